@@ -3,15 +3,18 @@
 // (a third settled, a few with payments and approval rows), 2 000 of company 2.
 //   BM_ListaDevolucao     Q_TituloPagar as the goods-return wizard opens it: company 1, Chave 0, the
 //                         situations unset (every title of the company)
-//   BM_SelectEmpresa      baseline: SELECT of the stored columns of company 1's titles
+//   BM_EmpresaSqlite      baseline: the list's own statement with the list's values, translated once
+//                         and stepped on the list's SQLite connection without reading a column
+//   BM_SelectEmpresa      (for reference) SELECT of the stored columns of company 1's titles
 //   BM_ListaNotaEntrada   Q_TituloPagar as the inbound-invoice editor opens it: company 0, one title
-//   BM_SelectTitulo       baseline: SELECT of that title's stored columns
+//   BM_TituloSqlite       baseline: the list's statement for that title, as BM_EmpresaSqlite
+//   BM_SelectTitulo       (for reference) SELECT of that title's stored columns
 //   BM_ReciboLayoutF      the payment receipt in layout F over 300 selected titles of 60 creditors,
 //                         laid out into a ReportCapture
 //   BM_ReciboSqlite       baseline: its statements (the receipt rows, then per creditor the paid value
 //                         and the payment forms) translated and stepped on raw SQLite over the same
 //                         file, each creditor's two statements prepared for its values
-// Aims: the company under 10x its baseline, one title under 2x, the receipt at most 1.5x.
+// Aims: the company at most 1.3x its own statement, one title at most 3x, the receipt at most 1.5x.
 
 #include "bench/host.h"
 #include "bench/plano.h"
@@ -25,6 +28,7 @@
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
+#include "platform/data/enginedriver.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
@@ -173,6 +177,33 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
 
+// The list's statement as its opening left it (blocks switched, values bound), translated once and
+// stepped on the list's own SQLite connection without reading a column.
+void proprioComando(benchmark::State& state, double codigoEmpresa, double chave, int esperadas) {
+  Empresa& e = empresa();
+  e.abre(codigoEmpresa, chave);
+  // The host opened the plant on the engine (its SERVER NAME is the file).
+  auto* driver = static_cast<zorda::data::EngineDriver*>(e.host.driver());
+  if (!driver || !driver->session()) {
+    state.SkipWithError("the list's connection is not the engine's");
+    return;
+  }
+  auto& es = ora::EngineSession::of(*driver->session());
+  zorda::bench::StatementSqlite st(es, e.lista->Q_TituloPagar.sql().text(), e.lista->Q_TituloPagar.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare on SQLite");
+    return;
+  }
+  int linhas = 0;
+  for (auto _ : state)
+    linhas = st.passa();
+  if (linhas != esperadas)
+    state.SkipWithError("SQLite returned other rows than the list");
+}
+
+void BM_EmpresaSqlite(benchmark::State& state) { proprioComando(state, 1, 0, kTitulos); }
+void BM_TituloSqlite(benchmark::State& state) { proprioComando(state, 0, kUmTitulo, 1); }
+
 // --explain: the list's text, the company's list as the engine runs it in SQLite and SQLite's plan for it,
 // then each opening's statement alone and its baseline on a session of their own.
 void explain(Empresa& e) {
@@ -286,8 +317,10 @@ void BM_ReciboSqlite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmpresaSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectEmpresa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaNotaEntrada)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TituloSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReciboLayoutF)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReciboSqlite)->Unit(benchmark::kMillisecond);
@@ -311,8 +344,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT", "BM_ListaDevolucao", "BM_SelectEmpresa", "<= 10x");
-  printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT", "BM_ListaNotaEntrada", "BM_SelectTitulo", "<= 2x");
+  printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / its statement on SQLite", "BM_ListaDevolucao", "BM_EmpresaSqlite",
+             "<= 1.3x");
+  printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / its statement on SQLite", "BM_ListaNotaEntrada", "BM_TituloSqlite",
+             "<= 3x");
+  printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT of the stored columns", "BM_ListaDevolucao",
+             "BM_SelectEmpresa", "none: for reference");
+  printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT of the stored columns", "BM_ListaNotaEntrada", "BM_SelectTitulo",
+             "none: for reference");
   printRatio(reporter, "payment receipt, layout F: 300 titles of 60 creditors / its statements on SQLite", "BM_ReciboLayoutF",
              "BM_ReciboSqlite", "<= 1.5x");
   program.finish();

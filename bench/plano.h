@@ -177,6 +177,14 @@ class StatementSqlite {
     return rows;
   }
   qint64 sink() const { return sink_; }
+  // One run stepped to its end without reading a column: the statement's own cost.
+  int passa() {
+    int rows = 0;
+    while (sqlite3_step(st_) == SQLITE_ROW)
+      ++rows;
+    sqlite3_reset(st_);
+    return rows;
+  }
 
  private:
   void texto(int n, const QString& t) {

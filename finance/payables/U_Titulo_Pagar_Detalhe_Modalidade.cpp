@@ -148,21 +148,6 @@ std::vector<std::pair<const char*, const char*>> compensacoes(const QString& pag
   return {{"700", "DOC"}, {"018", "TED"}};
 }
 
-TDBRadioGroup* radio(TComponent* owner, QWidget* pai, zorda::data::DataSource* ds, const QString& nome, const QString& legenda,
-                     const char* campo, const std::vector<std::pair<const char*, const char*>>& itens) {
-  auto* r = new TDBRadioGroup(owner, pai, nome, legenda);
-  QStringList textos, valores;
-  for (const auto& [v, t] : itens) {
-    valores << QString::fromUtf8(v);
-    textos << QString::fromUtf8(t);
-  }
-  r->Values = valores;
-  r->setItems(textos);
-  r->setDataSource(ds);
-  r->setDataField(QLatin1String(campo));
-  return r;
-}
-
 }  // namespace
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner, zorda::data::DataSource* ds)
@@ -303,7 +288,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
   p.pnlDocumento = new TPanel(this, p.aba, sufixo("pnlDocumento"));
   {
     auto* h = new QHBoxLayout(p.pnlDocumento);
-    p.tipoPessoa = radio(this, p.pnlDocumento, ds_, sufixo("rgTipoPessoa"), QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_FAVORECIDO",
+    p.tipoPessoa = radioCampo(p.pnlDocumento, sufixo("rgTipoPessoa"), QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_FAVORECIDO",
                          {{"F", "Física"}, {"J", "Jurídica"}});
     h->addWidget(p.tipoPessoa);
     h->addWidget(new TLabel(this, p.pnlDocumento, sufixo("lblCnpjCpf"), QStringLiteral("CNPJ/CPF")));
@@ -312,6 +297,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
   }
   v->addWidget(p.pnlFavorecido);
   v->addWidget(p.pnlDocumento);
+  if (nome == u"SANTANDER") {
+    // The payable's electronic-payment observation, for the codes whose remittance carries it.
+    auto* pnl = new TPanel(this, p.aba, QStringLiteral("pnlObservacaoSantander"));
+    auto* h = new QHBoxLayout(pnl);
+    h->addWidget(new TLabel(this, pnl, QStringLiteral("lblObservacaoSantander"), texto("Observação")));
+    auto* memo = new TMemo(this, pnl, QStringLiteral("memoObservacaoSantander"));
+    memo->setReadOnly(true);
+    h->addWidget(memo);
+    p.w[pnl->objectName()] = pnl;
+    p.w[memo->objectName()] = memo;
+    v->addWidget(pnl);
+  }
   // Leaving a favoured name sets the person type to "F" on the pages that ask the name first.
   if (nome == u"BRADESCO" || nome == u"HSBC" || nome == u"BANRISUL" || nome == u"SAFRA" || nome == u"SOFISA")
     p.razaoFavorecido->OnExit = [this, &p](TComponent*) {
@@ -330,9 +327,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
     auto* aba = new TTabSheet(this, p.subPaginas, sufixo("tab") + QLatin1Char(*l), legendaSubPagina(*l));
     p.sub[*l] = aba;
     auto* g = new QGridLayout(aba);
-    if (*l == 'C' || *l == 'D') {
-      if (p.bancoFornecedor)
-        continue;
+    if (*l == 'C') {
       g->addWidget(new TLabel(this, aba, sufixo("lblBancoFornecedor"), QStringLiteral("Banco")), 0, 0);
       p.bancoFornecedor = edit(aba, sufixo("edtBancoFornecedor"), "CODIGO_BANCO_FORNECEDOR");
       g->addWidget(p.bancoFornecedor, 0, 1);
@@ -349,17 +344,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         p.contas.push_back(edit(aba, sufixo("edtConta") + QString::number(i), campos[i]));
         g->addWidget(p.contas.back(), 2, i);
       }
-      p.compensacao = radio(this, aba, ds_, sufixo("rgCompensacao"), texto("Câmara de Compensação"), "CODIGO_COMPENSACAO", compensacoes(nome));
+      p.compensacao = radioCampo(aba, sufixo("rgCompensacao"), texto("Câmara de Compensação"), "CODIGO_COMPENSACAO", compensacoes(nome));
       g->addWidget(p.compensacao, 3, 0, 1, 2);
-      if (!finalidades(nome).empty()) {
-        p.finalidade = radio(this, aba, ds_, sufixo("rgFinalidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", finalidades(nome));
+      if (!finalidades(nome).empty() && !view) {
+        p.finalidade = radioCampo(aba, sufixo("rgFinalidade"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", finalidades(nome));
         g->addWidget(p.finalidade, 3, 2, 1, 2);
       }
       if (nome == u"BANRISUL") {
         // The PIX panel of the credit sub-page.
-        p.tipoChave = radio(this, aba, ds_, QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("Tipo PIX"), "TIPO_CHAVE",
+        p.tipoChave = radioCampo(aba, QStringLiteral("ckb_Banrisul_tipo_chave_pix"), QStringLiteral("Tipo PIX"), "TIPO_CHAVE",
                             {{"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}, {"05", "Dados Bancários"}});
-        p.tipoContaPix = radio(this, aba, ds_, QStringLiteral("ckb_Banrisul_tipo_conta_pix"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+        p.tipoContaPix = radioCampo(aba, QStringLiteral("ckb_Banrisul_tipo_conta_pix"), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                                {{"01", "Conta Corrente"}, {"02", "Conta Pagamento"}, {"03", "Conta Poupança"}});
         p.chave = new TDBMemo(this, aba, QStringLiteral("edt_Banrisul_chave_pix"));
         p.chave->setDataSource(ds_);
@@ -368,9 +363,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         g->addWidget(p.tipoContaPix, 4, 2);
         g->addWidget(p.chave, 4, 3);
       }
+      criaExtrasCredito(p, aba, g);
+      if (view)
+        criaListasView(p, aba, g);
     } else if (*l == 'P') {
       const NomesPix& n = nomesPix().at(nome);
-      p.tipoChave = radio(this, aba, ds_, QLatin1String(n.tipoChave), QStringLiteral("Tipo Chave"), "TIPO_CHAVE",
+      p.tipoChave = radioCampo(aba, QLatin1String(n.tipoChave), QStringLiteral("Tipo Chave"), "TIPO_CHAVE",
                           {{"01", "Telefone"}, {"02", "E-mail"}, {"03", "CPF/CNPJ"}, {"04", "Chave Aleatória"}});
       p.chave = new TDBMemo(this, aba, QLatin1String(n.chave));
       p.chave->setDataSource(ds_);
@@ -378,17 +376,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
       p.qrCode = new TDBMemo(this, aba, QLatin1String(n.qrCode));
       p.qrCode->setDataSource(ds_);
       p.qrCode->setDataField(QStringLiteral("PIX_QRCODE"));
-      p.tipoContaPix = radio(this, aba, ds_, QLatin1String(n.tipoConta), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+      p.tipoContaPix = radioCampo(aba, QLatin1String(n.tipoConta), QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                              {{"01", "Conta Corrente"}, {"02", "Conta Pagamento"}, {"03", "Conta Poupança"}});
-      p.finalidadePix = radio(this, aba, ds_, QLatin1String(n.finalidade), QStringLiteral("Tipo do Pagamento"), "FINALIDADE_DOC", finalidades(nome));
+      p.finalidadePix = radioCampo(aba, QLatin1String(n.finalidade), QStringLiteral("Tipo do Pagamento"), "FINALIDADE_DOC", finalidades(nome));
       g->addWidget(p.tipoChave, 0, 0);
       g->addWidget(p.chave, 0, 1);
       g->addWidget(p.qrCode, 1, 0, 1, 2);
       g->addWidget(p.tipoContaPix, 2, 0);
       g->addWidget(p.finalidadePix, 2, 1);
     } else {
-      // Bar codes, tax and IPVA fields come with the bar-code and tax part of payables.
-      g->addWidget(new TLabel(this, aba, sufixo("lblSub") + QLatin1Char(*l), legendaSubPagina(*l)), 0, 0);
+      criaConteudoSubPagina(p, *l, aba, g);
     }
   }
   if (p.tipoChave && p.chave) {
@@ -439,17 +436,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaPagina(const QString& nome, const Q
         }
         nomeBanco.setValue(q->field(0).value());
       };
-    } else
-    p.bancoFornecedor->OnExit = [this](TComponent*) {
-      const QVariant b = row()->fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
-      if (b.isNull() || b.toInt() == 0 || !editandoLinha())
-        return;
-      try {
-        row()->fieldByName(QStringLiteral("BANCO_CREDITO"))
-            .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
-      } catch (const std::exception&) {
-      }
-    };
+    } else {
+      using H = TF_Titulo_Pagar_Detalhe_Modalidade;
+      p.bancoFornecedor->OnExit = bindHandler<H>(this, &H::BancoFornecedorExit);
+    }
   }
 }
 
@@ -514,8 +504,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
   if (m.state() == DataSetState::Edit)
     leiaute_pagfor = m.fieldByName(QStringLiteral("LEIAUTE_PAGFOR")).asString();
   // 3.
+  if (QWidget* pagador = pagina(QStringLiteral("ITAU"))->ctl<QWidget>(QStringLiteral("pnlPagadorItau")))
+    pagador->setVisible(false);
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
+  // 4. to 6.
+  preparaSubPaginasAoMostrar();
   // 7. Banco do Brasil's code (and its effects) from the item its list shows.
   DefineModalidadeBrasil();
   // 8. A new row takes the supplier's account where it has none.
@@ -559,23 +553,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
   }
   // 13. A favoured party with its own account: the payee fields are its.
   if (titulo("CODIGO_FAVORECIDO").toInt() > 0) {
-    for (auto& [nome, p] : paginas) {
+    for (auto& [nome, p] : paginas)
       if (p.pesquisaBancoFornecedor)
         p.pesquisaBancoFornecedor->setEnabled(false);
-      std::vector<TDBEdit*> edits = p.contas;
-      edits.push_back(p.bancoFornecedor);
-      edits.push_back(p.razaoFavorecido);
-      edits.push_back(p.cnpjFavorecido);
-      for (TDBEdit* e : edits)
-        if (e) {
-          e->setReadOnly(true);
-          QPalette pal = e->palette();
-          pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-          e->setPalette(pal);
-        }
-      if (p.tipoPessoa)
-        p.tipoPessoa->setReadOnly(true);
-    }
+    if (QWidget* doc = pagina(QStringLiteral("BRADESCO"))->ctl<QWidget>(QStringLiteral("btnBancoDoc")))
+      doc->setEnabled(false);
+    // Every edit of the payee's account, name or document on every page, and every person-type radio.
+    static const QStringList campos{QStringLiteral("CODIGO_BANCO_FORNECEDOR"),   QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+                                    QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+                                    QStringLiteral("DIGITO_CONTA_FORNECEDOR"),   QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),
+                                    QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+    // (The controls carry no meta-object of their own: found as widgets, told apart by their C++ type.)
+    const QList<QWidget*> controles = PageControlBancos->findChildren<QWidget*>();
+    for (QWidget* w : controles)
+      if (auto* e = dynamic_cast<TDBEdit*>(w); e && campos.contains(e->DataField(), Qt::CaseInsensitive)) {
+        e->setReadOnly(true);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        e->setPalette(pal);
+      }
+    for (QWidget* w : controles)
+      if (auto* r = dynamic_cast<TDBRadioGroup*>(w); r && r->DataField().compare(QStringLiteral("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0)
+        r->setReadOnly(true);
   }
   // 14.
   NovoCodBanco = m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
@@ -602,9 +601,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasModalidadeBanco() {
     q->paramByName(QStringLiteral("CODIGO_BANCO")).setValue(banco);
     q->open();
   }
-  for (auto& [n, p] : paginas)
+  for (auto& [n, p] : paginas) {
     if (auto* l = dynamic_cast<TDBLookupComboBox*>(p.lista))
       l->refreshList();
+    for (auto& [nome, w] : p.w)
+      if (auto* l = dynamic_cast<TDBLookupComboBox*>(w))
+        l->refreshList();
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEditBancoModalidadeExit(TComponent*) {
@@ -849,14 +852,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheModalidade(const QString& nome, 
       set("TIPO_CONTA", QStringLiteral("1"));
       set("FINALIDADE_DOC", QStringLiteral("1"));
     }
-    if (CodigoNoGrupo(codigo, QStringLiteral("01, 02, 05, 07, 34")) && m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull())
+    // No payee bank yet: HSBC's own, its name shown as on leaving the bank edit.
+    if (CodigoNoGrupo(codigo, QStringLiteral("01, 02, 05, 07, 34")) && m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull()) {
       set("CODIGO_BANCO_FORNECEDOR", 399);
+      if (TDBEdit* banco = pagina(QStringLiteral("HSBC"))->bancoFornecedor; banco && banco->OnExit)
+        banco->OnExit(banco);
+    }
     if (codigo == u"30")
       set("CODIGO_BANCO_FORNECEDOR", 399);
     if (codigo == u"31" && m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger() == 399)
       limpa({"CODIGO_BANCO_FORNECEDOR"});
   }
   (void)tributo;
+  if (nome == u"HSBC")
+    AjustaTelaHsbc(codigo, false);
   // 4. Tails.
   if ((nome == u"ITAU" || nome == u"BRADESCO240" || nome == u"SANTANDER") && codigo != u"16")
     limpaINSS();
@@ -889,6 +898,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
   const int banco = m.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).asInteger();
   const QString codigo = m.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString().trimmed();
   Pagina* p = paginaAtual();
+  if (QWidget* obs = pagina(QStringLiteral("SANTANDER"))->ctl<QWidget>(QStringLiteral("pnlObservacaoSantander")))
+    obs->setVisible(false);
   if (Pagina* b = pagina(QStringLiteral("BRADESCO240")))
     if (b->sub.count('P') && !(banco == 237 && leiaute_pagfor == u"CNAB 240" && (codigo == u"45" || codigo == u"47")))
       b->subPaginas->setTabVisible(b->subPaginas->indexOf(b->sub['P']), false);
@@ -896,6 +907,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     PadroesFavorecido();
     return;
   }
+  if (p->nome != u"BRADESCO" && p->nome != u"HSBC")
+    DBEdit1->setReadOnly(false);
   if (banco == 41) {
     AjustaTelaBanrisul();
     IniciaModalidadeBanrisul();
@@ -909,7 +922,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     AjustaTelaSicoob();
     IniciaModalidadeSicoob();
   } else {
-    mostraSubPagina(*p, SubPaginaDoCodigo(p->nome, codigo));
+    if (p->nome == u"BRADESCO")
+      AjustaTelaBradescoAntigo(codigo);
+    else if (p->nome != u"HSBC")
+      mostraSubPagina(*p, SubPaginaDoCodigo(p->nome, codigo));
+    ajustaSubPaginaTitulo(*p, codigo);
+    ajustaSubPaginasTributo(*p, codigo);
     // The favoured panels by the kind of code.
     const char sub = SubPaginaDoCodigo(p->nome, codigo);
     const bool credito = sub == 'C' || sub == 'L' || sub == 'P' || sub == 'D' || sub == 'O' || sub == 'X' || sub == 'R';
@@ -917,7 +935,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     const bool onze = codigo == u"11";
     bool nomeVisivel = credito, documentoVisivel = credito;
     if (p->nome == u"BB" || p->nome == u"REAL") {
+      // The bill opens the title sub-page, but shows the favoured name only.
       nomeVisivel = credito || onze;
+      documentoVisivel = credito && !onze;
     } else if (p->nome == u"UNIBANCO" || p->nome == u"ITAU") {
       nomeVisivel = credito || imposto;
     } else if (p->nome == u"BRADESCO240") {
@@ -1001,6 +1021,38 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaModalidade() {
     }
     if (p->nome == u"BB" && codigo == u"11" && m.fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asInteger() == 0 && editandoLinha())
       m.fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("98"));
+    // Banco do Brasil and Banco Real: the FGTS box for bills only; an FGTS bill shows the tax tab and the FGTS panel too.
+    if (p->nome == u"BB" || p->nome == u"REAL") {
+      const bool fgts = codigo == u"11" && m.fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asInteger() == 1;
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("ckbPagamentoFGTS_") + p->nome))
+        c->setVisible(codigo == u"11");
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("pnlFGTS_") + p->nome))
+        c->setVisible(fgts);
+      if (fgts && p->sub.count('T'))
+        p->subPaginas->setTabVisible(p->subPaginas->indexOf(p->sub['T']), true);
+    }
+    if (p->nome == u"BB" && p->finalidade)
+      p->finalidade->setVisible(codigo != u"04");
+    // Santander: the captions follow the list's text; the account-type panel for 03; the observation for the codes that send it.
+    if (p->nome == u"SANTANDER") {
+      QString descricao = static_cast<TDBComboBox*>(p->lista)->Text();
+      if (descricao.isEmpty())
+        descricao = m.fieldByName(QStringLiteral("DESCRICAO_MODALIDADE")).asString();
+      for (char l : {'C', 'L', 'B'})
+        p->sub[l]->setCaption(descricao);
+      for (char l : {'T', 'V'})
+        p->sub[l]->setCaption(QStringLiteral("Tributos e Impostos SEM código de barras - ") + descricao);
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("pnlTipoContaSantander")))
+        c->setVisible(codigo == u"03");
+      if (QWidget* obs = p->ctl<QWidget>(QStringLiteral("pnlObservacaoSantander")))
+        obs->setVisible(CodigoNoGrupo(codigo, QStringLiteral("01, 03, 05, 10, 20")));
+      if (auto* memo = p->ctl<TMemo>(QStringLiteral("memoObservacaoSantander")))
+        memo->setPlainText(titulo("OBSERVACAO_PAGFOR").toString());
+    }
+    // Citibank: the branch only for the administrative cheque.
+    if (p->nome == u"CITIBANK")
+      if (QWidget* c = p->ctl<QWidget>(QStringLiteral("pnlFilialCitiBank")))
+        c->setVisible(codigo == u"073");
     if (p->nome == u"SANTANDER" && codigo == u"11" && editandoLinha())
       m.fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("98"));
   }
@@ -1042,6 +1094,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaBanrisul() {
     mostraSubPagina(p, 'B');
   } else if (CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18"))) {
     mostraSubPagina(p, 'T');
+    ajustaSubPaginasTributo(p, codigo);
   }
 }
 
@@ -1112,8 +1165,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaSofisa() {
     mostraSubPagina(p, 'L');
   else if (codigo == u"11")
     mostraSubPagina(p, 'B');
-  else if (codigo.toInt() >= 16 && codigo.toInt() <= 27 && codigo.size() == 2)
+  else if (codigo.toInt() >= 16 && codigo.toInt() <= 27 && codigo.size() == 2) {
     mostraSubPagina(p, 'T');
+    ajustaSubPaginasTributo(p, codigo);
+  }
   else if (codigo == u"45" || codigo == u"47") {
     mostraSubPagina(p, 'P');
     p.tipoChave->setEnabled(codigo == u"45");
@@ -1135,8 +1190,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaSicoob() {
     mostraSubPagina(p, 'L');
   else if (codigo == u"11")
     mostraSubPagina(p, 'B');
-  else if (CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18")))
+  else if (CodigoNoGrupo(codigo, QStringLiteral("16, 17, 18"))) {
     mostraSubPagina(p, 'T');
+    ajustaSubPaginasTributo(p, codigo);
+  }
 }
 
 // ---------------------------------------------------------------- new rows of the view-driven banks
@@ -1274,10 +1331,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido() {
   const bool paginaInteira = p && (p->nome == u"BRADESCO" || p->nome == u"HSBC");
   const bool nomeVisivel = p && (paginaInteira || !p->pnlFavorecido->isHidden());
   const bool documentoVisivel = p && (paginaInteira || !p->pnlDocumento->isHidden());
-  // 1. and 3.
-  if (ins && vazio("RAZAO_SOCIAL_FAVORECIDO") && nomeVisivel)
+  // 1. and 3. The supplier's name and document, on the pages that propose them: Itaú, Banrisul, Safra
+  // and Sofisa leave them to be typed.
+  const QString nome = p ? p->nome : QString();
+  auto umDe = [&nome](std::initializer_list<const char*> nomes) {
+    for (const char* n : nomes)
+      if (nome == QLatin1String(n))
+        return true;
+    return false;
+  };
+  const bool propoeNome = paginaInteira || nome == u"BRADESCO240" ||
+                          (nomeVisivel && umDe({"BB", "REAL", "SANTANDER", "UNIBANCO", "CITIBANK", "SICOOB"}));
+  const bool propoeDocumento = paginaInteira || (documentoVisivel && umDe({"BB", "REAL", "UNIBANCO", "CITIBANK"})) ||
+                               (nomeVisivel && umDe({"SANTANDER", "BRADESCO240", "SICOOB"}));
+  if (ins && vazio("RAZAO_SOCIAL_FAVORECIDO") && propoeNome)
     set("RAZAO_SOCIAL_FAVORECIDO", titulo("RAZAO_SOCIAL_FORNECEDOR"));
-  if (ins && vazio("CNPJ_CPF_FAVORECIDO") && documentoVisivel) {
+  if (ins && vazio("CNPJ_CPF_FAVORECIDO") && propoeDocumento) {
     set("TIPO_PESSOA_FAVORECIDO", titulo("TIPO_PESSOA_FORNECEDOR"));
     set("CNPJ_CPF_FAVORECIDO", titulo("CGC_FORNECEDOR"));
   }

@@ -14,6 +14,8 @@
 #include "platform/ui/dbcontrols.h"
 
 #include <map>
+
+class QGridLayout;
 #include <vector>
 
 namespace zorda::finance::payables {
@@ -96,6 +98,22 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
     TDBEdit* razaoFavorecido = nullptr;
     TDBEdit* cnpjFavorecido = nullptr;
     TDBRadioGroup* tipoPessoa = nullptr;
+    // The other controls of the page and its sub-pages, by object name.
+    std::map<QString, QWidget*> w;
+    template <class T>
+    T* ctl(const QString& nome) const {
+      auto it = w.find(nome);
+      return it == w.end() ? nullptr : dynamic_cast<T*>(it->second);
+    }
+    // The tax sub-page's panels by their key ("periodo", "parcela", "receita", "outras", "inscricao",
+    // "divida", "servico", "honorario", "pagamento", "referencia", "tipodoc").
+    std::map<QString, TPanel*> paineisTributo;
+    TLabel* lblExercicio = nullptr;
+    TDBEdit* edtExercicio = nullptr;
+    TDBEdit* edtReferencia = nullptr;
+    // The bar-code edit of the title (or bar-code bill) sub-pages and their "Tipo Lay-Out" radios.
+    std::vector<TDBEdit*> codigosBarra;
+    std::vector<TRadioGroup*> tiposLeiaute;
   };
   std::map<QString, Pagina> paginas;
   Pagina* pagina(const QString& nome);
@@ -105,6 +123,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   // The lists of the view-driven banks (parameter CODIGO_BANCO).
   zorda::data::Query Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto;
   zorda::data::DataSource DS_ModalidadePagFor{&Q_ModalidadePagFor};
+  zorda::data::DataSource DS_FinalidadeDocPagto{&Q_FinalidadeDocPagto};
+  zorda::data::DataSource DS_CompTipoServicoPagto{&Q_CompTipoServicoPagto};
+  zorda::data::DataSource DS_FinalidadeTedPagto{&Q_FinalidadeTedPagto};
 
   // State.
   QString leiaute_pagfor;
@@ -151,6 +172,21 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   void ChavePixDoFornecedor();
   // The party defaults at the end of every layout pass.
   void PadroesFavorecido();
+  // The older Bradesco page and the HSBC page laid out for a code (their list handlers and the
+  // showing of the editor).
+  void AjustaTelaBradescoAntigo(const QString& codigo);
+  void AjustaTelaHsbc(const QString& codigo, bool aoMostrar);
+  // The older Bradesco handlers: "Tipo DOC/TED" click and exit, "Finalidade" exit, "Hora Consulta
+  // Saldo" exit of the DOC page.
+  void rgTipoDocTedClick(TComponent* Sender);
+  void rgTipoDocTedExit(TComponent* Sender);
+  void FinalidadeBradescoExit(TComponent* Sender);
+  void HoraConsultaSaldoDocExit(TComponent* Sender);
+  // HSBC's "Código Pagamento INSS": exit and F3 (the lookup).
+  void DBEdit11Exit(TComponent* Sender);
+  void SpeedButton9Click(TComponent* Sender);
+  // A "Pagamento de FGTS" box changed.
+  void PagamentoFGTSClick(TComponent* Sender);
 
  private:
   zorda::data::DataSource* ds_;
@@ -159,6 +195,22 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   bool editandoLinha() const;
   void criaPaginas();
   void criaPagina(const QString& nome, const QString& legenda, bool lista);
+  // The content of a sub-page other than the credit and PIX ones (and the older Bradesco extras).
+  void criaConteudoSubPagina(Pagina& p, char letra, TTabSheet* aba, QGridLayout* g);
+  void criaExtrasCredito(Pagina& p, TTabSheet* aba, QGridLayout* g);
+  void criaListasView(Pagina& p, TTabSheet* aba, QGridLayout* g);
+  // The layout of the tax, IPVA and title sub-pages for a code (fixed-list and view-driven pages).
+  void ajustaSubPaginasTributo(Pagina& p, const QString& codigo);
+  void ajustaSubPaginaTitulo(Pagina& p, const QString& codigo);
+  // Show steps 4 to 6 and 11.
+  void preparaSubPaginasAoMostrar();
+  TDBEdit* editCampo(QWidget* pai, const QString& nome, const char* campo);
+  // A radio list on a column of the row: (value, caption) items.
+  TDBRadioGroup* radioCampo(QWidget* pai, const QString& nome, const QString& legenda, const char* campo,
+                            const std::vector<std::pair<const char*, const char*>>& itens);
+  // Leaving a payee bank edit: BANCO_CREDITO takes that bank's name; a bank not found leaves it.
+  void BancoFornecedorExit(TComponent* Sender);
+  QWidget* registra(Pagina& p, QWidget* w);
   void mostraSubPagina(Pagina& p, char letra);
   void limpa(std::initializer_list<const char*> campos);
   void limpaBancoFornecedor();

@@ -330,7 +330,13 @@ TEST_F(Modalidade, EditorNaPaginaDoBanco) {
   ASSERT_NE(chave, nullptr);
   EXPECT_TRUE(chave->isEnabled());
   EXPECT_FALSE(m.findChild<TDBMemo*>(QStringLiteral("memoQRCode"))->isEnabled());
-  // A new row takes the supplier's name and document on a credit page.
+  // Itaú proposes neither the supplier's name nor its document: both are typed.
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString().isEmpty());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString().isEmpty());
+  q().cancel();
+  // A new row takes the supplier's name and document on Santander's credit page.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"MODALIDADE_PAGAMENTO", QStringLiteral("01")}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
   EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Fornecedor Ativo"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181"));
   q().cancel();
@@ -425,8 +431,10 @@ TEST_F(Modalidade, TituloDeClienteComCpfDoCliente) {
   // A new row pays the customer's own CPF.
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
   m.MainTable = &q();
-  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Brasil', 'BB240', 'CNAB 240')");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", QStringLiteral("01")}});
   m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Joao da Silva"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("12345678909"));
   EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO")).asString(), QStringLiteral("F"));
   q().cancel();
@@ -484,6 +492,12 @@ TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
           EXPECT_FALSE(p.pesquisaBancoFornecedor->isEnabled());
         }
       EXPECT_TRUE(m.pagina(QStringLiteral("ITAU"))->razaoFavorecido->isReadOnly());
+      // The payee's bank on the other sub-pages too: the older Bradesco DOC and DDA, every title.
+      TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bra = *m.pagina(QStringLiteral("BRADESCO"));
+      for (const char* e : {"edtBancoDoc", "edtContaDoc", "edtBancoDDA", "edtBancoTitulo_BRADESCO"})
+        EXPECT_TRUE(bra.ctl<TDBEdit>(QLatin1String(e))->isReadOnly()) << e;
+      EXPECT_TRUE(m.pagina(QStringLiteral("HSBC"))->ctl<TDBEdit>(QStringLiteral("edtBancoTitulo_HSBC"))->isReadOnly());
+      EXPECT_FALSE(bra.ctl<TSpeedButton>(QStringLiteral("btnBancoDoc"))->isEnabled());
       m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(341);
       m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("31"));
       msgs.expectMessage(TMsgDlgType::mtError,
@@ -710,6 +724,435 @@ TEST_F(Modalidade, HsbcTributosFederaisEInstrucaoBradesco) {
   b->setItemIndex(0);
   EXPECT_TRUE(q().fieldByName(QStringLiteral("INSTRUCAO")).isNull());
   q().cancel();
+}
+
+// The tax sub-page per bank and code: the panels shown, the period's caption and length, the
+// reference number's enabling, Unibanco's GPS search.
+TEST_F(Modalidade, SubPaginaDeTributoPorBancoECodigo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  const struct {
+    int banco;
+    const char *pagina, *codigo, *paineis, *exercicio;
+    int tamanho;
+    int referencia;  // -1 not on the page
+  } casos[] = {
+      {1, "BB", "21", "inscricao,periodo", "Exercício (MMAAAA) / N° Parcela", 0, -1},
+      {1, "BB", "22", "divida,inscricao,outras,parcela,periodo", "Exercício (MMAAAA)", 0, -1},
+      {33, "SANTANDER", "17", "outras,periodo,servico", "Exercício (\"MMAAAA\")", 0, 0},
+      {33, "SANTANDER", "16", "outras,periodo,servico", "Exercício (\"DDMMAAAA\")", 0, 1},
+      {356, "REAL", "22", "divida,inscricao,parcela,periodo,servico", "Exercício (\"MMAAAA\")", 0, 1},
+      {409, "UNIBANCO", "07", "outras,periodo,servico,tipodoc", "Exercício (AAAAMM)", 0, 1},
+      {409, "UNIBANCO", "05", "outras,periodo,receita,servico", "Exercício (AAAAMMDD)", 0, 0},
+      {341, "ITAU", "16", "outras,pagamento,periodo,referencia,servico", "Exercício (DDMMAAAA)", 0, 1},
+      {237, "BRADESCO240", "22", "divida,honorario,inscricao,parcela,periodo,servico", "Exercício (MMAAAA)", 0, 1},
+      {41, "BANRISUL", "17", "periodo", "Exercício (MMAAAA)", 6, 1},
+      {756, "SICOOB", "16", "pagamento,periodo,referencia", "Exercício (DDMMAAAA)", 8, 1},
+      {637, "SOFISA", "25", "periodo", "Exercício (MMAAAA)", 6, 1},
+  };
+  for (const auto& c : casos) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", c.banco}, {"MODALIDADE_PAGAMENTO", QLatin1String(c.codigo)}});
+    m.leiaute_pagfor = QStringLiteral("CNAB 240");
+    m.AjustaTelaModalidade();
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(c.pagina));
+    TTabSheet* aba = p.sub.at('T');
+    EXPECT_TRUE(p.subPaginas->isTabVisible(p.subPaginas->indexOf(aba))) << c.pagina << " " << c.codigo;
+    QStringList mostrados;
+    for (const auto& [chave, pnl] : p.paineisTributo)
+      if (!pnl->isHidden())
+        mostrados << chave;
+    EXPECT_EQ(mostrados.join(u','), QLatin1String(c.paineis)) << c.pagina << " " << c.codigo;
+    EXPECT_EQ(p.lblExercicio->text(), u(c.exercicio)) << c.pagina << " " << c.codigo;
+    if (c.tamanho)
+      EXPECT_EQ(p.edtExercicio->maxLength(), c.tamanho) << c.pagina << " " << c.codigo;
+    if (c.tamanho)  // the view-driven pages: no favoured party for a tax
+      EXPECT_TRUE(p.pnlFavorecido->isHidden() && p.pnlDocumento->isHidden()) << c.pagina << " " << c.codigo;
+    if (c.referencia >= 0) {
+      ASSERT_NE(p.edtReferencia, nullptr) << c.pagina;
+      EXPECT_EQ(p.edtReferencia->isEnabled(), c.referencia == 1) << c.pagina << " " << c.codigo;
+    }
+    q().cancel();
+  }
+  // Unibanco's GPS search buttons stand beside the revenue code and the document type for 07 only.
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& unb = *m.pagina(QStringLiteral("UNIBANCO"));
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 409}, {"MODALIDADE_PAGAMENTO", QStringLiteral("07")}});
+  m.AjustaTelaModalidade();
+  EXPECT_FALSE(unb.ctl<TSpeedButton>(QStringLiteral("psqTipoDocUnb"))->isHidden());
+  m.AjustaTelaModalidade();
+  q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("06"));
+  m.AjustaTelaModalidade();
+  EXPECT_TRUE(unb.ctl<TSpeedButton>(QStringLiteral("psqTipoDocUnb"))->isHidden());
+  q().cancel();
+  // Banco Real's IPVA instalment: every code but 27.
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& real = *m.pagina(QStringLiteral("REAL"));
+  for (const char* codigo : {"25", "27"}) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 356}, {"MODALIDADE_PAGAMENTO", QLatin1String(codigo)}});
+    m.AjustaTelaModalidade();
+    EXPECT_TRUE(real.subPaginas->isTabVisible(real.subPaginas->indexOf(real.sub.at('V'))));
+    EXPECT_EQ(real.ctl<TPanel>(QStringLiteral("pnlParcelaIpva_REAL"))->isHidden(), QLatin1String(codigo) == u"27");
+    q().cancel();
+  }
+}
+
+// The older Bradesco page: the sub-page and caption per code, the amount's editing, the DOC/TED kind
+// choosing the purpose list, the exits' defaults, the DDA detail for a payee bank other than 237.
+TEST_F(Modalidade, BradescoAntigoDocTedChequeTerceiroEDda) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BRADESCO"));
+  auto* l = static_cast<TDBComboBox*>(p.lista);
+  auto aba = [&p]() {
+    for (const auto& [letra, a] : p.sub)
+      if (p.subPaginas->isTabVisible(p.subPaginas->indexOf(a)))
+        return a->Caption();
+    return QString();
+  };
+  const struct {
+    int item;
+    const char *codigo, *aba;
+    bool valorSomenteLeitura;
+  } casos[] = {{0, "01", "Crédito em Conta Corrente", false},
+               {1, "02", "Cheque OP", true},
+               {2, "03", "DOC - Documento de Ordem de Crédito", false},
+               {3, "05", "Crédito em Conta Corrente Real Time", false},
+               {4, "07", "TED CIP", true},
+               {5, "08", "TED STR", false},
+               {6, "31", "Título de Terceiro", true},
+               {7, "30", "Rastreamento de Titulos (DDA)", false}};
+  for (const auto& c : casos) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}});
+    m.leiaute_pagfor = QStringLiteral("CNAB 400");
+    l->setItemIndex(c.item);
+    EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QLatin1String(c.codigo));
+    EXPECT_EQ(aba(), u(c.aba)) << c.codigo;
+    EXPECT_EQ(m.DBEdit1->ReadOnly(), c.valorSomenteLeitura) << c.codigo;
+    if (c.item == 4)
+      EXPECT_EQ(q().fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QStringLiteral("C"));
+    q().cancel();
+  }
+  // Real time shows the balance time and hides the document type; the credit the reverse.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}});
+  l->setItemIndex(3);
+  EXPECT_FALSE(p.ctl<TPanel>(QStringLiteral("pnlHoraConsultaSaldo_BRADESCO"))->isHidden());
+  EXPECT_TRUE(p.ctl<TPanel>(QStringLiteral("pnlTipoDocumento_BRADESCO"))->isHidden());
+  l->setItemIndex(0);
+  EXPECT_TRUE(p.ctl<TPanel>(QStringLiteral("pnlHoraConsultaSaldo_BRADESCO"))->isHidden());
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("05"));
+  // DOC of kind "D" offers the short purpose list; the exits default the purpose, account type and kind.
+  l->setItemIndex(2);
+  auto* tipo = p.ctl<TDBRadioGroup>(QStringLiteral("rgTipoDocTed"));
+  tipo->chooseItem(1);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QStringLiteral("D"));
+  EXPECT_TRUE(p.ctl<QWidget>(QStringLiteral("rgFinalidadeDoc"))->isHidden());
+  EXPECT_FALSE(p.ctl<QWidget>(QStringLiteral("rgFinalidadeDocMesmaTitularidade"))->isHidden());
+  EXPECT_EQ(p.ctl<TDBRadioGroup>(QStringLiteral("rgFinalidadeDocMesmaTitularidade"))->Items(),
+            QStringList({u("Crédito em Conta Corrente"), u("DOC para Depósito Judicial")}));
+  q().fieldByName(QStringLiteral("FINALIDADE_DOC")).clear();
+  m.rgTipoDocTedExit(tipo);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("1"));
+  q().fieldByName(QStringLiteral("TIPO_CONTA")).setValue(QStringLiteral("2"));
+  m.FinalidadeBradescoExit(nullptr);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTA")).asString(), QStringLiteral("01"));
+  q().fieldByName(QStringLiteral("CAMPO_LIVRE")).setValue(QStringLiteral("X"));
+  m.HoraConsultaSaldoDocExit(nullptr);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QStringLiteral("C"));
+  tipo->chooseItem(1);
+  tipo->chooseItem(0);
+  EXPECT_FALSE(p.ctl<QWidget>(QStringLiteral("rgFinalidadeDoc"))->isHidden());
+  q().cancel();
+  // DDA: the detail panel only for a payee bank set and not 237.
+  for (const auto& [banco, visivel] : {std::pair<int, bool>{237, false}, {341, true}, {0, false}}) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}});
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(banco ? QVariant(banco) : QVariant());
+    l->setItemIndex(7);
+    EXPECT_EQ(!p.ctl<TPanel>(QStringLiteral("pnlDetalheDDA"))->isHidden(), visivel) << banco;
+    q().cancel();
+  }
+}
+
+// HSBC: the credit sub-page's caption and editable account fields per code, the INSS payment code
+// only for the federal-tax collection, looked up quietly.
+TEST_F(Modalidade, HsbcLegendasContasECodigoInss) {
+  exec(u("INSERT INTO ZORDA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES (7, 2100, 'Empresas em Geral CNPJ')"));
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("HSBC"));
+  auto* l = static_cast<TDBComboBox*>(p.lista);
+  const struct {
+    int item;
+    const char *aba, *contas;  // branch, digit, account, digit: 1 editable
+    bool inss;
+  } casos[] = {{0, "Crédito em Conta Corrente", "1111", false},
+               {1, "Crédito Administrativo", "1100", false},
+               {3, "Crédito em Conta Poupança", "0011", false},
+               {4, "Emissão de Cheque Salário", "0000", false},
+               {5, "Arrecadação de Tributos Federeais", "0000", true}};
+  for (const auto& c : casos) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).clear();
+    l->setItemIndex(c.item);
+    EXPECT_EQ(p.sub.at('C')->Caption(), u(c.aba));
+    QString contas;
+    for (TDBEdit* e : p.contas)
+      contas += e->ReadOnly() ? u'0' : u'1';
+    EXPECT_EQ(contas, QLatin1String(c.contas)) << c.aba;
+    EXPECT_EQ(!p.ctl<TPanel>(QStringLiteral("pnlCodigoPagamentoINSS"))->isHidden(), c.inss) << c.aba;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 399) << c.aba;
+    q().cancel();
+  }
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+  l->setItemIndex(5);
+  q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(2100);
+  m.DBEdit11Exit(nullptr);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).asString(), QStringLiteral("Empresas em Geral CNPJ"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 7);
+  // A code without parameter: no message, the row as it was.
+  {
+    ScriptedMessages msgs;
+    q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(9999);
+    m.DBEdit11Exit(nullptr);
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 7);
+  // Any other code empties the INSS code and hides it.
+  l->setItemIndex(0);
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).isNull());
+  EXPECT_TRUE(p.ctl<TPanel>(QStringLiteral("pnlCodigoPagamentoINSS"))->isHidden());
+  // HSBC's own titles: the title's payee bank 399 with its name; the titles of other banks: the caption.
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (399, 'HSBC Bank')");
+  l->setItemIndex(6);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 399);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("HSBC Bank"));
+  l->setItemIndex(7);
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).isNull());
+  EXPECT_EQ(p.sub.at('L')->Caption(), u("Liquidação de Títulos em Carteira de Cobrança em outros Bancos"));
+  q().cancel();
+}
+
+// HSBC's credit codes with no payee bank: bank 399, and its name shown as on leaving the bank edit.
+TEST_F(Modalidade, HsbcCreditoSemBancoTomaOBancoESeuNome) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (399, 'HSBC Bank')");
+  auto* l = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("HSBC"))->lista);
+  for (int item : {0, 1, 3, 4, 5}) {
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}});
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).clear();
+    q().fieldByName(QStringLiteral("BANCO_CREDITO")).clear();
+    l->setItemIndex(item);
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 399) << item;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("HSBC Bank")) << item;
+    q().cancel();
+  }
+  // A payee bank already chosen stays, with the name it had.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 399}, {"CODIGO_BANCO_FORNECEDOR", 104}, {"BANCO_CREDITO", QStringLiteral("Caixa")}});
+  l->setItemIndex(0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  q().cancel();
+}
+
+// Banco do Brasil's FGTS bill: the box only for 11; ticked on a new row it sets the contributor type,
+// shows the tax tab beside the title and the FGTS panel; unticked, the purpose 98.
+TEST_F(Modalidade, PagamentoDeFgtsBancoDoBrasil) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BB"));
+  auto* caixa = p.ctl<TDBCheckBox>(QStringLiteral("ckbPagamentoFGTS_BB"));
+  auto abas = [&p]() {
+    QString r;
+    for (const auto& [letra, a] : p.sub)
+      if (p.subPaginas->isTabVisible(p.subPaginas->indexOf(a)))
+        r += QLatin1Char(letra);
+    return r;
+  };
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", QStringLiteral("01")}, {"PAGAMENTO_FGTS", 0}});
+  m.AjustaTelaModalidade();
+  EXPECT_TRUE(caixa->isHidden());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(8);  // "Pagamento de Contas e Tributos com Código de Barras"
+  EXPECT_FALSE(caixa->isHidden());
+  EXPECT_EQ(abas(), QStringLiteral("L"));
+  EXPECT_TRUE(p.ctl<TPanel>(QStringLiteral("pnlFGTS_BB"))->isHidden());
+  caixa->click();
+  EXPECT_EQ(q().fieldByName(QStringLiteral("PAGAMENTO_FGTS")).asInteger(), 1);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_CONTRIBUINTE")).asString(), QStringLiteral("2"));
+  EXPECT_EQ(abas(), QStringLiteral("LT"));
+  EXPECT_FALSE(p.ctl<TPanel>(QStringLiteral("pnlFGTS_BB"))->isHidden());
+  q().fieldByName(QStringLiteral("FINALIDADE_DOC")).setValue(QStringLiteral("22"));
+  caixa->click();
+  EXPECT_EQ(abas(), QStringLiteral("L"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("98"));
+  // The title purpose list only for the bill (not for 30 and 31); the credit purposes hidden for the salary card.
+  auto* titulo = p.ctl<TDBRadioGroup>(QStringLiteral("rgFinalidadeTitulo_BB"));
+  EXPECT_TRUE(titulo->isEnabled());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(6);  // 30
+  EXPECT_FALSE(titulo->isEnabled());
+  EXPECT_TRUE(caixa->isHidden());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(3);  // 04
+  EXPECT_TRUE(p.finalidade->isHidden());
+  static_cast<TDBComboBox*>(p.lista)->setItemIndex(0);
+  EXPECT_FALSE(p.finalidade->isHidden());
+  q().cancel();
+}
+
+// Banco do Brasil's and Banco Real's bill shows the favoured name only: a new row takes the
+// supplier's name, no document.
+TEST_F(Modalidade, ContaComCodigoDeBarrasSoComNomeDoFavorecido) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  for (const auto& [banco, pagina] : {std::pair{1, "BB"}, std::pair{356, "REAL"}}) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(pagina));
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QStringLiteral("11")}, {"PAGAMENTO_FGTS", 0}});
+    m.AjustaTelaModalidade();
+    EXPECT_FALSE(p.pnlFavorecido->isHidden()) << pagina;
+    EXPECT_TRUE(p.pnlDocumento->isHidden()) << pagina;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")).asString(), QStringLiteral("Fornecedor Ativo")) << pagina;
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString().isEmpty()) << pagina;
+    q().cancel();
+    // A title code shows both and takes both.
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", banco}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}});
+    m.AjustaTelaModalidade();
+    EXPECT_FALSE(p.pnlDocumento->isHidden()) << pagina;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CNPJ_CPF_FAVORECIDO")).asString(), QStringLiteral("11222333000181")) << pagina;
+    q().cancel();
+  }
+}
+
+// Santander's captions, account-type and observation panels; Citibank's branch; Itaú's payer panel
+// and title purposes.
+TEST_F(Modalidade, SantanderCitibankEItauPorCodigo) {
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET OBSERVACAO_PAGFOR = 'Pagar no dia' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+  lista->Q_TituloPagar.close();
+  abre(0, 1);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& s = *m.pagina(QStringLiteral("SANTANDER"));
+  auto* l = static_cast<TDBComboBox*>(s.lista);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}});
+  {
+    ScriptedMessages msgs;
+    l->setItemIndex(1);  // 03
+  }
+  EXPECT_FALSE(s.ctl<TPanel>(QStringLiteral("pnlTipoContaSantander"))->isHidden());
+  EXPECT_FALSE(s.ctl<TPanel>(QStringLiteral("pnlObservacaoSantander"))->isHidden());
+  EXPECT_EQ(s.ctl<TMemo>(QStringLiteral("memoObservacaoSantander"))->toPlainText(), QStringLiteral("Pagar no dia"));
+  EXPECT_EQ(s.sub.at('C')->Caption(), u("Transferências para outros bancos (DOC, TED CIP e TED STR)"));
+  {
+    ScriptedMessages msgs;
+    l->setItemIndex(5);  // 16
+  }
+  EXPECT_TRUE(s.ctl<TPanel>(QStringLiteral("pnlObservacaoSantander"))->isHidden());
+  EXPECT_EQ(s.sub.at('T')->Caption(), u("Tributos e Impostos SEM código de barras - Tributo - DARF Normal"));
+  {
+    ScriptedMessages msgs;
+    l->setItemIndex(17);  // 35
+  }
+  EXPECT_TRUE(s.ctl<TPanel>(QStringLiteral("pnlTipoContaSantander"))->isHidden());
+  EXPECT_TRUE(s.ctl<TPanel>(QStringLiteral("pnlObservacaoSantander"))->isHidden());
+  q().cancel();
+
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& c = *m.pagina(QStringLiteral("CITIBANK"));
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 745}, {"CODIGO_FILIAL", QStringLiteral("003")}});
+  static_cast<TDBComboBox*>(c.lista)->setItemIndex(2);  // 073
+  EXPECT_FALSE(c.ctl<TPanel>(QStringLiteral("pnlFilialCitiBank"))->isHidden());
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_FILIAL")).asString(), QStringLiteral("003"));
+  static_cast<TDBComboBox*>(c.lista)->setItemIndex(0);  // 071
+  EXPECT_TRUE(c.ctl<TPanel>(QStringLiteral("pnlFilialCitiBank"))->isHidden());
+  q().cancel();
+
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& i = *m.pagina(QStringLiteral("ITAU"));
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}});
+  m.leiaute_pagfor = QStringLiteral("CNAB 240");
+  auto* li = static_cast<TDBComboBox*>(i.lista);
+  li->setItemIndex(16);  // 30
+  EXPECT_FALSE(i.ctl<TPanel>(QStringLiteral("pnlPagadorItau"))->isHidden());
+  auto* f = i.ctl<TDBRadioGroup>(QStringLiteral("rgFinalidadeTitulo_ITAU"));
+  EXPECT_TRUE(f->ItemEnabled(0));   // 20
+  EXPECT_FALSE(f->ItemEnabled(2));  // 22
+  li->setItemIndex(11);             // 19
+  EXPECT_TRUE(i.ctl<TPanel>(QStringLiteral("pnlPagadorItau"))->isHidden());
+  EXPECT_FALSE(f->ItemEnabled(0));
+  EXPECT_TRUE(f->ItemEnabled(2));
+  q().cancel();
+}
+
+// The view-driven pages offer the purpose, service-type complement and TED purpose rows of their
+// bank's views; a bar-code bill's clear buttons empty the code and the line.
+TEST_F(Modalidade, ListasDasViewsEBotoesDeLimpar) {
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (41, 'Banrisul', 'BAN', 'CNAB 240')");
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.LISTA_PAGAMENTO_BANCO (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES (41, 'FINALIDADE_DOC', '20', 'Fornecedores')",
+                          "INSERT INTO ZORDA_FIN.LISTA_PAGAMENTO_BANCO (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES (41, 'FINALIDADE_DOC', '30', 'Salarios')",
+                          "INSERT INTO ZORDA_FIN.LISTA_PAGAMENTO_BANCO (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES (637, 'FINALIDADE_DOC', '99', 'Outro banco')",
+                          "INSERT INTO ZORDA_FIN.LISTA_PAGAMENTO_BANCO (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES (41, 'COMP_TIPO_SERVICO', '01', 'Credito')",
+                          "INSERT INTO ZORDA_FIN.LISTA_PAGAMENTO_BANCO (CODIGO_BANCO, LISTA, CODIGO, DESCRICAO) VALUES (41, 'FINALIDADE_TED', '5', 'Pagamento')",
+                          "INSERT INTO ZORDA_FIN.MODALIDADE_PAGAMENTO_BANCO (CODIGO_BANCO, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE) VALUES (41, '11', 'Contas')"})
+    exec(sql);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BANRISUL"));
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QStringLiteral("01")}});
+  m.MostraTabBanco();
+  EXPECT_EQ(p.ctl<TDBLookupComboBox>(QStringLiteral("cmbFinalidadeDoc_BANRISUL"))->Items(), QStringList({QStringLiteral("Fornecedores"), QStringLiteral("Salarios")}));
+  EXPECT_EQ(p.ctl<TDBLookupComboBox>(QStringLiteral("cmbCompTipoServico_BANRISUL"))->Items(), QStringList({QStringLiteral("Credito")}));
+  EXPECT_EQ(p.ctl<TDBLookupComboBox>(QStringLiteral("cmbFinalidadeTed_BANRISUL"))->Items(), QStringList({QStringLiteral("Pagamento")}));
+  // The new row's defaults show in the lists.
+  EXPECT_EQ(p.ctl<TDBLookupComboBox>(QStringLiteral("cmbFinalidadeDoc_BANRISUL"))->Text(), QStringLiteral("Fornecedores"));
+  p.ctl<TDBLookupComboBox>(QStringLiteral("cmbFinalidadeDoc_BANRISUL"))->setKeyValue(QStringLiteral("30"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FINALIDADE_DOC")).asString(), QStringLiteral("30"));
+  q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("11"));
+  m.AjustaTelaModalidade();
+  EXPECT_TRUE(p.subPaginas->isTabVisible(p.subPaginas->indexOf(p.sub.at('B'))));
+  q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setValue(QStringLiteral("83620000000667800481001809756573300209324121"));
+  q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).setValue(QStringLiteral("836200000005667800481000180975657313001589636081"));
+  p.ctl<TSpeedButton>(QStringLiteral("SpeedButton39"))->Click();
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+  EXPECT_EQ(p.ctl<TDBEdit>(QStringLiteral("EdtCodBarraBanrisulCtaTriComCodigoBarra"))->text(), QString());
+  p.ctl<TSpeedButton>(QStringLiteral("btnBanrisulCodBrrasLimpaLinhaDigitavel"))->Click();
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).isNull());
+  EXPECT_EQ(p.ctl<TDBEdit>(QStringLiteral("EdtLinDig1BanrisulCtaTriComCodigoBarra"))->maxLength(), 12);
+  q().cancel();
+}
+
+// Showing the editor: every boleto bar code emptied and its layout back on "Código de Barra"; a stored
+// HSBC row on its code's sub-page and caption.
+TEST_F(Modalidade, AoMostrarCodigosDeBarraEPaginaHsbc) {
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (399, 'HSBC', 'HSBC', 'CNAB 240')");
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR) VALUES (906, 1, 399, '31', 'Liquidação de Títulos em Carteira em outros Bancos', 100)"));
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR) VALUES (907, 1, 399, '34', 'Arrecadação de Tributos Federais', 100)"));
+  editor->reabreModalidades(false);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bb = *m.pagina(QStringLiteral("BB"));
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& h = *m.pagina(QStringLiteral("HSBC"));
+  bb.ctl<TEdit>(QStringLiteral("edtCodBarBB"))->setText(QStringLiteral("00190000090114971860168524522114675860000102656"));
+  bb.ctl<TRadioGroup>(QStringLiteral("rgTipoLayoutBB"))->setItemIndex(1);
+  lista->Q_TituloPagar.edit();
+  auto abre = [&](int id) {
+    QString r;
+    for (q().first(); !q().eof(); q().next())
+      if (q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger() == id)
+        break;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      for (const auto& [letra, a] : h.sub)
+        if (h.subPaginas->isTabVisible(h.subPaginas->indexOf(a)))
+          r += a->Caption();
+      r += h.ctl<TPanel>(QStringLiteral("pnlCodigoPagamentoINSS"))->isHidden() ? QString() : QStringLiteral("|INSS");
+      r += u'|' + bb.ctl<TEdit>(QStringLiteral("edtCodBarBB"))->text() + u'|' +
+           QString::number(bb.ctl<TRadioGroup>(QStringLiteral("rgTipoLayoutBB"))->ItemIndex()) + u'|' +
+           bb.ctl<TLabel>(QStringLiteral("lblCodBar_BB"))->text();
+      m.MainTable->cancel();
+    });
+    zorda::data::Query* mq = &q();
+    m.AlteraRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+    return r;
+  };
+  EXPECT_EQ(abre(906), u("Liquidação de Títulos em Carteira em outros Bancos||0|Código de Barra"));
+  EXPECT_EQ(abre(907), u("Arrecadação de Tributos Federeais|INSS||0|Código de Barra"));
+  lista->Q_TituloPagar.cancel();
 }
 
 int main(int argc, char** argv) {
