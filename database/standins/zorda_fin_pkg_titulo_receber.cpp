@@ -9,7 +9,8 @@
 // The values the receivable list derives per title:
 // - VALOR_LIQUIDADO(titulo, data, indice): what was received for the title up to the day: the whole
 //   VALOR_RECEBIDO once it is settled on or before that day, else the net values of its receipts
-//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO, ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO);
+//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO, ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
+//   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE);
 //   0 for an unknown title.
 // - VALOR_ATUALIZADO(titulo): VALOR_ATUALIZADO(titulo, data) at today.
 // - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation (settled with a
@@ -18,7 +19,8 @@
 //   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
 // - VALOR_ABERTO(titulo) counts, besides the receipts of ZORDA_FIN.TRANSACAO_RECEBIMENTO, the gross
-//   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO):
+//   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
+//   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE):
 //   a title whose rows cover it is no longer open, and it is open again when they go.
 // - VALOR_MULTA, VALOR_MORA, VALOR_ATUALIZADO(titulo, data): fine, interest and updated value at a date.
 // - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
@@ -88,7 +90,9 @@ void geraNossoNumero(ora::CallContext& c) {
 // The gross amounts the title's settlement rows settled (direct receipts and those of a bank movement).
 const char* const kBrutoRecebido =
     " NVL((SELECT SUM(F.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-    " - NVL((SELECT SUM(B.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)";
+    " - NVL((SELECT SUM(B.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+    " - NVL((SELECT SUM(Q.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+    " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)";
 
 // Fine and daily interest of an open title at a date: nothing on or before the due date; after it the
 // fine VALOR * MULTA / 100 and the daily interest for each whole day late, over what is still open.
@@ -185,7 +189,9 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                              " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
                                              " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
                                              " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
-                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
+                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                             " + NVL((SELECT SUM(Q.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+                                             " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
                                              " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
                               {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
                           c.result = v.isNull() ? ora::Value::integer(0) : v;

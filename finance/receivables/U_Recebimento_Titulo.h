@@ -93,6 +93,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   zorda::data::UpdateSql Upd_Recebimento_Titulo;
   zorda::data::Query Q_Local;
   zorda::data::Query Q_Empresa;
+  // The cheques of the settlement in progress (cached; written to ZORDA_FIN.CHEQUE_PRE).
+  zorda::data::Query Q_Cheque_Pre;
+  zorda::data::DataSource DS_Cheque_Pre{&Q_Cheque_Pre};
+  zorda::data::UpdateSql Upd_Cheque_Pre;
 
   // Public fields.
   bool devolucao = false;
@@ -126,7 +130,12 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   void baixaVarios(const ParametrosRecebimento& p);
   void preencheSeletores();
   void Q_Recebimento_TituloBeforePost(zorda::data::DataSet& ds);
+  void Q_Cheque_PreBeforeInsert();
+  void Q_Cheque_PreAfterInsert();
+  void Q_Cheque_PreBeforePost();
+  void baixaCheque();
   QString sql_anterior;
+  QString sql_anterior_cheque;
   QString sql_anterior_titulo;
   QString clausula_in_titulo;
   QDate v_data_base;

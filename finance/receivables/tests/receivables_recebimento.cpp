@@ -4,6 +4,11 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/LeitorCheque.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/TextosGlobais.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
@@ -11,6 +16,11 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace zorda::finance::receivables;
 using namespace zorda::ui;
@@ -570,9 +580,9 @@ TEST_F(Recebimento, BancoModificaUmTitulo) {
   devolucaoSqlTitulos = nullptr;
 }
 
-// The cheque road refuses by name before writing any work row; the conversion road checks the one client
-// on the work rows first ("ATENÇÃO: Os titulos devem ser do mesmo cliente !") and refuses by name after.
-TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
+// The conversion road checks the one client on the work rows first ("ATENÇÃO: Os titulos devem ser do
+// mesmo cliente !") and refuses by name after.
+TEST_F(Recebimento, ConversaoRecusaPeloNome) {
   for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (6, 'Cheque', 'C', 1)",
                           "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
                           "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
@@ -595,9 +605,6 @@ TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
     }
     EXPECT_EQ(msgs.verify(), QString()) << tipo;
   };
-  baixa("6", QString::fromUtf8("Cheque ainda não está disponível: o recebimento em cheques (TF_Recebimento_Titulo_Cheque) não está instalado."),
-        TMsgDlgType::mtInformation);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
   baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
 }
@@ -687,4 +694,284 @@ TEST_F(Recebimento, BancoPesquisaDaConta) {
   EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});
   zorda::framework::F_PesquisaGlobal->Free();
   zorda::framework::F_PesquisaGlobal = nullptr;
+}
+
+// The CMC-7 line, cleaned of its separators, gives bank 1-3, branch 4-7, cheque 12-17, account 24-29 and
+// the whole line as bar code; a short line gives what it has.
+TEST(LeitorCheque, SeparaCmc7) {
+  const LeituraCmc7 r = separaCmc7(QStringLiteral("<34112345<0010001234>501234567890:"));
+  EXPECT_EQ(r.codigoBarra, QStringLiteral("341123450010001234501234567890"));
+  EXPECT_EQ(r.codigoBarra.size(), 30);
+  EXPECT_EQ(r.banco, QStringLiteral("341"));
+  EXPECT_EQ(r.agencia, QStringLiteral("1234"));
+  EXPECT_EQ(r.cheque, QStringLiteral("000123"));
+  EXPECT_EQ(r.conta, QStringLiteral("456789"));
+  const LeituraCmc7 curta = separaCmc7(QStringLiteral("34112"));
+  EXPECT_EQ(curta.banco, QStringLiteral("341"));
+  EXPECT_EQ(curta.agencia, QStringLiteral("12"));
+  EXPECT_TRUE(curta.conta.isEmpty());
+}
+
+// The port's bytes: lines between STX "<" and ":" ETX, in pieces as the port delivers them; noise outside
+// a frame is dropped, and a frame beyond the bound is dropped whole.
+TEST(LeitorCheque, QuadroDaPorta) {
+  QuadroLeitorCheque q;
+  EXPECT_TRUE(q.recebe(QByteArray("ru\x02", 3)).isEmpty());
+  EXPECT_TRUE(q.recebe(QByteArray("<3411", 5)).isEmpty());
+  EXPECT_EQ(q.recebe(QByteArray("234:\x03lixo\x02<99:\x03", 15)), (QStringList{QStringLiteral("3411234"), QStringLiteral("99")}));
+  QByteArray longo("\x02<", 2);
+  longo += QByteArray(QuadroLeitorCheque::kMaximo + 5, '7');
+  longo += QByteArray(":\x03\x02<12:\x03", 8);
+  EXPECT_EQ(q.recebe(longo), QStringList{QStringLiteral("12")});
+}
+
+// The station's reader row applied to the port: values outside the lists leave speed, data bits and flow
+// control as they were; stop bits 1 / 1.5 / other; parity by name, anything else space.
+TEST(LeitorCheque, ParametrosDaPorta) {
+  struct Caso {
+    const char* velocidade;
+    int bits;
+    const char* parada;
+    const char* paridade;
+    const char* fluxo;
+    qint32 v;
+    QSerialPort::DataBits b;
+    QSerialPort::StopBits s;
+    QSerialPort::Parity p;
+    QSerialPort::FlowControl f;
+  };
+  const ConfiguracaoPorta padrao;
+  EXPECT_EQ(padrao.porta, QStringLiteral("COM2"));
+  const std::vector<Caso> casos = {
+      {"9600", 8, "1", "Nenhum", "Nenhum", 9600, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, QSerialPort::NoFlowControl},
+      {"38400", 5, "1.5", "Par", "Hardware", 38400, QSerialPort::Data5, QSerialPort::OneAndHalfStop, QSerialPort::EvenParity,
+       QSerialPort::HardwareControl},
+      {"1200", 9, "2", "Ímpar", "Software", 2400, QSerialPort::Data7, QSerialPort::TwoStop, QSerialPort::OddParity, QSerialPort::SoftwareControl},
+      {"4800", 6, "0", "Marca", "Xon", 4800, QSerialPort::Data6, QSerialPort::TwoStop, QSerialPort::MarkParity, QSerialPort::NoFlowControl},
+      {"14400", 7, "1", "Espaco", "", 14400, QSerialPort::Data7, QSerialPort::OneStop, QSerialPort::SpaceParity, QSerialPort::NoFlowControl},
+  };
+  for (const Caso& c : casos) {
+    const ConfiguracaoPorta r = aplicaParametrosLeitor(padrao, QStringLiteral("COM3"), QString::fromLatin1(c.velocidade), c.bits,
+                                                       QString::fromLatin1(c.parada), QString::fromUtf8(c.paridade), QString::fromLatin1(c.fluxo));
+    EXPECT_EQ(r.porta, QStringLiteral("COM3"));
+    EXPECT_EQ(r.velocidade, c.v) << c.velocidade;
+    EXPECT_EQ(r.bitsDados, c.b) << c.bits;
+    EXPECT_EQ(r.bitsParada, c.s) << c.parada;
+    EXPECT_EQ(r.paridade, c.p) << c.paridade;
+    EXPECT_EQ(r.fluxo, c.f) << c.fluxo;
+  }
+  // A port without a device of this station cannot be opened.
+  LeitorCheque l;
+  l.configuracao.porta = QStringLiteral("COM9");
+  EXPECT_THROW(l.abre(), zorda::ui::Error);
+  EXPECT_FALSE(l.aberto());
+}
+
+// The cheque road: the dialog lists the work rows, the record dialog adds cheques, and "OK" records one
+// settlement row per title linked to every cheque, only when the totals agree at two decimals.
+class RecebimentoCheque : public Recebimento {
+ protected:
+  void SetUp() override {
+    Recebimento::SetUp();
+    for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, SEQUENCIAL_CONTA_CORRENTE) VALUES (6, 'Cheque', 'C', 1, 71)",
+                            "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (2, 'CHQ', 'Cheque')",
+                            "UPDATE ZORDA_FIN.PARAMETROS SET SEQUENCIAL_ESPECIE_CHEQUE = 2"})
+      host.execute(QString::fromUtf8(sql));
+  }
+  // Marks the given titles (typed by key) and settles them by cheque; `dialogo` drives the dialog.
+  void baixaPorCheque(std::initializer_list<int> chaves, const std::function<void(TF_Recebimento_Titulo_Cheque&)>& dialogo) {
+    if (!tela)
+      abreTela();
+    for (int k : chaves)
+      digitaChave(k);
+    tela->Edit3->setText(QStringLiteral("6"));
+    tela->Edit3Exit();
+    for (int r = 0; r < int(chaves.size()); ++r)
+      tela->DBGrid3->selectRow(r, true);
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) { dialogo(dynamic_cast<TF_Recebimento_Titulo_Cheque&>(f)); });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // "Adiciona" with the record dialog saving a cheque of `valor` (the proposed value when negative).
+  static void adicionaCheque(TF_Recebimento_Titulo_Cheque& d, double valor, const QString& numero) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      zorda::data::Query& q = *r.MainTable;
+      q.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(237);
+      q.fieldByName(QStringLiteral("CODIGO_AGENCIA")).setValue(QStringLiteral("1234"));
+      q.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(QStringLiteral("555"));
+      q.fieldByName(QStringLiteral("NUMERO_CHEQUE")).setValue(numero);
+      q.fieldByName(QStringLiteral("VENCIMENTO")).setValue(QDateTime(QDate::currentDate().addDays(20), QTime(0, 0)));
+      if (valor >= 0)
+        q.fieldByName(QStringLiteral("VALOR")).setValue(valor);
+      r.B_GravaClick(r.B_Grava);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+  }
+};
+
+TEST_F(RecebimentoCheque, DoisTitulosUmCheque) {
+  baixaPorCheque({1, 5}, [](TF_Recebimento_Titulo_Cheque& d) {
+    EXPECT_EQ(d.edConta->text(), QStringLiteral("7100"));
+    EXPECT_EQ(d.lblConta->Caption(), QStringLiteral("Bradesco Cobranca"));
+    EXPECT_EQ(d.lblTotalTitulos->Caption(), QStringLiteral("200,00"));
+    EXPECT_TRUE(d.B_Adiciona->isEnabled());
+    adicionaCheque(d, -1, QStringLiteral("000123"));  // proposed: the whole net amount
+    EXPECT_EQ(d.lblTotalCheques->Caption(), QStringLiteral("200,00"));
+    EXPECT_FALSE(d.B_Adiciona->isEnabled());  // two titles are paid by one cheque
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || SUM(VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("2|200"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE) || '|' || MIN(C.VALOR) || '|' ||"
+                                     " MIN(C.ID_CHEQUE_PRE - C.SEQUENCIAL_CHEQUE_PRE) || '|' || MIN(C.SEQUENCIAL_CONTA_CORRENTE) || '|' ||"
+                                     " MIN(C.SEQUENCIAL_AGENCIA) || '|' || MIN(C.SEQUENCIAL_ESPECIE_TITULO) || '|' || MIN(C.TIPO_PESSOA)"
+                                     " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L, ZORDA_FIN.CHEQUE_PRE C"
+                                     " WHERE C.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE")),
+            QStringLiteral("2|2|200|0|71|1|2|F"));
+  // Both titles are settled: no longer open.
+  EXPECT_EQ(listados(), QList<int>{});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("0"));
+}
+
+TEST_F(RecebimentoCheque, UmTituloDoisCheques) {
+  baixaPorCheque({1}, [](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, 30, QStringLiteral("000001"));
+    EXPECT_TRUE(d.B_Adiciona->isEnabled());
+    adicionaCheque(d, 70, QStringLiteral("000002"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("2"));
+}
+
+// The totals are compared as texts at two decimals: 100.004 against 100.00 passes, 100.01 is refused with
+// nothing written; "Cancela" then deletes the cheques the record dialog had committed.
+TEST_F(RecebimentoCheque, TotaisComparadosComoTexto) {
+  const QString diferentes = QString::fromUtf8("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.");
+  baixaPorCheque({1}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, 100.01, QStringLiteral("000001"));
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtWarning, diferentes);
+    EXPECT_THROW(d.B_OKClick(d.B_OK), EAbort);
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("1"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  EXPECT_EQ(listados(), QList<int>{1});
+  baixaPorCheque({}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, 100.004, QStringLiteral("000001"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+}
+
+// Returns mode: the caller's pending change survives the dialog's "Cancela" and "OK", the cheque and its
+// settlement stay in the return's transaction, nothing is committed.
+TEST_F(RecebimentoCheque, ModoDevolucaoNaoGrava) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  for (bool ok : {false, true}) {
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+    tela->Edit3->setText(QStringLiteral("6"));
+    tela->Edit3Exit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(f);
+      adicionaCheque(d, -1, QStringLiteral("000009"));
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")),
+              QStringLiteral("devolucao"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// A serial reader on a pseudo-terminal: the station's row opens the port mapped to COM7, the framed
+// CMC-7 line fills the cheque; a reader of type "L" opens no port and the bar-code field takes the typing,
+// a line of another length being refused.
+TEST_F(RecebimentoCheque, LeitorSerialELeitorDigitado) {
+  int mestre = -1, escravo = -1;
+  char nome[128] = {0};
+  ASSERT_EQ(openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+  qputenv("ZORDA_LEITOR_COM7", nome);
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_LEITOR_CHEQUE = 1"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_PCP.PARAMETRO_BALANCA (ESTACAO, CODIGO_EMPRESA, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                              " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (:E, :C, 'S', 'COM7', 9600, 8,"
+                              " '1', 'Nenhum', 'Nenhum')"),
+               {{QStringLiteral("E"), zorda::framework::RetornaNomeEstacao().toUpper()}, {QStringLiteral("C"), zorda::framework::RetornaEmpresa()}});
+  QStringList lidos;
+  baixaPorCheque({1}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      EXPECT_TRUE(r.leitor.aberto());
+      EXPECT_EQ(r.lblLeitor->toolTip(), QStringLiteral("Leitor Ativado"));
+      EXPECT_TRUE(r.edBanco->isReadOnly());
+      EXPECT_TRUE(r.B_CodigoBarra->isEnabled());
+      const QByteArray linha("\x02<34112345<0010001234>501234567890:\x03", 38);
+      ASSERT_EQ(::write(mestre, linha.constData(), size_t(linha.size())), linha.size());
+      QElapsedTimer t;
+      t.start();
+      while (r.MainTable->fieldByName(QStringLiteral("CODIGO_BARRA")).isNull() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      zorda::data::Query& q = *r.MainTable;
+      for (const char* c : {"CODIGO_BANCO", "CODIGO_AGENCIA", "NUMERO_CHEQUE", "NUMERO_CONTA", "CODIGO_BARRA"})
+        lidos << q.fieldByName(QLatin1String(c)).asString();
+      lidos << q.fieldByName(QStringLiteral("BANCO")).asString();
+      ScriptedMessages sai;
+      sai.expectMessage(QString::fromUtf8("Dados alterados. Deseja gravar o registro?"), mrNo);
+      r.B_SairClick(r.B_Sair);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(lidos, (QStringList{QStringLiteral("341"), QStringLiteral("1234"), QStringLiteral("000123"), QStringLiteral("456789"),
+                                QStringLiteral("341123450010001234501234567890"), QString()}));
+  ::close(mestre);
+  ::close(escravo);
+  qunsetenv("ZORDA_LEITOR_COM7");
+
+  host.execute(QStringLiteral("UPDATE ZORDA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L'"));
+  baixaPorCheque({}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      EXPECT_FALSE(r.leitor.aberto());
+      EXPECT_FALSE(r.edCodigoBarra->isReadOnly());
+      EXPECT_FALSE(r.B_CodigoBarra->isEnabled());
+      r.edCodigoBarra->setText(QStringLiteral("34112345<0010001234>50123456"));
+      ScriptedMessages m;
+      m.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Quantidade de caracteres inválida para o código de barras !"));
+      EXPECT_THROW(r.codigoBarraExit(), EAbort);
+      EXPECT_EQ(m.verify(), QString());
+      r.edCodigoBarra->setText(QStringLiteral("<34112345<0010001234>501234567890:"));
+      r.codigoBarraExit();
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("NUMERO_CONTA")).asString(), QStringLiteral("456789"));
+      ScriptedMessages sai;
+      sai.expectMessage(QString::fromUtf8("Dados alterados. Deseja gravar o registro?"), mrNo);
+      r.B_SairClick(r.B_Sair);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
 }
