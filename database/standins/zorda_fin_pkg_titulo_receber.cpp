@@ -18,6 +18,9 @@
 // - ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data): the title's value in national currency after its
 //   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
+// - ZORDA_FIN.DESCRICAO_TITULO_RECEBER(titulo): the legal name of the title's client.
+// - ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles, the settlement rows
+//   of the titles it paid and their links. No commit.
 // - VALOR_ABERTO(titulo) counts, besides the receipts of ZORDA_FIN.TRANSACAO_RECEBIMENTO, the gross
 //   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
 //   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE):
@@ -247,6 +250,37 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                                                          " WHERE CODIGO_REPRESENTANTE = :R"),
                                                           {{QStringLiteral("R"), c.arg(0)}});
                                   })));
+  // ZORDA_FIN.DESCRICAO_TITULO_RECEBER(titulo): the legal name of the title's client.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.DESCRICAO_TITULO_RECEBER"),
+                                  {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::varchar2(100),
+                                  [](ora::CallContext& c) {
+                                    c.result = queryValue(c.session,
+                                                          QStringLiteral("SELECT C.RAZAO_SOCIAL FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.CLIENTE C"
+                                                                         " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                                                          {{QStringLiteral("T"), c.arg(0)}});
+                                  })));
+  // ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and what hangs on it:
+  // the settlement rows of the titles it paid and their links (the titles are open again). No commit.
+  registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), {in(QStringLiteral("P_SEQUENCIAL_CHEQUE_PRE"), ora::OraType::number())},
+                         [](ora::CallContext& c) {
+                           const QHash<QString, ora::Value> p = {{QStringLiteral("C"), c.arg(0)}};
+                           // The receipts the cheque paid, then their links, then the receipts themselves.
+                           auto st = c.session.prepare(QStringLiteral("SELECT DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE"
+                                                                      " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C"));
+                           st->bind(QStringLiteral("C"), c.arg(0));
+                           st->execute();
+                           std::vector<ora::Value> ids;
+                           while (st->next())
+                             ids.push_back(st->value(0));
+                           st->reset();
+                           for (const ora::Value& id : ids)
+                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                               {{QStringLiteral("R"), id}});
+                           for (const ora::Value& id : ids)
+                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                               {{QStringLiteral("R"), id}});
+                           c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
+                         }));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),
                          {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, geraNossoNumero));
 }

@@ -218,6 +218,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   DBGrid3->OnDblClick = [this](TComponent*) { B_DetalhesClick(B_Detalhes); };
   pend->addWidget(DBGrid3);
 
+  criaLiquidados();
   zorda::data::Connection* db = conexao();
   for (zorda::data::Query* q : {&Q_Titulo_Aberto, &Q_Recebimento_Titulo, &Q_Local, &Q_Empresa, &Q_Cheque_Pre})
     q->setConnection(db);
@@ -285,9 +286,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     if (!b_executa->isHidden())
       b_executa->Click();
   };
-  for (TControl* c : std::initializer_list<TControl*>{DBLookupComboBox_Local, DBLookupComboBox_Empresa, DateEdit_Base, ComboBox_Criterio, Edit1,
-                                                      Edit4, Edit2, Edit_Mes, DateEdit_Inicial, DateEdit_Final})
+  for (TControl* c : std::initializer_list<TControl*>{DBLookupComboBox_Local, DBLookupComboBox_Empresa, DateEdit_Base, ComboBox_Criterio, Edit2,
+                                                      Edit_Mes, DateEdit_Inicial, DateEdit_Final})
     c->PopupMenu = PopupCabecalho;
+  // The key and number fields add the typed title from their own popup.
+  PopupTitulo = new TPopupMenu(this, QStringLiteral("PopupTitulo"));
+  InsereTitulos1 = new TMenuItem(this, PopupTitulo, QStringLiteral("InsereTitulos1"), texto("Insere Títulos"), ShortCut(VK_INSERT));
+  InsereTitulos1->OnClick = [this](TComponent*) { insereTitulo(); };
+  for (TControl* c : std::initializer_list<TControl*>{Edit1, Edit4})
+    c->PopupMenu = PopupTitulo;
   b_executa->OnClick = [this](TComponent* s) { b_executaClick(s); };
   DateEdit_Base->OnEnter = [this](TComponent*) { DateEdit_BaseEnter(); };
   DateEdit_Base->OnExit = [this](TComponent*) { DateEdit_BaseExit(); };

@@ -975,3 +975,170 @@ TEST_F(RecebimentoCheque, LeitorSerialELeitorDigitado) {
     d.B_CancelaClick(d.B_Cancela);
   });
 }
+
+// "Títulos Liquidados": the four kinds of settlement of the period with their titles, the totals, the
+// cancel buttons by the user's permission, and both cancellations (the movement deleted or reduced).
+class Liquidados : public RecebimentoCheque {
+ protected:
+  void SetUp() override {
+    RecebimentoCheque::SetUp();
+    for (const char* sql : {
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+             // Title 1 received in cash; 2 and 5 by one bank movement; 4's company is another local.
+             "INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (501, 1, 1, 100, 100, TRUNC(SYSDATE))",
+             "INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM, CODIGO_EMPRESA,"
+             " CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO) VALUES (9, 71, TRUNC(SYSDATE), 205, 'R', 1, 5, 'DEP', 'D9')",
+             "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (9, 2, 2, 100, 102.5, TRUNC(SYSDATE))",
+             "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (9, 5, 2, 100, 102.5, TRUNC(SYSDATE))",
+             // The settled amount the database keeps on a title once its receipts cover it.
+             "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 102.5 WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 5)",
+             "DELETE FROM ZORDA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(USER)",
+             "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CANCELAR_LIQUIDACAO) SELECT 9001, 'Caixa', USER, 1 FROM DUAL",
+         })
+      host.execute(QString::fromUtf8(sql));
+  }
+  void abreLiquidados() {
+    abreTela();
+    tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-1));
+    tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+    tela->PageControl1->setActivePage(tela->TabLiquidados);
+    tela->PageControl1Change(tela->PageControl1);
+  }
+  QStringList movimento() {
+    QStringList out;
+    zorda::data::Query& q = tela->Q_Baixa;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("ESPECIE")).asString() + QLatin1Char('|') + q.fieldByName(QStringLiteral("DOCUMENTO")).asString() +
+                 QLatin1Char('|') + QString::number(q.fieldByName(QStringLiteral("VALOR")).asFloat());
+    q.first();
+    out.sort();  // the list is ordered by date only
+    return out;
+  }
+  bool vaiPara(const char* especie) {
+    zorda::data::Query& q = tela->Q_Baixa;
+    return q.locate(QStringLiteral("ESPECIE"), QString::fromLatin1(especie));
+  }
+  QStringList detalhes() {
+    QStringList out;
+    zorda::data::DataSet* d = tela->DS_Detalhe.dataSet();
+    if (!d)
+      return out;
+    for (d->first(); !d->eof(); d->next())
+      out << d->fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + QLatin1Char('|') +
+                 QString::number(d->fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat());
+    return out;
+  }
+};
+
+TEST_F(Liquidados, QuatroTiposECancelamentos) {
+  // A cheque of 50 for title 1 and a conversion of title 1; title 4 is of another local and is left out.
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (31, 31, 1, '000777', 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (41, 1, 6, 50, 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 41, 31)",
+           "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+           // A conversion of title 1 into a new one of 80: its origin's settlement row has the conversion type.
+           "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_CLIENTE,"
+           " DATA_VENCIMENTO, VALOR, ORIGEM) VALUES (60, 1, 1, 'NPR60', 10, DATE '2027-06-01', 80, 'D')",
+           "INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (3, TRUNC(SYSDATE), 10)",
+           "INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 3, 1)",
+           "INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 3, 60)",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (502, 1, 7, 80, 80, TRUNC(SYSDATE))",
+       })
+    host.execute(QString::fromUtf8(sql));
+  abreLiquidados();
+  EXPECT_EQ(tela->DBLookupComboBox_TipoBaixa->Text(), QStringLiteral("<Todos>"));
+  // The direct branch never lists the conversion type's row: it comes as the conversion.
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("CONV.|3|80"), QStringLiteral("DEP|D9|205"), QStringLiteral("P R E|000777|50"),
+                                      QStringLiteral("T I T|R1|100")}))
+      << movimento().join(u';').toStdString();
+  EXPECT_EQ(tela->lblValorTotal->Caption(), QStringLiteral("435,00"));
+  EXPECT_EQ(tela->lblQuantidade->Caption(), QStringLiteral("4"));
+  EXPECT_TRUE(tela->B_CancelarMovimento->isEnabled());
+  ASSERT_TRUE(vaiPara("DEP"));
+  EXPECT_EQ(detalhes(), (QStringList{QStringLiteral("R2|102.5"), QStringLiteral("R5|102.5")}));
+  EXPECT_TRUE(tela->B_CancelarDetalhe->isEnabled());
+  EXPECT_TRUE(tela->B_ImprimeLiquidado->isHidden());
+  ASSERT_TRUE(vaiPara("CONV."));
+  EXPECT_EQ(detalhes(), (QStringList{QStringLiteral("R1|100"), QStringLiteral("R1|80")}));
+  EXPECT_FALSE(tela->B_ModificaLiquidado->isEnabled());
+  EXPECT_FALSE(tela->B_CancelarDetalhe->isEnabled());
+  ASSERT_TRUE(vaiPara("P R E"));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R1|50")});
+
+  // One title out of the bank receipt: the movement keeps the net amount of the other; the last one out
+  // deletes the movement.
+  ASSERT_TRUE(vaiPara("DEP"));
+  tela->B_CancelarDetalheClick(tela->B_CancelarDetalhe);
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 9")), QStringLiteral("102,5"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_RECEBIDO || '|' || NVL(TO_CHAR(DATA_BAIXA), '-') FROM ZORDA_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("0|-"));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R5|102.5")});
+  tela->B_CancelarDetalheClick(tela->B_CancelarDetalhe);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
+
+  // Cancelling the cheque (its package removes what hangs on it) and the cash receipt.
+  for (const char* especie : {"P R E", "T I T"}) {
+    ASSERT_TRUE(vaiPara(especie)) << especie;
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
+  EXPECT_EQ(movimento(), QStringList{QStringLiteral("CONV.|3|80")});
+  // The conversion's promissory notes wait for their report.
+  ASSERT_TRUE(vaiPara("CONV."));
+  EXPECT_FALSE(tela->B_ImprimeLiquidado->isHidden());
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtInformation,
+                  QString::fromUtf8("A impressão das notas promissórias ainda não está disponível: o relatório TF_RRelatorioNotaPromissoria não está instalado."));
+  tela->B_ImprimeLiquidado->Click();
+  EXPECT_EQ(m.verify(), QString());
+}
+
+// Without the cancel permission both cancel buttons stay off; a type chosen lists only its settlements.
+TEST_F(Liquidados, SemPermissaoETipoEscolhido) {
+  host.execute(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0"));
+  abreLiquidados();
+  EXPECT_FALSE(tela->B_CancelarMovimento->isEnabled());
+  ASSERT_TRUE(vaiPara("DEP"));
+  EXPECT_FALSE(tela->B_CancelarDetalhe->isEnabled());
+  EXPECT_TRUE(tela->B_ModificaLiquidado->isEnabled());
+  tela->DBLookupComboBox_TipoBaixa->setText(QStringLiteral("Banco"));
+  tela->SpeedButton1->Click();
+  EXPECT_EQ(movimento(), QStringList{QStringLiteral("DEP|D9|205")});
+}
+
+// In returns mode a cancellation is not committed by the screen.
+TEST_F(Liquidados, ModoDevolucaoNaoGravaOCancelamento) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(false);
+  ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 4));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate());
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(vaiPara("T I T"));
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+  tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+  EXPECT_EQ(m.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
