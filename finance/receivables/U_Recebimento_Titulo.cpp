@@ -671,6 +671,7 @@ void TF_Recebimento_Titulo::baixaDireta(const ParametrosRecebimento& p) {
   zorda::data::Query& w = Q_Recebimento_Titulo;
   w.close();
   w.sql().setText(sql_anterior);
+  w.setUpdateObject(&Upd_Recebimento_Titulo);
   w.open();
   insereLinhaTrabalho(p);
   const QString chave = numeroInteiro(Q_Titulo_Aberto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
@@ -727,6 +728,7 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
   Q_Cheque_Pre.sql().setText(sql_anterior_cheque);
   w.close();
   w.sql().setText(sql_anterior);
+  w.setUpdateObject(&Upd_Recebimento_Titulo);
   w.open();
   QStringList chaves;
   const std::vector<int> marcados = DBGrid3->selectedRecNos();

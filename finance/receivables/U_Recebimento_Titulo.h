@@ -93,6 +93,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   zorda::data::Query Q_Recebimento_Titulo;
   zorda::data::DataSource DS_Recebimento_Titulo{&Q_Recebimento_Titulo};
   zorda::data::UpdateSql Upd_Recebimento_Titulo;
+  // The account changes of a past settlement: the four account keys of its row.
+  zorda::data::UpdateSql Upd_Recebimento_Titulo2;  // ZORDA_FIN.RECEBIMENTO_TITULO
+  zorda::data::UpdateSql Upd_Recebimento_Titulo3;  // ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE
+  zorda::data::UpdateSql Upd_Recebimento_Titulo4;  // ZORDA_FIN.RECEBIMENTO_FATURA
   zorda::data::Query Q_Local;
   zorda::data::Query Q_Empresa;
 

@@ -3,6 +3,7 @@
 // cancellation of a settlement or of one title of a bank receipt.
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -182,6 +183,23 @@ void TF_Recebimento_Titulo::criaLiquidados() {
                                                 " WHERE I.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO)"));
   Q_Soma_Liquido.sql().setText(QStringLiteral("SELECT COUNT(*) CONTADOR,\n       SUM(VALOR_LIQUIDO) VALOR\n  FROM ZORDA_FIN.RECEBIMENTO_TITULO\n"
                                               "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario"));
+  const QString contas = QStringLiteral(" SET CONTA_ACRESCIMO1 = DECODE(:ACRESCIMO1,0,NULL,:CONTA_ACRESCIMO1),"
+                                        " CONTA_ACRESCIMO2 = DECODE(:ACRESCIMO2,0,NULL,:CONTA_ACRESCIMO2),"
+                                        " CONTA_DESCONTO1 = DECODE(:DESCONTO1,0,NULL,:CONTA_DESCONTO1),"
+                                        " CONTA_DESCONTO2 = DECODE(:DESCONTO2,0,NULL,:CONTA_DESCONTO2)");
+  Upd_Recebimento_Titulo4.modifySql().setText(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_FATURA") + contas +
+                                              QStringLiteral(" WHERE SEQUENCIAL_RECEBIMENTO_FATURA = :OLD_SEQUENCIAL_RECEBIMENTO_FATURA"));
+  Upd_Recebimento_Titulo4.deleteSql().setText(
+      QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = :OLD_SEQUENCIAL_RECEBIMENTO_FATURA"));
+  Upd_Recebimento_Titulo2.modifySql().setText(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO") + contas +
+                                              QStringLiteral(" WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO"
+                                                             " AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"));
+  Upd_Recebimento_Titulo2.deleteSql().setText(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO ="
+                                                             " :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"));
+  Upd_Recebimento_Titulo3.modifySql().setText(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE") + contas +
+                                              QStringLiteral(" WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :OLD_ID_RECEBIMENTO_TITULO_CHEQUE"));
+  Upd_Recebimento_Titulo3.deleteSql().setText(
+      QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :OLD_ID_RECEBIMENTO_TITULO_CHEQUE"));
   Q_Baixa.afterScroll = [this](zorda::data::DataSet&) { mostraTitulosDaBaixa(); };
   Q_Baixa.afterOpen = [this](zorda::data::DataSet&) { mostraTitulosDaBaixa(); };
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
@@ -385,7 +403,60 @@ void TF_Recebimento_Titulo::B_CancelarDetalheClick(TComponent*) {
 }
 
 void TF_Recebimento_Titulo::B_ModificaLiquidadoClick(TComponent*) {
-  MessageDlg(texto("A alteração das contas de uma baixa ainda não está disponível nesta tela."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  const Tipo t = tipoDaLinha(Q_Baixa);
+  zorda::data::DataSet* d = DS_Detalhe.dataSet();
+  if ((t != Tipo::Direto && t != Tipo::Banco && t != Tipo::Cheque) || !d || !d->isActive() || d->isEmpty())
+    return;
+  // The work query over the settlement table (aliased as the work table), with only this row.
+  QString texto_ = sql_anterior.left(sql_anterior.indexOf(QStringLiteral(" WHERE WORK_RECEBIMENTO.")));
+  zorda::data::UpdateSql* upd = nullptr;
+  QString tabela, condicao;
+  if (t == Tipo::Direto) {
+    tabela = QStringLiteral("ZORDA_FIN.RECEBIMENTO_FATURA");
+    condicao = QStringLiteral("   AND WORK_RECEBIMENTO.SEQUENCIAL_RECEBIMENTO_FATURA = :SEQUENCIAL_RECEBIMENTO_FATURA ");
+    upd = &Upd_Recebimento_Titulo4;
+  } else if (t == Tipo::Banco) {
+    tabela = QStringLiteral("ZORDA_FIN.RECEBIMENTO_TITULO");
+    condicao = QStringLiteral("   AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO \n"
+                              "   AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER     = :SEQUENCIAL_TITULO_RECEBER ");
+    upd = &Upd_Recebimento_Titulo2;
+  } else {
+    tabela = QStringLiteral("ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE");
+    condicao = QStringLiteral("   AND WORK_RECEBIMENTO.ID_RECEBIMENTO_TITULO_CHEQUE = :ID_RECEBIMENTO_TITULO_CHEQUE ");
+    upd = &Upd_Recebimento_Titulo3;
+  }
+  texto_.replace(QStringLiteral("  FROM WORK_RECEBIMENTO\n"), QStringLiteral("  FROM ") + tabela + QStringLiteral(" WORK_RECEBIMENTO\n"));
+  // Only the direct receipt has a remark; the record dialog shows an empty one for the others.
+  if (t != Tipo::Direto)
+    texto_.replace(QStringLiteral("WORK_RECEBIMENTO.*,"), QStringLiteral("WORK_RECEBIMENTO.*, CAST(NULL AS VARCHAR2(512)) OBSERVACAO,"));
+  texto_ += QStringLiteral(" WHERE 1 = 1\n") + condicao;
+  zorda::data::Query& w = Q_Recebimento_Titulo;
+  w.close();
+  w.sql().setText(texto_);
+  w.setUpdateObject(upd);
+  for (const char* p : {"SEQUENCIAL_RECEBIMENTO_FATURA", "SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_TITULO_RECEBER", "ID_RECEBIMENTO_TITULO_CHEQUE"})
+    if (auto* param = w.params().find(QLatin1String(p)))
+      param->setValue(d->fieldByName(QLatin1String(p)).value());
+  w.open();
+  if (w.isEmpty())
+    return;
+  auto* f = zorda::ui::create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
+  F_Recebimento_Titulo_Banco_Detalhe = f;
+  struct Libera {
+    TF_Recebimento_Titulo_Banco_Detalhe* f;
+    ~Libera() {
+      F_Recebimento_Titulo_Banco_Detalhe = nullptr;
+      f->Free();
+    }
+  } libera{f};
+  f->valoresSomenteLeitura = true;
+  zorda::data::Query* q = &w;
+  f->AlteraRegistro(q);
+  // In returns mode the record dialog only confirms: the account keys are written here, uncommitted.
+  if (devolucao && f->Tag == 1) {
+    w.applyUpdates();
+    w.commitUpdates();
+  }
 }
 
 void TF_Recebimento_Titulo::B_ImprimeLiquidadoClick(TComponent*) {

@@ -1142,3 +1142,38 @@ TEST_F(Liquidados, ModoDevolucaoNaoGravaOCancelamento) {
   host.rollback();
   devolucaoSqlTitulos = nullptr;
 }
+
+// "&Modifica" of a settled title changes only its account keys: the amounts are shown read-only and the
+// settlement row keeps them, for a direct and for a bank receipt.
+TEST_F(Liquidados, ModificaGravaSoAsContas) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_FATURA SET ACRESCIMO1 = 5 WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 501"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO SET ACRESCIMO1 = 2.5 WHERE SEQUENCIAL_TITULO_RECEBER = 5"));
+  abreLiquidados();
+  for (const char* especie : {"T I T", "DEP"}) {
+    ASSERT_TRUE(vaiPara(especie));
+    if (QLatin1String(especie) == QLatin1String("DEP"))
+      tela->DS_Detalhe.dataSet()->last();  // title 5
+    ASSERT_TRUE(tela->B_ModificaLiquidado->isEnabled());
+    ScriptedMessages m;
+    m.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      EXPECT_FALSE(r.edBruto->isEnabled());
+      EXPECT_FALSE(r.edLiquido->isEnabled());
+      EXPECT_FALSE(r.edAcrescimo1->isEnabled());
+      r.MainTable->edit();
+      r.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);
+      r.MainTable->fieldByName(QStringLiteral("VALOR_LIQUIDO")).setValue(1);
+      r.B_GravaClick(r.B_Grava);
+    });
+    tela->B_ModificaLiquidado->Click();
+    EXPECT_EQ(m.verify(), QString()) << especie;
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT CONTA_ACRESCIMO1 || '|' || VALOR_LIQUIDO FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 501")),
+            QStringLiteral("901|100"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || NVL(CONTA_ACRESCIMO1, 0) || '|' || VALOR_LIQUIDO"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_TITULO ORDER BY 1")),
+            QStringLiteral("2|0|102.5"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(CONTA_ACRESCIMO1, 0) || '|' || VALOR_LIQUIDO FROM ZORDA_FIN.RECEBIMENTO_TITULO"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = 5")),
+            QStringLiteral("901|102.5"));
+}
