@@ -166,13 +166,15 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                   })));
   // VALOR_ABERTO(p_sequencial_titulo_receber): what is still owed on the title: its VALOR less the net
   // values received for it (ZORDA_FIN.TRANSACAO_RECEBIMENTO), never below 0; 0 once it is settled
-  // (DATA_BAIXA set); null for an unknown title.
+  // (DATA_BAIXA set) or converted into new titles (an origin item of a conversion); null for an unknown
+  // title.
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
                         [](ora::CallContext& c) {
                           c.result = queryValue(
                               c.session,
-                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
+                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL OR EXISTS (SELECT 1 FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER I"
+                                             " WHERE I.SEQUENCIAL_TITULO_ORIGEM = T.SEQUENCIAL_TITULO_RECEBER) THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
                                              " NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
                                              " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
                                   QLatin1String(kBrutoRecebido) +

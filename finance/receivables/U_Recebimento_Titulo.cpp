@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/C_EntryGrid2.h"
@@ -719,11 +720,6 @@ void TF_Recebimento_Titulo::baixaDireta(const ParametrosRecebimento& p) {
 void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
   zorda::data::Query& w = Q_Recebimento_Titulo;
   zorda::data::Query& t = Q_Titulo_Aberto;
-  // The conversion dialog comes with its own screen: that road is refused after its check of the one client.
-  auto recusa = [this](const char* tela) {
-    MessageDlg(texto("%1 ainda não está disponível: %2 não está instalado.").arg(Label4->Caption(), texto(tela)), TMsgDlgType::mtInformation,
-               TMsgDlgBtn::mbOK);
-  };
   Q_Cheque_Pre.close();
   Q_Cheque_Pre.sql().setText(sql_anterior_cheque);
   w.close();
@@ -793,8 +789,19 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
       MessageDlg(texto("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       Abort();
     }
+    auto* d = zorda::ui::create<TF_Recebimento_Titulo_Conversao>(this);
+    F_Recebimento_Titulo_Conversao = d;
+    struct Libera {
+      TF_Recebimento_Titulo_Conversao* d;
+      ~Libera() {
+        F_Recebimento_Titulo_Conversao = nullptr;
+        d->Free();
+      }
+    } libera{d};
+    d->Q_Titulo_Destino.close();
+    d->Q_Titulo_Destino.open();
+    d->ShowModal();
   }
-  recusa("a conversão em novos títulos (TF_Recebimento_Titulo_Conversao)");
   w.close();
   w.sql().setText(sql_anterior);
 }

@@ -6,6 +6,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/LeitorCheque.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
@@ -581,8 +582,8 @@ TEST_F(Recebimento, BancoModificaUmTitulo) {
 }
 
 // The conversion road checks the one client on the work rows first ("ATENÇÃO: Os titulos devem ser do
-// mesmo cliente !") and refuses by name after.
-TEST_F(Recebimento, ConversaoRecusaPeloNome) {
+// mesmo cliente !"); the work rows stay.
+TEST_F(Recebimento, ConversaoDeUmSoCliente) {
   for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (6, 'Cheque', 'C', 1)",
                           "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
                           "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
@@ -1176,4 +1177,110 @@ TEST_F(Liquidados, ModificaGravaSoAsContas) {
   EXPECT_EQ(committed(QStringLiteral("SELECT NVL(CONTA_ACRESCIMO1, 0) || '|' || VALOR_LIQUIDO FROM ZORDA_FIN.RECEBIMENTO_TITULO"
                                      " WHERE SEQUENCIAL_TITULO_RECEBER = 5")),
             QStringLiteral("901|102.5"));
+}
+
+// The conversion: each new destination proposes what is left of the origin total (the whole first, 0
+// once reached), starts without species when there is no "NPR", the totals are compared at two decimals,
+// "OK" records the header and one item per origin and destination title (the origins no longer open),
+// and "Cancela" deletes the destinations saved meanwhile.
+class Conversao : public Recebimento {
+ protected:
+  void SetUp() override {
+    Recebimento::SetUp();
+    for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+                            "INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Receitas', 'R')",
+                            "INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (2, 'Despesas', 'D')",
+                            "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (11, 'Vendas', 1)",
+                            "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (12, 'Fretes', 2)",
+                            "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 11"})
+      host.execute(QString::fromUtf8(sql));
+  }
+  void converte(const std::function<void(TF_Recebimento_Titulo_Conversao&)>& dialogo) {
+    abreTela();
+    digitaChave(1);
+    digitaChave(5);
+    tela->Edit3->setText(QStringLiteral("7"));
+    tela->Edit3Exit();
+    tela->DBGrid3->selectRow(0, true);
+    tela->DBGrid3->selectRow(1, true);
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) { dialogo(dynamic_cast<TF_Recebimento_Titulo_Conversao&>(f)); });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // "Adiciona": the editor shows the proposal; `valor` (when not negative) is saved instead.
+  static double adiciona(TF_Recebimento_Titulo_Conversao& d, double valor, QString* especie = nullptr, int empenho = 11) {
+    double proposto = -1;
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      zorda::data::Query& q = *r.MainTable;
+      proposto = q.fieldByName(QStringLiteral("VALOR")).asFloat();
+      if (especie)
+        *especie = q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString();
+      if (valor >= 0)
+        q.fieldByName(QStringLiteral("VALOR")).setValue(valor);
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(empenho);
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 9, 1), QTime(0, 0)));
+      r.B_GravaClick(r.B_Grava);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    return proposto;
+  }
+};
+
+TEST_F(Conversao, PropostasOkEOrigensFechadas) {
+  converte([this](TF_Recebimento_Titulo_Conversao& d) {
+    EXPECT_EQ(d.lblCliente->Caption(), QStringLiteral("10 - Cliente Abc"));
+    EXPECT_EQ(d.lblTotalOrigem->Caption(), QStringLiteral("200,00"));
+    QString especie = QStringLiteral("?");
+    EXPECT_DOUBLE_EQ(adiciona(d, 150, &especie), 200);
+    EXPECT_EQ(especie, QString());  // no "NPR" species
+    EXPECT_DOUBLE_EQ(adiciona(d, -1), 50);
+    EXPECT_EQ(d.lblTotalDestino->Caption(), QStringLiteral("200,00"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND SEQUENCIAL_TITULO_RECEBER > 5")),
+              QStringLiteral("2"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || MIN(CODIGO_CLIENTE) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1|10"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '|' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER")),
+            QStringLiteral("2|2"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(5) FROM DUAL")),
+            QStringLiteral("0"));
+}
+
+TEST_F(Conversao, TotaisEGrupoDoEmpenhoECancela) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (9, 'NPR', 'Promissoria')"));
+  converte([this](TF_Recebimento_Titulo_Conversao& d) {
+    // An expense code outside a revenue or non-operating group is refused.
+    {
+      ScriptedMessages dentro;
+      dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [](TForm& f) {
+        auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+        r.MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(12);
+        ScriptedMessages m;
+        m.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+        EXPECT_THROW(r.B_GravaClick(r.B_Grava), EAbort);
+        EXPECT_EQ(m.verify(), QString());
+        r.MainTable->cancel();
+        r.setModalResult(mrCancel);
+      });
+      d.B_Adiciona->Click();
+      EXPECT_EQ(dentro.verify(), QString());
+    }
+    QString especie;
+    adiciona(d, 200.004, &especie);
+    EXPECT_EQ(especie, QStringLiteral("NPR"));
+    EXPECT_DOUBLE_EQ(adiciona(d, 0.01), 0);  // the total is reached: 0 proposed
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\rProcessamento Cancelado."));
+    d.B_OKClick(d.B_OK);
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("2"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
 }
