@@ -2,6 +2,7 @@
 
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
@@ -387,8 +388,10 @@ void TF_Recebimento_Titulo_Conversao::FormClose(TComponent* Sender, TCloseAction
 }
 
 void TF_Recebimento_Titulo_Conversao::B_ImprimeClick(TComponent*) {
-  MessageDlg(texto("A impressão da nota promissória ainda não está disponível: o relatório TF_RRelatorioNotaPromissoria não está instalado."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  // The destination title must be saved already.
+  if (!Q_Titulo_Destino.isActive() || Q_Titulo_Destino.isEmpty())
+    return;
+  imprimeNotasPromissorias(this, {Q_Titulo_Destino.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value()});
 }
 
 TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(TComponent* owner)

@@ -4,6 +4,7 @@
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -460,8 +461,16 @@ void TF_Recebimento_Titulo::B_ModificaLiquidadoClick(TComponent*) {
 }
 
 void TF_Recebimento_Titulo::B_ImprimeLiquidadoClick(TComponent*) {
-  MessageDlg(texto("A impressão das notas promissórias ainda não está disponível: o relatório TF_RRelatorioNotaPromissoria não está instalado."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  if (tipoDaLinha(Q_Baixa) != Tipo::Conversao)
+    return;
+  auto q = consulta(QStringLiteral("select i.sequencial_titulo_destino sequencial from zorda_fin.item_conversao_receber i "
+                                   " where i.sequencial_conversao = :sequencial_conversao "),
+                    {{"sequencial_conversao", Q_Baixa.fieldByName(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")).value()}});
+  QList<QVariant> titulos;
+  for (q->first(); !q->eof(); q->next())
+    if (!q->field(0).isNull())
+      titulos << q->field(0).value();
+  imprimeNotasPromissorias(this, titulos);
 }
 
 }  // namespace zorda::finance::receivables

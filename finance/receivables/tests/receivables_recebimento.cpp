@@ -7,6 +7,9 @@
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+#include "platform/printing/extenso.h"
+#include "platform/printing/printdialogs.h"
 #include "finance/receivables/LeitorCheque.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
@@ -1283,4 +1286,63 @@ TEST_F(Conversao, TotaisEGrupoDoEmpenhoECancela) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
   EXPECT_EQ(listados(), (QList<int>{1, 5}));
+}
+
+// Wrapping by the font's metrics: words stay whole, a line takes what fits its width.
+TEST(NotaPromissoria, QuebraLinhas) {
+  const QFont f(QStringLiteral("Arial"), 10);
+  EXPECT_EQ(quebraLinhas(QStringLiteral("um  dois tres"), f, 100), QStringList{QStringLiteral("um dois tres")});
+  EXPECT_EQ(quebraLinhas(QStringLiteral("um dois tres"), f, 0.5), (QStringList{QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tres")}));
+  const QStringList l = quebraLinhas(QString(QStringLiteral("x *")).repeated(200), f, 50);
+  ASSERT_GT(l.size(), 2);
+  EXPECT_GT(l.at(0).size(), 10);
+}
+
+// The note of a title: due date and amount in words, each first line beginning the text and the rest
+// padded with " *", payee and issuer, and the linked settled titles with the "referente" caption on the
+// first line only; a note without links prints the header alone.
+TEST_F(Conversao, NotaPromissoriaDoTitulo) {
+  for (const char* sql : {"UPDATE ZORDA_FIS.EMPRESA SET CIDADE = 'Cuiabá', UF = 'MT', CGC = '11.222.333/0001-44' WHERE CODIGO_EMPRESA = 1",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 1015.5, DATA_EMISSAO = DATE '2026-12-01' WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+                          "INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (9, 71, SYSDATE, 1)",
+                          "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO,"
+                          " ID_RECEBIMENTO_TITULO) VALUES (9, 2, 100, 90, 71)",
+                          "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO,"
+                          " ID_RECEBIMENTO_TITULO) VALUES (9, 5, 100, 80, 72)",
+                          "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER, ID_RECEBIMENTO_TITULO) VALUES (1, 71)",
+                          "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER, ID_RECEBIMENTO_TITULO) VALUES (1, 72)"})
+    host.execute(QString::fromUtf8(sql));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  imprimeNotasPromissorias(&app, {1, 5});
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const auto& paginas = dialogos.reportPreviews.at(0)->pages;
+  ASSERT_GE(paginas.size(), 1);
+  const zorda::printing::ReportPage& p = paginas.at(0);
+  EXPECT_NEAR(p.size.width(), 210.08, 0.01);
+  EXPECT_NEAR(p.size.height(), 137.58, 0.01);
+  auto textos = [&](const char* nome) {
+    QStringList out;
+    for (const auto& pg : paginas)
+      for (const auto* i : pg.findAll(QLatin1String(nome)))
+        out << i->text;
+    return out;
+  };
+  ASSERT_EQ(textos("MES_VENCIMENTO").size(), 2);
+  EXPECT_EQ(textos("MES_VENCIMENTO").at(0), QString::fromUtf8("Março"));
+  EXPECT_EQ(textos("DIA_VENCIMENTO").at(0), QStringLiteral("10"));
+  EXPECT_EQ(textos("VALOR").at(0), QStringLiteral("R$1.015,50"));
+  const QString data1 = textos("QRLabelDataLinha1").at(0);
+  EXPECT_TRUE(data1.startsWith(QString::fromUtf8("dez dia(s) do mês de Março do ano de dois mil e vinte e sete * *"))) << data1.left(90).toStdString();
+  EXPECT_TRUE(textos("QRLabelDataLinha2").at(0).startsWith(QStringLiteral("* * *")));
+  zorda::printing::TExtenso e;
+  e.Value = 1015.5;
+  EXPECT_TRUE(textos("QRLabelValorLinha1").at(0).startsWith(e.Text() + QStringLiteral(" * *"))) << textos("QRLabelValorLinha1").at(0).left(90).toStdString();
+  EXPECT_TRUE(textos("QRLabelValorLinha2").at(0).startsWith(QStringLiteral("* * *")));
+  EXPECT_EQ(textos("DATA_EMISSAO").at(0), QString::fromUtf8("Cuiabá/MT, 01/12/2026"));
+  EXPECT_EQ(textos("RAZAO_SOCIAL_CLIENTE").at(0), QStringLiteral("Cliente Abc"));
+  // Title 1 lists its two linked receipts, the caption on the first only; title 5 none.
+  EXPECT_EQ(textos("NUMERO_TITULO"), (QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R5"), QStringLiteral("R5")}));
+  EXPECT_EQ(textos("VALOR_LIQUIDO"), (QStringList{QStringLiteral("90,00"), QStringLiteral("80,00")}));
+  EXPECT_EQ(textos("QRLabelReferente").size(), 1);
+  EXPECT_EQ(textos("QRLabelNumeroTitulo").size(), 2);
 }
