@@ -1099,14 +1099,17 @@ TEST_F(Liquidados, QuatroTiposECancelamentos) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
   EXPECT_EQ(movimento(), QStringList{QStringLiteral("CONV.|3|80")});
-  // The conversion's promissory notes wait for their report.
+  // The conversion's promissory notes: one per destination title.
   ASSERT_TRUE(vaiPara("CONV."));
   EXPECT_FALSE(tela->B_ImprimeLiquidado->isHidden());
-  ScriptedMessages m;
-  m.expectMessage(TMsgDlgType::mtInformation,
-                  QString::fromUtf8("A impressão das notas promissórias ainda não está disponível: o relatório TF_RRelatorioNotaPromissoria não está instalado."));
+  zorda::printing::ScriptedPrintDialogs dialogos;
   tela->B_ImprimeLiquidado->Click();
-  EXPECT_EQ(m.verify(), QString());
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  QStringList numeros;
+  for (const auto& pg : dialogos.reportPreviews.at(0)->pages)
+    for (const auto* i : pg.findAll(QStringLiteral("NUMERO_TITULO")))
+      numeros << i->text;
+  EXPECT_EQ(numeros, QStringList{QStringLiteral("NPR60")});
 }
 
 // Without the cancel permission both cancel buttons stay off; a type chosen lists only its settlements.
@@ -1244,6 +1247,11 @@ TEST_F(Conversao, PropostasOkEOrigensFechadas) {
     EXPECT_EQ(d.lblTotalDestino->Caption(), QStringLiteral("200,00"));
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND SEQUENCIAL_TITULO_RECEBER > 5")),
               QStringLiteral("2"));
+    // The note of the current destination prints before OK, once saved.
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    d.B_Imprime->Click();
+    ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+    EXPECT_EQ(dialogos.reportPreviews.at(0)->pages.size(), 1);
     d.B_OKClick(d.B_OK);
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || MIN(CODIGO_CLIENTE) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1|10"));
