@@ -3,10 +3,12 @@
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
 #include "platform/printing/displayformat.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -440,6 +442,63 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   edTituloBanco = edit("edTituloBanco", "NUMERO_TITULO_BANCO", "Nº Título Banco");
   edObservacao = edit("edObservacao", "OBSERVACAO", "Observação");
   edObservacao->setMaxLength(1024);
+  edBanco = edit("edBanco", "CODIGO_BANCO", "Banco");
+  edMoeda = edit("edMoeda", "CODIGO_INDICE", "Moeda");
+  // Lookups: the rows offered, the result column, the word search, the field.
+  struct Pesquisa {
+    TSpeedButton** botao;
+    TDBEdit* campo;
+    const char* nome;
+    const char* sql;
+    int resultado;
+    bool palavra;
+  };
+  const QString empresas = QStringLiteral("SELECT RAZAO_SOCIAL \"Empresa\", CODIGO_EMPRESA \"C\u00f3digo\" FROM ZORDA_FIS.EMPRESA"
+                                          " WHERE ZORDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 AND RAZAO_SOCIAL LIKE :wordsearch ORDER BY RAZAO_SOCIAL");
+  const Pesquisa pesquisas[] = {
+      {&b_local, edLocal, "b_local", nullptr, 2, true},
+      {&b_empresa, edEmpresa, "b_empresa", nullptr, 2, true},
+      {&b_especie, edEspecie, "b_especie", "SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM ZORDA_FIN.ESPECIE_TITULO ORDER BY DESCRICAO", 2,
+       false},
+      {&b_empenho, edEmpenho, "b_empenho",
+       "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ZORDA_GER.EMPENHO E, ZORDA_GER.GRUPO_EMPENHO G"
+       " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R','I') AND E.DESCRICAO LIKE :wordsearch ORDER BY E.DESCRICAO",
+       2, true},
+      {&b_banco, edBanco, "b_banco", "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZORDA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY NOME", 2,
+       true},
+      {&b_moeda, edMoeda, "b_moeda", "SELECT DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM ZORDA_FIN.INDICE", 2, false},
+  };
+  int linhaPesquisa = 0;
+  for (const Pesquisa& p : pesquisas) {
+    auto* b = new TSpeedButton(this, ClientArea, QLatin1String(p.nome), QStringLiteral("..."));
+    *p.botao = b;
+    g->addWidget(b, linhaPesquisa++, 2);
+    const QString sql = p.sql ? QString::fromUtf8(p.sql) : empresas;
+    TDBEdit* campo = p.campo;
+    const int resultado = p.resultado;
+    const bool palavra = p.palavra;
+    b->OnClick = [this, sql, campo, resultado, palavra](TComponent*) {
+      F_PesquisaGlobal->Query.sql().setText(sql);
+      F_PesquisaGlobal->ResultField = resultado;
+      F_PesquisaGlobal->WordSearch = palavra;
+      const QVariant v = F_PesquisaGlobal->Open();
+      if (campo->isVisible())
+        campo->setFocus();
+      if (v.isNull() || !MainTable)
+        return;
+      if (MainTable->state() != zorda::data::DataSetState::Edit && MainTable->state() != zorda::data::DataSetState::Insert)
+        MainTable->edit();
+      MainTable->fieldByName(campo->DataField()).setValue(v);
+      if (campo->OnExit)
+        campo->OnExit(campo);
+    };
+    campo->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && b->isEnabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
+  }
   edEspecie->OnExit = [this](TComponent*) { especieExit(); };
   edVencimentoOriginal->OnExit = [this](TComponent*) { vencimentoOriginalExit(); };
 }

@@ -1354,3 +1354,32 @@ TEST_F(Conversao, NotaPromissoriaDoTitulo) {
   EXPECT_EQ(textos("QRLabelReferente").size(), 1);
   EXPECT_EQ(textos("QRLabelNumeroTitulo").size(), 2);
 }
+
+// F3 on the destination's species opens its lookup; the chosen code and its description fill the title.
+TEST_F(Conversao, PesquisaDaEspecie) {
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  converte([](TF_Recebimento_Titulo_Conversao& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      ScriptedMessages pesquisa;
+      pesquisa.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        p.Query.first();
+        p.B_OK->Click();
+      });
+      int key = VK_F3;
+      r.edEspecie->OnKeyDown(r.edEspecie, key, Qt::NoModifier);
+      EXPECT_EQ(pesquisa.verify(), QString());
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString(), QStringLiteral("DUP"));
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).asString(), QStringLiteral("Duplicata"));
+      r.MainTable->cancel();
+      r.setModalResult(mrCancel);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
