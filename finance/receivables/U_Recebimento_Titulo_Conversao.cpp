@@ -444,6 +444,8 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   edObservacao->setMaxLength(1024);
   edBanco = edit("edBanco", "CODIGO_BANCO", "Banco");
   edMoeda = edit("edMoeda", "CODIGO_INDICE", "Moeda");
+  edAgente = edit("edAgente", "CODIGO_REPRESENTANTE", "Agente");
+  edEspecieCobranca = edit("edEspecieCobranca", "ID_ESPECIE_COBRANCA", "Espécie Cobrança");
   // Lookups: the rows offered, the result column, the word search, the field.
   struct Pesquisa {
     TSpeedButton** botao;
@@ -467,6 +469,14 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
       {&b_banco, edBanco, "b_banco", "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZORDA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY NOME", 2,
        true},
       {&b_moeda, edMoeda, "b_moeda", "SELECT DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM ZORDA_FIN.INDICE", 2, false},
+      {&b_agente, edAgente, "b_agente",
+       "SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\" FROM ZORDA_FIN.REPRESENTANTE WHERE RAZAO_SOCIAL LIKE :wordsearch"
+       " ORDER BY RAZAO_SOCIAL",
+       2, true},
+      {&b_especie_cobranca, edEspecieCobranca, "b_especie_cobranca",
+       "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA WHERE DESCRICAO LIKE :wordsearch"
+       " ORDER BY DESCRICAO",
+       1, true},
   };
   int linhaPesquisa = 0;
   for (const Pesquisa& p : pesquisas) {
@@ -477,12 +487,13 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     TDBEdit* campo = p.campo;
     const int resultado = p.resultado;
     const bool palavra = p.palavra;
-    b->OnClick = [this, sql, campo, resultado, palavra](TComponent*) {
+    const bool foca = p.botao != &b_agente;  // the agent lookup leaves the focus where it was
+    b->OnClick = [this, sql, campo, resultado, palavra, foca](TComponent*) {
       F_PesquisaGlobal->Query.sql().setText(sql);
       F_PesquisaGlobal->ResultField = resultado;
       F_PesquisaGlobal->WordSearch = palavra;
       const QVariant v = F_PesquisaGlobal->Open();
-      if (campo->isVisible())
+      if (foca && campo->isVisible())
         campo->setFocus();
       if (v.isNull() || !MainTable)
         return;

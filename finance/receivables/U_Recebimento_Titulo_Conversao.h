@@ -78,8 +78,8 @@ class TF_Recebimento_Titulo_Conversao_Detalhe : public zorda::framework::TF_Deta
   TDBDateEdit *edEmissao, *edVencimentoOriginal, *edVencimento, *edDataDesconto;
   TLabel *lblCliente, *lblEmpenho;
   // The lookups beside the fields (F3 in the field presses its button).
-  TSpeedButton *b_local, *b_empresa, *b_especie, *b_empenho, *b_banco, *b_moeda;
-  TDBEdit *edBanco, *edMoeda;
+  TSpeedButton *b_local, *b_empresa, *b_especie, *b_empenho, *b_banco, *b_moeda, *b_agente, *b_especie_cobranca;
+  TDBEdit *edBanco, *edMoeda, *edAgente, *edEspecieCobranca;
   int plano_contas_unificado = 0;
 
   void FormShow(TComponent* Sender) override;
