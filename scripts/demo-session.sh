@@ -25,6 +25,8 @@ fi
 mkdir -p "$(dirname "$db")"
 # The port "PRN" the duplicate text files go to: a file beside the demo database, unless one is set.
 export ZORDA_PORTA_PRN="${ZORDA_PORTA_PRN:-$(dirname "$db")/prn.txt}"
+# The demo workstation's name (its cheque reader row in ZORDA_PCP.PARAMETRO_BALANCA is station DEMO).
+export ClientName="${ClientName:-DEMO}"
 # The ports of the billing types (ZORDA_VEN.TIPO_FATURAMENTO) the outgoing-invoice forms print on.
 for porta in LPT3 LPT4 LPT5; do
   var="ZORDA_PORTA_$porta"

@@ -9,7 +9,8 @@
 // The values the receivable list derives per title:
 // - VALOR_LIQUIDADO(titulo, data, indice): what was received for the title up to the day: the whole
 //   VALOR_RECEBIDO once it is settled on or before that day, else the net values of its receipts
-//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO, ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO);
+//   (ZORDA_FIN.TRANSACAO_RECEBIMENTO, ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
+//   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE);
 //   0 for an unknown title.
 // - VALOR_ATUALIZADO(titulo): VALOR_ATUALIZADO(titulo, data) at today.
 // - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation (settled with a
@@ -17,8 +18,12 @@
 // - ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data): the title's value in national currency after its
 //   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
+// - ZORDA_FIN.DESCRICAO_TITULO_RECEBER(titulo): the legal name of the title's client.
+// - ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles, the settlement rows
+//   of the titles it paid and their links. No commit.
 // - VALOR_ABERTO(titulo) counts, besides the receipts of ZORDA_FIN.TRANSACAO_RECEBIMENTO, the gross
-//   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO):
+//   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
+//   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE):
 //   a title whose rows cover it is no longer open, and it is open again when they go.
 // - VALOR_MULTA, VALOR_MORA, VALOR_ATUALIZADO(titulo, data): fine, interest and updated value at a date.
 // - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
@@ -88,7 +93,9 @@ void geraNossoNumero(ora::CallContext& c) {
 // The gross amounts the title's settlement rows settled (direct receipts and those of a bank movement).
 const char* const kBrutoRecebido =
     " NVL((SELECT SUM(F.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-    " - NVL((SELECT SUM(B.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)";
+    " - NVL((SELECT SUM(B.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+    " - NVL((SELECT SUM(Q.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+    " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)";
 
 // Fine and daily interest of an open title at a date: nothing on or before the due date; after it the
 // fine VALOR * MULTA / 100 and the daily interest for each whole day late, over what is still open.
@@ -159,13 +166,15 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                   })));
   // VALOR_ABERTO(p_sequencial_titulo_receber): what is still owed on the title: its VALOR less the net
   // values received for it (ZORDA_FIN.TRANSACAO_RECEBIMENTO), never below 0; 0 once it is settled
-  // (DATA_BAIXA set); null for an unknown title.
+  // (DATA_BAIXA set) or converted into new titles (an origin item of a conversion); null for an unknown
+  // title.
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
                         [](ora::CallContext& c) {
                           c.result = queryValue(
                               c.session,
-                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
+                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL OR EXISTS (SELECT 1 FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER I"
+                                             " WHERE I.SEQUENCIAL_TITULO_ORIGEM = T.SEQUENCIAL_TITULO_RECEBER) THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
                                              " NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
                                              " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
                                   QLatin1String(kBrutoRecebido) +
@@ -185,7 +194,9 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                              " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
                                              " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
                                              " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
-                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
+                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                             " + NVL((SELECT SUM(Q.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+                                             " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
                                              " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
                               {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
                           c.result = v.isNull() ? ora::Value::integer(0) : v;
@@ -241,6 +252,37 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                                                          " WHERE CODIGO_REPRESENTANTE = :R"),
                                                           {{QStringLiteral("R"), c.arg(0)}});
                                   })));
+  // ZORDA_FIN.DESCRICAO_TITULO_RECEBER(titulo): the legal name of the title's client.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.DESCRICAO_TITULO_RECEBER"),
+                                  {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::varchar2(100),
+                                  [](ora::CallContext& c) {
+                                    c.result = queryValue(c.session,
+                                                          QStringLiteral("SELECT C.RAZAO_SOCIAL FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.CLIENTE C"
+                                                                         " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                                                          {{QStringLiteral("T"), c.arg(0)}});
+                                  })));
+  // ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and what hangs on it:
+  // the settlement rows of the titles it paid and their links (the titles are open again). No commit.
+  registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), {in(QStringLiteral("P_SEQUENCIAL_CHEQUE_PRE"), ora::OraType::number())},
+                         [](ora::CallContext& c) {
+                           const QHash<QString, ora::Value> p = {{QStringLiteral("C"), c.arg(0)}};
+                           // The receipts the cheque paid, then their links, then the receipts themselves.
+                           auto st = c.session.prepare(QStringLiteral("SELECT DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE"
+                                                                      " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C"));
+                           st->bind(QStringLiteral("C"), c.arg(0));
+                           st->execute();
+                           std::vector<ora::Value> ids;
+                           while (st->next())
+                             ids.push_back(st->value(0));
+                           st->reset();
+                           for (const ora::Value& id : ids)
+                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                               {{QStringLiteral("R"), id}});
+                           for (const ora::Value& id : ids)
+                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                               {{QStringLiteral("R"), id}});
+                           c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
+                         }));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),
                          {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, geraNossoNumero));
 }

@@ -3,6 +3,8 @@
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/C_EntryGrid2.h"
@@ -74,6 +76,22 @@ const char* const kValoresTrabalho =
 const char* const kChaveTrabalho =
     " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"
     " AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER";
+
+const char* const kChequePre =
+    "SELECT * FROM ZORDA_FIN.V_CHEQUE_PRE\n"
+    " WHERE TRUNC(DATA) = :DATA\n"
+    "   AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence\n";
+
+// The cheque columns the update object writes (ID_CHEQUE_PRE and DATA_VENCIMENTO repeat the key and
+// the due date for the readers of the returned cheques).
+const char* const kColunasCheque =
+    "SEQUENCIAL_COBRANCA, CODIGO_CLIENTE, CODIGO_EMPENHO, CODIGO_TIPO_BAIXA, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE,"
+    " TIPO_PESSOA, CPF, VALOR, DATA, VENCIMENTO_ORIGINAL, VENCIMENTO, DATA_DEVOLUCAO, NUMERO_COBRANCA, ACRESCIMO, DESCONTO,"
+    " SEQUENCIAL_AGENCIA, PORTADOR, CODIGO_REPRESENTANTE, SEQUENCIAL_ESPECIE_TITULO, CODIGO_BARRA, DATA_VENCIMENTO";
+const char* const kValoresCheque =
+    ":SEQUENCIAL_COBRANCA, :CODIGO_CLIENTE, :CODIGO_EMPENHO, :CODIGO_TIPO_BAIXA, :CODIGO_BANCO, :CODIGO_AGENCIA, :NUMERO_CONTA, :NUMERO_CHEQUE,"
+    " :TIPO_PESSOA, :CPF, :VALOR, TRUNC(:DATA), TRUNC(:VENCIMENTO_ORIGINAL), TRUNC(:VENCIMENTO), TRUNC(:DATA_DEVOLUCAO), :NUMERO_COBRANCA,"
+    " :ACRESCIMO, :DESCONTO, :SEQUENCIAL_AGENCIA, :PORTADOR, :CODIGO_REPRESENTANTE, :SEQUENCIAL_ESPECIE_TITULO, :CODIGO_BARRA, TRUNC(:VENCIMENTO)";
 
 const QStringList kCriterios = {QStringLiteral("Chave"), QString::fromUtf8("Número Título"), QStringLiteral("Cliente"),
                                 QString::fromUtf8("Período"), QString::fromUtf8("Código Barras"), QStringLiteral("Representante")};
@@ -201,9 +219,34 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
   DBGrid3->OnDblClick = [this](TComponent*) { B_DetalhesClick(B_Detalhes); };
   pend->addWidget(DBGrid3);
 
+  criaLiquidados();
   zorda::data::Connection* db = conexao();
-  for (zorda::data::Query* q : {&Q_Titulo_Aberto, &Q_Recebimento_Titulo, &Q_Local, &Q_Empresa})
+  for (zorda::data::Query* q : {&Q_Titulo_Aberto, &Q_Recebimento_Titulo, &Q_Local, &Q_Empresa, &Q_Cheque_Pre})
     q->setConnection(db);
+  sql_anterior_cheque = QString::fromUtf8(kChequePre);
+  Q_Cheque_Pre.sql().setText(sql_anterior_cheque);
+  Q_Cheque_Pre.setCachedUpdates(true);
+  {
+    const QStringList colunas = QString::fromLatin1(kColunasCheque).split(QStringLiteral(", "));
+    const QStringList valores = QString::fromLatin1(kValoresCheque).split(QStringLiteral(", "));
+    QStringList atribuicoes;
+    for (int i = 0; i < colunas.size(); ++i)
+      atribuicoes << colunas[i].trimmed() + QStringLiteral(" = ") + valores[i].trimmed();
+    Upd_Cheque_Pre.insertSql().setText(QStringLiteral("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA,"
+                                                      " CODIGO_EMPRESA_LOCAL, SEQUENCIAL_CONTA_CORRENTE, ") +
+                                       QLatin1String(kColunasCheque) +
+                                       QStringLiteral(") VALUES (:SEQUENCIAL_CHEQUE_PRE, :SEQUENCIAL_CHEQUE_PRE, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL,"
+                                                      " :SEQUENCIAL_CONTA_CORRENTE, ") +
+                                       QString(QLatin1String(kValoresCheque)).replace(QStringLiteral(":NUMERO_COBRANCA"), QStringLiteral("NVL(:NUMERO_COBRANCA, 0)")) +
+                                       QLatin1Char(')'));
+    Upd_Cheque_Pre.modifySql().setText(QStringLiteral("UPDATE ZORDA_FIN.CHEQUE_PRE SET ") + atribuicoes.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"));
+    Upd_Cheque_Pre.deleteSql().setText(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"));
+  }
+  Q_Cheque_Pre.setUpdateObject(&Upd_Cheque_Pre);
+  Q_Cheque_Pre.beforeInsert = [this](DataSet&) { Q_Cheque_PreBeforeInsert(); };
+  Q_Cheque_Pre.afterInsert = [this](DataSet&) { Q_Cheque_PreAfterInsert(); };
+  Q_Cheque_Pre.beforePost = [this](DataSet&) { Q_Cheque_PreBeforePost(); };
   sql_anterior_titulo = QString::fromUtf8(kTituloAberto);
   Q_Titulo_Aberto.sql().setText(sql_anterior_titulo);
   sql_anterior = QString::fromUtf8(kTrabalho);
@@ -244,9 +287,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     if (!b_executa->isHidden())
       b_executa->Click();
   };
-  for (TControl* c : std::initializer_list<TControl*>{DBLookupComboBox_Local, DBLookupComboBox_Empresa, DateEdit_Base, ComboBox_Criterio, Edit1,
-                                                      Edit4, Edit2, Edit_Mes, DateEdit_Inicial, DateEdit_Final})
+  for (TControl* c : std::initializer_list<TControl*>{DBLookupComboBox_Local, DBLookupComboBox_Empresa, DateEdit_Base, ComboBox_Criterio, Edit2,
+                                                      Edit_Mes, DateEdit_Inicial, DateEdit_Final})
     c->PopupMenu = PopupCabecalho;
+  // The key and number fields add the typed title from their own popup.
+  PopupTitulo = new TPopupMenu(this, QStringLiteral("PopupTitulo"));
+  InsereTitulos1 = new TMenuItem(this, PopupTitulo, QStringLiteral("InsereTitulos1"), texto("Insere Títulos"), ShortCut(VK_INSERT));
+  InsereTitulos1->OnClick = [this](TComponent*) { insereTitulo(); };
+  for (TControl* c : std::initializer_list<TControl*>{Edit1, Edit4})
+    c->PopupMenu = PopupTitulo;
   b_executa->OnClick = [this](TComponent* s) { b_executaClick(s); };
   DateEdit_Base->OnEnter = [this](TComponent*) { DateEdit_BaseEnter(); };
   DateEdit_Base->OnExit = [this](TComponent*) { DateEdit_BaseExit(); };
@@ -623,6 +672,7 @@ void TF_Recebimento_Titulo::baixaDireta(const ParametrosRecebimento& p) {
   zorda::data::Query& w = Q_Recebimento_Titulo;
   w.close();
   w.sql().setText(sql_anterior);
+  w.setUpdateObject(&Upd_Recebimento_Titulo);
   w.open();
   insereLinhaTrabalho(p);
   const QString chave = numeroInteiro(Q_Titulo_Aberto.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
@@ -670,18 +720,11 @@ void TF_Recebimento_Titulo::baixaDireta(const ParametrosRecebimento& p) {
 void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
   zorda::data::Query& w = Q_Recebimento_Titulo;
   zorda::data::Query& t = Q_Titulo_Aberto;
-  // The cheque and conversion dialogs come with their own screens: the cheque road is refused before
-  // any work row is written, the conversion road after its check of the one client.
-  auto recusa = [this](const char* tela) {
-    MessageDlg(texto("%1 ainda não está disponível: %2 não está instalado.").arg(Label4->Caption(), texto(tela)), TMsgDlgType::mtInformation,
-               TMsgDlgBtn::mbOK);
-  };
-  if (v_tipo_baixa.startsWith(u'C')) {
-    recusa("o recebimento em cheques (TF_Recebimento_Titulo_Cheque)");
-    return;
-  }
+  Q_Cheque_Pre.close();
+  Q_Cheque_Pre.sql().setText(sql_anterior_cheque);
   w.close();
   w.sql().setText(sql_anterior);
+  w.setUpdateObject(&Upd_Recebimento_Titulo);
   w.open();
   QStringList chaves;
   const std::vector<int> marcados = DBGrid3->selectedRecNos();
@@ -732,6 +775,12 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
     w.sql().setText(sql_anterior);
     return;
   }
+  if (letra == u'C') {
+    baixaCheque();
+    w.close();
+    w.sql().setText(sql_anterior);
+    return;
+  }
   if (letra == u'V') {
     auto c = consulta(QStringLiteral("select distinct t.codigo_cliente from work_recebimento w, zorda_fin.titulo_receber t"
                                  " where t.sequencial_titulo_receber = w.sequencial_titulo_receber "),
@@ -740,10 +789,91 @@ void TF_Recebimento_Titulo::baixaVarios(const ParametrosRecebimento& p) {
       MessageDlg(texto("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       Abort();
     }
+    auto* d = zorda::ui::create<TF_Recebimento_Titulo_Conversao>(this);
+    F_Recebimento_Titulo_Conversao = d;
+    struct Libera {
+      TF_Recebimento_Titulo_Conversao* d;
+      ~Libera() {
+        F_Recebimento_Titulo_Conversao = nullptr;
+        d->Free();
+      }
+    } libera{d};
+    d->Q_Titulo_Destino.close();
+    d->Q_Titulo_Destino.open();
+    d->ShowModal();
   }
-  recusa("a conversão em novos títulos (TF_Recebimento_Titulo_Conversao)");
   w.close();
   w.sql().setText(sql_anterior);
+}
+
+void TF_Recebimento_Titulo::baixaCheque() {
+  auto seq = consulta(QStringLiteral("select zorda_fin.sq_cheque_pre.nextval sequence from dual"), {});
+  Q_Cheque_Pre.close();
+  Q_Cheque_Pre.paramByName(QStringLiteral("ultima_sequence")).setValue(seq->field(0).value());
+  Q_Cheque_Pre.paramByName(QStringLiteral("DATA")).setValue(QDateTime(DateEdit_Base->date(), QTime(0, 0)));
+  Q_Cheque_Pre.open();
+  auto* d = zorda::ui::create<TF_Recebimento_Titulo_Cheque>(this);
+  F_Recebimento_Titulo_Cheque = d;
+  struct Libera {
+    TF_Recebimento_Titulo_Cheque* d;
+    ~Libera() {
+      F_Recebimento_Titulo_Cheque = nullptr;
+      d->Free();
+    }
+  } libera{d};
+  d->operacao_cheque = QStringLiteral("N");
+  d->ShowModal();
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforeInsert() {
+  zorda::data::Query& q = Q_Cheque_Pre;
+  int n = 0;
+  for (q.first(); !q.eof(); q.next())
+    ++n;
+  v_total_cheques_inserido = n;
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert() {
+  zorda::data::Query& q = Q_Cheque_Pre;
+  auto g = [&q](const char* n, const QVariant& v) { q.fieldByName(QLatin1String(n)).setValue(v); };
+  g("TIPO_PESSOA", QStringLiteral("F"));
+  g("CODIGO_EMPRESA", empresaLocal());
+  g("CODIGO_EMPRESA_LOCAL", empresaLocal());
+  g("NUMERO_COBRANCA", 0);
+  g("DATA", QDateTime(DateEdit_Base->date(), QTime(0, 0)));
+  g("SEQUENCIAL_CHEQUE_PRE", ProximoSequencial(QStringLiteral("zorda_fin.sq_cheque_pre")));
+  g("CODIGO_REPRESENTANTE", Q_Recebimento_Titulo.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  g("CODIGO_TIPO_BAIXA", Edit3->text().trimmed().toDouble());
+  if (TF_Recebimento_Titulo_Cheque* d = F_Recebimento_Titulo_Cheque) {
+    auto c = consulta(QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE FROM ZORDA_FIN.CONTA_CORRENTE C where C.numero_conta = :conta"),
+                      {{"conta", d->edConta->text().trimmed()}});
+    if (c->isEmpty()) {
+      MessageDlg(texto("Número de Conta Corrente Inválido !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      if (d->edConta->isVisible())
+        d->edConta->setFocus();
+      q.cancel();
+      q.cancelUpdates();
+      Abort();
+    }
+    g("SEQUENCIAL_CONTA_CORRENTE", c->field(0).value());
+  }
+  auto e = consulta(QStringLiteral("SELECT E.CODIGO_ESPECIE, E.DESCRICAO FROM ZORDA_FIN.PARAMETROS P, ZORDA_FIN.ESPECIE_TITULO E"
+                                   " WHERE E.SEQUENCIAL_ESPECIE_TITULO = P.SEQUENCIAL_ESPECIE_CHEQUE AND P.CODIGO_EMPRESA = :EMPRESA"),
+                    {{"EMPRESA", q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
+  g("CODIGO_ESPECIE", e->isEmpty() ? QVariant() : e->field(0).value());
+  g("DESCRICAO_ESPECIE", e->isEmpty() ? QVariant() : e->field(1).value());
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforePost() {
+  zorda::data::Query& q = Q_Cheque_Pre;
+  // The bank code is bound with the agency, never pasted into the statement.
+  auto a = consulta(QStringLiteral("SELECT SEQUENCIAL_AGENCIA FROM ZORDA_FIN.AGENCIA WHERE NUMERO_AGENCIA = :AGENCIA AND CODIGO_BANCO = :BANCO"),
+                    {{"AGENCIA", q.fieldByName(QStringLiteral("CODIGO_AGENCIA")).value()},
+                     {"BANCO", q.fieldByName(QStringLiteral("CODIGO_BANCO")).value()}});
+  q.fieldByName(QStringLiteral("SEQUENCIAL_AGENCIA")).setValue(a->isEmpty() ? QVariant() : a->field(0).value());
+  q.fieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"))
+      .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_ESPECIE"),
+                             QString(), q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).value()));
 }
 
 void TF_Recebimento_Titulo::B_BaixarClick(TComponent*) {

@@ -77,6 +77,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   TcxDateEdit* DateEdit_Final;
   TSpeedButton* b_executa;
   TPopupMenu* PopupCabecalho;  // "Executa Consulta" (F9)
+  TPopupMenu* PopupTitulo;     // "Insere Títulos" (Insert) of the key and number fields
+  TMenuItem* InsereTitulos1;
   TPageControl* PageControl1;
   TTabSheet* TabPendentes;
   TTabSheet* TabLiquidados;
@@ -91,8 +93,46 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   zorda::data::Query Q_Recebimento_Titulo;
   zorda::data::DataSource DS_Recebimento_Titulo{&Q_Recebimento_Titulo};
   zorda::data::UpdateSql Upd_Recebimento_Titulo;
+  // The account changes of a past settlement: the four account keys of its row.
+  zorda::data::UpdateSql Upd_Recebimento_Titulo2;  // ZORDA_FIN.RECEBIMENTO_TITULO
+  zorda::data::UpdateSql Upd_Recebimento_Titulo3;  // ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE
+  zorda::data::UpdateSql Upd_Recebimento_Titulo4;  // ZORDA_FIN.RECEBIMENTO_FATURA
   zorda::data::Query Q_Local;
   zorda::data::Query Q_Empresa;
+
+  // "Títulos Liquidados": the settlements of a period, the titles behind each, their cancellation.
+  TcxDateEdit* AdrockDateTimeEdit1;
+  TcxDateEdit* AdrockDateTimeEdit2;
+  TComboBox* DBLookupComboBox_TipoBaixa;
+  TSpeedButton* SpeedButton1;  // search
+  TDBGrid* DBGrid_Baixa;       // "Movimento"
+  TLabel* lblValorTotal;
+  TLabel* lblQuantidade;
+  TDBGrid* DBGrid_Detalhe;     // "Detalhes do Movimento"
+  TSpeedButton* B_CancelarMovimento;  // "C&ancelar" of the Movimento group
+  TSpeedButton* B_CancelarDetalhe;    // "Ca&ncelar" of the Detalhes do Movimento group
+  TSpeedButton* B_ModificaLiquidado;  // "&Modifica"
+  TSpeedButton* B_ImprimeLiquidado;   // "Im&prime"
+  zorda::data::Query Q_Tipo_Baixa;
+  zorda::data::Query Q_Baixa;
+  zorda::data::DataSource DS_Baixa{&Q_Baixa};
+  zorda::data::Query Q_Recebimento_Fatura;
+  zorda::data::Query Q_Recebimento;
+  zorda::data::Query Q_Recebimento_Titulo_Cheque;
+  zorda::data::Query Q_Recebimento_Conversao;
+  zorda::data::Query Q_Soma_Liquido;
+  zorda::data::DataSource DS_Detalhe;
+  void PageControl1Change(TComponent* Sender);
+  void SpeedButton1Click(TComponent* Sender);
+  void mostraTitulosDaBaixa();
+  void B_CancelarMovimentoClick(TComponent* Sender);
+  void B_CancelarDetalheClick(TComponent* Sender);
+  void B_ModificaLiquidadoClick(TComponent* Sender);
+  void B_ImprimeLiquidadoClick(TComponent* Sender);
+  // The cheques of the settlement in progress (cached; written to ZORDA_FIN.CHEQUE_PRE).
+  zorda::data::Query Q_Cheque_Pre;
+  zorda::data::DataSource DS_Cheque_Pre{&Q_Cheque_Pre};
+  zorda::data::UpdateSql Upd_Cheque_Pre;
 
   // Public fields.
   bool devolucao = false;
@@ -126,7 +166,14 @@ class ZORDA_RECEIVABLES_EXPORT TF_Recebimento_Titulo : public zorda::framework::
   void baixaVarios(const ParametrosRecebimento& p);
   void preencheSeletores();
   void Q_Recebimento_TituloBeforePost(zorda::data::DataSet& ds);
+  void Q_Cheque_PreBeforeInsert();
+  void Q_Cheque_PreAfterInsert();
+  void Q_Cheque_PreBeforePost();
+  void baixaCheque();
+  void criaLiquidados();
+  QVariant tipoBaixaLiquidados() const;
   QString sql_anterior;
+  QString sql_anterior_cheque;
   QString sql_anterior_titulo;
   QString clausula_in_titulo;
   QDate v_data_base;

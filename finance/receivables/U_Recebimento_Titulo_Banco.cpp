@@ -11,6 +11,7 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace zorda::finance::receivables {
@@ -48,6 +49,17 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner) : TF
   B_Modifica = new TSpeedButton(this, ClientArea, QStringLiteral("B_Modifica"), QStringLiteral("&Modifica"));
   layout->addWidget(B_Modifica);
   B_Modifica->OnClick = [this](TComponent* s) { B_ModificaClick(s); };
+  B_Exclui = new TSpeedButton(this, ClientArea, QStringLiteral("B_Exclui"), QStringLiteral("E&xclui"));
+  layout->addWidget(B_Exclui);
+  B_Exclui->OnClick = [this](TComponent* s) { B_ExcluiClick(s); };
+  DBGrid1->OnCellKeyDown = [this](TComponent*, int, int& key) {
+    const bool ctrl = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+    TSpeedButton* b = key == VK_RETURN ? B_Modifica : key == VK_DELETE && ctrl ? B_Exclui : nullptr;
+    if (b && b->isEnabled()) {
+      key = 0;
+      b->Click();
+    }
+  };
   DBGrid1->OnDblClick = [this](TComponent* s) { B_ModificaClick(s); };
   detalhe_ = zorda::ui::create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
   auto* g = new QGridLayout;
@@ -72,10 +84,22 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner) : TF
     }
   };
   Edit5 = campo("Edit5", "Histórico");
+  b_historico = new TSpeedButton(this, ClientArea, QStringLiteral("b_historico"), QStringLiteral("..."));
+  g->addWidget(b_historico, linha, 2);
   lblHistorico = new TLabel(this, ClientArea, QStringLiteral("lblHistorico"), QStringLiteral("-"));
-  g->addWidget(lblHistorico, linha++, 2);
+  g->addWidget(lblHistorico, linha++, 3);
   edEspecie = campo("edEspecie", "Espécie");
-  ++linha;
+  b_especie = new TSpeedButton(this, ClientArea, QStringLiteral("b_especie"), QStringLiteral("..."));
+  g->addWidget(b_especie, linha++, 2);
+  b_historico->OnClick = [this](TComponent* s) { b_historicoClick(s); };
+  b_especie->OnClick = [this](TComponent* s) { b_especieClick(s); };
+  for (auto [e, b] : std::initializer_list<std::pair<TEdit*, TSpeedButton*>>{{Edit5, b_historico}, {edEspecie, b_especie}})
+    e->OnKeyDown = [b = b](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && b->isEnabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
   DateEdit1 = new TcxDateEdit(this, ClientArea, QStringLiteral("DateEdit1"));
   DateEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   g->addWidget(new TLabel(this, ClientArea, QStringLiteral("lblData"), QStringLiteral("Data")), linha, 0);
@@ -121,6 +145,8 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent* Sender) {
   for (QWidget* w : std::initializer_list<QWidget*>{edConta, edEspecie, DateEdit1})
     w->setEnabled(novo);
   b_conta->setEnabled(novo);
+  b_especie->setEnabled(novo);
+  B_Exclui->setEnabled(novo);
   if (F_Recebimento_Titulo) {
     auto t = consulta(QStringLiteral("SELECT C.NUMERO_CONTA, T.PERMITE_ALTERAR_CONTA, T.CODIGO_HISTORICO_BANCARIO, T.PERMITE_ALTERAR_HISTORICO"
                                  " FROM ZORDA_FIN.TIPO_BAIXA T LEFT JOIN ZORDA_FIN.CONTA_CORRENTE C"
@@ -196,7 +222,50 @@ void TF_Recebimento_Titulo_Banco::historicoExit(bool mensagens) {
                 {{"H", codigo.toDouble()}});
   lblHistorico->setCaption(h->isEmpty() ? QString() : h->field(0).asString());
   edEspecie->setText(h->isEmpty() ? QString() : h->field(1).asString());
-  edEspecie->setReadOnly(!h->isEmpty() && h->field(2).asInteger() == 0);
+  const bool especie = h->isEmpty() || h->field(2).asInteger() != 0;
+  edEspecie->setReadOnly(!especie);
+  b_especie->setEnabled(especie && operacao == u"N");
+}
+
+void TF_Recebimento_Titulo_Banco::B_ExcluiClick(TComponent*) {
+  TF_Recebimento_Titulo* tela = F_Recebimento_Titulo;
+  if (!tela || !tela->Q_Recebimento_Titulo.isActive() || tela->Q_Recebimento_Titulo.isEmpty())
+    return;
+  zorda::data::Query* q = &tela->Q_Recebimento_Titulo;
+  if (tela->devolucao) {
+    // Nothing commits in returns mode: the deletion stays cached until "OK" applies it.
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+      return;
+    q->deleteRecord();
+  } else {
+    detalhe_->ExcluiRegistro(q);
+  }
+  mostraTotal();
+}
+
+void TF_Recebimento_Titulo_Banco::b_historicoClick(TComponent*) {
+  F_PesquisaGlobal->Query.sql().setText(texto("SELECT DESCRICAO \"Descrição\", CODIGO_HISTORICO_BANCARIO \"Código\" FROM ZORDA_FIN.HISTORICO_BANCARIO"
+                                              " WHERE DESCRICAO LIKE :wordsearch"));
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (Edit5->isVisible())
+    Edit5->setFocus();
+  if (v.isNull())
+    return;
+  Edit5->setText(QString::number(v.toLongLong()));
+  historicoExit(true);
+}
+
+void TF_Recebimento_Titulo_Banco::b_especieClick(TComponent*) {
+  F_PesquisaGlobal->Query.sql().setText(texto("SELECT CODIGO_ESPECIE \"Espécie\", TIPO \"Tipo\" FROM ZORDA_FIN.ESPECIE_MOVIMENTO WHERE TIPO = 'C'"));
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = false;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (edEspecie->isVisible())
+    edEspecie->setFocus();
+  if (!v.isNull())
+    edEspecie->setText(v.toString().trimmed());
 }
 
 bool TF_Recebimento_Titulo_Banco::contaExit(bool mensagens) {

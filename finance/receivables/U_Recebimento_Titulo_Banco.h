@@ -39,6 +39,9 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   TLabel* Label14;   // currency
   TDBGrid* DBGrid1;  // "Títulos Selecionados"
   TSpeedButton* B_Modifica;
+  TSpeedButton* B_Exclui;
+  TSpeedButton* b_historico;  // lookups (F3 on their edits)
+  TSpeedButton* b_especie;
 
   QString operacao = QStringLiteral("N");
 
@@ -56,6 +59,11 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   // The account lookup: active accounts the settlement type may receive, of the local company (or a
   // company it is a branch of) when the configuration says so.
   void b_contaClick(TComponent* Sender);
+  // "Exclui": the current work row leaves the settlement (standalone through the record dialog's delete,
+  // committed; in returns mode cached until "OK", undone by "Cancela").
+  void B_ExcluiClick(TComponent* Sender);
+  void b_historicoClick(TComponent* Sender);
+  void b_especieClick(TComponent* Sender);
 
  private:
   zorda::data::DataSource ds_;

@@ -145,6 +145,9 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(TComponent* Sender) {
     }
   }
   aplicaModo();
+  if (valoresSomenteLeitura)
+    for (TDBEdit* e : {edBruto, edLiquido, edAcrescimo1, edAcrescimo2, edDesconto1, edDesconto2})
+      e->setEnabled(false);
   for (auto [e, l] : std::initializer_list<std::pair<TDBEdit*, TLabel*>>{
            {edContaCa1, lblContaCa1}, {edContaCa2, lblContaCa2}, {edContaCd1, lblContaCd1}, {edContaCd2, lblContaCd2}})
     rotuloConta(e, l);

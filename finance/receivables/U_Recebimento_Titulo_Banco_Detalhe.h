@@ -29,6 +29,8 @@ class TF_Recebimento_Titulo_Banco_Detalhe : public zorda::framework::TF_DetailGr
   TLabel *lblContaCa1, *lblContaCa2, *lblContaCd1, *lblContaCd2;
   TDBDateEdit* edData;
 
+  // The account change of a past settlement: the amounts are shown, never edited.
+  bool valoresSomenteLeitura = false;
   // The caller enables the date (the direct settlement does).
   void habilitaData(bool sim);
   // The other amount from the one typed.

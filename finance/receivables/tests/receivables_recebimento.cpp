@@ -4,6 +4,15 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+#include "platform/printing/extenso.h"
+#include "platform/printing/printdialogs.h"
+#include "finance/receivables/LeitorCheque.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/TextosGlobais.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
@@ -11,6 +20,11 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 
 using namespace zorda::finance::receivables;
 using namespace zorda::ui;
@@ -570,9 +584,9 @@ TEST_F(Recebimento, BancoModificaUmTitulo) {
   devolucaoSqlTitulos = nullptr;
 }
 
-// The cheque road refuses by name before writing any work row; the conversion road checks the one client
-// on the work rows first ("ATENÇÃO: Os titulos devem ser do mesmo cliente !") and refuses by name after.
-TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
+// The conversion road checks the one client on the work rows first ("ATENÇÃO: Os titulos devem ser do
+// mesmo cliente !"); the work rows stay.
+TEST_F(Recebimento, ConversaoDeUmSoCliente) {
   for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (6, 'Cheque', 'C', 1)",
                           "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
                           "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
@@ -595,9 +609,6 @@ TEST_F(Recebimento, ChequeEConversaoRecusamPeloNome) {
     }
     EXPECT_EQ(msgs.verify(), QString()) << tipo;
   };
-  baixa("6", QString::fromUtf8("Cheque ainda não está disponível: o recebimento em cheques (TF_Recebimento_Titulo_Cheque) não está instalado."),
-        TMsgDlgType::mtInformation);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("0"));
   baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
 }
@@ -685,6 +696,690 @@ TEST_F(Recebimento, BancoPesquisaDaConta) {
   tela->B_BaixarClick(tela->B_Baixar);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(oferecidas, QStringList{QStringLiteral("7100")});
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
+
+// The CMC-7 line, cleaned of its separators, gives bank 1-3, branch 4-7, cheque 12-17, account 24-29 and
+// the whole line as bar code; a short line gives what it has.
+TEST(LeitorCheque, SeparaCmc7) {
+  const LeituraCmc7 r = separaCmc7(QStringLiteral("<34112345<0010001234>501234567890:"));
+  EXPECT_EQ(r.codigoBarra, QStringLiteral("341123450010001234501234567890"));
+  EXPECT_EQ(r.codigoBarra.size(), 30);
+  EXPECT_EQ(r.banco, QStringLiteral("341"));
+  EXPECT_EQ(r.agencia, QStringLiteral("1234"));
+  EXPECT_EQ(r.cheque, QStringLiteral("000123"));
+  EXPECT_EQ(r.conta, QStringLiteral("456789"));
+  const LeituraCmc7 curta = separaCmc7(QStringLiteral("34112"));
+  EXPECT_EQ(curta.banco, QStringLiteral("341"));
+  EXPECT_EQ(curta.agencia, QStringLiteral("12"));
+  EXPECT_TRUE(curta.conta.isEmpty());
+}
+
+// The port's bytes: lines between STX "<" and ":" ETX, in pieces as the port delivers them; noise outside
+// a frame is dropped, and a frame beyond the bound is dropped whole.
+TEST(LeitorCheque, QuadroDaPorta) {
+  QuadroLeitorCheque q;
+  EXPECT_TRUE(q.recebe(QByteArray("ru\x02", 3)).isEmpty());
+  EXPECT_TRUE(q.recebe(QByteArray("<3411", 5)).isEmpty());
+  EXPECT_EQ(q.recebe(QByteArray("234:\x03lixo\x02<99:\x03", 15)), (QStringList{QStringLiteral("3411234"), QStringLiteral("99")}));
+  QByteArray longo("\x02<", 2);
+  longo += QByteArray(QuadroLeitorCheque::kMaximo + 5, '7');
+  longo += QByteArray(":\x03\x02<12:\x03", 8);
+  EXPECT_EQ(q.recebe(longo), QStringList{QStringLiteral("12")});
+}
+
+// The station's reader row applied to the port: values outside the lists leave speed, data bits and flow
+// control as they were; stop bits 1 / 1.5 / other; parity by name, anything else space.
+TEST(LeitorCheque, ParametrosDaPorta) {
+  struct Caso {
+    const char* velocidade;
+    int bits;
+    const char* parada;
+    const char* paridade;
+    const char* fluxo;
+    qint32 v;
+    QSerialPort::DataBits b;
+    QSerialPort::StopBits s;
+    QSerialPort::Parity p;
+    QSerialPort::FlowControl f;
+  };
+  const ConfiguracaoPorta padrao;
+  EXPECT_EQ(padrao.porta, QStringLiteral("COM2"));
+  const std::vector<Caso> casos = {
+      {"9600", 8, "1", "Nenhum", "Nenhum", 9600, QSerialPort::Data8, QSerialPort::OneStop, QSerialPort::NoParity, QSerialPort::NoFlowControl},
+      {"38400", 5, "1.5", "Par", "Hardware", 38400, QSerialPort::Data5, QSerialPort::OneAndHalfStop, QSerialPort::EvenParity,
+       QSerialPort::HardwareControl},
+      {"1200", 9, "2", "Ímpar", "Software", 2400, QSerialPort::Data7, QSerialPort::TwoStop, QSerialPort::OddParity, QSerialPort::SoftwareControl},
+      {"4800", 6, "0", "Marca", "Xon", 4800, QSerialPort::Data6, QSerialPort::TwoStop, QSerialPort::MarkParity, QSerialPort::NoFlowControl},
+      {"14400", 7, "1", "Espaco", "", 14400, QSerialPort::Data7, QSerialPort::OneStop, QSerialPort::SpaceParity, QSerialPort::NoFlowControl},
+  };
+  for (const Caso& c : casos) {
+    const ConfiguracaoPorta r = aplicaParametrosLeitor(padrao, QStringLiteral("COM3"), QString::fromLatin1(c.velocidade), c.bits,
+                                                       QString::fromLatin1(c.parada), QString::fromUtf8(c.paridade), QString::fromLatin1(c.fluxo));
+    EXPECT_EQ(r.porta, QStringLiteral("COM3"));
+    EXPECT_EQ(r.velocidade, c.v) << c.velocidade;
+    EXPECT_EQ(r.bitsDados, c.b) << c.bits;
+    EXPECT_EQ(r.bitsParada, c.s) << c.parada;
+    EXPECT_EQ(r.paridade, c.p) << c.paridade;
+    EXPECT_EQ(r.fluxo, c.f) << c.fluxo;
+  }
+  // A port without a device of this station cannot be opened.
+  LeitorCheque l;
+  l.configuracao.porta = QStringLiteral("COM9");
+  EXPECT_THROW(l.abre(), zorda::ui::Error);
+  EXPECT_FALSE(l.aberto());
+}
+
+// The cheque road: the dialog lists the work rows, the record dialog adds cheques, and "OK" records one
+// settlement row per title linked to every cheque, only when the totals agree at two decimals.
+class RecebimentoCheque : public Recebimento {
+ protected:
+  void SetUp() override {
+    Recebimento::SetUp();
+    for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, SEQUENCIAL_CONTA_CORRENTE) VALUES (6, 'Cheque', 'C', 1, 71)",
+                            "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (2, 'CHQ', 'Cheque')",
+                            "UPDATE ZORDA_FIN.PARAMETROS SET SEQUENCIAL_ESPECIE_CHEQUE = 2"})
+      host.execute(QString::fromUtf8(sql));
+  }
+  // Marks the given titles (typed by key) and settles them by cheque; `dialogo` drives the dialog.
+  void baixaPorCheque(std::initializer_list<int> chaves, const std::function<void(TF_Recebimento_Titulo_Cheque&)>& dialogo) {
+    if (!tela)
+      abreTela();
+    for (int k : chaves)
+      digitaChave(k);
+    tela->Edit3->setText(QStringLiteral("6"));
+    tela->Edit3Exit();
+    for (int r = 0; r < int(chaves.size()); ++r)
+      tela->DBGrid3->selectRow(r, true);
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) { dialogo(dynamic_cast<TF_Recebimento_Titulo_Cheque&>(f)); });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // "Adiciona" with the record dialog saving a cheque of `valor` (the proposed value when negative).
+  static void adicionaCheque(TF_Recebimento_Titulo_Cheque& d, double valor, const QString& numero) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      zorda::data::Query& q = *r.MainTable;
+      q.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(237);
+      q.fieldByName(QStringLiteral("CODIGO_AGENCIA")).setValue(QStringLiteral("1234"));
+      q.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(QStringLiteral("555"));
+      q.fieldByName(QStringLiteral("NUMERO_CHEQUE")).setValue(numero);
+      q.fieldByName(QStringLiteral("VENCIMENTO")).setValue(QDateTime(QDate::currentDate().addDays(20), QTime(0, 0)));
+      if (valor >= 0)
+        q.fieldByName(QStringLiteral("VALOR")).setValue(valor);
+      r.B_GravaClick(r.B_Grava);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+  }
+};
+
+TEST_F(RecebimentoCheque, DoisTitulosUmCheque) {
+  baixaPorCheque({1, 5}, [](TF_Recebimento_Titulo_Cheque& d) {
+    EXPECT_EQ(d.edConta->text(), QStringLiteral("7100"));
+    EXPECT_EQ(d.lblConta->Caption(), QStringLiteral("Bradesco Cobranca"));
+    EXPECT_EQ(d.lblTotalTitulos->Caption(), QStringLiteral("200,00"));
+    EXPECT_TRUE(d.B_Adiciona->isEnabled());
+    adicionaCheque(d, -1, QStringLiteral("000123"));  // proposed: the whole net amount
+    EXPECT_EQ(d.lblTotalCheques->Caption(), QStringLiteral("200,00"));
+    EXPECT_FALSE(d.B_Adiciona->isEnabled());  // two titles are paid by one cheque
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || SUM(VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("2|200"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE) || '|' || MIN(C.VALOR) || '|' ||"
+                                     " MIN(C.ID_CHEQUE_PRE - C.SEQUENCIAL_CHEQUE_PRE) || '|' || MIN(C.SEQUENCIAL_CONTA_CORRENTE) || '|' ||"
+                                     " MIN(C.SEQUENCIAL_AGENCIA) || '|' || MIN(C.SEQUENCIAL_ESPECIE_TITULO) || '|' || MIN(C.TIPO_PESSOA)"
+                                     " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L, ZORDA_FIN.CHEQUE_PRE C"
+                                     " WHERE C.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE")),
+            QStringLiteral("2|2|200|0|71|1|2|F"));
+  // Both titles are settled: no longer open.
+  EXPECT_EQ(listados(), QList<int>{});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("0"));
+}
+
+TEST_F(RecebimentoCheque, UmTituloDoisCheques) {
+  baixaPorCheque({1}, [](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, 30, QStringLiteral("000001"));
+    EXPECT_TRUE(d.B_Adiciona->isEnabled());
+    adicionaCheque(d, 70, QStringLiteral("000002"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("2"));
+}
+
+// The totals are compared as texts at two decimals: 100.004 against 100.00 passes, 100.01 is refused with
+// nothing written; "Cancela" then deletes the cheques the record dialog had committed.
+TEST_F(RecebimentoCheque, TotaisComparadosComoTexto) {
+  const QString diferentes = QString::fromUtf8("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado.");
+  baixaPorCheque({1}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, 100.01, QStringLiteral("000001"));
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtWarning, diferentes);
+    EXPECT_THROW(d.B_OKClick(d.B_OK), EAbort);
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("1"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  EXPECT_EQ(listados(), QList<int>{1});
+  baixaPorCheque({}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, 100.004, QStringLiteral("000001"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+}
+
+// Returns mode: the caller's pending change survives the dialog's "Cancela" and "OK", the cheque and its
+// settlement stay in the return's transaction, nothing is committed.
+TEST_F(RecebimentoCheque, ModoDevolucaoNaoGrava) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  for (bool ok : {false, true}) {
+    ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));
+    tela->Edit3->setText(QStringLiteral("6"));
+    tela->Edit3Exit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Cheque&>(f);
+      adicionaCheque(d, -1, QStringLiteral("000009"));
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")),
+              QStringLiteral("devolucao"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// A serial reader on a pseudo-terminal: the station's row opens the port mapped to COM7, the framed
+// CMC-7 line fills the cheque; a reader of type "L" opens no port and the bar-code field takes the typing,
+// a line of another length being refused.
+TEST_F(RecebimentoCheque, LeitorSerialELeitorDigitado) {
+  int mestre = -1, escravo = -1;
+  char nome[128] = {0};
+  ASSERT_EQ(openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+  qputenv("ZORDA_LEITOR_COM7", nome);
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_LEITOR_CHEQUE = 1"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_PCP.PARAMETRO_BALANCA (ESTACAO, CODIGO_EMPRESA, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                              " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (:E, :C, 'S', 'COM7', 9600, 8,"
+                              " '1', 'Nenhum', 'Nenhum')"),
+               {{QStringLiteral("E"), zorda::framework::RetornaNomeEstacao().toUpper()}, {QStringLiteral("C"), zorda::framework::RetornaEmpresa()}});
+  QStringList lidos;
+  baixaPorCheque({1}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      EXPECT_TRUE(r.leitor.aberto());
+      EXPECT_EQ(r.lblLeitor->toolTip(), QStringLiteral("Leitor Ativado"));
+      EXPECT_TRUE(r.edBanco->isReadOnly());
+      EXPECT_TRUE(r.B_CodigoBarra->isEnabled());
+      const QByteArray linha("\x02<34112345<0010001234>501234567890:\x03", 38);
+      ASSERT_EQ(::write(mestre, linha.constData(), size_t(linha.size())), linha.size());
+      QElapsedTimer t;
+      t.start();
+      while (r.MainTable->fieldByName(QStringLiteral("CODIGO_BARRA")).isNull() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      zorda::data::Query& q = *r.MainTable;
+      for (const char* c : {"CODIGO_BANCO", "CODIGO_AGENCIA", "NUMERO_CHEQUE", "NUMERO_CONTA", "CODIGO_BARRA"})
+        lidos << q.fieldByName(QLatin1String(c)).asString();
+      lidos << q.fieldByName(QStringLiteral("BANCO")).asString();
+      ScriptedMessages sai;
+      sai.expectMessage(QString::fromUtf8("Dados alterados. Deseja gravar o registro?"), mrNo);
+      r.B_SairClick(r.B_Sair);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(lidos, (QStringList{QStringLiteral("341"), QStringLiteral("1234"), QStringLiteral("000123"), QStringLiteral("456789"),
+                                QStringLiteral("341123450010001234501234567890"), QString()}));
+  ::close(mestre);
+  ::close(escravo);
+  qunsetenv("ZORDA_LEITOR_COM7");
+
+  host.execute(QStringLiteral("UPDATE ZORDA_PCP.PARAMETRO_BALANCA SET TIPO_LEITOR = 'L'"));
+  baixaPorCheque({}, [&](TF_Recebimento_Titulo_Cheque& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      EXPECT_FALSE(r.leitor.aberto());
+      EXPECT_FALSE(r.edCodigoBarra->isReadOnly());
+      EXPECT_FALSE(r.B_CodigoBarra->isEnabled());
+      r.edCodigoBarra->setText(QStringLiteral("34112345<0010001234>50123456"));
+      ScriptedMessages m;
+      m.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Quantidade de caracteres inválida para o código de barras !"));
+      EXPECT_THROW(r.codigoBarraExit(), EAbort);
+      EXPECT_EQ(m.verify(), QString());
+      r.edCodigoBarra->setText(QStringLiteral("<34112345<0010001234>501234567890:"));
+      r.codigoBarraExit();
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("NUMERO_CONTA")).asString(), QStringLiteral("456789"));
+      ScriptedMessages sai;
+      sai.expectMessage(QString::fromUtf8("Dados alterados. Deseja gravar o registro?"), mrNo);
+      r.B_SairClick(r.B_Sair);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+}
+
+// "Títulos Liquidados": the four kinds of settlement of the period with their titles, the totals, the
+// cancel buttons by the user's permission, and both cancellations (the movement deleted or reduced).
+class Liquidados : public RecebimentoCheque {
+ protected:
+  void SetUp() override {
+    RecebimentoCheque::SetUp();
+    for (const char* sql : {
+             "INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+             // Title 1 received in cash; 2 and 5 by one bank movement; 4's company is another local.
+             "INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (501, 1, 1, 100, 100, TRUNC(SYSDATE))",
+             "INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM, CODIGO_EMPRESA,"
+             " CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO) VALUES (9, 71, TRUNC(SYSDATE), 205, 'R', 1, 5, 'DEP', 'D9')",
+             "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (9, 2, 2, 100, 102.5, TRUNC(SYSDATE))",
+             "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (9, 5, 2, 100, 102.5, TRUNC(SYSDATE))",
+             // The settled amount the database keeps on a title once its receipts cover it.
+             "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 102.5 WHERE SEQUENCIAL_TITULO_RECEBER IN (2, 5)",
+             "DELETE FROM ZORDA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(USER)",
+             "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CANCELAR_LIQUIDACAO) SELECT 9001, 'Caixa', USER, 1 FROM DUAL",
+         })
+      host.execute(QString::fromUtf8(sql));
+  }
+  void abreLiquidados() {
+    abreTela();
+    tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-1));
+    tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+    tela->PageControl1->setActivePage(tela->TabLiquidados);
+    tela->PageControl1Change(tela->PageControl1);
+  }
+  QStringList movimento() {
+    QStringList out;
+    zorda::data::Query& q = tela->Q_Baixa;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("ESPECIE")).asString() + QLatin1Char('|') + q.fieldByName(QStringLiteral("DOCUMENTO")).asString() +
+                 QLatin1Char('|') + QString::number(q.fieldByName(QStringLiteral("VALOR")).asFloat());
+    q.first();
+    out.sort();  // the list is ordered by date only
+    return out;
+  }
+  bool vaiPara(const char* especie) {
+    zorda::data::Query& q = tela->Q_Baixa;
+    return q.locate(QStringLiteral("ESPECIE"), QString::fromLatin1(especie));
+  }
+  QStringList detalhes() {
+    QStringList out;
+    zorda::data::DataSet* d = tela->DS_Detalhe.dataSet();
+    if (!d)
+      return out;
+    for (d->first(); !d->eof(); d->next())
+      out << d->fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + QLatin1Char('|') +
+                 QString::number(d->fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat());
+    return out;
+  }
+};
+
+TEST_F(Liquidados, QuatroTiposECancelamentos) {
+  // A cheque of 50 for title 1 and a conversion of title 1; title 4 is of another local and is left out.
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (31, 31, 1, '000777', 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (41, 1, 6, 50, 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 41, 31)",
+           "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+           // A conversion of title 1 into a new one of 80: its origin's settlement row has the conversion type.
+           "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_CLIENTE,"
+           " DATA_VENCIMENTO, VALOR, ORIGEM) VALUES (60, 1, 1, 'NPR60', 10, DATE '2027-06-01', 80, 'D')",
+           "INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (3, TRUNC(SYSDATE), 10)",
+           "INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 3, 1)",
+           "INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 3, 60)",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (502, 1, 7, 80, 80, TRUNC(SYSDATE))",
+       })
+    host.execute(QString::fromUtf8(sql));
+  abreLiquidados();
+  EXPECT_EQ(tela->DBLookupComboBox_TipoBaixa->Text(), QStringLiteral("<Todos>"));
+  // The direct branch never lists the conversion type's row: it comes as the conversion.
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("CONV.|3|80"), QStringLiteral("DEP|D9|205"), QStringLiteral("P R E|000777|50"),
+                                      QStringLiteral("T I T|R1|100")}))
+      << movimento().join(u';').toStdString();
+  EXPECT_EQ(tela->lblValorTotal->Caption(), QStringLiteral("435,00"));
+  EXPECT_EQ(tela->lblQuantidade->Caption(), QStringLiteral("4"));
+  EXPECT_TRUE(tela->B_CancelarMovimento->isEnabled());
+  ASSERT_TRUE(vaiPara("DEP"));
+  EXPECT_EQ(detalhes(), (QStringList{QStringLiteral("R2|102.5"), QStringLiteral("R5|102.5")}));
+  EXPECT_TRUE(tela->B_CancelarDetalhe->isEnabled());
+  EXPECT_TRUE(tela->B_ImprimeLiquidado->isHidden());
+  ASSERT_TRUE(vaiPara("CONV."));
+  EXPECT_EQ(detalhes(), (QStringList{QStringLiteral("R1|100"), QStringLiteral("R1|80")}));
+  EXPECT_FALSE(tela->B_ModificaLiquidado->isEnabled());
+  EXPECT_FALSE(tela->B_CancelarDetalhe->isEnabled());
+  ASSERT_TRUE(vaiPara("P R E"));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R1|50")});
+
+  // One title out of the bank receipt: the movement keeps the net amount of the other; the last one out
+  // deletes the movement.
+  ASSERT_TRUE(vaiPara("DEP"));
+  tela->B_CancelarDetalheClick(tela->B_CancelarDetalhe);
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 9")), QStringLiteral("102,5"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR_RECEBIDO || '|' || NVL(TO_CHAR(DATA_BAIXA), '-') FROM ZORDA_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("0|-"));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R5|102.5")});
+  tela->B_CancelarDetalheClick(tela->B_CancelarDetalhe);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
+
+  // Cancelling the cheque (its package removes what hangs on it) and the cash receipt.
+  for (const char* especie : {"P R E", "T I T"}) {
+    ASSERT_TRUE(vaiPara(especie)) << especie;
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
+  EXPECT_EQ(movimento(), QStringList{QStringLiteral("CONV.|3|80")});
+  // The conversion's promissory notes: one per destination title.
+  ASSERT_TRUE(vaiPara("CONV."));
+  EXPECT_FALSE(tela->B_ImprimeLiquidado->isHidden());
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  tela->B_ImprimeLiquidado->Click();
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  QStringList numeros;
+  for (const auto& pg : dialogos.reportPreviews.at(0)->pages)
+    for (const auto* i : pg.findAll(QStringLiteral("NUMERO_TITULO")))
+      numeros << i->text;
+  EXPECT_EQ(numeros, QStringList{QStringLiteral("NPR60")});
+}
+
+// Without the cancel permission both cancel buttons stay off; a type chosen lists only its settlements.
+TEST_F(Liquidados, SemPermissaoETipoEscolhido) {
+  host.execute(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0"));
+  abreLiquidados();
+  EXPECT_FALSE(tela->B_CancelarMovimento->isEnabled());
+  ASSERT_TRUE(vaiPara("DEP"));
+  EXPECT_FALSE(tela->B_CancelarDetalhe->isEnabled());
+  EXPECT_TRUE(tela->B_ModificaLiquidado->isEnabled());
+  tela->DBLookupComboBox_TipoBaixa->setText(QStringLiteral("Banco"));
+  tela->SpeedButton1->Click();
+  EXPECT_EQ(movimento(), QStringList{QStringLiteral("DEP|D9|205")});
+}
+
+// In returns mode a cancellation is not committed by the screen.
+TEST_F(Liquidados, ModoDevolucaoNaoGravaOCancelamento) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(false);
+  ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 4));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate());
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(vaiPara("T I T"));
+  ScriptedMessages m;
+  m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+  tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+  EXPECT_EQ(m.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// "&Modifica" of a settled title changes only its account keys: the amounts are shown read-only and the
+// settlement row keeps them, for a direct and for a bank receipt.
+TEST_F(Liquidados, ModificaGravaSoAsContas) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_FATURA SET ACRESCIMO1 = 5 WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 501"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO SET ACRESCIMO1 = 2.5 WHERE SEQUENCIAL_TITULO_RECEBER = 5"));
+  abreLiquidados();
+  for (const char* especie : {"T I T", "DEP"}) {
+    ASSERT_TRUE(vaiPara(especie));
+    if (QLatin1String(especie) == QLatin1String("DEP"))
+      tela->DS_Detalhe.dataSet()->last();  // title 5
+    ASSERT_TRUE(tela->B_ModificaLiquidado->isEnabled());
+    ScriptedMessages m;
+    m.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      EXPECT_FALSE(r.edBruto->isEnabled());
+      EXPECT_FALSE(r.edLiquido->isEnabled());
+      EXPECT_FALSE(r.edAcrescimo1->isEnabled());
+      r.MainTable->edit();
+      r.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);
+      r.MainTable->fieldByName(QStringLiteral("VALOR_LIQUIDO")).setValue(1);
+      r.B_GravaClick(r.B_Grava);
+    });
+    tela->B_ModificaLiquidado->Click();
+    EXPECT_EQ(m.verify(), QString()) << especie;
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT CONTA_ACRESCIMO1 || '|' || VALOR_LIQUIDO FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 501")),
+            QStringLiteral("901|100"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || NVL(CONTA_ACRESCIMO1, 0) || '|' || VALOR_LIQUIDO"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_TITULO ORDER BY 1")),
+            QStringLiteral("2|0|102.5"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(CONTA_ACRESCIMO1, 0) || '|' || VALOR_LIQUIDO FROM ZORDA_FIN.RECEBIMENTO_TITULO"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = 5")),
+            QStringLiteral("901|102.5"));
+}
+
+// The conversion: each new destination proposes what is left of the origin total (the whole first, 0
+// once reached), starts without species when there is no "NPR", the totals are compared at two decimals,
+// "OK" records the header and one item per origin and destination title (the origins no longer open),
+// and "Cancela" deletes the destinations saved meanwhile.
+class Conversao : public Recebimento {
+ protected:
+  void SetUp() override {
+    Recebimento::SetUp();
+    for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+                            "INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Receitas', 'R')",
+                            "INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (2, 'Despesas', 'D')",
+                            "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (11, 'Vendas', 1)",
+                            "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (12, 'Fretes', 2)",
+                            "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 11"})
+      host.execute(QString::fromUtf8(sql));
+  }
+  void converte(const std::function<void(TF_Recebimento_Titulo_Conversao&)>& dialogo) {
+    abreTela();
+    digitaChave(1);
+    digitaChave(5);
+    tela->Edit3->setText(QStringLiteral("7"));
+    tela->Edit3Exit();
+    tela->DBGrid3->selectRow(0, true);
+    tela->DBGrid3->selectRow(1, true);
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) { dialogo(dynamic_cast<TF_Recebimento_Titulo_Conversao&>(f)); });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // "Adiciona": the editor shows the proposal; `valor` (when not negative) is saved instead.
+  static double adiciona(TF_Recebimento_Titulo_Conversao& d, double valor, QString* especie = nullptr, int empenho = 11) {
+    double proposto = -1;
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      zorda::data::Query& q = *r.MainTable;
+      proposto = q.fieldByName(QStringLiteral("VALOR")).asFloat();
+      if (especie)
+        *especie = q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString();
+      if (valor >= 0)
+        q.fieldByName(QStringLiteral("VALOR")).setValue(valor);
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(empenho);
+      q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(QDate(2027, 9, 1), QTime(0, 0)));
+      r.B_GravaClick(r.B_Grava);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    return proposto;
+  }
+};
+
+TEST_F(Conversao, PropostasOkEOrigensFechadas) {
+  converte([this](TF_Recebimento_Titulo_Conversao& d) {
+    EXPECT_EQ(d.lblCliente->Caption(), QStringLiteral("10 - Cliente Abc"));
+    EXPECT_EQ(d.lblTotalOrigem->Caption(), QStringLiteral("200,00"));
+    QString especie = QStringLiteral("?");
+    EXPECT_DOUBLE_EQ(adiciona(d, 150, &especie), 200);
+    EXPECT_EQ(especie, QString());  // no "NPR" species
+    EXPECT_DOUBLE_EQ(adiciona(d, -1), 50);
+    EXPECT_EQ(d.lblTotalDestino->Caption(), QStringLiteral("200,00"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND SEQUENCIAL_TITULO_RECEBER > 5")),
+              QStringLiteral("2"));
+    // The note of the current destination prints before OK, once saved.
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    d.B_Imprime->Click();
+    ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+    EXPECT_EQ(dialogos.reportPreviews.at(0)->pages.size(), 1);
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || MIN(CODIGO_CLIENTE) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1|10"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '|' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER")),
+            QStringLiteral("2|2"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(5) FROM DUAL")),
+            QStringLiteral("0"));
+}
+
+TEST_F(Conversao, TotaisEGrupoDoEmpenhoECancela) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (9, 'NPR', 'Promissoria')"));
+  converte([this](TF_Recebimento_Titulo_Conversao& d) {
+    // An expense code outside a revenue or non-operating group is refused.
+    {
+      ScriptedMessages dentro;
+      dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [](TForm& f) {
+        auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+        r.MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(12);
+        ScriptedMessages m;
+        m.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+        EXPECT_THROW(r.B_GravaClick(r.B_Grava), EAbort);
+        EXPECT_EQ(m.verify(), QString());
+        r.MainTable->cancel();
+        r.setModalResult(mrCancel);
+      });
+      d.B_Adiciona->Click();
+      EXPECT_EQ(dentro.verify(), QString());
+    }
+    QString especie;
+    adiciona(d, 200.004, &especie);
+    EXPECT_EQ(especie, QStringLiteral("NPR"));
+    EXPECT_DOUBLE_EQ(adiciona(d, 0.01), 0);  // the total is reached: 0 proposed
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\rProcessamento Cancelado."));
+    d.B_OKClick(d.B_OK);
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("2"));
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
+  EXPECT_EQ(listados(), (QList<int>{1, 5}));
+}
+
+// Wrapping by the font's metrics: words stay whole, a line takes what fits its width.
+TEST(NotaPromissoria, QuebraLinhas) {
+  const QFont f(QStringLiteral("Arial"), 10);
+  EXPECT_EQ(quebraLinhas(QStringLiteral("um  dois tres"), f, 100), QStringList{QStringLiteral("um dois tres")});
+  EXPECT_EQ(quebraLinhas(QStringLiteral("um dois tres"), f, 0.5), (QStringList{QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tres")}));
+  const QStringList l = quebraLinhas(QString(QStringLiteral("x *")).repeated(200), f, 50);
+  ASSERT_GT(l.size(), 2);
+  EXPECT_GT(l.at(0).size(), 10);
+}
+
+// The note of a title: due date and amount in words, each first line beginning the text and the rest
+// padded with " *", payee and issuer, and the linked settled titles with the "referente" caption on the
+// first line only; a note without links prints the header alone.
+TEST_F(Conversao, NotaPromissoriaDoTitulo) {
+  for (const char* sql : {"UPDATE ZORDA_FIS.EMPRESA SET CIDADE = 'Cuiabá', UF = 'MT', CGC = '11.222.333/0001-44' WHERE CODIGO_EMPRESA = 1",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 1015.5, DATA_EMISSAO = DATE '2026-12-01' WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+                          "INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (9, 71, SYSDATE, 1)",
+                          "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO,"
+                          " ID_RECEBIMENTO_TITULO) VALUES (9, 2, 100, 90, 71)",
+                          "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO,"
+                          " ID_RECEBIMENTO_TITULO) VALUES (9, 5, 100, 80, 72)",
+                          "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER, ID_RECEBIMENTO_TITULO) VALUES (1, 71)",
+                          "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER, ID_RECEBIMENTO_TITULO) VALUES (1, 72)"})
+    host.execute(QString::fromUtf8(sql));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  imprimeNotasPromissorias(&app, {1, 5});
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const auto& paginas = dialogos.reportPreviews.at(0)->pages;
+  ASSERT_GE(paginas.size(), 1);
+  const zorda::printing::ReportPage& p = paginas.at(0);
+  EXPECT_NEAR(p.size.width(), 210.08, 0.01);
+  EXPECT_NEAR(p.size.height(), 137.58, 0.01);
+  auto textos = [&](const char* nome) {
+    QStringList out;
+    for (const auto& pg : paginas)
+      for (const auto* i : pg.findAll(QLatin1String(nome)))
+        out << i->text;
+    return out;
+  };
+  ASSERT_EQ(textos("MES_VENCIMENTO").size(), 2);
+  EXPECT_EQ(textos("MES_VENCIMENTO").at(0), QString::fromUtf8("Março"));
+  EXPECT_EQ(textos("DIA_VENCIMENTO").at(0), QStringLiteral("10"));
+  EXPECT_EQ(textos("VALOR").at(0), QStringLiteral("R$1.015,50"));
+  const QString data1 = textos("QRLabelDataLinha1").at(0);
+  EXPECT_TRUE(data1.startsWith(QString::fromUtf8("dez dia(s) do mês de Março do ano de dois mil e vinte e sete * *"))) << data1.left(90).toStdString();
+  EXPECT_TRUE(textos("QRLabelDataLinha2").at(0).startsWith(QStringLiteral("* * *")));
+  zorda::printing::TExtenso e;
+  e.Value = 1015.5;
+  EXPECT_TRUE(textos("QRLabelValorLinha1").at(0).startsWith(e.Text() + QStringLiteral(" * *"))) << textos("QRLabelValorLinha1").at(0).left(90).toStdString();
+  EXPECT_TRUE(textos("QRLabelValorLinha2").at(0).startsWith(QStringLiteral("* * *")));
+  EXPECT_EQ(textos("DATA_EMISSAO").at(0), QString::fromUtf8("Cuiabá/MT, 01/12/2026"));
+  EXPECT_EQ(textos("RAZAO_SOCIAL_CLIENTE").at(0), QStringLiteral("Cliente Abc"));
+  // Title 1 lists its two linked receipts, the caption on the first only; title 5 none.
+  EXPECT_EQ(textos("NUMERO_TITULO"), (QStringList{QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R5"), QStringLiteral("R5")}));
+  EXPECT_EQ(textos("VALOR_LIQUIDO"), (QStringList{QStringLiteral("90,00"), QStringLiteral("80,00")}));
+  EXPECT_EQ(textos("QRLabelReferente").size(), 1);
+  EXPECT_EQ(textos("QRLabelNumeroTitulo").size(), 2);
+}
+
+// F3 on the destination's species opens its lookup; the chosen code and its description fill the title.
+TEST_F(Conversao, PesquisaDaEspecie) {
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  converte([](TF_Recebimento_Titulo_Conversao& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      ScriptedMessages pesquisa;
+      pesquisa.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        p.Query.first();
+        p.B_OK->Click();
+      });
+      int key = VK_F3;
+      r.edEspecie->OnKeyDown(r.edEspecie, key, Qt::NoModifier);
+      EXPECT_EQ(pesquisa.verify(), QString());
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString(), QStringLiteral("DUP"));
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("DESCRICAO_ESPECIE_TITULO")).asString(), QStringLiteral("Duplicata"));
+      r.MainTable->cancel();
+      r.setModalResult(mrCancel);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
   zorda::framework::F_PesquisaGlobal->Free();
   zorda::framework::F_PesquisaGlobal = nullptr;
 }
