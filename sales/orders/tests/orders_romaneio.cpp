@@ -510,6 +510,88 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRemoveSoSemLotes) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// ">>" on a load on screen appends each order after the load grid's last position and writes only its
+// load and position; the orders already on the load keep their places.
+TEST_F(OrdersRomaneioTest, TodosNaCargaDaTelaVemDepoisDaUltima) {
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(2);
+    t.b_Adiciona->Click();
+    ASSERT_TRUE(t.comRomaneio());
+    const QString r = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:%1:1").arg(r));
+    exec("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 5 WHERE SEQUENCIAL_PEDIDO = 3");
+    t.abreRomaneio();
+    t.b_Adiciona_Todos->Click();
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("3"));
+    const QString c = cargas();
+    EXPECT_TRUE(c == QStringLiteral("1:%1:6 2:%1:7 3:%1:5").arg(r) || c == QStringLiteral("1:%1:7 2:%1:6 3:%1:5").arg(r)) << c.toStdString();
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (1, 2) AND USUARIO_INCLUSAO_ROMANEIO IS NULL"),
+              QStringLiteral("2"));
+    EXPECT_TRUE(t.b_enviar->isEnabled());
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// The loadable orders carry their descriptions; an order whose payment condition is not registered is
+// not offered (the descriptions are joined), while the region variant keeps a client without situation.
+TEST_F(OrdersRomaneioTest, PedidosCarregaveisComDescricoes) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 99 WHERE SEQUENCIAL_PEDIDO = 3");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 42");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    auto& q = t.Q_Pedidos;
+    q.first();
+    QStringList d;
+    for (const char* c : {"DESCRICAO_TABELA_PRECO", "DESCRICAO_CONDICAO_PAGAMENTO", "DESCRICAO_CATEGORIA", "DESCRICAO_ESPECIE_COBRANCA",
+                          "RAZAO_SOCIAL_REPRESENTANTE", "DESCRICAO_SITUACAO_CLIENTE"})
+      d << q.fieldByName(QLatin1String(c)).asString();
+    EXPECT_EQ(d, QStringList({"Tabela", "30 dias", "Venda", "Boleto", "Agente Um", ""}));
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_EQ(t.Q_Pedido_Romaneio.fieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).asString(), QStringLiteral("Venda"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// The loading-order screen's load grid sorts by a title click as its order grid does; a second click
+// replaces the first order.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoOrdenaCargaPeloTitulo) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 40 - SEQUENCIAL_PEDIDO");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    const auto carga = [&] {
+      QList<int> p;
+      for (int r = 0; r < t.DBGrid2->rowCount(); ++r)
+        p << t.DBGrid2->rowValue(r, QStringLiteral("NUMERO_PEDIDO")).toInt();
+      return p;
+    };
+    exec("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = SEQUENCIAL_PEDIDO");
+    t.abreRomaneio();
+    ASSERT_EQ(carga(), QList<int>({39, 38, 37})) << "by position";
+    t.DBGrid2->OnTitleClick(t.DBGrid2, 1);
+    t.DBGrid2->OnTitleClick(t.DBGrid2, 1);
+    EXPECT_EQ(carga(), QList<int>({37, 38, 39}));
+    EXPECT_EQ(t.Q_Pedido_Romaneio.sql().lines().filter(QRegularExpression(QStringLiteral("^ORDER BY"))),
+              QStringList({QStringLiteral("ORDER BY \"NUMERO_PEDIDO\"")}));
+    t.b_Remove_Todos->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
