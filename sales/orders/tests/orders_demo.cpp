@@ -237,6 +237,12 @@ TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
   EXPECT_TRUE(g.value(35).startsWith(QStringLiteral(" PEDIDO 30104"))) << g.value(35).toStdString();
   EXPECT_TRUE(g.value(11).endsWith(QStringLiteral("21,1250"))) << "four decimals: " << g.value(11).toStdString();
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO WHERE USUARIO_VISTO = 'ZORDA' AND EXPEDIDO = 0"), QStringLiteral("1"));
+  // The marchant order and the client with an overdue slip the loads treat apart.
+  EXPECT_TRUE(listados.contains(30107));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = 9002 AND DATA_VENCIMENTO < TRUNC(SYSDATE)"
+                   " AND DATA_BAIXA IS NULL"),
+            QStringLiteral("1"));
+  EXPECT_TRUE(lista->validaClienteInadimplenteRomaneio(1, 9001));
   lista->Free();
 }
 
