@@ -273,6 +273,20 @@ TEST_F(OrdersImpressaoTest, DistribuicaoNaoImpressosEModeloB) {
   EXPECT_TRUE(textos.contains(QStringLiteral("4,25"))) << "IPI: 21,25 x 20 %: " << textos.join(u'|').toStdString();
 }
 
+// "&Visualiza" on the matrix layout opens the preview; nothing goes to a printer and nothing is marked.
+TEST_F(OrdersImpressaoTest, MatricialVisualizaNaPrevia) {
+  pedido(1, {"FECHADO=1"});
+  item(10, 1);
+  criaLista();
+  busca();
+  MatrixCapture captura;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  imprime(1, 2, true);
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(captura.documents().at(0).destination.kind, zorda::printing::MatrixDestination::Kind::Preview);
+  EXPECT_EQ(scalar("SELECT NVL(IMPRESSO, 0) FROM ZORDA_VEN.PEDIDO"), QStringLiteral("0"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
