@@ -201,7 +201,9 @@ TEST_F(OrdersImpressaoTest, EscolhasDoDialogo) {
 // "Venda" two per page: orders 1 and 2 on page 1, order 3 on page 2; the notice only under the order
 // with a product without an ICMS rule; the printed mark only after printing, not on preview.
 TEST_F(OrdersImpressaoTest, VendaDoisPorPaginaAvisoEMarcaImpresso) {
-  exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 7");
+  exec("INSERT INTO ZORDA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO_ICMS) VALUES (7, 'G7')");
+  exec("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO) VALUES (3, 'A')");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 7, ID_CLASSIFICACAO_FISCAL = 3");
   exec("INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MT', 5)");
   exec("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO)"
        " VALUES (1, 7, 1, 5)");
@@ -285,6 +287,49 @@ TEST_F(OrdersImpressaoTest, MatricialVisualizaNaPrevia) {
   ASSERT_EQ(captura.documents().size(), 1);
   EXPECT_EQ(captura.documents().at(0).destination.kind, zorda::printing::MatrixDestination::Kind::Preview);
   EXPECT_EQ(scalar("SELECT NVL(IMPRESSO, 0) FROM ZORDA_VEN.PEDIDO"), QStringLiteral("0"));
+}
+
+// The items as the print reads them: a freight share of 0 when the order's items total nothing (no
+// division by zero), two decimals for prices such as 12,34, and the mark of a product without an ICMS
+// rule, which needs the product's ICMS group with its item for the category and the client's region,
+// and the product's fiscal classification.
+TEST_F(OrdersImpressaoTest, ItensFreteDecimaisEProblemaCadastral) {
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MT', 5)");
+  exec("INSERT INTO ZORDA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO_ICMS) VALUES (7, 'G7')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO)"
+       " VALUES (1, 7, 1, 5)");
+  exec("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO) VALUES (3, 'A')");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 7, ID_CLASSIFICACAO_FISCAL = 3 WHERE SEQUENCIAL_PRODUTO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 7 WHERE SEQUENCIAL_PRODUTO = 2");  // no fiscal classification
+  pedido(1, {"FECHADO=1", "TIPO_FRETE='C'", "VALOR_FRETE=10"});
+  item(10, 1, {"VALOR_UNITARIO=0"});
+  item(11, 1, {"SEQUENCIAL_PRODUTO=2", "VALOR_UNITARIO=0"});
+  pedido(2, {"FECHADO=1", "TIPO_FRETE='C'", "VALOR_FRETE=10"});
+  item(20, 2, {"VALOR_UNITARIO=12.34", "TIPO_UNIDADE_MEDIDA='U'", "QUANTIDADE=1"});
+  item(21, 2, {"VALOR_UNITARIO=7.1", "TIPO_UNIDADE_MEDIDA='U'", "QUANTIDADE=3"});
+  auto* d = zorda::ui::create<TF_DigitacaoPedidoParametroRelatorio>(TApplication::current());
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{d};
+  struct Caso {
+    int pedido;
+    QStringList frete, problema;
+    double qtdeDecimal;
+  };
+  for (const Caso& c : {Caso{1, {"0", "0"}, {"", "*"}, 1}, Caso{2, {"7.34", "12.66"}, {"", ""}, 2}}) {
+    d->Q_ItemPedido.close();
+    d->Q_ItemPedido.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(c.pedido);
+    d->Q_ItemPedido.open();
+    QStringList frete, problema;
+    for (d->Q_ItemPedido.first(); !d->Q_ItemPedido.eof(); d->Q_ItemPedido.next()) {
+      frete << QString::number(d->Q_ItemPedido.fieldByName(QStringLiteral("FRETE_ITEM")).asFloat());
+      problema << d->Q_ItemPedido.fieldByName(QStringLiteral("PROBLEMA_CADASTRAL")).asString();
+      EXPECT_EQ(d->Q_ItemPedido.fieldByName(QStringLiteral("QTDE_DECIMAL")).asFloat(), c.qtdeDecimal) << c.pedido;
+    }
+    EXPECT_EQ(frete, c.frete) << c.pedido;
+    EXPECT_EQ(problema, c.problema) << c.pedido;
+  }
 }
 
 int main(int argc, char** argv) {
