@@ -503,11 +503,8 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimeRelatorio(Relatorio qual, bool
   auto r = relatorio(qual);
   zorda::data::DataSetRowSource fonte(Q_Pedidos);
   r->data = &fonte;
-  if (!imprime) {
-    r->preview();
-    return;
-  }
-  // The orders of the print are marked printed once the job has gone to the printer.
+  // The orders of the print are marked printed once the job has gone to the printer, from this button
+  // or from the preview window's own print; a preview alone marks nothing.
   r->onPrinted = [] {
     zorda::data::Query q(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
     q.sql().setText(QString::fromUtf8(sql::marcaImpressos));
@@ -515,6 +512,10 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimeRelatorio(Relatorio qual, bool
     if (DataModule_Library && DataModule_Library->Database1.inTransaction())
       DataModule_Library->Database1.commit();
   };
+  if (!imprime) {
+    r->preview();
+    return;
+  }
   r->print();
 }
 

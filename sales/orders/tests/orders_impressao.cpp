@@ -275,6 +275,26 @@ TEST_F(OrdersImpressaoTest, DistribuicaoNaoImpressosEModeloB) {
   EXPECT_TRUE(textos.contains(QStringLiteral("4,25"))) << "IPI: 21,25 x 20 %: " << textos.join(u'|').toStdString();
 }
 
+// A page layout printed from its preview window marks the orders printed, as "&Imprime" does.
+TEST_F(OrdersImpressaoTest, ImpressoPelaJanelaDaPrevia) {
+  pedido(1, {"FECHADO=1"});
+  pedido(2, {"FECHADO=1"});
+  item(10, 1);
+  item(20, 2);
+  criaLista();
+  busca();
+  marca({2});
+  ReportCapture captura;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  dialogos.pressPrintInPreview = true;
+  imprime(0, 0, true);
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  ASSERT_EQ(captura.jobs.size(), 1);
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(IMPRESSO, 0), ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                   " FROM ZORDA_VEN.PEDIDO"),
+            QStringLiteral("1:0 2:1"));
+}
+
 // "&Visualiza" on the matrix layout opens the preview; nothing goes to a printer and nothing is marked.
 TEST_F(OrdersImpressaoTest, MatricialVisualizaNaPrevia) {
   pedido(1, {"FECHADO=1"});
