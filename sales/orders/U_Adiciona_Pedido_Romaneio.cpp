@@ -721,11 +721,12 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
                  TMsgDlgBtn::mbOK);
       return;
     }
-    if (!marchantes.empty()) {
+    // The order under the cursor (the grid's first row for ">>") being a marchant order says so; marchant
+    // orders never join a load on screen.
+    if (zudozira(Q_Pedidos))
       MessageDlg(deixados, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-      if (outros.empty())
-        return;
-    }
+    if (outros.empty())
+      return;
     incluir = outros;
   }
   if (!validaInclusao(incluir))
