@@ -8,7 +8,7 @@
 // as empty. Nothing is clipped: a text is cut only where its cell says so.
 
 #include "platform/printing/matrixdocument.h"
-#include "printing/zorda_layouts_export.h"
+#include "printing/zorda_blocos_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,29 +31,29 @@ namespace zorda::layouts {
 // ---- text routines shared by every layout
 
 // text preceded by (width - length) blanks; a text that is not shorter comes back unchanged.
-QString PreencheEsquerda(const QString& texto, int largura);
+ZORDA_BLOCOS_EXPORT QString PreencheEsquerda(const QString& texto, int largura);
 // The lines of the text joined into one (TextoEmLinha), cut into up to `quantas` slices of `largura`
 // characters (from 1, W + 1, 2W + 1 ...); empty slices are left out.
-QStringList Fatias(const QString& texto, int largura, int quantas);
+ZORDA_BLOCOS_EXPORT QStringList Fatias(const QString& texto, int largura, int quantas);
 // A text that may hold line breaks, as the layouts print it: accents replaced (RetiraAcentos), cut
 // at each carriage return, line feeds dropped. One piece when there is no carriage return.
-QStringList LinhasDoTexto(const QString& texto);
+ZORDA_BLOCOS_EXPORT QStringList LinhasDoTexto(const QString& texto);
 // The text wrapped at `largura` columns at blanks and tabs: each line is the longest start that fits
 // and ends before a blank or tab, which is dropped; a word longer than the width stays whole on its
 // own line. An empty text gives no line. With `aspas`, no blank or tab between a quote (' or ") and
 // the same quote closing it is a break: the quoted run goes whole to a line.
-QStringList QuebraEmPalavras(const QString& texto, int largura, bool aspas = false);
+ZORDA_BLOCOS_EXPORT QStringList QuebraEmPalavras(const QString& texto, int largura, bool aspas = false);
 // "99.999.999/9999-99" of 14 digits for TIPO_PESSOA 'J', else "999.999.999-99" of 11 digits.
-QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
+ZORDA_BLOCOS_EXPORT QString MascaraCnpjCpf(const QString& digitos, const QString& tipoPessoa);
 // The client's tax id as the invoice forms print it: MascaraCnpjCpf, "00.000.000/0000-00" for a
 // foreign client (TIPO_PESSOA 'E').
-QString DocumentoDoCliente(const QString& cgc, const QString& tipoPessoa);
+ZORDA_BLOCOS_EXPORT QString DocumentoDoCliente(const QString& cgc, const QString& tipoPessoa);
 // The operation code as the forms print it: first character, ".", characters 2 to 16 (5101 -> 5.101).
-QString TextoCfop(const QString& codigo);
+ZORDA_BLOCOS_EXPORT QString TextoCfop(const QString& codigo);
 // The six-digit number rule: a number longer than six digits whose last six are "000000" moves on
 // by one. NumeroSeisDigitos gives the number as printed (its last six digits).
-double RegraSeisDigitos(double numero);
-QString NumeroSeisDigitos(double numero);
+ZORDA_BLOCOS_EXPORT double RegraSeisDigitos(double numero);
+ZORDA_BLOCOS_EXPORT QString NumeroSeisDigitos(double numero);
 
 // ---- cells and position tables
 
@@ -61,7 +61,7 @@ QString NumeroSeisDigitos(double numero);
 // so that reading its column of every row takes no search by name; it is checked against the
 // column's name on every read and searched again when it no longer holds (another data set, other
 // columns).
-class ZORDA_LAYOUTS_EXPORT PosicaoDoCampo {
+class ZORDA_BLOCOS_EXPORT PosicaoDoCampo {
  public:
   PosicaoDoCampo() = default;
   PosicaoDoCampo(const PosicaoDoCampo& o) : indice_(o.indice()) {}
@@ -77,7 +77,7 @@ class ZORDA_LAYOUTS_EXPORT PosicaoDoCampo {
 };
 
 // What a cell prints of a row: the row's columns, plus values the layout computes per invoice.
-class ZORDA_LAYOUTS_EXPORT Registro {
+class ZORDA_BLOCOS_EXPORT Registro {
  public:
   explicit Registro(const data::DataSet* dataSet = nullptr) : ds_(dataSet) {}
   // A column of the row (the layout's own values first); a column the row lacks raises its error.
@@ -132,12 +132,12 @@ struct Celula {
 using Tabela = std::vector<Celula>;
 
 // The text a cell prints for the row.
-ZORDA_LAYOUTS_EXPORT QString textoDaCelula(const Celula& c, const Registro& r);
+ZORDA_BLOCOS_EXPORT QString textoDaCelula(const Celula& c, const Registro& r);
 // Whether the cell prints for the row.
-ZORDA_LAYOUTS_EXPORT bool celulaImprime(const Celula& c, const Registro& r);
+ZORDA_BLOCOS_EXPORT bool celulaImprime(const Celula& c, const Registro& r);
 
 // Places the cells of a table; a cell with line 0 goes on `linhaCorrente`.
-ZORDA_LAYOUTS_EXPORT void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente = 0);
+ZORDA_BLOCOS_EXPORT void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente = 0);
 
 // A grid of repeated slots (titles): the n-th row prints at the n-th slot's line and columns; rows
 // beyond the slots are read and ignored.
@@ -149,34 +149,34 @@ struct Grade {
   std::vector<Vaga> vagas;
   Tabela celulas;  // the column of each cell is the slot's; its line is the slot's plus the cell's own
 };
-void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& linhas);
+ZORDA_BLOCOS_EXPORT void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& linhas);
 
 // A list laid out in columns (NCM lists, price lists): entry n at slot n; entries beyond the slots are
 // dropped.
-void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas);
+ZORDA_BLOCOS_EXPORT void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas);
 
 // Places a text at (line, column) in the component's font or in a style.
-ZORDA_LAYOUTS_EXPORT void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
+ZORDA_BLOCOS_EXPORT void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
              bool comEstilo = false);
 
 // ---- building cells: what every position table is written with
 
 namespace celulas {
 // A column of the row, cut to `corte` characters (0: whole).
-Celula campo(int linha, int coluna, const char* nome, int corte = 0);
+ZORDA_BLOCOS_EXPORT Celula campo(int linha, int coluna, const char* nome, int corte = 0);
 // A fixed text.
-Celula fixo(int linha, int coluna, const QString& texto);
+ZORDA_BLOCOS_EXPORT Celula fixo(int linha, int coluna, const QString& texto);
 // A number of the row through its mask, aligned to `largura`.
-Celula numero(int linha, int coluna, const char* nome, const QString& mascara, Alinhamento a = Alinhamento::Nenhum,
+ZORDA_BLOCOS_EXPORT Celula numero(int linha, int coluna, const char* nome, const QString& mascara, Alinhamento a = Alinhamento::Nenhum,
               int largura = 0, Quando q = Quando::Sempre);
 // A value the layout computes from the row.
-Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f);
+ZORDA_BLOCOS_EXPORT Celula calculo(int linha, int coluna, std::function<QString(const Registro&)> f);
 // The cell printed through ImpF in a style.
-Celula comEstilo(Celula c, printing::TTiposFonte estilo);
+ZORDA_BLOCOS_EXPORT Celula comEstilo(Celula c, printing::TTiposFonte estilo);
 // The cell with a text in front of its value.
-Celula comPrefixo(Celula c, const QString& prefixo);
+ZORDA_BLOCOS_EXPORT Celula comPrefixo(Celula c, const QString& prefixo);
 // The cell aligned to `largura` (AlinhaDireita, AlinhaEsquerda or the pad).
-Celula alinhada(Celula c, Alinhamento a, int largura);
+ZORDA_BLOCOS_EXPORT Celula alinhada(Celula c, Alinhamento a, int largura);
 }  // namespace celulas
 
 }  // namespace zorda::layouts

@@ -56,8 +56,23 @@ QString colunasPedido(bool naCarga = false, bool soMedida = false) {
              " WHERE LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA) END LOCAL_ENTREGA,"
              " NVL((SELECT ECR.PEDIDO_MINIMO FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES ECR WHERE ECR.CODIGO_REPRESENTANTE ="
              " P.CODIGO_REPRESENTANTE AND ECR.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,"
-             " ZORDA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO, ") +
+             " ZORDA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,"
+             " SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE, TP.DESCRICAO DESCRICAO_TABELA_PRECO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,"
+             " R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CAT.DESCRICAO DESCRICAO_CATEGORIA, ") +
          valorTotal(naCarga, soMedida) + QStringLiteral(" VALOR_TOTAL");
+}
+
+// The tables the descriptions come from. The loadable orders join the price table, payment condition,
+// category and charge species (and, by team, the client situation); the region variant and the load
+// grid take the client situation as it is, and the load grid every description.
+QString juncoesDescricoes(bool situacaoExterna, bool todasExternas) {
+  const QString j = todasExternas ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" JOIN ");
+  return j + QStringLiteral("ZORDA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO\n") + j +
+         QStringLiteral("ZORDA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n") + j +
+         QStringLiteral("ZORDA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n") +
+         (situacaoExterna || todasExternas ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" JOIN ")) +
+         QStringLiteral("ZORDA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n") + j +
+         QStringLiteral("ZORDA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n");
 }
 
 }  // namespace
@@ -81,8 +96,9 @@ QString sqlPedidosCarregaveis(bool equipe, bool carregamento, bool filtroEntrega
       " JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
       " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
       " JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
-      " LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
-      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL");
+      " LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n");
+  s += juncoesDescricoes(!equipe, false);
+  s += QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL");
   s += carregamento ? QStringLiteral(" AND P.SITUACAO <> 'C'")
                     : QStringLiteral(" AND P.SITUACAO NOT IN ('C', 'R', 'E') AND P.FECHADO = 1");
   s += QStringLiteral(
@@ -126,9 +142,11 @@ QString sqlPedidosDoRomaneio(bool carregamento) {
          QStringLiteral(" AND Z.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) ZUDOZIRA\n"
                         " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
                         " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                        " LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
-                        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO) T\n"
-                        "ORDER BY POSICAO");
+                        " LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n") +
+         juncoesDescricoes(true, true) +
+         QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO) T\n") +
+         // The loading-order screen sorts this grid by a title click too, in place of this order.
+         (carregamento ? QStringLiteral("/* Clausula ORDER BY */\n") : QString()) + QStringLiteral("ORDER BY POSICAO");
 }
 
 namespace {
@@ -348,10 +366,15 @@ void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange(TCompon
 }
 
 void TF_AdicionaPedidoRomaneio::CliqueTitulo(int coluna) {
-  if (coluna < 0 || coluna >= int(DBGrid1->Columns.size()))
-    return;
   HourglassCursor ampulheta;
-  zorda::data::SqlLines& sql = Q_Pedidos.sql();
+  if (ordenaPeloTitulo(*DBGrid1, Q_Pedidos, coluna))
+    Q_Pedidos.open();
+}
+
+bool TF_AdicionaPedidoRomaneio::ordenaPeloTitulo(zorda::ui::TDBGrid& grade, zorda::data::Query& q, int coluna) {
+  if (coluna < 0 || coluna >= int(grade.Columns.size()))
+    return false;
+  zorda::data::SqlLines& sql = q.sql();
   int ultima = -1;
   for (int i = 0; i < sql.count(); ++i)
     if (sql.at(i).contains(QStringLiteral("/* Clausula ORDER BY */")))
@@ -362,9 +385,9 @@ void TF_AdicionaPedidoRomaneio::CliqueTitulo(int coluna) {
   else
     linhas << QStringLiteral("/* Clausula WHERE */");
   linhas << QStringLiteral("/* Clausula ORDER BY */")
-         << QStringLiteral("ORDER BY \"") + DBGrid1->Columns[size_t(coluna)].FieldName + QLatin1Char('"');
+         << QStringLiteral("ORDER BY \"") + grade.Columns[size_t(coluna)].FieldName + QLatin1Char('"');
   sql.setLines(linhas);
-  Q_Pedidos.open();
+  return true;
 }
 
 void TF_AdicionaPedidoRomaneio::habilitaFiltroData() {
@@ -563,6 +586,57 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {
   return true;
 }
 
+// ">>" on the load on screen: each order after the load's highest position (a chosen load) or after the
+// load grid's last row, its load and position written together; the rest of the load keeps its places.
+void TF_AdicionaPedidoRomaneio::anexaAoRomaneio(const std::vector<double>& pedidos) {
+  TF_DigitacaoPedido& l = lista();
+  auto max = novaQuery(QStringLiteral("select /*PRG# 0231*/ nvl(max(ordem_carregamento), 0) from zorda_ven.pedido"
+                                      " where sequencial_romaneio = :sequencial_romaneio"));
+  max->paramByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio.toDouble());
+  max->open();
+  ordem_carregamento = max->field(0).asInteger();
+  auto up = novaQuery(QStringLiteral("update /*PRG# 0231*/ zorda_ven.pedido set ordem_carregamento = :ordem_carregamento,"
+                                     " sequencial_romaneio = :sequencial_romaneio"
+                                     " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio is null"));
+  for (double p : pedidos) {
+    abreRomaneio();
+    if (!existe_romaneio) {
+      const int ultima = DBGrid2->rowCount() > 0
+                             ? DBGrid2->rowValue(DBGrid2->rowCount() - 1, QStringLiteral("ORDEM_CARREGAMENTO")).toInt()
+                             : 0;
+      ordem_carregamento = ultima;
+    }
+    const int posicao = ordem_carregamento + 1;
+    ordem_carregamento = posicao;
+    if (!Q_Pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), p))
+      continue;
+    if (!l.validaClienteInadimplenteRomaneio(Q_Pedidos.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                                             Q_Pedidos.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat()))
+      continue;
+    up->paramByName(QStringLiteral("ordem_carregamento")).setAsInteger(posicao);
+    up->paramByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio.toDouble());
+    up->paramByName(QStringLiteral("sequencial_pedido")).setValue(p);
+    up->execSql();
+    if (up->rowsAffected() == 0)
+      avisaJaCarregado(p);
+  }
+  abrePedidos();
+  abreRomaneio();
+  totais();
+  B_Sair->setEnabled(false);
+  b_enviar->setEnabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::avisaJaCarregado(double pedido) {
+  const QVariant outro = RetornaValor(QStringLiteral("ZORDA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
+                                      QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), pedido);
+  const QVariant numero = RetornaValor(QStringLiteral("ZORDA_VEN.PEDIDO"), QStringLiteral("NUMERO_PEDIDO"),
+                                       QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), pedido);
+  MessageDlg(QStringLiteral("O pedido ") + QString::number(numero.toDouble(), 'f', 0) + texto(" já está no romaneio ") +
+                 QString::number(outro.toDouble(), 'f', 0) + QStringLiteral("."),
+             TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+}
+
 void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& pedidos) {
   TF_DigitacaoPedido& l = lista();
   for (double p : pedidos) {
@@ -580,13 +654,8 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
     up->paramByName(QStringLiteral("data")).setAsDateTime(l.dataInclusaoRomaneio);
     up->paramByName(QStringLiteral("sequencial_pedido")).setValue(p);
     up->execSql();
-    if (up->rowsAffected() == 0) {
-      const QVariant outro = RetornaValor(QStringLiteral("ZORDA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
-                                          QStringLiteral("SEQUENCIAL_PEDIDO"), QString(), p);
-      MessageDlg(QStringLiteral("O pedido ") + Q_Pedidos.fieldByName(QStringLiteral("NUMERO_PEDIDO")).asString() + texto(" já está no romaneio ") +
-                     QString::number(outro.toDouble(), 'f', 0) + QStringLiteral("."),
-                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-    }
+    if (up->rowsAffected() == 0)
+      avisaJaCarregado(p);
   }
 }
 
@@ -652,15 +721,20 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
                  TMsgDlgBtn::mbOK);
       return;
     }
-    if (!marchantes.empty()) {
+    // The order under the cursor (the grid's first row for ">>") being a marchant order says so; marchant
+    // orders never join a load on screen.
+    if (zudozira(Q_Pedidos))
       MessageDlg(deixados, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-      if (outros.empty())
-        return;
-    }
+    if (outros.empty())
+      return;
     incluir = outros;
   }
   if (!validaInclusao(incluir))
     return;
+  if (todos && comRomaneio() && usaFiltroDaLista()) {
+    anexaAoRomaneio(incluir);
+    return;
+  }
   if (existe_romaneio) {
     // A chosen load takes the orders after its highest position.
     auto max = novaQuery(QStringLiteral("select /*PRG# 0231*/ nvl(max(ordem_carregamento), 0) from zorda_ven.pedido"

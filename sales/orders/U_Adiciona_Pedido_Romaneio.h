@@ -66,6 +66,8 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   void habilitaFiltroData();
   // Title click of the order grid: sorted by that column, ascending, the sort replaced each time.
   void CliqueTitulo(int coluna);
+  // The grid's query ordered by the column's field (ascending), replacing an order set by an earlier click.
+  static bool ordenaPeloTitulo(zorda::ui::TDBGrid& grade, zorda::data::Query& q, int coluna);
   void rdgNomeSocialRazaoSocialPropertiesChange(TComponent* Sender);
   virtual void abrePedidos();
   void abreRomaneio();
@@ -101,6 +103,9 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   void adiciona(bool todos);
   bool CriaRomaneio();
   void IncluiPedidosRomaneio(const std::vector<double>& pedidos);
+  void anexaAoRomaneio(const std::vector<double>& pedidos);
+  // "O pedido <n> já está no romaneio <r>.": another user loaded the order meanwhile.
+  void avisaJaCarregado(double pedido);
   void remove(const std::vector<double>& pedidos);
   void semRomaneio();
   void totais();

@@ -47,6 +47,12 @@ TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TCo
   Q_Pedidos.beforeOpen = nullptr;
   // Each order's own expedition lots decide whether it may leave the load.
   Q_Pedido_Romaneio.sql().setText(sqlPedidosDoRomaneio(true));
+  // Both grids sort by a title click.
+  DBGrid2->OnTitleClick = [this](TComponent*, int coluna) {
+    HourglassCursor ampulheta;
+    if (ordenaPeloTitulo(*DBGrid2, Q_Pedido_Romaneio, coluna))
+      abreRomaneio();
+  };
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::FormShow(TComponent* Sender) {

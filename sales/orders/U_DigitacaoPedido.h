@@ -161,6 +161,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   // "&Gerar Romaneio": the right, then the listed orders handed over under key 2.
   void B_CarregamentoClick(zorda::ui::TComponent* Sender);
   void B_PrintClick(zorda::ui::TComponent* Sender) override;
+  // How many listed orders show "1" in the column "Imprime".
+  int QuantidadePedidosSelecionados() const;
   // Loads: one freight modality per load (when the company asks for it), and the check of a client
   // with overdue titles before its order joins a load (a supervisor may allow it).
   bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);

@@ -8,6 +8,7 @@
 #include "sales/orders/U_Adiciona_Pedido_Romaneio.h"
 #include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "sales/orders/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "sales/orders/U_DigitacaoPedidoMover.h"
@@ -275,8 +276,39 @@ bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa,
   return false;
 }
 
+int TF_DigitacaoPedido::QuantidadePedidosSelecionados() const {
+  int n = 0;
+  for (int r = 0; r < view_Pedido->rowCount(); ++r)
+    if (view_Pedido->rowValue(r, QStringLiteral("SELECIONA")).toInt() == 1)
+      ++n;
+  return n;
+}
+
 void TF_DigitacaoPedido::B_PrintClick(TComponent*) {
-  throw Error(QStringLiteral("Tela TF_DigitacaoPedidoParametroRelatorio não disponível nesta versão."));
+  if (!MainTable->isActive() || MainTable->isEmpty())
+    return;
+  MainTable->disableControls();
+  struct Restaura {
+    zorda::data::DataSet* ds;
+    ~Restaura() { ds->enableControls(); }
+  } restaura{MainTable};
+  LimpaClausulaIn(2);
+  expandeItens(false);
+  auto* f = zorda::ui::create<TF_DigitacaoPedidoParametroRelatorio>(TApplication::current());
+  struct Libera {
+    TForm* f;
+    ~Libera() { f->Free(); }
+  } libera{f};
+  if (QuantidadePedidosSelecionados() > 0) {
+    for (int r = 0; r < view_Pedido->rowCount(); ++r)
+      if (view_Pedido->rowValue(r, QStringLiteral("SELECIONA")).toInt() == 1)
+        InsereClausulaIn(2, view_Pedido->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble());
+  } else {
+    InsereClausulaIn(2, MainTable->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat());
+  }
+  SubstituiSQL(f->Q_Pedidos, QStringLiteral("/*FILTRO*/"),
+               QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) "));
+  f->ShowModal();
 }
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TComponent*) {

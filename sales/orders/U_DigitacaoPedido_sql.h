@@ -187,14 +187,9 @@ inline QString ramoPedido(bool equipe) {
   return s;
 }
 
-// The master dataset: the two branches, the derived texts, the window totals and the outer filter.
-inline QString mainTable() {
+// The derived situation texts of an order row TMP (SITUACAO_PED, CONDICAO_PEDIDO, SITUACAO_PEDIDO).
+inline QString situacaoPedido() {
   return QStringLiteral(
-             "SELECT /*PRG# 0263*/ V.* FROM (\n"
-             "SELECT 0 SELECIONA, TM.*, SUM(TM.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(TM.PESO) OVER () TOTAL_PESO,"
-             " COUNT(*) OVER () TOTAL_PEDIDO, 1 QTD_PEDIDOS, TM.VALOR_TOTAL VALOR_TOTAL_GRID, :DATA DATA, :DATA_FINAL DATA_FINAL,"
-             " :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV FROM (\n"
-             "SELECT TMP.*,\n"
              "CASE WHEN TMP.FECHADO = 1 AND TMP.SITUACAO = 'E' AND TMP.QUANTIA_ITENS > 0"
              " AND (TMP.PEDIDO_MIX = 0 OR (TMP.PEDIDO_MIX = 1 AND TMP.FECHADO = 1))"
              " AND (TMP.VALOR_TOTAL >= TMP.PEDIDO_MINIMO OR TMP.CORTE_AUTOMATICO_PEDIDO = 1) THEN 'Pendente'\n"
@@ -209,7 +204,17 @@ inline QString mainTable() {
              " OR (TMP.DESCONTO_ESPECIAL = 100 AND TMP.SITUACAO = 'F') THEN 'FATURADO'"
              " WHEN TMP.SEQUENCIAL_ROMANEIO IS NULL THEN 'ABERTO' ELSE 'EXPEDIDO' END CONDICAO_PEDIDO,\n"
              "CASE WHEN TMP.SITUACAO = 'C' THEN 'CA' WHEN TMP.QUANTIA_ITENS > 0 AND TMP.VALOR_TOTAL >= TMP.PEDIDO_MINIMO"
-             " THEN 'C' ELSE 'E' END SITUACAO_PEDIDO\n"
+             " THEN 'C' ELSE 'E' END SITUACAO_PEDIDO\n");
+}
+
+// The master dataset: the two branches, the derived texts, the window totals and the outer filter.
+inline QString mainTable() {
+  return QStringLiteral(
+             "SELECT /*PRG# 0263*/ V.* FROM (\n"
+             "SELECT 0 SELECIONA, TM.*, SUM(TM.VALOR_TOTAL) OVER () VALOR_TOTAL_GERAL, SUM(TM.PESO) OVER () TOTAL_PESO,"
+             " COUNT(*) OVER () TOTAL_PEDIDO, 1 QTD_PEDIDOS, TM.VALOR_TOTAL VALOR_TOTAL_GRID, :DATA DATA, :DATA_FINAL DATA_FINAL,"
+             " :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV FROM (\n"
+             "SELECT TMP.*,\n") + situacaoPedido() + QStringLiteral(
              "FROM (\n") +
          ramoPedido(false) + QStringLiteral("UNION ALL\n") + ramoPedido(true) +
          QStringLiteral(
@@ -402,5 +407,85 @@ inline const char* insereReserva =
     "INSERT INTO zorda_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo, usuario_criacao,"
     " data_criacao, codigo_empresa, sequencial_pedido) VALUES (:id, :serie, :numero, :numero, :motivo, USER, SYSDATE,"
     " :codigo_empresa, :sequencial_pedido)";
+
+// The order print: one branch of the list's order record for every company, with the print columns
+// and the marker "/*FILTRO*/" that the hand-over condition replaces.
+inline QString ramoImpressao(bool equipe) {
+  QString s = ramoPedido(equipe);
+  s.replace(QStringLiteral(":CODIGO_EMPRESA"), QStringLiteral("PEDIDO.CODIGO_EMPRESA"));
+  s.replace(QStringLiteral(":SOMENTE_AGUARDANDO_LIBERACAO"), QStringLiteral("0"));
+  s.replace(QStringLiteral(":CONSULTA"), QStringLiteral("1"));
+  s.replace(QStringLiteral("\nFROM ZORDA_VEN.PEDIDO PEDIDO\n"),
+            QStringLiteral(",\n"
+                           "EMP.CGC CNPJ_EMPRESA,\n"
+                           "ENT_CLI.ENDERECO || ', ' || ENT_CLI.NUMERO CLIENTE_ENDERECO_NUMERO, ENT_CLI.BAIRRO CLIENTE_BAIRRO,"
+                           " ENT_CLI.FONE FONE_CLIENTE,\n"
+                           "ESP.DESCRICAO ESPECIE_COBRANCA,\n"
+                           "CASE WHEN TRIM(PEDIDO.OBSERVACAO_PEDIDO) IS NOT NULL THEN 'PEDIDO: ' || PEDIDO.OBSERVACAO_PEDIDO END"
+                           " || CHR(13) || CHR(13) ||"
+                           " CASE WHEN TRIM(PEDIDO.OBSERVACAO) IS NOT NULL THEN 'EXPEDIÇÃO: ' || PEDIDO.OBSERVACAO END"
+                           " || CHR(13) || CHR(13) ||"
+                           " CASE WHEN TRIM(PEDIDO.OBSERVACAO_NOTA) IS NOT NULL THEN 'FATURAMENTO: ' || PEDIDO.OBSERVACAO_NOTA END"
+                           " OBSERVACOES_CONCATENADAS\n"
+                           "FROM ZORDA_VEN.PEDIDO PEDIDO\n"));
+  return s + QStringLiteral("/*FILTRO*/\n");
+}
+
+// Q_Pedidos of the print dialog: the orders handed over, by SEQUENCIAL_PEDIDO.
+inline QString pedidosImpressao() {
+  return QStringLiteral("SELECT /*PRG# 0263*/ 0 SELECIONA, V.* FROM (\nSELECT TMP.*,\n") + situacaoPedido() +
+         QStringLiteral("FROM (\n") + ramoImpressao(false) + QStringLiteral("UNION ALL\n") + ramoImpressao(true) +
+         QStringLiteral(") TMP\n) V\nORDER BY V.SEQUENCIAL_PEDIDO");
+}
+
+// Q_ItemPedido of the print dialog: the items of one order with their freight share, IPI, totals, the
+// decimals of the unit prices and the mark of a product without an ICMS rule for the order.
+inline const char* itensImpressao =
+    "SELECT /*PRG# 0263*/ Y.*, Y.VALOR_TOTAL + Y.VALOR_IPI + Y.FRETE_ITEM TOTAL_ITEM FROM (\n"
+    "SELECT X.*, ROUND(X.FRETE_BRUTO, 2) FRETE_ITEM,\n"
+    " X.VALOR_TOTAL * NVL(X.ALIQ_IPI, 0) / 100 + CASE WHEN NVL(X.ALIQ_IPI, 0) <> 0 AND X.TIPO_FRETE = 'C'"
+    " THEN ROUND(X.FRETE_BRUTO * X.ALIQ_IPI / 100, 2) ELSE 0 END VALOR_IPI\n"
+    " FROM (\n"
+    "SELECT W.*, CASE WHEN W.TIPO_FRETE = 'C' AND W.TOTAL_ITEM_GERAL <> 0 THEN W.BASE_FRETE / W.TOTAL_ITEM_GERAL * NVL(W.VALOR_FRETE, 0)"
+    " ELSE 0 END FRETE_BRUTO,\n"
+    " MAX(W.DECIMAIS) OVER () QTDE_DECIMAL\n"
+    " FROM (\n"
+    "SELECT Z.*, SUM(Z.VALOR_TOTAL) OVER () TOTAL_ITEM_GERAL,\n"
+    " CASE WHEN NVL(Z.EXPEDIDO, 0) = 0 AND Z.CODIGO_UNIDADE_PESO = 'KG' THEN Z.PESO_LIQUIDO * ROUND(Z.VALOR_UNITARIO, 2)"
+    " ELSE Z.VALOR_TOTAL END BASE_FRETE\n"
+    " FROM (\n"
+    "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,"
+    " PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO COD_NOME_PRODUTO, IT.TIPO_UNIDADE_MEDIDA TIPO_UNIDADE,\n"
+    " CASE WHEN NVL(IT.TIPO_UNIDADE_MEDIDA, 'P') <> 'U' THEN PR.CODIGO_UNIDADE_PESO WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 'PC'"
+    " ELSE 'CX' END TIPO_UNIDADE_MEDIDA_PRODUTO,\n"
+    " IT.QUANTIDADE, IT.VALOR_UNITARIO, IT.EXPEDIDO, PR.CODIGO_UNIDADE_PESO, PE.TIPO_FRETE, PE.VALOR_FRETE,\n"
+    " NVL(ZORDA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,"
+    " IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA,"
+    " PR.PESO_LIQUIDO, CS.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CS.MOEDA_ESTRANGEIRA1, 2), 0) VALOR_TOTAL,\n"
+    " CASE WHEN IT.EXPEDIDO = 1 AND NVL(IT.QUANTIDADE_PESO, 0) > 0 THEN IT.QUANTIDADE_PESO WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'"
+    " THEN IT.QUANTIDADE * NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)) ELSE NVL(IT.QUANTIDADE, 0) END PESO_LIQUIDO,\n"
+    " CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'P' THEN IT.QUANTIDADE_PESO_BRUTO ELSE NVL(PR.PESO_BRUTO, 0) * IT.QUANTIDADE END PESO_BRUTO,\n"
+    " NVL(IT.ALIQUOTA_ICMS, 0) ALIQ_ICMS, NVL(IT.ALIQUOTA_IPI, 0) ALIQ_IPI,\n"
+    " LENGTH(REPLACE(REPLACE(TO_CHAR(NVL(IT.VALOR_UNITARIO, 0) - TRUNC(NVL(IT.VALOR_UNITARIO, 0))), ',', ''), '.', '')) DECIMAIS,\n"
+    " CASE WHEN EXISTS (SELECT 1 FROM ZORDA_VEN.CATEGORIA_PEDIDO CP, ZORDA_FIN.CLIENTE C, ZORDA_MAT.ESTADO E,"
+    " ZORDA_VEN.GRUPO_ICMS G, ZORDA_VEN.ITEM_GRUPO_ICMS IGI, ZORDA_FIS.CLASSIFICACAO_FISCAL CF, ZORDA_FIS.EMPRESA EM"
+    " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE"
+    " AND E.UF = C.UF AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS AND IGI.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS"
+    " AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND IGI.DESTINO = E.CODIGO_REGIAO_UF"
+    " AND CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL AND EM.CODIGO_EMPRESA = PE.CODIGO_EMPRESA)"
+    " THEN NULL ELSE '*' END PROBLEMA_CADASTRAL\n"
+    " FROM ZORDA_VEN.ITEM_PEDIDO IT\n"
+    " JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+    " JOIN ZORDA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO\n"
+    " LEFT JOIN ZORDA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PE.SEQUENCIAL_TABELA_PRECO\n"
+    " CROSS JOIN ZORDA.CONFIG_ZORDA CS\n"
+    " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    ") Z\n) W\n) X\n) Y\n"
+    "ORDER BY Y.SEQUENCIAL_ITEM_PEDIDO";
+
+// Marks the handed-over orders printed.
+inline const char* marcaImpressos =
+    "UPDATE /*PRG# 0263*/ ZORDA_VEN.PEDIDO SET IMPRESSO = 1 WHERE EXISTS (SELECT 1 FROM ZORDA.CLAUSULA_IN CI"
+    " WHERE CI.CHAVE = 2 AND CI.NUMERO = PEDIDO.SEQUENCIAL_PEDIDO)";
 
 }  // namespace zorda::sales::orders::sql

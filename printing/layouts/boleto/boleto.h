@@ -12,6 +12,7 @@
 // alone) and the commit stays the caller's: nothing of the caller's pending work is committed here.
 
 #include "printing/layouts/blocos.h"
+#include "printing/zorda_layouts_export.h"
 
 #include "platform/printing/matrixdocument.h"
 

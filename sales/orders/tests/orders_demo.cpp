@@ -6,6 +6,8 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "platform/printing/matrixoutput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -199,6 +201,49 @@ TEST_F(OrdersDemo, NovoPedidoDoLancadorDigitadoPeloCliente) {
     e.MainTable->cancel();
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The list on the demo plant: today's closed orders of both regions and teams are found; the ticked
+// ones print on the matrix layout two per page; the demo user's open load is offered.
+TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->origem = QStringLiteral("CA");
+  lista->FormShow(lista);
+  lista->ComboPeriodo->setItemIndex(0);
+  lista->B_Localiza->Click();
+  QList<int> listados;
+  for (int r = 0; r < lista->view_Pedido->rowCount(); ++r)
+    listados << lista->view_Pedido->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt();
+  for (int p : {30101, 30102, 30103, 30104, 30105, 30106})
+    EXPECT_TRUE(listados.contains(p)) << p;
+  const int col = lista->view_Pedido->columnOfField(QStringLiteral("SELECIONA"));
+  for (int r = 0; r < lista->view_Pedido->rowCount(); ++r)
+    if (QList<int>({30101, 30104}).contains(lista->view_Pedido->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt()))
+      lista->view_Pedido->toggleCheck(r, col);
+  zorda::printing::MatrixCapture captura;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoParametroRelatorio"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoParametroRelatorio&>(f);
+    d.RadioGroup1->setItemIndex(1);
+    d.B_Imprime->Click();
+    d.Close();
+  });
+  lista->B_Print->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_EQ(captura.documents().size(), 1);
+  const QStringList g = captura.documents().at(0).document.pages.at(0).grid();
+  EXPECT_TRUE(g.value(1).startsWith(QStringLiteral(" PEDIDO 30101"))) << g.value(1).toStdString();
+  EXPECT_TRUE(g.value(35).startsWith(QStringLiteral(" PEDIDO 30104"))) << g.value(35).toStdString();
+  EXPECT_TRUE(g.value(11).endsWith(QStringLiteral("21,1250"))) << "four decimals: " << g.value(11).toStdString();
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO WHERE USUARIO_VISTO = 'ZORDA' AND EXPEDIDO = 0"), QStringLiteral("1"));
+  // The marchant order and the client with an overdue slip the loads treat apart.
+  EXPECT_TRUE(listados.contains(30107));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = 9002 AND DATA_VENCIMENTO < TRUNC(SYSDATE)"
+                   " AND DATA_BAIXA IS NULL"),
+            QStringLiteral("1"));
+  EXPECT_TRUE(lista->validaClienteInadimplenteRomaneio(1, 9001));
+  lista->Free();
 }
 
 int main(int argc, char** argv) {

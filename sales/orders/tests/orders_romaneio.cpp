@@ -510,6 +510,202 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoRemoveSoSemLotes) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// ">>" on a load on screen appends each order after the load grid's last position and writes only its
+// load and position; the orders already on the load keep their places.
+TEST_F(OrdersRomaneioTest, TodosNaCargaDaTelaVemDepoisDaUltima) {
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(2);
+    t.b_Adiciona->Click();
+    ASSERT_TRUE(t.comRomaneio());
+    const QString r = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:%1:1").arg(r));
+    exec("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 5 WHERE SEQUENCIAL_PEDIDO = 3");
+    t.abreRomaneio();
+    t.b_Adiciona_Todos->Click();
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("3"));
+    const QString c = cargas();
+    EXPECT_TRUE(c == QStringLiteral("1:%1:6 2:%1:7 3:%1:5").arg(r) || c == QStringLiteral("1:%1:7 2:%1:6 3:%1:5").arg(r)) << c.toStdString();
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (1, 2) AND USUARIO_INCLUSAO_ROMANEIO IS NULL"),
+              QStringLiteral("2"));
+    EXPECT_TRUE(t.b_enviar->isEnabled());
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// The loadable orders carry their descriptions; an order whose payment condition is not registered is
+// not offered (the descriptions are joined), while the region variant keeps a client without situation.
+TEST_F(OrdersRomaneioTest, PedidosCarregaveisComDescricoes) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 99 WHERE SEQUENCIAL_PEDIDO = 3");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 42");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    auto& q = t.Q_Pedidos;
+    q.first();
+    QStringList d;
+    for (const char* c : {"DESCRICAO_TABELA_PRECO", "DESCRICAO_CONDICAO_PAGAMENTO", "DESCRICAO_CATEGORIA", "DESCRICAO_ESPECIE_COBRANCA",
+                          "RAZAO_SOCIAL_REPRESENTANTE", "DESCRICAO_SITUACAO_CLIENTE"})
+      d << q.fieldByName(QLatin1String(c)).asString();
+    EXPECT_EQ(d, QStringList({"Tabela", "30 dias", "Venda", "Boleto", "Agente Um", ""}));
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    EXPECT_EQ(t.Q_Pedido_Romaneio.fieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).asString(), QStringLiteral("Venda"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
+// The loading-order screen's load grid sorts by a title click as its order grid does; a second click
+// replaces the first order.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoOrdenaCargaPeloTitulo) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET NUMERO_PEDIDO = 40 - SEQUENCIAL_PEDIDO");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    t.DBGrid1->SelectAll();
+    t.b_Adiciona->Click();
+    const auto carga = [&] {
+      QList<int> p;
+      for (int r = 0; r < t.DBGrid2->rowCount(); ++r)
+        p << t.DBGrid2->rowValue(r, QStringLiteral("NUMERO_PEDIDO")).toInt();
+      return p;
+    };
+    exec("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = SEQUENCIAL_PEDIDO");
+    t.abreRomaneio();
+    ASSERT_EQ(carga(), QList<int>({39, 38, 37})) << "by position";
+    t.DBGrid2->OnTitleClick(t.DBGrid2, 1);
+    t.DBGrid2->OnTitleClick(t.DBGrid2, 1);
+    EXPECT_EQ(carga(), QList<int>({37, 38, 39}));
+    EXPECT_EQ(t.Q_Pedido_Romaneio.sql().lines().filter(QRegularExpression(QStringLiteral("^ORDER BY"))),
+              QStringList({QStringLiteral("ORDER BY \"NUMERO_PEDIDO\"")}));
+    t.b_Remove_Todos->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Marchant orders (an agent of commission type "R" selling to his own entity): never two in one load,
+// left out beside other orders with the message naming them, alone in a new load of their own, and a
+// load holding one takes no other order.
+TEST_F(OrdersRomaneioTest, PedidosZudozira) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (9, 'Repasse', 'R')");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, ID_TIPO_COMISSAO)"
+       " VALUES (3, 'Marchante', 2, 9)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 1");
+  const QString umPorPedido = QString::fromUtf8(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira ! ");
+  const QString deixados = QString::fromUtf8(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira! Os pedidos: ");
+  const QString naoIncluidos = QString::fromUtf8("não serão incluidos no romaneio!");
+  struct Caso {
+    const char* nome;
+    QList<int> marchantes;
+    bool todos;                  // ">>" rather than ">" over every row
+    TMsgDlgType tipo;
+    QString mensagem;            // empty: none
+    QString carga;               // which orders end on the new load
+  };
+  const QList<Caso> casos = {
+      {"two marchant orders alone", {1, 2}, false, TMsgDlgType::mtError, umPorPedido, ""},
+      {"one marchant beside others", {1}, true, TMsgDlgType::mtInformation, deixados + QStringLiteral("1, ") + naoIncluidos, "2 3"},
+      {"one marchant alone", {2}, false, TMsgDlgType::mtInformation, QString(), "2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 1, SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = NULL");
+    exec("DELETE FROM ZORDA_VEN.ROMANEIO");
+    for (int p : c.marchantes)
+      exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 3 WHERE SEQUENCIAL_PEDIDO = %1").arg(p));
+    naTela([&](TF_AdicionaPedidoRomaneio& t) {
+      ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+      ScriptedMessages msgs;
+      if (!c.mensagem.isEmpty())
+        msgs.expectMessage(c.tipo, c.mensagem);
+      if (c.todos) {
+        t.b_Adiciona_Todos->Click();
+      } else {
+        t.DBGrid1->ClearSelection();
+        for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+          if (c.marchantes.contains(t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt()))
+            t.DBGrid1->selectRow(r);
+        t.b_Adiciona->Click();
+      }
+      EXPECT_EQ(msgs.verify(), QString());
+      EXPECT_EQ(committed("SELECT LISTAGG(SEQUENCIAL_PEDIDO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO"
+                          " WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"),
+                c.carga);
+      if (QString::fromUtf8(c.nome) == QStringLiteral("one marchant alone")) {
+        // The load on screen holds a marchant order: no other order joins it.
+        ScriptedMessages m2;
+        m2.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("O Romaneio já possui um representante Zudozira. Crie um novo Romaneio!! "));
+        t.DBGrid1->SelectAll();
+        t.b_Adiciona->Click();
+        EXPECT_EQ(m2.verify(), QString());
+        EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), QStringLiteral("1"));
+      }
+      if (t.comRomaneio())
+        t.b_Remove_Todos->Click();
+      t.B_Sair->Click();
+    });
+  }
+}
+
+// On a load on screen a marchant order is left out; the message comes only when the order under the
+// cursor is the marchant one.
+TEST_F(OrdersRomaneioTest, ZudoziraNaCargaDaTelaAvisaPeloPedidoDoCursor) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (9, 'Repasse', 'R')");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, ID_TIPO_COMISSAO)"
+       " VALUES (3, 'Marchante', 2, 9)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 3 WHERE SEQUENCIAL_PEDIDO = 1");
+  const QString aviso = QString::fromUtf8(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira! Os pedidos: 1, "
+                                          "não serão incluidos no romaneio!");
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    auto linha = [&](int pedido) {
+      for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+        if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == pedido)
+          return r;
+      return -1;
+    };
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(linha(3));
+    t.b_Adiciona->Click();
+    ASSERT_TRUE(t.comRomaneio());
+    // Orders 1 and 2 selected, the cursor on 2: order 2 joins, order 1 stays out without a word.
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(linha(1));
+    t.DBGrid1->selectRow(linha(2));
+    t.Q_Pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2);  // the last Ctrl+click
+    {
+      ScriptedMessages msgs;
+      t.b_Adiciona->Click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    EXPECT_EQ(committed("SELECT LISTAGG(SEQUENCIAL_PEDIDO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO"
+                        " WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"),
+              QStringLiteral("2 3"));
+    // The marchant order under the cursor: the message, and still nothing added.
+    t.DBGrid1->ClearSelection();
+    t.DBGrid1->selectRow(linha(1));
+    t.Q_Pedidos.locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 1);
+    {
+      ScriptedMessages msgs;
+      msgs.expectMessage(TMsgDlgType::mtInformation, aviso);
+      t.b_Adiciona->Click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), QStringLiteral("2"));
+    t.b_Remove_Todos->Click();
+    t.B_Sair->Click();
+  });
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
