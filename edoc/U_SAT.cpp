@@ -21,27 +21,6 @@ QString segredoSAT(const char* nome) {
   return v.trimmed();
 }
 
-const char* const kSemDelimitador =
-    "O Delimitador de arquivo, para documentos do tipo CFE, configurado no sitema está diferente do Delimitador configurado no "
-    "NeverStop, por favor verifique.";
-
-QStringList partes(const QString& retorno, const QString& d) {
-  if (d.isEmpty() || !retorno.contains(d))
-    throw Error(QString::fromUtf8(kSemDelimitador));
-  return retorno.split(d);
-}
-
-// The text from the n-th separator on (the separator included); empty when there are fewer.
-QString restoDesde(const QString& retorno, const QString& d, int n) {
-  int pos = -1;
-  for (int i = 0; i < n; ++i) {
-    pos = int(retorno.indexOf(d, pos + 1));
-    if (pos < 0)
-      return QString();
-  }
-  return retorno.mid(pos);
-}
-
 std::unique_ptr<zorda::data::Query> queryPDV(const QString& sql) {
   auto q = std::make_unique<zorda::data::Query>(&conexaoPDV());
   q->sql().setText(sql);
@@ -201,40 +180,6 @@ void TF_SAT::GerarTags(QStringList& arquivo, const zorda::data::DataSet& Q_Tags)
       continue;
     arquivo.append(f.fieldName() + u'=' + zorda::framework::TextoEmLinha(ReplaceCaracteres(f.asString())).trimmed());
   }
-}
-
-// ---------------------------------------------------------------- answers
-
-RetornoSAT RetornoSAT::envio(const QString& retorno, const QString& d) {
-  const QStringList p = partes(retorno, d);
-  RetornoSAT r;
-  r.protocolo = p.value(0);
-  r.chave = p.value(1);
-  r.stat = p.value(2);
-  r.descricao = restoDesde(retorno, d, 3);
-  return r;
-}
-
-RetornoSAT RetornoSAT::cancelamento(const QString& retorno, const QString& d) {
-  const QStringList p = partes(retorno, d);
-  RetornoSAT r;
-  r.protocolo = p.value(0);
-  r.stat = p.value(1);
-  r.descricao = restoDesde(retorno, d, 2);
-  return r;
-}
-
-RetornoSAT RetornoSAT::consulta(const QString& retorno, const QString& d) {
-  const QStringList p = partes(retorno, d);
-  RetornoSAT r;
-  r.chave = p.value(0);
-  r.stat = p.value(2);
-  const QString data = QString(p.value(4)).remove(u'-');
-  r.dataEmissao = data.size() == 8 ? data.mid(6, 2) + u'/' + data.mid(4, 2) + u'/' + data.left(4) : QString();
-  r.horaEmissao = p.value(5);
-  r.numeroCupom = p.value(6);
-  r.descricao = p.value(9);
-  return r;
 }
 
 // ---------------------------------------------------------------- TSAT

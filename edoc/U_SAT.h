@@ -11,6 +11,7 @@
 
 #include "edoc/ManagerClient.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_LeituraCupom.h"
 #include "edoc/zorda_edoc_export.h"
 #include "platform/data/dataset.h"
 
@@ -38,15 +39,6 @@ class ZORDA_EDOC_EXPORT TF_SAT {
 };
 
 extern ZORDA_EDOC_EXPORT TF_SAT* F_SAT;
-
-// The answer fields of the three SAT answers (each raises the separator message when the answer
-// does not hold the separator).
-struct ZORDA_EDOC_EXPORT RetornoSAT {
-  QString protocolo, chave, stat, descricao, dataEmissao, horaEmissao, numeroCupom;
-  static RetornoSAT envio(const QString& retorno, const QString& delimitador);
-  static RetornoSAT cancelamento(const QString& retorno, const QString& delimitador);
-  static RetornoSAT consulta(const QString& retorno, const QString& delimitador);
-};
 
 class ZORDA_EDOC_EXPORT TSAT {
  public:

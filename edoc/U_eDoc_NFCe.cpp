@@ -3,6 +3,7 @@
 // issue (send, answer mapping, coupon situations, resend, resolve, query, batch numbers, the log).
 // Every ZORDA_PDV statement runs on the point-of-sale connection.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_LeituraCupom.h"
 
 #include "framework/LibrarySettings.h"
 #include "framework/U_ZORDA.h"
@@ -109,18 +110,7 @@ zorda::data::Query& TF_eDoc::parametrosPDV() {
 
 // ---------------------------------------------------------------- stored answers and the answer log
 
-QString TF_eDoc::extrairXMLRetorno(const QString& xml) {
-  QString texto = xml;
-  if (texto.toUpper().contains(QLatin1String("<![CDATA[<")))
-    texto.remove(0, 9);
-  const int marca = int(texto.indexOf(QLatin1String("\\\\linedelimiter]]>")));
-  if (marca >= 0)
-    texto.remove(marca, 18);
-  const int fim = int(texto.indexOf(QLatin1String("]]>")));
-  if (fim >= 0)
-    texto.remove(fim, 3);
-  return texto;
-}
+QString TF_eDoc::extrairXMLRetorno(const QString& xml) { return extrairXMLCupom(xml); }
 
 void TF_eDoc::GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom) {
   try {
@@ -315,60 +305,26 @@ void TF_eDoc::atualizarSituacaoCupom(const TRetornoManager& r, double idCupom, T
 // ---------------------------------------------------------------- answers
 
 TRetornoManager TF_eDoc::interpretarRetornoCupom(const QString& retorno, double idCupom, bool comCodigo) {
+  const LeituraRetornoCupom l = lerRetornoCupom(retorno, delimitador_, comCodigo);
   TRetornoManager r;
   r.id_documento = idCupom;
   r.retorno_completo = retorno;
-  const QString d = delimitador_.isEmpty() ? QStringLiteral(",") : delimitador_;
-  QStringList f = retorno.split(d);
-  if (!comCodigo)
-    f.insert(2, QString());
-  const auto campo = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
-  r.protocolo = campo(0);
-  r.chaveAcesso = campo(1);
+  r.protocolo = l.campos.at(0);
+  r.chaveAcesso = l.campos.at(1);
   r.digitoChaveAcesso = r.chaveAcesso.right(1);
   r.formaEmissao = r.chaveAcesso.mid(34, 1);
   r.modeloDocumento = r.chaveAcesso.mid(20, 2);
-  r.codigoRetorno = campo(2);
-  r.descricaoRetorno = campo(3);
-  r.situacao = campo(4);
-  r.eMailEnviado = campo(5);
-  r.destinatariosEmail = campo(6);
-  r.dataCancelamento = campo(7);
-  r.dataAutorizacao = campo(8);
-  r.numero_documento = campo(9);
-  r.serie_documento = campo(10);
-  r.protocoloCancelamento = campo(11);
-  if (f.size() > 12) {
-    const QString xml = f.mid(12).join(d);
-    if (!xml.trimmed().isEmpty())
-      r.xmlDestinatario = xml;
-  }
-  const QString palavra = r.situacao.trimmed().toUpper();
-  if (palavra == u"AUTORIZADA")
-    r.situacao = QStringLiteral("A");
-  else if (palavra == u"CANCELADA")
-    r.situacao = QStringLiteral("C");
-  else if (palavra == u"DENEGADA")
-    r.situacao = QStringLiteral("G");
-  else if (palavra == u"REJEITADA" || palavra == u"INUTILIZADA")
-    r.situacao = QStringLiteral("D");
-  // The motive in upper case (ASCII letters only, as the middleware's own comparison).
-  QString motivo = r.descricaoRetorno;
-  for (QChar& c : motivo)
-    if (c >= u'a' && c <= u'z')
-      c = QChar(c.unicode() - 32);
-  static const char* const emProcessamento[] = {"INDEVIDO", "EXISTE NFE JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
-                                                "INVALIDCONTENTTYPE", "OPERATION TIMED OUT", "NAO CONSTA NA BASE DE DADOS DA SEFAZ",
-                                                "ENVIADA", "ENVIADO"};
-  bool processamento = false;
-  for (const char* m : emProcessamento)
-    processamento = processamento || motivo.contains(QLatin1String(m));
-  processamento = processamento || motivo.contains(QStringLiteral("NÃO CONSTA NA BASE DE DADOS DA SEFAZ")) ||
-                  motivo.contains(QStringLiteral("Não CONSTA NA BASE DE DADOS DA SEFAZ"));
-  if (processamento)
-    r.situacao = QStringLiteral("P");
-  else if (motivo.contains(QLatin1String("NULL")) && r.situacao != u"A" && r.situacao != u"C" && r.situacao != u"G")
-    r.situacao = QStringLiteral("P");
+  r.codigoRetorno = l.campos.at(2);
+  r.descricaoRetorno = l.campos.at(3);
+  r.eMailEnviado = l.campos.at(5);
+  r.destinatariosEmail = l.campos.at(6);
+  r.dataCancelamento = l.campos.at(7);
+  r.dataAutorizacao = l.campos.at(8);
+  r.numero_documento = l.campos.at(9);
+  r.serie_documento = l.campos.at(10);
+  r.protocoloCancelamento = l.campos.at(11);
+  r.xmlDestinatario = l.campos.at(12);
+  r.situacao = l.situacao;
   if (!r.situacao.isEmpty())
     r.descricaoSituacao = descricaoSituacaoCupom(r.situacao);
   return r;

@@ -2,6 +2,7 @@
 // from the cash-closing check to the confirmation), discard, number voiding, prints, the PDF preview,
 // e-mail and the authorised XML; and the point-of-sale side of the service status and emission modes.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_LeituraCupom.h"
 
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
@@ -286,44 +287,14 @@ void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, d
 // ---------------------------------------------------------------- service status and emission modes
 
 namespace {
-QString limpa(QString t) {
-  t.replace(u'|', u' ').replace(u';', u' ');
-  return t.trimmed();
-}
-
-TStatusNFCe lerStatus(QString texto, bool parametros) {
+TStatusNFCe lerStatus(const QString& texto, bool parametros) {
+  const LeituraStatusNFCe l = lerStatusNFCe(texto, parametros);
   TStatusNFCe s;
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  texto = texto.trimmed();
-  const auto apos = [&texto](const QString& marca, int extra) {
-    const int i = int(texto.indexOf(marca));
-    if (i >= 0)
-      texto.remove(0, std::min<int>(int(texto.size()), i + int(marca.size()) + extra));
-  };
-  const auto ate = [&texto](const QString& marca) {
-    const int i = int(texto.indexOf(marca));
-    return i < 0 ? texto : texto.left(i);
-  };
-  apos(QStringLiteral("AMBIENTE="), 0);
-  s.Ambiente = limpa(ate(QStringLiteral("MODOATUAL")));
-  apos(QStringLiteral("MODOATUAL="), 0);
-  const QString modo = limpa(ate(parametros ? QStringLiteral("SCAN=") : QStringLiteral("NORMAL=")));
-  if (modo == u"Normal")
-    s.Modo = 0;
-  else if (modo == u"FSDA" || modo == u"FS")
-    s.Modo = 1;
-  else if (modo == u"DPEC")
-    s.Modo = 2;
-  else if (modo == u"SCAN")
-    s.Modo = 3;
-  else if (parametros && (modo == u"SVCAN" || modo == u"EPEC"))
-    s.Modo = 4;
-  else if (parametros && modo == u"SVCRS")
-    s.Modo = 5;
-  apos(QStringLiteral("SCAN="), parametros ? 13 : 4);
-  s.SitScan = limpa(ate(QStringLiteral("NORMAL=")));
-  apos(QStringLiteral("NORMAL="), parametros ? 13 : 4);
-  s.SitSefaz = limpa(ate(QStringLiteral("[Estatística]")));
+  s.Ambiente = l.ambiente;
+  s.SitScan = l.sitScan;
+  s.SitSefaz = l.sitSefaz;
+  if (l.modo >= 0)
+    s.Modo = l.modo;
   return s;
 }
 }  // namespace

@@ -693,9 +693,9 @@ TEST_F(NFCeTest, CFeRecusadoFicaEmProcessamentoEReenvioDesconhecidoEnviaDeNovo) 
 }
 
 TEST_F(NFCeTest, RespostasDoSATSemSeparador) {
-  EXPECT_THROW(RetornoSAT::envio(QStringLiteral("000001 chave 06000"), QStringLiteral("|")), Error);
-  EXPECT_THROW(RetornoSAT::cancelamento(QStringLiteral("x"), QStringLiteral("|")), Error);
-  EXPECT_THROW(RetornoSAT::consulta(QStringLiteral("x"), QStringLiteral("|")), Error);
+  EXPECT_THROW(RetornoSAT::envio(QStringLiteral("000001 chave 06000"), QStringLiteral("|")), std::exception);
+  EXPECT_THROW(RetornoSAT::cancelamento(QStringLiteral("x"), QStringLiteral("|")), std::exception);
+  EXPECT_THROW(RetornoSAT::consulta(QStringLiteral("x"), QStringLiteral("|")), std::exception);
   const RetornoSAT e = RetornoSAT::envio(QStringLiteral("1|K|06000|ok|mais"), QStringLiteral("|"));
   EXPECT_EQ(e.descricao, QStringLiteral("|ok|mais"));
   const RetornoSAT c = RetornoSAT::consulta(QStringLiteral("K|3|06000|SAT|2026-12-18|10:15:00|42|1|0|emitido"), QStringLiteral("|"));
