@@ -622,7 +622,6 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, TRichEdit* mmFita, TFormaEmissao& For
       if (!data.isValid())
         data = fDataServidor();
       setarCupomCancelado(idCupom, data, QStringLiteral("Cancelamento da NFCe"), UserName);
-      gravarProtocoloCancelamentoCupom(idCupom, r.protocoloCancelamento);
       RegistrarLogNFCe(QStringLiteral("Atualização realizada!"), mmFita, idCupom);
       RegistrarLogNFCe(r.descricaoRetorno, mmFita, idCupom);
     }

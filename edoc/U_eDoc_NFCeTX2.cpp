@@ -158,7 +158,7 @@ bool TF_eDoc::adicionarPagamentosNFCe(QStringList& lista, double idCupom, const 
   if (!parte.isEmpty()) {
     const QString codigo = parte.fieldByName(QStringLiteral("TPAG_YA02")).asString();
     if ((codigo == u"16" || codigo == u"17" || codigo == u"18" || codigo == u"19") &&
-        (!dataVigencia.isValid() || QDateTime::currentDateTime() < dataVigencia)) {
+        dataVigencia.isValid() && QDateTime::currentDateTime() < dataVigencia) {
       exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ") +
                     dataVigencia.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QStringLiteral(" para o ambiente de ") + ambiente +
                     QStringLiteral("."),

@@ -562,8 +562,11 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     const QHash<QString, QString> campos = camposDoDocumento(d);
     // "NFe", "NFE" or "NFCE" before the key.
     QString chave = campos.value(QStringLiteral("ID_A03"));
-    while (!chave.isEmpty() && !chave.front().isDigit())
-      chave.remove(0, 1);
+    for (const char* prefixo : {"NFCE", "NFE", "NFe"})
+      if (chave.startsWith(QLatin1String(prefixo))) {
+        chave.remove(0, qsizetype(qstrlen(prefixo)));
+        break;
+      }
     if (chave.size() != 44)
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));

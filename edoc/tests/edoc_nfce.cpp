@@ -430,6 +430,31 @@ TEST_F(NFCeTest, CodigoPagamento17AntesDaVigenciaAborta) {
   EXPECT_EQ(cupomCampo(1, QStringLiteral("SITUACAO")), QStringLiteral("P"));
 }
 
+TEST_F(NFCeTest, CodigoPagamento17SemVigenciaCadastradaSegue) {
+  cupom(1, kChave);
+  recebimento(1, 1, 3, 200);
+  prepara();
+  TFormaEmissao forma;
+  EXPECT_TRUE(form->EnviarNFCe(1, tape, forma, TTipoEnvioNFCe::teNFCE));
+  EXPECT_TRUE(linhasTX2(1).contains(QStringLiteral("TPAG_YA02=17")));
+}
+
+TEST_F(NFCeTest, ReenvioDeCupomIgnoradoDesconhecidoFicaNaoTransmitido) {
+  cupom(1, kChave);
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET SITUACAO = 'I', SITUACAO_CUPOM_IGNORADO = 'N'"));
+  prepara();
+  TFormaEmissao forma;
+  EXPECT_FALSE(form->ReenviarNFCe(1, tape, forma, QStringLiteral("OP"), TTipoEnvioNFCe::teNFCE, 0));
+  EXPECT_EQ(cupomCampo(1, QStringLiteral("SITUACAO")), QStringLiteral("B"));
+  EXPECT_TRUE(tape->Lines().contains(QStringLiteral("   Documento Não encontrado. Cupom foi ANULADA")));
+  EXPECT_EQ(requisicoesA(QStringLiteral("/envia")), 0);
+  // Without a key nothing is asked.
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET CHAVE_ACESSO = NULL"));
+  stub.limparRequisicoes();
+  EXPECT_FALSE(form->ReenviarNFCe(1, tape, forma, QStringLiteral("OP"), TTipoEnvioNFCe::teNFCE, 0));
+  EXPECT_TRUE(stub.requisicoes().isEmpty());
+}
+
 TEST_F(NFCeTest, TabelaDeBandeiras) {
   cupom(1, kChave);
   recebimento(1, 1, 2, 100, QStringLiteral("T"), true);
