@@ -394,6 +394,24 @@ TEST_F(NFCeTest, TextoCupomComoNFe400) {
   QFile f(QStringLiteral(EDOC_GOLDEN_DIR "/nfce_como_nfe.tx2"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(doc.NFCe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), QString::fromUtf8(f.readAll()));
+  // The recipient's indicator: a natural person or a non-contributor is "9", a registration "1".
+  const auto indicador = [&] {
+    TNFCe d;
+    d.id_NFCe = 2;
+    d.TipoEnvio = TTipoEnvioNFCe::TeNFE;
+    form->gerarTX2NFCe(d);
+    for (const QString& l : d.NFCe)
+      if (l.startsWith(QLatin1String("INDIEDEST_E16A=")))
+        return l.mid(15);
+    return QString();
+  };
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CLIENTE SET TIPO_CLIENTE = 'F'"));
+  EXPECT_EQ(indicador(), QStringLiteral("9"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CLIENTE SET TIPO_CLIENTE = 'J', CONTRIBUINTE_ICMS = 0"));
+  EXPECT_EQ(indicador(), QStringLiteral("9"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CLIENTE SET CONTRIBUINTE_ICMS = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET INSCRICAO_ESTADUAL = '123.456.789'"));
+  EXPECT_EQ(indicador(), QStringLiteral("1"));
 }
 
 TEST_F(NFCeTest, ConsumidorNaoIdentificadoEHomologacao) {

@@ -92,7 +92,9 @@ CREATE TABLE ZORDA_PDV.CLIENTE (
   TELEFONE           VARCHAR2(20),
   INSCRICAO_ESTADUAL VARCHAR2(20),
   SUFRAMA            VARCHAR2(20),
-  UF                 VARCHAR2(2)
+  UF                 VARCHAR2(2),
+  TIPO_CLIENTE       VARCHAR2(1),             -- 'J' company, 'F' natural person, 'E' foreign
+  CONTRIBUINTE_ICMS  NUMBER(1)                -- 0: not an ICMS contributor
 );
 CREATE TABLE ZORDA_PDV.PROPRIEDADE_RURAL (
   ID_PROPRIEDADE_RURAL NUMBER(10)  NOT NULL PRIMARY KEY,
