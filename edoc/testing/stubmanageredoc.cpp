@@ -285,7 +285,9 @@ StubAnswer StubManagerEdoc::consulta(const RecordedRequest& r) {
       filtro = item.second;
   }
   QStringList linhas;
-  const QString chave = filtro.startsWith(QLatin1String("chave=")) ? filtro.mid(6) : QString();
+  // "chave=KEY", also followed by "+and+situacao=AUTORIZADA" (the point of sale's XML request).
+  const QString chave = filtro.startsWith(QLatin1String("chave=")) ? filtro.mid(6).section(QRegularExpression(QStringLiteral("[ +]")), 0, 0)
+                                                                  : QString();
   const QString lote = filtro.startsWith(QLatin1String("lote=")) ? filtro.mid(5) : QString();
   for (auto it = documentos.cbegin(); it != documentos.cend(); ++it) {
     if (!chave.isEmpty() && it.key() != chave)

@@ -8,6 +8,8 @@
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/messages.h"
 
+#include "framework/globallib/Sistema.h"
+
 #include <QFile>
 
 using zorda::edoc::testing::StubSAT;
@@ -568,6 +570,23 @@ TEST_F(NFCeAutorizadoTest, ImpressaoPorForma) {
   ASSERT_EQ(launcher.requests.size(), 1);
   EXPECT_EQ(launcher.requests.at(0).verb, QStringLiteral("print"));
   EXPECT_TRUE(launcher.requests.at(0).fileName.endsWith(kChave + QStringLiteral(".pdf")));
+}
+
+TEST_F(NFCeAutorizadoTest, XMLRecuperadoEEmailEnviado) {
+  scripted->expectMessage(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº 1?"), mrNo);
+  form->RecuperarXMLNFCe(kChave, tape, 1, TTipoEnvioNFCe::teNFCE);
+  QFile xml(zorda::framework::PastaTemporariaPrivada() + kChave + QStringLiteral(".xml"));
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  EXPECT_EQ(xml.readAll(), QByteArray("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe") + kChave.toLatin1() + "\"/></NFe></nfeProc>");
+  EXPECT_TRUE(tape->Lines().contains(QStringLiteral("      Arquivo xml gerado em: ") + xml.fileName()));
+  stub.limparRequisicoes();
+  form->EnviarEmailNFCe(1, QString(), kChave, tape, TTipoEnvioNFCe::teNFCE);  // no address: nothing
+  EXPECT_TRUE(stub.requisicoes().isEmpty());
+  form->EnviarEmailNFCe(1, QStringLiteral("a@b.com.br"), kChave, tape, TTipoEnvioNFCe::teNFCE);
+  ASSERT_EQ(stub.requisicoes().size(), 1);
+  EXPECT_EQ(stub.requisicoes().at(0).path, QStringLiteral("/ManagerAPIWeb/nfce/email"));
+  EXPECT_EQ(stub.requisicoes().at(0).body, QByteArray("EmailDestinatario%3Da%40b.com.br%0D%0AChaveNota%3D") + kChave.toLatin1());
+  EXPECT_TRUE(tape->Lines().contains(QStringLiteral("      E-mail enviado para: a@b.com.br")));
 }
 
 TEST_F(NFCeAutorizadoTest, InutilizacaoComESemMostrarExcecao) {
