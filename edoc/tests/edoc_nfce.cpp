@@ -165,6 +165,33 @@ TEST_F(NFCeTest, EmpresaSemLinhaNaoConfiguraNada) {
   EXPECT_EQ(form->origemEnvioNota(), TOrigemEnvio_Log::oeGerenciadoreDOC);
 }
 
+TEST_F(NFCeTest, ParametrosPelaBaseDoSistemaSemConexaoDoPontoDeVenda) {
+  // With the system's own database the company's e-document parameters serve; the point of sale's
+  // connection is neither needed nor touched.
+  setConexaoPDV(nullptr);
+  form->setarParametrosEDocNFCe(1, TTipoConexao::tcBDE, 1, TOrigemEnvio_Log::oeThreadEnvio);
+  EXPECT_EQ(form->ServerURL(), QStringLiteral("http://127.0.0.1:%1").arg(stub.port()));
+  EXPECT_EQ(form->cliente().cookieHeader(), QByteArray("ManagerAPIWeb=cnpj=11222333000181&grupo=G1&usuario=edoc&senha=s3cr3t;"));
+  EXPECT_EQ(form->tipoConexao(), TTipoConexao::tcBDE);
+  EXPECT_EQ(form->origemEnvioNota(), TOrigemEnvio_Log::oeThreadEnvio);
+  EXPECT_FALSE(form->Q_Parametros_NFCe_DBE.isActive());
+
+  // Refusals come from that row, in the order of the fields.
+  parametro(QStringLiteral("EDOC_USUARIO"), QStringLiteral("' '"));
+  parametro(QStringLiteral("EDOC_DELIMITADOR"), QStringLiteral("NULL"));
+  try {
+    form->setarParametrosEDocNFCe(1, TTipoConexao::tcBDE, 1, TOrigemEnvio_Log::oePDV);
+    FAIL() << "no refusal";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(exceptionText(e), QStringLiteral("Atenção! Usuario não configurado!"));
+  }
+  EXPECT_EQ(form->origemEnvioNota(), TOrigemEnvio_Log::oeThreadEnvio);
+
+  // A company without a row sets nothing.
+  form->setarParametrosEDocNFCe(2, TTipoConexao::tcBDE, 1, TOrigemEnvio_Log::oePDV);
+  EXPECT_EQ(form->origemEnvioNota(), TOrigemEnvio_Log::oeThreadEnvio);
+}
+
 // ---------------------------------------------------------------- stored answers and the log
 
 TEST_F(NFCeTest, ExtrairXMLRetornoTiraCDATAEMarcador) {
@@ -526,6 +553,17 @@ TEST_F(NFCeAutorizadoTest, CancelamentoNaoConfirmadoDesfaz) {
   EXPECT_FALSE(pdv.inTransaction());
 }
 
+TEST_F(NFCeAutorizadoTest, CancelamentoNaoConfirmadoGuardaOLogDaFita) {
+  // The point of sale's log lines written inside the undone cancellation are written again by the
+  // next line: the stored log still tells what happened.
+  stub.cancelamentoSemEfeito.insert(kChave);
+  form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OPERADOR"), TTipoEnvioNFCe::teNFCE);
+  const QString log = committed(QStringLiteral("SELECT LOG_OPERACAO_VENDA FROM ZORDA_PDV.CUPOM WHERE ID_CUPOM = 1"));
+  EXPECT_TRUE(log.contains(QStringLiteral("   Cancelando NFCe...")));
+  EXPECT_TRUE(log.contains(QStringLiteral("      Evento registrado e vinculado a NF-e")));
+  EXPECT_EQ(log, tape->Lines().mid(0, tape->Lines().size() - 1).join(QStringLiteral("\r\n")));
+}
+
 TEST_F(NFCeAutorizadoTest, FechamentoDeCaixaRecusaCancelamento) {
   exec(QStringLiteral("INSERT INTO ZORDA_PDV.FECHAMENTO (ID_FECHAMENTO, SEQUENCIAL_PDV, DATA_FECHAMENTO) VALUES (1, 1, TO_DATE('18/12/2026 20:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
   EXPECT_THROW(form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OP"), TTipoEnvioNFCe::teNFCE),
@@ -607,6 +645,24 @@ TEST_F(NFCeAutorizadoTest, ReenviarAutorizadoNaoReenvia) {
   EXPECT_EQ(requisicoesA(QStringLiteral("/envia")), 0);
 }
 
+TEST_F(NFCeAutorizadoTest, PreviewPedeOPdfDaNFeEAbre) {
+  zorda::printing::RecordingLauncher launcher;
+  stub.limparRequisicoes();
+  form->PreviewNFCe(kChave, tape);
+  EXPECT_EQ(requisicoesA(QStringLiteral("/imprime")), 1);
+  EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(0).target),
+            QStringLiteral("/ManagerAPIWeb/nfe/imprime?chavenota=") + kChave + QStringLiteral("&url=1&ModoImpressao=PDF"));
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests.at(0).verb, QStringLiteral("open"));
+  EXPECT_EQ(launcher.requests.at(0).fileName, zorda::framework::PastaTemporariaPrivada() + kChave + QStringLiteral(".pdf"));
+  const QString linha = QStringLiteral("   ") + QString(40, u'-');
+  EXPECT_EQ(tape->Lines(), (QStringList{linha, QStringLiteral("     Gerando PDF..."), linha}));
+  // No key: nothing is asked.
+  stub.limparRequisicoes();
+  form->PreviewNFCe(QStringLiteral("  "), nullptr);
+  EXPECT_EQ(requisicoesA(QStringLiteral("/imprime")), 0);
+}
+
 // ---------------------------------------------------------------- status and emission types
 
 TEST_F(NFCeTest, StatusParsers) {
@@ -634,6 +690,66 @@ TEST_F(NFCeTest, ModosDaNFCe) {
   EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(1).target), QStringLiteral("/ManagerAPIWeb/nfce/modo?modo="));
   EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(2).target), QStringLiteral("/ManagerAPIWeb/nfce/modo?modo=FSDA"));
   EXPECT_TRUE(form->verificarManagerAtivoNFCe());
+}
+
+TEST_F(NFCeTest, StatusEModosDaNFe) {
+  prepara();
+  stub.statusTexto = QStringLiteral("[Status]\r\nAMBIENTE=Produção|\r\nMODOATUAL=EPEC|\r\nSCAN=Status: 107 - Em operação\r\n"
+                                    "NORMAL=Status: 107 - Serviço em Operação\r\n[Estatística]\r\nEnviadas=0");
+  stub.limparRequisicoes();
+  const TStatusNFCe s = form->ConsultarStatusNFe(tape);
+  EXPECT_EQ(s.Ambiente, QStringLiteral("Produção"));
+  EXPECT_EQ(s.Modo, 4);
+  EXPECT_EQ(s.SitScan, QStringLiteral("Em operação"));
+  EXPECT_EQ(s.SitSefaz, QStringLiteral("Serviço em Operação"));
+  EXPECT_EQ(tape->Lines().join(QStringLiteral("\r\n")), QStringLiteral("      ") + stub.statusTexto);
+  EXPECT_EQ(form->ConsultarStatusNFeParametros(), stub.statusTexto);
+  ASSERT_EQ(stub.requisicoes().size(), 2);
+  EXPECT_EQ(stub.requisicoes().at(0).path, QStringLiteral("/ManagerAPIWeb/nfe/status"));
+  EXPECT_EQ(stub.requisicoes().at(1).path, QStringLiteral("/ManagerAPIWeb/nfe/status"));
+
+  // A middleware exception reaches the caller with its message only.
+  stub.falharComExcecao(QStringLiteral("/ManagerAPIWeb/nfe/status"), QStringLiteral("EspdManException"), QStringLiteral("Serviço parado"));
+  try {
+    form->ConsultarStatusNFe(tape);
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(exceptionText(e), QStringLiteral("EspdManException Serviço parado"));
+  }
+  EXPECT_THROW(form->ConsultarStatusNFeParametros(), Error);
+  // An expired certificate is not parsed and raises nothing.
+  stub.responderCom(QStringLiteral("/ManagerAPIWeb/nfe/status"), QStringLiteral("EXCEPTION,Certificado vencido em 01/12/2026 AMBIENTE=x"));
+  const TStatusNFCe v = form->ConsultarStatusNFe(nullptr);
+  EXPECT_TRUE(v.Ambiente.isEmpty());
+  EXPECT_EQ(form->ConsultarStatusNFeParametros(), QStringLiteral("EXCEPTION,Certificado vencido em 01/12/2026 AMBIENTE=x"));
+  stub.normalizar(QStringLiteral("/ManagerAPIWeb/nfe/status"));
+
+  // The modes' configuration, as the middleware gives it.
+  stub.limparRequisicoes();
+  EXPECT_TRUE(form->ConsultaFormaEmissaoNFCE().startsWith(QLatin1String("ModoOperacao=")));
+  EXPECT_TRUE(form->ConsultaFormaEmissaoNFE().startsWith(QLatin1String("ModoOperacao=")));
+  ASSERT_EQ(stub.requisicoes().size(), 2);
+  EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(0).target), QStringLiteral("/ManagerAPIWeb/nfce/modo?GetConfig=1"));
+  EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(1).target), QStringLiteral("/ManagerAPIWeb/nfe/modo?GetConfig=1"));
+
+  // Switching the NF-e mode by its name.
+  stub.limparRequisicoes();
+  scripted->messages.clear();
+  form->AlterarModoNFeParametros(QString());
+  EXPECT_TRUE(stub.requisicoes().isEmpty());
+  EXPECT_TRUE(scripted->messages.isEmpty());
+  form->AlterarModoNFeParametros(QStringLiteral("FS-DA"));
+  form->AlterarModoNFeParametros(QStringLiteral("Normal"));
+  ASSERT_EQ(stub.requisicoes().size(), 2);
+  EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(0).target), QStringLiteral("/ManagerAPIWeb/nfe/modo?Modo=FSDA"));
+  EXPECT_EQ(QString::fromUtf8(stub.requisicoes().at(1).target), QStringLiteral("/ManagerAPIWeb/nfe/modo?Modo=Normal"));
+  ASSERT_EQ(scripted->messages.size(), 2);
+  EXPECT_EQ(scripted->messages.at(0).text, QStringLiteral("Modo de Emissão alterado com sucesso para Contingência FS-DA\r"));
+  EXPECT_EQ(scripted->messages.at(1).text, QStringLiteral("Modo de Emissão alterado com sucesso para Normal"));
+  stub.falharComStatus(QStringLiteral("/ManagerAPIWeb/nfe/modo"), 500);
+  form->AlterarModoNFeParametros(QStringLiteral("SVCAN"));
+  ASSERT_EQ(scripted->messages.size(), 3);
+  EXPECT_TRUE(scripted->messages.at(2).text.startsWith(QStringLiteral("Problemas ao alterar Modo!\r"))) << scripted->messages.at(2).text.toStdString();
 }
 
 TEST_F(NFCeTest, TipoEmissaoELogDosPontosDeVenda) {
