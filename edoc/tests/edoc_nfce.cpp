@@ -477,6 +477,68 @@ TEST_F(NFCeTest, CodigoPagamento17AntesDaVigenciaAborta) {
   EXPECT_EQ(cupomCampo(1, QStringLiteral("SITUACAO")), QStringLiteral("P"));
 }
 
+TEST_F(NFCeTest, NotasTecnicasEmVigorPagadorRecebedorEIntermediador) {
+  cupom(1, kChave);
+  exec(QStringLiteral("INSERT INTO ZORDA_PDV.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_INTERMEDIADOR, CNPJ_INTERMEDIADOR,"
+                      " IDENTIFICACAO_PERFIL) VALUES (7, 'LOJA VIRTUAL', 1, '08561701000101', 'loja-frigorifico')"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET SEQUENCIAL_CATEGORIA_PEDIDO = 7"));
+  recebimento(1, 1, 2, 100, QStringLiteral("T"), true);
+  recebimento(2, 1, 1, 79.25);
+  prepara();
+  const auto texto = [&] {
+    TNFCe doc;
+    doc.id_NFCe = 1;
+    form->gerarTX2NFCe(doc);
+    return doc.NFCe;
+  };
+  // Neither note in force: no intermediary, payer or receiver.
+  QStringList tx2 = texto();
+  for (const QString& l : tx2) {
+    EXPECT_FALSE(l.startsWith(QLatin1String("INDINTERMED_B25C="))) << l.toStdString();
+    EXPECT_FALSE(l.startsWith(QLatin1String("CNPJPAG_YA03C="))) << l.toStdString();
+    EXPECT_FALSE(l.startsWith(QLatin1String("CNPJRECEB_YA07A="))) << l.toStdString();
+  }
+  EXPECT_FALSE(tx2.contains(QStringLiteral("INCLUIRPARTE=YB")));
+
+  exec(QStringLiteral("INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, DATA_VIGENCIA) VALUES ('2020.006', TO_DATE('01/04/2021 00:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PDV.VIGENCIA_NOTA_TECNICA (NOTA_TECNICA, DATA_VIGENCIA) VALUES ('2023.004', TO_DATE('01/03/2024 00:00:00', 'DD/MM/YYYY HH24:MI:SS'))"));
+  tx2 = texto();
+  EXPECT_TRUE(tx2.contains(QStringLiteral("INDINTERMED_B25C=1")));
+  // The card's part: the intermediary's CNPJ, the operator's entity as payer, the company as receiver.
+  const int ya = int(tx2.indexOf(QStringLiteral("INCLUIRPARTE=YA")));
+  ASSERT_GE(ya, 0);
+  const int fimYa = int(tx2.indexOf(QStringLiteral("SALVARPARTE=YA"), ya));
+  const QStringList cartao = tx2.mid(ya, fimYa - ya + 1);
+  EXPECT_TRUE(cartao.contains(QStringLiteral("TPAG_YA02=03")));
+  EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJ_YA05=08561701000101")));
+  EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJPAG_YA03C=01027058000191")));
+  EXPECT_TRUE(cartao.contains(QStringLiteral("UFPAG_YA03D=SP")));
+  EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJRECEB_YA07A=11222333000181")));
+  // Cash has no operator: the receiver only.
+  const int ya2 = int(tx2.indexOf(QStringLiteral("INCLUIRPARTE=YA"), fimYa));
+  ASSERT_GT(ya2, fimYa);
+  const QStringList dinheiro = tx2.mid(ya2, int(tx2.indexOf(QStringLiteral("SALVARPARTE=YA"), ya2)) - ya2 + 1);
+  EXPECT_TRUE(dinheiro.contains(QStringLiteral("TPAG_YA02=01")));
+  EXPECT_TRUE(dinheiro.contains(QStringLiteral("CNPJRECEB_YA07A=11222333000181")));
+  for (const QString& l : dinheiro)
+    EXPECT_FALSE(l.startsWith(QLatin1String("CNPJPAG_YA03C=")) || l.startsWith(QLatin1String("UFPAG_YA03D="))) << l.toStdString();
+  // The intermediary's part follows the payments.
+  const int yb = int(tx2.indexOf(QStringLiteral("INCLUIRPARTE=YB")));
+  ASSERT_GT(yb, ya2);
+  EXPECT_EQ(tx2.mid(yb, 4), (QStringList{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=08561701000101"),
+                                         QStringLiteral("IDCADINTTRAN_YB03=loja-frigorifico"), QStringLiteral("SALVARPARTE=YB")}));
+
+  // A company of a natural person names no receiver; a category without intermediary has no YB part.
+  exec(QStringLiteral("UPDATE ZORDA_PDV.EMPRESA SET TIPO_PESSOA = 'F'"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CATEGORIA_PEDIDO SET UTILIZA_INTERMEDIADOR = 0"));
+  tx2 = texto();
+  EXPECT_TRUE(tx2.contains(QStringLiteral("INDINTERMED_B25C=0")));
+  EXPECT_FALSE(tx2.contains(QStringLiteral("INCLUIRPARTE=YB")));
+  EXPECT_TRUE(tx2.contains(QStringLiteral("CNPJPAG_YA03C=01027058000191")));
+  for (const QString& l : tx2)
+    EXPECT_FALSE(l.startsWith(QLatin1String("CNPJRECEB_YA07A="))) << l.toStdString();
+}
+
 TEST_F(NFCeTest, CodigoPagamento17SemVigenciaCadastradaSegue) {
   cupom(1, kChave);
   recebimento(1, 1, 3, 200);
