@@ -873,6 +873,50 @@ TEST_F(NFCeTest, SATRecusasNaOrdem) {
   EXPECT_EQ(mensagem(), QString());
 }
 
+TEST_F(NFCeTest, SATDoPontoDeVendaImprimeNaImpressoraOuPeloPdf) {
+  using zorda::net::testing::RecordedRequest;
+  using zorda::net::testing::StubAnswer;
+  const QString chaveCFe = QStringLiteral("CFe35261211222333000181599001234560000010000016");
+  // By point of sale: its address and printing only; a point of sale without address is refused.
+  exec(QStringLiteral("INSERT INTO ZORDA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, ATIVO, SAT_IP) VALUES (2, 1, 1, '127.0.0.1')"));
+  try {
+    TSAT semPorta(2.0);
+    FAIL() << "no refusal";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(exceptionText(e), QStringLiteral("Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT."));
+  }
+  {
+    TSAT sat1(1.0);
+    EXPECT_EQ(sat1.NomeImpressora(), QStringLiteral("Bematech"));
+    EXPECT_EQ(sat1.Serie(), QStringLiteral("900123456"));
+    EXPECT_EQ(sat1.ImprimirCFE(chaveCFe), QStringLiteral("OK"));
+  }
+  ASSERT_EQ(sat.requisicoes().size(), 1);
+  EXPECT_EQ(QString::fromUtf8(sat.requisicoes().at(0).target),
+            QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + chaveCFe +
+                QStringLiteral("&Url=0&ModoImpressao=impressora&Impressora=Bematech&quantidade=1"));
+
+  // Form "L": the PDF's address is downloaded into the private folder and printed.
+  exec(QStringLiteral("UPDATE ZORDA_PDV.PDV SET FORMA_IMPRESSAO = 'L' WHERE SEQUENCIAL_PDV = 1"));
+  const QString endereco = QStringLiteral("http://127.0.0.1:%1/arquivos/cfe.pdf").arg(sat.port());
+  sat.server().setHandler(QStringLiteral("/ManagerAPIWeb/nfce/imprime"),
+                          [endereco](const RecordedRequest&) { return StubAnswer::text(200, endereco.toUtf8()); });
+  sat.server().setHandler(QStringLiteral("/arquivos/cfe.pdf"),
+                          [](const RecordedRequest&) { return StubAnswer::text(200, "%PDF-1.4\n%%EOF\n", "application/pdf"); });
+  zorda::printing::RecordingLauncher launcher;
+  {
+    TSAT sat1(1.0);
+    EXPECT_EQ(sat1.ImprimirCFE(chaveCFe), endereco);
+  }
+  ASSERT_EQ(sat.requisicoes().size(), 3);
+  EXPECT_EQ(QString::fromUtf8(sat.requisicoes().at(1).target),
+            QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + chaveCFe + QStringLiteral("&Url=1&ModoImpressao=PDF"));
+  EXPECT_EQ(sat.requisicoes().at(2).path, QStringLiteral("/arquivos/cfe.pdf"));
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests.at(0).verb, QStringLiteral("print"));
+  EXPECT_EQ(launcher.requests.at(0).fileName, zorda::framework::PastaTemporariaPrivada() + chaveCFe + QStringLiteral(".pdf"));
+}
+
 TEST_F(NFCeTest, CFeEnviadoConsultadoECancelado) {
   cupom(3, QString());
   recebimento(31, 3, 2, 100, QStringLiteral("M"));
