@@ -759,6 +759,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool negritoFita_ = false;
   // The status message of the 16-19 payment check: written, the document is abandoned.
   bool abortarCupom_ = false;
+  // The environment letter of the coupon text being built: the status is asked once per text.
+  QString ambienteCupom_;
 
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };

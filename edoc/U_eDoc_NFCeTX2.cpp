@@ -35,6 +35,7 @@ void TF_eDoc::gerarTX2NFCe(TNFCe& nfce) {
   if (textoAmbiente.isEmpty())
     textoAmbiente = ambienteStatusNFCe();
   const QString ambiente = textoAmbiente.isEmpty() ? QStringLiteral("P") : textoAmbiente.left(1).toUpper();
+  ambienteCupom_ = ambiente;
   zorda::data::Query& par = parametrosPDV();
   const QString versaoNFCe = par.fieldByName(QStringLiteral("VERSAO_XML_NFCE")).asString();
   const QString versaoNFe = par.fieldByName(QStringLiteral("VERSAO_XML")).asString();
@@ -125,7 +126,9 @@ bool TF_eDoc::adicionarPagamentosNFCe(QStringList& lista, double idCupom, const 
   cat->open();
   const QVariant cnpjIntermed = cat->isEmpty() ? QVariant() : cat->fieldByName(QStringLiteral("CNPJ_INTERMEDIADOR")).asVariant();
   const QVariant perfil = cat->isEmpty() ? QVariant() : cat->fieldByName(QStringLiteral("IDENTIFICACAO_PERFIL")).asVariant();
-  QString ambiente = lblAmbiente->Caption().trimmed().left(1).toUpper();
+  QString ambiente = ambienteCupom_;
+  if (ambiente.isEmpty())
+    ambiente = lblAmbiente->Caption().trimmed().left(1).toUpper();
   if (ambiente.isEmpty())
     ambiente = ambienteStatusNFCe().left(1).toUpper();
   if (ambiente.isEmpty())

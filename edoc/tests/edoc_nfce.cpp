@@ -312,6 +312,12 @@ TEST_F(NFCeTest, EnvioAutorizado) {
   EXPECT_TRUE(tape->lineBold(autorizado));
   EXPECT_EQ(fita.last(), QStringLiteral("   ") + QString(40, u'-'));
   EXPECT_EQ(stub.documentosRecebidos.size(), 1);
+  // Each request of the send reaches the middleware once.
+  QStringList caminhos;
+  for (const auto& r : stub.requisicoes())
+    caminhos << r.path;
+  EXPECT_EQ(caminhos, (QStringList{QStringLiteral("/ManagerAPIWeb/nfce/modo"), QStringLiteral("/ManagerAPIWeb/nfce/status"),
+                                   QStringLiteral("/ManagerAPIWeb/nfce/envia"), QStringLiteral("/ManagerAPIWeb/nfce/consulta")}));
 }
 
 TEST_F(NFCeTest, RejeitadoDescartaEVoltaADigitacao) {
