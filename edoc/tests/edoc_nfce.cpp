@@ -602,6 +602,7 @@ class NFCeAutorizadoTest : public NFCeTest {
 };
 
 TEST_F(NFCeAutorizadoTest, CancelamentoConfirmadoGravaProtocolo) {
+  stub.limparRequisicoes();
   form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OPERADOR"), TTipoEnvioNFCe::teNFCE);
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_PDV.CUPOM WHERE ID_CUPOM = 1")), QStringLiteral("C"));
   EXPECT_EQ(committed(QStringLiteral("SELECT CANCELAMENTO_PROTOCOLO FROM ZORDA_PDV.CUPOM WHERE ID_CUPOM = 1")), QStringLiteral("9") + kChave.right(14));
@@ -609,6 +610,11 @@ TEST_F(NFCeAutorizadoTest, CancelamentoConfirmadoGravaProtocolo) {
             QStringLiteral("OPERADOR/Cliente desistiu da compra/P"));
   EXPECT_TRUE(tape->Lines().contains(QStringLiteral("      Evento Registrado e Vinculado a NFCe!")));
   EXPECT_FALSE(pdv.inTransaction());
+  // One cancel request with the stored key, then one query of the key.
+  ASSERT_EQ(stub.requisicoes().size(), 2);
+  EXPECT_EQ(stub.requisicoes().at(0).path, QStringLiteral("/ManagerAPIWeb/nfce/cancela"));
+  EXPECT_TRUE(stub.requisicoes().at(0).body.startsWith(QByteArray("ChaveNota=") + kChave.toLatin1() + "&Justificativa="));
+  EXPECT_EQ(stub.requisicoes().at(1).path, QStringLiteral("/ManagerAPIWeb/nfce/consulta"));
 }
 
 TEST_F(NFCeAutorizadoTest, CancelamentoNaoConfirmadoDesfaz) {
