@@ -488,6 +488,8 @@ TEST_F(NFCeTest, NotasTecnicasEmVigorPagadorRecebedorEIntermediador) {
   exec(QStringLiteral("INSERT INTO ZORDA_PDV.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, UTILIZA_INTERMEDIADOR, CNPJ_INTERMEDIADOR,"
                       " IDENTIFICACAO_PERFIL) VALUES (7, 'LOJA VIRTUAL', 1, '08561701000101', 'loja-frigorifico')"));
   exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET SEQUENCIAL_CATEGORIA_PEDIDO = 7"));
+  // The payer is the operator's entity of the registry (its point-of-sale copy is stale here).
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CPF_CNPJ, UF) VALUES (900, '01.027.058/0002-72', 'RJ')"));
   recebimento(1, 1, 2, 100, QStringLiteral("T"), true);
   recebimento(2, 1, 1, 79.25);
   prepara();
@@ -517,8 +519,8 @@ TEST_F(NFCeTest, NotasTecnicasEmVigorPagadorRecebedorEIntermediador) {
   const QStringList cartao = tx2.mid(ya, fimYa - ya + 1);
   EXPECT_TRUE(cartao.contains(QStringLiteral("TPAG_YA02=03")));
   EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJ_YA05=08561701000101")));
-  EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJPAG_YA03C=01027058000191")));
-  EXPECT_TRUE(cartao.contains(QStringLiteral("UFPAG_YA03D=SP")));
+  EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJPAG_YA03C=01027058000272")));
+  EXPECT_TRUE(cartao.contains(QStringLiteral("UFPAG_YA03D=RJ")));
   EXPECT_TRUE(cartao.contains(QStringLiteral("CNPJRECEB_YA07A=11222333000181")));
   // Cash has no operator: the receiver only.
   const int ya2 = int(tx2.indexOf(QStringLiteral("INCLUIRPARTE=YA"), fimYa));
@@ -540,7 +542,7 @@ TEST_F(NFCeTest, NotasTecnicasEmVigorPagadorRecebedorEIntermediador) {
   tx2 = texto();
   EXPECT_TRUE(tx2.contains(QStringLiteral("INDINTERMED_B25C=0")));
   EXPECT_FALSE(tx2.contains(QStringLiteral("INCLUIRPARTE=YB")));
-  EXPECT_TRUE(tx2.contains(QStringLiteral("CNPJPAG_YA03C=01027058000191")));
+  EXPECT_TRUE(tx2.contains(QStringLiteral("CNPJPAG_YA03C=01027058000272")));
   for (const QString& l : tx2)
     EXPECT_FALSE(l.startsWith(QLatin1String("CNPJRECEB_YA07A="))) << l.toStdString();
 }
