@@ -2,6 +2,7 @@
 
 #include "edoc/U_eDoc_CTe_sql.h"
 #include "edoc/U_eDoc_sql.h"
+#include "edoc/U_eDoc_NFCe_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
@@ -90,6 +91,9 @@ void TF_eDoc::buildQueries() {
   q(Q_NotasDestinadas, "Q_NotasDestinadas", sql::notasDestinadas());
   q(Q_NFeSelecionada, "Q_NFeSelecionada", sql::nfeSelecionada());
   q(Q_Parametros, "Q_Parametros", sql::parametros());
+  q(Q_Parametros_NFCe_DBE, "Q_Parametros_NFCe_DBE", sqlnfce::parametrosNFCeDBE());
+  q(Q_NFCe, "Q_NFCe", sqlnfce::nfce());
+  q(Q_Cancelamento_NFCe, "Q_Cancelamento_NFCe", sqlnfce::cancelamentoNFCe());
   q(Q_ParametrosVenda, "Q_ParametrosVenda", sql::parametrosVenda());
   q(Q_UsuarioPreferencias, "Q_UsuarioPreferencias", sql::usuarioPreferencias());
   q(Q_NotasPlugBoleto, "Q_NotasPlugBoleto", sql::notasPlugBoleto());

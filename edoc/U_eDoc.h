@@ -9,6 +9,7 @@
 #include "edoc/ManagerClient.h"
 #include "edoc/zorda_edoc_export.h"
 #include "framework/C_Form5.h"
+#include "platform/data/connection.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/printing/report.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/menus.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QStringList>
 
 #include <functional>
@@ -150,6 +152,16 @@ struct ZORDA_EDOC_EXPORT TIntegracoesTransporte {
 };
 ZORDA_EDOC_EXPORT void setIntegracoesTransporte(TApplication* app, const TIntegracoesTransporte& integracoes);
 ZORDA_EDOC_EXPORT TIntegracoesTransporte integracoesTransporte();
+
+// The point-of-sale connection (PatchVendas' DBXConnection) that the point-of-sale program hands over
+// after connecting it; the manager never opens, closes or owns it. Null removes it.
+ZORDA_EDOC_EXPORT void setConexaoPDV(zorda::data::Connection* conexao);
+// The handed-over connection; raises "A conexão do ponto de venda (DBXConnection) não está conectada."
+// when there is none or it is not open.
+ZORDA_EDOC_EXPORT zorda::data::Connection& conexaoPDV();
+
+// The transliteration of the CF-e SAT form (accented letters to plain ones, the ordinal signs to ".").
+ZORDA_EDOC_EXPORT QString ReplaceCaracteres(const QString& value);
 
 class TF_eDoc;
 struct TXMLAverbacao;
@@ -632,6 +644,123 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   virtual void ComboBoxImpressorasCloseUp(TComponent* Sender);
   // An operation whose screen or routine is not installed yet: the refusal, nothing else.
   void indisponivel(const QString& operacao, const QString& falta);
+
+  // ---- point-of-sale coupons (ZORDA_PDV.CUPOM), on the point-of-sale connection (conexaoPDV)
+  // Prepares the client for a company's point of sale: tcDBE reads Q_Parametros_NFCe_DBE on the
+  // point-of-sale connection, tcBDE Q_Parametros on "Data_Base"; empty values are refused in the
+  // order of the connection set-up; no row sets nothing.
+  void setarParametrosEDocNFCe(double empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                               TOrigemEnvio_Log Origem_Envio_log);
+  // The TX2 writer over a data set of the point-of-sale connection (the same writer as adicionarTags).
+  static void adicionarTagsFD(QStringList& lista, const zorda::data::DataSet& q);
+  TTipoConexao tipoConexao() const { return FtipoConexao; }
+  TOrigemEnvio_Log origemEnvioNota() const { return fOrigemEnvioNota; }
+  zorda::data::Query Q_Parametros_NFCe_DBE, Q_NFCe, Q_Cancelamento_NFCe;
+
+  // stored answers and the answer log
+  void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+  void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
+  static QString extrairXMLRetorno(const QString& xml);
+
+  // issue
+  bool EnviarNFCe(double idCupom, TRichEdit* mmFita, TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+  bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                    TTipoEnvioNFCe TipoEnvio, int docPendente);
+  QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+  void RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, double idCupom);
+  void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+  QDateTime fDataServidor();
+  QDateTime ServerDate();
+  // The tape's current colour and style (the rich edit's selection attributes): the next lines take them.
+  void corFita(TRichEdit* mmFita, const QColor& cor, bool negrito);
+
+  // cancellation, discard, voiding, printing, e-mail and XML
+  void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
+                    const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+  void DescartarNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                 bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+  QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                      const QString& TipoImpressao);
+  void ImprimirNFCe(const QString& chave_acesso, TRichEdit* mmFita);
+  void PreviewNFCe(const QString& chave_acesso, TRichEdit* mmFita);
+  void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, TRichEdit* mmFita,
+                       TTipoEnvioNFCe TipoEnvio);
+  void RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+
+  // service status and the points of sale's emission type
+  TStatusNFCe ConsultarStatusNFCe(TRichEdit* mmFita);
+  TStatusNFCe ConsultarStatusNFe(TRichEdit* mmFita);
+  static TStatusNFCe ValidarStatusNFCe(const QString& retorno);
+  static TStatusNFCe ValidarStatusNFeParametros(const QString& retorno);
+  QString ConsultarStatusNFeParametros();
+  bool verificarManagerAtivoNFCe();
+  QString ConsultaFormaEmissaoNFCE();
+  QString ConsultaFormaEmissaoNFE();
+  void SetarModoManagerNFCe(const QString& modo);
+  void AlterarModoNFeParametros(const QString& modo);
+  void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                const QString& Motivo_Contingencia, const QDateTime& Data_Contingencia);
+  void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                             const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                             TTipoConexao TipoConexao);
+  void CarregarMotivosContingenciaNFCe(TComboBox* Combo);
+
+  // CF-e SAT
+  TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                               TTipoEnvioNFCe TipoEnvio);
+  bool ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                   TTipoEnvioNFCe TipoEnvio);
+  void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
+                   const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+
+  // the coupon's steps (public for the CF-e side and the tests)
+  void gerarTX2NFCe(TNFCe& nfce);
+  void adicionarItensNFCe(QStringList& lista, double idCupom, const QString& modelo, const QVariant& empresa);
+  bool adicionarPagamentosNFCe(QStringList& lista, double idCupom, const QString& modelo, const QVariant& empresa);
+  void adicionarEmailNFCe(QStringList& lista, double idCupom, TTipoEnvioNFCe TipoEnvio);
+  // comCodigo false: the answer carries no cStat (the NF-e twin's consult), the code stays empty.
+  TRetornoManager interpretarRetornoCupom(const QString& retorno, double idCupom, bool comCodigo = true);
+  TRetornoManager tratarRetornoEnvioCupom(const QString& retorno, const QString& chave, const QString& modo,
+                                          TTipoEnvioNFCe TipoEnvio, double idCupom);
+  TRetornoManager consultarNFCeManager(const QString& chave, TTipoEnvioNFCe TipoEnvio, double idCupom);
+  void atualizarSituacaoCupom(const TRetornoManager& r, double idCupom, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  void setarCupomAutorizado(const TRetornoManager& r, double idCupom);
+  void setarCupomDenegado(double idCupom);
+  void setarCupomProcessamento(double idCupom);
+  void setarCupomDigitacao(double idCupom);
+  void setarCupomNaoTransmitido(double idCupom);
+  void setarCupomCancelado(double idCupom, const QDateTime& data, const QString& motivo, const QString& usuario);
+  bool existeFechamentoCaixa(double idCupom);
+  QString modeloDocumentoCupom(double idCupom);
+  QVariant empresaCupom(double idCupom);
+  // The coupon's operation log as stored and as the tape shows it (lines joined by CR LF).
+  static QString textoFita(TRichEdit* mmFita);
+  // The tape's parameters (Q_Parametros_NFCe_DBE), opened for the company when closed.
+  zorda::data::Query& parametrosPDV();
+
+ private:
+  TRetornoManager enviarNFCePDV(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager enviarNFePDV(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma);
+  TRetornoManager enviarCupom(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio);
+  bool validarSituacaoCupom(const TFormaEmissao& forma);
+  void atualizarDataEmissaoCupom(double idCupom);
+  void gravarTX2Cupom(const QStringList& texto, double idCupom);
+  QString descricaoSituacaoCupom(const QString& situacao);
+  QString resolverCupomManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+  void gravarProtocoloCancelamentoCupom(double idCupom, const QString& protocolo);
+  void abrirQ_NFCe(double idCupom);
+  void linhaFita(TRichEdit* mmFita, const QString& texto, const QColor& cor, bool negrito, double idCupom);
+  void executarPDV(const QString& sql, const QVariantHash& valores);
+  double empresaNFCe_ = 0, pdvNFCe_ = 0;
+  QColor corFita_ = clBlack;
+  bool negritoFita_ = false;
+  // The status message of the 16-19 payment check: written, the document is abandoned.
+  bool abortarCupom_ = false;
+  // The environment letter of the coupon text being built: the status is asked once per text.
+  QString ambienteCupom_;
 
  private:
   enum class Selecao { Seleciona, Desmarca, Inverte };

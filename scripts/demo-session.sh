@@ -111,6 +111,8 @@ if [[ "$port" =~ ^[0-9]+$ ]]; then
     printf 'UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %s WHERE EDOC_PORTA = %s;\nUPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %s WHERE XML_PORTA = %s;\nUPDATE ZORDA_VEN.PARAMETROS SET PORTA_NFE = %s WHERE PORTA_NFE = %s AND TIPO_EMISSOR = 1;\nCOMMIT;\n' \
       "$stub_port" "$port" "$stub_port" "$port" "$stub_port" "$port" | sql >/dev/null
   fi
+  # The point-of-sale schema's middleware row follows the stub's port.
+  printf 'UPDATE ZORDA_PDV.PARAMETROS SET EDOC_PORTA = %s WHERE CODIGO_EMPRESA = 1;\nCOMMIT;\n' "$stub_port" | sql >/dev/null
   # The cargo insurer's endorsement service is answered by the same stub.
   export ZORDA_ATM_ENDERECO="http://127.0.0.1:$stub_port"
 fi
@@ -147,7 +149,16 @@ export ZORDA_TRAFEGUS_APP="${ZORDA_TRAFEGUS_APP:-731}"
 # `screen NAME [KEY...]` opens one screen of the libraries that no entry of the host opens, on the same
 # demo database, on its demo row or the row the KEYs select; `screen --list` names the screens and
 # their demo rows. --screenshot FILE saves the screen's picture and exits, as the host does.
-if [ "${1:-}" = screen ]; then
+# `pdv` runs the point-of-sale harness (tools/pdv-harness) on the demo coupons, with the SAT stub at
+# the demo point of sale's SAT_PORTA.
+if [ "${1:-}" = pdv ]; then
+  port="$(echo "SELECT SAT_PORTA FROM ZORDA_PDV.PDV WHERE SEQUENCIAL_PDV = 1;" | sql)"
+  start_stub "$bin/zorda-sat-stub" "${port:-0}"
+  if [ "$stub_port" != "$port" ]; then
+    printf "UPDATE ZORDA_PDV.PDV SET SAT_PORTA = '%s' WHERE SEQUENCIAL_PDV = 1;\nCOMMIT;\n" "$stub_port" | sql >/dev/null
+  fi
+  "$bin/zorda-pdv" --database "$db"
+elif [ "${1:-}" = screen ]; then
   shift
   "$bin/zorda-screen" --database "$db" "$@"
 elif [ -n "${ZORDA_DEMO_DB:-}" ] || [ -n "$copy" ]; then

@@ -113,6 +113,7 @@ void registerStandins() {
     standins::registerZordaFinPkgEspecieCobranca(registry);
     standins::registerZordaPkgRpl(registry);
     standins::registerZordaPdvDataVigenciaNotaTecnica(registry);
+    standins::registerZordaPdvFuncoesNFCe(registry);
     standins::registerZordaFroPkgEquipamento(registry);
     standins::registerZordaPecPkgAcerto(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);

@@ -66,6 +66,7 @@ void registerZordaVenPkgPedido(ora::Registry& registry);
 void registerZordaFinPkgEspecieCobranca(ora::Registry& registry);
 void registerZordaPkgRpl(ora::Registry& registry);
 void registerZordaPdvDataVigenciaNotaTecnica(ora::Registry& registry);
+void registerZordaPdvFuncoesNFCe(ora::Registry& registry);
 void registerZordaFroPkgEquipamento(ora::Registry& registry);
 void registerZordaPecPkgAcerto(ora::Registry& registry);
 void registerZordaMatPkgNotaEntrada(ora::Registry& registry);

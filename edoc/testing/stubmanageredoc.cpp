@@ -31,6 +31,10 @@ StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
       const QString path = kBase + QString::fromLatin1(tipo) + u'/' + QString::fromLatin1(op);
       server_.setHandler(path, [this, path](const RecordedRequest& r) { return responder(path, r); });
     }
+  // The print manager of the points of sale: accepted.
+  server_.setHandler(kBase + QStringLiteral("printmanager"), [this](const RecordedRequest&) {
+    return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Impressão agendada"));
+  });
   {
     const QString path = kBase + QStringLiteral("nfse/exportaxml");
     server_.setHandler(path, [this, path](const RecordedRequest& r) {
@@ -162,7 +166,7 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return cte ? enviaCTe(r) : envia(r);
   if (op == QLatin1String("imprime"))
     return imprime(path, r);
-  if (op == QLatin1String("cancela") && path.contains(QLatin1String("/nfe/")))
+  if (op == QLatin1String("cancela") && (path.contains(QLatin1String("/nfe/")) || path.contains(QLatin1String("/nfce/"))))
     return cancela(r);
   if (op == QLatin1String("cancela") && cte)
     return cancelaCTe(r);
@@ -281,7 +285,9 @@ StubAnswer StubManagerEdoc::consulta(const RecordedRequest& r) {
       filtro = item.second;
   }
   QStringList linhas;
-  const QString chave = filtro.startsWith(QLatin1String("chave=")) ? filtro.mid(6) : QString();
+  // "chave=KEY", also followed by "+and+situacao=AUTORIZADA" (the point of sale's XML request).
+  const QString chave = filtro.startsWith(QLatin1String("chave=")) ? filtro.mid(6).section(QRegularExpression(QStringLiteral("[ +]")), 0, 0)
+                                                                  : QString();
   const QString lote = filtro.startsWith(QLatin1String("lote=")) ? filtro.mid(5) : QString();
   for (auto it = documentos.cbegin(); it != documentos.cend(); ++it) {
     if (!chave.isEmpty() && it.key() != chave)
@@ -520,8 +526,14 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
       atual = {l};
       continue;
     }
-    if (!aberto)
+    if (!aberto) {
+      // After the last document a coupon may carry its change ("VALORTROCO=") and "ignorarmodo=true".
+      if (!docs.isEmpty() && (l == QLatin1String("ignorarmodo=true") || l.startsWith(QLatin1String("VALORTROCO=")))) {
+        docs.last() << l;
+        continue;
+      }
       return excecao(QStringLiteral("Linha fora de documento: ") + l);
+    }
     atual << l;
     if (l == QLatin1String("SALVAR")) {
       if (!pilha.isEmpty())
@@ -550,7 +562,13 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
   int protocolo = 0;
   for (const QStringList& d : docs) {
     const QHash<QString, QString> campos = camposDoDocumento(d);
-    const QString chave = campos.value(QStringLiteral("ID_A03")).mid(3);
+    // "NFe", "NFE" or "NFCE" before the key.
+    QString chave = campos.value(QStringLiteral("ID_A03"));
+    for (const char* prefixo : {"NFCE", "NFE", "NFe"})
+      if (chave.startsWith(QLatin1String(prefixo))) {
+        chave.remove(0, qsizetype(qstrlen(prefixo)));
+        break;
+      }
     if (chave.size() != 44)
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
@@ -560,8 +578,8 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
       respostaPorDestinatario.remove(destinatario);
     QHash<QString, QString> doc;
     doc.insert(QStringLiteral("lote"), lote);
-    doc.insert(QStringLiteral("nnf"), campos.value(QStringLiteral("nNF_B08")));
-    doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_B07")));
+    doc.insert(QStringLiteral("nnf"), campos.value(QStringLiteral("nNF_B08"), campos.value(QStringLiteral("NNF_B08"))));
+    doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_B07"), campos.value(QStringLiteral("SERIE_B07"))));
     doc.insert(QStringLiteral("envemail"), campos.contains(QStringLiteral("EmailDestinatario")) ? QStringLiteral("Sim")
                                                                                                : QStringLiteral("Não"));
     doc.insert(QStringLiteral("email"), campos.value(QStringLiteral("EmailDestinatario")));

@@ -1,0 +1,12 @@
+-- One row per point of sale and change of its emission type (normal or contingency).
+CREATE TABLE ZORDA_PDV.PDV_LOG_TIPO_EMISSAO (
+  ID_PDV_LOG_TIPO_EMISSAO NUMBER(15)   NOT NULL PRIMARY KEY,
+  SEQUENCIAL_PDV          NUMBER(10)   NOT NULL,
+  DATA                    DATE,
+  MOTIVO                  VARCHAR2(256),
+  TIPO_EMISSAO            VARCHAR2(2),
+  USUARIO                 VARCHAR2(30),
+  ID_USUARIO              NUMBER(10),
+  CONTINGENCIA_FORMA      VARCHAR2(20)
+);
+CREATE SEQUENCE ZORDA_PDV.SQ_PDV_LOG_TIPO_EMISSAO START WITH 1 INCREMENT BY 1 NOCACHE;
