@@ -26,8 +26,8 @@
 #include <memory>
 #include <vector>
 
-namespace zorda::net {
-class JsonValue;
+namespace zorda::transport::integrations::respostas {
+struct RotaRavex;
 }
 
 namespace zorda::transport::integrations {
@@ -246,7 +246,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   bool enviaItensDaNota(double idApi);
   void reabreItensNota(double idNota);
   // One route of the route return, in its own transaction.
-  bool processaRota(const zorda::net::JsonValue& rota, double idApi, const QString& chaveResposta);
+  bool processaRota(const respostas::RotaRavex& rota, double idApi);
   static QString numeroTexto(double v);
 
   struct Componentes;

@@ -877,12 +877,6 @@ namespace {
 
 QString codificado(const QString& valor) { return QString::fromLatin1(QUrl::toPercentEncoding(valor)); }
 
-// A member the route planner sends as a JSON number; anything else ends the processing.
-double numeroJson(const JsonValue& v, const QString& membro) {
-  if (!v.isNumber()) throw Error(QStringLiteral("Valor não numérico em \"") + membro + QStringLiteral("\": ") + v.toText());
-  return v.toDouble();
-}
-
 void desfaz() {
   if (DataModule_Library->Database1.inTransaction()) DataModule_Library->Database1.rollback();
 }
@@ -911,13 +905,13 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const QString& recurso, doubl
       throw Error(resposta);
     }
     vStatusCode = 200;
-    const JsonValue rotas = JsonValue::parse(resposta).value(QStringLiteral("data"));
-    if (rotas.size() == 0 || !rotas.isArray()) {
+    const QList<respostas::RotaRavex> rotas = respostas::rotasRavex(resposta);
+    if (rotas.isEmpty()) {
       exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), corDestaque());
     } else {
       exibirLog(QStringLiteral("Rotas Localizadas"), corPreto());
-      for (const JsonValue& rota : rotas.items())
-        if (!processaRota(rota, idApi, chave)) return true;
+      for (const respostas::RotaRavex& rota : rotas)
+        if (!processaRota(rota, idApi)) return true;
     }
     abreParametrosIntegracao(recurso, idApi);
     GravaLogIntegracao(recurso, 0, QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída..."),
@@ -944,14 +938,13 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const QString& recurso, doubl
 
 // One route: its return row, its load and its linked orders in one transaction, kept when at least
 // one order was linked. False: the processing stops after this route.
-bool TF_IntegracaoMonitoramentoViagens::processaRota(const JsonValue& rota, double idApi, const QString&) {
+bool TF_IntegracaoMonitoramentoViagens::processaRota(const respostas::RotaRavex& rota, double idApi) {
   auto& db = DataModule_Library->Database1;
   exibirLog(QStringLiteral("Iniciando Roteirização"), corPreto());
-  const QString placa = rota.value(QStringLiteral("veiculo")).value(QStringLiteral("Placa")).toString();
-  const double km = numeroJson(rota.value(QStringLiteral("distanciaAjustadaemMetros")),
-                               QStringLiteral("distanciaAjustadaemMetros")) /
-                    1000;
-  const QString id = rota.value(QStringLiteral("id")).toString();
+  if (!rota.erro.isEmpty()) throw Error(QStringLiteral("Valor não numérico em ") + rota.erro);
+  const QString& placa = rota.placa;
+  const double km = rota.distanciaMetros / 1000;
+  const QString& id = rota.id;
   {
     zorda::data::Query q(&db);
     q.sql().setText(sql::kRotaJaImportada);
@@ -1023,9 +1016,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const QString& recurso, d
     if (!sucessoRavex(resposta)) throw Error(resposta);
     vStatusCode = 200;
     const QString chave = respostas::campoJson(resposta, QStringLiteral("id"));
-    const JsonValue itens = JsonValue::parse(resposta).value(QStringLiteral("data"));
     bool resultado = true;
-    double ordem = 0;
     const double romaneio = vSequencialRomaneio;
     auto adia = [this, recurso, resposta, chave, idApi](const QString& identificador) {
       const int status = vStatusCode;
@@ -1033,11 +1024,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const QString& recurso, d
         GravaLogIntegracao(recurso, 0, identificador, resposta, kVazio, chave, status, idApi);
       });
     };
-    for (const JsonValue& item : itens.items()) {
-      const JsonValue pedido = item.value(QStringLiteral("pedido"));
-      const double numeroPedido = numeroJson(pedido.value(QStringLiteral("numero")), QStringLiteral("numero"));
-      const JsonValue oc = pedido.value(QStringLiteral("ordemCarregamento"));
-      if (!oc.isNull()) ordem = numeroJson(oc, QStringLiteral("ordemCarregamento"));
+    for (const respostas::ItemRotaRavex& item : respostas::itensRotaRavex(resposta)) {
+      if (!item.erro.isEmpty()) throw Error(QStringLiteral("Valor não numérico em ") + item.erro);
+      const double numeroPedido = item.numero;
+      const double ordem = item.ordemCarregamento;
       if (PedidoDaEmpresa(vIdRota, vCodigoEmpresa, numeroPedido) || PedidoEmRomaneio(vIdRota, vCodigoEmpresa, numeroPedido)) {
         resultado = false;
         adia(QStringLiteral("Atualização de Ítens Rotas Pendente"));
