@@ -6,6 +6,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/net/json.h"
 #include "platform/ui/component.h"
+#include "platform/ui/screenregistry.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_Ravex_sql.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_Respostas.h"
@@ -1250,5 +1251,41 @@ void TF_IntegracaoMonitoramentoViagens::sequenciaPedidosRavex(double idApi) {
     exibirLog(QStringLiteral("...................................."), corPreto());
   }
 }
+
+}  // namespace zorda::transport::integrations
+
+// ---------------------------------------------------------------- demo launcher
+
+namespace zorda::transport::integrations {
+
+namespace {
+
+// The route-planning orders screen is not part of this system: this entry stands in for it on the
+// Ravex demo company, choosing the vehicle, the routing to cancel and the orders to send (key 1 of
+// ZORDA.CLAUSULA_IN), and shows the four routing buttons.
+const zorda::ui::ScreenRegistration registroRoteirizacao(
+    {QStringLiteral("TF_IntegracaoMonitoramentoViagens (Roteirização Ravex)"),
+     {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("CODIGO_EQUIPAMENTO"),
+      QStringLiteral("ID_RETORNO_ROTEIRIZADOR")},
+     {QStringLiteral("13"), QStringLiteral("3701"), QStringLiteral("3701"), QStringLiteral("3701")},
+     [](const QStringList& k) {
+       zorda::data::Query clausula(&DataModule_Library->Database1);
+       clausula.sql().setText(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1"));
+       clausula.execSql();
+       clausula.sql().setText(QStringLiteral(
+           "INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO"
+           " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SEQUENCIAL_ROMANEIO IS NULL AND NVL(SITUACAO, ' ') <> 'C'"));
+       clausula.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(zorda::ui::screenKeyNumber(k[0]));
+       clausula.execSql();
+       auto* f = zorda::ui::create<TF_IntegracaoMonitoramentoViagens>(TApplication::current());
+       f->vCodigoEmpresa = int(zorda::ui::screenKeyNumber(k[0]));
+       f->vSequencialRomaneio = zorda::ui::screenKeyNumber(k[1]);
+       f->vCodigoEquipamento = zorda::ui::screenKeyNumber(k[2]);
+       f->vidRetornoRoteirizador = zorda::ui::screenKeyNumber(k[3]);
+       for (TButton* b : {f->btnEnviaCarga, f->btnEnviaPedidos, f->btnProcessaRetorno, f->btnCancelaRota}) b->setVisible(true);
+       zorda::ui::showModalAndFree(f);
+     }});
+
+}  // namespace
 
 }  // namespace zorda::transport::integrations
