@@ -386,6 +386,24 @@ TEST_F(RavexVeiculo, KeyedTypeNoTaxNumberFoundCarrierAndAxles) {
   }
 }
 
+// The vehicle update (called by no action) addresses the vehicle's own Ravex id.
+TEST_F(RavexVeiculo, UpdateAddressesTheVehicleItself) {
+  exec(QStringLiteral("UPDATE ZORDA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = 'V/501'"));
+  exec(QStringLiteral("UPDATE ZORDA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = 'T-1'"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+                      " STORED_PROCEDURE) VALUES (399, 9, 'alterarVeiculo', '/veiculo?id=')"));
+  provedor.roteiro("PUT", QStringLiteral("/api/veiculo"), ok("\"V-502\""));
+  abre();
+  tela->Q_Veiculo.close();
+  tela->Q_Veiculo.paramByName(QStringLiteral("CODIGO_EQUIPAMENTO")).setAsFloat(501);
+  tela->Q_Veiculo.open();
+  EXPECT_TRUE(tela->alterarVeiculoRavex(QStringLiteral("alterarVeiculo"), 9));
+  EXPECT_EQ(pedidos(), QStringList{QStringLiteral("PUT /veiculo?id=V%2F501")});
+  EXPECT_EQ(stub.lastRequest().body, QByteArray("{\"tipoVeiculoId\":\"\",\"frota\":\"F-12\",\"peso\":\"14000\","
+                                                "\"cubagem\":\"42.5\",\"tara\":\"6500.5\",\"spot\":true}"));
+  EXPECT_EQ(col(QStringLiteral("SELECT ID_INTEGRACAO_RAVEX FROM ZORDA_FRO.EQUIPAMENTO")), QStringLiteral("V-502"));
+}
+
 // ---------------------------------------------------------------- orders
 
 class RavexPedidos : public Ravex {
@@ -483,6 +501,19 @@ TEST_F(RavexPedidos, EverythingRavexLacksInOrderThenTheIntegrationRow) {
             QStringLiteral("1E"));
   EXPECT_TRUE(linhas().contains(QStringLiteral("Cidade e Estado já parametrizados...")));
   EXPECT_TRUE(linhas().contains(QStringLiteral("Pedido 21 integrado com sucesso...")));
+}
+
+// A product on two items of the order goes to Ravex once.
+TEST_F(RavexPedidos, ProductOfTwoItemsSentOnce) {
+  roteiroPedidos();
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                      " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (2103, 21, 2, 200, 4, 29.9)"));
+  provedor.roteiro("POST", QStringLiteral("/api/pedido/item"), {ok("\"IP-1\""), ok("\"IP-2\""), ok("\"IP-3\"")});
+  seleciona(21);
+  envia();
+  EXPECT_EQ(corpos("POST", QStringLiteral("/api/produto")).size(), 2);
+  EXPECT_EQ(corpos("POST", QStringLiteral("/api/pedido/item")).size(), 3);
+  EXPECT_EQ(col(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO_INTEGRACAO")), QStringLiteral("1"));
 }
 
 TEST_F(RavexPedidos, CityWithoutRavexIdStopsBeforeTheReferencePoint) {
