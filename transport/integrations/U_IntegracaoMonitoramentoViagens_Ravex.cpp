@@ -1267,7 +1267,7 @@ const zorda::ui::ScreenRegistration registroRoteirizacao(
     {QStringLiteral("TF_IntegracaoMonitoramentoViagens (Roteirização Ravex)"),
      {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("CODIGO_EQUIPAMENTO"),
       QStringLiteral("ID_RETORNO_ROTEIRIZADOR")},
-     {QStringLiteral("13"), QStringLiteral("3701"), QStringLiteral("3701"), QStringLiteral("3701")},
+     {QStringLiteral("7"), QStringLiteral("3701"), QStringLiteral("3701"), QStringLiteral("3701")},
      [](const QStringList& k) {
        zorda::data::Query clausula(&DataModule_Library->Database1);
        clausula.sql().setText(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1"));

@@ -1,4 +1,4 @@
-// The Ravex road of the demo plant: company 13's billed load 3701 sent to the demo's Ravex stand-in
+// The Ravex road of the demo plant: company 7's billed load 3701 sent to the demo's Ravex stand-in
 // and cancelled again, then the routing entry's vehicle, orders, route return and routing
 // cancellation, each against the stand-in the demo runs (servicomonitoramento.h).
 #include "framework/tests/librarytest.h"
@@ -22,7 +22,7 @@ class RavexDemo : public LibraryTest {
     host.execute(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = '%1' WHERE NOME = 'RAVEX'")
                      .arg(stub.url(QStringLiteral("/ravex")).toString()));
     tela = zorda::ui::create<TF_IntegracaoMonitoramentoViagens>(&app);
-    tela->vCodigoEmpresa = 13;
+    tela->vCodigoEmpresa = 7;
     tela->vSequencialRomaneio = 3701;
     tela->FormShow(tela);
   }
@@ -92,7 +92,7 @@ TEST_F(RavexDemo, RoutingEntryVehicleOrdersRouteReturnAndCancellation) {
   EXPECT_EQ(scalar(QStringLiteral(
                 "SELECT LISTAGG(R.ID_INTEGRACAO_RAVEX || ':' || P.SEQUENCIAL_PEDIDO, ',') WITHIN GROUP (ORDER BY R.ID_INTEGRACAO_RAVEX)"
                 " FROM ZORDA_VEN.ROMANEIO R, ZORDA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-                " AND R.CODIGO_EMPRESA = 13 AND R.ID_INTEGRACAO_RAVEX IS NOT NULL")),
+                " AND R.CODIGO_EMPRESA = 7 AND R.ID_INTEGRACAO_RAVEX IS NOT NULL")),
             QStringLiteral("RV-1:3721,RV-2:3722"))
       << linhas().join(u'\n').toStdString();
   EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(SEQUENCIAL_ROMANEIO, 0) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 3723")),
