@@ -386,6 +386,25 @@ TEST_F(RavexVeiculo, KeyedTypeNoTaxNumberFoundCarrierAndAxles) {
   }
 }
 
+// A vehicle code no equipment carries: a red line naming it, nothing sent, nothing logged.
+TEST_F(RavexVeiculo, UnknownVehicleShowsRedAndSendsNothing) {
+  provedor.roteiro("POST", QStringLiteral("/api/tipoveiculo"), ok("\"TV-7\""));
+  provedor.roteiro("GET", QStringLiteral("/api/transportadora"), nao());
+  provedor.roteiro("POST", QStringLiteral("/api/veiculo"), ok("\"V-9\""));
+  abre();
+  stub.clearRequests();
+  tela->vCodigoEquipamento = 777;
+  tela->btnEnviaCargaClick(tela);
+  EXPECT_TRUE(stub.requests().isEmpty());
+  const QStringList l = linhas();
+  const int i = int(l.indexOf(QStringLiteral("Atenção! Veículo 777 não encontrado no cadastro de equipamentos.")));
+  ASSERT_GE(i, 0) << l.join(u'|').toStdString();
+  EXPECT_EQ(cor(i), TF_IntegracaoMonitoramentoViagens::corVermelho());
+  EXPECT_EQ(logs(), QStringLiteral("0"));
+  EXPECT_EQ(col(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FRO.TIPO_FROTA WHERE ID_INTEGRACAO_RAVEX IS NOT NULL")),
+            QStringLiteral("0"));
+}
+
 // The vehicle update (called by no action) addresses the vehicle's own Ravex id.
 TEST_F(RavexVeiculo, UpdateAddressesTheVehicleItself) {
   exec(QStringLiteral("UPDATE ZORDA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = 'V/501'"));
