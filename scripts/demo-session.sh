@@ -145,6 +145,7 @@ move_url ZORDA_VEN.PARAMETROS WEB_SERVICE_URL "CODIGO_EMPRESA = 1" "$bin/zorda-m
 # registry rows, served by the same program; Trafegus' application code is the one its stand-in expects.
 move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'TRAFEGUS'" "$bin/zorda-monitoramento-stub"
 move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'PATHFIND'" "$bin/zorda-monitoramento-stub"
+move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'RAVEX'" "$bin/zorda-monitoramento-stub"
 export ZORDA_TRAFEGUS_APP="${ZORDA_TRAFEGUS_APP:-731}"
 # `screen NAME [KEY...]` opens one screen of the libraries that no entry of the host opens, on the same
 # demo database, on its demo row or the row the KEYs select; `screen --list` names the screens and

@@ -23,8 +23,9 @@ class DemoMonitoramentoTest : public BillingDemoTest {
     qputenv("ZORDA_TRAFEGUS_APP", demo::kAppTrafegusDemo);
     demo::atendeTrafegus(stub, QStringLiteral("/ws_rest/public/api"));
     demo::atendePathFind(stub, QStringLiteral("/api"));
+    demo::atendeRavex(stub, QStringLiteral("/ravex"));
     // The demo's rows name the stand-ins' ports; here they run on the test's stub.
-    for (const char* porta : {"8098", "8096"})
+    for (const char* porta : {"8098", "8096", "8094"})
       host.execute(
           QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%1', '127.0.0.1:%2')")
               .arg(QLatin1String(porta))
@@ -158,6 +159,49 @@ TEST_F(DemoMonitoramentoTest, PathFindLoadWithoutRouteIdsIsRefused) {
   EXPECT_EQ(logs(), antes);
   EXPECT_EQ(status(3651), QStringLiteral("0"));
   EXPECT_EQ(stub.requestCount(), 0);
+}
+
+// Company 7 is on Ravex: "Monitoramento" opens the screen without "Resolve", "Envia" sends the trip,
+// its deliveries, invoices and items and stores their keys, "Cancela" (in Resolve's place) clears them.
+TEST_F(DemoMonitoramentoTest, RavexLoadSentAndCancelled) {
+  const auto chaves = [this] {
+    return scalar(QStringLiteral(
+        "SELECT (SELECT NVL(ID_VIAGEM_MONITORAMENTO, '-') FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 3701) || '/' ||"
+        " (SELECT COUNT(ID_ENTREGA_MONITORAMENTO) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 3701) || '/' ||"
+        " (SELECT COUNT(ID_INTEGRACAO_MONITORAMENTO) FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (53711, 53712)) || '/' ||"
+        " (SELECT COUNT(ID_INTEGRACAO_MONITORAMENTO) FROM ZORDA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (53711, 53712))"
+        " FROM DUAL"));
+  };
+  marca(7, 3701);
+  QStringList linhas;
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_IntegracaoMonitoramentoViagens"), [&](TForm& f) {
+    auto& tela = dynamic_cast<TF_IntegracaoMonitoramentoViagens&>(f);
+    EXPECT_TRUE(tela.btnCorrige->isHidden());
+    EXPECT_EQ(tela.btnCancela->x(), 81);
+    tela.btn_Envia->click();
+    linhas = tela.memoRetorno->Lines();
+  });
+  form->b_Monitoramento->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(linhas.contains(QStringLiteral("Notas Fiscal Concluída"))) << linhas.join(u'\n').toStdString();
+  EXPECT_EQ(chaves(), QStringLiteral("7001/2/2/5"));
+  QStringList posts;
+  for (const auto& r : stub.requests())
+    if (r.method == "POST" && !r.path.endsWith("/token")) posts << r.path;
+  EXPECT_EQ(posts, (QStringList{"/ravex/viagemfaturada", "/ravex/entrega", "/ravex/entrega", "/ravex/notafiscal",
+                                "/ravex/notafiscal/item", "/ravex/notafiscal/item", "/ravex/notafiscal",
+                                "/ravex/notafiscal/item", "/ravex/notafiscal/item", "/ravex/notafiscal/item"}));
+  marca(7, 3701);
+  linhas = pressiona({QStringLiteral("Cancela")});
+  EXPECT_TRUE(linhas.contains(QStringLiteral("Viagem Faturada cancelada com sucesso"))) << linhas.join(u'\n').toStdString();
+  EXPECT_EQ(chaves(), QStringLiteral("-/0/0/0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG WHERE"
+                                  " INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :s) > 0"
+                                  " OR INSTR(JSON_ENVIO || JSON_RETORNO || IDENTIFICADOR || MENSAGEM_RETORNO, :t) > 0")
+                   .replace(QStringLiteral(":s"), QStringLiteral("'") + QLatin1String(demo::kSenhaRavexDemo) + u'\'')
+                   .replace(QStringLiteral(":t"), QStringLiteral("'ravex-demo-token-3701'"))),
+            QStringLiteral("0"));
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ void registerZordaVenPkgEntidade(ora::Registry& registry) {
                                          " USUARIO_CRIACAO_EFETIVA = USER, SITUACAO = 'E' WHERE ID_ENTIDADE_PRE_CADASTRO = :P"),
                           b);
       }));
+  // TELEFONE_ENTIDADE(P_ID_ENTIDADE): the entity's phone as the screens show it, "(DDD) number" of its
+  // first phone of kind 'PR' (else of any kind, else the entity's own FONE); NULL when it has none.
+  registry.add(function(
+      QStringLiteral("ZORDA_VEN.PKG_ENTIDADE.TELEFONE_ENTIDADE"), {in(QStringLiteral("P_ID_ENTIDADE"), ora::OraType::number())},
+      ora::OraType::varchar2(100), [](ora::CallContext& c) {
+        if (c.arg(0).isNull())
+          return;
+        const QHash<QString, ora::Value> b = {{QStringLiteral("P"), c.arg(0)}};
+        c.result = queryValue(c.session,
+                              QStringLiteral("SELECT DECODE(T.DDD, NULL, '', '(' || T.DDD || ') ') || T.NUMERO_TELEFONE"
+                                             " FROM ZORDA_VEN.TELEFONE_ENTIDADE T WHERE T.ID_ENTIDADE = :P"
+                                             " ORDER BY DECODE(T.TIPO_TELEFONE, 'PR', 0, 1), T.ID_TELEFONE_ENTIDADE"),
+                              b);
+        if (c.result.isNull())
+          c.result = queryValue(c.session, QStringLiteral("SELECT E.FONE FROM ZORDA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :P"), b);
+      }));
 }
 
 }  // namespace zorda::database::standins

@@ -9,6 +9,7 @@
 #include "platform/ui/screenregistry.h"
 #include "transport/integrations/IntegrationSettings.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_p.h"
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens_Ravex_sql.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
 #include "transport/integrations/U_MonitoramentoViagemEnvio.h"
 #include "transport/integrations/U_SafeTraceEnvio.h"
@@ -58,6 +59,17 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       Q_ConhecimentosTrafegus(&DataModule_Library->Database1),
       Q_ConhecimentoUltimaEntregaTrafegus(&DataModule_Library->Database1),
       Q_NFeConhecimentosTrafegus(&DataModule_Library->Database1),
+      Q_ViagemFaturada(&DataModule_Library->Database1),
+      Q_Entregas(&DataModule_Library->Database1),
+      Q_NotasFiscais(&DataModule_Library->Database1),
+      Q_ItensNotasFiscais(&DataModule_Library->Database1),
+      Q_Pedido(&DataModule_Library->Database1),
+      Q_ValidaClienteRavex(&DataModule_Library->Database1),
+      Q_ItemPedido(&DataModule_Library->Database1),
+      Q_PedidoIntegracao(&DataModule_Library->Database1),
+      Q_TipoVeiculo(&DataModule_Library->Database1),
+      Q_Veiculo(&DataModule_Library->Database1),
+      Q_Peso(&DataModule_Library->Database1),
       DS_Romaneio(&Q_Romaneio),
       m_componentes(std::make_unique<Componentes>()) {
   setCaption(QStringLiteral("Integração Monioramento de Viagem"));
@@ -94,6 +106,17 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       {&Q_ConhecimentosTrafegus, {"Q_ConhecimentosTrafegus", sql::kConhecimentosTrafegus}},
       {&Q_ConhecimentoUltimaEntregaTrafegus, {"Q_ConhecimentoUltimaEntregaTrafegus", sql::kConhecimentoUltimaEntregaTrafegus}},
       {&Q_NFeConhecimentosTrafegus, {"Q_NFeConhecimentosTrafegus", sql::kNFeConhecimentosTrafegus}},
+      {&Q_ViagemFaturada, {"Q_ViagemFaturada", sql::kViagemFaturadaRavex}},
+      {&Q_Entregas, {"Q_Entregas", sql::kEntregasRavex}},
+      {&Q_NotasFiscais, {"Q_NotasFiscais", sql::kNotasFiscaisRavex}},
+      {&Q_ItensNotasFiscais, {"Q_ItensNotasFiscais", sql::kItensNotasFiscaisRavex}},
+      {&Q_Pedido, {"Q_Pedido", sql::kPedidoRavex}},
+      {&Q_ValidaClienteRavex, {"Q_ValidaClienteRavex", sql::kValidaClienteRavex}},
+      {&Q_ItemPedido, {"Q_ItemPedido", sql::kItemPedidoRavex}},
+      {&Q_PedidoIntegracao, {"Q_PedidoIntegracao", sql::kPedidoIntegracaoRavex}},
+      {&Q_TipoVeiculo, {"Q_TipoVeiculo", sql::kTipoVeiculoRavex}},
+      {&Q_Veiculo, {"Q_Veiculo", sql::kVeiculoRavex}},
+      {&Q_Peso, {"Q_Peso", sql::kPesoPedidoRavex}},
   };
   for (const auto& [q, def] : consultas) {
     q->name = QString::fromLatin1(def.first);
@@ -341,7 +364,9 @@ void TF_IntegracaoMonitoramentoViagens::trataFalha(Falha tratamento, const std::
                                     : QString();
   if (tratamento == Falha::Outras) {
     exibirLog(vJsonRetorno, corPreto());
-    GravaLogIntegracao(recursoAberto, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chave, vStatusCode, vIdApi);
+    // The open row logged under the name its operation gave (the route return's pointer only
+    // moves with a complete processing).
+    GravaLogIntegracao(recursoAberto.compare(vRecurso, Qt::CaseInsensitive) == 0 ? vRecurso : recursoAberto, 0, vIdentificador, vJsonRetorno, vJsonEnvio, chave, vStatusCode, vIdApi);
     return;
   }
   const int status = restResponseStatusCode();
@@ -464,7 +489,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& layout, QSt
       return;
     AtualizarViagem(QStringLiteral("AtualizarViagem"), idApi);
   } else if (layout == QLatin1String("X")) {
-    OperacaoProvedor(QStringLiteral("sequência de viagem do Ravex"), QString(), idApi);
+    sequenciaViagemRavex(idApi);
   } else if (layout == QLatin1String("A")) {
     btnApisulEnvia->Click();
   }
@@ -503,7 +528,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& layout, Q
     if (status == 1 || status == 2)
       CancelarViagem(QStringLiteral("cancelarViagem"), idApi);
   } else if (layout == QLatin1String("X")) {
-    OperacaoProvedor(QStringLiteral("cancelarViagemFaturada"), QStringLiteral("cancelarViagemFaturada"), idApi);
+    cancelarViagemFaturada(QStringLiteral("cancelarViagemFaturada"), idApi);
   } else if (layout == QLatin1String("A")) {
     btnApisulCancela->Click();
   }
@@ -512,25 +537,25 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& layout, Q
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& layout, QString&, double idApi) {
   if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
     return;
-  OperacaoProvedor(QStringLiteral("sequência de veículos do Ravex"), QString(), idApi);
+  sequenciaVeiculoRavex(idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& layout, QString&, double idApi) {
   if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
     return;
-  OperacaoProvedor(QStringLiteral("sequência de pedidos do Ravex"), QString(), idApi);
+  sequenciaPedidosRavex(idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& layout, QString&, double idApi) {
   if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
     return;
-  OperacaoProvedor(QStringLiteral("obterRotas"), QStringLiteral("obterRotas"), idApi);
+  obterRotas(QStringLiteral("obterRotas"), idApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& layout, QString&, double idApi) {
   if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
     return;
-  OperacaoProvedor(QStringLiteral("cancelarRota"), QStringLiteral("cancelarRota"), idApi);
+  cancelarRota(QStringLiteral("cancelarRota"), idApi);
 }
 
 // ---------------------------------------------------------------- provider operations not installed (Ravex, risk management)

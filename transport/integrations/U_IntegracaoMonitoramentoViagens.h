@@ -22,7 +22,13 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+namespace zorda::transport::integrations::respostas {
+struct RotaRavex;
+}
 
 namespace zorda::transport::integrations {
 
@@ -51,6 +57,10 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   zorda::data::Query Q_InserirViagemTrafegus, Q_VeiculoTrafegus, Q_MotoristaTrafegus, Q_OrigemEmpresaTrafegus,
       Q_LocalEntregaTrafegus, Q_ClienteUltimaEntregaTrafegus, Q_ConhecimentosTrafegus,
       Q_ConhecimentoUltimaEntregaTrafegus, Q_NFeConhecimentosTrafegus;
+  // Ravex: the billed trip, its deliveries, invoices and invoice items; the orders of a route plan
+  // with their client, items, integration row and weights; one vehicle with its fleet type and owner.
+  zorda::data::Query Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais, Q_Pedido,
+      Q_ValidaClienteRavex, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo, Q_Veiculo, Q_Peso;
   zorda::data::DataSource DS_Romaneio;
 
   // ---- state
@@ -70,6 +80,8 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
          vSequencialItemPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
   double vidRetornoRoteirizador = 0;
   QString vIdRota;
+  // The vehicle "Envia Carga" brings to Ravex (the route-planning screen would choose it).
+  double vCodigoEquipamento = 0;
 
   // ---- handlers
   void FormShow(zorda::ui::TComponent* Sender) override;
@@ -124,6 +136,40 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   virtual bool InserirViagem(const QString& recurso, double idApi);
   virtual bool AtualizarViagem(const QString& recurso, double idApi);
   virtual bool CancelarViagem(const QString& recurso, double idApi);
+
+  // Ravex: billed trip, deliveries, invoices and their items
+  virtual bool localizarViagemFaturadaIdentificador(const QString& recurso, double idApi);
+  virtual bool enviarViagemFaturada(const QString& recurso, double idApi);
+  virtual bool localizarEntrega(const QString& recurso, double idApi);
+  virtual bool enviarEntrega(const QString& recurso, double idApi);
+  virtual bool enviarNotasFiscais(const QString& recurso, double idApi);
+  virtual bool enviarItensNotasFiscais(const QString& recurso, double idApi);
+  virtual bool cancelarViagemFaturada(const QString& recurso, double idApi);
+  // Ravex: vehicle registry
+  virtual bool enviarTipoVeiculo(const QString& recurso, double idApi);
+  virtual bool localizarTransportadora(const QString& recurso, double idApi);
+  virtual bool enviarVeiculoRavex(const QString& recurso, double idApi);
+  virtual bool alterarVeiculoRavex(const QString& recurso, double idApi);
+  // Ravex: orders for the routing
+  virtual bool enviarGrupoReferencia(const QString& recurso, double idApi);
+  virtual bool ObterEstado(const QString& recurso, double idApi);
+  virtual bool ObterCidade(const QString& recurso, double idApi);
+  virtual bool enviarPontoReferencia(const QString& recurso, double idApi);
+  virtual bool alterarPontoReferencia(const QString& recurso, double idApi);
+  virtual bool enviarProdutos(const QString& recurso, double idApi);
+  virtual bool enviarPedido(const QString& recurso, double idApi);
+  virtual bool enviarItensPedido(const QString& recurso, double idApi);
+  // Ravex: routes turned into loads, routing cancelled
+  virtual bool obterRotas(const QString& recurso, double idApi);
+  virtual bool obterItensRota(const QString& recurso, double idApi, const QString& placa, double idRetorno);
+  virtual bool cancelarRota(const QString& recurso, double idApi);
+  virtual bool cancelarPedido(const QString& recurso, double idApi);
+  // Opens the Ravex datasets for a purpose: "EnviaPedidoRavex" or "MonitoramentoRavex".
+  void openQuerys(const QString& processo);
+  // The Ravex sequences of "Envia", "Envia Carga" and "Envia Pedidos".
+  void sequenciaViagemRavex(double idApi);
+  void sequenciaVeiculoRavex(double idApi);
+  void sequenciaPedidosRavex(double idApi);
 
   // ---- shared services
   void GravaLogIntegracao(const QString& recurso, int tipoOperacao, const QString& identificador,
@@ -193,10 +239,20 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   Cadastro cadastroAjudante() const;
   Cadastro cadastroTransportador() const;
   QString corpoViagemTrafegus();
+  // Ravex: one call (the answer; "success" judged by the caller), the place rule of state and city,
+  // the items of one invoice.
+  bool sucessoRavex(const QString& resposta) const;
+  void gravaLocalRavex(const char* coluna, const QString& valor);
+  bool enviaItensDaNota(double idApi);
+  void reabreItensNota(double idNota);
+  // One route of the route return, in its own transaction.
+  bool processaRota(const respostas::RotaRavex& rota, double idApi);
   static QString numeroTexto(double v);
 
   struct Componentes;
   std::unique_ptr<Componentes> m_componentes;
+  // Log entries of the route being turned into a load, written once its transaction has ended.
+  std::vector<std::function<void()>> m_logsRota;
   // A run is in progress: its progress lines let the buttons be pressed, and they do nothing until it ends.
   bool m_emExecucao = false;
 };

@@ -81,4 +81,56 @@ QString mensagensViagem(const QString& json) {
   return e.isArray() ? e.toText() : QString();
 }
 
+namespace {
+
+JsonValue dadosRavex(const QString& json) {
+  JsonValue valor;
+  if (!objeto(json, valor)) return JsonValue();
+  const JsonValue dados = valor.value(QStringLiteral("data"));
+  return dados.isArray() ? dados : JsonValue();
+}
+
+}  // namespace
+
+QList<RotaRavex> rotasRavex(const QString& json) {
+  QList<RotaRavex> rotas;
+  const JsonValue dados = dadosRavex(json);
+  for (const JsonValue& r : dados.items()) {
+    RotaRavex rota;
+    rota.id = r.value(QStringLiteral("id")).toString();
+    rota.placa = r.value(QStringLiteral("veiculo")).value(QStringLiteral("Placa")).toString();
+    const JsonValue distancia = r.value(QStringLiteral("distanciaAjustadaemMetros"));
+    if (distancia.isNumber())
+      rota.distanciaMetros = distancia.toDouble();
+    else
+      rota.erro = QStringLiteral("distanciaAjustadaemMetros: ") + distancia.toText();
+    rotas << rota;
+  }
+  return rotas;
+}
+
+QList<ItemRotaRavex> itensRotaRavex(const QString& json) {
+  QList<ItemRotaRavex> itens;
+  double ordem = 0;
+  const JsonValue dados = dadosRavex(json);
+  for (const JsonValue& i : dados.items()) {
+    ItemRotaRavex item;
+    const JsonValue pedido = i.value(QStringLiteral("pedido"));
+    const JsonValue numero = pedido.value(QStringLiteral("numero"));
+    const JsonValue carregamento = pedido.value(QStringLiteral("ordemCarregamento"));
+    if (!numero.isNumber()) {
+      item.erro = QStringLiteral("numero: ") + numero.toText();
+    } else if (!carregamento.isNull() && !carregamento.isNumber()) {
+      item.erro = QStringLiteral("ordemCarregamento: ") + carregamento.toText();
+    } else {
+      item.numero = numero.toDouble();
+      if (!carregamento.isNull()) ordem = carregamento.toDouble();
+      item.ordemCarregamento = ordem;
+    }
+    itens << item;
+    if (!item.erro.isEmpty()) break;
+  }
+  return itens;
+}
+
 }  // namespace zorda::transport::integrations::respostas

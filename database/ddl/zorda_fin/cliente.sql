@@ -68,6 +68,10 @@ CREATE TABLE ZORDA_FIN.CLIENTE (
   ID_PAIS                 NUMBER(5),                -- the client's country (ZORDA_FIS.PAIS), also of a foreign client
   PERMITIR_DESCONTO_ESPECIAL NUMBER(1) DEFAULT 0,
   REGIME_RICMS_DECRETO_49113 NUMBER(1) DEFAULT 0,   -- 1: under the RICMS regime of that decree
+  CONTATO                 VARCHAR2(60),
+  ID_INTEGRACAO_RAVEX     VARCHAR2(60),   -- reference point at Ravex
+  ID_UF_RAVEX             VARCHAR2(60),   -- state and city ids at Ravex
+  ID_CIDADE_RAVEX         VARCHAR2(60),
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
 

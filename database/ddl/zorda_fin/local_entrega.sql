@@ -14,5 +14,7 @@ CREATE TABLE ZORDA_FIN.LOCAL_ENTREGA (
   CODIGO_LOCAL             VARCHAR2(30),  -- the place's code at the trip-monitoring service
   LATITUDE                 NUMBER(12,8),
   LONGITUDE                NUMBER(12,8),
+  ID_UF_RAVEX              VARCHAR2(60),  -- state and city ids at Ravex
+  ID_CIDADE_RAVEX          VARCHAR2(60),
   CONSTRAINT PK_LOCAL_ENTREGA PRIMARY KEY (SEQUENCIAL_LOCAL_ENTREGA)
 );

@@ -62,6 +62,7 @@ CREATE TABLE ZORDA_NFE.ITEM_NOTA (
   PEDIDO_COMPRA               VARCHAR2(15),  -- the customer's purchase order and its item
   ITEM_PEDIDO_COMPRA          NUMBER(6),
   DESCRICAO_CLIENTE           VARCHAR2(120), -- the customer's own description of the product
+  QUANTIDADE_VOLUMES          NUMBER(15,4),
   CONSTRAINT PK_ITEM_NOTA PRIMARY KEY (ID_ITEM_NOTA)
 );
 CREATE INDEX ZORDA_NFE.IX_ITEM_NOTA_NOTA ON ZORDA_NFE.ITEM_NOTA (ID_NOTA_FISCAL);

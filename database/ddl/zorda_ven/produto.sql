@@ -41,5 +41,8 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   SUBSTITUICAO_PIS_COFINS NUMBER(1) DEFAULT 0,  -- 1: PIS and COFINS collected in advance (Lei 10.147/00)
   OBSERVACAO            VARCHAR2(200),  -- printed under the product's row on the invoice (with its lots)
   ATIVO                 VARCHAR2(1)   DEFAULT 'D',  -- 'D': available for sale and for the billing parameters' choices
+  UNIDADE_MEDIDA_INDEA     VARCHAR2(6),
+  PRECO_VENDA              NUMBER(15,4),
+  ID_INTEGRACAO_RAVEX      VARCHAR2(60),   -- its id at Ravex
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );

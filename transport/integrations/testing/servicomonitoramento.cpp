@@ -3,6 +3,8 @@
 #include "platform/net/json.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -140,6 +142,91 @@ void atendePathFind(zorda::net::testing::StubHttpServer& stub, const QString& ba
   atende(rota + QStringLiteral("/release"),
          {{"POST", {202, "{\"message\":\"accepted\"}"}}, {"GET", {200, "{\"status\":\"DONE\"}"}}});
   atende(rota + QStringLiteral("/revert"), {{"POST", {200, "{\"status\":\"REVERTED\"}"}}});
+}
+
+void atendeRavex(zorda::net::testing::StubHttpServer& stub, const QString& base) {
+  const QByteArray token = "ravex-demo-token-3701";
+  stub.setHandler(base + QStringLiteral("/token"), [token](const RecordedRequest& r) {
+    const QUrlQuery form(QString::fromUtf8(r.body));
+    if (r.method != "POST" || form.queryItemValue(QStringLiteral("grant_type")) != QLatin1String("password") ||
+        form.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded) != QLatin1String(kUsuarioRavexDemo) ||
+        form.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded) != QLatin1String(kSenhaRavexDemo))
+      return StubAnswer::json(400, "{\"error\":\"invalid_grant\"}");
+    return StubAnswer::json(200, "{\"access_token\":\"" + token + "\",\"token_type\":\"bearer\",\"expires_in\":7199}");
+  });
+  struct Estado {
+    qint64 proximo[10] = {7001, 7101, 7201, 7301, 7401, 7501, 7601, 7701, 7801, 7901};
+    QSet<QString> viagens;
+  };
+  auto estado = std::make_shared<Estado>();
+  auto sucesso = [](const QByteArray& dados) { return StubAnswer::json(200, "{\"success\":true,\"data\":" + dados + "}"); };
+  auto falha = [](const char* mensagem) {
+    return StubAnswer::json(200, QByteArray("{\"success\":false,\"data\":null,\"message\":\"") + mensagem + "\"}");
+  };
+  // Each path with its methods: POST registers under the next id of its counter.
+  auto atende = [&stub, token](const QString& caminho, std::function<StubAnswer(const RecordedRequest&)> resposta) {
+    stub.setHandler(caminho, [token, resposta](const RecordedRequest& r) {
+      if (r.header("Authorization") != "Bearer " + token) return StubAnswer::json(401, "{\"message\":\"unauthorized\"}");
+      return resposta(r);
+    });
+  };
+  auto registra = [estado, sucesso](int contador) {
+    return [estado, sucesso, contador](const RecordedRequest& r) {
+      if (r.method != "POST") return StubAnswer::text(405, "metodo sem roteiro");
+      return sucesso(QByteArray::number(estado->proximo[contador]++));
+    };
+  };
+  atende(base + QStringLiteral("/viagemfaturada"), [estado, sucesso, falha](const RecordedRequest& r) {
+    if (r.method == "GET")
+      return estado->viagens.contains(r.queryValue(QStringLiteral("identificador"))) ? sucesso("{\"encontrada\":true}")
+                                                                                     : falha("Viagem nao encontrada");
+    if (r.method != "POST") return StubAnswer::text(405, "metodo sem roteiro");
+    const auto corpo = zorda::net::JsonValue::parse(r.body);
+    estado->viagens.insert(corpo.value(QStringLiteral("identificador")).toString());
+    return sucesso(QByteArray::number(estado->proximo[0]++));
+  });
+  atende(base + QStringLiteral("/viagemfaturada/cancelar"), [estado, sucesso](const RecordedRequest& r) {
+    if (r.method != "PUT") return StubAnswer::text(405, "metodo sem roteiro");
+    estado->viagens.clear();
+    return sucesso("\"Viagem cancelada\"");
+  });
+  atende(base + QStringLiteral("/entrega"), [estado, sucesso, falha](const RecordedRequest& r) {
+    if (r.method == "GET") return falha("Entrega nao encontrada");
+    if (r.method != "POST") return StubAnswer::text(405, "metodo sem roteiro");
+    return sucesso(QByteArray::number(estado->proximo[1]++));
+  });
+  atende(base + QStringLiteral("/notafiscal"), registra(2));
+  atende(base + QStringLiteral("/notafiscal/item"), registra(3));
+  atende(base + QStringLiteral("/tipoveiculo"), registra(4));
+  atende(base + QStringLiteral("/transportadora"), [falha](const RecordedRequest&) { return falha("Transportadora nao encontrada"); });
+  atende(base + QStringLiteral("/veiculo"), registra(5));
+  atende(base + QStringLiteral("/gruporeferencia"), registra(6));
+  atende(base + QStringLiteral("/estado"), [sucesso, falha](const RecordedRequest& r) {
+    return r.queryValue(QStringLiteral("sigla")) == QLatin1String("MT") ? sucesso("{\"id\":51,\"sigla\":\"MT\"}")
+                                                                         : falha("Estado nao encontrado");
+  });
+  atende(base + QStringLiteral("/cidade"), [sucesso, falha](const RecordedRequest& r) {
+    return r.queryValue(QStringLiteral("estado")) == QLatin1String("51") ? sucesso("{\"id\":5103403}")
+                                                                          : falha("Cidade nao encontrada");
+  });
+  atende(base + QStringLiteral("/pontoreferencia"), registra(7));
+  atende(base + QStringLiteral("/produto"), registra(8));
+  atende(base + QStringLiteral("/pedido"), registra(9));
+  atende(base + QStringLiteral("/pedido/item"), registra(9));
+  atende(base + QStringLiteral("/rotas"), [sucesso](const RecordedRequest&) {
+    return sucesso(
+        "[{\"id\":\"RV-1\",\"veiculo\":{\"Placa\":\"RVX2E45\"},\"distanciaAjustadaemMetros\":84500},"
+        "{\"id\":\"RV-2\",\"veiculo\":{\"Placa\":\"RVX2E45\"},\"distanciaAjustadaemMetros\":126300}]");
+  });
+  atende(base + QStringLiteral("/rotas/itens"), [sucesso](const RecordedRequest& r) {
+    if (r.queryValue(QStringLiteral("rota")) == QLatin1String("RV-1"))
+      return sucesso("[{\"id\":\"IR-1\",\"pedido\":{\"numero\":3721,\"ordemCarregamento\":1}}]");
+    return sucesso(
+        "[{\"id\":\"IR-2\",\"pedido\":{\"numero\":3722,\"ordemCarregamento\":1}},"
+        "{\"id\":\"IR-3\",\"pedido\":{\"numero\":3723,\"ordemCarregamento\":null}}]");
+  });
+  atende(base + QStringLiteral("/roteirizacao/cancelar"), [sucesso](const RecordedRequest&) { return sucesso("\"Roteirizacao cancelada\""); });
+  atende(base + QStringLiteral("/roteirizacao/pedidos"), [sucesso](const RecordedRequest&) { return sucesso("\"Pedidos cancelados\""); });
 }
 
 }  // namespace zorda::transport::integrations::testing

@@ -61,4 +61,17 @@ void atendeTrafegus(zorda::net::testing::StubHttpServer& stub, const QString& ba
 // and reverted (REVERTED), each only with the bearer token.
 void atendePathFind(zorda::net::testing::StubHttpServer& stub, const QString& base);
 
+// Ravex under base (the demo: "/ravex"), the addresses' values as query values: "/token" gives the
+// bearer token for the demo's password grant; every other call needs that token (else 401). The
+// billed trip ("/viagemfaturada", "/viagemfaturada/cancelar"), its deliveries ("/entrega"), invoices
+// ("/notafiscal") and items ("/notafiscal/item") are registered with new ids (7001, 7101, 7201, 7301
+// onwards) and found once registered; the vehicle registry ("/tipoveiculo", "/transportadora" finds
+// nobody, "/veiculo"), the orders ("/gruporeferencia", "/estado" 51 for MT, "/cidade" 5103403 for a
+// known state, "/pontoreferencia", "/produto", "/pedido", "/pedido/item") likewise; "/rotas" lists two
+// routes on the demo plate RVX2E45 (RV-1 with order 3721, RV-2 with 3722 and the cancelled 3723) and
+// "/rotas/itens" their orders; "/roteirizacao/cancelar" and "/roteirizacao/pedidos" cancel.
+inline constexpr char kUsuarioRavexDemo[] = "frigo.ravex";
+inline constexpr char kSenhaRavexDemo[] = "demo-ravex-3701";
+void atendeRavex(zorda::net::testing::StubHttpServer& stub, const QString& base);
+
 }  // namespace zorda::transport::integrations::testing

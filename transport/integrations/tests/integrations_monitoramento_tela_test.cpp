@@ -106,8 +106,8 @@ TEST_F(MonitoramentoTela, ChecksOfConfigurationAndStatus) {
   }
 }
 
-// Past the authentication step, the operations that are not installed yet (Ravex's sequences, the
-// risk-management buttons) refuse by name: nothing sent, nothing logged, the trip status as it was.
+// Past the authentication step, the operations that are not installed yet (the risk-management
+// buttons) refuse by name: nothing sent, nothing logged, the trip status as it was.
 TEST_F(MonitoramentoTela, OperationsNotInstalledRefuseByName) {
   stub.setDefaultAnswer(StubAnswer::json(200, "{\"status\":\"REVERTED\"}"));
   pedido(11, QStringLiteral("R1"), QStringLiteral("POI-1"));
@@ -118,12 +118,6 @@ TEST_F(MonitoramentoTela, OperationsNotInstalledRefuseByName) {
     bool confirma;
     QString recusa;
   } cases[] = {
-      {"X", {"X"}, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
-       "Envia ainda não está disponível: as operações do serviço de monitoramento (sequência de viagem do Ravex) não "
-       "estão instaladas."},
-      {"X", {"X"}, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick, true,
-       "Cancela ainda não está disponível: as operações do serviço de monitoramento (cancelarViagemFaturada) não estão "
-       "instaladas."},
       {"A", {}, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
        "Envia ainda não está disponível: as operações do serviço de monitoramento (Envia Apisul) não estão instaladas."},
   };

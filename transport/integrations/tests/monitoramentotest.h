@@ -55,6 +55,9 @@ class TelaMonitoramento : public TF_IntegracaoMonitoramentoViagens {
   ZORDA_SIMULA(InserirViagem)
   ZORDA_SIMULA(AtualizarViagem)
   ZORDA_SIMULA(CancelarViagem)
+  ZORDA_SIMULA(cancelarViagemFaturada)
+  ZORDA_SIMULA(obterRotas)
+  ZORDA_SIMULA(cancelarRota)
 #undef ZORDA_SIMULA
 };
 
