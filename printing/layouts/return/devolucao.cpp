@@ -14,6 +14,9 @@
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/component.h"
+#include "platform/ui/messages.h"
+
+#include <algorithm>
 
 namespace zorda::layouts::devolucao {
 
@@ -50,6 +53,17 @@ bool vale(Condicao c, const Registro& r) {
       return dev != QLatin1String("I") && r.texto(QStringLiteral("TIPO_NOTA")) != QLatin1String("T");
   }
   return false;
+}
+
+QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa) {
+  if (tipoPessoa == QLatin1String("J"))
+    return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+  return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
+}
+
+QString textoFormulariosDiferentes(const QString& empresas) {
+  return QStringLiteral("As devoluções selecionadas são de empresas impressas em formulários diferentes (") + empresas +
+         QStringLiteral("); imprima-as separadamente.");
 }
 
 int paginasDaDevolucao(int linhas, int porPagina) {
@@ -150,11 +164,115 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
   return notaEntrada;
 }
 
+QString textoDosItens(const LayoutDevolucao& l) {
+  if (l.itens == FormaItens::ComDescontos)
+    return QString::fromUtf8(sql::itensComDescontos());
+  return QString::fromUtf8(sql::itens()).arg(l.ordemItens);
+}
+
+// ImprimeLinhas: a text with carriage returns on consecutive lines at one column; the line ends on
+// the last piece printed.
+void imprimeLinhas(TRDprint& rd, const QString& texto, int& linha, int coluna) {
+  const QStringList pedacos = LinhasDoTexto(texto);
+  for (int i = 0; i < pedacos.size(); ++i) {
+    if (i > 0)
+      ++linha;
+    rd.Imp(linha, coluna, pedacos.at(i));
+  }
+}
+
+// The one-page form: the rows and the observation slices counted against the limit, which stops the
+// call before the totals and the closing blocks of the return.
+void imprimeFolhaUnica(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const FolhaUnica& f = l.folhaUnica;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  int linha = l.linhaBase, contados = 0;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    ++linha;
+    ++contados;
+    if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull())
+      imprimeTabela(rd, l.produto, item, linha);
+    else if (item.texto(QStringLiteral("OBSERVACAO")).isEmpty())
+      imprimeTabela(rd, l.descricao, item, linha);
+    else
+      imprimeLinhas(rd, item.texto(QStringLiteral("OBSERVACAO")), linha, f.colunaObservacaoItem);
+  }
+  ++linha;
+  QString resto = framework::TextoEmLinha(dev.texto(QStringLiteral("OBSERVACAO"))).trimmed();
+  while (!resto.isEmpty() && f.larguraFatia > 0) {
+    ++linha;
+    ++contados;
+    rd.Imp(linha, f.colunaFatia, resto.left(f.larguraFatia));
+    resto.remove(0, f.larguraFatia);
+  }
+  if (contados > f.limite) {
+    ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+  imprimeTabela(rd, l.rodape, dev);
+  abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  imprimeReferencias(l, rd, ref);
+  imprimeTabela(rd, l.fim, dev);
+  if (f.linhaListaInferior > 0) {
+    linha = f.linhaListaInferior;
+    for (itens->first(); !itens->eof(); itens->next()) {
+      Registro item(itens.get());
+      ++linha;
+      if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull())
+        imprimeTabela(rd, f.listaInferior, item, linha);
+    }
+  }
+}
+
+// The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
+// Answers true when a sibling printed the call.
+bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
+  auto q = framework::novaQuery(QString::fromUtf8(sql::empresasDaSelecao()));
+  q->open();
+  QStringList empresas;
+  std::vector<LayoutDoHost*> destinos;  // nullptr: this layout's own form
+  for (q->first(); !q->eof(); q->next()) {
+    const data::Field& c = q->fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const int empresa = c.isNull() ? 0 : c.asInteger();
+    if (!c.isNull())
+      empresas << c.asString();
+    LayoutDoHost* destino = l.demaisEmpresas;
+    for (const RedirecaoDevolucao& r : l.redirecoes)
+      if (r.empresa == empresa)
+        destino = r.layout;
+    if (std::find(destinos.begin(), destinos.end(), destino) == destinos.end())
+      destinos.push_back(destino);
+  }
+  if (destinos.empty() && l.demaisEmpresas)
+    destinos.push_back(l.demaisEmpresas);
+  if (destinos.size() > 1) {
+    ui::MessageDlg(textoFormulariosDiferentes(empresas.join(QStringLiteral(", "))), ui::TMsgDlgType::mtWarning,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+  if (destinos.size() == 1 && destinos.front()) {
+    destinos.front()(owner, impressora);
+    if (!l.semAbortar)
+      ui::Abort();
+    return true;
+  }
+  return false;
+}
+
 void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  if (l.folhaUnica.limite > 0) {
+    imprimeFolhaUnica(l, rd, dev, ref);
+    return;
+  }
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
   imprimeTabela(rd, l.cabecalho, dev);
 
-  auto itens = framework::novaQuery(QString::fromUtf8(sql::itens()).arg(l.ordemItens));
+  auto itens = framework::novaQuery(textoDosItens(l));
   abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
   int contagem = 0;
   for (itens->first(); !itens->eof(); itens->next())
@@ -225,11 +343,15 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
 
 void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
+  if ((!l.redirecoes.empty() || l.demaisEmpresas) && redireciona(l, owner, impressora))
+    return;
   auto ref = framework::novaQuery(QString::fromUtf8(sql::referencias()));
   if (l.dialogo && !framework::PrintDialogDaTela(framework::F_Devolucao_Corrente.get()).Execute())
     return;
   if (l.preview)
     rd.OpcoesPreview.Preview = true;
+  if (l.gerenciador)
+    rd.UsaGerenciadorImpr = true;
   rd.FonteTamanhoPadrao = l.fonte;
   rd.TamanhoQteLPP = l.lpp;
   rd.TamanhoQteLinhas = l.linhas;
@@ -260,6 +382,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
       r.define(QStringLiteral("CNPJ_CPF_CLIENTE"), DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
+      r.define(QStringLiteral("DOCUMENTO_CLIENTE"), documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
       r.define(QStringLiteral("INSCRICAO_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("ISENTO")
                                                                               : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
       r.define(QStringLiteral("CFOP_TEXTO"), TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))));

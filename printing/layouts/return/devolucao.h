@@ -37,6 +37,7 @@ struct VariacoesDevolucao {
   bool entidadeExterna = false;          // the client outer-joined to the entity
   bool tipoNota = false;                 // the return's TIPO_NOTA
   bool substituicao = false;             // the inbound invoice's ICMS substitution base and tax
+  bool horaEntrada = false;              // the server's time of printing as HORA_ENTRADA
   const char* ordem = "";                // appended as is (" ORDER BY ...")
 };
 
@@ -83,21 +84,52 @@ struct Fechamento {
   Momento momento = Momento::AposPaginas;
 };
 
+// The shape of the item query.
+enum class FormaItens {
+  ComSuframa,    // products, discounts of every kind but ES, the Suframa notes of the outgoing invoices
+  ComDescontos,  // products, then the discounts PR / CO (any kind but ES) of the referenced invoices
+};
+
+// A company whose returns print on another layout's form.
+using LayoutDoHost = void(ui::TComponent* owner, printing::TRDprint* impressora);
+struct RedirecaoDevolucao {
+  int empresa = 0;
+  LayoutDoHost* layout = nullptr;
+};
+
+// The one-page form: every return on one page, its counted rows held to a limit.
+struct FolhaUnica {
+  int limite = 0;                     // counted rows (item rows and observation slices) allowed; 0: not this form
+  int colunaObservacaoItem = 0;       // a row without product code with an observation (ImprimeLinhas)
+  int larguraFatia = 0, colunaFatia = 0;  // the return's observation in slices after a blank line
+  int linhaListaInferior = 0;         // the lower item list starts one below; 0: none
+  Tabela listaInferior;               // its cells for a row with product code (line 0)
+};
+
 struct LayoutDevolucao {
   const char* procedimento = "";
+  // Redirect: the companies of the returns handed over (their referenced invoices; none reads as 0)
+  // choose the form. One sibling's form for all: the sibling prints the call, then the silent abort
+  // (`semAbortar`: the call returns normally); forms that differ: refused before anything prints.
+  std::vector<RedirecaoDevolucao> redirecoes;
+  LayoutDoHost* demaisEmpresas = nullptr;  // the form of every company not listed; nullptr: this layout's own
+  bool semAbortar = false;
   bool dialogo = false;  // the host's print dialog first; a refusal ends the call before the job opens
   bool preview = false;
   bool setup = true;  // the printer set-up after the job opens; a refusal ends the call
+  bool gerenciador = false;  // print through the system's print manager
   int linhas = 0, colunas = 0;
   printing::TLinha lpp = printing::TLinha::Seis;
   printing::TSize fonte = printing::TSize::S10cpp;
   QString ordemItens;  // " ORDER BY ..." of the item query; empty: none
+  FormaItens itens = FormaItens::ComSuframa;
+  FolhaUnica folhaUnica;  // limite > 0: the one-page form in place of the carry-forward
   VariacoesDevolucao consulta;  // what the layout changes in the return query
   NumeroFormulario numero;
   std::vector<Fechamento> fechamentos = {Fechamento{}};
 
   // the page header; NUMERO_FORMULARIO (the form number), NUMERO_TEXTO ("000000"), CNPJ_CPF_CLIENTE,
-  // INSCRICAO_CLIENTE, CFOP_TEXTO computed
+  // DOCUMENTO_CLIENTE (the tax id cut by position), INSCRICAO_CLIENTE, CFOP_TEXTO computed
   Tabela cabecalho;
   int itensPorPagina = 0;  // N
   int linhaBase = 0;       // one above the first item line
@@ -118,6 +150,11 @@ void executa(const LayoutDevolucao& layout, ui::TComponent* owner, printing::TRD
 // The carrier's tax id as the forms print it: FormataCNPJ; empty stays empty; a value FormataCNPJ
 // cannot read (no digit, more than 14 digits) prints as stored.
 QString cnpjDaTransportadora(const QString& cgc);
+// The client's tax id cut by position: 'J' 2.3.3/4-2, else 3.3.3-2; missing positions give empty
+// pieces, so an empty id prints its separators alone.
+QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa);
+// The refusal of returns that would print on different forms.
+QString textoFormulariosDiferentes(const QString& empresas);
 // The pages a return of n item rows takes at N rows a page.
 int paginasDaDevolucao(int linhas, int porPagina);
 
