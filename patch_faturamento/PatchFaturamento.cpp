@@ -27,6 +27,7 @@
 #include "printing/layouts/duplicates/clientes.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/return/devolucao_gorvant.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
@@ -147,6 +148,8 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantContinuo),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_calvetto",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_dravonnenorte",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
                                                    &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
@@ -243,6 +246,8 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_go
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantContinuo)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_calvetto,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_dravonnenorte,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)

@@ -131,6 +131,41 @@ TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
       QStringLiteral("65,13 [normal] Folha 01 / 02 - Continua...")));
 }
 
+// Each one-page return form prints the demo return 7302 through the host's print call.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachOnePageReturnForm) {
+  const std::pair<const char*, int> formularios[] = {
+      {"ex_impressao_nota_devolucao_gorvant_sorvalde", 96}, {"ex_impressao_nota_devolucao_gorvant_quinatro", 96},
+      {"ex_ImpressaoNotaDevolucaoQuorvel", 66},             {"ex_impressao_nota_devolucao_gorvant", 86},
+      {"ex_impressao_nota_devolucao_gorvant_continuo", 96}, {"ex_impressao_nota_devolucao_calvetto", 86}};
+  int previews = 0;
+  for (const auto& [nome, linhas] : formularios) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(print(QString::fromLatin1(nome), {7302}));
+    ASSERT_EQ(dialogs.matrixPreviews.size(), ++previews);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, linhas);
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 7302")),
+            QStringLiteral("I"));
+}
+
+// DravonneNorte asks the current return's confirmation: without one the host's screen says so.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheDravonneNorteFormWithTheCurrentReturn) {
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nota Fiscal não encontrada para impressão."));
+    ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_dravonnenorte"), {7302}));
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(dialogs.matrixPreviews.isEmpty());
+  }
+  QString error;
+  ASSERT_TRUE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_devolucao_dravonnenorte"), {7302}, 0,
+                                           error, 7302))
+      << error.toStdString();
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 166);
+}
+
 TEST_F(HostPrintTest, AnExportTheLibraryDoesNotHaveIsReported) {
   QString error;
   EXPECT_FALSE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_avulsa_nenhuma"), {7101}, 0, error));

@@ -61,6 +61,13 @@ QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa) {
   return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
 }
 
+bool temDevolucaoCorrente(ui::TComponent* tela) {
+  if (!tela || !dynamic_cast<framework::TPrintDialog*>(tela->FindComponent(QStringLiteral("PrintDialog1"))))
+    return false;
+  auto* c = dynamic_cast<framework::TDataSetDaTela*>(tela->FindComponent(QStringLiteral("Q_Devolucao")));
+  return c && c->DataSet && c->DataSet->isActive() && !c->DataSet->isEmpty();
+}
+
 QString textoFormulariosDiferentes(const QString& empresas) {
   return QStringLiteral("As devoluções selecionadas são de empresas impressas em formulários diferentes (") + empresas +
          QStringLiteral("); imprima-as separadamente.");
@@ -130,6 +137,15 @@ void fechamentos(const LayoutDevolucao& l, Momento momento, const Registro& r, d
 // The company's next number under the sequence lock; the blocks that go with a drawn number run at
 // once. With a transaction of the layout's own, an error rolls it back before it leaves.
 double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
+  if (l.numero.transacaoAteFechamento) {
+    // left open: the return's closing block commits it, the run's failure path rolls it back
+    if (conexao && !conexao->inTransaction())
+      conexao->startTransaction();
+    framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
+    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(false)));
+    abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
+    return proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
+  }
   const bool propria = l.numero.transacao && conexao && !conexao->inTransaction();
   if (propria)
     conexao->startTransaction();
@@ -166,7 +182,9 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
 
 QString textoDosItens(const LayoutDevolucao& l) {
   if (l.itens == FormaItens::ComDescontos)
-    return QString::fromUtf8(sql::itensComDescontos());
+    return sql::itensComDescontos();
+  if (l.itens == FormaItens::Simples)
+    return sql::itensSimples();
   return QString::fromUtf8(sql::itens()).arg(l.ordemItens);
 }
 
@@ -226,6 +244,13 @@ void imprimeFolhaUnica(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, da
       if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull())
         imprimeTabela(rd, f.listaInferior, item, linha);
     }
+  }
+  if (f.linhaResumoIcms > 0) {
+    auto resumo = framework::novaQuery(QString::fromUtf8(sql::resumoIcmsEntrada()));
+    abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), dev.valor(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
+    linha = f.linhaResumoIcms;
+    for (resumo->first(); !resumo->eof(); resumo->next(), ++linha)
+      imprimeTabela(rd, f.resumoIcms, Registro(resumo.get()), linha);
   }
 }
 
@@ -343,6 +368,13 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
 
 void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
+  if (l.exigeCorrente && !temDevolucaoCorrente(owner)) {
+    ui::MessageBox(QStringLiteral("Nota Fiscal não encontrada para impressão."), QStringLiteral(".:: Advertência ::."),
+                   ui::MB_OK | ui::MB_ICONWARNING);
+    return;
+  }
+  if (l.exigeCorrente && !framework::PrintDialogDaTela(owner).Execute())
+    return;
   if ((!l.redirecoes.empty() || l.demaisEmpresas) && redireciona(l, owner, impressora))
     return;
   auto ref = framework::novaQuery(QString::fromUtf8(sql::referencias()));
@@ -360,11 +392,13 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
   rd.Abrir();
   if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
+  data::Connection* conexao = nullptr;
   try {
     // The rural property of the host's screen: its values go into the return query as parameters.
     auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
     abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
     auto dev = framework::novaQuery(sql::devolucao(l.consulta));
+    conexao = dev->connection();
     const bool temPropriedade = !prop->eof();
     dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
     for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
@@ -381,6 +415,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
+      r.define(QStringLiteral("NUMERO_SIMPLES"), QString::number(static_cast<qint64>(numero)));
       r.define(QStringLiteral("CNPJ_CPF_CLIENTE"), DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
       r.define(QStringLiteral("DOCUMENTO_CLIENTE"), documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
       r.define(QStringLiteral("INSCRICAO_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("ISENTO")
@@ -389,10 +424,16 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       r.define(QStringLiteral("CNPJ_TRANSPORTADORA"), cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))));
       imprimeDevolucao(l, rd, r, *ref);
       fechamentos(l, Momento::AposPaginas, r, numero);
+      if (l.numero.transacaoAteFechamento && dev->connection() && dev->connection()->inTransaction())
+        dev->connection()->commit();  // a drawn number of a return that is not recorded: the lock ends
       rd.commitDocument();
     }
     rd.Fechar();
   } catch (...) {
+    if (l.numero.transacaoAteFechamento) {
+      if (conexao && conexao->inTransaction())
+        conexao->rollback();
+    }
     if (rd.isOpen())
       rd.abandon();
     throw;

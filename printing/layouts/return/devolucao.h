@@ -66,6 +66,9 @@ struct NumeroFormulario {
   bool seisDigitos = false;  // a drawn number whose last six digits are 0 moves on by one
   // the drawing runs in a transaction of its own (started unless one is open), its statements tagged
   bool transacao = false;
+  // lock, drawing and the closing block share one transaction (started unless one is open): the
+  // closing block commits it, a failure before rolls it back
+  bool transacaoAteFechamento = false;
 };
 
 // A database block that records a return.
@@ -88,6 +91,7 @@ struct Fechamento {
 enum class FormaItens {
   ComSuframa,    // products, discounts of every kind but ES, the Suframa notes of the outgoing invoices
   ComDescontos,  // products, then the discounts PR / CO (any kind but ES) of the referenced invoices
+  Simples,       // the returned items alone, by item and description
 };
 
 // A company whose returns print on another layout's form.
@@ -104,6 +108,8 @@ struct FolhaUnica {
   int larguraFatia = 0, colunaFatia = 0;  // the return's observation in slices after a blank line
   int linhaListaInferior = 0;         // the lower item list starts one below; 0: none
   Tabela listaInferior;               // its cells for a row with product code (line 0)
+  int linhaResumoIcms = 0;            // the inbound invoice's ICMS lines (type 1, taxation 3) from here; 0: none
+  Tabela resumoIcms;                  // the cells of one such line (line 0)
 };
 
 struct LayoutDevolucao {
@@ -115,6 +121,9 @@ struct LayoutDevolucao {
   LayoutDoHost* demaisEmpresas = nullptr;  // the form of every company not listed; nullptr: this layout's own
   bool semAbortar = false;
   bool dialogo = false;  // the host's print dialog first; a refusal ends the call before the job opens
+  // the print confirmation is the current return's: without one on the host's screen (its
+  // "Q_Devolucao" with a row, and its PrintDialog1) the call is refused before anything opens
+  bool exigeCorrente = false;
   bool preview = false;
   bool setup = true;  // the printer set-up after the job opens; a refusal ends the call
   bool gerenciador = false;  // print through the system's print manager
@@ -129,7 +138,8 @@ struct LayoutDevolucao {
   std::vector<Fechamento> fechamentos = {Fechamento{}};
 
   // the page header; NUMERO_FORMULARIO (the form number), NUMERO_TEXTO ("000000"), CNPJ_CPF_CLIENTE,
-  // DOCUMENTO_CLIENTE (the tax id cut by position), INSCRICAO_CLIENTE, CFOP_TEXTO computed
+  // DOCUMENTO_CLIENTE (the tax id cut by position), NUMERO_SIMPLES (plain digits), INSCRICAO_CLIENTE,
+  // CFOP_TEXTO computed
   Tabela cabecalho;
   int itensPorPagina = 0;  // N
   int linhaBase = 0;       // one above the first item line
@@ -153,6 +163,8 @@ QString cnpjDaTransportadora(const QString& cgc);
 // The client's tax id cut by position: 'J' 2.3.3/4-2, else 3.3.3-2; missing positions give empty
 // pieces, so an empty id prints its separators alone.
 QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa);
+// The current return of the host's screen: its "Q_Devolucao" open with a row, and its PrintDialog1.
+bool temDevolucaoCorrente(ui::TComponent* tela);
 // The refusal of returns that would print on different forms.
 QString textoFormulariosDiferentes(const QString& empresas);
 // The pages a return of n item rows takes at N rows a page.

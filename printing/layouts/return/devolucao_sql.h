@@ -159,12 +159,12 @@ SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Cod. S
    AND C.DATA_VALIDADE_SUFRAMA >= NS.DATA_EMISSAO)%1)";
 }
 
-// The returned products of the referenced invoices, then their discounts (any kind but ES), ordered
-// by product code (the discounts, without one, last) and item. A line total follows the outgoing
-// item's billing type ('P' weight, 'U' quantity); without one, the product's unit ('KG' by weight).
-inline const char* itensComDescontos() {
-  return R"(SELECT * FROM (
-SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, I.ID_DEVOLUCAO_CLIENTE_NOTA, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,
+// The returned products of the referenced invoices. A line total follows the outgoing item's billing
+// type ('P' weight, 'U' quantity); without one, the product's unit ('KG' by weight). With discounts:
+// then the referenced invoices' discounts (any kind but ES), ordered by product code (the discounts,
+// without one, last) and item.
+inline QString itensDevolvidos() {
+  return QStringLiteral(R"(SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, I.ID_DEVOLUCAO_CLIENTE_NOTA, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,
        I.VALOR_UNITARIO, I.PESO,
        DECODE(NVL(ISP.TIPO_UNIDADE_MEDIDA, DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', 'P', 'U')), 'P',
               I.PESO * I.VALOR_UNITARIO, I.QUANTIDADE * I.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
@@ -185,7 +185,11 @@ SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, I.ID_DEVOLUCAO_CLIENTE_NOTA, I.SEQUENCIAL_PR
    AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS
    AND IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
    AND IG.DESTINO = E.CODIGO_REGIAO_UF
-   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)");
+}
+
+inline QString itensComDescontos() {
+  return QStringLiteral("SELECT * FROM (\n") + itensDevolvidos() + QStringLiteral(R"(
 UNION ALL
 SELECT NULL, NULL, NULL, 0, 0, 0, 0,
        DECODE(NSD.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||
@@ -195,7 +199,22 @@ SELECT NULL, NULL, NULL, 0, 0, 0, 0,
  WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
    AND NSD.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
    AND NSD.TIPO_DESCONTO <> 'ES')
- ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM)";
+ ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM)");
+}
+
+// The returned items alone.
+inline QString itensSimples() {
+  return itensDevolvidos() + QStringLiteral("\n ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM, P.DESCRICAO_FATURAMENTO");
+}
+
+// The inbound invoice's ICMS lines of taxation 3, with the first 20 characters of their notes.
+inline const char* resumoIcmsEntrada() {
+  return R"(SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,
+       SUBSTR(OBSERVACOES, 1, 20) OBSERVACAO
+  FROM ZORDA_MAT.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND CODIGO_TIPO_IMPOSTO = 1
+   AND CODIGO_TIPO_TRIBUTACAO = 3)";
 }
 
 // The companies of the returns handed over, by their referenced invoices; a return without any reads
