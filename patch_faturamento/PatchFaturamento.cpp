@@ -28,6 +28,7 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/return/devolucao_gorvant.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
@@ -150,6 +151,10 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_dravonnenorte",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_halvisca",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoHalviscaNovo",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
                                                    &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
@@ -248,6 +253,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_ca
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_dravonnenorte,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_halvisca,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoHalviscaNovo,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)

@@ -131,12 +131,13 @@ TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
       QStringLiteral("65,13 [normal] Folha 01 / 02 - Continua...")));
 }
 
-// Each one-page return form prints the demo return 7302 through the host's print call.
-TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachOnePageReturnForm) {
+// Each return form that needs no current return prints the demo return 7302 through the host's print call.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachReturnForm) {
   const std::pair<const char*, int> formularios[] = {
       {"ex_impressao_nota_devolucao_gorvant_sorvalde", 96}, {"ex_impressao_nota_devolucao_gorvant_quinatro", 96},
       {"ex_ImpressaoNotaDevolucaoQuorvel", 66},             {"ex_impressao_nota_devolucao_gorvant", 86},
-      {"ex_impressao_nota_devolucao_gorvant_continuo", 96}, {"ex_impressao_nota_devolucao_calvetto", 86}};
+      {"ex_impressao_nota_devolucao_gorvant_continuo", 96}, {"ex_impressao_nota_devolucao_calvetto", 86},
+      {"ex_impressao_nota_devolucao_halvisca", 68},         {"ex_ImpressaoNotaDevolucaoHalviscaNovo", 68}};
   int previews = 0;
   for (const auto& [nome, linhas] : formularios) {
     SCOPED_TRACE(nome);

@@ -268,7 +268,9 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_devolucao_gorvant", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_gorvant_continuo", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_calvetto", PrintFamily::NotaDevolucao},
-      {"ex_impressao_nota_devolucao_dravonnenorte", PrintFamily::NotaDevolucao}};
+      {"ex_impressao_nota_devolucao_dravonnenorte", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_halvisca", PrintFamily::NotaDevolucao},
+      {"ex_ImpressaoNotaDevolucaoHalviscaNovo", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);

@@ -53,3 +53,7 @@ CREATE TABLE ZORDA_COOP.PROPRIEDADE_RURAL (
   FONE                 VARCHAR2(20),
   CONSTRAINT PK_COOP_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
 );
+-- The inbound invoice's note for internal use, which the Halvisca return forms select.
+ALTER TABLE ZORDA_MAT.NOTA_ENTRADA ADD (
+  USO_INTERNO VARCHAR2(500)
+);

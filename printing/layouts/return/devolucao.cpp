@@ -49,6 +49,8 @@ bool vale(Condicao c, const Registro& r) {
       return nemIC(dev);
     case Condicao::DevolucaoNaoI:
       return dev != QLatin1String("I");
+    case Condicao::DevolucaoNaoINotaEntradaNemIC:
+      return dev != QLatin1String("I") && nemIC(nota);
     case Condicao::DevolucaoNemITipoT:
       return dev != QLatin1String("I") && r.texto(QStringLiteral("TIPO_NOTA")) != QLatin1String("T");
   }
@@ -115,14 +117,15 @@ int imprimeReferencias(const LayoutDevolucao& l, TRDprint& rd, data::Query& ref)
 }
 
 void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fechamentoCompleto) {
-  const char* texto = bloco == Bloco::MarcaDevolucao ? sql::marcaDevolucao()
-                      : bloco == Bloco::ContaProduto ? sql::contaProduto()
-                                                     : fechamentoCompleto;
+  const char* texto = bloco == Bloco::MarcaDevolucao      ? sql::marcaDevolucao()
+                      : bloco == Bloco::ContaProduto      ? sql::contaProduto()
+                      : bloco == Bloco::CompletoSemCommit ? sql::fechamentoSemCommit()
+                                                          : fechamentoCompleto;
   auto q = framework::novaQuery(QString::fromUtf8(texto));
   q->paramByName(QStringLiteral("id_devolucao_cliente")).setValue(r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
   if (bloco != Bloco::MarcaDevolucao)
     q->paramByName(QStringLiteral("nota")).setValue(numero);
-  if (bloco == Bloco::Completo)
+  if (bloco == Bloco::Completo || bloco == Bloco::CompletoSemCommit)
     q->paramByName(QStringLiteral("empresa")).setValue(r.numero(QStringLiteral("CODIGO_EMPRESA")));
   q->execSql();
 }
@@ -144,7 +147,11 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
     framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
     auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(false)));
     abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
-    return proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    double numero = proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    if (l.numero.seisDigitos)
+      numero = RegraSeisDigitos(numero);
+    fechamentos(l, Momento::AoSortear, r, numero);
+    return numero;
   }
   const bool propria = l.numero.transacao && conexao && !conexao->inTransaction();
   if (propria)
@@ -170,7 +177,7 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
 double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
   const double notaEntrada = r.numero(QStringLiteral("NOTA_ENTRADA"));
   if (!l.numero.porControle)
-    return notaEntrada;
+    return l.numero.sorteia && vale(l.numero.novo, r) ? sorteiaNumero(l, r, conexao) : notaEntrada;
   const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
   const bool controlado = !controle.isNull() && controle.isValid() && controle.toDouble() == 0;
   if (!controlado)
@@ -183,8 +190,8 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
 QString textoDosItens(const LayoutDevolucao& l) {
   if (l.itens == FormaItens::ComDescontos)
     return sql::itensComDescontos();
-  if (l.itens == FormaItens::Simples)
-    return sql::itensSimples();
+  if (l.itens == FormaItens::Simples || l.itens == FormaItens::SimplesPorQuantidade)
+    return sql::itensSimples(l.itens == FormaItens::SimplesPorQuantidade);
   return QString::fromUtf8(sql::itens()).arg(l.ordemItens);
 }
 
@@ -254,6 +261,58 @@ void imprimeFolhaUnica(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, da
   }
 }
 
+// The Halvisca carry-forward: rows counted with their ICMS observations, pages closed at `cheia`
+// rows (fewer once a carried total opened the page) while the return takes more than one page.
+void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev) {
+  const Transporte& t = l.transporte;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  int contagem = 0;
+  for (itens->first(); !itens->eof(); itens->next())
+    contagem += itens->fieldByName(QStringLiteral("OBSERVACAO")).isNull() ? 1 : 2;
+  const int paginas = paginasDaDevolucao(contagem, t.porPagina);
+  int restantes = paginas, linha = l.linhaBase, naPagina = 0;
+  double soma = 0;
+  bool transporta = false, continuada = false;
+  const Tabela& cabecalhoSeguinte = t.cabecalhoContinuada.empty() ? l.cabecalho : t.cabecalhoContinuada;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    ++linha;
+    if (transporta && soma != 0) {
+      rd.Imp(linha, t.colunaTransporte, t.deTransporte + printing::formatNumber(soma, t.mascaraDe));
+      continuada = true;
+      transporta = false;
+      ++linha;
+    }
+    ++naPagina;
+    imprimeTabela(rd, l.produto, item, linha);
+    if (!item.valor(QStringLiteral("OBSERVACAO")).isNull()) {
+      ++naPagina;
+      ++linha;
+      rd.Imp(linha, t.colunaObservacaoItem,
+             framework::TextoEmLinha(item.texto(QStringLiteral("OBSERVACAO"))).left(t.larguraObservacaoItem));
+    }
+    soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    // a row with its observation can step over the count: a page is full once it reaches it
+    if (naPagina >= (continuada ? t.cheiaContinuada : t.cheia) && paginas > 1) {
+      transporta = true;
+      ++linha;
+      rd.Imp(linha, t.colunaTransporte, t.aTransportar + printing::formatNumber(soma, t.mascaraA));
+      if (restantes != 0) {
+        imprimeTabela(rd, l.continuada, dev);
+        rd.Novapagina();
+        imprimeTabela(rd, cabecalhoSeguinte, dev);
+        linha = l.linhaBase;
+        --restantes;
+        naPagina = 0;
+      }
+    }
+  }
+  imprimeTabela(rd, l.rodape, dev);
+}
+
 // The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
 // Answers true when a sibling printed the call.
 bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
@@ -292,6 +351,10 @@ bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impr
 void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
   if (l.folhaUnica.limite > 0) {
     imprimeFolhaUnica(l, rd, dev, ref);
+    return;
+  }
+  if (l.transporte.porPagina > 0) {
+    imprimeComTransporte(l, rd, dev);
     return;
   }
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
@@ -395,15 +458,17 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
   data::Connection* conexao = nullptr;
   try {
     // The rural property of the host's screen: its values go into the return query as parameters.
-    auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
-    abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
     auto dev = framework::novaQuery(sql::devolucao(l.consulta));
     conexao = dev->connection();
-    const bool temPropriedade = !prop->eof();
-    dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
-    for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
-      dev->paramByName(QLatin1String(campo))
-          .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
+    if (!l.consulta.propriedadeDaNotaEntrada) {
+      auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
+      abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
+      const bool temPropriedade = !prop->eof();
+      dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
+      for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
+        dev->paramByName(QLatin1String(campo))
+            .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
+    }
     dev->open();
     bool primeira = true;
     for (dev->first(); !dev->eof(); dev->next()) {
@@ -416,6 +481,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
       r.define(QStringLiteral("NUMERO_SIMPLES"), QString::number(static_cast<qint64>(numero)));
+      r.define(QStringLiteral("NUMERO_SEIS"), QString::number(static_cast<qint64>(numero)).right(6));
       r.define(QStringLiteral("CNPJ_CPF_CLIENTE"), DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
       r.define(QStringLiteral("DOCUMENTO_CLIENTE"), documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
       r.define(QStringLiteral("INSCRICAO_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("ISENTO")

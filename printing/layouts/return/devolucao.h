@@ -38,6 +38,11 @@ struct VariacoesDevolucao {
   bool tipoNota = false;                 // the return's TIPO_NOTA
   bool substituicao = false;             // the inbound invoice's ICMS substitution base and tax
   bool horaEntrada = false;              // the server's time of printing as HORA_ENTRADA
+  // the client's name and tax id of the client record, the address, registration, phone and tax id
+  // of the inbound invoice's own rural property where it has them (no entity, no configuration);
+  // the property chosen on the host's screen is not read
+  bool propriedadeDaNotaEntrada = false;
+  bool usoInterno = false;               // the inbound invoice's USO_INTERNO
   const char* ordem = "";                // appended as is (" ORDER BY ...")
 };
 
@@ -50,12 +55,14 @@ enum class Condicao {
   DevolucaoNemIC,        // the return is neither 'I' nor 'C'
   DevolucaoNaoI,         // the return is not 'I'
   DevolucaoNemITipoT,    // the return is not 'I' and its TIPO_NOTA is not 'T'
+  DevolucaoNaoINotaEntradaNemIC,  // the return is not 'I', the inbound invoice neither 'I' nor 'C'
 };
 bool vale(Condicao c, const Registro& devolucao);
 
 // Where the form number comes from.
 struct NumeroFormulario {
-  // false: the inbound invoice's NOTA_ENTRADA. true: by the configuration's `controla_formulario`.
+  // false: the inbound invoice's NOTA_ENTRADA, or with `sorteia` the drawn number when `novo` holds.
+  // true: by the configuration's `controla_formulario`.
   bool porControle = false;
   // `controla_formulario` not 0 (a null too): NOTA_ENTRADA, or 0 when `zeroSemControle`.
   bool zeroSemControle = false;
@@ -74,6 +81,7 @@ struct NumeroFormulario {
 // A database block that records a return.
 enum class Bloco {
   Completo,        // the return 'I' with NUMERO_NOTA_ENTRADA, the company's sequence, COMMIT
+  CompletoSemCommit,  // as Completo, inside the transaction of the drawing (committed with the pages)
   MarcaDevolucao,  // only the return 'I', no commit of its own
   ContaProduto,    // the return 'I' and its lots' product-account entries, COMMIT
 };
@@ -92,6 +100,7 @@ enum class FormaItens {
   ComSuframa,    // products, discounts of every kind but ES, the Suframa notes of the outgoing invoices
   ComDescontos,  // products, then the discounts PR / CO (any kind but ES) of the referenced invoices
   Simples,       // the returned items alone, by item and description
+  SimplesPorQuantidade,  // as Simples; without a billing type a line total is by the quantity
 };
 
 // A company whose returns print on another layout's form.
@@ -110,6 +119,19 @@ struct FolhaUnica {
   Tabela listaInferior;               // its cells for a row with product code (line 0)
   int linhaResumoIcms = 0;            // the inbound invoice's ICMS lines (type 1, taxation 3) from here; 0: none
   Tabela resumoIcms;                  // the cells of one such line (line 0)
+};
+
+// The carry-forward of the Halvisca forms: the rows counted (an item with an ICMS observation counts
+// two), `porPagina` rows a page for the page count; a page closes once its rows reach `cheia`
+// (`cheiaContinuada` after a carried total opened a page) and the return takes more than one page.
+struct Transporte {
+  int porPagina = 0;  // 0: not this carry-forward
+  int cheia = 0, cheiaContinuada = 0;
+  int colunaTransporte = 0;
+  QString deTransporte, aTransportar;  // the texts before the carried total
+  QString mascaraDe, mascaraA;
+  int colunaObservacaoItem = 0, larguraObservacaoItem = 0;
+  Tabela cabecalhoContinuada;  // the header of a continued page (the first page's: `cabecalho`)
 };
 
 struct LayoutDevolucao {
@@ -133,12 +155,14 @@ struct LayoutDevolucao {
   QString ordemItens;  // " ORDER BY ..." of the item query; empty: none
   FormaItens itens = FormaItens::ComSuframa;
   FolhaUnica folhaUnica;  // limite > 0: the one-page form in place of the carry-forward
+  Transporte transporte;  // porPagina > 0: the Halvisca carry-forward
   VariacoesDevolucao consulta;  // what the layout changes in the return query
   NumeroFormulario numero;
   std::vector<Fechamento> fechamentos = {Fechamento{}};
 
   // the page header; NUMERO_FORMULARIO (the form number), NUMERO_TEXTO ("000000"), CNPJ_CPF_CLIENTE,
-  // DOCUMENTO_CLIENTE (the tax id cut by position), NUMERO_SIMPLES (plain digits), INSCRICAO_CLIENTE,
+  // DOCUMENTO_CLIENTE (the tax id cut by position), NUMERO_SIMPLES (plain digits), NUMERO_SEIS (plain
+  // digits, the last six of a longer number), INSCRICAO_CLIENTE,
   // CFOP_TEXTO computed
   Tabela cabecalho;
   int itensPorPagina = 0;  // N

@@ -23,6 +23,8 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
   s += v.observacaoDaNotaEntrada ? QStringLiteral("NE.OBSERVACOES OBSERVACAO,") : QStringLiteral("D.OBSERVACAO,");
   if (v.tipoNota)
     s += QStringLiteral(" D.TIPO_NOTA,");
+  if (v.usoInterno)
+    s += QStringLiteral(" NE.USO_INTERNO,");
   if (v.horaEntrada)
     s += QStringLiteral(" TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
   s += QStringLiteral(R"(
@@ -52,8 +54,16 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
   s += QStringLiteral("C.LIMITE_CREDITO, C.ID_ENTIDADE, C.PONTO_REFERENCIA,\n       C.FONE FONE_CLIENTE, C.FAX FAX_CLIENTE,");
   if (!v.semCobrancaNemVolumes)
     s += QStringLiteral("\n       C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA ENDERECO_COBRANCA,");
-  s += v.clienteSemEntidade ? QStringLiteral("\n       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,")
+  s += v.clienteSemEntidade || v.propriedadeDaNotaEntrada ? QStringLiteral("\n       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,")
                             : QStringLiteral("\n       E.CODIGO_ENTIDADE || ' - ' || E.NOME RAZAO_SOCIAL_CLIENTE,");
+  if (v.propriedadeDaNotaEntrada)
+    s += QStringLiteral(R"(
+       NVL(PR.ENDERECO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE, NVL(PR.BAIRRO, C.BAIRRO) BAIRRO_CLIENTE,
+       DECODE(C.UF, 'EX', '', NVL(PR.INSCRICAO_PRODUTOR, C.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,
+       NVL(PR.CIDADE, C.CIDADE) CIDADE_CLIENTE, DECODE(C.UF, 'EX', '', NVL(PR.CEP, C.CEP)) CEP_CLIENTE,
+       DECODE(C.UF, 'EX', '', NVL(PR.UF, C.UF)) UF_CLIENTE, NVL(PR.FONE, C.FONE) FONE_PROPRIEDADE,
+       NVL(PR.CNPJ, C.CGC) CGC_CLIENTE,)");
+  else
   s += QStringLiteral(R"(
        DECODE(:tem_propriedade, 1, :endereco, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE,
        DECODE(:tem_propriedade, 1, :bairro, C.BAIRRO) BAIRRO_CLIENTE,
@@ -61,6 +71,9 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
        DECODE(:tem_propriedade, 1, :cidade, C.CIDADE) CIDADE_CLIENTE,
        DECODE(:tem_propriedade, 1, :cep, DECODE(C.UF, 'EX', '', C.CEP)) CEP_CLIENTE,
        DECODE(:tem_propriedade, 1, :uf, DECODE(C.UF, 'EX', '', C.UF)) UF_CLIENTE,)");
+  if (v.propriedadeDaNotaEntrada)
+    ;
+  else
   s += v.clienteSemEntidade ? QStringLiteral("\n       C.CGC CGC_CLIENTE,") : QStringLiteral(R"(
        DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C',
               DECODE(E.UF, 'EX', '', REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '-', ''), '/', '')),
@@ -85,13 +98,18 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
        ZORDA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,
        ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO)");
   s += QStringLiteral("\n  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D, ZORDA_MAT.NOTA_ENTRADA NE, ZORDA_FIN.CLIENTE C,");
+  if (v.propriedadeDaNotaEntrada)
+    s += QStringLiteral("\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T, ZORDA_COOP.PROPRIEDADE_RURAL PR");
+  else
   s += v.clienteSemEntidade ? QStringLiteral("\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T")
                             : QStringLiteral(" ZORDA_VEN.ENTIDADE E,\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T, "
                                              "ZORDA.CONFIG_ZORDA CFG");
   s += QStringLiteral(R"(
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
    AND C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE)");
-  if (!v.clienteSemEntidade)
+  if (v.propriedadeDaNotaEntrada)
+    s += QStringLiteral("\n   AND NE.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL (+)");
+  else if (!v.clienteSemEntidade)
     s += v.entidadeExterna ? QStringLiteral("\n   AND C.ID_ENTIDADE = E.ID_ENTIDADE (+)")
                            : QStringLiteral("\n   AND E.ID_ENTIDADE = C.ID_ENTIDADE");
   s += QStringLiteral(R"(
@@ -163,14 +181,15 @@ SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Cod. S
 // type ('P' weight, 'U' quantity); without one, the product's unit ('KG' by weight). With discounts:
 // then the referenced invoices' discounts (any kind but ES), ordered by product code (the discounts,
 // without one, last) and item.
-inline QString itensDevolvidos() {
+// porQuantidade: without a billing type the quantity, whatever the product's unit.
+inline QString itensDevolvidos(bool porQuantidade = false) {
   return QStringLiteral(R"(SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, I.ID_DEVOLUCAO_CLIENTE_NOTA, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,
        I.VALOR_UNITARIO, I.PESO,
-       DECODE(NVL(ISP.TIPO_UNIDADE_MEDIDA, DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', 'P', 'U')), 'P',
+       DECODE(NVL(ISP.TIPO_UNIDADE_MEDIDA, %1), 'P',
               I.PESO * I.VALOR_UNITARIO, I.QUANTIDADE * I.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
        P.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, P.CODIGO_UNIDADE_MEDIDA, P.CLASSIFICACAO_FISCAL,
        P.CODIGO_PRODUTO, P.EMBALAGEM, ISP.DESCONTO, NS.NOTA_SAIDA, IG.CODIGO_SITUACAO_TRIBUTARIA, IG.OBSERVACAO,
-       IG.ALIQUOTA_ICMS, 0 VALOR_DESCONTO, DN.SEQUENCIAL_NOTA_SAIDA
+       IG.ALIQUOTA_ICMS, 0 VALOR_DESCONTO, DN.SEQUENCIAL_NOTA_SAIDA, ISP.ALIQUOTA_IPI, ISP.VALOR_IPI
   FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I, ZORDA_VEN.PRODUTO P,
        ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C, ZORDA_MAT.ESTADO E,
        ZORDA_VEN.GRUPO_ICMS G, ZORDA_VEN.ITEM_GRUPO_ICMS IG
@@ -185,7 +204,8 @@ inline QString itensDevolvidos() {
    AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS
    AND IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
    AND IG.DESTINO = E.CODIGO_REGIAO_UF
-   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)");
+   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)")
+      .arg(porQuantidade ? QStringLiteral("'U'") : QStringLiteral("DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', 'P', 'U')"));
 }
 
 inline QString itensComDescontos() {
@@ -194,7 +214,7 @@ UNION ALL
 SELECT NULL, NULL, NULL, 0, 0, 0, 0,
        DECODE(NSD.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||
        TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%',
-       NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, NSD.VALOR, NULL
+       NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, NSD.VALOR, NULL, 0, 0
   FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA_DESCONTO NSD
  WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
    AND NSD.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
@@ -203,8 +223,8 @@ SELECT NULL, NULL, NULL, 0, 0, 0, 0,
 }
 
 // The returned items alone.
-inline QString itensSimples() {
-  return itensDevolvidos() + QStringLiteral("\n ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM, P.DESCRICAO_FATURAMENTO");
+inline QString itensSimples(bool porQuantidade = false) {
+  return itensDevolvidos(porQuantidade) + QStringLiteral("\n ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM, P.DESCRICAO_FATURAMENTO");
 }
 
 // The inbound invoice's ICMS lines of taxation 3, with the first 20 characters of their notes.
@@ -272,6 +292,16 @@ inline const char* fechamentoNoSorteio() {
   UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
    WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota;
   COMMIT;
+END;)";
+}
+
+// The closing block inside the transaction of the drawing: no commit of its own.
+inline const char* fechamentoSemCommit() {
+  return R"(BEGIN
+  UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota
+   WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente;
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota;
 END;)";
 }
 
