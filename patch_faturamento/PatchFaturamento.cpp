@@ -29,6 +29,7 @@
 #include "printing/layouts/return/devolucao_gorvant.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Brivatta.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
@@ -155,6 +156,8 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoHalviscaNovo",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_brivatta",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoBrivatta),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
                                                    &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
@@ -257,6 +260,8 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_ha
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoHalviscaNovo,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_brivatta,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoBrivatta)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)

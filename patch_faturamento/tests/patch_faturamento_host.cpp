@@ -270,7 +270,8 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_devolucao_calvetto", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_dravonnenorte", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_halvisca", PrintFamily::NotaDevolucao},
-      {"ex_ImpressaoNotaDevolucaoHalviscaNovo", PrintFamily::NotaDevolucao}};
+      {"ex_ImpressaoNotaDevolucaoHalviscaNovo", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_brivatta", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);

@@ -263,32 +263,58 @@ void imprimeFolhaUnica(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, da
 
 // The Halvisca carry-forward: rows counted with their ICMS observations, pages closed at `cheia`
 // rows (fewer once a carried total opened the page) while the return takes more than one page.
-void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev) {
+void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
   const Transporte& t = l.transporte;
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
   imprimeTabela(rd, l.cabecalho, dev);
   auto itens = framework::novaQuery(textoDosItens(l));
   abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  const auto comObservacao = [&](const Registro& item) {
+    return t.colunaObservacaoItem > 0 && !item.valor(QStringLiteral("OBSERVACAO")).isNull();
+  };
   int contagem = 0;
   for (itens->first(); !itens->eof(); itens->next())
-    contagem += itens->fieldByName(QStringLiteral("OBSERVACAO")).isNull() ? 1 : 2;
+    contagem += comObservacao(Registro(itens.get())) ? 2 : 1;
   const int paginas = paginasDaDevolucao(contagem, t.porPagina);
-  int restantes = paginas, linha = l.linhaBase, naPagina = 0;
+  dev.define(QStringLiteral("PAGINAS"), printing::formatNumber(paginas, QStringLiteral("00")));
+  int restantes = paginas, pagina = 0, linha = l.linhaBase, naPagina = 0;
   double soma = 0;
   bool transporta = false, continuada = false;
   const Tabela& cabecalhoSeguinte = t.cabecalhoContinuada.empty() ? l.cabecalho : t.cabecalhoContinuada;
+  const auto quebra = [&] {
+    if (naPagina < (continuada ? t.cheiaContinuada : t.cheia) || paginas <= 1)
+      return;
+    transporta = true;
+    ++linha;
+    rd.Imp(linha, t.colunaTransporteA > 0 ? t.colunaTransporteA : t.colunaTransporte,
+           t.aTransportar + printing::formatNumber(soma, t.mascaraA));
+    if (restantes != 0) {
+      ++pagina;
+      dev.define(QStringLiteral("PAGINA"), printing::formatNumber(pagina, QStringLiteral("00")));
+      imprimeTabela(rd, l.continuada, dev);
+      imprimeTabela(rd, l.canhoto, dev);
+      rd.Novapagina();
+      imprimeTabela(rd, cabecalhoSeguinte, dev);
+      linha = l.linhaBase;
+      --restantes;
+      naPagina = 0;
+    }
+  };
   for (itens->first(); !itens->eof(); itens->next()) {
     Registro item(itens.get());
+    if (t.antesDaLinha)
+      quebra();
     ++linha;
-    if (transporta && soma != 0) {
+    if (transporta && (t.soPositivo ? soma > 0 : soma != 0)) {
       rd.Imp(linha, t.colunaTransporte, t.deTransporte + printing::formatNumber(soma, t.mascaraDe));
       continuada = true;
       transporta = false;
       ++linha;
     }
     ++naPagina;
-    imprimeTabela(rd, l.produto, item, linha);
-    if (!item.valor(QStringLiteral("OBSERVACAO")).isNull()) {
+    const bool comProduto = !item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull();
+    imprimeTabela(rd, comProduto ? l.produto : l.descricao, item, linha);
+    if (comObservacao(item)) {
       ++naPagina;
       ++linha;
       rd.Imp(linha, t.colunaObservacaoItem,
@@ -296,21 +322,17 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev)
     }
     soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
     // a row with its observation can step over the count: a page is full once it reaches it
-    if (naPagina >= (continuada ? t.cheiaContinuada : t.cheia) && paginas > 1) {
-      transporta = true;
-      ++linha;
-      rd.Imp(linha, t.colunaTransporte, t.aTransportar + printing::formatNumber(soma, t.mascaraA));
-      if (restantes != 0) {
-        imprimeTabela(rd, l.continuada, dev);
-        rd.Novapagina();
-        imprimeTabela(rd, cabecalhoSeguinte, dev);
-        linha = l.linhaBase;
-        --restantes;
-        naPagina = 0;
-      }
-    }
+    if (!t.antesDaLinha)
+      quebra();
   }
   imprimeTabela(rd, l.rodape, dev);
+  if (paginas > 1)
+    imprimeTabela(rd, l.ultimaPagina, dev);
+  if (l.refL0 > 0) {
+    abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+    imprimeReferencias(l, rd, ref);
+  }
+  imprimeTabela(rd, l.canhoto, dev);
 }
 
 // The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
@@ -354,7 +376,7 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
     return;
   }
   if (l.transporte.porPagina > 0) {
-    imprimeComTransporte(l, rd, dev);
+    imprimeComTransporte(l, rd, dev, ref);
     return;
   }
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));

@@ -43,6 +43,7 @@ struct VariacoesDevolucao {
   // the property chosen on the host's screen is not read
   bool propriedadeDaNotaEntrada = false;
   bool usoInterno = false;               // the inbound invoice's USO_INTERNO
+  bool tipoPessoaTransportadora = false; // the carrier's entity type as TIPO_PESSOA_TRANSP
   const char* ordem = "";                // appended as is (" ORDER BY ...")
 };
 
@@ -121,13 +122,18 @@ struct FolhaUnica {
   Tabela resumoIcms;                  // the cells of one such line (line 0)
 };
 
-// The carry-forward of the Halvisca forms: the rows counted (an item with an ICMS observation counts
-// two), `porPagina` rows a page for the page count; a page closes once its rows reach `cheia`
-// (`cheiaContinuada` after a carried total opened a page) and the return takes more than one page.
+// The carry-forward of the Halvisca and Brivatta forms: the rows counted (with a column for it, an item
+// with an ICMS observation counts two), `porPagina` rows a page for the page count; a page closes once
+// its rows reach `cheia` (`cheiaContinuada` after a carried total opened a page) and the return takes
+// more than one page: checked after each row, or before each row (`antesDaLinha`). A closed page gets
+// `continuada` and `canhoto` (PAGINA and PAGINAS defined, "00"), the next `cabecalhoContinuada`.
 struct Transporte {
   int porPagina = 0;  // 0: not this carry-forward
   int cheia = 0, cheiaContinuada = 0;
-  int colunaTransporte = 0;
+  bool antesDaLinha = false;
+  bool soPositivo = false;  // the carried-in line only for a total above 0 (else: not 0)
+  int colunaTransporte = 0;   // the carried-in line, and the carried-out line unless
+  int colunaTransporteA = 0;  // this is not 0
   QString deTransporte, aTransportar;  // the texts before the carried total
   QString mascaraDe, mascaraA;
   int colunaObservacaoItem = 0, larguraObservacaoItem = 0;

@@ -25,6 +25,9 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
     s += QStringLiteral(" D.TIPO_NOTA,");
   if (v.usoInterno)
     s += QStringLiteral(" NE.USO_INTERNO,");
+  if (v.tipoPessoaTransportadora)
+    s += QStringLiteral(
+        "\n       (SELECT ET.TIPO_ENTIDADE FROM ZORDA_VEN.ENTIDADE ET WHERE ET.ID_ENTIDADE = T.ID_ENTIDADE) TIPO_PESSOA_TRANSP,");
   if (v.horaEntrada)
     s += QStringLiteral(" TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
   s += QStringLiteral(R"(
