@@ -30,6 +30,7 @@
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Brivatta.h"
+#include "printing/layouts/return/devolucao_continuo.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
@@ -158,6 +159,10 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_brivatta",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoBrivatta),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_pentrova",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantPentrova),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_belvosta",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantBelvosta),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
                                                    &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
@@ -262,6 +267,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoHalvi
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_brivatta,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoBrivatta)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_pentrova,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantPentrova)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_belvosta,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantBelvosta)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)

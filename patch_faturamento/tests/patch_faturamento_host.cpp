@@ -271,7 +271,9 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_devolucao_dravonnenorte", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_halvisca", PrintFamily::NotaDevolucao},
       {"ex_ImpressaoNotaDevolucaoHalviscaNovo", PrintFamily::NotaDevolucao},
-      {"ex_impressao_nota_devolucao_brivatta", PrintFamily::NotaDevolucao}};
+      {"ex_impressao_nota_devolucao_brivatta", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_pentrova", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_belvosta", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);

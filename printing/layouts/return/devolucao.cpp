@@ -190,6 +190,8 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
 QString textoDosItens(const LayoutDevolucao& l) {
   if (l.itens == FormaItens::ComDescontos)
     return sql::itensComDescontos();
+  if (l.itens == FormaItens::Contados)
+    return sql::itensContados();
   if (l.itens == FormaItens::Simples || l.itens == FormaItens::SimplesPorQuantidade)
     return sql::itensSimples(l.itens == FormaItens::SimplesPorQuantidade);
   return QString::fromUtf8(sql::itens()).arg(l.ordemItens);
@@ -335,6 +337,64 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
   imprimeTabela(rd, l.canhoto, dev);
 }
 
+void imprimeContinuo(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const Continuo& c = l.continuo;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  const QString observacao = framework::TextoEmLinha(dev.texto(QStringLiteral("OBSERVACAO"))).trimmed();
+  const int fatias = c.larguraFatia > 0 ? (observacao.size() + c.larguraFatia - 1) / c.larguraFatia : 0;
+  int linha = l.linhaBase, naPagina = 0, noDocumento = 0;
+  double soma = 0;
+  const auto verifica = [&](int total) {
+    const bool ultima = noDocumento == total;
+    if (naPagina <= c.limite && !(ultima && naPagina + fatias > c.limite))
+      return;
+    rd.Imp(linha, c.colunaTransporte, c.aTransportar + printing::formatNumber(soma, c.mascara));
+    imprimeTabela(rd, l.continuada, dev);
+    rd.Novapagina();
+    imprimeTabela(rd, l.cabecalho, dev);
+    linha = l.linhaBase + 1;
+    rd.Imp(linha, c.colunaTransporte, c.deTransporte + printing::formatNumber(soma, c.mascara));
+    naPagina = 2;
+    ++linha;
+  };
+  bool algum = false;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    algum = true;
+    const int total = static_cast<int>(item.numero(QStringLiteral("QTD_ITENS")));
+    ++linha;
+    ++noDocumento;
+    ++naPagina;
+    verifica(total);
+    if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull()) {
+      imprimeTabela(rd, l.produto, item, linha);
+      soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    } else if (item.texto(QStringLiteral("OBSERVACAO")).isEmpty()) {
+      imprimeTabela(rd, l.descricao, item, linha);
+    } else {
+      const QStringList pedacos = LinhasDoTexto(item.texto(QStringLiteral("OBSERVACAO")));
+      for (int i = 0; i < pedacos.size(); ++i) {
+        if (i > 0) {
+          ++linha;
+          ++noDocumento;
+          ++naPagina;
+          verifica(total);
+        }
+        rd.Imp(linha, 8, pedacos.at(i));
+      }
+    }
+  }
+  for (QString resto = algum ? observacao : QString(); !resto.trimmed().isEmpty(); resto.remove(0, c.larguraFatia))
+    rd.Imp(++linha, c.colunaFatia, resto.left(c.larguraFatia));
+  imprimeTabela(rd, l.rodape, dev);
+  abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  imprimeReferencias(l, rd, ref);
+  imprimeTabela(rd, l.fim, dev);
+}
+
 // The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
 // Answers true when a sibling printed the call.
 bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
@@ -373,6 +433,10 @@ bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impr
 void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
   if (l.folhaUnica.limite > 0) {
     imprimeFolhaUnica(l, rd, dev, ref);
+    return;
+  }
+  if (l.continuo.limite > 0) {
+    imprimeContinuo(l, rd, dev, ref);
     return;
   }
   if (l.transporte.porPagina > 0) {

@@ -102,6 +102,7 @@ enum class FormaItens {
   ComDescontos,  // products, then the discounts PR / CO (any kind but ES) of the referenced invoices
   Simples,       // the returned items alone, by item and description
   SimplesPorQuantidade,  // as Simples; without a billing type a line total is by the quantity
+  Contados,      // ComDescontos by description, every row with the number of rows (QTD_ITENS)
 };
 
 // A company whose returns print on another layout's form.
@@ -140,6 +141,18 @@ struct Transporte {
   Tabela cabecalhoContinuada;  // the header of a continued page (the first page's: `cabecalho`)
 };
 
+// The carry-forward of the Gorvant continuous forms: before a row prints its page count grows and is
+// checked; the page breaks when it passes `limite`, or when the return's last row and the
+// observation's slices (`larguraFatia`) would pass it. The break prints the carried-out total on the
+// row's line, `continuada`, a new page with the header, the carried-in total on the next line; the
+// observation follows the last row in slices.
+struct Continuo {
+  int limite = 0;  // 0: not this carry-forward
+  int colunaTransporte = 0;
+  QString aTransportar, deTransporte, mascara;
+  int larguraFatia = 0, colunaFatia = 0;
+};
+
 struct LayoutDevolucao {
   const char* procedimento = "";
   // Redirect: the companies of the returns handed over (their referenced invoices; none reads as 0)
@@ -162,6 +175,7 @@ struct LayoutDevolucao {
   FormaItens itens = FormaItens::ComSuframa;
   FolhaUnica folhaUnica;  // limite > 0: the one-page form in place of the carry-forward
   Transporte transporte;  // porPagina > 0: the Halvisca carry-forward
+  Continuo continuo;      // limite > 0: the continuous forms' carry-forward
   VariacoesDevolucao consulta;  // what the layout changes in the return query
   NumeroFormulario numero;
   std::vector<Fechamento> fechamentos = {Fechamento{}};

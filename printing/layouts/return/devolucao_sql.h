@@ -225,6 +225,14 @@ SELECT NULL, NULL, NULL, 0, 0, 0, 0,
  ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM)");
 }
 
+// The items with their discounts by description, each row carrying the number of rows.
+inline QString itensContados() {
+  QString s = itensComDescontos();
+  s.chop(QStringLiteral("\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM").size());
+  return QStringLiteral("SELECT I.*, COUNT(1) OVER () QTD_ITENS FROM (") + s +
+         QStringLiteral(") I\n ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA");
+}
+
 // The returned items alone.
 inline QString itensSimples(bool porQuantidade = false) {
   return itensDevolvidos(porQuantidade) + QStringLiteral("\n ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM, P.DESCRICAO_FATURAMENTO");
