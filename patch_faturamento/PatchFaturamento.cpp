@@ -31,6 +31,7 @@
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Brivatta.h"
 #include "printing/layouts/return/devolucao_continuo.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Yastren.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
@@ -163,6 +164,10 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantPentrova),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_belvosta",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantBelvosta),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_yastren",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoYastren),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_trevolda",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoTrevolda),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
                                                    &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
@@ -271,6 +276,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_go
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantPentrova)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_belvosta,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantBelvosta)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_yastren,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoYastren)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_trevolda,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoTrevolda)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)

@@ -137,7 +137,8 @@ TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachReturnForm) {
       {"ex_impressao_nota_devolucao_gorvant_sorvalde", 96}, {"ex_impressao_nota_devolucao_gorvant_quinatro", 96},
       {"ex_ImpressaoNotaDevolucaoQuorvel", 66},             {"ex_impressao_nota_devolucao_gorvant", 86},
       {"ex_impressao_nota_devolucao_gorvant_continuo", 96}, {"ex_impressao_nota_devolucao_calvetto", 86},
-      {"ex_impressao_nota_devolucao_halvisca", 68},         {"ex_ImpressaoNotaDevolucaoHalviscaNovo", 68}};
+      {"ex_impressao_nota_devolucao_halvisca", 68},         {"ex_ImpressaoNotaDevolucaoHalviscaNovo", 68},
+      {"ex_impressao_nota_devolucao_gorvant_pentrova", 88}, {"ex_impressao_nota_devolucao_gorvant_belvosta", 88}};
   int previews = 0;
   for (const auto& [nome, linhas] : formularios) {
     SCOPED_TRACE(nome);
@@ -149,7 +150,8 @@ TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachReturnForm) {
             QStringLiteral("I"));
 }
 
-// DravonneNorte asks the current return's confirmation: without one the host's screen says so.
+// DravonneNorte, Brivatta, Yastren and Trevolda ask the current return's confirmation: without one the
+// host's screen says so.
 TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheDravonneNorteFormWithTheCurrentReturn) {
   {
     ScriptedMessages script;
@@ -165,6 +167,17 @@ TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheDravonneNorteFormWithTheCurrentRet
   EXPECT_EQ(dialogs.printerDialogCalls, 1);
   ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
   EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 166);
+  // the other forms that ask the current return's confirmation
+  const std::pair<const char*, int> comConfirmacao[] = {{"ex_impressao_nota_devolucao_brivatta", 96},
+                                                       {"ex_impressao_nota_devolucao_yastren", 96},
+                                                       {"ex_impressao_nota_devolucao_trevolda", 166}};
+  int previews = 1;
+  for (const auto& [nome, colunas] : comConfirmacao) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(zorda::host::callPrintExport(host, lib, QString::fromLatin1(nome), {7302}, 0, error, 7302)) << error.toStdString();
+    ASSERT_EQ(dialogs.matrixPreviews.size(), ++previews);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, colunas);
+  }
 }
 
 TEST_F(HostPrintTest, AnExportTheLibraryDoesNotHaveIsReported) {

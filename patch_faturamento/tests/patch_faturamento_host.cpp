@@ -273,7 +273,9 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_ImpressaoNotaDevolucaoHalviscaNovo", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_brivatta", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_gorvant_pentrova", PrintFamily::NotaDevolucao},
-      {"ex_impressao_nota_devolucao_gorvant_belvosta", PrintFamily::NotaDevolucao}};
+      {"ex_impressao_nota_devolucao_gorvant_belvosta", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_yastren", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_trevolda", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);

@@ -174,8 +174,21 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
   }
 }
 
-double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
+double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao, double& ultimoDaSerie) {
   const double notaEntrada = r.numero(QStringLiteral("NOTA_ENTRADA"));
+  if (l.numero.serie6) {
+    const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
+    if (controle.isNull() || !controle.isValid() || controle.toDouble() != 1 ||
+        r.texto(QStringLiteral("SITUACAO_DEVOLUCAO")) == QLatin1String("I"))
+      return notaEntrada;
+    auto q = framework::novaQuery(QString::fromUtf8(sql::proximaSerie6()));
+    abreCom(*q, QStringLiteral("codigo_empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
+    const double regra = q->eof() ? 0 : q->fieldByName(QStringLiteral("numero_nota")).asFloat();
+    // two returns of one run never share a number: the tables learn it only from the closing block
+    const double numero = ultimoDaSerie > 0 ? std::max(regra, ultimoDaSerie + 1) : regra;
+    ultimoDaSerie = numero;
+    return numero;
+  }
   if (!l.numero.porControle)
     return l.numero.sorteia && vale(l.numero.novo, r) ? sorteiaNumero(l, r, conexao) : notaEntrada;
   const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
@@ -190,6 +203,8 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
 QString textoDosItens(const LayoutDevolucao& l) {
   if (l.itens == FormaItens::ComDescontos)
     return sql::itensComDescontos();
+  if (l.itens == FormaItens::ComObservacoesCorpo)
+    return sql::itensComObservacoesCorpo();
   if (l.itens == FormaItens::Contados)
     return sql::itensContados();
   if (l.itens == FormaItens::Simples || l.itens == FormaItens::SimplesPorQuantidade)
@@ -297,7 +312,7 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
       imprimeTabela(rd, l.canhoto, dev);
       rd.Novapagina();
       imprimeTabela(rd, cabecalhoSeguinte, dev);
-      linha = l.linhaBase;
+      linha = t.linhaAposQuebra > 0 ? t.linhaAposQuebra : l.linhaBase;
       --restantes;
       naPagina = 0;
     }
@@ -315,7 +330,10 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
     }
     ++naPagina;
     const bool comProduto = !item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull();
-    imprimeTabela(rd, comProduto ? l.produto : l.descricao, item, linha);
+    if (!comProduto && t.colunaLinhasObservacao > 0 && !item.texto(QStringLiteral("OBSERVACAO")).isEmpty())
+      imprimeLinhas(rd, item.texto(QStringLiteral("OBSERVACAO")), linha, t.colunaLinhasObservacao);
+    else
+      imprimeTabela(rd, comProduto ? l.produto : l.descricao, item, linha);
     if (comObservacao(item)) {
       ++naPagina;
       ++linha;
@@ -522,9 +540,9 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
                    ui::MB_OK | ui::MB_ICONWARNING);
     return;
   }
-  if (l.exigeCorrente && !framework::PrintDialogDaTela(owner).Execute())
-    return;
   if ((!l.redirecoes.empty() || l.demaisEmpresas) && redireciona(l, owner, impressora))
+    return;
+  if (l.exigeCorrente && !framework::PrintDialogDaTela(owner).Execute())
     return;
   auto ref = framework::novaQuery(QString::fromUtf8(sql::referencias()));
   if (l.dialogo && !framework::PrintDialogDaTela(framework::F_Devolucao_Corrente.get()).Execute())
@@ -557,12 +575,13 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
     }
     dev->open();
     bool primeira = true;
+    double ultimoDaSerie = 0;
     for (dev->first(); !dev->eof(); dev->next()) {
       if (!primeira)
         rd.Novapagina();
       primeira = false;
       Registro r(dev.get());
-      const double numero = numeroDoFormulario(l, r, dev->connection());
+      const double numero = numeroDoFormulario(l, r, dev->connection(), ultimoDaSerie);
       r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));

@@ -77,6 +77,9 @@ struct NumeroFormulario {
   // lock, drawing and the closing block share one transaction (started unless one is open): the
   // closing block commits it, a failure before rolls it back
   bool transacaoAteFechamento = false;
+  // `controla_formulario` 1 and the return not 'I': one above the company's highest series-6 NF
+  // number of either direction, and above every number this run gave; else NOTA_ENTRADA
+  bool serie6 = false;
 };
 
 // A database block that records a return.
@@ -103,6 +106,7 @@ enum class FormaItens {
   Simples,       // the returned items alone, by item and description
   SimplesPorQuantidade,  // as Simples; without a billing type a line total is by the quantity
   Contados,      // ComDescontos by description, every row with the number of rows (QTD_ITENS)
+  ComObservacoesCorpo,  // ComDescontos, then the referenced invoices' body observations in rows of 130
 };
 
 // A company whose returns print on another layout's form.
@@ -133,6 +137,8 @@ struct Transporte {
   int cheia = 0, cheiaContinuada = 0;
   bool antesDaLinha = false;
   bool soPositivo = false;  // the carried-in line only for a total above 0 (else: not 0)
+  int linhaAposQuebra = 0;  // the current line on a continued page; 0: linhaBase
+  int colunaLinhasObservacao = 0;  // a row without product code with an observation (ImprimeLinhas)
   int colunaTransporte = 0;   // the carried-in line, and the carried-out line unless
   int colunaTransporteA = 0;  // this is not 0
   QString deTransporte, aTransportar;  // the texts before the carried total

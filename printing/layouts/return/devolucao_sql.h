@@ -225,6 +225,35 @@ SELECT NULL, NULL, NULL, 0, 0, 0, 0,
  ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM)");
 }
 
+// The items and discounts, then the body observation of every referenced invoice in up to three rows
+// of 130 characters.
+inline QString itensComObservacoesCorpo() {
+  QString s = itensComDescontos();
+  s.chop(QStringLiteral(")\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM").size());
+  for (int parte = 0; parte < 3; ++parte)
+    s += QStringLiteral(R"(
+UNION ALL
+SELECT NULL, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, SUBSTR(N.OBSERVACOES_CORPO, %1, 130),
+       0, 0, NULL, 0, 0
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA N
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND N.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND LENGTH(N.OBSERVACOES_CORPO) > %2)")
+             .arg(1 + 130 * parte)
+             .arg(130 * parte);
+  return s + QStringLiteral(")\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM");
+}
+
+// The company's next series-6 NF number, of the inbound and the outgoing invoices.
+inline const char* proximaSerie6() {
+  return R"(SELECT MAX(nota_entrada) + 1 numero_nota
+  FROM (SELECT MAX(nota_entrada) nota_entrada FROM ZORDA_MAT.NOTA_ENTRADA
+         WHERE codigo_empresa = :codigo_empresa AND serie = '6' AND especie = 'NF'
+        UNION ALL
+        SELECT MAX(nota_saida) nota_entrada FROM ZORDA_MAT.NOTA_SAIDA
+         WHERE codigo_empresa = :codigo_empresa AND serie = '6' AND especie = 'NF'))";
+}
+
 // The items with their discounts by description, each row carrying the number of rows.
 inline QString itensContados() {
   QString s = itensComDescontos();
