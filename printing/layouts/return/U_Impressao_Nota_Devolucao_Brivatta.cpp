@@ -64,6 +64,7 @@ Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos) {
 LayoutDevolucao brivatta() {
   LayoutDevolucao l;
   l.procedimento = "ImprimeNotaDevolucaoBrivatta";
+  l.marca = "/*PRG#7595*/";
   l.exigeCorrente = true;
   l.setup = false;
   l.linhas = 66;

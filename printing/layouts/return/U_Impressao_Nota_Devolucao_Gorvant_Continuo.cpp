@@ -10,6 +10,7 @@ void ImprimeNotaDevolucaoGorvantContinuo(ui::TComponent* owner, printing::TRDpri
   static const LayoutDevolucao l = [] {
     LayoutDevolucao l;
     l.procedimento = "ImprimeNotaDevolucaoGorvantContinuo";
+    l.marca = "/*PRG #7956*/";
     l.redirecoes = {{4, &ImprimeNotaDevolucaoGorvantSorvalde}};
     l.demaisEmpresas = &ImprimeNotaDevolucaoGorvantQuintaro;
     l.semAbortar = true;

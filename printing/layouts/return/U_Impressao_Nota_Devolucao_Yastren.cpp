@@ -73,6 +73,8 @@ LayoutDevolucao layoutYastren(MembroYastren membro) {
                    : membro == MembroYastren::Empresa6 ? "ImprimeNotaDevolucaoYastrenEmpresa6"
                                                        : "ImprimeNotaDevolucaoTrevolda";
   if (membro == MembroYastren::Yastren)
+    l.marca = "/*PRG#6214*/";
+  if (membro == MembroYastren::Yastren)
     l.redirecoes = {{6, &ImprimeNotaDevolucaoYastrenEmpresa6}};
   l.exigeCorrente = true;
   l.setup = false;

@@ -16,6 +16,7 @@
 #include "platform/ui/component.h"
 #include "platform/ui/messages.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace zorda::layouts::devolucao {
@@ -55,6 +56,18 @@ bool vale(Condicao c, const Registro& r) {
       return dev != QLatin1String("I") && r.texto(QStringLiteral("TIPO_NOTA")) != QLatin1String("T");
   }
   return false;
+}
+
+QString comMarca(const QString& sql, const char* marca) {
+  if (!marca || !*marca)
+    return sql;
+  static const QRegularExpression primeira(QStringLiteral("^\\s*(SELECT|BEGIN)\\b"), QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = primeira.match(sql);
+  if (!m.hasMatch())
+    return sql;
+  QString s = sql;
+  s.insert(m.capturedEnd(), QLatin1Char(' ') + QLatin1String(marca));
+  return s;
 }
 
 QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa) {
@@ -116,12 +129,12 @@ int imprimeReferencias(const LayoutDevolucao& l, TRDprint& rd, data::Query& ref)
   return linha;
 }
 
-void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fechamentoCompleto) {
+void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fechamentoCompleto, const char* marca) {
   const char* texto = bloco == Bloco::MarcaDevolucao      ? sql::marcaDevolucao()
                       : bloco == Bloco::ContaProduto      ? sql::contaProduto()
                       : bloco == Bloco::CompletoSemCommit ? sql::fechamentoSemCommit()
                                                           : fechamentoCompleto;
-  auto q = framework::novaQuery(QString::fromUtf8(texto));
+  auto q = framework::novaQuery(comMarca(QString::fromUtf8(texto), marca));
   q->paramByName(QStringLiteral("id_devolucao_cliente")).setValue(r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
   if (bloco != Bloco::MarcaDevolucao)
     q->paramByName(QStringLiteral("nota")).setValue(numero);
@@ -134,7 +147,7 @@ void fechamentos(const LayoutDevolucao& l, Momento momento, const Registro& r, d
   for (const Fechamento& f : l.fechamentos)
     if (f.momento == momento && vale(f.quando, r))
       executaBloco(f.bloco, r, numero,
-                   momento == Momento::AoSortear ? sql::fechamentoNoSorteio() : sql::fechamento());
+                   momento == Momento::AoSortear ? sql::fechamentoNoSorteio() : sql::fechamento(), l.marca);
 }
 
 // The company's next number under the sequence lock; the blocks that go with a drawn number run at
@@ -416,7 +429,7 @@ void imprimeContinuo(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data
 // The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
 // Answers true when a sibling printed the call.
 bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
-  auto q = framework::novaQuery(QString::fromUtf8(sql::empresasDaSelecao()));
+  auto q = framework::novaQuery(comMarca(QString::fromUtf8(sql::empresasDaSelecao()), l.marca));
   q->open();
   QStringList empresas;
   std::vector<LayoutDoHost*> destinos;  // nullptr: this layout's own form
@@ -544,7 +557,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
     return;
   if (l.exigeCorrente && !framework::PrintDialogDaTela(owner).Execute())
     return;
-  auto ref = framework::novaQuery(QString::fromUtf8(sql::referencias()));
+  auto ref = framework::novaQuery(comMarca(QString::fromUtf8(sql::referencias()), l.marca));
   if (l.dialogo && !framework::PrintDialogDaTela(framework::F_Devolucao_Corrente.get()).Execute())
     return;
   if (l.preview)
@@ -562,10 +575,10 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
   data::Connection* conexao = nullptr;
   try {
     // The rural property of the host's screen: its values go into the return query as parameters.
-    auto dev = framework::novaQuery(sql::devolucao(l.consulta));
+    auto dev = framework::novaQuery(comMarca(sql::devolucao(l.consulta), l.marca));
     conexao = dev->connection();
     if (!l.consulta.propriedadeDaNotaEntrada) {
-      auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
+      auto prop = framework::novaQuery(comMarca(QString::fromUtf8(sql::propriedadeRural()), l.marca));
       abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
       const bool temPropriedade = !prop->eof();
       dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);

@@ -161,6 +161,8 @@ struct Continuo {
 
 struct LayoutDevolucao {
   const char* procedimento = "";
+  // The tag comment of the layout's statements ("/*PRG#7920*/"), after their first keyword; empty: none.
+  const char* marca = "";
   // Redirect: the companies of the returns handed over (their referenced invoices; none reads as 0)
   // choose the form. One sibling's form for all: the sibling prints the call, then the silent abort
   // (`semAbortar`: the call returns normally); forms that differ: refused before anything prints.
@@ -213,6 +215,8 @@ QString cnpjDaTransportadora(const QString& cgc);
 // The client's tax id cut by position: 'J' 2.3.3/4-2, else 3.3.3-2; missing positions give empty
 // pieces, so an empty id prints its separators alone.
 QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa);
+// The statement with the tag comment after its first keyword (SELECT or BEGIN); an empty tag leaves it.
+QString comMarca(const QString& sql, const char* marca);
 // The current return of the host's screen: its "Q_Devolucao" open with a row, and its PrintDialog1.
 bool temDevolucaoCorrente(ui::TComponent* tela);
 // The refusal of returns that would print on different forms.

@@ -67,6 +67,7 @@ LayoutDevolucao layoutContinuo(bool belvosta) {
   const PosicoesContinuo& p = belvosta ? kBelvosta : kPentrova;
   LayoutDevolucao l;
   l.procedimento = belvosta ? "ImprimeNotaDevolucaoGorvantBelvosta" : "ImprimeNotaDevolucaoGorvantPentrova";
+  l.marca = "/*PRG #7956*/";
   l.redirecoes = {{4, &ImprimeNotaDevolucaoGorvantSorvalde}, {5, &ImprimeNotaDevolucaoGorvantQuintaro}};
   l.linhas = 88;
   l.colunas = 165;

@@ -37,6 +37,7 @@ Celula valor(const char* nome) { return numero(0, 0, nome, kValor); }
 LayoutDevolucao layoutFolhaUnica(const ColunasFolhaUnica& c) {
   LayoutDevolucao l;
   l.procedimento = c.procedimento;
+  l.marca = c.etiqueta;
   l.linhas = c.linhas;
   l.colunas = c.colunas;
   l.lpp = c.lpp;
@@ -168,6 +169,7 @@ const ColunasFolhaUnica& colunasGorvantQuintaro() {
   static const ColunasFolhaUnica c = [] {
     ColunasFolhaUnica c;
     c.procedimento = "ImprimeNotaDevolucaoGorvantQuintaro";
+    c.etiqueta = "/*PRG#7920*/";
     c.linhas = 96, c.colunas = 150, c.lpp = printing::TLinha::Oito;
     c.horaETipoNota = true;
     c.marca = {2, 85}, c.numero = {2, 120}, c.natureza = {7, 5}, c.cfop = {7, 47};

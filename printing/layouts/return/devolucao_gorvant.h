@@ -15,6 +15,7 @@ struct Pos {
 // Where a member of the one-page template prints each field.
 struct ColunasFolhaUnica {
   const char* procedimento = "";
+  const char* etiqueta = "";  // the tag comment of its statements
   int linhas = 0, colunas = 0;
   printing::TLinha lpp = printing::TLinha::Oito;
   bool gerenciador = false;

@@ -260,6 +260,14 @@ TEST_F(DevolucaoGorvant, ObservacaoEmDuasFatias) {
   EXPECT_TRUE(p.contains(em(25, 16, "B")));
 }
 
+// The tag comment goes after the statement's first keyword; no tag leaves the statement.
+TEST(ComMarca, DepoisDaPrimeiraPalavra) {
+  EXPECT_EQ(comMarca(QStringLiteral(" SELECT NS.NOTA_SAIDA"), "/*PRG#7920*/"), QStringLiteral(" SELECT /*PRG#7920*/ NS.NOTA_SAIDA"));
+  EXPECT_EQ(comMarca(QStringLiteral("BEGIN\n  UPDATE X;"), "/*PRG #7956*/"), QStringLiteral("BEGIN /*PRG #7956*/\n  UPDATE X;"));
+  EXPECT_EQ(comMarca(QStringLiteral("select a from dual"), "/*PRG#6214*/"), QStringLiteral("select /*PRG#6214*/ a from dual"));
+  EXPECT_EQ(comMarca(QStringLiteral("SELECT 1"), ""), QStringLiteral("SELECT 1"));
+}
+
 // Where the companies of the returns send the call.
 struct CasoRedirecao {
   const char* nome;
