@@ -54,12 +54,6 @@ Tabela cabecalho(int colunaEmissao) {
       campo(15, 106, "INSCRICAO_ESTADUAL_CLIENTE"),
   };
 }
-Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos) {
-  Tabela t;
-  for (const auto& [linha, coluna, quantos] : campos)
-    t.push_back(fixo(linha, coluna, QString(quantos, u'*')));
-  return t;
-}
 
 LayoutDevolucao brivatta() {
   LayoutDevolucao l;

@@ -57,12 +57,6 @@ Tabela cabecalho(bool continuada) {
   };
   return t;
 }
-Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos) {
-  Tabela t;
-  for (const auto& [linha, coluna, quantos] : campos)
-    t.push_back(fixo(linha, coluna, QString(quantos, u'*')));
-  return t;
-}
 
 }  // namespace
 

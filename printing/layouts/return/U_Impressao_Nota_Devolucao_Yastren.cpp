@@ -150,8 +150,8 @@ LayoutDevolucao layoutYastren(MembroYastren membro) {
       {p.enderecoCidadeLinha, p.carrierCol, 16}, {p.enderecoCidadeLinha, p.cidade2, 16}, {p.enderecoCidadeLinha, p.uf2, 3},
       {p.enderecoCidadeLinha, 128, 9}, {linhaVolumes, 12, 3}, {linhaVolumes, 20 + d, 5}, {linhaVolumes, 116 + d, 7},
       {linhaVolumes, 142 + d, 7}};
-  for (const auto& [linha, coluna, quantos] : asteriscos)
-    l.continuada.push_back(fixo(linha, coluna, QString(quantos, u'*')));
+  for (const Celula& c : devolucao::asteriscos(asteriscos))
+    l.continuada.push_back(c);
   l.continuada.push_back(calculo(p.folha.linha, p.folha.coluna, [](const Registro& r) {
     return QStringLiteral("Folha ") + r.texto(QStringLiteral("PAGINA")) + QStringLiteral(" / ") + r.texto(QStringLiteral("PAGINAS")) +
            QStringLiteral(" - Continua...");

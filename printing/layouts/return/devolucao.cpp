@@ -58,6 +58,13 @@ bool vale(Condicao c, const Registro& r) {
   return false;
 }
 
+Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos) {
+  Tabela t;
+  for (const auto& [linha, coluna, quantos] : campos)
+    t.push_back(celulas::fixo(linha, coluna, QString(quantos, u'*')));
+  return t;
+}
+
 QString comMarca(const QString& sql, const char* marca) {
   if (!marca || !*marca)
     return sql;

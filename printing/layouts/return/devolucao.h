@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace zorda::ui {
@@ -217,6 +218,8 @@ QString cnpjDaTransportadora(const QString& cgc);
 QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa);
 // The statement with the tag comment after its first keyword (SELECT or BEGIN); an empty tag leaves it.
 QString comMarca(const QString& sql, const char* marca);
+// Asterisks over the value fields of a continued page: (line, column, how many).
+Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos);
 // The current return of the host's screen: its "Q_Devolucao" open with a row, and its PrintDialog1.
 bool temDevolucaoCorrente(ui::TComponent* tela);
 // The refusal of returns that would print on different forms.

@@ -141,8 +141,7 @@ LayoutDevolucao layoutContinuo(bool belvosta) {
                    em(p.bruto, celulas::numero(0, 0, "PESO_BRUTO", QStringLiteral("#,##0.000"), Alinhamento::Direita, 9)),
                    em(p.liquido, celulas::numero(0, 0, "PESO_LIQUIDO", QStringLiteral("#,##0.000"), Alinhamento::Direita, 9))})
     l.rodape.push_back(c);
-  for (const auto& [linha, coluna, quantos] : p.asteriscos)
-    l.continuada.push_back(fixo(linha, coluna, QString(quantos, u'*')));
+  l.continuada = asteriscos(p.asteriscos);
   l.refL0 = p.referencias;
   l.refL1 = 78;
   l.refColuna = 3;

@@ -7,6 +7,7 @@
 
 #include "framework/PrintDialog.h"
 #include "framework/PrintDispatch.h"
+#include "framework/U_ZORDA.h"
 
 inline QString em(int linha, int coluna, const QString& texto, const char* fonte = "normal") {
   return QStringLiteral("%1,%2 [%3] %4").arg(linha).arg(coluna).arg(QLatin1String(fonte), texto);
@@ -93,6 +94,30 @@ class Devolucao : public AvulsaTest {
     return committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
   }
   bool tem(const QStringList& p, const QString& t) { return p.contains(t); }
+  // The returns ids handed over under key 0 and the layout called as its export does; false when
+  // the call ended by the silent abort.
+  template <class Layout>
+  bool imprimeAs(Layout layout, const QList<int>& ids = {1}) {
+    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
+    for (int id : ids)
+      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), id}});
+    try {
+      layout(&tela, &rd);
+    } catch (const zorda::ui::EAbort&) {
+      return false;
+    }
+    return true;
+  }
+  QString sequenciaDaEmpresa1() {
+    return committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  }
+  // The return open on the host's screen (its Q_Devolucao), for the layouts that ask its confirmation.
+  void abreDevolucaoCorrente() {
+    corrente = zorda::framework::novaQuery(QStringLiteral("SELECT ID_DEVOLUCAO_CLIENTE FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
+    new zorda::framework::TDataSetDaTela(&tela, QStringLiteral("Q_Devolucao"), corrente.get());
+    corrente->open();
+  }
+  std::unique_ptr<zorda::data::Query> corrente;
 
   TelaDevolucao tela;
 };

@@ -15,21 +15,9 @@ class DevolucaoBrivatta : public Devolucao {
  public:
   void SetUp() override {
     Devolucao::SetUp();
-    corrente = zorda::framework::novaQuery(QStringLiteral("SELECT ID_DEVOLUCAO_CLIENTE FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
-    new zorda::framework::TDataSetDaTela(&tela, QStringLiteral("Q_Devolucao"), corrente.get());
-    corrente->open();
+    abreDevolucaoCorrente();
   }
-  bool imprimeAs() {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
-    try {
-      ImprimeNotaDevolucaoBrivatta(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      return false;
-    }
-    return true;
-  }
-  std::unique_ptr<zorda::data::Query> corrente;
+  bool imprimeAs() { return Devolucao::imprimeAs(ImprimeNotaDevolucaoBrivatta); }
 };
 
 TEST_F(DevolucaoBrivatta, Pagina) {

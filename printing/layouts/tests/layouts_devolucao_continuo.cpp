@@ -13,17 +13,6 @@ namespace {
 class DevolucaoContinuo : public Devolucao {
  public:
   void semObservacao() { exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL")); }
-  template <class Layout>
-  bool imprimeAs(Layout layout) {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
-    try {
-      layout(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      return false;
-    }
-    return true;
-  }
 };
 
 TEST_F(DevolucaoContinuo, PaginaPentrova) {

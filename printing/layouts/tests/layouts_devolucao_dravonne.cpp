@@ -15,25 +15,9 @@ class DevolucaoDravonne : public Devolucao {
  public:
   void SetUp() override {
     Devolucao::SetUp();
-    corrente = zorda::framework::novaQuery(QStringLiteral("SELECT ID_DEVOLUCAO_CLIENTE FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
-    new zorda::framework::TDataSetDaTela(&tela, QStringLiteral("Q_Devolucao"), corrente.get());
-    corrente->open();
+    abreDevolucaoCorrente();
   }
-  bool imprimeAs(const QList<int>& ids) {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    for (int id : ids)
-      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), id}});
-    try {
-      ImprimeNotaDevolucaoDravonneNorte(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      return false;
-    }
-    return true;
-  }
-  QString sequencia() {
-    return committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
-  }
-  std::unique_ptr<zorda::data::Query> corrente;
+  bool imprimeAs(const QList<int>& ids) { return Devolucao::imprimeAs(ImprimeNotaDevolucaoDravonneNorte, ids); }
 };
 
 TEST_F(DevolucaoDravonne, Pagina) {
@@ -89,7 +73,7 @@ TEST_F(DevolucaoDravonne, Pagina) {
   });
   EXPECT_EQ(pagina().join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
   EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
-  EXPECT_EQ(sequencia(), QStringLiteral("1000"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
 }
 
 // The number by controla_formulario and the inbound invoice's state; what is recorded.
@@ -110,7 +94,7 @@ TEST_P(DevolucaoDravonneNumeros, NumeroEGravacao) {
   ASSERT_TRUE(imprimeAs({1}));
   EXPECT_TRUE(pagina().contains(em(2, 145, QLatin1String(c.impresso), "expandido"))) << pagina().join(u'\n').toStdString();
   EXPECT_EQ(devolucao(), QLatin1String(c.gravado));
-  EXPECT_EQ(sequencia(), QLatin1String(c.sequencia));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QLatin1String(c.sequencia));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +120,7 @@ TEST_F(DevolucaoDravonne, DuasDevolucoesNumerosSeguidos) {
   ASSERT_EQ(paginas(), 2);
   EXPECT_TRUE(pagina(0, 0).contains(em(61, 142, "1000", "expandido")));
   EXPECT_TRUE(pagina(0, 1).contains(em(61, 142, "1001", "expandido")));
-  EXPECT_EQ(sequencia(), QStringLiteral("1001"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1001"));
 }
 
 // The observation: up to 120 characters on line 36; longer, 150 there and the rest (to 300) on 37.
@@ -176,7 +160,7 @@ TEST_F(DevolucaoDravonne, SemDevolucaoCorrenteOuConfirmacaoRecusada) {
   EXPECT_TRUE(imprimeAs({1}));
   EXPECT_EQ(captura.documents().size(), 0);
   EXPECT_EQ(devolucao(), QStringLiteral("G:"));
-  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
 }
 
 // A failure after the number was drawn rolls the drawing back: nothing recorded, the lock released.
@@ -185,7 +169,7 @@ TEST_F(DevolucaoDravonne, FalhaDepoisDoSorteioNaoGrava) {
   exec(QStringLiteral("DROP TABLE ZORDA_MAT.TRIBUTACAO_ENTRADA"));
   EXPECT_ANY_THROW(imprimeAs({1}));
   EXPECT_EQ(devolucao(), QStringLiteral("G:"));
-  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
   EXPECT_EQ(captura.documents().size(), 0);
 }
 

@@ -21,18 +21,6 @@ class DevolucaoGorvant : public Devolucao {
     exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CLASSIFICACAO_FISCAL = '02013000'"));
   }
   // Returns handed over under key 0; false when the call ended by the silent abort.
-  template <class Layout>
-  bool imprimeAs(Layout layout, const QList<int>& ids) {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    for (int id : ids)
-      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), id}});
-    try {
-      layout(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      return false;
-    }
-    return true;
-  }
   void observacao(const QString& texto) {
     exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET OBSERVACOES = :o"), {{QStringLiteral("o"), texto}});
   }

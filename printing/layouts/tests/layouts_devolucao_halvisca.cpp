@@ -12,21 +12,6 @@ namespace {
 
 class DevolucaoHalvisca : public Devolucao {
  public:
-  template <class Layout>
-  bool imprimeAs(Layout layout, const QList<int>& ids = {1}) {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    for (int id : ids)
-      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), id}});
-    try {
-      layout(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      return false;
-    }
-    return true;
-  }
-  QString sequencia() {
-    return committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
-  }
   void semObservacaoIcms() { exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = NULL")); }
 };
 
@@ -75,7 +60,7 @@ TEST_F(DevolucaoHalvisca, Pagina) {
   EXPECT_EQ(pagina().join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
   // recorded with its number; the sequence moved up to it
   EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
-  EXPECT_EQ(sequencia(), QStringLiteral("1000"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
 }
 
 // Rows and pages: where the carried totals print (the totals are the inbound invoice's).
@@ -157,7 +142,7 @@ TEST_P(DevolucaoHalviscaNumeros, Numero) {
   EXPECT_TRUE(pagina().contains(em(3, 130, QLatin1String(c.impresso))));
   EXPECT_TRUE(pagina().contains(em(64, 124, QLatin1String(c.impresso))));
   EXPECT_EQ(devolucao(), QLatin1String(c.gravado));
-  EXPECT_EQ(sequencia(), QLatin1String(c.sequenciaDepois));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QLatin1String(c.sequenciaDepois));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,7 +160,7 @@ TEST_F(DevolucaoHalvisca, FalhaAoImprimirNaoMarca) {
   exec(QStringLiteral("DROP TABLE ZORDA_VEN.ITEM_GRUPO_ICMS"));
   EXPECT_ANY_THROW(imprimeAs(ImprimeNotaDevolucaoHalvisca));
   EXPECT_EQ(devolucao(), QStringLiteral("G:"));
-  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
   EXPECT_EQ(captura.documents().size(), 0);
 }
 

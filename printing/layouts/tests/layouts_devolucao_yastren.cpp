@@ -16,21 +16,7 @@ class DevolucaoYastren : public Devolucao {
   void SetUp() override {
     Devolucao::SetUp();
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (6, 'SEIS', 'FRIG')"));
-    corrente = zorda::framework::novaQuery(QStringLiteral("SELECT ID_DEVOLUCAO_CLIENTE FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
-    new zorda::framework::TDataSetDaTela(&tela, QStringLiteral("Q_Devolucao"), corrente.get());
-    corrente->open();
-  }
-  template <class Layout>
-  bool imprimeAs(Layout layout, const QList<int>& ids = {1}) {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    for (int id : ids)
-      exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :n)"), {{QStringLiteral("n"), id}});
-    try {
-      layout(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      return false;
-    }
-    return true;
+    abreDevolucaoCorrente();
   }
   // A second return (2, inbound invoice 9002 number 556) referring to outgoing invoice 8002.
   void segundaDevolucao() {
@@ -42,7 +28,6 @@ class DevolucaoYastren : public Devolucao {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
                         " SEQUENCIAL_NOTA_SAIDA) VALUES (2, 2, 8002)"));
   }
-  std::unique_ptr<zorda::data::Query> corrente;
 };
 
 TEST_F(DevolucaoYastren, PaginaYastren) {
