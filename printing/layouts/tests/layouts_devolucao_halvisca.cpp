@@ -111,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                       em(41, 105, "               100,00")}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Items with ICMS observations count two rows each: the page is full once its rows reach 19, so a
+// count that steps from 18 to 20 still closes it.
+TEST_F(DevolucaoHalvisca, ObservacoesContamDuasLinhas) {
+  itens(11);
+  ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoHalvisca));
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_TRUE(pagina(0, 0).contains(em(37, 122, "      10,00")));
+  EXPECT_TRUE(pagina(0, 0).contains(em(38, 33, QString(80, u'O'))));
+  EXPECT_TRUE(pagina(0, 0).contains(em(39, 32, "A TRANSPORTAR....    100,00")));
+  EXPECT_TRUE(pagina(0, 1).contains(em(19, 32, "DE TRANSPORTE .....  100,00")));
+  EXPECT_TRUE(pagina(0, 1).contains(em(20, 122, "      10,00")));
+}
+
 // The continued page's postal code is cut as 5-3.
 TEST_F(DevolucaoHalvisca, CepDaPaginaContinuada) {
   semObservacaoIcms();

@@ -148,6 +148,21 @@ TEST_F(DevolucaoYastren, ObservacaoDoCorpoEmLinhas) {
   EXPECT_EQ(observacoes, QStringList({QString(130, u'A'), QString(130, u'B'), QString(40, u'C')}));
 }
 
+// Five referenced invoices: the block lists the first four.
+TEST_F(DevolucaoYastren, QuatroNotasReferenciadas) {
+  itens(1);
+  nota(8005, 705);
+  for (int n = 2; n <= 5; ++n)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:n, 1, 8000 + :n)"),
+         {{QStringLiteral("n"), n}});
+  ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoYastren));
+  const QStringList p = pagina();
+  EXPECT_TRUE(p.contains(em(53, 23, "ENTRADA DEVOLUCAO REFERENTE A:")));
+  EXPECT_TRUE(p.contains(em(57, 23, "NOTA FISCAL Nro. 704 EMITIDA EM: 04/03/2024")));
+  EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const QString& t) { return t.contains(QLatin1String("NOTA FISCAL Nro.")); }), 4);
+}
+
 // Company 6 prints on its own form, then the silent abort; other companies on Yastren's.
 TEST_F(DevolucaoYastren, Empresa6NoSeuFormulario) {
   itens(1);
