@@ -57,3 +57,8 @@ CREATE TABLE ZORDA_COOP.PROPRIEDADE_RURAL (
 ALTER TABLE ZORDA_MAT.NOTA_ENTRADA ADD (
   USO_INTERNO VARCHAR2(500)
 );
+-- The product's IPI rate, which the Yastren company-6 return form prints beside the outgoing item's
+-- IPI value.
+ALTER TABLE ZORDA_VEN.PRODUTO ADD (
+  ALIQUOTA_IPI NUMBER(5,2)
+);

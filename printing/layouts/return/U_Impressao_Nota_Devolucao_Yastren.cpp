@@ -82,7 +82,7 @@ LayoutDevolucao layoutYastren(MembroYastren membro) {
   l.colunas = p.colunas;
   l.lpp = printing::TLinha::Seis;
   l.fonte = printing::TSize::S20cpp;
-  l.itens = FormaItens::ComObservacoesCorpo;
+  l.itens = membro == MembroYastren::Empresa6 ? FormaItens::ComObservacoesCorpoIpiDoProduto : FormaItens::ComObservacoesCorpo;
   l.numero.serie6 = membro == MembroYastren::Trevolda;
   l.fechamentos = {Fechamento{Bloco::Completo, Condicao::NotaEntradaNemIC, Momento::AposPaginas}};
   l.cabecalho = cabecalho(p);

@@ -223,8 +223,8 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
 QString textoDosItens(const LayoutDevolucao& l) {
   if (l.itens == FormaItens::ComDescontos)
     return sql::itensComDescontos();
-  if (l.itens == FormaItens::ComObservacoesCorpo)
-    return sql::itensComObservacoesCorpo();
+  if (l.itens == FormaItens::ComObservacoesCorpo || l.itens == FormaItens::ComObservacoesCorpoIpiDoProduto)
+    return sql::itensComObservacoesCorpo(l.itens == FormaItens::ComObservacoesCorpoIpiDoProduto);
   if (l.itens == FormaItens::Contados)
     return sql::itensContados();
   if (l.itens == FormaItens::Simples || l.itens == FormaItens::SimplesPorQuantidade)

@@ -108,6 +108,7 @@ enum class FormaItens {
   SimplesPorQuantidade,  // as Simples; without a billing type a line total is by the quantity
   Contados,      // ComDescontos by description, every row with the number of rows (QTD_ITENS)
   ComObservacoesCorpo,  // ComDescontos, then the referenced invoices' body observations in rows of 130
+  ComObservacoesCorpoIpiDoProduto,  // as ComObservacoesCorpo, with the product's IPI rate
 };
 
 // A company whose returns print on another layout's form.

@@ -185,14 +185,15 @@ SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Cod. S
 // then the referenced invoices' discounts (any kind but ES), ordered by product code (the discounts,
 // without one, last) and item.
 // porQuantidade: without a billing type the quantity, whatever the product's unit.
-inline QString itensDevolvidos(bool porQuantidade = false) {
+// ipiDoProduto: the IPI rate of the product instead of the outgoing item's.
+inline QString itensDevolvidos(bool porQuantidade = false, bool ipiDoProduto = false) {
   return QStringLiteral(R"(SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, I.ID_DEVOLUCAO_CLIENTE_NOTA, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,
        I.VALOR_UNITARIO, I.PESO,
        DECODE(NVL(ISP.TIPO_UNIDADE_MEDIDA, %1), 'P',
               I.PESO * I.VALOR_UNITARIO, I.QUANTIDADE * I.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
        P.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, P.CODIGO_UNIDADE_MEDIDA, P.CLASSIFICACAO_FISCAL,
        P.CODIGO_PRODUTO, P.EMBALAGEM, ISP.DESCONTO, NS.NOTA_SAIDA, IG.CODIGO_SITUACAO_TRIBUTARIA, IG.OBSERVACAO,
-       IG.ALIQUOTA_ICMS, 0 VALOR_DESCONTO, DN.SEQUENCIAL_NOTA_SAIDA, ISP.ALIQUOTA_IPI, ISP.VALOR_IPI
+       IG.ALIQUOTA_ICMS, 0 VALOR_DESCONTO, DN.SEQUENCIAL_NOTA_SAIDA, %2.ALIQUOTA_IPI, ISP.VALOR_IPI
   FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I, ZORDA_VEN.PRODUTO P,
        ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C, ZORDA_MAT.ESTADO E,
        ZORDA_VEN.GRUPO_ICMS G, ZORDA_VEN.ITEM_GRUPO_ICMS IG
@@ -208,11 +209,12 @@ inline QString itensDevolvidos(bool porQuantidade = false) {
    AND IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
    AND IG.DESTINO = E.CODIGO_REGIAO_UF
    AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)")
-      .arg(porQuantidade ? QStringLiteral("'U'") : QStringLiteral("DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', 'P', 'U')"));
+      .arg(porQuantidade ? QStringLiteral("'U'") : QStringLiteral("DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', 'P', 'U')"),
+           ipiDoProduto ? QStringLiteral("P") : QStringLiteral("ISP"));
 }
 
-inline QString itensComDescontos() {
-  return QStringLiteral("SELECT * FROM (\n") + itensDevolvidos() + QStringLiteral(R"(
+inline QString itensComDescontos(bool ipiDoProduto = false) {
+  return QStringLiteral("SELECT * FROM (\n") + itensDevolvidos(false, ipiDoProduto) + QStringLiteral(R"(
 UNION ALL
 SELECT NULL, NULL, NULL, 0, 0, 0, 0,
        DECODE(NSD.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||
@@ -227,8 +229,8 @@ SELECT NULL, NULL, NULL, 0, 0, 0, 0,
 
 // The items and discounts, then the body observation of every referenced invoice in up to three rows
 // of 130 characters.
-inline QString itensComObservacoesCorpo() {
-  QString s = itensComDescontos();
+inline QString itensComObservacoesCorpo(bool ipiDoProduto = false) {
+  QString s = itensComDescontos(ipiDoProduto);
   s.chop(QStringLiteral(")\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM").size());
   for (int parte = 0; parte < 3; ++parte)
     s += QStringLiteral(R"(

@@ -67,6 +67,119 @@ TEST_F(DevolucaoYastren, PaginaYastren) {
   EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
 }
 
+// The company-6 form, reached through the Yastren export, against the page written from its tables:
+// no weights, the product's IPI rate and the outgoing item's IPI value at the end of the row.
+TEST_F(DevolucaoYastren, PaginaEmpresa6) {
+  itens(1);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 8001"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ALIQUOTA_IPI = 5"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 7, VALOR_IPI = 0.5"));
+  EXPECT_FALSE(imprimeAs(ImprimeNotaDevolucaoYastren));
+  ASSERT_EQ(paginas(), 1);
+  const auto& page = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.lines, 66);
+  EXPECT_EQ(page.columns, 96);
+  const QStringList esperado = ordena({
+      em(4, 108, "XX"),
+      em(4, 144, "000555", "expandido"),
+      em(9, 5, "DEVOLUCAO DE VENDA", "comp17"),
+      em(9, 50, "1201"),
+      em(12, 5, "1 - MERCADO BOM PRECO LTDA"),
+      em(12, 105, "12.345.678/0001-99"),
+      em(12, 148, "04/03/2024"),
+      em(14, 5, "RUA DAS FLORES 100"),
+      em(14, 90, "CENTRO"),
+      em(14, 124, "86000-000"),
+      em(14, 148, "05/03/2024"),
+      em(16, 5, "LONDRINA"),
+      em(16, 66, "(43) 3333-4444"),
+      em(16, 96, "PR"),
+      em(16, 106, "9012345678"),
+      em(20, 6, "    101"), em(20, 22, "PRODUTO 1"), em(20, 67, "000"), em(20, 75, "CX"), em(20, 82, "    001"),
+      em(20, 97, "     10,00"), em(20, 112, "     10,00"), em(20, 135, "12"), em(20, 142, "5"), em(20, 150, "0,50"),
+      em(39, 12, "0,00"), em(39, 44, "0,00"), em(39, 80, "0,00"), em(39, 110, "0,00"), em(39, 138, "100,00"),
+      em(41, 12, "0,00"), em(41, 44, "0,00"), em(41, 80, "0,00"), em(41, 110, "0,00"), em(41, 138, "100,00"),
+      em(44, 4, "O PROPRIO"), em(44, 100, "2"),
+      em(48, 12, "1"), em(48, 21, "CAIXAS"), em(48, 52, "YASTREN"),
+      em(53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"),
+      em(54, 23, "NOTA FISCAL Nro. 701 EMITIDA EM: 04/03/2024"),
+      em(62, 142, "000555", "expandido"),
+  });
+  EXPECT_EQ(pagina().join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
+// The Trevolda form against the pages written from its tables: one row; then fourteen rows, the
+// first sheet closed with the carried total, the authorisation text, the asterisks and the
+// continuation mark, the second with the header and the totals alone.
+TEST_F(DevolucaoYastren, PaginaTrevolda) {
+  itens(1);
+  ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoTrevolda));
+  ASSERT_EQ(paginas(), 1);
+  const auto& page = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.lines, 66);
+  EXPECT_EQ(page.columns, 166);
+  const QStringList cabecalho = {
+      em(8, 102, "XX"),
+      em(4, 144, "000555", "expandido"),
+      em(14, 2, "DEVOLUCAO DE VENDA", "comp17"),
+      em(14, 49, "1201"),
+      em(17, 2, "1 - MERCADO BOM PRECO LTDA"),
+      em(17, 104, "12.345.678/0001-99"),
+      em(17, 148, "04/03/2024"),
+      em(19, 4, "RUA DAS FLORES 100"),
+      em(19, 79, "CENTRO"),
+      em(19, 124, "86000-000"),
+      em(19, 148, "05/03/2024"),
+      em(21, 4, "LONDRINA"),
+      em(21, 66, "(43) 3333-4444"),
+      em(21, 95, "PR"),
+      em(21, 106, "9012345678"),
+  };
+  const auto item = [](int linha, int produto) {
+    return QStringList{em(linha, 2, QStringLiteral("    %1").arg(100 + produto)),
+                       em(linha, 12, QStringLiteral("PRODUTO %1").arg(produto)),
+                       em(linha, 72, "       1,000"), em(linha, 88, "000"), em(linha, 94, "CX"), em(linha, 99, "    001"),
+                       em(linha, 119, "     10,00"), em(linha, 145, "     10,00"), em(linha, 156, "12,0")};
+  };
+  const QStringList fecho = {
+      em(42, 12, "0,00"), em(42, 44, "0,00"), em(42, 80, "0,00"), em(42, 110, "0,00"), em(42, 138, "100,00"),
+      em(44, 12, "0,00"), em(44, 44, "0,00"), em(44, 80, "0,00"), em(44, 110, "0,00"), em(44, 138, "100,00"),
+      em(47, 2, "O PROPRIO"), em(47, 98, "2"),
+      em(51, 12, "1"), em(51, 20, "CAIXAS"), em(51, 50, "YASTREN"),
+      em(53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"),
+      em(54, 23, "NOTA FISCAL Nro. 701 EMITIDA EM: 04/03/2024"),
+      em(63, 144, "000555", "expandido"),
+  };
+  EXPECT_EQ(pagina().join(u'\n').toStdString(), ordena(cabecalho + item(25, 1) + fecho).join(u'\n').toStdString());
+
+  // fourteen rows: products 101 to 109 and again 101 to 105, by product code
+  exec(QStringLiteral("DELETE ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'G'"));
+  itens(14);
+  ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoTrevolda));
+  ASSERT_EQ(paginas(1), 2);
+  QStringList primeira = cabecalho;
+  const int produtos[] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9};
+  for (int i = 0; i < 14; ++i)
+    primeira += item(25 + i, produtos[i]);
+  primeira += QStringList{
+      em(39, 28, "A TRANSPORTAR....    140,00"),
+      em(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
+      em(42, 12, "******"), em(42, 44, "******"), em(42, 80, "******"), em(42, 110, "******"), em(42, 138, "******"),
+      em(44, 12, "******"), em(44, 44, "******"), em(44, 80, "******"), em(44, 110, "******"), em(44, 138, "******"),
+      em(47, 2, "****************"), em(47, 98, "**"), em(47, 102, "********"), em(47, 128, "********"),
+      em(49, 2, "****************"), em(49, 82, "****************"), em(49, 120, "***"), em(49, 128, "*********"),
+      em(51, 12, "***"), em(51, 20, "*****"), em(51, 116, "*******"), em(51, 142, "*******"),
+      em(52, 2, "Folha 01 / 02 - Continua..."),
+      em(63, 144, "000555", "expandido"),
+  };
+  EXPECT_EQ(pagina(1, 0).join(u'\n').toStdString(), ordena(primeira).join(u'\n').toStdString());
+  QStringList segunda = cabecalho + fecho + QStringList{em(52, 2, "Folha 02 / 02")};
+  segunda.replace(segunda.indexOf(em(51, 12, "1")), em(51, 12, "14"));  // the volumes: 14 boxes returned
+  EXPECT_EQ(pagina(1, 1).join(u'\n').toStdString(), ordena(segunda).join(u'\n').toStdString());
+}
+
 struct CasoYastren {
   const char* nome;
   int linhas;
@@ -167,7 +280,8 @@ TEST_F(DevolucaoYastren, QuatroNotasReferenciadas) {
 TEST_F(DevolucaoYastren, Empresa6NoSeuFormulario) {
   itens(1);
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6 WHERE SEQUENCIAL_NOTA_SAIDA = 8001"));
-  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 0.5"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ALIQUOTA_IPI = 5"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_IPI = 0.5"));
   EXPECT_FALSE(imprimeAs(ImprimeNotaDevolucaoYastren));
   const QStringList p = pagina();
   for (const QString& t : {em(4, 108, "XX"), em(9, 5, "DEVOLUCAO DE VENDA", "comp17"), em(20, 6, "    101"), em(20, 22, "PRODUTO 1"),
