@@ -62,3 +62,9 @@ ALTER TABLE ZORDA_MAT.NOTA_ENTRADA ADD (
 ALTER TABLE ZORDA_VEN.PRODUTO ADD (
   ALIQUOTA_IPI NUMBER(5,2)
 );
+-- A rural property's own telephone and state registration, which the Halvisca return forms print
+-- in place of the client's.
+ALTER TABLE ZORDA_COOP.PROPRIEDADE_RURAL ADD (
+  TELEFONE             VARCHAR2(20),
+  INSCRICAO_ESTADUAL   VARCHAR2(20)
+);

@@ -19,7 +19,7 @@ TEST_F(DevolucaoHalvisca, Pagina) {
   itens(1);
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL,"
                       " BASE_CALCULO_ICMS, VALOR_ICMS, ALIQUOTA_ICMS) VALUES (1, 9001, 100, 90, 10.8, 12)"));
-  exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CNPJ, FONE)"
+  exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CNPJ, TELEFONE)"
                       " VALUES (31, 'SITIO BOA VISTA', '11222333000144', '(43) 9999-0000')"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 31"));
   // the host's screen names another property: not read by these forms
@@ -61,6 +61,54 @@ TEST_F(DevolucaoHalvisca, Pagina) {
   // recorded with its number; the sequence moved up to it
   EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
+}
+
+// HalviscaNovo against the page written from its table: the Halvisca page with the item columns
+// moved and the outgoing item's IPI; the address, telephone and state registration of the inbound
+// invoice's rural property.
+TEST_F(DevolucaoHalvisca, PaginaNovo) {
+  itens(1);
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_IPI = 5, VALOR_IPI = 1234.5"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL,"
+                      " BASE_CALCULO_ICMS, VALOR_ICMS, ALIQUOTA_ICMS) VALUES (1, 9001, 100, 90, 10.8, 12)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CNPJ, TELEFONE,"
+                      " INSCRICAO_ESTADUAL, INSCRICAO_PRODUTOR) VALUES (31, 'SITIO BOA VISTA', 'CAMBE', '11222333000144',"
+                      " '(43) 9999-0000', '7778889990', 'PRODUTOR 1')"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 31"));
+  ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoHalviscaNovo));
+  ASSERT_EQ(paginas(), 1);
+  const auto& page = captura.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.lines, 68);
+  EXPECT_EQ(page.columns, 80);
+  const QStringList esperado = ordena({
+      em(3, 112, "X"),
+      em(3, 130, "1000"),
+      em(8, 24, "DEVOLUCAO DE VENDA"),
+      em(8, 50, "1201"),
+      em(11, 24, "1- MERCADO BOM PRECO LTDA"),
+      em(11, 101, "11222333000144"),
+      em(11, 126, "04/03/2024"),
+      em(13, 24, "SITIO BOA VISTA"),
+      em(13, 81, "CENTRO"),
+      em(13, 109, "86000-000"),
+      em(13, 126, "05/03/2024"),
+      em(15, 24, "CAMBE"),
+      em(15, 75, "(43) 9999-0000"),
+      em(15, 92, "PR"),
+      em(15, 102, "7778889990"),
+      em(19, 24, "    101"), em(19, 33, "PRODUTO 1"), em(19, 80, "000"), em(19, 88, "     1,000"),
+      em(19, 96, "     10,00"), em(19, 111, "      10,00"), em(19, 123, "12%"), em(19, 127, " 5%"), em(19, 129, " 1.234,50"),
+      em(20, 33, QString(80, u'O')),
+      em(41, 24, "          90,00"), em(41, 41, "          10,80"), em(41, 72, "0,00"), em(41, 94, "0,00"),
+      em(41, 105, "               100,00"),
+      em(43, 24, "           0,00"), em(43, 52, "0,00"), em(43, 94, "0,00"), em(43, 105, "               100,00"),
+      em(46, 24, "O PROPRIO"), em(46, 91, "2"),
+      em(50, 30, "0"), em(50, 46, "CAIXAS"), em(50, 102, "   12,000"), em(50, 119, "   10,000"),
+      em(53, 78, "CODIGO DO POSTO FISCAL: "),
+      em(64, 124, "1000"),
+  });
+  EXPECT_EQ(pagina().join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
+  EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
 }
 
 // Rows and pages: where the carried totals print (the totals are the inbound invoice's).
