@@ -18,6 +18,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 
 namespace zorda::layouts::devolucao {
 
@@ -194,7 +195,9 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
   }
 }
 
-double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao, double& ultimoDaSerie) {
+// ultimosDaSerie: the last series-6 number given in this run, per company.
+double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao,
+                          std::map<double, double>& ultimosDaSerie) {
   const double notaEntrada = r.numero(QStringLiteral("NOTA_ENTRADA"));
   if (l.numero.serie6) {
     const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
@@ -204,9 +207,11 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
     auto q = framework::novaQuery(QString::fromUtf8(sql::proximaSerie6()));
     abreCom(*q, QStringLiteral("codigo_empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
     const double regra = q->eof() ? 0 : q->fieldByName(QStringLiteral("numero_nota")).asFloat();
-    // two returns of one run never share a number: the tables learn it only from the closing block
-    const double numero = ultimoDaSerie > 0 ? std::max(regra, ultimoDaSerie + 1) : regra;
-    ultimoDaSerie = numero;
+    // two returns of one company in one run never share a number: the tables learn it only from the
+    // closing block
+    double& ultimo = ultimosDaSerie[r.numero(QStringLiteral("CODIGO_EMPRESA"))];
+    const double numero = ultimo > 0 ? std::max(regra, ultimo + 1) : regra;
+    ultimo = numero;
     return numero;
   }
   if (!l.numero.porControle)
@@ -595,13 +600,13 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
     }
     dev->open();
     bool primeira = true;
-    double ultimoDaSerie = 0;
+    std::map<double, double> ultimosDaSerie;
     for (dev->first(); !dev->eof(); dev->next()) {
       if (!primeira)
         rd.Novapagina();
       primeira = false;
       Registro r(dev.get());
-      const double numero = numeroDoFormulario(l, r, dev->connection(), ultimoDaSerie);
+      const double numero = numeroDoFormulario(l, r, dev->connection(), ultimosDaSerie);
       r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));

@@ -327,4 +327,21 @@ TEST_F(DevolucaoYastren, TrevoldaSerie6) {
   EXPECT_TRUE(pagina(1, 0).contains(em(4, 144, "000555", "expandido")));
 }
 
+// Trevolda: the number of one run held above the last one given is the company's own; a return of
+// another company takes its own series' number.
+TEST_F(DevolucaoYastren, TrevoldaSerie6PorEmpresa) {
+  itens(1);
+  segundaDevolucao();
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_FORMULARIO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SERIE = '6', ESPECIE = 'NF', NOTA_SAIDA = 4410 WHERE SEQUENCIAL_NOTA_SAIDA = 8004"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SERIE = '6', ESPECIE = 'NF', NOTA_SAIDA = 120, CODIGO_EMPRESA = 2"
+                      " WHERE SEQUENCIAL_NOTA_SAIDA = 8003"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_ENTRADA = 9002"));
+  ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoTrevolda, {1, 2}));
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',') WITHIN GROUP"
+                                     " (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE")),
+            QStringLiteral("I:4411,I:121"));
+}
+
 }  // namespace
