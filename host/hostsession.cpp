@@ -25,7 +25,7 @@ namespace zorda::host {
 const char* const kUsage =
     "usage: zorda-host [--library NAME] [--entry NAME] [--not-modal] [--company N] [--language N]\n"
     "                  [--user NAME] [--database FILE [--rebuild-demo] | --odbc SOURCE] [--screenshot FILE]\n"
-    "                  [--print EXPORT --keys N,N... [--property N]]\n"
+    "                  [--print EXPORT --keys N,N... [--property N] [--current N]]\n"
     "  --library NAME   library to load from the program's folder (PatchFaturamento)\n"
     "  --entry NAME     export of the library to call (executa_faturamento)\n"
     "  --not-modal      open the entry's screen without making it modal\n"
@@ -39,6 +39,7 @@ const char* const kUsage =
     "  --print EXPORT   call the library's print export EXPORT (a name beginning ex_) instead of the entry\n"
     "  --keys N,N...    the documents it prints, whole numbers, written under key 0 of ZORDA.CLAUSULA_IN\n"
     "  --property N     rural property id on the host's screen for the print (0)\n"
+    "  --current N      the customer return open on the host's screen for the print (none)\n"
     "  --help           this text\n"
     "No password is accepted on the command line.\n";
 
@@ -135,7 +136,7 @@ bool parseArguments(const QStringList& arguments, Options& options, QString& err
       }
       continue;
     }
-    if (name == u"print" || name == u"keys" || name == u"property") {
+    if (name == u"print" || name == u"keys" || name == u"property" || name == u"current") {
       if (!takeValue()) {
         error = QStringLiteral("--%1 needs a value").arg(name);
         return false;
@@ -161,10 +162,10 @@ bool parseArguments(const QStringList& arguments, Options& options, QString& err
       } else {
         int n = 0;
         if (!wholeNumber(value, n) || n < 0) {
-          error = QStringLiteral("--property takes a whole number: %1").arg(value);
+          error = QStringLiteral("--%1 takes a whole number: %2").arg(name, value);
           return false;
         }
-        options.property = n;
+        (name == u"current" ? options.current : options.property) = n;
       }
       continue;
     }
@@ -298,8 +299,9 @@ namespace {
 // their service items, their ISS lines), which the service-invoice layouts find by name.
 class TelaDeImpressao : public zorda::ui::TComponent {
  public:
-  TelaDeImpressao(zorda::data::Connection& host, double propriedade)
-      : zorda::ui::TComponent(nullptr, QStringLiteral("F_Host")), Q_NotaSaida(&host), Q_Itens(&host), Q_Tributacao(&host) {
+  TelaDeImpressao(zorda::data::Connection& host, double propriedade, double devolucao)
+      : zorda::ui::TComponent(nullptr, QStringLiteral("F_Host")), Q_NotaSaida(&host), Q_Itens(&host), Q_Tributacao(&host),
+        Q_Devolucao(&host) {
     objeto_.setProperty("id_propriedade", propriedade);
     new zorda::framework::TPrintDialog(this);
     Q_NotaSaida.sql().setText(QStringLiteral(
@@ -333,11 +335,19 @@ class TelaDeImpressao : public zorda::ui::TComponent {
     new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_NotaSaida"), &Q_NotaSaida);
     new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_Itens"), &Q_Itens);
     new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_Tributacao"), &Q_Tributacao);
+    // The customer return open on the screen, when one is.
+    Q_Devolucao.sql().setText(QStringLiteral(
+        "SELECT D.ID_DEVOLUCAO_CLIENTE, D.SITUACAO FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D WHERE D.ID_DEVOLUCAO_CLIENTE = :id"));
+    new zorda::framework::TDataSetDaTela(this, QStringLiteral("Q_Devolucao"), &Q_Devolucao);
+    if (devolucao > 0) {
+      Q_Devolucao.paramByName(QStringLiteral("id")).setValue(devolucao);
+      Q_Devolucao.open();
+    }
   }
   const char* className() const override { return "TF_Host"; }
   QObject* qobject() override { return &objeto_; }
 
-  zorda::data::Query Q_NotaSaida, Q_Itens, Q_Tributacao;
+  zorda::data::Query Q_NotaSaida, Q_Itens, Q_Tributacao, Q_Devolucao;
 
  private:
   QObject objeto_;
@@ -346,7 +356,7 @@ class TelaDeImpressao : public zorda::ui::TComponent {
 }  // namespace
 
 bool callPrintExport(zorda::data::Connection& host, const LibraryEntries& lib, const QString& exportName,
-                     const QList<qint64>& keys, double property, QString& error) {
+                     const QList<qint64>& keys, double property, QString& error, double current) {
   using Export = void (*)(void*, void*);
   auto fn = reinterpret_cast<Export>(dlsym(lib.handle, exportName.toUtf8().constData()));
   if (!fn) {
@@ -360,7 +370,7 @@ bool callPrintExport(zorda::data::Connection& host, const LibraryEntries& lib, c
     for (int chave : {0, 3})
       host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:c, :n)"),
                    {{QStringLiteral("c"), chave}, {QStringLiteral("n"), k}});
-  TelaDeImpressao tela(host, property);
+  TelaDeImpressao tela(host, property, current);
   zorda::printing::TRDprint impressora;
   impressora.OpcoesPreview.Preview = true;
   fn(&tela, &impressora);

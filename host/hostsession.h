@@ -33,6 +33,7 @@ struct Options {
   QString print;          // a print export of the library, called instead of the entry
   QList<qint64> keys;     // the documents it prints, written under key 0 of ZORDA.CLAUSULA_IN
   double property = 0;    // the rural property id on the host's screen (returns)
+  double current = 0;     // the return open on the host's screen (returns); 0: none
   bool rebuildDemo = false;
   bool help = false;
   QStringList qtArguments;  // the program name and the window system's own options, for QApplication
@@ -87,10 +88,11 @@ void handOverText(const LibraryEntries& lib, const QList<QPair<QString, QString>
 
 // A print export called as the host calls it: the keys written under key 0 of ZORDA.CLAUSULA_IN on
 // the host's connection, the host's current screen (with its print dialog PrintDialog1 and its rural
-// property id) as owner and a matrix printer with the preview on. False with the reason in error
-// when the library does not export the name.
+// property id) as owner and a matrix printer with the preview on. With current, the screen holds that
+// return open (its Q_Devolucao). False with the reason in error when the library does not export the
+// name.
 bool callPrintExport(zorda::data::Connection& host, const LibraryEntries& lib, const QString& exportName,
-                     const QList<qint64>& keys, double property, QString& error);
+                     const QList<qint64>& keys, double property, QString& error, double current = 0);
 
 // unloadLibrary, and the end of whatever transaction the library left open (rolled back). Never
 // throws; what it had to undo is told on out.

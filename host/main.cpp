@@ -4,7 +4,7 @@
 //
 //   zorda-host [--library NAME] [--entry NAME] [--not-modal] [--company N] [--language N]
 //                 [--user NAME] [--database FILE [--rebuild-demo] | --odbc DSN] [--screenshot FILE]
-//                 [--print EXPORT --keys N,N... [--property N]]
+//                 [--print EXPORT --keys N,N... [--property N] [--current N]]
 //
 // The password of --user comes from ZORDA_PASSWORD or a prompt without echo, never from the command
 // line; no password is written to any output.
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     QString error;
     bool ok = false;
     try {
-      ok = zorda::host::callPrintExport(host, lib, options.print, options.keys, options.property, error);
+      ok = zorda::host::callPrintExport(host, lib, options.print, options.keys, options.property, error, options.current);
     } catch (const std::exception& e) {
       error = zorda::ui::exceptionText(e);
     }

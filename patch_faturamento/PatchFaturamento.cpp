@@ -26,6 +26,12 @@
 #include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
 #include "printing/layouts/duplicates/clientes.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
+#include "printing/layouts/return/devolucao_gorvant.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Brivatta.h"
+#include "printing/layouts/return/devolucao_continuo.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Yastren.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaVilqueto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Calvetto.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
@@ -134,6 +140,34 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_sorvalde",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantSorvalde),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_quinatro",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantQuintaro),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoQuorvel",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoQuorvel),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvant),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_continuo",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantContinuo),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_calvetto",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_dravonnenorte",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_halvisca",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoHalviscaNovo",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_brivatta",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoBrivatta),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_pentrova",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantPentrova),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_gorvant_belvosta",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantBelvosta),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_yastren",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoYastren),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_trevolda",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoTrevolda),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_solvenna",
                                                    &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna),
           entradaImpressao<PrintFamily::Duplicata>("ex_impressao_duplicata_crestiva",
@@ -218,6 +252,34 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_ru
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoNuvalta)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_sorvalde,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantSorvalde)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_quinatro,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantQuintaro)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoQuorvel,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoQuorvel)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvant)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_continuo,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantContinuo)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_calvetto,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_dravonnenorte,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_halvisca,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoHalviscaNovo,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoHalviscaNovo)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_brivatta,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoBrivatta)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_pentrova,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantPentrova)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_gorvant_belvosta,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoGorvantBelvosta)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_yastren,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoYastren)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_trevolda,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoTrevolda)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_crestiva, zorda::layouts::duplicatas::ImprimeDuplicataCrestiva)
 ZORDA_PRINT_EXPORT(g_application, Duplicata, ex_impressao_duplicata_estribalense, zorda::layouts::duplicatas::ImprimeDuplicataEstribal)

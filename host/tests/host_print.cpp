@@ -120,7 +120,7 @@ TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
                                                      committed(QStringLiteral("SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"
                                                                               " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7204"))));
   EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',') WITHIN GROUP"
-                                     " (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE > 7300")),
+                                     " (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE BETWEEN 7301 AND 7303")),
             QStringLiteral("I:4301,I:4302,I:4303"));
 
   ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_rusdanne"), {7301}));  // twelve rows: two forms
@@ -129,6 +129,90 @@ TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
   EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
   EXPECT_TRUE(dialogs.matrixPreviews.last().pages.at(0).placedTexts().contains(
       QStringLiteral("65,13 [normal] Folha 01 / 02 - Continua...")));
+}
+
+// Each return form that needs no current return prints the demo return 7302 through the host's print call.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachReturnForm) {
+  const std::pair<const char*, int> formularios[] = {
+      {"ex_impressao_nota_devolucao_gorvant_sorvalde", 96}, {"ex_impressao_nota_devolucao_gorvant_quinatro", 96},
+      {"ex_ImpressaoNotaDevolucaoQuorvel", 66},             {"ex_impressao_nota_devolucao_gorvant", 86},
+      {"ex_impressao_nota_devolucao_gorvant_continuo", 96}, {"ex_impressao_nota_devolucao_calvetto", 86},
+      {"ex_impressao_nota_devolucao_halvisca", 68},         {"ex_ImpressaoNotaDevolucaoHalviscaNovo", 68},
+      {"ex_impressao_nota_devolucao_gorvant_pentrova", 88}, {"ex_impressao_nota_devolucao_gorvant_belvosta", 88}};
+  int previews = 0;
+  for (const auto& [nome, linhas] : formularios) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(print(QString::fromLatin1(nome), {7302}));
+    ASSERT_EQ(dialogs.matrixPreviews.size(), ++previews);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, linhas);
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = 7302")),
+            QStringLiteral("I"));
+}
+
+// The demo returns of companies 4, 5 and 7 on the Gorvant form: 4 and 5 go to the plants' forms; the
+// 30-row return stops on the Sorvalde form's limit and takes four sheets on the Halvisca form; the
+// 'C' inbound invoice prints and records nothing; no print moves the company's sequence back.
+TEST_F(HostPrintTest, TheDemoReturnsOfEachCompanyPrintOnTheirForms) {
+  const QString antes = committed(QStringLiteral("SELECT LISTAGG(CODIGO_EMPRESA || ':' || SEQUENCIA_NOTA, ',') WITHIN GROUP"
+                                                 " (ORDER BY CODIGO_EMPRESA) FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA"));
+  const std::pair<qint64, int> gorvant[] = {{7311, 96}, {7312, 96}, {7313, 86}, {7316, 86}};
+  int previews = 0;
+  for (const auto& [devolucao, linhas] : gorvant) {
+    SCOPED_TRACE(devolucao);
+    ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_gorvant"), {devolucao}));
+    ASSERT_EQ(dialogs.matrixPreviews.size(), ++previews);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, linhas);
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+    ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_gorvant_sorvalde"), {7314}));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_halvisca"), {7314, 7315}));
+  // 30 rows, each with its ICMS observation: 60 counted rows on four sheets, then 7315's
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 5);
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO, ',') WITHIN GROUP"
+                                     " (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"
+                                     " WHERE ID_DEVOLUCAO_CLIENTE BETWEEN 7311 AND 7316")),
+            QStringLiteral("7311:I,7312:I,7313:I,7314:I,7315:G,7316:I"));
+  const QString depois = committed(QStringLiteral("SELECT LISTAGG(CODIGO_EMPRESA || ':' || SEQUENCIA_NOTA, ',') WITHIN GROUP"
+                                                  " (ORDER BY CODIGO_EMPRESA) FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA"));
+  const QStringList a = antes.split(u','), d = depois.split(u',');
+  ASSERT_EQ(a.size(), d.size());
+  for (int i = 0; i < a.size(); ++i)
+    EXPECT_GE(d.at(i).section(u':', 1).toDouble(), a.at(i).section(u':', 1).toDouble()) << d.at(i).toStdString();
+}
+
+// DravonneNorte, Brivatta, Yastren and Trevolda ask the current return's confirmation: without one the
+// host's screen says so.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheDravonneNorteFormWithTheCurrentReturn) {
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nota Fiscal não encontrada para impressão."));
+    ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_dravonnenorte"), {7302}));
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_TRUE(dialogs.matrixPreviews.isEmpty());
+  }
+  QString error;
+  ASSERT_TRUE(zorda::host::callPrintExport(host, lib, QStringLiteral("ex_impressao_nota_devolucao_dravonnenorte"), {7302}, 0,
+                                           error, 7302))
+      << error.toStdString();
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 166);
+  // the other forms that ask the current return's confirmation
+  const std::pair<const char*, int> comConfirmacao[] = {{"ex_impressao_nota_devolucao_brivatta", 96},
+                                                       {"ex_impressao_nota_devolucao_yastren", 96},
+                                                       {"ex_impressao_nota_devolucao_trevolda", 166}};
+  int previews = 1;
+  for (const auto& [nome, colunas] : comConfirmacao) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(zorda::host::callPrintExport(host, lib, QString::fromLatin1(nome), {7302}, 0, error, 7302)) << error.toStdString();
+    ASSERT_EQ(dialogs.matrixPreviews.size(), ++previews);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, colunas);
+  }
 }
 
 TEST_F(HostPrintTest, AnExportTheLibraryDoesNotHaveIsReported) {

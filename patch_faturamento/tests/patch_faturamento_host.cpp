@@ -261,7 +261,21 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_folvasta", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_saida_avulsa_servico_Kelvascos", PrintFamily::NotaSaidaAvulsaServico},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
-      {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao}};
+      {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_sorvalde", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_quinatro", PrintFamily::NotaDevolucao},
+      {"ex_ImpressaoNotaDevolucaoQuorvel", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_continuo", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_calvetto", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_dravonnenorte", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_halvisca", PrintFamily::NotaDevolucao},
+      {"ex_ImpressaoNotaDevolucaoHalviscaNovo", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_brivatta", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_pentrova", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_gorvant_belvosta", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_yastren", PrintFamily::NotaDevolucao},
+      {"ex_impressao_nota_devolucao_trevolda", PrintFamily::NotaDevolucao}};
   for (const auto& [nome, familia] : exportacoes) {
     SCOPED_TRACE(nome);
     const QString exportacao = QString::fromLatin1(nome);

@@ -53,3 +53,18 @@ CREATE TABLE ZORDA_COOP.PROPRIEDADE_RURAL (
   FONE                 VARCHAR2(20),
   CONSTRAINT PK_COOP_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
 );
+-- The inbound invoice's note for internal use, which the Halvisca return forms select.
+ALTER TABLE ZORDA_MAT.NOTA_ENTRADA ADD (
+  USO_INTERNO VARCHAR2(500)
+);
+-- The product's IPI rate, which the Yastren company-6 return form prints beside the outgoing item's
+-- IPI value.
+ALTER TABLE ZORDA_VEN.PRODUTO ADD (
+  ALIQUOTA_IPI NUMBER(5,2)
+);
+-- A rural property's own telephone and state registration, which the Halvisca return forms print
+-- in place of the client's.
+ALTER TABLE ZORDA_COOP.PROPRIEDADE_RURAL ADD (
+  TELEFONE             VARCHAR2(20),
+  INSCRICAO_ESTADUAL   VARCHAR2(20)
+);

@@ -31,12 +31,6 @@ Celula semSuframa(Celula c) {
   return c;
 }
 bool kg(const Registro& r) { return r.texto(QStringLiteral("CODIGO_UNIDADE_MEDIDA")) == QLatin1String("KG"); }
-Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos) {
-  Tabela t;
-  for (const auto& [linha, coluna, quantos] : campos)
-    t.push_back(fixo(linha, coluna, QString(quantos, u'*')));
-  return t;
-}
 
 LayoutDevolucao rusdanne() {
   LayoutDevolucao l;

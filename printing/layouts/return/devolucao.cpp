@@ -14,6 +14,11 @@
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/component.h"
+#include "platform/ui/messages.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
 
 namespace zorda::layouts::devolucao {
 
@@ -46,10 +51,49 @@ bool vale(Condicao c, const Registro& r) {
       return nemIC(dev);
     case Condicao::DevolucaoNaoI:
       return dev != QLatin1String("I");
+    case Condicao::DevolucaoNaoINotaEntradaNemIC:
+      return dev != QLatin1String("I") && nemIC(nota);
     case Condicao::DevolucaoNemITipoT:
       return dev != QLatin1String("I") && r.texto(QStringLiteral("TIPO_NOTA")) != QLatin1String("T");
   }
   return false;
+}
+
+Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos) {
+  Tabela t;
+  for (const auto& [linha, coluna, quantos] : campos)
+    t.push_back(celulas::fixo(linha, coluna, QString(quantos, u'*')));
+  return t;
+}
+
+QString comMarca(const QString& sql, const char* marca) {
+  if (!marca || !*marca)
+    return sql;
+  static const QRegularExpression primeira(QStringLiteral("^\\s*(SELECT|BEGIN)\\b"), QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = primeira.match(sql);
+  if (!m.hasMatch())
+    return sql;
+  QString s = sql;
+  s.insert(m.capturedEnd(), QLatin1Char(' ') + QLatin1String(marca));
+  return s;
+}
+
+QString documentoPorPosicao(const QString& cgc, const QString& tipoPessoa) {
+  if (tipoPessoa == QLatin1String("J"))
+    return cgc.mid(0, 2) + u'.' + cgc.mid(2, 3) + u'.' + cgc.mid(5, 3) + u'/' + cgc.mid(8, 4) + u'-' + cgc.mid(12, 2);
+  return cgc.mid(0, 3) + u'.' + cgc.mid(3, 3) + u'.' + cgc.mid(6, 3) + u'-' + cgc.mid(9, 2);
+}
+
+bool temDevolucaoCorrente(ui::TComponent* tela) {
+  if (!tela || !dynamic_cast<framework::TPrintDialog*>(tela->FindComponent(QStringLiteral("PrintDialog1"))))
+    return false;
+  auto* c = dynamic_cast<framework::TDataSetDaTela*>(tela->FindComponent(QStringLiteral("Q_Devolucao")));
+  return c && c->DataSet && c->DataSet->isActive() && !c->DataSet->isEmpty();
+}
+
+QString textoFormulariosDiferentes(const QString& empresas) {
+  return QStringLiteral("As devoluções selecionadas são de empresas impressas em formulários diferentes (") + empresas +
+         QStringLiteral("); imprima-as separadamente.");
 }
 
 int paginasDaDevolucao(int linhas, int porPagina) {
@@ -93,15 +137,16 @@ int imprimeReferencias(const LayoutDevolucao& l, TRDprint& rd, data::Query& ref)
   return linha;
 }
 
-void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fechamentoCompleto) {
-  const char* texto = bloco == Bloco::MarcaDevolucao ? sql::marcaDevolucao()
-                      : bloco == Bloco::ContaProduto ? sql::contaProduto()
-                                                     : fechamentoCompleto;
-  auto q = framework::novaQuery(QString::fromUtf8(texto));
+void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fechamentoCompleto, const char* marca) {
+  const char* texto = bloco == Bloco::MarcaDevolucao      ? sql::marcaDevolucao()
+                      : bloco == Bloco::ContaProduto      ? sql::contaProduto()
+                      : bloco == Bloco::CompletoSemCommit ? sql::fechamentoSemCommit()
+                                                          : fechamentoCompleto;
+  auto q = framework::novaQuery(comMarca(QString::fromUtf8(texto), marca));
   q->paramByName(QStringLiteral("id_devolucao_cliente")).setValue(r.numero(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
   if (bloco != Bloco::MarcaDevolucao)
     q->paramByName(QStringLiteral("nota")).setValue(numero);
-  if (bloco == Bloco::Completo)
+  if (bloco == Bloco::Completo || bloco == Bloco::CompletoSemCommit)
     q->paramByName(QStringLiteral("empresa")).setValue(r.numero(QStringLiteral("CODIGO_EMPRESA")));
   q->execSql();
 }
@@ -110,12 +155,25 @@ void fechamentos(const LayoutDevolucao& l, Momento momento, const Registro& r, d
   for (const Fechamento& f : l.fechamentos)
     if (f.momento == momento && vale(f.quando, r))
       executaBloco(f.bloco, r, numero,
-                   momento == Momento::AoSortear ? sql::fechamentoNoSorteio() : sql::fechamento());
+                   momento == Momento::AoSortear ? sql::fechamentoNoSorteio() : sql::fechamento(), l.marca);
 }
 
 // The company's next number under the sequence lock; the blocks that go with a drawn number run at
 // once. With a transaction of the layout's own, an error rolls it back before it leaves.
 double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
+  if (l.numero.transacaoAteFechamento) {
+    // left open: the return's closing block commits it, the run's failure path rolls it back
+    if (conexao && !conexao->inTransaction())
+      conexao->startTransaction();
+    framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
+    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(false)));
+    abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
+    double numero = proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
+    if (l.numero.seisDigitos)
+      numero = RegraSeisDigitos(numero);
+    fechamentos(l, Momento::AoSortear, r, numero);
+    return numero;
+  }
   const bool propria = l.numero.transacao && conexao && !conexao->inTransaction();
   if (propria)
     conexao->startTransaction();
@@ -137,10 +195,27 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
   }
 }
 
-double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao) {
+// ultimosDaSerie: the last series-6 number given in this run, per company.
+double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao,
+                          std::map<double, double>& ultimosDaSerie) {
   const double notaEntrada = r.numero(QStringLiteral("NOTA_ENTRADA"));
+  if (l.numero.serie6) {
+    const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
+    if (controle.isNull() || !controle.isValid() || controle.toDouble() != 1 ||
+        r.texto(QStringLiteral("SITUACAO_DEVOLUCAO")) == QLatin1String("I"))
+      return notaEntrada;
+    auto q = framework::novaQuery(QString::fromUtf8(sql::proximaSerie6()));
+    abreCom(*q, QStringLiteral("codigo_empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
+    const double regra = q->eof() ? 0 : q->fieldByName(QStringLiteral("numero_nota")).asFloat();
+    // two returns of one company in one run never share a number: the tables learn it only from the
+    // closing block
+    double& ultimo = ultimosDaSerie[r.numero(QStringLiteral("CODIGO_EMPRESA"))];
+    const double numero = ultimo > 0 ? std::max(regra, ultimo + 1) : regra;
+    ultimo = numero;
+    return numero;
+  }
   if (!l.numero.porControle)
-    return notaEntrada;
+    return l.numero.sorteia && vale(l.numero.novo, r) ? sorteiaNumero(l, r, conexao) : notaEntrada;
   const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
   const bool controlado = !controle.isNull() && controle.isValid() && controle.toDouble() == 0;
   if (!controlado)
@@ -150,11 +225,271 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
   return notaEntrada;
 }
 
+QString textoDosItens(const LayoutDevolucao& l) {
+  if (l.itens == FormaItens::ComDescontos)
+    return sql::itensComDescontos();
+  if (l.itens == FormaItens::ComObservacoesCorpo || l.itens == FormaItens::ComObservacoesCorpoIpiDoProduto)
+    return sql::itensComObservacoesCorpo(l.itens == FormaItens::ComObservacoesCorpoIpiDoProduto);
+  if (l.itens == FormaItens::Contados)
+    return sql::itensContados();
+  if (l.itens == FormaItens::Simples || l.itens == FormaItens::SimplesPorQuantidade)
+    return sql::itensSimples(l.itens == FormaItens::SimplesPorQuantidade);
+  return QString::fromUtf8(sql::itens()).arg(l.ordemItens);
+}
+
+// ImprimeLinhas: a text with carriage returns on consecutive lines at one column; the line ends on
+// the last piece printed.
+void imprimeLinhas(TRDprint& rd, const QString& texto, int& linha, int coluna) {
+  const QStringList pedacos = LinhasDoTexto(texto);
+  for (int i = 0; i < pedacos.size(); ++i) {
+    if (i > 0)
+      ++linha;
+    rd.Imp(linha, coluna, pedacos.at(i));
+  }
+}
+
+// The one-page form: the rows and the observation slices counted against the limit, which stops the
+// call before the totals and the closing blocks of the return.
+void imprimeFolhaUnica(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const FolhaUnica& f = l.folhaUnica;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  int linha = l.linhaBase, contados = 0;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    ++linha;
+    ++contados;
+    if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull())
+      imprimeTabela(rd, l.produto, item, linha);
+    else if (item.texto(QStringLiteral("OBSERVACAO")).isEmpty())
+      imprimeTabela(rd, l.descricao, item, linha);
+    else
+      imprimeLinhas(rd, item.texto(QStringLiteral("OBSERVACAO")), linha, f.colunaObservacaoItem);
+  }
+  ++linha;
+  QString resto = framework::TextoEmLinha(dev.texto(QStringLiteral("OBSERVACAO"))).trimmed();
+  while (!resto.isEmpty() && f.larguraFatia > 0) {
+    ++linha;
+    ++contados;
+    rd.Imp(linha, f.colunaFatia, resto.left(f.larguraFatia));
+    resto.remove(0, f.larguraFatia);
+  }
+  if (contados > f.limite) {
+    ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+  imprimeTabela(rd, l.rodape, dev);
+  abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  imprimeReferencias(l, rd, ref);
+  imprimeTabela(rd, l.fim, dev);
+  if (f.linhaListaInferior > 0) {
+    linha = f.linhaListaInferior;
+    for (itens->first(); !itens->eof(); itens->next()) {
+      Registro item(itens.get());
+      ++linha;
+      if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull())
+        imprimeTabela(rd, f.listaInferior, item, linha);
+    }
+  }
+  if (f.linhaResumoIcms > 0) {
+    auto resumo = framework::novaQuery(QString::fromUtf8(sql::resumoIcmsEntrada()));
+    abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), dev.valor(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")));
+    linha = f.linhaResumoIcms;
+    for (resumo->first(); !resumo->eof(); resumo->next(), ++linha)
+      imprimeTabela(rd, f.resumoIcms, Registro(resumo.get()), linha);
+  }
+}
+
+// The Halvisca carry-forward: rows counted with their ICMS observations, pages closed at `cheia`
+// rows (fewer once a carried total opened the page) while the return takes more than one page.
+void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const Transporte& t = l.transporte;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  const auto comObservacao = [&](const Registro& item) {
+    return t.colunaObservacaoItem > 0 && !item.valor(QStringLiteral("OBSERVACAO")).isNull();
+  };
+  int contagem = 0;
+  for (itens->first(); !itens->eof(); itens->next())
+    contagem += comObservacao(Registro(itens.get())) ? 2 : 1;
+  const int paginas = paginasDaDevolucao(contagem, t.porPagina);
+  dev.define(QStringLiteral("PAGINAS"), printing::formatNumber(paginas, QStringLiteral("00")));
+  int restantes = paginas, pagina = 0, linha = l.linhaBase, naPagina = 0;
+  double soma = 0;
+  bool transporta = false, continuada = false;
+  const Tabela& cabecalhoSeguinte = t.cabecalhoContinuada.empty() ? l.cabecalho : t.cabecalhoContinuada;
+  const auto quebra = [&] {
+    if (naPagina < (continuada ? t.cheiaContinuada : t.cheia) || paginas <= 1)
+      return;
+    transporta = true;
+    ++linha;
+    rd.Imp(linha, t.colunaTransporteA > 0 ? t.colunaTransporteA : t.colunaTransporte,
+           t.aTransportar + printing::formatNumber(soma, t.mascaraA));
+    if (restantes != 0) {
+      ++pagina;
+      dev.define(QStringLiteral("PAGINA"), printing::formatNumber(pagina, QStringLiteral("00")));
+      imprimeTabela(rd, l.continuada, dev);
+      imprimeTabela(rd, l.canhoto, dev);
+      rd.Novapagina();
+      imprimeTabela(rd, cabecalhoSeguinte, dev);
+      linha = t.linhaAposQuebra > 0 ? t.linhaAposQuebra : l.linhaBase;
+      --restantes;
+      naPagina = 0;
+    }
+  };
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    if (t.antesDaLinha)
+      quebra();
+    ++linha;
+    if (transporta && (t.soPositivo ? soma > 0 : soma != 0)) {
+      rd.Imp(linha, t.colunaTransporte, t.deTransporte + printing::formatNumber(soma, t.mascaraDe));
+      continuada = true;
+      transporta = false;
+      ++linha;
+    }
+    ++naPagina;
+    const bool comProduto = !item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull();
+    if (!comProduto && t.colunaLinhasObservacao > 0 && !item.texto(QStringLiteral("OBSERVACAO")).isEmpty())
+      imprimeLinhas(rd, item.texto(QStringLiteral("OBSERVACAO")), linha, t.colunaLinhasObservacao);
+    else
+      imprimeTabela(rd, comProduto ? l.produto : l.descricao, item, linha);
+    if (comObservacao(item)) {
+      ++naPagina;
+      ++linha;
+      rd.Imp(linha, t.colunaObservacaoItem,
+             framework::TextoEmLinha(item.texto(QStringLiteral("OBSERVACAO"))).left(t.larguraObservacaoItem));
+    }
+    soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    // a row with its observation can step over the count: a page is full once it reaches it
+    if (!t.antesDaLinha)
+      quebra();
+  }
+  imprimeTabela(rd, l.rodape, dev);
+  if (paginas > 1)
+    imprimeTabela(rd, l.ultimaPagina, dev);
+  if (l.refL0 > 0) {
+    abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+    imprimeReferencias(l, rd, ref);
+  }
+  imprimeTabela(rd, l.canhoto, dev);
+}
+
+void imprimeContinuo(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const Continuo& c = l.continuo;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  const QString observacao = framework::TextoEmLinha(dev.texto(QStringLiteral("OBSERVACAO"))).trimmed();
+  const int fatias = c.larguraFatia > 0 ? (observacao.size() + c.larguraFatia - 1) / c.larguraFatia : 0;
+  int linha = l.linhaBase, naPagina = 0, noDocumento = 0;
+  double soma = 0;
+  const auto verifica = [&](int total) {
+    const bool ultima = noDocumento == total;
+    if (naPagina <= c.limite && !(ultima && naPagina + fatias > c.limite))
+      return;
+    rd.Imp(linha, c.colunaTransporte, c.aTransportar + printing::formatNumber(soma, c.mascara));
+    imprimeTabela(rd, l.continuada, dev);
+    rd.Novapagina();
+    imprimeTabela(rd, l.cabecalho, dev);
+    linha = l.linhaBase + 1;
+    rd.Imp(linha, c.colunaTransporte, c.deTransporte + printing::formatNumber(soma, c.mascara));
+    naPagina = 2;
+    ++linha;
+  };
+  bool algum = false;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    algum = true;
+    const int total = static_cast<int>(item.numero(QStringLiteral("QTD_ITENS")));
+    ++linha;
+    ++noDocumento;
+    ++naPagina;
+    verifica(total);
+    if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull()) {
+      imprimeTabela(rd, l.produto, item, linha);
+      soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    } else if (item.texto(QStringLiteral("OBSERVACAO")).isEmpty()) {
+      imprimeTabela(rd, l.descricao, item, linha);
+    } else {
+      const QStringList pedacos = LinhasDoTexto(item.texto(QStringLiteral("OBSERVACAO")));
+      for (int i = 0; i < pedacos.size(); ++i) {
+        if (i > 0) {
+          ++linha;
+          ++noDocumento;
+          ++naPagina;
+          verifica(total);
+        }
+        rd.Imp(linha, 8, pedacos.at(i));
+      }
+    }
+  }
+  for (QString resto = algum ? observacao : QString(); !resto.trimmed().isEmpty(); resto.remove(0, c.larguraFatia))
+    rd.Imp(++linha, c.colunaFatia, resto.left(c.larguraFatia));
+  imprimeTabela(rd, l.rodape, dev);
+  abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  imprimeReferencias(l, rd, ref);
+  imprimeTabela(rd, l.fim, dev);
+}
+
+// The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
+// Answers true when a sibling printed the call.
+bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
+  auto q = framework::novaQuery(comMarca(QString::fromUtf8(sql::empresasDaSelecao()), l.marca));
+  q->open();
+  QStringList empresas;
+  std::vector<LayoutDoHost*> destinos;  // nullptr: this layout's own form
+  for (q->first(); !q->eof(); q->next()) {
+    const data::Field& c = q->fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const int empresa = c.isNull() ? 0 : c.asInteger();
+    if (!c.isNull())
+      empresas << c.asString();
+    LayoutDoHost* destino = l.demaisEmpresas;
+    for (const RedirecaoDevolucao& r : l.redirecoes)
+      if (r.empresa == empresa)
+        destino = r.layout;
+    if (std::find(destinos.begin(), destinos.end(), destino) == destinos.end())
+      destinos.push_back(destino);
+  }
+  if (destinos.empty() && l.demaisEmpresas)
+    destinos.push_back(l.demaisEmpresas);
+  if (destinos.size() > 1) {
+    ui::MessageDlg(textoFormulariosDiferentes(empresas.join(QStringLiteral(", "))), ui::TMsgDlgType::mtWarning,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
+  }
+  if (destinos.size() == 1 && destinos.front()) {
+    destinos.front()(owner, impressora);
+    if (!l.semAbortar)
+      ui::Abort();
+    return true;
+  }
+  return false;
+}
+
 void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  if (l.folhaUnica.limite > 0) {
+    imprimeFolhaUnica(l, rd, dev, ref);
+    return;
+  }
+  if (l.continuo.limite > 0) {
+    imprimeContinuo(l, rd, dev, ref);
+    return;
+  }
+  if (l.transporte.porPagina > 0) {
+    imprimeComTransporte(l, rd, dev, ref);
+    return;
+  }
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
   imprimeTabela(rd, l.cabecalho, dev);
 
-  auto itens = framework::novaQuery(QString::fromUtf8(sql::itens()).arg(l.ordemItens));
+  auto itens = framework::novaQuery(textoDosItens(l));
   abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
   int contagem = 0;
   for (itens->first(); !itens->eof(); itens->next())
@@ -225,11 +560,22 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
 
 void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
-  auto ref = framework::novaQuery(QString::fromUtf8(sql::referencias()));
+  if (l.exigeCorrente && !temDevolucaoCorrente(owner)) {
+    ui::MessageBox(QStringLiteral("Nota Fiscal não encontrada para impressão."), QStringLiteral(".:: Advertência ::."),
+                   ui::MB_OK | ui::MB_ICONWARNING);
+    return;
+  }
+  if ((!l.redirecoes.empty() || l.demaisEmpresas) && redireciona(l, owner, impressora))
+    return;
+  if (l.exigeCorrente && !framework::PrintDialogDaTela(owner).Execute())
+    return;
+  auto ref = framework::novaQuery(comMarca(QString::fromUtf8(sql::referencias()), l.marca));
   if (l.dialogo && !framework::PrintDialogDaTela(framework::F_Devolucao_Corrente.get()).Execute())
     return;
   if (l.preview)
     rd.OpcoesPreview.Preview = true;
+  if (l.gerenciador)
+    rd.UsaGerenciadorImpr = true;
   rd.FonteTamanhoPadrao = l.fonte;
   rd.TamanhoQteLPP = l.lpp;
   rd.TamanhoQteLinhas = l.linhas;
@@ -238,38 +584,52 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
   rd.Abrir();
   if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
+  data::Connection* conexao = nullptr;
   try {
     // The rural property of the host's screen: its values go into the return query as parameters.
-    auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeRural()));
-    abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
-    auto dev = framework::novaQuery(sql::devolucao(l.consulta));
-    const bool temPropriedade = !prop->eof();
-    dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
-    for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
-      dev->paramByName(QLatin1String(campo))
-          .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
+    auto dev = framework::novaQuery(comMarca(sql::devolucao(l.consulta), l.marca));
+    conexao = dev->connection();
+    if (!l.consulta.propriedadeDaNotaEntrada) {
+      auto prop = framework::novaQuery(comMarca(QString::fromUtf8(sql::propriedadeRural()), l.marca));
+      abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
+      const bool temPropriedade = !prop->eof();
+      dev->paramByName(QStringLiteral("tem_propriedade")).setValue(temPropriedade ? 1 : 0);
+      for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
+        dev->paramByName(QLatin1String(campo))
+            .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
+    }
     dev->open();
     bool primeira = true;
+    std::map<double, double> ultimosDaSerie;
     for (dev->first(); !dev->eof(); dev->next()) {
       if (!primeira)
         rd.Novapagina();
       primeira = false;
       Registro r(dev.get());
-      const double numero = numeroDoFormulario(l, r, dev->connection());
+      const double numero = numeroDoFormulario(l, r, dev->connection(), ultimosDaSerie);
       r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
       r.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
+      r.define(QStringLiteral("NUMERO_SIMPLES"), QString::number(static_cast<qint64>(numero)));
+      r.define(QStringLiteral("NUMERO_SEIS"), QString::number(static_cast<qint64>(numero)).right(6));
       r.define(QStringLiteral("CNPJ_CPF_CLIENTE"), DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
+      r.define(QStringLiteral("DOCUMENTO_CLIENTE"), documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), tipo));
       r.define(QStringLiteral("INSCRICAO_CLIENTE"), tipo == QLatin1String("E") ? QStringLiteral("ISENTO")
                                                                               : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
       r.define(QStringLiteral("CFOP_TEXTO"), TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))));
       r.define(QStringLiteral("CNPJ_TRANSPORTADORA"), cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))));
       imprimeDevolucao(l, rd, r, *ref);
       fechamentos(l, Momento::AposPaginas, r, numero);
+      if (l.numero.transacaoAteFechamento && dev->connection() && dev->connection()->inTransaction())
+        dev->connection()->commit();  // a drawn number of a return that is not recorded: the lock ends
       rd.commitDocument();
     }
     rd.Fechar();
   } catch (...) {
+    if (l.numero.transacaoAteFechamento) {
+      if (conexao && conexao->inTransaction())
+        conexao->rollback();
+    }
     if (rd.isOpen())
       rd.abandon();
     throw;

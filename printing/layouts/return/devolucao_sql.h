@@ -23,6 +23,13 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
   s += v.observacaoDaNotaEntrada ? QStringLiteral("NE.OBSERVACOES OBSERVACAO,") : QStringLiteral("D.OBSERVACAO,");
   if (v.tipoNota)
     s += QStringLiteral(" D.TIPO_NOTA,");
+  if (v.usoInterno)
+    s += QStringLiteral(" NE.USO_INTERNO,");
+  if (v.tipoPessoaTransportadora)
+    s += QStringLiteral(
+        "\n       (SELECT ET.TIPO_ENTIDADE FROM ZORDA_VEN.ENTIDADE ET WHERE ET.ID_ENTIDADE = T.ID_ENTIDADE) TIPO_PESSOA_TRANSP,");
+  if (v.horaEntrada)
+    s += QStringLiteral(" TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,");
   s += QStringLiteral(R"(
        NE.SEQUENCIAL_NOTA_ENTRADA, NE.NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.CODIGO_FORNECEDOR, NE.ESPECIE, NE.SERIE,
        NE.DATA_ENTRADA, NE.DATA_EMISSAO, NE.TOTAL_PRODUTOS, NE.VALOR_TOTAL, NE.FRETE, NE.DESPESAS_ACESSORIAS,
@@ -50,8 +57,16 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
   s += QStringLiteral("C.LIMITE_CREDITO, C.ID_ENTIDADE, C.PONTO_REFERENCIA,\n       C.FONE FONE_CLIENTE, C.FAX FAX_CLIENTE,");
   if (!v.semCobrancaNemVolumes)
     s += QStringLiteral("\n       C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA ENDERECO_COBRANCA,");
-  s += v.clienteSemEntidade ? QStringLiteral("\n       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,")
+  s += v.clienteSemEntidade || v.propriedadeDaNotaEntrada ? QStringLiteral("\n       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,")
                             : QStringLiteral("\n       E.CODIGO_ENTIDADE || ' - ' || E.NOME RAZAO_SOCIAL_CLIENTE,");
+  if (v.propriedadeDaNotaEntrada)
+    s += QStringLiteral(R"(
+       NVL(PR.ENDERECO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE, NVL(PR.BAIRRO, C.BAIRRO) BAIRRO_CLIENTE,
+       DECODE(C.UF, 'EX', '', NVL(PR.INSCRICAO_ESTADUAL, C.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,
+       NVL(PR.CIDADE, C.CIDADE) CIDADE_CLIENTE, DECODE(C.UF, 'EX', '', NVL(PR.CEP, C.CEP)) CEP_CLIENTE,
+       DECODE(C.UF, 'EX', '', NVL(PR.UF, C.UF)) UF_CLIENTE, NVL(PR.TELEFONE, C.FONE) FONE_PROPRIEDADE,
+       NVL(PR.CNPJ, C.CGC) CGC_CLIENTE,)");
+  else
   s += QStringLiteral(R"(
        DECODE(:tem_propriedade, 1, :endereco, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_CLIENTE,
        DECODE(:tem_propriedade, 1, :bairro, C.BAIRRO) BAIRRO_CLIENTE,
@@ -59,6 +74,9 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
        DECODE(:tem_propriedade, 1, :cidade, C.CIDADE) CIDADE_CLIENTE,
        DECODE(:tem_propriedade, 1, :cep, DECODE(C.UF, 'EX', '', C.CEP)) CEP_CLIENTE,
        DECODE(:tem_propriedade, 1, :uf, DECODE(C.UF, 'EX', '', C.UF)) UF_CLIENTE,)");
+  if (v.propriedadeDaNotaEntrada)
+    ;
+  else
   s += v.clienteSemEntidade ? QStringLiteral("\n       C.CGC CGC_CLIENTE,") : QStringLiteral(R"(
        DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C',
               DECODE(E.UF, 'EX', '', REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '-', ''), '/', '')),
@@ -83,13 +101,18 @@ inline QString devolucao(const VariacoesDevolucao& v = {}) {
        ZORDA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS_SUBSTITUICAO,
        ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NE.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO)");
   s += QStringLiteral("\n  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D, ZORDA_MAT.NOTA_ENTRADA NE, ZORDA_FIN.CLIENTE C,");
+  if (v.propriedadeDaNotaEntrada)
+    s += QStringLiteral("\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T, ZORDA_COOP.PROPRIEDADE_RURAL PR");
+  else
   s += v.clienteSemEntidade ? QStringLiteral("\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T")
                             : QStringLiteral(" ZORDA_VEN.ENTIDADE E,\n       ZORDA_FIN.TIPO_CLIENTE TC, ZORDA_VEN.TRANSPORTADORA T, "
                                              "ZORDA.CONFIG_ZORDA CFG");
   s += QStringLiteral(R"(
  WHERE NE.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
    AND C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE)");
-  if (!v.clienteSemEntidade)
+  if (v.propriedadeDaNotaEntrada)
+    s += QStringLiteral("\n   AND NE.ID_PROPRIEDADE_RURAL = PR.ID_PROPRIEDADE_RURAL (+)");
+  else if (!v.clienteSemEntidade)
     s += v.entidadeExterna ? QStringLiteral("\n   AND C.ID_ENTIDADE = E.ID_ENTIDADE (+)")
                            : QStringLiteral("\n   AND E.ID_ENTIDADE = C.ID_ENTIDADE");
   s += QStringLiteral(R"(
@@ -157,6 +180,116 @@ SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Cod. S
    AND C.DATA_VALIDADE_SUFRAMA >= NS.DATA_EMISSAO)%1)";
 }
 
+// The returned products of the referenced invoices. A line total follows the outgoing item's billing
+// type ('P' weight, 'U' quantity); without one, the product's unit ('KG' by weight). With discounts:
+// then the referenced invoices' discounts (any kind but ES), ordered by product code (the discounts,
+// without one, last) and item.
+// porQuantidade: without a billing type the quantity, whatever the product's unit.
+// ipiDoProduto: the IPI rate of the product instead of the outgoing item's.
+inline QString itensDevolvidos(bool porQuantidade = false, bool ipiDoProduto = false) {
+  return QStringLiteral(R"(SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM, I.ID_DEVOLUCAO_CLIENTE_NOTA, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,
+       I.VALOR_UNITARIO, I.PESO,
+       DECODE(NVL(ISP.TIPO_UNIDADE_MEDIDA, %1), 'P',
+              I.PESO * I.VALOR_UNITARIO, I.QUANTIDADE * I.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
+       P.DESCRICAO_FATURAMENTO DESCRICAO_PRODUTO, P.CODIGO_UNIDADE_MEDIDA, P.CLASSIFICACAO_FISCAL,
+       P.CODIGO_PRODUTO, P.EMBALAGEM, ISP.DESCONTO, NS.NOTA_SAIDA, IG.CODIGO_SITUACAO_TRIBUTARIA, IG.OBSERVACAO,
+       IG.ALIQUOTA_ICMS, 0 VALOR_DESCONTO, DN.SEQUENCIAL_NOTA_SAIDA, %2.ALIQUOTA_IPI, ISP.VALOR_IPI
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I, ZORDA_VEN.PRODUTO P,
+       ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C, ZORDA_MAT.ESTADO E,
+       ZORDA_VEN.GRUPO_ICMS G, ZORDA_VEN.ITEM_GRUPO_ICMS IG
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND ISP.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND ISP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND E.UF = C.UF
+   AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS
+   AND IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
+   AND IG.DESTINO = E.CODIGO_REGIAO_UF
+   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)")
+      .arg(porQuantidade ? QStringLiteral("'U'") : QStringLiteral("DECODE(P.CODIGO_UNIDADE_MEDIDA, 'KG', 'P', 'U')"),
+           ipiDoProduto ? QStringLiteral("P") : QStringLiteral("ISP"));
+}
+
+inline QString itensComDescontos(bool ipiDoProduto = false) {
+  return QStringLiteral("SELECT * FROM (\n") + itensDevolvidos(false, ipiDoProduto) + QStringLiteral(R"(
+UNION ALL
+SELECT NULL, NULL, NULL, 0, 0, 0, 0,
+       DECODE(NSD.TIPO_DESCONTO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||
+       TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%',
+       NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, NSD.VALOR, NULL, 0, 0
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA_DESCONTO NSD
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND NSD.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND NSD.TIPO_DESCONTO <> 'ES')
+ ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM)");
+}
+
+// The items and discounts, then the body observation of every referenced invoice in up to three rows
+// of 130 characters.
+inline QString itensComObservacoesCorpo(bool ipiDoProduto = false) {
+  QString s = itensComDescontos(ipiDoProduto);
+  s.chop(QStringLiteral(")\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM").size());
+  for (int parte = 0; parte < 3; ++parte)
+    s += QStringLiteral(R"(
+UNION ALL
+SELECT NULL, NULL, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, SUBSTR(N.OBSERVACOES_CORPO, %1, 130),
+       0, 0, NULL, 0, 0
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA N
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND N.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND LENGTH(N.OBSERVACOES_CORPO) > %2)")
+             .arg(1 + 130 * parte)
+             .arg(130 * parte);
+  return s + QStringLiteral(")\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM");
+}
+
+// The company's next series-6 NF number, of the inbound and the outgoing invoices.
+inline const char* proximaSerie6() {
+  return R"(SELECT MAX(nota_entrada) + 1 numero_nota
+  FROM (SELECT MAX(nota_entrada) nota_entrada FROM ZORDA_MAT.NOTA_ENTRADA
+         WHERE codigo_empresa = :codigo_empresa AND serie = '6' AND especie = 'NF'
+        UNION ALL
+        SELECT MAX(nota_saida) nota_entrada FROM ZORDA_MAT.NOTA_SAIDA
+         WHERE codigo_empresa = :codigo_empresa AND serie = '6' AND especie = 'NF'))";
+}
+
+// The items with their discounts by description, each row carrying the number of rows.
+inline QString itensContados() {
+  QString s = itensComDescontos();
+  s.chop(QStringLiteral("\n ORDER BY CODIGO_PRODUTO, ID_DEVOLUCAO_CLIENTE_ITEM").size());
+  return QStringLiteral("SELECT I.*, COUNT(1) OVER () QTD_ITENS FROM (") + s +
+         QStringLiteral(") I\n ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA");
+}
+
+// The returned items alone.
+inline QString itensSimples(bool porQuantidade = false) {
+  return itensDevolvidos(porQuantidade) + QStringLiteral("\n ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM, P.DESCRICAO_FATURAMENTO");
+}
+
+// The inbound invoice's ICMS lines of taxation 3, with the first 20 characters of their notes.
+inline const char* resumoIcmsEntrada() {
+  return R"(SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,
+       SUBSTR(OBSERVACOES, 1, 20) OBSERVACAO
+  FROM ZORDA_MAT.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND CODIGO_TIPO_IMPOSTO = 1
+   AND CODIGO_TIPO_TRIBUTACAO = 3)";
+}
+
+// The companies of the returns handed over, by their referenced invoices; a return without any reads
+// as a NULL company.
+inline const char* empresasDaSelecao() {
+  return R"(SELECT DISTINCT NS.CODIGO_EMPRESA
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE D, ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, ZORDA_MAT.NOTA_SAIDA NS
+ WHERE DCN.ID_DEVOLUCAO_CLIENTE (+) = D.ID_DEVOLUCAO_CLIENTE
+   AND NS.SEQUENCIAL_NOTA_SAIDA (+) = DCN.SEQUENCIAL_NOTA_SAIDA
+   AND D.ID_DEVOLUCAO_CLIENTE IN (select numero from zorda.clausula_in where chave = 0)
+ ORDER BY NS.CODIGO_EMPRESA)";
+}
+
 inline const char* referencias() {
   return R"(SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO
   FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA NS
@@ -181,11 +314,14 @@ inline const char* observacoesIcms() {
    AND RTRIM(IG.OBSERVACAO) IS NOT NULL)";
 }
 
+// The return marked printed with its number; the company's sequence moves up to that number, never
+// back (an old stored number leaves it where it is).
 inline const char* fechamento() {
   return R"(BEGIN
   UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota
    WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente;
-  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota;
   COMMIT;
 END;)";
 }
@@ -195,8 +331,19 @@ inline const char* fechamentoNoSorteio() {
   return R"(BEGIN /*PRG #6470*/
   UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota
    WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente;
-  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota;
   COMMIT;
+END;)";
+}
+
+// The closing block inside the transaction of the drawing: no commit of its own.
+inline const char* fechamentoSemCommit() {
+  return R"(BEGIN
+  UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota
+   WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente;
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota;
 END;)";
 }
 

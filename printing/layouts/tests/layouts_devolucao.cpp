@@ -2,10 +2,8 @@
 // rows of discounts and Suframa, the reference block, the rural property's address, the print
 // dialog, and what the closing block records; compared with the position tables.
 
-#include "avulsatest.h"
+#include "devolucaotest.h"
 
-#include "framework/PrintDialog.h"
-#include "framework/PrintDispatch.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 
 #include <stdexcept>
@@ -13,95 +11,6 @@
 using namespace zorda::layouts::devolucao;
 
 namespace {
-
-QString em(int linha, int coluna, const QString& texto, const char* fonte = "normal") {
-  return QStringLiteral("%1,%2 [%3] %4").arg(linha).arg(coluna).arg(QLatin1String(fonte), texto);
-}
-
-// The host's return screen: its print dialog and the rural property chosen on it.
-class TelaDevolucao : public zorda::ui::TComponent {
- public:
-  TelaDevolucao() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Devolucao")) {
-    dialogo = new zorda::framework::TPrintDialog(this);
-    objeto.setProperty("id_propriedade", 0.0);
-  }
-  const char* className() const override { return "TF_Devolucao"; }
-  QObject* qobject() override { return &objeto; }
-  QObject objeto;
-  zorda::framework::TPrintDialog* dialogo;
-};
-
-class Devolucao : public AvulsaTest {
- public:
-  void SetUp() override {
-    AvulsaTest::SetUp();
-    exec(QStringLiteral("UPDATE ZORDA_MAT.NATUREZA_OPERACAO SET CODIGO_NATUREZA_REVERSA = 1201"));
-    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO)"
-                        " VALUES (1201, 'DEVOLUCAO DE VENDA', 'E')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('PR', 'Parana', 3)"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (1, 'CARNES')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO,"
-                        " DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, CODIGO_NATUREZA_OPERACAO, OBSERVACAO)"
-                        " VALUES (1, 1, 1, 3, '000', 12, 5101, :o)"),
-         {{QStringLiteral("o"), QString(150, u'O')}});
-    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1, DESCRICAO_FATURAMENTO = DESCRICAO,"
-                        " CODIGO_UNIDADE_MEDIDA = 'CX'"));
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = 'RUA DAS FLORES', NUMERO = '100', BAIRRO = 'CENTRO',"
-                        " CIDADE = 'LONDRINA', CEP = '86000-000', INSCRICAO_ESTADUAL = '9012345678', FONE = '(43) 3333-4444'"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-                        " SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1, 1, 1, 1, 1)"));
-    for (int p = 1; p <= 9; ++p)
-      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
-                          " VALUES (:p, 1, :p)"),
-           {{QStringLiteral("p"), p}});
-    // Four outgoing invoices of order 1; the first carries every product.
-    for (int n = 1; n <= 4; ++n) {
-      nota(8000 + n, 700 + n);
-      exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 1, ORIGEM = 'A' WHERE SEQUENCIAL_NOTA_SAIDA = :s"),
-           {{QStringLiteral("s"), 8000 + n}});
-    }
-    imposto(8001, 1, 5101, 1000, 12, 120, QStringLiteral("ICMS NORMAL"));
-    for (int p = 1; p <= 9; ++p)
-      exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,"
-                          " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO, DESCONTO) VALUES (:p, 8001, :p, 100 + :p, 1, 10, 1, 0)"),
-           {{QStringLiteral("p"), p}});
-    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-                        " DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, FRETE, DESPESAS_ACESSORIAS, SITUACAO,"
-                        " ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO, TIPO_FRETE) VALUES (9001, 555, 1, 1, DATE '2024-03-05',"
-                        " DATE '2024-03-04', 100, 100, 0, 0, 'G', 'CAIXAS', 12, 10, 'F')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
-                        " VALUES (1, 9001, 'G')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
-                        " SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 8001)"));
-  }
-  // n returned rows: product 1 + i % 9, i + 1 boxes of 10 each.
-  void itens(int n) {
-    for (int i = 0; i < n; ++i)
-      exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA,"
-                          " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (:i, 1, :p, 1, 10, 1)"),
-           {{QStringLiteral("i"), 100 + i}, {QStringLiteral("p"), 1 + i % 9}});
-  }
-  template <class Layout>
-  bool imprimeDevolucao(Layout layout) {
-    exec(QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = 0"));
-    exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
-    zorda::framework::F_Devolucao_Corrente = &tela;
-    try {
-      layout(&tela, &rd);
-    } catch (const zorda::ui::EAbort&) {
-      zorda::framework::F_Devolucao_Corrente = nullptr;
-      return false;
-    }
-    zorda::framework::F_Devolucao_Corrente = nullptr;
-    return true;
-  }
-  QString devolucao() {
-    return committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"));
-  }
-  bool tem(const QStringList& p, const QString& t) { return p.contains(t); }
-
-  TelaDevolucao tela;
-};
 
 // Rows, forms, and where the carried amount and the counters print.
 struct CasoFolhas {
@@ -252,7 +161,7 @@ TEST_F(Devolucao, PaginaRusdanne) {
   EXPECT_EQ(pagina(), esperado);
   EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
   EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")),
-            QStringLiteral("555"));
+            QStringLiteral("999"));  // 555 is below it: the sequence stays
 }
 
 TEST_F(Devolucao, NuvaltaListaAsQuatroReferenciasEMarcaEmPreview) {
@@ -556,7 +465,7 @@ TEST_F(DevolucaoDuas, CadaUmaNaSuaFolhaComSeuNumero) {
   imprimeDuas(descrito());
   EXPECT_EQ(numeros(), (QStringList{QStringLiteral("555"), QStringLiteral("556")}));
   EXPECT_EQ(gravadas(), QStringLiteral("1:I:555,2:I:556"));
-  EXPECT_EQ(sequencia(), QStringLiteral("556"));
+  EXPECT_EQ(sequencia(), QStringLiteral("999"));  // both below the company's sequence
 }
 
 TEST_F(DevolucaoDuas, FalhaNaSegundaImprimeEGravaSoAPrimeira) {
@@ -569,7 +478,7 @@ TEST_F(DevolucaoDuas, FalhaNaSegundaImprimeEGravaSoAPrimeira) {
   EXPECT_THROW(imprimeDuas(l), std::runtime_error);
   EXPECT_EQ(numeros(), QStringList{QStringLiteral("555")});
   EXPECT_EQ(gravadas(), QStringLiteral("1:I:555,2:G:"));
-  EXPECT_EQ(sequencia(), QStringLiteral("555"));
+  EXPECT_EQ(sequencia(), QStringLiteral("999"));
 }
 
 // Form number and closing blocks: the number printed, then the return and the company's sequence
@@ -616,11 +525,11 @@ const std::vector<Fechamento> kAoSortearEContaProduto{{Bloco::Completo, Condicao
 INSTANTIATE_TEST_SUITE_P(
     Variantes, DevolucaoNumeros,
     ::testing::Values(
-        // the inbound invoice's own number; the sequence takes it even when lower
-        CasoNumero{"nota_entrada", {}, kCompleto, "0", "G", "G", "D", "555", "I:555", "555"},
+        // the inbound invoice's own number; a number below the sequence leaves it where it was
+        CasoNumero{"nota_entrada", {}, kCompleto, "0", "G", "G", "D", "555", "I:555", "999"},
         // the return's own state decides
         CasoNumero{"pela_devolucao_impressa", {}, kPelaDevolucao, "0", "G", "I", "D", "555", "I:", "999"},
-        CasoNumero{"pela_devolucao_cancelada_nota_impressa", {}, kPelaDevolucao, "0", "I", "G", "D", "555", "I:555", "555"},
+        CasoNumero{"pela_devolucao_cancelada_nota_impressa", {}, kPelaDevolucao, "0", "I", "G", "D", "555", "I:555", "999"},
         // by the configuration, never drawn: 0 without control, marked only, no commit of its own
         CasoNumero{"controle_zero", kPorControle, kSoMarca, "0", "G", "G", "D", "555", "I:", "999"},
         CasoNumero{"controle_um", kPorControle, kSoMarca, "1", "G", "G", "D", "0", "I:", "999"},
@@ -631,7 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1000"},
         CasoNumero{"reimpressao_sem_sorteio", kSorteiaSeNaoImpressa, kSeNaoImpressa, "0", "I", "G", "D", "555", "G:", "999"},
         CasoNumero{"sem_controle_nota_entrada", kSorteiaSeNaoImpressa, kSeNaoImpressa, "1", "G", "G", "D", "555",
-                   "I:555", "555"},
+                   "I:555", "999"},
         // drawn in a transaction of its own and recorded at once; then the return and its lots
         CasoNumero{"sorteio_em_transacao", kSorteiaEmTransacao, kAoSortearEContaProduto, "0", "G", "G", "D", "1000",
                    "I:1000", "1000"},

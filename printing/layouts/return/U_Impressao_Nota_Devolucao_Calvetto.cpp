@@ -1,0 +1,12 @@
+// The Calvetto return form: the one-page template at its positions.
+
+#include "printing/layouts/return/devolucao_gorvant.h"
+
+namespace zorda::layouts::devolucao {
+
+void ImprimeNotaDevolucaoCalvetto(ui::TComponent* owner, printing::TRDprint* impressora) {
+  static const LayoutDevolucao l = layoutFolhaUnica(colunasCalvetto());
+  executa(l, owner, impressora);
+}
+
+}  // namespace zorda::layouts::devolucao
