@@ -270,6 +270,36 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   // The folder chooser of the editor's folder buttons: writes the chosen folder into the column (the
   // row put in edit); nothing on cancel.
   void EscolhePasta(const QString& coluna);
+  // Page "Autorização Download XML": the entities allowed to download the company's XML, each
+  // row added or removed written at once.
+  TTabSheet* TabSheet3 = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TcxGridDBTableView* cxGridDBTableView2 = nullptr;
+  TSpeedButton *btnAdicionaAutorizacaoDownloadXML = nullptr, *btnExcluiAutorizacaoDownloadXML = nullptr;
+  zorda::data::Query Q_Autorizacao_Download_XML;
+  zorda::data::DataSource DS_Autorizacao_Download_XML{&Q_Autorizacao_Download_XML};
+  virtual void btnAdicionaAutorizacaoDownloadXMLClick(TComponent* Sender);
+  virtual void btnExcluiAutorizacaoDownloadXMLClick(TComponent* Sender);
+  void Q_Autorizacao_Download_XMLBeforePost(zorda::data::DataSet& DataSet);
+  void abreAutorizacaoDownloadXML();
+
+  // ---- ICMS: the ICMS guide payable, advance ICMS-ST and its receivable title
+  TGroupBox *GroupBox4 = nullptr, *GroupBox20 = nullptr, *quadroStAntecipado = nullptr, *GroupBox22 = nullptr;
+  TPanel* Panel14 = nullptr;
+  TLabel *LabelEmpenhoICMS = nullptr, *Label106 = nullptr;
+  TDBEdit *DBEdit12 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit17 = nullptr, *DBEdit85 = nullptr, *DBEdit86 = nullptr,
+          *DBEdit87 = nullptr, *DBEdit88 = nullptr, *DBEdit98 = nullptr;
+  TSpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *b_empenho_ant = nullptr,
+               *b_objeto_custo = nullptr, *b_especie_ant = nullptr, *b_empresaLocal = nullptr, *b_configurarUF = nullptr;
+  TDBCheckBox *DBCheckBox67 = nullptr, *DBCheckBox68 = nullptr, *DBcheckIncluiICMSAntecipado = nullptr;
+  // The account rule of advance ICMS-ST: CONTA_CONTABIL_ICMSST_ANT from the account, and its cost
+  // object filled and locked, open, or cleared and locked as the account asks.
+  void verifica_conta_contabil_st_antecipado(const QVariant& conta);
+  virtual void DBEdit85Exit(TComponent* Sender);
+  virtual void b_empenho_antClick(TComponent* Sender);
+  virtual void DBCheckBox68Click(TComponent* Sender);
+  virtual void DBcheckIncluiICMSAntecipadoClick(TComponent* Sender);
+  virtual void b_configurarUFClick(TComponent* Sender);
 
   // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
   static QString& FalhaValidacaoFaturamento();
@@ -440,6 +470,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaSubAbasFaturamento(zorda::data::DataSource* ds);
   void montaFundeinfra(zorda::data::DataSource* ds);
   void montaNFe(zorda::data::DataSource* ds);
+  void montaICMS(zorda::data::DataSource* ds);
+  void exibeICMS(int passo, bool inserindo);
   struct CodigoFundeinfra;
   std::list<std::shared_ptr<CodigoFundeinfra>> codigosFundeinfra_;
   int valorFaturamento(const char* coluna) const;

@@ -8,6 +8,7 @@
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
+#include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "salesparams/tests/salesparamstest.h"
 
 #include <QtTest/QTest>
@@ -1230,5 +1231,199 @@ TEST_F(Abas, TwoContingencyAuthorisationsAreBothStoredAndOneIsDeleted) {
     clica(e.B_Sair);
   });
   EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-2|200|209|10"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, XmlDownloadAuthorisationsAreWrittenAtOnceAndLeaveTheLookup) {
+  empresaValida(1);
+  empresaValida(2);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ATIVA) "
+                      "VALUES (801, 81, 'Contabilidade Alfa', 'J', '12345678000195', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ATIVA) "
+                      "VALUES (802, 82, 'Maria Contadora', 'F', '12345678909', 1)"));
+  // Company 2 already authorises entity 801: that does not hide it from company 1.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_AUTORIZA_XML (ID_PARAMETROS_AUTORIZA_XML, CODIGO_EMPRESA, ID_ENTIDADE) VALUES (900, 2, 801)"));
+  abre();
+  ScriptedMessages script;
+  const QString gravadas = QStringLiteral(
+      "SELECT CODIGO_EMPRESA, ID_ENTIDADE FROM ZORDA_VEN.PARAMETROS_AUTORIZA_XML ORDER BY CODIGO_EMPRESA, ID_ENTIDADE");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& x = e.Q_Autorizacao_Download_XML;
+    ASSERT_TRUE(x.isActive());
+    EXPECT_EQ(x.recordCount(), 0);
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("82"));
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("81"), QStringLiteral("82")}));
+    pesquisa(script, &vistas, QStringLiteral("81"));
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("1|801; 1|802; 2|801"));
+    // The list shows each entity's name and formatted document, in the order added (by code once read again).
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "NOME"), (QStringList{QStringLiteral("Maria Contadora"), QStringLiteral("Contabilidade Alfa")}));
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "CPF_CNPJ"),
+              (QStringList{QStringLiteral("123.456.789-09"), QStringLiteral("12.345.678/0001-95")}));
+    e.abreAutorizacaoDownloadXML();
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "CODIGO_ENTIDADE"), (QStringList{QStringLiteral("81"), QStringLiteral("82")}));
+    // Both authorised: the next lookup offers neither; a cancelled lookup adds nothing.
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(vistas, QStringList());
+    // "Excl&ui": No keeps the row, Yes removes it at once and the entity is offered again.
+    ASSERT_TRUE(x.locate(QStringLiteral("ID_ENTIDADE"), 801));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrNo);
+    clica(e.btnExcluiAutorizacaoDownloadXML);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("1|801; 1|802; 2|801"));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.btnExcluiAutorizacaoDownloadXML);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("1|802; 2|801"));
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("81")});
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Written outside the row's save.
+  EXPECT_EQ(lista(gravadas), QStringLiteral("1|802; 2|801"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, SupplierByStateKeepsOneSupplierPerStateOfThatState) {
+  empresaValida(1);
+  empresaValida(2);
+  for (int i : {701, 702, 704})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (:i, 'Fornecedor', 1)"), {{QStringLiteral("i"), i}});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (703, 'Parado', 0)"));
+  const char* fornecedores[][3] = {{"11", "GO", "701"}, {"12", "GO", "702"}, {"13", "SP", "703"}, {"14", "SP", "704"}};
+  for (auto& f : fornecedores)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, ID_ENTIDADE) VALUES (:c, :r, :u, :e)"),
+         {{QStringLiteral("c"), QLatin1String(f[0])}, {QStringLiteral("r"), QStringLiteral("Fornecedor ") + QLatin1String(f[0])},
+          {QStringLiteral("u"), QLatin1String(f[1])}, {QStringLiteral("e"), QLatin1String(f[2])}});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_FORNECEDOR_UF (ID_PARAMETROS_FORNECEDOR_UF, CODIGO_EMPRESA, UF, CODIGO_FORNECEDOR) "
+                      "VALUES (500, 2, 'GO', 12)"));
+  abre();
+  ScriptedMessages script;
+  const QString gravados = QStringLiteral(
+      "SELECT CODIGO_EMPRESA, UF, CODIGO_FORNECEDOR FROM ZORDA_VEN.PARAMETROS_FORNECEDOR_UF ORDER BY CODIGO_EMPRESA, UF");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheFornecedorUF"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_ParametrosVendaDetalheFornecedorUF&>(f);
+      EXPECT_EQ(f.Caption(), QStringLiteral("Fornecedores por UF"));
+      EXPECT_FALSE(d.B_Visualiza->isVisible());
+      EXPECT_FALSE(d.B_Imprime->isVisible());
+      EXPECT_TRUE(d.B_Sair->isVisible());
+      // Company 1 starts empty: company 2's row is its own.
+      EXPECT_EQ(d.Q_parametros_uf.recordCount(), 0);
+      QStringList vistos;
+      pesquisa(script, &vistos, QStringLiteral("11"));
+      clica(d.btnAdiciona);
+      EXPECT_EQ(vistos, (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14")}));
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 2|GO|12"));
+      // Goiás has its supplier: neither of its suppliers is offered; an inactive entity is refused.
+      pesquisa(script, &vistos, QStringLiteral("13"));
+      script.expectMessage(TMsgDlgType::mtError,
+                           QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      clica(d.btnAdiciona);
+      EXPECT_EQ(vistos, (QStringList{QStringLiteral("13"), QStringLiteral("14")}));
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 2|GO|12"));
+      pesquisa(script, &vistos, QStringLiteral("14"));
+      clica(d.btnAdiciona);
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 1|SP|14; 2|GO|12"));
+      EXPECT_EQ(linhasDaGrade(d.cxGrid1DBTableView1, "RAZAO_SOCIAL"),
+                (QStringList{QStringLiteral("Fornecedor 11"), QStringLiteral("Fornecedor 14")}));
+      // A second supplier of a state, and a state unlike the supplier's, are refused at post.
+      auto& u = d.Q_parametros_uf;
+      u.append();
+      u.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsInteger(12);
+      u.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("GO"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Já existe um fornecedor cadastrado com esta UF, por favor Verifique!"));
+      dispatchEvent(&d, [&] { u.post(); });
+      EXPECT_EQ(u.state(), DataSetState::Insert);
+      u.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("MT"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("UF escolhida MT é diferente da UF GO do Fornecedor! Por Favor Verifique!"));
+      dispatchEvent(&d, [&] { u.post(); });
+      u.cancel();
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 1|SP|14; 2|GO|12"));
+      // Deleting Goiás offers its suppliers again.
+      ASSERT_TRUE(u.locate(QStringLiteral("UF"), QStringLiteral("GO")));
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente excluir este fornecedor?"), mrYes);
+      clica(d.btnExcluir);
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|SP|14; 2|GO|12"));
+      pesquisa(script, &vistos, QString());
+      clica(d.btnAdiciona);
+      EXPECT_EQ(vistos, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+      clica(d.B_Sair);
+    });
+    clica(e.b_configurarUF);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Written apart from the row's save.
+  EXPECT_EQ(lista(gravados), QStringLiteral("1|SP|14; 2|GO|12"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, IcmsTabAccountRulesOfAUnifiedChartAndTheReceivableTitle) {
+  exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (PLANO_CONTAS_UNIFICADO, UTILIZA_ICMS_ST_ANTECIPADO) VALUES (1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (600, 'ICMS a recolher', 2160, 1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (601, 'Sem centro', 2170, 1, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO, ATIVA) VALUES (602, 'Encerrada', 2180, 1, 0, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (40, 'Tributos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (600, 40)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ID_CONTA_CONTABIL) VALUES (70, 'Guia ICMS', 600)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ID_CONTA_CONTABIL) VALUES (71, 'Guia sem centro', 601)"));
+  empresaValida(1, {QStringLiteral("INCLUI_ICMS_ANTECIPADO_RECEBER=1"), QStringLiteral("GERAR_TITULO_RECEBER_SEPARADO=1"),
+                    QStringLiteral("DIA_VENCIMENTO_TITULO=10")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet8);
+    EXPECT_EQ(e.LabelEmpenhoICMS->Caption(), QStringLiteral("Conta Contábil"));
+    EXPECT_TRUE(e.GroupBox20->isVisible());
+    EXPECT_TRUE(e.DBEdit98->isVisible());
+    EXPECT_TRUE(e.DBCheckBox68->isEnabled());
+    // A commitment whose account has a cost centre and one linked object fills it and locks the edit.
+    e.DBEdit14->setText(QStringLiteral("70"));
+    sai(e.DBEdit14);
+    EXPECT_EQ(valor("DESCRICAO_EMPENHO_ICMS"), QStringLiteral("Guia ICMS"));
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMS"), QStringLiteral("40"));
+    EXPECT_EQ(valor("DESCRICAO_OBJETO_ICMS"), QStringLiteral("Tributos"));
+    EXPECT_FALSE(e.DBEdit15->isEnabled());
+    EXPECT_FALSE(e.SpeedButton6->isEnabled());
+    // One without a cost centre empties and locks it.
+    e.DBEdit14->setText(QStringLiteral("71"));
+    sai(e.DBEdit14);
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMS"), QStringLiteral("<null>"));
+    EXPECT_FALSE(e.DBEdit15->isEnabled());
+    // The ST account: unknown or closed is refused; the linked object is filled; empty clears.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Desativada!!"));
+    e.DBEdit85->setText(QStringLiteral("9999"));
+    sai(e.DBEdit85);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Desativada!!"));
+    e.DBEdit85->setText(QStringLiteral("2180"));
+    sai(e.DBEdit85);
+    e.DBEdit85->setText(QStringLiteral("2160"));
+    sai(e.DBEdit85);
+    EXPECT_EQ(valor("NOME_CONTA_ICMS_ANT"), QStringLiteral("ICMS a recolher"));
+    EXPECT_EQ(valor("CONTA_CONTABIL_ICMSST_ANT"), QStringLiteral("600"));
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMSST_ANT"), QStringLiteral("40"));
+    EXPECT_FALSE(e.DBEdit86->isEnabled());
+    e.DBEdit85->setText(QString());
+    sai(e.DBEdit85);
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMSST_ANT"), QStringLiteral("<null>"));
+    EXPECT_EQ(valor("NOME_OBJETO_CST_ANT"), QStringLiteral("<null>"));
+    EXPECT_EQ(valor("NOME_CONTA_ICMS_ANT"), QStringLiteral("<null>"));
+    // The receivable title: unticking "Gerar TÍtulo Receber Separado" hides and empties the due days;
+    // unticking the advance ICMS clears the separate title and disables its box.
+    clica(e.DBCheckBox68);
+    EXPECT_FALSE(e.DBEdit98->isVisible());
+    EXPECT_EQ(valor("DIA_VENCIMENTO_TITULO"), QStringLiteral("<null>"));
+    clica(e.DBCheckBox68);
+    EXPECT_TRUE(e.DBEdit98->isVisible());
+    clica(e.DBcheckIncluiICMSAntecipado);
+    EXPECT_EQ(valor("GERAR_TITULO_RECEBER_SEPARADO"), QStringLiteral("0"));
+    EXPECT_FALSE(e.DBCheckBox68->isEnabled());
+    q().cancel();
+    clica(e.B_Sair);
+  });
   EXPECT_EQ(script.verify(), QString());
 }
