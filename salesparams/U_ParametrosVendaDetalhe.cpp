@@ -9,6 +9,7 @@
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalheAgente.h"
 #include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
 #include "salesparams/U_ZORDA7.h"
@@ -139,7 +140,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
-                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML,
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto,
                                 &Qr_TipoCarga, &Qr_ProdutoPredominante})
     q->close();
 }
@@ -160,9 +161,10 @@ bool TF_ParametrosVendaDetalhe::linhaEmEdicao() const {
 void TF_ParametrosVendaDetalhe::FormCreate(TComponent* Sender) {
   TCF_DetailGridXE::FormCreate(Sender);
   // In this order: the agent dialog, then the certificate, DANFE history and supplier-by-state
-  // dialogs (the certificate and history slots stay empty until their tabs come).
+  // dialogs (the certificate slot stays empty until its tab comes).
   F_ParametrosVendaDetalheAgente = new TF_ParametrosVendaDetalheAgente(this);
   F_ParametrosVendaDetalheAgente->afterConstruction();
+  F_ParametrosVendaDetalheHistoricoDadosAdicionais = zorda::ui::create<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this);
   F_ParametrosVendaDetalheFornecedorUF = zorda::ui::create<TF_ParametrosVendaDetalheFornecedorUF>(this);
 }
 

@@ -283,6 +283,22 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void Q_Autorizacao_Download_XMLBeforePost(zorda::data::DataSet& DataSet);
   void abreAutorizacaoDownloadXML();
 
+  // ---- Faturamento: Dados Adicionais Danfe and Volume por Produto
+  TTabSheet *tsDadosAdicionaisDanfe = nullptr, *tsVolumeProduto = nullptr;
+  TDBMemo* mmDados = nullptr;
+  TPanel *Panel8 = nullptr, *Panel2 = nullptr;
+  TSpeedButton *bAdicionaVariavelDados = nullptr, *b_modificaDanfe = nullptr, *btnAdicionaVolume = nullptr, *btnExcluirVolume = nullptr;
+  TDBCheckBox *DBCheckBox76 = nullptr, *DBCheckBox71 = nullptr;
+  TcxGridDBTableView* cxGridDBTableView1 = nullptr;
+  zorda::data::Query Q_VolumeProduto;
+  zorda::data::DataSource DS_VolumeProduto{&Q_VolumeProduto};
+  virtual void bAdicionaVariavelDadosClick(TComponent* Sender);
+  virtual void b_modificaDanfeClick(TComponent* Sender);
+  virtual void btnAdicionaVolumeClick(TComponent* Sender);
+  virtual void btnExcluirVolumeClick(TComponent* Sender);
+  // With "Volume por Produto" on screen: the listed products read again.
+  void AtualizaVolumeProduto();
+
   // ---- ICMS: the ICMS guide payable, advance ICMS-ST and its receivable title
   TGroupBox *GroupBox4 = nullptr, *GroupBox20 = nullptr, *quadroStAntecipado = nullptr, *GroupBox22 = nullptr;
   TPanel* Panel14 = nullptr;
@@ -471,6 +487,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaFundeinfra(zorda::data::DataSource* ds);
   void montaNFe(zorda::data::DataSource* ds);
   void montaICMS(zorda::data::DataSource* ds);
+  void montaDanfe(zorda::data::DataSource* ds);
+  void abreVolumeProduto(double produto, int assume);
   void exibeICMS(int passo, bool inserindo);
   struct CodigoFundeinfra;
   std::list<std::shared_ptr<CodigoFundeinfra>> codigosFundeinfra_;

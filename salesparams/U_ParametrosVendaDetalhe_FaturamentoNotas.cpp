@@ -31,6 +31,7 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
   tabObservacaoNota = aba("tabObservacaoNota", "Observações Nota");
   montaFundeinfra(ds);
   montaNFe(ds);
+  montaDanfe(ds);
   PageControl4->OnChange = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::PageControl4Change);
 
   // Species and series: plain text columns; the main series is never left blank.
@@ -295,6 +296,7 @@ void TF_ParametrosVendaDetalhe::PageControl4Change(TComponent*) {
       cxDBRadioGroup6->chooseItem(1);
     tbsFundeinfraShow(tbsFundeinfra);
   }
+  AtualizaVolumeProduto();
   // The other sub-pages that refresh a list on entry bring their routine with them.
 }
 

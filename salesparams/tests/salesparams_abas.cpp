@@ -9,6 +9,7 @@
 #include "salesparams/U_ParametrosVendaDetalhe.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "salesparams/tests/salesparamstest.h"
 
 #include <QtTest/QTest>
@@ -1425,5 +1426,63 @@ TEST_F(Abas, IcmsTabAccountRulesOfAUnifiedChartAndTheReceivableTitle) {
     q().cancel();
     clica(e.B_Sair);
   });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, DanfeVariablesHistoryAndProductVolumes) {
+  empresaValida(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE=NULL")});
+  exec(QStringLiteral("INSERT INTO ZORDA.PARAMETRO_LOG (DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, VALOR_ATUAL) VALUES "
+                      "(DATE '2026-11-01', 'ANA', 'ZORDA_VEN.PARAMETROS', 'CODIGO_EMPRESA: 1', 'DADOS_ADICIONAIS_DANFE', 'Versão antiga')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PARAMETRO_LOG (DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, VALOR_ATUAL) VALUES "
+                      "(DATE '2026-12-01', 'BRUNO', 'ZORDA_VEN.PARAMETROS', 'CODIGO_EMPRESA: 1', 'DADOS_ADICIONAIS_DANFE', 'Versão nova')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PARAMETRO_LOG (DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, VALOR_ATUAL) VALUES "
+                      "(DATE '2026-12-05', 'CARLA', 'ZORDA_VEN.PARAMETROS', 'CODIGO_EMPRESA: 2', 'DADOS_ADICIONAIS_DANFE', 'De outra empresa')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA) VALUES (901, 11, 'Caixa de costela', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA) VALUES (902, 12, 'Peça de picanha', 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.tsDadosAdicionaisDanfe);
+    // The final-consumer variable in an empty memo: both markers, the caret between them.
+    QStringList variaveis;
+    pesquisa(script, &variaveis, QStringLiteral("<trecho_observacoes_consumidor_final>"));
+    clica(e.bAdicionaVariavelDados);
+    EXPECT_TRUE(variaveis.contains(QStringLiteral("<trecho_observacoes_consumidor_final>")));
+    EXPECT_EQ(e.mmDados->Text(), QStringLiteral("<inicio_trecho_consumidor_final> <final_trecho_consumidor_final>"));
+    EXPECT_EQ(e.mmDados->textCursor().position(), int(QStringLiteral("<inicio_trecho_consumidor_final> ").size()));
+    EXPECT_EQ(valor("DADOS_ADICIONAIS_DANFE"), QStringLiteral("<inicio_trecho_consumidor_final> <final_trecho_consumidor_final>"));
+    // The history lists the company's versions, newest first; one brought back fills the memo only.
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheHistoricoDadosAdicionais"), [&](TForm& f) {
+      auto& h = dynamic_cast<TF_ParametrosVendaDetalheHistoricoDadosAdicionais&>(f);
+      EXPECT_FALSE(h.B_Novo->isVisible());
+      EXPECT_EQ(linhasDaGrade(h.cxGrid1DBTableView1, "VERSAO"), (QStringList{QStringLiteral("Versão nova"), QStringLiteral("Versão antiga")}));
+      ASSERT_TRUE(h.Q_historico.locate(QStringLiteral("USUARIO"), QStringLiteral("ANA")));
+      clica(h.B_Grava);
+    });
+    clica(e.b_modificaDanfe);
+    EXPECT_EQ(e.mmDados->Text(), QStringLiteral("Versão antiga"));
+    EXPECT_EQ(gravado(QStringLiteral("SELECT NVL(DADOS_ADICIONAIS_DANFE, '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("-"));
+    // Product volumes: a flag of the product, written at once; a listed product is not offered again.
+    e.PageControl4->setActivePage(e.tsVolumeProduto);
+    dispatchEvent(e.PageControl4, [&] { e.PageControl4Change(e.PageControl4); });
+    QStringList produtos;
+    pesquisa(script, &produtos, QStringLiteral("902"));
+    clica(e.btnAdicionaVolume);
+    EXPECT_EQ(produtos, (QStringList{QStringLiteral("901"), QStringLiteral("902")}));
+    EXPECT_EQ(lista(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM ZORDA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 1")), QStringLiteral("902"));
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView1, "DESCRICAO"), QStringList{QStringLiteral("Peça de picanha")});
+    pesquisa(script, &produtos, QString());
+    clica(e.btnAdicionaVolume);
+    EXPECT_EQ(produtos, QStringList{QStringLiteral("901")});
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.btnExcluirVolume);
+    EXPECT_EQ(lista(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM ZORDA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 1")), QString());
+    EXPECT_EQ(e.Q_VolumeProduto.recordCount(), 0);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Closed without saving: the brought-back version was not stored.
+  EXPECT_EQ(gravado(QStringLiteral("SELECT NVL(DADOS_ADICIONAIS_DANFE, '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("-"));
   EXPECT_EQ(script.verify(), QString());
 }
