@@ -1462,6 +1462,7 @@ TEST_F(Abas, DanfeVariablesHistoryAndProductVolumes) {
     });
     clica(e.b_modificaDanfe);
     EXPECT_EQ(e.mmDados->Text(), QStringLiteral("Versão antiga"));
+    EXPECT_EQ(form->TextoDadosDanfe(), QStringLiteral("Versão antiga"));  // what a save would store
     EXPECT_EQ(gravado(QStringLiteral("SELECT NVL(DADOS_ADICIONAIS_DANFE, '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("-"));
     // Product volumes: a flag of the product, written at once; a listed product is not offered again.
     e.PageControl4->setActivePage(e.tsVolumeProduto);
