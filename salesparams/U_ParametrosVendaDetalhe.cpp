@@ -140,7 +140,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
-                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto,
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto, &Q_ModalidadePadrao, &Q_ModalidadeFrete,
                                 &Qr_TipoCarga, &Qr_ProdutoPredominante})
     q->close();
 }
@@ -327,7 +327,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
        }},
       {17, [&] { exibeICMS(17, inserindo); }},  // the Frete tab's captions come with it
       {18, [&] { exibeICMS(18, inserindo); }},
-      {19, nullptr},
+      {19, [&] { DBCheckBox37Click(DBCheckBox37); }},  // the reception tab's routines come with it
       {20, [&] {
          // Production and the system's own emitter, once stored, are not undone here.
          if (valorFaturamento("IDENTIFICACAO_AMBIENTE_NFE") == 1)
@@ -354,10 +354,16 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
        }},
       {27, [&] {
+         habilitaRetencaoICMSFrete();  // a stored rate is kept
          if (!inserindo)
            HabilitaCotaFaturamentoDias(valorFaturamento("COTA_FATURAMENTO_ATE") == 1);
        }},
-      {28, nullptr},
+      {28, [&] {
+         Q_ModalidadePadrao.close();
+         Q_ModalidadePadrao.open();
+         Q_ModalidadeFrete.close();
+         Q_ModalidadeFrete.open();
+       }},
       {29, [&] { exibePasso29(); }},
       {30, nullptr},
       {31, [&] { exibePasso31(); }},

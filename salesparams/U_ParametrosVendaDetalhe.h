@@ -299,6 +299,31 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   // With "Volume por Produto" on screen: the listed products read again.
   void AtualizaVolumeProduto();
 
+  // ---- Faturamento: Frete (billing freight; the NF-e freight modalities, shared by every company)
+  TTabSheet *tbFrete = nullptr, *tbFreteGeral = nullptr, *tabFreteModalidade = nullptr;
+  TPageControl* PageControl9 = nullptr;
+  TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+  TDBRadioGroup* cxDBRAtribuirModFrete = nullptr;
+  TDBCheckBox *DBCheckBox37 = nullptr, *DBCheckBox17 = nullptr, *DBCheckBox6 = nullptr, *DBCheckBox51 = nullptr, *chkSomaFreteBaseIPI = nullptr,
+              *DBCheckBox52 = nullptr, *chkRetencaoICMSFrete = nullptr, *DBCheckBox55 = nullptr;
+  TGroupBox* grpbxFreteFaturamento = nullptr;
+  TDBEdit *edtAliquotaICMSFrete = nullptr, *edtCFOPICMSFrete = nullptr;
+  TSpeedButton *btnCFOPICMSFrete = nullptr, *btnNovaModalidadeFrete = nullptr, *btnExcluirModalidadeFrete = nullptr;
+  TPanel* Panel3 = nullptr;
+  TcxGridDBTableView* cxGridModalidadeFrete = nullptr;
+  zorda::data::Query Q_ModalidadePadrao, Q_ModalidadeFrete;
+  zorda::data::DataSource DS_ModalidadePadrao{&Q_ModalidadePadrao}, DS_ModalidadeFrete{&Q_ModalidadeFrete};
+  virtual void DBCheckBox37Click(TComponent* Sender);
+  virtual void chkRetencaoICMSFreteClick(TComponent* Sender);
+  virtual void btnCFOPICMSFreteClick(TComponent* Sender);
+  virtual void edtCFOPICMSFreteExit(TComponent* Sender);
+  virtual void btnNovaModalidadeFreteClick(TComponent* Sender);
+  virtual void btnExcluirModalidadeFreteClick(TComponent* Sender);
+  virtual void dblkModalidadeFreteCloseUp(TComponent* Sender);
+  void Q_ModalidadeFreteBeforePost(zorda::data::DataSet& DataSet);
+  // The enabling (read-only state and colours) of the retention's rate and CFOP edits.
+  void habilitaRetencaoICMSFrete();
+
   // ---- ICMS: the ICMS guide payable, advance ICMS-ST and its receivable title
   TGroupBox *GroupBox4 = nullptr, *GroupBox20 = nullptr, *quadroStAntecipado = nullptr, *GroupBox22 = nullptr;
   TPanel* Panel14 = nullptr;
@@ -488,6 +513,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaNFe(zorda::data::DataSource* ds);
   void montaICMS(zorda::data::DataSource* ds);
   void montaDanfe(zorda::data::DataSource* ds);
+  void montaFreteFaturamento(zorda::data::DataSource* ds);
   void abreVolumeProduto(double produto, int assume);
   void exibeICMS(int passo, bool inserindo);
   struct CodigoFundeinfra;

@@ -32,6 +32,7 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
   montaFundeinfra(ds);
   montaNFe(ds);
   montaDanfe(ds);
+  montaFreteFaturamento(ds);
   PageControl4->OnChange = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::PageControl4Change);
 
   // Species and series: plain text columns; the main series is never left blank.
@@ -297,6 +298,8 @@ void TF_ParametrosVendaDetalhe::PageControl4Change(TComponent*) {
     tbsFundeinfraShow(tbsFundeinfra);
   }
   AtualizaVolumeProduto();
+  if (PageControl4->ActivePage() == tbFrete)
+    PageControl9->setActivePage(tbFreteGeral);
   // The other sub-pages that refresh a list on entry bring their routine with them.
 }
 

@@ -10,6 +10,7 @@
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+#include "salesparams/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "salesparams/tests/salesparamstest.h"
 
 #include <QtTest/QTest>
@@ -1485,5 +1486,73 @@ TEST_F(Abas, DanfeVariablesHistoryAndProductVolumes) {
   });
   // Closed without saving: the brought-back version was not stored.
   EXPECT_EQ(gravado(QStringLiteral("SELECT NVL(DADOS_ADICIONAIS_DANFE, '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("-"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingFreightClosingRetentionCfopAndModalities) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (6352, 'Frete interestadual', 'S')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (2352, 'Frete de entrada', 'E')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) VALUES (0, 'Emitente', 'P')"));
+  empresaValida(1, {QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO=1"), QStringLiteral("CALCULA_FRETE_AUTOMATICO=1"),
+                    QStringLiteral("RETENCAO_ICMS_FRETE=1"), QStringLiteral("RETENCAO_ICMS_FRETE_ALIQUOTA=12"),
+                    QStringLiteral("RETENCAO_ICMS_FRETE_CFOP=6352")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // Shown: the stored rate is kept, the retention edits open.
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("12"));
+    EXPECT_FALSE(e.edtAliquotaICMSFrete->isReadOnly());
+    EXPECT_TRUE(e.chkRetencaoICMSFrete->isEnabled());
+    EXPECT_EQ(linhasDaGrade(e.cxGridModalidadeFrete, "TIPO_TRANSPORTE_DESC"), QStringList{QString::fromUtf8("Próprio")});
+    // An incoming nature of operation is refused and cleared.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Natureza de Operação de Saída informada não foi encontrada!"));
+    e.edtCFOPICMSFrete->setText(QStringLiteral("2352"));
+    sai(e.edtCFOPICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_CFOP"), QStringLiteral("<null>"));
+    e.edtCFOPICMSFrete->setText(QStringLiteral("6352"));
+    sai(e.edtCFOPICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_CFOP_DESC"), QStringLiteral("FRETE INTERESTADUAL"));
+    // Unticking the retention clears rate and CFOP and locks them; ticking it sets the rate to 0.
+    clica(e.chkRetencaoICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("<null>"));
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_CFOP"), QStringLiteral("<null>"));
+    EXPECT_TRUE(e.edtAliquotaICMSFrete->isReadOnly());
+    clica(e.chkRetencaoICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("0"));
+    // Unticking freight closing switches off the automatic freight and the retention.
+    clica(e.DBCheckBox37);
+    EXPECT_EQ(valor("CALCULA_FRETE_AUTOMATICO"), QStringLiteral("0"));
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE"), QStringLiteral("0"));
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("<null>"));
+    EXPECT_FALSE(e.DBCheckBox52->isEnabled());
+    EXPECT_FALSE(e.chkRetencaoICMSFrete->isEnabled());
+    // Modality codes: 5 and 10 are refused; 9 is stored at once through the modality editor.
+    auto& m = e.Q_ModalidadeFrete;
+    for (const char* codigo : {"5", "10"}) {
+      m.append();
+      m.fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).setAsString(QLatin1String(codigo));
+      m.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Outra"));
+      m.fieldByName(QStringLiteral("TIPO_TRANSPORTE")).setAsString(QStringLiteral("T"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"));
+      dispatchEvent(&e, [&] { m.post(); });
+      EXPECT_EQ(m.state(), DataSetState::Insert) << codigo;
+      m.cancel();
+    }
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheModalidadeFrete"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_ParametrosVendaDetalheModalidadeFrete&>(f);
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! É necessário informar a Código da Modalidade do Frete."));
+      clica(d.B_Grava);
+      m.fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).setAsString(QStringLiteral("9"));
+      m.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Sem Ocorrência de Transporte"));
+      dispatchEvent(d.cxDBRadioGroup1, [&] { d.cxDBRadioGroup1->chooseItem(2); });
+      clica(d.B_Grava);
+    });
+    clica(e.btnNovaModalidadeFrete);
+    EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_MODALIDADE_FRETE, TIPO_TRANSPORTE FROM ZORDA_FIS.MODALIDADE_FRETE_NFE ORDER BY 1")),
+              QStringLiteral("0|P; 9|X"));
+    EXPECT_EQ(m.recordCount(), 2);
+    q().cancel();
+    clica(e.B_Sair);
+  });
   EXPECT_EQ(script.verify(), QString());
 }
