@@ -353,6 +353,12 @@ TEST_F(Abas, DemoCompanyOneShowsItsTabsAndLists) {
     EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:00"));
     EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
     EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    // Faturamento and ICMS: the side lists of the company and the advance ICMS-ST group.
+    EXPECT_EQ(linhasDaGrade(e.DBGrid4, "QUANTIDADE"), QStringList{QStringLiteral("50")});
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "CODIGO_ENTIDADE"), (QStringList{QStringLiteral("601"), QStringLiteral("602")}));
+    EXPECT_EQ(e.Q_ModalidadeFrete.recordCount(), 6);
+    EXPECT_FALSE(e.GroupBox20->isHidden());
+    EXPECT_FALSE(e.DBEdit98->isHidden());
     // The two tables numbered 10 (one of each company) are listed when the filter by company is switched off.
     script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo\r-> 10 - Tabela varejo (cópia "
                                         "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar "
