@@ -241,6 +241,13 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void cbkGerarFundeinfraClick(TComponent* Sender);
   virtual void tbsFundeinfraShow(TComponent* Sender);
   virtual void dbeObjetoCustoExit(TComponent* Sender);
+  virtual void btPesquisaImpostoFundeinfraClick(TComponent* Sender);
+  virtual void btnEmpresaLocalFundeinfraClick(TComponent* Sender);
+  virtual void btnEspecieFundeinfraClick(TComponent* Sender);
+  virtual void btnFornecedorFundeinfraClick(TComponent* Sender);
+  virtual void btnContaContabilFundeinfraClick(TComponent* Sender);
+  virtual void btnObjetoCustoFundeinfraClick(TComponent* Sender);
+  void pesquisaFundeinfra(TDBEdit* edit, const QString& consulta, int resultado, bool comoTexto);
 
   // ---- Faturamento: Nota Fiscal Eletrônica / Geral
   TTabSheet *TabSheet20 = nullptr, *TabSheet21 = nullptr;

@@ -1562,3 +1562,45 @@ TEST_F(Abas, BillingFreightClosingRetentionCfopAndModalities) {
   });
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, FundeinfraLookupButtonsWriteTheChoiceAndOfferTheAccountsObjects) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (500, 'Fundeinfra a recolher', 2150, 1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (30, 'Impostos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'Vendas', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (500, 30)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (800, 'Estado de Goiás')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (7, 'GR', 'Guia de recolhimento')"));
+  empresaValida(1, {QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA=1"), QStringLiteral("CONTA_CONTABIL_FUNDEINFRA=2150"),
+                    QStringLiteral("FORNECEDOR_FUNDEINFRA=NULL"), QStringLiteral("OBJETO_CUSTO_FUNDEINFRA=NULL"), QStringLiteral("ESPECIE_FUNDEINFRA=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.tbsFundeinfra);
+    clica(e.cbkGerarFundeinfra);
+    clica(e.cbkGerarFundeinfra);  // on again: edits and buttons open, the codes cleared
+    ASSERT_TRUE(e.btnFornecedorFundeinfra->isEnabled());
+    e.dbeContaContabil->setText(QStringLiteral("2150"));
+    sai(e.dbeContaContabil);
+    pesquisa(script, nullptr, QStringLiteral("800"));
+    clica(e.btnFornecedorFundeinfra);
+    EXPECT_EQ(valor("FORNECEDOR_FUNDEINFRA"), QStringLiteral("800"));
+    EXPECT_EQ(e.lblDescricaoFornecedor->Caption(), QString::fromUtf8("Estado de Goiás"));
+    pesquisa(script, nullptr, QStringLiteral("7"));
+    clica(e.btnEspecieFundeinfra);
+    EXPECT_EQ(valor("ESPECIE_FUNDEINFRA"), QStringLiteral("7"));
+    EXPECT_EQ(e.lblDescricaoEspecie->Caption(), QStringLiteral("GR - Guia de recolhimento"));
+    // Under a unified chart the cost-object lookup offers only the account's objects.
+    e.plano_contas_unificado = 1;
+    QStringList objetos;
+    pesquisa(script, &objetos, QStringLiteral("Impostos"));
+    clica(e.btnObjetoCustoFundeinfra);
+    EXPECT_EQ(objetos, QStringList{QStringLiteral("Impostos")});
+    EXPECT_EQ(valor("OBJETO_CUSTO_FUNDEINFRA"), QStringLiteral("30"));
+    EXPECT_EQ(e.lblDescricaoObjetoCusto->Caption(), QStringLiteral("Impostos"));
+    EXPECT_TRUE(e.vValidaObjetoCustoDaContaContabil);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
