@@ -225,6 +225,11 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void chkExigeRecpFisRetEstCancelamentoClick(TComponent* Sender);
   virtual void cxRetornoAutomaticoClick(TComponent* Sender);
   virtual void DBCheckBox63Click(TComponent* Sender);
+  virtual void btnDestinoClick(TComponent* Sender);
+  virtual void edtDestinoRecepExit(TComponent* Sender);
+  // "Arquivo Expedição": the e-mail template of the shipment file sent at billing.
+  TDBEdit* dbedtAutoTexto = nullptr;
+  TSpeedButton* spbPesquisarAutoTexto = nullptr;
   virtual void PageControl4Change(TComponent* Sender);
 
   // ---- Faturamento: the Fundeinfra payable

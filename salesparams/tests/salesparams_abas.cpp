@@ -1604,3 +1604,50 @@ TEST_F(Abas, FundeinfraLookupButtonsWriteTheChoiceAndOfferTheAccountsObjects) {
   });
   EXPECT_EQ(script.verify(), QString());
 }
+
+TEST_F(Abas, ReceptionDestinationAndShipmentFileTemplate) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO, ID_CAMARA, ATIVO) VALUES (1, 'D1', 'Doca seca', NULL, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO, ID_CAMARA, ATIVO) VALUES (2, 'C1', 'Câmara fria', 5, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO, ID_CAMARA, ATIVO) VALUES (3, 'D2', 'Doca antiga', NULL, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Comercial')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (8, 'Financeiro')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (70, 'Arquivo da expedição', 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (80, 'Cobrança', 8)"));
+  empresaValida(1, {QStringLiteral("REALIZA_RECEPCAO_AUTO=1"), QStringLiteral("ID_DESTINO_RECEPCAO=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.TabSheet19);
+    // This workstation does not address cold rooms: only active destinations without one.
+    QStringList vistos;
+    pesquisa(script, &vistos, QStringLiteral("D1"));
+    clica(e.btnDestino);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("D1")});
+    EXPECT_EQ(valor("ID_DESTINO_RECEPCAO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("DESC_DESTINO_RECEP"), QStringLiteral("Doca seca"));
+    e.permite_enderecar_camara = 1;
+    pesquisa(script, &vistos, QString());
+    clica(e.btnDestino);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("C1")});
+    // A typed code changes the description only; an unknown one is refused.
+    e.edtDestinoRecep->setText(QStringLiteral("C1"));
+    sai(e.edtDestinoRecep);
+    EXPECT_EQ(valor("DESC_DESTINO_RECEP"), QString::fromUtf8("Câmara fria"));
+    EXPECT_EQ(valor("ID_DESTINO_RECEPCAO"), QStringLiteral("1"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Destino de Recepção não encontrado. Por favor, verifique!"));
+    e.edtDestinoRecep->setText(QStringLiteral("ZZ"));
+    sai(e.edtDestinoRecep);
+    // The shipment file's template must be of notification process 7.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!"));
+    e.dbedtAutoTexto->setText(QStringLiteral("80"));
+    sai(e.dbedtAutoTexto);
+    EXPECT_EQ(valor("DESC_AUTO_TXT_EXPED_FAT_EMAIL"), QStringLiteral("<null>"));
+    e.dbedtAutoTexto->setText(QStringLiteral("70"));
+    sai(e.dbedtAutoTexto);
+    EXPECT_EQ(valor("DESC_AUTO_TXT_EXPED_FAT_EMAIL"), QString::fromUtf8("Arquivo da expedição"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
