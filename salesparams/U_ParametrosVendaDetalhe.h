@@ -253,6 +253,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void btnContaContabilFundeinfraClick(TComponent* Sender);
   virtual void btnObjetoCustoFundeinfraClick(TComponent* Sender);
   void pesquisaFundeinfra(TDBEdit* edit, const QString& consulta, int resultado, bool comoTexto);
+  QString restricaoObjetoFundeinfra();
 
   // ---- Faturamento: Nota Fiscal Eletrônica / Geral
   TTabSheet *TabSheet20 = nullptr, *TabSheet21 = nullptr;

@@ -196,6 +196,27 @@ void TF_ParametrosVendaDetalhe::tbsFundeinfraShow(TComponent*) {
       pinta(e, kCorMenu);
 }
 
+// Under a unified chart: when the Fundeinfra account has cost centres and linked cost objects, the
+// condition that keeps the cost objects ("o") to those linked to it; empty otherwise.
+QString TF_ParametrosVendaDetalhe::restricaoObjetoFundeinfra() {
+  zorda::data::Query c(&Global_Library->DBXConnection);
+  c.sql().setLines(sql::contaFundeinfra(RetornaEmpresa().toDouble(), true));
+  c.paramByName(QStringLiteral("CONTA")).setValue(linha().fieldByName(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")).value());
+  c.open();
+  if (c.isEmpty() || c.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() != 1)
+    return QString();
+  const QString codigoConta = c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asString();
+  zorda::data::Query ligados(&Global_Library->DBXConnection);
+  ligados.sql().setText(QStringLiteral("SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = :c"));
+  ligados.paramByName(QStringLiteral("c")).setAsString(codigoConta);
+  ligados.open();
+  if (ligados.isEmpty())
+    return QString();
+  return QStringLiteral("   AND EXISTS (SELECT 1 FROM zorda_fis.conta_contabil_objeto_custo co ") +
+         QStringLiteral("                WHERE co.codigo_objeto_custo = o.codigo_objeto_custo ") +
+         QStringLiteral("                  AND co.codigo_conta_contabil = ") + codigoConta + QStringLiteral(") ");
+}
+
 void TF_ParametrosVendaDetalhe::dbeObjetoCustoExit(TComponent*) {
   if (!linhaEmEdicao())
     return;
@@ -207,23 +228,9 @@ void TF_ParametrosVendaDetalhe::dbeObjetoCustoExit(TComponent*) {
   QStringList candidato = {
       QStringLiteral("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE "
                      "O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO and  O.Ativo = 1 ")};
-  if (plano_contas_unificado == 1 && vValidaObjetoCustoDaContaContabil) {
-    zorda::data::Query c(&Global_Library->DBXConnection);
-    c.sql().setLines(sql::contaFundeinfra(RetornaEmpresa().toDouble(), true));
-    c.paramByName(QStringLiteral("CONTA")).setValue(linha().fieldByName(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")).value());
-    c.open();
-    if (!c.isEmpty() && c.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() == 1) {
-      const QString codigoConta = c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asString();
-      zorda::data::Query ligados(&Global_Library->DBXConnection);
-      ligados.sql().setText(QStringLiteral("SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = :c"));
-      ligados.paramByName(QStringLiteral("c")).setAsString(codigoConta);
-      ligados.open();
-      if (!ligados.isEmpty())
-        candidato << QStringLiteral("   AND EXISTS (SELECT 1 FROM zorda_fis.conta_contabil_objeto_custo co ")
-                  << QStringLiteral("                WHERE co.codigo_objeto_custo = o.codigo_objeto_custo ")
-                  << QStringLiteral("                  AND co.codigo_conta_contabil = ") + codigoConta + QStringLiteral(") ");
-    }
-  }
+  if (plano_contas_unificado == 1 && vValidaObjetoCustoDaContaContabil)
+    if (const QString restricao = restricaoObjetoFundeinfra(); !restricao.isEmpty())
+      candidato << restricao;
   zorda::data::Query q(&Global_Library->DBXConnection);
   q.sql().setLines(candidato);
   q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(linha().fieldByName(QStringLiteral("OBJETO_CUSTO_FUNDEINFRA")).value());
@@ -295,23 +302,8 @@ void TF_ParametrosVendaDetalhe::btnContaContabilFundeinfraClick(TComponent*) {
 
 void TF_ParametrosVendaDetalhe::btnObjetoCustoFundeinfraClick(TComponent*) {
   QString consulta = QStringLiteral("SELECT o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM ZORDA_GER.OBJETO_CUSTO o WHERE o.Ativo = 1 ");
-  if (plano_contas_unificado == 1) {
-    zorda::data::Query c(&Global_Library->DBXConnection);
-    c.sql().setLines(sql::contaFundeinfra(RetornaEmpresa().toDouble(), true));
-    c.paramByName(QStringLiteral("CONTA")).setValue(linha().fieldByName(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")).value());
-    c.open();
-    if (!c.isEmpty() && c.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() == 1) {
-      const QString codigoConta = c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asString();
-      zorda::data::Query ligados(&Global_Library->DBXConnection);
-      ligados.sql().setText(QStringLiteral("SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = :c"));
-      ligados.paramByName(QStringLiteral("c")).setAsString(codigoConta);
-      ligados.open();
-      if (!ligados.isEmpty())
-        consulta += QStringLiteral("   AND EXISTS (SELECT 1 FROM zorda_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo = o.codigo_objeto_custo "
-                                   "AND co.codigo_conta_contabil = ") +
-                    codigoConta + QStringLiteral(") ");
-    }
-  }
+  if (plano_contas_unificado == 1)
+    consulta += restricaoObjetoFundeinfra();
   // The choice came from the account's own objects: its exit does not check it against the account again.
   vValidaObjetoCustoDaContaContabil = false;
   struct Volta {
