@@ -87,11 +87,13 @@ void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
   SpeedButton41->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpeedButton41Click);
   SpeedButton39->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpeedButton39Click);
   DBGrid4 = new TDBGrid(this, TabSheet22, QStringLiteral("DBGrid4"));
+  // Typed on the row being added (the grid is read-only otherwise).
   auto coluna = [](const char* campo, const char* titulo, int largura) {
     TColumn c;
     c.FieldName = QLatin1String(campo);
     c.Title = QString::fromUtf8(titulo);
     c.Width = largura;
+    c.Editable = true;
     return c;
   };
   DBGrid4->setColumns({coluna("NUMERO_AUTORIZACAO", "Número Autorização", 140), coluna("DATA_INICIO", "Data Início", 90),
@@ -119,10 +121,13 @@ void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
     d.fieldByName(QStringLiteral("DESCRICAO_VENCIDO")).setAsString(QStringLiteral("Não"));
   };
   Q_NFE_Contingencia.beforePost = [this](zorda::data::DataSet& d) { Q_NFE_ContingenciaBeforePost(d); };
-  // The post is written at once; the list is read again once the post has finished.
-  Q_NFE_Contingencia.afterPost = [](zorda::data::DataSet& d) {
+  // The post is written at once and the list read again, however the row was posted (the button,
+  // the save, or leaving the row in the grid); the grid is read-only again.
+  Q_NFE_Contingencia.afterPost = [this](zorda::data::DataSet& d) {
     d.applyUpdates();
     d.commitUpdates();
+    abreContingencia();
+    DBGrid4->ReadOnly = true;
   };
 
   // XML download authorisations: entities chosen in the lookup, each written at once.
@@ -215,11 +220,7 @@ void TF_ParametrosVendaDetalhe::abreContingencia() {
   Q_NFE_Contingencia.open();
 }
 
-void TF_ParametrosVendaDetalhe::PostaContingencia() {
-  Q_NFE_Contingencia.post();
-  abreContingencia();
-  DBGrid4->ReadOnly = true;
-}
+void TF_ParametrosVendaDetalhe::PostaContingencia() { Q_NFE_Contingencia.post(); }
 
 void TF_ParametrosVendaDetalhe::Q_NFE_ContingenciaBeforePost(zorda::data::DataSet& d) {
   auto nulo = [&](const char* c) { return d.fieldByName(QLatin1String(c)).isNull() || d.fieldByName(QLatin1String(c)).asString().isEmpty(); };

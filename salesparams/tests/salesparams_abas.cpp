@@ -1242,6 +1242,49 @@ TEST_F(Abas, TwoContingencyAuthorisationsAreBothStoredAndOneIsDeleted) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Abas, AContingencyAuthorisationIsTypedOnItsLineAndStoredOnLeavingIt) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA (ID_PARAM_NFE_CONTINGENCIA, CODIGO_EMPRESA, NUMERO_AUTORIZACAO, "
+                      "DATA_INICIO, QUANTIDADE, NUMERO_INICIAL, NUMERO_FINAL, VENCIDO) VALUES (900, 1, 'AUT-0', DATE '2026-11-01', 10, 1, 10, 0)"));
+  abre();
+  ScriptedMessages script;
+  const QString gravadas =
+      QStringLiteral("SELECT NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE FROM ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA ORDER BY 1");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& c = e.Q_NFE_Contingencia;
+    auto* g = e.DBGrid4;
+    auto* m = g->model();
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);  // the stored rows are read-only
+    clica(e.SpeedButton41);
+    ASSERT_EQ(c.state(), DataSetState::Insert);
+    ASSERT_EQ(g->pendingLine(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(g->currentIndex().column(), 0);
+    auto digita = [&](int coluna, const char* texto) { return m->setData(m->index(1, coluna), QString::fromUtf8(texto), Qt::EditRole); };
+    ASSERT_TRUE(digita(0, "AUT-1"));
+    ASSERT_TRUE(digita(1, "01/12/2026"));
+    ASSERT_TRUE(digita(2, "100"));
+    EXPECT_EQ(c.state(), DataSetState::Insert);
+    EXPECT_EQ(g->pendingText(0), QStringLiteral("AUT-1"));
+    // Leaving the line without the final number: refused with the check's message, still on it.
+    script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("É necessário informar o Número Final"));
+    g->setCurrentIndex(m->index(0, 0));
+    EXPECT_EQ(c.state(), DataSetState::Insert);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-0|1|10|10"));
+    ASSERT_TRUE(digita(3, "149"));
+    g->setCurrentIndex(m->index(0, 0));
+    EXPECT_EQ(c.state(), DataSetState::Browse);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-0|1|10|10; AUT-1|100|149|50"));
+    EXPECT_TRUE(g->ReadOnly);
+    EXPECT_EQ(c.recordCount(), 2);
+    EXPECT_EQ(g->pendingLine(), -1);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Abas, XmlDownloadAuthorisationsAreWrittenAtOnceAndLeaveTheLookup) {
   empresaValida(1);
   empresaValida(2);
