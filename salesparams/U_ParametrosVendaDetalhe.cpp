@@ -8,6 +8,8 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalheAgente.h"
+#include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
 #include "salesparams/U_ZORDA7.h"
@@ -89,6 +91,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaCampanhaHorarioExpedicao(ds);
   montaAbaCredito(ds);
   montaAbaFaturamento(ds);
+  montaICMS(ds);
   ligacaoHoras_.editor = this;
   ligacaoHoras_.setDataSource(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
@@ -137,7 +140,7 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   destroyComponents();
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
-                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia,
+                                &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto, &Q_ModalidadePadrao, &Q_ModalidadeFrete,
                                 &Qr_TipoCarga, &Qr_ProdutoPredominante})
     q->close();
 }
@@ -158,9 +161,11 @@ bool TF_ParametrosVendaDetalhe::linhaEmEdicao() const {
 void TF_ParametrosVendaDetalhe::FormCreate(TComponent* Sender) {
   TCF_DetailGridXE::FormCreate(Sender);
   // In this order: the agent dialog, then the certificate, DANFE history and supplier-by-state
-  // dialogs, which come with their tabs (until then their slots stay empty).
+  // dialogs (the certificate slot stays empty until its tab comes).
   F_ParametrosVendaDetalheAgente = new TF_ParametrosVendaDetalheAgente(this);
   F_ParametrosVendaDetalheAgente->afterConstruction();
+  F_ParametrosVendaDetalheHistoricoDadosAdicionais = zorda::ui::create<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this);
+  F_ParametrosVendaDetalheFornecedorUF = zorda::ui::create<TF_ParametrosVendaDetalheFornecedorUF>(this);
 }
 
 void TF_ParametrosVendaDetalhe::FormDestroy(TComponent*) {
@@ -228,13 +233,24 @@ void TF_ParametrosVendaDetalhe::verifica_conta_contabil(const QVariant& codigo_e
   if (row.state() != DataSetState::Edit && row.state() != DataSetState::Insert)
     row.edit();
   const bool centro = !Q_ContaContabil.isEmpty() && numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) != 0;
+  // The cost-object edit and its button (when the ICMS tab is there) open or locked.
+  auto trava = [this](bool aberto) {
+    if (DBEdit15)
+      corDeEdicao(DBEdit15, aberto);
+    if (SpeedButton6)
+      SpeedButton6->setEnabled(aberto);
+  };
   if (centro && numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) == 1 &&
       numero(Q_ContaContabil.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO"))) == 1) {
     row.fieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
     row.fieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).setValue(Q_ContaContabil.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value());
-  } else if (!centro) {
+    trava(false);
+  } else if (centro) {
+    trava(true);
+  } else {
     row.fieldByName(QStringLiteral("OBJETO_CUSTO_ICMS")).clear();
     row.fieldByName(QStringLiteral("DESCRICAO_OBJETO_ICMS")).clear();
+    trava(false);
   }
 }
 
@@ -293,6 +309,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(companhia());
          Q_Permissao_Agente.open();
          abreContingencia();
+         abreAutorizacaoDownloadXML();
          Q_ExcecaoPorAgenteVendas.close();
          Q_ExcecaoPorAgenteVendas.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_ExcecaoPorAgenteVendas.open();
@@ -306,8 +323,11 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
       {16, [&] {
          const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
+         exibeICMS(16, inserindo);
        }},
-      {17, nullptr}, {18, nullptr}, {19, nullptr},
+      {17, [&] { exibeICMS(17, inserindo); }},  // the Frete tab's captions come with it
+      {18, [&] { exibeICMS(18, inserindo); }},
+      {19, [&] { DBCheckBox37Click(DBCheckBox37); }},  // the reception tab's routines come with it
       {20, [&] {
          // Production and the system's own emitter, once stored, are not undone here.
          if (valorFaturamento("IDENTIFICACAO_AMBIENTE_NFE") == 1)
@@ -328,16 +348,22 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            w->setEnabled(gera);
        }},
       {24, nullptr},
-      {25, nullptr},
+      {25, [&] { exibeICMS(25, inserindo); }},  // the return-form box comes with its tab
       {26, [&] {
          if (!inserindo)
            habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
        }},
       {27, [&] {
+         habilitaRetencaoICMSFrete();  // a stored rate is kept
          if (!inserindo)
            HabilitaCotaFaturamentoDias(valorFaturamento("COTA_FATURAMENTO_ATE") == 1);
        }},
-      {28, nullptr},
+      {28, [&] {
+         Q_ModalidadePadrao.close();
+         Q_ModalidadePadrao.open();
+         Q_ModalidadeFrete.close();
+         Q_ModalidadeFrete.open();
+       }},
       {29, [&] { exibePasso29(); }},
       {30, nullptr},
       {31, [&] { exibePasso31(); }},

@@ -225,6 +225,11 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void chkExigeRecpFisRetEstCancelamentoClick(TComponent* Sender);
   virtual void cxRetornoAutomaticoClick(TComponent* Sender);
   virtual void DBCheckBox63Click(TComponent* Sender);
+  virtual void btnDestinoClick(TComponent* Sender);
+  virtual void edtDestinoRecepExit(TComponent* Sender);
+  // "Arquivo Expedição": the e-mail template of the shipment file sent at billing.
+  TDBEdit* dbedtAutoTexto = nullptr;
+  TSpeedButton* spbPesquisarAutoTexto = nullptr;
   virtual void PageControl4Change(TComponent* Sender);
 
   // ---- Faturamento: the Fundeinfra payable
@@ -241,6 +246,14 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void cbkGerarFundeinfraClick(TComponent* Sender);
   virtual void tbsFundeinfraShow(TComponent* Sender);
   virtual void dbeObjetoCustoExit(TComponent* Sender);
+  virtual void btPesquisaImpostoFundeinfraClick(TComponent* Sender);
+  virtual void btnEmpresaLocalFundeinfraClick(TComponent* Sender);
+  virtual void btnEspecieFundeinfraClick(TComponent* Sender);
+  virtual void btnFornecedorFundeinfraClick(TComponent* Sender);
+  virtual void btnContaContabilFundeinfraClick(TComponent* Sender);
+  virtual void btnObjetoCustoFundeinfraClick(TComponent* Sender);
+  void pesquisaFundeinfra(TDBEdit* edit, const QString& consulta, int resultado, bool comoTexto);
+  QString restricaoObjetoFundeinfra();
 
   // ---- Faturamento: Nota Fiscal Eletrônica / Geral
   TTabSheet *TabSheet20 = nullptr, *TabSheet21 = nullptr;
@@ -270,6 +283,77 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   // The folder chooser of the editor's folder buttons: writes the chosen folder into the column (the
   // row put in edit); nothing on cancel.
   void EscolhePasta(const QString& coluna);
+  // Page "Autorização Download XML": the entities allowed to download the company's XML, each
+  // row added or removed written at once.
+  TTabSheet* TabSheet3 = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TcxGridDBTableView* cxGridDBTableView2 = nullptr;
+  TSpeedButton *btnAdicionaAutorizacaoDownloadXML = nullptr, *btnExcluiAutorizacaoDownloadXML = nullptr;
+  zorda::data::Query Q_Autorizacao_Download_XML;
+  zorda::data::DataSource DS_Autorizacao_Download_XML{&Q_Autorizacao_Download_XML};
+  virtual void btnAdicionaAutorizacaoDownloadXMLClick(TComponent* Sender);
+  virtual void btnExcluiAutorizacaoDownloadXMLClick(TComponent* Sender);
+  void Q_Autorizacao_Download_XMLBeforePost(zorda::data::DataSet& DataSet);
+  void abreAutorizacaoDownloadXML();
+
+  // ---- Faturamento: Dados Adicionais Danfe and Volume por Produto
+  TTabSheet *tsDadosAdicionaisDanfe = nullptr, *tsVolumeProduto = nullptr;
+  TDBMemo* mmDados = nullptr;
+  TPanel *Panel8 = nullptr, *Panel2 = nullptr;
+  TSpeedButton *bAdicionaVariavelDados = nullptr, *b_modificaDanfe = nullptr, *btnAdicionaVolume = nullptr, *btnExcluirVolume = nullptr;
+  TDBCheckBox *DBCheckBox76 = nullptr, *DBCheckBox71 = nullptr;
+  TcxGridDBTableView* cxGridDBTableView1 = nullptr;
+  zorda::data::Query Q_VolumeProduto;
+  zorda::data::DataSource DS_VolumeProduto{&Q_VolumeProduto};
+  virtual void bAdicionaVariavelDadosClick(TComponent* Sender);
+  virtual void b_modificaDanfeClick(TComponent* Sender);
+  virtual void btnAdicionaVolumeClick(TComponent* Sender);
+  virtual void btnExcluirVolumeClick(TComponent* Sender);
+  // With "Volume por Produto" on screen: the listed products read again.
+  void AtualizaVolumeProduto();
+
+  // ---- Faturamento: Frete (billing freight; the NF-e freight modalities, shared by every company)
+  TTabSheet *tbFrete = nullptr, *tbFreteGeral = nullptr, *tabFreteModalidade = nullptr;
+  TPageControl* PageControl9 = nullptr;
+  TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+  TDBRadioGroup* cxDBRAtribuirModFrete = nullptr;
+  TDBCheckBox *DBCheckBox37 = nullptr, *DBCheckBox17 = nullptr, *DBCheckBox6 = nullptr, *DBCheckBox51 = nullptr, *chkSomaFreteBaseIPI = nullptr,
+              *DBCheckBox52 = nullptr, *chkRetencaoICMSFrete = nullptr, *DBCheckBox55 = nullptr;
+  TGroupBox* grpbxFreteFaturamento = nullptr;
+  TDBEdit *edtAliquotaICMSFrete = nullptr, *edtCFOPICMSFrete = nullptr;
+  TSpeedButton *btnCFOPICMSFrete = nullptr, *btnNovaModalidadeFrete = nullptr, *btnExcluirModalidadeFrete = nullptr;
+  TPanel* Panel3 = nullptr;
+  TcxGridDBTableView* cxGridModalidadeFrete = nullptr;
+  zorda::data::Query Q_ModalidadePadrao, Q_ModalidadeFrete;
+  zorda::data::DataSource DS_ModalidadePadrao{&Q_ModalidadePadrao}, DS_ModalidadeFrete{&Q_ModalidadeFrete};
+  virtual void DBCheckBox37Click(TComponent* Sender);
+  virtual void chkRetencaoICMSFreteClick(TComponent* Sender);
+  virtual void btnCFOPICMSFreteClick(TComponent* Sender);
+  virtual void edtCFOPICMSFreteExit(TComponent* Sender);
+  virtual void btnNovaModalidadeFreteClick(TComponent* Sender);
+  virtual void btnExcluirModalidadeFreteClick(TComponent* Sender);
+  virtual void dblkModalidadeFreteCloseUp(TComponent* Sender);
+  void Q_ModalidadeFreteBeforePost(zorda::data::DataSet& DataSet);
+  // The enabling (read-only state and colours) of the retention's rate and CFOP edits.
+  void habilitaRetencaoICMSFrete();
+
+  // ---- ICMS: the ICMS guide payable, advance ICMS-ST and its receivable title
+  TGroupBox *GroupBox4 = nullptr, *GroupBox20 = nullptr, *quadroStAntecipado = nullptr, *GroupBox22 = nullptr;
+  TPanel* Panel14 = nullptr;
+  TLabel *LabelEmpenhoICMS = nullptr, *Label106 = nullptr;
+  TDBEdit *DBEdit12 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit17 = nullptr, *DBEdit85 = nullptr, *DBEdit86 = nullptr,
+          *DBEdit87 = nullptr, *DBEdit88 = nullptr, *DBEdit98 = nullptr;
+  TSpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *b_empenho_ant = nullptr,
+               *b_objeto_custo = nullptr, *b_especie_ant = nullptr, *b_empresaLocal = nullptr, *b_configurarUF = nullptr;
+  TDBCheckBox *DBCheckBox67 = nullptr, *DBCheckBox68 = nullptr, *DBcheckIncluiICMSAntecipado = nullptr;
+  // The account rule of advance ICMS-ST: CONTA_CONTABIL_ICMSST_ANT from the account, and its cost
+  // object filled and locked, open, or cleared and locked as the account asks.
+  void verifica_conta_contabil_st_antecipado(const QVariant& conta);
+  virtual void DBEdit85Exit(TComponent* Sender);
+  virtual void b_empenho_antClick(TComponent* Sender);
+  virtual void DBCheckBox68Click(TComponent* Sender);
+  virtual void DBcheckIncluiICMSAntecipadoClick(TComponent* Sender);
+  virtual void b_configurarUFClick(TComponent* Sender);
 
   // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
   static QString& FalhaValidacaoFaturamento();
@@ -440,6 +524,11 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaSubAbasFaturamento(zorda::data::DataSource* ds);
   void montaFundeinfra(zorda::data::DataSource* ds);
   void montaNFe(zorda::data::DataSource* ds);
+  void montaICMS(zorda::data::DataSource* ds);
+  void montaDanfe(zorda::data::DataSource* ds);
+  void montaFreteFaturamento(zorda::data::DataSource* ds);
+  void abreVolumeProduto(double produto, int assume);
+  void exibeICMS(int passo, bool inserindo);
   struct CodigoFundeinfra;
   std::list<std::shared_ptr<CodigoFundeinfra>> codigosFundeinfra_;
   int valorFaturamento(const char* coluna) const;

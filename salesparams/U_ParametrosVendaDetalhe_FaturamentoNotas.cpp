@@ -31,6 +31,8 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
   tabObservacaoNota = aba("tabObservacaoNota", "Observações Nota");
   montaFundeinfra(ds);
   montaNFe(ds);
+  montaDanfe(ds);
+  montaFreteFaturamento(ds);
   PageControl4->OnChange = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::PageControl4Change);
 
   // Species and series: plain text columns; the main series is never left blank.
@@ -128,6 +130,34 @@ void TF_ParametrosVendaDetalhe::montaSubAbasFaturamento(DataSource* ds) {
     l->addWidget(btnDestino);
     l->addWidget(txtDestino, 1);
     fecha(TabSheet19);
+    btnDestino->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnDestinoClick);
+    edtDestinoRecep->OnExit = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::edtDestinoRecepExit);
+  }
+
+  // The shipment file's e-mail template: templates of notification process 7 only.
+  {
+    auto* g = new TGroupBox(this, TabArquivoExpedicao, QString(), QStringLiteral("Envia Arquivo da Expedição por E-mail no Faturamento"));
+    TabArquivoExpedicao->layout()->addWidget(g);
+    new QVBoxLayout(g);
+    codigoComNome(g, "Auto Texto", "dbedtAutoTexto", "ID_AUTO_TEXTO_EXPED_FAT_EMAIL", "spbPesquisarAutoTexto", "DESC_AUTO_TXT_EXPED_FAT_EMAIL", ds,
+                  dbedtAutoTexto, spbPesquisarAutoTexto);
+    fecha(TabArquivoExpedicao);
+    TCampoCodigoXE& c = declaraCampo(dbedtAutoTexto, spbPesquisarAutoTexto, QStringLiteral("DESC_AUTO_TXT_EXPED_FAT_EMAIL"),
+                                     QStringLiteral("SELECT A.ID_AUTO_TEXTO \"Código\", A.NOME \"Nome\", A.ASSUNTO \"Assunto\", A.MENSAGEM \"Mensagem\",\n"
+                                                    "       A.ID_PROCESSO_NOTIFICACAO \"Id Processo Notificação\", P.DESCRICAO \"Descrição\"\n"
+                                                    "  FROM ZORDA.AUTO_TEXTO A\n"
+                                                    "  LEFT JOIN ZORDA.PROCESSO_NOTIFICACAO P ON P.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO\n"
+                                                    " WHERE A.ID_PROCESSO_NOTIFICACAO = 7"),
+                                     2, 1);
+    c.Descricao = [](const QVariant& codigo) {
+      return RetornaValor(QStringLiteral("ZORDA.AUTO_TEXTO A JOIN ZORDA.PROCESSO_NOTIFICACAO P ON P.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO"),
+                          QStringLiteral("A.NOME"), QStringLiteral("A.ID_AUTO_TEXTO"), QStringLiteral("P.ID_PROCESSO_NOTIFICACAO = 7"), codigo);
+    };
+    c.Mensagem = QStringLiteral("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!");
+    c.TipoMensagem = TMsgDlgType::mtError;
+    c.LimpaCodigoRecusado = false;
+    // No F3 key here.
+    dbedtAutoTexto->OnKeyDown = nullptr;
   }
 
   // Stock issue of invoices imported from a generic file.
@@ -295,7 +325,58 @@ void TF_ParametrosVendaDetalhe::PageControl4Change(TComponent*) {
       cxDBRadioGroup6->chooseItem(1);
     tbsFundeinfraShow(tbsFundeinfra);
   }
+  AtualizaVolumeProduto();
+  if (PageControl4->ActivePage() == tbFrete)
+    PageControl9->setActivePage(tbFreteGeral);
   // The other sub-pages that refresh a list on entry bring their routine with them.
+}
+
+void TF_ParametrosVendaDetalhe::btnDestinoClick(TComponent*) {
+  if (edtDestinoRecep->isEnabled() && edtDestinoRecep->isVisible())
+    edtDestinoRecep->setFocus();
+  const QString camara = permite_enderecar_camara == 1 ? QStringLiteral("IS NOT NULL") : QStringLiteral("IS NULL");
+  const QVariant id = F_PesquisaGlobalXE->Open(
+      QStringLiteral("SELECT codigo_destino \"Código\", descricao \"Descrição\", ID_DESTINO_RECEPCAO_PRODUTO \"Id\"\n"
+                     "  FROM ZORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT\n"
+                     " WHERE ATIVO = 1 AND id_camara ") +
+          camara + QStringLiteral("\n ORDER BY codigo_destino"),
+      3, 2, 3, pgWordSearch);
+  if (id.isNull() || !id.isValid())
+    return;
+  const QVariant codigo = RetornaValor(QStringLiteral("ZORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT"), QStringLiteral("CODIGO_DESTINO"),
+                                       QStringLiteral("ID_DESTINO_RECEPCAO_PRODUTO"), QString(), id);
+  if (!linhaEmEdicao())
+    linha().edit();
+  linha().fieldByName(QStringLiteral("ID_DESTINO_RECEPCAO")).setValue(id);
+  if (!codigo.isNull() && !codigo.toString().isEmpty())
+    linha().fieldByName(QStringLiteral("CODIGO_DESTINO")).setValue(codigo);
+  edtDestinoRecepExit(edtDestinoRecep);
+}
+
+// A typed code refreshes only its description: the stored destination changes through the button.
+void TF_ParametrosVendaDetalhe::edtDestinoRecepExit(TComponent*) {
+  edtDestinoRecep->UpdateRecord();
+  zorda::data::Query& row = linha();
+  zorda::data::Field& codigo = row.fieldByName(QStringLiteral("CODIGO_DESTINO"));
+  const QString texto = codigo.isNull() ? QString() : codigo.asString().trimmed();
+  if (texto.isEmpty() || texto == QLatin1String("0")) {
+    if (!codigo.isNull() || !row.fieldByName(QStringLiteral("DESC_DESTINO_RECEP")).isNull()) {
+      if (!linhaEmEdicao())
+        row.edit();
+      codigo.clear();
+      row.fieldByName(QStringLiteral("DESC_DESTINO_RECEP")).clear();
+    }
+    return;
+  }
+  const QVariant descricao = RetornaValor(QStringLiteral("ZORDA_VEN.V_DESTINO_RECEPCAO_PRODUTO_MAT"), QStringLiteral("DESCRICAO"),
+                                          QStringLiteral("CODIGO_DESTINO"), QString(), texto);
+  if (descricao.isNull() || !descricao.isValid()) {
+    MessageDlg(QStringLiteral("Destino de Recepção não encontrado. Por favor, verifique!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    zorda::data::abortSilently();
+  }
+  if (!linhaEmEdicao())
+    row.edit();
+  row.fieldByName(QStringLiteral("DESC_DESTINO_RECEP")).setValue(descricao);
 }
 
 }  // namespace zorda::salesparams

@@ -136,6 +136,17 @@ void TF_ParametrosVendaDetalhe::montaFundeinfra(DataSource* ds) {
       c->Rotulo->setCaption(d.toString());
     };
   }
+  btPesquisaImpostoFundeinfra->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btPesquisaImpostoFundeinfraClick);
+  btnEmpresaLocalFundeinfra->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnEmpresaLocalFundeinfraClick);
+  btnEspecieFundeinfra->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnEspecieFundeinfraClick);
+  btnFornecedorFundeinfra->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnFornecedorFundeinfraClick);
+  btnContaContabilFundeinfra->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnContaContabilFundeinfraClick);
+  btnObjetoCustoFundeinfra->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnObjetoCustoFundeinfraClick);
+  // F3 in the tax type edit only.
+  dbeTipoImpostoFundeinfra->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
+    if (Key == VK_F3)
+      btPesquisaImpostoFundeinfra->Click();
+  };
   dbePrefixoDocumento = edita(tbsFundeinfra, QStringLiteral("dbePrefixoDocumento"), QStringLiteral("PREFIXO_DOCUMENTO_FUNDEINFRA"), ds);
   dbsDiaVencimento = edita(tbsFundeinfra, QStringLiteral("dbsDiaVencimento"), QStringLiteral("DIAS_VENCIMENTO_FUNDEINFRA"), ds);
   cbkVencimentoProximoMes = caixa(tbsFundeinfra, QStringLiteral("cbkVencimentoProximoMes"), QStringLiteral("VENCIMENTO_PROX_MES_FUNDEINFRA"),
@@ -185,6 +196,27 @@ void TF_ParametrosVendaDetalhe::tbsFundeinfraShow(TComponent*) {
       pinta(e, kCorMenu);
 }
 
+// Under a unified chart: when the Fundeinfra account has cost centres and linked cost objects, the
+// condition that keeps the cost objects ("o") to those linked to it; empty otherwise.
+QString TF_ParametrosVendaDetalhe::restricaoObjetoFundeinfra() {
+  zorda::data::Query c(&Global_Library->DBXConnection);
+  c.sql().setLines(sql::contaFundeinfra(RetornaEmpresa().toDouble(), true));
+  c.paramByName(QStringLiteral("CONTA")).setValue(linha().fieldByName(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")).value());
+  c.open();
+  if (c.isEmpty() || c.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() != 1)
+    return QString();
+  const QString codigoConta = c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asString();
+  zorda::data::Query ligados(&Global_Library->DBXConnection);
+  ligados.sql().setText(QStringLiteral("SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = :c"));
+  ligados.paramByName(QStringLiteral("c")).setAsString(codigoConta);
+  ligados.open();
+  if (ligados.isEmpty())
+    return QString();
+  return QStringLiteral("   AND EXISTS (SELECT 1 FROM zorda_fis.conta_contabil_objeto_custo co ") +
+         QStringLiteral("                WHERE co.codigo_objeto_custo = o.codigo_objeto_custo ") +
+         QStringLiteral("                  AND co.codigo_conta_contabil = ") + codigoConta + QStringLiteral(") ");
+}
+
 void TF_ParametrosVendaDetalhe::dbeObjetoCustoExit(TComponent*) {
   if (!linhaEmEdicao())
     return;
@@ -196,23 +228,9 @@ void TF_ParametrosVendaDetalhe::dbeObjetoCustoExit(TComponent*) {
   QStringList candidato = {
       QStringLiteral("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE "
                      "O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO and  O.Ativo = 1 ")};
-  if (plano_contas_unificado == 1 && vValidaObjetoCustoDaContaContabil) {
-    zorda::data::Query c(&Global_Library->DBXConnection);
-    c.sql().setLines(sql::contaFundeinfra(RetornaEmpresa().toDouble(), true));
-    c.paramByName(QStringLiteral("CONTA")).setValue(linha().fieldByName(QStringLiteral("CONTA_CONTABIL_FUNDEINFRA")).value());
-    c.open();
-    if (!c.isEmpty() && c.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asInteger() == 1) {
-      const QString codigoConta = c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asString();
-      zorda::data::Query ligados(&Global_Library->DBXConnection);
-      ligados.sql().setText(QStringLiteral("SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO WHERE CODIGO_CONTA_CONTABIL = :c"));
-      ligados.paramByName(QStringLiteral("c")).setAsString(codigoConta);
-      ligados.open();
-      if (!ligados.isEmpty())
-        candidato << QStringLiteral("   AND EXISTS (SELECT 1 FROM zorda_fis.conta_contabil_objeto_custo co ")
-                  << QStringLiteral("                WHERE co.codigo_objeto_custo = o.codigo_objeto_custo ")
-                  << QStringLiteral("                  AND co.codigo_conta_contabil = ") + codigoConta + QStringLiteral(") ");
-    }
-  }
+  if (plano_contas_unificado == 1 && vValidaObjetoCustoDaContaContabil)
+    if (const QString restricao = restricaoObjetoFundeinfra(); !restricao.isEmpty())
+      candidato << restricao;
   zorda::data::Query q(&Global_Library->DBXConnection);
   q.sql().setLines(candidato);
   q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(linha().fieldByName(QStringLiteral("OBJETO_CUSTO_FUNDEINFRA")).value());
@@ -232,6 +250,67 @@ void TF_ParametrosVendaDetalhe::dbeObjetoCustoExit(TComponent*) {
     zorda::data::abortSilently();
   }
   lblDescricaoObjetoCusto->setCaption(q.field(0).asString());
+}
+
+// The lookup buttons: the choice is written (as a number, the species as text) and the edit's exit
+// step runs on it.
+void TF_ParametrosVendaDetalhe::pesquisaFundeinfra(TDBEdit* edit, const QString& consulta, int resultado, bool comoTexto) {
+  if (edit->isEnabled() && edit->isVisible())
+    edit->setFocus();
+  const QVariant escolha = F_PesquisaGlobalXE->Open(consulta, resultado, 2, 1, pgWordSearch);
+  if (escolha.isNull() || !escolha.isValid())
+    return;
+  if (!linhaEmEdicao())
+    linha().edit();
+  zorda::data::Field& f = linha().fieldByName(edit->DataField());
+  if (comoTexto)
+    f.setAsString(escolha.toString());
+  else
+    f.setAsFloat(escolha.toDouble());
+  if (edit->OnExit)
+    edit->OnExit(edit);
+}
+
+void TF_ParametrosVendaDetalhe::btPesquisaImpostoFundeinfraClick(TComponent*) {
+  pesquisaFundeinfra(dbeTipoImpostoFundeinfra,
+                     QStringLiteral("SELECT i.DESCRICAO \"Descrição\", i.CODIGO_TIPO_IMPOSTO \"Código\"FROM ZORDA_FIS.TIPO_IMPOSTO i ORDER BY i.DESCRICAO "),
+                     2, false);
+}
+
+void TF_ParametrosVendaDetalhe::btnEmpresaLocalFundeinfraClick(TComponent*) {
+  pesquisaFundeinfra(dbeEmpresaLocal, QStringLiteral("SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM ZORDA_FIS.EMPRESA "), 2,
+                     false);
+}
+
+void TF_ParametrosVendaDetalhe::btnEspecieFundeinfraClick(TComponent*) {
+  pesquisaFundeinfra(dbeEspecie,
+                     QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO \"Cód\", CODIGO_ESPECIE || ' - ' || DESCRICAO \"Descrição\", "
+                                    "CODIGO_ESPECIE \"Código\" FROM ZORDA_FIN.ESPECIE_TITULO"),
+                     1, true);
+}
+
+void TF_ParametrosVendaDetalhe::btnFornecedorFundeinfraClick(TComponent*) {
+  pesquisaFundeinfra(dbeFornecedor, QStringLiteral("SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Nome do Fornecedor\" FROM ZORDA_MAT.FORNECEDOR "),
+                     1, false);
+}
+
+void TF_ParametrosVendaDetalhe::btnContaContabilFundeinfraClick(TComponent*) {
+  pesquisaFundeinfra(dbeContaContabil,
+                     QStringLiteral("SELECT DESCRICAO \"Descrição\", CONTA \"Conta\" FROM ZORDA_FIS.CONTA_CONTABIL WHERE ") + condicaoConta(), 2,
+                     false);
+}
+
+void TF_ParametrosVendaDetalhe::btnObjetoCustoFundeinfraClick(TComponent*) {
+  QString consulta = QStringLiteral("SELECT o.Descricao \"Descrição\", o.Codigo_Objeto_Custo \"Código\" FROM ZORDA_GER.OBJETO_CUSTO o WHERE o.Ativo = 1 ");
+  if (plano_contas_unificado == 1)
+    consulta += restricaoObjetoFundeinfra();
+  // The choice came from the account's own objects: its exit does not check it against the account again.
+  vValidaObjetoCustoDaContaContabil = false;
+  struct Volta {
+    bool& v;
+    ~Volta() { v = true; }
+  } volta{vValidaObjetoCustoDaContaContabil};
+  pesquisaFundeinfra(dbeObjetoCusto, consulta, 2, false);
 }
 
 }  // namespace zorda::salesparams

@@ -3,6 +3,7 @@
 
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
@@ -10,6 +11,7 @@
 #include "salesparams/U_ZORDA7.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zorda::salesparams {
@@ -85,11 +87,13 @@ void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
   SpeedButton41->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpeedButton41Click);
   SpeedButton39->OnClick = bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::SpeedButton39Click);
   DBGrid4 = new TDBGrid(this, TabSheet22, QStringLiteral("DBGrid4"));
+  // Typed on the row being added (the grid is read-only otherwise).
   auto coluna = [](const char* campo, const char* titulo, int largura) {
     TColumn c;
     c.FieldName = QLatin1String(campo);
     c.Title = QString::fromUtf8(titulo);
     c.Width = largura;
+    c.Editable = true;
     return c;
   };
   DBGrid4->setColumns({coluna("NUMERO_AUTORIZACAO", "Número Autorização", 140), coluna("DATA_INICIO", "Data Início", 90),
@@ -117,11 +121,97 @@ void TF_ParametrosVendaDetalhe::montaNFe(DataSource* ds) {
     d.fieldByName(QStringLiteral("DESCRICAO_VENCIDO")).setAsString(QStringLiteral("Não"));
   };
   Q_NFE_Contingencia.beforePost = [this](zorda::data::DataSet& d) { Q_NFE_ContingenciaBeforePost(d); };
-  // The post is written at once; the list is read again once the post has finished.
-  Q_NFE_Contingencia.afterPost = [](zorda::data::DataSet& d) {
+  // The post is written at once and the list read again, however the row was posted (the button,
+  // the save, or leaving the row in the grid); the grid is read-only again.
+  Q_NFE_Contingencia.afterPost = [this](zorda::data::DataSet& d) {
+    d.applyUpdates();
+    d.commitUpdates();
+    abreContingencia();
+    DBGrid4->ReadOnly = true;
+  };
+
+  // XML download authorisations: entities chosen in the lookup, each written at once.
+  TabSheet3 = new TTabSheet(this, PageControl5, QStringLiteral("TabSheet3"), QStringLiteral("Autorização Download XML"));
+  auto* lx = new QVBoxLayout(TabSheet3);
+  GroupBox1 = new TGroupBox(this, TabSheet3, QStringLiteral("GroupBox1"));
+  lx->addWidget(GroupBox1);
+  auto* bx = new QHBoxLayout(GroupBox1);
+  btnAdicionaAutorizacaoDownloadXML = botao(GroupBox1, QStringLiteral("btnAdicionaAutorizacaoDownloadXML"), QStringLiteral("Ad&iciona"));
+  btnExcluiAutorizacaoDownloadXML = botao(GroupBox1, QStringLiteral("btnExcluiAutorizacaoDownloadXML"), QStringLiteral("Excl&ui"));
+  bx->addWidget(btnAdicionaAutorizacaoDownloadXML);
+  bx->addWidget(btnExcluiAutorizacaoDownloadXML);
+  bx->addStretch(1);
+  btnAdicionaAutorizacaoDownloadXML->OnClick =
+      bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnAdicionaAutorizacaoDownloadXMLClick);
+  btnExcluiAutorizacaoDownloadXML->OnClick =
+      bindHandler<TF_ParametrosVendaDetalhe>(this, &TF_ParametrosVendaDetalhe::btnExcluiAutorizacaoDownloadXMLClick);
+  cxGridDBTableView2 = new TcxGridDBTableView(this, TabSheet3, QStringLiteral("cxGridDBTableView2"));
+  cxGridDBTableView2->ReadOnly = true;
+  cxGridDBTableView2->setColumns({readOnlyColumn("CODIGO_ENTIDADE", "Código Entidade", 100), readOnlyColumn("NOME", "Razão Social", 260),
+                                  readOnlyColumn("CPF_CNPJ", "CNPJ/CPF", 140)});
+  cxGridDBTableView2->setDataSource(&DS_Autorizacao_Download_XML);
+  lx->addWidget(cxGridDBTableView2, 1);
+  Q_Autorizacao_Download_XML.name = QStringLiteral("Q_Autorizacao_Download_XML");
+  Q_Autorizacao_Download_XML.setConnection(conexao);
+  Q_Autorizacao_Download_XML.sql().setText(sql::kAutorizacaoDownloadXML);
+  Q_Autorizacao_Download_XML.paramByName(QStringLiteral("CODIGO_EMPRESA")).setDataType(zorda::data::FieldType::Float);
+  Q_Autorizacao_Download_XML.setCachedUpdates(true);
+  Q_Autorizacao_Download_XML.setUpdateTableName(QStringLiteral("ZORDA_VEN.PARAMETROS_AUTORIZA_XML"));
+  Q_Autorizacao_Download_XML.afterOpen = [](zorda::data::DataSet& d) {
+    SetFlagKey(d, {QStringLiteral("ID_PARAMETROS_AUTORIZA_XML")});
+    SetFlagField(d, {QStringLiteral("CODIGO_ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("CPF_CNPJ"), QStringLiteral("TIPO_ENTIDADE")},
+                 zorda::data::ProviderFlags());
+  };
+  Q_Autorizacao_Download_XML.afterInsert = [this](zorda::data::DataSet& d) {
+    d.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+    d.fieldByName(QStringLiteral("ID_PARAMETROS_AUTORIZA_XML")).setAsFloat(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_PARAMETROS_AUTORIZA_XML")));
+  };
+  Q_Autorizacao_Download_XML.beforePost = [this](zorda::data::DataSet& d) { Q_Autorizacao_Download_XMLBeforePost(d); };
+  auto aplica = [](zorda::data::DataSet& d) {
     d.applyUpdates();
     d.commitUpdates();
   };
+  Q_Autorizacao_Download_XML.afterPost = aplica;
+  Q_Autorizacao_Download_XML.afterDelete = aplica;
+}
+
+void TF_ParametrosVendaDetalhe::abreAutorizacaoDownloadXML() {
+  Q_Autorizacao_Download_XML.close();
+  Q_Autorizacao_Download_XML.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresaDaLinha());
+  Q_Autorizacao_Download_XML.open();
+}
+
+void TF_ParametrosVendaDetalhe::Q_Autorizacao_Download_XMLBeforePost(zorda::data::DataSet& d) {
+  zorda::data::Query e(&Global_Library->DBXConnection);
+  e.sql().setText(sql::kEntidadeAutorizacaoXML);
+  e.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(d.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
+  e.open();
+  for (const char* c : {"CODIGO_ENTIDADE", "NOME", "CPF_CNPJ", "TIPO_ENTIDADE"}) {
+    zorda::data::Field& f = d.fieldByName(QLatin1String(c));
+    if (e.isEmpty())
+      f.clear();
+    else
+      f.setValue(e.fieldByName(QLatin1String(c)).value());
+  }
+}
+
+void TF_ParametrosVendaDetalhe::btnAdicionaAutorizacaoDownloadXMLClick(TComponent*) {
+  const QVariant id = F_PesquisaGlobalXE->Open(sql::entidadesAutorizacaoXML(empresaTexto()), 4, 2, 1, pgWordSearch);
+  if (id.isNull() || !id.isValid())
+    return;
+  if (!Q_Autorizacao_Download_XML.isActive())
+    abreAutorizacaoDownloadXML();
+  Q_Autorizacao_Download_XML.append();
+  Q_Autorizacao_Download_XML.fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(id);
+  Q_Autorizacao_Download_XML.post();
+}
+
+void TF_ParametrosVendaDetalhe::btnExcluiAutorizacaoDownloadXMLClick(TComponent*) {
+  if (!Q_Autorizacao_Download_XML.isActive() || Q_Autorizacao_Download_XML.isEmpty())
+    return;
+  if (MessageDlg(QStringLiteral("Deseja excluir o registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  Q_Autorizacao_Download_XML.deleteRecord();
 }
 
 void TF_ParametrosVendaDetalhe::abreContingencia() {
@@ -130,11 +220,7 @@ void TF_ParametrosVendaDetalhe::abreContingencia() {
   Q_NFE_Contingencia.open();
 }
 
-void TF_ParametrosVendaDetalhe::PostaContingencia() {
-  Q_NFE_Contingencia.post();
-  abreContingencia();
-  DBGrid4->ReadOnly = true;
-}
+void TF_ParametrosVendaDetalhe::PostaContingencia() { Q_NFE_Contingencia.post(); }
 
 void TF_ParametrosVendaDetalhe::Q_NFE_ContingenciaBeforePost(zorda::data::DataSet& d) {
   auto nulo = [&](const char* c) { return d.fieldByName(QLatin1String(c)).isNull() || d.fieldByName(QLatin1String(c)).asString().isEmpty(); };

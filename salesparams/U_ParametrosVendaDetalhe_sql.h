@@ -414,4 +414,61 @@ inline const QString kNFEContingencia = QStringLiteral(
 inline const QString kExcluiNFEContingencia = QStringLiteral(
     "Delete from zorda_ven.parametros_nfe_contingencia p where p.id_param_nfe_contingencia = :id_param_nfe_contingencia");
 
+// The entities authorised to download the company's NF-e XML.
+inline const QString kAutorizacaoDownloadXML = QStringLiteral(
+    "SELECT E.CODIGO_ENTIDADE, E.NOME,\n"
+    "       SUBSTR(DECODE(E.TIPO_ENTIDADE, 'F', ZORDA.FORMATA_CPF(E.CPF_CNPJ), 'J', ZORDA.FORMATA_CNPJ(E.CPF_CNPJ)), 1, 19) CPF_CNPJ,\n"
+    "       E.TIPO_ENTIDADE, P.CODIGO_EMPRESA, P.ID_PARAMETROS_AUTORIZA_XML, P.ID_ENTIDADE\n"
+    "  FROM ZORDA_VEN.PARAMETROS_AUTORIZA_XML P\n"
+    "  JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE\n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY E.CODIGO_ENTIDADE");
+// One entity's display columns, formatted as the list shows them.
+inline const QString kEntidadeAutorizacaoXML = QStringLiteral(
+    "SELECT E.CODIGO_ENTIDADE, E.NOME,\n"
+    "       SUBSTR(DECODE(E.TIPO_ENTIDADE, 'F', ZORDA.FORMATA_CPF(E.CPF_CNPJ), 'J', ZORDA.FORMATA_CNPJ(E.CPF_CNPJ)), 1, 19) CPF_CNPJ,\n"
+    "       E.TIPO_ENTIDADE\n"
+    "  FROM ZORDA_VEN.ENTIDADE E\n"
+    " WHERE E.ID_ENTIDADE = :ID_ENTIDADE");
+// The entities not yet authorised for the company (its code written in as a number).
+inline QString entidadesAutorizacaoXML(const QString& empresa) {
+  return QStringLiteral(
+             "SELECT CODIGO_ENTIDADE \"Código Entidade\", NOME \"Nome\", CPF_CNPJ \"CNPJ/CPF\", ID_ENTIDADE \"ID Entidade\"\n"
+             "  FROM ZORDA_VEN.V_ENTIDADE\n"
+             " WHERE ID_ENTIDADE NOT IN (SELECT A.ID_ENTIDADE FROM ZORDA_VEN.PARAMETROS_AUTORIZA_XML A WHERE A.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(")");
+}
+
+// ---- ICMS tab: the code lookups of the ICMS guide and of advance ICMS-ST.
+inline const QString kFornecedoresICMS = QStringLiteral(
+    "select /*PRG#4512*/ F.codigo_fornecedor \"Código\", F.razao_social \"Razão Social\" from ZORDA_mat.fornecedor F, zorda_ven.v_entidade e "
+    "where situacao = 'A' and F.id_entidade = e.id_entidade ");
+inline const QString kEmpenhosICMS = QStringLiteral(
+    "select /*PRG#4512*/ codigo_empenho \"Código\", descricao \"Descrição\" from ZORDA_ger.empenho where ativo = 1 and tipo_empenho_financeiro = 1 ");
+inline const QString kObjetosCustoICMS = QStringLiteral(
+    "select /*PRG#4512*/ o.codigo_objeto_custo \"Código\", o.descricao \"Objeto de Custo\" from ZORDA_ger.objeto_custo o where o.ativo = 1 ");
+inline const QString kEspeciesICMS = QStringLiteral(
+    "SELECT /*PRG#4512*/ codigo_especie \"Espécie Titulo\", descricao \"Descrição\" FROM zorda_fin.especie_titulo ");
+inline const QString kObjetosCustoST = QStringLiteral(
+    "SELECT /*PRG# 5998*/ Descricao \"Descrição\", Codigo_Objeto_Custo \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE O.Ativo = 1");
+inline const QString kEmpresasLocaisST = QStringLiteral(
+    " select /*PRG #4434*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from zorda_fis.empresa "
+    "where codigo_empresa in (select * from zorda.empresas_permitidas)");
+inline const QString kContaAtivaST = QStringLiteral(
+    "Select /*PRG# 5998*/ ativa, visivel_financeiro from zorda_fis.conta_contabil  Where conta = :conta ");
+// The leaf accounts of the company (or one of its branch companies), active and shown to finance.
+inline QString contasICMSST(const QString& empresa) {
+  return QStringLiteral(
+             "SELECT /*PRG# 5998*/ C.Descricao \"Descrição\", C.conta \"Conta\" FROM ZORDA_FIS.CONTA_CONTABIL C\n"
+             " WHERE C.ATIVA = 1 AND C.VISIVEL_FINANCEIRO = 1\n"
+             "   AND (C.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(" OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = ") +
+         empresa + QStringLiteral("))\n   AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0");
+}
+// The cost objects linked to an account (its code written in as a number).
+inline QString objetosDaConta(const QString& sqlBase, const QString& conta, const QString& colunaObjeto) {
+  return sqlBase + QStringLiteral(" AND EXISTS (SELECT 1 FROM zorda_fis.conta_contabil_objeto_custo co WHERE co.codigo_objeto_custo = ") + colunaObjeto +
+         QStringLiteral(" AND co.codigo_conta_contabil = ") + conta + QStringLiteral(")");
+}
+
 }  // namespace zorda::salesparams::sql

@@ -22,6 +22,8 @@
 // that names a carrier (SEQUENCIAL_TRANSPORTADORA) needs that carrier registered with a CNPJ
 // (ZORDA_VEN.TRANSPORTADORA.CGC): otherwise ORA-20120 "Transportadora <code> sem CNPJ cadastrado!
 // Verifique o cadastro da transportadora da nota." A note without carrier passes.
+// ZORDA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL: the substitution variables of the DANFE's
+// additional-information template, rows (CAMPO, SIGNIFICADO); the final-consumer block among them.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -150,6 +152,23 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
                                                                        " da transportadora da nota.")
                                                             .arg(falta.debugText()));
                          }));
+  {
+    ora::Routine r = function(QStringLiteral("ZORDA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL"), {}, ora::OraType::number(),
+                              [](ora::CallContext& c) {
+                                const char* variaveis[][2] = {
+                                    {"<numero_pedido>", "Número do pedido de venda"},
+                                    {"<sequencial_romaneio>", "Número do romaneio"},
+                                    {"<razao_social_transportadora>", "Razão social da transportadora"},
+                                    {"<trecho_observacoes_consumidor_final>", "Trecho exibido somente para consumidor final"},
+                                };
+                                for (auto& v : variaveis)
+                                  c.rows.push_back({ora::Value::text(QString::fromUtf8(v[0])), ora::Value::text(QString::fromUtf8(v[1]))});
+                              });
+    r.isRowFunction = true;
+    r.rowColumns = {ora::ColumnInfo{QStringLiteral("CAMPO"), ora::OraType::varchar2(100)},
+                    ora::ColumnInfo{QStringLiteral("SIGNIFICADO"), ora::OraType::varchar2(200)}};
+    registry.add(r);
+  }
 }
 
 }  // namespace zorda::database::standins

@@ -230,7 +230,7 @@ QVariant TGridCell::Value(const QString& fieldName) const {
 }
 
 int DBGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid_->grouped() ? grid_->lineCount() : grid_->rowCount();
+  return parent.isValid() ? 0 : grid_->grouped() ? grid_->lineCount() : grid_->rowCount() + (grid_->pendingShown_ ? 1 : 0);
 }
 
 int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->columnCount(); }
@@ -239,6 +239,8 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
   const int displayed = grid_->rowOfModelRow(index.row());
   if (displayed >= 0)
     return rowData(displayed, index.column(), role);
+  if (index.row() == grid_->pendingLine())
+    return pendingData(index.column(), role);
   if (index.row() < 0 || index.row() >= grid_->lineCount())
     return {};
   if (grid_->isGroupFooterLine(index.row())) {
@@ -323,6 +325,28 @@ QVariant DBGridModel::rowData(int displayed, int column, int role) const {
   }
 }
 
+// A cell of the row being added: the dataset's current values, which are that row's while it inserts.
+QVariant DBGridModel::pendingData(int column, int role) const {
+  DataSet* ds = dataSet();
+  Field* f = grid_->columnField(column);
+  const TColumn* c = grid_->column(column);
+  if (!ds || !f || ds->state() != zorda::data::DataSetState::Insert)
+    return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return c && c->CheckBox ? QVariant() : QVariant(fieldDisplayText(*f, f->value(), c ? c->DisplayFormat : QString()));
+    case Qt::EditRole:
+      return c && c->CheckBox ? QVariant() : f->value();
+    case Qt::CheckStateRole:
+      if (!c || !c->CheckBox)
+        return {};
+      return checkedText(f->asString(), *c) ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+      return QVariant(int((isNumeric(f->dataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    default: return {};
+  }
+}
+
 QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || role != Qt::DisplayRole)
     return {};
@@ -339,7 +363,8 @@ QVariant DBGridModel::headerData(int section, Qt::Orientation o, int role) const
 
 Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (index.isValid() && grid_->rowOfModelRow(index.row()) >= 0 && grid_->cellEditable(index.column()))
+  if (index.isValid() && (grid_->rowOfModelRow(index.row()) >= 0 || index.row() == grid_->pendingLine()) &&
+      grid_->cellEditable(index.column()))
     f |= Qt::ItemIsEditable;
   return f;
 }
@@ -347,7 +372,7 @@ Qt::ItemFlags DBGridModel::flags(const QModelIndex& index) const {
 bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !index.isValid())
     return false;
-  const int row = grid_->rowOfModelRow(index.row());
+  const int row = index.row() == grid_->pendingLine() ? grid_->rowCount() : grid_->rowOfModelRow(index.row());
   if (row < 0)
     return false;
   bool ok = false;
@@ -407,7 +432,9 @@ void DBGridModel::dataSetScrolled() {
     return;
   }
   const int col = qMax(0, grid_->columnAfterReset_ >= 0 ? grid_->columnAfterReset_ : grid_->SelectedIndex());
-  const int row = grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
+  const int row = grid_->pendingShown_ && ds->state() == zorda::data::DataSetState::Insert
+                      ? grid_->pendingLine()
+                      : grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
   grid_->syncing_ = true;
   if (row >= 0)
     grid_->selectionModel()->setCurrentIndex(index(row, col), grid_->multiSelect_ ? QItemSelectionModel::NoUpdate
@@ -424,7 +451,10 @@ void DBGridModel::layoutChanged(Field*) {
 
 void DBGridModel::recordChanged(Field*) {
   DataSet* ds = dataSet();
-  const int row = ds ? grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo())) : -1;
+  const int row = !ds ? -1
+                  : grid_->pendingShown_ && ds->state() == zorda::data::DataSetState::Insert
+                      ? grid_->pendingLine()
+                      : grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
   if (row >= 0)
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
   grid_->footer_->update();
@@ -438,7 +468,8 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& 
   setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only cells of Editable columns open an editor (see DBGridModel::flags).
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   verticalHeader()->setDefaultSectionSize(18);
   horizontalHeader()->setMinimumSectionSize(8);
   footer_->hide();
@@ -559,6 +590,7 @@ void TCustomDBGrid::setSelectedIndex(int col) {
 void TCustomDBGrid::rebuildOrder() {
   DataSet* ds = dataSet();
   const int n = ds && ds->isActive() ? ds->recordCount() : 0;
+  pendingShown_ = showPendingRow_ && !grouped() && ds && ds->isActive() && ds->state() == zorda::data::DataSetState::Insert;
   order_.resize(n);
   for (int i = 0; i < n; ++i)
     order_[i] = i;
@@ -869,15 +901,20 @@ int TCustomDBGrid::pressCellKey(int row, int col, int key) {
   return key;
 }
 
+QString TCustomDBGrid::pendingText(int col) const {
+  return pendingShown_ ? model_->data(model_->index(pendingLine(), col), Qt::DisplayRole).toString() : QString();
+}
+
 bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
-  if (!cellEditable(col) || row < 0 || row >= rowCount())
+  DataSet* ds = dataSet();
+  const bool pending = pendingShown_ && row == rowCount() && ds && ds->state() == zorda::data::DataSetState::Insert;
+  if (!cellEditable(col) || row < 0 || (row >= rowCount() && !pending))
     return false;
   Field* f = columnField(col);
-  DataSet* ds = dataSet();
   // A combo column takes only one of its texts.
   if (const TColumn* c = column(col); c && !c->Items.isEmpty() && !text.isEmpty() && !c->Items.contains(text))
     return false;
-  if (ds->recNo() != order_[row] + 1)
+  if (!pending && ds->recNo() != order_[row] + 1)
     ds->setRecNo(order_[row] + 1);
   setSelectedIndex(col);
   // A field with an edit mask takes the typed characters through it, as its edit would.
@@ -900,7 +937,8 @@ bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
     f->clear();
   else
     f->setAsString(valor);
-  ds->post();  // the row is saved at once; a refused post leaves it in edit state
+  if (!pending)
+    ds->post();  // the row is saved at once; a refused post leaves it in edit state
   return true;
 }
 
@@ -1201,10 +1239,20 @@ void TCustomDBGrid::currentChanged(const QModelIndex& current, const QModelIndex
     return;
   const int row = rowOfModelRow(current.row());
   if (row < 0)
-    return;  // a group row: the dataset stays where it is
+    return;  // a group row (or the row being added): the dataset stays where it is
+  const bool leavesPending = pendingShown_ && ds->state() == zorda::data::DataSetState::Insert;
+  const int recNo = recNoOfRow(row);
   syncing_ = true;
-  dispatchEvent(this, [&] { ds->setRecNo(recNoOfRow(row)); });
+  dispatchEvent(this, [&] { ds->setRecNo(recNo); });
   syncing_ = false;
+  if (!leavesPending)
+    return;
+  // Leaving the row being added posted it (the lines were laid out again) or was refused (the row is
+  // still pending): the current line follows the dataset.
+  const int want = pendingShown_ && ds->state() == zorda::data::DataSetState::Insert ? pendingLine()
+                                                                                      : modelRowOfRow(rowOfRecNo(ds->recNo()));
+  if (!currentIndex().isValid() || currentIndex().row() != want)
+    model_->dataSetScrolled();
 }
 
 void TCustomDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -1244,7 +1292,9 @@ void TCustomDBGrid::keyPressEvent(QKeyEvent* e) {
   QTableView::keyPressEvent(e);
 }
 
-TDBGrid::TDBGrid(TComponent* owner, QWidget* parent, const QString& name) : TCustomDBGrid(owner, parent, name) {}
+TDBGrid::TDBGrid(TComponent* owner, QWidget* parent, const QString& name) : TCustomDBGrid(owner, parent, name) {
+  showPendingRow_ = true;
+}
 
 TcxGridDBTableView::TcxGridDBTableView(TComponent* owner, QWidget* parent, const QString& name)
     : TCustomDBGrid(owner, parent, name) {

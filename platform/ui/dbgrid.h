@@ -22,7 +22,12 @@
 //   runs OnCellButtonClick. The button's hint is the cell's tooltip.
 // - Typing into cells: an Editable column takes the text typed into a cell as the field's new value
 //   and posts the row at once; a refused post (a check of the dataset's before-post) leaves the row
-//   in edit state with the typed value. Read-only columns, fields and grids refuse typing. A column's
+//   in edit state with the typed value. A key, F2 or a double click on such a cell opens its in-place
+//   editor.
+// - The row being added (the plain grid): while the dataset inserts, the new row shows as one more
+//   line after the data rows (pendingLine; rowCount still counts data rows) and becomes the current
+//   line. Typing into its cells edits the pending row without posting it; moving to another line
+//   posts it, and a refused post brings the current line back to it, still pending. Read-only columns, fields and grids refuse typing. A column's
 //   ReadOnly may be switched at run time (setColumnReadOnly).
 // - Combo and memo columns: an editable column with Items edits its cells in a drop-down list of
 //   those texts (the typed text must be one of them); a Memo column in a multi-line editor.
@@ -128,6 +133,7 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   void reset();
   // A cell of a data row (displayed order) by role, whether or not its group is expanded.
   QVariant rowData(int row, int column, int role) const;
+  QVariant pendingData(int column, int role) const;
 
   void activeChanged() override;
   void dataSetChanged() override { reset(); }
@@ -205,7 +211,14 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // ---- check-box columns: what a click on the cell does
   void toggleCheck(int row, int column);
 
-  // ---- typing into cells: what finishing the edit of a cell does (false: the column takes no typing)
+  // ---- the row being added: shown only by the plain grid, ungrouped, while its dataset inserts
+  bool pendingRowShown() const { return pendingShown_; }
+  int pendingLine() const { return pendingShown_ ? lineCount() : -1; }  // -1 when none
+  // The text a cell of the pending row shows (empty when there is none).
+  QString pendingText(int column) const;
+
+  // ---- typing into cells: what finishing the edit of a cell does (false: the column takes no typing).
+  // Row rowCount() is the pending row, while one shows: it takes the text and stays unposted.
   bool setCellText(int row, int column, const QString& text);
   // True while a typed text is being stored (the field events can tell typing from code).
   bool typingCell() const { return typingCell_; }
@@ -264,6 +277,7 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
  protected:
   TDrawCellEvent drawCell_;
   bool sortOnTitleClick_ = false;
+  bool showPendingRow_ = false;  // the row being added shows as a line of its own
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -288,6 +302,7 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   FooterBar* footer_;
   bool syncing_ = false;
   bool typingCell_ = false;
+  bool pendingShown_ = false;  // as the model last told the view
   int columnAfterReset_ = -1;
   bool layingOut_ = false;
   bool multiSelect_ = false;

@@ -8,6 +8,9 @@
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
+#include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
+#include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+#include "salesparams/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "salesparams/tests/salesparamstest.h"
 
 #include <QtTest/QTest>
@@ -350,6 +353,12 @@ TEST_F(Abas, DemoCompanyOneShowsItsTabsAndLists) {
     EXPECT_EQ(e.cxdbedtHoraInicial->text(), QStringLiteral("07:00"));
     EXPECT_EQ(e.edtHorarioCancelamentoPedido->text(), QStringLiteral("06:00"));
     EXPECT_TRUE(e.DBCheckBoxEstoqueNegativo->isEnabled());
+    // Faturamento and ICMS: the side lists of the company and the advance ICMS-ST group.
+    EXPECT_EQ(linhasDaGrade(e.DBGrid4, "QUANTIDADE"), QStringList{QStringLiteral("50")});
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "CODIGO_ENTIDADE"), (QStringList{QStringLiteral("601"), QStringLiteral("602")}));
+    EXPECT_EQ(e.Q_ModalidadeFrete.recordCount(), 6);
+    EXPECT_FALSE(e.GroupBox20->isHidden());
+    EXPECT_FALSE(e.DBEdit98->isHidden());
     // The two tables numbered 10 (one of each company) are listed when the filter by company is switched off.
     script.expectMessage(QStringLiteral("As Tabelas à seguir estão com número idênticos:\r-> 10 - Tabela varejo\r-> 10 - Tabela varejo (cópia "
                                         "antiga)\r\rVocê não pode ter \"Tabelas de Preço\" com mesmo número desmarcando a opção \"Filtrar "
@@ -1230,5 +1239,458 @@ TEST_F(Abas, TwoContingencyAuthorisationsAreBothStoredAndOneIsDeleted) {
     clica(e.B_Sair);
   });
   EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-2|200|209|10"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, AContingencyAuthorisationIsTypedOnItsLineAndStoredOnLeavingIt) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA (ID_PARAM_NFE_CONTINGENCIA, CODIGO_EMPRESA, NUMERO_AUTORIZACAO, "
+                      "DATA_INICIO, QUANTIDADE, NUMERO_INICIAL, NUMERO_FINAL, VENCIDO) VALUES (900, 1, 'AUT-0', DATE '2026-11-01', 10, 1, 10, 0)"));
+  abre();
+  ScriptedMessages script;
+  const QString gravadas =
+      QStringLiteral("SELECT NUMERO_AUTORIZACAO, NUMERO_INICIAL, NUMERO_FINAL, QUANTIDADE FROM ZORDA_VEN.PARAMETROS_NFE_CONTINGENCIA ORDER BY 1");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& c = e.Q_NFE_Contingencia;
+    auto* g = e.DBGrid4;
+    auto* m = g->model();
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);  // the stored rows are read-only
+    clica(e.SpeedButton41);
+    ASSERT_EQ(c.state(), DataSetState::Insert);
+    ASSERT_EQ(g->pendingLine(), 1);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(g->currentIndex().column(), 0);
+    auto digita = [&](int coluna, const char* texto) { return m->setData(m->index(1, coluna), QString::fromUtf8(texto), Qt::EditRole); };
+    ASSERT_TRUE(digita(0, "AUT-1"));
+    ASSERT_TRUE(digita(1, "01/12/2026"));
+    ASSERT_TRUE(digita(2, "100"));
+    EXPECT_EQ(c.state(), DataSetState::Insert);
+    EXPECT_EQ(g->pendingText(0), QStringLiteral("AUT-1"));
+    // Leaving the line without the final number: refused with the check's message, still on it.
+    script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("É necessário informar o Número Final"));
+    g->setCurrentIndex(m->index(0, 0));
+    EXPECT_EQ(c.state(), DataSetState::Insert);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-0|1|10|10"));
+    ASSERT_TRUE(digita(3, "149"));
+    g->setCurrentIndex(m->index(0, 0));
+    EXPECT_EQ(c.state(), DataSetState::Browse);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("AUT-0|1|10|10; AUT-1|100|149|50"));
+    EXPECT_TRUE(g->ReadOnly);
+    EXPECT_EQ(c.recordCount(), 2);
+    EXPECT_EQ(g->pendingLine(), -1);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, XmlDownloadAuthorisationsAreWrittenAtOnceAndLeaveTheLookup) {
+  empresaValida(1);
+  empresaValida(2);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ATIVA) "
+                      "VALUES (801, 81, 'Contabilidade Alfa', 'J', '12345678000195', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ATIVA) "
+                      "VALUES (802, 82, 'Maria Contadora', 'F', '12345678909', 1)"));
+  // Company 2 already authorises entity 801: that does not hide it from company 1.
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_AUTORIZA_XML (ID_PARAMETROS_AUTORIZA_XML, CODIGO_EMPRESA, ID_ENTIDADE) VALUES (900, 2, 801)"));
+  abre();
+  ScriptedMessages script;
+  const QString gravadas = QStringLiteral(
+      "SELECT CODIGO_EMPRESA, ID_ENTIDADE FROM ZORDA_VEN.PARAMETROS_AUTORIZA_XML ORDER BY CODIGO_EMPRESA, ID_ENTIDADE");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    auto& x = e.Q_Autorizacao_Download_XML;
+    ASSERT_TRUE(x.isActive());
+    EXPECT_EQ(x.recordCount(), 0);
+    QStringList vistas;
+    pesquisa(script, &vistas, QStringLiteral("82"));
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("81"), QStringLiteral("82")}));
+    pesquisa(script, &vistas, QStringLiteral("81"));
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("1|801; 1|802; 2|801"));
+    // The list shows each entity's name and formatted document, in the order added (by code once read again).
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "NOME"), (QStringList{QStringLiteral("Maria Contadora"), QStringLiteral("Contabilidade Alfa")}));
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "CPF_CNPJ"),
+              (QStringList{QStringLiteral("123.456.789-09"), QStringLiteral("12.345.678/0001-95")}));
+    e.abreAutorizacaoDownloadXML();
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView2, "CODIGO_ENTIDADE"), (QStringList{QStringLiteral("81"), QStringLiteral("82")}));
+    // Both authorised: the next lookup offers neither; a cancelled lookup adds nothing.
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(vistas, QStringList());
+    // "Excl&ui": No keeps the row, Yes removes it at once and the entity is offered again.
+    ASSERT_TRUE(x.locate(QStringLiteral("ID_ENTIDADE"), 801));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrNo);
+    clica(e.btnExcluiAutorizacaoDownloadXML);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("1|801; 1|802; 2|801"));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.btnExcluiAutorizacaoDownloadXML);
+    EXPECT_EQ(lista(gravadas), QStringLiteral("1|802; 2|801"));
+    pesquisa(script, &vistas, QString());
+    clica(e.btnAdicionaAutorizacaoDownloadXML);
+    EXPECT_EQ(vistas, QStringList{QStringLiteral("81")});
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Written outside the row's save.
+  EXPECT_EQ(lista(gravadas), QStringLiteral("1|802; 2|801"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, SupplierByStateKeepsOneSupplierPerStateOfThatState) {
+  empresaValida(1);
+  empresaValida(2);
+  for (int i : {701, 702, 704})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (:i, 'Fornecedor', 1)"), {{QStringLiteral("i"), i}});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA) VALUES (703, 'Parado', 0)"));
+  const char* fornecedores[][3] = {{"11", "GO", "701"}, {"12", "GO", "702"}, {"13", "SP", "703"}, {"14", "SP", "704"}};
+  for (auto& f : fornecedores)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, ID_ENTIDADE) VALUES (:c, :r, :u, :e)"),
+         {{QStringLiteral("c"), QLatin1String(f[0])}, {QStringLiteral("r"), QStringLiteral("Fornecedor ") + QLatin1String(f[0])},
+          {QStringLiteral("u"), QLatin1String(f[1])}, {QStringLiteral("e"), QLatin1String(f[2])}});
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_FORNECEDOR_UF (ID_PARAMETROS_FORNECEDOR_UF, CODIGO_EMPRESA, UF, CODIGO_FORNECEDOR) "
+                      "VALUES (500, 2, 'GO', 12)"));
+  abre();
+  ScriptedMessages script;
+  const QString gravados = QStringLiteral(
+      "SELECT CODIGO_EMPRESA, UF, CODIGO_FORNECEDOR FROM ZORDA_VEN.PARAMETROS_FORNECEDOR_UF ORDER BY CODIGO_EMPRESA, UF");
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheFornecedorUF"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_ParametrosVendaDetalheFornecedorUF&>(f);
+      EXPECT_EQ(f.Caption(), QStringLiteral("Fornecedores por UF"));
+      EXPECT_FALSE(d.B_Visualiza->isVisible());
+      EXPECT_FALSE(d.B_Imprime->isVisible());
+      EXPECT_TRUE(d.B_Sair->isVisible());
+      // Company 1 starts empty: company 2's row is its own.
+      EXPECT_EQ(d.Q_parametros_uf.recordCount(), 0);
+      QStringList vistos;
+      pesquisa(script, &vistos, QStringLiteral("11"));
+      clica(d.btnAdiciona);
+      EXPECT_EQ(vistos, (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14")}));
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 2|GO|12"));
+      // Goiás has its supplier: neither of its suppliers is offered; an inactive entity is refused.
+      pesquisa(script, &vistos, QStringLiteral("13"));
+      script.expectMessage(TMsgDlgType::mtError,
+                           QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+      clica(d.btnAdiciona);
+      EXPECT_EQ(vistos, (QStringList{QStringLiteral("13"), QStringLiteral("14")}));
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 2|GO|12"));
+      pesquisa(script, &vistos, QStringLiteral("14"));
+      clica(d.btnAdiciona);
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 1|SP|14; 2|GO|12"));
+      EXPECT_EQ(linhasDaGrade(d.cxGrid1DBTableView1, "RAZAO_SOCIAL"),
+                (QStringList{QStringLiteral("Fornecedor 11"), QStringLiteral("Fornecedor 14")}));
+      // A second supplier of a state, and a state unlike the supplier's, are refused at post.
+      auto& u = d.Q_parametros_uf;
+      u.append();
+      u.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsInteger(12);
+      u.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("GO"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Já existe um fornecedor cadastrado com esta UF, por favor Verifique!"));
+      dispatchEvent(&d, [&] { u.post(); });
+      EXPECT_EQ(u.state(), DataSetState::Insert);
+      u.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("MT"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("UF escolhida MT é diferente da UF GO do Fornecedor! Por Favor Verifique!"));
+      dispatchEvent(&d, [&] { u.post(); });
+      u.cancel();
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|GO|11; 1|SP|14; 2|GO|12"));
+      // Deleting Goiás offers its suppliers again.
+      ASSERT_TRUE(u.locate(QStringLiteral("UF"), QStringLiteral("GO")));
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente excluir este fornecedor?"), mrYes);
+      clica(d.btnExcluir);
+      EXPECT_EQ(lista(gravados), QStringLiteral("1|SP|14; 2|GO|12"));
+      pesquisa(script, &vistos, QString());
+      clica(d.btnAdiciona);
+      EXPECT_EQ(vistos, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+      clica(d.B_Sair);
+    });
+    clica(e.b_configurarUF);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Written apart from the row's save.
+  EXPECT_EQ(lista(gravados), QStringLiteral("1|SP|14; 2|GO|12"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, IcmsTabAccountRulesOfAUnifiedChartAndTheReceivableTitle) {
+  exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (PLANO_CONTAS_UNIFICADO, UTILIZA_ICMS_ST_ANTECIPADO) VALUES (1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (600, 'ICMS a recolher', 2160, 1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (601, 'Sem centro', 2170, 1, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO, ATIVA) VALUES (602, 'Encerrada', 2180, 1, 0, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (40, 'Tributos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (600, 40)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ID_CONTA_CONTABIL) VALUES (70, 'Guia ICMS', 600)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ID_CONTA_CONTABIL) VALUES (71, 'Guia sem centro', 601)"));
+  empresaValida(1, {QStringLiteral("INCLUI_ICMS_ANTECIPADO_RECEBER=1"), QStringLiteral("GERAR_TITULO_RECEBER_SEPARADO=1"),
+                    QStringLiteral("DIA_VENCIMENTO_TITULO=10")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet8);
+    EXPECT_EQ(e.LabelEmpenhoICMS->Caption(), QStringLiteral("Conta Contábil"));
+    EXPECT_TRUE(e.GroupBox20->isVisible());
+    EXPECT_TRUE(e.DBEdit98->isVisible());
+    EXPECT_TRUE(e.DBCheckBox68->isEnabled());
+    // A commitment whose account has a cost centre and one linked object fills it and locks the edit.
+    e.DBEdit14->setText(QStringLiteral("70"));
+    sai(e.DBEdit14);
+    EXPECT_EQ(valor("DESCRICAO_EMPENHO_ICMS"), QStringLiteral("Guia ICMS"));
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMS"), QStringLiteral("40"));
+    EXPECT_EQ(valor("DESCRICAO_OBJETO_ICMS"), QStringLiteral("Tributos"));
+    EXPECT_FALSE(e.DBEdit15->isEnabled());
+    EXPECT_FALSE(e.SpeedButton6->isEnabled());
+    // One without a cost centre empties and locks it.
+    e.DBEdit14->setText(QStringLiteral("71"));
+    sai(e.DBEdit14);
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMS"), QStringLiteral("<null>"));
+    EXPECT_FALSE(e.DBEdit15->isEnabled());
+    // The ST account: unknown or closed is refused; the linked object is filled; empty clears.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Desativada!!"));
+    e.DBEdit85->setText(QStringLiteral("9999"));
+    sai(e.DBEdit85);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Desativada!!"));
+    e.DBEdit85->setText(QStringLiteral("2180"));
+    sai(e.DBEdit85);
+    e.DBEdit85->setText(QStringLiteral("2160"));
+    sai(e.DBEdit85);
+    EXPECT_EQ(valor("NOME_CONTA_ICMS_ANT"), QStringLiteral("ICMS a recolher"));
+    EXPECT_EQ(valor("CONTA_CONTABIL_ICMSST_ANT"), QStringLiteral("600"));
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMSST_ANT"), QStringLiteral("40"));
+    EXPECT_FALSE(e.DBEdit86->isEnabled());
+    e.DBEdit85->setText(QString());
+    sai(e.DBEdit85);
+    EXPECT_EQ(valor("OBJETO_CUSTO_ICMSST_ANT"), QStringLiteral("<null>"));
+    EXPECT_EQ(valor("NOME_OBJETO_CST_ANT"), QStringLiteral("<null>"));
+    EXPECT_EQ(valor("NOME_CONTA_ICMS_ANT"), QStringLiteral("<null>"));
+    // The receivable title: unticking "Gerar TÍtulo Receber Separado" hides and empties the due days;
+    // unticking the advance ICMS clears the separate title and disables its box.
+    clica(e.DBCheckBox68);
+    EXPECT_FALSE(e.DBEdit98->isVisible());
+    EXPECT_EQ(valor("DIA_VENCIMENTO_TITULO"), QStringLiteral("<null>"));
+    clica(e.DBCheckBox68);
+    EXPECT_TRUE(e.DBEdit98->isVisible());
+    clica(e.DBcheckIncluiICMSAntecipado);
+    EXPECT_EQ(valor("GERAR_TITULO_RECEBER_SEPARADO"), QStringLiteral("0"));
+    EXPECT_FALSE(e.DBCheckBox68->isEnabled());
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, DanfeVariablesHistoryAndProductVolumes) {
+  empresaValida(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE=NULL")});
+  exec(QStringLiteral("INSERT INTO ZORDA.PARAMETRO_LOG (DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, VALOR_ATUAL) VALUES "
+                      "(DATE '2026-11-01', 'ANA', 'ZORDA_VEN.PARAMETROS', 'CODIGO_EMPRESA: 1', 'DADOS_ADICIONAIS_DANFE', 'Versão antiga')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PARAMETRO_LOG (DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, VALOR_ATUAL) VALUES "
+                      "(DATE '2026-12-01', 'BRUNO', 'ZORDA_VEN.PARAMETROS', 'CODIGO_EMPRESA: 1', 'DADOS_ADICIONAIS_DANFE', 'Versão nova')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PARAMETRO_LOG (DATA_ALTERACAO, USUARIO, NOME_TABELA, CHAVE_TABELA, NOME_CAMPO, VALOR_ATUAL) VALUES "
+                      "(DATE '2026-12-05', 'CARLA', 'ZORDA_VEN.PARAMETROS', 'CODIGO_EMPRESA: 2', 'DADOS_ADICIONAIS_DANFE', 'De outra empresa')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA) VALUES (901, 11, 'Caixa de costela', 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, ASSUME_VOLUME_NOTA) VALUES (902, 12, 'Peça de picanha', 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.tsDadosAdicionaisDanfe);
+    // The final-consumer variable in an empty memo: both markers, the caret between them.
+    QStringList variaveis;
+    pesquisa(script, &variaveis, QStringLiteral("<trecho_observacoes_consumidor_final>"));
+    clica(e.bAdicionaVariavelDados);
+    EXPECT_TRUE(variaveis.contains(QStringLiteral("<trecho_observacoes_consumidor_final>")));
+    EXPECT_EQ(e.mmDados->Text(), QStringLiteral("<inicio_trecho_consumidor_final> <final_trecho_consumidor_final>"));
+    EXPECT_EQ(e.mmDados->textCursor().position(), int(QStringLiteral("<inicio_trecho_consumidor_final> ").size()));
+    EXPECT_EQ(valor("DADOS_ADICIONAIS_DANFE"), QStringLiteral("<inicio_trecho_consumidor_final> <final_trecho_consumidor_final>"));
+    // The history lists the company's versions, newest first; one brought back fills the memo only.
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheHistoricoDadosAdicionais"), [&](TForm& f) {
+      auto& h = dynamic_cast<TF_ParametrosVendaDetalheHistoricoDadosAdicionais&>(f);
+      EXPECT_FALSE(h.B_Novo->isVisible());
+      EXPECT_EQ(linhasDaGrade(h.cxGrid1DBTableView1, "VERSAO"), (QStringList{QStringLiteral("Versão nova"), QStringLiteral("Versão antiga")}));
+      ASSERT_TRUE(h.Q_historico.locate(QStringLiteral("USUARIO"), QStringLiteral("ANA")));
+      clica(h.B_Grava);
+    });
+    clica(e.b_modificaDanfe);
+    EXPECT_EQ(e.mmDados->Text(), QStringLiteral("Versão antiga"));
+    EXPECT_EQ(form->TextoDadosDanfe(), QStringLiteral("Versão antiga"));  // what a save would store
+    EXPECT_EQ(gravado(QStringLiteral("SELECT NVL(DADOS_ADICIONAIS_DANFE, '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("-"));
+    // Product volumes: a flag of the product, written at once; a listed product is not offered again.
+    e.PageControl4->setActivePage(e.tsVolumeProduto);
+    dispatchEvent(e.PageControl4, [&] { e.PageControl4Change(e.PageControl4); });
+    QStringList produtos;
+    pesquisa(script, &produtos, QStringLiteral("902"));
+    clica(e.btnAdicionaVolume);
+    EXPECT_EQ(produtos, (QStringList{QStringLiteral("901"), QStringLiteral("902")}));
+    EXPECT_EQ(lista(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM ZORDA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 1")), QStringLiteral("902"));
+    EXPECT_EQ(linhasDaGrade(e.cxGridDBTableView1, "DESCRICAO"), QStringList{QStringLiteral("Peça de picanha")});
+    pesquisa(script, &produtos, QString());
+    clica(e.btnAdicionaVolume);
+    EXPECT_EQ(produtos, QStringList{QStringLiteral("901")});
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir o registro?"), mrYes);
+    clica(e.btnExcluirVolume);
+    EXPECT_EQ(lista(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM ZORDA_VEN.PRODUTO WHERE ASSUME_VOLUME_NOTA = 1")), QString());
+    EXPECT_EQ(e.Q_VolumeProduto.recordCount(), 0);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  // Closed without saving: the brought-back version was not stored.
+  EXPECT_EQ(gravado(QStringLiteral("SELECT NVL(DADOS_ADICIONAIS_DANFE, '-') FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")), QStringLiteral("-"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, BillingFreightClosingRetentionCfopAndModalities) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (6352, 'Frete interestadual', 'S')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (2352, 'Frete de entrada', 'E')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, TIPO_TRANSPORTE) VALUES (0, 'Emitente', 'P')"));
+  empresaValida(1, {QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO=1"), QStringLiteral("CALCULA_FRETE_AUTOMATICO=1"),
+                    QStringLiteral("RETENCAO_ICMS_FRETE=1"), QStringLiteral("RETENCAO_ICMS_FRETE_ALIQUOTA=12"),
+                    QStringLiteral("RETENCAO_ICMS_FRETE_CFOP=6352")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // Shown: the stored rate is kept, the retention edits open.
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("12"));
+    EXPECT_FALSE(e.edtAliquotaICMSFrete->isReadOnly());
+    EXPECT_TRUE(e.chkRetencaoICMSFrete->isEnabled());
+    EXPECT_EQ(linhasDaGrade(e.cxGridModalidadeFrete, "TIPO_TRANSPORTE_DESC"), QStringList{QString::fromUtf8("Próprio")});
+    // An incoming nature of operation is refused and cleared.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Natureza de Operação de Saída informada não foi encontrada!"));
+    e.edtCFOPICMSFrete->setText(QStringLiteral("2352"));
+    sai(e.edtCFOPICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_CFOP"), QStringLiteral("<null>"));
+    e.edtCFOPICMSFrete->setText(QStringLiteral("6352"));
+    sai(e.edtCFOPICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_CFOP_DESC"), QStringLiteral("FRETE INTERESTADUAL"));
+    // Unticking the retention clears rate and CFOP and locks them; ticking it sets the rate to 0.
+    clica(e.chkRetencaoICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("<null>"));
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_CFOP"), QStringLiteral("<null>"));
+    EXPECT_TRUE(e.edtAliquotaICMSFrete->isReadOnly());
+    clica(e.chkRetencaoICMSFrete);
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("0"));
+    // Unticking freight closing switches off the automatic freight and the retention.
+    clica(e.DBCheckBox37);
+    EXPECT_EQ(valor("CALCULA_FRETE_AUTOMATICO"), QStringLiteral("0"));
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE"), QStringLiteral("0"));
+    EXPECT_EQ(valor("RETENCAO_ICMS_FRETE_ALIQUOTA"), QStringLiteral("<null>"));
+    EXPECT_FALSE(e.DBCheckBox52->isEnabled());
+    EXPECT_FALSE(e.chkRetencaoICMSFrete->isEnabled());
+    // Modality codes: 5 and 10 are refused; 9 is stored at once through the modality editor.
+    auto& m = e.Q_ModalidadeFrete;
+    for (const char* codigo : {"5", "10"}) {
+      m.append();
+      m.fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).setAsString(QLatin1String(codigo));
+      m.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Outra"));
+      m.fieldByName(QStringLiteral("TIPO_TRANSPORTE")).setAsString(QStringLiteral("T"));
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! Código da Modalidade de Frete Inválido! Informe 0, 1, 2, 3, 4 ou 9"));
+      dispatchEvent(&e, [&] { m.post(); });
+      EXPECT_EQ(m.state(), DataSetState::Insert) << codigo;
+      m.cancel();
+    }
+    script.expectModal(QStringLiteral("TF_ParametrosVendaDetalheModalidadeFrete"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_ParametrosVendaDetalheModalidadeFrete&>(f);
+      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Atenção! É necessário informar a Código da Modalidade do Frete."));
+      clica(d.B_Grava);
+      m.fieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).setAsString(QStringLiteral("9"));
+      m.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Sem Ocorrência de Transporte"));
+      dispatchEvent(d.cxDBRadioGroup1, [&] { d.cxDBRadioGroup1->chooseItem(2); });
+      clica(d.B_Grava);
+    });
+    clica(e.btnNovaModalidadeFrete);
+    EXPECT_EQ(lista(QStringLiteral("SELECT CODIGO_MODALIDADE_FRETE, TIPO_TRANSPORTE FROM ZORDA_FIS.MODALIDADE_FRETE_NFE ORDER BY 1")),
+              QStringLiteral("0|P; 9|X"));
+    EXPECT_EQ(m.recordCount(), 2);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, FundeinfraLookupButtonsWriteTheChoiceAndOfferTheAccountsObjects) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO) VALUES (500, 'Fundeinfra a recolher', 2150, 1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (30, 'Impostos', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (31, 'Vendas', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (500, 30)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (800, 'Estado de Goiás')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (7, 'GR', 'Guia de recolhimento')"));
+  empresaValida(1, {QStringLiteral("GERAR_CONTRIBUICAO_FUNDEINFRA=1"), QStringLiteral("CONTA_CONTABIL_FUNDEINFRA=2150"),
+                    QStringLiteral("FORNECEDOR_FUNDEINFRA=NULL"), QStringLiteral("OBJETO_CUSTO_FUNDEINFRA=NULL"), QStringLiteral("ESPECIE_FUNDEINFRA=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.tbsFundeinfra);
+    clica(e.cbkGerarFundeinfra);
+    clica(e.cbkGerarFundeinfra);  // on again: edits and buttons open, the codes cleared
+    ASSERT_TRUE(e.btnFornecedorFundeinfra->isEnabled());
+    e.dbeContaContabil->setText(QStringLiteral("2150"));
+    sai(e.dbeContaContabil);
+    pesquisa(script, nullptr, QStringLiteral("800"));
+    clica(e.btnFornecedorFundeinfra);
+    EXPECT_EQ(valor("FORNECEDOR_FUNDEINFRA"), QStringLiteral("800"));
+    EXPECT_EQ(e.lblDescricaoFornecedor->Caption(), QString::fromUtf8("Estado de Goiás"));
+    pesquisa(script, nullptr, QStringLiteral("7"));
+    clica(e.btnEspecieFundeinfra);
+    EXPECT_EQ(valor("ESPECIE_FUNDEINFRA"), QStringLiteral("7"));
+    EXPECT_EQ(e.lblDescricaoEspecie->Caption(), QStringLiteral("GR - Guia de recolhimento"));
+    // Under a unified chart the cost-object lookup offers only the account's objects.
+    e.plano_contas_unificado = 1;
+    QStringList objetos;
+    pesquisa(script, &objetos, QStringLiteral("Impostos"));
+    clica(e.btnObjetoCustoFundeinfra);
+    EXPECT_EQ(objetos, QStringList{QStringLiteral("Impostos")});
+    EXPECT_EQ(valor("OBJETO_CUSTO_FUNDEINFRA"), QStringLiteral("30"));
+    EXPECT_EQ(e.lblDescricaoObjetoCusto->Caption(), QStringLiteral("Impostos"));
+    EXPECT_TRUE(e.vValidaObjetoCustoDaContaContabil);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Abas, ReceptionDestinationAndShipmentFileTemplate) {
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO, ID_CAMARA, ATIVO) VALUES (1, 'D1', 'Doca seca', NULL, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO, ID_CAMARA, ATIVO) VALUES (2, 'C1', 'Câmara fria', 5, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DESTINO_RECEPCAO_PRODUTO (ID_DESTINO_RECEPCAO_PRODUTO, CODIGO_DESTINO, DESCRICAO, ID_CAMARA, ATIVO) VALUES (3, 'D2', 'Doca antiga', NULL, 0)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Comercial')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (8, 'Financeiro')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (70, 'Arquivo da expedição', 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (80, 'Cobrança', 8)"));
+  empresaValida(1, {QStringLiteral("REALIZA_RECEPCAO_AUTO=1"), QStringLiteral("ID_DESTINO_RECEPCAO=NULL")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet5);
+    e.PageControl4->setActivePage(e.TabSheet19);
+    // This workstation does not address cold rooms: only active destinations without one.
+    QStringList vistos;
+    pesquisa(script, &vistos, QStringLiteral("D1"));
+    clica(e.btnDestino);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("D1")});
+    EXPECT_EQ(valor("ID_DESTINO_RECEPCAO"), QStringLiteral("1"));
+    EXPECT_EQ(valor("DESC_DESTINO_RECEP"), QStringLiteral("Doca seca"));
+    e.permite_enderecar_camara = 1;
+    pesquisa(script, &vistos, QString());
+    clica(e.btnDestino);
+    EXPECT_EQ(vistos, QStringList{QStringLiteral("C1")});
+    // A typed code changes the description only; an unknown one is refused.
+    e.edtDestinoRecep->setText(QStringLiteral("C1"));
+    sai(e.edtDestinoRecep);
+    EXPECT_EQ(valor("DESC_DESTINO_RECEP"), QString::fromUtf8("Câmara fria"));
+    EXPECT_EQ(valor("ID_DESTINO_RECEPCAO"), QStringLiteral("1"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Destino de Recepção não encontrado. Por favor, verifique!"));
+    e.edtDestinoRecep->setText(QStringLiteral("ZZ"));
+    sai(e.edtDestinoRecep);
+    // The shipment file's template must be of notification process 7.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Código Auto Texto informado não pertence ao Processo de Notificação 7 - Comercial!"));
+    e.dbedtAutoTexto->setText(QStringLiteral("80"));
+    sai(e.dbedtAutoTexto);
+    EXPECT_EQ(valor("DESC_AUTO_TXT_EXPED_FAT_EMAIL"), QStringLiteral("<null>"));
+    e.dbedtAutoTexto->setText(QStringLiteral("70"));
+    sai(e.dbedtAutoTexto);
+    EXPECT_EQ(valor("DESC_AUTO_TXT_EXPED_FAT_EMAIL"), QString::fromUtf8("Arquivo da expedição"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
   EXPECT_EQ(script.verify(), QString());
 }

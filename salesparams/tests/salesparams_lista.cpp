@@ -185,11 +185,13 @@ TEST_F(Lista, DeleteAsksAndChangeOrDoubleClickOpenTheEditor) {
 TEST_F(Lista, DanfeTextIsPartOfTheSaveAndAFailingApplyLeavesNothing) {
   empresaValida(1, {QStringLiteral("DADOS_ADICIONAIS_DANFE='Texto antigo'"), QStringLiteral("HORA_BLOQUEIO_INADIMPLENCIA=0.25")});
   abre();
-  form->TextoDadosDanfe = [] { return QStringLiteral("Texto novo\r\nsegunda linha"); };
   ScriptedMessages script;
   q().locate(QStringLiteral("CODIGO_EMPRESA"), 1);
   script.expectModal(QStringLiteral("TF_ParametrosVendaDetalhe"), [&](TForm&) {
     TF_ParametrosVendaDetalhe* editor = F_ParametrosVendaDetalhe;
+    // The editor hands the save its memo's text; this one stands in for it.
+    ASSERT_TRUE(bool(form->TextoDadosDanfe));
+    form->TextoDadosDanfe = [] { return QStringLiteral("Texto novo\r\nsegunda linha"); };
     q().fieldByName(QStringLiteral("PROCESSA_BLOQUEIO_AUTOMATICO")).setAsInteger(10);  // NUMBER(1): the apply fails
     EXPECT_ANY_THROW(editor->Grava());
     EXPECT_FALSE(db().inTransaction());

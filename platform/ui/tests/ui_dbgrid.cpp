@@ -98,6 +98,75 @@ TEST_F(DBGrids, ChoosingTheColumnKeepsTheRowBeingAdded) {
   q->beforePost = nullptr;
 }
 
+TEST_F(DBGrids, ThePlainGridShowsTheRowBeingAddedAndPostsItOnLeavingIt) {
+  upd.insertSql().setText(QStringLiteral(
+      "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, PESO) VALUES (:SEQUENCIAL_ROMANEIO, :PESO)"));
+  q->beforePost = [](DataSet& d) {
+    if (d.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).isNull())
+      Abort();
+  };
+  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
+  TColumn romaneio{QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio")};
+  romaneio.Editable = true;
+  TColumn peso{QStringLiteral("PESO"), QStringLiteral("Peso"), 0, false, true, QStringLiteral(",0.000")};
+  peso.Editable = true;
+  grid->setColumns({romaneio, peso});
+  grid->setDataSource(&ds);
+  grid->resize(400, 200);
+  grid->show();
+  auto* m = grid->model();
+  auto stored = [&] {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ROMANEIO || '=' || PESO, '|') WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO) FROM T_ROMANEIO"));
+    r.open();
+    return r.field(0).asString();
+  };
+  const QString before = stored();
+  EXPECT_EQ(m->rowCount(), 3);
+  EXPECT_EQ(grid->pendingLine(), -1);
+
+  // Appended: one more line, the current one, whose cells can be typed into.
+  q->append();
+  EXPECT_EQ(grid->rowCount(), 3);
+  ASSERT_EQ(m->rowCount(), 4);
+  EXPECT_EQ(grid->pendingLine(), 3);
+  EXPECT_EQ(grid->currentIndex().row(), 3);
+  EXPECT_TRUE(m->flags(m->index(3, 1)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid->editTriggers() & QAbstractItemView::AnyKeyPressed);
+  grid->setSelectedIndex(1);
+  ASSERT_TRUE(m->setData(m->index(3, 1), QStringLiteral("12,5"), Qt::EditRole));
+  EXPECT_EQ(q->state(), DataSetState::Insert);  // typing does not post the row being added
+  EXPECT_EQ(grid->pendingText(1), QStringLiteral("12,500"));
+  EXPECT_EQ(m->data(m->index(3, 1), Qt::DisplayRole).toString(), QStringLiteral("12,500"));
+  EXPECT_EQ(stored(), before);
+
+  // Leaving it with a check refusing the post: still pending, the current line back on it.
+  grid->setCurrentIndex(m->index(0, 1));
+  EXPECT_EQ(q->state(), DataSetState::Insert);
+  EXPECT_EQ(grid->currentIndex().row(), 3);
+  EXPECT_EQ(stored(), before);
+
+  // Completed and left: posted and stored, shown as a data row.
+  ASSERT_TRUE(m->setData(m->index(3, 0), QStringLiteral("40"), Qt::EditRole));
+  EXPECT_EQ(q->state(), DataSetState::Insert);
+  grid->setCurrentIndex(m->index(0, 1));
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_EQ(stored(), QStringLiteral("10=800|20=15000.25|30=1200.5|40=12.5"));
+  EXPECT_EQ(grid->pendingLine(), -1);
+  EXPECT_EQ(m->rowCount(), 4);
+  EXPECT_EQ(grid->rowText(3, 0), QStringLiteral("40"));
+  EXPECT_EQ(grid->currentIndex().row(), 0);
+  EXPECT_EQ(q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger(), 30);
+
+  // A cancelled insert takes its line away; the table view never shows one.
+  q->append();
+  EXPECT_EQ(view->model()->rowCount(), 4);
+  EXPECT_EQ(m->rowCount(), 5);
+  q->cancel();
+  EXPECT_EQ(m->rowCount(), 4);
+  q->beforePost = nullptr;
+}
+
 TEST_F(DBGrids, ColumnsShowTitlesAndDisplayFormats) {
   EXPECT_STREQ(view->className(), "TcxGridDBTableView");
   EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Romaneio"));
