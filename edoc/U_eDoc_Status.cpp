@@ -113,7 +113,7 @@ void TF_eDoc::btnAtualizaStatusClick(TComponent*) {
     return;
   try {
     if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-      indisponivel(QStringLiteral("Atualiza"), QStringLiteral("a consulta de status de MDF-e (atualizarStatusMDFe)"));
+      atualizarStatusMDFe();
     else if (exibindoCTe())
       atualizarStatusCTe();
     else if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
