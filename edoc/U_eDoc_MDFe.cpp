@@ -43,6 +43,15 @@ QString sqlMDFe() {
                         "   AND M.SITUACAO_FECHAMENTO = 'F'\n"
                         " ORDER BY M.NUMERO_MDFE");
 }
+// The manifests of the load's master load (or the load itself) and of the trip, unticked.
+QString sqlMDFeRomaneioViagem() {
+  return colunasMDFe("0") +
+         QStringLiteral(" WHERE M.SITUACAO_FECHAMENTO = 'F'\n"
+                        "   AND (M.SEQUENCIAL_ROMANEIO IN (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)\n"
+                        "                                     FROM ZORDA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+                        "        OR M.ID_CTE_VIAGEM = :ID_CTE_VIAGEM)\n"
+                        " ORDER BY M.NUMERO_MDFE");
+}
 QString sqlMDFeSelecionado() {
   return QStringLiteral("SELECT X.*, TO_CHAR(X.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') AS DATA_HORA_EVENTO FROM (\n") +
          colunasMDFe("1") +
@@ -141,6 +150,21 @@ void TF_eDoc::gerenciarMDFe() {
   ShowModal();
 }
 
+void TF_eDoc::verificaMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem) {
+  atualizarMDFeViagem(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDoc::habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem) {
+  Q_MDFe.close();
+  Q_MDFe.sql().setText(sqlMDFeRomaneioViagem());
+  Q_MDFe.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencial_romaneio);
+  Q_MDFe.paramByName(QStringLiteral("ID_CTE_VIAGEM")).setAsFloat(id_cte_viagem);
+  Q_MDFe.open();
+  TabSheetMDFe->setTabVisible(!Q_MDFe.isEmpty());
+  if (!Q_MDFe.isEmpty())
+    btnInserirCondutor->setVisible(false);
+}
+
 zorda::data::Query& TF_eDoc::selecionarMDFe() {
   LimpaClausulaIn(1);
   for (int row = 0; row < cxGridDBTVMDFe->rowCount(); ++row)
@@ -153,7 +177,8 @@ zorda::data::Query& TF_eDoc::selecionarMDFe() {
 
 void TF_eDoc::remarcarMDFe(zorda::data::DataSet& processados, bool transacaoAntes) {
   try {
-    if (zorda::data::Query* lista = listaAtual()) {
+    // Beside a load or trip the other lists are open too: the MDF-e tab's own list is the one.
+    if (zorda::data::Query* lista = abaMDFeAtiva() ? &Q_MDFe : listaAtual()) {
       lista->close();
       lista->open();
     }
@@ -210,6 +235,32 @@ void TF_eDoc::atualizarStatusMDFe() {
     TimerAtualizaStatus->setEnabled(true);
   } catch (const std::exception& e) {
     throw Error(exceptionText(e));
+  }
+}
+
+void TF_eDoc::alterarModoMDFe(const QString& descricao) {
+  try {
+    RichProgresso->Clear();
+    exibirLog(QStringLiteral("Solicitando alteração de modo ..."), clBlack);
+    const QString resposta =
+        requisitarGet(QStringLiteral("/ManagerAPIWeb/mdfe/modo?Modo=") + ManagerClient::encodeQueryValue(formaEmissaoMDFe().descricao));
+    exibirLog(QStringLiteral("recuperando retorno ..."), clBlack);
+    validaException(resposta);
+    validarModo(resposta);
+    if (descricao != QLatin1String("NORMAL")) {
+      GroupBoxMotivoContingencia->setVisible(true);
+      MessageDlg(QString::fromUtf8("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência."),
+                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    } else {
+      GroupBoxMotivoContingencia->setVisible(false);
+      MessageDlg(QString::fromUtf8("Modo de Emissão alterado com sucesso para Normal"), TMsgDlgType::mtInformation,
+                 TMsgDlgBtn::mbOK);
+    }
+  } catch (const std::exception& e) {
+    MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") +
+                   exceptionText(e),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    atualizarStatusMDFe();
   }
 }
 

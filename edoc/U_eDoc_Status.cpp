@@ -263,12 +263,14 @@ void TF_eDoc::comboModoCloseUp(TComponent*) {
 }
 
 void TF_eDoc::alterarModoEmissao() {
+  if (abaMDFeAtiva()) {
+    alterarModoMDFe(formaEmissaoMDFe().descricao);
+    return;
+  }
   if (exibindoCTe()) {
     alterarModoCTe(formaEmissaoCTe().descricao);
     return;
   }
-  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-    indisponivel(QStringLiteral("Modo"), QStringLiteral("a alteração de modo de MDF-e (alterarModoMDFe)"));
   alterarModoNFe(formaEmissaoSelecionada().descricao);
   HabilitarControleContingenciaEPEC(true);
 }

@@ -199,4 +199,48 @@ TEST_F(EdocMDFeTest, RemarkingKeepsATransactionOpenedBeforeTheAction) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EdocMDFeTest, LoadViewListsItsClosedManifestsUnticked) {
+  romaneio(900, {});
+  mdfe(1, 91, QStringLiteral("A"));
+  mdfe(2, 92, QStringLiteral("D"), QStringLiteral("A"));  // not complete yet
+  mdfe(3, 93, QStringLiteral("D"));                       // another load
+  exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET SEQUENCIAL_ROMANEIO = 900 WHERE ID_MDFE IN (1, 2)"));
+  abre();
+  form->TabSheetMDFe->setTabVisible(false);
+  form->verificaMDFeRomaneioViagem(900, 0);
+  EXPECT_TRUE(form->TabSheetMDFe->TabVisible());
+  EXPECT_EQ(linhas(form->Q_MDFe), QStringList{QStringLiteral("91:0")});
+  // A load without manifests leaves the tab as it was.
+  romaneio(901, {});
+  form->TabSheetMDFe->setTabVisible(false);
+  form->verificaMDFeRomaneioViagem(901, 0);
+  EXPECT_FALSE(form->TabSheetMDFe->TabVisible());
+}
+
+TEST_F(EdocMDFeTest, ModeChangeAsksTheMiddlewareOnceAndShowsTheReasons) {
+  mdfe(1, 95, QStringLiteral("D"));
+  chave(16, {1});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    stub.limparRequisicoes();
+    form->comboModo->setItemIndex(1);
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         u("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência."));
+    form->alterarModoEmissao();
+    EXPECT_TRUE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+    EXPECT_EQ(stub.modoMDFe, QStringLiteral("CONTINGENCIA"));
+    form->comboModo->setItemIndex(0);
+    script.expectMessage(TMsgDlgType::mtInformation, u("Modo de Emissão alterado com sucesso para Normal"));
+    form->alterarModoEmissao();
+    EXPECT_FALSE(form->GroupBoxMotivoContingencia->isVisibleTo(form));
+    QStringList pedidos;
+    for (const auto& r : stub.requisicoes())
+      pedidos << r.path + u'?' + QString::fromUtf8(r.rawQuery);
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("/ManagerAPIWeb/mdfe/modo?Modo=CONTINGENCIA"),
+                                    QStringLiteral("/ManagerAPIWeb/mdfe/modo?Modo=NORMAL")}));
+  });
+  abre()->gerenciarMDFe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 EDOC_TEST_MAIN
