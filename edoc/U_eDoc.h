@@ -550,6 +550,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The manifests of a load (its master load) and of a trip, unticked, on the MDFe tab.
   void verificaMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
   void verificaSelecaoExportaXMLMDFe(zorda::data::Query& q);
+  void verificaSelecaoObservacaoMDFe(zorda::data::Query& q);
   void recuperarXMLMDFe(const QString& chave, const QString& pasta);
 
   // ---- trips and CT-e

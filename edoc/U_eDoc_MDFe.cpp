@@ -104,6 +104,7 @@ void TF_eDoc::buildMDFe() {
   cxGridDBTVMDFe->setDataSource(&DS_MDFe);
   layout->addWidget(cxGridDBTVMDFe);
   btnObservacaoMDFe->OnClick = [this](TComponent*) {
+    verificaSelecaoObservacaoMDFe(selecionarMDFe());
     indisponivel(QString::fromUtf8("Observações"), QString::fromUtf8("a tela de observações (TF_eDocObservacao)"));
   };
 }
@@ -198,6 +199,18 @@ void TF_eDoc::remarcarMDFe(zorda::data::DataSet& processados, bool transacaoAnte
   } catch (const std::exception&) {
     // a failure while ticking ends the walk
   }
+}
+
+void TF_eDoc::verificaSelecaoObservacaoMDFe(zorda::data::Query& q) {
+  const auto aviso = [](const QString& texto) {
+    MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    Abort();
+  };
+  if (q.isEmpty())
+    aviso(QStringLiteral("Selecione um mdfe para prosseguir!"));
+  for (q.first(); !q.eof(); q.next())
+    if (q.fieldByName(QStringLiteral("SITUACAO_MDFE")).asString() != QLatin1String("D"))
+      aviso(QString::fromUtf8("Somente é permitido alterar observações de MDFe em digitaçao!"));
 }
 
 // ---------------------------------------------------------------- modes and status

@@ -243,4 +243,31 @@ TEST_F(EdocMDFeTest, ModeChangeAsksTheMiddlewareOnceAndShowsTheReasons) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(EdocMDFeTest, RemarksOnlyForManifestsInTyping) {
+  mdfe(1, 96, QStringLiteral("D"));
+  mdfe(2, 97, QStringLiteral("A"));
+  chave(16, {1, 2});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    script.expectMessage(TMsgDlgType::mtWarning, u("Somente é permitido alterar observações de MDFe em digitaçao!"));
+    EXPECT_THROW(form->btnObservacaoMDFe->Click(), EAbort);
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Selecione um mdfe para prosseguir!"));
+    EXPECT_THROW(form->btnObservacaoMDFe->Click(), EAbort);
+    // One in typing passes the checks; the remarks dialog is not in this library yet.
+    form->Q_MDFe.first();
+    form->Q_MDFe.edit();
+    form->Q_MDFe.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_MDFe.post();
+    try {
+      form->btnObservacaoMDFe->Click();
+      ADD_FAILURE() << "remarks opened";
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(exceptionText(e).contains(QStringLiteral("TF_eDocObservacao"))) << exceptionText(e).toStdString();
+    }
+  });
+  abre()->gerenciarMDFe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 EDOC_TEST_MAIN
