@@ -3,6 +3,8 @@
 // The ticks live only on the screen.
 
 #include "billing/U_Faturamento.h"
+
+#include "edoc/U_eDoc.h"
 #include "billing/U_Faturamento_Expedicao_sql.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
@@ -226,25 +228,41 @@ void TF_Faturamento::btnGerarMDFeClick(TComponent*) {
   b_executaClick(this);
 }
 
-// The checks run; handing the manifests to the e-document manager needs its MDF-e tab, which this
-// system does not have yet: the press refuses there, before key 16 is written.
+// The ticked loads' manifests go to the e-document manager under hand-over key 16.
 void TF_Faturamento::b_eDocMDFeClick(TComponent*) {
   if (romaneiosMDFeMarcados().isEmpty()) {
     MessageDlg(QStringLiteral("Selecione um romaneio para continuar!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
+  zorda::framework::LimpaClausulaIn(16);
   for (int row = 0; row < grdMDFeDBTableView1->rowCount(); ++row) {
     if (grdMDFeDBTableView1->rowValue(row, QStringLiteral("SELECAO")).toString() != QLatin1String("1"))
       continue;
-    if (grdMDFeDBTableView1->rowValue(row, QStringLiteral("ID_MDFE")).toString().trimmed().isEmpty()) {
+    const QString id = grdMDFeDBTableView1->rowValue(row, QStringLiteral("ID_MDFE")).toString().trimmed();
+    if (id.isEmpty()) {
       MessageDlg(QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação diferente de"
                                 " \"Sem MDFe\"."),
                  TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
       return;
     }
+    zorda::framework::InsereClausulaIn(16, id.toDouble());
   }
-  throw Error(QStringLiteral("O gerenciamento de MDF-e ainda não está disponível: a aba de MDF-e do \"Gerenciador e-Doc\""
-                             " (TF_eDoc.gerenciarMDFe) não está instalada. Nenhum MDF-e foi enviado ao gerenciador."));
+  {
+    // The manager is freed and its global cleared also when it raises.
+    struct Fim {
+      ~Fim() {
+        if (zorda::edoc::TF_eDoc* e = zorda::edoc::F_eDoc)
+          e->Free();
+        zorda::edoc::F_eDoc = nullptr;
+      }
+    } fim;
+    auto* gerenciador = zorda::ui::create<zorda::edoc::TF_eDoc>(this);
+    zorda::edoc::F_eDoc = gerenciador;
+    gerenciador->gerenciarMDFe();
+  }
+  setExibindoNotasPaineis(0);
+  if (FparametroControleDataFaturamento == 1)
+    AtualizaPainel();
 }
 
 void TF_Faturamento::SpeedButton11Click(TComponent*) {

@@ -66,6 +66,9 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       DS_NotasDestinadas(&Q_NotasDestinadas),
       Q_Obs_Bancos(&DataModule_Library->Database1),
       Q_SolicitaPlugBoleto(&DataModule_Library->Database1),
+      Q_MDFe(&DataModule_Library->Database1),
+      Q_MDFeSelecionado(&DataModule_Library->Database1),
+      DS_MDFe(&Q_MDFe),
       Q_Viagem(&DataModule_Library->Database1),
       Q_Cte(&DataModule_Library->Database1),
       Q_CTeSelecionado(&DataModule_Library->Database1),
@@ -76,6 +79,7 @@ TF_eDoc::TF_eDoc(TComponent* owner)
   buildQueries();
   buildLayout();
   buildCTe();
+  buildMDFe();
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -492,7 +496,7 @@ int TF_eDoc::paisEmpresa() {
 }
 
 zorda::data::Query* TF_eDoc::listaAtual() {
-  for (zorda::data::Query* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem})
+  for (zorda::data::Query* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_MDFe})
     if (q->isActive() && !q->isEmpty())
       return q;
   if (Q_NotasDestinadas.isActive() && !Q_NotasDestinadas.isEmpty() && vIdentificador == kNotaEntrada)
@@ -775,7 +779,14 @@ void TF_eDoc::selecionaLinhas(TCustomDBGrid* grid, zorda::data::Query& q, const 
 
 // The three selection buttons act on the list of the visible tab.
 void TF_eDoc::selecionaNaAbaVisivel(Selecao modo) {
-  if (TabSheetOrdemCompra->TabVisible())
+  if (abaMDFeAtiva()) {
+    // Select and deselect start from the list as the database has it; invert works on the ticks shown.
+    if (modo != Selecao::Inverte) {
+      Q_MDFe.close();
+      Q_MDFe.open();
+    }
+    selecionaLinhas(cxGridDBTVMDFe, Q_MDFe, QStringLiteral("NUMERO_MDFE"), modo);
+  } else if (TabSheetOrdemCompra->TabVisible())
     selecionaLinhas(GridOrdemCompra, Q_OrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), modo);
   else if (TabSheetRomaneio->TabVisible())
     selecionaLinhas(GridRomaneio, Q_Romaneio, QStringLiteral("ID_NOTA_FISCAL"), modo);
@@ -853,6 +864,30 @@ void TF_eDoc::PageControl1Change(TComponent*) {
     carregarModosCTe();
     try {
       atualizarStatusCTe();
+    } catch (const std::exception& e) {
+      exibirLog(exceptionText(e), clRed);
+    }
+    return;
+  }
+  if (PageControl1->ActivePage() == TabSheetMDFe) {
+    Q_MDFe.close();
+    Q_MDFe.open();
+    btnEncerra->setVisible(true);
+    btnExporta->setVisible(true);
+    for (TButton* b : {btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza,
+                       BtnCertificados})
+      b->setVisible(false);
+    LblDanfeDacte->setText(QStringLiteral("DAMDFE"));
+    LblDanfeDacte->move(350, LblDanfeDacte->y());
+    btnImprime->move(351, btnImprime->y());
+    if (Q_MDFe.isEmpty())
+      return;
+    Q_MDFe.first();
+    configurarConexao(Q_MDFe.fieldByName(QStringLiteral("EMITENTE_CNPJ")).asString());
+    carregarMotivosContingencia();
+    carregarModosMDFe();
+    try {
+      atualizarStatusMDFe();
     } catch (const std::exception& e) {
       exibirLog(exceptionText(e), clRed);
     }

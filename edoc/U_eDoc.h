@@ -527,6 +527,32 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void resolverNFeFacade(zorda::data::Query& Q_Notas);
   TRetornoManager resolverNFe(double id, const QString& chave);
 
+  // ---- MDF-e
+  // The manifest list (key 16, closed manifests, all ticked; or those of a load and trip, unticked)
+  // and the selected manifests (key 1).
+  zorda::data::Query Q_MDFe, Q_MDFeSelecionado;
+  zorda::data::DataSource DS_MDFe;
+  TcxGridDBTableView* cxGridDBTVMDFe = nullptr;
+  TButton *btnObservacaoMDFe = nullptr, *btnInserirCondutor = nullptr;
+  void gerenciarMDFe();
+  bool abaMDFeAtiva() const;
+  zorda::data::Query& selecionarMDFe();
+  // The manifests processed by an action ticked again on the reopened list. `transacaoAntes` says
+  // whether the connection was already inside a transaction when the action began: only one the
+  // action itself left open is rolled back.
+  void remarcarMDFe(zorda::data::DataSet& processados, bool transacaoAntes);
+  void Q_MDFeAfterOpen(zorda::data::DataSet& DataSet);
+  void carregarModosMDFe();
+  TFormaEmissao formaEmissaoMDFe() const;
+  void exibirStatusMDFe(const QString& retorno);
+  void atualizarStatusMDFe();
+  void alterarModoMDFe(const QString& descricao);
+  // The manifests of a load (its master load) and of a trip, unticked, on the MDFe tab.
+  void verificaMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
+  void verificaSelecaoExportaXMLMDFe(zorda::data::Query& q);
+  void verificaSelecaoObservacaoMDFe(zorda::data::Query& q);
+  void recuperarXMLMDFe(const QString& chave, const QString& pasta);
+
   // ---- trips and CT-e
   // The trip list (key 14 trips, or the CT-e of one load), the CT-e list (key 15), the selected CT-e
   // (key 1) and whether a load's invoices travel on CT-e.
@@ -766,6 +792,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   enum class Selecao { Seleciona, Desmarca, Inverte };
   void selecionaNaAbaVisivel(Selecao modo);
   void buildCTe();
+  void buildMDFe();
   // True while code (not the user) ticks the CT-e lists.
   bool marcandoListaCTe_ = false;
   struct ConsultasTX2NFe;

@@ -218,11 +218,6 @@ void TF_eDoc::atualizarMDFeViagem(int sequencial_romaneio, int id_cte_viagem) {
     habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
 }
 
-void TF_eDoc::habilitaEdocViagem(int /*sequencial_romaneio*/, int /*id_cte_viagem*/) {
-  // The MDF-e list of a trip belongs to the MDF-e tab, which this library does not show yet: the
-  // tab stays hidden and nothing is listed.
-}
-
 void TF_eDoc::habilitaEdoc_Nfe_Cte(int sequencial_romaneio) {
   Q_VerificaFat_NFe_CTe.close();
   Q_VerificaFat_NFe_CTe.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(sequencial_romaneio);

@@ -127,10 +127,11 @@ void TF_eDoc::exportarXmlFacade() {
     }
     return;
   }
-  if (abaMDFe(this))
-    indisponivel(QStringLiteral("Exporta XML"), QStringLiteral("a rotina de exportação de XML de MDF-e (recuperarXMLMDFe)"));
-  const bool cte = abaCTe(this);
-  if (cte)
+  const bool mdfe = abaMDFe(this);
+  const bool cte = !mdfe && abaCTe(this);
+  if (mdfe)
+    verificaSelecaoExportaXMLMDFe(selecionarMDFe());
+  else if (cte)
     verificaSelecaoExportaXMLCTe(selecionarCTe());
   else
     verificaSelecaoExportaXml(selecionarNFe());
@@ -142,7 +143,7 @@ void TF_eDoc::exportarXmlFacade() {
     const QString pasta = siSelecionaPasta(QStringLiteral("Exporta XML"));
     if (!pasta.isEmpty()) {
       RichProgresso->Clear();
-      gerenciaExportacao(cte ? selecionarCTe() : selecionarNFe(), pasta);
+      gerenciaExportacao(mdfe ? selecionarMDFe() : cte ? selecionarCTe() : selecionarNFe(), pasta);
       exibirLog(QString(), clGreen);
       exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, clGreen);
     }
@@ -159,7 +160,9 @@ void TF_eDoc::exportarXmlFacade() {
 void TF_eDoc::gerenciaExportacao(zorda::data::Query& q, const QString& pasta) {
   for (q.first(); !q.eof(); q.next()) {
     try {
-      if (abaCTe(this))
+      if (abaMDFe(this))
+        recuperarXMLMDFe(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), pasta);
+      else if (abaCTe(this))
         recuperarXMLCTe(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), pasta);
       else
         recuperarXML(q.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), pasta,
@@ -181,6 +184,14 @@ void TF_eDoc::recuperarXML(const QString& chave, const QString& pasta, double id
   }
   validarChave(chave);
   const QByteArray retorno = cliente_.getBytes(QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
+  validaException(QString::fromUtf8(retorno));
+  gravarXML(QDir(pasta).filePath(chave + QStringLiteral(".xml")), retorno);
+}
+
+void TF_eDoc::recuperarXMLMDFe(const QString& chave, const QString& pasta) {
+  exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+  validarChave(chave);
+  const QByteArray retorno = cliente_.getBytes(QStringLiteral("/ManagerAPIWeb/mdfe/xml?ChaveNota=") + chave);
   validaException(QString::fromUtf8(retorno));
   gravarXML(QDir(pasta).filePath(chave + QStringLiteral(".xml")), retorno);
 }

@@ -113,7 +113,7 @@ void TF_eDoc::btnAtualizaStatusClick(TComponent*) {
     return;
   try {
     if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-      indisponivel(QStringLiteral("Atualiza"), QStringLiteral("a consulta de status de MDF-e (atualizarStatusMDFe)"));
+      atualizarStatusMDFe();
     else if (exibindoCTe())
       atualizarStatusCTe();
     else if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
@@ -263,12 +263,14 @@ void TF_eDoc::comboModoCloseUp(TComponent*) {
 }
 
 void TF_eDoc::alterarModoEmissao() {
+  if (abaMDFeAtiva()) {
+    alterarModoMDFe(formaEmissaoMDFe().descricao);
+    return;
+  }
   if (exibindoCTe()) {
     alterarModoCTe(formaEmissaoCTe().descricao);
     return;
   }
-  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-    indisponivel(QStringLiteral("Modo"), QStringLiteral("a alteração de modo de MDF-e (alterarModoMDFe)"));
   alterarModoNFe(formaEmissaoSelecionada().descricao);
   HabilitarControleContingenciaEPEC(true);
 }

@@ -1,6 +1,7 @@
 // The MDF-e tab: the authorised loads listed by the status switches, "&Gerar MDFe" with its refusals
 // and the own-CNPJ carrier rule, and "e&Doc"'s checks.
 #include "billingtest.h"
+#include "edoc/U_eDoc.h"
 
 #include "platform/ui/scripted.h"
 
@@ -126,7 +127,7 @@ TEST_F(MDFeTest, GenerationRefusalsAndTheOwnCnpjCarrier) {
   EXPECT_EQ(lista(), QStringList{QStringLiteral("2")});  // 1 has a manifest in typing now: not "Sem MDFe", not issued
 }
 
-TEST_F(MDFeTest, EDocChecksTheTicksAndWritesNothing) {
+TEST_F(MDFeTest, EDocHandsTheTickedManifestsToTheManager) {
   abreAba(true, true, true);
   ASSERT_EQ(lista(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
   exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (16, 999)"));
@@ -134,27 +135,28 @@ TEST_F(MDFeTest, EDocChecksTheTicksAndWritesNothing) {
   const QString semMdfe =
       QStringLiteral("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\".");
   struct Caso {
-    QList<int> marcar;
-    TMsgDlgType tipo;
+    QList<int> marcar;  // toggled, on top of the previous case's ticks
     QString mensagem;
+    QString chave16;
   };
   const Caso cases[] = {
-      {{}, TMsgDlgType::mtWarning, nenhum},
-      {{1, 2}, TMsgDlgType::mtWarning, semMdfe},
-      // Two loads with a manifest pass the checks; the manager's MDF-e tab is missing.
-      {{1, 3}, TMsgDlgType::mtError,
-       QStringLiteral("O gerenciamento de MDF-e ainda não está disponível: a aba de MDF-e do \"Gerenciador e-Doc\""
-                      " (TF_eDoc.gerenciarMDFe) não está instalada. Nenhum MDF-e foi enviado ao gerenciador.")},
+      {{}, nenhum, QStringLiteral("999")},
+      {{1, 2}, semMdfe, QString()},
+      // Loads 2 and 3 ticked: their manifests go under key 16 and the manager opens on them; neither
+      // is complete yet, so the manager has nothing to show.
+      {{1, 3}, QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), QStringLiteral("102,103")},
   };
   for (const Caso& c : cases) {
     SCOPED_TRACE(c.mensagem.toStdString());
     marca(c.marcar);
     ScriptedMessages script;
-    script.expectMessage(c.tipo, c.mensagem);
+    script.expectMessage(TMsgDlgType::mtWarning, c.mensagem);
     form->b_eDocMDFe->click();  // as the user presses it
     EXPECT_EQ(script.verify(), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO, ',') FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 16")),
-              QStringLiteral("999"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN"
+                                    " WHERE CHAVE = 16")),
+              c.chave16);
+    EXPECT_EQ(zorda::edoc::F_eDoc, nullptr);  // released
   }
 }
 

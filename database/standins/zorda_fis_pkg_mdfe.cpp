@@ -9,7 +9,48 @@
 
 namespace zorda::database::standins {
 
+namespace {
+// The display texts of the manifest's situation, emission form and emitter type.
+QString descricaoSituacao(const QString& s) {
+  if (s == QLatin1String("D")) return QStringLiteral("Digitação");
+  if (s == QLatin1String("P")) return QStringLiteral("Em Processamento");
+  if (s == QLatin1String("A")) return QStringLiteral("Autorizado");
+  if (s == QLatin1String("E")) return QStringLiteral("Encerrado");
+  if (s == QLatin1String("C")) return QStringLiteral("Cancelado");
+  if (s == QLatin1String("G")) return QStringLiteral("Denegado");
+  return QString();
+}
+QString descricaoForma(qint64 f) {
+  if (f == 1) return QStringLiteral("Normal");
+  if (f == 2) return QStringLiteral("Contingência");
+  return QString();
+}
+QString descricaoTipoEmitente(qint64 t) {
+  if (t == 1) return QStringLiteral("Prestador de Serviço de Transporte");
+  if (t == 2) return QStringLiteral("Transportador de Carga Própria");
+  if (t == 3) return QStringLiteral("Prestador de Serviço de Transporte com CT-e Globalizado");
+  return QString();
+}
+ora::Value textoOuNulo(const QString& t) { return t.isEmpty() ? ora::Value::null() : ora::Value::text(t); }
+}  // namespace
+
 void registerZordaFisPkgMdfe(ora::Registry& registry) {
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIS.PKG_MDFE.DESCRICAO_SITUACAO"),
+                                  {in(QStringLiteral("P_SITUACAO"), ora::OraType::varchar2(1))}, ora::OraType::varchar2(100),
+                                  [](ora::CallContext& c) {
+                                    c.result = c.arg(0).isNull() ? ora::Value::null() : textoOuNulo(descricaoSituacao(c.arg(0).asText()));
+                                  })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO"),
+                                  {in(QStringLiteral("P_FORMA"), ora::OraType::number())}, ora::OraType::varchar2(100),
+                                  [](ora::CallContext& c) {
+                                    c.result = c.arg(0).isNull() ? ora::Value::null() : textoOuNulo(descricaoForma(c.arg(0).asInteger()));
+                                  })));
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE"),
+                                  {in(QStringLiteral("P_TIPO"), ora::OraType::number())}, ora::OraType::varchar2(100),
+                                  [](ora::CallContext& c) {
+                                    c.result = c.arg(0).isNull() ? ora::Value::null()
+                                                                 : textoOuNulo(descricaoTipoEmitente(c.arg(0).asInteger()));
+                                  })));
   registry.add(procedure(
       QStringLiteral("ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"),
       {in(QStringLiteral("P_SEQUENCIAL_ROMANEIO"), ora::OraType::number()),

@@ -262,6 +262,15 @@ StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
     imprimirUnidadeTributada = q.section(u'=', 1);
     return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Modo de impressão alterado"));
   }
+  if (tipo == QLatin1String("mdfe") && q.startsWith(QLatin1String("Modo="), Qt::CaseInsensitive)) {
+    // The manifests know only the normal mode and the contingency.
+    const QString novo = q.mid(5);
+    if (novo != QLatin1String("NORMAL") && novo != QLatin1String("CONTINGENCIA"))
+      return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManModoInvalidoException") +
+                   delimitador + QStringLiteral("Modo inválido: ") + novo);
+    modoMDFe = novo;
+    return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Modo alterado para ") + novo);
+  }
   if (q.startsWith(QLatin1String("Modo="), Qt::CaseInsensitive)) {
     const QString novo = q.mid(5);
     static const QStringList validos{QStringLiteral("Normal"), QStringLiteral("FSDA"), QStringLiteral("SVCAN"),

@@ -29,6 +29,7 @@ class StubManagerEdoc {
   QString ambiente = QStringLiteral("2");       // 1 production, 2 homologation
   QString modo = QStringLiteral("Normal");       // NF-e mode as the middleware names it
   QString modoCTe = QStringLiteral("Normal");
+  QString modoMDFe = QStringLiteral("NORMAL");  // MDF-e mode as "mdfe/modo" last set it
   // "NumeroAutomatico" of the configuration answer: "1" when the middleware numbers the documents.
   QString numeroAutomatico = QStringLiteral("0");
   QString statusNormal = QStringLiteral("107|Serviço em Operação");
