@@ -577,8 +577,30 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     q->setConnection(&DataModule_Library->Database1);
   Q_Parametros.sql().setText(QString::fromUtf8(sql::kParametros));
   Q_Item_Entrada.sql().setText(QString::fromUtf8(sql::kItemEntrada));
-  Upd_Item_Entrada.modifySql().setText(QString::fromUtf8(sql::kItemEntradaCusto));
+  Upd_Item_Entrada.modifySql().setText(QString::fromUtf8(sql::kItemEntradaUpdate));
+  Upd_Item_Entrada.insertSql().setText(QString::fromUtf8(sql::kItemEntradaInsert));
+  Upd_Item_Entrada.deleteSql().setText(QString::fromUtf8(sql::kItemEntradaDelete));
   Q_Item_Entrada.setUpdateObject(&Upd_Item_Entrada);
+  {
+    const auto campo = [this](const char* nome, const char* coluna) {
+      auto* e = dbControl<TDBEdit>(this, this, nome, &DS_Item_Entrada, coluna);
+      e->setVisible(false);
+      return e;
+    };
+    edtItemICMS = campo("edtItemICMS", "ICMS");
+    edtItemValorICMS = campo("edtItemValorICMS", "VALOR_ICMS_NFE");
+    edtItemIPI = campo("edtItemIPI", "IPI");
+    edtItemValorIPI = campo("edtItemValorIPI", "VALOR_IPI_NFE");
+    edtItemPIS = campo("edtItemPIS", "ALIQUOTA_PERCENTUAL_PIS");
+    edtItemValorPIS = campo("edtItemValorPIS", "VALOR_PIS_NFE");
+    edtItemCOFINS = campo("edtItemCOFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+    edtItemValorCOFINS = campo("edtItemValorCOFINS", "VALOR_COFINS_NFE");
+  }
+  Q_Item_Entrada.beforePost = [this](DataSet& d) { Q_Item_EntradaBeforePost(d); };
+  Q_Item_Entrada.afterInsert = [this](DataSet& d) { Q_Item_EntradaAfterInsert(d); };
+  Q_Item_Entrada.afterEdit = [this](DataSet& d) { Q_Item_EntradaAfterEdit(d); };
+  Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
+  Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
