@@ -580,6 +580,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Upd_Item_Entrada.modifySql().setText(QString::fromUtf8(sql::kItemEntradaUpdate));
   Upd_Item_Entrada.insertSql().setText(QString::fromUtf8(sql::kItemEntradaInsert));
   Upd_Item_Entrada.deleteSql().setText(QString::fromUtf8(sql::kItemEntradaDelete));
+  Q_Item_Entrada.setCachedUpdates(true);
   Q_Item_Entrada.setUpdateObject(&Upd_Item_Entrada);
   {
     const auto campo = [this](const char* nome, const char* coluna) {

@@ -271,7 +271,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
         campoItem(c)->setAsFloat(0);
       const Field* formatoCampo = campoItem("FORMATO_ICMS_ST_RETIDO");
       const double formato = num(formatoCampo);
-      if (formato == 2 || nulo(formatoCampo))
+      if (formato == 2 || nulo(campoItem("VALOR_ICMS_ST")))
         campoItem("VALOR_ICMS_ST")->setAsFloat(0);
       if (v("VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
         recusaItem(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar "
@@ -441,6 +441,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(DataSet&) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet&) {
+  const Field* tick = campoItem("SELECIONADO");
+  if (tick && tick->value() != tick->oldValue() && Q_Item_Entrada.state() != DataSetState::Insert)
+    return;
   if (vSelecao || nulo(campoItem("CODIGO_MATERIAL")) || num(campoItem("VALOR_UNITARIO_ITEM")) <= 0 ||
       num(campoItem("VALOR_MERCADORIA")) <= 0)
     return;
