@@ -171,6 +171,16 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_Item_Entrada;
   zorda::data::UpdateSql Upd_Item_Entrada;
   zorda::data::DataSource DS_Item_Entrada{&Q_Item_Entrada};
+  // "I&tens": search, the item buttons, the grid, select all / none.
+  TComboBox* cbPesquisaItem;
+  TEdit* edtPesquisaItem;
+  TSpeedButton *b_AdicionaItem, *b_ModificaItem, *b_ExcluiItem, *b_HistoricoOC, *b_MarcarTodos, *b_DesmarcarTodos;
+  TcxGridDBTableView* grdItens;
+  // "Adiciona registro " and "Modifica registro ": the item editor on a new or the current item.
+  virtual void b_AdicionaItemClick(TComponent* Sender);
+  virtual void b_ModificaItemClick(TComponent* Sender);
+  // The search text moves the item rows to the first code or name it starts.
+  void edtPesquisaItemChange(TComponent* Sender);
   // The item's tax fields the row checks read and give their look, until the item editor's own.
   TDBEdit *edtItemICMS, *edtItemValorICMS, *edtItemIPI, *edtItemValorIPI, *edtItemPIS, *edtItemValorPIS, *edtItemCOFINS,
       *edtItemValorCOFINS;

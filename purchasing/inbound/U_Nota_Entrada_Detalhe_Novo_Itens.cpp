@@ -13,6 +13,7 @@
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
@@ -540,5 +541,56 @@ void TF_Nota_Entrada_Detalhe_Novo::marcaTodos(int valor) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_MarcarTodosClick(TComponent*) { marcaTodos(1); }
 void TF_Nota_Entrada_Detalhe_Novo::b_DesmarcarTodosClick(TComponent*) { marcaTodos(0); }
+
+
+void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaItemClick(TComponent*) {
+  if (!b_AdicionaItem->isEnabled() || !F_Nota_Entrada_Detalhe_Item_Novo)
+    return;
+  if (!editando())
+    MainTable->edit();
+  Grava();
+  MainTable->edit();
+  zorda::data::Query* itens = &Q_Item_Entrada;
+  F_Nota_Entrada_Detalhe_Item_Novo->MainTable = itens;
+  F_Nota_Entrada_Detalhe_Item_Novo->NovoRegistro(itens);
+  habilitaDesabilitaCampos();
+  reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ModificaItemClick(TComponent*) {
+  if (!b_ModificaItem->isEnabled() || !F_Nota_Entrada_Detalhe_Item_Novo)
+    return;
+  if (!Q_Item_Entrada.isActive() || Q_Item_Entrada.isEmpty())
+    Abort();
+  setImportandoXML(false);
+  TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo;
+  e->DBEdit11->setEnabled(true);
+  e->b_almoxarifado->setEnabled(true);
+  e->b_fornecedor->setEnabled(false);
+  Q_Item_Entrada.fieldByName(QStringLiteral("CODIGO_MATERIAL")).setReadOnly(true);
+  zorda::data::Query* itens = &Q_Item_Entrada;
+  e->MainTable = itens;
+  e->AlteraRegistro(itens);
+  reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtPesquisaItemChange(TComponent*) {
+  const QString texto = edtPesquisaItem->text();
+  if (texto.isEmpty() || !Q_Item_Entrada.isActive())
+    return;
+  const QVariant nota = campoNota("SEQUENCIAL_NOTA_ENTRADA").value();
+  const zorda::data::LocateOptions opcoes = zorda::data::LocateOption::CaseInsensitive | zorda::data::LocateOption::PartialKey;
+  if (cbPesquisaItem->ItemIndex() == 0) {
+    bool numero = false;
+    const double codigo = texto.toDouble(&numero);
+    if (!numero) {
+      edtPesquisaItem->setText(QString());
+      return;
+    }
+    Q_Item_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA;CODIGO_MATERIAL"), QVariantList{nota, codigo}, opcoes);
+  } else {
+    Q_Item_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA;NOME_MATERIAL"), QVariantList{nota, texto}, opcoes);
+  }
+}
 
 }  // namespace zorda::purchasing::inbound
