@@ -4,9 +4,11 @@
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/DataSetRotinas.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -529,5 +531,51 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit(TComponent*) {
   if (podeSair(DBEdit19))
     qtde_caixas_New = campo("QUANTIDADE_CAIXA");
 }
+
+
+namespace {
+
+// The editor on an item of an invoice, as "Modifica registro " of the header's "I&tens" opens it: the
+// list on the invoice, the header editor on it, the items tab, the item.
+void abreItem(double nota, double item) {
+  F_Nota_Entrada_Novo = zorda::ui::create<TF_Nota_Entrada_Novo>(TApplication::current());
+  TF_Nota_Entrada_Novo* f = F_Nota_Entrada_Novo;
+  TNotifyEvent mostra = f->OnShow;
+  f->OnShow = [f, mostra, nota, item](TComponent* s) {
+    if (mostra)
+      mostra(s);
+    f->ComboCampo->setItemIndex(0);
+    for (TCheckBox* c : {f->cbFechadas, f->cbCanceladas, f->cbDenegadas})
+      c->setChecked(true);
+    f->DataInicialEd->setDate(QDate(2000, 1, 1));
+    f->btnLocaliza->Click();
+    if (!f->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota))
+      return;
+    TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+    TNotifyEvent mostraCabecalho = d->OnShow;
+    d->OnShow = [d, mostraCabecalho, item](TComponent* s2) {
+      // The handler is put back first; this closure is released then, so only copies are used after.
+      TF_Nota_Entrada_Detalhe_Novo* cabecalho = d;
+      const double chave = item;
+      const TNotifyEvent original = mostraCabecalho;
+      cabecalho->OnShow = original;
+      if (original)
+        original(s2);
+      cabecalho->PageControl1->setActivePage(cabecalho->TS_Itens);
+      cabecalho->PageControl1Change(cabecalho->PageControl1);
+      if (cabecalho->Q_Item_Entrada.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), chave))
+        cabecalho->b_ModificaItem->Click();
+    };
+    f->B_Altera->Click();
+  };
+  showModalAndFree(f);
+}
+
+const ScreenRegistration registroItem({QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
+                                       {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")},
+                                       {QStringLiteral("1001"), QStringLiteral("970101")},
+                                       [](const QStringList& k) { abreItem(screenKeyNumber(k[0]), screenKeyNumber(k[1])); }});
+
+}  // namespace
 
 }  // namespace zorda::purchasing::inbound
