@@ -149,6 +149,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     e->OnEnter = [this, entra](TComponent* s) { (this->*entra)(s); };
     e->OnExit = [this, sai](TComponent* s) { (this->*sai)(s); };
   };
+  DBEdit1->OnExit = [this](TComponent* s) { DBEdit1Exit(s); };
+  DBEdit11->OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
   liga(DBEdit13, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit);
   liga(DBLookupComboBox1, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit);
   liga(DBEdit3, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit);
@@ -424,6 +426,98 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TComponent*, TCloseAction& Act
         return;
     }
   }
+}
+
+QString TF_Nota_Entrada_Detalhe_Item_Novo::RetornaSituacaoMaterial(const QString& codigo) {
+  auto q = abre("SELECT /*PRG #1757*/ SITUACAO FROM ZORDA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO", {{"CODIGO", codigo}});
+  return q->isEmpty() ? QString() : q->field(0).asString();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TComponent*) {
+  if (!MainTable || !editando() || DBEdit1->text().trimmed().isEmpty() || !RegistroAlterado(MainTable))
+    return;
+  Field& codigo = MainTable->fieldByName(QStringLiteral("CODIGO_MATERIAL"));
+  // 1.
+  if (abre("SELECT /*PRG #1757*/ 1 FROM ZORDA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL",
+           {{"P_CODIGO_MATERIAL", codigo.value()}})->isEmpty()) {
+    MessageDlg(QStringLiteral("Código Informado não é um material cadastrado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    if (DBEdit1->isEnabled()) DBEdit1->setFocus();
+    Abort();
+  }
+  if (RetornaSituacaoMaterial(codigo.asString()) == QLatin1String("B"))
+    MessageDlg(QStringLiteral("Código informado pertence a um material Bloqueado, verifique!"), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+  // 3. The material's data.
+  auto m = abre(R"(SELECT /*PRG #1757*/ M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.DESTACA_IPI_BASE_CALCULO_ICMS, M.ID_CLASSIFICACAO_FISCAL,
+  ZORDA.SO_NUMERO(CF.CODIGO_NCM) NCM, CF.CODIGO_NCM
+FROM ZORDA_MAT.MATERIAL M LEFT JOIN ZORDA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL
+WHERE M.CODIGO_MATERIAL = :CODIGO)",
+                {{"CODIGO", codigo.value()}});
+  const auto copia = [this](const char* coluna, const QVariant& v) {
+    if (Field* f = MainTable->findField(QLatin1String(coluna))) f->setValue(v);
+  };
+  if (!m->isEmpty()) {
+    copia("NOME_MATERIAL", m->fieldByName(QStringLiteral("NOME")).value());
+    copia("UNIDADE_ENTRADA", m->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).value());
+    copia("DESC_UNIDADE_ENTRADA", RetornaValor(QStringLiteral("ZORDA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
+                                               QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QString(),
+                                               m->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).value()));
+    for (const char* c : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "ID_CLASSIFICACAO_FISCAL"})
+      copia(c, m->fieldByName(QLatin1String(c)).value());
+  }
+  // 5. The purchase unit; an error of the function leaves the unit as it is.
+  try {
+    Field& unidade = MainTable->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    if (unidade.isNull()) {
+      auto u = abre("SELECT ZORDA_MAT.F_UNIDADE_COMPRA(:NOTA, :MATERIAL) FROM DUAL",
+                    {{"NOTA", campo("SEQUENCIAL_NOTA_ENTRADA")}, {"MATERIAL", codigo.value()}});
+      unidade.setValue(u->field(0).value());
+    }
+  } catch (const std::exception&) {
+  }
+  // 7. The default warehouse of a new item: the material's own when it is the company's, else the
+  // lowest active stock room of the company (or of none) holding the material, else its own.
+  if (MainTable->state() == DataSetState::Insert && codigo.asFloat() != 0) {
+    const QVariant empresa = cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    auto proprio = abre(R"(SELECT /*PRG #1757*/ NVL(MAX(A.CODIGO_ALMOXARIFADO), -1) FROM ZORDA_MAT.MATERIAL M
+  JOIN ZORDA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA
+WHERE M.CODIGO_MATERIAL = :CODIGO)",
+                        {{"EMPRESA", empresa}, {"CODIGO", codigo.value()}});
+    QVariant almoxarifado = proprio->field(0).value();
+    if (almoxarifado.toDouble() == -1) {
+      auto outro = abre(R"(SELECT /*PRG #1757*/ NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM ZORDA_MAT.ESTOQUE E
+    JOIN ZORDA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
+   WHERE E.CODIGO_MATERIAL = :CODIGO AND E.ATIVO = '1' AND NVL(A.CODIGO_EMPRESA, :EMPRESA) = :EMPRESA),
+  (SELECT M.CODIGO_ALMOXARIFADO FROM ZORDA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO)) FROM DUAL)",
+                        {{"EMPRESA", empresa}, {"CODIGO", codigo.value()}});
+      almoxarifado = outro->field(0).value();
+      if (almoxarifado.isNull()) {
+        MessageDlg(QStringLiteral("Este material não possui almoxarifado !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+        if (DBEdit1->isEnabled()) DBEdit1->setFocus();
+        Abort();
+      }
+    }
+    MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(almoxarifado);
+    DBEdit11Exit(DBEdit11);
+  }
+  ValorUnitarioAntigo = campo("VALOR_UNITARIO");
+  AjustaForm();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TComponent*) {
+  if (!MainTable || !editando() || !DBEdit11->isEnabled() || DBEdit11->isReadOnly())
+    return;
+  const double empresa = MainTable->state() == DataSetState::Insert
+                             ? cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()
+                             : campo("CODIGO_EMPRESA");
+  QString nome;
+  if (campo("CODIGO_ALMOXARIFADO") > 0) {
+    nome = cabecalho_->ValidaAlmoxarifado(campo("CODIGO_ALMOXARIFADO"), empresa, campo("CODIGO_MATERIAL"));
+    if (nome.isEmpty())
+      Abort();
+  }
+  if (Field* f = MainTable->findField(QLatin1String("NOME_ALMOXARIFADO")))
+    f->setAsString(nome);
 }
 
 // The value edits: the value kept on entry, the computations on exit (only while the edit is usable).

@@ -83,6 +83,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void AjustaForm();
   void WMMove();
 
+  // The material code's exit (the existence and blocked checks, the material's data, the purchase
+  // unit by ZORDA_MAT.F_UNIDADE_COMPRA, the default warehouse of a new item) and the warehouse's exit.
+  void DBEdit1Exit(TComponent* Sender);
+  void DBEdit11Exit(TComponent* Sender);
+  // MATERIAL.SITUACAO of the code ("B" blocked), empty when there is no such material.
+  QString RetornaSituacaoMaterial(const QString& codigo);
   // Enter and exit handlers of the value edits.
   void DBEdit13Enter(TComponent* Sender);
   void DBEdit13Exit(TComponent* Sender);

@@ -147,6 +147,31 @@ TEST_F(ItemEditorTest, ANewItemIsAddedThroughTheEditor) {
             QStringLiteral("1/100/80"));
 }
 
+TEST_F(ItemEditorTest, TheMaterialCodeFillsTheItem) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    // An unknown code is refused.
+    f("CODIGO_MATERIAL").setAsFloat(99);
+    script.expectMessage(QStringLiteral("Código Informado não é um material cadastrado!"));
+    EXPECT_THROW(e->DBEdit1Exit(e->DBEdit1), zorda::ui::EAbort);
+    // A known one: its name and stock unit, its default purchase unit, its warehouse in the company.
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    e->DBEdit1->setText(QStringLiteral("7"));
+    e->DBEdit1Exit(e->DBEdit1);
+    EXPECT_EQ(f("NOME_MATERIAL").asString(), QStringLiteral("Sal mineral"));
+    EXPECT_EQ(f("UNIDADE_ENTRADA").asString(), QStringLiteral("KG"));
+    EXPECT_EQ(f("CODIGO_UNIDADE_MEDIDA").asString(), QStringLiteral("SC"));
+    EXPECT_EQ(f("CODIGO_ALMOXARIFADO").asString(), QStringLiteral("1"));
+    EXPECT_EQ(f("NOME_ALMOXARIFADO").asString(), QStringLiteral("Central"));
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
