@@ -389,6 +389,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The unit cost of the item row set's current row (the item editor's form), from the header row.
   double valorUnitarioItemAtual();
   bool vSelecao = false;
+  // While the unit-cost pass walks the items after the first, the header's totals and the automatic
+  // tax lines that every item post refreshes are refreshed once, after the last item: they are
+  // functions of the stored items, and what the pass reads of the header is settled by the first.
+  bool adiaTotaisItens = false;
+  bool totaisItensPendentes = false;
+  int totaisItensFeitos = 0;
+  void atualizaTotaisItens();
   // The item row set's events: the row checks before a post (a tick alone checks nothing), the
   // defaults of a new row, the follow-ups of a complete row, the satellites of a deleted one.
   void Q_Item_EntradaBeforePost(zorda::data::DataSet& DataSet);

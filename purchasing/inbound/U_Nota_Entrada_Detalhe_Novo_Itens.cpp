@@ -451,6 +451,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet&) {
   // 1.
   Q_Item_Entrada.applyUpdates();
   Q_Item_Entrada.commitUpdates();
+  if (adiaTotaisItens) {
+    totaisItensPendentes = true;
+    return;
+  }
+  atualizaTotaisItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
+  totaisItensPendentes = false;
+  ++totaisItensFeitos;
   // 2. Item discounts make the invoice's.
   if (DBEdtDescontos && !DBEdtDescontos->isEnabled())
     configurarCampoDesconto(*this, 0, 0, QStringLiteral("S"));
