@@ -337,6 +337,41 @@ TEST_F(ItensTest, TickedItemsOfAnImportedInvoiceGoAllOrNone) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_ADICAO")), QStringLiteral("0"));
 }
 
+TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
+  abre(1, {QStringLiteral("IMPORTADA=1"), QStringLiteral("FRETE=0")});
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
+  // Three taxed items of one invoice, each with its own freight, ICMS-ST and unit cost still to compute.
+  const double fretes[] = {2, 3, 5};
+  for (int k = 0; k < 3; ++k)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,"
+                        " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, VALOR_ICMS_ST, CODIGO_NATUREZA_OPERACAO,"
+                        " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, VALOR_ICMS_NFE, VALOR_ICMS,"
+                        " BASE_CALCULO_ICMS, VALOR_UNITARIO) VALUES (%1, 80, 7, 1, 'CX', 'KG', 4, 100, 12.5, 50, 50, %2, 0, 1102,"
+                        " '000', '03', '70', 12, 6, 6, 50, 0)")
+             .arg(810 + k)
+             .arg(fretes[k]));
+  ScriptedMessages script;
+  editor()->atualizaDadosCustoMedioUnitario();
+  EXPECT_EQ(script.verify(), QString());
+  // Every item's unit cost written, and the header's freight the items' sum.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80 AND VALOR_UNITARIO > 0")),
+            QStringLiteral("3"));
+  EXPECT_EQ(coluna(80, "FRETE"), QStringLiteral("10"));
+  // What the pass left is what one refresh over the stored items gives: the tax lines and the totals.
+  const auto linhas = [this] {
+    return scalar(QStringLiteral("SELECT COUNT(*) || '/' || NVL(SUM(BASE_CALCULO), 0) || '/' || NVL(SUM(IMPOSTO_CREDITADO), 0)"
+                                 " FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80"));
+  };
+  const QString depoisDoPasse = linhas();
+  const QString total = coluna(80, "VALOR_TOTAL");
+  exec("BEGIN DELETE ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80 AND NVL(ORIGEM, 'A') = 'A';"
+       " ZORDA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(80); END;");
+  EXPECT_EQ(linhas(), depoisDoPasse);
+  EXPECT_NE(depoisDoPasse.left(2), QStringLiteral("0/"));
+  EXPECT_EQ(total, QStringLiteral("110"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
