@@ -420,6 +420,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Field* campoItem(const char* nome);
   // A flag of the invoice's entry category (0 without a category).
   double categoriaItem(const char* coluna);
+  // The category row read once per item post (the post's checks ask it several columns).
+  std::unique_ptr<zorda::data::Query> categoriaDoPost;
+  bool lendoCategoriaDoPost = false;
   // The first lookup dialog for a field: the field focused, the value chosen written into the record
   // and the field's exit run with the button as sender.
   void pesquisaDoCampo(TDBEdit* campo, TComponent* botao, const char* texto, int coluna, bool palavra,

@@ -55,7 +55,14 @@ QString curto(double v) { return QString::number(v, 'g', 15); }
 Field* TF_Nota_Entrada_Detalhe_Novo::campoItem(const char* nome) { return Q_Item_Entrada.findField(QLatin1String(nome)); }
 
 double TF_Nota_Entrada_Detalhe_Novo::categoriaItem(const char* coluna) {
-  auto c = abre(sql::kCategoriaDoItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
+  std::unique_ptr<zorda::data::Query> lida;
+  zorda::data::Query* c = categoriaDoPost.get();
+  if (!c) {
+    lida = abre(sql::kCategoriaDoItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
+    c = lida.get();
+    if (lendoCategoriaDoPost)
+      categoriaDoPost = std::move(lida);
+  }
   if (c->isEmpty())
     return 0;
   const Field* f = c->findField(QLatin1String(coluna));
@@ -63,6 +70,15 @@ double TF_Nota_Entrada_Detalhe_Novo::categoriaItem(const char* coluna) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
+  categoriaDoPost.reset();
+  lendoCategoriaDoPost = true;
+  struct Fim {
+    TF_Nota_Entrada_Detalhe_Novo& f;
+    ~Fim() {
+      f.lendoCategoriaDoPost = false;
+      f.categoriaDoPost.reset();
+    }
+  } fim{*this};
   // 1.
   if (vazio(campoItem("UTILIZACAO")))
     campoItem("UTILIZACAO")->setAsString(QStringLiteral("C"));
