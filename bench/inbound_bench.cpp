@@ -8,8 +8,12 @@
 //   BM_ListaSqlite           baseline: the list's own statement of that opening, translated and stepped
 //                            through SQLite on the engine session's connection, every column read
 //   BM_ChaveSqlite           baseline: the same for the key search's statement
+//   BM_AbreItens             the header editor's item row set (Q_Item_Entrada, with its grid) opened on
+//                            an invoice of 300 items, as "I&tens" opens it
+//   BM_ItensSqlite           baseline: that statement stepped through SQLite on the engine session's
+//                            connection, every column read
 // Aims: the list at most 1.5x its own statement, the key search (one row, mostly the header editor's
-// refresh of its bound controls) at most 4x its own.
+// refresh of its bound controls) at most 4x its own, the items at most 1.5x their own statement.
 
 #include "bench/host.h"
 #include "bench/plano.h"
@@ -22,6 +26,7 @@
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 
 #include <QElapsedTimer>
@@ -43,7 +48,8 @@ using zorda::bench::printRatio;
 using zorda::bench::SummaryReporter;
 
 constexpr int kNotas = 100000;
-constexpr int kPorDia = 41;  // 100 000 over 2 440 days: about 2 500 in 61 days
+constexpr int kPorDia = 41;
+constexpr int kItens = 300;  // items of invoice kNotas + 1  // 100 000 over 2 440 days: about 2 500 in 61 days
 const QDate kHoje(2026, 1, 5);
 
 QString chave(qint64 seq) {
@@ -153,6 +159,24 @@ struct Plant {
       run(retorno, {ora::Value::integer(seq), ora::Value::text(k), ora::Value::text(QString::number(44000000000000LL + fornecedor)),
                     ora::Value::text(QStringLiteral("Fornecedor %1 Ltda").arg(fornecedor))});
     }
+    // Invoice kNotas + 1 with 300 items of 30 materials in one warehouse.
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (1, 'Central', 1)"));
+    for (int m = 1; m <= 30; ++m) {
+      s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO,"
+                               " TIPO_MATERIAL) VALUES (%1, 'Material %1', 'KG', 1, 'M')").arg(m));
+      s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, ATIVO) VALUES (1, %1, 1)").arg(m));
+    }
+    run(nota, {ora::Value::integer(kNotas + 1), ora::Value::date(ora::makeDateTime(kHoje.year(), kHoje.month(), kHoje.day())),
+               ora::Value::integer(1), ora::Value::text(chave(kNotas + 1)), ora::Value::text(QStringLiteral("A")), ora::Value::integer(0)});
+    auto item = s.prepare(QStringLiteral(
+        "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+        " CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, QUANTIDADE, VALOR_UNITARIO_ITEM,"
+        " VALOR_MERCADORIA, VALOR_TOTAL, VALOR_UNITARIO, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI,"
+        " SITUACAO_TRIBUTARIA_PIS, SEQUENCIA) VALUES (:1, :2, :3, 1, 'KG', 'KG', :4, :4, :4, 2.5, :5, :5, 2.5, 1102, '090', '03', '70', :1)"));
+    for (int i = 1; i <= kItens; ++i)
+      run(item, {ora::Value::integer(i), ora::Value::integer(kNotas + 1), ora::Value::integer(1 + i % 30), ora::Value::integer(10 + i),
+                 ora::Value::real(2.5 * (10 + i))});
     s.commit();
   }
 };
@@ -220,6 +244,47 @@ void statementSqlite(benchmark::State& state, int campo, const QString& conteudo
   if (rows != linhas) state.SkipWithError("not the list's rows");
 }
 
+// The header editor's item row set on the invoice of 300 items.
+zorda::data::Query& itens(Plant&) {
+  zorda::data::Query& q = F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada;
+  q.close();
+  q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(kNotas + 1);
+  return q;
+}
+
+void BM_AbreItens(benchmark::State& state) {
+  Plant& p = plant();
+  for (auto _ : state) {
+    zorda::data::Query& q = itens(p);
+    q.open();
+    benchmark::DoNotOptimize(q.recordCount());
+  }
+  zorda::data::Query& q = itens(p);
+  q.open();
+  if (q.recordCount() != kItens) state.SkipWithError("not the invoice's items");
+  state.counters["rows"] = double(q.recordCount());
+}
+
+void BM_ItensSqlite(benchmark::State& state) {
+  Plant& p = plant();
+  zorda::data::Query& q = itens(p);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  zorda::bench::StatementSqlite st(es, q.sql().text(), q.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare");
+    return;
+  }
+  int rows = 0;
+  for (auto _ : state) {
+    rows = st.run();
+    benchmark::DoNotOptimize(rows);
+  }
+  benchmark::DoNotOptimize(st.sink());
+  if (rows != kItens) state.SkipWithError("not the invoice's items");
+}
+
 void BM_ListaSqlite(benchmark::State& state) { statementSqlite(state, 0, QString(), int(plant().listadas)); }
 void BM_ChaveSqlite(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1); }
 
@@ -258,6 +323,8 @@ BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalizaChave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChaveSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbreItens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItensSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -283,6 +350,8 @@ int main(int argc, char** argv) {
              "BM_ListaSqlite", "<= 1.5x");
   printRatio(reporter, "search by access key: Localiza / the list's statement in SQLite", "BM_LocalizaChave", "BM_ChaveSqlite",
              "<= 4x");
+  printRatio(reporter, "\"I&tens\", 300 items: the item row set / its own statement in SQLite", "BM_AbreItens", "BM_ItensSqlite",
+             "<= 1.5x");
   program.finish();
   p.form->Free();
   F_Nota_Entrada_Novo = nullptr;

@@ -98,6 +98,7 @@ void registerStandins() {
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaMatSituacaoFornecedor(registry);
     standins::registerZordaMatCustoMedio(registry);
+    standins::registerZordaMatUnidadeCompra(registry);
     standins::registerZordaMatAlcadaOrdemCompra(registry);
     standins::registerZordaFinProcuraContaEmpenho(registry);
     standins::registerZordaGerPkgTabelaRateioItem(registry);

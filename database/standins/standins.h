@@ -43,6 +43,7 @@ void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaMatSituacaoFornecedor(ora::Registry& registry);
 void registerZordaMatCustoMedio(ora::Registry& registry);
+void registerZordaMatUnidadeCompra(ora::Registry& registry);
 void registerZordaMatAlcadaOrdemCompra(ora::Registry& registry);
 void registerZordaFinPkgOcorrenciaPagar(ora::Registry& registry);
 void registerZordaMatPkgOrdemCompraEntregue(ora::Registry& registry);

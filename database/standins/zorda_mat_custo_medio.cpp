@@ -1,7 +1,8 @@
 // ZORDA_MAT.CUSTO_MEDIO(codigo_material, data, codigo_empresa): the material's average unit cost in
-// the company at that date, weighted by quantity over the material's inbound items of the company's
-// invoices entered up to the date and not cancelled (total value / quantity in the entry unit); NULL
-// when there is none, or for a NULL argument.
+// the company at that date, by stock unit: the total value of the material's inbound items of the
+// company's invoices entered up to the date and not cancelled over their quantity in the material's
+// stock unit (QUANTIDADE, the entry quantity where that is not set); NULL when there is none, or for
+// a NULL argument. The items are read by material, each invoice checked by its key.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -15,11 +16,13 @@ void registerZordaMatCustoMedio(ora::Registry& registry) {
                                   ora::OraType::number(), [](ora::CallContext& c) {
                                     c.result = queryValue(
                                         c.session,
-                                        QStringLiteral("SELECT ROUND(SUM(I.VALOR_TOTAL) / NULLIF(SUM(I.QUANTIDADE_UND), 0), 4)"
-                                                       "  FROM ZORDA_MAT.ITEM_ENTRADA I, ZORDA_MAT.NOTA_ENTRADA N"
-                                                       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
-                                                       "   AND I.CODIGO_MATERIAL = :M AND N.CODIGO_EMPRESA = :E"
-                                                       "   AND N.DATA_ENTRADA <= :D AND NVL(N.SITUACAO, 'A') <> 'C'"),
+                                        QStringLiteral("SELECT ROUND(SUM(I.VALOR_TOTAL) / NULLIF(SUM(NVL(I.QUANTIDADE, I.QUANTIDADE_UND)), 0), 4)"
+                                                       "  FROM ZORDA_MAT.ITEM_ENTRADA I"
+                                                       " WHERE I.CODIGO_MATERIAL = :M"
+                                                       "   AND EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_ENTRADA N"
+                                                       "                WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                                                       "                  AND N.CODIGO_EMPRESA = :E AND N.DATA_ENTRADA <= :D"
+                                                       "                  AND NVL(N.SITUACAO, 'A') <> 'C')"),
                                         {{QStringLiteral("M"), c.arg(0)}, {QStringLiteral("E"), c.arg(2)}, {QStringLiteral("D"), c.arg(1)}});
                                   })));
 }

@@ -1,4 +1,5 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -411,6 +412,64 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     PageControl1->setPageVisible(t, false);
   la->addWidget(PageControl1, 1);
 
+  {
+    auto* li = new QVBoxLayout(TS_Itens);
+    auto* barra = new QHBoxLayout();
+    barra->addWidget(new TLabel(this, TS_Itens, QStringLiteral("lblPesquisaItem"), QStringLiteral("Pesquisa")));
+    cbPesquisaItem = new TComboBox(this, TS_Itens, QStringLiteral("cbPesquisaItem"));
+    cbPesquisaItem->setItems({QStringLiteral("Código"), QStringLiteral("Descrição")});
+    cbPesquisaItem->setItemIndex(0);
+    barra->addWidget(cbPesquisaItem);
+    edtPesquisaItem = new TEdit(this, TS_Itens, QStringLiteral("edtPesquisaItem"));
+    barra->addWidget(edtPesquisaItem, 1);
+    b_AdicionaItem = new TSpeedButton(this, TS_Itens, QStringLiteral("b_AdicionaItem"), QStringLiteral("Adiciona registro "));
+    b_ModificaItem = new TSpeedButton(this, TS_Itens, QStringLiteral("b_ModificaItem"), QStringLiteral("Modifica registro "));
+    b_ExcluiItem = new TSpeedButton(this, TS_Itens, QStringLiteral("b_ExcluiItem"), QStringLiteral("Exclui registro "));
+    b_HistoricoOC = new TSpeedButton(this, TS_Itens, QStringLiteral("b_HistoricoOC"), QStringLiteral("Histórico OC"));
+    b_HistoricoOC->setVisible(false);
+    for (TSpeedButton* b : {b_AdicionaItem, b_ModificaItem, b_ExcluiItem, b_HistoricoOC})
+      barra->addWidget(b);
+    li->addLayout(barra);
+    grdItens = new TcxGridDBTableView(this, TS_Itens, QStringLiteral("grdItens"));
+    grdItens->ReadOnly = true;
+    grdItens->setColumns({readOnlyColumn("SELECIONADO", "", 24), readOnlyColumn("CODIGO_MATERIAL", "Código", 70),
+                          readOnlyColumn("NOME_MATERIAL", "Nome", 240), readOnlyColumn("CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 90),
+                          readOnlyColumn("NOTA_REMESSA", "Nota Remessa", 80), readOnlyColumn("CODIGO_ALMOXARIFADO", "Almox.", 50),
+                          readOnlyColumn("QUANTIDADE_CONVERSAO", "Quantidade", 90), readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 40),
+                          readOnlyColumn("VALOR_UNITARIO_ITEM", "Unitário", 90), readOnlyColumn("VALOR_TOTAL", "Valor Total", 90),
+                          readOnlyColumn("PERCENTUAL_DESCONTO", "% Desconto", 70), readOnlyColumn("VALOR_DESCONTO", "Desconto", 80),
+                          readOnlyColumn("PERCENTUAL_ACRESCIMO", "% Acréscimo", 70), readOnlyColumn("VALOR_ACRESCIMO", "Acréscimo", 80),
+                          readOnlyColumn("VALOR_UNITARIO", "Custo Médio", 90), readOnlyColumn("CODIGO_NATUREZA_OPERACAO", "CFOP", 50),
+                          readOnlyColumn("CODIGO_CONTA_CONTABIL", "Conta Contábil", 90),
+                          readOnlyColumn("CODIGO_SITUACAO_TRIBUTARIA", "CST", 40), readOnlyColumn("BASE_CALCULO_ICMS", "Base Cálculo", 90),
+                          readOnlyColumn("ICMS", "Alíquota", 60), readOnlyColumn("REDUCAO_ICMS", "Redução", 60),
+                          readOnlyColumn("VALOR_ICMS_NFE", "Valor Imposto", 90), readOnlyColumn("VALOR_ICMS_ISENTAS", "Isentas", 80),
+                          readOnlyColumn("VALOR_ICMS_OUTRAS", "Outras", 80)});
+    grdItens->setDataSource(&DS_Item_Entrada);
+    li->addWidget(grdItens, 1);
+    auto* rodape = new QHBoxLayout();
+    b_MarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_MarcarTodos"), QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    rodape->addWidget(b_MarcarTodos);
+    rodape->addWidget(b_DesmarcarTodos);
+    rodape->addStretch(1);
+    li->addLayout(rodape);
+    b_AdicionaItem->OnClick = [this](TComponent* s) { b_AdicionaItemClick(s); };
+    b_ModificaItem->OnClick = [this](TComponent* s) { b_ModificaItemClick(s); };
+    b_ExcluiItem->OnClick = [this](TComponent*) { excluiItensSelecionados(); };
+    b_MarcarTodos->OnClick = [this](TComponent* s) { b_MarcarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TComponent* s) { b_DesmarcarTodosClick(s); };
+    b_HistoricoOC->OnClick = [](TComponent*) {
+      MessageDlg(QStringLiteral("O histórico de ordens de compra ainda não está disponível: a tela \"TF_Nota_Entrada_Detalhe_OC_Novo\" "
+                                "não está instalada."),
+                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    };
+    cbPesquisaItem->OnChange = [this](TComponent*) {
+      edtPesquisaItem->setText(QString());
+      edtPesquisaItem->setFocus();
+    };
+    edtPesquisaItem->OnChange = [this](TComponent* s) { edtPesquisaItemChange(s); };
+  }
   auto* lc = new QVBoxLayout(TS_Conferencia);
   auto* botoes = new QHBoxLayout();
   b_baixar = new TSpeedButton(this, TS_Conferencia, QStringLiteral("b_baixar"), QStringLiteral("&Baixar Divergências"));
@@ -577,8 +636,31 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     q->setConnection(&DataModule_Library->Database1);
   Q_Parametros.sql().setText(QString::fromUtf8(sql::kParametros));
   Q_Item_Entrada.sql().setText(QString::fromUtf8(sql::kItemEntrada));
-  Upd_Item_Entrada.modifySql().setText(QString::fromUtf8(sql::kItemEntradaCusto));
+  Upd_Item_Entrada.modifySql().setText(QString::fromUtf8(sql::kItemEntradaUpdate));
+  Upd_Item_Entrada.insertSql().setText(QString::fromUtf8(sql::kItemEntradaInsert));
+  Upd_Item_Entrada.deleteSql().setText(QString::fromUtf8(sql::kItemEntradaDelete));
+  Q_Item_Entrada.setCachedUpdates(true);
   Q_Item_Entrada.setUpdateObject(&Upd_Item_Entrada);
+  {
+    const auto campo = [this](const char* nome, const char* coluna) {
+      auto* e = dbControl<TDBEdit>(this, this, nome, &DS_Item_Entrada, coluna);
+      e->setVisible(false);
+      return e;
+    };
+    edtItemICMS = campo("edtItemICMS", "ICMS");
+    edtItemValorICMS = campo("edtItemValorICMS", "VALOR_ICMS_NFE");
+    edtItemIPI = campo("edtItemIPI", "IPI");
+    edtItemValorIPI = campo("edtItemValorIPI", "VALOR_IPI_NFE");
+    edtItemPIS = campo("edtItemPIS", "ALIQUOTA_PERCENTUAL_PIS");
+    edtItemValorPIS = campo("edtItemValorPIS", "VALOR_PIS_NFE");
+    edtItemCOFINS = campo("edtItemCOFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+    edtItemValorCOFINS = campo("edtItemValorCOFINS", "VALOR_COFINS_NFE");
+  }
+  Q_Item_Entrada.beforePost = [this](DataSet& d) { Q_Item_EntradaBeforePost(d); };
+  Q_Item_Entrada.afterInsert = [this](DataSet& d) { Q_Item_EntradaAfterInsert(d); };
+  Q_Item_Entrada.afterEdit = [this](DataSet& d) { Q_Item_EntradaAfterEdit(d); };
+  Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
+  Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
@@ -781,9 +863,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   // The other nine satellite dialogs are created here by their units as they come.
   F_Consulta_Divergencia_Detalhe_Novo = zorda::ui::create<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr);
+  F_Nota_Entrada_Detalhe_Item_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Novo>(nullptr, this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
+  if (F_Nota_Entrada_Detalhe_Item_Novo) {
+    F_Nota_Entrada_Detalhe_Item_Novo->Free();
+    F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
+  }
   if (F_Consulta_Divergencia_Detalhe_Novo) {
     F_Consulta_Divergencia_Detalhe_Novo->Free();
     F_Consulta_Divergencia_Detalhe_Novo = nullptr;
@@ -1334,6 +1421,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     HabilitaControles(w, status);
   for (QWidget* w : std::initializer_list<QWidget*>{TS_Conferencia, TS_HistoricoBem, TS_Invoices, TS_Anexos})
     HabilitaControles(w, status);
+  // A locked invoice's items can still be searched and opened (the item editor shows them read only).
+  for (QWidget* w : std::initializer_list<QWidget*>{grdItens, cbPesquisaItem, edtPesquisaItem, b_ModificaItem})
+    w->setEnabled(true);
   if (sit != QLatin1String("F")) {
     const QVariant manual = RetornaValor(QStringLiteral("ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("PERMITIR_DIGITACAO_MANUAL"),
                                          QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), QString(),

@@ -170,6 +170,20 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_Parametros;
   zorda::data::Query Q_Item_Entrada;
   zorda::data::UpdateSql Upd_Item_Entrada;
+  zorda::data::DataSource DS_Item_Entrada{&Q_Item_Entrada};
+  // "I&tens": search, the item buttons, the grid, select all / none.
+  TComboBox* cbPesquisaItem;
+  TEdit* edtPesquisaItem;
+  TSpeedButton *b_AdicionaItem, *b_ModificaItem, *b_ExcluiItem, *b_HistoricoOC, *b_MarcarTodos, *b_DesmarcarTodos;
+  TcxGridDBTableView* grdItens;
+  // "Adiciona registro " and "Modifica registro ": the item editor on a new or the current item.
+  virtual void b_AdicionaItemClick(TComponent* Sender);
+  virtual void b_ModificaItemClick(TComponent* Sender);
+  // The search text moves the item rows to the first code or name it starts.
+  void edtPesquisaItemChange(TComponent* Sender);
+  // The item's tax fields the row checks read and give their look, until the item editor's own.
+  TDBEdit *edtItemICMS, *edtItemValorICMS, *edtItemIPI, *edtItemValorIPI, *edtItemPIS, *edtItemValorPIS, *edtItemCOFINS,
+      *edtItemValorCOFINS;
   zorda::data::Query Q_Ordem_Compra_Entregue;
   zorda::data::Query Q_Titulo_Pagar;
   zorda::data::Query Q_Grid_Tributacao;
@@ -375,6 +389,40 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The unit cost of the item row set's current row (the item editor's form), from the header row.
   double valorUnitarioItemAtual();
   bool vSelecao = false;
+  // While the unit-cost pass walks the items after the first, the header's totals and the automatic
+  // tax lines that every item post refreshes are refreshed once, after the last item: they are
+  // functions of the stored items, and what the pass reads of the header is settled by the first.
+  bool adiaTotaisItens = false;
+  bool totaisItensPendentes = false;
+  int totaisItensFeitos = 0;
+  void atualizaTotaisItens();
+  // The item row set's events: the row checks before a post (a tick alone checks nothing), the
+  // defaults of a new row, the follow-ups of a complete row, the satellites of a deleted one.
+  void Q_Item_EntradaBeforePost(zorda::data::DataSet& DataSet);
+  void Q_Item_EntradaAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_Item_EntradaAfterEdit(zorda::data::DataSet& DataSet);
+  void Q_Item_EntradaAfterPost(zorda::data::DataSet& DataSet);
+  void Q_Item_EntradaBeforeDelete(zorda::data::DataSet& DataSet);
+  // The derived values and ICMS-ST rules of the current item row; aborts when refused.
+  void BeforePostItemEntrada();
+  // The import declaration of the current item row complete; aborts otherwise.
+  void validaDadosImportacao();
+  // The warehouse's name when it is the company's and stocks the material actively, else an empty
+  // text after the message.
+  QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+  // The current item's cost distribution against its value (warned), and its work-order quantity.
+  bool Verifica_RateioItem();
+  // "Exclui registro ": the ticked items deleted, each applied at once.
+  void excluiItensSelecionados();
+  virtual void b_MarcarTodosClick(TComponent* Sender);
+  virtual void b_DesmarcarTodosClick(TComponent* Sender);
+  // A column of the current item row, null when the row set has none of that name.
+  zorda::data::Field* campoItem(const char* nome);
+  // A flag of the invoice's entry category (0 without a category).
+  double categoriaItem(const char* coluna);
+  // The category row read once per item post (the post's checks ask it several columns).
+  std::unique_ptr<zorda::data::Query> categoriaDoPost;
+  bool lendoCategoriaDoPost = false;
   // The first lookup dialog for a field: the field focused, the value chosen written into the record
   // and the field's exit run with the button as sender.
   void pesquisaDoCampo(TDBEdit* campo, TComponent* botao, const char* texto, int coluna, bool palavra,
@@ -443,6 +491,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void AtualizaPainelConsultaChave();
   std::unique_ptr<zorda::data::Query> Q_ParametrosNumeracao;
   void limpaParceiro();
+  void marcaTodos(int valor);
   void limpaContrato();
   void mostraResultadoSefaz(const QString& texto, const char* cor);
   void novoResultadoSefaz(const QString& texto, const char* cor);

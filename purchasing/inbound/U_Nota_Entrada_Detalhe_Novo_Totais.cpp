@@ -211,14 +211,35 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   }
   if (!creditavel)
     return;
-  i.close();
-  i.open();
+  // The rows just read are the invoice's: nothing wrote them since.
   solicita_boletim_ocorrencia = 0;
-  for (i.first(); !i.eof(); i.next()) {
-    i.edit();
-    i.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual());
-    i.post();
+  // The first item's post settles the header (its freight follows the items'); the later posts
+  // leave the totals and the tax lines to one refresh after the last item, or after the item that
+  // failed, so that what was written is still reflected.
+  totaisItensPendentes = false;
+  const int feitos = totaisItensFeitos;
+  // The item grid is not redrawn item by item.
+  i.disableControls();
+  const auto conclui = [this, &i] {
+    i.enableControls();
+    adiaTotaisItens = false;
+    if (totaisItensPendentes)
+      atualizaTotaisItens();
+  };
+  try {
+    for (i.first(); !i.eof(); i.next()) {
+      i.edit();
+      i.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual());
+      i.post();
+      adiaTotaisItens = totaisItensFeitos > feitos;
+    }
+  } catch (...) {
+    if (i.state() != DataSetState::Browse)
+      i.cancel();
+    conclui();
+    throw;
   }
+  conclui();
 }
 
 }  // namespace zorda::purchasing::inbound

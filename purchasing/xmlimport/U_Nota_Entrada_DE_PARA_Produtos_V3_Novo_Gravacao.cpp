@@ -560,6 +560,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const int creditaSt = !icms.query().isEmpty() && icms.query().field(1).asInteger() == 1 ? 1 : 0;
     icms.query().close();
     const double baseIcms = cte ? totalNota : (s("BaseCalculoIcms") != 0 ? s("BaseCalculoIcms") : baseArredondada);
+    // Under the automatic rules the document's ICMS value is not carried over: a taxed item takes the
+    // value of the rule's rate on its base (less the rule's reduction), as its tax recomputation would
+    // for a value not released; otherwise it would be stored taxed with no ICMS at all.
+    const double aliqIcms = icmsTributado ? v("AliquotaIcms").toDouble() : 0.0;
+    double valorIcms = icmsTributado ? s("ValorIcms") : 0.0;
+    if (vImpostoEntradaAutomatico && icmsTributado && valorIcms == 0 && aliqIcms > 0)
+      valorIcms = round2(baseIcms * (100 - v("ReducaoIcms").toDouble()) / 100 * aliqIcms / 100);
     // PIS/COFINS.
     Comando pis(sql::Q_SituacaoPisCofins);
     pis("CODIGO", v("CofinsPara").toString());
@@ -567,9 +574,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const bool semCredito =
         !pis.query().isEmpty() && (pis.query().field(0).asInteger() != 1 || pis.query().field(1).asInteger() == 1);
     pis.query().close();
-    const double basePis = cte ? s("BaseCalculoPIS") : (s("BaseCalculoPIS") != 0 ? s("BaseCalculoPIS") : baseArredondada);
-    const double baseCofins = cte ? s("BaseCalculoCofins") : (s("BaseCalculoCofins") != 0 ? s("BaseCalculoCofins") : baseArredondada);
     const double aPis = semCredito ? 0 : aliqPis, aCofins = semCredito ? 0 : aliqCofins;
+    // A CT-e carries no PIS/COFINS of its own: a credited rate (the rule's or the freight parameter's)
+    // applies to the document total, as its ICMS and IPI do, rather than to an empty base.
+    const auto basePisCofins = [&](const char* coluna, double aliquota) {
+      const double base = s(coluna);
+      if (base != 0) return base;
+      if (cte) return aliquota > 0 ? totalNota : 0.0;
+      return baseArredondada;
+    };
+    const double basePis = basePisCofins("BaseCalculoPIS", aPis);
+    const double baseCofins = basePisCofins("BaseCalculoCofins", aCofins);
     double vPisNfe = semCredito ? 0 : valorPis, vCofinsNfe = semCredito ? 0 : valorCofins;
     if (aPis > 0) vPisNfe = basePis * aPis / 100;
     if (aCofins > 0) vCofinsNfe = baseCofins * aCofins / 100;
@@ -595,7 +610,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
         "SITUACAO_TRIBUTARIA_IPI", ipiPara)("SITUACAO_TRIBUTARIA_PIS", v("CofinsPara"))("REDUCAO_ICMS", v("ReducaoIcms"))(
         "IPI", v("AliquotaIPI").toDouble())("ICMS", icmsTributado ? v("AliquotaIcms").toDouble() : 0.0)(
         "ALIQUOTA_IPI_NFE", aliqIpiNfe)("ALIQUOTA_ICMS_NFE", icmsTributado ? v("AliquotaIcms").toDouble() : 0.0)(
-        "VALOR_IPI", s("ValorIPI"))("VALOR_IPI_NFE", valorIpiNfe)("VALOR_ICMS_NFE", icmsTributado ? s("ValorIcms") : 0.0)(
+        "VALOR_IPI", s("ValorIPI"))("VALOR_IPI_NFE", valorIpiNfe)("VALOR_ICMS_NFE", valorIcms)(
         "VALOR_PIS_NFE", vPisNfe)("VALOR_COFINS_NFE", vCofinsNfe)("BASE_CALCULO_IPI", baseIpi)("BASE_CALCULO_ICMS", baseIcms)(
         "BASE_CALCULO_PIS", basePis)("BASE_CALCULO_COFINS", baseCofins)("ALIQUOTA_PIS", aPis)("ALIQUOTA_COFINS", aCofins)(
         "CREDITA_IPI", ipiTributado ? 1 : 0)("CREDITA_ICMS", icmsTributado ? 1 : 0)("CREDITA_ICMS_ST", creditaSt)(

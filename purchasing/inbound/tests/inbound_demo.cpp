@@ -3,6 +3,7 @@
 // screens are saved as pictures under screenshots/ of the test's working folder.
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 
@@ -42,9 +43,9 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
   for (q.first(); !q.eof(); q.next()) notas << q.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asString();
   notas.sort();
   // The last 60 days, open, divergent, warnings (also the released one), awaiting analysis and analysed
-  // (the console is on).
+  // (the console is on); 1020 completes the price of 1001's salt.
   EXPECT_EQ(notas, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1005"),
-                                QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010")}));
+                                QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010"), QStringLiteral("1020")}));
   foto(*lista, "inbound_lista");
 
   // 1001 is consistent: closing it from the editor gives "F".
@@ -81,6 +82,40 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
 
 }  // namespace
 
+
+// Invoice 1001's salt changed through the item editor: 45 sacks instead of 40; the stock quantity,
+// goods value and unit cost follow, and the invoice still closes.
+TEST_F(DemoNotaEntradaTest, ItensDaNotaAlteradosPeloEditor) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  auto& q = lista->Q_Nota_Entrada;
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 1001));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&script](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Itens);
+    d.PageControl1Change(d.PageControl1);
+    EXPECT_EQ(d.Q_Item_Entrada.recordCount(), 4);
+    ASSERT_TRUE(d.Q_Item_Entrada.locate(QStringLiteral("CODIGO_MATERIAL"), 9701));
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [](TForm& f) {
+      auto& e = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
+      foto(e, "inbound_item_editor");
+      e.DBEdit13->OnEnter(e.DBEdit13);
+      e.DBEdit13->Field()->setAsFloat(45);
+      e.DBEdit13->OnExit(e.DBEdit13);
+      e.B_Grava->Click();
+    });
+    d.b_ModificaItem->Click();
+    foto(d, "inbound_itens");
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT QUANTIDADE_UND || '/' || VALOR_MERCADORIA FROM ZORDA_MAT.ITEM_ENTRADA"
+                                     " WHERE SEQUENCIAL_ITEM_ENTRADA = 970101")),
+            QStringLiteral("1350/1125"));
+  EXPECT_NE(committed(QStringLiteral("SELECT VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 970101")),
+            QStringLiteral("0.8333333"));
+}
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

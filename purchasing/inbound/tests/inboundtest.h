@@ -81,6 +81,15 @@ class InboundTest : public LibraryTest {
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (%1) VALUES (%2)").arg(cols, vals));
   }
 
+  // What an item of CFOP 1353 (freight on purchases) needs to pass the item checks: the CFOP an entry
+  // one, no PIS/COFINS credit base or type (code 0) allowed for it.
+  void fiscalDoFrete() {
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1353, '0')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1353, '0')");
+  }
+
   // The host's session as a second database user: actions of the owner ZORDA are never audited.
   // Called before the list opens; the rows made so far are committed.
   void conectaComo(const QString& usuario, const QString& senha) {

@@ -1,0 +1,129 @@
+#pragma once
+// TF_Nota_Entrada_Detalhe_Item_Novo (F_Nota_Entrada_Detalhe_Item_Novo), "Detalhes Item Entrada": the
+// modal record editor of one inbound item. It owns no rows: its MainTable is the header editor's
+// Q_Item_Entrada, whose row checks run on every post. This unit holds the frame (code line, value
+// panel, the "Estoque" group, the lower tabs), the show, the placement, "&Novo", "&Grava", "&Sair"
+// and the close, and the value panel's computations: goods value, item total, unit price from the
+// goods value, the stock quantity by the purchase unit's factor, the rounding helpers and the item
+// discounts against the invoice discount. The tax tabs, the cost objects, batches, assets and the
+// import tab are their own units.
+
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QString>
+
+namespace zorda::purchasing::inbound {
+
+using namespace zorda::ui;
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+// Vr × 10^Casas rounded half to even, divided by 100 (every caller passes 2 decimals).
+double RedondaValores(unsigned char Casas, double Vr);
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid2 {
+ public:
+  TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner, TF_Nota_Entrada_Detalhe_Novo* cabecalho);
+  const char* className() const override { return "TF_Nota_Entrada_Detalhe_Item_Novo"; }
+
+  TPanel *Panel1, *pnlCodigo, *pnlValores;
+  TDBEdit* DBEdit1;  // CODIGO_MATERIAL
+  TSpeedButton* b_fornecedor;
+  TDBText* DBText1;  // NOME_MATERIAL
+  TDBMemo* DBMemo1;  // DETALHES
+  TDBEdit* DBEdit11;  // CODIGO_ALMOXARIFADO
+  TSpeedButton* b_almoxarifado;
+  TDBText* DBText3;  // NOME_ALMOXARIFADO
+  TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO, "Quantidade Compra"
+  TDBEdit* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA, the purchase unit
+  TDBEdit* DBTxtQdtEstoque;  // QUANTIDADE_UND, "Quantidade Estoque"
+  TLabel* lblQuantidadeCaixa;
+  TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA
+  TDBEdit* DBEdit3;  // VALOR_UNITARIO_ITEM
+  TDBEdit* DBEdit12;  // PERCENTUAL_DESCONTO_ITEM
+  TDBEdit* DBEdit17;  // VALOR_DESCONTO_ITEM
+  TDBEdit* DBEdit14;  // VALOR_MERCADORIA
+  TDBEdit* DBEdit15;  // VALOR_IPI
+  TDBEdit* DBEdit46;  // VALOR_FRETE
+  TGroupBox* GroupBox2;  // "Estoque"
+  TDBEdit* DBEdit10;  // VALOR_UNITARIO, read-only
+  TDBCheckBox *chkCreditaIPI, *chkCreditaICMS, *chkCreditaPIS, *chkCreditaCOFINS, *chkCreditaICMSST, *chkCreditaDIF;
+  TPageControl* PageControl1;
+  TTabSheet *TabSheet2, *TabLoteValidade, *TabSheet1, *TS_Importacao;
+
+  // The entry category of the list's current invoice.
+  zorda::data::Query Q_Categoria;
+  zorda::data::DataSource DS_Item_Entrada;
+
+  double ValorAntigo = 0, ValorUnitarioAntigo = 0;
+  bool ClickAdiciona = false, Novo = false;
+  int controle_patrimonial = 0;
+  QString vOperacaoControlePatrimonial;
+
+  void FormShow(TComponent* Sender) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void B_NovoClick(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void B_SairClick(TComponent* Sender) override;
+
+  // The value panel (see the unit's comment).
+  void Valor_Total_Item(TComponent* Sender);
+  void Valor_Total(TComponent* Sender);
+  void Valor_Unitario_Item(TComponent* Sender);
+  void Valor_Unitario(TComponent* Sender);
+  // VR rounded by the database (halves away from zero).
+  double Redonda(int casasDecimais, double VR);
+  bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
+  void verificaBoletimNotaEntrada();
+  // Height by the lower tabs shown, kept inside the screen (a margin of 30 below when sized).
+  void AjustaForm();
+  void WMMove();
+
+  // The material code's exit (the existence and blocked checks, the material's data, the purchase
+  // unit by ZORDA_MAT.F_UNIDADE_COMPRA, the default warehouse of a new item) and the warehouse's exit.
+  void DBEdit1Exit(TComponent* Sender);
+  void DBEdit11Exit(TComponent* Sender);
+  // MATERIAL.SITUACAO of the code ("B" blocked), empty when there is no such material.
+  QString RetornaSituacaoMaterial(const QString& codigo);
+  // Enter and exit handlers of the value edits.
+  void DBEdit13Enter(TComponent* Sender);
+  void DBEdit13Exit(TComponent* Sender);
+  void DBEdit3Enter(TComponent* Sender);
+  void DBEdit3Exit(TComponent* Sender);
+  void DBEdit12Enter(TComponent* Sender);
+  void DBEdit12Exit(TComponent* Sender);
+  void DBEdit17Enter(TComponent* Sender);
+  void DBEdit17Exit(TComponent* Sender);
+  void DBEdit14Enter(TComponent* Sender);
+  void DBEdit14Exit(TComponent* Sender);
+  void DBEdit15Enter(TComponent* Sender);
+  void DBEdit15Exit(TComponent* Sender);
+  void DBEdit46Enter(TComponent* Sender);
+  void DBEdit46Exit(TComponent* Sender);
+  void DBEdit19Enter(TComponent* Sender);
+  void DBEdit19Exit(TComponent* Sender);
+
+ private:
+  double campo(const char* nome) const;
+  void poe(const char* nome, double valor);
+  bool podeSair(TDBEdit* e) const;
+  bool editando() const;
+  TF_Nota_Entrada_Detalhe_Novo* cabecalho_;
+  bool vCalculaQtdeEstoque = true;
+  bool executaVerificaSituacao = false;
+  double Qtde_Conv = 0, Qtde_Old = 0;
+  QString UNIDADE_MEDIDA_OLD;
+  double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0, quantidade_Old = 0,
+         quantidade_new = 0, valor_ipi_Old = 0, valor_ipi_New = 0, valor_unitario_Old = 0, valor_unitario_new = 0,
+         desconto_Old = 0, desconto_New = 0, valorDescontoOld = 0, valorDescontoNew = 0, qtde_caixas_Old = 0,
+         qtde_caixas_New = 0, qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0,
+         old_total_item = 0, new_total_item = 0;
+};
+
+extern LibraryGlobal<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;
+
+}  // namespace zorda::purchasing::inbound

@@ -1,0 +1,179 @@
+// The inbound item editor: opened from "I&tens" on a new or an existing item, the value panel's
+// computations as the user leaves each edit (goods value rounded halves away, the discount against
+// the gross value, the unit price from the goods value, the stock quantity by the purchase unit's
+// factor), a closed invoice read only, and the rounding helpers.
+#include "inboundtest.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include <QApplication>
+
+namespace {
+
+using zorda::data::Field;
+
+class ItemEditorTest : public InboundTest {
+ public:
+  void SetUp() override {
+    InboundTest::SetUp();
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (1, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"
+         " VALUES (7, 'Sal mineral', 'KG', 1, 'M')");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (7, 'SC', 25, 1)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, ATIVO) VALUES (1, 7, 1)");
+    exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (1102, 'Compra', 'E')");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1102, '0')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '0')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('090', 3)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('03', 'E', 2)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, OPERACAO, CODIGO_TIPO_TRIBUTACAO)"
+         " VALUES ('70', 'E', 2)");
+  }
+  TF_Nota_Entrada_Detalhe_Item_Novo* item() { return F_Nota_Entrada_Detalhe_Item_Novo; }
+  Field& f(const char* nome) { return editor()->Q_Item_Entrada.fieldByName(QLatin1String(nome)); }
+  void abre(const QStringList& nota = {}) {
+    InboundTest::nota(80, nota);
+    exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+         " CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL) VALUES (801, 80, 7, 1, 'SC',"
+         " 2, 50, 100, 100)");
+    abreLista();
+    posiciona(80);
+    preparaEditor();
+    editor()->PageControl1->setActivePage(editor()->TS_Itens);
+    editor()->PageControl1Change(editor()->PageControl1);
+    editor()->Estoque = 1;
+  }
+  // Types a value into an edit the way a user does: enter, the field changed, leave.
+  void digita(TDBEdit* e, double valor) {
+    e->OnEnter(e);
+    e->Field()->setAsFloat(valor);
+    e->OnExit(e);
+  }
+};
+
+}  // namespace
+
+TEST_F(ItemEditorTest, RedondaValoresRoundsHalfToEven) {
+  EXPECT_DOUBLE_EQ(RedondaValores(2, 0.125), 0.12);
+  EXPECT_DOUBLE_EQ(RedondaValores(2, 0.135), 0.14);
+  EXPECT_DOUBLE_EQ(RedondaValores(2, 10.004), 10.0);
+}
+
+TEST_F(ItemEditorTest, TheValuePanelFollowsTheTypedValues) {
+  abre();
+  ScriptedMessages script;
+  bool visto = false;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    visto = true;
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Detalhes Item Entrada"));
+    EXPECT_TRUE(e->B_Grava->isEnabled());
+    // Quantity 1 at 0.125: the gross value rounds halves away (0.13); 10 % off leaves 0.117 unrounded.
+    digita(e->DBEdit13, 1);
+    digita(e->DBEdit3, 0.125);
+    EXPECT_DOUBLE_EQ(f("VALOR_MERCADORIA").asFloat(), 0.13);
+    digita(e->DBEdit12, 10);
+    EXPECT_DOUBLE_EQ(f("VALOR_MERCADORIA").asFloat(), 0.117);
+    EXPECT_DOUBLE_EQ(f("VALOR_TOTAL").asFloat(), 0.117);
+    // The stock quantity by the purchase unit's factor: 3 sacks of 25 kg.
+    digita(e->DBEdit13, 3);
+    EXPECT_DOUBLE_EQ(f("QUANTIDADE_UND").asFloat(), 75);
+    // A discount equal to the gross value passes; one cent more is refused and reset.
+    digita(e->DBEdit12, 0);
+    digita(e->DBEdit3, 10);
+    digita(e->DBEdit17, 30);
+    EXPECT_DOUBLE_EQ(f("VALOR_MERCADORIA").asFloat(), 0);
+    EXPECT_DOUBLE_EQ(f("VALOR_DESCONTO_ITEM").asFloat(), 30);
+    script.expectMessage(QStringLiteral("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."));
+    digita(e->DBEdit17, 30.01);
+    EXPECT_DOUBLE_EQ(f("VALOR_DESCONTO_ITEM").asFloat(), 0);
+    EXPECT_DOUBLE_EQ(f("VALOR_MERCADORIA").asFloat(), 30);
+    // A goods value typed with no unit price gives the price; a typed price is kept.
+    digita(e->DBEdit3, 0);
+    digita(e->DBEdit14, 45);
+    EXPECT_DOUBLE_EQ(f("VALOR_UNITARIO_ITEM").asFloat(), 15);
+    digita(e->DBEdit14, 60);
+    EXPECT_DOUBLE_EQ(f("VALOR_UNITARIO_ITEM").asFloat(), 15);
+    // Boxes change nothing else.
+    digita(e->DBEdit19, 9);
+    EXPECT_DOUBLE_EQ(f("VALOR_MERCADORIA").asFloat(), 60);
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, AClosedInvoiceOpensReadOnlyAndLeavesWithoutAsking) {
+  abre({QStringLiteral("SITUACAO='F'")});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    EXPECT_FALSE(item()->B_Novo->isEnabled());
+    EXPECT_FALSE(item()->B_Grava->isEnabled());
+    item()->B_Sair->Click();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_MERCADORIA FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 801")),
+            QStringLiteral("100"));
+}
+
+TEST_F(ItemEditorTest, ANewItemIsAddedThroughTheEditor) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    f("CODIGO_ALMOXARIFADO").setAsFloat(1);
+    f("CODIGO_UNIDADE_MEDIDA").setAsString(QStringLiteral("SC"));
+    f("UNIDADE_ENTRADA").setAsString(QStringLiteral("KG"));
+    f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1102);
+    f("CODIGO_SITUACAO_TRIBUTARIA").setAsString(QStringLiteral("090"));
+    f("SITUACAO_TRIBUTARIA_IPI").setAsString(QStringLiteral("03"));
+    // A new item takes PIS/COFINS situation 70.
+    EXPECT_EQ(f("SITUACAO_TRIBUTARIA_PIS").asString(), QStringLiteral("70"));
+    digita(e->DBEdit13, 4);
+    digita(e->DBEdit3, 20);
+    e->B_Grava->Click();
+  });
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '/' || MAX(QUANTIDADE_UND) || '/' || MAX(VALOR_MERCADORIA) FROM ZORDA_MAT.ITEM_ENTRADA"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = 80 AND SEQUENCIAL_ITEM_ENTRADA <> 801")),
+            QStringLiteral("1/100/80"));
+}
+
+TEST_F(ItemEditorTest, TheMaterialCodeFillsTheItem) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    // An unknown code is refused.
+    f("CODIGO_MATERIAL").setAsFloat(99);
+    script.expectMessage(QStringLiteral("Código Informado não é um material cadastrado!"));
+    EXPECT_THROW(e->DBEdit1Exit(e->DBEdit1), zorda::ui::EAbort);
+    // A known one: its name and stock unit, its default purchase unit, its warehouse in the company.
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    e->DBEdit1->setText(QStringLiteral("7"));
+    e->DBEdit1Exit(e->DBEdit1);
+    EXPECT_EQ(f("NOME_MATERIAL").asString(), QStringLiteral("Sal mineral"));
+    EXPECT_EQ(f("UNIDADE_ENTRADA").asString(), QStringLiteral("KG"));
+    EXPECT_EQ(f("CODIGO_UNIDADE_MEDIDA").asString(), QStringLiteral("SC"));
+    EXPECT_EQ(f("CODIGO_ALMOXARIFADO").asString(), QStringLiteral("1"));
+    EXPECT_EQ(f("NOME_ALMOXARIFADO").asString(), QStringLiteral("Central"));
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,379 @@
+// The header's checks of an item row posted into its item row set: which rows post, which are refused
+// and with which text, what an accepted row stores, the unattended batch's error, the defaults of a
+// new row, select all and the deletion of ticked rows.
+#include "inboundtest.h"
+#include "purchasing/inbound/NotaEntradaGlobais.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+using zorda::data::Field;
+using zorda::data::Query;
+
+class ItensTest : public InboundTest {
+ public:
+  void SetUp() override {
+    InboundTest::SetUp();
+    categoria(3, "Complemento de preço", {QStringLiteral("NOTA_COMPLEMENTO=1")});
+    categoria(4, "Transferência de ICMS", {QStringLiteral("NOTA_TRANSFERENCIA_ICMS=1")});
+    categoria(5, "Importação", {QStringLiteral("IMPORTACAO=1")});
+    categoria(6, "Ativo imobilizado", {QStringLiteral("CONTROLE_PATRIMONIAL=1"), QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL='T'")});
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma')");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'Caixa')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (1, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (2, 'Fechado', 1)");
+    exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"
+         " VALUES (7, 'Sal mineral', 'KG', 1, 'M')");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) VALUES (7, 'CX', 25)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, ATIVO) VALUES (1, 7, 1)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, ATIVO) VALUES (2, 7, 0)");
+    exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA, OPERACAO_ST_DIEF,"
+         " OPERACAO_ST_DIEF_SEM) VALUES (1102, 'Compra', 'E', 'DE', 11, 10)");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1102, '0')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '0')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('090', 3)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, CODIGO_TIPO_REDUCAO)"
+         " VALUES ('070', 3, 1)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+         " VALUES ('060', 3, 1)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('03', 'E', 2)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, OPERACAO, CODIGO_TIPO_TRIBUTACAO)"
+         " VALUES ('70', 'E', 2)");
+  }
+  void TearDown() override {
+    setImportacaoMultiCTe(false);
+    InboundTest::TearDown();
+  }
+
+  Query& itens() { return editor()->Q_Item_Entrada; }
+  Field& f(const char* nome) { return itens().fieldByName(QLatin1String(nome)); }
+  // Invoice 80 of the category open in the header, its items tab shown.
+  void abre(int categoria = 1, const QStringList& colunas = {}) {
+    QStringList cols{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=%1").arg(categoria)};
+    nota(80, cols + colunas);
+    abreLista();
+    posiciona(80);
+    preparaEditor();
+    q().edit();
+    editor()->PageControl1->setActivePage(editor()->TS_Itens);
+    editor()->PageControl1Change(editor()->PageControl1);
+    editor()->Estoque = 1;
+  }
+  // A new item of 4 boxes of material 7 at 12.50 each, in warehouse 1, CFOP 1102, situations 090/03/70.
+  void novoItem() {
+    itens().append();
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    f("CODIGO_ALMOXARIFADO").setAsFloat(1);
+    f("CODIGO_UNIDADE_MEDIDA").setAsString(QStringLiteral("CX"));
+    f("UNIDADE_ENTRADA").setAsString(QStringLiteral("KG"));
+    f("QUANTIDADE_CONVERSAO").setAsFloat(4);
+    f("QUANTIDADE_UND").setAsFloat(100);
+    f("VALOR_UNITARIO_ITEM").setAsFloat(12.5);
+    f("VALOR_MERCADORIA").setAsFloat(50);
+    f("VALOR_TOTAL").setAsFloat(50);
+    f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1102);
+    f("CODIGO_SITUACAO_TRIBUTARIA").setAsString(QStringLiteral("090"));
+    f("SITUACAO_TRIBUTARIA_IPI").setAsString(QStringLiteral("03"));
+    f("SITUACAO_TRIBUTARIA_PIS").setAsString(QStringLiteral("70"));
+  }
+  // Posts the row: "" when it posted or was refused with a message, else the error raised.
+  QString posta() {
+    try {
+      itens().post();
+    } catch (const zorda::ui::EAbort&) {
+    } catch (const std::exception& e) {
+      return QString::fromUtf8(e.what());
+    }
+    return QString();
+  }
+  QString item(const char* coluna) {
+    return scalar(QStringLiteral("SELECT %1 FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80").arg(QLatin1String(coluna)));
+  }
+};
+
+struct Caso {
+  const char* nome;
+  int categoria;
+  std::function<void(ItensTest&)> prepara;
+  const char* mensagem;  // nullptr: the row posts
+};
+
+}  // namespace
+
+TEST_F(ItensTest, RowChecksOfAnItemPost) {
+  const auto poe = [](const char* c, double v) { return [c, v](ItensTest& t) { t.f(c).setAsFloat(v); }; };
+  const auto texto = [](const char* c, const char* v) { return [c, v](ItensTest& t) { t.f(c).setAsString(QString::fromUtf8(v)); }; };
+  const char* kQuantidade =
+      "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) "
+      "da unidade de medida informada!";
+  const std::vector<Caso> casos = {
+      {"valid item", 1, nullptr, nullptr},
+      {"stock quantity 0 on a stock category", 1, poe("QUANTIDADE_UND", 0), kQuantidade},
+      {"stock quantity 0 on a complement", 3, poe("QUANTIDADE_UND", 0), nullptr},
+      {"stock quantity 0 on an ICMS transfer", 4, poe("QUANTIDADE_UND", 0), nullptr},
+      {"deferral 100", 1, poe("ICMS_DIFERIDO", 100), nullptr},
+      {"deferral 0", 1, poe("ICMS_DIFERIDO", 0), nullptr},
+      {"deferral 100.01", 1, poe("ICMS_DIFERIDO", 100.01),
+       "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+      {"deferral -0.01", 1, poe("ICMS_DIFERIDO", -0.01),
+       "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
+      {"CFOP not registered", 1, poe("CODIGO_NATUREZA_OPERACAO", 1949), "É necessário informar um CFOP válido! Por favor verifique!"},
+      {"clearance state EX", 1, texto("UF_DESEMBARACO", "EX"), "UF do desembaraço deve ser diferente de EX!"},
+      {"negative unit cost", 1, poe("VALOR_MERCADORIA", -5),
+       "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o "
+       "Total de Produtos/Serviços!"},
+      {"book observation incomplete", 1, poe("IMPRIME_OBS_LIVROS", 1),
+       "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota do fornecedor!"},
+      {"warehouse of another material", 1, poe("CODIGO_ALMOXARIFADO", 9),
+       "ATENÇÃO: O almoxarifado 9 não pertence a empresa 1, ou não pertence ao material 7! Por favor, verifique! "},
+      {"warehouse switched off", 1, poe("CODIGO_ALMOXARIFADO", 2),
+       "Operação não permitida! Almoxarifado 2 desativado para o Material 7! Verifique o cadastro de Materiais!"},
+      {"intermediary missing", 1, poe("IMPORT_TIPO_INTERMEDIADOR", 2),
+       "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!"},
+      {"unknown ICMS situation", 1, texto("CODIGO_SITUACAO_TRIBUTARIA", "099"),
+       "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"},
+      {"reduction situation without a reduction", 1, texto("CODIGO_SITUACAO_TRIBUTARIA", "070"),
+       "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."},
+      {"double-base DIFAL without the internal rate", 1,
+       [](ItensTest& t) {
+         t.f("FORMA_CALCULO_DIFAL").setAsString(QStringLiteral("D"));
+         t.f("DIFERENCIAL_ALIQUOTA").setAsFloat(5);
+       },
+       "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."},
+      {"ST situation without its base", 1, texto("CODIGO_SITUACAO_TRIBUTARIA", "060"), "Informe Base Calculo ICMS ST "},
+      {"ST value without a format", 1, poe("VALOR_ICMS_ST", 3),
+       "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!"},
+      {"format 2 without the retained base", 1,
+       [](ItensTest& t) {
+         t.f("FORMATO_ICMS_ST_RETIDO").setAsFloat(2);
+         t.f("VALOR_ICMS_ST_RETIDO").setAsFloat(3);
+       },
+       "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório "
+       "Informar Base de Calculo, Aliquota e Valor!"},
+      {"format 1 without the retained value", 1, poe("FORMATO_ICMS_ST_RETIDO", 1),
+       "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!"},
+      {"CIAP transfer without the original value", 6, poe("GERAR_CIAP_BEM", 1), "Por Favor Informe o Valor Original do CIAP!"},
+      {"CIAP 47 instalments, original not above base", 6,
+       [](ItensTest& t) {
+         t.f("GERAR_CIAP_BEM").setAsFloat(1);
+         t.f("NUMERO_PARCELA_CIAP_BEM").setAsFloat(47);
+         t.f("VALOR_BASE_CIAP_BEM").setAsFloat(100);
+         t.f("VALOR_ORIGINAL_CIAP_BEM").setAsFloat(100);
+       },
+       "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor "
+       "Verifique!"},
+      {"CIAP 48 instalments, original not above base", 6,
+       [](ItensTest& t) {
+         t.f("GERAR_CIAP_BEM").setAsFloat(1);
+         t.f("NUMERO_PARCELA_CIAP_BEM").setAsFloat(48);
+         t.f("VALOR_BASE_CIAP_BEM").setAsFloat(100);
+         t.f("VALOR_ORIGINAL_CIAP_BEM").setAsFloat(100);
+       },
+       nullptr},
+      {"import declaration: a new row has type 0, its number missing", 5, nullptr,
+       "Para nota de importação é necessário informar o Número DI!"},
+      {"import declaration without its type", 5, [](ItensTest& t) { t.f("TIPO_DI").clear(); },
+       "Para nota de importação é necessário informar o Tipo DI!"},
+      {"import declaration complete but for the IOF", 5,
+       [](ItensTest& t) {
+         t.f("NUMERO_DI").setAsString(QStringLiteral("2412345678"));
+         t.f("DATA_REGISTRO_DI").setValue(QDate(2026, 12, 1));
+         t.f("ID_ENTIDADE_EXPORTADOR").setAsFloat(910);
+         t.f("UF_DESEMBARACO").setAsString(QStringLiteral("SP"));
+         t.f("LOCAL_DESEMBARACO").setAsString(QStringLiteral("Santos"));
+         t.f("DATA_DESEMBARACO").setValue(QDate(2026, 12, 5));
+         t.f("BASE_CALCULO_IMPORTACAO").setAsFloat(50);
+         t.f("DESPESAS_ADUANEIRAS").setAsFloat(0);
+         t.f("IOF").clear();
+       },
+       "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    abre(c.categoria);
+    novoItem();
+    if (c.prepara) c.prepara(*this);
+    ScriptedMessages script;
+    if (c.mensagem) script.expectMessage(QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(posta(), QString());
+    EXPECT_EQ(script.verify(), QString());
+    // A refused row stays in edit, unwritten; an accepted one is written at once.
+    EXPECT_EQ(item("COUNT(*)"), c.mensagem ? QStringLiteral("0") : QStringLiteral("1"));
+    if (c.mensagem) itens().cancel();
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+    exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA");
+    exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
+  }
+}
+
+TEST_F(ItensTest, AnAcceptedRowStoresItsDerivedValues) {
+  abre();
+  novoItem();
+  f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1102);
+  f("SITUACAO_TRIBUTARIA_PIS").setAsString(QStringLiteral("70"));
+  f("ALIQUOTA_PERCENTUAL_PIS").setAsFloat(1.65);
+  f("BASE_CALCULO_PIS").setAsFloat(50);
+  ScriptedMessages script;
+  EXPECT_EQ(posta(), QString());
+  EXPECT_EQ(script.verify(), QString());
+  // The stock quantity in the material's unit, the ST code of the CFOP (no ST value: the "without"
+  // code; only a change stores it), the PIS copies (a situation without credit clears the rate), the
+  // use "C", the stored ICMS situation copy.
+  EXPECT_EQ(item("QUANTIDADE"), QStringLiteral("100"));
+  EXPECT_EQ(f("OPERACAO_ST_DIEF").asString(), QStringLiteral("10"));
+  EXPECT_EQ(item("OPERACAO_ST_DIEF"), QString());
+  EXPECT_EQ(item("SITUACAO_TRIBUTARIA_COFINS"), QStringLiteral("70"));
+  EXPECT_EQ(item("ALIQUOTA_PIS"), QStringLiteral("0"));
+  EXPECT_EQ(item("BASE_CALCULO_COFINS"), QStringLiteral("50"));
+  EXPECT_EQ(item("UTILIZACAO"), QStringLiteral("C"));
+  EXPECT_EQ(item("SITUACAO_TRIBUTARIA_ICMS"), QStringLiteral("090"));
+  // A second item takes the CFOP and ICMS situation of the last stored one, PIS/COFINS 70.
+  itens().append();
+  EXPECT_EQ(f("CODIGO_NATUREZA_OPERACAO").asString(), QStringLiteral("1102"));
+  EXPECT_EQ(f("CODIGO_SITUACAO_TRIBUTARIA").asString(), QStringLiteral("090"));
+  EXPECT_EQ(f("SITUACAO_TRIBUTARIA_PIS").asString(), QStringLiteral("70"));
+  EXPECT_EQ(f("IMPORT_TIPO_INTERMEDIADOR").asString(), QStringLiteral("1"));
+  itens().cancel();
+}
+
+TEST_F(ItensTest, ATickAlonePostsWithoutChecks) {
+  abre();
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+       " QUANTIDADE_UND, ICMS_DIFERIDO) VALUES (801, 80, 7, 2, 0, 150)");
+  editor()->PageControl1Change(editor()->PageControl1);
+  ASSERT_EQ(itens().recordCount(), 1);
+  // Everything about this row is refused by the checks (deferral, stock quantity, warehouse off),
+  // but ticking it asks nothing.
+  ScriptedMessages script;
+  itens().edit();
+  f("SELECIONADO").setAsFloat(1);
+  EXPECT_EQ(posta(), QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(f("SELECIONADO").asString(), QStringLiteral("1"));
+}
+
+TEST_F(ItensTest, TheUnattendedBatchRaisesItsOwnError) {
+  abre();
+  novoItem();
+  f("ICMS_DIFERIDO").setAsFloat(101);
+  setImportacaoMultiCTe(true);
+  ScriptedMessages script;
+  EXPECT_EQ(posta(), QStringLiteral("Multi CTe importado com inconsistências."));
+  EXPECT_EQ(script.verify(), QString());
+  itens().cancel();
+}
+
+TEST_F(ItensTest, AForeignCompanySkipsTheFiscalRules) {
+  exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (2, '249', 'Paraguai')");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 2");
+  abre();
+  novoItem();
+  // An unregistered CFOP and a deferral of 150 pass outside Brazil.
+  f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1949);
+  f("ICMS_DIFERIDO").setAsFloat(150);
+  ScriptedMessages script;
+  EXPECT_EQ(posta(), QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(item("COUNT(*)"), QStringLiteral("1"));
+}
+
+TEST_F(ItensTest, HeaderFlagsAskForBoxesAndTheRemittanceInvoice) {
+  abre();
+  editor()->utilizaQuantidadeCaixa = 1;
+  novoItem();
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"));
+    EXPECT_EQ(posta(), QString());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  f("QUANTIDADE_CAIXA").setAsFloat(4);
+  editor()->vRealizaApontamentoRetornoNotaRemessa = 1;
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                                        "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!"));
+    EXPECT_EQ(posta(), QString());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  f("SEQUENCIAL_NOTA_SAIDA").setAsFloat(5);
+  ScriptedMessages script;
+  EXPECT_EQ(posta(), QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(item("SEQUENCIAL_NOTA_SAIDA"), QStringLiteral("5"));
+}
+
+TEST_F(ItensTest, TickedItemsOfAnImportedInvoiceGoAllOrNone) {
+  abre(1, {QStringLiteral("IMPORTADA=1")});
+  for (int i : {811, 812})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO) VALUES (%1, 80, 7, 1)").arg(i));
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO) VALUES (1, 811, 1)");
+  editor()->PageControl1Change(editor()->PageControl1);
+  ASSERT_EQ(itens().recordCount(), 2);
+  itens().first();
+  itens().edit();
+  f("SELECIONADO").setAsFloat(1);
+  itens().post();
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens "
+                                        "individuais quando a Nota Fiscal for importada por XML"));
+    EXPECT_THROW(editor()->excluiItensSelecionados(), zorda::ui::EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  editor()->b_MarcarTodosClick(nullptr);
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Deseja excluir todos os registros selecionados?"), mrYes);
+  editor()->excluiItensSelecionados();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(item("COUNT(*)"), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_ADICAO")), QStringLiteral("0"));
+}
+
+TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
+  abre(1, {QStringLiteral("IMPORTADA=1"), QStringLiteral("FRETE=0")});
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
+  // Three taxed items of one invoice, each with its own freight, ICMS-ST and unit cost still to compute.
+  const double fretes[] = {2, 3, 5};
+  for (int k = 0; k < 3; ++k)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,"
+                        " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, VALOR_ICMS_ST, CODIGO_NATUREZA_OPERACAO,"
+                        " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, VALOR_ICMS_NFE, VALOR_ICMS,"
+                        " BASE_CALCULO_ICMS, VALOR_UNITARIO) VALUES (%1, 80, 7, 1, 'CX', 'KG', 4, 100, 12.5, 50, 50, %2, 0, 1102,"
+                        " '000', '03', '70', 12, 6, 6, 50, 0)")
+             .arg(810 + k)
+             .arg(fretes[k]));
+  ScriptedMessages script;
+  editor()->atualizaDadosCustoMedioUnitario();
+  EXPECT_EQ(script.verify(), QString());
+  // Every item's unit cost written, and the header's freight the items' sum.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80 AND VALOR_UNITARIO > 0")),
+            QStringLiteral("3"));
+  EXPECT_EQ(coluna(80, "FRETE"), QStringLiteral("10"));
+  // What the pass left is what one refresh over the stored items gives: the tax lines and the totals.
+  const auto linhas = [this] {
+    return scalar(QStringLiteral("SELECT COUNT(*) || '/' || NVL(SUM(BASE_CALCULO), 0) || '/' || NVL(SUM(IMPOSTO_CREDITADO), 0)"
+                                 " FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80"));
+  };
+  const QString depoisDoPasse = linhas();
+  const QString total = coluna(80, "VALOR_TOTAL");
+  exec("BEGIN DELETE ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80 AND NVL(ORIGEM, 'A') = 'A';"
+       " ZORDA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(80); END;");
+  EXPECT_EQ(linhas(), depoisDoPasse);
+  EXPECT_NE(depoisDoPasse.left(2), QStringLiteral("0/"));
+  EXPECT_EQ(total, QStringLiteral("110"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
