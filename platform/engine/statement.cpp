@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ora {
@@ -54,6 +55,7 @@ class SqlStatement final : public Statement {
     const Catalog* catalog = &session_.catalog();
     // The private copies of temporary tables must exist before SQLite can prepare against them.
     session_.ensureTemporaryTables(t_->temporaryTables);
+    ensureMergeScratch();
     prepareRowSources(catalog);
     if (t_->rowSources.empty()) stmts_ = session_.takePrepared(t_.get());
     if (stmts_.empty())
@@ -89,6 +91,17 @@ class SqlStatement final : public Statement {
   }
 
   Kind kind() const override { return query_ ? Kind::Query : Kind::Dml; }
+  // The scratch table of a MERGE that deletes and inserts (a rollback may have taken it away).
+  void ensureMergeScratch() {
+    if (!t_->usesMergeScratch) return;
+    char* err = nullptr;
+    if (sqlite3_exec(session_.connection(), "CREATE TEMP TABLE IF NOT EXISTS ora_merge_delete (r INTEGER PRIMARY KEY)", nullptr, nullptr,
+                     &err) != SQLITE_OK) {
+      const QString msg = QString::fromUtf8(err ? err : "");
+      sqlite3_free(err);
+      throw OraError(600, QStringLiteral("internal error code, arguments: [%1]").arg(msg));
+    }
+  }
   const QStringList& parameterNames() const override { return binds_.names(); }
   void bind(const QString& name, const Value& value) override { binds_.set(name, value); }
   void bind(int index, const Value& value) override { binds_.set(index, value); }
@@ -104,6 +117,7 @@ class SqlStatement final : public Statement {
     rows_ = 0;
     for (LastText& l : lastTexts_) l.misses = 0;
     session_.ensureTemporaryTables(t_->temporaryTables);
+    ensureMergeScratch();
     if (writesStored_) session_.forgetTransactionMemos();
     const auto scope = session_.enterStatement(query_ ? SessionImpl::ScopeMode::Read
                                               : stmts_.size() == 1 ? SessionImpl::ScopeMode::Atomic
@@ -130,7 +144,8 @@ class SqlStatement final : public Statement {
           while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
           }
           if (rc != SQLITE_DONE) fail(st, rc);
-          rows_ += sqlite3_changes64(session_.connection());
+          if (std::find(t_->uncountedStatements.begin(), t_->uncountedStatements.end(), int(s)) == t_->uncountedStatements.end())
+            rows_ += sqlite3_changes64(session_.connection());
           sqlite3_reset(st);
         }
       }

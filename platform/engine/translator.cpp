@@ -2123,8 +2123,9 @@ void Worker::remove(const Statement& st) {
 
 void Worker::merge(const Statement& st) {
   const CatalogTable* t = dmlTarget(st);
-  if (st.deleteWhere && st.hasNotMatched)
-    unsupported(QStringLiteral("MERGE with both DELETE WHERE and WHEN NOT MATCHED"), st.pos);
+  // With both DELETE WHERE and WHEN NOT MATCHED, the rows to delete are noted before the insert
+  // (which must still see them as matched) and deleted after it (which must not reach the new rows).
+  const bool notaApagar = st.deleteWhere && st.hasNotMatched;
   const QString object = tableObject(*t);
   // source alone (INSERT branch) and target + source (ON, UPDATE, DELETE)
   Scope srcScope;
@@ -2136,6 +2137,11 @@ void Worker::merge(const Statement& st) {
   both.sources.push_back(srcScope.sources[0]);
   const QString on = expr(*st.on, both).sql;
   out_.kind = TranslatedStatement::Kind::Merge;
+  if (notaApagar) {
+    out_.usesMergeScratch = true;
+    out_.uncountedStatements.push_back(int(out_.sqlite.size()));
+    out_.sqlite.push_back(QStringLiteral("DELETE FROM temp.ora_merge_delete"));
+  }
   if (st.hasMatched) {
     QStringList sets;
     QSet<QString> seen;
@@ -2151,7 +2157,13 @@ void Worker::merge(const Statement& st) {
     if (st.where) cond = QStringLiteral("(%1) AND (%2)").arg(on, expr(*st.where, both).sql);
     out_.sqlite.push_back(QStringLiteral("UPDATE %1 AS %2 SET %3 FROM %4 WHERE %5")
                               .arg(object, targetAlias, sets.join(QStringLiteral(", ")), srcSql, cond));
-    if (st.deleteWhere) {
+    if (st.deleteWhere && notaApagar) {
+      const QString del = expr(*st.deleteWhere, both).sql;
+      out_.uncountedStatements.push_back(int(out_.sqlite.size()));
+      out_.sqlite.push_back(QStringLiteral("INSERT OR IGNORE INTO temp.ora_merge_delete (r) SELECT %2.rowid FROM %1 AS %2"
+                                           " WHERE EXISTS (SELECT 1 FROM %3 WHERE %4 AND (%5))")
+                                .arg(object, targetAlias, srcSql, cond, del));
+    } else if (st.deleteWhere) {
       const QString del = expr(*st.deleteWhere, both).sql;
       out_.sqlite.push_back(QStringLiteral("DELETE FROM %1 AS %2 WHERE EXISTS (SELECT 1 FROM %3 WHERE %4 AND (%5))")
                                 .arg(object, targetAlias, srcSql, cond, del));
@@ -2187,6 +2199,10 @@ void Worker::merge(const Statement& st) {
     if (st.insertWhere) cond += QStringLiteral(" AND (%1)").arg(expr(*st.insertWhere, srcScope).sql);
     out_.sqlite.push_back(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5")
                               .arg(object, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), srcSql, cond));
+  }
+  if (notaApagar) {
+    out_.uncountedStatements.push_back(int(out_.sqlite.size()));
+    out_.sqlite.push_back(QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT r FROM temp.ora_merge_delete)").arg(object));
   }
 }
 

@@ -23,6 +23,10 @@ struct TranslatedStatement {
   // Binds are written "?NNN" where NNN is the 1-based index into parameterNames, so one Oracle bind used
   // twice is one SQLite parameter.
   std::vector<QString> sqlite;
+  // Indexes into `sqlite` whose changes are not the statement's rows (a MERGE's scratch work).
+  std::vector<int> uncountedStatements;
+  // The statements use the connection's scratch table temp.ora_merge_delete (r INTEGER PRIMARY KEY).
+  bool usesMergeScratch = false;
   // Oracle bind names in order of first appearance, upper case without ':'.
   QStringList parameterNames;
   // Static result columns of a query.

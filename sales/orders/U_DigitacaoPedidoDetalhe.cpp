@@ -291,6 +291,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   ckbDistribuicaoRede = new TCheckBox(this, Panel_Abaixo_DbEdits, QStringLiteral("ckbDistribuicaoRede"), texto("Distribuição Rede"));
   cab->addWidget(ckbDistribuicaoRede);
   cxGridDistribuicaoRede = new TDBGrid(this, tabDistribuicaoRede, QStringLiteral("cxGridDistribuicaoRede"));
+  btnDestinos = new TcxButton(this, tabDistribuicaoRede, QStringLiteral("btnDestinos"), QStringLiteral("Destinos"));
+  btnDestinos->setHint(QStringLiteral("Adicionar Clientes Distribuição"));
+  {
+    auto* l = new QVBoxLayout(tabDistribuicaoRede);
+    l->addWidget(btnDestinos, 0, Qt::AlignLeft);
+    l->addWidget(cxGridDistribuicaoRede);
+  }
   cxGridComissao = new TDBGrid(this, tabComissao, QStringLiteral("cxGridComissao"));
   cxGridComissao->setDataSource(&DS_ItemComissao);
   cxGridComissao->setEnabled(true);
@@ -413,8 +420,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   for (zorda::data::Query* q : {&Q_Item_Pedido, &Q_UpdateItemPedido, &Q_Peso, &Q_Categoria, &Q_BuscaSituacao, &Q_EspecieCobranca,
                                 &Q_HistoricoReentrega, &Q_ItemComissao, &Q_ExcluirPedido, &Q_Cliente, &Q_Credito_Cliente, &Q_Entidade,
                                 &Q_LocalEntrega, &Q_ModalidadePadrao, &Q_VerificaTabelaPrecoCliente, &Q_Pedidos_Dia,
-                                &Q_ValidaBotaoSolicitaCredito, &Q_LogoAnaliseCredito})
+                                &Q_ValidaBotaoSolicitaCredito, &Q_LogoAnaliseCredito, &Q_ItemDistribuicaoRede, &Q_LocalizaColuna})
     q->setConnection(db);
+  montaGradeDistribuicao();
   Q_Entidade.sql().setText(QString::fromUtf8(sql::cabecalho::entidade));
   Q_LocalEntrega.sql().setText(QString::fromUtf8(sql::cabecalho::localEntrega));
   Q_ModalidadePadrao.sql().setText(QString::fromUtf8(sql::cabecalho::modalidadePadrao));
@@ -916,6 +924,16 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   cxGridItens->setColumns(cxGridItens->Columns);
   btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QStringLiteral("&Fechar") && nulo("SEQUENCIAL_PEDIDO_ORIGEM"));
   btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
+  // 50
+  ckbDistribuicaoRede->setChecked(campo("DISTRIBUICAO_REDE").toInt() == 1);
+  if (ckbDistribuicaoRede->isChecked()) {
+    Q_ItemDistribuicaoRede.close();
+    Q_ItemDistribuicaoRede.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
+    Q_ItemDistribuicaoRede.open();
+    tabDistribuicaoRede->setTabVisible(true);
+  } else {
+    tabDistribuicaoRede->setTabVisible(false);
+  }
   // 51-53
   HabilitaTelaSituacao();
   atualizaCorSituacaoPedido();
@@ -967,6 +985,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
       cxGridHistoricoReentrega->setEnabled(true);
     }
   }
+  // 61
+  HabilitaObservacoesDistribuicao();
 }
 
 TColumn* TF_DigitacaoPedidoDetalhe::colunaItem(const QString& nome) {
@@ -1071,7 +1091,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
       // An order of a transfer order stays read-only (BloqueiaPedidoTransferencia).
       if (semOrigem && !v_gerado_automatico_ordem_transferencia)
         HabilitaControles(this, true);
-      ckbDistribuicaoRede->setEnabled(semOrigem);
+      if (!semOrigem)
+        ckbDistribuicaoRede->setEnabled(false);
+      else if (Q_Cliente.isActive())
+        ckbDistribuicaoRede->setEnabled(!Q_Cliente.isEmpty() && !Q_Cliente.fieldByName(QStringLiteral("CGC_MATRIZ")).isNull());
+      else
+        ckbDistribuicaoRede->setEnabled(true);
       const bool insere = MainTable->state() == DataSetState::Insert;
       DBEdit9->setEnabled(insere);
       b_secao->setEnabled(insere);
@@ -1081,6 +1106,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
       DBEdit5->setEnabled(semItens);
       B_TabelaPreco->setEnabled(semItens);
       corEdicao(DBEdit5, semItens);
+      if (distribuicao)
+        habilitaColunasDistribuicao(true);
     } else {
       if (fechado) {
         B_FecharPedido->setText(QStringLiteral("&Reabrir"));
@@ -1100,6 +1127,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
         B_Grava->setEnabled(true);
         exibeMensagem = true;
       }
+      if (distribuicao)
+        habilitaColunasDistribuicao(false);
     }
     if (!nulo("ID_ESPECIE_COBRANCA") && campo("FECHADO").toInt() == 0) {
       auto q = novaQuery(QString::fromLatin1(sql::especiesDoCliente));
@@ -1126,6 +1155,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaSituacao() {
     // The item commands follow the current item.
     if (Q_Item_Pedido.isActive())
       Q_Item_PedidoAfterScroll(Q_Item_Pedido);
+    HabilitaObservacoesDistribuicao();
   } catch (...) {
     // The screen keeps whatever enabling was reached.
   }
@@ -1312,6 +1342,8 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent* Sender) {
 }
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TComponent* Sender) {
+  if (Q_ItemDistribuicaoRede.state() == DataSetState::Edit)
+    Q_ItemDistribuicaoRede.post();
   GravandoPedido = true;
   ValidaPedidoMinimoEspecie();
   ValidaPedidoCliente();
@@ -1391,11 +1423,14 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent*) {
   const bool semFatura = nulo("DATA_FATURAMENTO");
   memoObservacaoPedido->setEnabled(semFatura);
   memoObservacaoCorpoNota->setEnabled(semFatura);
+  if (PageControl1->ActivePage() == tabDistribuicaoRede)
+    MontaDistribuicaoRede();
   if (PageControl1->ActivePage() == tabComissao) {
     Q_ItemComissao.close();
     Q_ItemComissao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO"));
     Q_ItemComissao.open();
   }
+  HabilitaObservacoesDistribuicao();
 }
 
 void abreEditorDoPedido(TComponent* owner, const QVariant& empresa, const QVariant& pedido, const QDateTime& emissao,

@@ -231,6 +231,27 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // Store network distribution: the order distributes to child orders that exist / is such a child.
   bool PossuiPedidosDistribuicao();
   bool PedidoFilhoDistribuicao();
+  // The distribution tab: one row per item, one quantity column per chosen store (positions 1..50).
+  zorda::ui::TcxButton* btnDestinos;  // "Destinos"
+  zorda::data::Query Q_ItemDistribuicaoRede;
+  zorda::data::DataSource DS_ItemDistribuicaoRede{&Q_ItemDistribuicaoRede};
+  zorda::data::UpdateSql UPD_ItemDistribuicaoRede;
+  zorda::data::Query Q_LocalizaColuna;
+  bool bandaDistribuicaoVisivel = false;  // the band "Distribuição"
+  int larguraBandaFixa = 531, larguraBandaDistribuicao = 0;
+  bool colunasAutoLargura = true;  // the view's automatic column width
+  void ckbDistribuicaoRedeClick(zorda::ui::TComponent* Sender);
+  void btnDestinosClick(zorda::ui::TComponent* Sender);
+  void cxGridDistribuicaoRedeExit(zorda::ui::TComponent* Sender);
+  void MontaDistribuicaoRede();
+  void CompletaDistribuicaoRede();
+  void HabilitaObservacoesDistribuicao();
+  double calculaTotalDistribuido(const QVariant& novoValor, int coluna);
+  // The validator of the quantity column in position `coluna` (all fifty run this one).
+  void validaQuantidadeDistribuida(zorda::data::Field& Sender, int coluna);
+  void montaGradeDistribuicao();
+  // Quantity columns editable or not (follows the order's state).
+  void habilitaColunasDistribuicao(bool editavel);
   // Credit and order limits.
   void AtualizaSituacaoCliente();
   bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);

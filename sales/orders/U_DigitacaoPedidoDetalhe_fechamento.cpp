@@ -222,6 +222,8 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent* Sender) {
 }
 
 void TF_DigitacaoPedidoDetalhe::FechaPedido() {
+  if (Q_ItemDistribuicaoRede.state() == DataSetState::Edit)
+    Q_ItemDistribuicaoRede.post();
   if (editando(MainTable)) {
     if (!CheckBox1->isChecked())
       MainTable->fieldByName(QStringLiteral("DATA_ENTREGA")).clear();

@@ -6,6 +6,7 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "sales/orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/printing/matrixoutput.h"
 
@@ -124,6 +125,53 @@ TEST_F(OrdersDemo, FechaReabreRecusaELiberacao) {
     e.MainTable->cancel();
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The Centro branch's network order: the chooser offers the network's stores (Várzea blocked), two
+// are chosen (Coxipó first, in the chooser's order), the item's 100 kg split 60 + 40, and the close
+// makes the stores' orders.
+TEST_F(OrdersDemo, PedidoDaRedeDistribuidoEFechado) {
+  ScriptedMessages msgs;
+  sobreEditorDoPedido(30051, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    EXPECT_TRUE(e.tabDistribuicaoRede->TabVisible());
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalhesRedeLojas"), [&](TForm& f) {
+      auto& lojas = dynamic_cast<TF_DigitacaoPedidoDetalhesRedeLojas&>(f);
+      auto* g = lojas.cxGridRedesLojasDBTV;
+      for (int r = 0; r < g->rowCount(); ++r) {
+        const int codigo = g->rowValue(r, QStringLiteral("CODIGO_CLIENTE")).toInt();
+        if (codigo == 9063)
+          EXPECT_EQ(g->rowValue(r, QStringLiteral("DESCRICAO_SIT_CLIENTE")).toString(), QStringLiteral("Bloqueado"));
+        if (codigo == 9007 || codigo == 9062)
+          g->toggleCheck(r, 0);
+      }
+      lojas.B_Adicionar->Click();
+    });
+    e.btnDestinos->Click();
+    auto* g = e.cxGridDistribuicaoRede;
+    QList<int> colunas;
+    int visivel = 0;
+    for (const TColumn& c : g->Columns) {
+      if (!c.Visible)
+        continue;
+      if (!c.Band.isEmpty())
+        colunas << visivel;
+      ++visivel;
+    }
+    ASSERT_EQ(colunas.size(), 2);
+    EXPECT_TRUE(g->setCellText(0, colunas[0], QStringLiteral("60")));
+    EXPECT_TRUE(g->setCellText(0, colunas[1], QStringLiteral("40")));
+    if (e.MainTable->state() == zorda::data::DataSetState::Browse)
+      e.MainTable->edit();
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       QString::fromUtf8("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."));
+    e.B_FecharPedido->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT LISTAGG(P.CODIGO_CLIENTE || ':' || I.QUANTIDADE, ',') WITHIN GROUP (ORDER BY P.CODIGO_CLIENTE)"
+                      " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                      " WHERE P.SEQUENCIAL_PEDIDO_ORIGEM = 30051"),
+            QStringLiteral("9007:40,9062:60"));
 }
 
 // Order 30001 gets an item through the dialog: product 101 takes Boa Carne's released price; product

@@ -213,6 +213,24 @@ TEST_F(EngineCases, MergeUpdatesAndInserts) {
   EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.M ORDER BY K")), QStringLiteral("1|Ana"));
 }
 
+// DELETE WHERE and WHEN NOT MATCHED together: the delete reaches only rows updated by the merge (a
+// source row whose target row is deleted is not inserted again), never the rows it inserts.
+TEST_F(EngineCases, MergeDeletesAndInsertsTogether) {
+  session->execute(QStringLiteral("CREATE TABLE ZORDA.MD (K NUMBER, V VARCHAR2(10))"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.MD VALUES (1, 'um')"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.MD VALUES (2, 'dois')"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.MD VALUES (9, 'fora')"));
+  const QString merge = QStringLiteral(
+      "MERGE INTO ZORDA.MD D USING (SELECT CODIGO K, NOME V FROM ZORDA.CLI WHERE CODIGO <= 3) S ON (D.K = S.K) "
+      "WHEN MATCHED THEN UPDATE SET D.V = S.V DELETE WHERE D.K = 2 OR S.K = 3 "
+      "WHEN NOT MATCHED THEN INSERT (K, V) VALUES (S.K, S.V)");
+  EXPECT_EQ(session->execute(merge), 3);
+  EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.MD ORDER BY K")), QStringLiteral("1|Ana;3|Carla;9|fora"));
+  // Run again: 3 now matches and goes, 2 comes back as not matched.
+  session->execute(merge);
+  EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.MD ORDER BY K")), QStringLiteral("1|Ana;2|bruno;9|fora"));
+}
+
 // LOG is not reserved in Oracle: it names a table or a column alias like any other word, and stays
 // the function LOG(base, n) when called; only LOG ERRORS after a DML statement is the logging clause.
 TEST_F(EngineCases, LogIsAnOrdinaryAlias) {
