@@ -1,4 +1,5 @@
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_PapelForm.h"
 
 #include "entities/U_Entidade2_Detalhe_sql.h"
 #include "entities/U_Entidade_Rotinas.h"
@@ -1238,6 +1239,20 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(TComponent*) {
     if (q.field(0).asFloat() > 0)
       refusaTela(QStringLiteral("A manutenção de Funcionário"), QStringLiteral("Empresas do Funcionário"),
                  QStringLiteral("TF_Entidade2_Detalhe_Funcionario_Empresa"));
+  }
+  if (const FabricaFormularioPapel* fabrica = FormularioPapel(papel)) {
+    const double id = qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+    TForm* formulario = (*fabrica)(TApplication::current());
+    try {
+      formulario->ShowModal();
+    } catch (...) {
+      formulario->Free();
+      throw;
+    }
+    formulario->Free();
+    PreparaDetalhe(id, false);
+    passo5();
+    return;
   }
   refusaTela(QStringLiteral("A manutenção de ") + QString::fromUtf8(info.Radio), QString::fromUtf8(info.Titulo),
              QLatin1String(info.Formulario));

@@ -31,7 +31,24 @@ void TCampoCodigo::Liga() {
 
 void TCampoCodigo::BotaoClick() {
   Foca(Edit);
-  const QVariant escolhido = F_PesquisaGlobal5->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+  QVariant escolhido;
+  switch (Dialogo) {
+    case TDialogo::Pesquisa5:
+      escolhido = F_PesquisaGlobal5->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+      break;
+    case TDialogo::Pesquisa2:
+      escolhido = F_PesquisaGlobal2->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+      break;
+    case TDialogo::Pesquisa:
+      F_PesquisaGlobal->Query.close();
+      F_PesquisaGlobal->Query.sql().setText(Sql);
+      F_PesquisaGlobal->ResultField = ResultField;
+      F_PesquisaGlobal->WordSearch = WordSearch;
+      escolhido = F_PesquisaGlobal->Open();
+      break;
+  }
+  if (Resultado)
+    *Resultado = escolhido;
   if (!escolhido.isValid() || escolhido.isNull())
     return;
   Escreve(*DataSet, CampoCodigo, escolhido);
@@ -65,6 +82,11 @@ void TCampoCodigo::EditExit() {
   if (descricao.isValid() && !descricao.isNull()) {
     if (DataSet->fieldByName(CampoDescricao).value() != descricao)
       Escreve(*DataSet, CampoDescricao, descricao);
+    return;
+  }
+  if (Mensagem.isEmpty()) {
+    if (!DataSet->fieldByName(CampoDescricao).isNull())
+      Escreve(*DataSet, CampoDescricao, QVariant());
     return;
   }
   zorda::ui::MessageDlg(Mensagem, zorda::ui::TMsgDlgType::mtWarning, zorda::ui::TMsgDlgBtn::mbOK);

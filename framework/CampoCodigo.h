@@ -30,6 +30,14 @@ struct ZORDA_FRAMEWORK_EXPORT TCampoCodigo {
   QString CampoDescricao;
   zorda::ui::TDBEdit* Edit = nullptr;
   zorda::ui::TSpeedButton* Botao = nullptr;
+  // The lookup dialog: F_PesquisaGlobal5 (the default), F_PesquisaGlobal2 (Open with the statement,
+  // the result column, the default column and operator) or F_PesquisaGlobal (its query given the
+  // statement, ResultField and WordSearch, then Open).
+  enum class TDialogo { Pesquisa5, Pesquisa2, Pesquisa };
+  TDialogo Dialogo = TDialogo::Pesquisa5;
+  bool WordSearch = false;  // F_PesquisaGlobal only: the statement holds "like :wordsearch"
+  // Where the last chosen value is also kept (when given).
+  QVariant* Resultado = nullptr;
   // The lookup's statement, its first columns aliased "Código" and "Descrição" (or "Nome").
   QString Sql;
   int ResultField = 1;
@@ -38,7 +46,7 @@ struct ZORDA_FRAMEWORK_EXPORT TCampoCodigo {
   // Where the description of a code is read.
   QString Tabela, ColunaDescricao, ColunaChave, Condicao;
   std::function<QVariant(const QVariant& codigo)> Descricao;
-  QString Mensagem;
+  QString Mensagem;  // empty: an unknown code only clears the description, silently
   // Replaces the exit step wholly.
   std::function<void()> Saida;
 
