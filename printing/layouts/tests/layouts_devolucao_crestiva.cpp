@@ -231,4 +231,34 @@ TEST_F(DevolucaoCrestiva, FalhaDaPaginaNaoQueimaNumero) {
   EXPECT_EQ(captura.documents().size(), 0);
 }
 
+// Another station holding the sequence lock: the drawing is refused (ORA-00054), nothing
+// printed or recorded; once that station is done the number is drawn as usual.
+TEST_F(DevolucaoCrestiva, LockDeOutraEstacaoRecusaOSorteio) {
+  itens(1);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
+  const int espera = db->lockWaitMs();
+  db->setLockWaitMs(50);
+  {
+    zorda::data::Connection outra(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+    outra.setParams({QStringLiteral("SERVER NAME=") + path});
+    outra.open();
+    outra.startTransaction();
+    outra.execute(QStringLiteral("BEGIN LOCK TABLE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    QString recusa;
+    try {
+      imprimeAs({1});
+    } catch (const std::exception& x) {
+      recusa = QString::fromUtf8(x.what());
+    }
+    EXPECT_TRUE(recusa.contains(QStringLiteral("ORA-00054"))) << recusa.toStdString();
+    EXPECT_EQ(captura.documents().size(), 0);
+    EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+    outra.rollback();
+  }
+  db->setLockWaitMs(espera);
+  ASSERT_TRUE(imprimeAs({1}));
+  EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
+}
+
 }  // namespace
