@@ -28,6 +28,7 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/return/devolucao_gorvant.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Crestiva.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Brivatta.h"
 #include "printing/layouts/return/devolucao_continuo.h"
@@ -154,6 +155,10 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_dravonnenorte",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_crestiva",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoCrestiva),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoVilqueto",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoVilqueto),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_halvisca",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoHalviscaNovo",
@@ -266,6 +271,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_ca
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoCalvetto)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_dravonnenorte,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoDravonneNorte)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_crestiva,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoCrestiva)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoVilqueto,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoVilqueto)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_halvisca,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoHalviscaNovo,

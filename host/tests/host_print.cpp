@@ -131,6 +131,38 @@ TEST_F(HostPrintTest, TheDemoReturnsPrintOnTheNuvaltaAndRusdanneForms) {
       QStringLiteral("65,13 [normal] Folha 01 / 02 - Continua...")));
 }
 
+// The demo return 7331 on the Crestiva form: the host's print dialog, the preview of 72 x 170, the
+// number drawn from company 1's sequence and recorded with the return; a second print reprints it.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheCrestivaForm) {
+  const QString sequencia = committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_crestiva"), {7331}));
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, 72);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 170);
+  const QString numero = QString::number(sequencia.toLongLong() + 1);
+  EXPECT_TRUE(dialogs.matrixPreviews.last().pages.value(0).placedTexts().contains(QStringLiteral("68,107 [expandido] ") + numero));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"
+                                     " WHERE ID_DEVOLUCAO_CLIENTE = 7331")),
+            QStringLiteral("I:") + numero);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_crestiva"), {7331}));
+  EXPECT_TRUE(dialogs.matrixPreviews.last().pages.value(0).placedTexts().contains(QStringLiteral("7,144 [expandido] ") + numero));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+}
+
+// The demo return 7332 on the Vilqueto form: eighteen rows and two observation slices fill its twenty
+// lines; recorded with the inbound invoice's number.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheVilquetoForm) {
+  ASSERT_TRUE(print(QStringLiteral("ex_ImpressaoNotaDevolucaoVilqueto"), {7332}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  const QStringList textos = dialogs.matrixPreviews.last().pages.value(0).placedTexts();
+  EXPECT_TRUE(textos.contains(QStringLiteral("1,127 [expandido] 004332")));
+  EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith(QLatin1String("46,22 ")); }));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"
+                                     " WHERE ID_DEVOLUCAO_CLIENTE = 7332")),
+            QStringLiteral("I:4332"));
+}
+
 // Each return form that needs no current return prints the demo return 7302 through the host's print call.
 TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachReturnForm) {
   const std::pair<const char*, int> formularios[] = {

@@ -106,6 +106,9 @@ namespace {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 
+// A return over the one-page form's limit (FolhaUnica::limiteAposReverter).
+struct LimiteDaDevolucao {};
+
 void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
   q.close();
   q.paramByName(parametro).setValue(valor);
@@ -152,6 +155,8 @@ void executaBloco(Bloco bloco, const Registro& r, double numero, const char* fec
 }
 
 void fechamentos(const LayoutDevolucao& l, Momento momento, const Registro& r, double numero) {
+  if (r.texto(QStringLiteral("REIMPRESSAO_GRAVADA")) == QLatin1String("S"))
+    return;  // its number is recorded: nothing is written again
   for (const Fechamento& f : l.fechamentos)
     if (f.momento == momento && vale(f.quando, r))
       executaBloco(f.bloco, r, numero,
@@ -168,6 +173,9 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
     framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
     auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(false)));
     abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
+    if (l.numero.exigeSequencia && (proxima->eof() || proxima->fieldByName(QStringLiteral("proxima_nota")).isNull()))
+      throw ui::Error(QStringLiteral("Não existe sequência de notas de saída para a empresa %1.")
+                          .arg(r.texto(QStringLiteral("CODIGO_EMPRESA"))));
     double numero = proxima->eof() ? 0 : proxima->fieldByName(QStringLiteral("proxima_nota")).asFloat();
     if (l.numero.seisDigitos)
       numero = RegraSeisDigitos(numero);
@@ -196,7 +204,7 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
 }
 
 // ultimosDaSerie: the last series-6 number given in this run, per company.
-double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Connection* conexao,
+double numeroDoFormulario(const LayoutDevolucao& l, Registro& r, data::Connection* conexao,
                           std::map<double, double>& ultimosDaSerie) {
   const double notaEntrada = r.numero(QStringLiteral("NOTA_ENTRADA"));
   if (l.numero.serie6) {
@@ -220,6 +228,11 @@ double numeroDoFormulario(const LayoutDevolucao& l, const Registro& r, data::Con
   const bool controlado = !controle.isNull() && controle.isValid() && controle.toDouble() == 0;
   if (!controlado)
     return l.numero.zeroSemControle ? 0 : notaEntrada;
+  if (l.numero.reimprimeGravado && r.texto(QStringLiteral("SITUACAO_DEVOLUCAO")) == QLatin1String("I") &&
+      !r.valor(QStringLiteral("NUMERO_GRAVADO")).isNull()) {
+    r.define(QStringLiteral("REIMPRESSAO_GRAVADA"), QStringLiteral("S"));
+    return r.numero(QStringLiteral("NUMERO_GRAVADO"));
+  }
   if (l.numero.sorteia && vale(l.numero.novo, r))
     return sorteiaNumero(l, r, conexao);
   return notaEntrada;
@@ -276,6 +289,8 @@ void imprimeFolhaUnica(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, da
     rd.Imp(linha, f.colunaFatia, resto.left(f.larguraFatia));
     resto.remove(0, f.larguraFatia);
   }
+  if (contados > f.limite && f.limiteAposReverter)
+    throw LimiteDaDevolucao{};
   if (contados > f.limite) {
     ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
                    ui::TMsgDlgBtn::mbOK);
@@ -606,6 +621,7 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
         rd.Novapagina();
       primeira = false;
       Registro r(dev.get());
+      r.define(QStringLiteral("REIMPRESSAO_GRAVADA"), QStringLiteral("N"));
       const double numero = numeroDoFormulario(l, r, dev->connection(), ultimosDaSerie);
       r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
@@ -625,6 +641,14 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       rd.commitDocument();
     }
     rd.Fechar();
+  } catch (const LimiteDaDevolucao&) {
+    if (conexao && conexao->inTransaction())
+      conexao->rollback();
+    if (rd.isOpen())
+      rd.abandon();
+    ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
+                   ui::TMsgDlgBtn::mbOK);
+    ui::Abort();
   } catch (...) {
     if (l.numero.transacaoAteFechamento) {
       if (conexao && conexao->inTransaction())

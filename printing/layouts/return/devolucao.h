@@ -45,6 +45,7 @@ struct VariacoesDevolucao {
   bool propriedadeDaNotaEntrada = false;
   bool usoInterno = false;               // the inbound invoice's USO_INTERNO
   bool tipoPessoaTransportadora = false; // the carrier's entity type as TIPO_PESSOA_TRANSP
+  bool numeroGravado = false;            // the return's own NUMERO_NOTA_ENTRADA as NUMERO_GRAVADO
   const char* ordem = "";                // appended as is (" ORDER BY ...")
 };
 
@@ -81,6 +82,11 @@ struct NumeroFormulario {
   // `controla_formulario` 1 and the return not 'I': one above the company's highest series-6 NF
   // number of either direction, and above every number this run gave; else NOTA_ENTRADA
   bool serie6 = false;
+  // a drawing without the company's sequence row is refused before anything of the return is placed
+  bool exigeSequencia = false;
+  // `controla_formulario` 0 and the return already 'I' with its number recorded (the return query's
+  // NUMERO_GRAVADO): that number prints, nothing is drawn and no closing block runs for it
+  bool reimprimeGravado = false;
 };
 
 // A database block that records a return.
@@ -127,6 +133,9 @@ struct FolhaUnica {
   Tabela listaInferior;               // its cells for a row with product code (line 0)
   int linhaResumoIcms = 0;            // the inbound invoice's ICMS lines (type 1, taxation 3) from here; 0: none
   Tabela resumoIcms;                  // the cells of one such line (line 0)
+  // a return over the limit is rolled back (drawn number and marks) and dropped from the job before
+  // the message; the returns finished before it still print
+  bool limiteAposReverter = false;
 };
 
 // The carry-forward of the Halvisca and Brivatta forms: the rows counted (with a column for it, an item

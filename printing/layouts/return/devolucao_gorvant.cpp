@@ -48,6 +48,7 @@ LayoutDevolucao layoutFolhaUnica(const ColunasFolhaUnica& c) {
   l.consulta.horaEntrada = c.horaETipoNota;
   l.consulta.tipoNota = c.horaETipoNota;
   l.consulta.substituicao = c.substituicao;
+  l.consulta.semValidadeSuframa = c.semValidadeSuframa;
   l.fechamentos = {Fechamento{Bloco::Completo, Condicao::DevolucaoNemIC, Momento::AposPaginas}};
 
   Tabela& h = l.cabecalho;
@@ -267,6 +268,35 @@ const ColunasFolhaUnica& colunasCalvetto() {
     c.inscricaoTransportadora = {65, 124};
     c.volumes = {68, 15}, c.especie = {68, 38}, c.pesoBruto = {68, 120}, c.pesoLiquido = {68, 141};
     c.referenciaDe = 72, c.referenciaAte = 78, c.referenciaColuna = 12;
+    return c;
+  }();
+  return c;
+}
+
+// Vilqueto: 86 x 160 at 8 lines an inch, the inbound invoice's number, no mark and no number at the
+// foot; its freight slot prints the inbound invoice's FRETE.
+const ColunasFolhaUnica& colunasVilqueto() {
+  static const ColunasFolhaUnica c = [] {
+    ColunasFolhaUnica c;
+    c.procedimento = "ImprimeNotaDevolucaoVilqueto";
+    c.linhas = 86, c.colunas = 160, c.lpp = printing::TLinha::Oito;
+    c.semValidadeSuframa = true;
+    c.numero = {1, 127}, c.natureza = {11, 12}, c.cfop = {11, 59};
+    c.razao = {15, 12}, c.documento = {15, 114}, c.emissao = {15, 149};
+    c.endereco = {17, 12}, c.bairro = {17, 89}, c.cep = {17, 121}, c.entrada = {17, 149};
+    c.cidade = {20, 12}, c.fone = {20, 66}, c.uf = {20, 98}, c.inscricao = {20, 106};
+    c.codigo = 11, c.descricao = 21, c.quantidade = 79, c.situacao = 91, c.unidade = 99, c.peso = 109;
+    c.unitario = 124, c.total = 145, c.aliquota = 157;
+    c.descontoDescricao = 20, c.descontoValor = 133, c.observacaoItem = 8;
+    c.primeiraLinhaItens = 26, c.limite = 20, c.larguraFatia = 133, c.colunaFatia = 22;
+    c.linhaTotais1 = 58, c.linhaTotais2 = 61;
+    c.base = 23, c.icms = 52, c.baseSt = 83, c.icmsSt = 111, c.produtos = 141;
+    c.frete = 23, c.seguro = 52, c.despesas = 83, c.ipi = 111, c.totalNota = 141;
+    c.transportadora = {65, 12}, c.tipoFrete = {65, 102}, c.placa = {65, 107}, c.cgcTransportadora = {65, 133};
+    c.enderecoTransportadora = {67, 12}, c.cidadeTransportadora = {67, 87}, c.ufTransportadora = {67, 128};
+    c.inscricaoTransportadora = {67, 133};
+    c.volumes = {70, 15}, c.especie = {70, 28}, c.pesoBruto = {70, 120}, c.pesoLiquido = {70, 141};
+    c.referenciaDe = 74, c.referenciaAte = 85, c.referenciaColuna = 12;
     return c;
   }();
   return c;

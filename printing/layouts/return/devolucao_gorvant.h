@@ -1,5 +1,5 @@
 #pragma once
-// The one-page return forms of the Gorvant plants, Quorvel and Calvetto: one description, five
+// The one-page return forms of the Gorvant plants, Quorvel, Calvetto and Vilqueto: one description, six
 // position sets (GorvantSorvalde's the fullest); GorvantContinuo prints nothing of its own and hands
 // the call to a plant form.
 
@@ -21,6 +21,7 @@ struct ColunasFolhaUnica {
   bool gerenciador = false;
   bool horaETipoNota = false;  // HORA_ENTRADA (printed) and TIPO_NOTA (selected only)
   bool substituicao = false;   // the ICMS substitution totals; else the text "0,00" in their place
+  bool semValidadeSuframa = false;  // the return query without DATA_VALIDADE_SUFRAMA
   Pos marca, numero;
   Pos natureza;
   bool naturezaComp17 = false;
@@ -47,6 +48,7 @@ ZORDA_LAYOUTS_EXPORT const ColunasFolhaUnica& colunasGorvantQuintaro();
 ZORDA_LAYOUTS_EXPORT const ColunasFolhaUnica& colunasQuorvel();
 ZORDA_LAYOUTS_EXPORT const ColunasFolhaUnica& colunasGorvant();
 ZORDA_LAYOUTS_EXPORT const ColunasFolhaUnica& colunasCalvetto();
+ZORDA_LAYOUTS_EXPORT const ColunasFolhaUnica& colunasVilqueto();
 
 // The description of a member from its positions.
 ZORDA_LAYOUTS_EXPORT LayoutDevolucao layoutFolhaUnica(const ColunasFolhaUnica& c);
@@ -56,6 +58,7 @@ ZORDA_LAYOUTS_EXPORT void ImprimeNotaDevolucaoGorvantQuintaro(ui::TComponent* ow
 ZORDA_LAYOUTS_EXPORT void ImprimeNotaDevolucaoQuorvel(ui::TComponent* owner, printing::TRDprint* impressora);
 ZORDA_LAYOUTS_EXPORT void ImprimeNotaDevolucaoGorvant(ui::TComponent* owner, printing::TRDprint* impressora);
 ZORDA_LAYOUTS_EXPORT void ImprimeNotaDevolucaoCalvetto(ui::TComponent* owner, printing::TRDprint* impressora);
+ZORDA_LAYOUTS_EXPORT void ImprimeNotaDevolucaoVilqueto(ui::TComponent* owner, printing::TRDprint* impressora);
 ZORDA_LAYOUTS_EXPORT void ImprimeNotaDevolucaoGorvantContinuo(ui::TComponent* owner, printing::TRDprint* impressora);
 
 }  // namespace zorda::layouts::devolucao
