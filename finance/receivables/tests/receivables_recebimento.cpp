@@ -1383,3 +1383,168 @@ TEST_F(Conversao, PesquisaDaEspecie) {
   zorda::framework::F_PesquisaGlobal->Free();
   zorda::framework::F_PesquisaGlobal = nullptr;
 }
+
+// A cheque whose package call fails halfway (the cheque is still referenced) leaves everything as it was:
+// standalone the transaction goes back, in returns mode only the cancellation (the caller's change stays).
+TEST_F(Liquidados, ChequeQueNaoSaiVoltaAtras) {
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (31, 31, 1, '000777', 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (41, 1, 6, 50, 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 41, 31)",
+           "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+           "CREATE TABLE ZORDA_FIN.DEPOSITO_CHEQUE_TESTE (ID NUMBER(10) NOT NULL, ID_CHEQUE_PRE NUMBER(10),"
+           " CONSTRAINT PK_DEPOSITO_CHEQUE_TESTE PRIMARY KEY (ID), CONSTRAINT FK_DEPOSITO_CHEQUE_TESTE FOREIGN KEY (ID_CHEQUE_PRE)"
+           " REFERENCES ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE))",
+           "INSERT INTO ZORDA_FIN.DEPOSITO_CHEQUE_TESTE (ID, ID_CHEQUE_PRE) VALUES (1, 31)",
+       })
+    host.execute(QString::fromUtf8(sql));
+  auto cancela = [this] {
+    ASSERT_TRUE(vaiPara("P R E"));
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    EXPECT_ANY_THROW(tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento));
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("1"));
+  };
+  abreLiquidados();
+  cancela();
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+  F_Recebimento_Titulo = nullptr;
+  tela->Free();
+  tela = nullptr;
+
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  // The settled list follows the local of the current open title (4, of local 2).
+  ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 4));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 2, CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-1));
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  cancela();
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")), QStringLiteral("devolucao"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// A failure while recording the conversion goes back to where "OK" started: the second "OK" records one
+// header and its items once.
+TEST_F(Conversao, OkQueFalhaGravaUmaVez) {
+  converte([this](TF_Recebimento_Titulo_Conversao& d) {
+    adiciona(d, 200);
+    // The item key the destination would take is already used: the third item insert fails.
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (99, NULL, 10)"));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO) VALUES (3, 99)"));
+    EXPECT_ANY_THROW(d.B_OKClick(d.B_OK));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1"));
+    host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER"));
+    host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '|' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER")),
+            QStringLiteral("2|1"));
+}
+
+// Returns mode: the destinations saved, an origin removed and "OK" all stay in the return's transaction;
+// "Cancela" takes back only the dialog's own work. The caller's pending change survives both.
+TEST_F(Conversao, ModoDevolucaoNaoGrava) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  for (bool ok : {false, true}) {
+    tela->Edit3->setText(QStringLiteral("7"));
+    tela->Edit3Exit();
+    zorda::data::Query& a = tela->Q_Titulo_Aberto;
+    int linha = 0;
+    for (a.first(); !a.eof(); a.next(), ++linha) {
+      const int k = a.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+      if (k == 1 || k == 5)
+        tela->DBGrid3->selectRow(tela->DBGrid3->rowOfRecNo(a.recNo()), true);
+    }
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));  // the current row is one of them
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(f);
+      EXPECT_EQ(d.lblTotalOrigem->Caption(), QStringLiteral("200,00"));
+      {
+        ScriptedMessages m;
+        m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.B_ExcluiOrigem->Click();
+        EXPECT_EQ(m.verify(), QString());
+      }
+      EXPECT_EQ(d.lblTotalOrigem->Caption(), QStringLiteral("100,00"));
+      EXPECT_DOUBLE_EQ(adiciona(d, -1), 100);
+      EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("1"));
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")), QStringLiteral("devolucao"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")),
+              ok ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '|' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER")),
+              ok ? QStringLiteral("1|1") : QStringLiteral("0|0"));
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// Returns mode: "Exclui" of the bank dialog keeps the deletion cached (the work table still holds both
+// rows) until "OK" applies it; the receipt then covers the title left, nothing committed.
+TEST_F(Recebimento, ModoDevolucaoBancoExcluiAteOOk) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(false);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  zorda::data::Query& a = tela->Q_Titulo_Aberto;
+  int linha = 0;
+  for (a.first(); !a.eof(); a.next(), ++linha) {
+    const int k = a.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+    if (k == 1 || k == 2)
+      tela->DBGrid3->selectRow(tela->DBGrid3->rowOfRecNo(a.recNo()), true);
+  }
+  ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));  // the current row is one of them
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [this](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+    ASSERT_TRUE(d.B_Exclui->isEnabled());
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+    d.B_Exclui->Click();
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
+    EXPECT_EQ(d.Label9->Caption(), QStringLiteral("102,50"));  // the title left: 100 + fine 2 + a day's interest 0.5
+    d.B_OKClick(d.B_OK);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '|' || MIN(R.SEQUENCIAL_TITULO_RECEBER) || '|' || SUM(R.VALOR_LIQUIDO) || '|' || MIN(M.VALOR)"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_TITULO R, ZORDA_FIN.MOVIMENTO_BANCARIO M"
+                                  " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
+            QStringLiteral("1|2|102,5|102,5"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
