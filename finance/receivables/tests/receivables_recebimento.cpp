@@ -1548,3 +1548,46 @@ TEST_F(Recebimento, ModoDevolucaoBancoExcluiAteOOk) {
   host.rollback();
   devolucaoSqlTitulos = nullptr;
 }
+
+// The record dialog's accounting-account lookups: F3 in an account edit offers the accounts of the local
+// company (not another company's) and puts the chosen number in the field with its description; an account
+// the parameters do not allow has its button off.
+TEST_F(Recebimento, DetalhePesquisaDaContaContabil) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (903, 'Multas recebidas', 3102, 1)",
+                          "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (904, 'Juros da filial', 3103, 2)",
+                          "UPDATE ZORDA_FIN.PARAMETROS SET REC_ACRESCIMO1_PERMITE_CONTA = 1, REC_DESCONTO1_PERMITE_CONTA = 0 WHERE CODIGO_EMPRESA = 1"})
+    host.execute(QString::fromUtf8(sql));
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    EXPECT_FALSE(d.b_contaCd1->isEnabled());
+    ASSERT_TRUE(d.b_contaCa1->isEnabled());
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&oferecidas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        oferecidas << p.Query.field(0).asString();
+      ASSERT_TRUE(p.Query.locate(QString::fromUtf8("Conta Contábil"), 3102));
+      p.B_OK->Click();
+    });
+    int key = VK_F3;
+    d.edContaCa1->OnKeyDown(d.edContaCa1, key, Qt::NoModifier);
+    EXPECT_EQ(dentro.verify(), QString());
+    EXPECT_EQ(d.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).asString(), QStringLiteral("3102"));
+    EXPECT_EQ(d.lblContaCa1->Caption(), QStringLiteral("Multas recebidas"));
+    d.MainTable->cancel();
+    d.setModalResult(mrCancel);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  oferecidas.sort();
+  EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("Juros recebidos"), QStringLiteral("Multas recebidas")}));
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
