@@ -1591,3 +1591,60 @@ TEST_F(Recebimento, DetalhePesquisaDaContaContabil) {
   zorda::framework::F_PesquisaGlobal->Free();
   zorda::framework::F_PesquisaGlobal = nullptr;
 }
+
+// The destination editor's exits: descriptions while editing, the company and bank names beside their
+// fields, the currency's amount format on the value, fine and expenses; the original due date gives the
+// due date; entering the date of a title without discount clears it and turns it off.
+TEST_F(Conversao, SaidasDosCamposDoDestino) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (21, 'Agente Sul')",
+                          "UPDATE ZORDA_FIN.INDICE SET MASCARA = ',0.000' WHERE CODIGO_INDICE = 1"})
+    host.execute(QString::fromUtf8(sql));
+  converte([](TF_Recebimento_Titulo_Conversao& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      zorda::data::Query& q = *r.MainTable;
+      auto campo = [&q](const char* n) -> zorda::data::Field& { return q.fieldByName(QLatin1String(n)); };
+      campo("CODIGO_EMPRESA_LOCAL").setValue(2);
+      r.edLocal->OnExit(r.edLocal);
+      EXPECT_EQ(campo("RAZAO_SOCIAL_EMPRESA_ORIGEM").asString(), QStringLiteral("Filial Dois"));
+      r.edEmpresa->OnExit(r.edEmpresa);
+      EXPECT_EQ(r.lblEmpresa->Caption(), QStringLiteral("Frigorifico Um"));
+      campo("CODIGO_REPRESENTANTE").setValue(21);
+      r.edAgente->OnExit(r.edAgente);
+      EXPECT_EQ(campo("RAZAO_SOCIAL_REPRESENTANTE").asString(), QStringLiteral("Agente Sul"));
+      r.edEmpenho->OnExit(r.edEmpenho);
+      EXPECT_EQ(campo("DESCRICAO_EMPENHO").asString(), QStringLiteral("Vendas"));
+      campo("ID_ESPECIE_COBRANCA").setValue(7);
+      r.edEspecieCobranca->OnExit(r.edEspecieCobranca);
+      EXPECT_EQ(campo("DESCRICAO_ESPECIE_COBRANCA").asString(), QStringLiteral("Boleto"));
+      campo("CODIGO_BANCO").setValue(237);
+      r.edBanco->OnExit(r.edBanco);
+      EXPECT_EQ(r.lblBanco->Caption(), QStringLiteral("Bradesco"));
+      campo("CODIGO_BANCO").clear();
+      r.edBanco->OnExit(r.edBanco);
+      EXPECT_EQ(r.lblBanco->Caption(), QString());
+      campo("CODIGO_INDICE").setValue(1);
+      r.edMoeda->OnExit(r.edMoeda);
+      EXPECT_EQ(campo("DESCRICAO_INDICE").asString(), QStringLiteral("Real"));
+      EXPECT_EQ(campo("VALOR").displayFormat(), QStringLiteral(",0.000"));
+      EXPECT_EQ(campo("MULTA").displayFormat(), QStringLiteral(",0.000"));
+      EXPECT_EQ(campo("DESPESAS").displayFormat(), QStringLiteral(",0.000"));
+      campo("DATA_VENCIMENTO_ORIGINAL").setValue(QDateTime(QDate(2027, 8, 15), QTime(0, 0)));
+      r.edVencimentoOriginal->OnExit(r.edVencimentoOriginal);
+      EXPECT_EQ(campo("DATA_VENCIMENTO").asDateTime().date(), QDate(2027, 8, 15));
+      EXPECT_FALSE(r.edVencimento->isEnabled());
+      r.edDesconto->OnEnter(r.edDesconto);
+      EXPECT_TRUE(r.edDataDesconto->isEnabled());
+      campo("DATA_DESCONTO").setValue(QDateTime(QDate(2027, 8, 1), QTime(0, 0)));
+      r.edDataDesconto->OnEnter(r.edDataDesconto);
+      EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+      EXPECT_FALSE(r.edDataDesconto->isEnabled());
+      q.cancel();
+      r.setModalResult(mrCancel);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+}
