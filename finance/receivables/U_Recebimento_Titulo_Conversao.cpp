@@ -492,8 +492,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     const int resultado = p.resultado;
     const bool palavra = p.palavra;
     const bool foca = p.botao != &b_agente;  // the agent lookup leaves the focus where it was
-    b->OnClick = [this, sql, campo, resultado, palavra, foca](TComponent*) {
-      F_PesquisaGlobal->Query.sql().setText(sql);
+    const bool empenho = p.botao == &b_empenho;
+    b->OnClick = [this, sql, campo, resultado, palavra, foca, empenho](TComponent*) {
+      F_PesquisaGlobal->Query.sql().setText(empenho && plano_contas_unificado != 0 ? contasDoPlanoUnificado() : sql);
       F_PesquisaGlobal->ResultField = resultado;
       F_PesquisaGlobal->WordSearch = palavra;
       const QVariant v = F_PesquisaGlobal->Open();
@@ -525,6 +526,17 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   edMoeda->OnExit = [this](TComponent*) { moedaExit(); };
   edDesconto->OnEnter = [this](TComponent*) { descontoEnter(); };
   edDataDesconto->OnEnter = [this](TComponent*) { dataDescontoEnter(); };
+}
+
+QString TF_Recebimento_Titulo_Conversao_Detalhe::contasDoPlanoUnificado() const {
+  // The title's company is a key read from the database, written as a number.
+  const qint64 empresa = MainTable ? qint64(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()) : 0;
+  return texto("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ZORDA_GER.EMPENHO E, ZORDA_GER.GRUPO_EMPENHO G"
+               " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R','I') AND E.DESCRICAO LIKE :wordsearch"
+               " AND E.CODIGO_EMPENHO IN (SELECT C.CONTA FROM ZORDA_FIS.CONTA_CONTABIL C WHERE (C.CODIGO_EMPRESA = %1"
+               " OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))"
+               " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0) ORDER BY E.CODIGO_EMPENHO")
+      .arg(empresa);
 }
 
 bool TF_Recebimento_Titulo_Conversao_Detalhe::editando() const {

@@ -104,6 +104,9 @@ class TF_Recebimento_Titulo_Conversao_Detalhe : public zorda::framework::TF_Deta
  private:
   bool devolucao() const;
   bool editando() const;
+  // The expense-code lookup under the unified chart: the codes that are accounts without children of the
+  // title's company or of a company it is a branch of.
+  QString contasDoPlanoUnificado() const;
   zorda::data::DataSource ds_;
 };
 

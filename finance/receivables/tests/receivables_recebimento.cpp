@@ -1648,3 +1648,44 @@ TEST_F(Conversao, SaidasDosCamposDoDestino) {
     d.B_CancelaClick(d.B_Cancela);
   });
 }
+
+// Under the unified chart the expense-code lookup offers only the codes that are accounts without children
+// of the title's company.
+TEST_F(Conversao, PesquisaDoEmpenhoNoPlanoUnificado) {
+  for (const char* sql : {"UPDATE ZORDA.CONFIG_ZORDA SET PLANO_CONTAS_UNIFICADO = 1",
+                          "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (3101, 'Juros', 1)",
+                          "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (3105, 'Receitas agrupadas', 1)",
+                          "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (905, 'Agrupadas', 3105, 1)",
+                          "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
+                          " VALUES (906, 'Filha', 3106, 1, 905)"})
+    host.execute(QString::fromUtf8(sql));
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  QStringList oferecidos;
+  converte([&oferecidos](TF_Recebimento_Titulo_Conversao& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&oferecidos](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      EXPECT_EQ(r.lblEmpenho->Caption(), QString::fromUtf8("Conta Contábil"));
+      ScriptedMessages pesquisa;
+      pesquisa.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&oferecidos](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        for (p.Query.first(); !p.Query.eof(); p.Query.next())
+          oferecidos << p.Query.field(0).asString();
+        p.Query.first();
+        p.B_OK->Click();
+      });
+      int key = VK_F3;
+      r.edEmpenho->OnKeyDown(r.edEmpenho, key, Qt::NoModifier);
+      EXPECT_EQ(pesquisa.verify(), QString());
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).asString(), QStringLiteral("3101"));
+      r.MainTable->cancel();
+      r.setModalResult(mrCancel);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(oferecidos, QStringList{QStringLiteral("Juros")});
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
