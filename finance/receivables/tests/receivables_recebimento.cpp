@@ -140,6 +140,14 @@ class Recebimento : public LibraryTest {
                      .arg(mora)
                      .arg(QLatin1String(especieCobranca)));
   }
+  // The settled state the database keeps on a title: date (days before today), amount received, user
+  // ("U" for the connected one), settlement type; "-" for each empty column.
+  QString estadoBaixa(int k) {
+    return committed(QStringLiteral("SELECT NVL(TO_CHAR(TRUNC(SYSDATE) - TRUNC(DATA_BAIXA)), '-') || '|' || NVL(TO_CHAR(VALOR_RECEBIDO), '-')"
+                                    " || '|' || NVL(DECODE(USUARIO_BAIXA, USER, 'U', USUARIO_BAIXA), '-') || '|'"
+                                    " || NVL(TO_CHAR(CODIGO_TIPO_BAIXA), '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                         .arg(k));
+  }
   TF_Recebimento_Titulo* abreTela() {
     tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
     F_Recebimento_Titulo = tela;
@@ -359,8 +367,13 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
                                      " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
             QStringLiteral("2|1|202.5"));
   EXPECT_EQ(listados(), QList<int>{});
+  // The database settles both titles at the receipt's date with the net amounts received.
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|2"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|102.5|U|2"));
   // Title 2 is settled: reopen it for the cash settlement below.
   host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 2"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|2"));
   // Cash on title 2, a day late: fine 2 and interest 0.5 in addition 1 with its account; the user types
   // the gross amount 100 and an addition of 3.
   tela->ComboBox_Criterio->setItemIndex(0);
@@ -390,6 +403,7 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
             QStringLiteral("2|1|100|103|3|901|balcao"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2) FROM DUAL")), QStringLiteral("0"));
   EXPECT_EQ(listados(), QList<int>{});  // searched again: title 2 is no longer open
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|103|U|1"));
 }
 
 // The record dialog's amounts: "Bruto" 1000 + 20 - 5 gives the net 1015, and "Líquido" 1015 back gives
@@ -838,6 +852,8 @@ TEST_F(RecebimentoCheque, DoisTitulosUmCheque) {
   // Both titles are settled: no longer open.
   EXPECT_EQ(listados(), QList<int>{});
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("0"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|6"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("0|100|U|6"));
 }
 
 TEST_F(RecebimentoCheque, UmTituloDoisCheques) {
@@ -1688,4 +1704,96 @@ TEST_F(Conversao, PesquisaDoEmpenhoNoPlanoUnificado) {
   EXPECT_EQ(oferecidos, QStringList{QStringLiteral("Juros")});
   zorda::framework::F_PesquisaGlobal->Free();
   zorda::framework::F_PesquisaGlobal = nullptr;
+}
+
+// The settled state the database keeps: a partial cash receipt leaves title 1 open; the rest, dated the
+// day before, settles it at the receipt's date with the amount received; the bank and cheque kinds of
+// "Títulos Liquidados" list what the screen settled (not a hand-set amount); cancelling from the
+// settled list opens the titles again.
+TEST_F(Liquidados, BaixasDaTelaGravamOTituloELiquidados) {
+  // Starts with no receipts: the fixture's are taken back, which reopens titles 1, 2 and 5.
+  for (const char* sql : {"DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA", "DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO",
+                          "DELETE FROM ZORDA_FIN.MOVIMENTO_BANCARIO"})
+    host.execute(QString::fromUtf8(sql));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|-|-|-"));
+  abreTela();
+  const auto dinheiro = [&](double bruto, QDate data) {
+    tela->ComboBox_Criterio->setItemIndex(0);
+    tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+    digitaChave(1);
+    tela->Edit3->setText(QStringLiteral("1"));
+    tela->Edit3Exit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      d.MainTable->fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(bruto);
+      d.MainTable->fieldByName(QStringLiteral("DATA")).setValue(QDateTime(data, QTime(0, 0)));
+      d.B_GravaClick(d.B_Grava);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  };
+  dinheiro(40, QDate::currentDate());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || SUM(VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1|40"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("60"));
+  dinheiro(60, QDate::currentDate().addDays(-1));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("1|100|U|1"));
+
+  // Title 2 by bank, title 5 by cheque.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  digitaChave(2);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  tela->DBGrid3->selectRow(0, true);
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      d.B_OKClick(d.B_OK);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|102.5|U|2"));
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  baixaPorCheque({5}, [](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, -1, QStringLiteral("000555"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("0|100|U|6"));
+
+  F_Recebimento_Titulo = nullptr;
+  tela->Free();
+  tela = nullptr;
+  abreLiquidados();
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|R2|102.5"), QStringLiteral("P R E|000555|100"), QStringLiteral("T I T|R1|40"),
+                                      QStringLiteral("T I T|R1|60")}))
+      << movimento().join(u';').toStdString();
+  ASSERT_TRUE(vaiPara("DEP"));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R2|102.5")});
+
+  // Cancelling the bank receipt and the cheque opens titles 2 and 5 again; one of title 1's two cash
+  // receipts leaves it open for the other's 40.
+  ASSERT_TRUE(vaiPara("DEP"));
+  tela->B_CancelarDetalheClick(tela->B_CancelarDetalhe);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(DATA_BAIXA), '-') || '|' || NVL(USUARIO_BAIXA, '-') || '|' ||"
+                                     " NVL(TO_CHAR(CODIGO_TIPO_BAIXA), '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("-|-|-"));
+  for (const char* especie : {"P R E", "T I T"}) {
+    ASSERT_TRUE(vaiPara(especie)) << especie;
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(DATA_BAIXA), '-') || '|' || NVL(USUARIO_BAIXA, '-') FROM ZORDA_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("-|-"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("60"));
 }
