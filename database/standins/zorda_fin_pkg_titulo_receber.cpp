@@ -26,6 +26,14 @@
 //   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE):
 //   a title whose rows cover it is no longer open, and it is open again when they go.
 // - VALOR_MULTA, VALOR_MORA, VALOR_ATUALIZADO(titulo, data): fine, interest and updated value at a date.
+// - The settled state of a title (DATA_BAIXA, VALOR_RECEBIDO, USUARIO_BAIXA, CODIGO_TIPO_BAIXA) follows
+//   its settlement rows, as the database's triggers keep it: row triggers of ZORDA_FIN.RECEBIMENTO_FATURA,
+//   ZORDA_FIN.RECEBIMENTO_TITULO and ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE call
+//   ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER. A row written for an open title that its rows (and its receipts
+//   of ZORDA_FIN.TRANSACAO_RECEBIMENTO) now cover settles it: the row's date and settlement type, the
+//   net values received, the session's user. A row removed or changed that leaves a settled title
+//   uncovered opens it again: the four columns are emptied. A partial receipt leaves it open; a row
+//   written for a title already settled changes nothing.
 // - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
 //   to a settlement type and the accounts that may receive it.
 #include "database/standins/standins.h"
@@ -110,9 +118,67 @@ ora::Value multaOuMora(ora::CallContext& c, bool multa) {
   return v.isNull() ? ora::Value::integer(0) : v;
 }
 
+// Brings one title's settled state in line with its settlement rows (see the top of the file).
+void atualizaBaixa(ora::Session& s, const ora::Value& titulo, const ora::Value& tipo, const ora::Value& data, bool liquida,
+                   bool reabre) {
+  auto st = s.prepare(QStringLiteral(
+                          "SELECT T.DATA_BAIXA, CASE WHEN NVL(T.VALOR, 0) - NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                          " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
+                      QLatin1String(kBrutoRecebido) +
+                      QStringLiteral(" <= 0 THEN 1 ELSE 0 END, NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                                     " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                     " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
+                                     " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                     " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
+                                     " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                     " + NVL((SELECT SUM(Q.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+                                     " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"));
+  st->bind(QStringLiteral("T"), titulo);
+  st->execute();
+  if (!st->next()) {
+    st->reset();
+    return;
+  }
+  const bool liquidado = !st->value(0).isNull();
+  const bool coberto = st->value(1).asInteger() == 1;
+  const ora::Value recebido = st->value(2);
+  st->reset();
+  if (coberto && !liquidado && liquida) {
+    s.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = NVL(:D, TRUNC(SYSDATE)), VALOR_RECEBIDO = :V,"
+                             " USUARIO_BAIXA = USER, CODIGO_TIPO_BAIXA = :B WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+              {{QStringLiteral("D"), data}, {QStringLiteral("V"), recebido}, {QStringLiteral("B"), tipo}, {QStringLiteral("T"), titulo}});
+  } else if (!coberto && liquidado && reabre) {
+    s.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, VALOR_RECEBIDO = NULL, USUARIO_BAIXA = NULL,"
+                             " CODIGO_TIPO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+              {{QStringLiteral("T"), titulo}});
+  }
+}
+
 }  // namespace
 
 void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
+  // The row trigger of the settlement rows: the title, type and date after the write, then before it.
+  registry.add(function(QStringLiteral("ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER"),
+                        {in(QStringLiteral("NEW_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("NEW_CODIGO_TIPO_BAIXA"), ora::OraType::number()),
+                         in(QStringLiteral("NEW_DATA"), ora::OraType::date()),
+                         in(QStringLiteral("OLD_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                         in(QStringLiteral("OLD_CODIGO_TIPO_BAIXA"), ora::OraType::number()),
+                         in(QStringLiteral("OLD_DATA"), ora::OraType::date())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          const ora::Value& novo = c.arg(0);
+                          const ora::Value& antigo = c.arg(3);
+                          const bool alterado = !antigo.isNull();
+                          if (!novo.isNull()) atualizaBaixa(c.session, novo, c.arg(1), c.arg(2), true, alterado);
+                          if (alterado && (novo.isNull() || !(novo == antigo)))
+                            atualizaBaixa(c.session, antigo, ora::Value(), ora::Value(), false, true);
+                          c.result = ora::Value();
+                        }));
+  for (const char* tabela : {"ZORDA_FIN.RECEBIMENTO_FATURA", "ZORDA_FIN.RECEBIMENTO_TITULO", "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"})
+    registry.addRowTrigger({QString::fromLatin1(tabela),
+                            {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("DATA")},
+                            QStringLiteral("ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER")});
   // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(tipo, conta): 1 when the account may receive the
   // settlement type (the type lists no accounts, or lists this one), else 0.
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"),

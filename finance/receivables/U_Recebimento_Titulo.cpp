@@ -662,10 +662,10 @@ void TF_Recebimento_Titulo::insereLinhaTrabalho(const ParametrosRecebimento& p) 
   g("CODIGO_TIPO_BAIXA", Edit3->text().trimmed().toDouble());
   g("DATA", QDateTime(DateEdit_Base->date(), QTime(0, 0)));
   w.post();
-  // Written at once: in returns mode the change also stays pending in the query.
+  // Written at once, in both modes: the work query is reopened on these rows before any dialog, so a
+  // change left pending would only be applied again with the next title's (one title, two work rows).
   w.applyUpdates();
-  if (!devolucao)
-    w.commitUpdates();
+  w.commitUpdates();
 }
 
 void TF_Recebimento_Titulo::baixaDireta(const ParametrosRecebimento& p) {

@@ -1,11 +1,14 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
+#include <tuple>
 
 namespace zorda::finance::receivables {
 
@@ -41,7 +44,7 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   RB_Bruto->setChecked(true);
   g->addWidget(RB_Bruto, linha, 0);
   g->addWidget(RB_Liquido, linha++, 1);
-  auto edit = [&](const char* nome, const char* campo, const char* rotulo, TLabel** conta = nullptr) {
+  auto edit = [&](const char* nome, const char* campo, const char* rotulo, TLabel** conta = nullptr, TSpeedButton** botao = nullptr) {
     auto* e = new TDBEdit(this, ClientArea, QLatin1String(nome));
     e->setDataSource(&ds_);
     e->setDataField(QLatin1String(campo));
@@ -49,20 +52,24 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
     g->addWidget(e, linha, 1);
     if (conta) {
       *conta = new TLabel(this, ClientArea, QStringLiteral("lbl_desc_%1").arg(QLatin1String(nome)), QString());
-      g->addWidget(*conta, linha, 2);
+      g->addWidget(*conta, linha, 3);
+    }
+    if (botao) {
+      *botao = new TSpeedButton(this, ClientArea, QStringLiteral("b_%1").arg(QLatin1String(nome)), QStringLiteral("..."));
+      g->addWidget(*botao, linha, 2);
     }
     ++linha;
     return e;
   };
   edBruto = edit("edBruto", "VALOR_BRUTO", "Bruto");
   edAcrescimo1 = edit("edAcrescimo1", "ACRESCIMO1", "Acréscimo 1");
-  edContaCa1 = edit("edContaCa1", "CONTA_CA1", "Conta Acréscimo 1", &lblContaCa1);
+  edContaCa1 = edit("edContaCa1", "CONTA_CA1", "Conta Acréscimo 1", &lblContaCa1, &b_contaCa1);
   edAcrescimo2 = edit("edAcrescimo2", "ACRESCIMO2", "Acréscimo 2");
-  edContaCa2 = edit("edContaCa2", "CONTA_CA2", "Conta Acréscimo 2", &lblContaCa2);
+  edContaCa2 = edit("edContaCa2", "CONTA_CA2", "Conta Acréscimo 2", &lblContaCa2, &b_contaCa2);
   edDesconto1 = edit("edDesconto1", "DESCONTO1", "Desconto 1");
-  edContaCd1 = edit("edContaCd1", "CONTA_CD1", "Conta Desconto 1", &lblContaCd1);
+  edContaCd1 = edit("edContaCd1", "CONTA_CD1", "Conta Desconto 1", &lblContaCd1, &b_contaCd1);
   edDesconto2 = edit("edDesconto2", "DESCONTO2", "Desconto 2");
-  edContaCd2 = edit("edContaCd2", "CONTA_CD2", "Conta Desconto 2", &lblContaCd2);
+  edContaCd2 = edit("edContaCd2", "CONTA_CD2", "Conta Desconto 2", &lblContaCd2, &b_contaCd2);
   edLiquido = edit("edLiquido", "VALOR_LIQUIDO", "Líquido");
   edData = new TDBDateEdit(this, ClientArea, QStringLiteral("edData"));
   edData->setDataSource(&ds_);
@@ -76,9 +83,42 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   for (auto [e, l] : std::initializer_list<std::pair<TDBEdit*, TLabel*>>{
            {edContaCa1, lblContaCa1}, {edContaCa2, lblContaCa2}, {edContaCd1, lblContaCd1}, {edContaCd2, lblContaCd2}})
     e->OnExit = [this, e = e, l = l](TComponent*) { rotuloConta(e, l); };
+  // The accounting-account lookups: accounts of the local company or of a company it is a branch of;
+  // F3 in the account edit presses its button while enabled.
+  for (auto [e, l, b] : std::initializer_list<std::tuple<TDBEdit*, TLabel*, TSpeedButton*>>{
+           {edContaCa1, lblContaCa1, b_contaCa1}, {edContaCa2, lblContaCa2, b_contaCa2},
+           {edContaCd1, lblContaCd1, b_contaCd1}, {edContaCd2, lblContaCd2, b_contaCd2}}) {
+    b->OnClick = [this, e = e, l = l](TComponent*) { pesquisaConta(e, l); };
+    e->OnKeyDown = [b = b](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && b->isEnabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
+  }
   RB_Bruto->OnClick = [this](TComponent*) { aplicaModo(); };
   RB_Liquido->OnClick = [this](TComponent*) { aplicaModo(); };
   B_Novo->setEnabled(false);
+}
+
+void TF_Recebimento_Titulo_Banco_Detalhe::pesquisaConta(TDBEdit* e, TLabel* l) {
+  // The local company is a key read from the database, written as a number.
+  const qint64 local = F_Recebimento_Titulo ? qint64(F_Recebimento_Titulo->empresaLocal().toDouble()) : 0;
+  F_PesquisaGlobal->Query.sql().setText(
+      texto("SELECT DESCRICAO \"Descrição\", CONTA \"Conta Contábil\" FROM ZORDA_FIS.CONTA_CONTABIL WHERE DESCRICAO LIKE :wordsearch"
+            " AND (CODIGO_EMPRESA = %1 OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))")
+          .arg(local));
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (e->isVisible())
+    e->setFocus();
+  if (v.isNull() || !MainTable)
+    return;
+  if (MainTable->state() != zorda::data::DataSetState::Edit && MainTable->state() != zorda::data::DataSetState::Insert)
+    MainTable->edit();
+  MainTable->fieldByName(e->DataField()).setValue(v);
+  rotuloConta(e, l);
 }
 
 TF_Recebimento_Titulo_Banco_Detalhe::~TF_Recebimento_Titulo_Banco_Detalhe() { destroyComponents(); }
@@ -138,9 +178,12 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(TComponent* Sender) {
     const std::initializer_list<TDBEdit*> campos = {edContaCa1, edContaCa2, edContaCd1, edContaCd2,
                                                     edAcrescimo1, edAcrescimo2, edDesconto1, edDesconto2};
     int i = 0;
+    const std::initializer_list<TSpeedButton*> botoes = {b_contaCa1, b_contaCa2, b_contaCd1, b_contaCd2};
     for (TDBEdit* e : campos) {
       const bool permite = !q->isEmpty() && q->field(i).asInteger() == 1;
       e->setEnabled(permite);
+      if (i < int(botoes.size()))
+        botoes.begin()[i]->setEnabled(permite);
       ++i;
     }
   }

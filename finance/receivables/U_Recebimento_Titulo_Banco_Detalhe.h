@@ -27,6 +27,7 @@ class TF_Recebimento_Titulo_Banco_Detalhe : public zorda::framework::TF_DetailGr
   TDBEdit *edBruto, *edLiquido, *edAcrescimo1, *edAcrescimo2, *edDesconto1, *edDesconto2;
   TDBEdit *edContaCa1, *edContaCa2, *edContaCd1, *edContaCd2, *edObservacao;
   TLabel *lblContaCa1, *lblContaCa2, *lblContaCd1, *lblContaCd2;
+  TSpeedButton *b_contaCa1, *b_contaCa2, *b_contaCd1, *b_contaCd2;  // accounting-account lookups (F3)
   TDBDateEdit* edData;
 
   // The account change of a past settlement: the amounts are shown, never edited.
@@ -45,6 +46,7 @@ class TF_Recebimento_Titulo_Banco_Detalhe : public zorda::framework::TF_DetailGr
  private:
   void aplicaModo();
   void rotuloConta(TDBEdit* e, TLabel* l);
+  void pesquisaConta(TDBEdit* e, TLabel* l);
   bool devolucao() const;
   zorda::data::DataSource ds_;
 };

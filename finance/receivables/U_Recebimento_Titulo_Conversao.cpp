@@ -446,6 +446,10 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   edMoeda = edit("edMoeda", "CODIGO_INDICE", "Moeda");
   edAgente = edit("edAgente", "CODIGO_REPRESENTANTE", "Agente");
   edEspecieCobranca = edit("edEspecieCobranca", "ID_ESPECIE_COBRANCA", "Espécie Cobrança");
+  lblEmpresa = new TLabel(this, ClientArea, QStringLiteral("lblEmpresa"), QString());
+  g->addWidget(lblEmpresa, 2, 3);  // beside "Empresa"
+  lblBanco = new TLabel(this, ClientArea, QStringLiteral("lblBanco"), QString());
+  g->addWidget(lblBanco, linha - 4, 3);  // beside "Banco"
   // Lookups: the rows offered, the result column, the word search, the field.
   struct Pesquisa {
     TSpeedButton** botao;
@@ -488,8 +492,9 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     const int resultado = p.resultado;
     const bool palavra = p.palavra;
     const bool foca = p.botao != &b_agente;  // the agent lookup leaves the focus where it was
-    b->OnClick = [this, sql, campo, resultado, palavra, foca](TComponent*) {
-      F_PesquisaGlobal->Query.sql().setText(sql);
+    const bool empenho = p.botao == &b_empenho;
+    b->OnClick = [this, sql, campo, resultado, palavra, foca, empenho](TComponent*) {
+      F_PesquisaGlobal->Query.sql().setText(empenho && plano_contas_unificado != 0 ? contasDoPlanoUnificado() : sql);
       F_PesquisaGlobal->ResultField = resultado;
       F_PesquisaGlobal->WordSearch = palavra;
       const QVariant v = F_PesquisaGlobal->Open();
@@ -512,6 +517,100 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
   }
   edEspecie->OnExit = [this](TComponent*) { especieExit(); };
   edVencimentoOriginal->OnExit = [this](TComponent*) { vencimentoOriginalExit(); };
+  edLocal->OnExit = [this](TComponent*) { localExit(); };
+  edEmpresa->OnExit = [this](TComponent*) { empresaExit(); };
+  edAgente->OnExit = [this](TComponent*) { agenteExit(); };
+  edEmpenho->OnExit = [this](TComponent*) { empenhoExit(); };
+  edEspecieCobranca->OnExit = [this](TComponent*) { especieCobrancaExit(); };
+  edBanco->OnExit = [this](TComponent*) { bancoExit(); };
+  edMoeda->OnExit = [this](TComponent*) { moedaExit(); };
+  edDesconto->OnEnter = [this](TComponent*) { descontoEnter(); };
+  edDataDesconto->OnEnter = [this](TComponent*) { dataDescontoEnter(); };
+}
+
+QString TF_Recebimento_Titulo_Conversao_Detalhe::contasDoPlanoUnificado() const {
+  // The title's company is a key read from the database, written as a number.
+  const qint64 empresa = MainTable ? qint64(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()) : 0;
+  return texto("SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM ZORDA_GER.EMPENHO E, ZORDA_GER.GRUPO_EMPENHO G"
+               " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R','I') AND E.DESCRICAO LIKE :wordsearch"
+               " AND E.CODIGO_EMPENHO IN (SELECT C.CONTA FROM ZORDA_FIS.CONTA_CONTABIL C WHERE (C.CODIGO_EMPRESA = %1"
+               " OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = %1))"
+               " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0) ORDER BY E.CODIGO_EMPENHO")
+      .arg(empresa);
+}
+
+bool TF_Recebimento_Titulo_Conversao_Detalhe::editando() const {
+  return MainTable && (MainTable->state() == zorda::data::DataSetState::Edit || MainTable->state() == zorda::data::DataSetState::Insert);
+}
+
+namespace {
+// The description of `chave` in `tabela`, by the field's value.
+QVariant descricao(zorda::data::Query& q, const char* tabela, const char* coluna, const char* chave, const char* campo) {
+  return RetornaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave), QString(), q.fieldByName(QLatin1String(campo)).value());
+}
+}  // namespace
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::localExit() {
+  if (editando())
+    MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM"))
+        .setValue(descricao(*MainTable, "ZORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::empresaExit() {
+  if (MainTable)
+    lblEmpresa->setCaption(descricao(*MainTable, "ZORDA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "CODIGO_EMPRESA").toString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::agenteExit() {
+  if (editando())
+    MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"))
+        .setValue(descricao(*MainTable, "ZORDA_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", "CODIGO_REPRESENTANTE"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::empenhoExit() {
+  if (editando() && !MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).isNull())
+    MainTable->fieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
+        .setValue(descricao(*MainTable, "ZORDA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "CODIGO_EMPENHO"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::especieCobrancaExit() {
+  if (editando() && !MainTable->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).isNull()) {
+    MainTable->fieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"))
+        .setValue(descricao(*MainTable, "ZORDA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA"));
+  }
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::bancoExit() {
+  if (!MainTable)
+    return;
+  lblBanco->setCaption(MainTable->fieldByName(QStringLiteral("CODIGO_BANCO")).isNull()
+                           ? QString()
+                           : descricao(*MainTable, "ZORDA_FIN.BANCO", "NOME", "CODIGO_BANCO", "CODIGO_BANCO").toString());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::moedaExit() {
+  if (!MainTable)
+    return;
+  if (editando())
+    MainTable->fieldByName(QStringLiteral("DESCRICAO_INDICE"))
+        .setValue(descricao(*MainTable, "ZORDA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "CODIGO_INDICE"));
+  const QString mascara = descricao(*MainTable, "ZORDA_FIN.INDICE", "MASCARA", "CODIGO_INDICE", "CODIGO_INDICE").toString();
+  zorda::data::Field& valor = MainTable->fieldByName(QStringLiteral("VALOR"));
+  valor.setDisplayFormat(mascara);
+  MainTable->fieldByName(QStringLiteral("MULTA")).setDisplayFormat(valor.displayFormat());
+  MainTable->fieldByName(QStringLiteral("DESPESAS")).setDisplayFormat(valor.displayFormat());
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::descontoEnter() { edDataDesconto->setEnabled(true); }
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::dataDescontoEnter() {
+  if (!MainTable || MainTable->fieldByName(QStringLiteral("DESCONTO")).asFloat() != 0)
+    return;
+  if (editando())
+    MainTable->fieldByName(QStringLiteral("DATA_DESCONTO")).clear();
+  edDataDesconto->setEnabled(false);
+  if (edDespesas->isVisible())
+    edDespesas->setFocus();
 }
 
 TF_Recebimento_Titulo_Conversao_Detalhe::~TF_Recebimento_Titulo_Conversao_Detalhe() { destroyComponents(); }
@@ -542,6 +641,8 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::vencimentoOriginalExit() {
     return;
   MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(MainTable->fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).value());
   edVencimento->setEnabled(false);
+  if (edMoeda->isVisible())
+    edMoeda->setFocus();
 }
 
 void TF_Recebimento_Titulo_Conversao_Detalhe::B_GravaClick(TComponent* Sender) {

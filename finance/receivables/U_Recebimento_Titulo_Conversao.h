@@ -77,6 +77,7 @@ class TF_Recebimento_Titulo_Conversao_Detalhe : public zorda::framework::TF_Deta
       *edObservacao;
   TDBDateEdit *edEmissao, *edVencimentoOriginal, *edVencimento, *edDataDesconto;
   TLabel *lblCliente, *lblEmpenho;
+  TLabel *lblEmpresa, *lblBanco;  // the names beside "Empresa" and "Banco"
   // The lookups beside the fields (F3 in the field presses its button).
   TSpeedButton *b_local, *b_empresa, *b_especie, *b_empenho, *b_banco, *b_moeda, *b_agente, *b_especie_cobranca;
   TDBEdit *edBanco, *edMoeda, *edAgente, *edEspecieCobranca;
@@ -87,9 +88,25 @@ class TF_Recebimento_Titulo_Conversao_Detalhe : public zorda::framework::TF_Deta
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
   void especieExit();
   void vencimentoOriginalExit();
+  // The other fields' exits: descriptions of the local company, agent, expense code, collection species
+  // and currency while editing; the company and bank names always; the currency's amount format.
+  void localExit();
+  void empresaExit();
+  void agenteExit();
+  void empenhoExit();
+  void especieCobrancaExit();
+  void bancoExit();
+  void moedaExit();
+  // Entering the discount enables its date; entering the date of no discount clears and skips it.
+  void descontoEnter();
+  void dataDescontoEnter();
 
  private:
   bool devolucao() const;
+  bool editando() const;
+  // The expense-code lookup under the unified chart: the codes that are accounts without children of the
+  // title's company or of a company it is a branch of.
+  QString contasDoPlanoUnificado() const;
   zorda::data::DataSource ds_;
 };
 

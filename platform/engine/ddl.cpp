@@ -9,6 +9,7 @@
 // Global temporary tables are only recorded: each session creates its private copy in "temp".
 // The integration log and the audit log live in files of their own (see database.cpp).
 
+#include "platform/engine/registry.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/tokencursor.h"
 
@@ -106,6 +107,7 @@ class DdlRunner {
   void deleteTableRows(const QString& schema, const QString& name);
   void createSqliteTable(const CatalogTable& t);
   void createForeignKeyTriggers(const CatalogTable& child, const CatalogConstraint& fk);
+  void createRowTriggers(const CatalogTable& t);
   void dropForeignKeyTriggers(const CatalogConstraint& fk);
   void rebuildTable(const CatalogTable& before, const CatalogTable& after, const QHash<QString, QString>& renamed);
   void recreateIndexes(const CatalogTable& t);
@@ -543,6 +545,7 @@ void DdlRunner::createTable(bool temporary) {
     createSqliteTable(t);
     for (const CatalogConstraint& k : t.constraints)
       if (k.kind == ConstraintKind::ForeignKey) createForeignKeyTriggers(t, k);
+    createRowTriggers(t);
   }
 }
 
@@ -670,6 +673,36 @@ void DdlRunner::createForeignKeyTriggers(const CatalogTable& child, const Catalo
   exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3 FOR EACH ROW WHEN (%4) AND EXISTS (SELECT 1 FROM %5) BEGIN %6 END")
            .arg(file + quoteIdent(name + QStringLiteral("$P")), quotedList(fk.refColumns), p, changed.join(QLatin1String(" OR ")),
                 childRows, raiseChild));
+}
+
+// The stand-ins' row triggers of the table (Registry::addRowTrigger): after each row written, the
+// routine with the new values and the old ones. Columns the table lacks are refused, so a trigger
+// never runs with a value silently missing.
+void DdlRunner::createRowTriggers(const CatalogTable& t) {
+  if (t.sqliteSchema == QLatin1String("temp")) return;
+  const QString file = t.sqliteSchema == QLatin1String("main") ? QString() : quoteIdent(t.sqliteSchema) + QLatin1Char('.');
+  for (const RowTrigger& trigger : Registry::global().rowTriggers(t.schema, t.name)) {
+    QStringList newValues, oldValues, nulls;
+    for (const QString& col : trigger.columns) {
+      if (!t.column(col))
+        throw OraError(904, QStringLiteral("\"%1\": invalid identifier (row trigger %2 of %3.%4)").arg(col, trigger.routine, t.schema, t.name));
+      newValues << QStringLiteral("NEW.%1").arg(quoteIdent(col));
+      oldValues << QStringLiteral("OLD.%1").arg(quoteIdent(col));
+      nulls << QStringLiteral("NULL");
+    }
+    const QString call = QStringLiteral("SELECT ora_call(%1, %2);").arg(quoteText(trigger.routine));
+    const struct {
+      const char* suffix;
+      const char* event;
+      QString args;
+    } kinds[] = {{"$AI", "INSERT", newValues.join(QLatin1String(", ")) + QLatin1String(", ") + nulls.join(QLatin1String(", "))},
+                 {"$AU", "UPDATE", newValues.join(QLatin1String(", ")) + QLatin1String(", ") + oldValues.join(QLatin1String(", "))},
+                 {"$AD", "DELETE", nulls.join(QLatin1String(", ")) + QLatin1String(", ") + oldValues.join(QLatin1String(", "))}};
+    for (const auto& k : kinds)
+      exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN %4 END")
+               .arg(file + quoteIdent(t.sqliteName + QLatin1Char('$') + trigger.routine + QLatin1String(k.suffix)),
+                    QLatin1String(k.event), qualified(t), call.arg(k.args)));
+  }
 }
 
 void DdlRunner::dropForeignKeyTriggers(const CatalogConstraint& fk) {
@@ -1515,6 +1548,7 @@ void DdlRunner::rebuildTable(const CatalogTable& before, const CatalogTable& aft
   recreateIndexes(after);
   for (const CatalogConstraint& k : after.constraints)
     if (k.kind == ConstraintKind::ForeignKey) createForeignKeyTriggers(after, k);
+  createRowTriggers(after);
   for (const CatalogTable* child : catalog_.childTables(before.schema, before.name)) {
     if (child->schema == after.schema && child->name == after.name) continue;
     for (const CatalogConstraint& k : child->constraints)

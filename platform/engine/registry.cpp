@@ -51,4 +51,25 @@ bool Registry::hasPackage(const QString& prefix) const {
   return packages_.contains(prefix.toUpper());
 }
 
+void Registry::addRowTrigger(RowTrigger trigger) {
+  trigger.table = trigger.table.toUpper();
+  trigger.routine = trigger.routine.toUpper();
+  for (QString& c : trigger.columns) c = c.toUpper();
+  for (RowTrigger& t : rowTriggers_) {
+    if (t.table == trigger.table && t.routine == trigger.routine) {
+      t = std::move(trigger);
+      return;
+    }
+  }
+  rowTriggers_.push_back(std::move(trigger));
+}
+
+std::vector<RowTrigger> Registry::rowTriggers(const QString& schema, const QString& table) const {
+  const QString name = schema.toUpper() + QLatin1Char('.') + table.toUpper();
+  std::vector<RowTrigger> found;
+  for (const RowTrigger& t : rowTriggers_)
+    if (t.table == name) found.push_back(t);
+  return found;
+}
+
 }  // namespace ora

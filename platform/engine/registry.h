@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,6 +71,18 @@ ZORDA_ENGINE_EXPORT void setStatementMemo(Session& session, const void* tag, std
 ZORDA_ENGINE_EXPORT std::shared_ptr<void> transactionMemo(Session& session, const void* tag);
 ZORDA_ENGINE_EXPORT void setTransactionMemo(Session& session, const void* tag, std::shared_ptr<void> memo);
 
+// A row trigger of a table, carried out by a stand-in: the DDL runner gives the table, when it makes
+// it, SQLite triggers AFTER INSERT, UPDATE and DELETE that call the routine (a function, its answer
+// ignored) for each row written, in the writing session and its transaction, with the values of the
+// columns after the write and then before it (NULL for the side an insert or a delete lacks): two
+// arguments per column. What the routine writes is undone with the statement that fired it; an
+// error it raises fails that statement. The table and the routine's tables must share one file.
+struct ZORDA_ENGINE_EXPORT RowTrigger {
+  QString table;                // upper case, "ZORDA_FIN.RECEBIMENTO_FATURA"
+  QStringList columns;          // upper case
+  QString routine;              // full name of a registered function
+};
+
 class ZORDA_ENGINE_EXPORT Registry {
  public:
   // The process-wide registry; database/ registers its stand-ins into it at start.
@@ -81,6 +94,10 @@ class ZORDA_ENGINE_EXPORT Registry {
   bool hasName(const QString& fullName) const;
   // True when some routine lives under this package prefix ("ZORDA.PKG_ZORDA").
   bool hasPackage(const QString& prefix) const;
+  // Row triggers: registered before the tables are made (a table made earlier has none).
+  void addRowTrigger(RowTrigger trigger);
+  std::vector<RowTrigger> rowTriggers(const QString& schema, const QString& table) const;
+
   // Changes with every add(): what was found before (routine pointers included) may be gone.
   quint64 version() const { return version_; }
 
@@ -88,6 +105,7 @@ class ZORDA_ENGINE_EXPORT Registry {
   quint64 version_ = 0;
   QHash<QString, std::vector<Routine>> routines_;
   QHash<QString, int> packages_;
+  std::vector<RowTrigger> rowTriggers_;
 };
 
 }  // namespace ora

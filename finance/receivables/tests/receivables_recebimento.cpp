@@ -140,6 +140,14 @@ class Recebimento : public LibraryTest {
                      .arg(mora)
                      .arg(QLatin1String(especieCobranca)));
   }
+  // The settled state the database keeps on a title: date (days before today), amount received, user
+  // ("U" for the connected one), settlement type; "-" for each empty column.
+  QString estadoBaixa(int k) {
+    return committed(QStringLiteral("SELECT NVL(TO_CHAR(TRUNC(SYSDATE) - TRUNC(DATA_BAIXA)), '-') || '|' || NVL(TO_CHAR(VALOR_RECEBIDO), '-')"
+                                    " || '|' || NVL(DECODE(USUARIO_BAIXA, USER, 'U', USUARIO_BAIXA), '-') || '|'"
+                                    " || NVL(TO_CHAR(CODIGO_TIPO_BAIXA), '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                         .arg(k));
+  }
   TF_Recebimento_Titulo* abreTela() {
     tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
     F_Recebimento_Titulo = tela;
@@ -359,8 +367,13 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
                                      " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
             QStringLiteral("2|1|202.5"));
   EXPECT_EQ(listados(), QList<int>{});
+  // The database settles both titles at the receipt's date with the net amounts received.
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|2"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|102.5|U|2"));
   // Title 2 is settled: reopen it for the cash settlement below.
   host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 2"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|2"));
   // Cash on title 2, a day late: fine 2 and interest 0.5 in addition 1 with its account; the user types
   // the gross amount 100 and an addition of 3.
   tela->ComboBox_Criterio->setItemIndex(0);
@@ -390,6 +403,7 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
             QStringLiteral("2|1|100|103|3|901|balcao"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2) FROM DUAL")), QStringLiteral("0"));
   EXPECT_EQ(listados(), QList<int>{});  // searched again: title 2 is no longer open
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|103|U|1"));
 }
 
 // The record dialog's amounts: "Bruto" 1000 + 20 - 5 gives the net 1015, and "Líquido" 1015 back gives
@@ -838,6 +852,8 @@ TEST_F(RecebimentoCheque, DoisTitulosUmCheque) {
   // Both titles are settled: no longer open.
   EXPECT_EQ(listados(), QList<int>{});
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("0"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|6"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("0|100|U|6"));
 }
 
 TEST_F(RecebimentoCheque, UmTituloDoisCheques) {
@@ -1382,4 +1398,402 @@ TEST_F(Conversao, PesquisaDaEspecie) {
   });
   zorda::framework::F_PesquisaGlobal->Free();
   zorda::framework::F_PesquisaGlobal = nullptr;
+}
+
+// A cheque whose package call fails halfway (the cheque is still referenced) leaves everything as it was:
+// standalone the transaction goes back, in returns mode only the cancellation (the caller's change stays).
+TEST_F(Liquidados, ChequeQueNaoSaiVoltaAtras) {
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (31, 31, 1, '000777', 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (41, 1, 6, 50, 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 41, 31)",
+           "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+           "CREATE TABLE ZORDA_FIN.DEPOSITO_CHEQUE_TESTE (ID NUMBER(10) NOT NULL, ID_CHEQUE_PRE NUMBER(10),"
+           " CONSTRAINT PK_DEPOSITO_CHEQUE_TESTE PRIMARY KEY (ID), CONSTRAINT FK_DEPOSITO_CHEQUE_TESTE FOREIGN KEY (ID_CHEQUE_PRE)"
+           " REFERENCES ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE))",
+           "INSERT INTO ZORDA_FIN.DEPOSITO_CHEQUE_TESTE (ID, ID_CHEQUE_PRE) VALUES (1, 31)",
+       })
+    host.execute(QString::fromUtf8(sql));
+  auto cancela = [this] {
+    ASSERT_TRUE(vaiPara("P R E"));
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    EXPECT_ANY_THROW(tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento));
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("1"));
+  };
+  abreLiquidados();
+  cancela();
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+  F_Recebimento_Titulo = nullptr;
+  tela->Free();
+  tela = nullptr;
+
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  // The settled list follows the local of the current open title (4, of local 2).
+  ASSERT_TRUE(tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 4));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 2, CODIGO_EMPRESA_LOCAL = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 1"));
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-1));
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  cancela();
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")), QStringLiteral("devolucao"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// A failure while recording the conversion goes back to where "OK" started: the second "OK" records one
+// header and its items once.
+TEST_F(Conversao, OkQueFalhaGravaUmaVez) {
+  converte([this](TF_Recebimento_Titulo_Conversao& d) {
+    adiciona(d, 200);
+    // The item key the destination would take is already used: the third item insert fails.
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (99, NULL, 10)"));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO) VALUES (3, 99)"));
+    EXPECT_ANY_THROW(d.B_OKClick(d.B_OK));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1"));
+    host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER"));
+    host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '|' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER")),
+            QStringLiteral("2|1"));
+}
+
+// Returns mode: the destinations saved, an origin removed and "OK" all stay in the return's transaction;
+// "Cancela" takes back only the dialog's own work. The caller's pending change survives both.
+TEST_F(Conversao, ModoDevolucaoNaoGrava) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = 'devolucao' WHERE SEQUENCIAL_TITULO_RECEBER = 4"));
+  abreDevolucao(false);
+  for (bool ok : {false, true}) {
+    tela->Edit3->setText(QStringLiteral("7"));
+    tela->Edit3Exit();
+    zorda::data::Query& a = tela->Q_Titulo_Aberto;
+    int linha = 0;
+    for (a.first(); !a.eof(); a.next(), ++linha) {
+      const int k = a.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+      if (k == 1 || k == 5)
+        tela->DBGrid3->selectRow(tela->DBGrid3->rowOfRecNo(a.recNo()), true);
+    }
+    ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));  // the current row is one of them
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Conversao&>(f);
+      EXPECT_EQ(d.lblTotalOrigem->Caption(), QStringLiteral("200,00"));
+      {
+        ScriptedMessages m;
+        m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.B_ExcluiOrigem->Click();
+        EXPECT_EQ(m.verify(), QString());
+      }
+      EXPECT_EQ(d.lblTotalOrigem->Caption(), QStringLiteral("100,00"));
+      EXPECT_DOUBLE_EQ(adiciona(d, -1), 100);
+      EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("1"));
+      if (ok)
+        d.B_OKClick(d.B_OK);
+      else
+        d.B_CancelaClick(d.B_Cancela);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")), QStringLiteral("devolucao"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")),
+              ok ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), ok ? QStringLiteral("1") : QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '|' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER")),
+              ok ? QStringLiteral("1|1") : QStringLiteral("0|0"));
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// Returns mode: "Exclui" of the bank dialog keeps the deletion cached (the work table still holds both
+// rows) until "OK" applies it; the receipt then covers the title left, nothing committed.
+TEST_F(Recebimento, ModoDevolucaoBancoExcluiAteOOk) {
+  PreparaTabelaTrabalho();
+  consultaDaDevolucao();
+  host.startTransaction();
+  abreDevolucao(false);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  zorda::data::Query& a = tela->Q_Titulo_Aberto;
+  int linha = 0;
+  for (a.first(); !a.eof(); a.next(), ++linha) {
+    const int k = a.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger();
+    if (k == 1 || k == 2)
+      tela->DBGrid3->selectRow(tela->DBGrid3->rowOfRecNo(a.recNo()), true);
+  }
+  ASSERT_TRUE(a.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 1));  // the current row is one of them
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [this](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+    ASSERT_TRUE(d.B_Exclui->isEnabled());
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+    d.B_Exclui->Click();
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
+    EXPECT_EQ(d.Label9->Caption(), QStringLiteral("102,50"));  // the title left: 100 + fine 2 + a day's interest 0.5
+    d.B_OKClick(d.B_OK);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '|' || MIN(R.SEQUENCIAL_TITULO_RECEBER) || '|' || SUM(R.VALOR_LIQUIDO) || '|' || MIN(M.VALOR)"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_TITULO R, ZORDA_FIN.MOVIMENTO_BANCARIO M"
+                                  " WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO")),
+            QStringLiteral("1|2|102,5|102,5"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
+  host.rollback();
+  devolucaoSqlTitulos = nullptr;
+}
+
+// The record dialog's accounting-account lookups: F3 in an account edit offers the accounts of the local
+// company (not another company's) and puts the chosen number in the field with its description; an account
+// the parameters do not allow has its button off.
+TEST_F(Recebimento, DetalhePesquisaDaContaContabil) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (903, 'Multas recebidas', 3102, 1)",
+                          "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (904, 'Juros da filial', 3103, 2)",
+                          "UPDATE ZORDA_FIN.PARAMETROS SET REC_ACRESCIMO1_PERMITE_CONTA = 1, REC_DESCONTO1_PERMITE_CONTA = 0 WHERE CODIGO_EMPRESA = 1"})
+    host.execute(QString::fromUtf8(sql));
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    EXPECT_FALSE(d.b_contaCd1->isEnabled());
+    ASSERT_TRUE(d.b_contaCa1->isEnabled());
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&oferecidas](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        oferecidas << p.Query.field(0).asString();
+      ASSERT_TRUE(p.Query.locate(QString::fromUtf8("Conta Contábil"), 3102));
+      p.B_OK->Click();
+    });
+    int key = VK_F3;
+    d.edContaCa1->OnKeyDown(d.edContaCa1, key, Qt::NoModifier);
+    EXPECT_EQ(dentro.verify(), QString());
+    EXPECT_EQ(d.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).asString(), QStringLiteral("3102"));
+    EXPECT_EQ(d.lblContaCa1->Caption(), QStringLiteral("Multas recebidas"));
+    d.MainTable->cancel();
+    d.setModalResult(mrCancel);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
+  EXPECT_EQ(msgs.verify(), QString());
+  oferecidas.sort();
+  EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("Juros recebidos"), QStringLiteral("Multas recebidas")}));
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
+
+// The destination editor's exits: descriptions while editing, the company and bank names beside their
+// fields, the currency's amount format on the value, fine and expenses; the original due date gives the
+// due date; entering the date of a title without discount clears it and turns it off.
+TEST_F(Conversao, SaidasDosCamposDoDestino) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (21, 'Agente Sul')",
+                          "UPDATE ZORDA_FIN.INDICE SET MASCARA = ',0.000' WHERE CODIGO_INDICE = 1"})
+    host.execute(QString::fromUtf8(sql));
+  converte([](TF_Recebimento_Titulo_Conversao& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      zorda::data::Query& q = *r.MainTable;
+      auto campo = [&q](const char* n) -> zorda::data::Field& { return q.fieldByName(QLatin1String(n)); };
+      campo("CODIGO_EMPRESA_LOCAL").setValue(2);
+      r.edLocal->OnExit(r.edLocal);
+      EXPECT_EQ(campo("RAZAO_SOCIAL_EMPRESA_ORIGEM").asString(), QStringLiteral("Filial Dois"));
+      r.edEmpresa->OnExit(r.edEmpresa);
+      EXPECT_EQ(r.lblEmpresa->Caption(), QStringLiteral("Frigorifico Um"));
+      campo("CODIGO_REPRESENTANTE").setValue(21);
+      r.edAgente->OnExit(r.edAgente);
+      EXPECT_EQ(campo("RAZAO_SOCIAL_REPRESENTANTE").asString(), QStringLiteral("Agente Sul"));
+      r.edEmpenho->OnExit(r.edEmpenho);
+      EXPECT_EQ(campo("DESCRICAO_EMPENHO").asString(), QStringLiteral("Vendas"));
+      campo("ID_ESPECIE_COBRANCA").setValue(7);
+      r.edEspecieCobranca->OnExit(r.edEspecieCobranca);
+      EXPECT_EQ(campo("DESCRICAO_ESPECIE_COBRANCA").asString(), QStringLiteral("Boleto"));
+      campo("CODIGO_BANCO").setValue(237);
+      r.edBanco->OnExit(r.edBanco);
+      EXPECT_EQ(r.lblBanco->Caption(), QStringLiteral("Bradesco"));
+      campo("CODIGO_BANCO").clear();
+      r.edBanco->OnExit(r.edBanco);
+      EXPECT_EQ(r.lblBanco->Caption(), QString());
+      campo("CODIGO_INDICE").setValue(1);
+      r.edMoeda->OnExit(r.edMoeda);
+      EXPECT_EQ(campo("DESCRICAO_INDICE").asString(), QStringLiteral("Real"));
+      EXPECT_EQ(campo("VALOR").displayFormat(), QStringLiteral(",0.000"));
+      EXPECT_EQ(campo("MULTA").displayFormat(), QStringLiteral(",0.000"));
+      EXPECT_EQ(campo("DESPESAS").displayFormat(), QStringLiteral(",0.000"));
+      campo("DATA_VENCIMENTO_ORIGINAL").setValue(QDateTime(QDate(2027, 8, 15), QTime(0, 0)));
+      r.edVencimentoOriginal->OnExit(r.edVencimentoOriginal);
+      EXPECT_EQ(campo("DATA_VENCIMENTO").asDateTime().date(), QDate(2027, 8, 15));
+      EXPECT_FALSE(r.edVencimento->isEnabled());
+      r.edDesconto->OnEnter(r.edDesconto);
+      EXPECT_TRUE(r.edDataDesconto->isEnabled());
+      campo("DATA_DESCONTO").setValue(QDateTime(QDate(2027, 8, 1), QTime(0, 0)));
+      r.edDataDesconto->OnEnter(r.edDataDesconto);
+      EXPECT_TRUE(campo("DATA_DESCONTO").isNull());
+      EXPECT_FALSE(r.edDataDesconto->isEnabled());
+      q.cancel();
+      r.setModalResult(mrCancel);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+}
+
+// Under the unified chart the expense-code lookup offers only the codes that are accounts without children
+// of the title's company.
+TEST_F(Conversao, PesquisaDoEmpenhoNoPlanoUnificado) {
+  for (const char* sql : {"UPDATE ZORDA.CONFIG_ZORDA SET PLANO_CONTAS_UNIFICADO = 1",
+                          "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (3101, 'Juros', 1)",
+                          "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (3105, 'Receitas agrupadas', 1)",
+                          "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (905, 'Agrupadas', 3105, 1)",
+                          "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
+                          " VALUES (906, 'Filha', 3106, 1, 905)"})
+    host.execute(QString::fromUtf8(sql));
+  zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  QStringList oferecidos;
+  converte([&oferecidos](TF_Recebimento_Titulo_Conversao& d) {
+    ScriptedMessages dentro;
+    dentro.expectModal(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&oferecidos](TForm& f) {
+      auto& r = dynamic_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+      EXPECT_EQ(r.lblEmpenho->Caption(), QString::fromUtf8("Conta Contábil"));
+      ScriptedMessages pesquisa;
+      pesquisa.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&oferecidos](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        for (p.Query.first(); !p.Query.eof(); p.Query.next())
+          oferecidos << p.Query.field(0).asString();
+        p.Query.first();
+        p.B_OK->Click();
+      });
+      int key = VK_F3;
+      r.edEmpenho->OnKeyDown(r.edEmpenho, key, Qt::NoModifier);
+      EXPECT_EQ(pesquisa.verify(), QString());
+      EXPECT_EQ(r.MainTable->fieldByName(QStringLiteral("CODIGO_EMPENHO")).asString(), QStringLiteral("3101"));
+      r.MainTable->cancel();
+      r.setModalResult(mrCancel);
+    });
+    d.B_Adiciona->Click();
+    EXPECT_EQ(dentro.verify(), QString());
+    d.B_CancelaClick(d.B_Cancela);
+  });
+  EXPECT_EQ(oferecidos, QStringList{QStringLiteral("Juros")});
+  zorda::framework::F_PesquisaGlobal->Free();
+  zorda::framework::F_PesquisaGlobal = nullptr;
+}
+
+// The settled state the database keeps: a partial cash receipt leaves title 1 open; the rest, dated the
+// day before, settles it at the receipt's date with the amount received; the bank and cheque kinds of
+// "Títulos Liquidados" list what the screen settled (not a hand-set amount); cancelling from the
+// settled list opens the titles again.
+TEST_F(Liquidados, BaixasDaTelaGravamOTituloELiquidados) {
+  // Starts with no receipts: the fixture's are taken back, which reopens titles 1, 2 and 5.
+  for (const char* sql : {"DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA", "DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO",
+                          "DELETE FROM ZORDA_FIN.MOVIMENTO_BANCARIO"})
+    host.execute(QString::fromUtf8(sql));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|-|-|-"));
+  abreTela();
+  const auto dinheiro = [&](double bruto, QDate data) {
+    tela->ComboBox_Criterio->setItemIndex(0);
+    tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+    digitaChave(1);
+    tela->Edit3->setText(QStringLiteral("1"));
+    tela->Edit3Exit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      d.MainTable->fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(bruto);
+      d.MainTable->fieldByName(QStringLiteral("DATA")).setValue(QDateTime(data, QTime(0, 0)));
+      d.B_GravaClick(d.B_Grava);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  };
+  dinheiro(40, QDate::currentDate());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || SUM(VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1|40"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("60"));
+  dinheiro(60, QDate::currentDate().addDays(-1));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("1|100|U|1"));
+
+  // Title 2 by bank, title 5 by cheque.
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  digitaChave(2);
+  tela->Edit3->setText(QStringLiteral("2"));
+  tela->Edit3Exit();
+  tela->DBGrid3->selectRow(0, true);
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco&>(f);
+      d.B_OKClick(d.B_OK);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|102.5|U|2"));
+  tela->ComboBox_Criterio->setItemIndex(0);
+  tela->ComboBox_CriterioChange(tela->ComboBox_Criterio);
+  baixaPorCheque({5}, [](TF_Recebimento_Titulo_Cheque& d) {
+    adicionaCheque(d, -1, QStringLiteral("000555"));
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("0|100|U|6"));
+
+  F_Recebimento_Titulo = nullptr;
+  tela->Free();
+  tela = nullptr;
+  abreLiquidados();
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|R2|102.5"), QStringLiteral("P R E|000555|100"), QStringLiteral("T I T|R1|40"),
+                                      QStringLiteral("T I T|R1|60")}))
+      << movimento().join(u';').toStdString();
+  ASSERT_TRUE(vaiPara("DEP"));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R2|102.5")});
+
+  // Cancelling the bank receipt and the cheque opens titles 2 and 5 again; one of title 1's two cash
+  // receipts leaves it open for the other's 40.
+  ASSERT_TRUE(vaiPara("DEP"));
+  tela->B_CancelarDetalheClick(tela->B_CancelarDetalhe);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(DATA_BAIXA), '-') || '|' || NVL(USUARIO_BAIXA, '-') || '|' ||"
+                                     " NVL(TO_CHAR(CODIGO_TIPO_BAIXA), '-') FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("-|-|-"));
+  for (const char* especie : {"P R E", "T I T"}) {
+    ASSERT_TRUE(vaiPara(especie)) << especie;
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(DATA_BAIXA), '-') || '|' || NVL(USUARIO_BAIXA, '-') FROM ZORDA_FIN.TITULO_RECEBER"
+                                     " WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("-|-"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("60"));
 }

@@ -1008,3 +1008,92 @@ TEST_F(SessionTest, RepeatedTextsReadAsEachRowHoldsThem) {
     EXPECT_EQ(primeiro, esperados.first());
   }
 }
+
+namespace {
+
+// A stand-in row trigger keeping ZORDA.TOTAL_MOV (one row per account) equal to the sum of the
+// account's ZORDA.MOV rows; it refuses a negative amount.
+void registraTotalMov() {
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE.TRG_TOTAL_MOV");
+  r.isFunction = true;
+  r.returnType = OraType::number();
+  for (const char* nome : {"NEW_CONTA", "NEW_VALOR", "OLD_CONTA", "OLD_VALOR"}) {
+    RoutineParam p;
+    p.name = QString::fromLatin1(nome);
+    p.type = OraType::number();
+    r.params.push_back(p);
+  }
+  r.body = [](CallContext& ctx) {
+    if (!ctx.arg(1).isNull() && ctx.arg(1).asDouble() < 0) throw OraError(20001, QStringLiteral("Valor negativo."));
+    for (int i : {0, 2}) {
+      if (ctx.arg(i).isNull()) continue;
+      ctx.session.execute(QStringLiteral("UPDATE ZORDA.TOTAL_MOV SET SOMA = (SELECT NVL(SUM(M.VALOR), 0) FROM ZORDA.MOV M"
+                                         " WHERE M.CONTA = :C) WHERE CONTA = :C"),
+                          {{QStringLiteral("C"), ctx.arg(i)}});
+    }
+  };
+  Registry::global().add(r);
+  Registry::global().addRowTrigger({QStringLiteral("ZORDA.MOV"), {QStringLiteral("CONTA"), QStringLiteral("VALOR")}, r.fullName});
+}
+
+}  // namespace
+
+// Row triggers of the stand-ins: after each row inserted, changed or deleted the routine writes in the
+// same session and transaction; its error fails the statement, which is undone with what the routine
+// wrote; a rollback undoes both; a table rebuilt by ALTER keeps them.
+TEST_F(SessionTest, RowTriggersOfTheStandinsWriteInTheStatement) {
+  registraTotalMov();
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TOTAL_MOV (CONTA NUMBER(10) PRIMARY KEY, SOMA NUMBER(12,2))"));
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.MOV (ID NUMBER(10) PRIMARY KEY, CONTA NUMBER(10), VALOR NUMBER(12,2), OBS VARCHAR2(10))"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.TOTAL_MOV (CONTA, SOMA) SELECT 1, 0 FROM DUAL UNION ALL SELECT 2, 0 FROM DUAL"));
+  const QString totais = QStringLiteral("SELECT CONTA, SOMA FROM ZORDA.TOTAL_MOV ORDER BY CONTA");
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.MOV (ID, CONTA, VALOR) VALUES (1, 1, 10.25)"));
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.MOV (ID, CONTA, VALOR) SELECT 2, 1, 0.75 FROM DUAL UNION ALL SELECT 3, 2, 5 FROM DUAL"));
+  EXPECT_EQ(rows(*owner, totais), (QStringList{QStringLiteral("1|11"), QStringLiteral("2|5")}));
+  owner->execute(QStringLiteral("UPDATE ZORDA.MOV SET CONTA = 2 WHERE ID = 2"));
+  EXPECT_EQ(rows(*owner, totais), (QStringList{QStringLiteral("1|10.25"), QStringLiteral("2|5.75")}));
+  owner->execute(QStringLiteral("DELETE FROM ZORDA.MOV WHERE ID = 3"));
+  EXPECT_EQ(rows(*owner, totais), (QStringList{QStringLiteral("1|10.25"), QStringLiteral("2|0.75")}));
+
+  // Refused on the second row: the statement is undone whole, the first row's total included.
+  EXPECT_EQ(errorOf([&] {
+              owner->execute(QStringLiteral("INSERT INTO ZORDA.MOV (ID, CONTA, VALOR) SELECT 4, 1, 1 FROM DUAL UNION ALL SELECT 5, 1, -1 FROM DUAL"));
+            }),
+            QStringLiteral("ORA-20001: Valor negativo."));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ZORDA.MOV")), QStringList{QStringLiteral("2")});
+  EXPECT_EQ(rows(*owner, totais), (QStringList{QStringLiteral("1|10.25"), QStringLiteral("2|0.75")}));
+
+  // In a transaction: a second session sees nothing until the commit; a rollback undoes both.
+  auto outra = db->connectOwner();
+  owner->startTransaction();
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.MOV (ID, CONTA, VALOR) VALUES (6, 1, 100)"));
+  EXPECT_EQ(rows(*owner, totais), (QStringList{QStringLiteral("1|110.25"), QStringLiteral("2|0.75")}));
+  EXPECT_EQ(rows(*outra, totais), (QStringList{QStringLiteral("1|10.25"), QStringLiteral("2|0.75")}));
+  owner->rollback();
+  EXPECT_EQ(rows(*owner, totais), (QStringList{QStringLiteral("1|10.25"), QStringLiteral("2|0.75")}));
+  // From a block, and after the table was rebuilt by ALTER.
+  owner->execute(QStringLiteral("ALTER TABLE ZORDA.MOV DROP COLUMN OBS"));
+  owner->execute(QStringLiteral("BEGIN INSERT INTO ZORDA.MOV (ID, CONTA, VALOR) VALUES (7, 2, 1); END;"));
+  EXPECT_EQ(rows(*outra, totais), (QStringList{QStringLiteral("1|10.25"), QStringLiteral("2|1.75")}));
+}
+
+// A row trigger naming a column its table lacks is refused when the table is made.
+TEST_F(SessionTest, RowTriggerOfAMissingColumnIsRefused) {
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE.TRG_SEM_COLUNA");
+  r.isFunction = true;
+  r.returnType = OraType::number();
+  RoutineParam a, b;
+  a.name = QStringLiteral("A");
+  a.type = OraType::number();
+  b.name = QStringLiteral("B");
+  b.type = OraType::number();
+  r.params = {a, b};
+  r.body = [](CallContext&) {};
+  Registry::global().add(r);
+  Registry::global().addRowTrigger({QStringLiteral("ZORDA.SEM_COLUNA"), {QStringLiteral("FALTA")}, r.fullName});
+  EXPECT_EQ(errorOf([&] { owner->execute(QStringLiteral("CREATE TABLE ZORDA.SEM_COLUNA (ID NUMBER(10))")); }),
+            QStringLiteral("ORA-00904: \"FALTA\": invalid identifier (row trigger ZORDA.PKG_TESTE.TRG_SEM_COLUNA of ZORDA.SEM_COLUNA)"));
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT COUNT(*) FROM ALL_TABLES WHERE TABLE_NAME = 'SEM_COLUNA'")), QStringList{QStringLiteral("0")});
+}
