@@ -139,6 +139,11 @@ TEST_F(Provedores, CachedTokenUpToTwoHoursInclusive) {
            QDateTime::currentDateTime().addSecs(-segundosAtras).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))}});
   };
   for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    // An attempt the clock spoilt may have asked for and stored a new token: each one starts from the
+    // stored token and counts only its own requests.
+    exec(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET TOKEN = :t WHERE ID_INTEGRACAO_API = 7"),
+         {{QStringLiteral("t"), QString::fromLatin1(kToken)}});
+    const int pedidosAntes = stub.requestCount();
     const qint64 antes = QDateTime::currentSecsSinceEpoch();
     ponteiro(120 * 60);
     abre();
@@ -146,14 +151,15 @@ TEST_F(Provedores, CachedTokenUpToTwoHoursInclusive) {
     if (QDateTime::currentSecsSinceEpoch() != antes)
       continue;  // the clock moved on during the call: the boundary was not what was asked
     EXPECT_TRUE(ok);
-    EXPECT_EQ(stub.requestCount(), 0);
+    EXPECT_EQ(stub.requestCount(), pedidosAntes);
     EXPECT_EQ(tela->accessToken, QString::fromLatin1(kToken));
     break;
   }
+  const int pedidosAntes = stub.requestCount();
   ponteiro(120 * 60 + 1);
   abre();
   EXPECT_TRUE(tela->Autenticacao(QStringLiteral("Authenticate"), 7));
-  EXPECT_EQ(stub.requestCount(), 1);
+  EXPECT_EQ(stub.requestCount(), pedidosAntes + 1);
   EXPECT_EQ(tela->accessToken, QStringLiteral("novo"));
 }
 
