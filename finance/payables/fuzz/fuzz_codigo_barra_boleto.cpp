@@ -22,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CorteCodigoBoleto corte = CortaCodigoBoleto(texto, campos, [](const QString& n) {
     return n == u"NUMERO" ? TipoColunaBoleto::Inteiro : n == u"VALOR_DOCUMENTO" ? TipoColunaBoleto::Flutuante : TipoColunaBoleto::Texto;
   });
+  // A column joins at most one piece per field.
   for (const auto& [coluna, valor] : corte.valores)
-    if (valor.typeId() == QMetaType::QString && valor.toString().size() > texto.size())
+    if (valor.typeId() == QMetaType::QString && valor.toString().size() > texto.size() * qsizetype(campos.size()))
       std::abort();
   TCodBarFEBRABAN r;
   if (DecompoeCodigoBarraArrecadacao(texto, QDate(2020, 1, 1), r).isEmpty()) {
