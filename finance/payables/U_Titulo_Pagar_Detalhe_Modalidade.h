@@ -168,6 +168,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   void CodigoBarraContasExit(Pagina& p);
   void BlocoContasExit(Pagina& p, TDBEdit* bloco);
   void AjustaEdicaoContasTributos(const QString& modo);
+  // The payment code of the tax sub-pages (Itaú, Bradesco CNAB 240, Sicoob, Sofisa, Banrisul): its
+  // parameter looked up on leaving it (lookup errors are swallowed), and the lookup dialog (F3).
+  void CodigoPagamentoExit();
+  void PesquisaCodigoPagamento();
 
   void FormShow(TComponent* Sender) override;
   void B_GravaClick(TComponent* Sender) override;

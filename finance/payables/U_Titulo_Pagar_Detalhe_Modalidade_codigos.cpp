@@ -297,4 +297,47 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaEdicaoContasTributos(const QStrin
     v->setReadOnly(true);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit() {
+  DataSet& m = *row();
+  const QString codigo = m.fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).asString().trimmed();
+  if (codigo.isEmpty() || codigo == u"0")
+    return;
+  bool achou = false;
+  QVariant id, descricao;
+  try {
+    auto q = consulta(QStringLiteral("SELECT ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO FROM ZORDA_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :C"));
+    q->paramByName(QStringLiteral("C")).setValue(codigo);
+    q->open();
+    if (q->isEmpty()) {
+      achou = false;
+    } else {
+      achou = true;
+      id = q->field(0).value();
+      descricao = q->field(1).value();
+    }
+  } catch (const std::exception&) {
+    return;  // a failed lookup leaves the columns as they are
+  }
+  if (!editandoLinha())
+    return;
+  if (achou) {
+    m.fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).setValue(id);
+    m.fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).setValue(descricao);
+    return;
+  }
+  MessageDlg(texto("Atenção! \r\nCódigo de Pagamento não localizado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  m.fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).clear();
+  m.fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).clear();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento() {
+  const QVariant v = F_PesquisaGlobal2->Open(texto("SELECT P.CODIGO \"Código\", SUBSTR(P.DESCRICAO, 1, 250) \"Descrição\""
+                                                   " FROM ZORDA_RH.PARAMETRO_PAGAMENTO_INSS P ORDER BY P.DESCRICAO"),
+                                             1, 2, 1, pgWordSearch);
+  if (!v.isValid() || v.isNull() || !editandoLinha())
+    return;
+  row()->fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(v);
+  CodigoPagamentoExit();
+}
+
 }  // namespace zorda::finance::payables

@@ -636,6 +636,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           if (QLatin1String(d.chave) == u"referencia")
             p.edtReferencia = e;
           if (pagamento) {
+            e->OnExit = [this](TComponent*) { CodigoPagamentoExit(); };
+            e->OnKeyDown = [this, e](TComponent*, int& key, Qt::KeyboardModifiers) {
+              if (key != VK_F3)
+                return;
+              key = 0;
+              e->setFocus();
+              PesquisaCodigoPagamento();
+            };
             auto* desc = new TDBText(this, pnl, ne + QStringLiteral("_descricao"));
             desc->setDataSource(ds_);
             desc->setDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));

@@ -1242,3 +1242,31 @@ TEST_F(Modalidade, BoletoCortadoPeloTipoEContaPeloCodigo) {
   }
   q().cancel();
 }
+
+// The payment code of a tax sub-page: found, its id and description; not found, the message and both
+// cleared; 0 is not looked up.
+TEST_F(Modalidade, CodigoDePagamentoDoTributo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES (3, 2100, 'Empresas em Geral CNPJ')");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"CODIGO_PARAMETRO_PAG_INSS", 2100}});
+  m.CodigoPagamentoExit();
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 3);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).asString(), QStringLiteral("Empresas em Geral CNPJ"));
+  q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(2101);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! \r\nCódigo de Pagamento não localizado!"));
+    m.CodigoPagamentoExit();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).isNull());
+  q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(0);
+  {
+    ScriptedMessages msgs;
+    m.CodigoPagamentoExit();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q().cancel();
+}
