@@ -275,11 +275,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(Pagina& p, TDBEdit* blo
   const QString codigo = CodigoDosBlocosArrecadacao(b1, p.blocosContas[1]->Text(), p.blocosContas[2]->Text(), p.blocosContas[3]->Text());
   if (codigo.isEmpty())
     return;
+  // The completed code is checked as a whole by the code's own exit; refused, the row and the code
+  // edit keep what they held before this exit.
+  zorda::data::Field& campo = row()->fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO"));
+  const QVariant antes = campo.asVariant();
+  const QString textoAntes = p.codBarContas ? p.codBarContas->Text() : QString();
   if (editandoLinha())
-    row()->fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setValue(codigo);
+    campo.setValue(codigo);
   if (p.codBarContas)
     p.codBarContas->QLineEdit::setText(codigo);
-  CodigoBarraContasExit(p);
+  try {
+    CodigoBarraContasExit(p);
+  } catch (...) {
+    if (editandoLinha())
+      campo.setValue(antes);
+    if (p.codBarContas)
+      p.codBarContas->QLineEdit::setText(textoAntes);
+    throw;
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaEdicaoContasTributos(const QString& modo) {

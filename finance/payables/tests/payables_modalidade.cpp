@@ -1270,3 +1270,36 @@ TEST_F(Modalidade, CodigoDePagamentoDoTributo) {
   }
   q().cancel();
 }
+
+// Four blocks whose own digits are right but whose code has a wrong general digit: leaving block 4
+// is refused and the row keeps the code it held; the right blocks fill the code, value and date.
+TEST_F(Modalidade, BlocosComDigitoGeralErradoNaoMudamALinha) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"MODALIDADE_PAGAMENTO", QStringLiteral("11")}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& san = *m.pagina(QStringLiteral("SANTANDER"));
+  ASSERT_NE(san.leiauteContas, nullptr);
+  ASSERT_EQ(san.blocosContas.size(), 4u);
+  san.leiauteContas->setItemIndex(1);
+  auto digita = [&](const QString& linha) {
+    for (int i = 0; i < 4; ++i)
+      san.blocosContas[size_t(i)]->QLineEdit::setText(linha.mid(12 * i, 12));
+  };
+  digita(QStringLiteral("818600000013234501232025603150000009000000000000"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Dígito Verificador não confere!"));
+    EXPECT_ANY_THROW(m.BlocoContasExit(san, san.blocosContas[3]));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).isNull());
+  EXPECT_EQ(san.codBarContas->Text(), QString());
+  digita(QStringLiteral("818900000019234501232025703150000005000000000000"));
+  m.BlocoContasExit(san, san.blocosContas[3]);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(), QStringLiteral("81890000001234501232027031500000000000000000"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 123.45);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 3, 15));
+  q().cancel();
+}
