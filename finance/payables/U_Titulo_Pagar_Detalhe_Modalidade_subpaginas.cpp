@@ -1004,15 +1004,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(TComponent*) {
   const QVariant codigo = m.fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).value();
   if (codigo.isNull() || codigo.toString().trimmed().isEmpty() || codigo.toString().trimmed() == u"0")
     return;
-  // Quiet: a code without parameter, or a failing lookup, leaves the row as it was.
+  // Quiet: a code without parameter shows no description and keeps the id; a failing lookup leaves
+  // the row as it was.
   try {
     auto q = std::make_unique<zorda::data::Query>();
     q->setConnection(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
     q->sql().setText(QStringLiteral("SELECT DESCRICAO, ID_PARAMETRO_PAGAMENTO_INSS FROM ZORDA_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :CODIGO"));
     q->paramByName(QStringLiteral("CODIGO")).setValue(codigo);
     q->open();
-    if (q->isEmpty())
+    if (q->isEmpty()) {
+      m.fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).clear();
       return;
+    }
     m.fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).setValue(q->field(0).asString().left(250));
     m.fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).setValue(q->field(1).value());
   } catch (const std::exception&) {

@@ -914,6 +914,8 @@ TEST_F(Modalidade, HsbcLegendasContasECodigoInss) {
     EXPECT_TRUE(msgs.messages.isEmpty());
   }
   EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 7);
+  // ... but the description of the former code is not shown for it.
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).asString(), QString());
   // Any other code empties the INSS code and hides it.
   l->setItemIndex(0);
   EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).isNull());
