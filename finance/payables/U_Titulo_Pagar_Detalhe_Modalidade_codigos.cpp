@@ -74,8 +74,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   for (q->first(); !q->eof(); q->next())
     campos.push_back({q->field(0).asInteger(), q->field(1).asString(), q->field(2).asString().trimmed(), q->field(3).asInteger(),
                       q->field(4).asInteger()});
-  if (campos.empty())
+  if (campos.empty()) {
+    MontaGridCamposBoleto();  // nothing to cut; the grid shows the type as it stands
     return;
+  }
   const CorteCodigoBoleto corte =
       CortaCodigoBoleto(codigo, campos, [&m](const QString& nome) { return tipoDoCampo(m.findField(nome)); });
   QString erro = corte.erro;

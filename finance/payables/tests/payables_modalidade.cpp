@@ -1305,3 +1305,31 @@ TEST_F(Modalidade, BlocosComDigitoGeralErradoNaoMudamALinha) {
   EXPECT_EQ(q().fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 3, 15));
   q().cancel();
 }
+
+// A code cut by a type without fields for the layout: nothing is cut, and the grid no longer shows
+// the fields of the type the row held before.
+TEST_F(Modalidade, CorteSemCamposRefazAGrade) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Banco do Brasil', 'BB240', 'CNAB 240')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (5, 1, 'Convênio 7', 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (6, 1, 'Sem campos', 0)");
+  exec("INSERT INTO ZORDA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)"
+       " VALUES (1, 5, 1, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0)");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}, {"CODIGO_BANCO_FORNECEDOR", 1},
+             {"ID_TIPO_CODBAR", 5}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bb = *m.pagina(QStringLiteral("BB"));
+  const QString barra = QStringLiteral("00193373700000001000500940144816060680935031");
+  bb.codBarTitulo->setText(barra);
+  m.CodigoBarraTituloEnter(bb);
+  ASSERT_TRUE(m.Q_Grid.isActive());
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), barra.mid(19, 11));
+  q().fieldByName(QStringLiteral("ID_TIPO_CODBAR")).setValue(6);
+  q().fieldByName(QStringLiteral("NOSSO_NUMERO")).setValue(QStringLiteral("123"));
+  m.CodigoBarraTituloEnter(bb);
+  EXPECT_FALSE(m.Q_Grid.isActive());
+  m.SetaValorCampoBoleto(true);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), QStringLiteral("123"));
+  q().cancel();
+}
