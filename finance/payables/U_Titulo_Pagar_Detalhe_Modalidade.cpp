@@ -153,6 +153,14 @@ std::vector<std::pair<const char*, const char*>> compensacoes(const QString& pag
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner, zorda::data::DataSource* ds)
     : TF_DetailGrid2(owner, QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade")), ds_(ds) {
   setCaption(QStringLiteral("Modalidade de Pagamento"));
+  // The field grid: one row per cut column; only the value is typed, around every scroll and after
+  // every post it goes back into the row, and no row is added by hand.
+  Q_Grid.addField(zorda::data::FieldType::String, QStringLiteral("DESCRICAO_CAMPO"), 100);
+  Q_Grid.addField(zorda::data::FieldType::String, QStringLiteral("VALOR_CAMPO"), 100);
+  Q_Grid.addField(zorda::data::FieldType::String, QStringLiteral("NOME_CAMPO"), 30).setVisible(false);
+  Q_Grid.beforeScroll = [this](zorda::data::DataSet&) { SetaValorCampoBoleto(false); };
+  Q_Grid.afterScroll = [this](zorda::data::DataSet&) { SetaValorCampoBoleto(false); };
+  Q_Grid.afterPost = [this](zorda::data::DataSet&) { SetaValorCampoBoleto(false); };
   auto* layout = new QVBoxLayout(ClientArea);
   auto* cab = new QHBoxLayout;
   auto edit = [this](QWidget* pai, const QString& nome, const char* campo) {
@@ -487,6 +495,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraSubPagina(Pagina& p, char letra) 
   auto it = p.sub.find(letra);
   if (it != p.sub.end())
     p.subPaginas->setActivePage(it->second);
+  // A title sub-page shows the grid of its row's type; a bill sub-page its layout's edit mode.
+  if ((letra == 'L' || letra == 'X') && &p == paginaAtual())
+    MontaGridCamposBoleto();
+  if (letra == 'B' && p.leiauteContas && &p == paginaAtual())
+    AjustaEdicaoContasTributos(p.leiauteContas->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
 }
 
 // ---------------------------------------------------------------- showing and the bank
@@ -1430,9 +1443,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TComponent* Sender) {
   const QString codigo = m.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString().trimmed();
   Pagina* p = paginaAtual();
   const char sub = p ? SubPaginaDoCodigo(p->nome, codigo) : 0;
-  // The bar-code, bill and tax fields of these sub-pages are not installed yet: nothing is stored.
-  if (sub == 'L' || sub == 'B' || sub == 'T' || sub == 'V' || sub == 'X' || sub == 'R') {
-    MessageDlg(texto("O pagamento de boletos, contas e tributos ainda não está disponível: os campos de código de barras e de tributos não estão"
+  // The tax and DDA fields of these sub-pages are not installed yet: nothing is stored.
+  if (sub == 'T' || sub == 'V' || sub == 'R') {
+    MessageDlg(texto("O pagamento de tributos e o DDA ainda não estão disponíveis: os campos de tributos não estão"
                      " instalados. Nada foi gravado."),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();

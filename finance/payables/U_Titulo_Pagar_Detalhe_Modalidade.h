@@ -8,6 +8,7 @@
 #include "finance/payables/zorda_payables_export.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
@@ -114,6 +115,17 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
     // The bar-code edit of the title (or bar-code bill) sub-pages and their "Tipo Lay-Out" radios.
     std::vector<TDBEdit*> codigosBarra;
     std::vector<TRadioGroup*> tiposLeiaute;
+    // The title sub-page: its bar-code edit, "Tipo Lay-Out", payee bank, layout type and its name.
+    TEdit* codBarTitulo = nullptr;
+    TRadioGroup* leiauteTitulo = nullptr;
+    TDBEdit* bancoTitulo = nullptr;
+    TDBEdit* tipoCodBar = nullptr;
+    TLabel* lblTipoCodBar = nullptr;
+    // The bills-and-taxes-with-bar-code sub-page: code, the four blocks, due date, "Tipo Lay-Out".
+    TDBEdit* codBarContas = nullptr;
+    std::vector<TDBEdit*> blocosContas;
+    TDBEdit* vencimentoContas = nullptr;
+    TRadioGroup* leiauteContas = nullptr;
   };
   std::map<QString, Pagina> paginas;
   Pagina* pagina(const QString& nome);
@@ -135,6 +147,31 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   std::vector<std::pair<QString, QString>> SQL_FilialCitiBank;
   std::vector<std::pair<QString, QString>> SQL_TipoDocUnb;
   QString SQL_Boleto;
+  // The field grid of the title sub-pages (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO), held in memory
+  // and never written to the database.
+  zorda::data::MemTable Q_Grid;
+  zorda::data::DataSource DS_Grid{&Q_Grid};
+
+  // The boleto of the title sub-page: the cut of the code by the row's layout type, the grid built
+  // from the row and written back, the bank's default type.
+  void SetarCodBarraBoleto();
+  void SetaValorCampoBoleto(bool todosCampos);
+  void MontaGridCamposBoleto();
+  int RetornaTipoCodBarPadrao(const QVariant& banco);
+  // The title sub-page's handlers: leaving the code (the checks; refused with Abort), Enter in it,
+  // leaving the layout-type edit, the type lookup.
+  void CodigoBarraTituloExit(Pagina& p);
+  void CodigoBarraTituloEnter(Pagina& p);
+  void TipoCodBarExit(Pagina& p);
+  void PesquisaTipoCodBar(Pagina& p);
+  // The bills and taxes with bar code: leaving the code, leaving a block, the edit mode ("B" or "L").
+  void CodigoBarraContasExit(Pagina& p);
+  void BlocoContasExit(Pagina& p, TDBEdit* bloco);
+  void AjustaEdicaoContasTributos(const QString& modo);
+  // The payment code of the tax sub-pages (Itaú, Bradesco CNAB 240, Sicoob, Sofisa, Banrisul): its
+  // parameter looked up on leaving it (lookup errors are swallowed), and the lookup dialog (F3).
+  void CodigoPagamentoExit();
+  void PesquisaCodigoPagamento();
 
   void FormShow(TComponent* Sender) override;
   void B_GravaClick(TComponent* Sender) override;
@@ -190,6 +227,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
 
  private:
   zorda::data::DataSource* ds_;
+  bool montandoGrid_ = false;  // the grid is being filled: nothing goes back into the row
   zorda::data::DataSet* row() const { return MainTable; }
   bool inserindo() const;
   bool editandoLinha() const;

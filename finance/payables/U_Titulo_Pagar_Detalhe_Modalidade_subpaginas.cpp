@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
@@ -51,6 +52,26 @@ std::pair<const char*, const char*> nomesTitulo(const QString& pagina) {
       {"SICOOB", {"EdtCodBarraSicoob", "RdGTipoLayoutSicoob"}}};
   const auto it = m.find(pagina);
   return it == m.end() ? std::pair<const char*, const char*>{nullptr, nullptr} : it->second;
+}
+
+// The layout-type edit of a title sub-page and the label of the type's name.
+std::pair<const char*, const char*> nomesTipoCodBar(const QString& pagina) {
+  static const std::map<QString, std::pair<const char*, const char*>> m{
+      {"BB", {"dbtTipoCodBarBB", "lblTipoCodBarBB"}},
+      {"SANTANDER", {"dbtTipoCodBarSantander", "lblTipoCodBarSantander"}},
+      {"BANRISUL", {"edtBanrisulTipoCodBarraTT", "LblTipoCodigoBarraBanrisul"}},
+      {"BRADESCO", {"dbtTipoCodBar", "lblTipoCodBar"}},
+      {"BRADESCO240", {"dbtTipoCodBarBradesco", "lblTipoCodBarBradesco"}},
+      {"ITAU", {"dbtTipoCodBarItau", "lblTipoCodBarItau"}},
+      {"REAL", {"dbtTipoCodBarReal", "lblTipoCodBarReal"}},
+      {"HSBC", {"dbtTipoCodBarHSBC", "lblTipoCodBarHSBC"}},
+      {"UNIBANCO", {"dbtTipoCodBarUnb", "lblTipoCodBarUnb"}},
+      {"SAFRA", {"edtSafraTipoCodBarraTT", "LblTipoCodigoBarraSafra"}},
+      {"SOFISA", {"edtSofisaTipoCodBarraTT", "LblTipoCodigoBarraSofisa"}},
+      {"CITIBANK", {"dbtTipoCodBarCtb", "lblTipoCodBarCtb"}},
+      {"SICOOB", {"DBEdTipoCodBarSicoob", "LblTipoCodigoBarraSicoob"}}};
+  const auto it = m.find(pagina);
+  return it == m.end() ? std::pair<const char*, const char*>{"dbtTipoCodBar_X", "lblTipoCodBar_X"} : it->second;
 }
 
 // The "Contas e Tributos com Código de Barras" sub-pages: bar code, blocks 1 to 4 (the number is put
@@ -412,6 +433,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           rotulo->setText(leiaute->Items()[leiaute->ItemIndex()]);
       };
       p.tiposLeiaute.push_back(leiaute);
+      p.codBarTitulo = codigo;
+      p.leiauteTitulo = leiaute;
+      codigo->setMaxLength(47);
+      leiaute->OnClick = [this, leiaute, rotulo](TComponent*) {
+        if (leiaute->ItemIndex() >= 0)
+          rotulo->setText(leiaute->Items()[leiaute->ItemIndex()]);
+        MontaGridCamposBoleto();
+      };
+      codigo->OnExit = [this, &p](TComponent*) { CodigoBarraTituloExit(p); };
+      codigo->OnKeyDown = [this, &p](TComponent*, int& key, Qt::KeyboardModifiers) {
+        if (key == VK_RETURN)
+          CodigoBarraTituloEnter(p);
+      };
       for (QWidget* x : std::initializer_list<QWidget*>{rotulo, codigo, leiaute})
         registra(p, x);
       g->addWidget(leiaute, 0, 0, 1, 2);
@@ -430,6 +464,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
         };
       }
       TDBEdit* bancoTitulo = rotulado(2, 0, sufixo("edtBancoTitulo"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+      p.bancoTitulo = bancoTitulo;
+      // The layout type of the payee bank, its name and the grid of the cut fields.
+      {
+        const auto [nomeTipo, nomeRotuloTipo] = nomesTipoCodBar(nome);
+        p.tipoCodBar = rotulado(9, 0, QLatin1String(nomeTipo), "Tipo Cód. Barras", "ID_TIPO_CODBAR");
+        p.lblTipoCodBar = new TLabel(this, aba, QLatin1String(nomeRotuloTipo), QString());
+        registra(p, p.lblTipoCodBar);
+        g->addWidget(p.lblTipoCodBar, 9, 2);
+        auto* pesquisa = new TSpeedButton(this, aba, sufixo("btnPesquisaTipoCodBar"), QStringLiteral("..."));
+        registra(p, pesquisa);
+        g->addWidget(pesquisa, 9, 3);
+        pesquisa->OnClick = [this, &p](TComponent*) { PesquisaTipoCodBar(p); };
+        p.tipoCodBar->OnExit = [this, &p](TComponent*) { TipoCodBarExit(p); };
+        p.tipoCodBar->OnKeyDown = [this, &p](TComponent*, int& key, Qt::KeyboardModifiers) {
+          if (key != VK_F3)
+            return;
+          key = 0;
+          PesquisaTipoCodBar(p);
+        };
+        auto* grade = new TDBGrid(this, aba, sufixo("grdCamposBoleto"));
+        grade->setDataSource(&DS_Grid);
+        registra(p, grade);
+        g->addWidget(grade, 10, 0, 1, 4);
+      }
       // HSBC's boleto and the older Bradesco third-party title: leaving the payee bank shows its name
       // (a bank not found leaves it as it was); F3 looks the bank up.
       if (nome == u"HSBC" || letra == 'X') {
@@ -495,6 +553,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       registra(p, leiaute);
       g->addWidget(leiaute, 0, 0, 1, 2);
       TDBEdit* codigo = rotulado(1, 0, QLatin1String(n->codigo), "Código de Barra", "CODIGO_BARRA_BOLETO");
+      p.codBarContas = codigo;
+      p.leiauteContas = leiaute;
+      codigo->OnExit = [this, &p](TComponent*) { CodigoBarraContasExit(p); };
+      leiaute->OnClick = [this, leiaute](TComponent*) { AjustaEdicaoContasTributos(leiaute->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B")); };
       auto* limpaCodigo = new TSpeedButton(this, aba, QLatin1String(n->limpaCodigo), QStringLiteral("Limpar"));
       registra(p, limpaCodigo);
       g->addWidget(limpaCodigo, 1, 3);
@@ -508,6 +570,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
         b->setMaxLength(12);
         registra(p, b);
         blocos.push_back(b);
+        p.blocosContas.push_back(b);
+        b->OnExit = [this, &p, b](TComponent*) { BlocoContasExit(p, b); };
         linhaBlocos->addWidget(b);
       }
       g->addWidget(new TLabel(this, aba, sufixo("lblLinhaDigitavel"), texto("Linha Digitável")), 2, 0);
@@ -528,7 +592,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           row()->fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).clear();
         blocos.front()->setFocus();
       };
-      rotulado(3, 0, QLatin1String(n->vencimento), "Data Vencimento", "DATA_VENCIMENTO_BOLETO");
+      p.vencimentoContas = rotulado(3, 0, QLatin1String(n->vencimento), "Data Vencimento", "DATA_VENCIMENTO_BOLETO");
       rotulado(3, 2, sufixo("edtPagamentoContas"), "Data Pagamento", "DATA_PAGAMENTO_BOLETO");
       TDBEdit* valor = rotulado(4, 0, sufixo("edtValorContas"), "Valor", "VALOR");
       valor->setReadOnly(true);
@@ -572,6 +636,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           if (QLatin1String(d.chave) == u"referencia")
             p.edtReferencia = e;
           if (pagamento) {
+            e->OnExit = [this](TComponent*) { CodigoPagamentoExit(); };
+            e->OnKeyDown = [this, e](TComponent*, int& key, Qt::KeyboardModifiers) {
+              if (key != VK_F3)
+                return;
+              key = 0;
+              e->setFocus();
+              PesquisaCodigoPagamento();
+            };
             auto* desc = new TDBText(this, pnl, ne + QStringLiteral("_descricao"));
             desc->setDataSource(ds_);
             desc->setDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));
@@ -932,15 +1004,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(TComponent*) {
   const QVariant codigo = m.fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).value();
   if (codigo.isNull() || codigo.toString().trimmed().isEmpty() || codigo.toString().trimmed() == u"0")
     return;
-  // Quiet: a code without parameter, or a failing lookup, leaves the row as it was.
+  // Quiet: a code without parameter shows no description and keeps the id; a failing lookup leaves
+  // the row as it was.
   try {
     auto q = std::make_unique<zorda::data::Query>();
     q->setConnection(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
     q->sql().setText(QStringLiteral("SELECT DESCRICAO, ID_PARAMETRO_PAGAMENTO_INSS FROM ZORDA_RH.PARAMETRO_PAGAMENTO_INSS WHERE CODIGO = :CODIGO"));
     q->paramByName(QStringLiteral("CODIGO")).setValue(codigo);
     q->open();
-    if (q->isEmpty())
+    if (q->isEmpty()) {
+      m.fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).clear();
       return;
+    }
     m.fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).setValue(q->field(0).asString().left(250));
     m.fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).setValue(q->field(1).value());
   } catch (const std::exception&) {

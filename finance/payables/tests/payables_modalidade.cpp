@@ -476,7 +476,7 @@ TEST_F(Modalidade, BanrisulSoGravaPixComTipoEChave) {
 }
 
 // A payable with a favoured party of its own: new rows take its account and the payee fields are
-// read-only; "Atualizar Fornecedor" is disabled; bar-code rows are refused until their fields exist.
+// read-only; "Atualizar Fornecedor" is disabled; tax rows are refused until their fields exist.
 TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 7");
@@ -499,10 +499,10 @@ TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
       EXPECT_TRUE(m.pagina(QStringLiteral("HSBC"))->ctl<TDBEdit>(QStringLiteral("edtBancoTitulo_HSBC"))->isReadOnly());
       EXPECT_FALSE(bra.ctl<TSpeedButton>(QStringLiteral("btnBancoDoc"))->isEnabled());
       m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(341);
-      m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("31"));
+      m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("16"));
+      EXPECT_EQ(SubPaginaDoCodigo(QStringLiteral("ITAU"), QStringLiteral("16")), 'T');
       msgs.expectMessage(TMsgDlgType::mtError,
-                         u("O pagamento de boletos, contas e tributos ainda não está disponível: os campos de código de barras e de tributos"
-                           " não estão instalados. Nada foi gravado."));
+                         u("O pagamento de tributos e o DDA ainda não estão disponíveis: os campos de tributos não estão instalados. Nada foi gravado."));
       EXPECT_ANY_THROW(m.B_GravaClick(m.B_Grava));
       m.MainTable->cancel();
     });
@@ -914,6 +914,8 @@ TEST_F(Modalidade, HsbcLegendasContasECodigoInss) {
     EXPECT_TRUE(msgs.messages.isEmpty());
   }
   EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 7);
+  // ... but the description of the former code is not shown for it.
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).asString(), QString());
   // Any other code empties the INSS code and hides it.
   l->setItemIndex(0);
   EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).isNull());
@@ -1159,4 +1161,175 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// A boleto on Banco do Brasil's title sub-page: the checks on leaving the code, the cut by the payee
+// bank's layout type into the row's columns, the field grid and its values written back; a bill on
+// Santander's bar-code sub-page: the blocks, the value and the due date taken from the code.
+TEST_F(Modalidade, BoletoCortadoPeloTipoEContaPeloCodigo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Banco do Brasil', 'BB240', 'CNAB 240')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (5, 1, 'Convênio 7', 1)");
+  exec("INSERT INTO ZORDA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)"
+       " VALUES (1, 5, 1, 'Valor', 'VALOR_DOCUMENTO', 10, 10, 0)");
+  exec("INSERT INTO ZORDA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)"
+       " VALUES (2, 5, 2, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0)");
+  exec("INSERT INTO ZORDA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)"
+       " VALUES (3, 5, 3, 'Nosso Número', 'NOSSO_NUMERO', 31, 6, 0)");
+  EXPECT_EQ(m.RetornaTipoCodBarPadrao(1), 5);
+  EXPECT_EQ(m.RetornaTipoCodBarPadrao(237), 0);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}, {"CODIGO_BANCO_FORNECEDOR", 1},
+             {"ID_TIPO_CODBAR", 5}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bb = *m.pagina(QStringLiteral("BB"));
+  ASSERT_NE(bb.codBarTitulo, nullptr);
+  EXPECT_EQ(bb.codBarTitulo->objectName(), QStringLiteral("edtCodBarBB"));
+  const QString barra = QStringLiteral("00193373700000001000500940144816060680935031");
+  // One changed digit: refused, nothing cut.
+  {
+    QString errado = barra;
+    errado[20] = u'9';
+    bb.codBarTitulo->setText(errado);
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Código de Barra Incorreto!\r\nDígito verificador do Código de Barras não confere!"));
+    EXPECT_ANY_THROW(m.CodigoBarraTituloExit(bb));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).isNull());
+  }
+  // A right code: leaving it cuts nothing; Enter cuts.
+  bb.codBarTitulo->setText(barra);
+  m.CodigoBarraTituloExit(bb);
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).isNull());
+  m.CodigoBarraTituloEnter(bb);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asFloat(), 1.0);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), barra.mid(19, 11) + barra.mid(30, 6));
+  ASSERT_TRUE(m.Q_Grid.isActive());
+  EXPECT_EQ(m.Q_Grid.recordCount(), 2);
+  // A value typed with a quote and a marker stays data and goes back into the row.
+  m.Q_Grid.locate(QStringLiteral("NOME_CAMPO"), QStringLiteral("NOSSO_NUMERO"));
+  m.Q_Grid.edit();
+  m.Q_Grid.fieldByName(QStringLiteral("VALOR_CAMPO")).setValue(u("D'AVILA /*VALOR_CAMPO*/"));
+  m.Q_Grid.post();
+  m.SetaValorCampoBoleto(true);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), u("D'AVILA /*VALOR_CAMPO*/"));
+  // The typeable line is cut on leaving the code, by the type's line rows: none here, so nothing changes.
+  bb.leiauteTitulo->setItemIndex(1);
+  bb.codBarTitulo->setText(QStringLiteral("00190500954014481606906809350314337370000000100"));
+  m.CodigoBarraTituloExit(bb);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), u("D'AVILA /*VALOR_CAMPO*/"));
+  EXPECT_FALSE(m.Q_Grid.isActive());
+  q().cancel();
+
+  // Santander's bill with bar code: the code gives blocks, value and due date.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"MODALIDADE_PAGAMENTO", QStringLiteral("11")}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& san = *m.pagina(QStringLiteral("SANTANDER"));
+  ASSERT_NE(san.codBarContas, nullptr);
+  // (The title was issued ten days ago; the code's date is later.)
+  san.codBarContas->QLineEdit::setText(QStringLiteral("81890000001234501232027031500000000000000000"));
+  m.CodigoBarraContasExit(san);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString(), QStringLiteral("818900000019234501232025703150000005000000000000"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 123.45);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asFloat(), 123.45);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 3, 15));
+  EXPECT_TRUE(san.vencimentoContas->isReadOnly());
+  // A 43-digit code is refused.
+  san.codBarContas->QLineEdit::setText(QStringLiteral("8185000000123450123202603150000000000000000"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+    EXPECT_ANY_THROW(m.CodigoBarraContasExit(san));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q().cancel();
+}
+
+// The payment code of a tax sub-page: found, its id and description; not found, the message and both
+// cleared; 0 is not looked up.
+TEST_F(Modalidade, CodigoDePagamentoDoTributo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES (3, 2100, 'Empresas em Geral CNPJ')");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"CODIGO_PARAMETRO_PAG_INSS", 2100}});
+  m.CodigoPagamentoExit();
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 3);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).asString(), QStringLiteral("Empresas em Geral CNPJ"));
+  q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(2101);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! \r\nCódigo de Pagamento não localizado!"));
+    m.CodigoPagamentoExit();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).isNull());
+  q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).setValue(0);
+  {
+    ScriptedMessages msgs;
+    m.CodigoPagamentoExit();
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  q().cancel();
+}
+
+// Four blocks whose own digits are right but whose code has a wrong general digit: leaving block 4
+// is refused and the row keeps the code it held; the right blocks fill the code, value and date.
+TEST_F(Modalidade, BlocosComDigitoGeralErradoNaoMudamALinha) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 33}, {"MODALIDADE_PAGAMENTO", QStringLiteral("11")}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& san = *m.pagina(QStringLiteral("SANTANDER"));
+  ASSERT_NE(san.leiauteContas, nullptr);
+  ASSERT_EQ(san.blocosContas.size(), 4u);
+  san.leiauteContas->setItemIndex(1);
+  auto digita = [&](const QString& linha) {
+    for (int i = 0; i < 4; ++i)
+      san.blocosContas[size_t(i)]->QLineEdit::setText(linha.mid(12 * i, 12));
+  };
+  digita(QStringLiteral("818600000013234501232025603150000009000000000000"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Dígito Verificador não confere!"));
+    EXPECT_ANY_THROW(m.BlocoContasExit(san, san.blocosContas[3]));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).isNull());
+  EXPECT_EQ(san.codBarContas->Text(), QString());
+  digita(QStringLiteral("818900000019234501232025703150000005000000000000"));
+  m.BlocoContasExit(san, san.blocosContas[3]);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(), QStringLiteral("81890000001234501232027031500000000000000000"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("VALOR")).asFloat(), 123.45);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DATA_VENCIMENTO_BOLETO")).asDateTime().date(), QDate(2027, 3, 15));
+  q().cancel();
+}
+
+// A code cut by a type without fields for the layout: nothing is cut, and the grid no longer shows
+// the fields of the type the row held before.
+TEST_F(Modalidade, CorteSemCamposRefazAGrade) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (1, 'Banco do Brasil', 'BB240', 'CNAB 240')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (5, 1, 'Convênio 7', 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (6, 1, 'Sem campos', 0)");
+  exec("INSERT INTO ZORDA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, ORDEM, DESCRICAO, NOME_CAMPO, POSICAO, TAMANHO, TIPO)"
+       " VALUES (1, 5, 1, 'Nosso Número', 'NOSSO_NUMERO', 20, 11, 0)");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}, {"CODIGO_BANCO_FORNECEDOR", 1},
+             {"ID_TIPO_CODBAR", 5}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& bb = *m.pagina(QStringLiteral("BB"));
+  const QString barra = QStringLiteral("00193373700000001000500940144816060680935031");
+  bb.codBarTitulo->setText(barra);
+  m.CodigoBarraTituloEnter(bb);
+  ASSERT_TRUE(m.Q_Grid.isActive());
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), barra.mid(19, 11));
+  q().fieldByName(QStringLiteral("ID_TIPO_CODBAR")).setValue(6);
+  q().fieldByName(QStringLiteral("NOSSO_NUMERO")).setValue(QStringLiteral("123"));
+  m.CodigoBarraTituloEnter(bb);
+  EXPECT_FALSE(m.Q_Grid.isActive());
+  m.SetaValorCampoBoleto(true);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), QStringLiteral("123"));
+  q().cancel();
 }
