@@ -152,4 +152,55 @@ TEST_F(DevolucaoVilqueto, ReimpressaoNaoGrava) {
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
 }
 
+// A row without product code carrying an observation with carriage returns: one line a piece at
+// column 8, counted once; the next row on the line after the last piece.
+TEST_F(DevolucaoVilqueto, ObservacaoDoItemEmLinhas) {
+  itens(3);
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_PRODUTO = NULL WHERE SEQUENCIAL_PRODUTO IN (1, 2)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :o"),
+       {{QStringLiteral("o"), QStringLiteral("PRIMEIRA\r\nSEGUNDA ÁREA\r\nTERCEIRA")}});
+  ASSERT_TRUE(imprimeAs({1}));
+  const QStringList p = pagina();
+  // product 3 (the one with a code) first, then the two rows without a code by item
+  EXPECT_TRUE(p.contains(em(26, 21, "PRODUTO 3"))) << p.join(u'\n').toStdString();
+  for (int primeira : {27, 30}) {
+    EXPECT_TRUE(p.contains(em(primeira, 8, "PRIMEIRA"))) << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p.contains(em(primeira + 1, 8, "SEGUNDA AREA")));
+    EXPECT_TRUE(p.contains(em(primeira + 2, 8, "TERCEIRA")));
+  }
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("33,")); }));
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
+// Thirteen outgoing invoices: the first eleven on lines 75 to 85, in the query's order.
+TEST_F(DevolucaoVilqueto, OnzeNotasReferidas) {
+  itens(1);
+  for (int n = 5; n <= 13; ++n)
+    nota(8000 + n, 700 + n);
+  for (int n = 2; n <= 13; ++n)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:i, 1, :s)"),
+         {{QStringLiteral("i"), n}, {QStringLiteral("s"), 8000 + n}});
+  ASSERT_TRUE(imprimeAs({1}));
+  const QStringList p = pagina();
+  EXPECT_TRUE(p.contains(em(74, 12, "ENTRADA DEVOLUCAO REFERENTE A:")));
+  for (int i = 0; i < 11; ++i)
+    EXPECT_TRUE(p.contains(em(75 + i, 12, QStringLiteral("NOTA FISCAL Nro. %1 EMITIDA EM: 04/03/2024").arg(701 + i))))
+        << p.join(u'\n').toStdString();
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("86,")); }));
+}
+
+// The client's tax id by position: a person's (and a foreign client's) eleven characters as
+// 3.3.3-2, every digit once and in order.
+TEST_F(DevolucaoVilqueto, DocumentoDePessoaEEstrangeiro) {
+  itens(1);
+  for (const char* tipo : {"F", "E"}) {
+    SCOPED_TRACE(tipo);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678901'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
+    const int antes = captura.documents().size();
+    ASSERT_TRUE(imprimeAs({1}));
+    EXPECT_TRUE(pagina(antes).contains(em(15, 114, "123.456.789-01"))) << pagina(antes).join(u'\n').toStdString();
+  }
+}
+
 }  // namespace
