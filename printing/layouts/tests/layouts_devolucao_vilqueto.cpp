@@ -203,4 +203,31 @@ TEST_F(DevolucaoVilqueto, DocumentoDePessoaEEstrangeiro) {
   }
 }
 
+// A return over the limit after one that fits: the first stays printed and recorded, nothing of the
+// second is printed or recorded.
+TEST_F(DevolucaoVilqueto, LimiteNaSegundaDevolucao) {
+  itens(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                      " DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, SITUACAO) VALUES (9002, 556, 1, 1,"
+                      " DATE '2024-03-05', DATE '2024-03-04', 0, 0, 'G')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+                      " VALUES (2, 9002, 'G')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                      " SEQUENCIAL_NOTA_SAIDA) VALUES (2, 2, 8001)"));
+  for (int i = 0; i < 21; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA,"
+                        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (:i, 2, :p, 1, 10, 1)"),
+         {{QStringLiteral("i"), 200 + i}, {QStringLiteral("p"), 1 + i % 9}});
+  zorda::ui::ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+  EXPECT_FALSE(imprimeAs({1, 2}));
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(paginas(), 1);
+  EXPECT_TRUE(pagina(0, 0).contains(em(1, 127, "000555", "expandido")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',')"
+                                     " WITHIN GROUP (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE")),
+            QStringLiteral("1:I:555,2:G:"));
+}
+
 }  // namespace
