@@ -261,4 +261,20 @@ TEST_F(DevolucaoCrestiva, LockDeOutraEstacaoRecusaOSorteio) {
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
 }
 
+// The client's tax id: a company's as 2.3.3/4-2; a person's and a foreign client's as 3.3.3-2, the
+// state registration as stored.
+TEST_F(DevolucaoCrestiva, DocumentoDoCliente) {
+  itens(1);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SITUACAO = 'I'"));
+  for (const char* tipo : {"F", "E"}) {
+    SCOPED_TRACE(tipo);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678901'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
+    const int antes = captura.documents().size();
+    ASSERT_TRUE(imprimeAs({1}));
+    const QStringList p = pagina(antes);
+    EXPECT_TRUE(p.contains(em(17, 115, "123.456.789-01"))) << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p.contains(em(21, 120, "9012345678")));
+  }
+}
+
 }  // namespace

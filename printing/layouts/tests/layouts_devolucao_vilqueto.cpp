@@ -152,4 +152,82 @@ TEST_F(DevolucaoVilqueto, ReimpressaoNaoGrava) {
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
 }
 
+// A row without product code carrying an observation with carriage returns: one line a piece at
+// column 8, counted once; the next row on the line after the last piece.
+TEST_F(DevolucaoVilqueto, ObservacaoDoItemEmLinhas) {
+  itens(3);
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_PRODUTO = NULL WHERE SEQUENCIAL_PRODUTO IN (1, 2)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :o"),
+       {{QStringLiteral("o"), QStringLiteral("PRIMEIRA\r\nSEGUNDA ÁREA\r\nTERCEIRA")}});
+  ASSERT_TRUE(imprimeAs({1}));
+  const QStringList p = pagina();
+  // product 3 (the one with a code) first, then the two rows without a code by item
+  EXPECT_TRUE(p.contains(em(26, 21, "PRODUTO 3"))) << p.join(u'\n').toStdString();
+  for (int primeira : {27, 30}) {
+    EXPECT_TRUE(p.contains(em(primeira, 8, "PRIMEIRA"))) << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p.contains(em(primeira + 1, 8, "SEGUNDA AREA")));
+    EXPECT_TRUE(p.contains(em(primeira + 2, 8, "TERCEIRA")));
+  }
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("33,")); }));
+  EXPECT_EQ(devolucao(), QStringLiteral("I:555"));
+}
+
+// Thirteen outgoing invoices: the first eleven on lines 75 to 85, in the query's order.
+TEST_F(DevolucaoVilqueto, OnzeNotasReferidas) {
+  itens(1);
+  for (int n = 5; n <= 13; ++n)
+    nota(8000 + n, 700 + n);
+  for (int n = 2; n <= 13; ++n)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                        " SEQUENCIAL_NOTA_SAIDA) VALUES (:i, 1, :s)"),
+         {{QStringLiteral("i"), n}, {QStringLiteral("s"), 8000 + n}});
+  ASSERT_TRUE(imprimeAs({1}));
+  const QStringList p = pagina();
+  EXPECT_TRUE(p.contains(em(74, 12, "ENTRADA DEVOLUCAO REFERENTE A:")));
+  for (int i = 0; i < 11; ++i)
+    EXPECT_TRUE(p.contains(em(75 + i, 12, QStringLiteral("NOTA FISCAL Nro. %1 EMITIDA EM: 04/03/2024").arg(701 + i))))
+        << p.join(u'\n').toStdString();
+  EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("86,")); }));
+}
+
+// The client's tax id by position: a person's (and a foreign client's) eleven characters as
+// 3.3.3-2, every digit once and in order.
+TEST_F(DevolucaoVilqueto, DocumentoDePessoaEEstrangeiro) {
+  itens(1);
+  for (const char* tipo : {"F", "E"}) {
+    SCOPED_TRACE(tipo);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678901'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
+    const int antes = captura.documents().size();
+    ASSERT_TRUE(imprimeAs({1}));
+    EXPECT_TRUE(pagina(antes).contains(em(15, 114, "123.456.789-01"))) << pagina(antes).join(u'\n').toStdString();
+  }
+}
+
+// A return over the limit after one that fits: the first stays printed and recorded, nothing of the
+// second is printed or recorded.
+TEST_F(DevolucaoVilqueto, LimiteNaSegundaDevolucao) {
+  itens(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                      " DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, SITUACAO) VALUES (9002, 556, 1, 1,"
+                      " DATE '2024-03-05', DATE '2024-03-04', 0, 0, 'G')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+                      " VALUES (2, 9002, 'G')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                      " SEQUENCIAL_NOTA_SAIDA) VALUES (2, 2, 8001)"));
+  for (int i = 0; i < 21; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA,"
+                        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (:i, 2, :p, 1, 10, 1)"),
+         {{QStringLiteral("i"), 200 + i}, {QStringLiteral("p"), 1 + i % 9}});
+  zorda::ui::ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("A nota possui mais itens que o permitido!"));
+  EXPECT_FALSE(imprimeAs({1, 2}));
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_EQ(paginas(), 1);
+  EXPECT_TRUE(pagina(0, 0).contains(em(1, 127, "000555", "expandido")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',')"
+                                     " WITHIN GROUP (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE")),
+            QStringLiteral("1:I:555,2:G:"));
+}
+
 }  // namespace
