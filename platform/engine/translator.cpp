@@ -2123,9 +2123,11 @@ void Worker::remove(const Statement& st) {
 
 void Worker::merge(const Statement& st) {
   const CatalogTable* t = dmlTarget(st);
-  // With both DELETE WHERE and WHEN NOT MATCHED, the rows to delete are noted before the insert
-  // (which must still see them as matched) and deleted after it (which must not reach the new rows).
-  const bool notaApagar = st.deleteWhere && st.hasNotMatched;
+  // DELETE WHERE reaches only the rows this MERGE updates, with their updated values, and never the
+  // rows it inserts: the rows the update will touch are noted first (its WHERE is read before it
+  // changes them), the noted rows failing DELETE WHERE after the update are let go, the insert still
+  // sees the rest as matched, and they are deleted last.
+  const bool notaApagar = st.deleteWhere && st.hasMatched;
   const QString object = tableObject(*t);
   // source alone (INSERT branch) and target + source (ON, UPDATE, DELETE)
   Scope srcScope;
@@ -2155,18 +2157,20 @@ void Worker::merge(const Statement& st) {
     }
     QString cond = on;
     if (st.where) cond = QStringLiteral("(%1) AND (%2)").arg(on, expr(*st.where, both).sql);
-    out_.sqlite.push_back(QStringLiteral("UPDATE %1 AS %2 SET %3 FROM %4 WHERE %5")
-                              .arg(object, targetAlias, sets.join(QStringLiteral(", ")), srcSql, cond));
-    if (st.deleteWhere && notaApagar) {
-      const QString del = expr(*st.deleteWhere, both).sql;
+    if (notaApagar) {
       out_.uncountedStatements.push_back(int(out_.sqlite.size()));
       out_.sqlite.push_back(QStringLiteral("INSERT OR IGNORE INTO temp.ora_merge_delete (r) SELECT %2.rowid FROM %1 AS %2"
-                                           " WHERE EXISTS (SELECT 1 FROM %3 WHERE %4 AND (%5))")
-                                .arg(object, targetAlias, srcSql, cond, del));
-    } else if (st.deleteWhere) {
+                                           " WHERE EXISTS (SELECT 1 FROM %3 WHERE %4)")
+                                .arg(object, targetAlias, srcSql, cond));
+    }
+    out_.sqlite.push_back(QStringLiteral("UPDATE %1 AS %2 SET %3 FROM %4 WHERE %5")
+                              .arg(object, targetAlias, sets.join(QStringLiteral(", ")), srcSql, cond));
+    if (notaApagar) {
       const QString del = expr(*st.deleteWhere, both).sql;
-      out_.sqlite.push_back(QStringLiteral("DELETE FROM %1 AS %2 WHERE EXISTS (SELECT 1 FROM %3 WHERE %4 AND (%5))")
-                                .arg(object, targetAlias, srcSql, cond, del));
+      out_.uncountedStatements.push_back(int(out_.sqlite.size()));
+      out_.sqlite.push_back(QStringLiteral("DELETE FROM temp.ora_merge_delete WHERE r NOT IN (SELECT %2.rowid FROM %1 AS %2"
+                                           " WHERE EXISTS (SELECT 1 FROM %3 WHERE (%4) AND (%5)))")
+                                .arg(object, targetAlias, srcSql, on, del));
     }
   }
   if (st.hasNotMatched) {

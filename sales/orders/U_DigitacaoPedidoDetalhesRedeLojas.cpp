@@ -54,7 +54,8 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TCompon
   setCaption(QStringLiteral("Redes Lojas"));
   B_Adicionar = new TSpeedButton(this, ToolBar1, QStringLiteral("B_Adicionar"), QStringLiteral("&Confirmar"));
   B_Adicionar->setHint(QStringLiteral("Adicionar Lojas Selecionadas"));
-  ToolBar1->addControl(B_Adicionar);
+  // From the left: the separator, "&Confirmar", then the inherited "&Sair".
+  ToolBar1->addControl(B_Adicionar, 1);
   cxGridRedesLojasDBTV = new TcxGridDBTableView(this, ClientArea, QStringLiteral("cxGridRedesLojasDBTV"));
   auto* l = new QVBoxLayout(ClientArea);
   l->addWidget(cxGridRedesLojasDBTV);

@@ -77,6 +77,10 @@ TEST_F(OrdersDistribuicao, TresLojasNumaConfirmacaoTomamAsPosicoes1a3) {
   abre(2);
   destinos([&](TF_DigitacaoPedidoDetalhesRedeLojas& f) {
     EXPECT_EQ(f.Caption(), QStringLiteral("Redes Lojas"));
+    QStringList barra;
+    for (QWidget* w : f.ToolBar1->controls())
+      barra << w->objectName();
+    EXPECT_EQ(barra, (QStringList{QStringLiteral("Panel_Separator_1"), QStringLiteral("B_Adicionar"), QStringLiteral("B_Sair")}));
     EXPECT_EQ(f.qtdeAdicionada, 0);
     for (int c : {903, 901, 902})
       marca(f, c);

@@ -231,6 +231,31 @@ TEST_F(EngineCases, MergeDeletesAndInsertsTogether) {
   EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.MD ORDER BY K")), QStringLiteral("1|Ana;2|bruno;9|fora"));
 }
 
+// DELETE WHERE sees the updated values and reaches the rows the update's own WHERE let through, even
+// when the update makes that WHERE false; a matched row the update skipped stays, and so does an
+// inserted row meeting the condition. The statement's count is the rows updated and inserted.
+TEST_F(EngineCases, MergeDeleteWhereFollowsTheRowsUpdated) {
+  struct Caso {
+    const char* naoEncontrado;
+    const char* esperado;
+    int linhas;
+  };
+  for (const Caso& c : {Caso{"", "2|bruno", 1}, Caso{" WHEN NOT MATCHED THEN INSERT (K, V) VALUES (S.K, S.V)", "2|bruno;3|Carla", 2}}) {
+    SCOPED_TRACE(c.naoEncontrado);
+    session->execute(QStringLiteral("CREATE TABLE ZORDA.MW (K NUMBER, V VARCHAR2(10))"));
+    session->execute(QStringLiteral("INSERT INTO ZORDA.MW VALUES (1, 'um')"));
+    session->execute(QStringLiteral("INSERT INTO ZORDA.MW VALUES (2, 'bruno')"));
+    const QString merge = QStringLiteral(
+                              "MERGE INTO ZORDA.MW D USING (SELECT CODIGO K, NOME V FROM ZORDA.CLI WHERE CODIGO <= 3) S ON (D.K = S.K) "
+                              "WHEN MATCHED THEN UPDATE SET D.V = S.V WHERE D.V <> S.V "
+                              "DELETE WHERE D.V IN ('Ana', 'Carla') OR D.K = 2") +
+                          QLatin1String(c.naoEncontrado);
+    EXPECT_EQ(session->execute(merge), c.linhas);
+    EXPECT_EQ(rows(QStringLiteral("SELECT K, V FROM ZORDA.MW ORDER BY K")), QLatin1String(c.esperado));
+    session->execute(QStringLiteral("DROP TABLE ZORDA.MW"));
+  }
+}
+
 // LOG is not reserved in Oracle: it names a table or a column alias like any other word, and stays
 // the function LOG(base, n) when called; only LOG ERRORS after a DML statement is the logging clause.
 TEST_F(EngineCases, LogIsAnOrdinaryAlias) {
