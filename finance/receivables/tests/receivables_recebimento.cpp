@@ -946,7 +946,7 @@ TEST_F(RecebimentoCheque, LeitorSerialELeitorDigitado) {
       EXPECT_EQ(r.lblLeitor->toolTip(), QStringLiteral("Leitor Ativado"));
       EXPECT_TRUE(r.edBanco->isReadOnly());
       EXPECT_TRUE(r.B_CodigoBarra->isEnabled());
-      const QByteArray linha("\x02<34112345<0010001234>501234567890:\x03", 38);
+      const QByteArray linha("\x02<34112345<0010001234>501234567890:\x03");
       ASSERT_EQ(::write(mestre, linha.constData(), size_t(linha.size())), linha.size());
       QElapsedTimer t;
       t.start();
