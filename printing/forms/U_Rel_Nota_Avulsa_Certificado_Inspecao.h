@@ -70,7 +70,7 @@ class ZORDA_LAYOUTS_EXPORT TF_Rel_Nota_Avulsa_Certificado_Inspecao : public fram
 
   // The header-and-totals blocks the certificate and guide layouts print at their page breaks and at
   // the end, on the printer the form opened, from the report row the layout has reached
-  // (U_Rel_Nota_Avulsa_Certificado_Inspecao_Totais.cpp).
+  // (their position tables stand in the form's totals unit).
   void ImprimeTotaisCertificadoSanitario();
   void ImprimeTotaisCertificadoSanitarioDerquino();
   void ImprimeTotaisGuiaTransitoSaventi();
