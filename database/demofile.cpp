@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/registry.h"
 #include "platform/engine/oraerror.h"
 
 #include <QCryptographicHash>
@@ -24,7 +25,21 @@ QByteArray fingerprint(const QStringList& files) {
   return h.result().toHex();
 }
 
-// The stamp's lines: "schema=<hex>", "data=<hex>", "table=SCHEMA.NAME" per table. False when the
+// The row triggers the stand-ins have the DDL make on the tables: table, columns, routine.
+QByteArray triggerFingerprint(QStringList tables) {
+  tables.sort();
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const QString& t : tables) {
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+      continue;
+    for (const ora::RowTrigger& r : ora::Registry::global().rowTriggers(t.left(dot), t.mid(dot + 1)))
+      h.addData((r.table + QLatin1Char('(') + r.columns.join(QLatin1Char(',')) + QStringLiteral(")=") + r.routine + QLatin1Char('\n')).toUtf8());
+  }
+  return h.result().toHex();
+}
+
+// The stamp's lines: "schema=<hex>", "data=<hex>", "triggers=<hex>", "table=SCHEMA.NAME" per table. False when the
 // file is missing or is not of this format (the single fingerprint line earlier hosts wrote).
 bool readStamp(const QString& path, DemoStamp& stamp) {
   QFile f(path);
@@ -36,6 +51,8 @@ bool readStamp(const QString& path, DemoStamp& stamp) {
       stamp.schema = line.mid(7);
     else if (line.startsWith("data="))
       stamp.data = line.mid(5);
+    else if (line.startsWith("triggers="))
+      stamp.triggers = line.mid(9);
     else if (line.startsWith("table="))
       stamp.tables << QString::fromUtf8(line.mid(6));
   }
@@ -46,7 +63,7 @@ void writeStamp(const QString& path, const DemoStamp& stamp) {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error(("não foi possível gravar " + path).toStdString());
-  QByteArray text = "schema=" + stamp.schema + "\ndata=" + stamp.data + '\n';
+  QByteArray text = "schema=" + stamp.schema + "\ndata=" + stamp.data + "\ntriggers=" + stamp.triggers + '\n';
   for (const QString& t : stamp.tables)
     text += "table=" + t.toUtf8() + '\n';
   if (f.write(text) != text.size() || !f.flush())
@@ -64,7 +81,9 @@ QString defaultDemoDatabasePath() {
 
 QString demoStampPath(const QString& databasePath) { return databasePath + QStringLiteral(".demo"); }
 
-DemoStamp currentDemoStamp() { return {fingerprint(ddlFiles()), fingerprint(demoFiles()), {}}; }
+DemoStamp currentDemoStamp(const QStringList& tables) {
+  return {fingerprint(ddlFiles()), fingerprint(demoFiles()), triggerFingerprint(tables), {}};
+}
 
 QStringList databaseTables(ora::Database& db) {
   QStringList tables;
@@ -113,8 +132,9 @@ void createDemoDatabase(ora::Database& db) {
 }
 
 void stampDemoDatabase(ora::Database& db, const QStringList& before) {
-  DemoStamp stamp = currentDemoStamp();
-  for (const QString& t : databaseTables(db))
+  const QStringList tables = databaseTables(db);
+  DemoStamp stamp = currentDemoStamp(tables);
+  for (const QString& t : tables)
     if (!before.contains(t))
       stamp.tables << t;
   writeStamp(demoStampPath(db.path()), stamp);
@@ -129,8 +149,10 @@ DemoCheck checkDemoDatabase(const QString& databasePath) {
   check.oldStamp = !check.stamped && QFileInfo::exists(demoStampPath(databasePath));
   if (!check.stamped)
     return check;
-  const DemoStamp now = currentDemoStamp();
-  check.schemaChanged = stamp.schema != now.schema;
+  // A stamp without the triggers' fingerprint is of a file made before the stand-ins had row
+  // triggers: its tables lack them, so its schema is not this build's.
+  const DemoStamp now = currentDemoStamp(tables);
+  check.schemaChanged = stamp.schema != now.schema || stamp.triggers != now.triggers;
   check.dataChanged = stamp.data != now.data;
   const QSet<QString> made(stamp.tables.cbegin(), stamp.tables.cend());
   for (const QString& t : tables)

@@ -20,14 +20,17 @@ namespace zorda::database {
 struct ZORDA_DATABASE_EXPORT DemoStamp {
   QByteArray schema;   // fingerprint of the DDL files
   QByteArray data;     // fingerprint of the demo data files
+  QByteArray triggers; // fingerprint of the stand-ins' row triggers on the demo's tables (the DDL makes
+                       // them with the tables, so a file made before a trigger was registered lacks it)
   QStringList tables;  // "SCHEMA.NAME" of the tables and views the demo made, sorted
 };
 
 // The default demo database of every tool: $XDG_DATA_HOME/zorda/demo.db (~/.local/share without it).
 ZORDA_DATABASE_EXPORT QString defaultDemoDatabasePath();
 ZORDA_DATABASE_EXPORT QString demoStampPath(const QString& databasePath);
-// The fingerprints of this build's schema and demo data (no tables).
-ZORDA_DATABASE_EXPORT DemoStamp currentDemoStamp();
+// The fingerprints of this build's schema and demo data (no tables), and of the row triggers this
+// build makes on the given tables.
+ZORDA_DATABASE_EXPORT DemoStamp currentDemoStamp(const QStringList& tables = {});
 
 // The tables and views of an embedded database, "SCHEMA.NAME" sorted, read from its dictionary views
 // (ALL_TABLES, ALL_VIEWS).

@@ -13,8 +13,9 @@
 //   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE);
 //   0 for an unknown title.
 // - VALOR_ATUALIZADO(titulo): VALOR_ATUALIZADO(titulo, data) at today.
-// - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation (settled with a
-//   settlement type of TIPO 'N'): VALOR_RECEBIDO of such a title, else 0.
+// - VALOR_CANCELADO(titulo): the part of the title written off by a cancellation: the net values of
+//   its settlement rows of a settlement type of TIPO 'N'; for a title without settlement rows settled
+//   with such a type, its VALOR_RECEBIDO; else 0.
 // - ZORDA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data): the title's value in national currency after its
 //   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
@@ -29,11 +30,14 @@
 // - The settled state of a title (DATA_BAIXA, VALOR_RECEBIDO, USUARIO_BAIXA, CODIGO_TIPO_BAIXA) follows
 //   its settlement rows, as the database's triggers keep it: row triggers of ZORDA_FIN.RECEBIMENTO_FATURA,
 //   ZORDA_FIN.RECEBIMENTO_TITULO and ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE call
-//   ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER. A row written for an open title that its rows (and its receipts
-//   of ZORDA_FIN.TRANSACAO_RECEBIMENTO) now cover settles it: the row's date and settlement type, the
-//   net values received, the session's user. A row removed or changed that leaves a settled title
-//   uncovered opens it again: the four columns are emptied. A partial receipt leaves it open; a row
-//   written for a title already settled changes nothing.
+//   ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER. A row written that makes its rows (and its receipts of
+//   ZORDA_FIN.TRANSACAO_RECEBIMENTO) cover an open title settles it: the date of its latest receipt,
+//   the net values of all of them, the session's user, the settlement type of that latest receipt (the
+//   largest net value of the day, then the lowest code). A row removed or changed that uncovers a
+//   settled title opens it again as the settled list's own reopening does: VALOR_RECEBIDO 0, the
+//   other three emptied. Only a write that crosses the cover acts: a partial receipt leaves the title
+//   open, a row written for a title already settled, or a change that keeps the amounts (the account
+//   keys), leaves the title as it is, settled or reopened by hand included.
 // - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
 //   to a settlement type and the accounts that may receive it.
 #include "database/standins/standins.h"
@@ -118,22 +122,24 @@ ora::Value multaOuMora(ora::CallContext& c, bool multa) {
   return v.isNull() ? ora::Value::integer(0) : v;
 }
 
-// Brings one title's settled state in line with its settlement rows (see the top of the file).
-void atualizaBaixa(ora::Session& s, const ora::Value& titulo, const ora::Value& tipo, const ora::Value& data, bool liquida,
-                   bool reabre) {
+// The settlement rows of a title in the three tables, as one list (date, net value, settlement type).
+const char* const kLinhasBaixa =
+    "SELECT F.DATA, F.VALOR_LIQUIDO, F.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = :T"
+    " UNION ALL SELECT B.DATA, B.VALOR_LIQUIDO, B.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = :T"
+    " UNION ALL SELECT Q.DATA, Q.VALOR_LIQUIDO, Q.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+    " WHERE Q.SEQUENCIAL_TITULO_RECEBER = :T";
+
+// Brings one title's settled state in line with the write of one of its settlement rows (see the top
+// of the file). `delta` is the gross amount the write added to the title (negative when it took some
+// away): the cover before the write is the cover now less it, so only a write that crosses the cover
+// settles or reopens, and a write that keeps the amounts (the settled list's account keys) changes
+// nothing, whatever state the title was put in by hand.
+void atualizaBaixa(ora::Session& s, const ora::Value& titulo, double delta) {
   auto st = s.prepare(QStringLiteral(
-                          "SELECT T.DATA_BAIXA, CASE WHEN NVL(T.VALOR, 0) - NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                          "SELECT T.DATA_BAIXA, NVL(T.VALOR, 0) - NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
                           " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
                       QLatin1String(kBrutoRecebido) +
-                      QStringLiteral(" <= 0 THEN 1 ELSE 0 END, NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
-                                     " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                     " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
-                                     " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                     " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
-                                     " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                     " + NVL((SELECT SUM(Q.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
-                                     " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                     " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"));
+                      QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"));
   st->bind(QStringLiteral("T"), titulo);
   st->execute();
   if (!st->next()) {
@@ -141,15 +147,33 @@ void atualizaBaixa(ora::Session& s, const ora::Value& titulo, const ora::Value& 
     return;
   }
   const bool liquidado = !st->value(0).isNull();
-  const bool coberto = st->value(1).asInteger() == 1;
-  const ora::Value recebido = st->value(2);
+  const double aberto = st->value(1).isNull() ? 0 : st->value(1).asDouble();
   st->reset();
-  if (coberto && !liquidado && liquida) {
+  // Amounts carry cents: half a cent keeps a sum of doubles from deciding the cover.
+  const bool coberto = aberto <= 0.005;
+  const bool cobertoAntes = aberto + delta <= 0.005;
+  if (coberto && !cobertoAntes && !liquidado) {
+    // Settled at the latest receipt's date, with what every receipt received net, under the type of
+    // that latest receipt (the largest of that day, then the lowest code): none of it depends on the
+    // order in which the receipts were written.
+    const QHash<QString, ora::Value> p = {{QStringLiteral("T"), titulo}};
+    const ora::Value data = queryValue(s, QStringLiteral("SELECT MAX(DATA) FROM (") + QLatin1String(kLinhasBaixa) + QLatin1Char(')'), p);
+    const ora::Value tipo = queryValue(s,
+                                       QStringLiteral("SELECT CODIGO_TIPO_BAIXA FROM (SELECT * FROM (") + QLatin1String(kLinhasBaixa) +
+                                           QStringLiteral(") ORDER BY DATA DESC, VALOR_LIQUIDO DESC, CODIGO_TIPO_BAIXA) WHERE ROWNUM = 1"),
+                                       p);
+    const ora::Value recebido = queryValue(
+        s,
+        QStringLiteral("SELECT NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :T), 0)"
+                       " + NVL((SELECT SUM(VALOR_LIQUIDO) FROM (") +
+            QLatin1String(kLinhasBaixa) + QStringLiteral(")), 0) FROM DUAL"),
+        p);
     s.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = NVL(:D, TRUNC(SYSDATE)), VALOR_RECEBIDO = :V,"
                              " USUARIO_BAIXA = USER, CODIGO_TIPO_BAIXA = :B WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
               {{QStringLiteral("D"), data}, {QStringLiteral("V"), recebido}, {QStringLiteral("B"), tipo}, {QStringLiteral("T"), titulo}});
-  } else if (!coberto && liquidado && reabre) {
-    s.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, VALOR_RECEBIDO = NULL, USUARIO_BAIXA = NULL,"
+  } else if (!coberto && cobertoAntes && liquidado) {
+    // Open again as the settled list's own reopening leaves a title: nothing received as a whole.
+    s.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, VALOR_RECEBIDO = 0, USUARIO_BAIXA = NULL,"
                              " CODIGO_TIPO_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
               {{QStringLiteral("T"), titulo}});
   }
@@ -158,26 +182,27 @@ void atualizaBaixa(ora::Session& s, const ora::Value& titulo, const ora::Value& 
 }  // namespace
 
 void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
-  // The row trigger of the settlement rows: the title, type and date after the write, then before it.
+  // The row trigger of the settlement rows: the title and gross amount after the write, then before it.
   registry.add(function(QStringLiteral("ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER"),
                         {in(QStringLiteral("NEW_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
-                         in(QStringLiteral("NEW_CODIGO_TIPO_BAIXA"), ora::OraType::number()),
-                         in(QStringLiteral("NEW_DATA"), ora::OraType::date()),
+                         in(QStringLiteral("NEW_VALOR_BRUTO"), ora::OraType::number()),
                          in(QStringLiteral("OLD_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
-                         in(QStringLiteral("OLD_CODIGO_TIPO_BAIXA"), ora::OraType::number()),
-                         in(QStringLiteral("OLD_DATA"), ora::OraType::date())},
+                         in(QStringLiteral("OLD_VALOR_BRUTO"), ora::OraType::number())},
                         ora::OraType::number(), [](ora::CallContext& c) {
                           const ora::Value& novo = c.arg(0);
-                          const ora::Value& antigo = c.arg(3);
-                          const bool alterado = !antigo.isNull();
-                          if (!novo.isNull()) atualizaBaixa(c.session, novo, c.arg(1), c.arg(2), true, alterado);
-                          if (alterado && (novo.isNull() || !(novo == antigo)))
-                            atualizaBaixa(c.session, antigo, ora::Value(), ora::Value(), false, true);
+                          const ora::Value& antigo = c.arg(2);
+                          const double bruto = c.arg(1).isNull() ? 0 : c.arg(1).asDouble();
+                          const double brutoAntigo = c.arg(3).isNull() ? 0 : c.arg(3).asDouble();
+                          if (!novo.isNull() && !antigo.isNull() && novo == antigo) {
+                            atualizaBaixa(c.session, novo, bruto - brutoAntigo);
+                          } else {
+                            if (!novo.isNull()) atualizaBaixa(c.session, novo, bruto);
+                            if (!antigo.isNull()) atualizaBaixa(c.session, antigo, -brutoAntigo);
+                          }
                           c.result = ora::Value();
                         }));
   for (const char* tabela : {"ZORDA_FIN.RECEBIMENTO_FATURA", "ZORDA_FIN.RECEBIMENTO_TITULO", "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"})
-    registry.addRowTrigger({QString::fromLatin1(tabela),
-                            {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("CODIGO_TIPO_BAIXA"), QStringLiteral("DATA")},
+    registry.addRowTrigger({QString::fromLatin1(tabela), {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("VALOR_BRUTO")},
                             QStringLiteral("ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER")});
   // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(tipo, conta): 1 when the account may receive the
   // settlement type (the type lists no accounts, or lists this one), else 0.
@@ -278,12 +303,23 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
                         [](ora::CallContext& c) {
-                          const ora::Value v = queryValue(
-                              c.session,
-                              QStringLiteral("SELECT NVL(T.VALOR_RECEBIDO, 0) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.TIPO_BAIXA B"
-                                             " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND B.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA"
-                                             " AND B.TIPO = 'N'"),
-                              {{QStringLiteral("T"), c.arg(0)}});
+                          // With settlement rows, what the rows of a cancellation type wrote off; a title
+                          // settled by hand with such a type, what it received.
+                          const QHash<QString, ora::Value> p = {{QStringLiteral("T"), c.arg(0)}};
+                          const ora::Value linhas = queryValue(
+                              c.session, QStringLiteral("SELECT COUNT(*) FROM (") + QLatin1String(kLinhasBaixa) + QLatin1Char(')'), p);
+                          const ora::Value v =
+                              linhas.asInteger() > 0
+                                  ? queryValue(c.session,
+                                               QStringLiteral("SELECT SUM(L.VALOR_LIQUIDO) FROM (") + QLatin1String(kLinhasBaixa) +
+                                                   QStringLiteral(") L, ZORDA_FIN.TIPO_BAIXA B WHERE B.CODIGO_TIPO_BAIXA = L.CODIGO_TIPO_BAIXA"
+                                                                  " AND B.TIPO = 'N'"),
+                                               p)
+                                  : queryValue(c.session,
+                                               QStringLiteral("SELECT NVL(T.VALOR_RECEBIDO, 0) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.TIPO_BAIXA B"
+                                                              " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND B.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA"
+                                                              " AND B.TIPO = 'N'"),
+                                               p);
                           c.result = v.isNull() ? ora::Value::integer(0) : v;
                         }));
   // VALOR_RECEBIDO_TODOS(p_sequencial_titulo_receber): everything received for the title so far: what

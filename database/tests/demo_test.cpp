@@ -1,6 +1,12 @@
+#include "database/database.h"
+#include "database/demofile.h"
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
 #include "database/tests/testdb.h"
+#include "platform/engine/engine.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using zorda::database::testing::SchemaTest;
 
@@ -76,6 +82,41 @@ TEST_F(DemoTest, LoadsWithValidDocumentNumbers) {
                                            " ZORDA_MAT.INTEGRACAO_API A WHERE A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API"
                                            " AND A.NOME = 'NorvalisWebhooks'")),
             u"Reclassificacao");
+}
+
+
+// The stamp of a demo file takes in the stand-ins' row triggers, which the DDL makes with the tables:
+// a file stamped before they were (a stamp without their fingerprint, or with another one) is not
+// this build's demo, so the tools make it again instead of using a file without them.
+TEST(DemoStamp, RowTriggersAreInTheSchema) {
+  zorda::database::registerStandins();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("demo.db"));
+  zorda::database::createDatabaseFromTemplate(path, true);
+  {
+    auto db = ora::Database::open(path, false);
+    zorda::database::stampDemoDatabase(*db, {});
+  }
+  EXPECT_TRUE(zorda::database::checkDemoDatabase(path).current());
+  const QString settled = QStringLiteral("ZORDA_FIN.RECEBIMENTO_FATURA");
+  EXPECT_NE(zorda::database::currentDemoStamp({settled}).triggers, zorda::database::currentDemoStamp({}).triggers);
+
+  QFile stamp(zorda::database::demoStampPath(path));
+  ASSERT_TRUE(stamp.open(QIODevice::ReadOnly));
+  const QByteArray text = stamp.readAll();
+  stamp.close();
+  QByteArray older;
+  for (const QByteArray& line : text.split('\n'))
+    if (!line.startsWith("triggers=") && !line.isEmpty())
+      older += line + '\n';
+  ASSERT_NE(older, text);
+  ASSERT_TRUE(stamp.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  stamp.write(older);
+  stamp.close();
+  const auto check = zorda::database::checkDemoDatabase(path);
+  EXPECT_FALSE(check.current());
+  EXPECT_EQ(check.description(), QStringLiteral("o esquema mudou"));
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(FaturamentoStandinTest, FaturamentoBillsTheApprovedOrdersOfTheLoad) {
                   " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
                   " AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA"),
             u"5001-1:224.67:10:3:341:7:09/04:1:741,5002-1:125:20::::09/04:2:742");
+  // Nothing received yet: 0, as the settled list and the title list read an open title.
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NVL(VALOR_RECEBIDO, -1) <> 0"), u"0");
 }
 
 TEST_F(FaturamentoStandinTest, FaturamentoWithADateBillsOnThatDayForTheLoadAndItsChildLoads) {

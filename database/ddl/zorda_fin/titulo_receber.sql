@@ -25,7 +25,7 @@ CREATE TABLE ZORDA_FIN.TITULO_RECEBER (
   DESCONTO                           NUMBER(15,2)  DEFAULT 0,   -- percentage up to DATA_DESCONTO
   DATA_DESCONTO                      DATE,
   DATA_BAIXA                         DATE,
-  VALOR_RECEBIDO                     NUMBER(15,2),   -- what the settlement received
+  VALOR_RECEBIDO                     NUMBER(15,2)  DEFAULT 0,   -- what the settlement received; 0 while open
   ORIGEM                             VARCHAR2(1),    -- D diverse, P forecast, F billing, T contract, A advance, M fees, O conversion
   JUSTIFICATIVA                      VARCHAR2(500),
   USUARIO_BAIXA                      VARCHAR2(30),

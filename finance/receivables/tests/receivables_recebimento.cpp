@@ -372,7 +372,7 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
   EXPECT_EQ(estadoBaixa(2), QStringLiteral("0|102.5|U|2"));
   // Title 2 is settled: reopen it for the cash settlement below.
   host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 2"));
-  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|0|-|-"));
   EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|2"));
   // Cash on title 2, a day late: fine 2 and interest 0.5 in addition 1 with its account; the user types
   // the gross amount 100 and an addition of 3.
@@ -1707,7 +1707,7 @@ TEST_F(Conversao, PesquisaDoEmpenhoNoPlanoUnificado) {
 }
 
 // The settled state the database keeps: a partial cash receipt leaves title 1 open; the rest, dated the
-// day before, settles it at the receipt's date with the amount received; the bank and cheque kinds of
+// day before, settles it at the latest receipt's date (today's) with the amount received; the bank and cheque kinds of
 // "Títulos Liquidados" list what the screen settled (not a hand-set amount); cancelling from the
 // settled list opens the titles again.
 TEST_F(Liquidados, BaixasDaTelaGravamOTituloELiquidados) {
@@ -1715,8 +1715,8 @@ TEST_F(Liquidados, BaixasDaTelaGravamOTituloELiquidados) {
   for (const char* sql : {"DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA", "DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO",
                           "DELETE FROM ZORDA_FIN.MOVIMENTO_BANCARIO"})
     host.execute(QString::fromUtf8(sql));
-  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|-|-|-"));
-  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
+  EXPECT_EQ(estadoBaixa(2), QStringLiteral("-|0|-|-"));
   abreTela();
   const auto dinheiro = [&](double bruto, QDate data) {
     tela->ComboBox_Criterio->setItemIndex(0);
@@ -1736,10 +1736,10 @@ TEST_F(Liquidados, BaixasDaTelaGravamOTituloELiquidados) {
   };
   dinheiro(40, QDate::currentDate());
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || SUM(VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1|40"));
-  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("60"));
   dinheiro(60, QDate::currentDate().addDays(-1));
-  EXPECT_EQ(estadoBaixa(1), QStringLiteral("1|100|U|1"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|1"));
 
   // Title 2 by bank, title 5 by cheque.
   tela->ComboBox_Criterio->setItemIndex(0);
@@ -1790,10 +1790,101 @@ TEST_F(Liquidados, BaixasDaTelaGravamOTituloELiquidados) {
     tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
     EXPECT_EQ(m.verify(), QString());
   }
-  EXPECT_EQ(estadoBaixa(5), QStringLiteral("-|-|-|-"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("-|0|-|-"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
   EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(DATA_BAIXA), '-') || '|' || NVL(USUARIO_BAIXA, '-') FROM ZORDA_FIN.TITULO_RECEBER"
                                      " WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
             QStringLiteral("-|-"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("60"));
+}
+
+// Two partial bank receipts of title 1 (40 today, then 60 dated the day before, which completes it):
+// the title is settled at the latest receipt's date; each receipt shows in "Títulos Liquidados" while
+// the title is open (its VALOR_RECEBIDO is 0, never empty, as billing leaves new titles); cancelling
+// the receipt that completed it reopens the title as the settled list's own reopening does, so the
+// other receipt still shows and the title list shows the title's whole value to receive.
+TEST_F(Liquidados, DuasBaixasParciaisNoBanco) {
+  for (const char* sql : {"DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA", "DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO",
+                          "DELETE FROM ZORDA_FIN.MOVIMENTO_BANCARIO"})
+    host.execute(QString::fromUtf8(sql));
+  const auto recebe = [&](int movimento, double valor, const char* data) {
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR,"
+                                " ORIGEM, CODIGO_EMPRESA, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO)"
+                                " VALUES (%1, 71, %3, %2, 'R', 1, 5, 'DEP', 'D%1')")
+                     .arg(movimento)
+                     .arg(valor)
+                     .arg(QLatin1String(data)));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER,"
+                                " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (%1, 1, 2, %2, %2, %3)")
+                     .arg(movimento)
+                     .arg(valor)
+                     .arg(QLatin1String(data)));
+  };
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
+  recebe(11, 40, "TRUNC(SYSDATE)");
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
+  abreLiquidados();
+  EXPECT_EQ(movimento(), QStringList{QStringLiteral("DEP|D11|40")});
+  recebe(12, 60, "TRUNC(SYSDATE) - 1");
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|2"));
+  tela->SpeedButton1->Click();
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|D11|40"), QStringLiteral("DEP|D12|60")}));
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("DOCUMENTO"), QStringLiteral("D12")));
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
+  EXPECT_EQ(movimento(), QStringList{QStringLiteral("DEP|D11|40")});
+  // What the title list derives: still to receive (VALOR - VALOR_RECEBIDO) and open.
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(VALOR - VALOR_RECEBIDO, 0) || '|' || ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("100|60"));
+}
+
+// A title paid partly in cash and partly by a cancellation type: the settlement type and the part
+// written off (VALOR_CANCELADO) are the same whichever receipt is written first.
+TEST_F(Liquidados, TipoECanceladoNaoDependemDaOrdem) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (8, 'Cancelamento', 'N', 1)"));
+  const QString dinheiro = QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+                                          " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (%2, %1, 1, 40, 40, TRUNC(SYSDATE))");
+  const QString cancelamento = QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+                                              " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (%2, %1, 8, 60, 60, TRUNC(SYSDATE))");
+  host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA"));
+  host.execute(dinheiro.arg(1).arg(601));
+  host.execute(cancelamento.arg(1).arg(602));
+  host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO"));
+  host.execute(cancelamento.arg(2).arg(603));
+  host.execute(dinheiro.arg(2).arg(604));
+  for (int k : {1, 2})
+    EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_TIPO_BAIXA || '|' || VALOR_RECEBIDO || '|' || ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(%1)"
+                                       " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                            .arg(k)),
+              QStringLiteral("8|100|60"))
+        << k;
+}
+
+// Title 3 was settled by hand three days ago; a partial cash receipt written for it later changes
+// nothing, and "&Modifica" writing that receipt's account keys leaves it settled.
+TEST_F(Liquidados, ModificaNaoReabreTituloBaixadoAMao) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+                              " VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, DATA) VALUES (503, 3, 1, 40, 45, 5, TRUNC(SYSDATE))"));
+  EXPECT_EQ(estadoBaixa(3), QStringLiteral("3|0|-|-"));
+  abreLiquidados();
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("DOCUMENTO"), QStringLiteral("R3")));
+  ASSERT_TRUE(tela->B_ModificaLiquidado->isEnabled());
+  ScriptedMessages m;
+  m.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& f) {
+    auto& r = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    r.MainTable->edit();
+    r.MainTable->fieldByName(QStringLiteral("CONTA_CA1")).setValue(3101);
+    r.B_GravaClick(r.B_Grava);
+  });
+  tela->B_ModificaLiquidado->Click();
+  EXPECT_EQ(m.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT CONTA_ACRESCIMO1 FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 503")),
+            QStringLiteral("901"));
+  EXPECT_EQ(estadoBaixa(3), QStringLiteral("3|0|-|-"));
 }
