@@ -40,6 +40,8 @@
 //   keys), leaves the title as it is, settled or reopened by hand included.
 // - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
 //   to a settlement type and the accounts that may receive it.
+// - ZORDA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(codigo): the user's right to a collection
+//   instruction (ZORDA_FIN.INSTRUCAO_COBRANCA_USUARIO; an instruction without rows is everyone's).
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -254,6 +256,19 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                                        " WHERE U.CODIGO_TIPO_BAIXA = :B) OR EXISTS (SELECT 1 FROM ZORDA_FIN.TIPO_BAIXA_USUARIO U"
                                                        " WHERE U.CODIGO_TIPO_BAIXA = :B AND U.USUARIO = USER) THEN 1 ELSE 0 END FROM DUAL"),
                                         {{QStringLiteral("B"), c.arg(0)}});
+                                  })));
+  // ZORDA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(codigo): 1 when the connected user may issue the
+  // collection instruction (the instruction lists no users, or lists this one), else 0.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO"),
+                                  {in(QStringLiteral("P_CODIGO_INSTRUCAO_COBRANCA"), ora::OraType::number())}, ora::OraType::number(),
+                                  [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM ZORDA_FIN.INSTRUCAO_COBRANCA_USUARIO U"
+                                                       " WHERE U.CODIGO_INSTRUCAO_COBRANCA = :I) OR EXISTS (SELECT 1"
+                                                       " FROM ZORDA_FIN.INSTRUCAO_COBRANCA_USUARIO U WHERE U.CODIGO_INSTRUCAO_COBRANCA = :I"
+                                                       " AND U.USUARIO = USER) THEN 1 ELSE 0 END FROM DUAL"),
+                                        {{QStringLiteral("I"), c.arg(0)}});
                                   })));
   // VALOR_ABERTO(p_sequencial_titulo_receber): what is still owed on the title: its VALOR less the net
   // values received for it (ZORDA_FIN.TRANSACAO_RECEBIMENTO), never below 0; 0 once it is settled
