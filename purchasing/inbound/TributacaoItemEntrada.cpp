@@ -147,6 +147,18 @@ void CalculaDesoneracao(double& valorIcms, double& valorDesonerado, double base,
   valorDesonerado = Arredonda2(base * aliquotaIcms / 100 - liquido);
 }
 
+void RecalculaDesoneracaoRegimeEspecial(Query& item) {
+  const double aliquota = num(item, "ALIQUOTA_DESONERACAO");
+  if (aliquota > 0) {
+    double icms = 0, desonerado = 0;
+    CalculaDesoneracao(icms, desonerado, num(item, "BASE_CALCULO_ICMS"), num(item, "ICMS"), aliquota);
+    poe(item, "VALOR_ICMS_NFE", icms);
+    poe(item, "VALOR_DESONERACAO", desonerado);
+  } else if (num(item, "VALOR_DESONERACAO") > 0) {
+    poe(item, "VALOR_DESONERACAO", 0);
+  }
+}
+
 int ExigeBeneficioFiscalIcms(double empresa) {
   auto q = abre("SELECT /*PRG #1757*/ NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
   return static_cast<int>(primeiro(*q));

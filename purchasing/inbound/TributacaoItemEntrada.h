@@ -64,6 +64,9 @@ void RecalculaPisCofins(zorda::data::Query& item, const PassoPisCofins& p);
 
 // net = (base − base × relief / 100) × rate / 100; both results to cents, halves to even.
 void CalculaDesoneracao(double& valorIcms, double& valorDesonerado, double base, double aliquotaIcms, double aliquotaDesoneracao);
+// The relief step of a recomputation in a special-regime category: with a relief rate the row's ICMS
+// value and relieved value by CalculaDesoneracao; without one a relieved value left from before is 0.
+void RecalculaDesoneracaoRegimeEspecial(zorda::data::Query& item);
 int ExigeBeneficioFiscalIcms(double empresa);
 bool ExisteBeneficioIcms(const QString& situacao, double empresa);
 // CATEGORIA_AJUSTES_EFD.CODIGO_AJUSTE of purpose 'ID'; empty when none.

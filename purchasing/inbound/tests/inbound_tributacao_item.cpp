@@ -160,6 +160,22 @@ TEST_F(TributacaoItemTest, IcmsLiquidoDaDesoneracao) {
   EXPECT_DOUBLE_EQ(desonerado, 13.33);
 }
 
+TEST_F(TributacaoItemTest, DesoneracaoDoRegimeEspecial) {
+  zorda::data::Query& i = item();
+  poe("BASE_CALCULO_ICMS", 1000);
+  poe("ICMS", 18);
+  poe("ALIQUOTA_DESONERACAO", 10);
+  poe("VALOR_ICMS_NFE", 180);
+  RecalculaDesoneracaoRegimeEspecial(i);
+  EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 162);
+  EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 18);
+  // A relief rate taken away leaves the ICMS and clears the relieved value.
+  poe("ALIQUOTA_DESONERACAO", 0);
+  RecalculaDesoneracaoRegimeEspecial(i);
+  EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 162);
+  EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 0);
+}
+
 // The relief by method, CST type, registered benefit, resolution and SUFRAMA, on goods 880, base
 // 1000, relief rate 12.
 TEST_F(TributacaoItemTest, DecisaoDaDesoneracao) {
