@@ -8,6 +8,20 @@
 // first warehouse (ZORDA_MAT.ALMOXARIFADO); the order item is
 // then fully received. Orders named twice give their items once; an invoice without orders, or whose
 // orders have nothing left to receive, gets nothing. Runs in the caller's transaction.
+//
+// CALCULA_BASE_DIF_ALIQUOTA(form, goods value, differential, origin rate, internal rate, released,
+// typed base): a released base (1) is the typed one; a double base ("D", inside) is the goods value
+// without the origin's ICMS grossed up by the internal rate, ROUND((v - v × origin / 100) /
+// (1 - internal / 100), 2) (the goods value when the internal rate is 100 or more); any other form
+// is the goods value itself.
+// CALCULA_VALOR_DIF_ALIQUOTA(form, goods value, base, differential, internal rate, origin rate): a
+// double base gives ROUND(base × internal / 100 - v × origin / 100, 2), any other form ROUND(base ×
+// differential / 100, 2); never below 0.
+// CALCULA_DIFAL_CTE(invoice): 1 when the invoice's supplier's state differs from the company's and
+// one of its items carries an interstate CFOP (2xxx), else 0 (the screens ask only of a CT-e).
+// ATUALIZAR_DISTRIBUICAO_FINANC(item, old discount, old expenses, new discount, new expenses): the
+// item's change of expenses less its change of discount goes onto the first (lowest key) cost line
+// of the item's material and warehouse on its invoice; nothing when the item has none.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -69,11 +83,75 @@ void geraItemEntrada(ora::CallContext& c) {
   }
 }
 
+double real(const ora::Value& v) { return v.isNull() ? 0 : v.asDouble(); }
+
+void baseDifAliquota(ora::CallContext& c) {
+  const QString forma = c.arg(0).isNull() ? QString() : c.arg(0).asText();
+  const double valor = real(c.arg(1)), origem = real(c.arg(3)), interna = real(c.arg(4));
+  double base = valor;
+  if (real(c.arg(5)) == 1)
+    base = real(c.arg(6));
+  else if (forma == QLatin1String("D") && interna < 100)
+    base = std::round((valor - valor * origem / 100) / (1 - interna / 100) * 100.0) / 100.0;
+  c.result = ora::Value::real(base);
+}
+
+void valorDifAliquota(ora::CallContext& c) {
+  const QString forma = c.arg(0).isNull() ? QString() : c.arg(0).asText();
+  const double valor = real(c.arg(1)), base = real(c.arg(2)), dif = real(c.arg(3)), interna = real(c.arg(4)), origem = real(c.arg(5));
+  double r = forma == QLatin1String("D") ? base * interna / 100 - valor * origem / 100 : base * dif / 100;
+  r = std::round(r * 100.0) / 100.0;
+  c.result = ora::Value::real(r < 0 ? 0 : r);
+}
+
+void difalCte(ora::CallContext& c) {
+  const ora::Value n = queryValue(
+      c.session,
+      QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA N"
+                     "  JOIN ZORDA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                     "  JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                     "  JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+                     " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N"
+                     "   AND NVL(F.UF, E.UF) <> E.UF AND SUBSTR(TO_CHAR(I.CODIGO_NATUREZA_OPERACAO), 1, 1) = '2'"),
+      {{QStringLiteral("N"), c.arg(0)}});
+  c.result = ora::Value::integer(!n.isNull() && n.asInteger() > 0 ? 1 : 0);
+}
+
+void atualizarDistribuicaoFinanc(ora::CallContext& c) {
+  const double ajuste = (real(c.arg(4)) - real(c.arg(2))) - (real(c.arg(3)) - real(c.arg(1)));
+  if (ajuste == 0)
+    return;
+  c.session.execute(QStringLiteral(
+                        "UPDATE ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = NVL(VALOR, 0) + :A"
+                        " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = (SELECT MIN(O.ID_OBJETO_CUSTO_ITEM_ENTRADA)"
+                        "   FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O JOIN ZORDA_MAT.ITEM_ENTRADA I"
+                        "     ON I.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = O.CODIGO_MATERIAL"
+                        "    AND NVL(I.CODIGO_ALMOXARIFADO, 0) = NVL(O.CODIGO_ALMOXARIFADO, 0)"
+                        "  WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I)"),
+                    {{QStringLiteral("A"), ora::Value::real(ajuste)}, {QStringLiteral("I"), c.arg(0)}});
+}
+
 }  // namespace
 
 void registerZordaMatPkgItemEntrada(ora::Registry& registry) {
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, geraItemEntrada));
+  const auto n = [](const char* nome) { return in(QString::fromLatin1(nome), ora::OraType::number()); };
+  const auto t = [](const char* nome) { return in(QString::fromLatin1(nome), ora::OraType::varchar2(1)); };
+  registry.add(function(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA"),
+                        {t("P_FORMA_CALCULO_DIFAL"), n("P_VALOR_MERCADORIA"), n("P_DIFERENCIAL_ALIQUOTA"), n("P_ALIQUOTA_ESTADO_ORIGEM"),
+                         n("P_ALIQUOTA_ICMS_INTERNO"), n("P_LIBERA_BASE_DIF_ALIQUOTA"), n("P_BASE_DIFERENCIAL_ALIQUOTA")},
+                        ora::OraType::number(), baseDifAliquota));
+  registry.add(function(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA"),
+                        {t("P_FORMA_CALCULO_DIFAL"), n("P_VALOR_MERCADORIA"), n("P_BASE_DIFERENCIAL_ALIQUOTA"), n("P_DIFERENCIAL_ALIQUOTA"),
+                         n("P_ALIQUOTA_ICMS_INTERNO"), n("P_ALIQUOTA_ESTADO_ORIGEM")},
+                        ora::OraType::number(), valorDifAliquota));
+  registry.add(function(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE"), {n("P_SEQUENCIAL_NOTA_ENTRADA")},
+                        ora::OraType::number(), difalCte));
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC"),
+                         {n("P_SEQUENCIAL_ITEM_ENTRADA"), n("P_OLD_DESCONTO_NOTA"), n("P_OLD_DESPESAS_ACESSORIAS"),
+                          n("P_NEW_DESCONTO_NOTA"), n("P_NEW_DESPESAS_ACESSORIAS")},
+                         atualizarDistribuicaoFinanc));
 }
 
 }  // namespace zorda::database::standins

@@ -1,4 +1,5 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
@@ -688,6 +689,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Outra_Tributacao.sql().setText(QString::fromUtf8(sql::kOutraTributacao));
   comAtualizacao(Q_Outra_Tributacao, Upd_Outra_Tributacao, sql::kOutraTributacaoInsert, sql::kOutraTributacaoUpdate,
                  sql::kOutraTributacaoDelete);
+  Q_Outra_Tributacao.afterInsert = [this](DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
+  Q_Outra_Tributacao.beforePost = [this](DataSet& d) { Q_Outra_TributacaoBeforePost(d); };
+  Q_Outra_Tributacao.afterPost = [this](DataSet& d) { Q_Outra_TributacaoAfterPost(d); };
   Q_Frete_Nota.sql().setText(QString::fromUtf8(sql::kFreteNota));
   comAtualizacao(Q_Frete_Nota, Upd_Frete_Nota, sql::kFreteNotaInsert, nullptr, sql::kFreteNotaDelete);
   Q_NotaEntradaInvoice.sql().setText(QString::fromUtf8(sql::kNotaEntradaInvoice));
@@ -1839,6 +1843,54 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TComponent*) {
   Q_Grid_Tributacao.paramByName(QStringLiteral("FRETE")).setAsFloat(MainTable->fieldByName(QStringLiteral("EH_FRETE")).asFloat());
   Q_Grid_Tributacao.open();
   atualizaGradeTributacao();
+}
+
+// ---- other and withheld taxes
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterInsert(DataSet& d) {
+  auto seq = consulta("SELECT /*PRG #1754*/ ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL", {});
+  d.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).setValue(seq->field(0).value());
+  d.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chaveNota());
+  const QString cfop = cbNaturezaOperacao->Text().trimmed();
+  if (!cfop.isEmpty())
+    d.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setAsFloat(cfop.toDouble());
+  d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(1);
+  d.fieldByName(QStringLiteral("LIBERADO_IMPOSTO_CREDITADO")).setAsFloat(0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
+  DataSet& nota = *MainTable;
+  const auto n = [](const Field& f) { return f.isNull() ? 0.0 : f.asFloat(); };
+  OutroImposto linha;
+  linha.tipoImposto = n(d.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")));
+  linha.codigoPais = Q_Outra_Tributacao.paramByName(QStringLiteral("CODIGO_PAIS")).value();
+  linha.frete = n(nota.fieldByName(QStringLiteral("EH_FRETE"))) != 0;
+  linha.categoria = n(nota.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")));
+  if (Field* codigo = d.findField(QStringLiteral("CODIGO_RETENCAO")))
+    linha.codigoRetencao = codigo->value();
+  {
+    auto dirf = consulta("SELECT /*PRG #1754*/ NVL(INCLUIR_DIRF, 0) FROM ZORDA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :TIPO",
+                         {{"TIPO", linha.tipoImposto}});
+    linha.painelRetencaoVisivel = !dirf->isEmpty() && dirf->field(0).asFloat() == 1;
+  }
+  linha.baseCalculo = n(d.fieldByName(QStringLiteral("BASE_CALCULO")));
+  linha.valorTotalNota = n(nota.fieldByName(QStringLiteral("VALOR_TOTAL")));
+  const VerificacaoOutroImposto r = VerificaOutroImposto(linha);
+  if (r.destacado >= 0)
+    d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(r.destacado);
+  if (!r.mensagem.isEmpty()) {
+    MessageDlg(r.mensagem, r.tipo, TMsgDlgBtn::mbOK);
+    Abort();
+  }
+  d.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).setValue(r.idRetencao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(DataSet&) {
+  executa(sql::kGeraTributacao, {{"sequencial_nota", chaveNota()}});
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa) {
+  return inbound::Observacao_Imposto(CFOP, Tipo_Imposto, Tipo_Tributacao, Codigo_empresa);
 }
 
 // ---- divergences

@@ -280,6 +280,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   virtual void b_baixarClick(TComponent* Sender);
   virtual void b_ProtocoloClick(TComponent* Sender);
   virtual void b_gera_tributacaoClick(TComponent* Sender);
+  // " Outros Impostos ": a new line's key, invoice, CFOP, DESTACADO 1 and no release; the checks
+  // before a line is saved (the withholding code is asked when the type's INCLUIR_DIRF is 1); the
+  // automatic lines generated again after a save.
+  void Q_Outra_TributacaoAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_Outra_TributacaoBeforePost(zorda::data::DataSet& DataSet);
+  void Q_Outra_TributacaoAfterPost(zorda::data::DataSet& DataSet);
+  // The standard observation of a CFOP, tax type and treatment, empty when none.
+  QVariant Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa);
   // The CFOP selector's exit: the CFOP must exist and, for a goods invoice, suit the partner's
   // state; its name is shown and the tax lines reopened.
   virtual void Edit1Exit(TComponent* Sender);
@@ -383,6 +391,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void PesoNota();
   double ValorNotaTransferenciaICMS(double nota);
   void RecalculaImpostoItens();
+  // The invoice's discount and expenses apportioned again over its stored items, their ICMS
+  // recomputed and every hand release given up (each item's update and its cost distribution commit
+  // on their own), the remainder on one item, then the tax lines rebuilt.
+  void ReprocessaTributacaoItens();
   void AjustaArredondamentoRateio(double desconto, double despesas, double nota);
   bool ItemRateioDivergente();
   void atualizaDadosCustoMedioUnitario();

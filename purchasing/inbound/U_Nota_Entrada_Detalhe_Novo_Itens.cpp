@@ -15,6 +15,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
+#include "purchasing/inbound/TributacaoItemEntrada.h"
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
 namespace zorda::purchasing::inbound {
@@ -301,10 +302,11 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                                   "de ICMS ST!"));
     }
   }
-  // 6. PIS/COFINS copies.
+  // 6. PIS/COFINS copies; the creditable rates by the CFOP's rate and the material's presumed credit,
+  // 0 when the contribution is not credited.
   campoItem("SITUACAO_TRIBUTARIA_COFINS")->setValue(campoItem("SITUACAO_TRIBUTARIA_PIS")->value());
-  campoItem("ALIQUOTA_PIS")->setValue(campoItem("ALIQUOTA_PERCENTUAL_PIS")->value());
-  campoItem("ALIQUOTA_COFINS")->setValue(campoItem("ALIQUOTA_PERCENTUAL_COFINS")->value());
+  campoItem("ALIQUOTA_PIS")->setAsFloat(v("CREDITA_PIS") == 1 ? BuscaAliquotaPisCofins(Q_Item_Entrada, 3) * 100 : 0);
+  campoItem("ALIQUOTA_COFINS")->setAsFloat(v("CREDITA_COFINS") == 1 ? BuscaAliquotaPisCofins(Q_Item_Entrada, 4) * 100 : 0);
   if (v("VALOR_ICMS_DESTACADO_NFE") == 0)
     campoItem("BASE_CALCULO_COFINS")->setValue(campoItem("BASE_CALCULO_PIS")->value());
 }

@@ -4,12 +4,15 @@
 // item and its cost line), the item's cost-distribution comparison and the unit-cost pass of an
 // imported invoice.
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/RateioItemEntrada.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/CustoUnitarioItemEntrada.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
+
+#include <vector>
 
 namespace zorda::purchasing::inbound {
 
@@ -105,11 +108,73 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
     new_despesas_acessorias = old_despesas_acessorias;
     return;
   }
-  // 5. The re-apportionment over the items and the tax rebuild come with the item taxes.
-  MessageDlg(QStringLiteral("O rateio de descontos e despesas acessórias entre os itens (ReprocessaTributacaoItens) ainda não está"
-                            " disponível: os impostos dos itens não foram recalculados."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
+  // 5.
+  ReprocessaTributacaoItens();
+}
+
+namespace {
+
+// The taxation type the item's last recomputation stored; an item stored before it had one takes its
+// ICMS situation's, so that a taxed item keeps its ICMS.
+int tipoTributacao(const zorda::data::Query& item) {
+  const Field* tipo = item.findField(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"));
+  if (tipo && !tipo->isNull())
+    return static_cast<int>(tipo->asFloat());
+  auto s = abre("SELECT CODIGO_TIPO_TRIBUTACAO FROM ZORDA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST",
+                {{"CST", item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).value()}});
+  return s->isEmpty() || s->field(0).isNull() ? 0 : static_cast<int>(s->field(0).asFloat());
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::ReprocessaTributacaoItens() {
+  const double nota = num(campoNota("SEQUENCIAL_NOTA_ENTRADA"));
+  // 1. Each item by itself; every block commits on its own.
+  reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota);
+  const double descontoItens = abre(sql::kDescontoDosItens, {{"sequencial_nota_entrada", nota}})->field(0).asFloat();
+  const double desconto = descontoItens == 0 ? num(campoNota("DESCONTOS")) : 0;
+  const double totalNota = num(campoNota("TOTAL_PRODUTOS")) + num(campoNota("VALOR_SERVICO"));
+  const double despesasNota = num(campoNota("DESPESAS_ACESSORIAS"));
+  struct Item {
+    double chave, despesas, desconto, aliquota, reducao, base, valorIcms, ipi, mercadoria, frete;
+    int tipo, semDesconto;
+  };
+  std::vector<Item> itens;
+  zorda::data::Query& q = Q_Item_Entrada;
+  const auto c = [&q](const char* nome) { return num(q.fieldByName(QLatin1String(nome))); };
+  for (q.first(); !q.eof(); q.next())
+    itens.push_back({c("SEQUENCIAL_ITEM_ENTRADA"), c("DESPESAS_ACESSORIAS"), c("DESCONTO_NOTA"), c("ICMS"), c("REDUCAO_ICMS"),
+                     c("BASE_CALCULO_ICMS"), c("VALOR_ICMS_NFE"), c("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? c("VALOR_IPI") : 0,
+                     c("VALOR_MERCADORIA"), c("VALOR_FRETE"), tipoTributacao(q), static_cast<int>(c("NAO_CONSIDERA_DESCONTO"))});
+  for (const Item& i : itens) {
+    double aliquota = i.aliquota, reducao = i.reducao, base = i.base, valor = i.valorIcms;
+    double novoDesconto = 0, novaDespesa = i.despesas;
+    zorda::framework::RateiaDescontoDespesaItem(aliquota, reducao, base, desconto, i.mercadoria, totalNota, despesasNota, i.frete, i.ipi,
+                                                i.tipo, 0, novoDesconto, novaDespesa, valor, 1, 1, nota, i.chave, i.semDesconto, 0, 0,
+                                                QVariant(0), 0, 0);
+    executa(sql::kAtualizaItemRateio, {{"DESPESAS_ACESSORIAS", novaDespesa},
+                                       {"ICMS", aliquota},
+                                       {"REDUCAO_ICMS", reducao},
+                                       {"BASE_CALCULO_ICMS", base},
+                                       {"VALOR_ICMS_NFE", valor},
+                                       {"DESCONTO_NOTA", novoDesconto},
+                                       {"SEQUENCIAL_ITEM_ENTRADA", i.chave}});
+    executa(sql::kAtualizaDistribuicaoFinanc, {{"SEQUENCIAL_ITEM_ENTRADA", i.chave},
+                                               {"OLD_DESCONTO_NOTA", i.desconto},
+                                               {"OLD_DESPESAS_ACESSORIAS", i.despesas},
+                                               {"NEW_DESCONTO_NOTA", novoDesconto},
+                                               {"NEW_DESPESAS_ACESSORIAS", novaDespesa}});
+  }
+  // 2. The remainder of the discount actually shared: with discounts on the items none is, and the
+  // invoice's whole discount would otherwise land on the largest item.
+  AjustaArredondamentoRateio(desconto, despesasNota, nota);
+  // 3.
+  reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota);
+  b_gera_tributacao->Click();
+  // 4.
+  old_total_produtos = new_total_produtos;
+  old_descontos = new_descontos;
+  old_despesas_acessorias = new_despesas_acessorias;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AjustaArredondamentoRateio(double desconto, double despesas, double nota) {

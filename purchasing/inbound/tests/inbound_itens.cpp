@@ -212,6 +212,28 @@ TEST_F(ItensTest, RowChecksOfAnItemPost) {
   }
 }
 
+// The creditable rates stored with a credited item: the CFOP's rate, 60 % of it under the material's
+// presumed credit; 0 for a contribution not credited.
+TEST_F(ItensTest, CreditedPisCofinsRatesFromTheCfop) {
+  exec("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM, CREDITO_PRESUMIDO_PIS_COFINS)"
+       " VALUES (3, '25010090', 60)");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = 3 WHERE CODIGO_MATERIAL = 7");
+  exec("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, ALIQUOTA)"
+       " VALUES (1, 1102, 3, 1.65)");
+  exec("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, ALIQUOTA)"
+       " VALUES (2, 1102, 4, 7.6)");
+  abre();
+  novoItem();
+  f("CODIGO_EMPRESA").setAsFloat(1);
+  f("CREDITA_PIS").setAsFloat(1);
+  f("CREDITA_COFINS").setAsFloat(0);
+  ScriptedMessages script;
+  EXPECT_EQ(posta(), QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(item("ALIQUOTA_PIS"), QStringLiteral("0,99"));
+  EXPECT_EQ(item("ALIQUOTA_COFINS"), QStringLiteral("0"));
+}
+
 TEST_F(ItensTest, AnAcceptedRowStoresItsDerivedValues) {
   abre();
   novoItem();

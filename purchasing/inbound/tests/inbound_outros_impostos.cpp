@@ -1,0 +1,207 @@
+// The invoice's other and withheld taxes: the registry checks before a line is saved, the
+// withholding code, the base against the invoice total, the standard observations, and a typed
+// line surviving "Processar".
+#include "inboundtest.h"
+#include "purchasing/inbound/OutraTributacaoEntrada.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+class OutrosImpostosTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    // 6 IRRF withheld with a code; 11 ISS; 3 PIS; 12 INSS with a cumulative base; 13 only for
+    // category 2; 14 not registered for Brazil.
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, RETENCAO_FONTE, INCLUIR_DIRF)"
+         " VALUES (6, 'IRRF', 1, 1, 1)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA) VALUES (11, 'ISS', 1)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA) VALUES (3, 'PIS', 1)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, BASE_CALCULO_CUMULATIVA) VALUES (12, 'INSS', 1, 1)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, PERMITIR_TODAS_CATEGORIAS)"
+         " VALUES (13, 'Funrural', 1, 0)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA) VALUES (14, 'IVA Paraguai', 1)");
+    for (int t : {6, 11, 3, 12, 13})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS_TIPO_IMPOSTO (ID_PAIS, CODIGO_TIPO_IMPOSTO) VALUES (1, %1)").arg(t));
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_TIPO_IMPOSTO) VALUES (2, 13)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_RETENCAO_IRRF (ID_TIPO_RETENCAO_IRRF, CODIGO_RETENCAO, DESCRICAO) VALUES (1, 1708, 'Serviços')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_RETENCAO_IRRF (ID_TIPO_RETENCAO_IRRF, CODIGO_RETENCAO, DESCRICAO) VALUES (2, 5952, 'CSRF')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO_RET_PERMITIDO (ID_TIPO_RETENCAO_IRRF, CODIGO_TIPO_IMPOSTO) VALUES (1, 6)");
+    exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO_RET_PERMITIDO (ID_TIPO_RETENCAO_IRRF, CODIGO_TIPO_IMPOSTO) VALUES (2, 3)");
+  }
+};
+
+TEST_F(OutrosImpostosTest, VerificacaoAntesDeGravar) {
+  const QString invalido = QStringLiteral("Tipo imposto inválido !");
+  const QString obrigatorio = QStringLiteral("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique.");
+  const QString naoPermitido =
+      QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!");
+  using Campo = VerificacaoOutroImposto::Campo;
+  struct Caso {
+    const char* nome;
+    double tipo;
+    QVariant pais;
+    bool frete;
+    double categoria;
+    QVariant codigo;
+    bool painel;
+    double base, total;
+    QString mensagem;
+    Campo foco;
+    int destacado;
+    QVariant id;
+  };
+  const Caso casos[] = {
+      {"IRRF sem código", 6, 55, false, 1, QVariant(), true, 10, 100, obrigatorio, Campo::Retencao, 0, {}},
+      {"IRRF com código de outro imposto", 6, 55, false, 1, 5952, true, 10, 100, naoPermitido, Campo::Retencao, 0, {}},
+      {"IRRF retido com código", 6, 55, false, 1, 1708, true, 10, 100, QString(), Campo::Nenhum, 0, 1.0},
+      {"ISS em nota comum", 11, 55, false, 1, QVariant(), false, 10, 100, invalido, Campo::Tipo, -1, {}},
+      {"ISS em nota de frete", 11, QStringLiteral("55"), true, 1, QVariant(), false, 10, 100, QString(), Campo::Nenhum, -1, {}},
+      {"PIS em nota de frete", 3, 55, true, 1, QVariant(), false, 10, 100, invalido, Campo::Tipo, -1, {}},
+      {"restrito a outra categoria", 13, 55, false, 1, QVariant(), false, 10, 100, invalido, Campo::Tipo, -1, {}},
+      {"restrito à categoria", 13, 55, false, 2, QVariant(), false, 10, 100, QString(), Campo::Nenhum, -1, {}},
+      {"fora do país", 14, 55, false, 1, QVariant(), false, 10, 100, invalido, Campo::Tipo, -1, {}},
+      {"base 100.004", 11, 55, true, 1, QVariant(), false, 100.004, 100, QString(), Campo::Nenhum, -1, {}},
+      {"base 100.01", 11, 55, true, 1, QVariant(), false, 100.01, 100,
+       QStringLiteral("ATENÇÃO: a base de cálculo informada (100.01) está maior que o total da nota (100.00)"), Campo::Base, -1, {}},
+      {"base cumulativa", 12, 55, false, 1, QVariant(), false, 5000, 100, QString(), Campo::Nenhum, -1, {}},
+  };
+  for (const Caso& c : casos) {
+    OutroImposto l;
+    l.tipoImposto = c.tipo;
+    l.codigoPais = c.pais;
+    l.frete = c.frete;
+    l.categoria = c.categoria;
+    l.codigoRetencao = c.codigo;
+    l.painelRetencaoVisivel = c.painel;
+    l.baseCalculo = c.base;
+    l.valorTotalNota = c.total;
+    const VerificacaoOutroImposto r = VerificaOutroImposto(l);
+    EXPECT_EQ(r.mensagem, c.mensagem) << c.nome;
+    EXPECT_EQ(r.foco, c.foco) << c.nome;
+    EXPECT_EQ(r.destacado, c.destacado) << c.nome;
+    EXPECT_EQ(r.idRetencao.isNull() || !r.idRetencao.isValid(), c.id.isNull()) << c.nome;
+    if (!c.id.isNull())
+      EXPECT_DOUBLE_EQ(r.idRetencao.toDouble(), c.id.toDouble()) << c.nome;
+  }
+  EXPECT_EQ(VerificaOutroImposto({}).tipo, TMsgDlgType::mtError);
+}
+
+TEST_F(OutrosImpostosTest, FormatoDaBase) {
+  EXPECT_EQ(FormataBaseOutroImposto(100), QStringLiteral("100.00"));
+  EXPECT_EQ(FormataBaseOutroImposto(100.004), QStringLiteral("100.004"));
+  EXPECT_EQ(FormataBaseOutroImposto(0.5), QStringLiteral(".50"));
+  EXPECT_EQ(FormataBaseOutroImposto(1234.5678901234), QStringLiteral("1234.5678901234"));
+}
+
+TEST_F(OutrosImpostosTest, ObservacaoPadrao) {
+  exec("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_EMPRESA, OBSERVACAO) VALUES (1, 1101, 1, 2, NULL, 'Isento conforme RICMS')");
+  exec("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_EMPRESA, OBSERVACAO) VALUES (2, 1101, 2, 3, 2, 'Outras da empresa 2')");
+  EXPECT_EQ(Observacao_Imposto(1101, 1, 2, 1), QStringLiteral("Isento conforme RICMS"));
+  EXPECT_EQ(Observacao_Imposto(1101, 2, 3, 1), QString());
+  EXPECT_EQ(Observacao_Imposto(1101, 2, 3, 2), QStringLiteral("Outras da empresa 2"));
+  EXPECT_EQ(Observacao_Imposto(1102, 1, 2, 1), QString());
+}
+
+// A withheld IRRF typed on the header: saved as a hand line with DESTACADO 0 and its withholding id,
+// and kept by "Processar", which replaces the automatic lines.
+TEST_F(OutrosImpostosTest, RetidoDigitadoSobreviveAoProcessar) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ORIGEM) VALUES (900, 1, 1, 1, 50, 'A')");
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ORIGEM) VALUES (901, 1, 1, 2, 30, 'M')");
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  zorda::data::Query& o = d->Q_Outra_Tributacao;
+  ASSERT_TRUE(o.isActive());
+  o.append();
+  o.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setAsFloat(6);
+  o.fieldByName(QStringLiteral("BASE_CALCULO")).setAsFloat(1000);
+  o.fieldByName(QStringLiteral("ALIQUOTA")).setAsFloat(1.5);
+  o.fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(15);
+  EXPECT_DOUBLE_EQ(o.fieldByName(QStringLiteral("DESTACADO")).asFloat(), 1);
+  // Refused without its code, then saved with it.
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."));
+    EXPECT_ANY_THROW(o.post());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  o.fieldByName(QStringLiteral("CODIGO_RETENCAO")).setAsFloat(1708);
+  o.post();
+  o.applyUpdates();
+  o.commitUpdates();
+  const QString linha = QStringLiteral("SELECT ORIGEM || '/' || DESTACADO || '/' || ID_TIPO_RETENCAO_IRRF || '/' || IMPOSTO_CREDITADO"
+                                       " FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6");
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
+  d->b_gera_tributacaoClick(d);
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA IN (900, 901)"),
+            QStringLiteral("1"));  // the automatic line went, the hand line stayed
+}
+
+}  // namespace
+
+namespace {
+
+// The re-apportionment of the header's discount over the stored items: shares by goods value, the
+// remainder on the largest item, releases dropped, the cost line following the new share; with
+// item discounts nothing of the invoice's discount is shared.
+class ReprocessaTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    nota(1, {QStringLiteral("TOTAL_PRODUTOS=100"), QStringLiteral("DESCONTOS=10"), QStringLiteral("VALOR_TOTAL=90")});
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
+    const double valores[] = {33.33, 33.33, 33.34};
+    for (int i = 0; i < 3; ++i)
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                          " CODIGO_ALMOXARIFADO, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_SITUACAO_TRIBUTARIA, ICMS, BASE_CALCULO_ICMS,"
+                          " VALOR_ICMS_NFE, TRIBUTACAO_ALTERADA_MANUAL, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_PIS_NFE)"
+                          " VALUES (%1, 1, %2, 1, %3, %3, '000', 12, 99, 9.99, 1, 1, 1)")
+               .arg(i + 1).arg(500 + i).arg(valores[i]));
+    exec("INSERT INTO ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+         " SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (1, 500, 1, 1, 33.33)");
+    abreLista();
+    posiciona(1);
+    preparaEditor();
+  }
+  QString item(int seq, const char* colunas) {
+    return committed(QStringLiteral("SELECT %1 FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = %2").arg(QLatin1String(colunas)).arg(seq));
+  }
+};
+
+TEST_F(ReprocessaTest, DescontoDaNotaRateadoComSobraNumItem) {
+  editor()->ReprocessaTributacaoItens();
+  EXPECT_EQ(item(1, "DESCONTO_NOTA || '/' || BASE_CALCULO_ICMS || '/' || VALOR_ICMS_NFE"), QStringLiteral("3.33/30/3.6"));
+  EXPECT_EQ(item(2, "DESCONTO_NOTA"), QStringLiteral("3,33"));
+  EXPECT_EQ(item(3, "DESCONTO_NOTA"), QStringLiteral("3,34"));
+  EXPECT_EQ(item(1, "TRIBUTACAO_ALTERADA_MANUAL || '/' || LIBERADO_VALOR_ICMS_NFE || '/' || LIBERADO_VALOR_PIS_NFE"),
+            QStringLiteral("0/0/0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 1")),
+            QStringLiteral("30"));
+}
+
+TEST_F(ReprocessaTest, ComDescontoNosItensNadaDaNotaERateado) {
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET VALOR_DESCONTO_ITEM = 1, DESCONTO_NOTA = 2 WHERE SEQUENCIAL_ITEM_ENTRADA = 2");
+  editor()->ReprocessaTributacaoItens();
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(item(i, "DESCONTO_NOTA"), QStringLiteral("0")) << i;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
