@@ -324,8 +324,8 @@ void TF_ParametrosVendaDetalhe::montaAbaRecepcao(DataSource* ds) {
       sai(s);
     };
   }
-  // F3 clicks the layout, pallet and default warehouse buttons only while they are enabled: the
-  // buttons themselves refuse a click while disabled.
+  // F3 reaches the pallet and default warehouse buttons only while they are enabled: their edits are
+  // disabled with them.
 }
 
 void TF_ParametrosVendaDetalhe::HabilitaPalletRecepcao() {

@@ -492,6 +492,31 @@ TEST_F(Expedicao, ReceptionSwitchesCodesBlockingAndPermissions) {
             QStringLiteral("BRUNO"));
 }
 
+TEST_F(Expedicao, SaveStepsReachTheReturnAndReceptionControls) {
+  empresaValida(1, {QStringLiteral("ABATIMENTO_TITULO_DEVOLUCAO=1"), QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO=1")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    // Deduction without a settlement type: its edit on the Devolução page.
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Se utiliza Abatimento de Título na Devolução, é necessário informar o Tipo de Baixa!"));
+    clica(e.B_Grava);
+    EXPECT_EQ(e.ActiveControl(), e.DBEdit23);
+    q().fieldByName(QStringLiteral("CODIGO_BAIXA_DEVOLUCAO")).setAsInteger(7);
+    // The automatic blocking without a sector: the Recepção page, its return sub-page, the sector edit.
+    e.PageControl1->setActivePage(e.TabSheet2);
+    e.DBEdit4->setFocus();
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("Atenção! Não foi informado o Setor Responsável para a aba Recepção de Produtos- > Devolução Entrada Física."));
+    clica(e.B_Grava);
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet15);
+    EXPECT_EQ(e.PageControl7->ActivePage(), e.tabRecProdutoDevEntradaFisica);
+    EXPECT_EQ(e.ActiveControl(), e.Edit_CodigoSetor);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Expedicao, AutomaticBlockingKeepsAnObservationAlreadyWritten) {
   empresaValida(1, {QStringLiteral("ATIVA_BLOQUEIO_DEVOLUCAO=0"), QStringLiteral("OBSERVACAO='Já escrita'")});
   abre();
