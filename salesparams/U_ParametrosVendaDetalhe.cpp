@@ -8,6 +8,7 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalheAgente.h"
+#include "salesparams/U_ParametrosVendaDetalheCertificadoInspecao.h"
 #include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
@@ -92,6 +93,10 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaAbaCredito(ds);
   montaAbaFaturamento(ds);
   montaICMS(ds);
+  montaAbaExpedicao(ds);
+  montaAbaRecepcao(ds);
+  montaAbaCertificado(ds);
+  montaAbaDevolucao(ds);
   ligacaoHoras_.editor = this;
   ligacaoHoras_.setDataSource(ds);
   QObject::connect(PageControl1, &QTabWidget::currentChanged, PageControl1, [this](int) {
@@ -141,7 +146,9 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
   for (zorda::data::Query* q : {&Q_Permissao_Agente, &Q_Empresa, &Q_RemocaoPedido, &Q_CancelamentoRomaneio, &QryCategoriasHabilitadas,
                                 &Q_ExcecaoPorAgenteVendas, &Q_DescricaoAbaDataEntrega, &Q_TabelaHorariosDataEntrega,
                                 &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto, &Q_ModalidadePadrao, &Q_ModalidadeFrete,
-                                &Qr_TipoCarga, &Qr_ProdutoPredominante})
+                                &Qr_TipoCarga, &Qr_ProdutoPredominante, &Q_LayoutEtiqueta, &Q_LayoutEtiquetaClienteOsso,
+                                &Q_LayoutEtiquetaPesagemPallet, &Q_Layout, &Q_Camaras, &Q_AutoTexto, &Q_TipoMovimentacao, &Q_ExcecoesExpedicao,
+                                &Q_Certificado_Inspecao, &Q_PermissoesControleVida})
     q->close();
 }
 
@@ -161,9 +168,10 @@ bool TF_ParametrosVendaDetalhe::linhaEmEdicao() const {
 void TF_ParametrosVendaDetalhe::FormCreate(TComponent* Sender) {
   TCF_DetailGridXE::FormCreate(Sender);
   // In this order: the agent dialog, then the certificate, DANFE history and supplier-by-state
-  // dialogs (the certificate slot stays empty until its tab comes).
+  // dialogs.
   F_ParametrosVendaDetalheAgente = new TF_ParametrosVendaDetalheAgente(this);
   F_ParametrosVendaDetalheAgente->afterConstruction();
+  F_ParametrosVendaDetalheCertificadoInspecao = zorda::ui::create<TF_ParametrosVendaDetalheCertificadoInspecao>(this);
   F_ParametrosVendaDetalheHistoricoDadosAdicionais = zorda::ui::create<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this);
   F_ParametrosVendaDetalheFornecedorUF = zorda::ui::create<TF_ParametrosVendaDetalheFornecedorUF>(this);
 }
@@ -288,7 +296,12 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          }
        }},
       {8, nullptr},   // Frete sub-pages
-      {9, nullptr},   // Expedição label row
+      {9, [&] {
+         cxDBVerticalGrid1->setRowVisible(LinhaExpedicao(QStringLiteral("UTILIZA_ETIQUETA_RAST")),
+                                          row.fieldByName(QStringLiteral("TIPO_EXPEDICAO")).asString() == QLatin1String("B"));
+         cxDBVerticalGrid1->setRowVisible(LinhaExpedicao(QStringLiteral("VALIDAR_SEXO_PRODUTO_EXPEDICAO")),
+                                          valorExpedicao("UTILIZA_ETIQUETA_RAST") == 1);
+       }},
       {10, [&] { FalhaValidacaoFaturamento() = QStringLiteral("N"); }},
       {11, [&] {
          // The selector's list is open before the base step focuses it.
@@ -316,10 +329,17 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_AnaliseCredito.close();
          Q_AnaliseCredito.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(companhia());
          Q_AnaliseCredito.open();
+         abrePermissoesControleVida();
+         abreCertificado();
          abreUsuariosCobranca();
+         for (zorda::data::Query* q : {&Q_LayoutEtiqueta, &Q_LayoutEtiquetaClienteOsso, &Q_LayoutEtiquetaPesagemPallet})
+           reabre(*q);
        }},
       {13, nullptr}, {14, nullptr},
-      {15, [&] { HabilitaCotaEspeciePreferencial(); }},  // with the rebate box of its tab
+      {15, [&] {
+         DBCheckBox16Click(DBCheckBox16);
+         HabilitaCotaEspeciePreferencial();
+       }},
       {16, [&] {
          const QVariant plano = RetornaConfig(QStringLiteral("plano_contas_unificado"));
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
@@ -327,7 +347,11 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
        }},
       {17, [&] { exibeICMS(17, inserindo); }},  // the Frete tab's captions come with it
       {18, [&] { exibeICMS(18, inserindo); }},
-      {19, [&] { DBCheckBox37Click(DBCheckBox37); }},  // the reception tab's routines come with it
+      {19, [&] {
+         DBCheckBox37Click(DBCheckBox37);
+         HabilitaPalletRecepcao();
+         HabilitaAlmoxarifadoPadraoRecepcao();
+       }},
       {20, [&] {
          // Production and the system's own emitter, once stored, are not undone here.
          if (valorFaturamento("IDENTIFICACAO_AMBIENTE_NFE") == 1)
@@ -347,8 +371,11 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton42, SpeedButton43, pnlEtqOV, cxGrid1})
            w->setEnabled(gera);
        }},
-      {24, nullptr},
-      {25, [&] { exibeICMS(25, inserindo); }},  // the return-form box comes with its tab
+      {24, [&] { HabilitaCodigosDevolucao(); }},
+      {25, [&] {
+         exibeICMS(25, inserindo);
+         chbFormaDevolucaoClick(chbFormaDevolucao);
+       }},
       {26, [&] {
          if (!inserindo)
            habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
@@ -387,7 +414,20 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
       {37, nullptr},  // cxRetornoAutomatico is bound to REALIZA_RECEPCAO_AUTO
       {38, [&] { exibePasso38(); }},
       {39, [&] { exibePasso39(); }},
-      {40, nullptr}, {41, nullptr}, {42, nullptr}, {43, nullptr}, {44, nullptr},
+      {40, [&] {
+         for (zorda::data::Query* q : {&Q_AutoTexto, &Q_TipoMovimentacao, &Q_Camaras, &Q_Layout})
+           reabre(*q);
+       }},
+      {41, [&] { carregaExcecoesExpedicao(); }},
+      {42, nullptr},
+      {43, [&] {
+         cxDBVerticalGrid1->setRowButtonEnabled(QStringLiteral("VG_EXCECOES"), valorExpedicao("CONFIRMA_PESO_EXPEDICAO_TENDAL") == 1);
+         const bool estacoes = valorExpedicao("PERMISSAO_ESTACAO_EXPEDICAO") == 1;
+         cxDBVerticalGrid1->setRowButtonEnabled(QStringLiteral("VG_ESTACOES_TRABALHO_CAIXARIA"), estacoes);
+         cxDBVerticalGrid1->setRowButtonEnabled(QStringLiteral("VG_ESTACOES_TRABALHO_CARNE_OSSO"), estacoes);
+         carregaEstacoes();
+       }},
+      {44, nullptr},
       {45, [&] {
          if (inserindo) {
            row.fieldByName(QStringLiteral("PREFIXO_DOCUMENTO_FUNDEINFRA")).setAsString(QStringLiteral("FUNDEINFRA / "));
@@ -445,6 +485,8 @@ void TF_ParametrosVendaDetalhe::exibePasso39() {
   HabilitaFormaExpedicao();
   reabre(Q_UsuarioFormaExpedicao);
   HabilitaDataInicioControleFaturamento();
+  HabilitaDesabilitaSubNiveisExpedicao();
+  HabilitaBloqueioDevolucao(valorExpedicao("ATIVA_BLOQUEIO_DEVOLUCAO") == 1);
 }
 
 void TF_ParametrosVendaDetalhe::exibePasso46() {
@@ -463,7 +505,8 @@ void TF_ParametrosVendaDetalhe::PageControl1Change(TComponent*) {
     DBVerticalGrid_Faturamento->setExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow1"), true);
     DBVerticalGrid_Faturamento->setExpanded(QStringLiteral("DBVerticalGrid_FaturamentoCategoryRow2"), true);
   }
-  // The Expedição tab refreshes its grid here once it exists.
+  if (PageControl1->ActivePage() == TabSheetExp)
+    b_ExpandirClick(b_Expandir);
 }
 
 void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(TComponent*) {
@@ -512,9 +555,7 @@ bool TF_ParametrosVendaDetalhe::layoutEtiquetaFaltando() {
 
 void TF_ParametrosVendaDetalhe::recusaLayoutEtiqueta() {
   aviso(kLayoutEtiqueta);
-  mostraAba(TabSheetExp);
-  // The Expedição grid, once it exists, takes the focus on its label layout row.
-  Foca(QStringLiteral("cxDBVerticalGrid1"), TabSheetExp);
+  FocaLinhaExpedicao(QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO"));
 }
 
 void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
@@ -558,13 +599,13 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   }
   if (valor("UTILIZA_AREA_SEPARACAO") == 1 && vazio(row.fieldByName(QStringLiteral("ID_CAMARA_SEPARACAO")))) {
     aviso(QStringLiteral("Ao marcar o parâmetro \"Utiliza Área de Separação\" é obrigatório informar o campo \"Câmara\"."));
-    mostraAba(TabSheetExp);
+    FocaLinhaExpedicao(QStringLiteral("ID_CAMARA_SEPARACAO"));
     return;
   }
   if (valor("ATIVAR_PESO_PALLET_EXPEDICAO") == 1 && vazio(row.fieldByName(QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET")))) {
     aviso(QStringLiteral("Ao marcar o parâmetro \"Ativar pesagem de Pallet's antes da Expedição\" é obrigatório informar o campo "
                          "\"Layout Etiqueta Pesagem Pallet\"."));
-    mostraAba(TabSheetExp);
+    FocaLinhaExpedicao(QStringLiteral("ID_ETIQUETA_PESAGEM_PALLET"));
     return;
   }
   // 9. A contingency authorisation being added (its post writes it at once).
@@ -651,6 +692,8 @@ void TF_ParametrosVendaDetalhe::Grava() {
 
 void TF_ParametrosVendaDetalhe::B_NovoClick(TComponent* Sender) {
   TCF_DetailGridXE::B_NovoClick(Sender);
+  HabilitaCodigosDevolucao();
+  HabilitaDesabilitaSubNiveisExpedicao();
   linha().fieldByName(QStringLiteral("RECOLHIMENTO_FUNDEINFRA")).setAsString(QStringLiteral("A"));
 }
 

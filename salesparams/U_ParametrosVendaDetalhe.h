@@ -355,6 +355,95 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void DBcheckIncluiICMSAntecipadoClick(TComponent* Sender);
   virtual void b_configurarUFClick(TComponent* Sender);
 
+  // ---- Expedição: the dispatch settings grid, its exempt products and allowed workstations
+  TcxDBVerticalGrid* cxDBVerticalGrid1 = nullptr;
+  TPanel* pnlBottom = nullptr;
+  TSpeedButton *b_Expandir = nullptr, *b_Retrair = nullptr;
+  zorda::data::Query Q_LayoutEtiqueta, Q_LayoutEtiquetaClienteOsso, Q_LayoutEtiquetaPesagemPallet, Q_Layout, Q_Camaras, Q_AutoTexto,
+      Q_TipoMovimentacao, Q_ExcecoesExpedicao;
+  zorda::data::DataSource DS_LayoutEtiqueta{&Q_LayoutEtiqueta}, DS_LayoutEtiquetaClienteOsso{&Q_LayoutEtiquetaClienteOsso},
+      DS_LayoutEtiquetaPesagemPallet{&Q_LayoutEtiquetaPesagemPallet}, DS_Layout{&Q_Layout}, DS_Camaras{&Q_Camaras},
+      DS_AutoTexto{&Q_AutoTexto}, DS_TipoMovimentacao{&Q_TipoMovimentacao};
+  // The display text of the "Exceções" row: the exempt products as "code-description" joined by ";".
+  static QString& TextoExcecoesExpedicao();
+  void HabilitaDesabilitaSubNiveisExpedicao();
+  QString ListaEstacoesCaixaria(double empresa);
+  QString ListaEstacoesCarneOsso(double empresa);
+  virtual void b_ExpandirClick(TComponent* Sender);
+  virtual void b_RetrairClick(TComponent* Sender);
+  virtual void cxDBVerticalGrid1DBEditorRow9EditPropertiesButtonClick(TComponent* Sender);
+  virtual void VG_ESTACOES_TRABALHO_CAIXARIAEditPropertiesButtonClick(TComponent* Sender);
+  virtual void VG_ESTACOES_TRABALHO_CARNE_OSSOEditPropertiesButtonClick(TComponent* Sender);
+  // The grid focused on one of its rows (the Expedição page brought first).
+  void FocaLinhaExpedicao(const QString& coluna);
+  // The grid row's name of a column.
+  static QString LinhaExpedicao(const QString& coluna);
+
+  // ---- Devolução Nota de Saída
+  TDBCheckBox *DBCheckBox16 = nullptr, *DBCheckBox43 = nullptr, *DBCheckBox45 = nullptr, *DBCheckBox77 = nullptr,
+              *chkPermitirNFeNaoAutorizada = nullptr, *ckbDescontoAcordoComercial = nullptr, *DBCheckBoxPermiteDevolucaoUmBoAberto = nullptr,
+              *chkIncluirBODanfe = nullptr;
+  TLabel* lblTipoBaixaDevolucao = nullptr;
+  TDBEdit *DBEdit23 = nullptr, *DBEdit95 = nullptr, *DBEdit96 = nullptr, *DBEdit97 = nullptr, *DBEDT_Conta = nullptr,
+          *DBEDT_BaixaReceber = nullptr, *DBEDT_BaixaPagar = nullptr, *DBEQuebraPeso = nullptr;
+  TSpeedButton *b_BaixaDev = nullptr, *SpeedButton44 = nullptr, *b_OcorrenciaPagar = nullptr, *b_EspeciedebitoComissao = nullptr,
+               *B_ContaBancaria = nullptr, *B_BaixaReceber = nullptr, *B_BaixaPagar = nullptr;
+  TDBText* DBText14 = nullptr;
+  TGroupBox *GroupBox8 = nullptr, *GroupBox21 = nullptr, *GRB_CompensacaoDevolucao = nullptr, *GBX_QuebraPeso = nullptr;
+  virtual void DBCheckBox16Click(TComponent* Sender);
+  void HabilitaCodigosDevolucao();
+  // SEQUENCIAL_CONTA_CORRENTE of the company's account with that number; 0 when there is none.
+  double retornaContaCorrente(double P_Empresa, const QString& P_NumeroConta);
+
+  // ---- Certificado Inspeção Sanitária
+  TGroupBox *GroupBox16 = nullptr, *GroupBox2 = nullptr;
+  TDBEdit *DBEdit65 = nullptr, *DBEdit66 = nullptr, *DBEdit67 = nullptr;
+  TDBCheckBox *DBCheckBox48 = nullptr, *DBCheckBox53 = nullptr;
+  TDBGrid* DBGrid3 = nullptr;
+  TSpeedButton *b_AdicionaObs = nullptr, *b_ModificaObs = nullptr, *b_ExcluiObs = nullptr;
+  TPopupMenu* PopupMenu4 = nullptr;
+  TMenuItem *MenuItem1 = nullptr, *MenuItem2 = nullptr, *MenuItem3 = nullptr;
+  zorda::data::Query Q_Certificado_Inspecao;
+  zorda::data::DataSource DS_Certificado_Inspecao{&Q_Certificado_Inspecao};
+  virtual void b_AdicionaObsClick(TComponent* Sender);
+  virtual void b_ModificaObsClick(TComponent* Sender);
+  virtual void b_ExcluiObsClick(TComponent* Sender);
+  virtual void DBGrid3TitleClick(int Column);
+  virtual void MenuItem1Click(TComponent* Sender);
+  virtual void MenuItem2Click(TComponent* Sender);
+  virtual void MenuItem3Click(TComponent* Sender);
+  void Q_Certificado_InspecaoAfterInsert(zorda::data::DataSet& DataSet);
+  void abreCertificado();
+
+  // ---- Recepção de Produtos
+  TPageControl* PageControl7 = nullptr;
+  TTabSheet *tabRecProdutoGeral = nullptr, *tabRecProdutoDevEntradaFisica = nullptr, *tabPermissoesRecepcao = nullptr;
+  TDBEdit *dbLayoutTesteira = nullptr, *dbLayoutTendal = nullptr, *edtEtiquetaLote = nullptr, *dbPalletRecepcaoPrd = nullptr,
+          *edtAlmoxarifadoPadrao = nullptr, *DBEdit49 = nullptr, *Edit_CodigoSetor = nullptr, *Edt_CodigoMotivoBloqueio = nullptr;
+  TSpeedButton *bPsqdbLayoutTesteira = nullptr, *bPsqLayoutTendal = nullptr, *btnEtiquetaLote = nullptr, *btnPsqPallet = nullptr,
+               *btnAlmoxarifadoPadrao = nullptr, *SpeedButton37 = nullptr, *SpB_SetorResponsavel = nullptr, *SpB_MotivoBloqueio = nullptr,
+               *btnUsuarioPermissaoPedido = nullptr, *btnExcluiUsuarioRecep = nullptr;
+  TLabel *lblPallet = nullptr, *lblAlmoxarifadoPadrao = nullptr;
+  TGroupBox *gbPalletizaAutomatico = nullptr, *GroupBox33 = nullptr, *grpCamposSolicitados = nullptr;
+  TDBCheckBox *DbCbPalletizaAutomatico = nullptr, *DBCheckBox25 = nullptr, *ckbUtilizaAlmoxarifadoPadrao = nullptr, *chkUtilizarDataAtualBO = nullptr,
+              *chkPermitirReceberProdPesoPadrao = nullptr, *chbFormaDevolucao = nullptr, *CkB_AtivaBloqueioAutomaticoEtiquetas = nullptr,
+              *chkUtilizaControleVida = nullptr;
+  TDBRadioGroup* rdgFormaDevolucao = nullptr;
+  TDBMemo* Memo_ObservacaoBloqueioEtiquetas = nullptr;
+  TcxGridDBTableView* cxGridDBTableView3 = nullptr;
+  zorda::data::Query Q_PermissoesControleVida;
+  zorda::data::DataSource DS_PermissoesControleVida{&Q_PermissoesControleVida};
+  void HabilitaPalletRecepcao();
+  void HabilitaAlmoxarifadoPadraoRecepcao();
+  void HabilitaBloqueioDevolucao(bool status);
+  virtual void chbFormaDevolucaoClick(TComponent* Sender);
+  virtual void DbCbPalletizaAutomaticoClick(TComponent* Sender);
+  virtual void ckbUtilizaAlmoxarifadoPadraoClick(TComponent* Sender);
+  virtual void CkB_AtivaBloqueioAutomaticoEtiquetasClick(TComponent* Sender);
+  virtual void btnUsuarioPermissaoPedidoClick(TComponent* Sender);
+  virtual void btnExcluiUsuarioRecepClick(TComponent* Sender);
+  void abrePermissoesControleVida();
+
   // The unit's validation flag of the three lookup rows ("N": validate typed text; "S": last one failed).
   static QString& FalhaValidacaoFaturamento();
 
@@ -527,6 +616,19 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaICMS(zorda::data::DataSource* ds);
   void montaDanfe(zorda::data::DataSource* ds);
   void montaFreteFaturamento(zorda::data::DataSource* ds);
+  void montaAbaExpedicao(zorda::data::DataSource* ds);
+  void montaAbaDevolucao(zorda::data::DataSource* ds);
+  void montaAbaCertificado(zorda::data::DataSource* ds);
+  void montaAbaRecepcao(zorda::data::DataSource* ds);
+  // A sub-level row of the Expedição grid editable or greyed.
+  void estiloLinhaExpedicao(const QString& coluna, bool editavel);
+  void subNivelExpedicao(const QString& pai, const QStringList& filhos, const QStringList& limpa);
+  void abreEstacoes(int caixaria);
+  QString listaEstacoes(double empresa, const char* coluna);
+  void carregaExcecoesExpedicao();
+  int valorExpedicao(const char* coluna) const;
+  void carregaEstacoes();
+  QString estacoesCaixaria_, estacoesCarneOsso_;
   void abreVolumeProduto(double produto, int assume);
   void exibeICMS(int passo, bool inserindo);
   struct CodigoFundeinfra;

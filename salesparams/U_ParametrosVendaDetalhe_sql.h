@@ -471,4 +471,142 @@ inline QString objetosDaConta(const QString& sqlBase, const QString& conta, cons
          QStringLiteral(" AND co.codigo_conta_contabil = ") + conta + QStringLiteral(")");
 }
 
+// ---- Expedição
+inline const QString kLayoutEtiqueta =
+    QStringLiteral("SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.LAYOUT_EXP WHERE ATIVO = 1 ORDER BY 2");
+inline const QString kLayoutEtiquetaPesagemPallet = QStringLiteral(
+    "SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.LAYOUT_EXP WHERE ATIVO = 1 AND NVL(NOVO_LAYOUT,0) = 1 ORDER BY 2");
+inline const QString kLayoutNovo = QStringLiteral(
+    "SELECT ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.LAYOUT_EXP WHERE ATIVO = 1 AND NOVO_LAYOUT = 1 ORDER BY 2");
+inline const QString kCamaras =
+    QStringLiteral("SELECT ID_CAMARA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_MAT.CAMARA WHERE ATIVO = 1 ORDER BY 2");
+inline const QString kAutoTextoExpedicao = QStringLiteral(
+    "SELECT ID_AUTO_TEXTO \"Código\", NOME \"Descrição\", ASSUNTO \"Assunto\" FROM ZORDA.AUTO_TEXTO\n"
+    " WHERE ID_PROCESSO_NOTIFICACAO = 5 ORDER BY ID_AUTO_TEXTO");
+inline const QString kTipoMovimentacaoEntrada = QStringLiteral(
+    "SELECT CODIGO_TIPO_MOVIMENTACAO \"Código\", DESCRICAO \"Descrição\", OPERACAO \"Operação\" FROM ZORDA_MAT.TIPO_MOVIMENTACAO\n"
+    " WHERE OPERACAO = 'E' ORDER BY DESCRICAO");
+// The company's exempt products as one text.
+inline const QString kExcecoesExpedicao = QStringLiteral(
+    "SELECT LISTAGG(PR.CODIGO_PRODUTO || '-' || PR.DESCRICAO, ';') WITHIN GROUP (ORDER BY PR.CODIGO_PRODUTO) EXCECOES\n"
+    "  FROM ZORDA_VEN.PARAMETRO_EXPEDICAO_TENDAL P, ZORDA_VEN.PRODUTO PR\n"
+    " WHERE PR.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
+    "   AND P.CODIGO_EMPRESA = :codigo_empresa");
+inline const QString kParametrosProdutoExpedicao = QStringLiteral(
+    "SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, P.CODIGO_EMPRESA, P.SEQUENCIAL_PRODUTO, P.ID_PARAMETRO_EXPEDICAO_TENDAL\n"
+    "  FROM ZORDA_VEN.PARAMETRO_EXPEDICAO_TENDAL P\n"
+    "  JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY PR.CODIGO_PRODUTO");
+// The bone-in products the company has not exempted yet (the company written in as a number).
+inline QString produtosSemExcecao(const QString& empresa) {
+  return QStringLiteral(
+             "SELECT PR.CODIGO_PRODUTO \"Código\", PR.DESCRICAO \"Descrição\" FROM ZORDA_VEN.PRODUTO PR\n"
+             " WHERE PR.TIPO_CLASSIFICACAO = 'CCO'\n"
+             "   AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETRO_EXPEDICAO_TENDAL P\n"
+             "                    WHERE P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND P.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(")");
+}
+// The aliases of the company's workstations allowed for one kind (its flag column), in alias order.
+inline QString estacoesPermitidas(const QString& coluna) {
+  return QStringLiteral(
+             "SELECT B.NOME_ALIAS FROM ZORDA_PCP.PARAMETRO_BALANCA B\n"
+             " WHERE B.CODIGO_EMPRESA = :codigo_empresa\n"
+             "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_ESTACAO_EXPEDICAO E\n"
+             "                WHERE E.ID_PARAMETRO_BALANCA = B.ID_PARAMETRO_BALANCA AND E.CODIGO_EMPRESA = B.CODIGO_EMPRESA AND E.") +
+         coluna + QStringLiteral(" = 1)\n ORDER BY B.NOME_ALIAS");
+}
+inline const QString kParametrosEstacao = QStringLiteral(
+    "SELECT E.ID_PARAMETRO_ESTACAO_EXPEDICAO, E.ID_PARAMETRO_BALANCA, E.CODIGO_EMPRESA, E.PERMITE_CAIXARIA, E.PERMITE_CARNE_COM_OSSO,\n"
+    "       B.ESTACAO, B.NOME_ALIAS\n"
+    "  FROM ZORDA_VEN.PARAMETROS_ESTACAO_EXPEDICAO E\n"
+    "  JOIN ZORDA_PCP.PARAMETRO_BALANCA B ON B.ID_PARAMETRO_BALANCA = E.ID_PARAMETRO_BALANCA\n"
+    " WHERE E.CODIGO_EMPRESA = :codigo_empresa\n"
+    "   AND (:filtra_carne_osso = 0 OR E.PERMITE_CARNE_COM_OSSO = :permite_carne_com_osso)\n"
+    "   AND (:filtra_caixaria = 0 OR E.PERMITE_CAIXARIA = :permite_caixaria)\n"
+    " ORDER BY B.NOME_ALIAS");
+// The company's workstations not yet allowed for the kind (its flag column; the company as a number).
+inline QString estacoesLivres(const QString& empresa, const QString& coluna) {
+  return QStringLiteral(
+             "SELECT B.ESTACAO \"Nome Computador\", B.NOME_ALIAS \"Estação de Trabalho\", B.ID_PARAMETRO_BALANCA \"Id\"\n"
+             "  FROM ZORDA_PCP.PARAMETRO_BALANCA B\n"
+             " WHERE B.CODIGO_EMPRESA = ") +
+         empresa +
+         QStringLiteral(
+             "\n   AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS_ESTACAO_EXPEDICAO E\n"
+             "                    WHERE E.ID_PARAMETRO_BALANCA = B.ID_PARAMETRO_BALANCA AND E.CODIGO_EMPRESA = B.CODIGO_EMPRESA AND E.") +
+         coluna + QStringLiteral(" = 1)\n ORDER BY B.NOME_ALIAS");
+}
+
+// ---- Certificado Inspeção Sanitária: the list shows the body's first 250 characters.
+inline const QString kCertificadoInspecao = QStringLiteral(
+    "SELECT /*PRG#4512*/ P.ID_PARAMETROS_OBS_CERTIFICADO, P.CODIGO_EMPRESA, P.OBSERVACAO_GERAL,\n"
+    "       SUBSTR(P.OBSERVACAO_CORPO, 1, 250) OBSERVACAO_CORPO\n"
+    "  FROM ZORDA_VEN.PARAMETROS_OBS_CERTIFICADO P\n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "/* Clausula ORDER BY */\n"
+    " ORDER BY P.ID_PARAMETROS_OBS_CERTIFICADO");
+inline const QString kCorpoCertificado =
+    QStringLiteral("SELECT OBSERVACAO_CORPO FROM ZORDA_VEN.PARAMETROS_OBS_CERTIFICADO WHERE ID_PARAMETROS_OBS_CERTIFICADO = :ID");
+
+// ---- Recepção de Produtos
+inline const QString kPermissoesControleVida = QStringLiteral(
+    "SELECT P.ID_PERMIS_CONTROLE_VIDA_RECEP, P.CODIGO_EMPRESA, P.USUARIO\n"
+    "  FROM ZORDA_VEN.PERMISSAO_CONTROLE_VIDA_RECEP P\n"
+    "  JOIN ZORDA_VEN.PARAMETROS PP ON PP.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY P.USUARIO");
+inline QString usuariosSemControleVida(const QString& empresa) {
+  return QStringLiteral(
+             "SELECT F.USERNAME \"Usuário\", F.NOME \"Nome\" FROM ZORDA_RH.FUNCIONARIO F\n"
+             " WHERE F.USERNAME IS NOT NULL\n"
+             "   AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PERMISSAO_CONTROLE_VIDA_RECEP P\n"
+             "                    WHERE P.USUARIO = F.USERNAME AND P.CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(")");
+}
+inline const QString kLayoutsRecepcao =
+    QStringLiteral(" SELECT id_layout_exp \"Código\", descricao \"Descrição\" FROM zorda_ven.layout_exp WHERE ativo = 1");
+inline const QString kPalletsRecepcao = QStringLiteral(
+    "SELECT P.ID_PALLET \"N° Pallet\",\n"
+    "       DECODE(P.TIPO, 'M', 'Misto', 'Normal') \"Tipo Pallet\",\n"
+    "       DECODE(P.SITUACAO, 'I', 'IMCOMPLETO', 'E', 'ENCERRADO', 'C', 'COMPLETO') \"Situação\",\n"
+    "       LPAD(OV.NUMERO_ORDEM_VENDA, 8, '0') || ' - ' || OV.DESCRICAO \"Ordem Venda\",\n"
+    "       (SELECT COUNT(*) FROM ZORDA_PCP.LOTE_ENTRADA L WHERE L.ID_PALLET = P.ID_PALLET) \"Qtd Caixas Palletizadas\"\n"
+    "  FROM ZORDA_PCP.PALLET P\n"
+    "  LEFT JOIN ZORDA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = P.ID_ORDEM_VENDA\n"
+    " ORDER BY P.SITUACAO");
+inline const QString kAlmoxarifados =
+    QStringLiteral(" SELECT a.codigo_almoxarifado \"Código\", a.nome \"Almoxarifado\" FROM zorda_mat.v_almoxarifado a ");
+inline const QString kSetoresAtivos = QStringLiteral(
+    "SELECT CODIGO_SETOR \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_PCP.SETOR_INDUSTRIA WHERE NVL(ATIVO,0) = 1 ORDER BY CODIGO_SETOR");
+inline const QString kMotivosBloqueio = QStringLiteral(
+    "SELECT CODIGO_MOTIVO_BLOQUEIO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_PCP.MOTIVO_BLOQUEIO\n"
+    " WHERE NVL(ATIVO,0) = 1 AND TIPO = 'B' ORDER BY CODIGO_MOTIVO_BLOQUEIO");
+inline const QString kSetorPorCodigo = QStringLiteral(
+    "SELECT CODIGO_SETOR, DESCRICAO, ID_SETOR_INDUSTRIA, NVL(ATIVO,0) ATIVO FROM ZORDA_PCP.SETOR_INDUSTRIA WHERE CODIGO_SETOR = :CODIGO");
+inline const QString kMotivoPorCodigo = QStringLiteral(
+    "SELECT ID_MOTIVO_BLOQUEIO, DESCRICAO, TIPO, NVL(ATIVO,0) ATIVO FROM ZORDA_PCP.MOTIVO_BLOQUEIO WHERE CODIGO_MOTIVO_BLOQUEIO = :CODIGO");
+
+// ---- Devolução Nota de Saída
+inline const QString kTiposBaixaDevolucao = QStringLiteral(
+    "SELECT Codigo_Tipo_Baixa \"Código\", Descricao \"Descrição\"  FROM Zorda_Fin.Tipo_Baixa  WHERE Tipo = 'N' ORDER BY Descricao");
+inline const QString kInstrucoesAbatimento = QStringLiteral(
+    "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM zorda_fin.instrucao_cobranca\n"
+    " WHERE campo_modificacao = 'A' AND tipo_modificacao = 'S' ORDER BY 1");
+inline const QString kOcorrenciasAbatimento = QStringLiteral(
+    "SELECT id_ocorrencia_pagar \"Código\", descricao \"Descrição\" FROM zorda_fin.ocorrencia_pagar WHERE campo_modificacao = 'A' ORDER BY 1");
+inline const QString kEspeciesCredito = QStringLiteral(
+    "SELECT codigo_especie \"Código\", nome \"Descrição\" FROM zorda_fin.especie_comissao WHERE operacao = 'C' ORDER BY 1");
+inline QString contasCorrentes(const QString& empresa) {
+  return QStringLiteral("SELECT NUMERO_CONTA \"Número Conta\", NOME \"Nome\" FROM ZORDA_FIN.CONTA_CORRENTE WHERE ATIVA = 'S' AND CODIGO_EMPRESA = ") +
+         empresa + QStringLiteral(" ORDER BY NUMERO_CONTA");
+}
+inline QString tiposBaixaCompensacao(const char* lado) {
+  return QStringLiteral("SELECT TB.CODIGO_TIPO_BAIXA \"Código\", SUBSTR(TB.DESCRICAO, 1, 60) \"Descrição\" FROM ZORDA_FIN.TIPO_BAIXA TB\n"
+                        " WHERE TB.TIPO = 'CD' AND TB.") +
+         QLatin1String(lado) + QStringLiteral(" = 1 ORDER BY 1");
+}
+inline const QString kContaCorrente = QStringLiteral(
+    "SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZORDA_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = :NUMERO_CONTA AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
 }  // namespace zorda::salesparams::sql

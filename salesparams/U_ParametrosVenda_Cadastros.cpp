@@ -195,10 +195,19 @@ void TF_ParametrosVenda::passo32LayoutsEtiqueta() {
     if (!preenchido(f) || LayoutExportacaoAtivo(numero(f)) != 0)
       continue;
     const QString controle = QLatin1String(l.controle);
-    if (!editor->TemFoco(controle)) {
-      // The edit's text, or the column's value until the tab brings the control.
-      MessageDlg(l.prefixo + editor->TextoDe(controle, f.asString()) + l.sufixo, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-      editor->Foca(controle);
+    const QString linhaGrade = TF_ParametrosVendaDetalhe::LinhaExpedicao(QLatin1String(l.coluna));
+    const bool grade = controle == QLatin1String("cxDBVerticalGrid1");
+    // The grid: no message while it has the focus or already stands on the row.
+    const bool focado = grade ? (editor->TemFoco(controle) || (editor->cxDBVerticalGrid1 && editor->cxDBVerticalGrid1->FocusedRow() == linhaGrade))
+                              : editor->TemFoco(controle);
+    if (!focado) {
+      // The edit's text; for the grid the column's value.
+      MessageDlg(l.prefixo + (grade ? f.asString() : editor->TextoDe(controle, f.asString())) + l.sufixo, TMsgDlgType::mtWarning,
+                 TMsgDlgBtn::mbOK);
+      if (grade)
+        editor->FocaLinhaExpedicao(QLatin1String(l.coluna));
+      else
+        editor->Foca(controle);
     }
     zorda::data::abortSilently();
   }

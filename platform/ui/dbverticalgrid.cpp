@@ -259,6 +259,7 @@ QString TcxDBVerticalGrid::rowText(int row) const {
   if (!r || r->IsCategory) return {};
   Field* f = fieldOf(*r);
   if (pending_ && focused_ == visible_[row]) return valueText(*r, editValue_, f);
+  if (r->OnGetDisplayText) return r->OnGetDisplayText();
   if (!f) return {};
   if (r->Editor == Ed::Text || r->Editor == Ed::ButtonEdit || r->Editor == Ed::DropDown) return f->displayText();
   return valueText(*r, f->value(), f);
@@ -323,6 +324,33 @@ bool TcxDBVerticalGrid::editable(const TVerticalGridRow& r) const {
 bool TcxDBVerticalGrid::isRowEditable(const QString& key) const {
   const int i = indexOf(key);
   return i >= 0 && editable(rows_[i]);
+}
+
+bool TcxDBVerticalGrid::buttonRuns(const TVerticalGridRow& r) const {
+  if (r.Editor != Ed::ButtonEdit || !r.OnButtonClick || !r.ButtonEnabled) return false;
+  return editable(r) || (r.FieldName.isEmpty() && OptionsDataEditing);
+}
+
+void TcxDBVerticalGrid::setRowButtonEnabled(const QString& key, bool enabled) {
+  if (TVerticalGridRow* r = row(key)) r->ButtonEnabled = enabled;
+  model_->refresh();
+}
+
+bool TcxDBVerticalGrid::isRowButtonEnabled(const QString& key) const {
+  const int i = indexOf(key);
+  return i >= 0 && buttonRuns(rows_[i]);
+}
+
+void TcxDBVerticalGrid::setRowVisible(const QString& key, bool visible) {
+  const int i = indexOf(key);
+  if (i < 0 || rows_[i].Visible == visible) return;
+  rows_[i].Visible = visible;
+  rebuild();
+}
+
+bool TcxDBVerticalGrid::isRowVisible(const QString& key) const {
+  const int i = indexOf(key);
+  return i >= 0 && rows_[i].Visible;
 }
 
 bool TcxDBVerticalGrid::postsAtOnce(const TVerticalGridRow& r) const {
@@ -462,7 +490,7 @@ void TcxDBVerticalGrid::CancelEdit() {
 void TcxDBVerticalGrid::pressKey(int key) {
   if (focused_ < 0) return;
   const TVerticalGridRow& r = rows_[focused_];
-  if (r.Editor == Ed::ButtonEdit && key == r.ClickKey && r.OnButtonClick && editable(r)) {
+  if (key == r.ClickKey && buttonRuns(r)) {
     const int row = focused_;
     dispatchEvent(this, [&] { rows_[row].OnButtonClick(this); });
   }
@@ -471,7 +499,7 @@ void TcxDBVerticalGrid::pressKey(int key) {
 void TcxDBVerticalGrid::clickButton(const QString& key) {
   if (!focusRow(key)) return;
   const TVerticalGridRow& r = rows_[focused_];
-  if (r.Editor == Ed::ButtonEdit && r.OnButtonClick && editable(r)) {
+  if (buttonRuns(r)) {
     const int row = focused_;
     dispatchEvent(this, [&] { rows_[row].OnButtonClick(this); });
   }

@@ -65,6 +65,11 @@ struct ZORDA_UI_EXPORT TVerticalGridRow {
   // Before a post: may change the value to write, or raise to refuse it.
   std::function<void(TcxDBVerticalGrid* sender, QVariant& value)> OnValidate;
   std::function<void(TcxDBVerticalGrid* sender)> OnButtonClick;
+  // The text the row shows in place of its field's (a row without a field shows only this).
+  std::function<QString()> OnGetDisplayText;
+  // A button row's button: off, neither a click nor its key runs it. A button row without a field
+  // only shows its text; its button runs while the grid edits.
+  bool ButtonEnabled = true;
 };
 
 class VerticalGridModel;
@@ -105,6 +110,11 @@ class ZORDA_UI_EXPORT TcxDBVerticalGrid : public TWidgetControl<QTableView> {
   void setRowReadOnly(const QString& row, bool readOnly);
   void setRowStyles(const QString& row, const QString& header, const QString& content);
   bool isRowEditable(const QString& row) const;
+  void setRowButtonEnabled(const QString& row, bool enabled);
+  // Whether a click on the row's button runs it now.
+  bool isRowButtonEnabled(const QString& row) const;
+  void setRowVisible(const QString& row, bool visible);
+  bool isRowVisible(const QString& row) const;
 
   // ---- the user
   // Focuses a row; leaving the focused row posts its pending value first (false when that is refused).
@@ -140,6 +150,7 @@ class ZORDA_UI_EXPORT TcxDBVerticalGrid : public TWidgetControl<QTableView> {
   QVariant normalised(const TVerticalGridRow& r, const QVariant& v, bool* ok) const;
   bool editable(const TVerticalGridRow& r) const;
   bool postsAtOnce(const TVerticalGridRow& r) const;
+  bool buttonRuns(const TVerticalGridRow& r) const;
   std::vector<int> visible_;  // shown row -> declared row
   std::vector<TVerticalGridRow> rows_;
   VerticalGridModel* model_;
