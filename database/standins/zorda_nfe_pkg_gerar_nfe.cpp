@@ -321,6 +321,7 @@ void gerarNFeFaturamento(ora::Session& s, const ora::Value& seq) {
             b);
   s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :ID WHERE SEQUENCIAL_NOTA_SAIDA = :S"), b);
   gerarItensFatura(s, seq, ora::Value::integer(id));
+  calcularTributosFaturamento(s, seq, ora::Value::integer(id));
 }
 
 // A billed invoice's NF-e written again in place from the invoice.
