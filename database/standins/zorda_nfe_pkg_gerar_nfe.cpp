@@ -194,7 +194,7 @@ const std::vector<std::pair<const char*, const char*>>& conteudoFaturamento() {
       {"NATUREZA_OPERACAO", "NVL(CP.DESCRICAO, 'VENDA')"},
       {"INDICADOR_PAGAMENTO", "1"},
       {"FINALIDADE", "1"},
-      {"CONSUMIDOR_FINAL", "0"},
+      {"CONSUMIDOR_FINAL", "NVL(C.CONSUMIDOR_FINAL, 0)"},
       {"DESTINO_OPERACAO", ":DEST"},
       {"SEQUENCIAL_TRANSPORTADORA", "NS.SEQUENCIAL_TRANSPORTADORA"},
       {"SEQUENCIAL_ROMANEIO", "NS.SEQUENCIAL_ROMANEIO"},
