@@ -7,6 +7,11 @@
 //   BM_TX2CTe50x20      gerarTX2CTe of 50 CT-e carrying 20 documents each (main group, documents,
 //                       vehicle, driver, e-mail line), each text stored with its CT-e
 //   BM_TagsCTeBare      baseline: the CT-e's tags queries, each prepared once, opened per CT-e and read
+//   BM_TX2Nota200Impostos  gerarTX2NFe of one note of 200 items with every tax group filled (ICMS with
+//                       FCP, ST and FCP-ST, withheld ST, desoneration, deferral, single-phase own,
+//                       withheld and deferred, simple-regime credit, import tax, PIS and COFINS by
+//                       quantity, DIFAL)
+//   BM_TagsNota200Bare  baseline: the same tags queries for that note, read bare
 // Aim: each text at most 1.5x its baseline.
 
 #include "bench/host.h"
@@ -37,6 +42,8 @@ constexpr int kNotas = 50;
 constexpr int kItens = 60;
 constexpr int kCTe = 50;
 constexpr int kDocumentosCTe = 20;
+constexpr int kNotaImpostos = 900;
+constexpr int kItensImpostos = 200;
 
 struct Fabrica {
   QTemporaryDir dir;
@@ -78,6 +85,34 @@ struct Fabrica {
                  .arg(n)
                  .arg(i));
     }
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, SERIE,"
+                        " NUMERO_DOCUMENTO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO,"
+                        " TIPO_DOCUMENTO, ORIGEM, NOME_DEST, DEST_CNPJ, DEST_UF, VALOR_BC_ICMS, VALOR_ICMS, VALOR_BC_ST, VALOR_ST,"
+                        " VALOR_FCP, VALOR_FCP_ST, VALOR_FCP_ST_RET, QBCMONO, VICMSMONO, QBCMONORETEN, VICMSMONORETEN, QBCMONORET,"
+                        " VICMSMONORET, VFCPUFDEST, VICMSUFDEST, VICMSUFREMET, VALOR_II, VALOR_PRODUTOS, VALOR_TOTAL)"
+                        " VALUES (%1, 1, 'D', 1, '1', %1, SYSDATE, SYSDATE, '3520121122233300018155001' || LPAD('%1', 9, '0') ||"
+                        " '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000155', 'RJ', 120000, 14400, 168000,"
+                        " 19200, 2400, 3360, 2000, 20000, 24400, 20000, 19000, 20000, 24400, 2400, 9600, 0, 16800, 120000, 142560)")
+             .arg(kNotaImpostos));
+    for (int i = 1; i <= kItensImpostos; ++i)
+      exec(QStringLiteral(
+               "INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP, UNIDADE,"
+               " QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,"
+               " PERCENTUAL_REDUCAO_BC, VBCFCP, PFCP, VFCP, MODBCST, PMVAST, PREDBCST, VBCST, PICMSST, VICMSST, VBCFCPST, PFCPST,"
+               " VFCPST, PST, VICMSSUBSTITUTO, VBCSTRET, VICMSSTRET, VBCFCPSTRET, PFCPSTRET, VFCPSTRET, VBCSTDEST, VICMSSTDEST,"
+               " VICMSDESON, MOTDESICMS, INDDEDUZDESON, VICMSSTDESON, CBENEFRBC, VICMSOP, PDIF, VICMSDIF, QBCMONO, ADREMICMS,"
+               " VICMSMONO, QBCMONORETEN, ADREMICMSRETEN, VICMSMONORETEN, PREDADREM, MOTREDADREM, VICMSMONOOP, PDIFMONO,"
+               " VICMSMONODIF, QBCMONORET, ADREMICMSRET, VICMSMONORET, PCREDSN, VCREDICMSSN, VBC_II, VDESPADU, VII, VIOF,"
+               " CST_PIS, QBCPROD_PIS, VALIQPROD_PIS, VALOR_PIS, CST_COFINS, QBCPROD_COFINS, VALIQPROD_COFINS, VALOR_COFINS,"
+               " VBCUFDEST, VBCFCPUFDEST, PFCPUFDEST, PICMSUFDEST, PICMSINTER, PICMSINTERPART, VFCPUFDEST, VICMSUFDEST,"
+               " VICMSUFREMET, INDESCALA, EXTIPI, PDEVOL, VIPIDEVOL, NRECOPI)"
+               " VALUES (%1, %2, '%3', 'PRODUTO %3', '02013000', '6101', 'KG', 100, 6, 600, '090', 3, 600, 12, 72, 10, 600, 2,"
+               " 12, 4, 40, 0, 840, 20, 96, 840, 2, 16.8, 18, 50, 500, 40, 500, 2, 10, 500, 40, 24, 9, 0, 5, 'RJ000001', 72,"
+               " 33.3333, 24, 100, 1.22, 122, 100, 0.95, 95, 10, 1, 122, 40, 48.8, 100, 1.22, 122, 2.56, 15.36, 600, 15, 84,"
+               " 0, '03', 100, 0.1, 10, '03', 100, 0.46, 46, 600, 600, 2, 20, 12, 100, 12, 48, 0, 'S', '01', 10, 1.5, 'R1')")
+               .arg(kNotaImpostos * 1000 + i)
+               .arg(kNotaImpostos)
+               .arg(i));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE, UF) VALUES (1, 'Transp',"
                         " '11.222.333/0001-81', 'J', 'SP')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE, UF) VALUES (2, 'Cliente',"
@@ -119,7 +154,7 @@ void BM_TX2Lote50x60(benchmark::State& state) {
   }
 }
 
-void BM_TagsQueriesBare(benchmark::State& state) {
+void tagsBare(benchmark::State& state, int primeira, int ultima, int mono) {
   zorda::data::Connection* c = &zorda::framework::DataModule_Library->Database1;
   const auto nova = [c](const QString& sql) {
     auto q = std::make_unique<zorda::data::Query>(c);
@@ -157,10 +192,10 @@ void BM_TagsQueriesBare(benchmark::State& state) {
         benchmark::DoNotOptimize(q.field(f).asString());
   };
   for (auto _ : state) {
-    for (int n = 1; n <= kNotas; ++n) {
+    for (int n = primeira; n <= ultima; ++n) {
       const QVariantHash p{{QStringLiteral("id_nota"), n},         {QStringLiteral("id_nota_fiscal"), n},
                            {QStringLiteral("existeCST900"), 0},    {QStringLiteral("existeCST51"), 0},
-                           {QStringLiteral("existeCSTMonofasica"), 0}, {QStringLiteral("NAO_ENVIA_TRANSP"), 0},
+                           {QStringLiteral("existeCSTMonofasica"), mono}, {QStringLiteral("NAO_ENVIA_TRANSP"), 0},
                            {QStringLiteral("AMBIENTE"), QStringLiteral("H")}, {QStringLiteral("MODELO_DOC"), QStringLiteral("55")},
                            {QStringLiteral("EMPRESA"), 1},
                            {QStringLiteral("ENVIOU_B25C"), QStringLiteral("0")}};
@@ -184,6 +219,19 @@ void BM_TagsQueriesBare(benchmark::State& state) {
     }
   }
 }
+
+void BM_TagsQueriesBare(benchmark::State& state) { tagsBare(state, 1, kNotas, 0); }
+
+void BM_TX2Nota200Impostos(benchmark::State& state) {
+  for (auto _ : state) {
+    TNFe nfe;
+    nfe.id_nota = kNotaImpostos;
+    g_fabrica->form->gerarTX2NFe(nfe);
+    benchmark::DoNotOptimize(nfe.NFe.size());
+  }
+}
+
+void BM_TagsNota200Bare(benchmark::State& state) { tagsBare(state, kNotaImpostos, kNotaImpostos, 0); }
 
 void BM_TX2CTe50x20(benchmark::State& state) {
   for (auto _ : state) {
@@ -230,6 +278,8 @@ BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2CTe50x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsCTeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TX2Nota200Impostos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsNota200Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -242,6 +292,8 @@ int main(int argc, char** argv) {
   const SummaryReporter& reporter = program.run();
   printRatio(reporter, "NF-e text, 50 notes of 60 items / the same tags queries bare", "BM_TX2Lote50x60",
              "BM_TagsQueriesBare", "<= 1.5x");
+  printRatio(reporter, "NF-e text, 1 note of 200 items with every tax group / the same tags queries bare",
+             "BM_TX2Nota200Impostos", "BM_TagsNota200Bare", "<= 1.5x");
   printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / the same tags queries bare", "BM_TX2CTe50x20", "BM_TagsCTeBare",
              "<= 1.5x");
   program.finish();

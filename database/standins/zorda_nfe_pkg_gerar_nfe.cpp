@@ -194,7 +194,7 @@ const std::vector<std::pair<const char*, const char*>>& conteudoFaturamento() {
       {"NATUREZA_OPERACAO", "NVL(CP.DESCRICAO, 'VENDA')"},
       {"INDICADOR_PAGAMENTO", "1"},
       {"FINALIDADE", "1"},
-      {"CONSUMIDOR_FINAL", "0"},
+      {"CONSUMIDOR_FINAL", "NVL(C.CONSUMIDOR_FINAL, 0)"},
       {"DESTINO_OPERACAO", ":DEST"},
       {"SEQUENCIAL_TRANSPORTADORA", "NS.SEQUENCIAL_TRANSPORTADORA"},
       {"SEQUENCIAL_ROMANEIO", "NS.SEQUENCIAL_ROMANEIO"},
@@ -321,6 +321,7 @@ void gerarNFeFaturamento(ora::Session& s, const ora::Value& seq) {
             b);
   s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = :ID WHERE SEQUENCIAL_NOTA_SAIDA = :S"), b);
   gerarItensFatura(s, seq, ora::Value::integer(id));
+  calcularTributosFaturamento(s, seq, ora::Value::integer(id));
 }
 
 // A billed invoice's NF-e written again in place from the invoice.

@@ -280,4 +280,55 @@ TEST_F(EdocDemoTest, ReaderShippedNoteIsSentThenCancelledWithItsReception) {
   EXPECT_EQ(q->field(3).asString(), QStringLiteral("9091"));
 }
 
+
+// The demo load with the full tax content: billed, sent with "Envia", each note's text carries the
+// groups of its situation with the figures worked out in the demo's script.
+TEST_F(EdocDemoTest, TaxedLoadIsSentWithTheGroupsOfEachSituation) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1161); COMMIT; END;"));
+  ScriptedMessages script;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    f->btnEnvia->click();
+  });
+  eDoc(1161);
+  script.verify();
+  ASSERT_EQ(stub.documentosRecebidos.size(), 3);
+  QHash<QString, QString> porCliente;
+  for (const QStringList& d : stub.documentosRecebidos)
+    for (const QString& l : d)
+      if (l.startsWith(QLatin1String("xNome_E04=")))
+        porCliente.insert(l.mid(10), d.join(u'\n') + u'\n');
+  struct Caso {
+    const char* cliente;
+    const char* trechos[3];
+  } casos[] = {
+      // 500 kg x 38.00 = 19,000.00; own 12% = 2,280.00; ST base x 1.40 = 26,600.00; ST 26,600 x 18% - 2,280 =
+      // 2,508.00; FCP-ST 2% = 532.00; the note 19,000 + 2,508 + 532 = 22,040.00.
+      {"Distribuidora Paulista de Carnes Ltda",
+       {"vBC_W03=19000.00\nvICMS_W04=2280.00\nvICMSDeson_W04a=0.00\nvBCST_W05=26600.00\nvST_W06=2508.00\nvFCPST_W06a=532.00\n",
+        "vNF_W16=22040.00\n",
+        "orig_N11=0\nCST_N12=10\nmodBC_N13=3\nvBC_N15=19000.00\npICMS_N16=12.00\nvICMS_N17=2280.00\nvBCFCPST_N23a=26600.00\n"
+        "pFCPST_N23b=2.00\nvFCPST_N23d=532.00\nmodBCST_N18=4\npMVAST_N19=40.00\nvBCST_N21=26600.00\npICMSST_N22=18.00\n"
+        "vICMSST_N23=2508.00\n"}},
+      // 40 kg x 42.50 = 1,700.00; own 12% = 204.00; FCP 2% = 34.00; destination 1,700 x (20% - 12%) = 136.00.
+      {"Restaurante Maré Alta (consumidor final)",
+       {"indFinal_B25a=1\n", "vFCPUFDest_W04c=34.00\nvICMSUFDest_W04e=136.00\nvICMSUFRemet_W04g=0.00\n",
+        "vBCUFDest_NA03=1700.00\nvBCFCPUfDest_NA04=1700.00\npFCPUFDest_NA05=2.00\npICMSUFDest_NA07=20.00\npICMSInter_NA09=12.00\n"
+        "pICMSInterPart_NA11=100.00\nvFCPUFDest_NA13=34.00\nvICMSUFDest_NA15=136.00\nvICMSUFRemet_NA17=0.00\n"}},
+      // 1,000 L x 1.2200 = 1,220.00; the ICMS totals read 0 on a note with single-phase items.
+      {"Transportes Cerrado Ltda",
+       {"vBC_W03=0\nvICMS_W04=0\n", "qBCMono_W06b1=1000.00\nvICMSMono_W06c=1220.00\n",
+        "CST_N12=02\nqBCMono_N37a=1000.0000\nadRemICMS_N38=1.2200\nvICMSMono_N39=1220.00\n"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cliente);
+    const QString texto = porCliente.value(QString::fromUtf8(c.cliente));
+    for (const char* trecho : c.trechos) EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
+  }
+}
+
 EDOC_TEST_MAIN

@@ -241,4 +241,135 @@ TEST_F(EdocTx2NfeTest, InboundNoteOfACategoryWithoutReversalMovementIsRefused) {
   EXPECT_EQ(form->RichProgresso->Lines(), QStringList{QStringLiteral("Validando Categoria da Nota de Entrada")});
 }
 
+// The tax groups of an item, one case per tax situation: the item's stored figures (worked out by
+// hand in each comment) and the lines the item carries, in the order of its fields.
+TEST_F(EdocTx2NfeTest, EachTaxSituationWritesItsGroupsFromTheItemsFigures) {
+  notaCompleta();
+  abreNaNota(20)->configurarConexao();
+  struct Caso {
+    const char* nome;
+    int crt;
+    const char* colunas;  // columns of the item besides the common ones
+    const char* valores;
+    const char* linhas;   // the lines between orig_N11 and vTotTrib_M02
+  } casos[] = {
+      // ICMS-ST with FCP-ST, SP to a substitution state: own 600 x 12% = 72.00; ST base 600 x (1 + 40%)
+      // = 840.00; ST 840 x 18% - 72 = 151.20 - 72 = 79.20; FCP-ST 840 x 2% = 16.80.
+      {"CST 10", 3,
+       "CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, MODBCST, PMVAST, VBCST, PICMSST, VICMSST,"
+       " VBCFCPST, PFCPST, VFCPST",
+       "'010', 3, 600, 12, 72, 4, 40, 840, 18, 79.2, 840, 2, 16.8",
+       "CST_N12=10\nmodBC_N13=3\nvBC_N15=600.00\npICMS_N16=12.00\nvICMS_N17=72.00\nvBCFCPST_N23a=840.00\npFCPST_N23b=2.00\n"
+       "vFCPST_N23d=16.80\nmodBCST_N18=4\npMVAST_N19=40.00\nvBCST_N21=840.00\npICMSST_N22=18.00\nvICMSST_N23=79.20\n"},
+      // Reduced base with own FCP and a desonerated share: 600 x (1 - 33.33%) = 400.02; ICMS 400.02 x 12%
+      // = 48.0024 -> 48.00; FCP 400.02 x 2% = 8.0004 -> 8.00; desonerated 72.00 - 48.00 = 24.00 (reason 9).
+      {"CST 20", 3,
+       "CST_ICMS, MODALIDADE_BC_ICMS, PERCENTUAL_REDUCAO_BC, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VBCFCP, PFCP, VFCP,"
+       " VICMSDESON, MOTDESICMS, INDDEDUZDESON",
+       "'020', 3, 33.33, 400.02, 12, 48, 400.02, 2, 8, 24, 9, 0",
+       "CST_N12=20\nmodBC_N13=3\nvBC_N15=400.02\npICMS_N16=12.00\nvICMS_N17=48.00\nvBCFCP_N17a=400.02\npFCP_N17b=2.00\n"
+       "vFCP_N17c=8.00\nvICMSDeson_N28a=24.00\npRedBC_N14=33.33\nmotDesICMS_N28=9\nindDeduzDeson_N28b=0\n"},
+      // Deferral: operation 600 x 12% = 72.00; deferred 33.3333% of it = 24.00; due 72.00 - 24.00 = 48.00.
+      {"CST 51", 3, "CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VICMSOP, PDIF, VICMSDIF",
+       "'051', 3, 600, 12, 48, 72, 33.3333, 24",
+       "CST_N12=51\nmodBC_N13=3\nvBC_N15=600.00\npICMS_N16=12.00\nvICMS_N17=48.00\nVICMSOP_N16A=72.00\nPDIF_N16B=33.3333\n"
+       "VICMSDIF_N16C=24.00\n"},
+      // ST withheld earlier: base 500.00, final-consumer rate 18% with FCP 2% (10.00), substitute's own
+      // 50.00, withheld 500 x 18% - 50 = 40.00.
+      {"CST 60", 3, "CST_ICMS, VBCSTRET, PST, VICMSSUBSTITUTO, VICMSSTRET, VBCFCPSTRET, PFCPSTRET, VFCPSTRET",
+       "'060', 500, 18, 50, 40, 500, 2, 10",
+       "CST_N12=60\npST_N26a=18.00\nvICMSSubstituto_N26b=50.00\nvBCFCPSTRet_N27a=500.00\npFCPSTRet_N27b=2.00\n"
+       "vFCPSTRet_N27d=10.00\nvBCSTRet_N26=500.00\nvICMSSTRet_N27=40.00\n"},
+      // Single-phase fuel: 100 units x ad rem 1.2200 = 122.00.
+      {"CST 02", 3, "CST_ICMS, QBCMONO, ADREMICMS, VICMSMONO", "'002', 100, 1.22, 122",
+       "CST_N12=02\nqBCMono_N37a=100.0000\nadRemICMS_N38=1.2200\nvICMSMono_N39=122.00\n"},
+      // Single-phase own and withheld: 100 x 1.2200 = 122.00 and 100 x 0.9500 = 95.00.
+      {"CST 15", 3, "CST_ICMS, QBCMONO, ADREMICMS, VICMSMONO, QBCMONORETEN, ADREMICMSRETEN, VICMSMONORETEN",
+       "'015', 100, 1.22, 122, 100, 0.95, 95",
+       "CST_N12=15\nqBCMono_N37a=100.0000\nadRemICMS_N38=1.2200\nvICMSMono_N39=122.00\nqBCMonoReten_N39a=100.0000\n"
+       "adRemICMSReten_N40=0.9500\nvICMSMonoReten_N41=95.00\n"},
+      // Single-phase deferred: operation 100 x 1.2200 = 122.00, 40% deferred = 48.80, due 73.20.
+      {"CST 53", 3, "CST_ICMS, QBCMONO, ADREMICMS, VICMSMONO, VICMSMONOOP, PDIFMONO, VICMSMONODIF",
+       "'053', 100, 1.22, 73.2, 122, 40, 48.8",
+       "CST_N12=53\nqBCMono_N37a=100.0000\nadRemICMS_N38=1.2200\nvICMSMono_N39=73.20\nvICMSMonoOP_N41a=122.00\n"
+       "pDif_n42=40.0000\nvICMSMonoDif_N43=48.80\n"},
+      // Single-phase withheld earlier: 100 x 1.2200 = 122.00.
+      {"CST 61", 3, "CST_ICMS, QBCMONORET, ADREMICMSRET, VICMSMONORET", "'061', 100, 1.22, 122",
+       "CST_N12=61\nqBCMonoRet_N43a=100.0000\nadRemICMSRet_N44=1.2200\nvICMSMonoRet_N45=122.00\n"},
+      // Simple regime with credit: 600 x 2.56% = 15.36; no CST, the CSOSN instead.
+      {"CSOSN 101", 1, "CST_ICMS, PCREDSN, VCREDICMSSN", "'101', 2.56, 15.36",
+       "CSOSN_N12a=101\npCredSN_N29=2.56\nvCredICMSSN_N30=15.36\n"},
+      {"CSOSN 102", 1, "CST_ICMS", "'102'", "CSOSN_N12a=102\n"},
+      // Simple regime, others: own 600 x 12% = 72.00, credit 600 x 1.5% = 9.00.
+      {"CSOSN 900", 1, "CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, PCREDSN, VCREDICMSSN",
+       "'900', 3, 600, 12, 72, 1.5, 9",
+       "modBC_N13=3\nvBC_N15=600.00\npICMS_N16=12.00\nvICMS_N17=72.00\nCSOSN_N12a=900\npCredSN_N29=1.50\n"
+       "vCredICMSSN_N30=9.00\n"},
+      // Simple regime with ST: ST base 600 x 1.40 = 840.00; ST 840 x 18% - 600 x 12% = 151.20 - 72.00 = 79.20.
+      {"CSOSN 201", 1, "CST_ICMS, MODBCST, PMVAST, VBCST, PICMSST, VICMSST, PCREDSN, VCREDICMSSN",
+       "'201', 4, 40, 840, 18, 79.2, 1.5, 9",
+       "modBCST_N18=4\npMVAST_N19=40.00\nvBCST_N21=840.00\npICMSST_N22=18.00\nvICMSST_N23=79.20\nCSOSN_N12a=201\n"
+       "pCredSN_N29=1.50\nvCredICMSSN_N30=9.00\n"},
+      // Interstate sale to a non-taxpayer final consumer (DIFAL) SP -> RJ: base 600.00; FCP 600 x 2% = 12.00;
+      // destination 600 x (18% - 12%) = 36.00; origin share 0.00.
+      {"CST 00 DIFAL", 3,
+       "CST_ICMS, MODALIDADE_BC_ICMS, VALOR_BC_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, VBCUFDEST, VBCFCPUFDEST, PFCPUFDEST,"
+       " PICMSUFDEST, PICMSINTER, PICMSINTERPART, VFCPUFDEST, VICMSUFDEST, VICMSUFREMET",
+       "'000', 3, 600, 12, 72, 600, 600, 2, 18, 12, 100, 12, 36, 0",
+       "CST_N12=00\nmodBC_N13=3\nvBC_N15=600.00\npICMS_N16=12.00\nvICMS_N17=72.00\n@vTotTrib_M02=0.00\n"
+       "vBCUFDest_NA03=600.00\nvBCFCPUfDest_NA04=600.00\npFCPUFDest_NA05=2.00\npICMSUFDest_NA07=18.00\n"
+       "pICMSInter_NA09=12.00\npICMSInterPart_NA11=100.00\nvFCPUFDest_NA13=12.00\nvICMSUFDest_NA15=36.00\n"
+       "vICMSUFRemet_NA17=0.00\n"},
+      // Import: customs value 600.00 plus expenses 15.00; II 600 x 14% = 84.00; no IOF.
+      {"II", 3, "CST_ICMS, VBC_II, VDESPADU, VII, VIOF", "'100', 600, 15, 84, 0",
+       "CST_N12=00\nvBC_P02=600.00\nvDespAdu_P03=15.00\nvII_P04=84.00\nvIOF_P05=0.00\n"},
+      // PIS and COFINS by quantity: 100 x 0.1000 = 10.00 and 100 x 0.4600 = 46.00.
+      {"PIS/COFINS 03", 3,
+       "CST_ICMS, CST_PIS, QBCPROD_PIS, VALIQPROD_PIS, VALOR_PIS, CST_COFINS, QBCPROD_COFINS, VALIQPROD_COFINS, VALOR_COFINS",
+       "'041', '03', 100, 0.1, 10, '03', 100, 0.46, 46",
+       "CST_N12=41\nCST_Q06=03\nvPIS_Q09=10.00\nqBCProd_Q10=100.0000\nvAliqProd_Q11=0.1000\nCST_S06=03\nvcofins_S11=46.00\n"
+       "qBCProd_S09=100.0000\nvAliqProd_S10=0.4600\n"},
+  };
+  const QString inicio = QStringLiteral(
+      "INCLUIRITEM\nnItem_H02=1\ncProd_I02=10\ncEAN_I03=\nxProd_I04=Carne\nNCM_I05=02013000\nCFOP_I08=6101\nuCom_I09=KG\n"
+      "qCom_I10=100.0000\nvUnCom_I10a=6.0000\nvProd_I11=600.00\ncEANTrib_I12=\nuTrib_I13=KG\nqTrib_I14=100.0000\n"
+      "vUnTrib_I14a=6.0000\nindTot_I17b=1\norig_N11=0\n");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("DELETE FROM ZORDA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 20"));
+    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET CRT = %1 WHERE CODIGO_EMPRESA = 1").arg(c.crt));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP,"
+                        " UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, ORIGEM_MERCADORIA, %1)"
+                        " VALUES (2001, 20, '10', 'Carne', '02013000', '6101', 'KG', 100, 6, 600, 0, %2)")
+             .arg(QString::fromLatin1(c.colunas), QString::fromLatin1(c.valores)));
+    const QString texto20 = QString::fromUtf8(texto(20)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const qsizetype a = texto20.indexOf(QStringLiteral("INCLUIRITEM\n"));
+    const qsizetype b = texto20.indexOf(QStringLiteral("SALVARITEM\n"));
+    ASSERT_TRUE(a >= 0 && b > a);
+    // The DIFAL group stands after the item's total of taxes; "@" marks where that total falls.
+    QString linhas = QString::fromLatin1(c.linhas);
+    if (!linhas.contains(u'@')) linhas += QStringLiteral("vTotTrib_M02=0.00\n");
+    linhas.remove(u'@');
+    EXPECT_EQ(texto20.mid(a, b - a), inicio + linhas);
+  }
+}
+
+// The header's totals of single-phase ICMS, FCP-ST withheld earlier and DIFAL are the note's own
+// totals; the ICMS totals read "0" on a note with single-phase items.
+TEST_F(EdocTx2NfeTest, HeaderCarriesTheNotesSinglePhaseAndDifalTotals) {
+  notaCompleta();
+  abreNaNota(20)->configurarConexao();
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET QBCMONO = 150, VICMSMONO = 183, QBCMONORETEN = 100, VICMSMONORETEN = 95,"
+                      " QBCMONORET = 20, VICMSMONORET = 24.4, VALOR_FCP_ST_RET = 10, VFCPUFDEST = 12, VICMSUFDEST = 36,"
+                      " VICMSUFREMET = 0, VALOR_IPI_DEVOLVIDO = 3.5 WHERE ID_NOTA_FISCAL = 20"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET CST_ICMS = '015' WHERE ID_ITEM_NOTA = 1002"));
+  const QString t = QString::fromUtf8(texto(20));
+  for (const char* linha : {"vBC_W03=0\r\nvICMS_W04=0\r\nvICMSDeson_W04a=0\r\nvBCST_W05=0\r\nvST_W06=0\r\nvFCPST_W06a=0.00\r\n"
+                            "vFCPSTRet_W06b=10.00\r\nqBCMono_W06b1=150.00\r\nvICMSMono_W06c=183.00\r\nqBCMonoReten_W06c1=100.00\r\n"
+                            "vICMSMonoReten_W06d=95.00\r\nqBCMonoRet_W06d1=20.00\r\nvICMSMonoRet_W06e=24.40\r\nvProd_W07=",
+                            "vIPIDevol_W12a=3.50\r\n",
+                            "vFCPUFDest_W04c=12.00\r\nvICMSUFDest_W04e=36.00\r\nvICMSUFRemet_W04g=0.00\r\n"})
+    EXPECT_TRUE(t.contains(QString::fromLatin1(linha))) << linha;
+}
+
 EDOC_TEST_MAIN

@@ -63,6 +63,76 @@ CREATE TABLE ZORDA_NFE.ITEM_NOTA (
   ITEM_PEDIDO_COMPRA          NUMBER(6),
   DESCRICAO_CLIENTE           VARCHAR2(120), -- the customer's own description of the product
   QUANTIDADE_VOLUMES          NUMBER(15,4),
+  INDESCALA                   VARCHAR2(1),           -- relevant-scale indicator: S or N
+  CNPJFAB                     VARCHAR2(14),          -- manufacturer's CNPJ when not of relevant scale
+  EXTIPI                      VARCHAR2(3),           -- IPI table exception
+  CBARRATRIB                  VARCHAR2(30),          -- taxable unit's own bar code
+  PDEVOL                      NUMBER(5,2),           -- returned goods: share returned and its IPI
+  VIPIDEVOL                   NUMBER(15,2),
+  VBCFCP                      NUMBER(15,2),          -- FCP on the own ICMS: base, rate, value
+  PFCP                        NUMBER(7,4),
+  VFCP                        NUMBER(15,2),
+  MODBCST                     NUMBER(1),             -- ICMS-ST: base mode, MVA, base reduction, base, internal rate, value
+  PMVAST                      NUMBER(7,4),
+  PREDBCST                    NUMBER(7,4),
+  VBCST                       NUMBER(15,2),
+  PICMSST                     NUMBER(7,4),
+  VICMSST                     NUMBER(15,2),
+  VBCFCPST                    NUMBER(15,2),          -- FCP on the ST: base, rate, value
+  PFCPST                      NUMBER(7,4),
+  VFCPST                      NUMBER(15,2),
+  PST                         NUMBER(7,4),           -- ST withheld earlier (CST 60, CSOSN 500): final-consumer rate, substitute's own ICMS, base and value
+  VICMSSUBSTITUTO             NUMBER(15,2),
+  VBCSTRET                    NUMBER(15,2),
+  VICMSSTRET                  NUMBER(15,2),
+  VBCFCPSTRET                 NUMBER(15,2),          -- FCP-ST withheld earlier: base, rate, value
+  PFCPSTRET                   NUMBER(7,4),
+  VFCPSTRET                   NUMBER(15,2),
+  VBCSTDEST                   NUMBER(15,2),          -- ST due to the destination state (ICMSST repass): base and value
+  VICMSSTDEST                 NUMBER(15,2),
+  VICMSDESON                  NUMBER(15,2),          -- desonerated ICMS, its reason and whether it is deducted from the item
+  MOTDESICMS                  NUMBER(2),
+  INDDEDUZDESON               NUMBER(1),
+  VICMSSTDESON                NUMBER(15,2),          -- desonerated ICMS-ST (CST 30, 40)
+  CBENEFRBC                   VARCHAR2(10),          -- benefit code of the base reduction
+  VICMSOP                     NUMBER(15,2),          -- deferral (CST 51): ICMS of the operation, share deferred, value deferred
+  PDIF                        NUMBER(7,4),
+  VICMSDIF                    NUMBER(15,2),
+  QBCMONO                     NUMBER(15,4),          -- single-phase fuel ICMS: own quantity, ad-rem rate and value
+  ADREMICMS                   NUMBER(9,4),
+  VICMSMONO                   NUMBER(15,2),
+  QBCMONORETEN                NUMBER(15,4),          -- single-phase ICMS withheld (CST 15)
+  ADREMICMSRETEN              NUMBER(9,4),
+  VICMSMONORETEN              NUMBER(15,2),
+  PREDADREM                   NUMBER(7,4),           -- ad-rem rate reduction and its reason
+  MOTREDADREM                 NUMBER(1),
+  VICMSMONOOP                 NUMBER(15,2),          -- single-phase deferral (CST 53): operation's ICMS, share and value deferred
+  PDIFMONO                    NUMBER(7,4),
+  VICMSMONODIF                NUMBER(15,2),
+  QBCMONORET                  NUMBER(15,4),          -- single-phase ICMS withheld earlier (CST 61)
+  ADREMICMSRET                NUMBER(9,4),
+  VICMSMONORET                NUMBER(15,2),
+  PCREDSN                     NUMBER(7,4),           -- simple regime: credit rate and value (CSOSN 101, 201, 900)
+  VCREDICMSSN                 NUMBER(15,2),
+  VBC_II                      NUMBER(15,2),          -- import tax: base, customs expenses, value, IOF
+  VDESPADU                    NUMBER(15,2),
+  VII                         NUMBER(15,2),
+  VIOF                        NUMBER(15,2),
+  QBCPROD_PIS                 NUMBER(16,4),          -- PIS and COFINS by quantity: quantity sold and the rate in money
+  VALIQPROD_PIS               NUMBER(15,4),
+  QBCPROD_COFINS              NUMBER(16,4),
+  VALIQPROD_COFINS            NUMBER(15,4),
+  PBIO                        NUMBER(7,4),           -- fuel: biodiesel share; RECOPI number
+  NRECOPI                     VARCHAR2(20),
+  VBCUFDEST                   NUMBER(15,2),          -- interstate sale to a final consumer (DIFAL): destination base, FCP base, FCP rate,
+  VBCFCPUFDEST                NUMBER(15,2),          -- destination internal rate, interstate rate, share of the destination, and the values
+  PFCPUFDEST                  NUMBER(7,4),
+  PICMSUFDEST                 NUMBER(7,4),
+  PICMSINTER                  NUMBER(7,4),
+  PICMSINTERPART              NUMBER(7,4),
+  VFCPUFDEST                  NUMBER(15,2),
+  VICMSUFDEST                 NUMBER(15,2),
+  VICMSUFREMET                NUMBER(15,2),
   CONSTRAINT PK_ITEM_NOTA PRIMARY KEY (ID_ITEM_NOTA)
 );
 CREATE INDEX ZORDA_NFE.IX_ITEM_NOTA_NOTA ON ZORDA_NFE.ITEM_NOTA (ID_NOTA_FISCAL);

@@ -103,6 +103,17 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL (
   VALOR_COFINS      NUMBER(15,2),
   VALOR_OUTRAS      NUMBER(15,2),
   VALOR_TRIBUTOS    NUMBER(15,2),
+  VALOR_IPI_DEVOLVIDO NUMBER(15,2),
+  VALOR_FCP_ST_RET  NUMBER(15,2),   -- totals of the items' FCP-ST withheld earlier, single-phase ICMS
+  QBCMONO           NUMBER(15,4),   -- (own, withheld, withheld earlier: quantities and values) and of the
+  VICMSMONO         NUMBER(15,2),   -- interstate sale to a final consumer (FCP, destination and origin shares)
+  QBCMONORETEN      NUMBER(15,4),
+  VICMSMONORETEN    NUMBER(15,2),
+  QBCMONORET        NUMBER(15,4),
+  VICMSMONORET      NUMBER(15,2),
+  VFCPUFDEST        NUMBER(15,2),
+  VICMSUFDEST       NUMBER(15,2),
+  VICMSUFREMET      NUMBER(15,2),
   MODALIDADE_FRETE  NUMBER(1)     DEFAULT 9,
   PLACA_VEICULO     VARCHAR2(8),
   UF_PLACA          VARCHAR2(2),

@@ -26,6 +26,7 @@ CREATE TABLE ZORDA_NFE.PARAMETROS (
   -- The issuer's fiscal data written into the NF-e header
   REGIME_TRIBUTARIO         NUMBER(1),       -- 1 simple tax regime
   CRT                       NUMBER(1),
+  ALIQUOTA_CREDITO_SN       NUMBER(7,4),     -- simple regime: the ICMS credit rate the invoices grant
   CODIGO_MUNICIPIO          VARCHAR2(7),     -- IBGE code of the issuer's city
   COMPLEMENTO               VARCHAR2(60),
   INSCRICAO_ESTADUAL_ST     VARCHAR2(20),

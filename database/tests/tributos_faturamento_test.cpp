@@ -1,0 +1,168 @@
+// The taxes of a billed invoice's NF-e items worked out from the tax tables when the NF-e is
+// generated: one case per tax situation with the figures computed by hand, the note's totals as the
+// sums of the rounded items, and the refusal when a rate is missing.
+#include "database/standins/standins.h"
+#include "database/tests/testdb.h"
+
+#include "platform/engine/oraerror.h"
+
+using zorda::database::testing::SchemaTest;
+
+namespace {
+
+class TributosFaturamentoTest : public SchemaTest {
+ protected:
+  void SetUp() override {
+    SchemaTest::SetUp();
+    for (const char* sql : {
+             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, CGC) VALUES (1, 'Frigorífico', 'SP', '11222333000181')",
+             "INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, CRT, ALIQUOTA_CREDITO_SN) VALUES (1, 3, 2.56)",
+             "INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('SP', 1)",
+             "INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('RJ', 2)",
+             "INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MG', 3)",
+             "INSERT INTO ZORDA_FIS.ALIQUOTA_ICMS_UF VALUES ('SP', 'SP', 12, 18, 2)",
+             "INSERT INTO ZORDA_FIS.ALIQUOTA_ICMS_UF VALUES ('SP', 'RJ', 12, 20, 2)",
+             "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO (NCM, UF_DESTINO, MVA_ST) VALUES ('02013000', 'RJ', 40)",
+             "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO (NCM, UF_DESTINO, ALIQUOTA_ADREM_ICMS) VALUES ('27101921', 'SP', 1.22)",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+             " SEQUENCIAL_GRUPO_ICMS, CLASSIFICACAO_FISCAL) VALUES (7, 1007, 'ACEM', 'KG', 1, '0201.30.00')",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+             " SEQUENCIAL_GRUPO_ICMS, CLASSIFICACAO_FISCAL) VALUES (8, 1008, 'OLEO DIESEL', 'L', 1, '2710.19.21')",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (100, 'Atacado RJ', 'RJ', '123', 0)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, CONSUMIDOR_FINAL) VALUES (101, 'Consumidor RJ', 'RJ', 1)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (102, 'Mercado SP', 'SP', '456', 0)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (103, 'Mercado MG', 'MG', '789', 0)"})
+      run(sql);
+  }
+  void run(const char* sql, const QHash<QString, ora::Value>& binds = {}) { owner_->execute(QString::fromUtf8(sql), binds); }
+  QString value(const char* sql) { return scalar(*owner_, QString::fromUtf8(sql)); }
+  static ora::Value num(double v) { return ora::Value::real(v); }
+
+  // An invoice of the client with one line per (product, quantity, price), its ICMS group row for the
+  // client's region, then its NF-e.
+  void faturar(int cliente, int crt, const char* situacao, const QVariant& aliquota, const QVariant& reducao,
+               std::initializer_list<std::tuple<int, double, double>> linhas) {
+    for (const char* sql : {"DELETE FROM ZORDA_NFE.ITEM_NOTA", "DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO", "DELETE FROM ZORDA_MAT.NOTA_SAIDA",
+                            "DELETE FROM ZORDA_NFE.NOTA_FISCAL", "DELETE FROM ZORDA_VEN.ITEM_GRUPO_ICMS"})
+      run(sql);
+    run("UPDATE ZORDA_NFE.PARAMETROS SET CRT = :C", {{QStringLiteral("C"), ora::Value::integer(crt)}});
+    run("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO,"
+        " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, ALIQUOTA_REDUCAO)"
+        " SELECT 1, 1, 5, E.CODIGO_REGIAO_UF, :S, :A, :R FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_MAT.ESTADO E ON E.UF = C.UF"
+        " WHERE C.CODIGO_CLIENTE = :C",
+        {{QStringLiteral("S"), ora::Value::text(QString::fromLatin1(situacao))},
+         {QStringLiteral("A"), ora::Value::fromVariant(aliquota)},
+         {QStringLiteral("R"), ora::Value::fromVariant(reducao)},
+         {QStringLiteral("C"), ora::Value::integer(cliente)}});
+    double total = 0;
+    for (const auto& [produto, quantidade, preco] : linhas) total += quantidade * preco;
+    run("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL) VALUES (10, 10, 1, :C, 5, SYSDATE, ROUND(:T, 2),"
+        " ROUND(:T, 2))",
+        {{QStringLiteral("C"), ora::Value::integer(cliente)}, {QStringLiteral("T"), num(total)}});
+    int id = 1;
+    for (const auto& [produto, quantidade, preco] : linhas) {
+      run("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE,"
+          " VALOR_UNITARIO, VALOR_TOTAL) VALUES (:I, 10, :P, :Q, :U, ROUND(:Q * :U, 2))",
+          {{QStringLiteral("I"), ora::Value::integer(id++)}, {QStringLiteral("P"), ora::Value::integer(produto)},
+           {QStringLiteral("Q"), num(quantidade)}, {QStringLiteral("U"), num(preco)}});
+    }
+    run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10); END;");
+  }
+  QString itens() {
+    return value(
+        "SELECT LISTAGG(CST_ICMS || ' ' || VALOR_BC_ICMS || '/' || ALIQUOTA_ICMS || '/' || VALOR_ICMS || ' fcp ' || VBCFCP || '/'"
+        " || PFCP || '/' || VFCP || ' st ' || MODBCST || '/' || PMVAST || '/' || VBCST || '/' || PICMSST || '/' || VICMSST"
+        " || ' fcpst ' || VBCFCPST || '/' || PFCPST || '/' || VFCPST || ' mono ' || QBCMONO || '/' || ADREMICMS || '/'"
+        " || VICMSMONO || ' sn ' || PCREDSN || '/' || VCREDICMSSN || ' difal ' || VBCUFDEST || '/' || VBCFCPUFDEST || '/'"
+        " || PFCPUFDEST || '/' || PICMSUFDEST || '/' || PICMSINTER || '/' || PICMSINTERPART || '/' || VFCPUFDEST || '/'"
+        " || VICMSUFDEST || '/' || VICMSUFREMET, ', ') WITHIN GROUP (ORDER BY ID_ITEM_NOTA) FROM ZORDA_NFE.ITEM_NOTA");
+  }
+  QString totais() {
+    return value("SELECT VALOR_BC_ICMS || '/' || VALOR_ICMS || ' st ' || VALOR_BC_ST || '/' || VALOR_ST || ' fcp ' || VALOR_FCP"
+                 " || '/' || VALOR_FCP_ST || ' mono ' || QBCMONO || '/' || VICMSMONO || ' difal ' || VFCPUFDEST || '/'"
+                 " || VICMSUFDEST || '/' || VICMSUFREMET || ' total ' || VALOR_TOTAL FROM ZORDA_NFE.NOTA_FISCAL");
+  }
+  static QString erro(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const ora::OraError& e) {
+      return QString::fromUtf8(e.what());
+    }
+    return QString();
+  }
+};
+
+TEST_F(TributosFaturamentoTest, EachTaxSituationStoresItsHandWorkedFigures) {
+  struct Caso {
+    const char* nome;
+    int cliente, crt;
+    const char* situacao;
+    QVariant aliquota, reducao;
+    int produto;
+    double quantidade, preco;
+    const char* itens;
+    const char* totais;
+  } casos[] = {
+      // SP -> RJ, taxpayer, ST: own 600 x 12% (interstate) = 72.00; ST base 600 x 1.40 = 840.00;
+      // ST 840 x 20% - 72 = 168.00 - 72.00 = 96.00; FCP-ST 840 x 2% = 16.80; note 600 + 96 + 16.80 = 712.80.
+      {"CST 10", 100, 3, "010", QVariant(), QVariant(), 7, 100, 6,
+       "010 600/12/72 fcp // st 4/40/840/20/96 fcpst 840/2/16.8 mono // sn / difal ////////",
+       "600/72 st 840/96 fcp /16.8 mono / difal // total 712.8"},
+      // SP -> RJ to a final consumer without state registration: own 72.00; DIFAL base 600.00,
+      // FCP 600 x 2% = 12.00, destination 600 x (20% - 12%) = 48.00, origin 0.
+      {"DIFAL", 101, 3, "000", QVariant(), QVariant(), 7, 100, 6,
+       "000 600/12/72 fcp // st //// fcpst // mono // sn / difal 600/600/2/20/12/100/12/48/0",
+       "600/72 st / fcp / mono / difal 12/48/0 total 600"},
+      // Inside SP, 18% on a base reduced by 33.33%: 600 x 0.6667 = 400.02; 400.02 x 18% = 72.0036 ->
+      // 72.00; FCP 400.02 x 2% = 8.0004 -> 8.00.
+      {"CST 20", 102, 3, "020", 18, 33.33, 7, 100, 6,
+       "020 400.02/18/72 fcp 400.02/2/8 st //// fcpst // mono // sn / difal ////////",
+       "400.02/72 st / fcp 8/ mono / difal // total 600"},
+      // Single-phase diesel inside SP: 100 L x 1.2200 = 122.00; no ICMS base of its own.
+      {"CST 02", 102, 3, "002", QVariant(), QVariant(), 8, 100, 5,
+       "002 // fcp // st //// fcpst // mono 100/1.22/122 sn / difal ////////",
+       "/ st / fcp / mono 100/122 difal // total 500"},
+      // Simple regime, credit 600 x 2.56% = 15.36 and no ICMS of its own.
+      {"CSOSN 101", 102, 1, "101", QVariant(), QVariant(), 7, 100, 6,
+       "101 // fcp // st //// fcpst // mono // sn 2.56/15.36 difal ////////",
+       "/ st / fcp / mono / difal // total 600"},
+      // Simple regime, others: 600 x 18% = 108.00, FCP 600 x 2% = 12.00, credit 15.36.
+      {"CSOSN 900", 102, 1, "900", 18, QVariant(), 7, 100, 6,
+       "900 600/18/108 fcp 600/2/12 st //// fcpst // mono // sn 2.56/15.36 difal ////////",
+       "600/108 st / fcp 12/ mono / difal // total 600"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    faturar(c.cliente, c.crt, c.situacao, c.aliquota, c.reducao, {{c.produto, c.quantidade, c.preco}});
+    EXPECT_EQ(itens(), QString::fromLatin1(c.itens));
+    EXPECT_EQ(totais(), QString::fromLatin1(c.totais));
+  }
+}
+
+TEST_F(TributosFaturamentoTest, ItemsRoundHalfUpAndTheTotalsAddTheRoundedItems) {
+  // Two lines of 10.25 inside SP at 18%: 1.845 -> 1.85 each (3.69 unrounded), FCP 0.205 -> 0.21 each.
+  faturar(102, 3, "000", QVariant(), QVariant(), {{7, 1, 10.25}, {7, 1, 10.25}});
+  EXPECT_EQ(value("SELECT LISTAGG(VALOR_ICMS || '/' || VFCP, ',') WITHIN GROUP (ORDER BY ID_ITEM_NOTA) FROM ZORDA_NFE.ITEM_NOTA"),
+            QStringLiteral("1.85/.21,1.85/.21"));
+  EXPECT_EQ(value("SELECT VALOR_BC_ICMS || '/' || VALOR_ICMS || '/' || VALOR_FCP FROM ZORDA_NFE.NOTA_FISCAL"),
+            QStringLiteral("20.5/3.7/.42"));
+}
+
+TEST_F(TributosFaturamentoTest, AMissingRateRefusesTheNoteNamingTheProduct) {
+  // No rates for SP -> MG, and no MVA for the NCM in SP.
+  EXPECT_EQ(erro([this] { faturar(103, 3, "000", QVariant(), QVariant(), {{7, 100, 6}}); }),
+            QStringLiteral("ORA-20010: O produto 1007 - ACEM não pode ser faturado: não há alíquota de ICMS cadastrada para a "
+                           "operação SP -> MG."));
+  EXPECT_EQ(erro([this] { faturar(102, 3, "010", QVariant(), QVariant(), {{7, 100, 6}}); }),
+            QStringLiteral("ORA-20010: O produto 1007 - ACEM não pode ser faturado: não há MVA de ICMS-ST cadastrada para o NCM "
+                           "02013000 na UF SP."));
+  EXPECT_EQ(erro([this] { faturar(102, 3, "002", QVariant(), QVariant(), {{7, 100, 6}}); }),
+            QStringLiteral("ORA-20010: O produto 1007 - ACEM não pode ser faturado: não há alíquota ad rem de ICMS monofásico "
+                           "cadastrada para o NCM 02013000 na UF SP."));
+  // The refused call wrote nothing.
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL"), QStringLiteral("0"));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_NFE.ITEM_NOTA"), QStringLiteral("0"));
+}
+
+}  // namespace
