@@ -47,12 +47,13 @@ class DevolucaoTavrelli : public Devolucao {
   }
 };
 
-// The declaration as the form's text gives it, in its seven pieces.
+// The declaration as the form's text gives it, in its seven pieces, as the matrix printer prints it
+// (plain letters for the accented ones).
 QString declaracao() {
   const QString texto = QStringLiteral(
-      "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-      "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-      "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:");
+      "Declaramos que o(s) produto(s) esta(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+      "os riscos de carregamento, transporte, descarga e transbordo conf. Legislacao em vigor."
+      "Siga as instrucoes contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:");
   QString out;
   for (int i = 0; i < 6; ++i)
     out += texto.mid(60 * i, 60) + QStringLiteral("\r\n ");
