@@ -3,7 +3,6 @@
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Pandrosae.h"
 
 #include "framework/globallib/TextosGlobais.h"
-#include "platform/printing/displayformat.h"
 
 namespace zorda::layouts::devolucao {
 
@@ -82,13 +81,7 @@ LayoutDevolucao pandrosa() {
       direita(0, 84, "QUANTIDADE", QStringLiteral("##0.000#"), 10),
       direita(0, 95, "VALOR_UNITARIO", kValor, 10),
       direita(0, 115, "VALOR_TOTAL_PRODUTO", kValor, 11),
-      alinhada(calculo(0, 132,
-                       [](const Registro& r) {
-                         // a null rate shows the sign alone
-                         if (r.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull())
-                           return QStringLiteral("%");
-                         return printing::formatNumber(r.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
-                       }),
+      alinhada(calculo(0, 132, percentualIcms),
                Alinhamento::Direita, 5),
   };
   l.unidades = Unidades{.limite = 17,

@@ -4,7 +4,7 @@
 
 #include "framework/LibrarySettings.h"
 #include "framework/globallib/TextosGlobais.h"
-#include "platform/printing/displayformat.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Pandrosae.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Tavrelli.h"
 
 namespace zorda::layouts::devolucao {
@@ -99,30 +99,22 @@ LayoutDevolucao tavrelli() {
       direita(0, 53, "QUANTIDADE", QStringLiteral("##0.000#"), 10),
       direita(0, 65, "VALOR_UNITARIO", kValor, 10),
       direita(0, 79, "VALOR_TOTAL_PRODUTO", kValor, 11),
-      calculo(0, 94,
-              [](const Registro& r) {
-                if (r.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull())
-                  return QStringLiteral("%");
-                return printing::formatNumber(r.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
-              }),
+      calculo(0, 94, percentualIcms),
   };
-  l.unidades = Unidades{.limite = 14,
-                        .porForma = 15,
-                        .colunaDe = 1,
-                        .colunaA = 28,
-                        .deTransporte = QStringLiteral("DE TRANSPORTE .....  "),
-                        .aTransportar = QStringLiteral("A TRANSPORTAR....    "),
-                        .mascaraDe = kValor,
-                        .mascaraA = QStringLiteral("##,###,##0.00"),
-                        .colunaObservacaoItem = 8,
-                        .larguraObservacaoItem = 55,
-                        .larguraSegunda = 100,
-                        .campoObservacaoItem = QStringLiteral("OBSERVACAO_PRODUTO"),
-                        .observacaoComp17 = true,
-                        .colunaLinhaObservacao = 2,
-                        .porFormasRestantes = true,
-                        .referenciaNosItens = true,
-                        .cabecalhoContinuada = {}};
+  // Pandrosa's carry-forward with the form's own capacity, columns and observation rows
+  l.unidades = layoutPandrosa().unidades;
+  l.unidades.limite = 14;
+  l.unidades.porForma = 15;
+  l.unidades.porFormasRestantes = true;
+  l.unidades.colunaDe = 1;
+  l.unidades.colunaObservacaoItem = 8;
+  l.unidades.larguraObservacaoItem = 55;
+  l.unidades.larguraSegunda = 100;
+  l.unidades.campoObservacaoItem = QStringLiteral("OBSERVACAO_PRODUTO");
+  l.unidades.observacaoComp17 = true;
+  l.unidades.colunaLinhaObservacao = 2;
+  l.unidades.referenciaNosItens = true;
+  l.unidades.cabecalhoContinuada = {};
   l.continuada = {calculo(40, 78, [](const Registro&) { return inscricao(); })};
   for (const Celula& c : asteriscos({{42, 8, 6}, {42, 24, 6}, {42, 50, 6}, {42, 70, 6}, {42, 82, 6},
                                      {44, 8, 6}, {44, 24, 6}, {44, 50, 6}, {44, 70, 6}, {44, 82, 6},

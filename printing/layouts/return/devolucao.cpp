@@ -98,6 +98,12 @@ QString textoFormulariosDiferentes(const QString& empresas) {
          QStringLiteral("); imprima-as separadamente.");
 }
 
+QString percentualIcms(const Registro& item) {
+  if (item.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull())
+    return QStringLiteral("%");
+  return printing::formatNumber(item.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
+}
+
 int paginasDaDevolucao(int linhas, int porPagina) {
   if (linhas <= 0 || porPagina <= 0)
     return 0;

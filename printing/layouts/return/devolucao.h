@@ -273,6 +273,8 @@ QString comMarca(const QString& sql, const char* marca);
 Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos);
 // The current return of the host's screen: its "Q_Devolucao" open with a row, and its PrintDialog1.
 bool temDevolucaoCorrente(ui::TComponent* tela);
+// The ICMS rate of an item row as "0%"; a null rate shows the sign alone.
+QString percentualIcms(const Registro& item);
 // The refusal of returns that would print on different forms.
 QString textoFormulariosDiferentes(const QString& empresas);
 // The pages a return of n item rows takes at N rows a page.

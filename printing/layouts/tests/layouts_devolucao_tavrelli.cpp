@@ -222,6 +222,35 @@ TEST_F(DevolucaoTavrelli, SemNotaReferida) {
   EXPECT_EQ(em(0, 22, 94), QStringLiteral("0%"));
 }
 
+// The property found through the first return's first invoice is every return's address; each return
+// draws its own number.
+TEST_F(DevolucaoTavrelli, PropriedadeEmTodasAsDevolucoes) {
+  itens(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO) VALUES (1, 'SITIO', NULL)"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_NOTA_SAIDA = 8001"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                      " DATA_ENTRADA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, SITUACAO) VALUES (9002, 556, 1, 1,"
+                      " DATE '2024-03-05', DATE '2024-03-04', 0, 0, 'G')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, SITUACAO)"
+                      " VALUES (2, 9002, 'G')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE,"
+                      " SEQUENCIAL_NOTA_SAIDA) VALUES (2, 2, 8002)"));
+  ASSERT_TRUE(imprime({1, 2}));
+  ASSERT_EQ(paginas(), 2);
+  for (int f = 0; f < 2; ++f) {
+    SCOPED_TRACE(f);
+    // the property's missing fields read '0'
+    EXPECT_EQ(em(f, 12, 2), QStringLiteral("SITIO-0"));
+    EXPECT_EQ(em(f, 12, 73), QStringLiteral("0"));
+    EXPECT_EQ(em(f, 14, 2), QStringLiteral("0"));
+  }
+  EXPECT_EQ(em(0, 61, 5), QStringLiteral("001000"));
+  EXPECT_EQ(em(1, 61, 5), QStringLiteral("001001"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_DEVOLUCAO_CLIENTE || ':' || SITUACAO || ':' || NUMERO_NOTA_ENTRADA, ',')"
+                                     " WITHIN GROUP (ORDER BY ID_DEVOLUCAO_CLIENTE) FROM ZORDA_VEN.DEVOLUCAO_CLIENTE")),
+            QStringLiteral("1:I:1000,2:I:1001"));
+}
+
 // The set-up refused: nothing printed, nothing numbered.
 TEST_F(DevolucaoTavrelli, RecusaDoSetup) {
   itens(1);
