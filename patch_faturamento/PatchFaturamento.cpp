@@ -29,6 +29,8 @@
 #include "printing/layouts/return/devolucao_gorvant.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Crestiva.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Pandrosae.h"
+#include "printing/layouts/return/U_Impressao_Nota_Devolucao_Tavrelli.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Halvisca.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Brivatta.h"
 #include "printing/layouts/return/devolucao_continuo.h"
@@ -159,6 +161,10 @@ std::vector<PrintEntry> printEntries() {
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoCrestiva),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoVilqueto",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoVilqueto),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_pandrosae",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoPandrosa),
+          entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_tavrelli",
+                                                       &zorda::layouts::devolucao::ImprimeNotaDevolucaoTavrelli),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_halvisca",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_ImpressaoNotaDevolucaoHalviscaNovo",
@@ -275,6 +281,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_cr
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoCrestiva)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoVilqueto,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoVilqueto)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_pandrosae,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoPandrosa)
+ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_tavrelli,
+                    zorda::layouts::devolucao::ImprimeNotaDevolucaoTavrelli)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_halvisca,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoHalvisca)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_ImpressaoNotaDevolucaoHalviscaNovo,

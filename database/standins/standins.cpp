@@ -138,6 +138,7 @@ void registerStandins() {
     standins::registerZordaVenPkgRomaneioRemessa(registry);
     standins::registerZordaVenPkgFreteDestinoFaixaKm(registry);
     standins::registerZordaVenPkgEntidade(registry);
+    standins::registerZordaVenPkgDevolucaoClienteItem(registry);
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
   });

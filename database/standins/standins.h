@@ -103,6 +103,7 @@ void registerZordaMatNotaDevolucao(ora::Registry& registry);
 void registerZordaAgrPkgEmissaoReceituario(ora::Registry& registry);
 void registerZordaFuncoesTextoNFe(ora::Registry& registry);
 void registerZordaVenPkgEntidade(ora::Registry& registry);
+void registerZordaVenPkgDevolucaoClienteItem(ora::Registry& registry);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

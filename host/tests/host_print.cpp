@@ -163,6 +163,40 @@ TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheVilquetoForm) {
             QStringLiteral("I:4332"));
 }
 
+// The demo return 7333 on the Pandrosa form: twenty rows with their observations over three forms,
+// the inbound invoice's number on each, the return marked without a number.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnThePandrosaForm) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_pandrosae"), {7333}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  const auto& doc = dialogs.matrixPreviews.last();
+  ASSERT_EQ(doc.pages.size(), 3);
+  EXPECT_EQ(doc.pages.at(0).lines, 66);
+  EXPECT_TRUE(doc.pages.at(0).placedTexts().contains(QStringLiteral("63,124 [normal] 4333")));
+  EXPECT_TRUE(doc.pages.at(2).placedTexts().contains(QStringLiteral("62,124 [normal] 4333")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"
+                                     " WHERE ID_DEVOLUCAO_CLIENTE = 7333")),
+            QStringLiteral("I:"));
+}
+
+// The demo return 7334 on the Tavrelli form: the property of its first invoice as the address, the
+// number drawn from company 1's sequence, recorded, and stamped on the six lots' ledger entries.
+TEST_F(HostPrintTest, TheDemoReturnPrintsOnTheTavrelliForm) {
+  const QString sequencia = committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_devolucao_tavrelli"), {7334}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  const auto& doc = dialogs.matrixPreviews.last();
+  ASSERT_GE(doc.pages.size(), 1);
+  EXPECT_TRUE(doc.pages.at(0).placedTexts().contains(QStringLiteral("12,2 [normal] Fazenda Rio Negro-Ramal do Brasileirinho, km 8")));
+  const QString numero = QString::number(sequencia.toLongLong() + 1);
+  EXPECT_TRUE(doc.pages.last().placedTexts().contains(QStringLiteral("61,5 [normal] ") + numero.rightJustified(6, u'0')));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NUMERO_NOTA_ENTRADA FROM ZORDA_VEN.DEVOLUCAO_CLIENTE"
+                                     " WHERE ID_DEVOLUCAO_CLIENTE = 7334")),
+            QStringLiteral("I:") + numero);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || ':' || MIN(DOCUMENTO) || ':' || MAX(DOCUMENTO) FROM ZORDA_VEN.CONTA_CORRENTE_PRODUTO"
+                                     " WHERE SEQ_CONTA_CORRENTE BETWEEN 733400 AND 733499")),
+            QStringLiteral("6:") + numero + u':' + numero);
+}
+
 // Each return form that needs no current return prints the demo return 7302 through the host's print call.
 TEST_F(HostPrintTest, TheDemoReturnPrintsOnEachReturnForm) {
   const std::pair<const char*, int> formularios[] = {

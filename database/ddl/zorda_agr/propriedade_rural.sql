@@ -12,3 +12,8 @@ CREATE TABLE ZORDA_AGR.PROPRIEDADE_RURAL (
   FONE                    VARCHAR2(20),
   CONSTRAINT PK_PROPRIEDADE_RURAL PRIMARY KEY (ID_PROPRIEDADE_RURAL)
 );
+-- The property's town and state as the Tavrelli return form prints them in place of the client's.
+ALTER TABLE ZORDA_AGR.PROPRIEDADE_RURAL ADD (
+  CIDADE VARCHAR2(60),
+  UF     VARCHAR2(2)
+);

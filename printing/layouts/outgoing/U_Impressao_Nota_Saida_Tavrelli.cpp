@@ -237,11 +237,14 @@ void registra(Execucao& e) {
 
 }  // namespace
 
+QString textoDeclaracaoTavrelli(const QString& pontoDeDevolucao) {
+  return QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ") +
+         QStringLiteral("os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor.") +
+         QStringLiteral("Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:") + pontoDeDevolucao;
+}
+
 QStringList declaracaoTavrelli(const QString& pontoDeDevolucao) {
-  const QString texto = QStringLiteral("Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar ") +
-                        QStringLiteral("os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor.") +
-                        QStringLiteral("Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:") +
-                        pontoDeDevolucao;
+  const QString texto = textoDeclaracaoTavrelli(pontoDeDevolucao);
   QStringList linhas;
   for (int i = 0; i < 6; ++i)
     linhas << rotinas::RetiraAcentos(texto.mid(i * 60, 60));

@@ -14,6 +14,8 @@ namespace zorda::layouts::saida {
 
 ZORDA_LAYOUTS_EXPORT QString sqlNotaTavrelli();
 ZORDA_LAYOUTS_EXPORT Membro membroTavrelli();
+// The packaging declaration's whole text, ending with the installation's return point.
+ZORDA_LAYOUTS_EXPORT QString textoDeclaracaoTavrelli(const QString& pontoDeDevolucao);
 // The packaging declaration with the installation's return point, cut into the form's seven lines.
 ZORDA_LAYOUTS_EXPORT QStringList declaracaoTavrelli(const QString& pontoDeDevolucao);
 ZORDA_LAYOUTS_EXPORT void ImprimeNotaSaidaTavrelli(FormaLista* F_Nota_Faturada);

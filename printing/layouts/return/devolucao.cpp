@@ -53,6 +53,8 @@ bool vale(Condicao c, const Registro& r) {
       return dev != QLatin1String("I");
     case Condicao::DevolucaoNaoINotaEntradaNemIC:
       return dev != QLatin1String("I") && nemIC(nota);
+    case Condicao::SorteadoNotaEntradaNemIC:
+      return r.texto(QStringLiteral("NUMERO_SORTEADO")) == QLatin1String("S") && nemIC(nota);
     case Condicao::DevolucaoNemITipoT:
       return dev != QLatin1String("I") && r.texto(QStringLiteral("TIPO_NOTA")) != QLatin1String("T");
   }
@@ -94,6 +96,12 @@ bool temDevolucaoCorrente(ui::TComponent* tela) {
 QString textoFormulariosDiferentes(const QString& empresas) {
   return QStringLiteral("As devoluções selecionadas são de empresas impressas em formulários diferentes (") + empresas +
          QStringLiteral("); imprima-as separadamente.");
+}
+
+QString percentualIcms(const Registro& item) {
+  if (item.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull())
+    return QStringLiteral("%");
+  return printing::formatNumber(item.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
 }
 
 int paginasDaDevolucao(int linhas, int porPagina) {
@@ -222,8 +230,12 @@ double numeroDoFormulario(const LayoutDevolucao& l, Registro& r, data::Connectio
     ultimo = numero;
     return numero;
   }
+  const auto sorteia = [&] {
+    r.define(QStringLiteral("NUMERO_SORTEADO"), QStringLiteral("S"));
+    return sorteiaNumero(l, r, conexao);
+  };
   if (!l.numero.porControle)
-    return l.numero.sorteia && vale(l.numero.novo, r) ? sorteiaNumero(l, r, conexao) : notaEntrada;
+    return l.numero.sorteia && vale(l.numero.novo, r) ? sorteia() : notaEntrada;
   const QVariant controle = framework::RetornaConfig(QStringLiteral("controla_formulario"));
   const bool controlado = !controle.isNull() && controle.isValid() && controle.toDouble() == 0;
   if (!controlado)
@@ -234,7 +246,7 @@ double numeroDoFormulario(const LayoutDevolucao& l, Registro& r, data::Connectio
     return r.numero(QStringLiteral("NUMERO_GRAVADO"));
   }
   if (l.numero.sorteia && vale(l.numero.novo, r))
-    return sorteiaNumero(l, r, conexao);
+    return sorteia();
   return notaEntrada;
 }
 
@@ -245,6 +257,10 @@ QString textoDosItens(const LayoutDevolucao& l) {
     return sql::itensComObservacoesCorpo(l.itens == FormaItens::ComObservacoesCorpoIpiDoProduto);
   if (l.itens == FormaItens::Contados)
     return sql::itensContados();
+  if (l.itens == FormaItens::ComLotesEReferencias)
+    return sql::itensTavrelli();
+  if (l.itens == FormaItens::PorCodigoComClassificacao)
+    return sql::itensComClassificacao();
   if (l.itens == FormaItens::Simples || l.itens == FormaItens::SimplesPorQuantidade)
     return sql::itensSimples(l.itens == FormaItens::SimplesPorQuantidade);
   return QString::fromUtf8(sql::itens()).arg(l.ordemItens);
@@ -453,6 +469,106 @@ void imprimeContinuo(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data
   imprimeTabela(rd, l.fim, dev);
 }
 
+// The carry-forward by units (see Unidades).
+void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data::Query& ref) {
+  const Unidades& u = l.unidades;
+  const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
+  imprimeTabela(rd, l.cabecalho, dev);
+  auto itens = framework::novaQuery(textoDosItens(l));
+  if (u.referenciaNosItens) {
+    auto notas = framework::novaQuery(comMarca(QString::fromUtf8(sql::referenciasComPropriedade()), l.marca));
+    abreCom(*notas, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+    QStringList numeros;
+    for (notas->first(); !notas->eof(); notas->next())
+      numeros << notas->fieldByName(QStringLiteral("NOTA_SAIDA")).asString();
+    // a bound value, never a constant in the statement
+    itens->paramByName(QStringLiteral("referencia"))
+        .setValue(numeros.isEmpty() ? QVariant(QString()) : QVariant(QStringLiteral("DEVOLUCAO REFERENTE NF(s): ") + numeros.join(u'/')));
+  }
+  abreCom(*itens, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+  const auto observacaoDaLinha = [&](const Registro& item) {
+    return u.colunaLinhaObservacao > 0 && !item.valor(QStringLiteral("OBSERVACAO")).isNull();
+  };
+  int linhas = 0, estimativa = 0;
+  for (itens->first(); !itens->eof(); itens->next()) {
+    const Registro item(itens.get());
+    ++linhas;
+    ++estimativa;
+    if (!item.valor(u.campoObservacaoItem).isNull())
+      estimativa += item.texto(u.campoObservacaoItem).size() <= 30 ? 1 : 2;
+  }
+  int restantes = paginasDaDevolucao(u.porFormasRestantes ? estimativa : linhas, u.porForma);
+  int linha = l.linhaBase, naForma = 0, marca = 0, lidas = 0;
+  double soma = 0;
+  bool transporta = false;
+  const Tabela& seguinte = u.cabecalhoContinuada.empty() ? l.cabecalho : u.cabecalhoContinuada;
+  const auto imprimeObservacao = [&](int em, int coluna, const QString& texto) {
+    if (u.observacaoComp17)
+      rd.ImpF(em, coluna, texto, printing::TTipoFonte::comp17);
+    else
+      rd.Imp(em, coluna, texto);
+  };
+  for (itens->first(); !itens->eof(); itens->next()) {
+    Registro item(itens.get());
+    ++lidas;
+    ++linha;
+    if (transporta && soma != 0) {
+      rd.Imp(linha, u.colunaDe, u.deTransporte + printing::formatNumber(soma, u.mascaraDe));
+      marca = 1;
+      transporta = false;
+      ++linha;
+    }
+    if (observacaoDaLinha(item)) {
+      // one line below the row's own, the current line kept unless a second line is taken
+      const QString texto = framework::TextoEmLinha(item.texto(QStringLiteral("OBSERVACAO")));
+      ++naForma;
+      imprimeObservacao(linha + 1, u.colunaLinhaObservacao, texto.left(u.larguraObservacaoItem));
+      if (u.larguraSegunda > 0 && texto.size() > u.larguraObservacaoItem) {
+        ++naForma;
+        imprimeObservacao(linha + 2, u.colunaLinhaObservacao, texto.mid(u.larguraObservacaoItem, u.larguraSegunda));
+        ++linha;
+      }
+    } else {
+      ++naForma;
+      imprimeTabela(rd, l.produto, item, linha);
+      if (u.colunaObservacaoItem > 0 && !item.valor(u.campoObservacaoItem).isNull()) {
+        const QString texto = framework::TextoEmLinha(item.texto(u.campoObservacaoItem));
+        ++naForma;
+        ++linha;
+        imprimeObservacao(linha, u.colunaObservacaoItem, texto.left(u.larguraObservacaoItem));
+        if (u.larguraSegunda > 0 && texto.size() > u.larguraObservacaoItem) {
+          ++naForma;
+          ++linha;
+          imprimeObservacao(linha, u.colunaObservacaoItem, texto.mid(u.larguraObservacaoItem, u.larguraSegunda));
+        }
+      }
+      soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    }
+    const bool maisLinhas = lidas < linhas;
+    const bool daForma = u.porFormasRestantes ? restantes > 1 : linhas > u.minimoLinhas;
+    if (naForma > u.limite - marca && (daForma || maisLinhas)) {
+      transporta = true;
+      ++linha;
+      rd.Imp(linha, u.colunaA, u.aTransportar + printing::formatNumber(soma, u.mascaraA));
+      // the count of forms keeps the form's own cases; rows still to come always turn the form
+      if (u.porFormasRestantes || restantes != 0 || maisLinhas) {
+        imprimeTabela(rd, l.continuada, dev);
+        rd.Novapagina();
+        imprimeTabela(rd, seguinte, dev);
+        linha = l.linhaBase;
+        restantes = std::max(0, restantes - 1);
+        naForma = 0;
+      }
+    }
+  }
+  imprimeTabela(rd, l.rodape, dev);
+  if (l.refL0 > 0) {
+    abreCom(ref, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), id);
+    imprimeReferencias(l, rd, ref);
+  }
+  imprimeTabela(rd, l.fim, dev);
+}
+
 // The companies of the returns handed over choose the form (see LayoutDevolucao::redirecoes).
 // Answers true when a sibling printed the call.
 bool redireciona(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impressora) {
@@ -499,6 +615,10 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
   }
   if (l.transporte.porPagina > 0) {
     imprimeComTransporte(l, rd, dev, ref);
+    return;
+  }
+  if (l.unidades.limite > 0) {
+    imprimePorUnidades(l, rd, dev, ref);
     return;
   }
   const QVariant id = dev.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE"));
@@ -604,7 +724,11 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
     // The rural property of the host's screen: its values go into the return query as parameters.
     auto dev = framework::novaQuery(comMarca(sql::devolucao(l.consulta), l.marca));
     conexao = dev->connection();
-    if (!l.consulta.propriedadeDaNotaEntrada) {
+    if (l.consulta.semPropriedadeDaTela) {
+      dev->paramByName(QStringLiteral("tem_propriedade")).setValue(0);
+      for (const char* campo : {"endereco", "bairro", "inscricao_produtor", "cidade", "cep", "uf"})
+        dev->paramByName(QLatin1String(campo)).setValue(QString());
+    } else if (!l.consulta.propriedadeDaNotaEntrada) {
       auto prop = framework::novaQuery(comMarca(QString::fromUtf8(sql::propriedadeRural()), l.marca));
       abreCom(*prop, QStringLiteral("id_propriedade"), framework::IdPropriedadeDaTela(owner));
       const bool temPropriedade = !prop->eof();
@@ -614,6 +738,22 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
             .setValue(temPropriedade ? QVariant(prop->fieldByName(QLatin1String(campo)).asString()) : QVariant(QString()));
     }
     dev->open();
+    // The rural property of the first return's first outgoing invoice serves every return of the call.
+    std::vector<std::pair<QString, QString>> propriedade;
+    if (l.propriedadeDaPrimeiraNota && !dev->eof()) {
+      auto notas = framework::novaQuery(comMarca(QString::fromUtf8(sql::referenciasComPropriedade()), l.marca));
+      abreCom(*notas, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), dev->fieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).value());
+      const double idPropriedade =
+          notas->eof() ? 0 : notas->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).asFloat();
+      auto prop = framework::novaQuery(QString::fromUtf8(sql::propriedadeDaNota()));
+      abreCom(*prop, QStringLiteral("propriedade"), idPropriedade);
+      if (!prop->eof())
+        for (const auto& [campo, coluna] : {std::pair{"ENDERECO_CLIENTE", "endereco"}, std::pair{"BAIRRO_CLIENTE", "bairro"},
+                                            std::pair{"CEP_CLIENTE", "cep"}, std::pair{"CIDADE_CLIENTE", "cidade"},
+                                            std::pair{"UF_CLIENTE", "uf"},
+                                            std::pair{"INSCRICAO_ESTADUAL_CLIENTE", "inscricao_produtor"}})
+          propriedade.emplace_back(QLatin1String(campo), prop->fieldByName(QLatin1String(coluna)).asString());
+    }
     bool primeira = true;
     std::map<double, double> ultimosDaSerie;
     for (dev->first(); !dev->eof(); dev->next()) {
@@ -622,6 +762,9 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
       primeira = false;
       Registro r(dev.get());
       r.define(QStringLiteral("REIMPRESSAO_GRAVADA"), QStringLiteral("N"));
+      r.define(QStringLiteral("NUMERO_SORTEADO"), QStringLiteral("N"));
+      for (const auto& [campo, valor] : propriedade)
+        r.define(campo, valor);
       const double numero = numeroDoFormulario(l, r, dev->connection(), ultimosDaSerie);
       r.define(QStringLiteral("NUMERO_FORMULARIO"), numero);
       const QString tipo = r.texto(QStringLiteral("TIPO_PESSOA"));
@@ -634,6 +777,11 @@ void executa(const LayoutDevolucao& l, ui::TComponent* owner, TRDprint* impresso
                                                                               : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
       r.define(QStringLiteral("CFOP_TEXTO"), TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))));
       r.define(QStringLiteral("CNPJ_TRANSPORTADORA"), cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))));
+      if (l.volumesDasNotas) {
+        auto volumes = framework::novaQuery(comMarca(QString::fromUtf8(sql::volumesDasNotas()), l.marca));
+        abreCom(*volumes, QStringLiteral("ID_DEVOLUCAO_CLIENTE"), r.valor(QStringLiteral("ID_DEVOLUCAO_CLIENTE")));
+        r.define(QStringLiteral("VOLUMES"), volumes->eof() ? QString() : volumes->fieldByName(QStringLiteral("volumes")).asString());
+      }
       imprimeDevolucao(l, rd, r, *ref);
       fechamentos(l, Momento::AposPaginas, r, numero);
       if (l.numero.transacaoAteFechamento && dev->connection() && dev->connection()->inTransaction())

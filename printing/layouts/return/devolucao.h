@@ -46,6 +46,7 @@ struct VariacoesDevolucao {
   bool usoInterno = false;               // the inbound invoice's USO_INTERNO
   bool tipoPessoaTransportadora = false; // the carrier's entity type as TIPO_PESSOA_TRANSP
   bool numeroGravado = false;            // the return's own NUMERO_NOTA_ENTRADA as NUMERO_GRAVADO
+  bool semPropriedadeDaTela = false;     // the address group always the client's: the screen's property unread
   const char* ordem = "";                // appended as is (" ORDER BY ...")
 };
 
@@ -59,6 +60,7 @@ enum class Condicao {
   DevolucaoNaoI,         // the return is not 'I'
   DevolucaoNemITipoT,    // the return is not 'I' and its TIPO_NOTA is not 'T'
   DevolucaoNaoINotaEntradaNemIC,  // the return is not 'I', the inbound invoice neither 'I' nor 'C'
+  SorteadoNotaEntradaNemIC,  // a number was drawn for the return, the inbound invoice neither 'I' nor 'C'
 };
 bool vale(Condicao c, const Registro& devolucao);
 
@@ -115,6 +117,10 @@ enum class FormaItens {
   Contados,      // ComDescontos by description, every row with the number of rows (QTD_ITENS)
   ComObservacoesCorpo,  // ComDescontos, then the referenced invoices' body observations in rows of 130
   ComObservacoesCorpoIpiDoProduto,  // as ComObservacoesCorpo, with the product's IPI rate
+  PorCodigoComClassificacao,  // the returned items with their fiscal classification code, by product code
+  // the items of the unit product's classification and ICMS group with their product observation and
+  // lots, then one row per distinct ICMS observation, then the reference text (bound) in a row
+  ComLotesEReferencias,
 };
 
 // A company whose returns print on another layout's form.
@@ -170,6 +176,35 @@ struct Continuo {
   int larguraFatia = 0, colunaFatia = 0;
 };
 
+// The carry-forward by units of the Pandrosa form: an item line and the line of its own observation
+// each count one unit. A form is full once its units pass `limite` minus one when a carried total
+// opened it; it then closes with the carried total below its last line, `continuada`, and the next
+// form opens with `cabecalhoContinuada` and the carried total. The count of forms (rows / `porForma`,
+// a remainder one more) and `minimoLinhas` (the return's rows must pass it) keep the form's own cases;
+// a form never prints lines below its item area: while rows remain a full form always turns.
+struct Unidades {
+  int limite = 0;  // 0: not this carry-forward
+  int porForma = 0;
+  int minimoLinhas = 0;
+  int colunaDe = 0, colunaA = 0;
+  QString deTransporte, aTransportar;
+  QString mascaraDe, mascaraA;
+  // the item's own observation (`campoObservacaoItem`) on the next line, cut to its width; with
+  // `larguraSegunda`, a longer one goes on over a second line of that width
+  int colunaObservacaoItem = 0, larguraObservacaoItem = 0, larguraSegunda = 0;
+  QString campoObservacaoItem = QStringLiteral("OBSERVACAO");
+  bool observacaoComp17 = false;
+  // rows with an OBSERVACAO are observation rows: printed one line below their own at this column,
+  // in the item observation's widths, the current line kept (moved by a second line only); 0: items
+  int colunaLinhaObservacao = 0;
+  // Tavrelli: the form breaks while more than one form of the estimate is left (the estimate counts a
+  // row's product observation one line up to 30 characters, two above) instead of `minimoLinhas`
+  bool porFormasRestantes = false;
+  // the reference text ("DEVOLUCAO REFERENTE NF(s): " and the outgoing numbers) bound to the items
+  bool referenciaNosItens = false;
+  Tabela cabecalhoContinuada;
+};
+
 struct LayoutDevolucao {
   const char* procedimento = "";
   // The tag comment of the layout's statements ("/*PRG#7920*/"), after their first keyword; empty: none.
@@ -195,6 +230,12 @@ struct LayoutDevolucao {
   FolhaUnica folhaUnica;  // limite > 0: the one-page form in place of the carry-forward
   Transporte transporte;  // porPagina > 0: the Halvisca carry-forward
   Continuo continuo;      // limite > 0: the continuous forms' carry-forward
+  Unidades unidades;      // limite > 0: the carry-forward by units
+  // VOLUMES: the sum of the referenced outgoing invoices' QUANTIDADE_VOLUMES, as text (empty: none)
+  bool volumesDasNotas = false;
+  // the rural property of the first return's first outgoing invoice (ZORDA_AGR), read once per call,
+  // in place of the client's address group on every return of the call
+  bool propriedadeDaPrimeiraNota = false;
   VariacoesDevolucao consulta;  // what the layout changes in the return query
   NumeroFormulario numero;
   std::vector<Fechamento> fechamentos = {Fechamento{}};
@@ -232,6 +273,8 @@ QString comMarca(const QString& sql, const char* marca);
 Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos);
 // The current return of the host's screen: its "Q_Devolucao" open with a row, and its PrintDialog1.
 bool temDevolucaoCorrente(ui::TComponent* tela);
+// The ICMS rate of an item row as "0%"; a null rate shows the sign alone.
+QString percentualIcms(const Registro& item);
 // The refusal of returns that would print on different forms.
 QString textoFormulariosDiferentes(const QString& empresas);
 // The pages a return of n item rows takes at N rows a page.

@@ -271,6 +271,90 @@ inline QString itensSimples(bool porQuantidade = false) {
   return itensDevolvidos(porQuantidade) + QStringLiteral("\n ORDER BY I.ID_DEVOLUCAO_CLIENTE_ITEM, P.DESCRICAO_FATURAMENTO");
 }
 
+// The returned items with the fiscal classification code of their product, by product code.
+inline QString itensComClassificacao() {
+  return QStringLiteral("SELECT X.*, CF.CODIGO_CLASSIFICACAO FROM (\n") + itensDevolvidos(true) + QStringLiteral(R"() X,
+       ZORDA_VEN.PRODUTO PC, ZORDA_FIS.CLASSIFICACAO_FISCAL CF
+ WHERE PC.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+   AND CF.ID_CLASSIFICACAO_FISCAL (+) = PC.ID_CLASSIFICACAO_FISCAL
+ ORDER BY X.CODIGO_PRODUTO, X.ID_DEVOLUCAO_CLIENTE_ITEM)");
+}
+
+// The joins of the Tavrelli items: the classification and the ICMS group of the unit product of the
+// item's material.
+inline const char* juncoesTavrelli() {
+  return R"(
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM I, ZORDA_VEN.PRODUTO P, ZORDA_VEN.LINHA L,
+       ZORDA_VEN.PRODUTO PRODUTO_P, ZORDA_MAT.MATERIAL M, ZORDA_MAT.FAMILIA F, ZORDA_MAT.GRUPO GR,
+       ZORDA_FIS.CLASSIFICACAO_FISCAL CF, ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP, ZORDA_MAT.NOTA_SAIDA NS, ZORDA_FIN.CLIENTE C,
+       ZORDA_MAT.ESTADO E, ZORDA_VEN.GRUPO_ICMS G, ZORDA_VEN.ITEM_GRUPO_ICMS IG
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND I.ID_DEVOLUCAO_CLIENTE_NOTA = DN.ID_DEVOLUCAO_CLIENTE_NOTA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND L.SEQUENCIAL_LINHA (+) = P.SEQUENCIAL_LINHA_PRODUTO
+   AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   AND F.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND GR.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND GR.CODIGO_GRUPO = M.CODIGO_GRUPO
+   AND PRODUTO_P.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   AND PRODUTO_P.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA
+   AND PRODUTO_P.QUANTIDADE_CAIXA = 1
+   AND CF.ID_CLASSIFICACAO_FISCAL (+) = PRODUTO_P.ID_CLASSIFICACAO_FISCAL
+   AND ISP.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND ISP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND E.UF = C.UF
+   AND G.SEQUENCIAL_GRUPO_ICMS = PRODUTO_P.SEQUENCIAL_GRUPO_ICMS
+   AND IG.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
+   AND IG.DESTINO = E.CODIGO_REGIAO_UF
+   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO)";
+}
+
+// The Tavrelli item rows: the returned items (line totals by the outgoing item's billing type, else by
+// the quantity), the distinct ICMS observations, and the reference text :referencia (bound).
+inline QString itensTavrelli() {
+  return QStringLiteral(R"(SELECT I.QUANTIDADE, I.VALOR_UNITARIO,
+       DECODE(NVL(ISP.TIPO_UNIDADE_MEDIDA, 'U'), 'P', I.PESO * I.VALOR_UNITARIO, I.QUANTIDADE * I.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,
+       P.CODIGO_PRODUTO, SUBSTR(P.DESCRICAO_FATURAMENTO, 1, 25) || '/' || SUBSTR(L.DESCRICAO, 1, 20) DESCRICAO_PRODUTO,
+       P.CODIGO_UNIDADE_MEDIDA, P.ALIQUOTA_IPI,
+       SUBSTR(P.OBSERVACAO, 1, 85) ||
+         DECODE(zorda_ven.pkg_devolucao_cliente_item.numero_lote(I.ID_DEVOLUCAO_CLIENTE_ITEM), NULL, NULL,
+                '     Lotes: ' || zorda_ven.pkg_devolucao_cliente_item.numero_lote(I.ID_DEVOLUCAO_CLIENTE_ITEM)) OBSERVACAO_PRODUTO,
+       CF.CODIGO_CLASSIFICACAO, IG.CODIGO_SITUACAO_TRIBUTARIA, IG.ALIQUOTA_ICMS, NS.NOTA_SAIDA, NULL OBSERVACAO)") +
+         QLatin1String(juncoesTavrelli()) + QStringLiteral(R"(
+UNION ALL
+SELECT DISTINCT 0, 0, 0, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, NULL, IG.OBSERVACAO)") +
+         QLatin1String(juncoesTavrelli()) + QStringLiteral(R"(
+   AND IG.OBSERVACAO IS NOT NULL
+UNION ALL
+SELECT 0, 0, 0, NULL, NULL, NULL, 0, NULL, NULL, NULL, 0, NULL, :referencia FROM DUAL)");
+}
+
+// The return's outgoing invoices with their rural property, by number.
+inline const char* referenciasComPropriedade() {
+  return R"(SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO, NS.ID_PROPRIEDADE_RURAL
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA NS
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+ ORDER BY NS.NOTA_SAIDA )";
+}
+
+// An outgoing invoice's rural property as the return prints it (its name before the address).
+inline const char* propriedadeDaNota() {
+  return "select /*PRG #6470*/ nome ||'-'|| nvl(endereco,'0') endereco, ' ' bairro, nvl(cidade,'0') cidade, "
+         "nvl(cep,'0') cep, nvl(uf,'0') uf, nvl(inscricao_estadual,'0') inscricao_produtor  from zorda_agr.propriedade_rural"
+         " where id_propriedade_rural  = :propriedade";
+}
+
+// The volumes of the return's outgoing invoices.
+inline const char* volumesDasNotas() {
+  return R"(SELECT SUM(ns.quantidade_volumes) volumes
+  FROM ZORDA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, ZORDA_MAT.NOTA_SAIDA NS
+ WHERE DN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE
+   AND NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA)";
+}
+
 // The inbound invoice's ICMS lines of taxation 3, with the first 20 characters of their notes.
 inline const char* resumoIcmsEntrada() {
   return R"(SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO,
