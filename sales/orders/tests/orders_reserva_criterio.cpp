@@ -115,6 +115,41 @@ TEST_F(ReservaCriterio, CriteriosAteAQuantidadeDoItem) {
             QStringLiteral("4|P|-|U;6|P|-|U;"));
 }
 
+// The dates of a date criterion: a final date before the initial one is refused, equal dates pass;
+// deleting the only criterion frees the kind again.
+TEST_F(ReservaCriterio, DatasDoCriterioEExclusao) {
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [&](TForm& f) {
+    auto& c = static_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
+    EXPECT_FALSE(c.pnlData->isHidden());
+    auto& q = dlg->Q_CriterioExpedicao;
+    q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(2);
+    q.fieldByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2024, 3, 8));
+    q.fieldByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2024, 3, 7));
+    inesperadas->expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Data Inicial Deve Ser Menor Que a Data Final"));
+    try {
+      c.B_Grava->Click();
+    } catch (...) {
+      EXPECT_TRUE(zorda::ui::isSilentAbort(std::current_exception()));
+    }
+    EXPECT_TRUE(c.isVisible());
+    q.fieldByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2024, 3, 8));
+    c.B_Grava->Click();
+    EXPECT_FALSE(c.isVisible());
+  });
+  dlg->B_Adiciona->Click();
+  EXPECT_EQ(inesperadas->verify(), QString());
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT TO_CHAR(DATA_INICIAL, 'DD/MM/YYYY'), TO_CHAR(DATA_FINAL, 'DD/MM/YYYY'), QUANTIDADE FROM ZORDA_VEN.CRITERIO_EXPEDICAO")),
+            QStringLiteral("08/03/2024|08/03/2024|2;"));
+  EXPECT_FALSE(dlg->RBDataProducao->isEnabled());
+  inesperadas->expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+  dlg->B_Exclui->Click();
+  EXPECT_EQ(inesperadas->verify(), QString());
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CRITERIO_EXPEDICAO")), QStringLiteral("0;"));
+  EXPECT_TRUE(dlg->RBDataProducao->isEnabled());
+  EXPECT_TRUE(dlg->RbDataValidade->isEnabled());
+}
+
 // A FIFO campaign's item takes no criterion; an automatic criterion is neither altered nor deleted.
 TEST_F(ReservaCriterio, CampanhaEAutomaticoRecusados) {
   exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 5 WHERE SEQUENCIAL_ITEM_PEDIDO = 80011");
