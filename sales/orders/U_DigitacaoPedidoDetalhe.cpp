@@ -423,6 +423,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
                                 &Q_ValidaBotaoSolicitaCredito, &Q_LogoAnaliseCredito, &Q_ItemDistribuicaoRede, &Q_LocalizaColuna})
     q->setConnection(db);
   montaGradeDistribuicao();
+  btnCortarProdutoPedido->OnClick = [this](TComponent* s) { btnCortarProdutoPedidoClick(s); };
+  btnListaCortesProdutos->OnClick = [this](TComponent* s) { btnListaCortesProdutosClick(s); };
   Q_Entidade.sql().setText(QString::fromUtf8(sql::cabecalho::entidade));
   Q_LocalEntrega.sql().setText(QString::fromUtf8(sql::cabecalho::localEntrega));
   Q_ModalidadePadrao.sql().setText(QString::fromUtf8(sql::cabecalho::modalidadePadrao));

@@ -250,6 +250,10 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The validator of the quantity column in position `coluna` (all fifty run this one).
   void validaQuantidadeDistribuida(zorda::data::Field& Sender, int coluna);
   void montaGradeDistribuicao();
+  // Cuts of the current item: refused while the item's boxes are in expedition.
+  bool VerificaItemEmExpedicao(const QVariant& sequencialItemPedido);
+  void btnCortarProdutoPedidoClick(TComponent* Sender);
+  void btnListaCortesProdutosClick(TComponent* Sender);
   // Quantity columns editable or not (follows the order's state).
   void habilitaColunasDistribuicao(bool editavel);
   // Credit and order limits.

@@ -349,6 +349,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   DBEdit3->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit);
   DBEdit1->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit);
   edtI_CamanhaFIFO->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit);
+  montaCriterioReservas();
 }
 
 TF_DigitacaoPedidoDetalhe& TF_DigitacaoPedidoDetalheProduto::editor() const {
@@ -461,6 +462,11 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   // 14. The expedition criteria only for a user who sees them; the general page always.
   PageControl1->setPageVisible(TabSheet2, queryValueOf(QString::fromUtf8(sql::itens::visualizaCriterioExpedicao), {}).toInt() == 1);
   PageControl1->setPageVisible(TabSheet1, true);
+  // 15. The item's criteria and reserves.
+  AbreCriterioExpedicao();
+  AtualizaDadosReserva();
+  situacao_alteracao = 0;
+  criterio = 0;
   // 16
   vVisualizaCriterioFat = queryValueOf(QString::fromUtf8(sql::itens::criterioFaturamento), {{QStringLiteral("E"), pedido("CODIGO_EMPRESA")}}).toInt();
   PageControl1->setPageVisible(TabSheet3, vVisualizaCriterioFat == 1);
@@ -496,7 +502,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   {
     const bool livre = f("EXPEDIDO").asFloat() <= 0;
     for (QWidget* w : std::initializer_list<QWidget*>{DBCheckBox1, lblOrdemVenda, DBEdit9, b_OrdemVenda, DBText9, lblDestinoAbate, dbedtDestinoAbate,
-                                                      btnDestinoAbate, DBText15})
+                                                      btnDestinoAbate, DBText15, B_Adiciona, B_Altera, B_Exclui})
       w->setEnabled(livre);
   }
   // 24, 25
@@ -505,6 +511,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   pnlItemPedidoQtdeAuxiliar->setVisible(ed.vExigeInfQtdeAuxiliar == 1 && f("MODO_EMBARQUE").asString() == QStringLiteral("B"));
   // 26
   HabilitaEdicaoItem();
+  AtualizaTipoCriterio();
   // 27. An item of a campaign keeps its campaign and price.
   if (f("ID_CAMPANHA_FIFO").asFloat() > 0) {
     edtI_CamanhaFIFO->setEnabled(false);

@@ -79,6 +79,14 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TDBText *DBText6, *DBText7, *DBText8;  // their descriptions, VALOR_TOTAL_FATURAMENTO
   zorda::ui::TDBEdit *DBEdit7, *DBEdit8;  // QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO
   zorda::ui::TDBMemo* DBMemo1;  // OBSERVACAO
+  // "Critério Expedição": the item's FIFO / FEFO criteria and the pallets and boxes reserved for it.
+  zorda::ui::TGroupBox *gbFifoFefo, *gbReservas;
+  zorda::ui::TRadioButton *RBDataProducao, *RbDataValidade;
+  zorda::ui::TDBGrid* dbgCriterio;
+  zorda::ui::TSpeedButton *B_Adiciona, *B_Altera, *B_Exclui;
+  zorda::ui::TLabel *lblTotalItem, *lblFaltam;  // the figures beside "Total do Ítem:" and "Faltam:"
+  zorda::ui::TDBGrid *dbgReservaPallet, *dbgReservaCaixa;
+  zorda::ui::TSpeedButton *btnReservaPallet, *btnExcluiReservaPallet, *btnReservaCaixa, *btnExcluiReservaCaixa;
 
   zorda::data::Query Q_Parametro_Funcionario;
   zorda::data::Query Q_Comissao;
@@ -86,6 +94,12 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::data::Query Q_TabelaPreco;
   zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
   zorda::data::DataSource DS_Estoque_venda{&Q_Estoque_venda}, DS_Disponibilidade{&Q_Disponibilidade};
+  // Criteria (cached, written by the criterion dialog's save) and reserves of the item.
+  zorda::data::Query Q_CriterioExpedicao;
+  zorda::data::UpdateSql Upd_CriterioExpedicao;
+  zorda::data::DataSource DS_CriterioExpedicao{&Q_CriterioExpedicao};
+  zorda::data::Query Q_Peso, Q_ReservaPallet, Q_ReservaCaixa, Q_Reserva;
+  zorda::data::DataSource DS_ReservaPallet{&Q_ReservaPallet}, DS_ReservaCaixa{&Q_ReservaCaixa};
 
   // Read by the editor's item post.
   double xPeso = 0;
@@ -105,6 +119,10 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   double Old_quantidade = 0, New_quantidade = 0;
   bool AlteraPreco = true;
   bool Gravou = false;
+  int criterio = 0;
+  double quantidade_pedido = 0;  // the item's unit quantity, compositions counted (Q_Peso)
+  int situacao_alteracao = 0;    // 0 adding a criterion, 1 altering one
+  int peso_anterior = 0;         // the altered criterion's quantity before the change
 
   void FormShow(TComponent* Sender) override;
   void B_GravaClick(TComponent* Sender) override;
@@ -164,6 +182,22 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void cmbTabelaPrecoMudou(bool fechouLista);
   void AvancaProximoItem();
 
+  // Expedition criteria and reserves.
+  void AtualizaTipoCriterio();
+  void AtualizaColunasCriterio();
+  void AbreCriterioExpedicao();
+  void AtualizaDadosReserva();
+  void b_adicionaClick(TComponent* Sender);
+  void b_alteraClick(TComponent* Sender);
+  void B_ExcluiClick(TComponent* Sender);
+  void Q_CriterioExpedicaoBeforePost(zorda::data::DataSet& DataSet);
+  void btnReservaPalletClick(TComponent* Sender);
+  void btnReservaCaixaClick(TComponent* Sender);
+  void btnExcluiReservaPalletClick(TComponent* Sender);
+  void btnExcluiReservaCaixaClick(TComponent* Sender);
+  // The kind a new criterion takes from the buttons: 'P', 'V' or 'L'.
+  QString tipoCriterio() const;
+
   // Dialog state as the show steps decide it.
   bool inserindo() const;
   bool editando() const;
@@ -178,6 +212,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   bool escolhe(const QString& sql, const zorda::framework::ValoresPesquisa& valores, int resultado, int padrao, int estilo, const char* campo);
   void preencheComissao();
   void mostraComissao();
+  void montaCriterioReservas();
+  void gravaItemPendente();
 };
 
 }  // namespace zorda::sales::orders

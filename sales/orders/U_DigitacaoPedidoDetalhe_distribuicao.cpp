@@ -8,6 +8,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 
+#include <exception>
 #include <functional>
 
 namespace zorda::sales::orders {
@@ -186,21 +187,26 @@ void TF_DigitacaoPedidoDetalhe::btnDestinosClick(TComponent*) {
     Grava();
     MainTable->edit();
   }
-  struct Monta {
-    TF_DigitacaoPedidoDetalhe* e;
-    ~Monta() {
-      try {
-        e->MontaDistribuicaoRede();
-      } catch (...) {
-      }
-    }
-  } monta{this};
-  TF_DigitacaoPedidoDetalhesRedeLojas* lojas = zorda::ui::create<TF_DigitacaoPedidoDetalhesRedeLojas>(this);
-  struct Libera {
-    TF_DigitacaoPedidoDetalhesRedeLojas* f;
-    ~Libera() { f->Free(); }
-  } libera{lojas};
-  lojas->ShowModal();
+  // The grid is rebuilt whatever the chooser did; an error of either reaches the user, the
+  // chooser's first.
+  std::exception_ptr erro;
+  TF_DigitacaoPedidoDetalhesRedeLojas* lojas = nullptr;
+  try {
+    lojas = zorda::ui::create<TF_DigitacaoPedidoDetalhesRedeLojas>(this);
+    lojas->ShowModal();
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  if (lojas)
+    lojas->Free();
+  try {
+    MontaDistribuicaoRede();
+  } catch (...) {
+    if (!erro)
+      erro = std::current_exception();
+  }
+  if (erro)
+    std::rethrow_exception(erro);
 }
 
 void TF_DigitacaoPedidoDetalhe::CompletaDistribuicaoRede() {

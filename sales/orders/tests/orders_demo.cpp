@@ -206,6 +206,31 @@ TEST_F(OrdersDemo, ItemDoPedidoComPrecoDaPolitica) {
             QStringLiteral("22.9|10"));
 }
 
+// The demo's item of 12 units of Alcatra shows its production-date criterion and its one box
+// reserved; the selection offers the three pallets, the week-old one first.
+TEST_F(OrdersDemo, ItemComCriterioEReservas) {
+  ScriptedMessages msgs;
+  sobreEditorDoPedido(30331, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    ASSERT_TRUE(e.Q_Item_Pedido.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 303311));
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+      auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+      EXPECT_TRUE(dlg.PageControl1->isTabVisible(dlg.PageControl1->indexOf(dlg.TabSheet2)));
+      EXPECT_EQ(dlg.lblTotalItem->Caption(), QStringLiteral("12"));
+      EXPECT_EQ(dlg.lblFaltam->Caption(), QStringLiteral("11"));
+      EXPECT_EQ(dlg.dbgCriterio->rowCount(), 1);
+      EXPECT_TRUE(dlg.RBDataProducao->Checked());
+      EXPECT_EQ(dlg.dbgReservaCaixa->rowCount(), 1);
+      // Opening wrote the unit type in its editing form: leaving drops it.
+      msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      dlg.Close();
+    });
+    e.B_Altera->Click();
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // Key 0 opens a new order: typed from Bom Preço (entity 9106, client 9006) it takes the client's
 // default table, the situation's main condition, its default species and its place; a branch of a
 // network shows the network column and its day limit answers.

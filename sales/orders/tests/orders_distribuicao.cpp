@@ -295,6 +295,27 @@ TEST_F(OrdersDistribuicao, CompletaAlinhaMenosNoPedidoCancelado) {
   }
 }
 
+// A database error while the grid is completed after the chooser reaches the user.
+TEST_F(OrdersDistribuicao, ErroAoCompletarChegaAoUsuario) {
+  lojas(1);
+  abre(1);
+  QString erro;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalhesRedeLojas"), [&](TForm&) {
+    // An item without a row of its own, and no sequence left to key it.
+    exec("DROP SEQUENCE ZORDA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE");
+    item(12, 1);
+  });
+  try {
+    detalhe->btnDestinos->Click();
+  } catch (const std::exception& e) {
+    erro = QString::fromUtf8(e.what());
+  }
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(erro, QStringLiteral("ORA-02289: sequence does not exist"));
+  EXPECT_EQ(committed("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = 12"), QStringLiteral("0"));
+}
+
 // The box follows the flag; unticked, the tab goes and the flag is 0 on the order row.
 TEST_F(OrdersDistribuicao, CaixaMostraEEscondeAAba) {
   lojas(1);
