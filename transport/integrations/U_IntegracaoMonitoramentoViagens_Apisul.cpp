@@ -74,7 +74,8 @@ int TF_IntegracaoMonitoramentoViagens::tokenApisul() const {
   const QString texto = campoRegistro("token");
   bool ok = false;
   const int valor = texto.trimmed().toInt(&ok);
-  if (!ok || texto.trimmed() != texto) throw Error(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+  // The refusal does not repeat the text: it is the registry's secret.
+  if (!ok || texto.trimmed() != texto) throw Error(QStringLiteral("O token de acesso não é um valor inteiro válido"));
   return valor;
 }
 

@@ -301,10 +301,16 @@ TEST_F(MonitoramentoApisul, EnviaRefusals) {
   smp(QString());
   exec(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET TOKEN = '12a' WHERE ID_INTEGRACAO_API = 10"));
   abre()->btn_EnviaClick(tela);
+  // The refusal names the token without its value: the registry's secret reaches no line and no log column.
   EXPECT_EQ(linhas(), QStringList({"Executando Autenticação", "Enviando Romaneio:9001",
-                                   "Erro: '12a' não é um valor inteiro válido"}));
+                                   "Erro: O token de acesso não é um valor inteiro válido"}));
   EXPECT_EQ(stub.requestCount(), 0);
-  EXPECT_EQ(linhasLog(), QStringList({"InsereSMP INCLUSÃO|Integração Pendente (Servidor)|Erro: '12a' não é um valor inteiro válido"}));
+  EXPECT_EQ(linhasLog(),
+            QStringList({"InsereSMP INCLUSÃO|Integração Pendente (Servidor)|Erro: O token de acesso não é um valor inteiro válido"}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG WHERE"
+                                  " INSTR(NVL(JSON_ENVIO, ' ') || NVL(JSON_RETORNO, ' ') || NVL(MENSAGEM_RETORNO, ' ')"
+                                  " || IDENTIFICADOR, '12a') > 0")),
+            "0");
 }
 
 // "Resolve" looks the SMP up and shows its status; "Cancela" clears it.
