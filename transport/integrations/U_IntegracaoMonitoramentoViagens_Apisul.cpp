@@ -68,6 +68,18 @@ QString decimalApisul(const zorda::data::Field& f) {
   return QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
 }
 
+// The lines of one message list of a reply, as they come, each with its code: the errors
+// "Código: <c> - Mensagem: <m>", the success and warning messages "Código: <c> - <m>".
+QStringList linhasMensagens(const DataObject& retorno, const char* lista) {
+  const QString separador = qstrcmp(lista, "MensagensErro") == 0 ? QStringLiteral(" - Mensagem: ") : QStringLiteral(" - ");
+  QStringList linhas;
+  for (const DataObject* m : retorno.objects(QString::fromLatin1(lista)))
+    if (m)
+      linhas << QStringLiteral("Código: ") + m->text(QStringLiteral("Codigo")) + separador +
+                    m->text(QStringLiteral("Mensagem"));
+  return linhas;
+}
+
 }  // namespace
 
 int TF_IntegracaoMonitoramentoViagens::tokenApisul() const {
@@ -201,11 +213,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TComponent*) {
     }
     if (!retorno) throw Error(QStringLiteral("A resposta de InsereSMP não trouxe resultado."));
     if (!retorno->value(QStringLiteral("TransacaoOk")).toBool()) {
-      for (const DataObject* m : retorno->objects(QStringLiteral("MensagensErro")))
-        if (m)
-          exibirLog(QStringLiteral("Código: ") + m->text(QStringLiteral("Codigo")) + QStringLiteral(" - Mensagem: ") +
-                        m->text(QStringLiteral("Mensagem")),
-                    corVermelho());
+      for (const QString& linha : linhasMensagens(*retorno, "MensagensErro")) exibirLog(linha, corVermelho());
       logApisul(QStringLiteral("InsereSMP"), memoRetorno->toPlainText(), mmRequest->Text(), 400);
       return;
     }
@@ -235,11 +243,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TComponent*) {
       u.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(vSequencialRomaneio);
       u.execSql();
     }
-    for (const DataObject* m : retorno->objects(QStringLiteral("MensagensAviso")))
-      if (m)
-        exibirLog(QStringLiteral("Código: ") + m->text(QStringLiteral("Codigo")) + QStringLiteral(" - ") +
-                      m->text(QStringLiteral("Mensagem")),
-                  corAzul());
+    for (const QString& linha : linhasMensagens(*retorno, "MensagensAviso")) exibirLog(linha, corAzul());
     exibirLog(QStringLiteral("SMP Inserido"), corVerde());
     logApisul(QStringLiteral("InsereSMP"), memoRetorno->toPlainText(), mmRequest->Text(), 200);
   } catch (const std::exception& e) {
@@ -271,11 +275,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(TComponent*) {
   }
   if (!retorno) throw Error(QStringLiteral("A resposta de BuscaSMP não trouxe resultado."));
   if (!retorno->value(QStringLiteral("TransacaoOk")).toBool()) {
-    for (const DataObject* m : retorno->objects(QStringLiteral("MensagensErro")))
-      if (m)
-        exibirLog(QStringLiteral("Código: ") + m->text(QStringLiteral("Codigo")) + QStringLiteral(" - Mensagem: ") +
-                      m->text(QStringLiteral("Mensagem")),
-                  corVermelho());
+    for (const QString& linha : linhasMensagens(*retorno, "MensagensErro")) exibirLog(linha, corVermelho());
     logApisul(QStringLiteral("BuscaSMP"), memoRetorno->toPlainText(), QString(), 400);
     return;
   }
@@ -307,11 +307,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(TComponent*) {
   }
   if (!retorno) throw Error(QStringLiteral("A resposta de CancelaSMP não trouxe resultado."));
   if (!retorno->value(QStringLiteral("TransacaoOk")).toBool()) {
-    for (const DataObject* m : retorno->objects(QStringLiteral("MensagensErro")))
-      if (m)
-        exibirLog(QStringLiteral("Código: ") + m->text(QStringLiteral("Codigo")) + QStringLiteral(" - Mensagem: ") +
-                      m->text(QStringLiteral("Mensagem")),
-                  corVermelho());
+    for (const QString& linha : linhasMensagens(*retorno, "MensagensErro")) exibirLog(linha, corVermelho());
     logApisul(QStringLiteral("CancelamentoSMP"), memoRetorno->toPlainText(), QString(), 400);
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The statements of the ApisulLog operations of the trip-monitoring screen, each for the screen's
 // company and load.
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
+
 #include <QString>
 
 namespace zorda::transport::integrations::sql {
@@ -42,38 +44,13 @@ inline const QString kMotoristaApisul = QStringLiteral(
 // delivery place else the client's address; places abroad ("EX") left out; the trade name and
 // the address cleaned and cut, the number appended to the address after ",". Every row carries
 // the load's total accounting value.
-inline const QString kEntregasApisul = QStringLiteral(
-    "SELECT CODIGO_CLIENTE,"
-    " SUBSTR(TRANSLATE(NOME_FANTASIA, 'ÇÃÕ', 'CAO'), 1, 30) NOME_FANTASIA,"
-    " CASE WHEN LENGTH(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO'))) + 1 + NVL(LENGTH(TRIM(NUMERO)), 0) > 50"
-    "  THEN SUBSTR(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO')), 1,"
-    "   LEAST(LENGTH(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO'))), 49) - NVL(LENGTH(TRIM(NUMERO)), 0))"
-    "  ELSE TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO')) END || ',' || TRIM(NUMERO) ENDERECO,"
-    " NUMERO, SUBSTR(MUNICIPIO, 1, 30) MUNICIPIO, SUBSTR(BAIRRO, 1, 30) BAIRRO, ESTADO,"
-    " ZORDA.SO_NUMERO(CEP) CEP, SUBSTR(LATITUDE, 1, 10) LATITUDE, SUBSTR(LONGITUDE, 1, 10) LONGITUDE,"
-    " SUBSTR(REPLACE(REPLACE(REPLACE(CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,"
-    " CODIGO_MUNICIPIO_IBGE, 'DEMAIS PERCURSOS' PROJETO, 'DIVERSOS' TIPO_CARGA,"
-    " (SELECT SUM(V.VALOR_TOTAL_CONTABIL) FROM ZORDA_VEN.V_RELACAO_FATURAMENTO V"
-    "  WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) VALOR,"
-    " SEQUENCIAL_PEDIDO, 1 PONTO, ORDEM"
-    " FROM (SELECT C.CODIGO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA, C.CGC, P.ORDEM_CARREGAMENTO ORDEM,"
-    "  P.SEQUENCIAL_PEDIDO,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.ENDERECO, C.ENDERECO) ENDERECO,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.NUMERO, C.NUMERO) NUMERO,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.CIDADE, CI.DESCRICAO) MUNICIPIO,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.BAIRRO, C.BAIRRO) BAIRRO,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.UF, C.UF) ESTADO,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.CEP, C.CEP) CEP,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, TO_CHAR(L.LATITUDE), TO_CHAR(C.LATITUDE)) LATITUDE,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, TO_CHAR(L.LONGITUDE), TO_CHAR(C.LONGITUDE)) LONGITUDE,"
-    "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, (SELECT MAX(CL.CODIGO_MUNICIPIO_IBGE) FROM ZORDA_FIN.CIDADE CL"
-    "   WHERE UPPER(CL.DESCRICAO) = UPPER(L.CIDADE) AND CL.UF = L.UF), CI.CODIGO_MUNICIPIO_IBGE) CODIGO_MUNICIPIO_IBGE"
-    "  FROM ZORDA_VEN.PEDIDO P, ZORDA_FIN.CLIENTE C, ZORDA_FIN.LOCAL_ENTREGA L, ZORDA_FIN.CIDADE CI"
-    "  WHERE C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)"
-    "  AND L.SEQUENCIAL_LOCAL_ENTREGA(+) = P.SEQUENCIAL_LOCAL_ENTREGA"
-    "  AND CI.ID_CIDADE(+) = C.ID_CIDADE"
-    "  AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) LOCAIS"
-    " WHERE NVL(ESTADO, ' ') <> 'EX'");
+inline const QString kEntregasApisul =
+    kLocalEntregaColunas +
+    QStringLiteral(", 'DEMAIS PERCURSOS' PROJETO, 'DIVERSOS' TIPO_CARGA,"
+                   " (SELECT SUM(V.VALOR_TOTAL_CONTABIL) FROM ZORDA_VEN.V_RELACAO_FATURAMENTO V"
+                   "  WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) VALOR,"
+                   " SEQUENCIAL_PEDIDO, 1 PONTO, ORDEM") +
+    kLocalEntregaPedidos;
 
 // Q_LocalEntregaApisul: the route points, the company first (origin of the trip), then the
 // delivery rows in loading order.
