@@ -146,6 +146,13 @@ move_url ZORDA_VEN.PARAMETROS WEB_SERVICE_URL "CODIGO_EMPRESA = 1" "$bin/zorda-m
 move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'TRAFEGUS'" "$bin/zorda-monitoramento-stub"
 move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'PATHFIND'" "$bin/zorda-monitoramento-stub"
 move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'RAVEX'" "$bin/zorda-monitoramento-stub"
+# ApisulLog's SMP service of company 9, served by the same program: every call goes to the service's
+# default endpoint, whose host the registry row's address names here.
+move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'APISUL'" "$bin/zorda-monitoramento-stub"
+apisul="$(echo "SELECT URL FROM ZORDA_MAT.INTEGRACAO_API WHERE NOME = 'APISUL';" | sql)"
+if [[ "$apisul" =~ ^(http://127\.0\.0\.1:[0-9]+)/ ]]; then
+  export ZORDA_APISUL_HOST="${ZORDA_APISUL_HOST:-${BASH_REMATCH[1]}}"
+fi
 export ZORDA_TRAFEGUS_APP="${ZORDA_TRAFEGUS_APP:-731}"
 # `screen NAME [KEY...]` opens one screen of the libraries that no entry of the host opens, on the same
 # demo database, on its demo row or the row the KEYs select; `screen --list` names the screens and

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cmath>
+#include <limits>
+
 namespace zorda::net::dc {
 
 DataContractError::DataContractError(const QString& message)
@@ -20,7 +23,7 @@ bool scalarKind(const QString& word, Kind* kind) {
       {QStringLiteral("long"), Kind::Long},         {QStringLiteral("boolean"), Kind::Boolean},
       {QStringLiteral("double"), Kind::Double},     {QStringLiteral("decimal"), Kind::Decimal},
       {QStringLiteral("dateTime"), Kind::DateTime}, {QStringLiteral("anyType"), Kind::AnyType},
-      {QStringLiteral("short"), Kind::Int},         {QStringLiteral("unsignedByte"), Kind::Int}};
+      {QStringLiteral("short"), Kind::Short},       {QStringLiteral("unsignedByte"), Kind::UnsignedByte}};
   const auto it = words.constFind(word);
   if (it == words.constEnd()) return false;
   *kind = it.value();
@@ -33,6 +36,15 @@ bool isDecimalText(const QString& text) {
 }
 
 QString wireKey(const QString& ns, const QString& xmlName) { return ns + QLatin1Char('|') + xmlName; }
+
+// The range of the integer kinds kept as int.
+bool inRange(Kind kind, qlonglong v) {
+  switch (kind) {
+    case Kind::Short: return v >= -32768 && v <= 32767;
+    case Kind::UnsignedByte: return v >= 0 && v <= 255;
+    default: return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+  }
+}
 
 }  // namespace
 
@@ -86,6 +98,14 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     int line;
   };
   QList<PendingBase> pendingBases;
+  QList<PendingBase> pendingDerived;
+  struct PendingElement {
+    QString name;
+    QString cls;
+    int line;
+  };
+  QList<PendingElement> pendingElements;
+  bool dateTimeMilliseconds = false;
   bool serviceDeclared = false;
   QList<PendingOp> pendingOps;
   ClassType* current = nullptr;
@@ -120,6 +140,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       if (!presence.contains(w.at(2))) fail(line, QStringLiteral("presença desconhecida ") + w.at(2));
       m.presence = presence.value(w.at(2));
       m.itemName = w.value(3);
+      m.ns = current->ns;
       if (current->indexOf(m.name) >= 0) fail(line, QStringLiteral("membro repetido ") + m.name);
       current->members.append(m);
       continue;
@@ -159,7 +180,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       else fail(line, QStringLiteral("perfil desconhecido ") + w.at(1));
     } else if (word == QLatin1String("class") &&
                (c->m_profile == Profile::Asmx ? (w.size() == 3 || (w.size() == 5 && w.at(3) == QLatin1String(":")))
-                                              : w.size() == 4)) {
+                                              : (w.size() == 4 || (w.size() == 6 && w.at(4) == QLatin1String(":"))))) {
       // ASMX: "class <name> <xml name> [: <base>]", every type in the namespace of "prefix"; a
       // subclass shares the wire type of its base and adds no members.
       auto k = std::make_unique<ClassType>();
@@ -169,10 +190,14 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       k->ns = c->m_profile == Profile::Asmx ? prefix : segment(w.at(3));
       if (c->m_classByName.contains(k->name)) fail(line, QStringLiteral("classe repetida ") + k->name);
       const QString key = wireKey(k->ns, k->xmlName);
-      if (w.size() == 5) {
+      if (c->m_profile == Profile::Asmx && w.size() == 5) {
         k->base = w.at(4);
         pendingBases.append({k.get(), line});
       } else {
+        if (w.size() == 6) {
+          k->derivesFrom = w.at(5);
+          pendingDerived.append({k.get(), line});
+        }
         if (c->m_classByWire.contains(key)) fail(line, QStringLiteral("tipo repetido ") + k->xmlName);
         c->m_classByWire.insert(key, k.get());
         current = k.get();
@@ -191,6 +216,12 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       s.path = w.at(5);
       s.profile = c->m_profile;
       s.soapAction = w.size() == 6;
+    } else if (word == QLatin1String("datetime") && w.size() == 2 && w.at(1) == QLatin1String("milliseconds")) {
+      dateTimeMilliseconds = true;
+    } else if (word == QLatin1String("element") && w.size() == 3) {
+      // "element <name> <class>": the element subclass of a data class, another name of the same
+      // type (it adds no members and goes on the wire alike).
+      pendingElements.append({w.at(1), w.at(2), line});
     } else if (word == QLatin1String("op") && w.size() >= 3) {
       pendingOps.append({w, line, int(c->m_services.size()) - 1});
     } else {
@@ -198,6 +229,13 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     }
   }
 
+  for (auto& k : c->m_classes) k->dateTimeMilliseconds = dateTimeMilliseconds;
+  for (const PendingElement& p : pendingElements) {
+    const ClassType* k = c->m_classByName.value(p.cls);
+    if (!k) fail(p.line, QStringLiteral("classe desconhecida ") + p.cls);
+    if (c->m_classByName.contains(p.name)) fail(p.line, QStringLiteral("classe repetida ") + p.name);
+    c->m_classByName.insert(p.name, k);
+  }
   // Types resolve once everything is declared: the order of the declarations is free.
   auto resolve = [&](MemberType& t, int line) {
     if (scalarKind(t.typeName, &t.kind)) return;
@@ -245,6 +283,33 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       resolve(m.type, 0);
       if ((m.type.kind == Kind::Array) != !m.itemName.isEmpty())
         fail(0, QStringLiteral("elemento dos itens de %1.%2").arg(k->name, m.name));
+    }
+  }
+  // Derived classes: the chain of bases' members first (a base declared anywhere in the file).
+  for (const PendingBase& p : pendingDerived) {
+    const ClassType* base = c->m_classByName.value(p.cls->derivesFrom);
+    if (!base || !base->base.isEmpty()) fail(p.line, QStringLiteral("classe base desconhecida ") + p.cls->derivesFrom);
+    for (const ClassType* b = base; b; b = c->m_classByName.value(b->derivesFrom))
+      if (b == p.cls) fail(p.line, QStringLiteral("herança circular em ") + p.cls->name);
+  }
+  {
+    // Own members are those declared on the class; computed for every class before any is changed.
+    QHash<const ClassType*, QList<MemberDef>> own;
+    for (auto& k : c->m_classes) own.insert(k.get(), k->members);
+    std::function<QList<MemberDef>(const ClassType*)> all = [&](const ClassType* k) {
+      QList<MemberDef> out;
+      if (!k->derivesFrom.isEmpty()) out = all(c->m_classByName.value(k->derivesFrom));
+      out += own.value(k);
+      return out;
+    };
+    for (auto& k : c->m_classes) {
+      if (k->derivesFrom.isEmpty()) continue;
+      const QList<MemberDef> members = all(k.get());
+      for (int i = 0; i < members.size(); ++i)
+        for (int j = i + 1; j < members.size(); ++j)
+          if (members.at(i).name == members.at(j).name)
+            fail(0, QStringLiteral("membro repetido %1.%2").arg(k->name, members.at(i).name));
+      k->members = members;
     }
   }
   for (auto& k : c->m_classes)
@@ -326,7 +391,9 @@ namespace {
 QVariant initialValue(const MemberType& t) {
   switch (t.kind) {
     case Kind::String: return QString(QLatin1String(""));
-    case Kind::Int: return 0;
+    case Kind::Int:
+    case Kind::Short:
+    case Kind::UnsignedByte: return 0;
     case Kind::Long: return qlonglong(0);
     case Kind::Boolean: return false;
     case Kind::Double: return 0.0;
@@ -343,11 +410,22 @@ QVariant convertScalar(Kind kind, const EnumType* e, const QVariant& v, const QS
   bool ok = true;
   switch (kind) {
     case Kind::String: return v.isNull() ? QString(QLatin1String("")) : v.toString();
-    case Kind::Int: {
-      const int i = v.toInt(&ok);
-      return ok ? QVariant(i) : wrong();
+    case Kind::Int:
+    case Kind::Short:
+    case Kind::UnsignedByte: {
+      if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 1e15) return wrong();
+      }
+      const qlonglong i = v.toLongLong(&ok);
+      return ok && inRange(kind, i) ? QVariant(int(i)) : wrong();
     }
     case Kind::Long: {
+      if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        // Doubles past 2^63 do not convert exactly (nor at all).
+        if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9223372036854775808.0) return wrong();
+      }
       const qlonglong i = v.toLongLong(&ok);
       return ok ? QVariant(i) : wrong();
     }
@@ -595,10 +673,15 @@ SoapElement arrayElement(const QString& name, const QString& ns, const ArrayType
 // member, nil as well (an empty element would not read back as nothing); an array assigned an
 // empty sequence goes out as an element without children.
 void addObjectContent(SoapElement& into, const DataObject& o) {
-  const ClassType& t = o.type();
-  for (int i = 0; i < t.members.size(); ++i) {
-    const MemberDef& m = t.members.at(i);
+  const ClassType& ct = o.type();
+  for (int i = 0; i < ct.members.size(); ++i) {
+    const MemberDef& m = ct.members.at(i);
     if (!o.isStored(m.name)) continue;
+    // Each member in the namespace of the class that declares it.
+    struct {
+      QString ns;
+      Profile profile;
+    } t{m.ns.isEmpty() ? ct.ns : m.ns, ct.profile};
     switch (m.type.kind) {
       case Kind::Object: {
         const DataObject* child = o.object(m.name);
@@ -621,6 +704,12 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
                                          t.ns));
           else if (m.nillable() || m.presence == Presence::Required)
             into.add(SoapElement::nil(m.name, t.ns));
+          break;
+        }
+        if (m.type.kind == Kind::DateTime && ct.dateTimeMilliseconds && v.toDateTime().time().msec() == 0) {
+          QString text = xsd::dateTime(v.toDateTime());
+          text.insert(19, QStringLiteral(".000"));
+          into.add(SoapElement::string(m.name, text, t.ns));
           break;
         }
         into.add(scalarElement(m.name, t.ns, m.type.kind, v));
@@ -752,9 +841,11 @@ QVariant readScalar(Kind kind, const EnumType* e, const Node& n, const QString& 
   bool ok = true;
   switch (kind) {
     case Kind::String: return n.text;
-    case Kind::Int: {
-      const int i = t.toInt(&ok);
-      return ok ? QVariant(i) : wrong();
+    case Kind::Int:
+    case Kind::Short:
+    case Kind::UnsignedByte: {
+      const qlonglong i = t.toLongLong(&ok);
+      return ok && inRange(kind, i) ? QVariant(int(i)) : wrong();
     }
     case Kind::Long: {
       const qlonglong i = t.toLongLong(&ok);
@@ -956,6 +1047,33 @@ std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, 
                    QStringLiteral("HTTP/1.1 %1 %2").arg(response.status).arg(QString::fromLatin1(response.reasonPhrase)));
   }
   return Reader::reply(response.body, version, op, catalog);
+}
+
+ContractBinding::ContractBinding(const Catalog& catalog, const ServiceDef& service, bool useWsdl, const QUrl& endpoint,
+                                 DataContractTransport* transport)
+    : m_catalog(&catalog), m_service(&service), m_transport(transport) {
+  if (!m_transport) {
+    m_owned = std::make_unique<DataContractTransport>();
+    m_transport = m_owned.get();
+  }
+  m_transport->endpoint = endpoint;
+  m_transport->useWsdl = useWsdl;
+  if (useWsdl) {
+    m_transport->wsdlService = service.service;
+    m_transport->wsdlPort = service.port;
+  }
+}
+
+ContractBinding::ContractBinding(const Catalog& catalog, const ServiceDef& service, bool useWsdl, const QUrl& endpoint,
+                                 std::unique_ptr<DataContractTransport> owned)
+    : ContractBinding(catalog, service, useWsdl, endpoint, owned.get()) {
+  m_owned = std::move(owned);
+}
+
+std::unique_ptr<DataObject> ContractBinding::call(const QString& operation, const QList<Argument>& arguments) {
+  const OperationDef* op = m_service->operation(operation);
+  if (!op) throw DataContractError(QStringLiteral("%1 não tem a operação %2").arg(m_service->name, operation));
+  return m_transport->call(*m_catalog, *op, arguments);
 }
 
 }  // namespace zorda::net::dc

@@ -36,7 +36,9 @@ class ZORDA_NET_EXPORT DataContractError : public std::runtime_error {
 // The namespace of the arrays of scalars and of their items.
 inline const QString kArraysNamespace = QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
 
-enum class Kind { String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType, Enum, Object, Array };
+// Short (XML Schema short) and UnsignedByte (unsignedByte) are kept as int and checked against
+// their range when assigned and when read.
+enum class Kind { String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType, Enum, Object, Array, Short, UnsignedByte };
 
 // When a member goes on the wire (the flag words of the runtime: 0x1, 0x5, 0x4, none).
 enum class Presence { Optional, OptionalNillable, Nillable, Required };
@@ -85,6 +87,7 @@ struct ZORDA_NET_EXPORT MemberDef {
   MemberType type;
   Presence presence = Presence::Optional;
   QString itemName;  // array members: the item element
+  QString ns;        // of the declaring class: a derived class writes its base's members in the base's namespace
   bool keepsFlag() const { return presence == Presence::Optional || presence == Presence::OptionalNillable; }
   bool nillable() const { return presence == Presence::OptionalNillable || presence == Presence::Nillable; }
 };
@@ -96,6 +99,13 @@ struct ZORDA_NET_EXPORT ClassType {
   QList<MemberDef> members;  // declaration order, which is the wire order
   Profile profile = Profile::Wcf;
   QString base;  // a subclass without members of its own: the class whose wire type it shares
+  // WCF: the class this one derives from ("class <name> <xml> <segment> : <base>"). Its members
+  // come first, each in its declaring class's namespace, then the class's own; the derived class
+  // has a wire type of its own.
+  QString derivesFrom;
+  // dateTime members written with their milliseconds even when 0 (declaration "datetime
+  // milliseconds"), as the runtime of some services writes them.
+  bool dateTimeMilliseconds = false;
   int indexOf(const QString& member) const;
 };
 
@@ -296,6 +306,35 @@ class ZORDA_NET_EXPORT DataContractTransport {
   QByteArray m_lastRequest;
   QByteArray m_lastResponse;
   int m_lastStatus = 0;
+};
+
+// One interface of a contract bound to a transport: the factories of the service clients
+// (GetICargas, GetISMP ...) are thin layers over it. The endpoint is the address given or the
+// default one; with useWsdl it names a service description whose port of the interface gives the
+// endpoint. A transport given by the caller stays the caller's (and must outlive the binding);
+// without one the binding makes its own (SOAP 1.1, default HTTP settings, TLS verified).
+class ZORDA_NET_EXPORT ContractBinding {
+ public:
+  ContractBinding(const Catalog& catalog, const ServiceDef& service, bool useWsdl, const QUrl& endpoint,
+                  DataContractTransport* transport = nullptr);
+  // The binding owns the transport made for it.
+  ContractBinding(const Catalog& catalog, const ServiceDef& service, bool useWsdl, const QUrl& endpoint,
+                  std::unique_ptr<DataContractTransport> owned);
+  ContractBinding(const ContractBinding&) = delete;
+  ContractBinding& operator=(const ContractBinding&) = delete;
+
+  // The operation by name with its parameters in order; "<interface> não tem a operação <name>"
+  // for a name the interface does not have.
+  std::unique_ptr<DataObject> call(const QString& operation, const QList<Argument>& arguments);
+  DataContractTransport& transport() { return *m_transport; }
+  const Catalog& catalog() const { return *m_catalog; }
+  const ServiceDef& service() const { return *m_service; }
+
+ private:
+  const Catalog* m_catalog;
+  const ServiceDef* m_service;
+  std::unique_ptr<DataContractTransport> m_owned;
+  DataContractTransport* m_transport;
 };
 
 // The address of a port in a service description (WSDL 1.1, SOAP 1.1 or 1.2 address elements).

@@ -50,33 +50,19 @@ QUrl cargasDefaultEndpoint(bool wsdl) {
               (wsdl ? QStringLiteral("?wsdl") : QString()));
 }
 
-ICargas::ICargas(std::unique_ptr<DataContractTransport> owned, DataContractTransport* transport)
-    : m_owned(std::move(owned)), m_transport(transport) {}
+ICargas::ICargas(std::unique_ptr<net::dc::ContractBinding> binding) : m_binding(std::move(binding)) {}
 
 ICargas::~ICargas() = default;
 
 std::unique_ptr<ICargas> GetICargas(bool useWsdl, const QString& address, DataContractTransport* transport) {
   const Catalog& catalog = cargasCatalog();
-  std::unique_ptr<DataContractTransport> owned;
-  if (!transport) {
-    owned = std::make_unique<DataContractTransport>();
-    transport = owned.get();
-  }
   const QUrl url = address.isEmpty() ? cargasDefaultEndpoint(useWsdl) : QUrl(address);
-  transport->endpoint = url;
-  transport->useWsdl = useWsdl;
-  if (useWsdl) {
-    transport->wsdlService = catalog.service().service;
-    transport->wsdlPort = catalog.service().port;
-  }
-  return std::unique_ptr<ICargas>(new ICargas(std::move(owned), transport));
+  return std::unique_ptr<ICargas>(
+      new ICargas(std::make_unique<net::dc::ContractBinding>(catalog, catalog.service(), useWsdl, url, transport)));
 }
 
 std::unique_ptr<DataObject> ICargas::call(const QString& operation, const QList<Argument>& arguments) {
-  const Catalog& catalog = cargasCatalog();
-  const net::dc::OperationDef* op = catalog.service().operation(operation);
-  if (!op) throw net::dc::DataContractError(QStringLiteral("ICargas não tem a operação %1").arg(operation));
-  return m_transport->call(catalog, *op, arguments);
+  return m_binding->call(operation, arguments);
 }
 
 std::unique_ptr<DataObject> ICargas::create(const QString& className) {

@@ -49,14 +49,13 @@ class ZORDA_TRANSPORT_CONTRACTS_EXPORT ICargas {
   // A new object of a contract class, by its class name ("Protocolos4").
   static std::unique_ptr<DataObject> create(const QString& className);
 
-  DataContractTransport& transport() { return *m_transport; }
+  DataContractTransport& transport() { return m_binding->transport(); }
 
  private:
   friend ZORDA_TRANSPORT_CONTRACTS_EXPORT std::unique_ptr<ICargas> GetICargas(bool, const QString&,
                                                                                DataContractTransport*);
-  ICargas(std::unique_ptr<DataContractTransport> owned, DataContractTransport* transport);
-  std::unique_ptr<DataContractTransport> m_owned;
-  DataContractTransport* m_transport;
+  explicit ICargas(std::unique_ptr<net::dc::ContractBinding> binding);
+  std::unique_ptr<net::dc::ContractBinding> m_binding;
 };
 
 // Binds the service to a transport. An empty address is the default endpoint (its "?wsdl" form

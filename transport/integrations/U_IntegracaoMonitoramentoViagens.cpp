@@ -9,6 +9,7 @@
 #include "platform/ui/screenregistry.h"
 #include "transport/integrations/IntegrationSettings.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_p.h"
+#include "transport/integrations/U_IntegracaoMonitoramentoViagens_Apisul_sql.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_Ravex_sql.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens_sql.h"
 #include "transport/integrations/U_MonitoramentoViagemEnvio.h"
@@ -70,6 +71,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       Q_TipoVeiculo(&DataModule_Library->Database1),
       Q_Veiculo(&DataModule_Library->Database1),
       Q_Peso(&DataModule_Library->Database1),
+      Q_RomaneioApisul(&DataModule_Library->Database1),
+      Q_VeiculoApisul(&DataModule_Library->Database1),
+      Q_MotoristaApisul(&DataModule_Library->Database1),
+      Q_LocalEntregaApisul(&DataModule_Library->Database1),
+      Q_CargaApisul(&DataModule_Library->Database1),
       DS_Romaneio(&Q_Romaneio),
       m_componentes(std::make_unique<Componentes>()) {
   setCaption(QStringLiteral("Integração Monioramento de Viagem"));
@@ -117,6 +123,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent*
       {&Q_TipoVeiculo, {"Q_TipoVeiculo", sql::kTipoVeiculoRavex}},
       {&Q_Veiculo, {"Q_Veiculo", sql::kVeiculoRavex}},
       {&Q_Peso, {"Q_Peso", sql::kPesoPedidoRavex}},
+      {&Q_RomaneioApisul, {"Q_RomaneioApisul", sql::kRomaneioApisul}},
+      {&Q_VeiculoApisul, {"Q_VeiculoApisul", sql::kVeiculoApisul}},
+      {&Q_MotoristaApisul, {"Q_MotoristaApisul", sql::kMotoristaApisul}},
+      {&Q_LocalEntregaApisul, {"Q_LocalEntregaApisul", sql::kLocalEntregaApisul}},
+      {&Q_CargaApisul, {"Q_CargaApisul", sql::kCargaApisul}},
   };
   for (const auto& [q, def] : consultas) {
     q->name = QString::fromLatin1(def.first);
@@ -348,8 +359,6 @@ void TF_IntegracaoMonitoramentoViagens::executaAcao(
   QString resultado;
   try {
     (this->*dispatcher)(layoutIntegracao(), resultado, vIdApi);
-  } catch (const EOperacaoNaoInstalada& e) {
-    MessageDlg(e.text(), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
   } catch (const std::exception& e) {
     trataFalha(tratamento, e);
   }
@@ -418,41 +427,12 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(TComponent*) {
               Falha::Outras);
 }
 
-// The risk-management operations are pressed by the dispatchers after the authentication step, which
-// refuses while they are not installed; a direct press is refused the same way.
-void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TComponent*) {
-  OperacaoProvedor(QStringLiteral("Envia Apisul"), QStringLiteral("SMP"), vIdApi);
-}
-
-void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick(TComponent*) {
-  OperacaoProvedor(QStringLiteral("Cancela Apisul"), QStringLiteral("SMP"), vIdApi);
-}
-
-void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick(TComponent*) {
-  OperacaoProvedor(QStringLiteral("Busca Apisul"), QStringLiteral("SMP"), vIdApi);
-}
-
 void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QByteArray& request) {
   mmRequest->setText(QString::fromUtf8(request));
 }
 
 QByteArray TF_IntegracaoMonitoramentoViagens::ultimoRequestSoap() const {
   return m_componentes->rio ? m_componentes->rio->lastRequest() : QByteArray();
-}
-
-QByteArray TF_IntegracaoMonitoramentoViagens::chamaHTTPRIO(const QString& endereco, const QString& servicoNamespace,
-                                                           const QString& operacao,
-                                                           const QList<QPair<QString, QString>>& parametros) {
-  zorda::net::SoapBinding binding;
-  binding.endpoint = QUrl(endereco);
-  binding.serviceNamespace = servicoNamespace;
-  binding.soapActionPrefix = servicoNamespace;
-  m_componentes->HTTPRIO().setBinding(binding);
-  QList<zorda::net::SoapElement> elementos;
-  for (const auto& [nome, valor] : parametros)
-    elementos << zorda::net::SoapElement::string(nome, valor);
-  m_componentes->HTTPRIO().call(operacao, elementos);
-  return m_componentes->HTTPRIO().lastResponse();
 }
 
 // ---------------------------------------------------------------- dispatchers
@@ -556,21 +536,6 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const Q
   if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
     return;
   cancelarRota(QStringLiteral("cancelarRota"), idApi);
-}
-
-// ---------------------------------------------------------------- provider operations not installed (Ravex, risk management)
-
-namespace {
-
-QString recusa(const QString& acao, const QString& operacoes) {
-  return acao + QStringLiteral(" ainda não está disponível: as operações do serviço de monitoramento (") + operacoes +
-         QStringLiteral(") não estão instaladas.");
-}
-
-}  // namespace
-
-bool TF_IntegracaoMonitoramentoViagens::OperacaoProvedor(const QString& operacao, const QString&, double) {
-  throw EOperacaoNaoInstalada(recusa(actionButton.isEmpty() ? operacao : actionButton, operacao));
 }
 
 // ---------------------------------------------------------------- PathFind: release reverted

@@ -26,6 +26,10 @@
 #include <memory>
 #include <vector>
 
+namespace zorda::net::dc {
+class DataObject;
+}
+
 namespace zorda::transport::integrations::respostas {
 struct RotaRavex;
 }
@@ -61,6 +65,9 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   // with their client, items, integration row and weights; one vehicle with its fleet type and owner.
   zorda::data::Query Q_ViagemFaturada, Q_Entregas, Q_NotasFiscais, Q_ItensNotasFiscais, Q_Pedido,
       Q_ValidaClienteRavex, Q_ItemPedido, Q_PedidoIntegracao, Q_TipoVeiculo, Q_Veiculo, Q_Peso;
+  // ApisulLog: the load, its vehicle with tracker, its driver, the route points (the company, then
+  // the delivery place of each order) and one order's cargo.
+  zorda::data::Query Q_RomaneioApisul, Q_VeiculoApisul, Q_MotoristaApisul, Q_LocalEntregaApisul, Q_CargaApisul;
   zorda::data::DataSource DS_Romaneio;
 
   // ---- state
@@ -188,10 +195,6 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   int restResponseStatusCode() const;
   // The risk-management proxy's last request, as its before-execute event copied it.
   QByteArray ultimoRequestSoap() const;
-  // One operation of the risk-management service through the screen's SOAP proxy (UTF-8, TLS always
-  // verified), text parameters in order; answers the reply as received.
-  QByteArray chamaHTTPRIO(const QString& endereco, const QString& servicoNamespace, const QString& operacao,
-                          const QList<QPair<QString, QString>>& parametros);
 
   // Progress colours: black, red, green, blue and the system highlight.
   static QColor corPreto();
@@ -205,9 +208,6 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   // ("{}" when empty); bearer or basic credentials attached by the authentication step go along.
   // Answers the text; the status stays readable through restResponseStatusCode().
   QString executaRest(const QByteArray& metodo, const QString& endereco, const QString& corpoJson);
-  // A provider operation of a dispatcher whose code is not installed yet (Ravex, risk management):
-  // the action is refused by name.
-  virtual bool OperacaoProvedor(const QString& operacao, const QString& recurso, double idApi);
   QString layoutIntegracao() const;
   double statusRomaneio() const;
 
@@ -248,6 +248,12 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
   // One route of the route return, in its own transaction.
   bool processaRota(const respostas::RotaRavex& rota, double idApi);
   static QString numeroTexto(double v);
+  // ApisulLog: the registry's token as a whole number, the load's status reopened, the SMP of the
+  // load built from the datasets, the log row of an operation.
+  int tokenApisul() const;
+  void reabreStatusApisul();
+  std::unique_ptr<zorda::net::dc::DataObject> montaSMPApisul();
+  void logApisul(const QString& identificador, const QString& retorno, const QString& envio, int statusCode);
 
   struct Componentes;
   std::unique_ptr<Componentes> m_componentes;
@@ -260,12 +266,6 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_IntegracaoMonitoramentoViagens : pu
 // The single global instance.
 extern ZORDA_TRANSPORT_INTEGRATIONS_EXPORT zorda::ui::LibraryGlobal<TF_IntegracaoMonitoramentoViagens>
     F_IntegracaoMonitoramentoViagens;
-
-// An action whose provider operations are not installed yet: its text names them.
-class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT EOperacaoNaoInstalada : public zorda::ui::Error {
- public:
-  using zorda::ui::Error::Error;
-};
 
 // Installs the screen's hidden run as the e-document manager's trip-monitoring hand-over of app,
 // with the route-monitoring send and cancel, the traceability send and their log writers (and

@@ -55,6 +55,9 @@ QString TF_IntegracaoMonitoramentoViagens::mascaraCredenciais(QString texto) con
     return texto;
   if (Q_ParametrosIntegracao.isActive() && !Q_ParametrosIntegracao.isEmpty()) {
     for (const char* coluna : {"senha", "token"}) {
+      // ApisulLog's token is a short number sent in its own element, which the request masks as an
+      // element: a text search would mask the same digits anywhere (an address, a value).
+      if (qstrcmp(coluna, "token") == 0 && layoutIntegracao() == QLatin1String("A")) continue;
       const QString segredo = Q_ParametrosIntegracao.fieldByName(QString::fromLatin1(coluna)).asString();
       if (!segredo.isEmpty())
         texto.replace(segredo, kMascara);

@@ -1,7 +1,8 @@
 #pragma once
 // The screen's REST and SOAP components, shared by its units.
 #include "platform/net/httpclient.h"
-#include "platform/net/soapclient.h"
+#include "platform/net/datacontract.h"
+#include "transport/integrations/ApisulLog.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 
 #include <functional>
@@ -24,11 +25,12 @@ struct TF_IntegracaoMonitoramentoViagens::Componentes {
     if (!rest) rest = std::make_unique<zorda::net::HttpClient>(restSettings());
     return *rest;
   }
-  zorda::net::SoapClient& HTTPRIO() {
+  // The risk-management proxy: the contract's transport whose before-execute event copies each
+  // request into the screen.
+  zorda::net::dc::DataContractTransport& HTTPRIO() {
     if (!rio) {
-      rioHttp = std::make_unique<zorda::net::HttpClient>();
-      rio = std::make_unique<zorda::net::SoapClient>(*rioHttp, zorda::net::SoapBinding{});
-      rio->setBeforeExecute(beforeExecute);
+      rio = std::make_unique<zorda::net::dc::DataContractTransport>(ConfiguracaoHttpApisul());
+      rio->beforeExecute = beforeExecute;
     }
     return *rio;
   }
@@ -37,8 +39,7 @@ struct TF_IntegracaoMonitoramentoViagens::Componentes {
   zorda::net::HttpResponse restResponse;
   // Attached by the authentication step; kept while the action runs.
   QString bearer, basicUser, basicSenha;
-  std::unique_ptr<zorda::net::HttpClient> rioHttp;
-  std::unique_ptr<zorda::net::SoapClient> rio;
+  std::unique_ptr<zorda::net::dc::DataContractTransport> rio;
   std::function<void(const QByteArray&)> beforeExecute;
 };
 

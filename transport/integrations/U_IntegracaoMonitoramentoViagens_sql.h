@@ -219,10 +219,10 @@ inline const QString kOrigemEmpresaTrafegus = QStringLiteral(
     " WHERE E.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND C.CGC(+) = E.CGC"
     " AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
 
-// The delivery places of a load, one per client and loading order: the remittance client when set,
-// the order's delivery place else the client's address; places abroad ("EX") left out. The last
-// delivery (the lowest loading order) takes the first row.
-inline const QString kLocalEntregaTrafegus = QStringLiteral(
+// The delivery place of each order of a load: the remittance client when set, the order's delivery
+// place else the client's address; places abroad ("EX") left out. The columns (the trade name and
+// the address cleaned and cut, the number appended to the address after ",") ...
+inline const QString kLocalEntregaColunas = QStringLiteral(
     "SELECT CODIGO_CLIENTE,"
     " SUBSTR(TRANSLATE(NOME_FANTASIA, 'ÇÃÕ', 'CAO'), 1, 30) NOME_FANTASIA,"
     " CASE WHEN LENGTH(TRIM(TRANSLATE(ENDERECO, 'ÇÃÕ', 'CAO'))) + 1 + NVL(LENGTH(TRIM(NUMERO)), 0) > 50"
@@ -232,8 +232,11 @@ inline const QString kLocalEntregaTrafegus = QStringLiteral(
     " NUMERO, SUBSTR(MUNICIPIO, 1, 30) MUNICIPIO, SUBSTR(BAIRRO, 1, 30) BAIRRO, ESTADO,"
     " ZORDA.SO_NUMERO(CEP) CEP, SUBSTR(LATITUDE, 1, 10) LATITUDE, SUBSTR(LONGITUDE, 1, 10) LONGITUDE,"
     " SUBSTR(REPLACE(REPLACE(REPLACE(CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,"
-    " CODIGO_MUNICIPIO_IBGE"
+    " CODIGO_MUNICIPIO_IBGE");
+// ... and the rows, one per order with its loading order (ORDEM) and key (SEQUENCIAL_PEDIDO).
+inline const QString kLocalEntregaPedidos = QStringLiteral(
     " FROM (SELECT C.CODIGO_CLIENTE, C.NOME_FANTAZIA NOME_FANTASIA, C.CGC, P.ORDEM_CARREGAMENTO ORDEM,"
+    "  P.SEQUENCIAL_PEDIDO,"
     "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.ENDERECO, C.ENDERECO) ENDERECO,"
     "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.NUMERO, C.NUMERO) NUMERO,"
     "  NVL2(L.SEQUENCIAL_LOCAL_ENTREGA, L.CIDADE, CI.DESCRICAO) MUNICIPIO,"
@@ -249,7 +252,10 @@ inline const QString kLocalEntregaTrafegus = QStringLiteral(
     "  AND L.SEQUENCIAL_LOCAL_ENTREGA(+) = P.SEQUENCIAL_LOCAL_ENTREGA"
     "  AND CI.ID_CIDADE(+) = C.ID_CIDADE"
     "  AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) LOCAIS"
-    " WHERE NVL(ESTADO, ' ') <> 'EX'"
+    " WHERE NVL(ESTADO, ' ') <> 'EX'");
+// Trafegus: one place per client and loading order; the last delivery (the lowest loading order)
+// takes the first row.
+inline const QString kLocalEntregaTrafegus = kLocalEntregaColunas + kLocalEntregaPedidos + QStringLiteral(
     " GROUP BY CODIGO_CLIENTE, ORDEM, NOME_FANTASIA, ENDERECO, NUMERO, MUNICIPIO, BAIRRO, ESTADO, CEP, LATITUDE,"
     " LONGITUDE, CGC, CODIGO_MUNICIPIO_IBGE"
     " ORDER BY ORDEM, CODIGO_CLIENTE");

@@ -93,6 +93,8 @@ void escreveMembro(QXmlStreamWriter& w, const DataObject& o, const zorda::net::d
     switch (m.type.kind) {
       case Kind::String: w.writeTextElement(m.name, o.text(m.name)); break;
       case Kind::Int:
+      case Kind::Short:
+      case Kind::UnsignedByte:
       case Kind::Long: w.writeTextElement(m.name, QString::number(o.value(m.name).toLongLong())); break;
       case Kind::Boolean:
         w.writeTextElement(m.name, o.value(m.name).toBool() ? QStringLiteral("True") : QStringLiteral("False"));

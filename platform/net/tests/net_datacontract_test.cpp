@@ -387,3 +387,128 @@ TEST_F(DataContract, AsmxCallSendsItsAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// Classes deriving from classes with members of their own, the integer ranges and element names.
+const char* kDerived = R"(
+prefix http://x/
+array ArrayOfMsg Msg2
+class Msg2 Msg Seg.R
+  Codigo int o
+class Base2 Base Seg.R
+  Erros ArrayOfMsg o Msg
+  Ok boolean o
+class Meio2 Meio Seg.R
+  Avisos ArrayOfMsg o Msg
+class Fim2 Fim Seg.F : Meio2
+  Ano short o
+  Id long o
+  Tipo unsignedByte o
+class Meio2Pai MeioPai Seg.R
+element Fim Fim2
+service IS http://tempuri.org/ S P /s
+op Busca Fim2 token:int:r
+)";
+
+}  // namespace
+
+TEST_F(DataContract, DerivedClassesWriteBaseMembersFirstInTheirNamespaces) {
+  // Meio2 derives from Base2 (declared after its user on purpose: order is free).
+  const auto c = Catalog::parse(QString::fromUtf8(kDerived).replace("class Meio2 Meio Seg.R", "class Meio2 Meio Seg.M : Base2"));
+  const ClassType& fim = *c->findClass("Fim2");
+  QStringList names;
+  for (const MemberDef& m : fim.members) names << m.name + "@" + m.ns;
+  EXPECT_EQ(names.join(' '), "Erros@http://x/Seg.R Ok@http://x/Seg.R Avisos@http://x/Seg.M Ano@http://x/Seg.F "
+                             "Id@http://x/Seg.F Tipo@http://x/Seg.F");
+  // The element subclass is the same type under another name.
+  EXPECT_EQ(c->findClass("Fim"), &fim);
+  EXPECT_EQ(c->findClass("http://x/Seg.F", "Fim"), &fim);
+
+  DataObject o(fim);
+  o.set("Tipo", 2);
+  o.set("Ok", true);
+}
+
+TEST_F(DataContract, DerivedClassesOnTheWireAndRanges) {
+  const auto c = Catalog::parse(QString::fromUtf8(kDerived).replace("class Meio2 Meio Seg.R", "class Meio2 Meio Seg.M : Base2"));
+  const ClassType& fim = *c->findClass("Fim2");
+  DataObject o(fim);
+  o.set("Tipo", 2);
+  o.set("Ok", true);
+  o.appendObject("Avisos").set("Codigo", 5);
+  const SoapElement w = Writer::object(o, "f", "n");
+  ASSERT_EQ(w.children().size(), 3);
+  EXPECT_EQ(w.children().at(0).name() + "@" + w.children().at(0).ns(), "Ok@http://x/Seg.R");
+  EXPECT_EQ(w.children().at(1).name() + "@" + w.children().at(1).ns(), "Avisos@http://x/Seg.M");
+  EXPECT_EQ(w.children().at(1).children().at(0).ns(), "http://x/Seg.R");  // the item in its class's
+  EXPECT_EQ(w.children().at(2).name() + "@" + w.children().at(2).ns(), "Tipo@http://x/Seg.F");
+
+  const struct {
+    const char* member;
+    QVariant value;
+    bool ok;
+  } sets[] = {{"Ano", 32767, true},     {"Ano", -32768, true},   {"Ano", 40000, false}, {"Ano", -32769, false},
+              {"Tipo", 255, true},      {"Tipo", 0, true},       {"Tipo", 256, false},  {"Tipo", -1, false},
+              {"Id", qlonglong(9007199254740993LL), true},       {"Id", 1e19, false},   {"Id", 2.5, false},
+              {"Ano", QString("12a"), false}};
+  for (const auto& s : sets) {
+    SCOPED_TRACE(std::string(s.member) + "=" + s.value.toString().toStdString());
+    DataObject x(fim);
+    bool ok = true;
+    try {
+      x.set(s.member, s.value);
+    } catch (const DataContractError& e) {
+      ok = false;
+      EXPECT_EQ(e.message(), QString("Valor inválido para Fim2.%1: \"%2\"").arg(s.member, s.value.toString()));
+    }
+    EXPECT_EQ(ok, s.ok);
+  }
+
+  // A reply value out of range fails naming the member; base members in the base's namespace read.
+  const OperationDef& op = *c->service().operation("Busca");
+  auto envelope = [](const QString& inner) {
+    return ("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+            "<BuscaResponse xmlns=\"http://tempuri.org/\"><BuscaResult xmlns:r=\"http://x/Seg.R\" "
+            "xmlns:m=\"http://x/Seg.M\" xmlns:f=\"http://x/Seg.F\">" + inner +
+            "</BuscaResult></BuscaResponse></s:Body></s:Envelope>").toUtf8();
+  };
+  const auto r = Reader::reply(envelope("<r:Erros/><r:Ok>true</r:Ok><m:Avisos><r:Msg><r:Codigo>3</r:Codigo></r:Msg>"
+                                        "</m:Avisos><f:Ano>2023</f:Ano><f:Id>9007199254740993</f:Id>"),
+                               SoapVersion::Soap11, op, *c);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->value("Ok"), QVariant(true));
+  EXPECT_EQ(r->objects("Avisos").at(0)->value("Codigo"), QVariant(3));
+  EXPECT_EQ(r->value("Ano"), QVariant(2023));
+  EXPECT_EQ(r->value("Id"), QVariant(qlonglong(9007199254740993LL)));
+  for (const char* bad : {"<f:Ano>40000</f:Ano>", "<f:Tipo>300</f:Tipo>", "<f:Id>99999999999999999999</f:Id>"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Reader::reply(envelope(bad), SoapVersion::Soap11, op, *c), DataContractError);
+  }
+  try {
+    Reader::reply(envelope("<f:Ano>40000</f:Ano>"), SoapVersion::Soap11, op, *c);
+  } catch (const DataContractError& e) {
+    EXPECT_EQ(e.message(), "Resposta inválida: Fim2.Ano com o valor \"40000\"");
+  }
+}
+
+TEST_F(DataContract, DerivedClassFaults) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"prefix p/\nclass A2 A S : Nada\n", "Contrato, linha 2: classe base desconhecida Nada"},
+      {"prefix p/\nclass A2 A S : B2\nclass B2 B S : A2\n", "Contrato, linha 2: herança circular em A2"},
+      {"prefix p/\nclass A2 A S\n  X int o\nclass B2 B S : A2\n  X int o\n", "Contrato, linha 0: membro repetido B2.X"},
+      {"prefix p/\nelement A Nada\n", "Contrato, linha 2: classe desconhecida Nada"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    try {
+      Catalog::parse(QString::fromUtf8(k.text));
+      ADD_FAILURE() << "accepted";
+    } catch (const DataContractError& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(k.message));
+    }
+  }
+}

@@ -229,4 +229,83 @@ void atendeRavex(zorda::net::testing::StubHttpServer& stub, const QString& base)
   atende(base + QStringLiteral("/roteirizacao/pedidos"), [sucesso](const RecordedRequest&) { return sucesso("\"Pedidos cancelados\""); });
 }
 
+QByteArray respostaApisul(const QString& operacao, const QString& membros) {
+  const QString base = QStringLiteral("http://schemas.datacontract.org/2004/07/");
+  const QString ns = operacao == QLatin1String("InserePreSMP") ? QStringLiteral("ApisulLog.Negocio.Integracao.Modelo.Retorno")
+                                                               : QStringLiteral("ApisulLog.Integracao.Modelo.Retorno");
+  return QStringLiteral(
+             "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><%1Response "
+             "xmlns=\"http://tempuri.org/\"><%1Result xmlns:a=\"%3%4\" xmlns:b=\"%3ApisulLog.Modelo.Retorno\" "
+             "xmlns:m=\"%3ApisulLog.Integracao.Modelo\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">%2"
+             "</%1Result></%1Response></s:Body></s:Envelope>")
+      .arg(operacao, membros, base, ns)
+      .toUtf8();
+}
+
+namespace {
+
+// The text of the first element with this local name (any prefix), empty without one.
+QString elemento(const QByteArray& corpo, const QString& nome) {
+  const QRegularExpression re(QStringLiteral("<(?:\\w+:)?%1>([^<]*)</").arg(nome));
+  const auto m = re.match(QString::fromUtf8(corpo));
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString erroApisul(int codigo, const QString& mensagem) {
+  return QStringLiteral("<b:MensagensErro><b:RetornoMensagem><b:Codigo>%1</b:Codigo><b:Mensagem>%2</b:Mensagem>"
+                        "</b:RetornoMensagem></b:MensagensErro><b:TransacaoOk>false</b:TransacaoOk>")
+      .arg(codigo)
+      .arg(mensagem.toHtmlEscaped());
+}
+
+}  // namespace
+
+void atendeApisul(zorda::net::testing::StubHttpServer& stub, const QString& caminho) {
+  // Registered SMPs: "number/year" → status.
+  auto smps = std::make_shared<QHash<QString, QString>>();
+  auto proximo = std::make_shared<int>(4711);
+  stub.setHandler(caminho, [smps, proximo](const RecordedRequest& r) {
+    const QByteArray acao = r.header("SOAPAction");
+    QString operacao = QString::fromUtf8(acao).remove(u'"');
+    operacao = operacao.mid(operacao.lastIndexOf(u'/') + 1);
+    if (r.method != "POST" || operacao.isEmpty())
+      return StubAnswer::text(400, "operacao desconhecida");
+    if (elemento(r.body, QStringLiteral("token")) != QString::number(kTokenApisulDemo))
+      return StubAnswer::xml(200, respostaApisul(operacao, erroApisul(401, QStringLiteral("Token inválido"))));
+    if (operacao == QLatin1String("InsereSMP")) {
+      const int numero = (*proximo)++;
+      smps->insert(QStringLiteral("%1/2026").arg(numero), QStringLiteral("Em Monitoramento"));
+      return StubAnswer::xml(
+          200, respostaApisul(operacao, QStringLiteral("<b:MensagensErro/><b:TransacaoOk>true</b:TransacaoOk>"
+                                                       "<b:MensagensAviso/><b:MensagensSucesso><b:RetornoMensagem>"
+                                                       "<b:Codigo>1</b:Codigo><b:Mensagem>SMP inserida com sucesso"
+                                                       "</b:Mensagem></b:RetornoMensagem></b:MensagensSucesso>"
+                                                       "<a:AnoSMP>2026</a:AnoSMP><a:IdSMP>%1</a:IdSMP>"
+                                                       "<a:NumeroSMP>%2</a:NumeroSMP>")
+                                            .arg(900000 + numero)
+                                            .arg(numero)));
+    }
+    const QString chave = elemento(r.body, QStringLiteral("NumeroSMP")) + u'/' + elemento(r.body, QStringLiteral("AnoSMP"));
+    if (operacao == QLatin1String("BuscaSMP")) {
+      if (!smps->contains(chave))
+        return StubAnswer::xml(200, respostaApisul(operacao, erroApisul(404, QStringLiteral("SMP não encontrada"))));
+      return StubAnswer::xml(
+          200, respostaApisul(operacao, QStringLiteral("<b:MensagensErro/><b:TransacaoOk>true</b:TransacaoOk><a:SMP>"
+                                                       "<m:NumeroSMP>%1</m:NumeroSMP><m:Status>%2</m:Status></a:SMP>")
+                                            .arg(chave.section(u'/', 0, 0), smps->value(chave).toHtmlEscaped())));
+    }
+    if (operacao == QLatin1String("CancelaSMP")) {
+      const bool existe = smps->remove(chave) > 0;
+      return StubAnswer::xml(200, respostaApisul(operacao, QStringLiteral("<b:MensagensErro/><b:TransacaoOk>true"
+                                                                          "</b:TransacaoOk><a:SMPCancelada>%1"
+                                                                          "</a:SMPCancelada>")
+                                                               .arg(existe ? QStringLiteral("true")
+                                                                           : QStringLiteral("false"))));
+    }
+    return StubAnswer::xml(500, QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                           "<s:Fault><faultcode>s:Client</faultcode><faultstring>Operação não "
+                                           "suportada</faultstring></s:Fault></s:Body></s:Envelope>"));
+  });
+}
+
 }  // namespace zorda::transport::integrations::testing

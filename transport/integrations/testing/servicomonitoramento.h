@@ -74,4 +74,18 @@ inline constexpr char kUsuarioRavexDemo[] = "frigo.ravex";
 inline constexpr char kSenhaRavexDemo[] = "demo-ravex-3701";
 void atendeRavex(zorda::net::testing::StubHttpServer& stub, const QString& base);
 
+// ApisulLog's SMP service (WCF, SOAP 1.1) at path (the demo: "/ApisulLog.Integracao.SMP.svc"):
+// a call with another token than kTokenApisulDemo is refused (TransacaoOk false, code 401 "Token
+// inválido"); InsereSMP registers the SMP (number 4711 onwards, year 2026, success code 1 "SMP
+// inserida com sucesso"); BuscaSMP answers a registered SMP's status "Em Monitoramento", an unknown
+// one an error 404; CancelaSMP cancels a registered SMP (SMPCancelada true), an unknown one gives
+// SMPCancelada false.
+inline constexpr int kTokenApisulDemo = 90417;
+void atendeApisul(zorda::net::testing::StubHttpServer& stub, const QString& caminho);
+
+// A reply of the SMP service: <operation>Response/<operation>Result with the members given (the
+// prefix "b:" names the common reply namespace ApisulLog.Modelo.Retorno, "a:" the operation's reply
+// namespace, "m:" ApisulLog.Integracao.Modelo).
+QByteArray respostaApisul(const QString& operacao, const QString& membros);
+
 }  // namespace zorda::transport::integrations::testing

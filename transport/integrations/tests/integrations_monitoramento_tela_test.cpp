@@ -106,49 +106,6 @@ TEST_F(MonitoramentoTela, ChecksOfConfigurationAndStatus) {
   }
 }
 
-// Past the authentication step, the operations that are not installed yet (the risk-management
-// buttons) refuse by name: nothing sent, nothing logged, the trip status as it was.
-TEST_F(MonitoramentoTela, OperationsNotInstalledRefuseByName) {
-  stub.setDefaultAnswer(StubAnswer::json(200, "{\"status\":\"REVERTED\"}"));
-  pedido(11, QStringLiteral("R1"), QStringLiteral("POI-1"));
-  const struct {
-    QString layout;
-    QStringList chaves;
-    void (TF_IntegracaoMonitoramentoViagens::*botao)(TComponent*);
-    bool confirma;
-    QString recusa;
-  } cases[] = {
-      {"A", {}, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick, false,
-       "Envia ainda não está disponível: as operações do serviço de monitoramento (Envia Apisul) não estão instaladas."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.recusa.toStdString());
-    configura(c.layout, c.chaves);
-    status(QStringLiteral("0"));
-    abre();
-    tela->autenticacao = [](const QString&) { return true; };
-    ScriptedMessages script;
-    if (c.confirma)
-      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
-    script.expectMessage(TMsgDlgType::mtError, c.recusa);
-    (tela->*c.botao)(tela);
-    EXPECT_EQ(script.verify(), QString());
-    EXPECT_EQ(linhas(), QStringList());
-    EXPECT_EQ(stub.requestCount(), 0);
-    EXPECT_EQ(logs(), QStringLiteral("0"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
-  }
-
-  // "Cancela" answered No runs nothing.
-  ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Atenção! Confirma o cancelamento?!"), mrNo);
-  tela->btnCancelaClick(tela);
-  EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(tela->actionButton, QStringLiteral("Envia"));
-  EXPECT_EQ(stub.requestCount(), 0);
-  EXPECT_EQ(logs(), QStringLiteral("0"));
-}
-
 // Past the authentication step (a stand-in), each dispatcher runs its provider chain in order.
 TEST_F(MonitoramentoTela, DispatchersRunTheirChains) {
   pedido(11, QStringLiteral("R1"), QStringLiteral("POI-1"));
@@ -344,19 +301,6 @@ TEST_F(MonitoramentoTela, HiddenRunOfTheManager) {
   EXPECT_EQ(F_IntegracaoMonitoramentoViagens.get(), nullptr);
   RemoveMonitoramentoViagemEDoc(&app);
   EXPECT_FALSE(zorda::edoc::integracaoMonitoramentoViagem());
-}
-
-// The risk-management proxy copies each request as sent into the hidden memo.
-TEST_F(MonitoramentoTela, SoapProxyCopiesTheRequest) {
-  stub.setAnswer(QStringLiteral("/smp"),
-                 StubAnswer::xml(200, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                      "<GerarTokenResponse xmlns=\"http://tempuri.org/\"/></s:Body></s:Envelope>"));
-  abre();
-  tela->chamaHTTPRIO(stub.url(QStringLiteral("/smp")).toString(), QStringLiteral("http://tempuri.org/"),
-                     QStringLiteral("GerarToken"), {{QStringLiteral("usuario"), QStringLiteral("Açaí")}});
-  ASSERT_EQ(stub.requestCount(), 1);
-  EXPECT_EQ(tela->mmRequest->Text().toUtf8(), stub.lastRequest().body);
-  EXPECT_TRUE(tela->mmRequest->Text().contains(QStringLiteral("Açaí")));
 }
 
 }  // namespace

@@ -32,12 +32,6 @@ class TelaMonitoramento : public TF_IntegracaoMonitoramentoViagens {
     operacoes << QStringLiteral("Autenticacao:") + recurso;
     return autenticacao(recurso);
   }
-  bool OperacaoProvedor(const QString& operacao, const QString& recurso, double idApi) override {
-    if (!simulaOperacoes)
-      return TF_IntegracaoMonitoramentoViagens::OperacaoProvedor(operacao, recurso, idApi);
-    operacoes << operacao + u':' + recurso;
-    return true;
-  }
 #define ZORDA_SIMULA(op)                                                   \
   bool op(const QString& recurso, double idApi) override {                 \
     if (!simulaOperacoes)                                                  \
