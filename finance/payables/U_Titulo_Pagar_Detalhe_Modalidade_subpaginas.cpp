@@ -345,8 +345,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaExtrasCredito(Pagina& p, TTabSheet*
     };
     b->OnClick = bindHandler<H>(this, &H::SpeedButton9Click);
   }
-  if (nome == u"CITIBANK")
-    painel(QStringLiteral("pnlFilialCitiBank"), "Filial", "CODIGO_FILIAL", QStringLiteral("edtFilialCitiBank"));
+  if (nome == u"CITIBANK") {
+    TPanel* pnl = painel(QStringLiteral("pnlFilialCitiBank"), "Filial", "CODIGO_FILIAL", QStringLiteral("edtFilialCitiBank"));
+    auto* b = new TSpeedButton(this, pnl, QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."));
+    auto* l = new TLabel(this, pnl, QStringLiteral("lblFilialCitiBank"), QString());
+    pnl->layout()->addWidget(b);
+    pnl->layout()->addWidget(l);
+    registra(p, b);
+    registra(p, l);
+    b->OnClick = [this](TComponent*) { PesquisaFilialCitiBank(); };
+  }
   if (nome == u"SANTANDER") {
     auto* pnl = new TPanel(this, aba, QStringLiteral("pnlTipoContaSantander"));
     auto* h = new QHBoxLayout(pnl);
