@@ -240,6 +240,9 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   QString FilialCitiBank(const QString& codigo) const;
   void FilialCitiBankExit();
   void PesquisaFilialCitiBank();
+  // A click on Banrisul's or Safra's clearing house (both look at Banrisul's group): the PIX fields
+  // follow a "PIX" choice, a key kept only for PIX by key, "PIX" refused for other modalities.
+  void CamaraCompensacaoClick();
 
  private:
   zorda::data::DataSource* ds_;

@@ -5,6 +5,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/ControlesTela.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
@@ -194,6 +195,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaFilialCitiBank() {
   FilialCitiBankExit();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::CamaraCompensacaoClick() {
+  Pagina* b = pagina(QStringLiteral("BANRISUL"));
+  if (!b || !b->compensacao)
+    return;
+  DataSet& m = *row();
+  const bool pix = b->compensacao->ItemIndex() == 2;  // "PIX"
+  const bool porChave = m.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString().trimmed() == u"45";
+  // 1. The PIX fields of Banrisul's account page follow its choice while the group is enabled.
+  if (b->compensacao->isEnabled()) {
+    if (auto* pnl = b->ctl<QWidget>(QStringLiteral("pnlBanrisulPix")))
+      pnl->setEnabled(pix);
+    if (b->tipoChave)
+      b->tipoChave->setEnabled(pix);
+    if (b->tipoContaPix)
+      b->tipoContaPix->setEnabled(pix);
+    if (b->chave)
+      HabilitaCampo(b->chave, pix);
+  }
+  // 2. Only a PIX by key keeps a key.
+  if (!porChave && editandoLinha()) {
+    m.fieldByName(QStringLiteral("CHAVE_PIX")).clear();
+    m.fieldByName(QStringLiteral("TIPO_CHAVE")).clear();
+  }
+  // 3.
+  if (pix && !porChave)
+    MessageBox(texto("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""),
+               texto(".:: Opção Não Disponível ::."), MB_ICONINFORMATION | MB_OK);
+}
+
 // The handlers of the supplier-bank edits, once every page exists.
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaBancosFornecedor() {
   for (auto& [nome, p] : paginas) {
@@ -232,6 +262,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaBancosFornecedor() {
       };
     }
   }
+  for (const char* nome : {"BANRISUL", "SAFRA"})
+    if (Pagina* c = pagina(QLatin1String(nome)); c && c->compensacao)
+      c->compensacao->OnClick = [this](TComponent*) { CamaraCompensacaoClick(); };
   if (Pagina* c = pagina(QStringLiteral("CITIBANK")))
     if (auto* e = c->ctl<TDBEdit>(QStringLiteral("edtFilialCitiBank"))) {
       e->OnExit = [this](TComponent*) { FilialCitiBankExit(); };

@@ -1443,3 +1443,46 @@ TEST_F(Modalidade, FilialCitibank) {
   }
   q().cancel();
 }
+
+// Banrisul's clearing house: "PIX" with a modality other than PIX by key clears the key and is refused
+// with the information box; with modality 45 the key stays.
+TEST_F(Modalidade, CamaraCompensacaoBanrisulPix) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QStringLiteral("41")}, {"TIPO_CHAVE", QStringLiteral("02")},
+             {"CHAVE_PIX", QStringLiteral("A@B.COM")}, {"CODIGO_COMPENSACAO", QStringLiteral("009")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""));
+    m.CamaraCompensacaoClick();
+    EXPECT_EQ(msgs.verify(), QString());
+    ASSERT_FALSE(msgs.messages.isEmpty());
+    EXPECT_EQ(msgs.messages.first().caption, u(".:: Opção Não Disponível ::."));
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CHAVE_PIX")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("TIPO_CHAVE")).isNull());
+  q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("45"));
+  q().fieldByName(QStringLiteral("CHAVE_PIX")).setValue(QStringLiteral("A@B.COM"));
+  {
+    ScriptedMessages msgs;
+    m.CamaraCompensacaoClick();
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("A@B.COM"));
+  q().cancel();
+}
+
+// The clear button of a title page empties the bar-code edit.
+TEST_F(Modalidade, LimpaCodigoDeBarrasDoTitulo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  for (const auto& [pagina, botao] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"BB", "btnApagaCodBarBB"}, {"ITAU", "SpeedButton22"}, {"SICOOB", "SpBCodigoBarraSicoob"}}) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(pagina));
+    auto* b = p.ctl<TSpeedButton>(QLatin1String(botao));
+    ASSERT_TRUE(b && p.codBarTitulo) << pagina;
+    p.codBarTitulo->setText(QStringLiteral("00193373700000001000500940144816060680935031"));
+    b->Click();
+    EXPECT_EQ(p.codBarTitulo->text(), QString()) << pagina;
+  }
+}
