@@ -199,8 +199,9 @@ sqlite3* DatabaseImpl::openConnection() {
 void DatabaseImpl::createSystemObjects(sqlite3* db) {
   // Nothing to do on a database that has the newest of them: avoid taking the write lock at every open.
   {
-    StmtHandle q(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'SYS.ALL_TAB_COLUMNS'"));
-    if (q.step()) return;
+    StmtHandle q(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN"
+                                    " ('SYS.ALL_TABLES', 'SYS.ALL_VIEWS', 'SYS.ALL_TAB_COLUMNS')"));
+    if (q.step() && q.columnInt(0) == 3) return;
   }
   execSql(db, "BEGIN IMMEDIATE");
   try {
