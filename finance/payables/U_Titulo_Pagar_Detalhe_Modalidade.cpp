@@ -1,5 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "finance/payables/U_Banco.h"
+
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -213,6 +215,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                         {"016", texto("RIBEIRÃO PRETO")}, {"021", QStringLiteral("CAMPO GRANDE")}};
   SQL_Boleto = QStringLiteral(
       "SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, '/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
+
+  ligaBancosFornecedor();
 
   using H = TF_Titulo_Pagar_Detalhe_Modalidade;
   DBEditBancoModalidade->OnExit = bindHandler<H>(this, &H::DBEditBancoModalidadeExit);
@@ -676,9 +680,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_PesquisaBancoClick(TComponent*) {
   DBEditBancoModalidadeExit(DBEditBancoModalidade);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_CadastrarBancosClick(TComponent*) {
-  throw zorda::ui::Error(texto("O cadastro de bancos (TF_Banco) ainda não está disponível."));
-}
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_CadastrarBancosClick(TComponent*) { AbreCadastroBancos(); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TComponent*) {
   throw zorda::ui::Error(texto("A configuração do leitor de código de barras ainda não está disponível."));

@@ -225,6 +225,25 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   // A "Pagamento de FGTS" box changed.
   void PagamentoFGTSClick(TComponent* Sender);
 
+  // The supplier's bank. The rule of a page's account-page bank exit: 'A' the name, errors ignored
+  // (HSBC only for a bank other than empty or 0); 'B' the name when filled, bank 1 clearing the
+  // clearing house; 'C' the name or, when empty, none; 'D' as C, a bank not found shown; 'E' a bank
+  // not found refused.
+  static char RegraBancoFornecedor(const QString& pagina);
+  void BancoContaExit(Pagina& p, TDBEdit* edit);
+  // The older Bradesco DDA page: the account rule, then its boleto panel for a bank other than 237.
+  void BancoDDAExit(Pagina& p, TDBEdit* edit);
+  // A title page's bank: the name, then the bank's default layout type proposed for a new bank.
+  void BancoTituloExit(Pagina& p);
+  void PesquisaBancoFornecedor(TDBEdit* edit);
+  // Citibank's branch: its name from the fixed list ("" for none), the exit and the lookup.
+  QString FilialCitiBank(const QString& codigo) const;
+  void FilialCitiBankExit();
+  void PesquisaFilialCitiBank();
+  // A click on Banrisul's or Safra's clearing house (both look at Banrisul's group): the PIX fields
+  // follow a "PIX" choice, a key kept only for PIX by key, "PIX" refused for other modalities.
+  void CamaraCompensacaoClick();
+
  private:
   zorda::data::DataSource* ds_;
   bool montandoGrid_ = false;  // the grid is being filled: nothing goes back into the row
@@ -232,6 +251,7 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   bool inserindo() const;
   bool editandoLinha() const;
   void criaPaginas();
+  void ligaBancosFornecedor();
   void criaPagina(const QString& nome, const QString& legenda, bool lista);
   // The content of a sub-page other than the credit and PIX ones (and the older Bradesco extras).
   void criaConteudoSubPagina(Pagina& p, char letra, TTabSheet* aba, QGridLayout* g);

@@ -345,8 +345,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaExtrasCredito(Pagina& p, TTabSheet*
     };
     b->OnClick = bindHandler<H>(this, &H::SpeedButton9Click);
   }
-  if (nome == u"CITIBANK")
-    painel(QStringLiteral("pnlFilialCitiBank"), "Filial", "CODIGO_FILIAL", QStringLiteral("edtFilialCitiBank"));
+  if (nome == u"CITIBANK") {
+    TPanel* pnl = painel(QStringLiteral("pnlFilialCitiBank"), "Filial", "CODIGO_FILIAL", QStringLiteral("edtFilialCitiBank"));
+    auto* b = new TSpeedButton(this, pnl, QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."));
+    auto* l = new TLabel(this, pnl, QStringLiteral("lblFilialCitiBank"), QString());
+    pnl->layout()->addWidget(b);
+    pnl->layout()->addWidget(l);
+    registra(p, b);
+    registra(p, l);
+    b->OnClick = [this](TComponent*) { PesquisaFilialCitiBank(); };
+  }
   if (nome == u"SANTANDER") {
     auto* pnl = new TPanel(this, aba, QStringLiteral("pnlTipoContaSantander"));
     auto* h = new QHBoxLayout(pnl);
@@ -451,7 +459,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       g->addWidget(leiaute, 0, 0, 1, 2);
       g->addWidget(rotulo, 1, 0);
       g->addWidget(codigo, 1, 1, 1, 2);
-      // The older Bradesco third-party title and HSBC's boleto have a clear button of their own.
+      // The older Bradesco third-party title and HSBC's boleto have a clear button that also empties
+      // the stored code.
       if (letra == 'X' || nome == u"HSBC") {
         auto* limpa = new TSpeedButton(this, aba, sufixo("btnLimpaCodBar"), QStringLiteral("Limpar"));
         registra(p, limpa);
@@ -460,6 +469,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           codigo->setText(QString());
           if (editandoLinha())
             row()->fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).clear();
+          codigo->setFocus();
+        };
+      } else {
+        // The other title pages: the clear button empties the edit and puts the focus back in it.
+        static const std::map<QString, const char*> nomesLimpa = {
+            {QStringLiteral("BB"), "btnApagaCodBarBB"},           {QStringLiteral("SANTANDER"), "SpeedButton23"},
+            {QStringLiteral("BANRISUL"), "btnBanrisulCodBarraLimpa"}, {QStringLiteral("BRADESCO240"), "SpeedButton26"},
+            {QStringLiteral("ITAU"), "SpeedButton22"},            {QStringLiteral("REAL"), "SpeedButton16"},
+            {QStringLiteral("UNIBANCO"), "SpeedButton18"},        {QStringLiteral("SAFRA"), "btnSafraCodBarraLimpa"},
+            {QStringLiteral("SOFISA"), "btnSofisaCodBarraLimpa"}, {QStringLiteral("CITIBANK"), "SpeedButton20"},
+            {QStringLiteral("SICOOB"), "SpBCodigoBarraSicoob"}};
+        const auto it = nomesLimpa.find(nome);
+        auto* limpa = new TSpeedButton(this, aba, it != nomesLimpa.end() ? QString::fromLatin1(it->second) : sufixo("btnLimpaCodBar"),
+                                       QStringLiteral("Limpar"));
+        registra(p, limpa);
+        g->addWidget(limpa, 1, 3);
+        limpa->OnClick = [codigo](TComponent*) {
+          codigo->setText(QString());
           codigo->setFocus();
         };
       }

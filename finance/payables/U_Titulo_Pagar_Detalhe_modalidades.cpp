@@ -355,7 +355,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& m) {
       break;
     default: break;
   }
-  // 2. The amount against the title's net value.
+  // 2. The bar-code field grid of the open modality editor goes back into the row; then the amount
+  // against the title's net value.
+  // (Only while that editor is open on this row: a closed editor's grid belongs to another row.)
+  if (modalidade_ && modalidade_->isVisible() && modalidade_->MainTable == &m)
+    modalidade_->SetaValorCampoBoleto(true);
   reabreTotalModalidade();
   const double valor = m.fieldByName(QStringLiteral("VALOR")).asFloat();
   const double total = m.state() == DataSetState::Edit

@@ -1,6 +1,6 @@
 // The data dictionary loaded from the system tables of the main file ("SYS.TABLES", "SYS.COLUMNS",
 // "SYS.CONSTRAINTS", "SYS.INDEXES", "SYS.SEQUENCES", "SYS.SYNONYMS", "SYS.USERS"), plus the objects
-// every database has (DUAL, ALL_USERS, DBA_USERS, ALL_TABLES, ALL_ALL_TABLES, ALL_VIEWS, and USER$ and SYSAUTH$ for role tests).
+// every database has (DUAL, ALL_USERS, DBA_USERS, ALL_TABLES, ALL_ALL_TABLES, ALL_VIEWS, ALL_TAB_COLUMNS, and USER$ and SYSAUTH$ for role tests).
 
 #include "platform/engine/runtime.h"
 
@@ -189,6 +189,10 @@ void CatalogImpl::load(sqlite3* db) {
              {QStringLiteral("TEMPORARY"), OraType::varchar2(1)}});
   addSystem(QStringLiteral("ALL_VIEWS"), true,
             {{QStringLiteral("OWNER"), OraType::varchar2(128)}, {QStringLiteral("VIEW_NAME"), OraType::varchar2(128)}});
+  addSystem(QStringLiteral("ALL_TAB_COLUMNS"), true,
+            {{QStringLiteral("OWNER"), OraType::varchar2(128)}, {QStringLiteral("TABLE_NAME"), OraType::varchar2(128)},
+             {QStringLiteral("COLUMN_NAME"), OraType::varchar2(128)}, {QStringLiteral("DATA_TYPE"), OraType::varchar2(128)},
+             {QStringLiteral("COLUMN_ID"), OraType::number()}});
   ++version_;
 }
 

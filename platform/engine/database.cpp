@@ -95,7 +95,13 @@ const char* const kSystemTables =
     " WHERE KIND IN ('VIEW', 'TEMPVIEW');"
     // The tables with whether each is a global temporary one ('Y') or an ordinary one ('N').
     "CREATE VIEW IF NOT EXISTS \"SYS.ALL_ALL_TABLES\" AS SELECT SCHEMA AS OWNER, NAME AS TABLE_NAME,"
-    " CASE KIND WHEN 'TEMP' THEN 'Y' ELSE 'N' END AS TEMPORARY FROM \"SYS.TABLES\" WHERE KIND IN ('TABLE', 'TEMP');";
+    " CASE KIND WHEN 'TEMP' THEN 'Y' ELSE 'N' END AS TEMPORARY FROM \"SYS.TABLES\" WHERE KIND IN ('TABLE', 'TEMP');"
+    // The columns of the tables and views, names in upper case as the dictionary keeps them, with the
+    // type's name.
+    "CREATE VIEW IF NOT EXISTS \"SYS.ALL_TAB_COLUMNS\" AS SELECT SCHEMA AS OWNER, TABLE_NAME, NAME AS COLUMN_NAME,"
+    " CASE KIND WHEN 1 THEN 'NUMBER' WHEN 2 THEN 'VARCHAR2' WHEN 3 THEN 'CHAR' WHEN 4 THEN 'DATE' WHEN 5 THEN 'TIMESTAMP(6)'"
+    " WHEN 6 THEN 'CLOB' WHEN 7 THEN 'BLOB' WHEN 8 THEN 'RAW' WHEN 9 THEN 'ROWID' ELSE 'UNDEFINED' END AS DATA_TYPE,"
+    " POSITION AS COLUMN_ID FROM \"SYS.COLUMNS\";";
 
 // The deployment's wait for another connection's write lock, in milliseconds.
 int configuredLockWaitMs() {
@@ -193,8 +199,9 @@ sqlite3* DatabaseImpl::openConnection() {
 void DatabaseImpl::createSystemObjects(sqlite3* db) {
   // Nothing to do on a database that has the newest of them: avoid taking the write lock at every open.
   {
-    StmtHandle q(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'SYS.ALL_VIEWS'"));
-    if (q.step()) return;
+    StmtHandle q(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN"
+                                    " ('SYS.ALL_TABLES', 'SYS.ALL_VIEWS', 'SYS.ALL_TAB_COLUMNS')"));
+    if (q.step() && q.columnInt(0) == 3) return;
   }
   execSql(db, "BEGIN IMMEDIATE");
   try {

@@ -1333,3 +1333,156 @@ TEST_F(Modalidade, CorteSemCamposRefazAGrade) {
   EXPECT_EQ(q().fieldByName(QStringLiteral("NOSSO_NUMERO")).asString(), QStringLiteral("123"));
   q().cancel();
 }
+
+// The account pages' bank exits, family by family.
+TEST_F(Modalidade, BancoDoFornecedorNasPaginasDeConta) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto& credito = [&]() -> zorda::data::Field& { return q().fieldByName(QStringLiteral("BANCO_CREDITO")); }();
+  auto sai = [&](const char* pagina) {
+    TDBEdit* e = m.pagina(QLatin1String(pagina))->bancoFornecedor;
+    e->OnExit(e);
+  };
+  // B: an empty bank changes nothing; bank 1 clears the clearing house, another bank keeps it.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 1}, {"BANCO_CREDITO", QStringLiteral("Velho")}, {"CODIGO_COMPENSACAO", QStringLiteral("018")}});
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).clear();
+  sai("BB");
+  EXPECT_EQ(credito.asString(), QStringLiteral("Velho"));
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+  sai("BB");
+  EXPECT_EQ(credito.asString(), QStringLiteral("Caixa"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).asString(), QStringLiteral("018"));
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco do Brasil')");
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(1);
+  sai("BB");
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_COMPENSACAO")).isNull());
+  q().cancel();
+  // C: an empty bank clears the name.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"BANCO_CREDITO", QStringLiteral("Velho")}});
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).clear();
+  sai("ITAU");
+  EXPECT_TRUE(credito.isNull());
+  q().cancel();
+  // D: a bank not registered is shown, the exit is not refused.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}, {"CODIGO_BANCO_FORNECEDOR", 998}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Banco não encontrado. Verifique!"));
+    EXPECT_NO_THROW(sai("BRADESCO240"));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(credito.isNull());
+  q().cancel();
+  // E on Banrisul as on Sicoob.
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"CODIGO_BANCO_FORNECEDOR", 998}, {"BANCO_CREDITO", QStringLiteral("Velho")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Banco do Fornecedor não Localizado! Por favor, verifique!"));
+    EXPECT_THROW(sai("BANRISUL"), zorda::ui::EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(credito.isNull());
+  q().cancel();
+}
+
+// The older Bradesco DDA page: bank 237 hides the boleto panel, another bank shows it, none hides it.
+TEST_F(Modalidade, PainelDdaPeloBancoDoFornecedor) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BRADESCO"));
+  auto* e = p.ctl<TDBEdit>(QStringLiteral("edtBancoDDA"));
+  auto* pnl = p.ctl<QWidget>(QStringLiteral("pnlDetalheDDA"));
+  ASSERT_TRUE(e && pnl);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}});
+  for (const auto& [banco, visivel] : std::initializer_list<std::pair<QVariant, bool>>{{237, false}, {104, true}, {QVariant(), false}}) {
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(banco);
+    e->OnExit(e);
+    EXPECT_EQ(!pnl->isHidden(), visivel) << banco.toString().toStdString();
+  }
+  q().cancel();
+}
+
+// A title page: an unchanged bank keeps the chosen type; a bank with a default type replaces it; a bank
+// without one keeps it.
+TEST_F(Modalidade, BancoDoTituloPropoeTipoPadrao) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (70, 341, 'Itau padrao', 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (71, 341, 'Itau outro', 0)");
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("ITAU"));
+  ASSERT_TRUE(p.bancoTitulo);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"CODIGO_BANCO_FORNECEDOR", 341}, {"ID_TIPO_CODBAR", 71}});
+  m.NovoCodBanco = 341;
+  auto& tipo = q().fieldByName(QStringLiteral("ID_TIPO_CODBAR"));
+  p.bancoTitulo->OnExit(p.bancoTitulo);
+  EXPECT_EQ(tipo.asInteger(), 71) << "the same bank keeps the type";
+  EXPECT_EQ(p.lblTipoCodBar->Caption(), QStringLiteral("Itau outro"));
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+  p.bancoTitulo->OnExit(p.bancoTitulo);
+  EXPECT_EQ(tipo.asInteger(), 71) << "a bank without a default keeps it";
+  EXPECT_EQ(p.lblTipoCodBar->Caption(), QString()) << "not a type of the new bank";
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(341);
+  p.bancoTitulo->OnExit(p.bancoTitulo);
+  EXPECT_EQ(tipo.asInteger(), 70) << "the new bank's default";
+  EXPECT_EQ(m.NovoCodBanco.toInt(), 341);
+  q().cancel();
+}
+
+// Citibank's branch from the fixed list.
+TEST_F(Modalidade, FilialCitibank) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  auto* lbl = m.pagina(QStringLiteral("CITIBANK"))->ctl<TLabel>(QStringLiteral("lblFilialCitiBank"));
+  ASSERT_TRUE(lbl);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 745}});
+  for (const auto& [codigo, filial] : std::initializer_list<std::pair<const char*, const char*>>{{"010", "CURITUBA"}, {"002", ""}, {"", ""}}) {
+    q().fieldByName(QStringLiteral("CODIGO_FILIAL")).setValue(QString::fromLatin1(codigo));
+    m.FilialCitiBankExit();
+    EXPECT_EQ(lbl->Caption(), QString::fromLatin1(filial)) << codigo;
+  }
+  q().cancel();
+}
+
+// Banrisul's clearing house: "PIX" with a modality other than PIX by key clears the key and is refused
+// with the information box; with modality 45 the key stays.
+TEST_F(Modalidade, CamaraCompensacaoBanrisulPix) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", QStringLiteral("41")}, {"TIPO_CHAVE", QStringLiteral("02")},
+             {"CHAVE_PIX", QStringLiteral("A@B.COM")}, {"CODIGO_COMPENSACAO", QStringLiteral("009")}});
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(u("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""));
+    m.CamaraCompensacaoClick();
+    EXPECT_EQ(msgs.verify(), QString());
+    ASSERT_FALSE(msgs.messages.isEmpty());
+    EXPECT_EQ(msgs.messages.first().caption, u(".:: Opção Não Disponível ::."));
+  }
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("CHAVE_PIX")).isNull());
+  EXPECT_TRUE(q().fieldByName(QStringLiteral("TIPO_CHAVE")).isNull());
+  q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("45"));
+  q().fieldByName(QStringLiteral("CHAVE_PIX")).setValue(QStringLiteral("A@B.COM"));
+  {
+    ScriptedMessages msgs;
+    m.CamaraCompensacaoClick();
+    EXPECT_TRUE(msgs.messages.isEmpty());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CHAVE_PIX")).asString(), QStringLiteral("A@B.COM"));
+  q().cancel();
+}
+
+// The clear button of a title page empties the bar-code edit.
+TEST_F(Modalidade, LimpaCodigoDeBarrasDoTitulo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  for (const auto& [pagina, botao] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"BB", "btnApagaCodBarBB"}, {"ITAU", "SpeedButton22"}, {"SICOOB", "SpBCodigoBarraSicoob"}}) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(pagina));
+    auto* b = p.ctl<TSpeedButton>(QLatin1String(botao));
+    ASSERT_TRUE(b && p.codBarTitulo) << pagina;
+    p.codBarTitulo->setText(QStringLiteral("00193373700000001000500940144816060680935031"));
+    b->Click();
+    EXPECT_EQ(p.codBarTitulo->text(), QString()) << pagina;
+  }
+}
