@@ -315,9 +315,12 @@ void TDBCheckBox::writeTo(FieldT& f) {
 }
 
 void TDBCheckBox::nextCheckState() {
+  // The state the click asks for, taken before the edit starts: starting a row on an empty dataset
+  // shows the new row's defaults, and the click must win over them.
+  const bool pedido = !isChecked();
   if (!beginChange())
     return;
-  QCheckBox::nextCheckState();
+  setChecked(pedido);
   changed(true);
   if (OnClick)
     dispatchEvent(this, [this] { OnClick(this); });
@@ -464,7 +467,7 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& 
   link_.onState = [this] { setEnabled(link_.active()); };
   setEnabled(false);
   // A click of the user: refused (the field's value shown again) when the field cannot change.
-  QObject::connect(group_, &QButtonGroup::idToggled, [this](int, bool on) {
+  QObject::connect(group_, &QButtonGroup::idToggled, [this](int id, bool on) {
     if (!on || loading_ || settingIndex_)
       return;
     bool ok = false;
@@ -472,6 +475,12 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& 
     if (!ok) {
       showField();
       return;
+    }
+    // Starting a row on an empty dataset shows the new row's defaults: the clicked item wins.
+    if (ItemIndex() != id) {
+      settingIndex_ = true;
+      setItemIndex(id);
+      settingIndex_ = false;
     }
     link_.modified = true;
     dispatchEvent(this, [this] { link_.updateRecord(); });
