@@ -315,12 +315,14 @@ void TDBCheckBox::writeTo(FieldT& f) {
 }
 
 void TDBCheckBox::nextCheckState() {
-  // The state the click asks for, taken before the edit starts: starting a row on an empty dataset
-  // shows the new row's defaults, and the click must win over them.
-  const bool pedido = !isChecked();
+  // Starting a row on an empty dataset shows the new row's defaults: the click applies to what the
+  // user clicked on, so the box's state from before the edit comes back first.
+  const Qt::CheckState antes = checkState();
   if (!beginChange())
     return;
-  setChecked(pedido);
+  if (checkState() != antes)
+    setCheckState(antes);
+  QCheckBox::nextCheckState();
   changed(true);
   if (OnClick)
     dispatchEvent(this, [this] { OnClick(this); });
@@ -470,14 +472,16 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& 
   QObject::connect(group_, &QButtonGroup::idToggled, [this](int id, bool on) {
     if (!on || loading_ || settingIndex_)
       return;
+    const int antes = ItemIndex();
     bool ok = false;
     dispatchEvent(this, [&] { ok = link_.edit(); });
     if (!ok) {
       showField();
       return;
     }
-    // Starting a row on an empty dataset shows the new row's defaults: the clicked item wins.
-    if (ItemIndex() != id) {
+    // Starting a row on an empty dataset shows the new row's defaults: the clicked item wins (an
+    // OnClick that already chose another item is left alone).
+    if (antes == id && ItemIndex() != id) {
       settingIndex_ = true;
       setItemIndex(id);
       settingIndex_ = false;
