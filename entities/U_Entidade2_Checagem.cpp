@@ -223,10 +223,8 @@ bool TEntidadeChecagem::AntesDeGravar(const SituacaoEntidade& s) {
       return recusa(QStringLiteral("É Necessário Informar a Data de Nascimento! "), QStringLiteral("DATA_NASCIMENTO"));
   }
   // 15: the cattle-rancher row repeats the document, and only its own form writes it.
-  if (s.Pecuarista && s.CpfCnpjAntigo.toString() != texto("CPF_CNPJ"))
-    return recusa(QStringLiteral("A alteração do CPF/CNPJ de um pecuarista ainda não está disponível: a tela "
-                                 "\"TF_Entidade2_Pecuarista\" não está nesta instalação."),
-                  QStringLiteral("CPF_CNPJ"));
+  if (s.Pecuarista && s.CpfCnpjAntigo.toString() != texto("CPF_CNPJ") && s.AtualizaPecuarista)
+    s.AtualizaPecuarista(s.CpfCnpjAntigo.toString(), texto("CPF_CNPJ"));
   // 16: the e-mail row being edited goes before the billing e-mail rule reads the table.
   if (s.PostaEmail)
     s.PostaEmail();

@@ -31,6 +31,8 @@ struct ZORDA_ENTITIES_EXPORT SituacaoEntidade {
   bool Pecuarista = false;     // has the cattle-rancher role
   QVariant CpfCnpjAntigo;      // CPF_CNPJ as loaded
   std::function<void()> PostaEmail;  // posts an e-mail row being edited, once the row's own checks passed
+  // A rancher whose document changed: its rancher row takes the new one when it held the old one.
+  std::function<void(const QString& Antigo, const QString& Novo)> AtualizaPecuarista;
 };
 
 class ZORDA_ENTITIES_EXPORT TEntidadeChecagem {

@@ -89,6 +89,10 @@ TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(TComponent* owner)
                                                                                                : QStringLiteral("F"));
   };
   QryCooperado.beforePost = [this](zorda::data::DataSet& ds) { verificaConta(ds); };
+  // The quota: two decimals with the thousands separator.
+  QryCooperado.afterOpen = [](zorda::data::DataSet& ds) {
+    ds.fieldByName(QStringLiteral("VALOR_COTA_CAPITAL_SOCIAL")).setDisplayFormat(QStringLiteral(",0.00"));
+  };
 
   auto* g = new QGridLayout(ClientArea);
   zorda::data::DataSource* mestre = F_Entidade2_Detalhe ? &F_Entidade2_Detalhe->dsEntidade : nullptr;

@@ -1,4 +1,5 @@
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Pecuarista.h"
 #include "entities/U_Entidade2_PapelForm.h"
 
 #include "entities/U_Entidade2_Detalhe_sql.h"
@@ -739,6 +740,7 @@ SituacaoEntidade TF_Entidade2_Detalhe::situacaoChecagem() const {
 void TF_Entidade2_Detalhe::qryEntidadeBeforePost(DataSet&) {
   SituacaoEntidade s = situacaoChecagem();
   s.PostaEmail = [this] { postaEmail(false); };
+  s.AtualizaPecuarista = AtualizaDocumentoPecuarista;
   if (!checagem_->AntesDeGravar(s))
     Abort();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/dataerror.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
@@ -32,7 +33,11 @@ void TCampoCodigo::Liga() {
 void TCampoCodigo::BotaoClick() {
   Foca(Edit);
   QVariant escolhido;
-  switch (Dialogo) {
+  const QString Sql = SqlDaLinha ? SqlDaLinha() : this->Sql;
+  if (AbrePesquisa)
+    escolhido = AbrePesquisa(Sql, ResultField, DefaultField, DefaultOperator);
+  else
+    switch (Dialogo) {
     case TDialogo::Pesquisa5:
       escolhido = F_PesquisaGlobal5->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch);
       break;
@@ -56,7 +61,7 @@ void TCampoCodigo::BotaoClick() {
 }
 
 void TCampoCodigo::EditKeyDown(int& Key) {
-  if (Key == zorda::ui::VK_F3 && Botao && Botao->isEnabled()) {
+  if (Key == zorda::ui::VK_F3 && Botao && (F3SempreAbre || Botao->isEnabled())) {
     Key = 0;
     Botao->Click();
   }
@@ -71,27 +76,53 @@ void TCampoCodigo::EditExit() {
   }
   if (!DataSet->isActive())
     return;
+  const auto descreve = [&](const QVariant& valor) {
+    if (CampoDescricao.isEmpty())
+      return;
+    const zorda::data::Field& d = DataSet->fieldByName(CampoDescricao);
+    const bool igual = valor.isNull() ? d.isNull() : d.value() == valor;
+    if (EscreveSempre || !igual)
+      Escreve(*DataSet, CampoDescricao, valor);
+  };
   const zorda::data::Field& codigo = DataSet->fieldByName(CampoCodigo);
   if (codigo.isNull() || codigo.asString().trimmed().isEmpty()) {
-    if (!DataSet->fieldByName(CampoDescricao).isNull())
-      Escreve(*DataSet, CampoDescricao, QVariant());
+    descreve(QVariant());
+    if (LimpaCodigoVazio && !codigo.isNull())
+      Escreve(*DataSet, CampoCodigo, QVariant());
+    return;
+  }
+  if (ZeroVazio && codigo.asString().trimmed() == QLatin1String("0")) {
+    descreve(QVariant());
     return;
   }
   const QVariant valor = codigo.value();
-  const QVariant descricao = Descricao ? Descricao(valor) : RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
-  if (descricao.isValid() && !descricao.isNull()) {
-    if (DataSet->fieldByName(CampoDescricao).value() != descricao)
-      Escreve(*DataSet, CampoDescricao, descricao);
-    return;
-  }
-  if (Mensagem.isEmpty()) {
-    if (!DataSet->fieldByName(CampoDescricao).isNull())
+  const QVariant descricao = Descricao      ? Descricao(valor)
+                             : RetornaValor ? RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor)
+                                            : zorda::framework::RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
+  if (!descricao.isValid() || descricao.isNull()) {
+    if (Mensagem.isEmpty()) {
+      descreve(QVariant());
+      return;
+    }
+    zorda::ui::MessageDlg(Mensagem, TipoMensagem, zorda::ui::TMsgDlgBtn::mbOK);
+    if (LimpaCodigoRecusado)
+      Escreve(*DataSet, CampoCodigo, QVariant());
+    if (!CampoDescricao.isEmpty())
       Escreve(*DataSet, CampoDescricao, QVariant());
+    Foca(Edit);
+    if (InterrompeRecusa)
+      zorda::data::abortSilently();
     return;
   }
-  zorda::ui::MessageDlg(Mensagem, zorda::ui::TMsgDlgType::mtWarning, zorda::ui::TMsgDlgBtn::mbOK);
-  Escreve(*DataSet, CampoDescricao, QVariant());
-  Foca(Edit);
+  descreve(descricao);
+  if (Verifica) {
+    const QString falha = Verifica(valor);
+    if (!falha.isEmpty()) {
+      zorda::ui::MessageDlg(falha, zorda::ui::TMsgDlgType::mtError, zorda::ui::TMsgDlgBtn::mbOK);
+      Foca(Edit);
+      zorda::data::abortSilently();
+    }
+  }
 }
 
 }  // namespace zorda::framework

@@ -42,83 +42,17 @@ void TF_PesquisaGlobalXE::depoisDaPesquisa() { fechaComLinhaUnica(); }
 
 // ------------------------------------------------------------------ code-field lookup
 
-void TCampoCodigoXE::Liga() {
-  if (Botao)
-    Botao->OnClick = [this](ui::TComponent*) { BotaoClick(); };
-  if (Edit) {
-    Edit->OnKeyDown = [this](ui::TComponent*, int& Key, Qt::KeyboardModifiers) { EditKeyDown(Key); };
-    Edit->OnExit = [this](ui::TComponent*) { EditExit(); };
-  }
-}
-
-void TCampoCodigoXE::BotaoClick() {
-  if (Edit && Edit->isEnabled() && Edit->isVisible())
-    Edit->setFocus();
-  const QVariant escolhido = F_PesquisaGlobalXE->Open(SqlDaLinha ? SqlDaLinha() : Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch, QString());
-  if (escolhido.isNull() || !escolhido.isValid())
-    return;
-  if (DataSet->state() != zorda::data::DataSetState::Edit && DataSet->state() != zorda::data::DataSetState::Insert)
-    DataSet->edit();
-  DataSet->fieldByName(CampoCodigo).setValue(escolhido);
-  EditExit();
-}
-
-void TCampoCodigoXE::EditKeyDown(int& Key) {
-  if (Key == ui::VK_F3 && Botao)
-    Botao->Click();
-}
-
-void TCampoCodigoXE::EditExit() {
-  if (Edit)
-    Edit->UpdateRecord();
-  zorda::data::Field& codigo = DataSet->fieldByName(CampoCodigo);
-  auto escreve = [&](const char* campo, const QVariant& v) {
-    if (DataSet->state() != zorda::data::DataSetState::Edit && DataSet->state() != zorda::data::DataSetState::Insert)
-      DataSet->edit();
-    DataSet->fieldByName(QLatin1String(campo) == QLatin1String("c") ? CampoCodigo : CampoDescricao).setValue(v);
+TCampoCodigoXE::TCampoCodigoXE() {
+  DefaultOperator = 1;
+  LimpaCodigoRecusado = true;
+  InterrompeRecusa = true;
+  EscreveSempre = true;
+  F3SempreAbre = true;
+  RetornaValor = [](const QString& Tabela, const QString& Campo, const QString& Chave, const QString& Condicao,
+                    const QVariant& Valor) { return salesparams::RetornaValor(Tabela, Campo, Chave, Condicao, Valor); };
+  AbrePesquisa = [](const QString& Sql, int ResultField, int DefaultField, int DefaultOperator) {
+    return F_PesquisaGlobalXE->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch, QString());
   };
-  if (codigo.isNull() || codigo.asString().isEmpty()) {
-    if (!CampoDescricao.isEmpty())
-      escreve("d", QVariant());
-    if (LimpaCodigoVazio && !codigo.isNull())
-      escreve("c", QVariant());
-    return;
-  }
-  if (ZeroVazio && codigo.asString().trimmed() == QLatin1String("0")) {
-    if (!CampoDescricao.isEmpty())
-      escreve("d", QVariant());
-    return;
-  }
-  const QVariant valor = codigo.value();
-  const QVariant descricao = Descricao ? Descricao(valor) : RetornaValor(Tabela, ColunaDescricao, ColunaChave, Condicao, valor);
-  auto recusa = [&](const QString& texto) {
-    ui::MessageDlg(texto, TipoMensagem, ui::TMsgDlgBtn::mbOK);
-    if (LimpaCodigoRecusado)
-      escreve("c", QVariant());
-    if (!CampoDescricao.isEmpty())
-      escreve("d", QVariant());
-    if (Edit && Edit->isEnabled() && Edit->isVisible())
-      Edit->setFocus();
-    zorda::data::abortSilently();
-  };
-  if (descricao.isNull() || !descricao.isValid()) {
-    if (!Mensagem.isEmpty())
-      recusa(Mensagem);
-    if (!CampoDescricao.isEmpty())
-      escreve("d", QVariant());
-    return;
-  }
-  if (!CampoDescricao.isEmpty())
-    escreve("d", descricao);
-  if (Verifica) {
-    const QString falha = Verifica(valor);
-    if (!falha.isEmpty()) {
-      ui::MessageDlg(falha, ui::TMsgDlgType::mtError, ui::TMsgDlgBtn::mbOK);
-      if (Edit && Edit->isEnabled() && Edit->isVisible())
-        Edit->setFocus();
-      zorda::data::abortSilently();
-    }
-  }
 }
 
 namespace {

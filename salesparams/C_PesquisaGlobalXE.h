@@ -4,6 +4,7 @@
 // screens: a lookup button (or F3) beside a code edit opens the dialog, leaving the edit looks the
 // description up.
 
+#include "framework/CampoCodigo.h"
 #include "framework/PesquisaBase.h"
 #include "platform/ui/dbcontrols.h"
 #include "salesparams/zorda_salesparams_export.h"
@@ -38,43 +39,12 @@ class ZORDA_SALESPARAMS_EXPORT TF_PesquisaGlobalXE : public framework::TPesquisa
 
 extern ZORDA_SALESPARAMS_EXPORT zorda::ui::LibraryGlobal<TF_PesquisaGlobalXE> F_PesquisaGlobalXE;
 
-// One code-field lookup of a screen: the code column of the screen's dataset shown by a data-aware
-// edit, a lookup button, the description column and how leaving the edit reacts. The tab screens
-// declare one per code edit.
-struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE {
-  zorda::data::DataSet* DataSet = nullptr;
-  QString CampoCodigo;
-  QString CampoDescricao;
-  zorda::ui::TDBEdit* Edit = nullptr;
-  zorda::ui::TSpeedButton* Botao = nullptr;
-  // The lookup: first two columns aliased "Código" and "Descrição" (or "Nome").
-  QString Sql;
-  // A lookup whose text depends on the row (its company, say): built at each click instead of Sql.
-  std::function<QString()> SqlDaLinha;
-  int ResultField = 1;
-  int DefaultField = 2;
-  int DefaultOperator = 1;
-  // The description of a code (Null when none); by default RetornaValor on these four.
-  QString Tabela, ColunaDescricao, ColunaChave, Condicao;
-  std::function<QVariant(const QVariant& codigo)> Descricao;
-  // Empty: an unknown code keeps its code with an empty description. Otherwise the message (of that
-  // kind) is shown, the description is cleared (the code too, unless LimpaCodigoRecusado is off)
-  // and the focus stays in the edit.
-  QString Mensagem;
-  zorda::ui::TMsgDlgType TipoMensagem = zorda::ui::TMsgDlgType::mtWarning;
-  bool LimpaCodigoRecusado = true;
-  bool LimpaCodigoVazio = false;
-  // A code 0 counts as none: the description is emptied, the code kept, nothing looked up.
-  bool ZeroVazio = false;
-  // A further check of a found code: an empty answer passes, a text is shown as the refusal (an
-  // error box); the code and its description stay, the focus goes back to the edit and the exit stops.
-  std::function<QString(const QVariant& codigo)> Verifica;
-
-  // Binds the button's click, F3 in the edit and the edit's exit.
-  void Liga();
-  void BotaoClick();
-  void EditKeyDown(int& Key);
-  void EditExit();
+// One code-field lookup of a screen: the framework's code-field binder over F_PesquisaGlobalXE (word
+// search, operator 1 unless told), an unknown code refused with Mensagem also clears the code and
+// stops the exit, the description is written at every exit, F3 opens the lookup always. The tab
+// screens declare one per code edit.
+struct ZORDA_SALESPARAMS_EXPORT TCampoCodigoXE : framework::TCampoCodigo {
+  TCampoCodigoXE();
 };
 
 }  // namespace zorda::salesparams

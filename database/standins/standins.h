@@ -104,6 +104,8 @@ void registerZordaAgrPkgEmissaoReceituario(ora::Registry& registry);
 void registerZordaFuncoesTextoNFe(ora::Registry& registry);
 void registerZordaVenPkgEntidade(ora::Registry& registry);
 void registerZordaVenPkgDevolucaoClienteItem(ora::Registry& registry);
+// The modulus-11 check digit of PKG_ENTIDADE.PA_CALCULAR_DV_11_A.
+int CalculaDv11A(const QString& numero);
 
 // First column of the first row of a query on the calling session, or NULL when there is no row.
 ora::Value queryValue(ora::Session& session, const QString& sql, const QHash<QString, ora::Value>& binds = {});

@@ -77,6 +77,29 @@ void registerZordaVenPkgEntidade(ora::Registry& registry) {
         if (c.result.isNull())
           c.result = queryValue(c.session, QStringLiteral("SELECT E.FONE FROM ZORDA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = :P"), b);
       }));
+  // PA_CALCULAR_DV_11_A(P_NUMERO): the modulus-11 check digit of a foreign registration (RUC): the
+  // digits from the right weighted 2, 3, ... 11 and again from 2; remainder r of the sum by 11; the
+  // digit is 11 - r, or 0 when r is 0 or 1. Characters other than digits are skipped; NULL gives NULL.
+  registry.add(function(QStringLiteral("ZORDA_VEN.PKG_ENTIDADE.PA_CALCULAR_DV_11_A"),
+                        {in(QStringLiteral("P_NUMERO"), ora::OraType::varchar2(30))}, ora::OraType::number(),
+                        [](ora::CallContext& c) {
+                          if (c.arg(0).isNull())
+                            return;
+                          c.result = ora::Value::integer(CalculaDv11A(textOf(c.arg(0))));
+                        }));
+}
+
+int CalculaDv11A(const QString& numero) {
+  int soma = 0, peso = 2;
+  for (auto i = numero.size(); i-- > 0;) {
+    const QChar ch = numero.at(i);
+    if (ch < u'0' || ch > u'9')
+      continue;
+    soma += (ch.unicode() - u'0') * peso;
+    peso = peso == 11 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return resto > 1 ? 11 - resto : 0;
 }
 
 }  // namespace zorda::database::standins

@@ -231,9 +231,19 @@ TEST_F(ChecagemTest, DocumentoDuplicado) {
   EXPECT_EQ(mensagens.at(0).Texto, QStringLiteral("O campo CPF/CNPJ não pode ser nulo."));
 }
 
-TEST_F(ChecagemTest, PecuaristaComDocumentoAlteradoRecusa) {
+TEST_F(ChecagemTest, PecuaristaComDocumentoAlteradoPassaONovoAoPecuarista) {
   novaLinha();
-  EXPECT_FALSE(checa(sit(false, false, false, true, QStringLiteral("00.000.000/0001-91"))));
-  EXPECT_TRUE(mensagens.at(0).Texto.contains(QStringLiteral("TF_Entidade2_Pecuarista")));
-  EXPECT_TRUE(checa(sit(false, false, false, true, QStringLiteral("12.345.678/0001-95"))));
+  std::vector<std::pair<QString, QString>> chamadas;
+  const auto com = [&](SituacaoEntidade s) {
+    s.AtualizaPecuarista = [&](const QString& a, const QString& n) { chamadas.emplace_back(a, n); };
+    return s;
+  };
+  EXPECT_TRUE(checa(com(sit(false, false, false, true, QStringLiteral("00.000.000/0001-91")))));
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].first, QStringLiteral("00.000.000/0001-91"));
+  EXPECT_EQ(chamadas[0].second, QStringLiteral("12.345.678/0001-95"));
+  EXPECT_TRUE(checa(com(sit(false, false, false, true, QStringLiteral("12.345.678/0001-95")))));
+  EXPECT_TRUE(checa(com(sit(false, false, false, false, QStringLiteral("00.000.000/0001-91")))));
+  EXPECT_EQ(chamadas.size(), 1u) << "the same document, or no rancher: nothing to pass on";
+  EXPECT_TRUE(mensagens.empty());
 }

@@ -63,9 +63,7 @@ TEST_F(PapelCooperado, DefaultsBankDataAccountCheckAndSave) {
     EXPECT_EQ(texto(f, "TIPO_CARRETO"), QStringLiteral("C"));
     EXPECT_EQ(texto(f, "CODIGO_COOPERADO"), QStringLiteral("8610"));
     EXPECT_EQ(texto(f, "FORNECEDOR_NAO_COOPERADO"), QStringLiteral("0"));
-    EXPECT_EQ(texto(f, "FORMA_PAGAMENTO"), QStringLiteral("C")) << "the new row's default";
-    f.rgFormaPagamento->chooseItem(0);
-    EXPECT_EQ(texto(f, "FORMA_PAGAMENTO"), QStringLiteral("B"));
+    EXPECT_EQ(texto(f, "FORMA_PAGAMENTO"), QStringLiteral("B")) << "the click wins over the new row's default";
     EXPECT_TRUE(f.edtBanco->isVisible());
     f.QryCooperado.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(1);
     f.edtBanco->OnExit(f.edtBanco);
@@ -81,6 +79,8 @@ TEST_F(PapelCooperado, DefaultsBankDataAccountCheckAndSave) {
     f.rgFormaPagamento->chooseItem(0);
     EXPECT_TRUE(f.edtBanco->isVisible());
     EXPECT_EQ(f.edtBanco->text(), QString());
+    f.QryCooperado.fieldByName(QStringLiteral("VALOR_COTA_CAPITAL_SOCIAL")).setValue(1234567.5);
+    EXPECT_EQ(f.edtCotaCapital->text(), QStringLiteral("1.234.567,50"));
     f.QryCooperado.fieldByName(QStringLiteral("CODIGO_BANCO")).setValue(1);
     // A synthetic account is refused and the form stays in edit.
     f.QryCooperado.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(2100);

@@ -315,8 +315,13 @@ void TDBCheckBox::writeTo(FieldT& f) {
 }
 
 void TDBCheckBox::nextCheckState() {
+  // Starting a row on an empty dataset shows the new row's defaults: the click applies to what the
+  // user clicked on, so the box's state from before the edit comes back first.
+  const Qt::CheckState antes = checkState();
   if (!beginChange())
     return;
+  if (checkState() != antes)
+    setCheckState(antes);
   QCheckBox::nextCheckState();
   changed(true);
   if (OnClick)
@@ -464,14 +469,22 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner, QWidget* parent, const QString& 
   link_.onState = [this] { setEnabled(link_.active()); };
   setEnabled(false);
   // A click of the user: refused (the field's value shown again) when the field cannot change.
-  QObject::connect(group_, &QButtonGroup::idToggled, [this](int, bool on) {
+  QObject::connect(group_, &QButtonGroup::idToggled, [this](int id, bool on) {
     if (!on || loading_ || settingIndex_)
       return;
+    const int antes = ItemIndex();
     bool ok = false;
     dispatchEvent(this, [&] { ok = link_.edit(); });
     if (!ok) {
       showField();
       return;
+    }
+    // Starting a row on an empty dataset shows the new row's defaults: the clicked item wins (an
+    // OnClick that already chose another item is left alone).
+    if (antes == id && ItemIndex() != id) {
+      settingIndex_ = true;
+      setItemIndex(id);
+      settingIndex_ = false;
     }
     link_.modified = true;
     dispatchEvent(this, [this] { link_.updateRecord(); });

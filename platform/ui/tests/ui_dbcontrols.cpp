@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -284,6 +285,50 @@ TEST_F(DBControls, CheckBoxComboAndRadioGroupWriteAtEachChange) {
   ativo->click();  // refused: the box keeps the record's value
   EXPECT_TRUE(ativo->Checked());
   EXPECT_EQ(q->state(), DataSetState::Browse);
+}
+
+// On an empty dataset the first click starts the row; the new row's defaults are shown while it
+// starts, and the clicked value still wins.
+TEST_F(DBControls, FirstClickOnAnEmptyDataSetStartsTheRowAndKeepsTheClickedValue) {
+  Query vazio(conn.get());
+  vazio.sql().setText(QStringLiteral("SELECT ID, ATIVO, CEP FROM T_CLI WHERE ID = -1"));
+  vazio.setCachedUpdates(true);
+  vazio.afterInsert = [](DataSet& d) {
+    d.fieldByName(QStringLiteral("ATIVO")).setValue(QStringLiteral("0"));
+    d.fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("C"));
+  };
+  vazio.open();
+  DataSource fonte(&vazio);
+  auto* forma = new TDBRadioGroup(form, form, QStringLiteral("DBRadioGroup1"), QStringLiteral("Forma"));
+  forma->setItems({QStringLiteral("Banco"), QStringLiteral("Cheque"), QStringLiteral("Dinheiro")});
+  forma->Values = {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+  forma->setDataSource(&fonte);
+  forma->setDataField(QStringLiteral("CEP"));
+  auto* ativo = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox1"), QStringLiteral("Ativo"));
+  ativo->ValueChecked = QStringLiteral("1");
+  ativo->ValueUnchecked = QStringLiteral("0");
+  ativo->setDataSource(&fonte);
+  ativo->setDataField(QStringLiteral("ATIVO"));
+  int cliques = 0;
+  ativo->OnClick = [&](TComponent*) { ++cliques; };
+
+  form->show();
+  QTest::mouseClick(forma->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
+  EXPECT_EQ(vazio.state(), DataSetState::Insert);
+  EXPECT_EQ(vazio.fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("B"));
+  EXPECT_EQ(forma->ItemIndex(), 0);
+
+  vazio.cancel();
+  ASSERT_TRUE(vazio.isEmpty());
+  EXPECT_FALSE(ativo->Checked());
+  ativo->click();
+  EXPECT_EQ(vazio.state(), DataSetState::Insert);
+  EXPECT_EQ(vazio.fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("1"));
+  EXPECT_TRUE(ativo->Checked());
+  EXPECT_EQ(vazio.fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("C")) << "the other defaults stay";
+  EXPECT_EQ(cliques, 1);
+  ativo->click();
+  EXPECT_EQ(vazio.fieldByName(QStringLiteral("ATIVO")).asString(), QStringLiteral("0"));
 }
 
 TEST_F(DBControls, LookupComboShowsTheListFieldAndWritesTheKey) {
