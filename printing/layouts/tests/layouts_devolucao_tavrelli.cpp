@@ -5,6 +5,7 @@
 
 #include "devolucaotest.h"
 
+#include "platform/ui/messages.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Tavrelli.h"
 
 using namespace zorda::layouts::devolucao;
@@ -258,6 +259,65 @@ TEST_F(DevolucaoTavrelli, RecusaDoSetup) {
   EXPECT_FALSE(imprime());
   EXPECT_EQ(devolucao(), QStringLiteral("G:"));
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
+}
+
+// No sequence row for the company: refused before anything of the return is placed, nothing recorded.
+TEST_F(DevolucaoTavrelli, SemSequenciaDaEmpresa) {
+  itens(1);
+  lote();
+  exec(QStringLiteral("DELETE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  try {
+    imprime();
+    ADD_FAILURE() << "no refusal";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Não existe sequência de notas de saída para a empresa 1."));
+  }
+  EXPECT_EQ(captura.documents().size(), 0);
+  EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+  EXPECT_EQ(documento(), QStringLiteral("-"));
+}
+
+// A page that fails after the drawing rolls the number back: nothing printed or recorded, the
+// sequence and the lots' entries where they were.
+TEST_F(DevolucaoTavrelli, FalhaDaPaginaNaoQueimaNumero) {
+  itens(1);
+  lote();
+  exec(QStringLiteral("DROP TABLE ZORDA_MAT.FAMILIA"));
+  EXPECT_ANY_THROW(imprime());
+  EXPECT_EQ(captura.documents().size(), 0);
+  EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
+  EXPECT_EQ(documento(), QStringLiteral("-"));
+}
+
+// Another station holding the sequence lock: the drawing is refused (ORA-00054), nothing printed or
+// recorded; once that station is done the number is drawn as usual.
+TEST_F(DevolucaoTavrelli, LockDeOutraEstacaoRecusaOSorteio) {
+  itens(1);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
+  const int espera = db->lockWaitMs();
+  db->setLockWaitMs(50);
+  {
+    zorda::data::Connection outra(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+    outra.setParams({QStringLiteral("SERVER NAME=") + path});
+    outra.open();
+    outra.startTransaction();
+    outra.execute(QStringLiteral("BEGIN LOCK TABLE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    QString recusa;
+    try {
+      imprime();
+    } catch (const std::exception& x) {
+      recusa = QString::fromUtf8(x.what());
+    }
+    EXPECT_TRUE(recusa.contains(QStringLiteral("ORA-00054"))) << recusa.toStdString();
+    EXPECT_EQ(captura.documents().size(), 0);
+    EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+    outra.rollback();
+  }
+  db->setLockWaitMs(espera);
+  ASSERT_TRUE(imprime());
+  EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
 }
 
 }  // namespace
