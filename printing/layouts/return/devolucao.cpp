@@ -104,6 +104,10 @@ QString percentualIcms(const Registro& item) {
   return printing::formatNumber(item.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
 }
 
+QString textoDoSorteio(const LayoutDevolucao& l) {
+  return comMarca(QString::fromUtf8(sql::proximaNota(false)), l.marca);
+}
+
 int paginasDaDevolucao(int linhas, int porPagina) {
   if (linhas <= 0 || porPagina <= 0)
     return 0;
@@ -179,7 +183,7 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
     if (conexao && !conexao->inTransaction())
       conexao->startTransaction();
     framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
-    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(false)));
+    auto proxima = framework::novaQuery(textoDoSorteio(l));
     abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
     if (l.numero.exigeSequencia && (proxima->eof() || proxima->fieldByName(QStringLiteral("proxima_nota")).isNull()))
       throw ui::Error(QStringLiteral("Não existe sequência de notas de saída para a empresa %1.")

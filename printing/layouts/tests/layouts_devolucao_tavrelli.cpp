@@ -320,4 +320,11 @@ TEST_F(DevolucaoTavrelli, LockDeOutraEstacaoRecusaOSorteio) {
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
 }
 
+// The statement that draws the number carries the form's tag.
+TEST_F(DevolucaoTavrelli, SorteioComMarca) {
+  EXPECT_EQ(textoDoSorteio(layoutTavrelli()),
+            QStringLiteral("Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n"
+                           " where codigo_empresa = :empresa "));
+}
+
 }  // namespace
