@@ -514,6 +514,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
   };
   for (itens->first(); !itens->eof(); itens->next()) {
     Registro item(itens.get());
+    bool abaixo = false;  // the row printed on the line below the current one
     ++lidas;
     ++linha;
     if (transporta && soma != 0) {
@@ -525,6 +526,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
     if (observacaoDaLinha(item)) {
       // one line below the row's own, the current line kept unless a second line is taken
       const QString texto = framework::TextoEmLinha(item.texto(QStringLiteral("OBSERVACAO")));
+      abaixo = true;
       ++naForma;
       imprimeObservacao(linha + 1, u.colunaLinhaObservacao, texto.left(u.larguraObservacaoItem));
       if (u.larguraSegunda > 0 && texto.size() > u.larguraObservacaoItem) {
@@ -552,7 +554,8 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
     const bool daForma = u.porFormasRestantes ? restantes > 1 : linhas > u.minimoLinhas;
     if (naForma > u.limite - marca && (daForma || maisLinhas)) {
       transporta = true;
-      ++linha;
+      // below an observation printed under the current line, never over it
+      linha += abaixo ? 2 : 1;
       rd.Imp(linha, u.colunaA, u.aTransportar + printing::formatNumber(soma, u.mascaraA));
       // the count of forms keeps the form's own cases; rows still to come always turn the form
       if (u.porFormasRestantes || restantes != 0 || maisLinhas) {

@@ -327,4 +327,18 @@ TEST_F(DevolucaoTavrelli, SorteioComMarca) {
                            " where codigo_empresa = :empresa "));
 }
 
+// An observation row that fills the form: the carried total goes below the observation, never over it.
+TEST_F(DevolucaoTavrelli, TransporteAbaixoDaLinhaDeObservacao) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO'"));
+  itens(14);  // 14 units on lines 22-35; the ICMS observation the 15th, printed on 37
+  ASSERT_TRUE(imprime());
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_FALSE(em(0, 35, 2).isEmpty());  // the 14th item
+  EXPECT_EQ(em(0, 37, 2), QStringLiteral("ICMS DIFERIDO"));
+  EXPECT_EQ(em(0, 37, 28), QString());
+  EXPECT_EQ(em(0, 38, 28), QStringLiteral("A TRANSPORTAR....    140,00"));
+  EXPECT_EQ(em(1, 22, 1), QStringLiteral("DE TRANSPORTE .....  140,00"));
+  EXPECT_EQ(em(1, 24, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 701"));
+}
+
 }  // namespace
