@@ -104,6 +104,10 @@ QString percentualIcms(const Registro& item) {
   return printing::formatNumber(item.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
 }
 
+QString textoDoSorteio(const LayoutDevolucao& l) {
+  return comMarca(QString::fromUtf8(sql::proximaNota(false)), l.marca);
+}
+
 int paginasDaDevolucao(int linhas, int porPagina) {
   if (linhas <= 0 || porPagina <= 0)
     return 0;
@@ -179,7 +183,7 @@ double sorteiaNumero(const LayoutDevolucao& l, const Registro& r, data::Connecti
     if (conexao && !conexao->inTransaction())
       conexao->startTransaction();
     framework::novaQuery(QString::fromUtf8(sql::travaSequencia()))->execSql();
-    auto proxima = framework::novaQuery(QString::fromUtf8(sql::proximaNota(false)));
+    auto proxima = framework::novaQuery(textoDoSorteio(l));
     abreCom(*proxima, QStringLiteral("empresa"), r.numero(QStringLiteral("CODIGO_EMPRESA")));
     if (l.numero.exigeSequencia && (proxima->eof() || proxima->fieldByName(QStringLiteral("proxima_nota")).isNull()))
       throw ui::Error(QStringLiteral("Não existe sequência de notas de saída para a empresa %1.")
@@ -510,6 +514,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
   };
   for (itens->first(); !itens->eof(); itens->next()) {
     Registro item(itens.get());
+    bool abaixo = false;  // the row printed on the line below the current one
     ++lidas;
     ++linha;
     if (transporta && soma != 0) {
@@ -521,6 +526,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
     if (observacaoDaLinha(item)) {
       // one line below the row's own, the current line kept unless a second line is taken
       const QString texto = framework::TextoEmLinha(item.texto(QStringLiteral("OBSERVACAO")));
+      abaixo = true;
       ++naForma;
       imprimeObservacao(linha + 1, u.colunaLinhaObservacao, texto.left(u.larguraObservacaoItem));
       if (u.larguraSegunda > 0 && texto.size() > u.larguraObservacaoItem) {
@@ -548,7 +554,8 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
     const bool daForma = u.porFormasRestantes ? restantes > 1 : linhas > u.minimoLinhas;
     if (naForma > u.limite - marca && (daForma || maisLinhas)) {
       transporta = true;
-      ++linha;
+      // below an observation printed under the current line, never over it
+      linha += abaixo ? 2 : 1;
       rd.Imp(linha, u.colunaA, u.aTransportar + printing::formatNumber(soma, u.mascaraA));
       // the count of forms keeps the form's own cases; rows still to come always turn the form
       if (u.porFormasRestantes || restantes != 0 || maisLinhas) {

@@ -273,6 +273,9 @@ QString comMarca(const QString& sql, const char* marca);
 Tabela asteriscos(const std::vector<std::tuple<int, int, int>>& campos);
 // The current return of the host's screen: its "Q_Devolucao" open with a row, and its PrintDialog1.
 bool temDevolucaoCorrente(ui::TComponent* tela);
+// The statement that draws the company's next number for the layouts that hold the lock until the
+// return's closing block.
+QString textoDoSorteio(const LayoutDevolucao& l);
 // The ICMS rate of an item row as "0%"; a null rate shows the sign alone.
 QString percentualIcms(const Registro& item);
 // The refusal of returns that would print on different forms.

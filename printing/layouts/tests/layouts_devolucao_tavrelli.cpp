@@ -5,6 +5,7 @@
 
 #include "devolucaotest.h"
 
+#include "platform/ui/messages.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Tavrelli.h"
 
 using namespace zorda::layouts::devolucao;
@@ -258,6 +259,86 @@ TEST_F(DevolucaoTavrelli, RecusaDoSetup) {
   EXPECT_FALSE(imprime());
   EXPECT_EQ(devolucao(), QStringLiteral("G:"));
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
+}
+
+// No sequence row for the company: refused before anything of the return is placed, nothing recorded.
+TEST_F(DevolucaoTavrelli, SemSequenciaDaEmpresa) {
+  itens(1);
+  lote();
+  exec(QStringLiteral("DELETE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  try {
+    imprime();
+    ADD_FAILURE() << "no refusal";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Não existe sequência de notas de saída para a empresa 1."));
+  }
+  EXPECT_EQ(captura.documents().size(), 0);
+  EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+  EXPECT_EQ(documento(), QStringLiteral("-"));
+}
+
+// A page that fails after the drawing rolls the number back: nothing printed or recorded, the
+// sequence and the lots' entries where they were.
+TEST_F(DevolucaoTavrelli, FalhaDaPaginaNaoQueimaNumero) {
+  itens(1);
+  lote();
+  exec(QStringLiteral("DROP TABLE ZORDA_MAT.FAMILIA"));
+  EXPECT_ANY_THROW(imprime());
+  EXPECT_EQ(captura.documents().size(), 0);
+  EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("999"));
+  EXPECT_EQ(documento(), QStringLiteral("-"));
+}
+
+// Another station holding the sequence lock: the drawing is refused (ORA-00054), nothing printed or
+// recorded; once that station is done the number is drawn as usual.
+TEST_F(DevolucaoTavrelli, LockDeOutraEstacaoRecusaOSorteio) {
+  itens(1);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path);
+  const int espera = db->lockWaitMs();
+  db->setLockWaitMs(50);
+  {
+    zorda::data::Connection outra(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+    outra.setParams({QStringLiteral("SERVER NAME=") + path});
+    outra.open();
+    outra.startTransaction();
+    outra.execute(QStringLiteral("BEGIN LOCK TABLE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE; END;"));
+    QString recusa;
+    try {
+      imprime();
+    } catch (const std::exception& x) {
+      recusa = QString::fromUtf8(x.what());
+    }
+    EXPECT_TRUE(recusa.contains(QStringLiteral("ORA-00054"))) << recusa.toStdString();
+    EXPECT_EQ(captura.documents().size(), 0);
+    EXPECT_EQ(devolucao(), QStringLiteral("G:"));
+    outra.rollback();
+  }
+  db->setLockWaitMs(espera);
+  ASSERT_TRUE(imprime());
+  EXPECT_EQ(devolucao(), QStringLiteral("I:1000"));
+  EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
+}
+
+// The statement that draws the number carries the form's tag.
+TEST_F(DevolucaoTavrelli, SorteioComMarca) {
+  EXPECT_EQ(textoDoSorteio(layoutTavrelli()),
+            QStringLiteral("Select /*PRG #6470*/ Max(sequencia_nota) + 1 proxima_nota \n  from zorda_mat.nota_saida_sequencia \n"
+                           " where codigo_empresa = :empresa "));
+}
+
+// An observation row that fills the form: the carried total goes below the observation, never over it.
+TEST_F(DevolucaoTavrelli, TransporteAbaixoDaLinhaDeObservacao) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = 'ICMS DIFERIDO'"));
+  itens(14);  // 14 units on lines 22-35; the ICMS observation the 15th, printed on 37
+  ASSERT_TRUE(imprime());
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_FALSE(em(0, 35, 2).isEmpty());  // the 14th item
+  EXPECT_EQ(em(0, 37, 2), QStringLiteral("ICMS DIFERIDO"));
+  EXPECT_EQ(em(0, 37, 28), QString());
+  EXPECT_EQ(em(0, 38, 28), QStringLiteral("A TRANSPORTAR....    140,00"));
+  EXPECT_EQ(em(1, 22, 1), QStringLiteral("DE TRANSPORTE .....  140,00"));
+  EXPECT_EQ(em(1, 24, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 701"));
 }
 
 }  // namespace
