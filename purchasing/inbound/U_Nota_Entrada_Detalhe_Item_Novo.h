@@ -112,6 +112,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   TGroupBox* GroupBoxTributacao;
   TPageControl* PageControl4;
   TTabSheet *TS_ICMS, *TS_IPI, *TS_ISS;
+  TDBEdit* DBEdit18;  // CODIGO_NATUREZA_OPERACAO, the CFOP
+  TDBText* DBText5;  // DESCRICAO_NATUREZA_OPERACAO
   TDBEdit *DBEdit20, *DBEdit4, *DBEdit16, *DBEdit43, *DBEdit44, *edtIcmsDiferido;  // CST, rate, reduction, base, value, deferral
   TDBText* DBText6;  // DESCRICAO_SITUACAO_TRIBUTARIA
   TDBCheckBox *chkLiberadoICMS, *chkLiberadaBaseICMS;
@@ -137,6 +139,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void AtualizaCreditoEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
   void BuscaCreditoCategoria(int& creditaIcms, int& creditaIpi);
   void CreditoClick(TComponent* Sender);
+  void DBEdit18Enter(TComponent* Sender);
+  // The CFOP checked against the invoice's states, its credit base and type defaults.
+  void DBEdit18Exit(TComponent* Sender);
   void DBEdit20Enter(TComponent* Sender);
   void DBEdit20Exit(TComponent* Sender);
   void DBEdit4Enter(TComponent* Sender);
@@ -190,6 +195,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
          aliq_iss_new = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0, Base_Calculo_Cofins_old = 0,
          Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0;
   bool vHabilitaCheck = false;
+  double Cfop_Old = 0, CFOP_new = 0;
   double campo(const char* nome) const;
   void poe(const char* nome, double valor);
   bool podeSair(TDBEdit* e) const;

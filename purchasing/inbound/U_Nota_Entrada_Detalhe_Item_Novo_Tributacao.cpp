@@ -1,6 +1,7 @@
 // The item editor's "Tributação" group: the ICMS, IPI and ISS tabs, their release boxes, the
 // recomputation every tax input ends with (verifica_situacao) and the stock credit boxes it sets.
 #include "framework/U_ZORDA.h"
+#include "platform/ui/messages.h"
 #include "framework/globallib/RateioItemEntrada.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/TributacaoItemEntrada.h"
@@ -9,6 +10,7 @@
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zorda::purchasing::inbound {
@@ -66,6 +68,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   GroupBoxTributacao = new TGroupBox(this, Panel1, QStringLiteral("GroupBoxTributacao"), QString::fromUtf8("Tributação"));
   static_cast<QVBoxLayout*>(Panel1->layout())->addWidget(GroupBoxTributacao);
   auto* lt = new QVBoxLayout(GroupBoxTributacao);
+  auto* lc = new QHBoxLayout;
+  lt->addLayout(lc);
+  lc->addWidget(new TLabel(this, GroupBoxTributacao, QStringLiteral("lblCfop"), QStringLiteral("CFOP")));
+  DBEdit18 = dbControl<TDBEdit>(this, GroupBoxTributacao, "DBEdit18", ds, "CODIGO_NATUREZA_OPERACAO");
+  lc->addWidget(DBEdit18);
+  DBText5 = dbControl<TDBText>(this, GroupBoxTributacao, "DBText5", ds, "DESCRICAO_NATUREZA_OPERACAO");
+  lc->addWidget(DBText5, 1);
   PageControl4 = new TPageControl(this, GroupBoxTributacao, QStringLiteral("PageControl4"));
   lt->addWidget(PageControl4);
   TS_ICMS = new TTabSheet(this, PageControl4, QStringLiteral("TS_ICMS"), QStringLiteral("ICMS"));
@@ -136,6 +145,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
     if (entra) e->OnEnter = [this, entra](TComponent* s) { (this->*entra)(s); };
     e->OnExit = [this, sai](TComponent* s) { (this->*sai)(s); };
   };
+  liga(DBEdit18, &Self::DBEdit18Enter, &Self::DBEdit18Exit);
   liga(DBEdit20, &Self::DBEdit20Enter, &Self::DBEdit20Exit);
   liga(DBEdit4, &Self::DBEdit4Enter, &Self::DBEdit4Exit);
   liga(DBEdit16, &Self::DBEdit16Enter, &Self::DBEdit16Exit);
@@ -159,6 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::mostraTributacao() {
   BuscaCreditoCategoria(V_Categoria_CreditaICMS, V_Categoria_CreditaIPI);
+  Cfop_Old = CFOP_new = campo("CODIGO_NATUREZA_OPERACAO");
   sit_trib_Old = sit_trib_New = texto("CODIGO_SITUACAO_TRIBUTARIA");
   sitTribIPIOld = sitTribIPINew = texto("SITUACAO_TRIBUTARIA_IPI");
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = texto("SITUACAO_TRIBUTARIA_PIS");
@@ -428,6 +439,93 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(TComponent*)
   for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
     retiraLiberacao(b);
   recalcula(true, true, true, true, true, true, true, true, true, false);
+}
+
+// ---- CFOP ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TComponent*) { Cfop_Old = campo("CODIGO_NATUREZA_OPERACAO"); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TComponent* Sender) {
+  if (!MainTable) return;
+  zorda::data::Query& nota = *cabecalho_->MainTable;
+  const auto recusa = [this](const QString& texto) {
+    MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    if (DBEdit18->isEnabled() && DBEdit18->isVisible()) DBEdit18->setFocus();
+  };
+  // 1, 2.
+  CFOP_new = campo("CODIGO_NATUREZA_OPERACAO");
+  if (DBEdit18->text().trimmed().isEmpty()) {
+    if (editando()) MainTable->fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).clear();
+    return;
+  }
+  const bool iva = zorda::framework::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == 5860;
+  // 3. The entry check and the CFOP's default credit base and type.
+  if (!iva) {
+    if (!ValidaCfopEntrada(CFOP_new)) {
+      if (DBEdit18->isEnabled() && DBEdit18->isVisible()) DBEdit18->setFocus();
+      return;
+    }
+    auto q = abre(R"(SELECT /*PRG# 6775*/ B.CODIGO_BASE_CREDITO, BC.DESCRICAO DESCRICAO_BASE_CREDITO, T.CODIGO_TIPO_CREDITO,
+  TC.DESCRICAO DESCRICAO_TIPO_CREDITO
+FROM ZORDA_MAT.NATUREZA_OPERACAO N
+  LEFT JOIN (SELECT CODIGO_NATUREZA_OPERACAO, MIN(CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO FROM ZORDA_FIS.BASE_CREDITO_CFOP
+             GROUP BY CODIGO_NATUREZA_OPERACAO) B ON B.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO
+  LEFT JOIN (SELECT CODIGO_NATUREZA_OPERACAO, MIN(CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO FROM ZORDA_FIS.TIPO_CREDITO_CFOP
+             GROUP BY CODIGO_NATUREZA_OPERACAO) T ON T.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO
+  LEFT JOIN ZORDA_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = B.CODIGO_BASE_CREDITO
+  LEFT JOIN ZORDA_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = T.CODIGO_TIPO_CREDITO
+WHERE N.CODIGO_NATUREZA_OPERACAO = :CFOP)",
+                  {{"CFOP", CFOP_new}});
+    const bool falta = q->isEmpty() || q->fieldByName(QStringLiteral("CODIGO_BASE_CREDITO")).isNull() ||
+                       q->fieldByName(QStringLiteral("CODIGO_TIPO_CREDITO")).isNull();
+    if (!editando()) MainTable->edit();
+    if (falta) {
+      for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+        if (Field* f = MainTable->findField(QLatin1String(c))) f->clear();
+      recusa(QStringLiteral("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para o CFOP ") +
+             QString::number(qint64(CFOP_new)) + QStringLiteral("! Por favor, verifique!"));
+      return;
+    }
+    const bool novo = Cfop_Old != CFOP_new;
+    const auto copia = [&](const char* codigo, const char* descricao) {
+      if (novo || texto(codigo).isEmpty()) {
+        MainTable->fieldByName(QLatin1String(codigo)).setValue(q->fieldByName(QLatin1String(codigo)).value());
+        if (Field* f = MainTable->findField(QLatin1String(descricao))) f->setValue(q->fieldByName(QLatin1String(descricao)).value());
+      }
+    };
+    copia("CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO");
+    copia("CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO");
+  }
+  // 4. The CFOP's nature against the invoice's states.
+  auto n = abre("SELECT /*PRG #1757*/ TIPO_NATUREZA, NOME FROM ZORDA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
+                {{"CFOP", CFOP_new}});
+  if (n->isEmpty()) {
+    recusa(QStringLiteral("CFOP inexistente !"));
+    return;
+  }
+  const Field* frete = nota.findField(QStringLiteral("EH_FRETE"));
+  if (!frete || frete->isNull() || frete->asFloat() == 0) {
+    const QString natureza = n->fieldByName(QStringLiteral("TIPO_NATUREZA")).asString().trimmed();
+    const QString ufEmpresa = nota.fieldByName(QStringLiteral("UF_EMPRESA")).asString().trimmed();
+    const QString ufRemetente = nota.fieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).asString().trimmed();
+    if (!iva) {
+      if (ufEmpresa == ufRemetente && natureza != QLatin1String("DE")) {
+        recusa(QStringLiteral("Não pode utilizar este CFOP, pois não é de Dentro do Estado!"));
+        return;
+      }
+      if (ufRemetente == QLatin1String("EX") && natureza != QLatin1String("EI")) {
+        recusa(QStringLiteral("Não pode utilizar esta CFOP, pois não é Exportação/Importação !"));
+        return;
+      }
+      if (ufEmpresa != ufRemetente && natureza != QLatin1String("FE") && ufRemetente != QLatin1String("EX")) {
+        recusa(QStringLiteral("Não pode utilizar este CFOP, pois não é Fora do Estado!"));
+        return;
+      }
+    }
+    if (editando()) MainTable->fieldByName(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO")).setValue(n->fieldByName(QStringLiteral("NOME")).value());
+  }
+  // 5.
+  Valor_Unitario(Sender);
 }
 
 // ---- ICMS ----

@@ -237,6 +237,97 @@ TEST_F(TributacaoEditorTest, AClosedInvoiceIsNotRecomputed) {
   });
 }
 
+TEST_F(TributacaoEditorTest, TheCfopIsCheckedAgainstTheInvoicesStatesAndBringsItsCreditDefaults) {
+  exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('01', 'Aquisição de bens')");
+  exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('02', 'Serviços')");
+  exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('101', 'Alíquota básica')");
+  for (const char* cfop : {"1102, 'Compra', 'DE'", "2102, 'Compra de fora', 'FE'", "3102, 'Importação', 'EI'", "1403, 'Sem base', 'DE'"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, OPERACAO) VALUES (%1, 'E')")
+             .arg(QLatin1String(cfop)));
+  for (const char* cfop : {"1102", "2102", "3102"}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (%1, '02')").arg(QLatin1String(cfop)));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (%1, '01')").arg(QLatin1String(cfop)));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (%1, '101')").arg(QLatin1String(cfop)));
+  }
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // Company and supplier in one state: only natures "DE"; the smallest base and type come along.
+    digita(e->DBEdit18, 1102);
+    EXPECT_EQ(f("DESCRICAO_NATUREZA_OPERACAO").asString(), QStringLiteral("Compra"));
+    EXPECT_EQ(f("CODIGO_BASE_CREDITO").asString(), QStringLiteral("01"));
+    EXPECT_EQ(f("DESCRICAO_BASE_CREDITO").asString(), QString::fromUtf8("Aquisição de bens"));
+    EXPECT_EQ(f("CODIGO_TIPO_CREDITO").asString(), QStringLiteral("101"));
+    // The same CFOP again keeps a base chosen by hand.
+    f("CODIGO_BASE_CREDITO").setAsString(QStringLiteral("02"));
+    digita(e->DBEdit18, 1102);
+    EXPECT_EQ(f("CODIGO_BASE_CREDITO").asString(), QStringLiteral("02"));
+    const struct {
+      int cfop;
+      const char* mensagem;
+    } casos[] = {
+        {2102, "Não pode utilizar este CFOP, pois não é de Dentro do Estado!"},
+        {1403, "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, para o CFOP 1403! "
+               "Por favor, verifique!"},
+        {5102, "É necessário informar um CFOP válido! Por favor verifique!"},
+    };
+    for (const auto& c : casos) {
+      script->expectMessage(QString::fromUtf8(c.mensagem));
+      digita(e->DBEdit18, c.cfop);
+    }
+    EXPECT_TRUE(f("CODIGO_BASE_CREDITO").isNull());
+    // An empty CFOP passes silently.
+    digita(e->DBEdit18, QVariant());
+    EXPECT_TRUE(f("CODIGO_NATUREZA_OPERACAO").isNull());
+  });
+}
+
+TEST_F(TributacaoEditorTest, ACiapCreditSkipsTheIcmsAndTheSharesOfDiscountAndExpenses) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITO_CIAP = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  abre({QStringLiteral("DESPESAS_ACESSORIAS=10")},
+       ", CODIGO_SITUACAO_TRIBUTARIA, ICMS, BASE_CALCULO_ICMS, VALOR_ICMS_NFE, DESPESAS_ACESSORIAS|, '000', 18, 50, 9, 3");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    digita(e->DBEdit38, QStringLiteral("00"));
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 9);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 50);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_IPI"), 100);
+  });
+}
+
+TEST_F(TributacaoEditorTest, ExpensesEnterTheBasesAndTheDiscountSwitchKeepsTheDiscountIn) {
+  abre({QStringLiteral("DESPESAS_ACESSORIAS=10")}, ", CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, IPI|, '000', '00', 10");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    digita(e->DBEdit4, 18);
+    // The invoice's 10 of expenses all fall on its only item: ICMS base 110.
+    EXPECT_DOUBLE_EQ(v("DESPESAS_ACESSORIAS"), 10);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 110);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 19.8);
+    e->cbNaoConsideraDesconto->setFocus();
+    e->cbNaoConsideraDesconto->click();
+    EXPECT_DOUBLE_EQ(v("NAO_CONSIDERA_DESCONTO"), 1);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_IPI"), 110);
+    EXPECT_DOUBLE_EQ(v("VALOR_IPI_NFE"), 11);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ISS"), 110);
+  });
+}
+
+TEST_F(TributacaoEditorTest, AnImportCategoryKeepsATypedIcmsBase) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  abre({}, ", CODIGO_SITUACAO_TRIBUTARIA|, '000'");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // No base yet: the computed one.
+    digita(e->DBEdit4, 10);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 100);
+    // A typed base survives a reduction that would recompute it.
+    digita(e->DBEdit43, 150);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 15);
+    f("REDUCAO_ICMS").setAsFloat(0);
+    digita(e->edtIcmsDiferido, 0);
+    e->verifica_situacao(QStringLiteral("000"), QString(), QString(), false, true, true, false, false, false, false, false, false, false,
+                         false);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 150);
+  });
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
