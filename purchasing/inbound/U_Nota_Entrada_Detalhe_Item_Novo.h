@@ -117,6 +117,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   TDBEdit *DBEdit20, *DBEdit4, *DBEdit16, *DBEdit43, *DBEdit44, *edtIcmsDiferido;  // CST, rate, reduction, base, value, deferral
   TDBText* DBText6;  // DESCRICAO_SITUACAO_TRIBUTARIA
   TDBCheckBox *chkLiberadoICMS, *chkLiberadaBaseICMS;
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;  // VALOR_ICMS_DESTACADO_NFE
   TDBEdit *DBEdit38, *DBEdit5, *DBEdit47, *DBEdit48;  // IPI CST, rate, base, value
   TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
   TDBCheckBox* chkLiberadoIPI;
@@ -151,6 +152,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void DBEdit43Enter(TComponent* Sender);
   void DBEdit43Exit(TComponent* Sender);
   void edtIcmsDiferidoExit(TComponent* Sender);
+  // The ICMS value's change: a taxed situation's ICMS is the highlighted one; PIS/COFINS follow.
+  void DBEdit44Exit(TComponent* Sender);
+  void AtualizaIcmsDestacado();
+  void HabilitaIcmsDestacado(int tipoTributacao);
+  void Edt_ValorIcmsDestacadoNfeEnter(TComponent* Sender);
+  void Edt_ValorIcmsDestacadoNfeExit(TComponent* Sender);
   void DBEdit38Enter(TComponent* Sender);
   void DBEdit38Exit(TComponent* Sender);
   void DBEdit5Enter(TComponent* Sender);
@@ -195,7 +202,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
          aliq_iss_new = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0, Base_Calculo_Cofins_old = 0,
          Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0;
   bool vHabilitaCheck = false;
-  double Cfop_Old = 0, CFOP_new = 0;
+  double Cfop_Old = 0, CFOP_new = 0, valor_icms_old = 0, valor_icms_new = 0, Valor_Icms_Destacado_Nfe_Old = 0,
+         Valor_Icms_Destacado_Nfe_New = 0;
   double campo(const char* nome) const;
   void poe(const char* nome, double valor);
   bool podeSair(TDBEdit* e) const;

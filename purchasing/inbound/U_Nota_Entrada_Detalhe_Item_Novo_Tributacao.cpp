@@ -108,6 +108,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   DBEdit44 = edita(gi, TS_ICMS, 4, "DBEdit44", "VALOR_ICMS_NFE", "Valor ICMS");
   chkLiberadoICMS = libera(gi, TS_ICMS, 4, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
   edtIcmsDiferido = edita(gi, TS_ICMS, 5, "edtIcmsDiferido", "ICMS_DIFERIDO", "ICMS Diferido %");
+  Edt_ValorIcmsDestacadoNfe = edita(gi, TS_ICMS, 6, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", "ICMS Destacado NF-e");
   QGridLayout* gp = grade(TS_IPI);
   DBEdit38 = edita(gp, TS_IPI, 0, "DBEdit38", "SITUACAO_TRIBUTARIA_IPI", "CST");
   DBText13 = dbControl<TDBText>(this, TS_IPI, "DBText13", ds, "DESCRICAO_SITUACAO_IPI");
@@ -151,6 +152,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   liga(DBEdit16, &Self::DBEdit16Enter, &Self::DBEdit16Exit);
   liga(DBEdit43, &Self::DBEdit43Enter, &Self::DBEdit43Exit);
   liga(edtIcmsDiferido, nullptr, &Self::edtIcmsDiferidoExit);
+  liga(Edt_ValorIcmsDestacadoNfe, &Self::Edt_ValorIcmsDestacadoNfeEnter, &Self::Edt_ValorIcmsDestacadoNfeExit);
+  DBEdit44->OnEnter = [this](TComponent*) { valor_icms_old = campo("VALOR_ICMS_NFE"); };
+  DBEdit44->OnExit = [this](TComponent* s) { DBEdit44Exit(s); };
   liga(DBEdit38, &Self::DBEdit38Enter, &Self::DBEdit38Exit);
   liga(DBEdit5, &Self::DBEdit5Enter, &Self::DBEdit5Exit);
   liga(DBEdit47, &Self::DBEdit47Enter, &Self::DBEdit47Exit);
@@ -189,6 +193,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::mostraTributacao() {
                                                                        QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QString(), sit_trib_New)
                                                               .toInt();
   vHabilitaCheck = false;
+  valor_icms_old = valor_icms_new = campo("VALOR_ICMS_NFE");
+  Valor_Icms_Destacado_Nfe_Old = Valor_Icms_Destacado_Nfe_New = campo("VALOR_ICMS_DESTACADO_NFE");
+  HabilitaIcmsDestacado(V_CodigoTipoTributacao);
   HabilitaValorLiberado(DBEdit44, chkLiberadoICMS);
   HabilitaValorLiberado(DBEdit48, chkLiberadoIPI);
   HabilitaValorLiberado(DBEdit60, chkLiberadoISS);
@@ -574,6 +581,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
   // 9, 10.
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, false, false, false, false, false, false);
   Valor_Unitario(Sender);
+  HabilitaIcmsDestacado(V_CodigoTipoTributacao);
   // 11.
   if (mudou && BuscaLiminarExcluirIcmsBasePis(cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()) == 1)
     recalcula(false, false, false, false, true, false, true, true, false, false);
@@ -618,6 +626,40 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TComponent*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtIcmsDiferidoExit(TComponent*) {
   if (!editando()) return;
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, false, false, false, false, false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TComponent*) {
+  valor_icms_new = campo("VALOR_ICMS_NFE");
+  if (valor_icms_new != valor_icms_old) AtualizaIcmsDestacado();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado() {
+  if (!editando()) return;
+  if (V_CodigoTipoTributacao == 1) poe("VALOR_ICMS_DESTACADO_NFE", campo("VALOR_ICMS_NFE"));
+  const bool liminar =
+      BuscaLiminarExcluirIcmsBasePis(cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()) == 1;
+  recalcula(false, false, false, false, liminar, false, !chkLiberadoPIS->isChecked(), !chkLiberadoCOFINS->isChecked(), false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int tipoTributacao) {
+  const QString situacao = cabecalho_->MainTable->fieldByName(QStringLiteral("SITUACAO")).asString().left(1);
+  const bool travada = situacao == QLatin1String("C") || situacao == QLatin1String("F") || situacao == QLatin1String("O") ||
+                       situacao == QLatin1String("R");
+  const bool ligado = !travada && tipoTributacao >= 0 && tipoTributacao != 1;
+  Edt_ValorIcmsDestacadoNfe->setEnabled(ligado);
+  Edt_ValorIcmsDestacadoNfe->setReadOnly(!ligado);
+  Edt_ValorIcmsDestacadoNfe->setStyleSheet(ligado ? QStringLiteral("background-color: white; color: black") : kMenu);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_ValorIcmsDestacadoNfeEnter(TComponent*) {
+  Valor_Icms_Destacado_Nfe_Old = campo("VALOR_ICMS_DESTACADO_NFE");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_ValorIcmsDestacadoNfeExit(TComponent*) {
+  if (!editando()) return;
+  Valor_Icms_Destacado_Nfe_New = campo("VALOR_ICMS_DESTACADO_NFE");
+  if (Valor_Icms_Destacado_Nfe_New != Valor_Icms_Destacado_Nfe_Old)
+    recalcula(false, false, false, false, true, false, !chkLiberadoPIS->isChecked(), !chkLiberadoCOFINS->isChecked(), false, false);
 }
 
 // ---- IPI ----

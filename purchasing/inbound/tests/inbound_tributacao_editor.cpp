@@ -328,6 +328,32 @@ TEST_F(TributacaoEditorTest, AnImportCategoryKeepsATypedIcmsBase) {
   });
 }
 
+TEST_F(TributacaoEditorTest, TheHighlightedIcmsLeavesThePisCofinsBaseOfACourtOrderSupplier) {
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE CODIGO_FORNECEDOR = 10");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 1 WHERE CODIGO_EMPRESA = 1");
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    f("SITUACAO_TRIBUTARIA_PIS").setAsString(QStringLiteral("50"));
+    digita(e->DBEdit20, QStringLiteral("000"));
+    // A taxed situation: the highlighted ICMS follows the computed one and cannot be typed.
+    EXPECT_FALSE(e->Edt_ValorIcmsDestacadoNfe->isEnabled());
+    digita(e->DBEdit4, 12);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 12);
+    e->DBEdit44->OnEnter(e->DBEdit44);
+    f("VALOR_ICMS_NFE").setAsFloat(12.5);
+    e->DBEdit44->OnExit(e->DBEdit44);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 12.5);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 87.5);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_COFINS"), 87.5);
+    // An exempt situation zeroes it and opens it to be typed.
+    digita(e->DBEdit20, QStringLiteral("040"));
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 0);
+    EXPECT_TRUE(e->Edt_ValorIcmsDestacadoNfe->isEnabled());
+    digita(e->Edt_ValorIcmsDestacadoNfe, 20);
+    EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 80);
+  });
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
