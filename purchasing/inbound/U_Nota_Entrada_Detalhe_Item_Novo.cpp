@@ -143,6 +143,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
 
   Q_Categoria.setConnection(cabecalho_->Q_Item_Entrada.connection());
   Q_Categoria.sql().setText(QString::fromUtf8(kCategoria));
+  criaTributacao();
 
   const auto liga = [this](TDBEdit* e, void (TF_Nota_Entrada_Detalhe_Item_Novo::*entra)(TComponent*),
                            void (TF_Nota_Entrada_Detalhe_Item_Novo::*sai)(TComponent*)) {
@@ -308,6 +309,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   controle_patrimonial = int(categoria("CONTROLE_PATRIMONIAL"));
   vOperacaoControlePatrimonial =
       Q_Categoria.isEmpty() ? QString() : Q_Categoria.fieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).asString().left(1);
+  mostraTributacao();
   // 12, 13.
   DBEdit1->setEnabled(true);
   if (cabecalho_->solicita_boletim_ocorrencia == 0) {

@@ -107,7 +107,103 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void DBEdit19Enter(TComponent* Sender);
   void DBEdit19Exit(TComponent* Sender);
 
+  // ---- The "Tributação" group: the ICMS, IPI and ISS tabs, their release boxes, the recomputation
+  // every tax input ends with and the stock credit boxes it sets (the editor's tax unit).
+  TGroupBox* GroupBoxTributacao;
+  TPageControl* PageControl4;
+  TTabSheet *TS_ICMS, *TS_IPI, *TS_ISS;
+  TDBEdit* DBEdit18;  // CODIGO_NATUREZA_OPERACAO, the CFOP
+  TDBText* DBText5;  // DESCRICAO_NATUREZA_OPERACAO
+  TDBEdit *DBEdit20, *DBEdit4, *DBEdit16, *DBEdit43, *DBEdit44, *edtIcmsDiferido;  // CST, rate, reduction, base, value, deferral
+  TDBText* DBText6;  // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBCheckBox *chkLiberadoICMS, *chkLiberadaBaseICMS;
+  TDBEdit* Edt_ValorIcmsDestacadoNfe;  // VALOR_ICMS_DESTACADO_NFE
+  TDBEdit *DBEdit38, *DBEdit5, *DBEdit47, *DBEdit48;  // IPI CST, rate, base, value
+  TDBText* DBText13;  // DESCRICAO_SITUACAO_IPI
+  TDBCheckBox* chkLiberadoIPI;
+  TTabSheet* TS_PisCofins;
+  TDBEdit* DBEdit51;  // SITUACAO_TRIBUTARIA_PIS
+  TDBText* DBText16;  // DESCRICAO_SITUACAO_PIS_COFINS
+  TDBEdit *DBEdit53, *DBEdit54, *DBEdit52, *Edt_BaseCalculoCofins, *DBEdit56, *DBEdit57;  // rates, bases, values
+  TDBCheckBox *chkLiberadoPIS, *chkLiberadoCOFINS;
+  TDBEdit *DBEdit58, *DBEdit59, *DBEdit60;  // ISS base, rate, value
+  TDBCheckBox* chkLiberadoISS;
+  TDBCheckBox* cbNaoConsideraDesconto;  // "Não Considerar Desconto nos Impostos"
+
+  // The single recomputation of the item's taxes; the flags say which computed values are refreshed.
+  void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins, bool pergunta,
+                         bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                         bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis, bool atualiza_valor_cofins,
+                         bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+  // True unless the invoice's category is an import or a complement.
+  bool BuscaBaseICMS();
+  void AtualizaCreditoEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins, int tipoIpi);
+  void BuscaCreditoCategoria(int& creditaIcms, int& creditaIpi);
+  void CreditoClick(TComponent* Sender);
+  void DBEdit18Enter(TComponent* Sender);
+  // The CFOP checked against the invoice's states, its credit base and type defaults.
+  void DBEdit18Exit(TComponent* Sender);
+  void DBEdit20Enter(TComponent* Sender);
+  void DBEdit20Exit(TComponent* Sender);
+  void DBEdit4Enter(TComponent* Sender);
+  void DBEdit4Exit(TComponent* Sender);
+  void DBEdit16Enter(TComponent* Sender);
+  void DBEdit16Exit(TComponent* Sender);
+  void DBEdit43Enter(TComponent* Sender);
+  void DBEdit43Exit(TComponent* Sender);
+  void edtIcmsDiferidoExit(TComponent* Sender);
+  // The ICMS value's change: a taxed situation's ICMS is the highlighted one; PIS/COFINS follow.
+  void DBEdit44Exit(TComponent* Sender);
+  void AtualizaIcmsDestacado();
+  void HabilitaIcmsDestacado(int tipoTributacao);
+  void Edt_ValorIcmsDestacadoNfeEnter(TComponent* Sender);
+  void Edt_ValorIcmsDestacadoNfeExit(TComponent* Sender);
+  void DBEdit38Enter(TComponent* Sender);
+  void DBEdit38Exit(TComponent* Sender);
+  void DBEdit5Enter(TComponent* Sender);
+  void DBEdit5Exit(TComponent* Sender);
+  void DBEdit47Enter(TComponent* Sender);
+  void DBEdit47Exit(TComponent* Sender);
+  void DBEdit58Enter(TComponent* Sender);
+  void DBEdit58Exit(TComponent* Sender);
+  void DBEdit59Enter(TComponent* Sender);
+  void DBEdit59Exit(TComponent* Sender);
+  void DBEdit51Enter(TComponent* Sender);
+  void DBEdit51Exit(TComponent* Sender);
+  void DBEdit52Enter(TComponent* Sender);
+  void DBEdit52Exit(TComponent* Sender);
+  void Edt_BaseCalculoCofinsEnter(TComponent* Sender);
+  void Edt_BaseCalculoCofinsExit(TComponent* Sender);
+  void DBEdit53Enter(TComponent* Sender);
+  void DBEdit53Exit(TComponent* Sender);
+  void DBEdit54Enter(TComponent* Sender);
+  void DBEdit54Exit(TComponent* Sender);
+  // The click handler of the release boxes.
+  void chkLiberadoICMSClick(TComponent* Sender);
+  void cbNaoConsideraDescontoClick(TComponent* Sender);
+  int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+  double V_Diferimento = 0, V_CodigoTipoReducao = 0;
+  QString V_CodigoSituacaoTributaria;
+  int V_CodigoTipoTributacao = -1;
+
  private:
+  void criaTributacao();
+  void mostraTributacao();
+  // Unchecks a release box (its handler runs) or runs its handler when it is not checked.
+  void retiraLiberacao(TDBCheckBox* b);
+  // The recomputation with the row's three CSTs.
+  void recalcula(bool base, bool valor, bool baseIpi, bool valorIpi, bool basePisCofins, bool baseIss, bool valorPis,
+                 bool valorCofins, bool valorIss, bool valorDesoneracao);
+  bool transferencia090() const;
+  QString texto(const char* nome) const;
+  QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+  double aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, base_Old = 0, base_New = 0, aliq_IPI_Old = 0,
+         aliq_IPI_New = 0, base_ipi_old = 0, base_ipi_New = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0,
+         aliq_iss_new = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0, Base_Calculo_Cofins_old = 0,
+         Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0;
+  bool vHabilitaCheck = false;
+  double Cfop_Old = 0, CFOP_new = 0, valor_icms_old = 0, valor_icms_new = 0, Valor_Icms_Destacado_Nfe_Old = 0,
+         Valor_Icms_Destacado_Nfe_New = 0;
   double campo(const char* nome) const;
   void poe(const char* nome, double valor);
   bool podeSair(TDBEdit* e) const;
