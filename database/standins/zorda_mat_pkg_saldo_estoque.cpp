@@ -5,7 +5,8 @@
 //   stock row) less the units the open orders of the company hold of the material's products that ship
 //   (DATA_EMBARQUE, else DATA_ENTREGA, else their emission) on or before the shipping date; open is
 //   SITUACAO other than 'C' and 'F', items outside ROTULO 'CANCELADO'. The weight is those units times
-//   the net weight of the material's first product (lowest SEQUENCIAL_PRODUTO). Always one row.
+//   the net weight of the material's first product (lowest SEQUENCIAL_PRODUTO). Always one row. The
+//   shipping date may be left out (the cut list calls it so): then no open order is counted.
 // - PPL_SALDO_COMERCIAL_DISPONIVEL(warehouse, material, date, shipping date), rows QUANTIDADE_DISPONIVEL
 //   and PESO_DISPONIVEL: the same figures over the open orders of every company.
 // Everything only reads.
@@ -47,8 +48,10 @@ void registerZordaMatPkgSaldoEstoque(ora::Registry& registry) {
   const auto n = [](const char* name) { return in(QString::fromLatin1(name), ora::OraType::number()); };
   const auto d = [](const char* name) { return in(QString::fromLatin1(name), ora::OraType::date()); };
   {
+    ora::RoutineParam embarque = d("P_DATA_EMBARQUE");
+    embarque.hasDefault = true;  // left out: no open order is counted
     ora::Routine r = function(QStringLiteral("ZORDA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL"),
-                              {n("P_CODIGO_EMPRESA"), n("P_CODIGO_ALMOXARIFADO"), n("P_CODIGO_MATERIAL"), d("P_DATA"), d("P_DATA_EMBARQUE")},
+                              {n("P_CODIGO_EMPRESA"), n("P_CODIGO_ALMOXARIFADO"), n("P_CODIGO_MATERIAL"), d("P_DATA"), embarque},
                               ora::OraType::number(), [](ora::CallContext& c) { saldo(c, c.arg(0), c.arg(1), c.arg(2), c.arg(4)); });
     r.isRowFunction = true;
     r.rowColumns = {ora::ColumnInfo{QStringLiteral("QTDE_DISPONIVEL_PRODUCAO"), ora::OraType::number()},

@@ -428,6 +428,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void recusa(const QString& mensagem, zorda::ui::TMsgDlgType tipo);
   void representanteDoUsuario();
   void reabreItens();
+  void abreDialogoDeCorte(const std::function<zorda::ui::TForm*()>& cria);
   QVariant campo(const char* nome) const;
   bool nulo(const char* nome) const;
   QString origem() const;

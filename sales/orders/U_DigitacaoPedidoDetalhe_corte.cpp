@@ -1,8 +1,9 @@
 // The editor's commands over cuts: cutting the current item (refused while its boxes are in
-// expedition) and the list of pending cuts.
+// expedition) and the list of pending and discarded cuts.
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedidoCorteProduto.h"
+#include "sales/orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 
 #include <exception>
@@ -28,22 +29,19 @@ bool TF_DigitacaoPedidoDetalhe::VerificaItemEmExpedicao(const QVariant& sequenci
   return false;
 }
 
-void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TComponent*) {
-  if (!btnCortarProdutoPedido->isEnabled() || !Q_Item_Pedido.isActive() || Q_Item_Pedido.isEmpty())
-    return;
-  if (!VerificaItemEmExpedicao(Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value()))
-    return;
-  // The items are read again whatever the dialog did; its error still reaches the user.
+// Runs a modal dialog of the cuts; the items, their weight and the client's situation are read again
+// whatever it did, and its error still reaches the user.
+void TF_DigitacaoPedidoDetalhe::abreDialogoDeCorte(const std::function<zorda::ui::TForm*()>& cria) {
   std::exception_ptr erro;
-  TF_DigitacaoPedidoCorteProduto* corte = nullptr;
+  zorda::ui::TForm* d = nullptr;
   try {
-    corte = zorda::ui::create<TF_DigitacaoPedidoCorteProduto>(this);
-    corte->ShowModal();
+    d = cria();
+    d->ShowModal();
   } catch (...) {
     erro = std::current_exception();
   }
-  if (corte)
-    corte->Free();
+  if (d)
+    d->Free();
   try {
     reabreItens();
     AtualizaSituacaoCliente();
@@ -55,10 +53,18 @@ void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TComponent*) {
     std::rethrow_exception(erro);
 }
 
+void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TComponent*) {
+  if (!btnCortarProdutoPedido->isEnabled() || !Q_Item_Pedido.isActive() || Q_Item_Pedido.isEmpty())
+    return;
+  if (!VerificaItemEmExpedicao(Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value()))
+    return;
+  abreDialogoDeCorte([this] { return zorda::ui::create<TF_DigitacaoPedidoCorteProduto>(this); });
+}
+
 void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(TComponent*) {
   if (!btnListaCortesProdutos->isEnabled())
     return;
-  throw Error(QString::fromUtf8("A lista de cortes de produtos (TF_DigitacaoPedidoListaCortesProdutos) ainda não está disponível."));
+  abreDialogoDeCorte([this] { return zorda::ui::create<TF_DigitacaoPedidoListaCortesProdutos>(this); });
 }
 
 }  // namespace zorda::sales::orders
