@@ -65,12 +65,11 @@ ALTER TABLE ZORDA_MAT.CAMARA ADD (
   CODIGO_CAMARA        NUMBER(10),
   NAO_DISPONIVEL_VENDA NUMBER(1) DEFAULT 0  -- 1: its stock is not offered for sale
 );
+-- PALLET.SITUACAO and LOTE_ENTRADA.ID_PALLET come with the sales parameters' reception lists.
 ALTER TABLE ZORDA_PCP.PALLET ADD (
-  SITUACAO                 VARCHAR2(1),  -- 'C' closed, 'I' in stock, ...
   ID_ENDERECO_ALMOXARIFADO NUMBER(10)
 );
 ALTER TABLE ZORDA_PCP.LOTE_ENTRADA ADD (
-  ID_PALLET                NUMBER(10),
   ID_ENDERECO_ALMOXARIFADO NUMBER(10),   -- the box's own address when it is on no pallet
   DATA_IMPRESSA            DATE,
   DATA_ETIQUETA            DATE,
