@@ -149,6 +149,11 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
     };
   };
   auto sub = [](TVerticalGridRow& r) { r.Level = 1; };
+  // Rows whose value reaches the row as soon as it changes, with nothing else to do.
+  auto posta = [](TVerticalGridRow& r) -> TVerticalGridRow& {
+    r.OnEditValueChanged = [](TcxDBVerticalGrid* g) { dispatchEvent(g, [&] { g->PostEditValue(); }); };
+    return r;
+  };
 
   categoria("CategoryRow1", "Tipo Expedição");
   radio("TIPO_EXPEDICAO", "Tipo Expedição", {{"L", "Leitor"}, {"B", "Balança"}}).OnEditValueChanged = [this](TcxDBVerticalGrid* g) {
@@ -192,7 +197,7 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
   chave("SOLICITA_PLACA_EXPEDICAO", "Solicita Placa do Caminhão na Expedição");
   chave("TRAVA_DATA_VALIDADE_EXPEDICAO", "Bloqueia Expedição de Produtos com Data Validade inferior ao prazo de entrega").OnEditValueChanged =
       pai("TRAVA_DATA_VALIDADE_EXPEDICAO");
-  sub(linhaDe("LIMITE_DIAS_ENTREGA", Ed::Spin, "A partir de quantos dias:  "));
+  sub(posta(linhaDe("LIMITE_DIAS_ENTREGA", Ed::Spin, "A partir de quantos dias:  ")));
   chave("EXPEDE_PRODUTO_TERCEIRO", "Expede Produto de Terceiro");
   chave("UTILIZA_DATA_PRODUCAO_RECEPCAO", "Validar Data Produção");
   chave("DESAB_ESTABILIZACAO_PESAGEM", "Desabilitar Estabilização Balança na Pesagem  Manual");
@@ -205,9 +210,9 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
   chave("REVALIDAR_VALOR_PEDIDO_MIN_EXP", "Revalidar Valor Pedido Mínimo no Encerramento da Expedição");
   chave("EXPEDICAO_MANUAL_SIMPLIFICADA", "Ativar o processo simplificado de expedição manual no faturamento");
   categoria("CategoryRow5", "Peso");
-  moeda("PESO_MINIMO_EXPEDICAO", "Mínimo (%)", ",0.00");
-  moeda("PESO_MAXIMO_EXPEDICAO", "Máximo (%)", ",0.00");
-  moeda("PESO_LIMITE_EXPEDICAO", "Limite (%)", ",0.00");
+  posta(moeda("PESO_MINIMO_EXPEDICAO", "Mínimo (%)", ",0.00"));
+  posta(moeda("PESO_MAXIMO_EXPEDICAO", "Máximo (%)", ",0.00"));
+  posta(moeda("PESO_LIMITE_EXPEDICAO", "Limite (%)", ",0.00"));
   categoria("CategoryRow6", "Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida");
   radio("IMPRIME_ETQ_CLIENTE_EXPEDICAO", "Forma de Impressão",
         {{"N", "Não Imprime"}, {"P", "Conforme Cadastro do Produto"}, {"U", "Conforme Opção do Usuário (Manual)"}});

@@ -179,6 +179,26 @@ TEST_F(Expedicao, ReaderHidesTheTraceabilityLabelAndTheScaleDecidesAutomaticLabe
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Expedicao, WeightAndDaysRowsWriteTheRowAsSoonAsTheyChange) {
+  empresaValida(1, {QStringLiteral("TRAVA_DATA_VALIDADE_EXPEDICAO=1"), QStringLiteral("LIMITE_DIAS_ENTREGA=5")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.cxDBVerticalGrid1;
+    const std::pair<const char*, const char*> casos[] = {{"PESO_MINIMO_EXPEDICAO", "2.5"}, {"PESO_MAXIMO_EXPEDICAO", "7.25"},
+                                                          {"PESO_LIMITE_EXPEDICAO", "9"}, {"LIMITE_DIAS_ENTREGA", "12"}};
+    for (const auto& [coluna, novo] : casos) {
+      SCOPED_TRACE(coluna);
+      ASSERT_TRUE(g->setEditValue(linha(coluna), QLatin1String(novo)));
+      // Written to the row while the editor still stands on it.
+      EXPECT_EQ(q().fieldByName(QLatin1String(coluna)).asFloat(), QString::fromLatin1(novo).toDouble());
+    }
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Expedicao, ExemptProductsShowAsOneTextAndTheDialogWritesAtOnce) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Outra')"));
   for (auto [seq, cod, desc] : {std::tuple{101, 11, "Costela"}, std::tuple{102, 12, "Cupim"}, std::tuple{103, 13, "Paleta"}, std::tuple{104, 14, "Peito"}})
