@@ -1277,6 +1277,46 @@ TEST_F(Conversao, PropostasOkEOrigensFechadas) {
             QStringLiteral("0"));
 }
 
+// A conversion recorded on the screen settles its origin titles with a receipt of the conversion type
+// for what each still owed, dated on the conversion's day, so it shows in "Títulos Liquidados";
+// cancelling it there takes those receipts back and the origins are open again.
+TEST_F(Conversao, OrigensBaixadasPelaConversaoEReabertasNoCancelamento) {
+  host.execute(QStringLiteral("DELETE FROM ZORDA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(USER)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CANCELAR_LIQUIDACAO) SELECT 9001, 'Caixa', USER, 1 FROM DUAL"));
+  // Title 5 had 30 received in cash two days ago: the conversion settles the 70 left.
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+                              " VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (701, 5, 1, 30, 30, TRUNC(SYSDATE) - 2)"));
+  converte([](TF_Recebimento_Titulo_Conversao& d) {
+    adiciona(d, -1);
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(F.SEQUENCIAL_TITULO_RECEBER || ':' || F.VALOR_BRUTO || ':' || F.VALOR_LIQUIDO || ':'"
+                                     " || (TRUNC(SYSDATE) - TRUNC(F.DATA)), ',') WITHIN GROUP (ORDER BY F.SEQUENCIAL_TITULO_RECEBER)"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.CODIGO_TIPO_BAIXA = 7")),
+            QStringLiteral("1:100:100:0,5:70:70:0"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|7"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("0|100|U|7"));
+
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-1));
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("ESPECIE"), QStringLiteral("CONV.")));
+  EXPECT_EQ(tela->Q_Baixa.fieldByName(QStringLiteral("VALOR")).asFloat(), 170);
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE CODIGO_TIPO_BAIXA = 7")), QStringLiteral("0"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("-|0|-|-"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) || '|' || ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(5)"
+                                     " FROM DUAL")),
+            QStringLiteral("100|70"));
+}
+
 TEST_F(Conversao, TotaisEGrupoDoEmpenhoECancela) {
   host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (9, 'NPR', 'Promissoria')"));
   converte([this](TF_Recebimento_Titulo_Conversao& d) {
