@@ -1928,3 +1928,59 @@ TEST_F(Liquidados, ModificaNaoReabreTituloBaixadoAMao) {
             QStringLiteral("901"));
   EXPECT_EQ(estadoBaixa(3), QStringLiteral("3|0|-|-"));
 }
+
+// The demo plant's settled titles: the conversion of two titles into a promissory note (its origins
+// settled by the conversion's receipts) and the bank receipt of one title show in "Títulos
+// Liquidados" with their titles.
+class LiquidadosDemo : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+  void TearDown() override {
+    if (tela) {
+      F_Recebimento_Titulo = nullptr;
+      tela->Free();
+    }
+    LibraryTest::TearDown();
+  }
+  TF_Recebimento_Titulo* tela = nullptr;
+};
+
+TEST_F(LiquidadosDemo, ConversaoEBancoJaBaixados) {
+  // Settled by the database: the conversion's origins at the conversion's day under the conversion type,
+  // the bank title yesterday under the deposit type.
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || '|' || (TRUNC(SYSDATE) - TRUNC(DATA_BAIXA)) || '|' ||"
+                                     " VALOR_RECEBIDO || '|' || CODIGO_TIPO_BAIXA, ';') WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 79101 AND 79104")),
+            QStringLiteral("79101|2|300|85;79102|2|200|85;79103||0|;79104|1|735.9|83"));  // the note stays open
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 79101 AND 79104")),
+            QStringLiteral("1"));  // the note alone stays open
+
+  tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+  F_Recebimento_Titulo = tela;
+  tela->FormShow(tela);
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-2));
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate().addDays(-1));
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  zorda::data::Query& q = tela->Q_Baixa;
+  QStringList baixas;
+  for (q.first(); !q.eof(); q.next())
+    baixas << q.fieldByName(QStringLiteral("ESPECIE")).asString() + QLatin1Char('|') + q.fieldByName(QStringLiteral("DOCUMENTO")).asString() +
+                  QLatin1Char('|') + QString::number(q.fieldByName(QStringLiteral("VALOR")).asFloat());
+  EXPECT_EQ(baixas, (QStringList{QStringLiteral("CONV.|7901|500"), QStringLiteral("DEP|DEP-79104|735.9")})) << baixas.join(u';').toStdString();
+  auto detalhes = [&](const char* especie) {
+    QStringList out;
+    if (!q.locate(QStringLiteral("ESPECIE"), QString::fromLatin1(especie)))
+      return out;
+    zorda::data::DataSet* d = tela->DS_Detalhe.dataSet();
+    if (!d)
+      return out;
+    for (d->first(); !d->eof(); d->next())
+      out << d->fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + QLatin1Char('|') +
+                 QString::number(d->fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat());
+    out.sort();
+    return out;
+  };
+  EXPECT_EQ(detalhes("CONV."), (QStringList{QStringLiteral("AV-79101|300"), QStringLiteral("AV-79102|200")}));
+  EXPECT_EQ(detalhes("DEP"), QStringList{QStringLiteral("AV-79104|735.9")});
+}
