@@ -18,6 +18,7 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scripted.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -170,13 +171,13 @@ class Recebimento : public LibraryTest {
   }
   // The return screen's open-titles text (its selectors stand on 0), as the goods return hands it over.
   static void consultaDaDevolucao() {
-    devolucaoSqlTitulos = [] {
-      return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+    static zorda::sales::returns::DevolucaoEmAndamento devolucaoCorrente;
+    F_Devolucao_Mercadoria_Corrente = &devolucaoCorrente;
+    devolucaoCorrente.sql_titulos_abertos = QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
                             " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
                             " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
                             " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
                             " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
-    };
   }
   // The screen in returns mode on the client's titles, as the goods-return wizard opens it.
   void abreDevolucao(bool integral) {
@@ -468,7 +469,7 @@ TEST_F(Recebimento, ModoDevolucaoBancoCancelaEOk) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 int main(int argc, char** argv) {
@@ -502,7 +503,7 @@ TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
             QStringLiteral("2|0|0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // Every open, updated and settled value of the package reads the same receipt rows: a direct receipt of
@@ -595,7 +596,7 @@ TEST_F(Recebimento, BancoModificaUmTitulo) {
             QStringLiteral("104|4|901|104"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // The conversion road checks the one client on the work rows first ("ATENÇÃO: Os titulos devem ser do
@@ -921,7 +922,7 @@ TEST_F(RecebimentoCheque, ModoDevolucaoNaoGrava) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // A serial reader on a pseudo-terminal: the station's row opens the port mapped to COM7, the framed
@@ -1163,7 +1164,7 @@ TEST_F(Liquidados, ModoDevolucaoNaoGravaOCancelamento) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // "&Modifica" of a settled title changes only its account keys: the amounts are shown read-only and the
@@ -1488,7 +1489,7 @@ TEST_F(Liquidados, ChequeQueNaoSaiVoltaAtras) {
   EXPECT_TRUE(host.inTransaction());
   EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")), QStringLiteral("devolucao"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // A failure while recording the conversion goes back to where "OK" started: the second "OK" records one
@@ -1560,7 +1561,7 @@ TEST_F(Conversao, ModoDevolucaoNaoGrava) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // Returns mode: "Exclui" of the bank dialog keeps the deletion cached (the work table still holds both
@@ -1602,7 +1603,7 @@ TEST_F(Recebimento, ModoDevolucaoBancoExcluiAteOOk) {
             QStringLiteral("1|2|102,5|102,5"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // The record dialog's accounting-account lookups: F3 in an account edit offers the accounts of the local
