@@ -38,6 +38,12 @@
 //   other three emptied. Only a write that crosses the cover acts: a partial receipt leaves the title
 //   open, a row written for a title already settled, or a change that keeps the amounts (the account
 //   keys), leaves the title as it is, settled or reopened by hand included.
+// - A conversion's origin titles are settled by it: a row trigger of ZORDA_FIN.ITEM_CONVERSAO_RECEBER
+//   (ZORDA_FIN.TRG_CONVERSAO_TITULO_RECEBER) writes, for an origin item, a ZORDA_FIN.RECEBIMENTO_FATURA
+//   row of the conversion settlement type (TIPO 'V', the lowest receiving code) for what the title
+//   still owed, dated on the conversion's day, which settles the title as any receipt does; removing
+//   the item (the conversion cancelled) deletes the title's rows of a TIPO 'V' type, which opens it
+//   again. ORA-20030 when no such type exists.
 // - ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo), PERMISSAO_CONTA_CORRENTE(tipo, conta): the user's right
 //   to a settlement type and the accounts that may receive it.
 // - ZORDA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(codigo): the user's right to a collection
@@ -181,6 +187,42 @@ void atualizaBaixa(ora::Session& s, const ora::Value& titulo, double delta) {
   }
 }
 
+// A conversion's origin item settles its title: one receipt of ZORDA_FIN.RECEBIMENTO_FATURA under the
+// conversion settlement type (TIPO 'V', the lowest code receiving) for what the title still owed,
+// dated on the conversion's day; its row trigger then settles the title. Nothing when nothing is owed.
+void baixaOrigemConversao(ora::Session& s, const ora::Value& conversao, const ora::Value& titulo) {
+  const QHash<QString, ora::Value> p = {{QStringLiteral("T"), titulo}};
+  const ora::Value aberto = queryValue(
+      s,
+      QStringLiteral("SELECT ROUND(NVL(T.VALOR, 0) - NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                     " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
+          QLatin1String(kBrutoRecebido) + QStringLiteral(", 2) FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+      p);
+  if (aberto.isNull() || aberto.asDouble() <= 0.005)
+    return;
+  const ora::Value tipo =
+      queryValue(s, QStringLiteral("SELECT MIN(CODIGO_TIPO_BAIXA) FROM ZORDA_FIN.TIPO_BAIXA WHERE TIPO = 'V' AND RECEBER = 1"), {});
+  if (tipo.isNull())
+    throw ora::OraError(20030, QStringLiteral("Não há tipo de baixa de conversão (TIPO 'V') para baixar o título %1.").arg(titulo.debugText()));
+  s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+                           " VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA)"
+                           " SELECT ZORDA_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL, :T, :B, :V, :V, 0, 0, 0, 0,"
+                           " NVL((SELECT TRUNC(C.DATA) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER C WHERE C.SEQUENCIAL_CONVERSAO = :C), TRUNC(SYSDATE))"
+                           " FROM DUAL"),
+            {{QStringLiteral("T"), titulo}, {QStringLiteral("B"), tipo}, {QStringLiteral("V"), aberto}, {QStringLiteral("C"), conversao}});
+}
+
+// An origin item removed (the conversion cancelled): the title's conversion receipts go with it, which
+// opens it again, unless another origin item still holds it.
+void desfazBaixaOrigemConversao(ora::Session& s, const ora::Value& titulo) {
+  const QHash<QString, ora::Value> p = {{QStringLiteral("T"), titulo}};
+  if (queryValue(s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_ORIGEM = :T"), p).asInteger() > 0)
+    return;
+  s.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = :T AND CODIGO_TIPO_BAIXA IN"
+                           " (SELECT B.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.TIPO_BAIXA B WHERE B.TIPO = 'V')"),
+            p);
+}
+
 }  // namespace
 
 void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
@@ -206,6 +248,24 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
   for (const char* tabela : {"ZORDA_FIN.RECEBIMENTO_FATURA", "ZORDA_FIN.RECEBIMENTO_TITULO", "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"})
     registry.addRowTrigger({QString::fromLatin1(tabela), {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QStringLiteral("VALOR_BRUTO")},
                             QStringLiteral("ZORDA_FIN.TRG_BAIXA_TITULO_RECEBER")});
+  // The row trigger of a conversion's items: the conversion and origin title after the write, then
+  // before it. An origin item written settles its title, one removed takes that settlement back.
+  registry.add(function(QStringLiteral("ZORDA_FIN.TRG_CONVERSAO_TITULO_RECEBER"),
+                        {in(QStringLiteral("NEW_SEQUENCIAL_CONVERSAO"), ora::OraType::number()),
+                         in(QStringLiteral("NEW_SEQUENCIAL_TITULO_ORIGEM"), ora::OraType::number()),
+                         in(QStringLiteral("OLD_SEQUENCIAL_CONVERSAO"), ora::OraType::number()),
+                         in(QStringLiteral("OLD_SEQUENCIAL_TITULO_ORIGEM"), ora::OraType::number())},
+                        ora::OraType::number(), [](ora::CallContext& c) {
+                          const ora::Value& novo = c.arg(1);
+                          const ora::Value& antigo = c.arg(3);
+                          const bool mesmo = !novo.isNull() && !antigo.isNull() && novo == antigo;
+                          if (!antigo.isNull() && !mesmo) desfazBaixaOrigemConversao(c.session, antigo);
+                          if (!novo.isNull() && !mesmo) baixaOrigemConversao(c.session, c.arg(0), novo);
+                          c.result = ora::Value();
+                        }));
+  registry.addRowTrigger({QStringLiteral("ZORDA_FIN.ITEM_CONVERSAO_RECEBER"),
+                          {QStringLiteral("SEQUENCIAL_CONVERSAO"), QStringLiteral("SEQUENCIAL_TITULO_ORIGEM")},
+                          QStringLiteral("ZORDA_FIN.TRG_CONVERSAO_TITULO_RECEBER")});
   // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(tipo, conta): 1 when the account may receive the
   // settlement type (the type lists no accounts, or lists this one), else 0.
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"),

@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -505,8 +506,8 @@ void TF_Recebimento_Titulo::insereTitulo() {
 void TF_Recebimento_Titulo::b_executaClick(TComponent*) {
   Q_Titulo_Aberto.close();
   QString texto = sql_anterior_titulo;
-  if (devolucao && devolucaoSqlTitulos)
-    texto = devolucaoSqlTitulos();
+  if (devolucao && F_Devolucao_Mercadoria_Corrente && !F_Devolucao_Mercadoria_Corrente->sql_titulos_abertos.isEmpty())
+    texto = F_Devolucao_Mercadoria_Corrente->sql_titulos_abertos;
   const int c = ComboBox_Criterio->ItemIndex();
   if (c != 2 && c != 5) {
     abreTitulos(texto + QStringLiteral(" AND (DATA_VENCIMENTO BETWEEN :INICIAL AND :FINAL) "));
@@ -968,7 +969,7 @@ void TF_Recebimento_Titulo::B_DetalhesClick(TComponent*) {
   });
 }
 
-std::function<QString()> devolucaoSqlTitulos;
+zorda::sales::returns::DevolucaoEmAndamento* F_Devolucao_Mercadoria_Corrente = nullptr;
 
 namespace {
 

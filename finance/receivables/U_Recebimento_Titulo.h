@@ -19,6 +19,10 @@
 #include <QDate>
 #include <functional>
 
+namespace zorda::sales::returns {
+struct DevolucaoEmAndamento;
+}
+
 namespace zorda::finance::receivables {
 
 using namespace zorda::ui;
@@ -32,10 +36,11 @@ extern ZORDA_RECEIVABLES_EXPORT LibraryGlobal<TF_Recebimento_Titulo> F_Recebimen
 // which would commit it: then the work table cannot be prepared and an error says so.
 ZORDA_RECEIVABLES_EXPORT void PreparaTabelaTrabalho();
 
-// Returns mode: the text of the return screen's open-titles query (in the form of Q_Titulo_Aberto,
-// taking the client and month lines and :codigo, :empresa, :local, :mes, :data_base). Unset, the
+// Returns mode: the goods return in progress, as the return screen prepares it. Its
+// sql_titulos_abertos is the return screen's open-titles query (in the form of Q_Titulo_Aberto, taking
+// the client and month lines and :codigo, :empresa, :local, :mes, :data_base). Unset or empty, the
 // screen's own text.
-extern ZORDA_RECEIVABLES_EXPORT std::function<QString()> devolucaoSqlTitulos;
+extern ZORDA_RECEIVABLES_EXPORT zorda::sales::returns::DevolucaoEmAndamento* F_Devolucao_Mercadoria_Corrente;
 
 // The amounts of a work row for an open title at the base date, with the company's receipt switches.
 struct ParametrosRecebimento {

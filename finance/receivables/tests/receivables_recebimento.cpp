@@ -18,6 +18,7 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scripted.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -170,13 +171,13 @@ class Recebimento : public LibraryTest {
   }
   // The return screen's open-titles text (its selectors stand on 0), as the goods return hands it over.
   static void consultaDaDevolucao() {
-    devolucaoSqlTitulos = [] {
-      return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+    static zorda::sales::returns::DevolucaoEmAndamento devolucaoCorrente;
+    F_Devolucao_Mercadoria_Corrente = &devolucaoCorrente;
+    devolucaoCorrente.sql_titulos_abertos = QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
                             " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
                             " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
                             " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
                             " AND V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) ");
-    };
   }
   // The screen in returns mode on the client's titles, as the goods-return wizard opens it.
   void abreDevolucao(bool integral) {
@@ -468,7 +469,7 @@ TEST_F(Recebimento, ModoDevolucaoBancoCancelaEOk) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 int main(int argc, char** argv) {
@@ -502,7 +503,7 @@ TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
             QStringLiteral("2|0|0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // Every open, updated and settled value of the package reads the same receipt rows: a direct receipt of
@@ -595,7 +596,7 @@ TEST_F(Recebimento, BancoModificaUmTitulo) {
             QStringLiteral("104|4|901|104"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // The conversion road checks the one client on the work rows first ("ATENÇÃO: Os titulos devem ser do
@@ -921,7 +922,7 @@ TEST_F(RecebimentoCheque, ModoDevolucaoNaoGrava) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // A serial reader on a pseudo-terminal: the station's row opens the port mapped to COM7, the framed
@@ -1163,7 +1164,7 @@ TEST_F(Liquidados, ModoDevolucaoNaoGravaOCancelamento) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("1"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // "&Modifica" of a settled title changes only its account keys: the amounts are shown read-only and the
@@ -1275,6 +1276,46 @@ TEST_F(Conversao, PropostasOkEOrigensFechadas) {
             QStringLiteral("2|2"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(5) FROM DUAL")),
             QStringLiteral("0"));
+}
+
+// A conversion recorded on the screen settles its origin titles with a receipt of the conversion type
+// for what each still owed, dated on the conversion's day, so it shows in "Títulos Liquidados";
+// cancelling it there takes those receipts back and the origins are open again.
+TEST_F(Conversao, OrigensBaixadasPelaConversaoEReabertasNoCancelamento) {
+  host.execute(QStringLiteral("DELETE FROM ZORDA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(USER)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CANCELAR_LIQUIDACAO) SELECT 9001, 'Caixa', USER, 1 FROM DUAL"));
+  // Title 5 had 30 received in cash two days ago: the conversion settles the 70 left.
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+                              " VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (701, 5, 1, 30, 30, TRUNC(SYSDATE) - 2)"));
+  converte([](TF_Recebimento_Titulo_Conversao& d) {
+    adiciona(d, -1);
+    d.B_OKClick(d.B_OK);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(F.SEQUENCIAL_TITULO_RECEBER || ':' || F.VALOR_BRUTO || ':' || F.VALOR_LIQUIDO || ':'"
+                                     " || (TRUNC(SYSDATE) - TRUNC(F.DATA)), ',') WITHIN GROUP (ORDER BY F.SEQUENCIAL_TITULO_RECEBER)"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.CODIGO_TIPO_BAIXA = 7")),
+            QStringLiteral("1:100:100:0,5:70:70:0"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("0|100|U|7"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("0|100|U|7"));
+
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-1));
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("ESPECIE"), QStringLiteral("CONV.")));
+  EXPECT_EQ(tela->Q_Baixa.fieldByName(QStringLiteral("VALOR")).asFloat(), 170);
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE CODIGO_TIPO_BAIXA = 7")), QStringLiteral("0"));
+  EXPECT_EQ(estadoBaixa(1), QStringLiteral("-|0|-|-"));
+  EXPECT_EQ(estadoBaixa(5), QStringLiteral("-|0|-|-"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) || '|' || ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(5)"
+                                     " FROM DUAL")),
+            QStringLiteral("100|70"));
 }
 
 TEST_F(Conversao, TotaisEGrupoDoEmpenhoECancela) {
@@ -1448,7 +1489,7 @@ TEST_F(Liquidados, ChequeQueNaoSaiVoltaAtras) {
   EXPECT_TRUE(host.inTransaction());
   EXPECT_EQ(scalar(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4")), QStringLiteral("devolucao"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // A failure while recording the conversion goes back to where "OK" started: the second "OK" records one
@@ -1520,7 +1561,7 @@ TEST_F(Conversao, ModoDevolucaoNaoGrava) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 5")), QStringLiteral("0"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CONVERSAO_TITULO_RECEBER")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // Returns mode: "Exclui" of the bank dialog keeps the deletion cached (the work table still holds both
@@ -1562,7 +1603,7 @@ TEST_F(Recebimento, ModoDevolucaoBancoExcluiAteOOk) {
             QStringLiteral("1|2|102,5|102,5"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_BANCARIO")), QStringLiteral("0"));
   host.rollback();
-  devolucaoSqlTitulos = nullptr;
+  F_Devolucao_Mercadoria_Corrente = nullptr;
 }
 
 // The record dialog's accounting-account lookups: F3 in an account edit offers the accounts of the local
@@ -1887,4 +1928,60 @@ TEST_F(Liquidados, ModificaNaoReabreTituloBaixadoAMao) {
   EXPECT_EQ(committed(QStringLiteral("SELECT CONTA_ACRESCIMO1 FROM ZORDA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 503")),
             QStringLiteral("901"));
   EXPECT_EQ(estadoBaixa(3), QStringLiteral("3|0|-|-"));
+}
+
+// The demo plant's settled titles: the conversion of two titles into a promissory note (its origins
+// settled by the conversion's receipts) and the bank receipt of one title show in "Títulos
+// Liquidados" with their titles.
+class LiquidadosDemo : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+  void TearDown() override {
+    if (tela) {
+      F_Recebimento_Titulo = nullptr;
+      tela->Free();
+    }
+    LibraryTest::TearDown();
+  }
+  TF_Recebimento_Titulo* tela = nullptr;
+};
+
+TEST_F(LiquidadosDemo, ConversaoEBancoJaBaixados) {
+  // Settled by the database: the conversion's origins at the conversion's day under the conversion type,
+  // the bank title yesterday under the deposit type.
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || '|' || (TRUNC(SYSDATE) - TRUNC(DATA_BAIXA)) || '|' ||"
+                                     " VALOR_RECEBIDO || '|' || CODIGO_TIPO_BAIXA, ';') WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 79101 AND 79104")),
+            QStringLiteral("79101|2|300|85;79102|2|200|85;79103||0|;79104|1|735.9|83"));  // the note stays open
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO WHERE SEQUENCIAL_TITULO_RECEBER BETWEEN 79101 AND 79104")),
+            QStringLiteral("1"));  // the note alone stays open
+
+  tela = zorda::ui::create<TF_Recebimento_Titulo>(&app);
+  F_Recebimento_Titulo = tela;
+  tela->FormShow(tela);
+  tela->AdrockDateTimeEdit1->setDate(QDate::currentDate().addDays(-2));
+  tela->AdrockDateTimeEdit2->setDate(QDate::currentDate().addDays(-1));
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  zorda::data::Query& q = tela->Q_Baixa;
+  QStringList baixas;
+  for (q.first(); !q.eof(); q.next())
+    baixas << q.fieldByName(QStringLiteral("ESPECIE")).asString() + QLatin1Char('|') + q.fieldByName(QStringLiteral("DOCUMENTO")).asString() +
+                  QLatin1Char('|') + QString::number(q.fieldByName(QStringLiteral("VALOR")).asFloat());
+  EXPECT_EQ(baixas, (QStringList{QStringLiteral("CONV.|7901|500"), QStringLiteral("DEP|DEP-79104|735.9")})) << baixas.join(u';').toStdString();
+  auto detalhes = [&](const char* especie) {
+    QStringList out;
+    if (!q.locate(QStringLiteral("ESPECIE"), QString::fromLatin1(especie)))
+      return out;
+    zorda::data::DataSet* d = tela->DS_Detalhe.dataSet();
+    if (!d)
+      return out;
+    for (d->first(); !d->eof(); d->next())
+      out << d->fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + QLatin1Char('|') +
+                 QString::number(d->fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat());
+    out.sort();
+    return out;
+  };
+  EXPECT_EQ(detalhes("CONV."), (QStringList{QStringLiteral("AV-79101|300"), QStringLiteral("AV-79102|200")}));
+  EXPECT_EQ(detalhes("DEP"), QStringList{QStringLiteral("AV-79104|735.9")});
 }
