@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace zorda::entities {
 
@@ -588,10 +589,12 @@ void TF_Entidade2_Pecuarista::btnIncluiCartaoClick(TComponent*) {
     return;
   const QString arquivo = escolhidos.first();
   auto& banco = DataModule_Library->Database1;
+  std::optional<TrechoTransacao> trecho;
   try {
     const QByteArray conteudo = leArquivo(arquivo);
-    if (!banco.inTransaction())
-      banco.startTransaction();
+    // A failure undoes the card's own steps only: the rancher row saved first and the master's
+    // applied changes stay in the open transaction.
+    trecho.emplace(&banco, QStringLiteral("INCLUI_CARTAO"));
     Query vigencia(&banco);
     vigencia.sql().setText(QStringLiteral("UPDATE ZORDA_PEC.PECUARISTA_ASSINATURA SET DATA_VIGENCIA = SYSDATE"
                                           " WHERE ID_PECUARISTA = :ID_PECUARISTA AND DATA_VIGENCIA IS NULL"));
@@ -612,8 +615,8 @@ void TF_Entidade2_Pecuarista::btnIncluiCartaoClick(TComponent*) {
     Q_CartaoAssinatura.close();
     Q_CartaoAssinatura.open();
   } catch (const std::exception& e) {
-    if (banco.inTransaction())
-      banco.rollback();
+    if (trecho)
+      trecho->desfaz();
     if (editando(Q_CartaoAssinatura))
       Q_CartaoAssinatura.cancel();
     Q_CartaoAssinatura.cancelUpdates();

@@ -285,6 +285,28 @@ void TDetailGridBase::ConsultaRegistro(Query*& MTable) {
   mostraEditando(devolve);
 }
 
+TrechoTransacao::TrechoTransacao(zorda::data::Connection* db, const QString& ponto)
+    : db_(db), ponto_(ponto), proprio_(!db->inTransaction()) {
+  if (proprio_)
+    db_->startTransaction();
+  else
+    db_->execute(QStringLiteral("SAVEPOINT ") + ponto_);
+}
+
+void TrechoTransacao::desfaz() {
+  if (!db_->inTransaction())
+    return;
+  if (!proprio_) {
+    try {
+      db_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto_);
+      return;
+    } catch (const std::exception&) {
+      // The caller's transaction ended inside the piece: nothing of it is left to keep.
+    }
+  }
+  db_->rollback();
+}
+
 void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno) {
   if (pergunta)
     retorno = MessageDlg(serie_ != 2 ? QStringLiteral("Deseja excluir registro?") : traducao(QStringLiteral("IDS_0")),
@@ -293,8 +315,7 @@ void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno)
     return;
   MainTable = MTable;
   zorda::data::Connection* db = MainTable->connection();
-  if (!db->inTransaction())
-    db->startTransaction();
+  TrechoTransacao trecho(db, QStringLiteral("EXCLUI_DETALHE"));
   try {
     MainTable->deleteRecord();
     MainTable->applyUpdates();
@@ -303,8 +324,7 @@ void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno)
     if (db->inTransaction())
       db->commit();
   } catch (...) {
-    if (db->inTransaction())
-      db->rollback();
+    trecho.desfaz();
     Cancela();
     throw;
   }
@@ -323,8 +343,7 @@ void TDetailGridBase::Grava() {
   if (serie_ == 1)
     ExecutaOnExit();
   zorda::data::Connection* db = MainTable->connection();
-  if (!db->inTransaction())
-    db->startTransaction();
+  TrechoTransacao trecho(db, QStringLiteral("GRAVA_DETALHE"));
   try {
     if (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert)
       MainTable->post();
@@ -334,8 +353,7 @@ void TDetailGridBase::Grava() {
     if (db->inTransaction())
       db->commit();
   } catch (...) {
-    if (db->inTransaction())
-      db->rollback();
+    trecho.desfaz();
     // The change stays pending in the cache: the user corrects it and saves again.
     Altera();
     throw;

@@ -10,7 +10,9 @@
 // The save contract: start a transaction when none is open, post, apply the cached change, call
 // OnCommit(false), commit; on any error roll back, put the row back into edit (the change stays
 // pending) and let the error go on. The delete contract: ask, delete, apply, OnCommit(true),
-// commit; on error roll back and cancel the cached updates (the row comes back).
+// commit; on error roll back and cancel the cached updates (the row comes back). When the caller
+// left a transaction open, the roll back of a failure undoes only the editor's own work (a
+// savepoint): what the caller had written before stays, as the caller holds it saved.
 
 #include "framework/C_Global_Form.h"
 #include "framework/zorda_framework_export.h"
@@ -31,6 +33,21 @@ struct ZORDA_FRAMEWORK_EXPORT TSavedObject {
   bool ReadOnly = false;
   TNotifyEvent OnShow, OnEnter, OnExit, OnDblClick;
   TKeyEvent OnKeyDown;
+};
+
+// A piece of work inside the connection's transaction: a transaction of its own when none is open,
+// else a savepoint in the caller's. desfaz() undoes only this piece (the whole transaction when it
+// started it, or when the caller's transaction has already ended); committing stays with the code
+// that runs the piece.
+class ZORDA_FRAMEWORK_EXPORT TrechoTransacao {
+ public:
+  TrechoTransacao(zorda::data::Connection* db, const QString& ponto);
+  void desfaz();
+
+ private:
+  zorda::data::Connection* db_;
+  QString ponto_;
+  bool proprio_;
 };
 
 class ZORDA_FRAMEWORK_EXPORT TDetailGridBase : public TForm, protected ToolBarStrip {

@@ -397,6 +397,64 @@ TEST_F(PapelPecuarista, DocumentsChecksAndIntegratedOnesOnlyHidden) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The rancher row saved first lives in the master's open transaction; a failing document save or
+// card inclusion undoes only its own work: the row is still there when the form saves and the
+// master commits.
+TEST_F(PapelPecuarista, AFailingDocumentOrCardKeepsTheRancherRowSavedFirst) {
+  QTemporaryDir pasta;
+  const QString cartao = pasta.filePath(QStringLiteral("cartao.pdf"));
+  {
+    QFile f(cartao);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1 cartao");
+  }
+  const QString conta = QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.PECUARISTA WHERE ID_ENTIDADE = %1");
+  ScriptedMessages msgs;
+  // A document refused by its check.
+  abre(8631);
+  detalhe(msgs, [&](TF_Entidade2_Pecuarista& f) {
+    ASSERT_EQ(f.Q_Pecuarista.state(), DataSetState::Insert);
+    msgs.expectModal(QStringLiteral("TF_EntidadePecuaristaDocumentos"), [&](TForm& d) {
+      auto& doc = static_cast<TF_EntidadePecuaristaDocumentos&>(d);
+      EXPECT_TRUE(dm->Database1.inTransaction()) << "the row saved first is in the master's transaction";
+      EXPECT_EQ(scalar(conta.arg(8631)), QStringLiteral("1"));
+      f.Q_Documentos.fieldByName(QStringLiteral("DESCRICAO")).setValue(QStringLiteral("Licença"));
+      f.Q_Documentos.fieldByName(QStringLiteral("TIPO")).setValue(2);
+      msgs.expectMessage(TMsgDlgType::mtInformation, u("Informe a Data de Validade! "));
+      EXPECT_THROW(doc.B_Grava->Click(), zorda::ui::EAbort);
+      EXPECT_EQ(scalar(conta.arg(8631)), QStringLiteral("1")) << "the rancher row outlives the refused document";
+      f.Q_Documentos.cancel();
+      f.Q_Documentos.cancelUpdates();
+    });
+    f.btnIncluiDocumento->click();
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(conta.arg(8631)), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.PECUARISTA_DOCUMENTOS")), QStringLiteral("0"));
+  // A card whose inclusion fails.
+  exec("DROP SEQUENCE ZORDA_PEC.SQ_PECUARISTA_ASSINATURA");
+  F_Entidade2_Detalhe = nullptr;
+  editor->Free();
+  abre(8630);
+  detalhe(msgs, [&](TF_Entidade2_Pecuarista& f) {
+    ASSERT_EQ(f.Q_Pecuarista.state(), DataSetState::Insert);
+    msgs.expectFile(QStringList{cartao});
+    msgs.expectMessage(TMsgDlgType::mtError,
+                       u("Problemas ao Incluir o Cartão de Assinatura \rSequence zorda_pec.sq_pecuarista_assinatura não existe!"));
+    f.btnIncluiCartao->click();
+    EXPECT_TRUE(dm->Database1.inTransaction());
+    EXPECT_EQ(scalar(conta.arg(8630)), QStringLiteral("1")) << "the rancher row outlives the failed card";
+    EXPECT_EQ(f.Q_CartaoAssinatura.recordCount(), 0);
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(conta.arg(8630)), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 8630")),
+            QStringLiteral("1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelPecuarista, LawsuitsLookupOffersUnlinkedOnesAndRefusesTheSameValidity) {
   pecuarista(43, 8631, "390.533.447-05");
   exec("INSERT INTO ZORDA_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, CODIGO_EMPRESA, CODIGO_TIPO_PROCESSO, NUMERO_PROCESSO,"

@@ -147,6 +147,41 @@ TEST_F(Browse, SaveWithAFailingOnCommitRollsBackAndKeepsTheRowInEdit) {
   f->Free();
 }
 
+// The caller left its transaction open with work of its own: a failing save or delete undoes only
+// the editor's work; the caller's row stays in the transaction, which is still open.
+TEST_F(Browse, AFailureInsideTheCallersTransactionUndoesOnlyTheEditorsWork) {
+  auto* f = zorda::ui::create<TF_ExemploCliente>(&app);
+  f->Show();
+  host.startTransaction();
+  host.execute(QStringLiteral("INSERT INTO ZORDA.EXEMPLO_CLIENTE (ID_CLIENTE, NOME, CIDADE, ATIVO) VALUES (4, 'Do chamador', 'Franca', 1)"));
+  f->Q_Cliente.close();
+  f->Q_Cliente.open();
+  f->Q_Cliente.locate(QStringLiteral("ID_CLIENTE"), 2);
+  f->F_Detalhe->OnCommit = [](bool) { throw Error(QStringLiteral("Limite de crédito excedido")); };
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_ExemploClienteDetalhe"), [&](TForm&) {
+    f->Q_Cliente.fieldByName(QStringLiteral("CIDADE")).setAsString(QStringLiteral("Batatais"));
+    EXPECT_THROW(f->F_Detalhe->B_Grava->Click(), Error);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CIDADE FROM ZORDA.EXEMPLO_CLIENTE WHERE ID_CLIENTE = 2")), QStringLiteral("Franca"));
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  });
+  f->B_Altera->Click();
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.EXEMPLO_CLIENTE WHERE ID_CLIENTE = 4")), QStringLiteral("1"))
+      << "the caller's row outlives the failed save";
+  // A delete refused by the contact's foreign key.
+  f->F_Detalhe->OnCommit = nullptr;
+  f->Q_Cliente.locate(QStringLiteral("ID_CLIENTE"), 1);
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+  EXPECT_ANY_THROW(f->B_Exclui->Click());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.EXEMPLO_CLIENTE")), QStringLiteral("4"))
+      << "the caller's row outlives the failed delete";
+  host.rollback();
+  EXPECT_EQ(script.verify(), QString());
+  f->Free();
+}
+
 TEST_F(Browse, SaveCommitsAndNovoSavesTwiceInOneRun) {
   auto* f = zorda::ui::create<TF_ExemploCliente>(&app);
   f->Show();
