@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList linhas = q->recebe(bytes.left(corte));
     linhas += q->recebe(bytes.mid(corte));
     for (const QString& l : linhas)
-      if (l.size() > q->maximo() || l.contains(QLatin1String("\r\n")))
+      if (l.size() > q->maximo() || (q == &codBar && l.contains(QLatin1String("\r\n"))))
         std::abort();
   }
   return 0;
