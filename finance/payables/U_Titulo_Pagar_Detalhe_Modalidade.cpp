@@ -1,7 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "finance/leitor/LeitorSerial.h"
 #include "finance/payables/U_Banco.h"
-
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -233,7 +233,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   FirstTabField = DBEditBancoModalidade;
 }
 
-TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() { destroyComponents(); }
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() {
+  delete ComPortLeitor;
+  destroyComponents();
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::criaPaginas() {
   for (const DefPagina& d : kPaginas)
@@ -682,9 +685,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_PesquisaBancoClick(TComponent*) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_CadastrarBancosClick(TComponent*) { AbreCadastroBancos(); }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TComponent*) {
-  throw zorda::ui::Error(texto("A configuração do leitor de código de barras ainda não está disponível."));
-}
 
 // ---------------------------------------------------------------- the fixed lists
 

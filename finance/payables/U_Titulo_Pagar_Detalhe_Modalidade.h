@@ -19,6 +19,10 @@
 class QGridLayout;
 #include <vector>
 
+namespace zorda::finance::leitor {
+class LeitorSerial;
+}
+
 namespace zorda::finance::payables {
 
 using namespace zorda::ui;
@@ -200,6 +204,15 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   void B_PesquisaBancoClick(TComponent* Sender);
   void B_CadastrarBancosClick(TComponent* Sender);
   void B_LeitorClick(TComponent* Sender);
+  // The bar-code reader of the workstation: opened from the station's row of PARAMETRO_BALANCA when
+  // the editor is shown; each code read goes to the bar-code edit of the modality's bank and modality;
+  // the reader labels of the pages follow the connection.
+  void AbreConexaoLeitor();
+  void ComDataPacketLeitorPacket(const QString& Str);
+  void ComLedChange(bool conectado);
+  // The bar-code edit a code read goes to for a bank and modality (nullptr: the bank has none).
+  QLineEdit* CampoLeitor(int banco, const QString& modalidade) const;
+  zorda::finance::leitor::LeitorSerial* ComPortLeitor = nullptr;
   void B_AtualizaCadFornClick(TComponent* Sender);
   // The PIX key checks of the whole editor (the Bradesco key edit's exit); aborts with the error.
   void DBM_chave_pixExit(TComponent* Sender);

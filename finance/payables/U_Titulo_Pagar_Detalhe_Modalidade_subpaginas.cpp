@@ -539,7 +539,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       rotulado(3, 0, sufixo("edtVencimentoBoleto"), "Data Vencimento", "DATA_VENCIMENTO_BOLETO");
       rotulado(3, 2, sufixo("edtPagamentoBoleto"), "Data Pagamento", "DATA_PAGAMENTO_BOLETO");
       rotulado(4, 0, sufixo("edtValorDocumento"), "Valor Documento", "VALOR_DOCUMENTO");
-      auto* leitor = new TLabel(this, aba, sufixo("lblLeitor"), QStringLiteral("Leitor CodBar desativado"));
+      // The reader's label until the connection first changes (the older Bradesco page already says off).
+      auto* leitor = new TLabel(this, aba, sufixo("lblLeitor"),
+                                letra == 'X' ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
       registra(p, leitor);
       g->addWidget(leitor, 4, 2, 1, 2);
       const Itens fin = finalidadesTituloOuTributo(nome, 'L');
@@ -623,7 +625,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       rotulado(3, 2, sufixo("edtPagamentoContas"), "Data Pagamento", "DATA_PAGAMENTO_BOLETO");
       TDBEdit* valor = rotulado(4, 0, sufixo("edtValorContas"), "Valor", "VALOR");
       valor->setReadOnly(true);
-      auto* leitor = new TLabel(this, aba, sufixo("lblLeitorContas"), QStringLiteral("Leitor CodBar desativado"));
+      auto* leitor = new TLabel(this, aba, sufixo("lblLeitorContas"), QStringLiteral("Leitor CodBar"));
       registra(p, leitor);
       g->addWidget(leitor, 4, 2, 1, 2);
       if (nome == u"SICOOB" || nome == u"SOFISA" || nome == u"BANRISUL")
@@ -1098,11 +1100,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::preparaSubPaginasAoMostrar() {
     AjustaTelaBradescoAntigo(codigo);
   if (banco == 399)
     AjustaTelaHsbc(codigo, true);
-  // 11. No reader is connected to this workstation: the boleto pages say so.
-  for (auto& [n, p] : paginas)
-    for (const char* l : {"lblLeitor_", "lblLeitorContas_"})
-      if (auto* r = p.ctl<TLabel>(QLatin1String(l) + n))
-        r->setText(QStringLiteral("Leitor CodBar desativado"));
+  // 11. The workstation's bar-code reader.
+  AbreConexaoLeitor();
 }
 
 }  // namespace zorda::finance::payables

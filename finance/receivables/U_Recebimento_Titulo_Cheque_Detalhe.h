@@ -65,19 +65,5 @@ class TF_Recebimento_Titulo_Cheque_Detalhe : public zorda::framework::TF_DetailG
 
 namespace zorda::finance::receivables {
 
-// "Configurar" of the cheque reader: the port's settings for this session (port name, speed, data
-// bits, parity, stop bits, flow control); OK keeps them in the reader.
-class TF_ConfiguracaoLeitorCheque : public zorda::framework::TFilter {
- public:
-  TF_ConfiguracaoLeitorCheque(TComponent* owner, ConfiguracaoPorta& configuracao);
-  ~TF_ConfiguracaoLeitorCheque() override;
-  const char* className() const override { return "TF_ConfiguracaoLeitorCheque"; }
-  TEdit* edPorta;
-  TComboBox *cbVelocidade, *cbBitsDados, *cbParidade, *cbBitsParada, *cbFluxo;
-  void B_OKClick(TComponent* Sender) override;
-
- private:
-  ConfiguracaoPorta& configuracao_;
-};
 
 }  // namespace zorda::finance::receivables

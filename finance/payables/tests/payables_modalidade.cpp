@@ -1,11 +1,17 @@
 // How a payable is paid: its modality rows (defaults, "Valor Carteira", the checks before a row is
 // stored), the modality editor on its bank's page, PIX keys, and a title owed to a customer.
+#include "finance/leitor/LeitorSerial.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "payablestest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+
+#include <pty.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1154,6 +1160,87 @@ TEST_F(Modalidade, AoMostrarCodigosDeBarraEPaginaHsbc) {
   };
   EXPECT_EQ(abre(906), u("Liquidação de Títulos em Carteira em outros Bancos||0|Código de Barra"));
   EXPECT_EQ(abre(907), u("Arrecadação de Tributos Federeais|INSS||0|Código de Barra"));
+  lista->Q_TituloPagar.cancel();
+}
+
+// The workstation's bar-code reader over a pseudo-terminal: the station's row opens the port mapped to
+// COM7 with its settings; a code read with blanks and the line end arrives trimmed in the edit of the
+// modality's bank and modality (Santander: titles for 30, bills for 11) without a check or a cut; a bank
+// without a bar-code edit drops it with the message; a port without a device gives the two-line message.
+TEST_F(Modalidade, LeitorDeCodigoDeBarrasDaEstacao) {
+  exec(u("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE,"
+         " MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR) VALUES (931, 1, 33, '30', 'Liquidação de Títulos do Próprio Banco', 100)"));
+  editor->reabreModalidades(false);
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  int mestre = -1, escravo = -1;
+  char nome[128] = {0};
+  ASSERT_EQ(openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+  qputenv("ZORDA_LEITOR_COM7", nome);
+  exec(QStringLiteral("INSERT INTO ZORDA_PCP.PARAMETRO_BALANCA (ESTACAO, CODIGO_EMPRESA, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR,"
+                      " BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES ('%1', %2, 'COM7', 14400, 7, '2', 'par', 'Hardware')")
+           .arg(zorda::rotinas::RetornaNomeEstacao().toUpper(), zorda::framework::RetornaEmpresa().toString()));
+  auto le = [&](const QByteArray& bytes, QLineEdit* campo, int espera = 5000) {
+    EXPECT_EQ(::write(mestre, bytes.constData(), size_t(bytes.size())), bytes.size());
+    QElapsedTimer t;
+    t.start();
+    while (campo->text().isEmpty() && t.elapsed() < espera)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return campo->text();
+  };
+  lista->Q_TituloPagar.edit();
+  for (q().first(); !q().eof() && q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger() != 931; q().next()) {
+  }
+  QStringList vistos;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& s = *m.pagina(QStringLiteral("SANTANDER"));
+    ASSERT_TRUE(m.ComPortLeitor && m.ComPortLeitor->aberto());
+    const zorda::finance::leitor::ConfiguracaoPorta& c = m.ComPortLeitor->configuracao;
+    EXPECT_EQ(c.velocidade, 14400);
+    EXPECT_EQ(c.bitsDados, QSerialPort::Data7);
+    EXPECT_EQ(c.bitsParada, QSerialPort::TwoStop);
+    EXPECT_EQ(c.paridade, QSerialPort::SpaceParity);  // the parity text is compared as stored
+    EXPECT_EQ(c.fluxo, QSerialPort::HardwareControl);
+    vistos << s.ctl<TLabel>(QStringLiteral("lblLeitor_SANTANDER"))->text();
+    auto* titulos = s.ctl<QLineEdit>(QStringLiteral("edtCodBarSantander"));
+    vistos << le(QByteArrayLiteral(" 123 \r\n"), titulos);
+    vistos << m.MainTable->fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).asString();
+    m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("11"));
+    vistos << le(QByteArrayLiteral("8467000000174\r\n"), s.ctl<QLineEdit>(QStringLiteral("edtCodBarraSantanderCtaTriComCodigoBarra")));
+    // A bank without a bar-code edit: the code is dropped with the message.
+    m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(104);
+    ScriptedMessages semCampo;
+    semCampo.expectMessage(TMsgDlgType::mtError, u("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!"));
+    titulos->setText(QString());
+    EXPECT_EQ(le(QByteArrayLiteral("999\r\n"), titulos, 1000), QString());
+    EXPECT_EQ(semCampo.verify(), QString());
+    m.ComPortLeitor->fecha();
+    vistos << s.ctl<TLabel>(QStringLiteral("lblLeitorContas_SANTANDER"))->text();
+    m.MainTable->cancel();
+  });
+  zorda::data::Query* mq = &q();
+  m.AlteraRegistro(mq);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(vistos, (QStringList{u("Leitor CodBar ativado"), QStringLiteral("123"), QString(), QStringLiteral("8467000000174"),
+                                 u("Leitor CodBar desativado")}));
+  ::close(mestre);
+  ::close(escravo);
+
+  // A port that this workstation cannot open: the editor opens with the message and without the reader.
+  qunsetenv("ZORDA_LEITOR_COM7");
+  for (q().first(); !q().eof() && q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger() != 931; q().next()) {
+  }
+  ScriptedMessages falha;
+  falha.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+    EXPECT_FALSE(m.ComPortLeitor->aberto());
+    EXPECT_EQ(m.pagina(QStringLiteral("SANTANDER"))->ctl<TLabel>(QStringLiteral("lblLeitor_SANTANDER"))->text(), u("Leitor CodBar desativado"));
+    m.MainTable->cancel();
+  });
+  // The box is shown while the editor opens, inside its modal run.
+  falha.expectMessage(TMsgDlgType::mtError, u("Problemas ao abrir conexão com o leitor de CodBar!\r\n"
+                                              "Verifique as suas configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"));
+  m.AlteraRegistro(mq);
+  EXPECT_EQ(falha.verify(), QString());
   lista->Q_TituloPagar.cancel();
 }
 

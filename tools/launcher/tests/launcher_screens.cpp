@@ -79,6 +79,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
+    QStringLiteral("TF_Banco"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
     QStringLiteral("TF_LiberacaoPreco"),
     QStringLiteral("TF_LiberacaoPrecoDetalhe"),

@@ -1,10 +1,10 @@
-#include "finance/receivables/LeitorCheque.h"
+#include "finance/leitor/LeitorSerial.h"
 
 #include "platform/ui/component.h"
 
 #include <QSettings>
 
-namespace zorda::finance::receivables {
+namespace zorda::finance::leitor {
 
 ConfiguracaoPorta aplicaParametrosLeitor(ConfiguracaoPorta c, const QVariant& porta, const QVariant& velocidade, const QVariant& bitsDados,
                                          const QVariant& bitsParada, const QVariant& paridade, const QVariant& fluxo) {
@@ -55,12 +55,12 @@ QString dispositivoLeitor(const QString& porta) {
   return QSettings().value(QStringLiteral("leitor/portas/") + nome).toString();
 }
 
-LeitorCheque::LeitorCheque() = default;
-LeitorCheque::~LeitorCheque() { fecha(); }
+LeitorSerial::LeitorSerial(QuadroLeitor quadro) : quadro_(std::move(quadro)) {}
+LeitorSerial::~LeitorSerial() { fecha(); }
 
-bool LeitorCheque::aberto() const { return porta_ && porta_->isOpen(); }
+bool LeitorSerial::aberto() const { return porta_ && porta_->isOpen(); }
 
-void LeitorCheque::abre() {
+void LeitorSerial::abre() {
   fecha();
   const QString dispositivo = dispositivoLeitor(configuracao.porta);
   if (dispositivo.isEmpty())
@@ -77,7 +77,7 @@ void LeitorCheque::abre() {
   porta_->setFlowControl(configuracao.fluxo);
   porta_->setDataTerminalReady(false);
   porta_->setRequestToSend(false);
-  quadro_ = QuadroLeitorCheque();
+  quadro_.recomeca();
   QObject::connect(porta_.get(), &QSerialPort::readyRead, [this] {
     const QStringList linhas = quadro_.recebe(porta_->readAll());
     for (const QString& l : linhas)
@@ -88,7 +88,7 @@ void LeitorCheque::abre() {
     estadoMudou(true);
 }
 
-void LeitorCheque::fecha() {
+void LeitorSerial::fecha() {
   if (!porta_)
     return;
   const bool estava = porta_->isOpen();
@@ -98,4 +98,4 @@ void LeitorCheque::fecha() {
     estadoMudou(false);
 }
 
-}  // namespace zorda::finance::receivables
+}  // namespace zorda::finance::leitor
