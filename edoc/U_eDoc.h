@@ -609,6 +609,12 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // ---- CT-e document text and send
   // Builds the TX2 text of cte.id_cte into cte.CTe (stored in ARQUIVO_TX2) and sets its key.
   void gerarTX2CTe(TCTe& cte);
+  // The TX2 text of one manifest (id_mdfe set) in the batch: fills MDFe and chave_acesso and keeps
+  // the text in ARQUIVO_TX2.
+  void gerarTX2MDFe(TMDFe& mdfe, qint64 lote);
+  // 1 when the technical note (code, layout version) is in force for the manifest's company and
+  // model in the environment shown, else 0.
+  int notaTecnicaVigente(const QString& nota, const QString& versao, int id_mdfe);
   void gerenciarEnvioCTe(zorda::data::Query& selecao);
   // Both transmission schemes (VERSAO_CTE_MODAL "4.00": one request per CT-e); the last answer applied.
   TRetornoManager enviarCTe(zorda::data::Query& selecao);
