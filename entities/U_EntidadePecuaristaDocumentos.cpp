@@ -21,6 +21,8 @@ constexpr qint64 kTamanhoMaximoPdf = 32 * 1024 * 1024;
 TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pecuarista* owner)
     : TF_DetailGrid5(owner, QStringLiteral("F_EntidadePecuaristaDocumentos")), pecuarista_(owner) {
   setCaption(QStringLiteral("Documentos Pecuarista"));
+  // Opened inside the rancher form's transaction, whose row the save-first step just wrote.
+  preservaTransacaoChamador = true;
   resize(560, 300);
   auto* banco = &DataModule_Library->Database1;
   Q_Tipo.setConnection(banco);

@@ -285,18 +285,18 @@ void TDetailGridBase::ConsultaRegistro(Query*& MTable) {
   mostraEditando(devolve);
 }
 
-TrechoTransacao::TrechoTransacao(zorda::data::Connection* db, const QString& ponto)
-    : db_(db), ponto_(ponto), proprio_(!db->inTransaction()) {
+TrechoTransacao::TrechoTransacao(zorda::data::Connection* db, const QString& ponto, bool pontoNoChamador)
+    : db_(db), ponto_(ponto), proprio_(!db->inTransaction()), ponto_no_chamador_(pontoNoChamador) {
   if (proprio_)
     db_->startTransaction();
-  else
+  else if (ponto_no_chamador_)
     db_->execute(QStringLiteral("SAVEPOINT ") + ponto_);
 }
 
 void TrechoTransacao::desfaz() {
   if (!db_->inTransaction())
     return;
-  if (!proprio_) {
+  if (!proprio_ && ponto_no_chamador_) {
     try {
       db_->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto_);
       return;
@@ -315,7 +315,7 @@ void TDetailGridBase::excluiRegistro(Query*& MTable, bool pergunta, int retorno)
     return;
   MainTable = MTable;
   zorda::data::Connection* db = MainTable->connection();
-  TrechoTransacao trecho(db, QStringLiteral("EXCLUI_DETALHE"));
+  TrechoTransacao trecho(db, QStringLiteral("EXCLUI_DETALHE"), preservaTransacaoChamador);
   try {
     MainTable->deleteRecord();
     MainTable->applyUpdates();
@@ -343,7 +343,7 @@ void TDetailGridBase::Grava() {
   if (serie_ == 1)
     ExecutaOnExit();
   zorda::data::Connection* db = MainTable->connection();
-  TrechoTransacao trecho(db, QStringLiteral("GRAVA_DETALHE"));
+  TrechoTransacao trecho(db, QStringLiteral("GRAVA_DETALHE"), preservaTransacaoChamador);
   try {
     if (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert)
       MainTable->post();

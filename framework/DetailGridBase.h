@@ -41,17 +41,24 @@ struct ZORDA_FRAMEWORK_EXPORT TSavedObject {
 // that runs the piece.
 class ZORDA_FRAMEWORK_EXPORT TrechoTransacao {
  public:
-  TrechoTransacao(zorda::data::Connection* db, const QString& ponto);
+  // pontoNoChamador false: inside a caller's transaction no savepoint is set and desfaz() undoes
+  // the whole transaction, as editors whose callers rely on it do.
+  TrechoTransacao(zorda::data::Connection* db, const QString& ponto, bool pontoNoChamador = true);
   void desfaz();
 
  private:
   zorda::data::Connection* db_;
   QString ponto_;
   bool proprio_;
+  bool ponto_no_chamador_;
 };
 
 class ZORDA_FRAMEWORK_EXPORT TDetailGridBase : public TForm, protected ToolBarStrip {
  public:
+  // Set: a failing save or delete inside a caller's open transaction undoes only this editor's
+  // work (a savepoint), keeping what the caller wrote before; clear (the default): it rolls the
+  // whole transaction back, as the callers that close documents around an editor expect.
+  bool preservaTransacaoChamador = false;
   using ToolBarStrip::Bevel_Panel;
   using ToolBarStrip::ClientArea;
   using ToolBarStrip::Panel_ToolBar;

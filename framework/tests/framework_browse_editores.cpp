@@ -152,6 +152,7 @@ TEST_F(Browse, SaveWithAFailingOnCommitRollsBackAndKeepsTheRowInEdit) {
 TEST_F(Browse, AFailureInsideTheCallersTransactionUndoesOnlyTheEditorsWork) {
   auto* f = zorda::ui::create<TF_ExemploCliente>(&app);
   f->Show();
+  f->F_Detalhe->preservaTransacaoChamador = true;
   host.startTransaction();
   host.execute(QStringLiteral("INSERT INTO ZORDA.EXEMPLO_CLIENTE (ID_CLIENTE, NOME, CIDADE, ATIVO) VALUES (4, 'Do chamador', 'Franca', 1)"));
   f->Q_Cliente.close();
