@@ -1,6 +1,7 @@
 #pragma once
 // "Detalhes Observação Certificado Inspeção Sanitária": one standard observation of the sanitary
-// certificate of the parameter editor's Q_Certificado_Inspecao, saved in its own transaction.
+// certificate, a row of the parameter editor's certificate observations, saved in its own
+// transaction.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
