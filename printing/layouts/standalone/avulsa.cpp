@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 namespace zorda::layouts::avulsa {
 
@@ -74,6 +75,24 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
   return g;
 }
 
+void imprimeTitulosCorridos(TRDprint& rd, const TitulosCorridos& t, data::DataSet& titulos) {
+  int linha = t.linha, coluna = 1;
+  for (titulos.first(); !titulos.eof(); titulos.next()) {
+    const Registro titulo(&titulos);
+    const QString texto = titulo.texto(QStringLiteral("numero_titulo")) + QStringLiteral("  ") +
+                          titulo.texto(QStringLiteral("data_vencimento")) + QStringLiteral("  ") +
+                          printing::formatNumber(titulo.numero(QStringLiteral("valor")), t.mascara);
+    if (int(texto.size()) + coluna > t.limite) {
+      ++linha;
+      coluna = 1;
+    }
+    if (t.ultimaLinha > 0 && linha > t.ultimaLinha)
+      return;
+    rd.Imp(linha, coluna, texto);
+    coluna += int(texto.size()) + t.passo;
+  }
+}
+
 // What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
 // (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
 struct CarryState {
@@ -107,7 +126,10 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 
   auto titulos = consulta(l, sql::titulos());
   abreCom(*titulos, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
-  imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
+  if (l.titulosCorridos)
+    imprimeTitulosCorridos(rd, *l.titulosCorridos, *titulos);
+  else
+    imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
   auto itens = consulta(l, l.itensDaLinha ? sql::itensDaLinha() : sql::itens());
@@ -155,7 +177,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     const Registro item(itens.get());
     imprimeTabela(rd, l.item, item, linha);
     const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = Fatias(descricao, l.larguraDescricao, 4);
+    const QStringList fatias = l.larguraDescricao > 0 ? Fatias(descricao, l.larguraDescricao, 4)
+                                                      : Fatias(descricao, std::numeric_limits<int>::max(), 1);
     if (!fatias.isEmpty())
       rd.Imp(linha, l.colunaDescricao, fatias.at(0));
     if (t.capacidade > 0)
@@ -176,7 +199,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
   for (grupo->first(); !grupo->eof(); grupo->next())
     imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
-  if (l.colunaFrete > 0 && contagem < 19)
+  if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
     ++linha;
   if (l.colunaFrete > 0 && nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") &&
       nota.numero(QStringLiteral("FRETE")) > 0) {
@@ -287,6 +310,14 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                            l.baseZeroSemImposto ? QStringLiteral("DECODE(ZORDA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, 0, "
                                                                  "ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA))")
                                                 : QStringLiteral("ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"));
+  if (!l.colunasOmitidas.isEmpty()) {
+    QStringList linhas = texto.split(u'\n');
+    for (const QString& coluna : l.colunasOmitidas) {
+      const QString fim = u' ' + coluna + u',';
+      linhas.removeIf([&](const QString& t) { return t.trimmed().endsWith(fim); });
+    }
+    texto = linhas.join(u'\n');
+  }
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();
   if (l.confirmacao == LayoutAvulsa::Confirmacao::DepoisDoCabecalho && !confirmado())
