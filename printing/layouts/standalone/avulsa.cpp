@@ -75,24 +75,6 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
   return g;
 }
 
-void imprimeTitulosCorridos(TRDprint& rd, const TitulosCorridos& t, data::DataSet& titulos) {
-  int linha = t.linha, coluna = 1;
-  for (titulos.first(); !titulos.eof(); titulos.next()) {
-    const Registro titulo(&titulos);
-    const QString texto = titulo.texto(QStringLiteral("numero_titulo")) + QStringLiteral("  ") +
-                          titulo.texto(QStringLiteral("data_vencimento")) + QStringLiteral("  ") +
-                          printing::formatNumber(titulo.numero(QStringLiteral("valor")), t.mascara);
-    if (int(texto.size()) + coluna > t.limite) {
-      ++linha;
-      coluna = 1;
-    }
-    if (t.ultimaLinha > 0 && linha > t.ultimaLinha)
-      return;
-    rd.Imp(linha, coluna, texto);
-    coluna += int(texto.size()) + t.passo;
-  }
-}
-
 // What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
 // (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
 struct CarryState {
@@ -127,7 +109,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   auto titulos = consulta(l, sql::titulos());
   abreCom(*titulos, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
   if (l.titulosCorridos)
-    imprimeTitulosCorridos(rd, *l.titulosCorridos, *titulos);
+    imprimeTitulosCorridos(rd, *titulos, l.titulosCorridos->linha, l.titulosCorridos->limite, l.titulosCorridos->passo,
+                           l.titulosCorridos->ultimaLinha, l.titulosCorridos->mascara);
   else
     imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 

@@ -53,9 +53,7 @@ struct Transporte {
   Tabela numeroRodape;  // the invoice number at the foot of such a page
 };
 
-// Titles flowing across the width: "number  due date  value" one after the other from column 1 of
-// `linha`, `passo` blanks between them; a title that would pass `limite` opens the next line. Titles
-// that would start below `ultimaLinha` (0: no end) are not printed.
+// Titles flowing across the width (imprimeTitulosCorridos of the block toolkit).
 struct TitulosCorridos {
   int linha = 0;
   int limite = 0;
