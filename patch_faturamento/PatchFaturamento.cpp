@@ -56,6 +56,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Rusdanne.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
+#include "printing/layouts/standalone/U_ImpressaoNotaAvulsaQuorvel.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
@@ -124,6 +125,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_folvasta",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaQuorvel",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaQuorvel),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -247,6 +250,7 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_quintaro,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_folvasta, zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaQuorvel, zorda::layouts::avulsa::ImprimeNotaAvulsaQuorvel)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

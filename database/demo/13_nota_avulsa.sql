@@ -3,6 +3,7 @@
 -- item limit), one already printed ('I'); and one of company 4, which the main plant's form hands to
 -- the Sorvalde form. Print them with
 --   zorda-host --print ex_impressao_nota_avulsa_gorvant --keys 7101
+-- (the plain invoice 7101 also prints on the Quorvel sheet: --print ex_ImpressaoNotaAvulsaQuorvel)
 INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, FONE, ENDERECO, NUMERO, BAIRRO,
   CIDADE, UF, CEP, RG_INSCRICAO, ATIVA)
 VALUES (7101, 7101, 'Mercado Bom Preço Ltda', 'J', '27.481.935/0001-60', '(65) 3321-4455', 'Rua das Acácias', '410',

@@ -93,6 +93,15 @@ TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsOnTheFolvastaFormAndIsRecord
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7101")), QStringLiteral("I"));
 }
 
+TEST_F(HostPrintTest, TheDemoStandaloneInvoicePrintsOnTheQuorvelSheetAndIsRecorded) {
+  ASSERT_TRUE(print(QStringLiteral("ex_ImpressaoNotaAvulsaQuorvel"), {7101}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, 66);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("4,128 [comp12] 003101")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7101")), QStringLiteral("I"));
+}
+
 TEST_F(HostPrintTest, CompanyFourGoesToTheSorvaldeFormAndTheItemLimitStopsSilently) {
   ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_gorvant"), {7111}));
   ASSERT_EQ(dialogs.matrixPreviews.size(), 1);

@@ -259,6 +259,7 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_gorvant_sorvalde", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_gorvant_quintaro", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_folvasta", PrintFamily::NotaAvulsa},
+      {"ex_ImpressaoNotaAvulsaQuorvel", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_saida_avulsa_servico_Kelvascos", PrintFamily::NotaSaidaAvulsaServico},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao},

@@ -253,6 +253,24 @@ void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& lin
   }
 }
 
+void imprimeTitulosCorridos(printing::TRDprint& rd, data::DataSet& titulos, int linha, int limite, int passo, int ultimaLinha,
+                            const QString& mascara) {
+  int coluna = 1;
+  for (titulos.first(); !titulos.eof(); titulos.next()) {
+    const QString texto = titulos.fieldByName(QStringLiteral("numero_titulo")).asString() + QStringLiteral("  ") +
+                          titulos.fieldByName(QStringLiteral("data_vencimento")).asString() + QStringLiteral("  ") +
+                          printing::formatNumber(titulos.fieldByName(QStringLiteral("valor")).asFloat(), mascara);
+    if (int(texto.size()) + coluna > limite) {
+      ++linha;
+      coluna = 1;
+    }
+    if (ultimaLinha > 0 && linha > ultimaLinha)
+      continue;
+    rd.Imp(linha, coluna, texto);
+    coluna += int(texto.size()) + passo;
+  }
+}
+
 void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas) {
   for (int i = 0; i < entradas.size() && size_t(i) < posicoes.size(); ++i)
     rd.Imp(posicoes[size_t(i)].first, posicoes[size_t(i)].second, entradas.at(i));

@@ -153,6 +153,12 @@ ZORDA_BLOCOS_EXPORT void imprimeGrade(printing::TRDprint& rd, const Grade& grade
 
 // A list laid out in columns (NCM lists, price lists): entry n at slot n; entries beyond the slots are
 // dropped.
+// Titles flowing along a line (Quorvel's forms): "number  due date  value" one after the other from
+// column 1 of `linha`, `passo` blanks between them; a title that would pass column `limite` opens the
+// next line. Titles that would start below `ultimaLinha` (0: no end) are read and not printed.
+ZORDA_BLOCOS_EXPORT void imprimeTitulosCorridos(printing::TRDprint& rd, data::DataSet& titulos, int linha, int limite,
+                                                int passo, int ultimaLinha, const QString& mascara);
+
 ZORDA_BLOCOS_EXPORT void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas);
 
 // Places a text at (line, column) in the component's font or in a style.

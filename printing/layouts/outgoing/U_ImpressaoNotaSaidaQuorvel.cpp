@@ -105,21 +105,7 @@ const Tabela& rodape() {
 }
 
 // The titles along line 18: a title that would pass column 146 goes on at column 1 of the next line.
-void titulos(Execucao& e) {
-  data::Query& q = e.f.Q_Fatura;
-  int linha = 18, coluna = 1;
-  for (q.first(); !q.eof(); q.next()) {
-    const QString titulo = q.fieldByName(QStringLiteral("numero_titulo")).asString() + QStringLiteral("  ") +
-                           q.fieldByName(QStringLiteral("data_vencimento")).asString() + QStringLiteral("  ") +
-                           printing::formatNumber(q.fieldByName(QStringLiteral("valor")).asFloat(), kValor);
-    if (titulo.size() + coluna > 146) {
-      ++linha;
-      coluna = 1;
-    }
-    e.rd.Imp(linha, coluna, titulo);
-    coluna += int(titulo.size()) + 10;
-  }
-}
+void titulos(Execucao& e) { imprimeTitulosCorridos(e.rd, e.f.Q_Fatura, 18, 146, 10, 0, kValor); }
 
 void item(Execucao& e, const Registro& linha, TipoLinha tipo) {
   switch (tipo) {

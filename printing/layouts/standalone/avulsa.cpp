@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 namespace zorda::layouts::avulsa {
 
@@ -107,7 +108,11 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 
   auto titulos = consulta(l, sql::titulos());
   abreCom(*titulos, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
-  imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
+  if (l.titulosCorridos)
+    imprimeTitulosCorridos(rd, *titulos, l.titulosCorridos->linha, l.titulosCorridos->limite, l.titulosCorridos->passo,
+                           l.titulosCorridos->ultimaLinha, l.titulosCorridos->mascara);
+  else
+    imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
   auto itens = consulta(l, l.itensDaLinha ? sql::itensDaLinha() : sql::itens());
@@ -155,7 +160,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     const Registro item(itens.get());
     imprimeTabela(rd, l.item, item, linha);
     const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = Fatias(descricao, l.larguraDescricao, 4);
+    const QStringList fatias = l.larguraDescricao > 0 ? Fatias(descricao, l.larguraDescricao, 4)
+                                                      : Fatias(descricao, std::numeric_limits<int>::max(), 1);
     if (!fatias.isEmpty())
       rd.Imp(linha, l.colunaDescricao, fatias.at(0));
     if (t.capacidade > 0)
@@ -176,7 +182,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
   for (grupo->first(); !grupo->eof(); grupo->next())
     imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
-  if (l.colunaFrete > 0 && contagem < 19)
+  if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
     ++linha;
   if (l.colunaFrete > 0 && nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") &&
       nota.numero(QStringLiteral("FRETE")) > 0) {
@@ -287,6 +293,14 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                            l.baseZeroSemImposto ? QStringLiteral("DECODE(ZORDA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, 0, "
                                                                  "ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA))")
                                                 : QStringLiteral("ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"));
+  if (!l.colunasOmitidas.isEmpty()) {
+    QStringList linhas = texto.split(u'\n');
+    for (const QString& coluna : l.colunasOmitidas) {
+      const QString fim = u' ' + coluna + u',';
+      linhas.removeIf([&](const QString& t) { return t.trimmed().endsWith(fim); });
+    }
+    texto = linhas.join(u'\n');
+  }
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();
   if (l.confirmacao == LayoutAvulsa::Confirmacao::DepoisDoCabecalho && !confirmado())

@@ -15,6 +15,7 @@
 #include "platform/printing/matrixdocument.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -52,6 +53,15 @@ struct Transporte {
   Tabela numeroRodape;  // the invoice number at the foot of such a page
 };
 
+// Titles flowing across the width (imprimeTitulosCorridos of the block toolkit).
+struct TitulosCorridos {
+  int linha = 0;
+  int limite = 0;
+  int passo = 10;
+  int ultimaLinha = 0;
+  QString mascara = QStringLiteral("###,###,##0.00");
+};
+
 struct LayoutAvulsa {
   const char* procedimento = "";  // the layout procedure's name, for the job title
   int linhas = 0, colunas = 0;
@@ -68,19 +78,22 @@ struct LayoutAvulsa {
   QString semTransportadora = QStringLiteral("O PROPRIO");  // carrier name of an invoice without carrier
   bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
   bool itensDaLinha = false;  // items read with the line's own product code and unit
+  QStringList colunasOmitidas;  // header columns this form's statement leaves out (by their names)
 
   Tabela cabecalho;  // header block; NUMERO_TEXTO, CNPJ_CPF_CLIENTE and INSCRICAO_CLIENTE are computed
   int extensoLinha = 0, extensoColuna = 0;  // amount in words (0: none), slices of 80 from its line
   // Titles: fixed slots; with `titulosDoCursor` slot lines count from the line the amount in words left.
   Grade titulos;
   bool titulosDoCursor = false;
+  std::optional<TitulosCorridos> titulosCorridos;  // in place of the slots
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
   int colunaDescricao = 0;
-  int larguraDescricao = 50;  // description slices of this width, at most four
+  int larguraDescricao = 50;  // description slices of this width, at most four (0: whole, one line)
   Fatiado observacaoCorpo, observacaoGrupo;
   int colunaFrete = 0;   // CIF freight line (0: none, and no spare line before the totals)
+  int linhaLivreAbaixoDe = 19;  // a blank line before the CIF line while the item area holds fewer lines
   int limiteItens = 20;  // more item-area lines stop the call (limit regime)
   Transporte transporte;
 
