@@ -95,6 +95,7 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaICMS(ds);
   montaAbaExpedicao(ds);
   montaAbaRecepcao(ds);
+  montaFechamentoFrete(ds);
   montaAbaIntegracao(ds);
   montaAbaCertificado(ds);
   montaAbaDevolucao(ds);
@@ -393,7 +394,11 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_ModalidadeFrete.open();
        }},
       {29, [&] { exibePasso29(); }},
-      {30, [&] { HabilitaIntegracaoSafeTrace(numero(row.fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE"))) == 1); }},
+      {30, [&] {
+         HabilitaIntegracaoSafeTrace(numero(row.fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE"))) == 1);
+         HabilitaTaxaEntregaSetor(numero(row.fieldByName(QStringLiteral("TAXA_ENTREGA_SETOR"))) == 1);
+         HabilitaValidacaoFretePrevisto(numero(row.fieldByName(QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO"))) == 1);
+       }},
       {31, [&] { exibePasso31(); }},
       {32, [&] { exibePasso32(); }},
       {33, [&] {

@@ -582,6 +582,22 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void btn_ReprocessarClick(TComponent* Sender);
   virtual void btn_ReprocessarMECClick(TComponent* Sender);
 
+  // ---- Frete: the sub-pages of the page; "Fechamento Frete de Venda" (how the sales freight is closed)
+  TPageControl* pgFrete = nullptr;
+  TTabSheet* tabFechamentoFreteVenda = nullptr;
+  TDBEdit *DBEdit36 = nullptr, *DBEdit75 = nullptr, *edtDespesaDescarga = nullptr, *edtAutoTextoEmail = nullptr, *edtDespesaTaxaEntrega = nullptr,
+          *Edt_CategoriaEntradaFrete = nullptr, *Edit_TipoDespesaComplemento = nullptr;
+  TSpeedButton *SpeedButton21 = nullptr, *B_TIPO_DESPESA = nullptr, *btnDespesaDescarga = nullptr, *SpB_AutoTextoEmail = nullptr,
+               *btnDespesaTaxaEntrega = nullptr, *SpB_CategoriaEntradaFrete = nullptr, *SpB_TipoDespesaComplemento = nullptr;
+  TDBText *txtCategoriaEntradaFrete = nullptr, *txtTipoDespesaComplemento = nullptr;
+  TDBCheckBox *DBCheckBox20 = nullptr, *DBCheckBox49 = nullptr, *cbValidarRecebimentoCanhotoFrete = nullptr, *ckbCalcularTaxaEntregaSetor = nullptr,
+              *CkB_ValidarFretePrevRealizado = nullptr, *CkB_AprovarFreteDivergente = nullptr;
+  void HabilitaTaxaEntregaSetor(bool Ativo);
+  void HabilitaValidacaoFretePrevisto(bool Ativo);
+  // The credit-expense exit: an empty code clears the description and key; an unknown or non-credit
+  // type is refused (warning, cleared, focus kept, abort).
+  void DespesaCreditoExit(TDBEdit* Edit, const char* Descricao, const char* Chave, const QString& Inexistente);
+
   // ---- Integração: the sub-pages of the page, and Multi CTe (the freight-bill platform)
   TPageControl* pgIntegracao = nullptr;
   TTabSheet* tabMultiCTe = nullptr;
@@ -662,6 +678,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaAbaCertificado(zorda::data::DataSource* ds);
   void montaAbaRecepcao(zorda::data::DataSource* ds);
   void montaAbaIntegracao(zorda::data::DataSource* ds);
+  void montaFechamentoFrete(zorda::data::DataSource* ds);
   void montaMultiCTe(zorda::data::DataSource* ds);
   void montaSafeTraceJCOM(zorda::data::DataSource* ds);
   // Under a unified chart, the condition keeping the cost objects ("O") to those linked to the Multi

@@ -272,6 +272,71 @@ TEST_F(Integracao, SafeTraceCustomersAreWrittenAtOnceAndTheTemplateIsOfProcessSe
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(Integracao, FreightClosingExpensesTemplateAndSwitches) {
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (1, 'Lembrete')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (5, 'Logística')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (56, 'Lembrete', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (58, 'Fechamento', 5)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (40, 'D1', 'Pedágio pago', 'D')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (41, 'C1', 'Descarga', 'C')"));
+  empresaValida(1, {QStringLiteral("TAXA_ENTREGA_SETOR=1"), QStringLiteral("DESPESA_TAXA_ENTREGA=41"),
+                    QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO=1"), QStringLiteral("CATEGORIA_ENTRADA_FRETE=5")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet6);
+    e.pgFrete->setActivePage(e.tabFechamentoFreteVenda);
+    q().edit();
+    // A debit type is refused as unloading expense, accepted as monitoring and complement type.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."));
+    e.edtDespesaDescarga->setFocus();
+    digita(e.edtDespesaDescarga, QStringLiteral("D1"));
+    EXPECT_EQ(valor("SEQUENCIAL_TIPO_DESPESA_DESCAR"), QStringLiteral("<null>"));
+    EXPECT_EQ(e.ActiveControl(), e.edtDespesaDescarga);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Tipo Despesa inválido ou não cadastrado."));
+    digita(e.edtDespesaDescarga, QStringLiteral("XX"));
+    digita(e.edtDespesaDescarga, QStringLiteral("C1"));
+    EXPECT_EQ(valor("DESCRICAO_DESPESA_DESCARGA"), QStringLiteral("Descarga"));
+    EXPECT_EQ(valor("SEQUENCIAL_TIPO_DESPESA_DESCAR"), QStringLiteral("41"));
+    digita(e.DBEdit75, QStringLiteral("D1"));
+    EXPECT_EQ(valor("SEQUENCIAL_TIPO_DESPESA"), QStringLiteral("40"));
+    digita(e.Edit_TipoDespesaComplemento, QStringLiteral("D1"));
+    EXPECT_EQ(valor("TIPO_DESPESA_COMPLEMENTO"), QStringLiteral("40"));
+    EXPECT_EQ(valor("DESCRICAO_DESPESA_FRETE"), QStringLiteral("Pedágio pago"));
+    // A template of process 1 is not a logistics one.
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística."));
+    digita(e.edtAutoTextoEmail, QStringLiteral("56"));
+    EXPECT_EQ(valor("DESC_AUTO_TEXTO_EMAIL"), QStringLiteral("<null>"));
+    digita(e.edtAutoTextoEmail, QStringLiteral("58"));
+    EXPECT_EQ(valor("DESC_AUTO_TEXTO_EMAIL"), QStringLiteral("Fechamento"));
+    EXPECT_EQ(script.verify(), QString());
+    // Unticking the delivery fee by sector empties its three columns; ticking leaves it empty and editable.
+    EXPECT_FALSE(e.edtDespesaTaxaEntrega->isReadOnly());
+    EXPECT_EQ(valor("CODIGO_DESPESA_TAXA_ENTREGA"), QStringLiteral("C1"));
+    clica(e.ckbCalcularTaxaEntregaSetor);
+    for (const char* c : {"DESCRICAO_DESPESA_TAXA_ENTREGA", "DESPESA_TAXA_ENTREGA", "CODIGO_DESPESA_TAXA_ENTREGA"})
+      EXPECT_EQ(valor(c), QStringLiteral("<null>")) << c;
+    EXPECT_TRUE(e.edtDespesaTaxaEntrega->isReadOnly());
+    EXPECT_FALSE(e.btnDespesaTaxaEntrega->isEnabled());
+    clica(e.ckbCalcularTaxaEntregaSetor);
+    EXPECT_FALSE(e.edtDespesaTaxaEntrega->isReadOnly());
+    EXPECT_EQ(valor("CODIGO_DESPESA_TAXA_ENTREGA"), QStringLiteral("<null>"));
+    // Unticking planned-versus-realised disables, keeping the values.
+    EXPECT_TRUE(e.Edt_CategoriaEntradaFrete->isEnabled());
+    EXPECT_TRUE(e.CkB_AprovarFreteDivergente->isEnabled());
+    clica(e.CkB_ValidarFretePrevRealizado);
+    EXPECT_FALSE(e.Edt_CategoriaEntradaFrete->isEnabled());
+    EXPECT_FALSE(e.Edit_TipoDespesaComplemento->isEnabled());
+    EXPECT_FALSE(e.CkB_AprovarFreteDivergente->isEnabled());
+    EXPECT_EQ(valor("CATEGORIA_ENTRADA_FRETE"), QStringLiteral("5"));
+    EXPECT_EQ(valor("TIPO_DESPESA_COMPLEMENTO"), QStringLiteral("40"));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
