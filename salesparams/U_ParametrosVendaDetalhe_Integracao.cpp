@@ -35,7 +35,7 @@ const QString kApisMultiCte = QStringLiteral(
 // Active inbound-invoice categories open to every user or listing the connected one.
 const QString kCategoriasCte = QStringLiteral(
     "SELECT C.DESCRICAO \"Descrição\", C.SEQUENCIAL_CATEGORIA_ENTRADA \"Código\" FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA C "
-    "WHERE C.ATIVA = 1 AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS (SELECT 1 FROM ZORDA_MAT.CATEGORIA_ENTRADA_USUARIO U "
+    "WHERE C.ATIVA = 1 AND (C.UTILIZA_PERMISSAO_USUARIO = 0 OR EXISTS (SELECT 1 FROM ZORDA_MAT.CATEGORIA_ENTRADA_USUARIO U "
     "WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA AND U.USUARIO = USER)) ORDER BY C.DESCRICAO");
 const QString kObjetosCusto =
     QStringLiteral("SELECT O.Descricao \"Descrição\", O.Codigo_Objeto_Custo \"Código\" FROM ZORDA_GER.OBJETO_CUSTO O WHERE O.Ativo = 1 ");
@@ -422,7 +422,7 @@ void TF_ParametrosVendaDetalhe::btnIncluirClienteSafeTraceClick(TComponent*) {
     return;
   const QVariant escolha = F_PesquisaGlobalXE->Open(
       QStringLiteral("SELECT C.CODIGO_CLIENTE \"Código\", C.CGC \"CNPJ\", C.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIN.CLIENTE C "
-                     "WHERE NVL(C.ATIVO_SAFE_TRACE, 0) = 0 ORDER BY C.RAZAO_SOCIAL"),
+                     "WHERE C.ATIVO_SAFE_TRACE = 0 ORDER BY C.RAZAO_SOCIAL"),
       1, 3, 2, pgWordSearch);
   if (valorVazio(escolha))
     return;
