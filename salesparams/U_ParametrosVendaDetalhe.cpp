@@ -95,6 +95,8 @@ TF_ParametrosVendaDetalhe::TF_ParametrosVendaDetalhe(TComponent* owner, const QS
   montaICMS(ds);
   montaAbaExpedicao(ds);
   montaAbaRecepcao(ds);
+  montaFechamentoFrete(ds);
+  montaAbaIntegracao(ds);
   montaAbaCertificado(ds);
   montaAbaDevolucao(ds);
   ligacaoHoras_.editor = this;
@@ -392,7 +394,11 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          Q_ModalidadeFrete.open();
        }},
       {29, [&] { exibePasso29(); }},
-      {30, nullptr},
+      {30, [&] {
+         HabilitaIntegracaoSafeTrace(numero(row.fieldByName(QStringLiteral("INTEGRA_SAFE_TRACE"))) == 1);
+         HabilitaTaxaEntregaSetor(numero(row.fieldByName(QStringLiteral("TAXA_ENTREGA_SETOR"))) == 1);
+         HabilitaValidacaoFretePrevisto(numero(row.fieldByName(QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO"))) == 1);
+       }},
       {31, [&] { exibePasso31(); }},
       {32, [&] { exibePasso32(); }},
       {33, [&] {
@@ -419,7 +425,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            reabre(*q);
        }},
       {41, [&] { carregaExcecoesExpedicao(); }},
-      {42, nullptr},
+      {42, [&] { HabilitaIntegracaoMultiCTe(ckbAtivarIntegracaoMultiCTe->Checked()); }},
       {43, [&] {
          cxDBVerticalGrid1->setRowButtonEnabled(QStringLiteral("VG_EXCECOES"), valorExpedicao("CONFIRMA_PESO_EXPEDICAO_TENDAL") == 1);
          const bool estacoes = valorExpedicao("PERMISSAO_ESTACAO_EXPEDICAO") == 1;

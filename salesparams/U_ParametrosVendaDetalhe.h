@@ -582,6 +582,63 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void btn_ReprocessarClick(TComponent* Sender);
   virtual void btn_ReprocessarMECClick(TComponent* Sender);
 
+  // ---- Frete: the sub-pages of the page; "Fechamento Frete de Venda" (how the sales freight is closed)
+  TPageControl* pgFrete = nullptr;
+  TTabSheet* tabFechamentoFreteVenda = nullptr;
+  TDBEdit *DBEdit36 = nullptr, *DBEdit75 = nullptr, *edtDespesaDescarga = nullptr, *edtAutoTextoEmail = nullptr, *edtDespesaTaxaEntrega = nullptr,
+          *Edt_CategoriaEntradaFrete = nullptr, *Edit_TipoDespesaComplemento = nullptr;
+  TSpeedButton *SpeedButton21 = nullptr, *B_TIPO_DESPESA = nullptr, *btnDespesaDescarga = nullptr, *SpB_AutoTextoEmail = nullptr,
+               *btnDespesaTaxaEntrega = nullptr, *SpB_CategoriaEntradaFrete = nullptr, *SpB_TipoDespesaComplemento = nullptr;
+  TDBText *txtCategoriaEntradaFrete = nullptr, *txtTipoDespesaComplemento = nullptr;
+  TDBCheckBox *DBCheckBox20 = nullptr, *DBCheckBox49 = nullptr, *cbValidarRecebimentoCanhotoFrete = nullptr, *ckbCalcularTaxaEntregaSetor = nullptr,
+              *CkB_ValidarFretePrevRealizado = nullptr, *CkB_AprovarFreteDivergente = nullptr;
+  void HabilitaTaxaEntregaSetor(bool Ativo);
+  void HabilitaValidacaoFretePrevisto(bool Ativo);
+  // The credit-expense exit: an empty code clears the description and key; an unknown or non-credit
+  // type is refused (warning, cleared, focus kept, abort).
+  void DespesaCreditoExit(TDBEdit* Edit, const char* Descricao, const char* Chave, const QString& Inexistente);
+
+  // ---- Integração: the sub-pages of the page, and Multi CTe (the freight-bill platform)
+  TPageControl* pgIntegracao = nullptr;
+  TTabSheet* tabMultiCTe = nullptr;
+  TDBCheckBox* ckbAtivarIntegracaoMultiCTe = nullptr;
+  TDBEdit *edtAPIIntegracaoMultiCTe = nullptr, *edtCodigoFilialIntegracaoMultiCTe = nullptr, *dbeCategoriaCTe = nullptr,
+          *dbeCategoriaCTeComplementar = nullptr, *dbeContaContabilMultiCteDistribuicaoFinanceira = nullptr,
+          *dbeObjetoCustoMultiCteDistribuicaoFinanceira = nullptr;
+  TSpeedButton *btnAPIIntegracaoMultiCTe = nullptr, *btnCategoriaCTe = nullptr, *btnCategoriaCTeComplementar = nullptr,
+               *sbContaContabilMultiCteDistribuicaoFinanceira = nullptr, *sbObjetoCustoMultiCteDistribuicaoFinanceira = nullptr;
+  TGroupBox* grpDistribuicaoFinanceiraMultiCte = nullptr;
+  void HabilitaIntegracaoMultiCTe(bool Ativo);
+  virtual void ckbAtivarIntegracaoMultiCTeClick(TComponent* Sender);
+  virtual void btnAPIIntegracaoMultiCTeClick(TComponent* Sender);
+  virtual void edtAPIIntegracaoMultiCTeExit(TComponent* Sender);
+  virtual void btnCategoriaCTeClick(TComponent* Sender);
+  virtual void dbeCategoriaCTeExit(TComponent* Sender);
+  virtual void btnCategoriaCTeComplementarClick(TComponent* Sender);
+  virtual void dbeCategoriaCTeComplementarExit(TComponent* Sender);
+  virtual void sbContaContabilMultiCteDistribuicaoFinanceiraClick(TComponent* Sender);
+  virtual void dbeContaContabilMultiCteDistribuicaoFinanceiraExit(TComponent* Sender);
+  virtual void sbObjetoCustoMultiCteDistribuicaoFinanceiraClick(TComponent* Sender);
+  virtual void dbeObjetoCustoMultiCteDistribuicaoFinanceiraExit(TComponent* Sender);
+
+  // ---- Integração: Safe Trace (traceability) and JCOM (outside order platform)
+  TTabSheet *TabSheet32 = nullptr, *tbsJCOM = nullptr;
+  TDBCheckBox *ckbRealizaIntegracaoSafeTrace = nullptr, *cbxAtualizaStatus = nullptr, *cbxAgrupaPedido = nullptr;
+  TDBEdit *edtUsuarioSafeTrace = nullptr, *edtSenhaSafeTrace = nullptr, *edtHostSafeTrace = nullptr, *edtUrlSafeTrace = nullptr,
+          *edtDestinatarioSafeTrace = nullptr, *edtAutoTextoSafeTrace = nullptr;
+  TSpeedButton *btnAutoTextoSafeTrace = nullptr, *btnIncluirClienteSafeTrace = nullptr, *btnExcluirClienteSafeTrace = nullptr;
+  TcxGridDBTableView* cxGridClientesSafeTrace = nullptr;
+  zorda::data::DataSource DS_ClientesSafeTrace{&Q_ClientesSafeTrace};
+  TDBRadioGroup* rgIntegracaoClienteJCOM = nullptr;
+  void HabilitaIntegracaoSafeTrace(bool Ativo);
+  // Writes a client's traceability flag (shared by every company) at once, apart from the save.
+  void AtualizaClienteSafeTrace(int Ativo, double CodigoCliente);
+  virtual void ckbRealizaIntegracaoSafeTraceClick(TComponent* Sender);
+  virtual void btnIncluirClienteSafeTraceClick(TComponent* Sender);
+  virtual void btnExcluirClienteSafeTraceClick(TComponent* Sender);
+  virtual void btnAutoTextoSafeTraceClick(TComponent* Sender);
+  virtual void edtAutoTextoSafeTraceExit(TComponent* Sender);
+
   // Gives a control of the editor the focus when it exists and can take it, after making its tab
   // (and the tab's own page control) the active page.
   void Foca(const QString& controle, TTabSheet* aba = nullptr);
@@ -620,6 +677,15 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaAbaDevolucao(zorda::data::DataSource* ds);
   void montaAbaCertificado(zorda::data::DataSource* ds);
   void montaAbaRecepcao(zorda::data::DataSource* ds);
+  void montaAbaIntegracao(zorda::data::DataSource* ds);
+  void montaFechamentoFrete(zorda::data::DataSource* ds);
+  void montaMultiCTe(zorda::data::DataSource* ds);
+  void montaSafeTraceJCOM(zorda::data::DataSource* ds);
+  // Under a unified chart, the condition keeping the cost objects ("O") to those linked to the Multi
+  // CTe account when it has cost centres and links; empty otherwise.
+  QString restricaoObjetoMultiCte();
+  void pesquisaMultiCte(TDBEdit* edit, const QString& consulta, int resultado, int operador);
+  void categoriaMultiCteExit(TDBEdit* edit, const char* descricao, const QString& mensagem);
   // A sub-level row of the Expedição grid editable or greyed.
   void estiloLinhaExpedicao(const QString& coluna, bool editavel);
   void subNivelExpedicao(const QString& pai, const QStringList& filhos, const QStringList& limpa);

@@ -196,18 +196,16 @@ TEST_F(Editor, SaveButtonChecks) {
   ScriptedMessages script;
   for (const Caso& c : casos) {
     altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
-      // The edits the tabs will bring, for the focus of the first check.
-      auto* categoria = new TDBEdit(&e, e.tabRoteirizacao, QStringLiteral("dbeCategoriaCTe"));
-      auto* complementar = new TDBEdit(&e, e.tabRoteirizacao, QStringLiteral("dbeCategoriaCTeComplementar"));
-      for (TDBEdit* edit : {categoria, complementar}) {
-        edit->setDataSource(&form->dsMainTable);
-        edit->setDataField(edit == categoria ? QStringLiteral("MULTICTE_CATEGORIA") : QStringLiteral("MULTICTE_COMP_CATEGORIA"));
-        edit->show();
-      }
+      // The Multi CTe category edits of the Integração tab, for the focus of the first check.
+      TDBEdit* categoria = e.dbeCategoriaCTe;
+      TDBEdit* complementar = e.dbeCategoriaCTeComplementar;
       for (const QString& cv : c.colunas) {
         const QString nome = cv.section(u'=', 0, 0), v = cv.section(u'=', 1);
         v.isEmpty() ? q().fieldByName(nome).clear() : q().fieldByName(nome).setAsString(v);
       }
+      // As ticking "Ativar Integração Multi CTe" does: its edits take input.
+      if (q().fieldByName(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")).asString() == QLatin1String("1"))
+        e.HabilitaIntegracaoMultiCTe(true);
       if (!c.mensagem.isEmpty()) {
         script.expectMessage(TMsgDlgType::mtWarning, c.mensagem);
         clica(e.B_Grava);
