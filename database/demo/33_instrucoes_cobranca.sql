@@ -13,4 +13,4 @@ UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET COBRANCA_ELETRONICA = 1 WHERE ID_ESPECIE_C
 -- A second account of the Bradesco boleto species' bank at branch company 3: a species change with
 -- local company 3 offers both (its own and company 1's, of which it is a branch) to choose from.
 INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)
-  VALUES (2372, 237, '23720', 'Bradesco Cobrança Filial', 3);
+  VALUES (33791, 237, '33791', 'Bradesco Cobrança Filial', 3);
