@@ -7,6 +7,13 @@
 // species change writes back to a manual title.
 
 #include "finance/receivables/zorda_receivables_export.h"
+#include "framework/C_Filter.h"
+#include "framework/C_Form.h"
+#include "platform/data/datasource.h"
+#include "platform/data/memtable.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbgrid.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,5 +76,138 @@ struct ZORDA_RECEIVABLES_EXPORT MultaMora {
 };
 ZORDA_RECEIVABLES_EXPORT MultaMora multaMoraDaEspecie(double valor, double percentualMoraDiaria, double multa, const QString& calculoMora,
                                                      const QString& calculoMulta);
+
+using namespace zorda::ui;
+
+class TF_Instrucao_Titulo;
+extern ZORDA_RECEIVABLES_EXPORT LibraryGlobal<TF_Instrucao_Titulo> F_Instrucao_Titulo;
+
+// "Detalhes Instrução": the date, complement and observation of the pending instruction the batch
+// screen is adding. OK checks the complement by the instruction's kind ("D" a date, "N" a number not
+// below 0) and writes the three into the pending row.
+class ZORDA_RECEIVABLES_EXPORT TF_Instrucao_Titulo_Detalhe : public zorda::framework::TFilter {
+ public:
+  TF_Instrucao_Titulo_Detalhe(TComponent* owner, TF_Instrucao_Titulo* tela);
+  ~TF_Instrucao_Titulo_Detalhe() override;
+  const char* className() const override { return "TF_Instrucao_Titulo_Detalhe"; }
+
+  TcxDateEdit* DBDateEdit_Data;     // always disabled: the server's date
+  TMaskEdit* DBEdit_Complemento;
+  TMemo* DBMemo_Observacao;         // at most 1024 characters
+
+  void FormShow(TComponent* Sender) override;
+  void B_OKClick(TComponent* Sender) override;
+  void B_CancelaClick(TComponent* Sender) override;
+
+ private:
+  TF_Instrucao_Titulo* tela_;
+};
+
+// "Instruções": open titles filtered by the user, a pending list of instructions queued for one or
+// many of them, written all at once by "Confirmar".
+class ZORDA_RECEIVABLES_EXPORT TF_Instrucao_Titulo : public zorda::framework::TF_Single_Form {
+ public:
+  explicit TF_Instrucao_Titulo(TComponent* owner);
+  ~TF_Instrucao_Titulo() override;
+  const char* className() const override { return "TF_Instrucao_Titulo"; }
+
+  // Titles.
+  zorda::data::Query Q_Titulo;
+  zorda::data::DataSource DS_Titulo{&Q_Titulo};
+  zorda::data::Query Q_Auxiliar;  // search-and-include
+  TDBGrid* DBGrid_Titulo;
+  // Pending instructions (memory only until "Confirmar").
+  zorda::data::MemTable M_Instrucao;
+  zorda::data::DataSource DS_Instrucao{&M_Instrucao};
+  TDBGrid* DBGrid_Instrucao;
+
+  TSpeedButton* B_Confirmar;
+  TComboBox* cb_Empresa;
+  TEdit* ed_Instrucao;
+  TSpeedButton* b_Instrucao;
+  TLabel* lbl_Instrucao;
+  TEdit* ed_Especie;
+  TSpeedButton* b_Especie;
+  TLabel* lbl_Especie;
+  TPanel* Panel_Conta;
+  TEdit* ed_EmpresaLocal;
+  TSpeedButton* b_EmpresaLocal;
+  TLabel* lbl_EmpresaLocal;
+  TEdit* ed_Conta;
+  TSpeedButton* b_Conta;
+  TLabel* lbl_Conta;
+  TLabel* lbl_Banco;
+  TLabel* lbl_Agencia;
+  TCheckBox* cb_Periodo;
+  TcxDateEdit* de_Inicial;
+  TcxDateEdit* de_Final;
+  TRadioButton* rb_Vencimento;
+  TRadioButton* rb_Emissao;
+  TCheckBox* cb_PastasFechadas;
+  TCheckBox* cb_Especie;
+  TEdit* ed_EspecieTitulo;
+  TSpeedButton* b_EspecieTitulo;
+  TLabel* lbl_EspecieTitulo;
+  TComboBox* cb_Campo;
+  TComboBox* cb_Operador;
+  TComboBox* cb_Caixa;
+  TEdit* ed_Pesquisa;
+  TSpeedButton* b_Pesquisar;
+  TSpeedButton* b_PesquisarIncluir;
+  TSpeedButton* b_SelecionarTodos;
+  TSpeedButton* b_Adiciona;
+  TSpeedButton* b_Remove;
+  TLabel* lbl_Total;
+
+  QString sql_anterior_titulo;
+  QString sql_apos_pesquisa;
+  QString sql_apos_pesquisa2;
+  QString filtro_pesquisar_incluir;
+  double valor_total = 0;
+  TContaCorrente contaCorrenteSelecionada;
+
+  void FormShow(TComponent* Sender) override;
+  void ed_InstrucaoExit();
+  void ed_EspecieExit();
+  void ConfereEmpresaLocal();
+  // True when an account of the species' bank, of the local company or a company it is a branch of,
+  // was accepted; `botao`: run from the lookup button (the list opens to choose).
+  bool ConfereContaCorrente(bool botao);
+  void b_InstrucaoClick(TComponent* Sender);
+  void b_EspecieClick(TComponent* Sender);
+  void b_EmpresaLocalClick(TComponent* Sender);
+  void b_ContaClick(TComponent* Sender);
+  void b_EspecieTituloClick(TComponent* Sender);
+  void cb_PeriodoClick();
+  void cb_PastasFechadasClick();
+  void cb_EspecieClick();
+  void b_PesquisarClick(TComponent* Sender);
+  void b_PesquisarIncluirClick(TComponent* Sender);
+  void b_SelecionarTodosClick(TComponent* Sender);
+  void b_AdicionaClick(TComponent* Sender);
+  void b_RemoveClick(TComponent* Sender);
+  void B_ConfirmarClick(TComponent* Sender);
+  // A click on a column title: the list sorted by that column.
+  void ordenaTitulos(int coluna);
+
+  // The TIPO_COMPLEMENTO of the typed instruction (the detail dialog checks by it).
+  QString tipoComplemento() const;
+  int titulosSelecionados() const;
+  // The base text the filter boxes choose (period, closed folders, or the design-time text).
+  QString textoBase() const;
+  // The companies of the combo, by index.
+  std::vector<double> empresas;
+
+ private:
+  TF_Instrucao_Titulo_Detalhe* detalhe_ = nullptr;
+  QString valorPesquisa_;
+  bool temValorPesquisa_ = false;
+  double empresaEscolhida() const;
+  void abreTitulos();
+  void defineParametros(zorda::data::Query& q) const;
+  QString filtroPesquisa(const QString& base);
+  void mostraTotal();
+  void limpaConta();
+};
 
 }  // namespace zorda::finance::receivables

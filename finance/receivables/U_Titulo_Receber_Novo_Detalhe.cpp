@@ -1,5 +1,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
+
 #include "finance/receivables/ConsultaReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -12,6 +14,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace zorda::finance::receivables {
@@ -663,9 +666,33 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TComponent*) {
       edValor->setFocus();
     Abort();
   }
-  MessageDlg(texto("Gerar Parcelas ainda não está disponível: o gerador de parcelas (TF_GerarParcelasContasReceber) não está instalado."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  if (!F_GerarParcelasContasReceber)
+    F_GerarParcelasContasReceber = zorda::ui::create<TF_GerarParcelasContasReceber>(this);
+  TF_GerarParcelasContasReceber* p = F_GerarParcelasContasReceber;
+  p->Edit1->setText(QStringLiteral("1"));
+  p->AdrockRadioGroup1->setItemIndex(1);
+  p->Label3->setCaption(campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
+  p->Label7->setCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(campo("VALOR").asFloat(), 'f', 2));
+  // The copy is the title as saved: saved first when it is still being typed.
+  p->gravaTitulo = [this, p] {
+    if (editando())
+      Grava();
+    p->chave = campo("CHAVE").asFloat();
+    p->empresa = campo("CODIGO_EMPRESA").asFloat();
+    p->especie = campo("SEQUENCIAL_ESPECIE_TITULO").asFloat();
+    p->cliente = campo("CODIGO_CLIENTE").asFloat();
+    p->emissao = campo("DATA_EMISSAO").asDateTime().date();
+    p->numeroTitulo = campo("NUMERO_TITULO").asString();
+    p->vencimentoOriginal = campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date();
+  };
+  const double atual = campo("CHAVE").asFloat();
+  p->ShowModal();
+  const double chave = p->v_new_sequencial != 0 ? p->v_new_sequencial : (p->chave != 0 ? p->chave : atual);
+  if (p->chave == 0)
+    return;  // nothing was saved or created: the title stays as it is
+  lista_->abreTitulos(0, chave);
+  if (!lista_->Q_Titulo_Receber.isEmpty() && !editando())
+    MainTable->edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TComponent* Sender) {

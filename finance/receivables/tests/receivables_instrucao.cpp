@@ -1,11 +1,17 @@
 // Collection instructions: who may issue one and the refusal's text, the bank account of a species
-// change, the search line built only from the list's columns and the combo's operators, and the fine
-// and daily interest a species change gives a title.
+// change, the search line built only from the list's columns and the combo's operators, the fine
+// and daily interest a species change gives a title, and the batch screen with its detail dialog.
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+
+#include <algorithm>
 
 using namespace zorda::finance::receivables;
+using namespace zorda::ui;
 
 TEST(Instrucao, MensagemDePermissao) {
   EXPECT_EQ(mensagemPermissaoInstrucao(QStringLiteral("CAIXA"), QStringLiteral("PROTESTAR")),
@@ -86,4 +92,326 @@ TEST_F(InstrucaoBanco, PermissaoEContaCorrente) {
   EXPECT_EQ(conta.numero(), 0);
   EXPECT_TRUE(conta.descricao().isEmpty());
   EXPECT_TRUE(conta.agencia_nome().isEmpty());
+}
+
+// The batch screen on open titles 1 to 3 of company 1 (local 1, VALOR 1000, 1100 and 1200, manual
+// titles collected by bank 1) and settled title 4; instructions of a numeric complement (1), refused
+// to this user (2), of a date complement (3) and a species change (4); species 7 of bank 237 with its
+// account 7100, species 8 without bank, species 9 of another kind than bank collection.
+class InstrucaoTela : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    for (const char* sql : {
+             "INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL) VALUES (55, 1)",
+             "INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$')",
+             "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (1, 'Frigorifico Um', 1)",
+             "INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (1, 'DUP', 'Duplicata')",
+             "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (50, 10, 'Cliente', 1)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (10, 'Cliente Abc', 50)",
+             "INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (1, 'ABATIMENTO', 1, 'N')",
+             "INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (2, 'PROTESTAR')",
+             "INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA_USUARIO (CODIGO_INSTRUCAO_COBRANCA, USUARIO) VALUES (2, 'OUTRO')",
+             "INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, COMPLEMENTO, TIPO_COMPLEMENTO) VALUES (3, 'PRORROGAR', 1, 'D')",
+             "INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO) VALUES (4, 'ALTERAR ESPECIE', 'I')",
+             "INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco Um')",
+             "INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Bradesco')",
+             "INSERT INTO ZORDA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME) VALUES (1, 237, '1234', 'Centro')",
+             "INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+             " VALUES (71, 1, '7100', 'Bradesco Cobranca', 1)",
+             "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA)"
+             " VALUES (7, 'Boleto Bradesco', 'CO', 237, 0.33, 2)",
+             "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (8, 'Boleto sem banco', 'CO')",
+             "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (9, 'Carteira', 'CA')",
+         })
+      host.execute(QString::fromUtf8(sql));
+    for (int k = 1; k <= 4; ++k)
+      host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                                  " SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO,"
+                                  " DATA_BAIXA, VALOR, ORIGEM, CODIGO_INDICE, CODIGO_BANCO, MULTA, MORA_DIARIA)"
+                                  " VALUES (%1, 1, 1, 1, 'R%1', 'NN%1', 10, DATE '2027-01-01', DATE '2027-03-10', %2, %3, 'D', 1, 1, 0, 0)")
+                       .arg(k)
+                       .arg(k == 4 ? QStringLiteral("DATE '2027-02-01'") : QStringLiteral("NULL"))
+                       .arg(900 + 100 * k));
+    tela = zorda::ui::create<TF_Instrucao_Titulo>(&app);
+    F_Instrucao_Titulo = tela;
+    tela->FormShow(tela);
+  }
+  void TearDown() override {
+    F_Instrucao_Titulo = nullptr;
+    if (tela)
+      tela->Free();
+    LibraryTest::TearDown();
+  }
+  QList<int> listados() {
+    QList<int> out;
+    zorda::data::Query& q = tela->Q_Titulo;
+    for (q.first(); !q.eof(); q.next())
+      out << q.fieldByName(QStringLiteral("Chave")).asInteger();
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  QStringList pendentes() {
+    QStringList out;
+    zorda::data::MemTable& m = tela->M_Instrucao;
+    for (m.first(); !m.eof(); m.next())
+      out << m.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asString() + QLatin1Char('|') +
+                 m.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).asString() + QLatin1Char('|') +
+                 m.fieldByName(QStringLiteral("COMPLEMENTO")).asString() + QLatin1Char('|') + m.fieldByName(QStringLiteral("OBSERVACAO")).asString();
+    return out;
+  }
+  void vaiPara(int chave) { ASSERT_TRUE(tela->Q_Titulo.locate(QStringLiteral("Chave"), chave)); }
+  // The detail dialog answered with a complement and an observation.
+  static void detalhe(ScriptedMessages& msgs, const QString& complemento, const QString& obs = QStringLiteral("obs")) {
+    msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [complemento, obs](TForm& f) {
+      auto& d = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+      EXPECT_FALSE(d.DBDateEdit_Data->isEnabled());
+      d.DBEdit_Complemento->setText(complemento);
+      d.DBMemo_Observacao->setText(obs);
+      d.B_OKClick(d.B_OK);
+    });
+  }
+  TF_Instrucao_Titulo* tela = nullptr;
+};
+
+// The code's exit: unknown and refused codes with their texts; a plain instruction leaves the species
+// disabled, a species change enables it.
+TEST_F(InstrucaoTela, CodigoDaInstrucao) {
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+  EXPECT_FALSE(tela->b_Remove->isEnabled());
+  EXPECT_FALSE(tela->B_Confirmar->isEnabled());
+  EXPECT_EQ(tela->cb_Campo->Text(), QStringLiteral("Favorecido"));
+  EXPECT_EQ(tela->cb_Operador->Text(), QStringLiteral("Contendo"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Instrução cobrança inválida !"));
+    tela->ed_Instrucao->setText(QStringLiteral("99"));
+    EXPECT_THROW(tela->ed_InstrucaoExit(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, mensagemPermissaoInstrucao(zorda::framework::RetornaUsuario(), QStringLiteral("PROTESTAR")));
+    tela->ed_Instrucao->setText(QStringLiteral("2"));
+    EXPECT_THROW(tela->ed_InstrucaoExit(), EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  tela->ed_Instrucao->setText(QStringLiteral("1"));
+  tela->ed_InstrucaoExit();
+  EXPECT_EQ(tela->lbl_Instrucao->text(), QStringLiteral("ABATIMENTO"));
+  EXPECT_FALSE(tela->ed_Especie->isEnabled());
+  tela->ed_Instrucao->setText(QStringLiteral("4"));
+  tela->ed_InstrucaoExit();
+  EXPECT_TRUE(tela->ed_Especie->isEnabled());
+  EXPECT_TRUE(tela->b_Especie->isEnabled());
+}
+
+// The account check, one case at a time: each refusal with its text, then the account accepted.
+TEST_F(InstrucaoTela, ConfereContaCorrente) {
+  tela->ed_Instrucao->setText(QStringLiteral("4"));
+  tela->ed_InstrucaoExit();
+  struct Caso {
+    const char* especie;
+    const char* local;
+    const char* conta;
+    const char* mensagem;  // nullptr: accepted
+  };
+  const Caso casos[] = {
+      {"", "1", "7100", "Informe a Epécie de Cobrança!"},
+      {"99", "1", "7100", "Espécie de Cobrança não cadastrada!"},
+      {"8", "1", "7100", "Banco não informado na Epécie de Cobrança!"},
+      {"7", "", "7100", "Informe a Empresa Local!"},
+      {"7", "1", "", "Conta Corrente não Informada!\rPreenchimento obrigatório para Instruções de alteração de Espécie de Cobrança."},
+      {"7", "1", "9999", "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!"},
+      {"7", "2", "7100", "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!"},
+      {"7", "1", "7100", nullptr},
+  };
+  for (const Caso& c : casos) {
+    tela->ed_Especie->setText(QString::fromUtf8(c.especie));
+    tela->ed_EmpresaLocal->setText(QString::fromUtf8(c.local));
+    tela->ed_Conta->setText(QString::fromUtf8(c.conta));
+    ScriptedMessages msgs;
+    if (c.mensagem)
+      msgs.expectMessage(QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(tela->ConfereContaCorrente(false), c.mensagem == nullptr) << c.especie << ' ' << c.local << ' ' << c.conta;
+    EXPECT_EQ(msgs.verify(), QString()) << c.especie << ' ' << c.local << ' ' << c.conta;
+  }
+  EXPECT_EQ(tela->contaCorrenteSelecionada.getSequencialContaCorrente(), 71);
+  EXPECT_EQ(tela->lbl_Conta->text(), QStringLiteral("Bradesco Cobranca"));
+  EXPECT_EQ(tela->lbl_Banco->text(), QStringLiteral("237 - Bradesco"));
+  EXPECT_EQ(tela->lbl_Agencia->text(), QStringLiteral("1234 - Centro"));
+  // A species of another kind than bank collection needs no account: the panel stays hidden.
+  tela->ed_Especie->setText(QStringLiteral("9"));
+  tela->ed_EspecieExit();
+  EXPECT_FALSE(tela->Panel_Conta->isVisibleTo(tela));
+  EXPECT_EQ(tela->lbl_Especie->text(), QStringLiteral("Carteira"));
+  tela->ed_Especie->setText(QStringLiteral("7"));
+  tela->ed_EspecieExit();
+  EXPECT_TRUE(tela->Panel_Conta->isVisibleTo(tela));
+}
+
+// Search: an empty "Contendo" lists every title with the column filled; "=" with a quote in the value
+// finds nothing and changes no SQL; search-and-include accumulates under key 0 and adds at once.
+TEST_F(InstrucaoTela, PesquisaEPesquisaEIncluir) {
+  tela->b_PesquisarClick(tela->b_Pesquisar);
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+  tela->cb_Campo->setText(QStringLiteral("Numero"));
+  tela->cb_Operador->setText(QStringLiteral("="));
+  tela->ed_Pesquisa->setText(QStringLiteral("R2"));
+  tela->b_PesquisarClick(tela->b_Pesquisar);
+  EXPECT_EQ(listados(), QList<int>{2});
+  tela->ed_Pesquisa->setText(QStringLiteral("R2' OR '1'='1"));
+  tela->b_PesquisarClick(tela->b_Pesquisar);
+  EXPECT_EQ(listados(), QList<int>{});
+  // Search and include: title 2 then title 3, each added as it is found.
+  tela->ed_Instrucao->setText(QStringLiteral("1"));
+  tela->ed_InstrucaoExit();
+  for (const char* numero : {"R2", "R3"}) {
+    tela->ed_Pesquisa->setText(QLatin1String(numero));
+    ScriptedMessages msgs;
+    detalhe(msgs, QStringLiteral("10"));
+    tela->b_PesquisarIncluirClick(tela->b_PesquisarIncluir);
+    EXPECT_EQ(msgs.verify(), QString()) << numero;
+  }
+  EXPECT_EQ(pendentes(), (QStringList{QStringLiteral("2|1|10|obs"), QStringLiteral("3|1|10|obs")}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0")), QStringLiteral("2"));
+  EXPECT_EQ(listados(), QList<int>{});
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300.00"));
+}
+
+// "Adiciona" for one title (the dialog, the row, the total, the title leaves the list), the dialog's
+// refusals (a negative number, 31/02/2024), Cancel adding nothing, two selected titles with one
+// dialog, and "Remove" bringing the title back.
+TEST_F(InstrucaoTela, AdicionaERemove) {
+  tela->ed_Instrucao->setText(QStringLiteral("1"));
+  tela->ed_InstrucaoExit();
+  vaiPara(1);
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+      EXPECT_TRUE(d.DBEdit_Complemento->isEnabled());
+      d.DBEdit_Complemento->setText(QStringLiteral("-5"));
+      ScriptedMessages dentro;
+      dentro.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Não são permitidos valores negativos!"));
+      d.B_OKClick(d.B_OK);
+      EXPECT_EQ(dentro.verify(), QString());
+      EXPECT_EQ(d.ModalResult(), mrNone);
+      d.DBEdit_Complemento->setText(QStringLiteral("12.5"));
+      d.DBMemo_Observacao->setText(QStringLiteral("abater"));
+      d.B_OKClick(d.B_OK);
+    });
+    tela->b_AdicionaClick(tela->b_Adiciona);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(pendentes(), QStringList{QStringLiteral("1|1|12.5|abater")});
+  EXPECT_EQ(listados(), (QList<int>{2, 3}));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("1000.00"));
+  EXPECT_TRUE(tela->b_Remove->isEnabled());
+  EXPECT_TRUE(tela->B_Confirmar->isEnabled());
+  // Cancel adds nothing.
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+      d.B_CancelaClick(d.B_Cancela);
+    });
+    tela->b_AdicionaClick(tela->b_Adiciona);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(pendentes().size(), 1);
+  // A date instruction refuses 31/02/2024; two selected titles: one dialog, two rows.
+  tela->ed_Instrucao->setText(QStringLiteral("3"));
+  tela->ed_InstrucaoExit();
+  tela->b_SelecionarTodosClick(tela->b_SelecionarTodos);
+  EXPECT_EQ(tela->titulosSelecionados(), 2);
+  {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& f) {
+      auto& d = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(f);
+      d.DBEdit_Complemento->setText(QStringLiteral("31/02/2024"));
+      ScriptedMessages dentro;
+      dentro.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Data inválida. Por favor, verifique!"));
+      d.B_OKClick(d.B_OK);
+      EXPECT_EQ(dentro.verify(), QString());
+      EXPECT_EQ(d.ModalResult(), mrNone);
+      d.DBEdit_Complemento->setText(QStringLiteral("29/02/2024"));
+      d.DBMemo_Observacao->setText(QStringLiteral("prorroga"));
+      d.B_OKClick(d.B_OK);
+    });
+    tela->b_AdicionaClick(tela->b_Adiciona);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(pendentes(), (QStringList{QStringLiteral("1|1|12.5|abater"), QStringLiteral("2|3|29/02/2024|prorroga"),
+                                      QStringLiteral("3|3|29/02/2024|prorroga")}));
+  EXPECT_EQ(listados(), QList<int>{});
+  EXPECT_FALSE(tela->b_Adiciona->isEnabled());
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("3300.00"));
+  // Remove the current pending row (the first): title 1 comes back.
+  tela->M_Instrucao.first();
+  tela->b_RemoveClick(tela->b_Remove);
+  EXPECT_EQ(listados(), QList<int>{1});
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300.00"));
+}
+
+// "Confirmar": a species change skips the dialog, needs its account and rewrites the manual title's
+// fine and daily interest (other bank); the rows are committed with the account; a failing insert
+// undoes every row of that confirmation and keeps the pending list.
+TEST_F(InstrucaoTela, ConfirmarTrocaDeEspecie) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C', CALCULO_MULTA = 'METODO_C'"));
+  tela->ed_Instrucao->setText(QStringLiteral("4"));
+  tela->ed_InstrucaoExit();
+  tela->ed_Especie->setText(QStringLiteral("7"));
+  tela->ed_EspecieExit();
+  tela->ed_EmpresaLocal->setText(QStringLiteral("1"));
+  tela->ed_Conta->setText(QStringLiteral("7100"));
+  vaiPara(1);
+  tela->b_AdicionaClick(tela->b_Adiciona);  // no dialog
+  EXPECT_EQ(pendentes(), QStringList{QStringLiteral("1|4|7|.")});
+  EXPECT_EQ(tela->M_Instrucao.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger(), 71);
+  // A pending row whose insert fails (no instruction code): nothing stays, the list is kept.
+  tela->M_Instrucao.append();
+  tela->M_Instrucao.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(2);
+  tela->M_Instrucao.post();
+  EXPECT_ANY_THROW(tela->B_ConfirmarClick(tela->B_Confirmar));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT MULTA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")), QStringLiteral("0"));
+  EXPECT_EQ(tela->M_Instrucao.recordCount(), 2);
+  tela->M_Instrucao.last();
+  tela->M_Instrucao.deleteRecord();
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+    tela->B_ConfirmarClick(tela->B_Confirmar);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_INSTRUCAO_COBRANCA || '|' || COMPLEMENTO || '|' || SEQ_CONTA_CORRENTE || '|' ||"
+                                     " OBSERVACAO || '|' || TO_CHAR(DATA, 'YYYY-MM-DD') FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("4|7|71|.|") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT MULTA || '|' || MORA_DIARIA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("20|.33"));
+  EXPECT_TRUE(tela->M_Instrucao.isEmpty());
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("0.00"));
+  EXPECT_FALSE(tela->B_Confirmar->isEnabled());
+  EXPECT_FALSE(tela->b_Remove->isEnabled());
+  EXPECT_FALSE(tela->Panel_Conta->isVisibleTo(tela));
+  EXPECT_TRUE(tela->ed_Instrucao->text().isEmpty());
+}
+
+// A click on a column title sorts by that column; each click wraps the text again.
+TEST_F(InstrucaoTela, OrdenaPelaColuna) {
+  tela->ordenaTitulos(7);  // Valor
+  tela->Q_Titulo.first();
+  EXPECT_EQ(tela->Q_Titulo.fieldByName(QStringLiteral("Chave")).asInteger(), 1);
+  tela->ordenaTitulos(3);  // Número
+  tela->ordenaTitulos(3);
+  EXPECT_EQ(tela->Q_Titulo.sql().text().count(QStringLiteral("/* Clausula ORDER BY T */")), 3);
+  EXPECT_TRUE(tela->Q_Titulo.sql().text().trimmed().endsWith(QStringLiteral("ORDER BY \"Numero\"")));
+  EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 // The receivable titles list and its editor as other screens use them: which titles the query lists,
 // the search's statement and binds, the ordering, the derived values, the defaults and checks of a
 // new or changed title, the account check, the editability rule and the approval panel.
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -1031,4 +1032,82 @@ TEST_F(Receber, GradeOrdenaMarcaEMostraInconsistencias) {
   g->clickCellButton(linha2, coluna("GERADO"));
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(linhas, (QStringList{QStringLiteral("Primeira: sem conta"), QStringLiteral("Segunda: sem CEP")}));
+}
+
+// The instalment number cut at the separator: the prefix, the instalment (1 when empty) and the
+// suffix, "/" read as "-".
+TEST(GerarParcelas, DivideONumero) {
+  struct Caso {
+    const char *numero, *separador, *prefixo, *parcela, *sufixo;
+  };
+  const Caso casos[] = {
+      {"1234-2", "-", "1234", "2", ""},  {"1234/2", "-", "1234", "2", ""}, {"A-1-X", "-", "A", "1", "X"},
+      {"NF77", "-", "", "NF77", ""},     {"1234-", "-", "1234", "1", ""},  {"1234/ 3 ", ".", "1234", "3", ""},
+      {"55-2", "", "55", "2", ""},
+  };
+  for (const Caso& c : casos) {
+    const PartesNumeroTitulo p = divideNumeroTitulo(QLatin1String(c.numero), QLatin1String(c.separador));
+    EXPECT_EQ(p.prefixo, QLatin1String(c.prefixo)) << c.numero;
+    EXPECT_EQ(p.parcela, QLatin1String(c.parcela)) << c.numero;
+    EXPECT_EQ(p.sufixo, QLatin1String(c.sufixo)) << c.numero;
+  }
+}
+
+// "G&erar Parcelas": 3 instalments 30 days apart from 10/01/2027 (09/02, 11/03, 10/04), numbered after
+// 1234-2, each with the title's value, committed, their keys under 33; a second run stops at the
+// duplicate number with its warning; No creates nothing; "Fixo" keeps the original due date and a
+// number that is no instalment starts at 1.
+TEST_F(Editor, GerarParcelasNumeraECopia) {
+  titulo(5, {QStringLiteral("NUMERO_TITULO='1234-2'"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL=DATE '2027-01-10'"),
+             QStringLiteral("VALOR=250")});
+  titulo(6, {QStringLiteral("NUMERO_TITULO='A-X'"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL=DATE '2027-01-10'")});
+  auto gera = [&](int chave, const char* parcelas, int regra, bool sim, std::vector<std::pair<TMsgDlgType, QString>> depois) {
+    mostra(chave, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_GerarParcelasContasReceber"), [&](TForm& f) {
+        auto& d = dynamic_cast<TF_GerarParcelasContasReceber&>(f);
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.AdrockRadioGroup1->ItemIndex(), 1);
+        EXPECT_EQ(d.Label3->text(), QStringLiteral("10/01/2027"));
+        d.Edit1->setText(QLatin1String(parcelas));
+        d.AdrockRadioGroup1->setItemIndex(regra);
+        d.AdrockRadioGroup1Click();
+        ScriptedMessages dentro;
+        dentro.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a criação das parcelas?"), sim ? mrYes : mrNo);
+        for (auto& [tipo, texto] : depois)
+          dentro.expectMessage(tipo, texto);
+        d.B_OKClick(d.B_OK);
+        EXPECT_EQ(dentro.verify(), QString());
+        d.setModalResult(mrCancel);
+      });
+      ed.b_parcelaClick(ed.b_parcela);
+      EXPECT_EQ(msgs.verify(), QString());
+    });
+  };
+  const QString sucesso = QStringLiteral("Parcelas geradas com sucesso !");
+  gera(5, "3", 1, true, {{TMsgDlgType::mtWarning, sucesso}});
+  // The instalments as committed, by key: number, due date, original due date, value.
+  auto parcelas = [&] {
+    zorda::data::Connection outra(QStringLiteral("OUTRA"), QStringLiteral("outra"));
+    outra.setParams({QStringLiteral("SERVER NAME=") + path});
+    outra.open();
+    zorda::data::Query q(&outra);
+    q.sql().setText(QStringLiteral("SELECT NUMERO_TITULO || ' ' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM') || ' ' || TO_CHAR(DATA_VENCIMENTO_ORIGINAL, 'DD/MM')"
+                                   " || ' ' || VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER > 6 ORDER BY SEQUENCIAL_TITULO_RECEBER"));
+    q.open();
+    QStringList out;
+    for (; !q.eof(); q.next())
+      out << q.field(0).asString();
+    return out.join(u';');
+  };
+  EXPECT_EQ(parcelas(), QStringLiteral("1234-03 09/02 09/02 250;1234-04 11/03 11/03 250;1234-05 10/04 10/04 250"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 33")), QStringLiteral("3"));
+  // The same again: instalment 3 exists already.
+  gera(5, "2", 1, true,
+       {{TMsgDlgType::mtWarning, QString::fromUtf8("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão,"
+                                                   " espécie e empresa!")}});
+  gera(5, "2", 1, false, {});
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), QStringLiteral("9"));
+  gera(6, "2", 0, true, {{TMsgDlgType::mtWarning, sucesso}});
+  EXPECT_EQ(parcelas().section(u';', 3), QStringLiteral("A-01 10/01 10/01 100;A-02 10/01 10/01 100"));
 }
