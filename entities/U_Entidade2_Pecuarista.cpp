@@ -94,7 +94,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
       Contrato(*this, Q_Pecuarista, DS_Pecuarista, PapelEntidade::Pecuarista) {
   (void)registrado;
   setCaption(QStringLiteral("Entidade Pecuarista"));
-  resize(720, 413);
+  resize(910, 413);
   auto* banco = &DataModule_Library->Database1;
 
   Q_Pecuarista.setConnection(banco);
@@ -208,6 +208,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
 
   // ---- the screen
   auto* raiz = new QVBoxLayout(ClientArea);
+  raiz->setContentsMargins(4, 4, 4, 4);
   auto* cabecalho = new QHBoxLayout;
   txtEntidade = new TDBEdit(this, ClientArea, QStringLiteral("txtEntidade"));
   txtEntidade->setDataSource(F_Entidade2_Detalhe ? &F_Entidade2_Detalhe->dsEntidade : nullptr);
@@ -244,14 +245,15 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
   };
   {
     auto* g = new QGridLayout(tsDados);
+    g->setContentsMargins(6, 6, 6, 6);
     int l = 0;
     edtCodigo = edit(tsDados, "edtCodigo", "ID_PECUARISTA", true);
     g->addWidget(new TLabel(this, tsDados, QString(), t("Código")), l, 0);
-    g->addWidget(edtCodigo, l++, 1);
+    g->addWidget(edtCodigo, l, 1);
     lblCpfCnpj = new TLabel(this, tsDados, QStringLiteral("lblCpfCnpj"), QStringLiteral("CPF/CNPJ"));
     edtCpfCnpj = edit(tsDados, "edtCpfCnpj", "CPF_CNPJ");
-    g->addWidget(lblCpfCnpj, l, 0);
-    g->addWidget(edtCpfCnpj, l++, 1);
+    g->addWidget(lblCpfCnpj, l, 2);
+    g->addWidget(edtCpfCnpj, l++, 3);
     gbCnpj = new TGroupBox(this, tsDados, QStringLiteral("gbCnpj"), QStringLiteral(" CNPJ "));
     auto* gc = new QGridLayout(gbCnpj);
     edtCnpj = new TDBEdit(this, gbCnpj, QStringLiteral("edtCnpj"));
@@ -263,7 +265,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
     gc->addWidget(edtCnpj, 0, 0);
     gc->addWidget(cbPossuiCnpj, 1, 0);
     gc->addWidget(cbUtilizaCnpjSefaz, 2, 0);
-    g->addWidget(gbCnpj, l++, 0, 1, 4);
+    g->addWidget(gbCnpj, l, 0, 1, 2);
     rgTipoPessoa = new TDBRadioGroup(this, tsDados, QStringLiteral("rgTipoPessoa"), QStringLiteral("Tipo Pessoa"));
     rgTipoPessoa->Columns = 2;
     rgTipoPessoa->setItems({t("Pessoa Jurídica Agropecuária"), t("Pessoa Jurídica Cooperativa"), t("Pessoa Física"),
@@ -271,7 +273,7 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
     rgTipoPessoa->Values = {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("J")};
     rgTipoPessoa->setDataSource(&DS_Pecuarista);
     rgTipoPessoa->setDataField(QStringLiteral("TIPO_PESSOA"));
-    g->addWidget(rgTipoPessoa, l++, 0, 1, 4);
+    g->addWidget(rgTipoPessoa, l++, 2, 1, 2);
     cbPrevidencia = new TDBLookupComboBox(this, tsDados, QStringLiteral("cbPrevidencia"));
     cbPrevidencia->setDataSource(&DS_Pecuarista);
     cbPrevidencia->setDataField(QStringLiteral("PREVIDENCIA_CONTRIBUICAO"));
@@ -279,11 +281,12 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
     cbPrevidencia->ListField = QStringLiteral("DESCRICAO");
     cbPrevidencia->setListSource(&DS_Previdencia);
     g->addWidget(new TLabel(this, tsDados, QString(), t("Previdência")), l, 0);
-    g->addWidget(cbPrevidencia, l++, 1, 1, 3);
+    g->addWidget(cbPrevidencia, l, 1);
     auto* funrural = new TGroupBox(this, tsDados, QStringLiteral("gbFunrural"), QStringLiteral("Funrural"));
     auto* gf = new QGridLayout(funrural);
     cbDestacaFunrural = marca(funrural, "cbDestacaFunrural", "DESTACA_FUNRURAL", "Destaca Funrural");
     rgIncidenciaFunrural = new TDBRadioGroup(this, funrural, QStringLiteral("rgIncidenciaFunrural"));
+    rgIncidenciaFunrural->Columns = 2;
     rgIncidenciaFunrural->setItems({t("Incidência sobre Receita de Comercialização"), t("Incidência sobre Folha de Pagamento")});
     rgIncidenciaFunrural->Values = {QStringLiteral("R"), QStringLiteral("F")};
     rgIncidenciaFunrural->setDataSource(&DS_Pecuarista);
@@ -291,12 +294,12 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
     edtAliquotaFunrural = new TDBEdit(this, funrural, QStringLiteral("edtAliquotaFunrural"));
     edtAliquotaFunrural->setDataSource(&DS_Pecuarista);
     edtAliquotaFunrural->setDataField(QStringLiteral("ALIQUOTA_FUNRURAL"));
-    gf->addWidget(cbDestacaFunrural, 0, 0, 1, 3);
-    gf->addWidget(rgIncidenciaFunrural, 1, 0, 1, 3);
-    gf->addWidget(new TLabel(this, funrural, QString(), QStringLiteral("Reter na Fonte")), 2, 0);
-    gf->addWidget(edtAliquotaFunrural, 2, 1);
-    gf->addWidget(new TLabel(this, funrural, QString(), QStringLiteral("%")), 2, 2);
-    g->addWidget(funrural, l++, 0, 1, 4);
+    gf->addWidget(cbDestacaFunrural, 0, 0);
+    gf->addWidget(new TLabel(this, funrural, QString(), QStringLiteral("Reter na Fonte")), 0, 1, Qt::AlignRight);
+    gf->addWidget(edtAliquotaFunrural, 0, 2);
+    gf->addWidget(new TLabel(this, funrural, QString(), QStringLiteral("%")), 0, 3);
+    gf->addWidget(rgIncidenciaFunrural, 1, 0, 1, 4);
+    g->addWidget(funrural, l + 1, 0, 1, 4);
     pnlLotes = new TGroupBox(this, tsDados, QStringLiteral("pnlLotes"), QStringLiteral("Lotes Abates Reservados"));
     auto* gl = new QHBoxLayout(pnlLotes);
     edtLoteInicial = edit(pnlLotes, "edtLoteInicial", "NR_LOTE_INICIAL");
@@ -305,7 +308,8 @@ TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(TComponent* owner)
     gl->addWidget(edtLoteInicial);
     gl->addWidget(new TLabel(this, pnlLotes, QString(), QStringLiteral("ao")));
     gl->addWidget(edtLoteFinal);
-    g->addWidget(pnlLotes, l++, 0, 1, 4);
+    g->addWidget(pnlLotes, l, 2, 1, 2);
+    l += 2;
     g->setRowStretch(l, 1);
   }
   const auto lista = [&](TTabSheet* aba, const char* nome, zorda::data::DataSource* ds, std::vector<TColumn> colunas,
