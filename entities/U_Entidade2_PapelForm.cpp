@@ -67,9 +67,9 @@ void TContratoPapel::Cria() {
 
 void TContratoPapel::Mostra() {
   if (EntidadeAtiva()) {
+    // Off until the role row changes, also where the show left it editing or inserting.
     zorda::framework::HabilitaControles(&form_, true);
     form_.B_Grava->setEnabled(false);
-    AtualizaGrava();
   } else {
     zorda::framework::HabilitaControles(&form_, false);
     form_.B_Sair->setEnabled(true);

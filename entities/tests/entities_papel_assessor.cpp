@@ -54,7 +54,7 @@ TEST_F(PapelAssessor, ANewRowIsSavedWithItsLinkAndTheMasterCommitsAfter) {
     EXPECT_EQ(f.Q_AssessorPecuario.state(), zorda::data::DataSetState::Insert) << "no row: a new one from the show";
     EXPECT_EQ(f.Q_AssessorPecuario.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger(), 8600);
     EXPECT_FALSE(f.Q_AssessorPecuario.fieldByName(QStringLiteral("ID_ASSESSOR_PECUARIO")).isNull());
-    EXPECT_TRUE(f.B_Grava->isEnabled());
+    EXPECT_FALSE(f.B_Grava->isEnabled()) << "the show leaves the save button off until a change";
     // The lookup: F3 in the code edit opens F_PesquisaGlobal2 and the chosen code gets its description.
     msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
       auto& p = *zorda::framework::F_PesquisaGlobal2;
@@ -66,6 +66,7 @@ TEST_F(PapelAssessor, ANewRowIsSavedWithItsLinkAndTheMasterCommitsAfter) {
     f.edtTipoComissao->OnKeyDown(f.edtTipoComissao, f3, Qt::NoModifier);
     EXPECT_EQ(f.Q_AssessorPecuario.fieldByName(QStringLiteral("DESCRICAO_TIPO_COMISSAO")).asString(), u("Percentual"));
     EXPECT_EQ(f.Result.toInt(), 2);
+    EXPECT_TRUE(f.B_Grava->isEnabled()) << "a change turns it on";
     // A typed code: found, and unknown (an empty description, no message).
     f.Q_AssessorPecuario.fieldByName(QStringLiteral("ID_TIPO_FECHAMENTO_COMISSAO")).setValue(1);
     f.edtTipoFechamento->OnExit(f.edtTipoFechamento);

@@ -75,7 +75,7 @@ TEST_F(PapelPecuarista, ANewRowWithItsDefaultsIsSavedWithItsLinkAndTheMasterComm
     EXPECT_EQ(f.Caption(), QStringLiteral("Entidade Pecuarista"));
     EXPECT_FALSE(f.B_Novo->isVisible());
     EXPECT_EQ(f.Q_Pecuarista.state(), DataSetState::Insert) << "no row: a new one from the creation";
-    EXPECT_TRUE(f.B_Grava->isEnabled());
+    EXPECT_FALSE(f.B_Grava->isEnabled()) << "the show leaves the save button off until a change";
     EXPECT_EQ(texto(f, "ID_ENTIDADE"), QStringLiteral("8630"));
     EXPECT_EQ(texto(f, "CPF_CNPJ"), QStringLiteral("11.444.777/0001-61"));
     EXPECT_EQ(texto(f, "TIPO_PESSOA"), QStringLiteral("J"));
@@ -84,9 +84,11 @@ TEST_F(PapelPecuarista, ANewRowWithItsDefaultsIsSavedWithItsLinkAndTheMasterComm
     for (const char* c : {"DESTACA_FUNRURAL", "POSSUI_CNPJ", "UTILIZA_CNPJ_SEFAZ", "NR_LOTE_INICIAL", "NR_LOTE_FINAL", "ALIQUOTA_FUNRURAL"})
       EXPECT_EQ(texto(f, c), QStringLiteral("0")) << c;
     EXPECT_FALSE(f.pnlLotes->isVisible());
+    EXPECT_EQ(f.height(), 413) << "without reserved lots";
     EXPECT_EQ(f.PageControl1->ActivePage(), f.tsDados);
     // The person type by a click of the user, the indicator left empty: written as '1'.
     f.rgTipoPessoa->chooseItem(0);
+    EXPECT_TRUE(f.B_Grava->isEnabled()) << "a change turns it on";
     poe(f, "PREVIDENCIA_CONTRIBUICAO", QVariant());
     f.B_Grava->Click();
     EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
@@ -254,6 +256,7 @@ TEST_F(PapelPecuarista, SaveChecksInOrder) {
   const auto lotes = [](int ini, int fim) {
     return [ini, fim](TF_Entidade2_Pecuarista& f) {
       EXPECT_TRUE(f.pnlLotes->isVisible());
+      EXPECT_EQ(f.height(), 502) << "with the reserved lots";
       f.Q_Pecuarista.fieldByName(QStringLiteral("NR_LOTE_INICIAL")).setValue(ini);
       f.Q_Pecuarista.fieldByName(QStringLiteral("NR_LOTE_FINAL")).setValue(fim);
     };
