@@ -1,4 +1,6 @@
 #include "entities/U_Entidade2_Detalhe.h"
+
+#include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Pecuarista.h"
 #include "entities/U_Entidade2_PapelForm.h"
 
@@ -1230,8 +1232,35 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(TComponent*) {
     passo5();
     return;
   }
-  if (papel == PapelEntidade::Cliente)
+  if (papel == PapelEntidade::Cliente) {
+    // Other customers at the entity's address are shown first; the dialog decides.
     cadastraEnderecoCliente = true;
+    if (RetornaConfig(QStringLiteral("VALIDAR_ENDERECO_CLIENTE")).toInt() == 1 && !PossuiPapel(PapelEntidade::Cliente)) {
+      Query mesmo(banco());
+      mesmo.sql().setText(QStringLiteral(
+          "SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, CGC CNPJ, CEP, ENDERECO, NUMERO, BAIRRO, DATA_CADASTRO FROM ZORDA_FIN.CLIENTE"
+          " WHERE CEP = :CEP AND ENDERECO = :ENDERECO AND NUMERO = :NUMERO AND ID_ENTIDADE <> :ID_ENTIDADE"
+          " ORDER BY DATA_CADASTRO DESC"));
+      for (const char* c : {"CEP", "ENDERECO", "NUMERO", "ID_ENTIDADE"})
+        mesmo.paramByName(QLatin1String(c)).setValue(qryEntidade.fieldByName(QLatin1String(c)).value());
+      mesmo.open();
+      if (!mesmo.isEmpty()) {
+        zorda::data::DataSource fonte(&mesmo);
+        auto* dialogo = zorda::ui::create<TF_Entidade2_Cliente_EnderecoR>(this, &fonte);
+        try {
+          dialogo->ShowModal();
+        } catch (...) {
+          dialogo->Free();
+          throw;
+        }
+        dialogo->Free();
+      }
+    }
+    if (!cadastraEnderecoCliente) {
+      Radio(PapelEntidade::Cliente)->setChecked(false);
+      return;
+    }
+  }
   // With the payroll the employee's company list comes first when the entity has employee rows.
   if (papel == PapelEntidade::Funcionario && RetornaConfig(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1) {
     Query q(banco());

@@ -3,6 +3,7 @@
 // and third party, the role forms not in this system), the close of a new entity without a role,
 // and the role-form save that every role form shares.
 
+#include "entities/U_Entidade2_Cliente.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>
@@ -187,8 +188,10 @@ TEST_F(Papeis, DetalheAppliesTheMasterChecksAndRefusesTheMissingForm) {
   editor->qryEntidade.edit();
   campo("NUMERO").setValue(QStringLiteral("121"));
   editor->Radio(PapelEntidade::Cliente)->setChecked(true);
-  msgs.expectMessage(TMsgDlgType::mtInformation,
-                     u("A manutenção de Cliente ainda não está disponível: a tela \"Entidade Cliente\" (TF_Entidade2_Cliente) não está instalada."));
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente"), [&](TForm& f) {
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    static_cast<TF_Entidade2_Cliente&>(f).B_Sair->Click();
+  });
   editor->bbEditTipoEntidade->click();
   EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO FROM ZORDA_VEN.ENTIDADE WHERE ID_ENTIDADE = 8501")), QStringLiteral("121"))
       << "the master applied first";

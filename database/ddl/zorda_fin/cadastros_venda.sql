@@ -100,6 +100,8 @@ CREATE TABLE ZORDA_FIN.TIPO_CADASTRO (
   ID_TIPO_CADASTRO             NUMBER(10) NOT NULL,
   CODIGO                       VARCHAR2(10),
   DESCRICAO                    VARCHAR2(100),
+  PROPRIETARIO                 NUMBER(1) DEFAULT 0,  -- 1: its customers must name an owner (and a sales agent)
+  AGENTE_VENDA                 NUMBER(1) DEFAULT 0,  -- 1: its customers must name a sales agent (and an owner)
   CONSTRAINT PK_TIPO_CADASTRO PRIMARY KEY (ID_TIPO_CADASTRO)
 );
 

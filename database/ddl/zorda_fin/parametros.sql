@@ -1,6 +1,7 @@
 -- Finance parameters, one row per company.
 CREATE TABLE ZORDA_FIN.PARAMETROS (
   CODIGO_EMPRESA      NUMBER(5) NOT NULL,
+  PERCENTUAL_MORA_DIARIA NUMBER(15,4),       -- the daily late charge a new customer starts with
   ENVIAR_EMAIL_BOLETO NUMBER(1),             -- 1: boletos go with the NF-e e-mail (null counts as 0)
   ID_AUTO_TEXTO       NUMBER(10),            -- template (ZORDA.AUTO_TEXTO) of the boleto e-mails
   IMPRIME_COMPROVANTE_ENTREGA NUMBER(1),

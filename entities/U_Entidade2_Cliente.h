@@ -1,0 +1,90 @@
+#pragma once
+// TF_Entidade2_Cliente (F_Entidade2_Cliente), "Entidade Cliente": the customer role of the entity
+// open in the master editor, its row of ZORDA_FIN.CLIENTE. The row is put in edit at show (a new one
+// starts there with its defaults), the before-post checks run in their order when it is applied, and
+// the save adds the entity's customer link; the master commits after the form closed. The tabs carry
+// the customer's lists; the ones whose editors are not built yet refuse naming them.
+
+#include "entities/U_Entidade2_PapelForm.h"
+#include "entities/U_Entidade2_Registro.h"
+#include "entities/zorda_entities_export.h"
+#include "framework/C_DetailGrid2.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+
+namespace zorda::entities {
+
+using namespace zorda::ui;
+
+class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_DetailGrid2 {
+ public:
+  explicit TF_Entidade2_Cliente(TComponent* owner);
+  ~TF_Entidade2_Cliente() override;
+  const char* className() const override { return "TF_Entidade2_Cliente"; }
+
+  // ---- state
+  bool inserindoNovo = false;
+  bool FSolicitouAlteracaoCredito = false;
+  QString FGuardaValorCredito;
+  QString MASK_CPF, MASK_CNPJ;
+  QString cidade, situacao;
+
+  // ---- tabs, in their order
+  TPageControl* PageControl1;
+  TTabSheet *tsDadosPessoais, *tsEnderecoCobranca, *TbSCredito, *tsPreferencias, *TsEspecieCobranca,
+      *TsInstrucaoCobranca, *Linhas, *tbDiasFixos, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6,
+      *tabCND, *tabSuframa, *TabInfoComerciais, *TbsContabilidade, *tsRede, *tsFamiliaGrupo, *TbsCliente_Repres,
+      *TsHitorico_Bloqueio, *TabSheet1, *TsDependentes, *TsInformacoes, *TabPropriedade, *TabContatoCliente,
+      *TabSecoes, *tabECF, *tabObservacoes;
+
+  // ---- "Dados pessoais"
+  TLabel* Label5;  // the document label
+  TDBEdit *edtCgc, *edtCgcMatriz, *edtRegiao, *edtSituacao, *txtSituacao, *edtTipoCadastro, *txtTipoCadastro,
+      *edtJanelaEntrega, *edtSetorEntrega, *edtContato, *edtInscricaoMunicipal, *edtSuframa;
+  TLabel* lblInscricaoMunicipal;
+  TDBEdit* DBE_LimiteCliente;
+  // ---- "Endereços"
+  TDBEdit *edtCepCobranca, *edtEnderecoCobranca, *edtNumeroCobranca, *edtBairroCobranca, *edtCidadeCobranca,
+      *edtUfCobranca;
+  // ---- "Preferências", "Frete", "Dias Fixos", "Contabilidade", "Observações"
+  TDBComboBox* cxDBCB_HorarioRecebimento;
+  TDBCheckBox *cbEnviarArquivoExpedicao, *cbCobrarFrete, *cbDiasFixos;
+  TDBEdit *edtLayoutExpedicao, *edtModalidadeFrete, *edtDiasVencimento, *edtDiasSemana, *edtConta, *txtConta;
+  TDBMemo* mmObservacao;
+
+  // ---- data
+  zorda::data::Query qryCliente;
+  zorda::data::DataSource dsCliente{&qryCliente};
+  zorda::data::UpdateSql upd_Cliente;
+
+  bool GravaDados();
+  bool ValidaCEPCobranca(const QString& CEP);
+  bool ValidaCNPJMatriz();
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  void FormDestroy(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void B_SairClick(TComponent* Sender) override;
+  void B_NovoClick(TComponent* Sender) override;
+
+  TContratoPapel Contrato;
+
+ private:
+  TEntidade entidade_;
+  void depoisDeAbrir();
+  void depoisDeInserir(zorda::data::DataSet& ds);
+  void antesDeGravar(zorda::data::DataSet& ds);
+  void erroDeGravacao(const zorda::data::DataError& e, zorda::data::UpdateAction& acao);
+  bool obrigacoesDeFechamento();
+  // Stops the post: the message (of that kind), the tab and the control to focus (either may be null).
+  [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, TTabSheet* aba = nullptr, QWidget* foco = nullptr);
+};
+
+extern ZORDA_ENTITIES_EXPORT LibraryGlobal<TF_Entidade2_Cliente> F_Entidade2_Cliente;
+
+}  // namespace zorda::entities
