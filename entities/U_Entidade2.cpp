@@ -304,12 +304,12 @@ void TF_Entidade2::OnCliqueTitulo(TComponent*, int Column) {
 }
 
 void TF_Entidade2::B_NovoClick(TComponent*) {
-  // A new entity can only be closed once a role form gave it a role, and no role form is in this
-  // system yet: the user would be kept in the editor.
-  MessageDlg(QStringLiteral("O cadastro de uma nova entidade ainda não está disponível: a tela \"Entidade Cliente\" "
-                            "(TF_Entidade2_Cliente) não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
+  // The editor on a new entity; it closes only once a role form gave the entity a role.
+  Editor ed(this);
+  ed.e->PreparaDetalhe(0, true);
+  isNovoCliente = true;
+  ed.e->situacao = QStringLiteral("N");
+  ed.e->ShowModal();
 }
 
 void TF_Entidade2::B_AlteraClick(TComponent* Sender) {

@@ -879,13 +879,18 @@ void TF_Entidade2_Detalhe::B_NovoClick(TComponent*) {
     return;
   if (!gravou)
     return;
-  // The current entity is saved and stays open in a transaction of its own. A new one can only be
-  // closed once a role form gave it a role, and no role form is in this system yet: the user would
-  // be kept in the editor.
-  if (qryEntidade.isActive() && !banco()->inTransaction())
-    banco()->startTransaction();
-  refusaTela(QStringLiteral("O cadastro de uma nova entidade"), QStringLiteral("Entidade Cliente"),
-             QStringLiteral("TF_Entidade2_Cliente"));
+  // A new entity in the same editor.
+  PreparaDetalhe(0, true);
+  situacao = QStringLiteral("N");
+  rgTipoPessoa->setEnabled(true);
+  AplicaTipoPessoa();
+  edtCodigoEntidade->setEnabled(true);
+  edtCodigoEntidade->setReadOnly(false);
+  pgcEntidade->setActivePage(tsDados);
+  edtCpfCnpj->setEnabled(true);
+  edtCpfCnpj->setReadOnly(false);
+  if (edtCpfCnpj->isVisible())
+    edtCpfCnpj->setFocus();
 }
 
 void TF_Entidade2_Detalhe::FormCloseQuery(TComponent*, bool& CanClose) {

@@ -62,9 +62,15 @@ TEST_F(Lista, RoleAndActiveFilters) {
   EXPECT_EQ(codigos(), (QStringList{"8501", "8502", "8504", "8600", "8601"}));
   lista->rgAtivas->setItemIndex(1);
   EXPECT_EQ(codigos(), (QStringList{"8503"}));
-  msgs.expectMessage(TMsgDlgType::mtInformation,
-                     u("O cadastro de uma nova entidade ainda não está disponível: a tela \"Entidade Cliente\" "
-                       "(TF_Entidade2_Cliente) não está instalada."));
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Detalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2_Detalhe&>(f);
+    EXPECT_EQ(e.situacao, QStringLiteral("N")) << "the editor on a new entity";
+    EXPECT_EQ(e.qryEntidade.state(), zorda::data::DataSetState::Insert);
+    EXPECT_TRUE(lista->isNovoCliente);
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    // A new entity is not closed without a role.
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("É necessario relacionar o novo registro a um Tipo de Entidade!"));
+  });
   lista->B_Novo->click();
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE")), 6);
   EXPECT_FALSE(lista->btnPreCadastros->isVisibleTo(lista));

@@ -252,21 +252,19 @@ TEST_F(Papeis, ANewEntityWithoutARoleCannotBeClosed) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
-// Novo saves and commits the entity, then refuses to start a new one (it could not be closed
-// without a role form).
-TEST_F(Papeis, NovoSavesTheEntityAndRefusesANewOne) {
+// Novo saves and commits the entity, then starts a new one in the same editor.
+TEST_F(Papeis, NovoSavesTheEntityAndStartsANewOne) {
   ScriptedMessages msgs;
   abre(8501);
   editor->qryEntidade.edit();
   campo("NUMERO").setValue(QStringLiteral("122"));
-  msgs.expectMessage(TMsgDlgType::mtInformation,
-                     u("O cadastro de uma nova entidade ainda não está disponível: a tela \"Entidade Cliente\" "
-                       "(TF_Entidade2_Cliente) não está instalada."));
   editor->B_Novo->click();
   EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO FROM ZORDA_VEN.ENTIDADE WHERE ID_ENTIDADE = 8501")), QStringLiteral("122"));
-  EXPECT_EQ(campo("ID_ENTIDADE").asInteger(), 8501);
+  EXPECT_NE(campo("ID_ENTIDADE").asInteger(), 8501);
+  EXPECT_EQ(editor->qryEntidade.state(), zorda::data::DataSetState::Insert);
+  EXPECT_EQ(editor->situacao, QStringLiteral("N"));
+  EXPECT_EQ(editor->pgcEntidade->ActivePage(), editor->tsDados);
   EXPECT_EQ(msgs.verify(), QString());
-  editor->Close();
 }
 
 // A role form of the test tree: its row for the master editor's entity, saved by the shared routine.
