@@ -7,6 +7,7 @@
 #include "framework/services/U_CEP.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -131,6 +132,34 @@ const bool registrado = [] {
   });
   return true;
 }();
+
+// As "&Detalhe" opens it: the master editor on the entity (not shown), then the form; the master
+// reloads and commits afterwards.
+const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Cliente"),
+                                   {QStringLiteral("ID_ENTIDADE")},
+                                   {QStringLiteral("8501")},
+                                   [](const QStringList& k) {
+                                     auto* e = zorda::ui::create<TF_Entidade2_Detalhe>(TApplication::current());
+                                     F_Entidade2_Detalhe = e;
+                                     try {
+                                       e->PreparaDetalhe(screenKeyNumber(k[0]), false);
+                                       if (e->qryEntidade.isEmpty())
+                                         throw Error(QStringLiteral("Entidade %1 não encontrada.").arg(k[0]));
+                                       e->situacao = QStringLiteral("A");
+                                       e->Radio(PapelEntidade::Cliente)->setChecked(true);
+                                       e->bbEditTipoEntidadeClick(e);
+                                     } catch (...) {
+                                       if (DataModule_Library->Database1.inTransaction())
+                                         DataModule_Library->Database1.rollback();
+                                       F_Entidade2_Detalhe = nullptr;
+                                       e->Free();
+                                       throw;
+                                     }
+                                     if (DataModule_Library->Database1.inTransaction())
+                                       DataModule_Library->Database1.rollback();
+                                     F_Entidade2_Detalhe = nullptr;
+                                     e->Free();
+                                   }});
 
 }  // namespace
 
