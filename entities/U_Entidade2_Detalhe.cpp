@@ -1262,7 +1262,12 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(TComponent*) {
       }
     }
     if (!cadastraEnderecoCliente) {
-      Radio(PapelEntidade::Cliente)->setChecked(false);
+      // An exclusive radio only unchecks with its exclusivity lifted for the moment.
+      TRadioButton* radio = Radio(PapelEntidade::Cliente);
+      const bool exclusivo = radio->autoExclusive();
+      radio->setAutoExclusive(false);
+      radio->setChecked(false);
+      radio->setAutoExclusive(exclusivo);
       return;
     }
   }

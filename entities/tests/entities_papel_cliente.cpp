@@ -4,6 +4,7 @@
 // close obligations by registration type and registration date.
 
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>
@@ -229,6 +230,51 @@ TEST_F(PapelCliente, TheCloseObligationsByRegistrationTypeAndDate) {
     editor->Free();
     editor = nullptr;
   }
+}
+
+TEST_F(PapelCliente, AnUpdateErrorIsReportedOnceAndTheRowStaysInEdit) {
+  // The entity's code is taken by a customer of another entity: the insert fails.
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, ORIGEM) VALUES (8700, 'Outro', 'Outro', 8999, 'C')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    msgs.expectMessage(TMsgDlgType::mtError,
+                       u("Erro durante a gravação dos dados.\nORA-00001: unique constraint (ZORDA_FIN.PK_CLIENTE) violated"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    EXPECT_TRUE(f.isModalRunning());
+    EXPECT_EQ(f.qryCliente.state(), DataSetState::Edit) << "the row back in edit, its values kept";
+    EXPECT_EQ(texto(f, "CODIGO_SITUACAO"), QStringLiteral("AT"));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")), 0);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 8700")), 0);
+  EXPECT_EQ(msgs.verify(), QString()) << "reported once";
+}
+
+TEST_F(PapelCliente, OtherCustomersAtTheAddressAreShownFirst) {
+  config(QStringLiteral("VALIDAR_ENDERECO_CLIENTE = 1"));
+  exec("UPDATE ZORDA_FIN.CLIENTE SET CEP = '75901-000', ENDERECO = 'Rua Goiás', NUMERO = '120' WHERE CODIGO_CLIENTE = 8501");
+  ScriptedMessages msgs;
+  abre(8700);
+  editor->Radio(PapelEntidade::Cliente)->setChecked(true);
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_EnderecoR"), [&](TForm& f) {
+    auto& d = static_cast<TF_Entidade2_Cliente_EnderecoR&>(f);
+    EXPECT_EQ(d.grdClientes->DataSource()->dataSet()->fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 8501);
+    d.btnCancelar->Click();
+  });
+  editor->bbEditTipoEntidade->click();
+  EXPECT_FALSE(editor->Radio(PapelEntidade::Cliente)->Checked()) << "cancelled: the radio unchecked, no form";
+  editor->Radio(PapelEntidade::Cliente)->setChecked(true);
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_EnderecoR"),
+                   [&](TForm& f) { static_cast<TF_Entidade2_Cliente_EnderecoR&>(f).btnConfirmar->Click(); });
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente"), [&](TForm& f) {
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    static_cast<TF_Entidade2_Cliente&>(f).B_Sair->Click();
+  });
+  editor->bbEditTipoEntidade->click();
+  EXPECT_EQ(msgs.verify(), QString());
 }
 
 int main(int argc, char** argv) {
