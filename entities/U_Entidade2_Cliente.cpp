@@ -728,6 +728,12 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
     qryCliente.edit();
     qryCliente.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("C"));
   }
+  // The tabs that configuration, the company's business line and the point-of-sale set-up switch.
+  TsDependentes->setTabVisible(config("CONTROLA_DEPENDENTE") == QLatin1String("1"));
+  TsInformacoes->setTabVisible(config("CLIENTE_FORNECEDOR") == QLatin1String("1"));
+  TbSCredito->setTabVisible(RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1);
+  TabPropriedade->setTabVisible(RetornaRamoAtividade(RetornaEmpresa().toDouble()) == QLatin1String("AGRI"));
+  tabECF->setTabVisible(valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_PDV.PARAMETRO_EMPRESA"), {}).toInt() > 0);
   const bool municipal = m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J");
   lblInscricaoMunicipal->setVisible(municipal);
   edtInscricaoMunicipal->setVisible(municipal);

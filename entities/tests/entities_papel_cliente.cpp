@@ -59,6 +59,9 @@ TEST_F(PapelCliente, ANewCustomerStartsWithItsDefaultsAndIsSavedWithItsLinkOnce)
     EXPECT_FALSE(f.B_Grava->isEnabled());
     EXPECT_EQ(f.Label5->Caption(), QStringLiteral("CPF"));
     EXPECT_FALSE(f.edtInscricaoMunicipal->isVisible()) << "a natural person";
+    for (TTabSheet* aba : {f.TsDependentes, f.TsInformacoes, f.TbSCredito, f.TabPropriedade, f.tabECF, f.tsFamiliaGrupo})
+      EXPECT_FALSE(aba->TabVisible()) << aba->Name().toStdString() << ": switched off on this plant";
+    EXPECT_TRUE(f.TbsContabilidade->TabVisible());
     const std::pair<const char*, const char*> defaults[] = {
         {"ID_ENTIDADE", "8700"}, {"TIPO_PESSOA", "F"}, {"RAZAO_SOCIAL", "Açougue Bom Corte"}, {"NOME_FANTAZIA", "Bom Corte"},
         {"CGC", "529.982.247-25"}, {"INSCRICAO_ESTADUAL", "ISENTO"}, {"ENDERECO", "Rua Goiás"}, {"NUMERO", "120"},
@@ -111,6 +114,24 @@ TEST_F(PapelCliente, ANewCustomerStartsWithItsDefaultsAndIsSavedWithItsLinkOnce)
   EXPECT_EQ(committed(QStringLiteral("SELECT CONTATO FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")), QStringLiteral("Marta"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 8700")),
             QStringLiteral("1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelCliente, TheSwitchedTabsFollowConfigurationBusinessLineAndPointOfSale) {
+  config(QStringLiteral("CONTROLA_DEPENDENTE = 1, CLIENTE_FORNECEDOR = 1, APROVACAO_LIMITE_CREDITO = 1"));
+  exec("DELETE FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Empresa 1', 'AGRI')");
+  exec("INSERT INTO ZORDA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA) VALUES (1)");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    for (TTabSheet* aba : {f.TsDependentes, f.TsInformacoes, f.TbSCredito, f.TabPropriedade, f.tabECF})
+      EXPECT_TRUE(aba->TabVisible()) << aba->Name().toStdString();
+    EXPECT_EQ(f.Label5->Caption(), QStringLiteral("CNPJ"));
+    EXPECT_TRUE(f.edtInscricaoMunicipal->isVisibleTo(&f)) << "a legal person";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
   EXPECT_EQ(msgs.verify(), QString());
 }
 

@@ -78,5 +78,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   VALIDAR_ENDERECO_CLIENTE      NUMBER(1) DEFAULT 0,  -- 1: a new customer's address is compared with the others'
   UTILIZA_FOLHA_PAGAMENTO       NUMBER(1) DEFAULT 0,  -- 1: employees are kept per company by the payroll
   VERSAO_ESTOQUE_COMERCIAL NUMBER(1) DEFAULT 1,  -- 1: stock for sale from production, 2: commercial stock
+  CONTROLA_DEPENDENTE           NUMBER(1) DEFAULT 0,  -- 1: customers keep their dependents
+  CLIENTE_FORNECEDOR            NUMBER(1) DEFAULT 0,  -- 1: suppliers' information about customers is kept
   CONSTRAINT CK_CONFIG_ZORDA_LOG CHECK (ATIVA_LOG_AUDITORIA IN (0, 1))
 );
