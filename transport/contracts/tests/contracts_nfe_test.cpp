@@ -73,6 +73,7 @@ TEST_F(NFe, GoldenRequests) {
   auto vazio = nfe->createObject("Protocolos4");
   vazio->set("RastreamentoPedido", "");
   vazio->set("protocoloIntegracaoCarga", 0);
+  vazio->setObject("Remetente", nullptr);
 
   // Members set out of order go in ordinal order.
   auto ordem = nfe->createObject("Protocolos4");
@@ -127,10 +128,11 @@ TEST_F(NFe, GoldenRequests) {
   } cases[] = {
       {"a fresh object: an empty parameter element", "IntegrarNotaFiscal", {fresh.get()},
        "<ns1:IntegrarNotaFiscal><ns1:tokenXML/></ns1:IntegrarNotaFiscal>"},
-      {"a string set to empty text and an int set to 0 are written", "ConfirmarRecebimentoCargaAguardandoNotasFiscais",
+      {"an empty text, 0 and no object are written", "ConfirmarRecebimentoCargaAguardandoNotasFiscais",
        {vazio.get()},
        "<ns1:ConfirmarRecebimentoCargaAguardandoNotasFiscais><ns1:protocolo><ns2:RastreamentoPedido/>"
-       "<ns2:protocoloIntegracaoCarga>0</ns2:protocoloIntegracaoCarga></ns1:protocolo>"
+       "<ns2:Remetente xsi:nil=\"true\"/><ns2:protocoloIntegracaoCarga>0</ns2:protocoloIntegracaoCarga>"
+       "</ns1:protocolo>"
        "</ns1:ConfirmarRecebimentoCargaAguardandoNotasFiscais>"},
       {"CNAE, CPFCNPJ, Cliente in that order", "ConfirmarRecebimentoCargaAguardandoNotasFiscais", {ordem.get()},
        "<ns1:ConfirmarRecebimentoCargaAguardandoNotasFiscais><ns1:protocolo><ns2:Destinatario><ns3:CNAE>1011201"
