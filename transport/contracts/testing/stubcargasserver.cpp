@@ -12,6 +12,10 @@ StubCargasServer::StubCargasServer(net::SoapVersion version, const QString& path
   m_http.setHandler(path, [this](const RecordedRequest& r) { return answer(r); });
 }
 
+void StubCargasServer::alsoServe(const QString& path) {
+  m_http.setHandler(path, [this](const RecordedRequest& r) { return answer(r); });
+}
+
 QString StubCargasServer::operationOf(const RecordedRequest& request) {
   QByteArray action = request.header("SOAPAction");
   if (action.isEmpty()) {

@@ -30,6 +30,10 @@ class StubCargasServer {
     m_port = port;
   }
 
+  // Another service of the platform on the same port, answered alike (the operations' names are
+  // the platform's own across its services).
+  void alsoServe(const QString& path);
+
   net::testing::StubHttpServer& http() { return m_http; }
   QString endpoint() const { return m_http.url(m_path).toString(); }
   QString wsdlAddress() const { return endpoint() + QStringLiteral("?wsdl"); }

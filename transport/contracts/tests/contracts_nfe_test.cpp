@@ -228,6 +228,25 @@ TEST_F(NFe, TheUploadAndTheBindingWhole) {
   EXPECT_EQ(nfe->lastRequest(), stub.requests().value(0).body);
 }
 
+// The loads stub serving the NF-e service on its port as well, as the demo's platform does.
+TEST_F(NFe, BothServicesOnOneStub) {
+  zorda::transport::contracts::testing::StubCargasServer plataforma;
+  plataforma.alsoServe(kPath);
+  plataforma.setResult("IntegrarNotasFiscais", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>true</a:Objeto>"
+                                               "<a:Status>true</a:Status>");
+  const QString address = plataforma.endpoint().replace("/SGT.WebService/Cargas.svc", kPath);
+  auto r = GetINFe(false, address, &t)->call("IntegrarNotasFiscais", {});
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->type().name, "RetornoOfboolean2");
+  EXPECT_EQ(r->value("Objeto"), QVariant(true));
+  EXPECT_TRUE(r->isSpecified("Objeto"));
+  EXPECT_EQ(r->value("Status"), QVariant(true));
+  EXPECT_EQ(plataforma.requests().value(0).target, kPath);
+  EXPECT_EQ(body(plataforma.requests().value(0).body),
+            "<ns1:IntegrarNotasFiscais><ns1:protocolo xsi:nil=\"true\"/><ns1:TokensXMLNotasFiscais "
+            "xsi:nil=\"true\"/></ns1:IntegrarNotasFiscais>");
+}
+
 TEST_F(NFe, Replies) {
   // Without Objeto: empty, flag clear.
   stub.setResult("EnviarArquivoXMLNFe", "<a:CodigoMensagem>400</a:CodigoMensagem><a:Mensagem>XML inv\xc3\xa1lido"
