@@ -157,7 +157,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
   constexpr int kTextLines = 1000000;
   const bool several = texts.size() > 1;
   auto fail = [several](int line, const QString& what) {
-    if (several)
+    if (several && line > 0)
       throw DataContractError(QStringLiteral("Contrato %1, linha %2: %3")
                                   .arg(line / kTextLines + 1)
                                   .arg(line % kTextLines)
@@ -197,9 +197,15 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
   bool renaming = false;  // a shared declaration: the types it names take this contract's names
   bool autoElements = false;
 
+  int text = 0;
   for (const Line& ln : std::as_const(lines)) {
     const int line = ln.number;
     const QString& l = ln.text;
+    if (line / kTextLines != text) {  // a class never runs on into the next text
+      text = line / kTextLines;
+      current = nullptr;
+      skipping = renaming = false;
+    }
     const bool indented = !l.isEmpty() && l.at(0).isSpace();
     QStringList w = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (w.isEmpty()) continue;
