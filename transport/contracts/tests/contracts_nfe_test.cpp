@@ -69,6 +69,11 @@ TEST_F(NFe, DefaultAndDescribedEndpoints) {
 // Golden requests: each written by hand from the wire conventions of the contract.
 TEST_F(NFe, GoldenRequests) {
   auto fresh = nfe->createObject("TokenNF2");
+  EXPECT_EQ(fresh->text("TipoNotaFiscalIntegrada"), "Faturamento");  // ordinal 0, yet never written
+
+  auto canhoto = nfe->createObject("Canhoto2");
+  canhoto->set("SituacaoDigitalizacaoCanhoto", 2);
+  canhoto->set("SituacaoCanhoto", 8);
 
   auto vazio = nfe->createObject("Protocolos4");
   vazio->set("RastreamentoPedido", "");
@@ -189,6 +194,10 @@ TEST_F(NFe, GoldenRequests) {
        "<ns1:InformarDadosContabeisNotaFiscal><ns1:notasFiscais><ns2:NotaFiscal><ns2:Chave>K4</ns2:Chave>"
        "</ns2:NotaFiscal><ns2:NotaFiscal><ns2:ModalidadeFrete>A_Pagar</ns2:ModalidadeFrete></ns2:NotaFiscal>"
        "</ns1:notasFiscais></ns1:InformarDadosContabeisNotaFiscal>"},
+      {"value names as the platform spells them", "EnviarDigitalizacaoCanhoto", {canhoto.get()},
+       "<ns1:EnviarDigitalizacaoCanhoto><ns1:canhotoIntegracao><ns2:SituacaoCanhoto>Cancelado</ns2:SituacaoCanhoto>"
+       "<ns2:SituacaoDigitalizacaoCanhoto>AgAprovocao</ns2:SituacaoDigitalizacaoCanhoto></ns1:canhotoIntegracao>"
+       "</ns1:EnviarDigitalizacaoCanhoto>"},
       {"an assigned empty list, a list never given", "IntegrarDadosNotasFiscais",
        {Argument(), Argument::sequence(QList<const DataObject*>{})},
        "<ns1:IntegrarDadosNotasFiscais><ns1:protocolo xsi:nil=\"true\"/><ns1:notasFiscais/>"
