@@ -149,6 +149,8 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
   };
   QList<PendingElement> pendingElements;
   bool dateTimeMilliseconds = false;
+  bool emptyObjectsUnset = false;
+  bool plainDecimalZero = false;
   bool serviceDeclared = false;
   QList<PendingOp> pendingOps;
   ClassType* current = nullptr;
@@ -320,6 +322,12 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
       s.soapAction = w.size() == 6;
     } else if (word == QLatin1String("datetime") && w.size() == 2 && w.at(1) == QLatin1String("milliseconds")) {
       dateTimeMilliseconds = true;
+    } else if (word == QLatin1String("empty") && w.size() == 3 && w.at(1) == QLatin1String("objects") &&
+               w.at(2) == QLatin1String("unset")) {
+      emptyObjectsUnset = true;
+    } else if (word == QLatin1String("plain") && w.size() == 3 && w.at(1) == QLatin1String("decimals") &&
+               w.at(2) == QLatin1String("zero")) {
+      plainDecimalZero = true;
     } else if (word == QLatin1String("element") && w.size() == 3) {
       // "element <name> <class>": the element subclass of a data class, another name of the same
       // type (it adds no members and goes on the wire alike).
@@ -331,7 +339,11 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
     }
   }
 
-  for (auto& k : c->m_classes) k->dateTimeMilliseconds = dateTimeMilliseconds;
+  for (auto& k : c->m_classes) {
+    k->dateTimeMilliseconds = dateTimeMilliseconds;
+    k->emptyObjectsUnset = emptyObjectsUnset;
+  }
+  for (ServiceDef& s : c->m_services) s.plainDecimalZero = plainDecimalZero;
   for (const PendingElement& p : pendingElements) {
     ClassType* k = const_cast<ClassType*>(c->m_classByName.value(p.cls));
     if (!k) fail(p.line, QStringLiteral("classe desconhecida ") + p.cls);
@@ -895,9 +907,10 @@ SoapElement Writer::operation(const ServiceDef& service, const OperationDef& op,
         if (arg.value.isNull() && p.nillable) {
           body.add(SoapElement::nil(p.name, service.ns));
         } else {
-          const QVariant v = arg.value.isNull() ? initialValue(p.type)
-                                                : convertScalar(p.type.kind, p.type.enumeration, arg.value,
-                                                                op.name + QLatin1Char('.') + p.name);
+          QVariant v = arg.value.isNull() ? initialValue(p.type)
+                                          : convertScalar(p.type.kind, p.type.enumeration, arg.value,
+                                                          op.name + QLatin1Char('.') + p.name);
+          if (v.isNull() && p.type.kind == Kind::Decimal && service.plainDecimalZero) v = QStringLiteral("0");
           body.add(scalarElement(p.name, service.ns, p.type.kind, v));
         }
     }
@@ -1036,6 +1049,7 @@ void fill(DataObject& o, const Node& n) {
     const QString where = t.name + QLatin1Char('.') + m.name;
     switch (m.type.kind) {
       case Kind::Object:
+        if (t.emptyObjectsUnset && (c.nil || (c.children.empty() && c.text.trimmed().isEmpty()))) break;
         o.setObject(m.name, c.nil ? nullptr : readObject(c, *m.type.cls));
         break;
       case Kind::Array: {

@@ -111,6 +111,10 @@ struct ZORDA_NET_EXPORT ClassType {
   // dateTime members written with their milliseconds even when 0 (declaration "datetime
   // milliseconds"), as the runtime of some services writes them.
   bool dateTimeMilliseconds = false;
+  // A reply's object member whose element is nil or empty keeps its flag clear and holds no
+  // object (declaration "empty objects unset"), as the runtime of the document services reads
+  // them; otherwise such an element sets the flag with no object.
+  bool emptyObjectsUnset = false;
   // The name of its element class: declared ("element <name> <class>") or, in a contract that
   // declares "elements", the XML name. A name only: the catalogue finds the class under it, and
   // nothing creates element objects.
@@ -144,6 +148,9 @@ struct ZORDA_NET_EXPORT ServiceDef {
   QList<OperationDef> operations;  // interface order
   Profile profile = Profile::Wcf;
   bool soapAction = true;  // false: an interface registered without SOAPAction ("noaction")
+  // A plain decimal parameter given no value goes out "0", never nil (declaration "plain decimals
+  // zero"); otherwise it goes out nil.
+  bool plainDecimalZero = false;
   const OperationDef* operation(const QString& name) const;
   // The SOAPAction of an operation (empty without one).
   QString actionOf(const OperationDef& op) const;

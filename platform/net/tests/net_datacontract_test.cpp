@@ -606,4 +606,47 @@ TEST(DataContractShared, FaultsNameTheTextAndLine) {
   EXPECT_NO_THROW(Catalog::parse(QStringList{"class A2 A S @b\n  X Nada o\n"}, {}, QStringLiteral("a")));
 }
 
+// The document services' rules: a nil or empty object element read leaves its member unset; a
+// plain decimal parameter given nothing goes out "0". Without the declarations the same text keeps
+// the layer's own rules (flag set, nil).
+TEST(DataContractShared, DocumentRulesForEmptyObjectsAndPlainDecimals) {
+  const QString text = QStringLiteral(R"(
+prefix http://x/
+class Item2 Item Seg.A
+  Codigo int o
+class Caixa2 Caixa Seg.A
+  Cheio Item2 on
+  Nulo Item2 on
+  Vazio Item2 on
+service ISvc http://tempuri.org/ Svc Porta /Svc.svc
+op Enviar Caixa2 tara:decimal:r
+)");
+  const QByteArray bytes = reply(
+      "<EnviarResult xmlns:a=\"http://x/Seg.A\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
+      "<a:Cheio><a:Codigo>4</a:Codigo></a:Cheio><a:Nulo i:nil=\"true\"/><a:Vazio/></EnviarResult>");
+  const auto documento = Catalog::parse(QStringList{QStringLiteral("empty objects unset\nplain decimals zero\n"), text},
+                                        {}, QStringLiteral("a"));
+  const auto proprio = Catalog::parse(text);
+
+  const auto lido = Reader::reply(bytes, SoapVersion::Soap11, *documento->service().operation("Enviar"), *documento);
+  ASSERT_NE(lido, nullptr);
+  EXPECT_TRUE(lido->isStored("Cheio"));
+  EXPECT_EQ(lido->object("Cheio")->value("Codigo"), QVariant(4));
+  EXPECT_FALSE(lido->isStored("Nulo"));
+  EXPECT_EQ(lido->object("Nulo"), nullptr);
+  EXPECT_FALSE(lido->isStored("Vazio"));
+  EXPECT_EQ(lido->object("Vazio"), nullptr);
+  const auto antigo = Reader::reply(bytes, SoapVersion::Soap11, *proprio->service().operation("Enviar"), *proprio);
+  EXPECT_TRUE(antigo->isStored("Nulo"));
+  EXPECT_EQ(antigo->object("Nulo"), nullptr);
+  EXPECT_TRUE(antigo->isStored("Vazio"));
+
+  const ServiceDef& s = documento->service();
+  const SoapElement semValor = Writer::operation(s, *s.operation("Enviar"), {});
+  EXPECT_FALSE(semValor.children().at(0).isNil());
+  EXPECT_EQ(semValor.children().at(0).text(), "0");
+  EXPECT_EQ(Writer::operation(s, *s.operation("Enviar"), {QVariant("12.5")}).children().at(0).text(), "12.5");
+  EXPECT_TRUE(Writer::operation(proprio->service(), *proprio->service().operation("Enviar"), {}).children().at(0).isNil());
+}
+
 }  // namespace

@@ -170,6 +170,10 @@ TEST_F(NFe, GoldenRequests) {
        "<ns1:taraContainer>2200.50</ns1:taraContainer><ns1:listaLacres><ns2:string>L1</ns2:string><ns2:string>L2"
        "</ns2:string></ns1:listaLacres><ns1:listaChaves><ns2:string>4326</ns2:string></ns1:listaChaves>"
        "</ns1:EnvioNFeColeta>"},
+      {"a plain decimal given no value: 0, never nil", "EnvioNFeColeta", {},
+       "<ns1:EnvioNFeColeta><ns1:numeroOS xsi:nil=\"true\"/><ns1:numeroContainer xsi:nil=\"true\"/>"
+       "<ns1:taraContainer>0</ns1:taraContainer><ns1:listaLacres xsi:nil=\"true\"/><ns1:listaChaves "
+       "xsi:nil=\"true\"/></ns1:EnvioNFeColeta>"},
       {"the two product lists of an order, an enumeration by name", "IntegrarNotaFiscalPorPedido", {pedido.get()},
        "<ns1:IntegrarNotaFiscalPorPedido><ns1:Pedido><ns2:Produtos><ns3:CargaPedidoProduto><ns3:Produto>P-1"
        "</ns3:Produto></ns3:CargaPedidoProduto></ns2:Produtos><ns2:ProdutosPedido><ns4:Produto><ns4:CodigoProduto>"
@@ -278,7 +282,7 @@ TEST_F(NFe, Replies) {
                  "2004/07/Dominio.ObjetosDeValor.Embarcador.NFe\"><b:NotaFiscal><b:Chave>K1</b:Chave><b:Produtos "
                  "xmlns:c=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\">"
                  "<c:Produto><c:CodigoProduto>P1</c:CodigoProduto></c:Produto></b:Produtos></b:NotaFiscal>"
-                 "<b:NotaFiscal><b:Chave>K2</b:Chave><b:Numero>77</b:Numero><b:Canhoto i:nil=\"true\"/>"
+                 "<b:NotaFiscal><b:Canhoto i:nil=\"true\"/><b:Chave>K2</b:Chave><b:Contabilizacao/><b:Numero>77</b:Numero>"
                  "</b:NotaFiscal></a:Itens><a:NumeroTotalDeRegistro>2</a:NumeroTotalDeRegistro></a:Objeto>");
   r = nfe->call("BuscarNotasFiscaisVinculadas", {QVariant(1), QVariant(2), QVariant(), QVariant(0), QVariant(50)});
   EXPECT_EQ(body(stub.requests().last().body),
@@ -295,9 +299,20 @@ TEST_F(NFe, Replies) {
   EXPECT_EQ(notas[0]->text("Chave"), "K1");
   EXPECT_EQ(notas[0]->objects("Produtos").value(0)->text("CodigoProduto"), "P1");
   EXPECT_EQ(notas[1]->value("Numero"), QVariant(77));
+  // A nil or empty object element: no object, and its flag stays clear.
   EXPECT_EQ(notas[1]->object("Canhoto"), nullptr);
+  EXPECT_FALSE(notas[1]->isSpecified("Canhoto"));
+  EXPECT_EQ(notas[1]->object("Contabilizacao"), nullptr);
+  EXPECT_FALSE(notas[1]->isSpecified("Contabilizacao"));
   EXPECT_FALSE(notas[1]->isSpecified("Produtos"));
   r.reset();  // the page, its array and both invoices go with the wrapper
+
+  // A nil Objeto never reads as a value.
+  stub.setResult("BuscarCanhoto", "<a:CodigoMensagem>404</a:CodigoMensagem><a:Objeto i:nil=\"true\"/>");
+  r = nfe->call("BuscarCanhoto", {QVariant(3)});
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->object("Objeto"), nullptr);
+  EXPECT_FALSE(r->isSpecified("Objeto"));
 
   // A value that does not convert names class, member and text.
   stub.setResult("IntegrarNotaFiscal", "<a:Objeto>doze</a:Objeto>");
