@@ -150,6 +150,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
   QList<PendingElement> pendingElements;
   bool dateTimeMilliseconds = false;
   bool emptyObjectsUnset = false;
+  bool emptyMembersNil = false;
   bool plainDecimalZero = false;
   bool serviceDeclared = false;
   QList<PendingOp> pendingOps;
@@ -325,6 +326,9 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
     } else if (word == QLatin1String("empty") && w.size() == 3 && w.at(1) == QLatin1String("objects") &&
                w.at(2) == QLatin1String("unset")) {
       emptyObjectsUnset = true;
+    } else if (word == QLatin1String("empty") && w.size() == 3 && w.at(1) == QLatin1String("members") &&
+               w.at(2) == QLatin1String("nil")) {
+      emptyMembersNil = true;
     } else if (word == QLatin1String("plain") && w.size() == 3 && w.at(1) == QLatin1String("decimals") &&
                w.at(2) == QLatin1String("zero")) {
       plainDecimalZero = true;
@@ -342,6 +346,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
   for (auto& k : c->m_classes) {
     k->dateTimeMilliseconds = dateTimeMilliseconds;
     k->emptyObjectsUnset = emptyObjectsUnset;
+    k->emptyMembersNil = emptyMembersNil;
   }
   for (ServiceDef& s : c->m_services) s.plainDecimalZero = plainDecimalZero;
   for (const PendingElement& p : pendingElements) {
@@ -818,7 +823,8 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
       case Kind::Object: {
         const DataObject* child = o.object(m.name);
         if (!child) {
-          if (m.nillable() || m.presence == Presence::Required) into.add(SoapElement::nil(m.name, t.ns));
+          if (m.nillable() || m.presence == Presence::Required || ct.emptyMembersNil)
+            into.add(SoapElement::nil(m.name, t.ns));
           break;
         }
         SoapElement e(m.name, t.ns);
@@ -834,7 +840,7 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
             into.add(SoapElement::string(m.name, m.type.kind == Kind::Decimal ? QStringLiteral("0")
                                                                                : QStringLiteral("0001-01-01T00:00:00"),
                                          t.ns));
-          else if (m.nillable() || m.presence == Presence::Required)
+          else if (m.nillable() || m.presence == Presence::Required || ct.emptyMembersNil)
             into.add(SoapElement::nil(m.name, t.ns));
           break;
         }
@@ -1071,6 +1077,11 @@ void fill(DataObject& o, const Node& n) {
         }
         break;
       }
+      case Kind::Decimal:
+      case Kind::DateTime:
+        if (t.emptyObjectsUnset && (c.nil || c.text.trimmed().isEmpty())) break;
+        o.set(m.name, c.nil ? initialValue(m.type) : readScalar(m.type.kind, m.type.enumeration, c, where));
+        break;
       default:
         // A nil scalar reads as the member's initial value (no object for decimal, dateTime, anyType).
         o.set(m.name, c.nil ? initialValue(m.type) : readScalar(m.type.kind, m.type.enumeration, c, where));

@@ -111,10 +111,13 @@ struct ZORDA_NET_EXPORT ClassType {
   // dateTime members written with their milliseconds even when 0 (declaration "datetime
   // milliseconds"), as the runtime of some services writes them.
   bool dateTimeMilliseconds = false;
-  // A reply's object member whose element is nil or empty keeps its flag clear and holds no
-  // object (declaration "empty objects unset"), as the runtime of the document services reads
-  // them; otherwise such an element sets the flag with no object.
+  // A reply's object, decimal or dateTime member whose element is nil or empty keeps its flag
+  // clear and holds no object (declaration "empty objects unset"), as the runtime of the document
+  // services reads them; otherwise such an element sets the flag with no object.
   bool emptyObjectsUnset = false;
+  // A set object, decimal or dateTime member holding nothing goes out nil whatever its flags
+  // (declaration "empty members nil"); otherwise only a nillable or required one does.
+  bool emptyMembersNil = false;
   // The name of its element class: declared ("element <name> <class>") or, in a contract that
   // declares "elements", the XML name. A name only: the catalogue finds the class under it, and
   // nothing creates element objects.

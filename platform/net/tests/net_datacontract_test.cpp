@@ -617,14 +617,15 @@ class Item2 Item Seg.A
 class Caixa2 Caixa Seg.A
   Cheio Item2 on
   Nulo Item2 on
+  Quanto decimal o
   Vazio Item2 on
 service ISvc http://tempuri.org/ Svc Porta /Svc.svc
 op Enviar Caixa2 tara:decimal:r
 )");
   const QByteArray bytes = reply(
       "<EnviarResult xmlns:a=\"http://x/Seg.A\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
-      "<a:Cheio><a:Codigo>4</a:Codigo></a:Cheio><a:Nulo i:nil=\"true\"/><a:Vazio/></EnviarResult>");
-  const auto documento = Catalog::parse(QStringList{QStringLiteral("empty objects unset\nplain decimals zero\n"), text},
+      "<a:Cheio><a:Codigo>4</a:Codigo></a:Cheio><a:Nulo i:nil=\"true\"/><a:Quanto/><a:Vazio/></EnviarResult>");
+  const auto documento = Catalog::parse(QStringList{QStringLiteral("empty objects unset\nempty members nil\nplain decimals zero\n"), text},
                                         {}, QStringLiteral("a"));
   const auto proprio = Catalog::parse(text);
 
@@ -636,10 +637,20 @@ op Enviar Caixa2 tara:decimal:r
   EXPECT_EQ(lido->object("Nulo"), nullptr);
   EXPECT_FALSE(lido->isStored("Vazio"));
   EXPECT_EQ(lido->object("Vazio"), nullptr);
-  const auto antigo = Reader::reply(bytes, SoapVersion::Soap11, *proprio->service().operation("Enviar"), *proprio);
+  EXPECT_FALSE(lido->isStored("Quanto"));
+  // (An empty decimal element does not read there: it is no decimal.)
+  const auto antigo = Reader::reply(QByteArray(bytes).replace("<a:Quanto/>", ""), SoapVersion::Soap11, *proprio->service().operation("Enviar"), *proprio);
   EXPECT_TRUE(antigo->isStored("Nulo"));
   EXPECT_EQ(antigo->object("Nulo"), nullptr);
   EXPECT_TRUE(antigo->isStored("Vazio"));
+
+  // A decimal set to nothing: nil, although its flags do not make it nillable.
+  DataObject caixa(*documento->findClass("Caixa2"));
+  caixa.set("Quanto", QVariant());
+  EXPECT_TRUE(Writer::object(caixa, "c", "http://x/").children().at(0).isNil());
+  DataObject caixaPropria(*proprio->findClass("Caixa2"));
+  caixaPropria.set("Quanto", QVariant());
+  EXPECT_TRUE(Writer::object(caixaPropria, "c", "http://x/").children().isEmpty());
 
   const ServiceDef& s = documento->service();
   const SoapElement semValor = Writer::operation(s, *s.operation("Enviar"), {});

@@ -120,6 +120,9 @@ TEST_F(NFe, GoldenRequests) {
   filial1.set("Situacao", 0);
   produto.appendObject("Filiais").set("Situacao", "RecibidoDeMRDR");
   nota3->set("Chave", "K3");
+  auto nota3Vazia = nfe->createObject("NotaFiscal3");
+  nota3Vazia->set("DataEmissao", QVariant());
+  nota3Vazia->set("Peso", QVariant());
   auto nota4 = nfe->createObject("NotaFiscal4");
   nota4->set("Chave", "K4");
   auto nota4b = nfe->createObject("NotaFiscal4");
@@ -193,6 +196,9 @@ TEST_F(NFe, GoldenRequests) {
        "<ns4:Filiais><ns4:CodigoIntegracao>F1</ns4:CodigoIntegracao><ns4:Situacao>SemSitaucao</ns4:Situacao>"
        "</ns4:Filiais><ns4:Filiais><ns4:Situacao>RecibidoDeMRDR</ns4:Situacao></ns4:Filiais></ns3:Filiais>"
        "</ns3:Produto></ns2:Produtos></ns1:notaFiscal></ns1:RemoverNotaFiscal>"},
+      {"a date and a decimal set to nothing: nil, whatever their flags", "RemoverNotaFiscal", {nota3Vazia.get()},
+       "<ns1:RemoverNotaFiscal><ns1:notaFiscal><ns2:DataEmissao xsi:nil=\"true\"/><ns2:Peso xsi:nil=\"true\"/>"
+       "</ns1:notaFiscal></ns1:RemoverNotaFiscal>"},
       {"the full invoice in its own namespace", "InformarDadosContabeisNotaFiscal",
        {Argument::sequence(QList<const DataObject*>{nota4.get(), nota4b.get()})},
        "<ns1:InformarDadosContabeisNotaFiscal><ns1:notasFiscais><ns2:NotaFiscal><ns2:Chave>K4</ns2:Chave>"
@@ -282,7 +288,8 @@ TEST_F(NFe, Replies) {
                  "2004/07/Dominio.ObjetosDeValor.Embarcador.NFe\"><b:NotaFiscal><b:Chave>K1</b:Chave><b:Produtos "
                  "xmlns:c=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\">"
                  "<c:Produto><c:CodigoProduto>P1</c:CodigoProduto></c:Produto></b:Produtos></b:NotaFiscal>"
-                 "<b:NotaFiscal><b:Canhoto i:nil=\"true\"/><b:Chave>K2</b:Chave><b:Contabilizacao/><b:Numero>77</b:Numero>"
+                 "<b:NotaFiscal><b:Canhoto i:nil=\"true\"/><b:Chave>K2</b:Chave><b:Contabilizacao/><b:Cubagem/><b:Numero>77</b:Numero>"
+                 "<b:Valor i:nil=\"true\"/>"
                  "</b:NotaFiscal></a:Itens><a:NumeroTotalDeRegistro>2</a:NumeroTotalDeRegistro></a:Objeto>");
   r = nfe->call("BuscarNotasFiscaisVinculadas", {QVariant(1), QVariant(2), QVariant(), QVariant(0), QVariant(50)});
   EXPECT_EQ(body(stub.requests().last().body),
@@ -304,6 +311,9 @@ TEST_F(NFe, Replies) {
   EXPECT_FALSE(notas[1]->isSpecified("Canhoto"));
   EXPECT_EQ(notas[1]->object("Contabilizacao"), nullptr);
   EXPECT_FALSE(notas[1]->isSpecified("Contabilizacao"));
+  EXPECT_FALSE(notas[1]->isSpecified("Cubagem"));
+  EXPECT_FALSE(notas[1]->isSpecified("Valor"));
+  EXPECT_TRUE(notas[1]->value("Valor").isNull());
   EXPECT_FALSE(notas[1]->isSpecified("Produtos"));
   r.reset();  // the page, its array and both invoices go with the wrapper
 
