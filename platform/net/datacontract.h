@@ -201,7 +201,6 @@ class ZORDA_NET_EXPORT Catalog {
   std::vector<std::unique_ptr<ClassType>> m_resultClasses;  // of the operations answering arrays
   Profile m_profile = Profile::Wcf;
   QString m_arraysNs = kArraysNamespace;  // of the arrays of scalars ("arrays" declaration)
-  QHash<QString, const ClassType*> m_classByElement;
 };
 
 // One object of a data class. It owns the objects its members hold (object members and the items
