@@ -76,6 +76,49 @@ const ServiceDef* Catalog::service(const QString& serviceName) const {
 }
 
 std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString, QString>& variables) {
+  return parse(QStringList{text}, variables, QString());
+}
+
+namespace {
+
+// The contract list of a declaration ("@nfe", "@cte=Empresa2", "@mdfe=Empresa4/Empresa2"): the
+// words are taken off the declaration; returns whether `contract` declares it, with its class name
+// and element class there (empty: as written).
+struct ContractTag {
+  bool tagged = false;
+  bool included = true;
+  QString name;
+  QString element;
+};
+
+ContractTag takeContractTag(QStringList& words, const QString& contract) {
+  ContractTag tag;
+  QStringList kept;
+  for (const QString& word : std::as_const(words)) {
+    if (!word.startsWith(QLatin1Char('@'))) {
+      kept.append(word);
+      continue;
+    }
+    if (!tag.tagged) tag.included = contract.isEmpty();
+    tag.tagged = true;
+    const QString body = word.mid(1);
+    const qsizetype eq = body.indexOf(QLatin1Char('='));
+    if (body.left(eq < 0 ? body.size() : eq) != contract) continue;
+    tag.included = true;
+    if (eq >= 0) {
+      const QStringList names = body.mid(eq + 1).split(QLatin1Char('/'));
+      tag.name = names.value(0);
+      tag.element = names.value(1);
+    }
+  }
+  words = kept;
+  return tag;
+}
+
+}  // namespace
+
+std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QString, QString>& variables,
+                                        const QString& contract) {
   std::unique_ptr<Catalog> c(new Catalog);
   QString prefix;
   struct PendingArray {
@@ -106,33 +149,76 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
   };
   QList<PendingElement> pendingElements;
   bool dateTimeMilliseconds = false;
+  bool emptyObjectsUnset = false;
+  bool emptyMembersNil = false;
+  bool plainDecimalZero = false;
   bool serviceDeclared = false;
   QList<PendingOp> pendingOps;
   ClassType* current = nullptr;
 
-  auto fail = [](int line, const QString& what) {
-    throw DataContractError(QStringLiteral("Contrato, linha %1: %2").arg(line).arg(what));
+  // Lines are numbered per text: text t, line n is t * kTextLines + n.
+  constexpr int kTextLines = 1000000;
+  const bool several = texts.size() > 1;
+  auto fail = [several](int line, const QString& what) {
+    if (several && line > 0)
+      throw DataContractError(QStringLiteral("Contrato %1, linha %2: %3")
+                                  .arg(line / kTextLines + 1)
+                                  .arg(line % kTextLines)
+                                  .arg(what));
+    throw DataContractError(QStringLiteral("Contrato, linha %1: %2").arg(line % kTextLines).arg(what));
   };
   auto segment = [&](const QString& s) { return prefix + s; };
 
-  QString expanded = text;
-  for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
-    expanded.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
-  const QStringList lines = expanded.split(QLatin1Char('\n'));
-  for (int n = 0; n < lines.size(); ++n) {
-    const int line = n + 1;
-    QString l = lines.at(n);
-    const auto hash = l.indexOf(QLatin1Char('#'));
-    if (hash >= 0) l.truncate(hash);
+  struct Line {
+    int number;
+    QString text;
+  };
+  QList<Line> lines;
+  for (int t = 0; t < texts.size(); ++t) {
+    QString expanded = texts.at(t);
+    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+      expanded.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
+    const QStringList split = expanded.split(QLatin1Char('\n'));
+    for (int n = 0; n < split.size(); ++n) {
+      QString l = split.at(n);
+      const auto hash = l.indexOf(QLatin1Char('#'));
+      if (hash >= 0) l.truncate(hash);
+      lines.append({t * kTextLines + n + 1, l});
+    }
+  }
+  // The names a shared declaration takes in this contract, for its own name and for the types
+  // the members and items of shared declarations name.
+  QHash<QString, QString> renamed;
+  for (const Line& ln : std::as_const(lines)) {
+    if (ln.text.isEmpty() || ln.text.at(0).isSpace()) continue;
+    QStringList w = ln.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const ContractTag tag = takeContractTag(w, contract);
+    if (tag.tagged && tag.included && !tag.name.isEmpty() && w.size() >= 2) renamed.insert(w.at(1), tag.name);
+  }
+  auto rename = [&](const QString& name) { return renamed.value(name, name); };
+  bool skipping = false;  // a declaration of other contracts, with its members
+  bool renaming = false;  // a shared declaration: the types it names take this contract's names
+  bool autoElements = false;
+
+  int text = 0;
+  for (const Line& ln : std::as_const(lines)) {
+    const int line = ln.number;
+    const QString& l = ln.text;
+    if (line / kTextLines != text) {  // a class never runs on into the next text
+      text = line / kTextLines;
+      current = nullptr;
+      skipping = renaming = false;
+    }
     const bool indented = !l.isEmpty() && l.at(0).isSpace();
-    const QStringList w = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList w = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (w.isEmpty()) continue;
     if (indented) {
+      if (skipping) continue;
       if (!current) fail(line, QStringLiteral("membro fora de uma classe"));
       if (w.size() < 3 || w.size() > 4) fail(line, QStringLiteral("membro mal formado"));
       MemberDef m;
       m.name = w.at(0);
-      m.type.typeName = w.at(1);
+      m.type.typeName = renaming ? rename(w.at(1)) : w.at(1);
       static const QHash<QString, Presence> presence = {{QStringLiteral("o"), Presence::Optional},
                                                         {QStringLiteral("on"), Presence::OptionalNillable},
                                                         {QStringLiteral("n"), Presence::Nillable},
@@ -146,6 +232,12 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       continue;
     }
     current = nullptr;
+    const ContractTag tag = takeContractTag(w, contract);
+    skipping = !tag.included;
+    renaming = tag.tagged && !contract.isEmpty();
+    if (skipping) continue;
+    if (renaming && w.size() >= 2) w[1] = rename(w.at(1));
+    if (!tag.element.isEmpty()) pendingElements.append({tag.element, w.at(1), line});
     const QString& word = w.at(0);
     if (word == QLatin1String("prefix") && w.size() == 2) {
       prefix = w.at(1);
@@ -169,11 +261,24 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     } else if (word == QLatin1String("array") && w.size() == 3) {
       auto a = std::make_unique<ArrayType>();
       a->name = w.at(1);
-      a->itemTypeName = w.at(2);
+      a->itemTypeName = renaming ? rename(w.at(2)) : w.at(2);
       if (c->m_arrayByName.contains(a->name)) fail(line, QStringLiteral("array repetido ") + a->name);
       pendingArrays.append({a.get(), line});
       c->m_arrayByName.insert(a->name, a.get());
       c->m_arrays.push_back(std::move(a));
+    } else if (word == QLatin1String("stream") && w.size() == 3) {
+      // "stream <name> <namespace>": the bytes of a file as base64 text.
+      auto a = std::make_unique<ArrayType>();
+      a->name = w.at(1);
+      a->xmlName = w.at(1);
+      a->ns = w.at(2);
+      a->itemKind = Kind::Stream;
+      a->itemTypeName = QStringLiteral("base64Binary");
+      if (c->m_arrayByName.contains(a->name)) fail(line, QStringLiteral("array repetido ") + a->name);
+      c->m_arrayByName.insert(a->name, a.get());
+      c->m_arrays.push_back(std::move(a));
+    } else if (word == QLatin1String("elements") && w.size() == 1) {
+      autoElements = true;
     } else if (word == QLatin1String("profile") && w.size() == 2) {
       if (w.at(1) == QLatin1String("asmx")) c->m_profile = Profile::Asmx;
       else if (w.at(1) == QLatin1String("wcf")) c->m_profile = Profile::Wcf;
@@ -218,6 +323,15 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       s.soapAction = w.size() == 6;
     } else if (word == QLatin1String("datetime") && w.size() == 2 && w.at(1) == QLatin1String("milliseconds")) {
       dateTimeMilliseconds = true;
+    } else if (word == QLatin1String("empty") && w.size() == 3 && w.at(1) == QLatin1String("objects") &&
+               w.at(2) == QLatin1String("unset")) {
+      emptyObjectsUnset = true;
+    } else if (word == QLatin1String("empty") && w.size() == 3 && w.at(1) == QLatin1String("members") &&
+               w.at(2) == QLatin1String("nil")) {
+      emptyMembersNil = true;
+    } else if (word == QLatin1String("plain") && w.size() == 3 && w.at(1) == QLatin1String("decimals") &&
+               w.at(2) == QLatin1String("zero")) {
+      plainDecimalZero = true;
     } else if (word == QLatin1String("element") && w.size() == 3) {
       // "element <name> <class>": the element subclass of a data class, another name of the same
       // type (it adds no members and goes on the wire alike).
@@ -229,12 +343,30 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     }
   }
 
-  for (auto& k : c->m_classes) k->dateTimeMilliseconds = dateTimeMilliseconds;
+  for (auto& k : c->m_classes) {
+    k->dateTimeMilliseconds = dateTimeMilliseconds;
+    k->emptyObjectsUnset = emptyObjectsUnset;
+    k->emptyMembersNil = emptyMembersNil;
+  }
+  for (ServiceDef& s : c->m_services) s.plainDecimalZero = plainDecimalZero;
   for (const PendingElement& p : pendingElements) {
-    const ClassType* k = c->m_classByName.value(p.cls);
+    ClassType* k = const_cast<ClassType*>(c->m_classByName.value(p.cls));
     if (!k) fail(p.line, QStringLiteral("classe desconhecida ") + p.cls);
     if (c->m_classByName.contains(p.name)) fail(p.line, QStringLiteral("classe repetida ") + p.name);
+    if (!k->elementName.isEmpty()) fail(p.line, QStringLiteral("segundo elemento de ") + p.cls);
+    k->elementName = p.name;
     c->m_classByName.insert(p.name, k);
+  }
+  // By rule the element class bears the XML name; a name another class or element holds must be
+  // declared ("element").
+  if (autoElements) {
+    for (auto& k : c->m_classes) {
+      if (!k->elementName.isEmpty() || !k->base.isEmpty()) continue;
+      if (c->m_classByName.contains(k->xmlName))
+        fail(0, QStringLiteral("o elemento %1 de %2 já é outro nome").arg(k->xmlName, k->name));
+      k->elementName = k->xmlName;
+      c->m_classByName.insert(k->xmlName, k.get());
+    }
   }
   // Types resolve once everything is declared: the order of the declarations is free.
   auto resolve = [&](MemberType& t, int line) {
@@ -246,7 +378,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
       t.kind = Kind::Enum;
       t.enumeration = e;
     } else if (const ArrayType* a = c->m_arrayByName.value(t.typeName)) {
-      t.kind = Kind::Array;
+      t.kind = a->isStream() ? Kind::Stream : Kind::Array;
       t.array = a;
     } else {
       fail(line, QStringLiteral("tipo desconhecido ") + t.typeName);
@@ -262,7 +394,7 @@ std::unique_ptr<Catalog> Catalog::parse(const QString& text, const QHash<QString
     t.typeName = a->itemTypeName;
     resolve(t, p.line);
     a->itemKind = t.kind;
-    if (t.kind == Kind::Array) fail(p.line, QStringLiteral("array de arrays ") + a->name);
+    if (t.kind == Kind::Array || t.kind == Kind::Stream) fail(p.line, QStringLiteral("array de arrays ") + a->name);
     if (t.cls) {
       a->itemClass = t.cls;
       a->ns = t.cls->ns;
@@ -398,6 +530,7 @@ QVariant initialValue(const MemberType& t) {
     case Kind::Boolean: return false;
     case Kind::Double: return 0.0;
     case Kind::Enum: return t.enumeration->values.value(0);
+    case Kind::Stream: return QByteArray();
     default: return {};
   }
 }
@@ -447,6 +580,10 @@ QVariant convertScalar(Kind kind, const EnumType* e, const QVariant& v, const QS
       if (v.typeId() != QMetaType::QDateTime || !v.toDateTime().isValid()) return wrong();
       return v;
     case Kind::AnyType: return v;
+    case Kind::Stream:
+      if (v.isNull()) return QByteArray();
+      if (v.typeId() != QMetaType::QByteArray) return wrong();
+      return v;
     case Kind::Enum: {
       if (v.typeId() == QMetaType::Int && !e->open) {
         const int o = v.toInt();
@@ -686,7 +823,8 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
       case Kind::Object: {
         const DataObject* child = o.object(m.name);
         if (!child) {
-          if (m.nillable() || m.presence == Presence::Required) into.add(SoapElement::nil(m.name, t.ns));
+          if (m.nillable() || m.presence == Presence::Required || ct.emptyMembersNil)
+            into.add(SoapElement::nil(m.name, t.ns));
           break;
         }
         SoapElement e(m.name, t.ns);
@@ -702,7 +840,7 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
             into.add(SoapElement::string(m.name, m.type.kind == Kind::Decimal ? QStringLiteral("0")
                                                                                : QStringLiteral("0001-01-01T00:00:00"),
                                          t.ns));
-          else if (m.nillable() || m.presence == Presence::Required)
+          else if (m.nillable() || m.presence == Presence::Required || ct.emptyMembersNil)
             into.add(SoapElement::nil(m.name, t.ns));
           break;
         }
@@ -721,6 +859,7 @@ void addObjectContent(SoapElement& into, const DataObject& o) {
                               a.itemKind == Kind::Object ? o.objects(m.name) : QList<const DataObject*>()));
         break;
       }
+      case Kind::Stream: into.add(SoapElement::base64(m.name, o.value(m.name).toByteArray(), t.ns)); break;
       default: into.add(scalarElement(m.name, t.ns, m.type.kind, o.value(m.name)));
     }
   }
@@ -764,13 +903,20 @@ SoapElement Writer::operation(const ServiceDef& service, const OperationDef& op,
           body.add(arrayElement(p.name, service.ns, a, p.itemName, items, arg.objects));
         }
         break;
+      case Kind::Stream:
+        // No bytes: nil. The stream's namespace is its registration, never the element's.
+        body.add(SoapElement::base64(
+            p.name, convertScalar(Kind::Stream, nullptr, arg.value, op.name + QLatin1Char('.') + p.name).toByteArray(),
+            service.ns));
+        break;
       default:
         if (arg.value.isNull() && p.nillable) {
           body.add(SoapElement::nil(p.name, service.ns));
         } else {
-          const QVariant v = arg.value.isNull() ? initialValue(p.type)
-                                                : convertScalar(p.type.kind, p.type.enumeration, arg.value,
-                                                                op.name + QLatin1Char('.') + p.name);
+          QVariant v = arg.value.isNull() ? initialValue(p.type)
+                                          : convertScalar(p.type.kind, p.type.enumeration, arg.value,
+                                                          op.name + QLatin1Char('.') + p.name);
+          if (v.isNull() && p.type.kind == Kind::Decimal && service.plainDecimalZero) v = QStringLiteral("0");
           body.add(scalarElement(p.name, service.ns, p.type.kind, v));
         }
     }
@@ -878,6 +1024,12 @@ QVariant readScalar(Kind kind, const EnumType* e, const Node& n, const QString& 
       return n.text;
     }
     case Kind::Enum: return e->open || e->values.contains(t) ? QVariant(t) : wrong();
+    case Kind::Stream: {
+      QByteArray compact = t.toLatin1();
+      compact.replace('\r', QByteArray()).replace('\n', QByteArray()).replace(' ', QByteArray());
+      const auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+      return decoded ? QVariant(decoded.decoded) : wrong();
+    }
     default: return wrong();
   }
 }
@@ -903,6 +1055,7 @@ void fill(DataObject& o, const Node& n) {
     const QString where = t.name + QLatin1Char('.') + m.name;
     switch (m.type.kind) {
       case Kind::Object:
+        if (t.emptyObjectsUnset && (c.nil || (c.children.empty() && c.text.trimmed().isEmpty()))) break;
         o.setObject(m.name, c.nil ? nullptr : readObject(c, *m.type.cls));
         break;
       case Kind::Array: {
@@ -924,6 +1077,11 @@ void fill(DataObject& o, const Node& n) {
         }
         break;
       }
+      case Kind::Decimal:
+      case Kind::DateTime:
+        if (t.emptyObjectsUnset && (c.nil || c.text.trimmed().isEmpty())) break;
+        o.set(m.name, c.nil ? initialValue(m.type) : readScalar(m.type.kind, m.type.enumeration, c, where));
+        break;
       default:
         // A nil scalar reads as the member's initial value (no object for decimal, dateTime, anyType).
         o.set(m.name, c.nil ? initialValue(m.type) : readScalar(m.type.kind, m.type.enumeration, c, where));
@@ -1068,6 +1226,12 @@ ContractBinding::ContractBinding(const Catalog& catalog, const ServiceDef& servi
                                  std::unique_ptr<DataContractTransport> owned)
     : ContractBinding(catalog, service, useWsdl, endpoint, owned.get()) {
   m_owned = std::move(owned);
+}
+
+std::unique_ptr<DataObject> ContractBinding::create(const QString& className) const {
+  const ClassType* type = m_catalog->findClass(className);
+  if (!type) throw DataContractError(QStringLiteral("%1: o contrato não tem a classe %2").arg(m_service->name, className));
+  return std::make_unique<DataObject>(*type);
 }
 
 std::unique_ptr<DataObject> ContractBinding::call(const QString& operation, const QList<Argument>& arguments) {

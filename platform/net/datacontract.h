@@ -38,7 +38,9 @@ inline const QString kArraysNamespace = QStringLiteral("http://schemas.microsoft
 
 // Short (XML Schema short) and UnsignedByte (unsignedByte) are kept as int and checked against
 // their range when assigned and when read.
-enum class Kind { String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType, Enum, Object, Array, Short, UnsignedByte };
+// Stream: the bytes of a file (a "stream" type, QByteArray), written as one element of base64 text in
+// lines of 76 characters, nil when there are none.
+enum class Kind { String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType, Enum, Object, Array, Short, UnsignedByte, Stream };
 
 // When a member goes on the wire (the flag words of the runtime: 0x1, 0x5, 0x4, none).
 enum class Presence { Optional, OptionalNillable, Nillable, Required };
@@ -72,6 +74,9 @@ struct ZORDA_NET_EXPORT ArrayType {
   const ClassType* itemClass = nullptr;
   const EnumType* itemEnum = nullptr;
   QString itemXmlName;  // the XML name of the item type: "int", "Pedido"
+  // A stream type ("stream <name> <namespace>"): its items are the bytes; the namespace is the
+  // type's registration and never qualifies an element.
+  bool isStream() const { return itemKind == Kind::Stream; }
 };
 
 struct ZORDA_NET_EXPORT MemberType {
@@ -106,6 +111,17 @@ struct ZORDA_NET_EXPORT ClassType {
   // dateTime members written with their milliseconds even when 0 (declaration "datetime
   // milliseconds"), as the runtime of some services writes them.
   bool dateTimeMilliseconds = false;
+  // A reply's object, decimal or dateTime member whose element is nil or empty keeps its flag
+  // clear and holds no object (declaration "empty objects unset"), as the runtime of the document
+  // services reads them; otherwise such an element sets the flag with no object.
+  bool emptyObjectsUnset = false;
+  // A set object, decimal or dateTime member holding nothing goes out nil whatever its flags
+  // (declaration "empty members nil"); otherwise only a nillable or required one does.
+  bool emptyMembersNil = false;
+  // The name of its element class: declared ("element <name> <class>") or, in a contract that
+  // declares "elements", the XML name. A name only: the catalogue finds the class under it, and
+  // nothing creates element objects.
+  QString elementName;
   int indexOf(const QString& member) const;
 };
 
@@ -135,6 +151,9 @@ struct ZORDA_NET_EXPORT ServiceDef {
   QList<OperationDef> operations;  // interface order
   Profile profile = Profile::Wcf;
   bool soapAction = true;  // false: an interface registered without SOAPAction ("noaction")
+  // A plain decimal parameter given no value goes out "0", never nil (declaration "plain decimals
+  // zero"); otherwise it goes out nil.
+  bool plainDecimalZero = false;
   const OperationDef* operation(const QString& name) const;
   // The SOAPAction of an operation (empty without one).
   QString actionOf(const OperationDef& op) const;
@@ -148,7 +167,15 @@ class ZORDA_NET_EXPORT Catalog {
   // grammar; any unknown word, unresolved type or duplicate throws DataContractError naming the
   // line. `variables` replaces "{name}" parts of the text (namespace bases, segment names).
   static std::unique_ptr<Catalog> parse(const QString& text, const QHash<QString, QString>& variables = {});
+  // Several texts read as one contract (line numbers in errors count from each text's start), as
+  // the catalogue of `contract`: a declaration that lists the contracts declaring it ("@nfe",
+  // "@cte=Empresa2", "@mdfe=Empresa4/Empresa2": the contract, the class name there and its element
+  // class) is taken only into those contracts, under that name; the types its members and items
+  // name are renamed alike. Declarations without such a list belong to every contract.
+  static std::unique_ptr<Catalog> parse(const QStringList& texts, const QHash<QString, QString>& variables,
+                                        const QString& contract);
 
+  // By its class name or its element class's name.
   const ClassType* findClass(const QString& name) const;
   const ClassType* findClass(const QString& ns, const QString& xmlName) const;
   const EnumType* findEnum(const QString& name) const;
@@ -326,7 +353,13 @@ class ZORDA_NET_EXPORT ContractBinding {
   // The operation by name with its parameters in order; "<interface> não tem a operação <name>"
   // for a name the interface does not have.
   std::unique_ptr<DataObject> call(const QString& operation, const QList<Argument>& arguments);
+  // A new object of a class of the catalogue, by its class name; "<interface>: o contrato não tem
+  // a classe <name>" for another name.
+  std::unique_ptr<DataObject> create(const QString& className) const;
   DataContractTransport& transport() { return *m_transport; }
+  // The texts of the last exchange, for the integration log.
+  QByteArray lastRequest() const { return m_transport->lastRequest(); }
+  QByteArray lastResponse() const { return m_transport->lastResponse(); }
   const Catalog& catalog() const { return *m_catalog; }
   const ServiceDef& service() const { return *m_service; }
 

@@ -1,7 +1,8 @@
 // The demo's freight platform: the loads-service test stub as a program, on 127.0.0.1.
 //   zorda-multicte-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
 // Every load is accepted: load protocol 7001, order protocols 7101, 7102, 7103 (the last repeats), and
-// the load's situation "AgNFe".
+// the load's situation "AgNFe". Its NF-e service ("/SGT.WebService/NFe.svc" on the same port) takes every
+// uploaded XML with the token "TOKEN-NFE-DEMO" and binds every token.
 #include "transport/contracts/testing/stubcargasserver.h"
 
 #include "platform/net/testing/stubprogram.h"
@@ -23,6 +24,13 @@ int serve(QCoreApplication& app, quint16 port) {
   stub.setResult(QStringLiteral("BuscarSituacaoCarga"),
                  "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCarga +
                      "><b:CargaSituacao><b:SituacaoCarga>AgNFe</b:SituacaoCarga></b:CargaSituacao></a:Objeto>");
+  stub.alsoServe(QStringLiteral("/SGT.WebService/NFe.svc"));
+  stub.setResult(QStringLiteral("EnviarArquivoXMLNFe"),
+                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>Arquivo recebido</a:Mensagem>"
+                 "<a:Objeto>TOKEN-NFE-DEMO</a:Objeto><a:Status>true</a:Status>");
+  stub.setResult(QStringLiteral("IntegrarNotasFiscais"),
+                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>Notas integradas</a:Mensagem>"
+                 "<a:Objeto>true</a:Objeto><a:Status>true</a:Status>");
   zorda::net::testing::announcePort(stub.http().port());
   return app.exec();
 }

@@ -1,21 +1,11 @@
 #include "transport/integrations/IntegrationSettings.h"
 
-#include "framework/LibrarySettings.h"
-
-#include <QFileInfo>
-#include <QSettings>
+#include "transport/contracts/ServiceContract.h"
 
 namespace zorda::transport::integrations {
 
 QString setting(const char* env, const QString& key, const QString& fallback) {
-  const QString fromEnv = qEnvironmentVariable(env);
-  if (!fromEnv.isEmpty()) return fromEnv;
-  const QString file = framework::LibrarySettings::settingsFile();
-  if (QFileInfo::exists(file)) {
-    const QString v = QSettings(file, QSettings::IniFormat).value(key).toString();
-    if (!v.isEmpty()) return v;
-  }
-  return fallback;
+  return contracts::freightSetting(env, key, fallback);
 }
 
 int milliseconds(const char* env, const QString& key, int fallback) {

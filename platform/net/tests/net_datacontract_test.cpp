@@ -512,3 +512,152 @@ TEST_F(DataContract, DerivedClassFaults) {
     }
   }
 }
+
+namespace {
+
+// Two texts as one contract: a shared one whose declarations name the contracts declaring them, and
+// a service's own.
+const char* kShared = R"(
+prefix http://x/
+stream Corpo http://s/Message @a @b
+enum Tipo Tipo Seg.E : Um Dois @a @b=Tipo2
+class Parte3 Parte Seg.P @a @b=Parte2/Parte4
+  Nome string on
+  Tipo Tipo o
+class Outra2 Outra Seg.P @b
+  X int o
+array ArrayOfParte Parte3 @a @b
+class Caixa2 Caixa Seg.C @a @b
+  Partes ArrayOfParte on Parte
+  Principal Parte3 on
+)";
+const char* kOwn = R"(
+elements
+class Nota3 Nota Seg.N
+  Parte Parte3 on
+class Nota4 Nota Seg.M
+element Nota2 Nota4
+service ISvc http://tempuri.org/ Svc Porta /Svc.svc
+op Enviar Nota3 arquivo:Corpo:r
+)";
+
+TEST(DataContractShared, EachContractTakesItsOwnTypesUnderItsNames) {
+  const auto a = Catalog::parse(QStringList{kShared, kOwn}, {}, QStringLiteral("a"));
+  EXPECT_EQ(a->classes().size(), 4);
+  EXPECT_EQ(a->findClass(QStringLiteral("Outra2")), nullptr);
+  EXPECT_EQ(a->findClass("http://x/Seg.P", "Parte")->name, "Parte3");
+  // Element class names: by rule the XML name, else as declared.
+  EXPECT_EQ(a->findClass("Parte")->name, "Parte3");
+  EXPECT_EQ(a->findClass("Nota")->name, "Nota3");
+  EXPECT_EQ(a->findClass("Nota2")->name, "Nota4");
+  EXPECT_EQ(a->findClass("Nota4")->elementName, "Nota2");
+
+  // The other contract: renamed types, and the members naming them follow.
+  QString own = QString::fromUtf8(kOwn);
+  own.replace("Parte3", "Parte2");
+  const auto b = Catalog::parse(QStringList{kShared, own}, {}, QStringLiteral("b"));
+  const ClassType* parte = b->findClass("http://x/Seg.P", "Parte");
+  EXPECT_EQ(parte->name, "Parte2");
+  EXPECT_EQ(parte->elementName, "Parte4");
+  EXPECT_EQ(b->findClass("Parte4"), parte);
+  EXPECT_EQ(parte->members.at(1).type.enumeration->name, "Tipo2");
+  EXPECT_EQ(b->findArray("ArrayOfParte")->itemClass, parte);
+  const ClassType* caixa = b->findClass("Caixa2");
+  EXPECT_EQ(caixa->members.at(1).type.cls, parte);
+  EXPECT_NE(b->findClass("Outra2"), nullptr);
+  EXPECT_EQ(b->findEnum("Tipo"), nullptr);
+}
+
+TEST(DataContractShared, StreamBodiesGoAsBase64Lines) {
+  const auto a = Catalog::parse(QStringList{kShared, kOwn}, {}, QStringLiteral("a"));
+  const ServiceDef& s = a->service();
+  const OperationDef& op = *s.operation("Enviar");
+  EXPECT_EQ(op.parameters.at(0).type.kind, Kind::Stream);
+  const QByteArray bytes(58, '\x01');  // 80 characters of base64
+  const SoapElement e = Writer::operation(s, op, {QVariant(bytes)});
+  const SoapElement& arquivo = e.children().at(0);
+  EXPECT_EQ(arquivo.ns(), "http://tempuri.org/");
+  EXPECT_EQ(arquivo.text(), QString::fromLatin1(bytes.toBase64().left(76) + "\r\n" + bytes.toBase64().mid(76)));
+  EXPECT_TRUE(Writer::operation(s, op, {QVariant(QByteArray())}).children().at(0).isNil());
+  EXPECT_TRUE(Writer::operation(s, op, {}).children().at(0).isNil());
+  EXPECT_THROW(Writer::operation(s, op, {QVariant("texto")}), DataContractError);
+}
+
+TEST(DataContractShared, FaultsNameTheTextAndLine) {
+  const struct {
+    QStringList texts;
+    const char* message;
+  } cases[] = {
+      {{"class A2 A S\n", "elements\nclass A B S\n"}, "Contrato, linha 0: o elemento A de A2 já é outro nome"},
+      {{"class A2 A S\n", "\n  X int o\n"}, "Contrato 2, linha 2: membro fora de uma classe"},
+      {{"class A2 A S @a\n  X Nada o\n", ""}, "Contrato, linha 0: tipo desconhecido Nada"},
+      {{"class A2 A S\nelement B A2\nelement C A2\n"}, "Contrato, linha 3: segundo elemento de A2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      Catalog::parse(c.texts, {}, QStringLiteral("a"));
+      ADD_FAILURE() << "accepted";
+    } catch (const DataContractError& e) {
+      EXPECT_EQ(e.message().toStdString(), c.message);
+    }
+  }
+  // A declaration for other contracts only is not read at all.
+  EXPECT_NO_THROW(Catalog::parse(QStringList{"class A2 A S @b\n  X Nada o\n"}, {}, QStringLiteral("a")));
+}
+
+// The document services' rules: a nil or empty object element read leaves its member unset; a
+// plain decimal parameter given nothing goes out "0". Without the declarations the same text keeps
+// the layer's own rules (flag set, nil).
+TEST(DataContractShared, DocumentRulesForEmptyObjectsAndPlainDecimals) {
+  const QString text = QStringLiteral(R"(
+prefix http://x/
+class Item2 Item Seg.A
+  Codigo int o
+class Caixa2 Caixa Seg.A
+  Cheio Item2 on
+  Nulo Item2 on
+  Quanto decimal o
+  Vazio Item2 on
+service ISvc http://tempuri.org/ Svc Porta /Svc.svc
+op Enviar Caixa2 tara:decimal:r
+)");
+  const QByteArray bytes = reply(
+      "<EnviarResult xmlns:a=\"http://x/Seg.A\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">"
+      "<a:Cheio><a:Codigo>4</a:Codigo></a:Cheio><a:Nulo i:nil=\"true\"/><a:Quanto/><a:Vazio/></EnviarResult>");
+  const auto documento = Catalog::parse(QStringList{QStringLiteral("empty objects unset\nempty members nil\nplain decimals zero\n"), text},
+                                        {}, QStringLiteral("a"));
+  const auto proprio = Catalog::parse(text);
+
+  const auto lido = Reader::reply(bytes, SoapVersion::Soap11, *documento->service().operation("Enviar"), *documento);
+  ASSERT_NE(lido, nullptr);
+  EXPECT_TRUE(lido->isStored("Cheio"));
+  EXPECT_EQ(lido->object("Cheio")->value("Codigo"), QVariant(4));
+  EXPECT_FALSE(lido->isStored("Nulo"));
+  EXPECT_EQ(lido->object("Nulo"), nullptr);
+  EXPECT_FALSE(lido->isStored("Vazio"));
+  EXPECT_EQ(lido->object("Vazio"), nullptr);
+  EXPECT_FALSE(lido->isStored("Quanto"));
+  // (An empty decimal element does not read there: it is no decimal.)
+  const auto antigo = Reader::reply(QByteArray(bytes).replace("<a:Quanto/>", ""), SoapVersion::Soap11, *proprio->service().operation("Enviar"), *proprio);
+  EXPECT_TRUE(antigo->isStored("Nulo"));
+  EXPECT_EQ(antigo->object("Nulo"), nullptr);
+  EXPECT_TRUE(antigo->isStored("Vazio"));
+
+  // A decimal set to nothing: nil, although its flags do not make it nillable.
+  DataObject caixa(*documento->findClass("Caixa2"));
+  caixa.set("Quanto", QVariant());
+  EXPECT_TRUE(Writer::object(caixa, "c", "http://x/").children().at(0).isNil());
+  DataObject caixaPropria(*proprio->findClass("Caixa2"));
+  caixaPropria.set("Quanto", QVariant());
+  EXPECT_TRUE(Writer::object(caixaPropria, "c", "http://x/").children().isEmpty());
+
+  const ServiceDef& s = documento->service();
+  const SoapElement semValor = Writer::operation(s, *s.operation("Enviar"), {});
+  EXPECT_FALSE(semValor.children().at(0).isNil());
+  EXPECT_EQ(semValor.children().at(0).text(), "0");
+  EXPECT_EQ(Writer::operation(s, *s.operation("Enviar"), {QVariant("12.5")}).children().at(0).text(), "12.5");
+  EXPECT_TRUE(Writer::operation(proprio->service(), *proprio->service().operation("Enviar"), {}).children().at(0).isNil());
+}
+
+}  // namespace

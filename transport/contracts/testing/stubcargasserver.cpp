@@ -12,6 +12,10 @@ StubCargasServer::StubCargasServer(net::SoapVersion version, const QString& path
   m_http.setHandler(path, [this](const RecordedRequest& r) { return answer(r); });
 }
 
+void StubCargasServer::alsoServe(const QString& path) {
+  m_http.setHandler(path, [this](const RecordedRequest& r) { return answer(r); });
+}
+
 QString StubCargasServer::operationOf(const RecordedRequest& request) {
   QByteArray action = request.header("SOAPAction");
   if (action.isEmpty()) {
@@ -86,15 +90,17 @@ void StubCargasServer::setResults(const QString& operation, const QList<QByteArr
 StubAnswer StubCargasServer::answer(const RecordedRequest& request) {
   if (request.method == "GET") {
     const QByteArray address = endpoint().toUtf8();
+    const QByteArray service = m_service.toUtf8();
+    const QByteArray port = m_port.toUtf8();
     const QByteArray wsdl =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-        "<wsdl:definitions name=\"Cargas\" targetNamespace=\"http://tempuri.org/\" "
+        "<wsdl:definitions name=\"" + service + "\" targetNamespace=\"http://tempuri.org/\" "
         "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\">"
-        "<wsdl:service name=\"Outro\"><wsdl:port name=\"BasicHttpBinding_ICargas\" binding=\"x\">"
+        "<wsdl:service name=\"Outro\"><wsdl:port name=\"" + port + "\" binding=\"x\">"
         "<soap:address location=\"http://127.0.0.1:1/errado\"/></wsdl:port></wsdl:service>"
-        "<wsdl:service name=\"Cargas\"><wsdl:port name=\"Outra\" binding=\"y\">"
+        "<wsdl:service name=\"" + service + "\"><wsdl:port name=\"Outra\" binding=\"y\">"
         "<soap:address location=\"http://127.0.0.1:1/errada\"/></wsdl:port>"
-        "<wsdl:port name=\"BasicHttpBinding_ICargas\" binding=\"tns:BasicHttpBinding_ICargas\">"
+        "<wsdl:port name=\"" + port + "\" binding=\"tns:" + port + "\">"
         "<soap:address location=\"" + address + "\"/></wsdl:port></wsdl:service></wsdl:definitions>";
     return StubAnswer::xml(200, wsdl);
   }

@@ -1,8 +1,10 @@
 #pragma once
-// A stub of the freight platform's loads service on 127.0.0.1 for tests: it records every
-// request and answers each operation "{operation}Response/{operation}Result" with a scripted
-// wrapper, or a fault, an HTTP error, a slow answer or a hang-up. GET with "?wsdl" serves a
-// service description whose port "BasicHttpBinding_ICargas" points back at the stub.
+// A stub of one of the freight platform's WCF services on 127.0.0.1 for tests (the loads service
+// by default; any other at its path, "/SGT.WebService/NFe.svc" for the NF-e service): it records
+// every request and answers each operation "{operation}Response/{operation}Result" with a
+// scripted wrapper, or a fault, an HTTP error, a slow answer or a hang-up. GET with "?wsdl"
+// serves a service description whose port ("BasicHttpBinding_ICargas" of "Cargas" unless
+// described otherwise) points back at the stub.
 
 #include "platform/net/soapenvelope.h"
 #include "platform/net/testing/stubhttpserver.h"
@@ -21,6 +23,16 @@ class StubCargasServer {
   // port 0: a free port.
   explicit StubCargasServer(net::SoapVersion version = net::SoapVersion::Soap11,
                             const QString& path = QStringLiteral("/SGT.WebService/Cargas.svc"), quint16 port = 0);
+
+  // The service and port the service description names ("NFe", "BasicHttpBinding_INFe").
+  void describeService(const QString& service, const QString& port) {
+    m_service = service;
+    m_port = port;
+  }
+
+  // Another service of the platform on the same port, answered alike (the operations' names are
+  // the platform's own across its services).
+  void alsoServe(const QString& path);
 
   net::testing::StubHttpServer& http() { return m_http; }
   QString endpoint() const { return m_http.url(m_path).toString(); }
@@ -47,9 +59,14 @@ class StubCargasServer {
 
   net::SoapVersion m_version;
   QString m_path;
+  QString m_service = QStringLiteral("Cargas");
+  QString m_port = QStringLiteral("BasicHttpBinding_ICargas");
   net::testing::StubHttpServer m_http;
   QHash<QString, net::testing::StubAnswer> m_answers;
   QHash<QString, QList<net::testing::StubAnswer>> m_sequences;
 };
+
+// The stub serves every service of the platform, not only the loads service.
+using StubPlatformServer = StubCargasServer;
 
 }  // namespace zorda::transport::contracts::testing
