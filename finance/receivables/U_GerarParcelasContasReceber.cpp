@@ -167,7 +167,8 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent*) {
                                           " DATA_VENCIMENTO, NUMERO_TITULO, ") +
                            QLatin1String(kColunas) +
                            QStringLiteral(") SELECT :NOVO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :NUMERO, ") + QLatin1String(kColunas) +
-                           QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ATUAL; COMMIT; END;"));
+                           QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ATUAL;") +
+                           (devolucao ? QStringLiteral(" END;") : QStringLiteral(" COMMIT; END;")));
     copia->paramByName(QStringLiteral("NOVO")).setValue(v_new_sequencial);
     copia->paramByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(vencimento, QTime()));
     copia->paramByName(QStringLiteral("NUMERO")).setValue(v_numero_titulo);

@@ -669,6 +669,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TComponent*) {
   if (!F_GerarParcelasContasReceber)
     F_GerarParcelasContasReceber = zorda::ui::create<TF_GerarParcelasContasReceber>(this);
   TF_GerarParcelasContasReceber* p = F_GerarParcelasContasReceber;
+  p->devolucao = lista_->modoDevolucao();
   p->Edit1->setText(QStringLiteral("1"));
   p->AdrockRadioGroup1->setItemIndex(1);
   p->Label3->setCaption(campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
