@@ -1111,3 +1111,36 @@ TEST_F(Editor, GerarParcelasNumeraECopia) {
   gera(6, "2", 0, true, {{TMsgDlgType::mtWarning, sucesso}});
   EXPECT_EQ(parcelas().section(u';', 3), QStringLiteral("A-01 10/01 10/01 100;A-02 10/01 10/01 100"));
 }
+
+// Under the goods-return wizard the instalments stay in its transaction: nothing committed, all
+// undone with it.
+TEST_F(Editor, GerarParcelasNaDevolucaoNaoComita) {
+  titulo(5, {QStringLiteral("NUMERO_TITULO='77-1'"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL=DATE '2027-01-10'")});
+  const QString antes = committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER"));
+  auto* d = zorda::ui::create<TF_GerarParcelasContasReceber>(&app);
+  d->devolucao = true;
+  d->chave = 5;
+  d->empresa = scalar(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")).toDouble();
+  d->especie = scalar(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")).toDouble();
+  d->cliente = scalar(QStringLiteral("SELECT CODIGO_CLIENTE FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")).toDouble();
+  d->emissao = QDate(2027, 1, 1);
+  d->numeroTitulo = QStringLiteral("77-1");
+  d->vencimentoOriginal = QDate(2027, 1, 10);
+  d->Edit1->setText(QStringLiteral("2"));
+  d->AdrockRadioGroup1->setItemIndex(0);
+  d->AdrockRadioGroup1Click();
+  host.startTransaction();
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Parcelas geradas com sucesso !"));
+    d->B_OKClick(d->B_OK);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO IN ('77-02', '77-03')")), QStringLiteral("2"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), antes);
+  host.rollback();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO IN ('77-02', '77-03')")), QStringLiteral("0"));
+  d->Free();
+}
