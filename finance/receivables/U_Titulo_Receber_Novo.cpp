@@ -12,11 +12,13 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
+#include "platform/net/charset.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -307,8 +309,12 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
       Abort();
     };
   };
-  B_Exportar->OnClick = indisponivel("Exportar");
-  B_Boleto->OnClick = indisponivel("Boleto");
+  (void)indisponivel;
+  B_Exportar->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ExportarClick);
+  B_Boleto->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_BoletoClick);
+  // The base form's permissions item runs the export here.
+  Permisses1->Caption = QStringLiteral("Exportar");
+  Permisses1->OnClick = [this](TComponent* s) { B_ExportarClick(s); };
 }
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() { destroyComponents(); }
@@ -458,6 +464,97 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(double sequencial_titulo_receb
 void TF_Titulo_Receber_Novo::GeraRelatorio(double, const QDate&, int) {
   throw Error(texto("O relatório de aprovação ainda não está disponível: as ações da lista de títulos (TF_Titulo_Receber_Novo_Acoes)"
                     " não estão instaladas."));
+}
+
+// ---------------------------------------------------------------- export and boleto batch
+
+QString textoCsvTitulos(DataSet& q, const zorda::data::FormatSettings& formato) {
+  auto celula = [&q, &formato](const char* nome, bool valor) {
+    zorda::data::Field* f = q.findField(QLatin1String(nome));
+    if (!f || f->isNull())
+      return QString();
+    QString t;
+    switch (f->dataType()) {
+      case zorda::data::FieldType::Date:
+      case zorda::data::FieldType::DateTime:
+        t = formato.dateTimeToText(f->asDateTime());
+        break;
+      case zorda::data::FieldType::Smallint:
+      case zorda::data::FieldType::Integer:
+      case zorda::data::FieldType::Float:
+      case zorda::data::FieldType::Currency:
+      case zorda::data::FieldType::Bcd:
+        t = valor ? QString::number(f->asFloat(), 'f', 2) : formato.floatToText(f->asFloat());
+        break;
+      default:
+        t = f->asString();
+    }
+    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+      t = QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return t;
+  };
+  QString out = QString::fromUtf8(
+      "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,"
+      "Tipo Baixa, Espécie Cobrança \r\n");
+  for (q.first(); !q.eof(); q.next()) {
+    for (const char* c : {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO", "CODIGO_CLIENTE", "CODIGO_EMPENHO",
+                          "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "VALOR", "DATA_BAIXA", "VALOR_RECEBIDO"})
+      out += celula(c, qstrcmp(c, "VALOR") == 0 || qstrcmp(c, "VALOR_RECEBIDO") == 0) + QLatin1Char(',');
+    out += celula("CODIGO_TIPO_BAIXA", false) + QStringLiteral(", ") + celula("DESCRICAO_ESPECIE_COBRANCA", false) + QStringLiteral("\r\n");
+  }
+  q.last();
+  return out;
+}
+
+void TF_Titulo_Receber_Novo::B_ExportarClick(TComponent*) {
+  FileDialogRequest pedido;
+  QStringList nomes;
+  if (!MessageService::instance().fileDialog(pedido, nomes))
+    return;
+  const QString nome = nomes.isEmpty() ? QString() : nomes.first();
+  if (nome.trimmed().isEmpty()) {
+    MessageDlg(texto("ATENÇÃO: Escolha um arquivo de saída válido !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    return;
+  }
+  if (!Q_Titulo_Receber.isActive() || Q_Titulo_Receber.isEmpty()) {
+    MessageDlg(texto("Não há dados para serem gerados !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    return;
+  }
+  zorda::data::FormatSettings formato = DataModule_Library ? *DataModule_Library->Database1.settings() : zorda::data::FormatSettings{};
+  if (DataModule_Library && DataModule_Library->application() && DataModule_Library->application()->settings())
+    formato.decimalSeparator = DataModule_Library->application()->settings()->decimalSeparator;
+  const QByteArray bytes = zorda::net::encodeText(textoCsvTitulos(Q_Titulo_Receber, formato), zorda::net::Charset::Windows1252);
+  QFile arquivo(nome + QStringLiteral(".csv"));
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
+    throw Error(texto("Erro de entrada/saída ao gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+  arquivo.close();
+  MessageDlg(texto("Arquivo gerado !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+void TF_Titulo_Receber_Novo::B_BoletoClick(TComponent*) {
+  zorda::data::Query& q = Q_Titulo_Receber;
+  int marcados = 0;
+  if (q.isActive()) {
+    const int atual = q.recNo();
+    for (q.first(); !q.eof(); q.next())
+      if (q.fieldByName(QStringLiteral("check")).asString() == u"1")
+        ++marcados;
+    if (atual > 0)
+      q.setRecNo(atual);
+  }
+  if (marcados == 0) {
+    MessageDlg(texto("Nenhum título foi selecionado."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  const QString s = marcados >= 2 ? QStringLiteral("s") : QString();
+  if (MessageDlg(texto("Confirma a geração do") + s + QStringLiteral(" boleto") + s + QStringLiteral(" do") + s + texto(" Título") + s +
+                     QStringLiteral(" selecionado") + s + QStringLiteral("?"),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  // The batch prints through the editor's "Atualizar" and the boleto dialog, which are not here yet:
+  // nothing is written.
+  MessageDlg(texto("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
 }
 
 // ---------------------------------------------------------------- search

@@ -11,11 +11,14 @@
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
+#include "platform/data/memtable.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/scripted.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 using namespace zorda::finance::receivables;
@@ -966,6 +969,83 @@ TEST_F(Receber, AssistenteDeDevolucaoLancaTituloNaTransacaoDele) {
   host.rollback();
   InstalaTituloReceberDevolucao(false);
   EXPECT_FALSE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
+}
+
+// The CSV as a table: a name with a comma or a quote stays in its column, 1234.5 is 1234.50 under a
+// decimal comma, a settlement date is written and an open title's is empty, a time of day follows
+// the date.
+TEST(ListaAcoes, CsvDosTitulos) {
+  zorda::data::MemTable m;
+  using zorda::data::FieldType;
+  for (const char* n : {"CODIGO_EMPRESA", "CHAVE"})
+    m.addField(FieldType::Float, QLatin1String(n));
+  for (const char* n : {"CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO"})
+    m.addField(FieldType::String, QLatin1String(n), 40);
+  for (const char* n : {"CODIGO_CLIENTE", "CODIGO_EMPENHO"})
+    m.addField(FieldType::Float, QLatin1String(n));
+  for (const char* n : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL"})
+    m.addField(FieldType::DateTime, QLatin1String(n));
+  m.addField(FieldType::Float, QStringLiteral("VALOR"));
+  m.addField(FieldType::DateTime, QStringLiteral("DATA_BAIXA"));
+  m.addField(FieldType::Float, QStringLiteral("VALOR_RECEBIDO"));
+  m.addField(FieldType::Float, QStringLiteral("CODIGO_TIPO_BAIXA"));
+  m.addField(FieldType::String, QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"), 40);
+  m.createDataSet();
+  const QDateTime d1(QDate(2027, 1, 5), QTime()), d2(QDate(2027, 2, 5), QTime()), d3(QDate(2027, 2, 6), QTime(8, 30));
+  m.appendRecord({1, 10, "DUP", "R10", "Silva, Souza & Cia", 20, 300, d1, d2, d2, 1234.5, QVariant(), 0.0, QVariant(), "Carteira"});
+  m.appendRecord({1, 11, "DUP", "R11", "Casa \"Boa\"", 21, 300, d1, d2, d2, 100, d3, 100, 3, "Banco, Itau"});
+  const QString esperado = QString::fromUtf8(
+      "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,"
+      "Tipo Baixa, Espécie Cobrança \r\n"
+      "1,10,DUP,R10,\"Silva, Souza & Cia\",20,300,05/01/2027,05/02/2027,05/02/2027,1234.50,,0.00,, Carteira\r\n"
+      "1,11,DUP,R11,\"Casa \"\"Boa\"\"\",21,300,05/01/2027,05/02/2027,05/02/2027,100.00,06/02/2027 08:30:00,100.00,3, \"Banco, Itau\"\r\n");
+  EXPECT_EQ(textoCsvTitulos(m, zorda::data::FormatSettings::brazilian()), esperado);
+  EXPECT_TRUE(m.eof() || m.recNo() == 2);
+}
+
+// "E&xportar": cancelled, no name, the file in Windows-1252 under the name + ".csv"; "&Boleto":
+// nothing checked, the singular and plural questions, and the refusal naming the missing dialog with
+// nothing written.
+TEST_F(Receber, ExportarEBoleto) {
+  criaLista();
+  abre(0, 0);
+  const QString base = QDir::current().filePath(QStringLiteral("lista_titulos_export"));
+  QFile::remove(base + QStringLiteral(".csv"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectFile(std::nullopt);
+    lista->B_Exportar->Click();
+    msgs.expectFile(QStringList{QString()});
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("ATENÇÃO: Escolha um arquivo de saída válido !"));
+    lista->B_Exportar->Click();
+    msgs.expectFile(QStringList{base});
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Arquivo gerado !"));
+    lista->Permisses1->OnClick(lista->Permisses1);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  QFile f(base + QStringLiteral(".csv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith(QByteArray("Empresa ,Chave ,Esp\xe9" "cie ,")));
+  EXPECT_EQ(bytes.count("\r\n"), 5);  // header and four titles
+  EXPECT_EQ(lista->Permisses1->Caption, QStringLiteral("Exportar"));
+
+  const QString inconsistencias = scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA"));
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nenhum título foi selecionado."));
+  lista->B_Boleto->Click();
+  lista->Q_Titulo_Receber.first();
+  lista->marcaTitulo(true);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma a geração do boleto do Título selecionado?"), mrNo);
+  lista->B_Boleto->Click();
+  lista->Q_Titulo_Receber.next();
+  lista->marcaTitulo(true);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
+  msgs.expectMessage(TMsgDlgType::mtError,
+                     QString::fromUtf8("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."));
+  lista->B_Boleto->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")), inconsistencias);
 }
 
 // The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
