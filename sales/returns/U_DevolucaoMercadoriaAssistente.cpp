@@ -674,8 +674,21 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagar(int pagina) {
 
 namespace {
 
-// As the host's return screen shows it: a kind 7 return of the demo's billed order, its work list
-// of one item, on the demo database.
+// The open receivable titles of an order, as the host's return screen lists them.
+constexpr const char* kTitulosDaDevolucao =
+    "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
+    "       T.CODIGO_ESPECIE \"Especie\", T.DESCRICAO_TITULO \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\",\n"
+    "       T.CODIGO_CLIENTE \"Codigo Cliente\", T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\",\n"
+    "       T.ABATIMENTO Abatimento, T.NUMERO_TITULO_BANCO numero_titulo_banco,\n"
+    "       ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
+    "  FROM ZORDA_FIN.V_TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+    " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+    "   AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "   AND T.DATA_BAIXA IS NULL";
+
+// As the host's return screen shows it: a return of the demo's billed order (kind 7 unless the keys say
+// another; kind 0 reaches the instruction step on the order's two boleto titles), its work list of one
+// item, on the demo database.
 const ScreenRegistration registro(
     {QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
      {QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("MODALIDADE_DEVOLUCAO")},
@@ -699,6 +712,14 @@ const ScreenRegistration registro(
        itens->open();
        d.itens_devolvidos = itens.get();
        d.remove_item = [] {};
+       // The return screen's titles of an order and its company's finance parameters; a partial
+       // return of 150.00.
+       d.sql_titulos_abertos = QString::fromUtf8(kTitulosDaDevolucao);
+       auto parametros = novaQuery(QStringLiteral("SELECT * FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E"));
+       parametros->paramByName(QStringLiteral("E")).setValue(d.empresa_devolucao);
+       parametros->open();
+       d.parametros_financeiros = parametros.get();
+       d.total_geral = d.total_desconto = d.total_desconto_2 = 150;
        auto* w = zorda::ui::create<TF_DevolucaoMercadoriaAssistente>(TApplication::current(), &d);
        F_DevolucaoMercadoriaAssistente = w;
        struct Limpa {
