@@ -12,7 +12,10 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
+#include "platform/data/datasetrowsource.h"
 #include "platform/net/charset.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/report.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -555,6 +558,74 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TComponent*) {
   // nothing is written.
   MessageDlg(texto("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."),
              TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+}
+
+void TF_Titulo_Receber_Novo::B_PrintClick(TComponent* Sender) {
+  // The base listing prints nothing here; the report runs only from the button itself.
+  if (Sender != B_Print)
+    return;
+  using zorda::printing::ReportItem;
+  zorda::printing::Report r;
+  r.title = texto("Listagem de Títulos a Receber");
+  zorda::data::DataSetRowSource linhas(Q_Titulo_Receber);
+  r.data = &linhas;
+  r.pageHeader.height = 24;
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Titulo"), QRectF(0, 0, 150, 6), r.title));
+  double x = 0;
+  for (TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) {
+    r.pageHeader.add(ReportItem::label(c->Name(), QRectF(x, 8, 30, 5), (c->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + c->Caption()));
+    x += 32;
+  }
+  const QString empresa = Q_Empresa.isActive() && !Q_Empresa.isEmpty() ? Q_Empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() : QString();
+  r.pageHeader.add(ReportItem::label(QStringLiteral("lblEmpresa"), QRectF(0, 14, 18, 5), QStringLiteral("Empresa:")));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Empresa"), QRectF(18, 14, 150, 5), empresa));
+  struct Coluna {
+    const char *titulo, *campo;
+    double x, largura;
+    bool valor;
+  };
+  const Coluna colunas[] = {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},          {"Chave", "CHAVE", 9, 15, false},
+                            {"Esp.", "CODIGO_ESPECIE", 24, 10, false},        {"Número", "NUMERO_TITULO", 34, 22, false},
+                            {"Favorecido", "DESCRICAO_TITULO", 56, 52, false}, {"Emissão", "DATA_EMISSAO", 108, 17, false},
+                            {"Vencimento", "DATA_VENCIMENTO", 125, 17, false}, {"Vr. Original", "VALOR", 142, 18, true},
+                            {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 160, 18, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 178, 19, true}};
+  r.columnHeader.height = 6;
+  r.detail.height = 5;
+  r.summary.height = 7;
+  const QString formato = QStringLiteral("##,##0.00");
+  r.summary.add(ReportItem::label(QStringLiteral("Total"), QRectF(108, 1, 30, 5), QStringLiteral("Total")));
+  zorda::data::Query& q = Q_Titulo_Receber;
+  q.disableControls();
+  struct Volta {
+    zorda::data::Query& q;
+    ~Volta() { q.enableControls(); }
+  } volta{q};
+  if (!OrdenacaoCxGrid.isEmpty()) {
+    q.close();
+    q.open();
+  }
+  for (const Coluna& c : colunas) {
+    const QString titulo = QString::fromUtf8(c.titulo), campo = QLatin1String(c.campo);
+    ReportItem t = ReportItem::label(QStringLiteral("T_") + campo, QRectF(c.x, 0, c.largura, 5), titulo);
+    ReportItem d = ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo, c.valor ? formato : QString());
+    if (c.valor) {
+      t.alignment = d.alignment = Qt::AlignRight | Qt::AlignTop;
+      double soma = 0;
+      for (q.first(); !q.eof(); q.next())
+        soma += q.fieldByName(campo).asFloat();
+      ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5), zorda::printing::formatNumber(soma, formato));
+      s.alignment = Qt::AlignRight | Qt::AlignTop;
+      r.summary.add(s);
+    }
+    r.columnHeader.add(t);
+    r.detail.add(d);
+  }
+  r.pageFooter.height = 6;
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Sistema"), QRectF(0, 0, 60, 5), QStringLiteral("ZORDA - Sistemas Corporativos")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("LEmissao"), QRectF(62, 0, 16, 5), texto("Emissão:")));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Emissao"), QRectF(78, 0, 40, 5), zorda::printing::SystemField::DateTime));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Usuario"), QRectF(142, 0, 55, 5), RetornaUsuario().trimmed()));
+  r.preview();
 }
 
 // ---------------------------------------------------------------- search

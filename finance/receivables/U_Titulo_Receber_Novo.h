@@ -118,6 +118,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void B_ExportarClick(TComponent* Sender);
   // "&Boleto": the boletos of the checked titles.
   void B_BoletoClick(TComponent* Sender);
+  // "&Imprime": the listing of the titles as the list shows them, previewed.
+  void B_PrintClick(TComponent* Sender) override;
 
   virtual void B_NovoClick(TComponent* Sender);
   void B_AlteraClick(TComponent* Sender) override;

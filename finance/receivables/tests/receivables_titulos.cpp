@@ -8,11 +8,13 @@
 #include "billing/U_nota_faturada.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/memtable.h"
 #include "platform/engine/engine.h"
+#include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
 
 #include <QAbstractSpinBox>
@@ -1046,6 +1048,23 @@ TEST_F(Receber, ExportarEBoleto) {
   lista->B_Boleto->Click();
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")), inconsistencias);
+}
+
+// "&Imprime": the listing previewed with the filters, the company chosen, the rows and the totals.
+TEST_F(Receber, ListagemDosTitulos) {
+  criaLista();
+  lista->Q_Empresa.open();
+  abre(0, 0);
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  lista->B_PrintClick(lista->B_Exportar);  // another sender prints nothing
+  EXPECT_TRUE(dialogos.reportPreviews.isEmpty());
+  lista->B_Print->Click();
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const QStringList textos = dialogos.reportPreviews.at(0)->pages.at(0).texts();
+  for (const char* t : {"Listagem de Títulos a Receber", "[X] Abertos", "[ ] Liquidados", "[ ] Vencidos", "Empresa:", "<Todas>", "Emp.", "Chave",
+                        "Vr. Original", "Vr. Recebido", "Vr. Atualizado", "R1", "R4", "Total", "400,00", "ZORDA - Sistemas Corporativos", "Emissão:"})
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+  EXPECT_TRUE(textos.contains(zorda::framework::RetornaUsuario().trimmed()));
 }
 
 // The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
