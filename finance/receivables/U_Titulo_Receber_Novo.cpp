@@ -315,6 +315,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
   (void)indisponivel;
   B_Exportar->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ExportarClick);
   B_Boleto->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_BoletoClick);
+  B_Reabertura->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ReaberturaClick);
   // The base form's permissions item runs the export here.
   Permisses1->Caption = QStringLiteral("Exportar");
   Permisses1->OnClick = [this](TComponent* s) { B_ExportarClick(s); };
@@ -558,6 +559,48 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TComponent*) {
   // nothing is written.
   MessageDlg(texto("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."),
              TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+}
+
+void TF_Titulo_Receber_Novo::B_ReaberturaClick(TComponent*) {
+  zorda::data::Query& q = Q_Titulo_Receber;
+  if (!q.isActive() || q.isEmpty())
+    return;
+  auto u = novaQuery(QStringLiteral("SELECT /*PRG #4049*/ uid usuario FROM DUAL"));
+  u->open();
+  const QVariant usuario = u->field(0).value();
+  const QVariant anterior = q.fieldByName(QStringLiteral("CHAVE")).value();
+  const QVariant especie = q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).value();
+  static const char* const kCopiadas[] = {"numero_titulo", "codigo_cliente", "codigo_empenho", "data_vencimento", "data_vencimento_original",
+                                          "valor", "multa", "mora_diaria", "desconto", "data_desconto", "abatimento", "despesas",
+                                          "numero_titulo_banco", "codigo_empresa_origem", "codigo_representante", "comissao",
+                                          "termo_responsabilidade", "sequencial_especie_titulo"};
+  QStringList colunas;
+  for (const char* c : kCopiadas)
+    colunas << QLatin1String(c);
+  auto t = novaQuery(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+                     QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
+  t->paramByName(QStringLiteral("CHAVE")).setValue(anterior);
+  t->open();
+  if (t->isEmpty())
+    return;
+  q.append();
+  for (const char* c : kCopiadas) {
+    const QString nome = QString::fromLatin1(c).toUpper();
+    if (nome == u"DATA_DESCONTO" && t->fieldByName(nome).isNull())
+      continue;
+    if (zorda::data::Field* f = q.findField(nome))
+      f->setValue(t->fieldByName(nome).value());
+  }
+  const QDateTime hoje(QDate::currentDate(), QTime());
+  q.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(t->fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + QStringLiteral("-1"));
+  q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(especie);
+  q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR")).setValue(anterior);
+  q.fieldByName(QStringLiteral("DATA_REABERTURA")).setValue(hoje);
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(hoje);
+  q.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("D"));
+  q.fieldByName(QStringLiteral("USUARIO_REABERTURA")).setValue(usuario);
+  q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
+  editor_->AlteraRegistro(MainTable);
 }
 
 void TF_Titulo_Receber_Novo::B_PrintClick(TComponent* Sender) {

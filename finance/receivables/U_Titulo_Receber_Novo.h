@@ -120,6 +120,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void B_BoletoClick(TComponent* Sender);
   // "&Imprime": the listing of the titles as the list shows them, previewed.
   void B_PrintClick(TComponent* Sender) override;
+  // "&Reabertura" (hidden, disabled): a new manual title copying the current settled one, in the editor.
+  void B_ReaberturaClick(TComponent* Sender);
 
   virtual void B_NovoClick(TComponent* Sender);
   void B_AlteraClick(TComponent* Sender) override;

@@ -1067,6 +1067,37 @@ TEST_F(Receber, ListagemDosTitulos) {
   EXPECT_TRUE(textos.contains(zorda::framework::RetornaUsuario().trimmed()));
 }
 
+// "&Reabertura" (hidden and disabled on the form): a new manual title copying settled title 3, its
+// number + "-1", the old title as its predecessor, today's dates, in the editor.
+TEST_F(Receber, ReaberturaCopiaOTituloBaixado) {
+  criaLista();
+  abre(0, 3);
+  EXPECT_FALSE(lista->B_Reabertura->isVisible());
+  EXPECT_FALSE(lista->B_Reabertura->isEnabled());
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+    auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+    zorda::data::Query& q = *ed.MainTable;
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("R3-1"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR")).asInteger(), 3);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 100);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 10);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_REABERTURA")).asDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(q.fieldByName(QStringLiteral("USUARIO_REABERTURA")).isNull());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("DATA_DESCONTO")).isNull());
+    ScriptedMessages dentro;
+    dentro.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    ed.B_SairClick(ed.B_Sair);
+    EXPECT_EQ(dentro.verify(), QString());
+  });
+  lista->B_ReaberturaClick(lista->B_Reabertura);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'R3-1'")), QStringLiteral("0"));
+}
+
 // The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
 // click turns it descending, the check column does not sort); a tick in the check column posts without
 // the rules; the "Gerado" cell of a title without boleto and with inconsistencies opens them.
