@@ -9,6 +9,7 @@
 #include "framework/ValorPesquisa.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/Sistema.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
@@ -21,8 +22,10 @@
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QUuid>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -465,9 +468,97 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(double sequencial_titulo_receb
   q->execSql();
 }
 
-void TF_Titulo_Receber_Novo::GeraRelatorio(double, const QDate&, int) {
-  throw Error(texto("O relatório de aprovação ainda não está disponível: as ações da lista de títulos (TF_Titulo_Receber_Novo_Acoes)"
-                    " não estão instaladas."));
+void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, const QDate& Data, int GeraArquivo) {
+  auto q = novaQuery(sql::relatorioTituloReceber());
+  q->paramByName(QStringLiteral("CHAVE")).setValue(Chave);
+  q->paramByName(QStringLiteral("HOJE")).setValue(QDateTime(Data, QTime()));
+  q->open();
+  if (q->isEmpty()) {
+    if (GeraArquivo == 0)
+      MessageDlg(texto("Não Existe dados para ser impresso."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    return;
+  }
+  using zorda::printing::ReportItem;
+  zorda::printing::Report r;
+  r.title = texto("Título a Receber Manual");
+  r.pageSize = QPageSize(QPageSize::Letter);
+  zorda::data::DataSetRowSource linha(*q);
+  r.data = &linha;
+  r.pageHeader.height = 18;
+  QImage logo;
+  try {
+    logo = CarregaLogotipo();
+  } catch (const std::exception&) {
+  }
+  if (!logo.isNull())
+    r.pageHeader.add(ReportItem::picture(QStringLiteral("Logo"), QRectF(0, 0, 30, 15), logo));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Titulo"), QRectF(40, 4, 120, 8), r.title));
+  struct Campo {
+    const char *rotulo, *campo, *formato;
+  };
+  const Campo campos[] = {{"Local", "EMPRESA_LOCAL", ""},         {"Chave", "CHAVE", ""},
+                          {"Número", "NUMERO_TITULO", ""},        {"Empresa", "EMPRESA", ""},
+                          {"Espécie", "ESPECIE", ""},             {"Cliente", "CLIENTE", ""},
+                          {"Emitente", "EMITENTE", ""},           {"Agente", "AGENTE", ""},
+                          {"Conta Contábil", "CONTA_CONTABIL", ""}, {"Banco", "BANCO", ""},
+                          {"Conta Corrente", "CONTA_CORRENTE", ""}, {"Movimento", "DATA_EMISSAO", "dd/mm/yyyy"},
+                          {"Vencimento Original", "DATA_VENCIMENTO_ORIGINAL", "dd/mm/yyyy"}, {"Vencimento", "DATA_VENCIMENTO", "dd/mm/yyyy"},
+                          {"Moeda", "MOEDA", ""},                 {"Valor", "VALOR", ",0.00"},
+                          {"Multa", "MULTA", ",0.00"},            {"Mora Diária", "MORA_DIARIA", ",0.0000"},
+                          {"Desconto", "DESCONTO", ",0.00"},      {"%        Até", "DATA_DESCONTO", "dd/mm/yyyy"},
+                          {"Abatimento", "ABATIMENTO", ",0.00"},  {"Valor Atualizado", "VALOR_ATUALIZADO", ",0.00"},
+                          {"Criação", "CRIACAO", ""},             {"Observação", "OBSERVACAO", ""}};
+  double y = 0;
+  for (const Campo& c : campos) {
+    r.detail.add(ReportItem::label(QStringLiteral("L_") + QLatin1String(c.campo), QRectF(0, y, 40, 5), QString::fromUtf8(c.rotulo)));
+    ReportItem d = qstrcmp(c.campo, "OBSERVACAO") == 0
+                       ? ReportItem::memo(QLatin1String(c.campo), QRectF(42, y, 150, 5), QString())
+                       : ReportItem::dataField(QLatin1String(c.campo), QRectF(42, y, 150, 5), QLatin1String(c.campo), QLatin1String(c.formato));
+    if (d.kind == ReportItem::Kind::Memo) {
+      d.field = QStringLiteral("OBSERVACAO");
+      d.wordWrap = true;
+    }
+    r.detail.add(d);
+    y += 6;
+  }
+  r.detail.height = y;
+  r.pageFooter.height = 6;
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Sistema"), QRectF(0, 0, 60, 5), QStringLiteral("ZORDA - Sistemas Corporativos")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("LEmissao"), QRectF(62, 0, 16, 5), texto("Emissão:")));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Emissao"), QRectF(78, 0, 40, 5), zorda::printing::SystemField::DateTime));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Pagina"), QRectF(120, 0, 20, 5), zorda::printing::SystemField::PageNumber,
+                                      texto("Página: %1")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Usuario"), QRectF(142, 0, 55, 5), texto("Usuário: ") + RetornaUsuario()));
+  if (GeraArquivo != 1) {
+    r.preview();
+    return;
+  }
+  // Written in the user's private folder under a name of its own, stored, then removed.
+  const QString nome = q->fieldByName(QStringLiteral("ARQUIVO")).asString() + QStringLiteral(".PDF");
+  const QString caminho = QDir(zorda::framework::PastaTemporariaPrivada())
+                              .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("_") + nome);
+  struct Remove {
+    QString caminho;
+    ~Remove() { QFile::remove(caminho); }
+  } remove{caminho};
+  r.exportPdf(caminho);
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw Error(texto("Não foi possível ler o relatório de aprovação %1: %2").arg(caminho, arquivo.errorString()));
+  const QByteArray pdf = arquivo.readAll();
+  arquivo.close();
+  auto grava = novaQuery(QStringLiteral(
+      "BEGIN UPDATE ZORDA_FIN.TITULO_RECEBER_ANEXO SET NOME_RELATORIO = :NOME, RELATORIO_APROVACAO = :ARQUIVO"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE;"
+      " IF SQL%NOTFOUND THEN INSERT INTO ZORDA_FIN.TITULO_RECEBER_ANEXO (ID_TITULO_RECEBER_ANEXO, SEQUENCIAL_TITULO_RECEBER, NOME_RELATORIO,"
+      " RELATORIO_APROVACAO) VALUES (ZORDA_FIN.SQ_TITULO_RECEBER_ANEXO.NEXTVAL, :CHAVE, :NOME, :ARQUIVO); END IF;") +
+      (modoDevolucao() ? QStringLiteral(" END;") : QStringLiteral(" COMMIT; END;")));
+  grava->paramByName(QStringLiteral("NOME")).setValue(nome);
+  zorda::data::Param& blob = grava->paramByName(QStringLiteral("ARQUIVO"));
+  blob.setDataType(zorda::data::FieldType::Blob);
+  blob.setValue(pdf);
+  grava->paramByName(QStringLiteral("CHAVE")).setValue(Chave);
+  grava->execSql();
 }
 
 // ---------------------------------------------------------------- export and boleto batch

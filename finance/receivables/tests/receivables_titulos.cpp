@@ -9,6 +9,7 @@
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
@@ -681,18 +682,18 @@ TEST_F(Editor, PainelDeAprovacaoDoTituloManual) {
     EXPECT_FALSE(editavel(ed.edValor));
     EXPECT_FALSE(editavel(ed.edNumero));
   });
-  // Sending needs the approval record, not installed yet: refused before anything is written.
+  // Sending: the title waits for approval, committed, with its approval record stored.
   mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
     ScriptedMessages msgs;
     msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
-    msgs.expectMessage(TMsgDlgType::mtInformation,
-                       QString::fromUtf8("Enviar Aprovação ainda não está disponível: o relatório de aprovação"
-                                         " (TF_Titulo_Receber_Novo_Acoes.GeraRelatorio) não está instalado."));
     ed.btnAprovacaoClick(ed.btnAprovacao);
     EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO_APROVACAO")).asString(), QString::fromUtf8("Aguardando Aprovação"));
+    EXPECT_EQ(ed.btnAprovacao->Caption(), QString::fromUtf8("Retornar Edição"));
   });
   EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
-            QStringLiteral("P"));
+            QStringLiteral("N"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER_ANEXO WHERE SEQUENCIAL_TITULO_RECEBER = 1")), QStringLiteral("1"));
 }
 
 TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
@@ -1096,6 +1097,38 @@ TEST_F(Receber, ReaberturaCopiaOTituloBaixado) {
   lista->B_ReaberturaClick(lista->B_Reabertura);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'R3-1'")), QStringLiteral("0"));
+}
+
+// The approval record: previewed (GeraArquivo 0) with the title's data; no title: the message when
+// previewing, nothing when storing; stored twice, one row holds the last PDF, committed, and the
+// file written on the way is gone.
+TEST_F(Receber, RelatorioDeAprovacaoGuardadoUmaVez) {
+  criaLista();
+  {
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    lista->GeraRelatorio(1, QDate::currentDate(), 0);
+    ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+    const QStringList textos = dialogos.reportPreviews.at(0)->pages.at(0).texts();
+    for (const char* t : {"Título a Receber Manual", "Chave", "Número", "R1", "Vencimento Original", "%        Até", "Valor Atualizado",
+                          "Observação", "Emissão:"})
+      EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Usuário: ") + zorda::framework::RetornaUsuario()));
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Não Existe dados para ser impresso."));
+    lista->GeraRelatorio(99, QDate::currentDate(), 0);
+    lista->GeraRelatorio(99, QDate::currentDate(), 1);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(dialogos.reportPreviews.size(), 1);
+  }
+  lista->GeraRelatorio(1, QDate::currentDate(), 1);
+  lista->GeraRelatorio(1, QDate::currentDate(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER_ANEXO WHERE SEQUENCIAL_TITULO_RECEBER = 1")), QStringLiteral("1"));
+  const QString nome = valor(QStringLiteral("SELECT NOME_RELATORIO FROM ZORDA_FIN.TITULO_RECEBER_ANEXO"));
+  EXPECT_TRUE(nome.startsWith(QStringLiteral("TR1_")) && nome.endsWith(QStringLiteral(".PDF"))) << nome.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT DBMS_LOB.SUBSTR(RELATORIO_APROVACAO, 4, 1) FROM ZORDA_FIN.TITULO_RECEBER_ANEXO")).left(4),
+            QStringLiteral("%PDF"));
+  const QStringList restos = QDir(zorda::framework::PastaTemporariaPrivada()).entryList({QStringLiteral("*") + nome});
+  EXPECT_TRUE(restos.isEmpty()) << restos.join(u',').toStdString();
 }
 
 // The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
