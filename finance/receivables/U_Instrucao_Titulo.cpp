@@ -934,7 +934,9 @@ void TF_Instrucao_Titulo::b_ContaClick(TComponent*) { ConfereContaCorrente(true)
 int TF_Instrucao_Titulo::titulosSelecionados() const { return DBGrid_Titulo->SelectedRowCount(); }
 
 void TF_Instrucao_Titulo::mostraTotal() {
-  lbl_Total->setCaption(QString::number(valor_total, 'f', 2));
+  // "0.00" as the workstation writes numbers (its decimal separator).
+  const zorda::data::FormatSettings fs = formatoEstacao();
+  lbl_Total->setCaption(zorda::printing::formatNumber(valor_total, QStringLiteral("0.00"), fs.decimalSeparator, fs.thousandSeparator));
   b_Remove->setEnabled(!M_Instrucao.isEmpty());
   B_Confirmar->setEnabled(b_Remove->isEnabled());
 }
@@ -1183,9 +1185,10 @@ void TF_Instrucao_Titulo::FormCloseQuery(TComponent* Sender, bool& CanClose) {
   const double total = soma->field(0).asFloat();
   if (std::llround(total * 100) == std::llround(d.total_desconto * 100))
     return;
-  const QString pergunta = QStringLiteral("Valor da Instrução (R$ ") + zorda::printing::formatNumber(total, QStringLiteral("###,###,##0.00")) +
-                           QStringLiteral(") não confere com o Valor Total da Devolução (R$ ") +
-                           zorda::printing::formatNumber(d.total_desconto, QStringLiteral("###,###,##0.00")) + QStringLiteral("). Deseja Continuar!");
+  const zorda::data::FormatSettings fs = formatoEstacao();
+  auto valor = [&fs](double v) { return zorda::printing::formatNumber(v, QStringLiteral("###,###,##0.00"), fs.decimalSeparator, fs.thousandSeparator); };
+  const QString pergunta = QStringLiteral("Valor da Instrução (R$ ") + valor(total) + QStringLiteral(") não confere com o Valor Total da Devolução (R$ ") +
+                           valor(d.total_desconto) + QStringLiteral("). Deseja Continuar!");
   if (MessageDlg(pergunta, TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)
     return;
   auto apaga = novaQuery(QStringLiteral("DELETE") + filtro);

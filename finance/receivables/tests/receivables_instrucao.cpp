@@ -279,7 +279,7 @@ TEST_F(InstrucaoTela, PesquisaEPesquisaEIncluir) {
   EXPECT_EQ(pendentes(), (QStringList{QStringLiteral("2|1|10|obs"), QStringLiteral("3|1|10|obs")}));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0")), QStringLiteral("2"));
   EXPECT_EQ(listados(), QList<int>{});
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300,00"));
 }
 
 // "Adiciona" for one title (the dialog, the row, the total, the title leaves the list), the dialog's
@@ -309,7 +309,7 @@ TEST_F(InstrucaoTela, AdicionaERemove) {
   }
   EXPECT_EQ(pendentes(), QStringList{QStringLiteral("1|1|12.5|abater")});
   EXPECT_EQ(listados(), (QList<int>{2, 3}));
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("1000.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("1000,00"));
   EXPECT_TRUE(tela->b_Remove->isEnabled());
   EXPECT_TRUE(tela->B_Confirmar->isEnabled());
   // Cancel adds nothing.
@@ -349,12 +349,12 @@ TEST_F(InstrucaoTela, AdicionaERemove) {
                                       QStringLiteral("3|3|29/02/2024|prorroga")}));
   EXPECT_EQ(listados(), QList<int>{});
   EXPECT_FALSE(tela->b_Adiciona->isEnabled());
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("3300.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("3300,00"));
   // Remove the current pending row (the first): title 1 comes back.
   tela->M_Instrucao.first();
   tela->b_RemoveClick(tela->b_Remove);
   EXPECT_EQ(listados(), QList<int>{1});
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300,00"));
 }
 
 // "Confirmar": a species change skips the dialog, needs its account and rewrites the manual title's
@@ -394,7 +394,7 @@ TEST_F(InstrucaoTela, ConfirmarTrocaDeEspecie) {
   EXPECT_EQ(committed(QStringLiteral("SELECT MULTA || '|' || MORA_DIARIA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
             QStringLiteral("20|.33"));
   EXPECT_TRUE(tela->M_Instrucao.isEmpty());
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("0.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("0,00"));
   EXPECT_FALSE(tela->B_Confirmar->isEnabled());
   EXPECT_FALSE(tela->b_Remove->isEnabled());
   EXPECT_FALSE(tela->Panel_Conta->isVisibleTo(tela));
