@@ -57,6 +57,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_GerarParcelasContasReceber : public zorda::fra
   // The editor runs inside the goods-return wizard's transaction: the copies commit nothing.
   bool devolucao = false;
 
+  // The last instalment the last run created (0: none, or a failed copy); the number computed last.
   double v_new_sequencial = 0;
   QString v_numero_titulo;
 

@@ -1275,6 +1275,59 @@ TEST_F(Editor, GerarParcelasNumeraECopia) {
   EXPECT_EQ(parcelas().section(u';', 3), QStringLiteral("A-01 10/01 10/01 100;A-02 10/01 10/01 100"));
 }
 
+// A run stopped by an existing number hands back the last instalment it created (none: 0), so the
+// editor goes on showing a title that exists; days that are no number fail after the question.
+TEST_F(Editor, GerarParcelasParadaDevolveAUltimaCriada) {
+  titulo(5, {QStringLiteral("NUMERO_TITULO='1234-2'"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL=DATE '2027-01-10'")});
+  titulo(6, {QStringLiteral("NUMERO_TITULO='1234-04'"), QStringLiteral("DATA_EMISSAO=(SELECT DATA_EMISSAO FROM ZORDA_FIN.TITULO_RECEBER"
+                                                                        " WHERE SEQUENCIAL_TITULO_RECEBER = 5)")});
+  const QString duplicado = QString::fromUtf8(
+      "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie e empresa!");
+  auto gera = [&](const char* parcelas, const char* prazo, std::vector<std::pair<TMsgDlgType, QString>> depois, bool falha) {
+    double novo = -1;
+    int chaveMostrada = -1;
+    mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_GerarParcelasContasReceber"), [&](TForm& f) {
+        auto& d = dynamic_cast<TF_GerarParcelasContasReceber&>(f);
+        d.Edit1->setText(QLatin1String(parcelas));
+        d.Edit2->setText(QLatin1String(prazo));
+        ScriptedMessages dentro;
+        dentro.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+        for (auto& [tipo, texto] : depois)
+          dentro.expectMessage(tipo, texto);
+        if (falha)
+          EXPECT_ANY_THROW(d.B_OKClick(d.B_OK));
+        else
+          d.B_OKClick(d.B_OK);
+        EXPECT_EQ(dentro.verify(), QString());
+        novo = d.v_new_sequencial;
+        d.setModalResult(mrCancel);
+      });
+      ed.b_parcelaClick(ed.b_parcela);
+      EXPECT_EQ(msgs.verify(), QString());
+      chaveMostrada = lista->Q_Titulo_Receber.isEmpty() ? 0 : lista->Q_Titulo_Receber.fieldByName(QStringLiteral("CHAVE")).asInteger();
+    });
+    return std::make_pair(novo, chaveMostrada);
+  };
+  const QString antes = committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER"));
+  // Days that are no number: asked first, then the conversion error; nothing created.
+  EXPECT_EQ(gera("2", "trinta", {}, true).first, 0);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), antes);
+  // 1234-03 is created, 1234-04 exists: the run stops on it and hands back 1234-03.
+  const double terceira = committed(QStringLiteral("SELECT NVL(MAX(SEQUENCIAL_TITULO_RECEBER), 0) FROM ZORDA_FIN.TITULO_RECEBER")).toDouble();
+  const auto [novo, mostrada] = gera("3", "30", {{TMsgDlgType::mtWarning, duplicado}}, false);
+  const QString criada = committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '1234-03'"));
+  ASSERT_FALSE(criada.isEmpty());
+  EXPECT_GT(criada.toDouble(), terceira);
+  EXPECT_EQ(novo, criada.toDouble());
+  EXPECT_EQ(mostrada, criada.toInt());
+  // Again: 1234-03 exists now, nothing is created and the editor stays on its title.
+  const auto [nada, mesma] = gera("1", "30", {{TMsgDlgType::mtWarning, duplicado}}, false);
+  EXPECT_EQ(nada, 0);
+  EXPECT_EQ(mesma, 5);
+}
+
 // Under the goods-return wizard the instalments stay in its transaction: nothing committed, all
 // undone with it.
 TEST_F(Editor, GerarParcelasNaDevolucaoNaoComita) {
