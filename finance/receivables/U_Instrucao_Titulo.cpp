@@ -546,6 +546,8 @@ void TF_Instrucao_Titulo::FormShow(TComponent* Sender) {
     // The wizard's title query stays as it opened it.
     if (!Q_Titulo.isActive())
       Q_Titulo.open();
+    sqlDevolucao_ = Q_Titulo.sql().text();
+    ordem_.clear();
     b_Adiciona->setEnabled(!Q_Titulo.isEmpty());
     parametros_.clear();
     auto p = novaQuery(QStringLiteral("SELECT * FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
@@ -1147,10 +1149,16 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TComponent*) {
   limpaConta();
   mostraTotal();
   if (retorno) {
-    // The titles that received an instruction leave the list.
+    // The titles that received an instruction leave the list. The condition goes into the wizard's
+    // own query; a list sorted meanwhile is sorted again by the same column around it.
+    if (sqlDevolucao_.isEmpty())
+      sqlDevolucao_ = Q_Titulo.sql().text();
+    sqlDevolucao_ += QStringLiteral("\nAND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5)");
+    QString sql = sqlDevolucao_;
+    if (!ordem_.isEmpty())
+      sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X\n/* Clausula ORDER BY T */\nORDER BY \"") + ordem_ + QLatin1Char('"');
     Q_Titulo.close();
-    Q_Titulo.sql().setText(Q_Titulo.sql().text() +
-                           QStringLiteral("\nAND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5)"));
+    Q_Titulo.sql().setText(sql);
     Q_Titulo.open();
     DBGrid_Titulo->ClearSelection();
     b_Adiciona->setEnabled(!Q_Titulo.isEmpty());
@@ -1210,6 +1218,7 @@ void TF_Instrucao_Titulo::ordenaTitulos(int coluna) {
   QString nome = campo;
   nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
   sql += QStringLiteral("\n/* Clausula ORDER BY T */\nORDER BY \"") + nome + QLatin1Char('"');
+  ordem_ = nome;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct Volta {
     ~Volta() { QApplication::restoreOverrideCursor(); }

@@ -236,6 +236,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Instrucao_Titulo : public zorda::framework::TF
   void limpaConta();
   // The current company's row of ZORDA_FIN.PARAMETROS, read on show in returns mode.
   QVariantMap parametros_;
+  // Returns mode: the wizard's title query with the exclusions of the confirmations so far, and the
+  // column the list was last sorted by (empty: none).
+  QString sqlDevolucao_;
+  QString ordem_;
 };
 
 }  // namespace zorda::finance::receivables

@@ -687,6 +687,43 @@ TEST_F(InstrucaoDevolucao, EspecieEscolheAInstrucaoEConfereFecha) {
   host.rollback();
 }
 
+// A list sorted by a column in returns mode: the confirmation still takes the instructed title out
+// and the list stays sorted by that column.
+TEST_F(InstrucaoDevolucao, ConfirmaComAListaOrdenada) {
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo"), [this](TForm& f) {
+    auto& t = dynamic_cast<TF_Instrucao_Titulo&>(f);
+    tela = &t;
+    t.ordenaTitulos(3);  // Número
+    vaiPara(1);
+    {
+      ScriptedMessages dialogo;
+      dialogo.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& df) {
+        auto& dd = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(df);
+        dd.B_OKClick(dd.B_OK);
+      });
+      t.b_AdicionaClick(t.b_Adiciona);
+      EXPECT_EQ(dialogo.verify(), QString());
+    }
+    {
+      ScriptedMessages ok;
+      ok.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+      t.B_ConfirmarClick(t.B_Confirmar);
+      EXPECT_EQ(ok.verify(), QString());
+    }
+    EXPECT_EQ(listados(), QList<int>{2});
+    EXPECT_TRUE(t.Q_Titulo.sql().text().trimmed().endsWith(QStringLiteral("ORDER BY \"Numero\"")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO WHERE ID_DEVOLUCAO_PEDIDO = 77")), QStringLiteral("1"));
+    d.total_desconto = 1000;  // adds up: closes without a question
+    t.setModalResult(mrOk);
+  });
+  zorda::sales::returns::abreInstrucaoDevolucao(abertura());
+  tela = nullptr;
+  EXPECT_EQ(msgs.verify(), QString());
+  host.rollback();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
