@@ -1069,6 +1069,7 @@ void TF_Instrucao_Titulo::b_RemoveClick(TComponent*) {
 void TF_Instrucao_Titulo::B_ConfirmarClick(TComponent*) {
   zorda::data::Connection& c = DataModule_Library->Database1;
   const bool retorno = modoDevolucao();
+  // Normal mode commits at the end (a transaction it finds open with it) and undoes all on a failure.
   // Returns mode starts and commits nothing: the rows belong to the caller's transaction. A failure
   // there undoes this confirmation's own rows only (back to its savepoint), so the pending list can
   // be confirmed again without writing twice.
@@ -1129,7 +1130,7 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TComponent*) {
       u->paramByName(QStringLiteral("TITULO")).setValue(f("SEQUENCIAL_TITULO_RECEBER").value());
       u->execSql();
     }
-    if (minha)
+    if (!retorno && c.inTransaction())
       c.commit();
   } catch (...) {
     if (ponto)

@@ -401,6 +401,26 @@ TEST_F(InstrucaoTela, ConfirmarTrocaDeEspecie) {
   EXPECT_TRUE(tela->ed_Instrucao->text().isEmpty());
 }
 
+// Normal mode ends its confirmation with a commit, also of a transaction it found open.
+TEST_F(InstrucaoTela, ConfirmarComitaATransacaoAberta) {
+  tela->ed_Instrucao->setText(QStringLiteral("1"));
+  tela->ed_InstrucaoExit();
+  vaiPara(1);
+  {
+    ScriptedMessages msgs;
+    detalhe(msgs, QStringLiteral("10"));
+    tela->b_AdicionaClick(tela->b_Adiciona);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+  tela->B_ConfirmarClick(tela->B_Confirmar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || COMPLEMENTO FROM ZORDA_FIN.INSTRUCAO_TITULO")), QStringLiteral("1|10"));
+}
+
 // A click on a column title sorts by that column; each click wraps the text again.
 TEST_F(InstrucaoTela, OrdenaPelaColuna) {
   tela->ordenaTitulos(7);  // Valor
