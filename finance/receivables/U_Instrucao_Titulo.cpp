@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorda::finance::receivables {
@@ -507,14 +508,24 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   auto q = novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA WHERE ZORDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"
                                     " ORDER BY CODIGO_EMPRESA"));
   q->open();
-  QStringList textos{QStringLiteral("<Todas>")};
-  empresas = {0};
-  for (; !q->eof(); q->next()) {
-    empresas.push_back(q->field(0).asFloat());
-    textos << QStringLiteral("( %1) ").arg(q->field(0).asInteger(), 2, 10, QLatin1Char('0')) + q->field(1).asString();
+  // Ordered by the text shown, as the database orders it (byte order: "<Todas>" after "( 01) ...");
+  // the combo starts on "<Todas>".
+  std::vector<std::pair<QString, double>> linhas{{QStringLiteral("<Todas>"), 0}};
+  for (; !q->eof(); q->next())
+    linhas.emplace_back(QStringLiteral("( %1) ").arg(q->field(0).asInteger(), 2, 10, QLatin1Char('0')) + q->field(1).asString(),
+                        q->field(0).asFloat());
+  std::stable_sort(linhas.begin(), linhas.end(), [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
+  QStringList textos;
+  empresas.clear();
+  int todas = 0;
+  for (const auto& [t, codigo] : linhas) {
+    if (codigo == 0)
+      todas = int(textos.size());
+    textos << t;
+    empresas.push_back(codigo);
   }
   cb_Empresa->setItems(textos);
-  cb_Empresa->setItemIndex(0);
+  cb_Empresa->setItemIndex(todas);
 }
 
 TF_Instrucao_Titulo::~TF_Instrucao_Titulo() {

@@ -421,6 +421,19 @@ TEST_F(InstrucaoTela, ConfirmarComitaATransacaoAberta) {
   EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || COMPLEMENTO FROM ZORDA_FIN.INSTRUCAO_TITULO")), QStringLiteral("1|10"));
 }
 
+// The companies combo in the order of the text it shows, "<Todas>" among them, starting on "<Todas>".
+TEST_F(InstrucaoTela, EmpresasPeloTextoMostrado) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (12, 'Abatedouro Doze', 1)"));
+  auto* outra = zorda::ui::create<TF_Instrucao_Titulo>(&app);
+  const QStringList itens = outra->cb_Empresa->Items();
+  EXPECT_EQ(itens, (QStringList{QStringLiteral("( 01) Frigorifico Um"), QStringLiteral("( 12) Abatedouro Doze"), QStringLiteral("<Todas>")}));
+  EXPECT_EQ(outra->cb_Empresa->Text(), QStringLiteral("<Todas>"));
+  outra->cb_Empresa->setItemIndex(1);
+  outra->b_PesquisarClick(outra->b_Pesquisar);
+  EXPECT_TRUE(outra->Q_Titulo.isEmpty());  // company 12 has no titles
+  outra->Free();
+}
+
 // A click on a column title sorts by that column; each click wraps the text again.
 TEST_F(InstrucaoTela, OrdenaPelaColuna) {
   tela->ordenaTitulos(7);  // Valor
