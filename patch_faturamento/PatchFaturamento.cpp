@@ -17,6 +17,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "edoc/U_eDoc.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
@@ -346,6 +347,7 @@ void InicializaBiblioteca() {
   zorda::billing::formularioBoleto = &zorda::layouts::boleto::MostraBoletosDaLista;
   zorda::finance::receivables::InstalaTitulosReceberNota(true);
   zorda::finance::receivables::InstalaTituloReceberDevolucao(true);
+  zorda::finance::receivables::InstalaInstrucaoDevolucao(true);
 }
 
 void FinalizaBiblioteca() {
@@ -371,6 +373,7 @@ void FinalizaBiblioteca() {
     zorda::billing::formularioBoleto = nullptr;
     zorda::finance::receivables::InstalaTitulosReceberNota(false);
     zorda::finance::receivables::InstalaTituloReceberDevolucao(false);
+    zorda::finance::receivables::InstalaInstrucaoDevolucao(false);
   }
   delete g_application;
   g_application = nullptr;

@@ -20,8 +20,9 @@
 //   exchange gain or loss entry: VALOR_LUCRO_PERDA times the rate of its currency on the day.
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
 // - ZORDA_FIN.DESCRICAO_TITULO_RECEBER(titulo): the legal name of the title's client.
-// - ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles, the settlement rows
-//   of the titles it paid and their links. No commit.
+// - ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and its links; a
+//   settlement row it alone paid goes with it, one also paid by other cheques stays with their links,
+//   reduced by the cheque's value. No commit.
 // - VALOR_ABERTO(titulo) counts, besides the receipts of ZORDA_FIN.TRANSACAO_RECEBIMENTO, the gross
 //   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
 //   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE):
@@ -438,26 +439,40 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                                                          " WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND T.SEQUENCIAL_TITULO_RECEBER = :T"),
                                                           {{QStringLiteral("T"), c.arg(0)}});
                                   })));
-  // ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and what hangs on it:
-  // the settlement rows of the titles it paid and their links (the titles are open again). No commit.
+  // ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and what hangs on it.
+  // A settlement row the cheque alone paid goes with its link (the title is open again); a row also
+  // paid by other cheques (one title, several cheques) keeps their links and loses the cancelled
+  // cheque's value, so the other cheques stay recorded and can still be cancelled. No commit.
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), {in(QStringLiteral("P_SEQUENCIAL_CHEQUE_PRE"), ora::OraType::number())},
                          [](ora::CallContext& c) {
                            const QHash<QString, ora::Value> p = {{QStringLiteral("C"), c.arg(0)}};
-                           // The receipts the cheque paid, then their links, then the receipts themselves.
-                           auto st = c.session.prepare(QStringLiteral("SELECT DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE"
-                                                                      " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C"));
+                           // The receipts the cheque paid, with the number of other cheques each one has.
+                           auto st = c.session.prepare(QStringLiteral(
+                               "SELECT DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE,"
+                               " (SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE O"
+                               "   WHERE O.ID_RECEBIMENTO_TITULO_CHEQUE = L.ID_RECEBIMENTO_TITULO_CHEQUE AND O.SEQUENCIAL_CHEQUE_PRE <> :C)"
+                               " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C"));
                            st->bind(QStringLiteral("C"), c.arg(0));
                            st->execute();
-                           std::vector<ora::Value> ids;
+                           std::vector<std::pair<ora::Value, bool>> recebimentos;
                            while (st->next())
-                             ids.push_back(st->value(0));
+                             recebimentos.push_back({st->value(0), st->value(1).asInteger() > 0});
                            st->reset();
-                           for (const ora::Value& id : ids)
-                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
-                                               {{QStringLiteral("R"), id}});
-                           for (const ora::Value& id : ids)
-                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
-                                               {{QStringLiteral("R"), id}});
+                           const ora::Value valor =
+                               queryValue(c.session, QStringLiteral("SELECT NVL(VALOR, 0) FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
+                           c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
+                           for (const auto& [id, outros] : recebimentos) {
+                             const QHash<QString, ora::Value> r = {{QStringLiteral("R"), id}, {QStringLiteral("V"), valor}};
+                             if (outros)
+                               c.session.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"
+                                                                " SET VALOR_LIQUIDO = NVL(VALOR_LIQUIDO, 0) - :V,"
+                                                                "     VALOR_BRUTO = GREATEST(NVL(VALOR_BRUTO, 0) - :V, 0)"
+                                                                " WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                                 r);
+                             else
+                               c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                                 r);
+                           }
                            c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
                          }));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),

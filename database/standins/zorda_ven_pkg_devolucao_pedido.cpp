@@ -6,7 +6,10 @@
 // tipo_devolucao, desconto, quantidade_devolvida, sequencial_pedido_abatimento): adds the returned
 // quantity and the discount to the order's item of that product (QUANTIDADE_DEVOLVIDA,
 // DESCONTO_DEVOLUCAO); ORA-20002 when the return is unknown or the order has no item of the product.
-// Both write in the caller's transaction.
+// RELACIONA_INSTRUCAO(id_devolucao_pedido, sequencial_instrucao_receber): ties a stored collection
+// instruction (ZORDA_FIN.INSTRUCAO_TITULO) to the return, one ZORDA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO row;
+// ORA-20003 when the return or the instruction is unknown.
+// All write in the caller's transaction.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -59,6 +62,24 @@ void registerZordaVenPkgDevolucaoPedido(ora::Registry& registry) {
             {{QStringLiteral("Q"), c.arg(6)}, {QStringLiteral("D"), c.arg(5)}, {QStringLiteral("P"), c.arg(1)}, {QStringLiteral("PR"), c.arg(3)}});
         if (n == 0)
           throw ora::OraError(20002, QStringLiteral("Produto %1 não pertence ao pedido %2.").arg(c.arg(3).debugText(), c.arg(1).debugText()));
+      }));
+  registry.add(procedure(
+      QStringLiteral("ZORDA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO"),
+      {in(QStringLiteral("ID_DEVOLUCAO_PEDIDO"), ora::OraType::number()),
+       in(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), ora::OraType::number())},
+      [](ora::CallContext& c) {
+        const ora::Value devolucao = queryValue(c.session, QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO WHERE ID_DEVOLUCAO_PEDIDO = :ID"),
+                                                {{QStringLiteral("ID"), c.arg(0)}});
+        if (devolucao.asInteger() == 0)
+          throw ora::OraError(20003, QStringLiteral("Devolução %1 não encontrada.").arg(c.arg(0).debugText()));
+        const ora::Value instrucao = queryValue(
+            c.session, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :I"),
+            {{QStringLiteral("I"), c.arg(1)}});
+        if (instrucao.asInteger() == 0)
+          throw ora::OraError(20003, QStringLiteral("Instrução %1 não encontrada.").arg(c.arg(1).debugText()));
+        c.session.execute(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO_INSTRUCAO, ID_DEVOLUCAO_PEDIDO,"
+                                         " SEQUENCIAL_INSTRUCAO_RECEBER) VALUES (ZORDA_VEN.SQ_DEVOLUCAO_PEDIDO_INSTRUCAO.NEXTVAL, :ID, :I)"),
+                          {{QStringLiteral("ID"), c.arg(0)}, {QStringLiteral("I"), c.arg(1)}});
       }));
 }
 

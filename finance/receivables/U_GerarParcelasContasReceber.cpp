@@ -122,16 +122,16 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent*) {
   if (!ok)
     throw std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(quantidade).toStdString());
   const bool projecao = AdrockRadioGroup1->ItemIndex() == 1;
+  if (MessageDlg(texto("Confirma a criação das parcelas?"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  if (gravaTitulo)
+    gravaTitulo();
   int prazo = 0;
   if (projecao) {
     prazo = Edit2->text().trimmed().toInt(&ok);
     if (!ok)
       throw std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(Edit2->text()).toStdString());
   }
-  if (MessageDlg(texto("Confirma a criação das parcelas?"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
-    return;
-  if (gravaTitulo)
-    gravaTitulo();
   QDate vencimento = vencimentoOriginal;
   const QString separador = RetornaValor(QStringLiteral("ZORDA_FIN.PARAMETROS"), QStringLiteral("SEPARADOR_SUFIXO_PARCELA"),
                                          QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
@@ -141,6 +141,8 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent*) {
   int c = partes.parcela.toInt(&inteiro) + 1;
   if (!inteiro)
     c = 1;
+  // The key of the last instalment this run created (0: none yet).
+  double criada = 0;
   for (int i = 1; i <= n; ++i) {
     if (projecao)
       vencimento = vencimento.addDays(prazo);
@@ -160,6 +162,8 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent*) {
     if (dup->field(0).asInteger() > 0) {
       MessageDlg(texto("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie e empresa!"),
                  TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      // The key drawn for this number made no title: the caller shows the last one that exists.
+      v_new_sequencial = criada;
       return;
     }
     InsereClausulaIn(33, v_new_sequencial);
@@ -167,7 +171,8 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent*) {
                                           " DATA_VENCIMENTO, NUMERO_TITULO, ") +
                            QLatin1String(kColunas) +
                            QStringLiteral(") SELECT :NOVO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :NUMERO, ") + QLatin1String(kColunas) +
-                           QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ATUAL; COMMIT; END;"));
+                           QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ATUAL;") +
+                           (devolucao ? QStringLiteral(" END;") : QStringLiteral(" COMMIT; END;")));
     copia->paramByName(QStringLiteral("NOVO")).setValue(v_new_sequencial);
     copia->paramByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDateTime(vencimento, QTime()));
     copia->paramByName(QStringLiteral("NUMERO")).setValue(v_numero_titulo);
@@ -178,6 +183,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent*) {
       v_new_sequencial = 0;
       throw;
     }
+    criada = v_new_sequencial;
   }
   MessageDlg(texto("Parcelas geradas com sucesso !"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
   if (Edit1->isVisible())

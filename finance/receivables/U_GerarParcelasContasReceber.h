@@ -2,7 +2,8 @@
 // TF_GerarParcelasContasReceber (F_GerarParcelasContasReceber), "Gerar Parcelas Contas Receber": turns
 // the title open in the editor into a series of instalments, each a copy of it with the next
 // instalment number and its own due date (the value repeated, not divided). Each instalment commits
-// by itself; the new keys go to ZORDA.CLAUSULA_IN under key 33.
+// by itself, except under the goods-return wizard (`devolucao`), whose transaction keeps them; the new
+// keys go to ZORDA.CLAUSULA_IN under key 33.
 
 #include "finance/receivables/zorda_receivables_export.h"
 #include "framework/C_Form.h"
@@ -53,7 +54,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_GerarParcelasContasReceber : public zorda::fra
   QDate vencimentoOriginal;
   // Saves the editor's title when it is still being inserted or changed (a failure aborts).
   std::function<void()> gravaTitulo;
+  // The editor runs inside the goods-return wizard's transaction: the copies commit nothing.
+  bool devolucao = false;
 
+  // The last instalment the last run created (0: none, or a failed copy); the number computed last.
   double v_new_sequencial = 0;
   QString v_numero_titulo;
 

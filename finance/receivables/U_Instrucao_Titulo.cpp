@@ -1,9 +1,15 @@
 #include "finance/receivables/U_Instrucao_Titulo.h"
 
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "sales/returns/InstrucaoDevolucao.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
+
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/formatsettings.h"
 #include "platform/data/query.h"
+#include "platform/printing/displayformat.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -13,6 +19,9 @@
 #include <QHBoxLayout>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorda::finance::receivables {
 
@@ -101,6 +110,73 @@ MultaMora multaMoraDaEspecie(double valor, double percentualMoraDiaria, double m
   return r;
 }
 
+double Truncar(double valor) {
+  double inteiro = 0;
+  const double f = std::modf(valor, &inteiro);
+  double centavos = 0;
+  const double resto = std::modf(f * 100 + 0.0001, &centavos);
+  const qint16 c = qint16(qint64(centavos));
+  const int d = int(resto * 10);
+  double r = c / 100.0 + (valor - f);
+  if (d >= 5)
+    r += 0.01;
+  return r;
+}
+
+QString colunaInstrucaoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& d, bool eletronica) {
+  const int tipo = d.modalidade_devolucao;
+  QString coluna;
+  if ((tipo == 0 && d.quebra_peso) || tipo == 6)
+    coluna = eletronica ? QStringLiteral("CLASSIFICACAO_COM_ENVIO") : QStringLiteral("CLASSIFICACAO_SEM_ENVIO");
+  else if ((tipo == 0 || tipo == 1) && d.extensao_devolucao == 0)
+    coluna = eletronica ? QStringLiteral("CODIGO_INSTRUCAO_PARCIAL") : QStringLiteral("INSTRUCAO_PARCIAL_DEPOSITO");
+  else if (tipo == 0 || tipo == 1)
+    coluna = eletronica ? QStringLiteral("CODIGO_INSTRUCAO_INTEGRAL") : QStringLiteral("INSTRUCAO_INTEGRAL_DEPOSITO");
+  if (tipo == 8)
+    coluna = eletronica ? QStringLiteral("DEVOLUCAO_OUTRA_VENDA_C_ENVIO") : QStringLiteral("DEVOLUCAO_OUTRA_VENDA_S_ENVIO");
+  return coluna;
+}
+
+namespace {
+
+qint64 centavos(double v) { return std::llround(v * 100); }
+
+// Two decimals, the given decimal separator, no grouping.
+QString duasCasas(double v, QChar separador) {
+  return QString::number(double(centavos(v)) / 100, 'f', 2).replace(QLatin1Char('.'), separador);
+}
+
+// A plain number: the cents kept, no trailing zeros.
+QString numeroSimples(double v, QChar separador) {
+  QString t = duasCasas(v, separador);
+  while (t.endsWith(QLatin1Char('0')))
+    t.chop(1);
+  if (t.endsWith(separador))
+    t.chop(1);
+  return t;
+}
+
+}  // namespace
+
+QString complementoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& d, double valorAberto, double valor, double abatimento,
+                             QChar separador) {
+  if (d.composicao == u"O")
+    return numeroSimples(Truncar(d.desconto_sobrepreco), separador);
+  if (d.pedido_agrupado != 1) {
+    if (d.extensao_devolucao == 1 || d.modalidade_devolucao == 3 || d.modalidade_devolucao == 6) {
+      const double x = d.total_desconto_2 + d.total_valor_icms_st;
+      // Two decimals and no thousands separators, so that the numeric check and to_number read it.
+      if (centavos(valorAberto) >= centavos(x))
+        return duasCasas(x, separador);
+      return numeroSimples(valorAberto, separador);
+    }
+    return numeroSimples(d.total_geral, separador);
+  }
+  if (centavos(abatimento + d.total_desconto) > centavos(valor))
+    return numeroSimples(valor - abatimento, separador);
+  return numeroSimples(d.total_desconto, separador);
+}
+
 LibraryGlobal<TF_Instrucao_Titulo> F_Instrucao_Titulo;
 
 namespace {
@@ -158,6 +234,15 @@ void f3(TEdit* e, TSpeedButton* b) {
 
 double numero(const QString& t, bool* ok = nullptr) { return t.trimmed().toDouble(ok); }
 
+// The workstation's form of numbers (the library's decimal separator, set at start).
+zorda::data::FormatSettings formatoEstacao() {
+  zorda::data::FormatSettings fs;
+  if (DataModule_Library && DataModule_Library->application() && DataModule_Library->application()->settings())
+    fs.decimalSeparator = DataModule_Library->application()->settings()->decimalSeparator;
+  fs.thousandSeparator = fs.decimalSeparator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+  return fs;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -205,10 +290,11 @@ void TF_Instrucao_Titulo_Detalhe::B_OKClick(TComponent*) {
       return;
     }
   } else if (tipo == QStringLiteral("N")) {
-    bool ok = false;
-    const double v = numero(complemento, &ok);
-    if (!ok)
+    // Read as the workstation writes numbers.
+    const std::optional<double> lido = formatoEstacao().textToFloat(complemento.trimmed());
+    if (!lido)
       throw std::runtime_error(QStringLiteral("'%1' is not a valid floating point value").arg(complemento).toStdString());
+    const double v = *lido;
     if (v < 0) {
       mensagem(texto("Não são permitidos valores negativos!"), TMsgDlgType::mtError);
       DBEdit_Complemento->setFocus();
@@ -422,14 +508,24 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
   auto q = novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA WHERE ZORDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"
                                     " ORDER BY CODIGO_EMPRESA"));
   q->open();
-  QStringList textos{QStringLiteral("<Todas>")};
-  empresas = {0};
-  for (; !q->eof(); q->next()) {
-    empresas.push_back(q->field(0).asFloat());
-    textos << QStringLiteral("( %1) ").arg(q->field(0).asInteger(), 2, 10, QLatin1Char('0')) + q->field(1).asString();
+  // Ordered by the text shown, as the database orders it (byte order: "<Todas>" after "( 01) ...");
+  // the combo starts on "<Todas>".
+  std::vector<std::pair<QString, double>> linhas{{QStringLiteral("<Todas>"), 0}};
+  for (; !q->eof(); q->next())
+    linhas.emplace_back(QStringLiteral("( %1) ").arg(q->field(0).asInteger(), 2, 10, QLatin1Char('0')) + q->field(1).asString(),
+                        q->field(0).asFloat());
+  std::stable_sort(linhas.begin(), linhas.end(), [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
+  QStringList textos;
+  empresas.clear();
+  int todas = 0;
+  for (const auto& [t, codigo] : linhas) {
+    if (codigo == 0)
+      todas = int(textos.size());
+    textos << t;
+    empresas.push_back(codigo);
   }
   cb_Empresa->setItems(textos);
-  cb_Empresa->setItemIndex(0);
+  cb_Empresa->setItemIndex(todas);
 }
 
 TF_Instrucao_Titulo::~TF_Instrucao_Titulo() {
@@ -443,15 +539,35 @@ double TF_Instrucao_Titulo::empresaEscolhida() const {
   return i >= 0 && i < int(empresas.size()) ? empresas[size_t(i)] : 0;
 }
 
+bool TF_Instrucao_Titulo::modoDevolucao() const { return devolucao && F_Devolucao_Mercadoria_Corrente; }
+
 void TF_Instrucao_Titulo::FormShow(TComponent* Sender) {
   TF_Single_Form::FormShow(Sender);
   filtro_pesquisar_incluir.clear();
   Panel_Conta->hide();
   LimpaClausulaIn(0);
   LimpaClausulaIn(5);
-  lbl_Instrucao->setCaption(QStringLiteral("< Nenhum >"));
+  const bool retorno = modoDevolucao();
+  if (!retorno)
+    lbl_Instrucao->setCaption(QStringLiteral("< Nenhum >"));
   lbl_Especie->setCaption(QStringLiteral("< Nenhum >"));
-  abreTitulos();
+  if (!retorno) {
+    abreTitulos();
+  } else {
+    // The wizard's title query stays as it opened it.
+    if (!Q_Titulo.isActive())
+      Q_Titulo.open();
+    sqlDevolucao_ = Q_Titulo.sql().text();
+    ordem_.clear();
+    b_Adiciona->setEnabled(!Q_Titulo.isEmpty());
+    parametros_.clear();
+    auto p = novaQuery(QStringLiteral("SELECT * FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"));
+    p->paramByName(QStringLiteral("EMPRESA")).setValue(RetornaEmpresa());
+    p->open();
+    if (!p->isEmpty())
+      for (zorda::data::Field* f : p->fields())
+        parametros_.insert(f->fieldName().toUpper(), f->value());
+  }
   QStringList campos;
   for (zorda::data::Field* f : Q_Titulo.fields())
     campos << f->fieldName();
@@ -518,11 +634,15 @@ QString TF_Instrucao_Titulo::filtroPesquisa(const QString& base) {
 }
 
 void TF_Instrucao_Titulo::b_PesquisarClick(TComponent*) {
+  if (modoDevolucao())
+    return;
   sql_apos_pesquisa = filtroPesquisa(textoBase());
   abreTitulos();
 }
 
 void TF_Instrucao_Titulo::b_PesquisarIncluirClick(TComponent*) {
+  if (modoDevolucao())
+    return;
   const QString base = textoBase();
   sql_apos_pesquisa2 = filtroPesquisa(base);
   filtro_pesquisar_incluir = sql_apos_pesquisa2.section(QLatin1Char('\n'), 2, 2);
@@ -688,13 +808,27 @@ void TF_Instrucao_Titulo::ed_EspecieExit() {
     mensagem(texto("É necessário selecionar uma Espécie Cobrança!"), TMsgDlgType::mtWarning);
     Abort();
   }
-  auto q = novaQuery(QStringLiteral("SELECT DESCRICAO, TIPO FROM ZORDA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ESPECIE"));
+  auto q = novaQuery(QStringLiteral("SELECT DESCRICAO, TIPO, COBRANCA_ELETRONICA FROM ZORDA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ESPECIE"));
   q->paramByName(QStringLiteral("ESPECIE")).setValue(numero(especie));
   q->open();
   Panel_Conta->hide();
   if (!q->isEmpty() && q->field(1).asString() == QStringLiteral("CO"))
     Panel_Conta->show();
   lbl_Especie->setCaption(q->isEmpty() ? QString() : q->field(0).asString());
+  if (!modoDevolucao())
+    return;
+  // The instruction the return calls for on this species.
+  const bool eletronica = !q->isEmpty() && !q->field(2).isNull() && q->field(2).asInteger() == 1;
+  const QString coluna = colunaInstrucaoDevolucao(*F_Devolucao_Mercadoria_Corrente, eletronica);
+  if (coluna.isEmpty())
+    return;
+  const QVariant codigo = parametros_.value(coluna);
+  const bool tem = codigo.isValid() && !codigo.isNull();
+  ed_Instrucao->setText(tem ? QString::number(codigo.toDouble(), 'f', 0) : QString());
+  lbl_Instrucao->setCaption(tem ? RetornaValor(QStringLiteral("ZORDA_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
+                                               QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), QString(), codigo.toDouble())
+                                      .toString()
+                                : QString());
 }
 
 void TF_Instrucao_Titulo::b_EmpresaLocalClick(TComponent*) {
@@ -813,7 +947,9 @@ void TF_Instrucao_Titulo::b_ContaClick(TComponent*) { ConfereContaCorrente(true)
 int TF_Instrucao_Titulo::titulosSelecionados() const { return DBGrid_Titulo->SelectedRowCount(); }
 
 void TF_Instrucao_Titulo::mostraTotal() {
-  lbl_Total->setCaption(QString::number(valor_total, 'f', 2));
+  // "0.00" as the workstation writes numbers (its decimal separator).
+  const zorda::data::FormatSettings fs = formatoEstacao();
+  lbl_Total->setCaption(zorda::printing::formatNumber(valor_total, QStringLiteral("0.00"), fs.decimalSeparator, fs.thousandSeparator));
   b_Remove->setEnabled(!M_Instrucao.isEmpty());
   B_Confirmar->setEnabled(b_Remove->isEnabled());
 }
@@ -872,8 +1008,21 @@ void TF_Instrucao_Titulo::b_AdicionaClick(TComponent*) {
     f("ID_ESPECIE_COBRANCA").setValue(trocaEspecie ? QVariant(numero(ed_Especie->text())) : QVariant());
     f("SEQUENCIAL_CONTA_CORRENTE").setValue(comConta ? QVariant(contaCorrenteSelecionada.getSequencialContaCorrente()) : QVariant());
   };
+  const bool retorno = modoDevolucao();
+  // Returns mode: the complement of the current title's row comes from the return.
+  auto complementoDoRetorno = [&] {
+    if (!retorno)
+      return;
+    auto valorDe = [this](const char* n) {
+      zorda::data::Field* c = Q_Titulo.findField(QLatin1String(n));
+      return c ? c->asFloat() : 0.0;
+    };
+    f("COMPLEMENTO").setValue(complementoDevolucao(*F_Devolucao_Mercadoria_Corrente, valorDe("VALOR_ABERTO"), valorDe("Valor"), valorDe("ABATIMENTO"),
+                                                    formatoEstacao().decimalSeparator));
+  };
   const QDateTime hoje(QDate::currentDate(), QTime());
   novaLinha();
+  complementoDoRetorno();
   if (titulosSelecionados() < 2) {
     dadosDoTitulo();
     f("DATA").setValue(hoje);
@@ -910,7 +1059,9 @@ void TF_Instrucao_Titulo::b_AdicionaClick(TComponent*) {
     if (M_Instrucao.state() != zorda::data::DataSetState::Browse)
       M_Instrucao.cancel();
   }
-  abreTitulos();
+  // Returns mode: a title stays listed until a confirmation takes it out.
+  if (!retorno)
+    abreTitulos();
   mostraTotal();
 }
 
@@ -919,15 +1070,26 @@ void TF_Instrucao_Titulo::b_RemoveClick(TComponent*) {
     return;
   valor_total -= M_Instrucao.fieldByName(QStringLiteral("VALOR")).asFloat();
   M_Instrucao.deleteRecord();
-  abreTitulos();
+  if (!modoDevolucao())
+    abreTitulos();
+  else if (!M_Instrucao.isEmpty() && Q_Titulo.isActive())
+    Q_Titulo.locate(QStringLiteral("Chave"), M_Instrucao.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).value());
   mostraTotal();
 }
 
 void TF_Instrucao_Titulo::B_ConfirmarClick(TComponent*) {
   zorda::data::Connection& c = DataModule_Library->Database1;
-  const bool minha = !c.inTransaction();
+  const bool retorno = modoDevolucao();
+  // Normal mode commits at the end (a transaction it finds open with it) and undoes all on a failure.
+  // Returns mode starts and commits nothing: the rows belong to the caller's transaction. A failure
+  // there undoes this confirmation's own rows only (back to its savepoint), so the pending list can
+  // be confirmed again without writing twice.
+  const bool minha = !retorno && !c.inTransaction();
+  const bool ponto = retorno && c.inTransaction();
   if (minha)
     c.startTransaction();
+  if (ponto)
+    c.execute(QStringLiteral("SAVEPOINT CONFIRMA_INSTRUCAO"));
   const QString calculoMora = RetornaConfig(QStringLiteral("CALCULO_MORA")).toString().toUpper();
   const QString calculoMulta = RetornaConfig(QStringLiteral("CALCULO_MULTA")).toString().toUpper();
   try {
@@ -948,6 +1110,14 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TComponent*) {
       conta.setDataType(zorda::data::FieldType::Float);
       conta.setValue(f("SEQUENCIAL_CONTA_CORRENTE").asFloat() != 0 ? f("SEQUENCIAL_CONTA_CORRENTE").value() : QVariant());
       ins->execSql();
+      if (retorno) {
+        auto r = novaQuery(QStringLiteral("BEGIN zorda_ven.pkg_devolucao_pedido.relaciona_instrucao(:id_devolucao_pedido, :sequencial_instrucao_receber); END;"));
+        r->paramByName(QStringLiteral("id_devolucao_pedido")).setValue(F_Devolucao_Mercadoria_Corrente->id_devolucao_pedido);
+        r->paramByName(QStringLiteral("sequencial_instrucao_receber")).setValue(chave);
+        r->execSql();
+        InsereClausulaIn(5, f("SEQUENCIAL_TITULO_RECEBER").asFloat());
+        continue;
+      }
       if (f("ID_ESPECIE_COBRANCA").isNull())
         continue;
       auto e = novaQuery(QStringLiteral("SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZORDA_FIN.ESPECIE_COBRANCA"
@@ -971,24 +1141,81 @@ void TF_Instrucao_Titulo::B_ConfirmarClick(TComponent*) {
       u->paramByName(QStringLiteral("TITULO")).setValue(f("SEQUENCIAL_TITULO_RECEBER").value());
       u->execSql();
     }
-    if (minha)
+    if (!retorno && c.inTransaction())
       c.commit();
   } catch (...) {
-    if (c.inTransaction())
+    if (ponto)
+      c.execute(QStringLiteral("ROLLBACK TO SAVEPOINT CONFIRMA_INSTRUCAO"));
+    else if (!retorno && c.inTransaction())
       c.rollback();
     throw;
   }
   M_Instrucao.emptyTable();
   valor_total = 0;
-  ed_Instrucao->clear();
-  lbl_Instrucao->setCaption(QStringLiteral("< Nenhum >"));
+  if (!retorno) {
+    ed_Instrucao->clear();
+    lbl_Instrucao->setCaption(QStringLiteral("< Nenhum >"));
+  }
   ed_Especie->clear();
   lbl_Especie->setCaption(QStringLiteral("< Nenhum >"));
   limpaConta();
   mostraTotal();
-  if (ed_Instrucao->isVisible())
+  if (retorno) {
+    // The titles that received an instruction leave the list. The condition goes into the wizard's
+    // own query; a list sorted meanwhile is sorted again by the same column around it.
+    if (sqlDevolucao_.isEmpty())
+      sqlDevolucao_ = Q_Titulo.sql().text();
+    sqlDevolucao_ += QStringLiteral("\nAND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5)");
+    QString sql = sqlDevolucao_;
+    if (!ordem_.isEmpty())
+      sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X\n/* Clausula ORDER BY T */\nORDER BY \"") + ordem_ + QLatin1Char('"');
+    Q_Titulo.close();
+    Q_Titulo.sql().setText(sql);
+    Q_Titulo.open();
+    DBGrid_Titulo->ClearSelection();
+    b_Adiciona->setEnabled(!Q_Titulo.isEmpty());
+  } else if (ed_Instrucao->isVisible()) {
     ed_Instrucao->setFocus();
+  }
   MessageDlg(texto("Operação confirmada !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+void TF_Instrucao_Titulo::FormCloseQuery(TComponent* Sender, bool& CanClose) {
+  TF_Single_Form::FormCloseQuery(Sender, CanClose);
+  if (!CanClose || !modoDevolucao())
+    return;
+  const zorda::sales::returns::DevolucaoEmAndamento& d = *F_Devolucao_Mercadoria_Corrente;
+  if (d.pedido_agrupado != 0 || (d.modalidade_devolucao != 0 && d.modalidade_devolucao != 1) || d.extensao_devolucao != 1 || d.composicao == u"O")
+    return;
+  // The integral-return code: the return's parameters row, else the company's read on show.
+  QVariant codigo;
+  if (zorda::data::DataSet* p = d.parametros_financeiros; p && p->isActive() && !p->isEmpty())
+    if (zorda::data::Field* c = p->findField(QStringLiteral("CODIGO_INSTRUCAO_INTEGRAL")))
+      codigo = c->value();
+  if (!codigo.isValid() || codigo.isNull())
+    codigo = parametros_.value(QStringLiteral("CODIGO_INSTRUCAO_INTEGRAL"));
+  const QString filtro = QStringLiteral(
+      " FROM ZORDA_FIN.INSTRUCAO_TITULO I WHERE I.CODIGO_INSTRUCAO_COBRANCA = :CODIGO"
+      " AND I.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+      " WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+  auto soma = novaQuery(QStringLiteral("SELECT NVL(SUM(TO_NUMBER(I.COMPLEMENTO)), 0)") + filtro);
+  soma->paramByName(QStringLiteral("CODIGO")).setValue(codigo);
+  soma->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(d.pedido_devolvido);
+  soma->open();
+  const double total = soma->field(0).asFloat();
+  if (std::llround(total * 100) == std::llround(d.total_desconto * 100))
+    return;
+  const zorda::data::FormatSettings fs = formatoEstacao();
+  auto valor = [&fs](double v) { return zorda::printing::formatNumber(v, QStringLiteral("###,###,##0.00"), fs.decimalSeparator, fs.thousandSeparator); };
+  const QString pergunta = QStringLiteral("Valor da Instrução (R$ ") + valor(total) + QStringLiteral(") não confere com o Valor Total da Devolução (R$ ") +
+                           valor(d.total_desconto) + QStringLiteral("). Deseja Continuar!");
+  if (MessageDlg(pergunta, TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes)
+    return;
+  auto apaga = novaQuery(QStringLiteral("DELETE") + filtro);
+  apaga->paramByName(QStringLiteral("CODIGO")).setValue(codigo);
+  apaga->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(d.pedido_devolvido);
+  apaga->execSql();
+  CanClose = false;
 }
 
 void TF_Instrucao_Titulo::ordenaTitulos(int coluna) {
@@ -1003,6 +1230,7 @@ void TF_Instrucao_Titulo::ordenaTitulos(int coluna) {
   QString nome = campo;
   nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
   sql += QStringLiteral("\n/* Clausula ORDER BY T */\nORDER BY \"") + nome + QLatin1Char('"');
+  ordem_ = nome;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct Volta {
     ~Volta() { QApplication::restoreOverrideCursor(); }
@@ -1011,6 +1239,45 @@ void TF_Instrucao_Titulo::ordenaTitulos(int coluna) {
   Q_Titulo.sql().setText(sql);
   defineParametros(Q_Titulo);
   Q_Titulo.open();
+}
+
+namespace {
+
+// The goods-return wizard's "&Instrução": the screen in its returns mode on the return's titles.
+void instrucaoDaDevolucao(const zorda::sales::returns::AberturaInstrucao& a) {
+  auto* f = zorda::ui::create<TF_Instrucao_Titulo>(a.owner ? a.owner : TApplication::current());
+  F_Instrucao_Titulo = f;
+  zorda::sales::returns::DevolucaoEmAndamento* anterior = F_Devolucao_Mercadoria_Corrente;
+  F_Devolucao_Mercadoria_Corrente = a.devolucao;
+  struct Libera {
+    TF_Instrucao_Titulo* f;
+    zorda::sales::returns::DevolucaoEmAndamento* anterior;
+    ~Libera() {
+      f->devolucao = false;
+      F_Devolucao_Mercadoria_Corrente = anterior;
+      if (F_Instrucao_Titulo == f)
+        F_Instrucao_Titulo = nullptr;
+      f->Free();
+    }
+  } libera{f, anterior};
+  f->devolucao = true;
+  f->Q_Titulo.close();
+  f->Q_Titulo.sql().setText(a.devolucao ? a.devolucao->sql_titulos_abertos : QString());
+  f->Q_Titulo.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(a.sequencialPedido);
+  f->Q_Titulo.open();
+  for (QWidget* w : std::initializer_list<QWidget*>{f->cb_Campo, f->cb_Operador, f->cb_Periodo, f->cb_Empresa, f->b_Pesquisar, f->b_SelecionarTodos})
+    w->setEnabled(false);
+  if (!a.codigoInstrucao.isEmpty()) {
+    f->ed_Instrucao->setText(a.codigoInstrucao);
+    f->lbl_Instrucao->setCaption(a.descricaoInstrucao);
+  }
+  f->ShowModal();
+}
+
+}  // namespace
+
+void InstalaInstrucaoDevolucao(bool instala) {
+  zorda::sales::returns::abreInstrucaoDevolucao = instala ? zorda::sales::returns::AberturaInstrucaoDevolucao(&instrucaoDaDevolucao) : nullptr;
 }
 
 namespace {

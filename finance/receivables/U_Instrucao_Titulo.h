@@ -19,6 +19,10 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace zorda::sales::returns {
+struct DevolucaoEmAndamento;
+}
+
 namespace zorda::finance::receivables {
 
 // The bank account of a species-change instruction: ZORDA_FIN.CONTA_CORRENTE with its branch and bank
@@ -76,6 +80,22 @@ struct ZORDA_RECEIVABLES_EXPORT MultaMora {
 };
 ZORDA_RECEIVABLES_EXPORT MultaMora multaMoraDaEspecie(double valor, double percentualMoraDiaria, double multa, const QString& calculoMora,
                                                      const QString& calculoMulta);
+
+// The cent adjustment of a return's amount: the cents truncated, plus one cent when the next digit is
+// 5 or more (10.125 -> 10.13, 10.124 -> 10.12).
+ZORDA_RECEIVABLES_EXPORT double Truncar(double valor);
+
+// The column of ZORDA_FIN.PARAMETROS naming the instruction a return calls for once the collection
+// species is known (electronic: with remittance); empty when the kind of return names none.
+ZORDA_RECEIVABLES_EXPORT QString colunaInstrucaoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& d, bool eletronica);
+
+// The complement a return gives the instruction of a title (its open amount, amount and abatement),
+// as a plain number in the workstation's form: its decimal separator and no thousands separators.
+ZORDA_RECEIVABLES_EXPORT QString complementoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& d, double valorAberto, double valor,
+                                                      double abatimento, QChar separadorDecimal = QLatin1Char(','));
+
+// Puts (or takes away) the opener of the goods-return wizard's instruction step.
+ZORDA_RECEIVABLES_EXPORT void InstalaInstrucaoDevolucao(bool instala);
 
 using namespace zorda::ui;
 
@@ -163,6 +183,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Instrucao_Titulo : public zorda::framework::TF
   QString sql_apos_pesquisa;
   QString sql_apos_pesquisa2;
   QString filtro_pesquisar_incluir;
+  // Returns mode: the goods-return wizard's titles, instruction and return (F_Devolucao_Mercadoria_Corrente).
+  bool devolucao = false;
   double valor_total = 0;
   TContaCorrente contaCorrenteSelecionada;
 
@@ -187,6 +209,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Instrucao_Titulo : public zorda::framework::TF
   void b_AdicionaClick(TComponent* Sender);
   void b_RemoveClick(TComponent* Sender);
   void B_ConfirmarClick(TComponent* Sender);
+  // Returns mode: an integral return whose stored instructions do not add up to its discount asks
+  // before closing; No deletes them and keeps the screen open.
+  void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
+  bool modoDevolucao() const;
   // A click on a column title: the list sorted by that column.
   void ordenaTitulos(int coluna);
 
@@ -208,6 +234,12 @@ class ZORDA_RECEIVABLES_EXPORT TF_Instrucao_Titulo : public zorda::framework::TF
   QString filtroPesquisa(const QString& base);
   void mostraTotal();
   void limpaConta();
+  // The current company's row of ZORDA_FIN.PARAMETROS, read on show in returns mode.
+  QVariantMap parametros_;
+  // Returns mode: the wizard's title query with the exclusions of the confirmations so far, and the
+  // column the list was last sorted by (empty: none).
+  QString sqlDevolucao_;
+  QString ordem_;
 };
 
 }  // namespace zorda::finance::receivables

@@ -9,15 +9,23 @@
 #include "framework/ValorPesquisa.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/Sistema.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
+#include "platform/data/datasetrowsource.h"
+#include "platform/net/charset.h"
+#include "platform/printing/displayformat.h"
+#include "platform/printing/report.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QUuid>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -307,8 +315,13 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
       Abort();
     };
   };
-  B_Exportar->OnClick = indisponivel("Exportar");
-  B_Boleto->OnClick = indisponivel("Boleto");
+  (void)indisponivel;
+  B_Exportar->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ExportarClick);
+  B_Boleto->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_BoletoClick);
+  B_Reabertura->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ReaberturaClick);
+  // The base form's permissions item runs the export here.
+  Permisses1->Caption = QStringLiteral("Exportar");
+  Permisses1->OnClick = [this](TComponent* s) { B_ExportarClick(s); };
 }
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() { destroyComponents(); }
@@ -455,9 +468,298 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(double sequencial_titulo_receb
   q->execSql();
 }
 
-void TF_Titulo_Receber_Novo::GeraRelatorio(double, const QDate&, int) {
-  throw Error(texto("O relatório de aprovação ainda não está disponível: as ações da lista de títulos (TF_Titulo_Receber_Novo_Acoes)"
-                    " não estão instaladas."));
+void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, const QDate& Data, int GeraArquivo) {
+  auto q = novaQuery(sql::relatorioTituloReceber());
+  q->paramByName(QStringLiteral("CHAVE")).setValue(Chave);
+  q->paramByName(QStringLiteral("HOJE")).setValue(QDateTime(Data, QTime()));
+  q->open();
+  if (q->isEmpty()) {
+    if (GeraArquivo == 0)
+      MessageDlg(texto("Não Existe dados para ser impresso."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    return;
+  }
+  using zorda::printing::ReportItem;
+  zorda::printing::Report r;
+  r.title = texto("Título a Receber Manual");
+  r.pageSize = QPageSize(QPageSize::Letter);
+  zorda::data::DataSetRowSource linha(*q);
+  r.data = &linha;
+  r.pageHeader.height = 18;
+  QImage logo;
+  try {
+    logo = CarregaLogotipo();
+  } catch (const std::exception&) {
+  }
+  if (!logo.isNull())
+    r.pageHeader.add(ReportItem::picture(QStringLiteral("Logo"), QRectF(0, 0, 30, 15), logo));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Titulo"), QRectF(40, 4, 120, 8), r.title));
+  struct Campo {
+    const char *rotulo, *campo, *formato;
+  };
+  const Campo campos[] = {{"Local", "EMPRESA_LOCAL", ""},         {"Chave", "CHAVE", ""},
+                          {"Número", "NUMERO_TITULO", ""},        {"Empresa", "EMPRESA", ""},
+                          {"Espécie", "ESPECIE", ""},             {"Cliente", "CLIENTE", ""},
+                          {"Emitente", "EMITENTE", ""},           {"Agente", "AGENTE", ""},
+                          {"Conta Contábil", "CONTA_CONTABIL", ""}, {"Banco", "BANCO", ""},
+                          {"Conta Corrente", "CONTA_CORRENTE", ""}, {"Movimento", "DATA_EMISSAO", "dd/mm/yyyy"},
+                          {"Vencimento Original", "DATA_VENCIMENTO_ORIGINAL", "dd/mm/yyyy"}, {"Vencimento", "DATA_VENCIMENTO", "dd/mm/yyyy"},
+                          {"Moeda", "MOEDA", ""},                 {"Valor", "VALOR", ",0.00"},
+                          {"Multa", "MULTA", ",0.00"},            {"Mora Diária", "MORA_DIARIA", ",0.0000"},
+                          {"Desconto", "DESCONTO", ",0.00"},      {"%        Até", "DATA_DESCONTO", "dd/mm/yyyy"},
+                          {"Abatimento", "ABATIMENTO", ",0.00"},  {"Valor Atualizado", "VALOR_ATUALIZADO", ",0.00"},
+                          {"Criação", "CRIACAO", ""},             {"Observação", "OBSERVACAO", ""}};
+  double y = 0;
+  for (const Campo& c : campos) {
+    r.detail.add(ReportItem::label(QStringLiteral("L_") + QLatin1String(c.campo), QRectF(0, y, 40, 5), QString::fromUtf8(c.rotulo)));
+    ReportItem d = qstrcmp(c.campo, "OBSERVACAO") == 0
+                       ? ReportItem::memo(QLatin1String(c.campo), QRectF(42, y, 150, 5), QString())
+                       : ReportItem::dataField(QLatin1String(c.campo), QRectF(42, y, 150, 5), QLatin1String(c.campo), QLatin1String(c.formato));
+    if (d.kind == ReportItem::Kind::Memo) {
+      d.field = QStringLiteral("OBSERVACAO");
+      d.wordWrap = true;
+    }
+    r.detail.add(d);
+    y += 6;
+  }
+  r.detail.height = y;
+  r.pageFooter.height = 6;
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Sistema"), QRectF(0, 0, 60, 5), QStringLiteral("ZORDA - Sistemas Corporativos")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("LEmissao"), QRectF(62, 0, 16, 5), texto("Emissão:")));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Emissao"), QRectF(78, 0, 40, 5), zorda::printing::SystemField::DateTime));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Pagina"), QRectF(120, 0, 20, 5), zorda::printing::SystemField::PageNumber,
+                                      texto("Página: %1")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Usuario"), QRectF(142, 0, 55, 5), texto("Usuário: ") + RetornaUsuario()));
+  if (GeraArquivo != 1) {
+    r.preview();
+    return;
+  }
+  // Written in the user's private folder under a name of its own, stored, then removed.
+  const QString nome = q->fieldByName(QStringLiteral("ARQUIVO")).asString() + QStringLiteral(".PDF");
+  const QString caminho = QDir(zorda::framework::PastaTemporariaPrivada())
+                              .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("_") + nome);
+  struct Remove {
+    QString caminho;
+    ~Remove() { QFile::remove(caminho); }
+  } remove{caminho};
+  r.exportPdf(caminho);
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw Error(texto("Não foi possível ler o relatório de aprovação %1: %2").arg(caminho, arquivo.errorString()));
+  const QByteArray pdf = arquivo.readAll();
+  arquivo.close();
+  auto grava = novaQuery(QStringLiteral(
+      "BEGIN UPDATE ZORDA_FIN.TITULO_RECEBER_ANEXO SET NOME_RELATORIO = :NOME, RELATORIO_APROVACAO = :ARQUIVO"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE;"
+      " IF SQL%NOTFOUND THEN INSERT INTO ZORDA_FIN.TITULO_RECEBER_ANEXO (ID_TITULO_RECEBER_ANEXO, SEQUENCIAL_TITULO_RECEBER, NOME_RELATORIO,"
+      " RELATORIO_APROVACAO) VALUES (ZORDA_FIN.SQ_TITULO_RECEBER_ANEXO.NEXTVAL, :CHAVE, :NOME, :ARQUIVO); END IF;") +
+      (modoDevolucao() ? QStringLiteral(" END;") : QStringLiteral(" COMMIT; END;")));
+  grava->paramByName(QStringLiteral("NOME")).setValue(nome);
+  zorda::data::Param& blob = grava->paramByName(QStringLiteral("ARQUIVO"));
+  blob.setDataType(zorda::data::FieldType::Blob);
+  blob.setValue(pdf);
+  grava->paramByName(QStringLiteral("CHAVE")).setValue(Chave);
+  grava->execSql();
+}
+
+// ---------------------------------------------------------------- export and boleto batch
+
+QString textoCsvTitulos(DataSet& q, const zorda::data::FormatSettings& formato) {
+  auto celula = [&q, &formato](const char* nome, bool valor) {
+    zorda::data::Field* f = q.findField(QLatin1String(nome));
+    if (!f || f->isNull())
+      return QString();
+    QString t;
+    switch (f->dataType()) {
+      case zorda::data::FieldType::Date:
+      case zorda::data::FieldType::DateTime:
+        t = formato.dateTimeToText(f->asDateTime());
+        break;
+      case zorda::data::FieldType::Smallint:
+      case zorda::data::FieldType::Integer:
+      case zorda::data::FieldType::Float:
+      case zorda::data::FieldType::Currency:
+      case zorda::data::FieldType::Bcd:
+        t = valor ? QString::number(f->asFloat(), 'f', 2) : formato.floatToText(f->asFloat());
+        break;
+      default:
+        t = f->asString();
+    }
+    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')))
+      t = QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return t;
+  };
+  QString out = QString::fromUtf8(
+      "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,"
+      "Tipo Baixa, Espécie Cobrança \r\n");
+  for (q.first(); !q.eof(); q.next()) {
+    for (const char* c : {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO", "CODIGO_CLIENTE", "CODIGO_EMPENHO",
+                          "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "VALOR", "DATA_BAIXA", "VALOR_RECEBIDO"})
+      out += celula(c, qstrcmp(c, "VALOR") == 0 || qstrcmp(c, "VALOR_RECEBIDO") == 0) + QLatin1Char(',');
+    out += celula("CODIGO_TIPO_BAIXA", false) + QStringLiteral(", ") + celula("DESCRICAO_ESPECIE_COBRANCA", false) + QStringLiteral("\r\n");
+  }
+  q.last();
+  return out;
+}
+
+void TF_Titulo_Receber_Novo::B_ExportarClick(TComponent*) {
+  FileDialogRequest pedido;
+  QStringList nomes;
+  if (!MessageService::instance().fileDialog(pedido, nomes))
+    return;
+  const QString nome = nomes.isEmpty() ? QString() : nomes.first();
+  if (nome.trimmed().isEmpty()) {
+    MessageDlg(texto("ATENÇÃO: Escolha um arquivo de saída válido !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    return;
+  }
+  if (!Q_Titulo_Receber.isActive() || Q_Titulo_Receber.isEmpty()) {
+    MessageDlg(texto("Não há dados para serem gerados !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    return;
+  }
+  zorda::data::FormatSettings formato = DataModule_Library ? *DataModule_Library->Database1.settings() : zorda::data::FormatSettings{};
+  if (DataModule_Library && DataModule_Library->application() && DataModule_Library->application()->settings())
+    formato.decimalSeparator = DataModule_Library->application()->settings()->decimalSeparator;
+  const QByteArray bytes = zorda::net::encodeText(textoCsvTitulos(Q_Titulo_Receber, formato), zorda::net::Charset::Windows1252);
+  QFile arquivo(nome + QStringLiteral(".csv"));
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(bytes) != bytes.size())
+    throw Error(texto("Erro de entrada/saída ao gravar o arquivo %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+  arquivo.close();
+  MessageDlg(texto("Arquivo gerado !"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+void TF_Titulo_Receber_Novo::B_BoletoClick(TComponent*) {
+  zorda::data::Query& q = Q_Titulo_Receber;
+  int marcados = 0;
+  if (q.isActive()) {
+    const int atual = q.recNo();
+    for (q.first(); !q.eof(); q.next())
+      if (q.fieldByName(QStringLiteral("check")).asString() == u"1")
+        ++marcados;
+    if (atual > 0)
+      q.setRecNo(atual);
+  }
+  if (marcados == 0) {
+    MessageDlg(texto("Nenhum título foi selecionado."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  const QString s = marcados >= 2 ? QStringLiteral("s") : QString();
+  if (MessageDlg(texto("Confirma a geração do") + s + QStringLiteral(" boleto") + s + QStringLiteral(" do") + s + texto(" Título") + s +
+                     QStringLiteral(" selecionado") + s + QStringLiteral("?"),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  // The batch prints through the editor's "Atualizar" and the boleto dialog, which are not here yet:
+  // nothing is written.
+  MessageDlg(texto("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."),
+             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+}
+
+void TF_Titulo_Receber_Novo::B_ReaberturaClick(TComponent*) {
+  zorda::data::Query& q = Q_Titulo_Receber;
+  if (!q.isActive() || q.isEmpty())
+    return;
+  auto u = novaQuery(QStringLiteral("SELECT /*PRG #4049*/ uid usuario FROM DUAL"));
+  u->open();
+  const QVariant usuario = u->field(0).value();
+  const QVariant anterior = q.fieldByName(QStringLiteral("CHAVE")).value();
+  const QVariant especie = q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).value();
+  static const char* const kCopiadas[] = {"numero_titulo", "codigo_cliente", "codigo_empenho", "data_vencimento", "data_vencimento_original",
+                                          "valor", "multa", "mora_diaria", "desconto", "data_desconto", "abatimento", "despesas",
+                                          "numero_titulo_banco", "codigo_empresa_origem", "codigo_representante", "comissao",
+                                          "termo_responsabilidade", "sequencial_especie_titulo"};
+  QStringList colunas;
+  for (const char* c : kCopiadas)
+    colunas << QLatin1String(c);
+  auto t = novaQuery(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+                     QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
+  t->paramByName(QStringLiteral("CHAVE")).setValue(anterior);
+  t->open();
+  if (t->isEmpty())
+    return;
+  q.append();
+  for (const char* c : kCopiadas) {
+    const QString nome = QString::fromLatin1(c).toUpper();
+    if (nome == u"DATA_DESCONTO" && t->fieldByName(nome).isNull())
+      continue;
+    if (zorda::data::Field* f = q.findField(nome))
+      f->setValue(t->fieldByName(nome).value());
+  }
+  const QDateTime hoje(QDate::currentDate(), QTime());
+  q.fieldByName(QStringLiteral("NUMERO_TITULO")).setValue(t->fieldByName(QStringLiteral("NUMERO_TITULO")).asString() + QStringLiteral("-1"));
+  q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(especie);
+  q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR")).setValue(anterior);
+  q.fieldByName(QStringLiteral("DATA_REABERTURA")).setValue(hoje);
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(hoje);
+  q.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("D"));
+  q.fieldByName(QStringLiteral("USUARIO_REABERTURA")).setValue(usuario);
+  q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
+  editor_->AlteraRegistro(MainTable);
+}
+
+void TF_Titulo_Receber_Novo::B_PrintClick(TComponent* Sender) {
+  // The base listing prints nothing here; the report runs only from the button itself.
+  if (Sender != B_Print)
+    return;
+  using zorda::printing::ReportItem;
+  zorda::printing::Report r;
+  r.title = texto("Listagem de Títulos a Receber");
+  zorda::data::DataSetRowSource linhas(Q_Titulo_Receber);
+  r.data = &linhas;
+  r.pageHeader.height = 24;
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Titulo"), QRectF(0, 0, 150, 6), r.title));
+  double x = 0;
+  for (TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) {
+    r.pageHeader.add(ReportItem::label(c->Name(), QRectF(x, 8, 30, 5), (c->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) + c->Caption()));
+    x += 32;
+  }
+  const QString empresa = Q_Empresa.isActive() && !Q_Empresa.isEmpty() ? Q_Empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString() : QString();
+  r.pageHeader.add(ReportItem::label(QStringLiteral("lblEmpresa"), QRectF(0, 14, 18, 5), QStringLiteral("Empresa:")));
+  r.pageHeader.add(ReportItem::label(QStringLiteral("Empresa"), QRectF(18, 14, 150, 5), empresa));
+  struct Coluna {
+    const char *titulo, *campo;
+    double x, largura;
+    bool valor;
+  };
+  const Coluna colunas[] = {{"Emp.", "CODIGO_EMPRESA", 0, 9, false},          {"Chave", "CHAVE", 9, 15, false},
+                            {"Esp.", "CODIGO_ESPECIE", 24, 10, false},        {"Número", "NUMERO_TITULO", 34, 22, false},
+                            {"Favorecido", "DESCRICAO_TITULO", 56, 52, false}, {"Emissão", "DATA_EMISSAO", 108, 17, false},
+                            {"Vencimento", "DATA_VENCIMENTO", 125, 17, false}, {"Vr. Original", "VALOR", 142, 18, true},
+                            {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 160, 18, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 178, 19, true}};
+  r.columnHeader.height = 6;
+  r.detail.height = 5;
+  r.summary.height = 7;
+  const QString formato = QStringLiteral("##,##0.00");
+  r.summary.add(ReportItem::label(QStringLiteral("Total"), QRectF(108, 1, 30, 5), QStringLiteral("Total")));
+  zorda::data::Query& q = Q_Titulo_Receber;
+  q.disableControls();
+  struct Volta {
+    zorda::data::Query& q;
+    ~Volta() { q.enableControls(); }
+  } volta{q};
+  if (!OrdenacaoCxGrid.isEmpty()) {
+    q.close();
+    q.open();
+  }
+  for (const Coluna& c : colunas) {
+    const QString titulo = QString::fromUtf8(c.titulo), campo = QLatin1String(c.campo);
+    ReportItem t = ReportItem::label(QStringLiteral("T_") + campo, QRectF(c.x, 0, c.largura, 5), titulo);
+    ReportItem d = ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo, c.valor ? formato : QString());
+    if (c.valor) {
+      t.alignment = d.alignment = Qt::AlignRight | Qt::AlignTop;
+      double soma = 0;
+      for (q.first(); !q.eof(); q.next())
+        soma += q.fieldByName(campo).asFloat();
+      ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5), zorda::printing::formatNumber(soma, formato));
+      s.alignment = Qt::AlignRight | Qt::AlignTop;
+      r.summary.add(s);
+    }
+    r.columnHeader.add(t);
+    r.detail.add(d);
+  }
+  r.pageFooter.height = 6;
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Sistema"), QRectF(0, 0, 60, 5), QStringLiteral("ZORDA - Sistemas Corporativos")));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("LEmissao"), QRectF(62, 0, 16, 5), texto("Emissão:")));
+  r.pageFooter.add(ReportItem::system(QStringLiteral("Emissao"), QRectF(78, 0, 40, 5), zorda::printing::SystemField::DateTime));
+  r.pageFooter.add(ReportItem::label(QStringLiteral("Usuario"), QRectF(142, 0, 55, 5), RetornaUsuario().trimmed()));
+  r.preview();
 }
 
 // ---------------------------------------------------------------- search

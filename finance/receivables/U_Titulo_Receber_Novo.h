@@ -114,6 +114,14 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void InsereInconsistencia(double sequencial_titulo_receber, const QString& msg);
   // The approval record of one title: refused until the list's actions are installed.
   void GeraRelatorio(double Chave, const QDate& Data, int GeraArquivo);
+  // "E&xportar" (and the pop-up's "Exportar"): every row of the list into a comma-separated file.
+  void B_ExportarClick(TComponent* Sender);
+  // "&Boleto": the boletos of the checked titles.
+  void B_BoletoClick(TComponent* Sender);
+  // "&Imprime": the listing of the titles as the list shows them, previewed.
+  void B_PrintClick(TComponent* Sender) override;
+  // "&Reabertura" (hidden, disabled): a new manual title copying the current settled one, in the editor.
+  void B_ReaberturaClick(TComponent* Sender);
 
   virtual void B_NovoClick(TComponent* Sender);
   void B_AlteraClick(TComponent* Sender) override;
@@ -170,6 +178,12 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   TF_Titulo_Receber_Novo_Detalhe* editor_ = nullptr;
   TF_Titulo_Receber_Inconsistencias* inconsistencias_ = nullptr;
 };
+
+// The comma-separated text of the list's rows, header first, CR LF line ends: dates in the
+// workstation's short form (with the time when there is one), the two values with two decimals and a
+// point, nulls empty; a text holding a comma, a double quote or a line break is quoted (inner quotes
+// doubled) so the columns stay in place. The cursor ends on the last row.
+ZORDA_RECEIVABLES_EXPORT QString textoCsvTitulos(zorda::data::DataSet& titulos, const zorda::data::FormatSettings& formato);
 
 // Installs into billing's invoice detail the title editor its "Adiciona&r Títulos" and "&Modificar
 // Títu&los" open (PatchFaturamento at load; null again at LibExit).

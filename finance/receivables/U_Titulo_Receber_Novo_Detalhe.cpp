@@ -627,32 +627,32 @@ void TF_Titulo_Receber_Novo_Detalhe::btnAprovacaoClick(TComponent*) {
                                                   texto(" o Título à Receber?");
   if (MessageDlg(pergunta, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
-  if (envia) {
-    // The approval record belongs to the list's actions: refused before anything is written.
-    MessageDlg(texto("Enviar Aprovação ainda não está disponível: o relatório de aprovação (TF_Titulo_Receber_Novo_Acoes.GeraRelatorio)"
-                     " não está instalado."),
-               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    return;
-  }
+  const QString nova = envia ? QStringLiteral("N") : QStringLiteral("P");
   try {
-    // The return is committed at once, but never inside the goods-return wizard's transaction.
+    // The change is committed at once, but never inside the goods-return wizard's transaction.
     auto q = novaQuery(lista_->modoDevolucao()
                            ? QStringLiteral("BEGIN UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :SITUACAO, DATA_APROVACAO = NULL,"
                                             " USUARIO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE; END;")
                            : QStringLiteral("BEGIN UPDATE ZORDA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :SITUACAO, DATA_APROVACAO = NULL,"
                                             " USUARIO_APROVACAO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE; COMMIT; END;"));
-    q->paramByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("P"));
+    q->paramByName(QStringLiteral("SITUACAO")).setValue(nova);
     q->paramByName(QStringLiteral("CHAVE")).setValue(campo("CHAVE").value());
     q->execSql();
+    // A title sent for approval takes its approval record along.
+    if (envia)
+      lista_->GeraRelatorio(campo("CHAVE").asFloat(), RetornaDataServidor().date(), 1);
     if (!editando())
       MainTable->edit();
-    campo("SITUACAO_APROVACAO").setValue(QStringLiteral("P"));
-    campo("DESCRICAO_SITUACAO_APROVACAO").setValue(QStringLiteral("Pendente"));
+    campo("SITUACAO_APROVACAO").setValue(nova);
+    campo("DESCRICAO_SITUACAO_APROVACAO").setValue(envia ? texto("Aguardando Aprovação") : QStringLiteral("Pendente"));
     campo("USUARIO_APROVA").setValue(QVariant());
     campo("DATA_APROVA").setValue(QVariant());
-    campo("SITUACAO_APROVA").setValue(QStringLiteral("P"));
+    campo("SITUACAO_APROVA").setValue(nova);
     aplicaRegraAprovacao();
-    abreEdicao();
+    if (envia)
+      travaFaturamento();
+    else
+      abreEdicao();
   } catch (const std::exception& e) {
     MessageDlg(texto("Falha ao enviar o Título à Receber para Aprovação. Erro: ") + QString::fromUtf8(e.what()), TMsgDlgType::mtError,
                TMsgDlgBtn::mbOK);
@@ -669,6 +669,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TComponent*) {
   if (!F_GerarParcelasContasReceber)
     F_GerarParcelasContasReceber = zorda::ui::create<TF_GerarParcelasContasReceber>(this);
   TF_GerarParcelasContasReceber* p = F_GerarParcelasContasReceber;
+  p->devolucao = lista_->modoDevolucao();
   p->Edit1->setText(QStringLiteral("1"));
   p->AdrockRadioGroup1->setItemIndex(1);
   p->Label3->setCaption(campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));

@@ -1,5 +1,6 @@
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
+#include "sales/returns/InstrucaoDevolucao.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -26,6 +27,7 @@ using zorda::finance::payables::TF_Titulo_Pagar;
 
 LibraryGlobal<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
 AberturaTituloReceberDevolucao abreTituloReceberDevolucao;
+AberturaInstrucaoDevolucao abreInstrucaoDevolucao;
 
 namespace {
 
@@ -174,8 +176,9 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   CurrencyEdit2->OnExit = [this](TComponent*) { ValidaPedidoAbatimento(CurrencyEdit2->text().toDouble()); };
   B_PesquisaPedido->OnClick = [this](TComponent*) { PesquisaPedidoClick(); };
   B_Motivo->OnClick = [this](TComponent*) { recusaTela(QStringLiteral("Motivos"), texto("Motivo Devolução"), QStringLiteral("TF_MotivoDevolucao")); };
-  auto instrucao = [this](TComponent*) { recusaTela(texto("Instrução"), texto("Instruções"), QStringLiteral("TF_Instrucao_Titulo")); };
-  B_Instrucao->OnClick = B_Instrucao5->OnClick = B_Instrucao9->OnClick = instrucao;
+  B_Instrucao->OnClick = [this](TComponent*) { Instrucao(1); };
+  B_Instrucao5->OnClick = [this](TComponent*) { Instrucao(5); };
+  B_Instrucao9->OnClick = [this](TComponent*) { Instrucao(9); };
   B_TituloReceber->OnClick = [this](TComponent*) {
     if (!abreTituloReceberDevolucao) {
       recusaTela(texto("Título a Receber"), texto("Títulos a Receber"), QStringLiteral("TF_Titulo_Receber_Novo"));
@@ -538,6 +541,75 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TComponent*) {
   B_GerarPedido->setEnabled(!atualiza_item);
 }
 
+// ---------------------------------------------------------------- collection instructions
+
+QString TF_DevolucaoMercadoriaAssistente::instrucaoDaDevolucao() const {
+  const DevolucaoEmAndamento& d = *devolucao_;
+  const int tipo = d.modalidade_devolucao;
+  const char* coluna = nullptr;
+  if ((tipo == 0 && d.quebra_peso) || tipo == 6)
+    coluna = "CLASSIFICACAO_SEM_ENVIO";
+  else if ((tipo == 0 || tipo == 1) && d.extensao_devolucao == 0)
+    coluna = "CODIGO_INSTRUCAO_PARCIAL";
+  else if (tipo == 0 || tipo == 1)
+    coluna = "CODIGO_INSTRUCAO_INTEGRAL";
+  else if (tipo == 3 || tipo == 4)
+    coluna = "CODIGO_BONIFICACAO";
+  else if (tipo == 8)
+    coluna = "DEVOLUCAO_OUTRA_VENDA_S_ENVIO";
+  zorda::data::DataSet* p = d.parametros_financeiros;
+  if (!coluna || !p || !p->isActive() || p->isEmpty())
+    return QString();
+  zorda::data::Field* f = p->findField(QLatin1String(coluna));
+  if (!f || f->isNull())
+    return QString();
+  return QString::number(f->asFloat(), 'f', 0);
+}
+
+double TF_DevolucaoMercadoriaAssistente::pedidoDasInstrucoes() {
+  const DevolucaoEmAndamento& d = *devolucao_;
+  if (tipo_devolucao == u"O")
+    return sequencial_pedido_abatimento;
+  if (d.pedido_agrupado == 1) {
+    Q_PedidoAgrupado.close();
+    Q_PedidoAgrupado.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(d.pedido_devolvido);
+    Q_PedidoAgrupado.open();
+    if (!Q_PedidoAgrupado.isEmpty())
+      return Q_PedidoAgrupado.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat();
+  }
+  return d.pedido_devolvido;
+}
+
+void TF_DevolucaoMercadoriaAssistente::Instrucao(int pagina) {
+  (void)pagina;
+  if (!abreInstrucaoDevolucao) {
+    recusaTela(texto("Instrução"), texto("Instruções"), QStringLiteral("TF_Instrucao_Titulo"));
+    return;
+  }
+  B_TituloPagar9->setEnabled(false);
+  // Whatever the screen did, the pages go on from here.
+  struct Depois {
+    TF_DevolucaoMercadoriaAssistente* w;
+    ~Depois() {
+      w->Paginas[9].voltar->setEnabled(false);
+      w->Paginas[9].avancar->setEnabled(true);
+      w->Paginas[1].voltar->setEnabled(false);
+      w->Paginas[1].avancar->setEnabled(true);
+      w->Paginas[5].avancar->setEnabled(true);
+    }
+  } depois{this};
+  AberturaInstrucao a;
+  a.owner = this;
+  a.devolucao = devolucao_;
+  a.sequencialPedido = pedidoDasInstrucoes();
+  a.codigoInstrucao = instrucaoDaDevolucao();
+  if (!a.codigoInstrucao.isEmpty())
+    a.descricaoInstrucao = valorDe(QStringLiteral("ZORDA_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
+                                   QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), a.codigoInstrucao.toDouble())
+                               .toString();
+  abreInstrucaoDevolucao(a);
+}
+
 // ---------------------------------------------------------------- payable title
 
 void TF_DevolucaoMercadoriaAssistente::TituloPagar(int pagina) {
@@ -602,8 +674,21 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagar(int pagina) {
 
 namespace {
 
-// As the host's return screen shows it: a kind 7 return of the demo's billed order, its work list
-// of one item, on the demo database.
+// The open receivable titles of an order, as the host's return screen lists them.
+constexpr const char* kTitulosDaDevolucao =
+    "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
+    "       T.CODIGO_ESPECIE \"Especie\", T.DESCRICAO_TITULO \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\",\n"
+    "       T.CODIGO_CLIENTE \"Codigo Cliente\", T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\",\n"
+    "       T.ABATIMENTO Abatimento, T.NUMERO_TITULO_BANCO numero_titulo_banco,\n"
+    "       ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
+    "  FROM ZORDA_FIN.V_TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+    " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+    "   AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "   AND T.DATA_BAIXA IS NULL";
+
+// As the host's return screen shows it: a return of the demo's billed order (kind 7 unless the keys say
+// another; kind 0 reaches the instruction step on the order's two boleto titles), its work list of one
+// item, on the demo database.
 const ScreenRegistration registro(
     {QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
      {QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("MODALIDADE_DEVOLUCAO")},
@@ -627,6 +712,14 @@ const ScreenRegistration registro(
        itens->open();
        d.itens_devolvidos = itens.get();
        d.remove_item = [] {};
+       // The return screen's titles of an order and its company's finance parameters; a partial
+       // return of 150.00.
+       d.sql_titulos_abertos = QString::fromUtf8(kTitulosDaDevolucao);
+       auto parametros = novaQuery(QStringLiteral("SELECT * FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E"));
+       parametros->paramByName(QStringLiteral("E")).setValue(d.empresa_devolucao);
+       parametros->open();
+       d.parametros_financeiros = parametros.get();
+       d.total_geral = d.total_desconto = d.total_desconto_2 = 150;
        auto* w = zorda::ui::create<TF_DevolucaoMercadoriaAssistente>(TApplication::current(), &d);
        F_DevolucaoMercadoriaAssistente = w;
        struct Limpa {

@@ -30,13 +30,21 @@ struct DevolucaoEmAndamento {
   double empresa_devolucao = 0;
   double pedido_devolvido = 0;
   double nota_devolvida = 0;
-  double pedido_agrupado = 0;  // 1: invoiced inside a grouped distribution of orders
+  double pedido_agrupado = 0;  // 1: invoiced inside a grouped distribution of orders (the return chosen by order)
   double cliente_devolucao = 0;
   double fornecedor_cliente = 0;  // the payee of a payable title
   double valor_devolucao = 0;
   // The work list: SEQUENCIAL_PRODUTO, QUANTIDADE, DESCONTO per returned product.
   zorda::data::DataSet* itens_devolvidos = nullptr;
   QString sql_titulos_abertos;
+  // The return's totals and the returned order's composition, which the collection instructions of
+  // the return read (their complements and the closing check of an integral return).
+  double total_geral = 0;
+  double total_desconto = 0;
+  double total_desconto_2 = 0;
+  double total_valor_icms_st = 0;
+  double desconto_sobrepreco = 0;
+  QString composicao;
   // The company's row of ZORDA_FIN.PARAMETROS (instruction codes).
   zorda::data::DataSet* parametros_financeiros = nullptr;
   QString placa_devolucao, lacre_devolucao, transportadora_devolucao;
@@ -125,6 +133,12 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   void B_GerarPedidoClick(TComponent* Sender);
   // The payable title step from page 0, 9 or 11.
   void TituloPagar(int pagina);
+  // The instruction step from page 1, 5 or 9.
+  void Instrucao(int pagina);
+  // The instruction the kind of return calls for (ZORDA_FIN.INSTRUCAO_COBRANCA code; empty: none).
+  QString instrucaoDaDevolucao() const;
+  // The order whose titles receive the instructions.
+  double pedidoDasInstrucoes();
   int motivo() const;
 
  private:

@@ -2,6 +2,9 @@
 // change, the search line built only from the list's columns and the combo's operators, the fine
 // and daily interest a species change gives a title, and the batch screen with its detail dialog.
 #include "finance/receivables/U_Instrucao_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "sales/returns/InstrucaoDevolucao.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
@@ -276,7 +279,7 @@ TEST_F(InstrucaoTela, PesquisaEPesquisaEIncluir) {
   EXPECT_EQ(pendentes(), (QStringList{QStringLiteral("2|1|10|obs"), QStringLiteral("3|1|10|obs")}));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0")), QStringLiteral("2"));
   EXPECT_EQ(listados(), QList<int>{});
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300,00"));
 }
 
 // "Adiciona" for one title (the dialog, the row, the total, the title leaves the list), the dialog's
@@ -306,7 +309,7 @@ TEST_F(InstrucaoTela, AdicionaERemove) {
   }
   EXPECT_EQ(pendentes(), QStringList{QStringLiteral("1|1|12.5|abater")});
   EXPECT_EQ(listados(), (QList<int>{2, 3}));
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("1000.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("1000,00"));
   EXPECT_TRUE(tela->b_Remove->isEnabled());
   EXPECT_TRUE(tela->B_Confirmar->isEnabled());
   // Cancel adds nothing.
@@ -346,12 +349,12 @@ TEST_F(InstrucaoTela, AdicionaERemove) {
                                       QStringLiteral("3|3|29/02/2024|prorroga")}));
   EXPECT_EQ(listados(), QList<int>{});
   EXPECT_FALSE(tela->b_Adiciona->isEnabled());
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("3300.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("3300,00"));
   // Remove the current pending row (the first): title 1 comes back.
   tela->M_Instrucao.first();
   tela->b_RemoveClick(tela->b_Remove);
   EXPECT_EQ(listados(), QList<int>{1});
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("2300,00"));
 }
 
 // "Confirmar": a species change skips the dialog, needs its account and rewrites the manual title's
@@ -391,11 +394,44 @@ TEST_F(InstrucaoTela, ConfirmarTrocaDeEspecie) {
   EXPECT_EQ(committed(QStringLiteral("SELECT MULTA || '|' || MORA_DIARIA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
             QStringLiteral("20|.33"));
   EXPECT_TRUE(tela->M_Instrucao.isEmpty());
-  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("0.00"));
+  EXPECT_EQ(tela->lbl_Total->text(), QStringLiteral("0,00"));
   EXPECT_FALSE(tela->B_Confirmar->isEnabled());
   EXPECT_FALSE(tela->b_Remove->isEnabled());
   EXPECT_FALSE(tela->Panel_Conta->isVisibleTo(tela));
   EXPECT_TRUE(tela->ed_Instrucao->text().isEmpty());
+}
+
+// Normal mode ends its confirmation with a commit, also of a transaction it found open.
+TEST_F(InstrucaoTela, ConfirmarComitaATransacaoAberta) {
+  tela->ed_Instrucao->setText(QStringLiteral("1"));
+  tela->ed_InstrucaoExit();
+  vaiPara(1);
+  {
+    ScriptedMessages msgs;
+    detalhe(msgs, QStringLiteral("10"));
+    tela->b_AdicionaClick(tela->b_Adiciona);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+  tela->B_ConfirmarClick(tela->B_Confirmar);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || COMPLEMENTO FROM ZORDA_FIN.INSTRUCAO_TITULO")), QStringLiteral("1|10"));
+}
+
+// The companies combo in the order of the text it shows, "<Todas>" among them, starting on "<Todas>".
+TEST_F(InstrucaoTela, EmpresasPeloTextoMostrado) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_INDICE) VALUES (12, 'Abatedouro Doze', 1)"));
+  auto* outra = zorda::ui::create<TF_Instrucao_Titulo>(&app);
+  const QStringList itens = outra->cb_Empresa->Items();
+  EXPECT_EQ(itens, (QStringList{QStringLiteral("( 01) Frigorifico Um"), QStringLiteral("( 12) Abatedouro Doze"), QStringLiteral("<Todas>")}));
+  EXPECT_EQ(outra->cb_Empresa->Text(), QStringLiteral("<Todas>"));
+  outra->cb_Empresa->setItemIndex(1);
+  outra->b_PesquisarClick(outra->b_Pesquisar);
+  EXPECT_TRUE(outra->Q_Titulo.isEmpty());  // company 12 has no titles
+  outra->Free();
 }
 
 // A click on a column title sorts by that column; each click wraps the text again.
@@ -408,6 +444,317 @@ TEST_F(InstrucaoTela, OrdenaPelaColuna) {
   EXPECT_EQ(tela->Q_Titulo.sql().text().count(QStringLiteral("/* Clausula ORDER BY T */")), 3);
   EXPECT_TRUE(tela->Q_Titulo.sql().text().trimmed().endsWith(QStringLiteral("ORDER BY \"Numero\"")));
   EXPECT_EQ(listados(), (QList<int>{1, 2, 3}));
+}
+
+using zorda::sales::returns::DevolucaoEmAndamento;
+
+// 10.125 -> 10.13, 10.124 -> 10.12; the complements by composition, selection flag, extent and kind.
+TEST(Instrucao, ComplementoDaDevolucao) {
+  EXPECT_DOUBLE_EQ(Truncar(10.125), 10.13);
+  EXPECT_DOUBLE_EQ(Truncar(10.124), 10.12);
+  EXPECT_DOUBLE_EQ(Truncar(7), 7);
+  struct Caso {
+    const char* composicao;
+    double agrupado;
+    int tipo;
+    int extensao;
+    double valorAberto, valor, abatimento;
+    const char* complemento;
+  };
+  const Caso casos[] = {
+      {"O", 0, 0, 1, 500, 500, 0, "10,13"},      // composition "O": DESCONTO_SOBREPRECO adjusted
+      {"N", 0, 0, 1, 180, 300, 0, "180"},        // integral: 200 + 50 above the open 180
+      {"N", 0, 0, 1, 300, 300, 0, "250,00"},     // integral within the open amount: two decimals
+      {"N", 0, 0, 1, 2500, 2500, 0, "250,00"},   // never thousands separators
+      {"N", 0, 3, 0, 300, 300, 0, "250,00"},     // kind 3 counts as integral
+      {"N", 0, 6, 0, 100, 300, 0, "100"},        // kind 6 as well
+      {"N", 0, 0, 0, 300, 300, 0, "1234,5"},     // partial: TOTAL_GERAL
+      {"N", 1, 0, 1, 300, 1000, 20, "40"},       // chosen by order: TOTAL_DESCONTO
+      {"N", 1, 0, 1, 300, 50, 20, "30"},         // ... above the amount: VALOR - ABATIMENTO
+  };
+  DevolucaoEmAndamento ponto;
+  ponto.extensao_devolucao = 1;
+  ponto.total_desconto_2 = 1234.5;
+  EXPECT_EQ(complementoDevolucao(ponto, 5000, 5000, 0, QLatin1Char('.')), QStringLiteral("1234.50"));
+  for (const Caso& c : casos) {
+    DevolucaoEmAndamento d;
+    d.composicao = QString::fromLatin1(c.composicao);
+    d.pedido_agrupado = c.agrupado;
+    d.modalidade_devolucao = c.tipo;
+    d.extensao_devolucao = c.extensao;
+    d.desconto_sobrepreco = 10.125;
+    d.total_desconto_2 = 200;
+    d.total_valor_icms_st = 50;
+    d.total_geral = 1234.5;
+    d.total_desconto = 40;
+    EXPECT_EQ(complementoDevolucao(d, c.valorAberto, c.valor, c.abatimento), QString::fromLatin1(c.complemento))
+        << c.composicao << ' ' << c.agrupado << ' ' << c.tipo << ' ' << c.extensao << ' ' << c.valorAberto;
+  }
+}
+
+// The instruction a return calls for on a species: kinds x extent x electronic, kind 8 overriding.
+TEST(Instrucao, InstrucaoDaDevolucaoPelaEspecie) {
+  struct Caso {
+    int tipo;
+    int extensao;
+    bool quebra;
+    bool eletronica;
+    const char* coluna;
+  };
+  const Caso casos[] = {
+      {0, 0, true, false, "CLASSIFICACAO_SEM_ENVIO"},  {0, 1, true, true, "CLASSIFICACAO_COM_ENVIO"},
+      {6, 0, false, false, "CLASSIFICACAO_SEM_ENVIO"}, {6, 1, false, true, "CLASSIFICACAO_COM_ENVIO"},
+      {0, 0, false, false, "INSTRUCAO_PARCIAL_DEPOSITO"}, {1, 0, false, true, "CODIGO_INSTRUCAO_PARCIAL"},
+      {0, 1, false, false, "INSTRUCAO_INTEGRAL_DEPOSITO"}, {1, 1, false, true, "CODIGO_INSTRUCAO_INTEGRAL"},
+      {8, 1, false, true, "DEVOLUCAO_OUTRA_VENDA_C_ENVIO"}, {8, 0, true, false, "DEVOLUCAO_OUTRA_VENDA_S_ENVIO"},
+      {3, 1, false, true, ""},                          {2, 0, false, false, ""},
+  };
+  for (const Caso& c : casos) {
+    DevolucaoEmAndamento d;
+    d.modalidade_devolucao = c.tipo;
+    d.extensao_devolucao = c.extensao;
+    d.quebra_peso = c.quebra;
+    EXPECT_EQ(colunaInstrucaoDevolucao(d, c.eletronica), QString::fromLatin1(c.coluna)) << c.tipo << ' ' << c.extensao << ' ' << c.eletronica;
+  }
+}
+
+// The wizard's instruction step on an integral return of order 500 (titles 1 and 2; title 3 belongs
+// to another order): return 77 registered, integral code 1 (numeric), species 7 electronic.
+class InstrucaoDevolucao : public InstrucaoTela {
+ protected:
+  void SetUp() override {
+    InstrucaoTela::SetUp();
+    tela->Free();
+    tela = nullptr;
+    F_Instrucao_Titulo = nullptr;
+    for (const char* sql : {
+             "INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (1, 500)",
+             "INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (2, 500)",
+             "INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (3, 501)",
+             "INSERT INTO ZORDA_VEN.DEVOLUCAO_PEDIDO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO, TIPO_DEVOLUCAO) VALUES (77, 500, 'D')",
+             "INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_INTEGRAL, INSTRUCAO_INTEGRAL_DEPOSITO) VALUES (1, 1, 3)",
+             "UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET COBRANCA_ELETRONICA = 1 WHERE ID_ESPECIE_COBRANCA = 7",
+             // An instruction of another code on title 1, kept by the closing check.
+             "INSERT INTO ZORDA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER,"
+             " COMPLEMENTO) VALUES (900, 3, 1, '01/01/2027')",
+         })
+      host.execute(QString::fromUtf8(sql));
+    d.modalidade_devolucao = 0;
+    d.extensao_devolucao = 1;
+    d.pedido_devolvido = 500;
+    d.id_devolucao_pedido = 77;
+    d.total_desconto = 2000;
+    d.total_desconto_2 = 900;
+    d.total_valor_icms_st = 100;
+    d.composicao = QStringLiteral("N");
+    d.sql_titulos_abertos = QString::fromUtf8(
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\", T.CODIGO_ESPECIE \"Especie\","
+        " T.DESCRICAO_TITULO \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\","
+        " T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\", T.ABATIMENTO Abatimento,"
+        " T.NUMERO_TITULO_BANCO numero_titulo_banco, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO"
+        " FROM ZORDA_FIN.V_TITULO_RECEBER T, ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+        " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND T.DATA_BAIXA IS NULL");
+    InstalaInstrucaoDevolucao(true);
+  }
+  void TearDown() override {
+    InstalaInstrucaoDevolucao(false);
+    InstrucaoTela::TearDown();
+  }
+  zorda::sales::returns::AberturaInstrucao abertura() {
+    zorda::sales::returns::AberturaInstrucao a;
+    a.owner = &app;
+    a.devolucao = &d;
+    a.sequencialPedido = 500;
+    a.codigoInstrucao = QStringLiteral("1");
+    a.descricaoInstrucao = QStringLiteral("ABATIMENTO");
+    return a;
+  }
+  DevolucaoEmAndamento d;
+};
+
+// Presets and locks, complements from the return, the relation to the return, key 5, the titles
+// leaving the list, nothing committed; closing asks, No deletes only the order's integral-code rows.
+TEST_F(InstrucaoDevolucao, InstrucoesDaDevolucaoIntegral) {
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo"), [this](TForm& f) {
+    auto& t = dynamic_cast<TF_Instrucao_Titulo&>(f);
+    tela = &t;
+    EXPECT_TRUE(t.devolucao);
+    EXPECT_EQ(F_Devolucao_Mercadoria_Corrente, &d);
+    EXPECT_EQ(t.ed_Instrucao->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.lbl_Instrucao->text(), QStringLiteral("ABATIMENTO"));
+    for (QWidget* w : std::initializer_list<QWidget*>{t.cb_Campo, t.cb_Operador, t.cb_Periodo, t.cb_Empresa, t.b_Pesquisar, t.b_SelecionarTodos})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(listados(), (QList<int>{1, 2}));
+    // The searches do nothing here.
+    t.b_PesquisarIncluirClick(t.b_PesquisarIncluir);
+    EXPECT_EQ(listados(), (QList<int>{1, 2}));
+    // Title 1 (open 1000 >= 900 + 100): "1000,00"; title 2 (open 1100): "1000,00" too.
+    for (int chave : {1, 2}) {
+      vaiPara(chave);
+      ScriptedMessages dialogo;
+      dialogo.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& df) {
+        auto& dd = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(df);
+        EXPECT_EQ(dd.DBEdit_Complemento->text(), QStringLiteral("1000,00"));
+        dd.B_OKClick(dd.B_OK);
+        EXPECT_EQ(dd.ModalResult(), mrOk);  // the numeric check reads it
+      });
+      t.b_AdicionaClick(t.b_Adiciona);
+      EXPECT_EQ(dialogo.verify(), QString());
+      EXPECT_EQ(listados(), (QList<int>{1, 2}));  // still listed until confirmed
+    }
+    // Remove the first pending row: the list goes to the title of the row now current.
+    t.M_Instrucao.first();
+    t.b_RemoveClick(t.b_Remove);
+    EXPECT_EQ(t.Q_Titulo.fieldByName(QStringLiteral("Chave")).asInteger(), 2);
+    vaiPara(1);
+    {
+      ScriptedMessages dialogo;
+      dialogo.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& df) {
+        auto& dd = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(df);
+        dd.DBEdit_Complemento->setText(QStringLiteral("500,5"));
+        dd.B_OKClick(dd.B_OK);
+      });
+      t.b_AdicionaClick(t.b_Adiciona);
+      EXPECT_EQ(dialogo.verify(), QString());
+    }
+    {
+      ScriptedMessages ok;
+      ok.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+      t.B_ConfirmarClick(t.B_Confirmar);
+      EXPECT_EQ(ok.verify(), QString());
+    }
+    EXPECT_EQ(listados(), QList<int>{});
+    EXPECT_EQ(t.ed_Instrucao->text(), QStringLiteral("1"));  // kept in returns mode
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO D, ZORDA_FIN.INSTRUCAO_TITULO I"
+                                    " WHERE D.ID_DEVOLUCAO_PEDIDO = 77 AND I.SEQUENCIAL_INSTRUCAO_RECEBER = D.SEQUENCIAL_INSTRUCAO_RECEBER")),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5 AND NUMERO IN (1, 2)")), QStringLiteral("2"));
+    // 1000 + 500.50 differs from 2000: No deletes the two integral-code rows and keeps the screen open.
+    const QString pergunta = QString::fromUtf8("Valor da Instrução (R$ 1.500,50) não confere com o Valor Total da Devolução (R$ 2.000,00). Deseja Continuar!");
+    {
+      ScriptedMessages fecha;
+      fecha.expectMessage(TMsgDlgType::mtInformation, pergunta, mrNo);
+      t.setModalResult(mrCancel);
+      EXPECT_EQ(fecha.verify(), QString());
+    }
+    EXPECT_EQ(t.ModalResult(), mrNone);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE CODIGO_INSTRUCAO_COBRANCA = 1")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 900")), QStringLiteral("1"));
+    // Now 0 against 2000: Yes closes.
+    {
+      ScriptedMessages fecha;
+      fecha.expectMessage(TMsgDlgType::mtInformation,
+                          QString::fromUtf8("Valor da Instrução (R$ 0,00) não confere com o Valor Total da Devolução (R$ 2.000,00). Deseja Continuar!"),
+                          mrYes);
+      t.setModalResult(mrCancel);
+      EXPECT_EQ(fecha.verify(), QString());
+    }
+    EXPECT_EQ(t.ModalResult(), mrCancel);
+  });
+  zorda::sales::returns::abreInstrucaoDevolucao(abertura());
+  tela = nullptr;
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(F_Devolucao_Mercadoria_Corrente, nullptr);
+  EXPECT_EQ(F_Instrucao_Titulo.get(), nullptr);
+  ASSERT_TRUE(host.inTransaction());
+  host.rollback();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO")), QStringLiteral("0"));
+}
+
+// The species exit chooses the instruction of the return (electronic: with remittance), and the
+// instructions that add up close without a question; a failing relation undoes only that confirmation.
+TEST_F(InstrucaoDevolucao, EspecieEscolheAInstrucaoEConfereFecha) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.INSTRUCAO_COBRANCA SET CAMPO_MODIFICACAO = 'I' WHERE CODIGO_INSTRUCAO_COBRANCA = 4"));
+  d.total_desconto = 1000;
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo"), [this](TForm& f) {
+    auto& t = dynamic_cast<TF_Instrucao_Titulo&>(f);
+    tela = &t;
+    t.ed_Instrucao->setText(QStringLiteral("4"));
+    t.ed_InstrucaoExit();
+    t.ed_Especie->setText(QStringLiteral("9"));  // not electronic: the deposit column
+    t.ed_EspecieExit();
+    EXPECT_EQ(t.ed_Instrucao->text(), QStringLiteral("3"));
+    EXPECT_EQ(t.lbl_Instrucao->text(), QStringLiteral("PRORROGAR"));
+    t.ed_Especie->setText(QStringLiteral("7"));  // electronic
+    t.ed_EspecieExit();
+    EXPECT_EQ(t.ed_Instrucao->text(), QStringLiteral("1"));
+    EXPECT_EQ(t.lbl_Instrucao->text(), QStringLiteral("ABATIMENTO"));
+    // Back to a plain instruction on title 1.
+    t.ed_InstrucaoExit();
+    vaiPara(1);
+    {
+      ScriptedMessages dialogo;
+      dialogo.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& df) {
+        auto& dd = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(df);
+        dd.B_OKClick(dd.B_OK);
+      });
+      t.b_AdicionaClick(t.b_Adiciona);
+      EXPECT_EQ(dialogo.verify(), QString());
+    }
+    // An unknown return: the relation fails, this confirmation's rows go, the pending row stays.
+    d.id_devolucao_pedido = 78;
+    EXPECT_ANY_THROW(t.B_ConfirmarClick(t.B_Confirmar));
+    EXPECT_TRUE(host.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE CODIGO_INSTRUCAO_COBRANCA = 1")), QStringLiteral("0"));
+    EXPECT_EQ(t.M_Instrucao.recordCount(), 1);
+    d.id_devolucao_pedido = 77;
+    {
+      ScriptedMessages ok;
+      ok.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+      t.B_ConfirmarClick(t.B_Confirmar);
+      EXPECT_EQ(ok.verify(), QString());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COMPLEMENTO FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE CODIGO_INSTRUCAO_COBRANCA = 1")), QStringLiteral("1000,00"));
+    EXPECT_EQ(listados(), QList<int>{2});
+    t.setModalResult(mrOk);  // 1000 = 1000: no question
+    EXPECT_EQ(t.ModalResult(), mrOk);
+  });
+  zorda::sales::returns::abreInstrucaoDevolucao(abertura());
+  tela = nullptr;
+  EXPECT_EQ(msgs.verify(), QString());
+  host.rollback();
+}
+
+// A list sorted by a column in returns mode: the confirmation still takes the instructed title out
+// and the list stays sorted by that column.
+TEST_F(InstrucaoDevolucao, ConfirmaComAListaOrdenada) {
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Instrucao_Titulo"), [this](TForm& f) {
+    auto& t = dynamic_cast<TF_Instrucao_Titulo&>(f);
+    tela = &t;
+    t.ordenaTitulos(3);  // Número
+    vaiPara(1);
+    {
+      ScriptedMessages dialogo;
+      dialogo.expectModal(QStringLiteral("TF_Instrucao_Titulo_Detalhe"), [](TForm& df) {
+        auto& dd = dynamic_cast<TF_Instrucao_Titulo_Detalhe&>(df);
+        dd.B_OKClick(dd.B_OK);
+      });
+      t.b_AdicionaClick(t.b_Adiciona);
+      EXPECT_EQ(dialogo.verify(), QString());
+    }
+    {
+      ScriptedMessages ok;
+      ok.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Operação confirmada !"));
+      t.B_ConfirmarClick(t.B_Confirmar);
+      EXPECT_EQ(ok.verify(), QString());
+    }
+    EXPECT_EQ(listados(), QList<int>{2});
+    EXPECT_TRUE(t.Q_Titulo.sql().text().trimmed().endsWith(QStringLiteral("ORDER BY \"Numero\"")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO WHERE ID_DEVOLUCAO_PEDIDO = 77")), QStringLiteral("1"));
+    d.total_desconto = 1000;  // adds up: closes without a question
+    t.setModalResult(mrOk);
+  });
+  zorda::sales::returns::abreInstrucaoDevolucao(abertura());
+  tela = nullptr;
+  EXPECT_EQ(msgs.verify(), QString());
+  host.rollback();
 }
 
 int main(int argc, char** argv) {

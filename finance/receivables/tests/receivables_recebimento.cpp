@@ -866,6 +866,27 @@ TEST_F(RecebimentoCheque, UmTituloDoisCheques) {
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("1"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("2"));
+  // Cancelling one of the two cheques keeps the other's receipt and link, less the cancelled 30: the
+  // title owes 30 again; cancelling the second removes the receipt and the title is open in full.
+  auto cancela = [&](const char* numero) {
+    host.execute(QStringLiteral("BEGIN zorda_fin.pkg_cheque_pre.excluir(%1); END;")
+                     .arg(scalar(QStringLiteral("SELECT SEQUENCIAL_CHEQUE_PRE FROM ZORDA_FIN.CHEQUE_PRE WHERE NUMERO_CHEQUE = '%1'")
+                                     .arg(QLatin1String(numero)))));
+  };
+  cancela("000001");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT R.VALOR_BRUTO || '|' || R.VALOR_LIQUIDO || '|' || C.NUMERO_CHEQUE"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE R, ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L, ZORDA_FIN.CHEQUE_PRE C"
+                                  " WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE"
+                                  " AND C.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE")),
+            QStringLiteral("70|70|000002"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE")), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("30"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1 AND DATA_BAIXA IS NULL")),
+            QStringLiteral("1"));
+  cancela("000002");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) FROM DUAL")), QStringLiteral("100"));
 }
 
 // The totals are compared as texts at two decimals: 100.004 against 100.00 passes, 100.01 is refused with

@@ -8,14 +8,20 @@
 #include "billing/U_nota_faturada.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
+#include "platform/data/memtable.h"
 #include "platform/engine/engine.h"
+#include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 using namespace zorda::finance::receivables;
@@ -676,18 +682,18 @@ TEST_F(Editor, PainelDeAprovacaoDoTituloManual) {
     EXPECT_FALSE(editavel(ed.edValor));
     EXPECT_FALSE(editavel(ed.edNumero));
   });
-  // Sending needs the approval record, not installed yet: refused before anything is written.
+  // Sending: the title waits for approval, committed, with its approval record stored.
   mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
     ScriptedMessages msgs;
     msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
-    msgs.expectMessage(TMsgDlgType::mtInformation,
-                       QString::fromUtf8("Enviar Aprovação ainda não está disponível: o relatório de aprovação"
-                                         " (TF_Titulo_Receber_Novo_Acoes.GeraRelatorio) não está instalado."));
     ed.btnAprovacaoClick(ed.btnAprovacao);
     EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("DESCRICAO_SITUACAO_APROVACAO")).asString(), QString::fromUtf8("Aguardando Aprovação"));
+    EXPECT_EQ(ed.btnAprovacao->Caption(), QString::fromUtf8("Retornar Edição"));
   });
   EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_APROVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
-            QStringLiteral("P"));
+            QStringLiteral("N"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER_ANEXO WHERE SEQUENCIAL_TITULO_RECEBER = 1")), QStringLiteral("1"));
 }
 
 TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
@@ -968,6 +974,163 @@ TEST_F(Receber, AssistenteDeDevolucaoLancaTituloNaTransacaoDele) {
   EXPECT_FALSE(bool(zorda::sales::returns::abreTituloReceberDevolucao));
 }
 
+// The CSV as a table: a name with a comma or a quote stays in its column, 1234.5 is 1234.50 under a
+// decimal comma, a settlement date is written and an open title's is empty, a time of day follows
+// the date.
+TEST(ListaAcoes, CsvDosTitulos) {
+  zorda::data::MemTable m;
+  using zorda::data::FieldType;
+  for (const char* n : {"CODIGO_EMPRESA", "CHAVE"})
+    m.addField(FieldType::Float, QLatin1String(n));
+  for (const char* n : {"CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO"})
+    m.addField(FieldType::String, QLatin1String(n), 40);
+  for (const char* n : {"CODIGO_CLIENTE", "CODIGO_EMPENHO"})
+    m.addField(FieldType::Float, QLatin1String(n));
+  for (const char* n : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL"})
+    m.addField(FieldType::DateTime, QLatin1String(n));
+  m.addField(FieldType::Float, QStringLiteral("VALOR"));
+  m.addField(FieldType::DateTime, QStringLiteral("DATA_BAIXA"));
+  m.addField(FieldType::Float, QStringLiteral("VALOR_RECEBIDO"));
+  m.addField(FieldType::Float, QStringLiteral("CODIGO_TIPO_BAIXA"));
+  m.addField(FieldType::String, QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"), 40);
+  m.createDataSet();
+  const QDateTime d1(QDate(2027, 1, 5), QTime()), d2(QDate(2027, 2, 5), QTime()), d3(QDate(2027, 2, 6), QTime(8, 30));
+  m.appendRecord({1, 10, "DUP", "R10", "Silva, Souza & Cia", 20, 300, d1, d2, d2, 1234.5, QVariant(), 0.0, QVariant(), "Carteira"});
+  m.appendRecord({1, 11, "DUP", "R11", "Casa \"Boa\"", 21, 300, d1, d2, d2, 100, d3, 100, 3, "Banco, Itau"});
+  const QString esperado = QString::fromUtf8(
+      "Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,"
+      "Tipo Baixa, Espécie Cobrança \r\n"
+      "1,10,DUP,R10,\"Silva, Souza & Cia\",20,300,05/01/2027,05/02/2027,05/02/2027,1234.50,,0.00,, Carteira\r\n"
+      "1,11,DUP,R11,\"Casa \"\"Boa\"\"\",21,300,05/01/2027,05/02/2027,05/02/2027,100.00,06/02/2027 08:30:00,100.00,3, \"Banco, Itau\"\r\n");
+  EXPECT_EQ(textoCsvTitulos(m, zorda::data::FormatSettings::brazilian()), esperado);
+  EXPECT_TRUE(m.eof() || m.recNo() == 2);
+}
+
+// "E&xportar": cancelled, no name, the file in Windows-1252 under the name + ".csv"; "&Boleto":
+// nothing checked, the singular and plural questions, and the refusal naming the missing dialog with
+// nothing written.
+TEST_F(Receber, ExportarEBoleto) {
+  criaLista();
+  abre(0, 0);
+  const QString base = QDir::current().filePath(QStringLiteral("lista_titulos_export"));
+  QFile::remove(base + QStringLiteral(".csv"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectFile(std::nullopt);
+    lista->B_Exportar->Click();
+    msgs.expectFile(QStringList{QString()});
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("ATENÇÃO: Escolha um arquivo de saída válido !"));
+    lista->B_Exportar->Click();
+    msgs.expectFile(QStringList{base});
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Arquivo gerado !"));
+    lista->Permisses1->OnClick(lista->Permisses1);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  QFile f(base + QStringLiteral(".csv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith(QByteArray("Empresa ,Chave ,Esp\xe9" "cie ,")));
+  EXPECT_EQ(bytes.count("\r\n"), 5);  // header and four titles
+  EXPECT_EQ(lista->Permisses1->Caption, QStringLiteral("Exportar"));
+
+  const QString inconsistencias = scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA"));
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Nenhum título foi selecionado."));
+  lista->B_Boleto->Click();
+  lista->Q_Titulo_Receber.first();
+  lista->marcaTitulo(true);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma a geração do boleto do Título selecionado?"), mrNo);
+  lista->B_Boleto->Click();
+  lista->Q_Titulo_Receber.next();
+  lista->marcaTitulo(true);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
+  msgs.expectMessage(TMsgDlgType::mtError,
+                     QString::fromUtf8("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."));
+  lista->B_Boleto->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")), inconsistencias);
+}
+
+// "&Imprime": the listing previewed with the filters, the company chosen, the rows and the totals.
+TEST_F(Receber, ListagemDosTitulos) {
+  criaLista();
+  lista->Q_Empresa.open();
+  abre(0, 0);
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  lista->B_PrintClick(lista->B_Exportar);  // another sender prints nothing
+  EXPECT_TRUE(dialogos.reportPreviews.isEmpty());
+  lista->B_Print->Click();
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const QStringList textos = dialogos.reportPreviews.at(0)->pages.at(0).texts();
+  for (const char* t : {"Listagem de Títulos a Receber", "[X] Abertos", "[ ] Liquidados", "[ ] Vencidos", "Empresa:", "<Todas>", "Emp.", "Chave",
+                        "Vr. Original", "Vr. Recebido", "Vr. Atualizado", "R1", "R4", "Total", "400,00", "ZORDA - Sistemas Corporativos", "Emissão:"})
+    EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+  EXPECT_TRUE(textos.contains(zorda::framework::RetornaUsuario().trimmed()));
+}
+
+// "&Reabertura" (hidden and disabled on the form): a new manual title copying settled title 3, its
+// number + "-1", the old title as its predecessor, today's dates, in the editor.
+TEST_F(Receber, ReaberturaCopiaOTituloBaixado) {
+  criaLista();
+  abre(0, 3);
+  EXPECT_FALSE(lista->B_Reabertura->isVisible());
+  EXPECT_FALSE(lista->B_Reabertura->isEnabled());
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [](TForm& f) {
+    auto& ed = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+    zorda::data::Query& q = *ed.MainTable;
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("R3-1"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR")).asInteger(), 3);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 100);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 10);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_REABERTURA")).asDateTime().date(), QDate::currentDate());
+    EXPECT_FALSE(q.fieldByName(QStringLiteral("USUARIO_REABERTURA")).isNull());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("DATA_DESCONTO")).isNull());
+    ScriptedMessages dentro;
+    dentro.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    ed.B_SairClick(ed.B_Sair);
+    EXPECT_EQ(dentro.verify(), QString());
+  });
+  lista->B_ReaberturaClick(lista->B_Reabertura);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'R3-1'")), QStringLiteral("0"));
+}
+
+// The approval record: previewed (GeraArquivo 0) with the title's data; no title: the message when
+// previewing, nothing when storing; stored twice, one row holds the last PDF, committed, and the
+// file written on the way is gone.
+TEST_F(Receber, RelatorioDeAprovacaoGuardadoUmaVez) {
+  criaLista();
+  {
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    lista->GeraRelatorio(1, QDate::currentDate(), 0);
+    ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+    const QStringList textos = dialogos.reportPreviews.at(0)->pages.at(0).texts();
+    for (const char* t : {"Título a Receber Manual", "Chave", "Número", "R1", "Vencimento Original", "%        Até", "Valor Atualizado",
+                          "Observação", "Emissão:"})
+      EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("Usuário: ") + zorda::framework::RetornaUsuario()));
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Não Existe dados para ser impresso."));
+    lista->GeraRelatorio(99, QDate::currentDate(), 0);
+    lista->GeraRelatorio(99, QDate::currentDate(), 1);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(dialogos.reportPreviews.size(), 1);
+  }
+  lista->GeraRelatorio(1, QDate::currentDate(), 1);
+  lista->GeraRelatorio(1, QDate::currentDate(), 1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER_ANEXO WHERE SEQUENCIAL_TITULO_RECEBER = 1")), QStringLiteral("1"));
+  const QString nome = valor(QStringLiteral("SELECT NOME_RELATORIO FROM ZORDA_FIN.TITULO_RECEBER_ANEXO"));
+  EXPECT_TRUE(nome.startsWith(QStringLiteral("TR1_")) && nome.endsWith(QStringLiteral(".PDF"))) << nome.toStdString();
+  EXPECT_EQ(valor(QStringLiteral("SELECT DBMS_LOB.SUBSTR(RELATORIO_APROVACAO, 4, 1) FROM ZORDA_FIN.TITULO_RECEBER_ANEXO")).left(4),
+            QStringLiteral("%PDF"));
+  const QStringList restos = QDir(zorda::framework::PastaTemporariaPrivada()).entryList({QStringLiteral("*") + nome});
+  EXPECT_TRUE(restos.isEmpty()) << restos.join(u',').toStdString();
+}
+
 // The grid as the user works it: a header click sorts by the query (Shift adds a column, a second
 // click turns it descending, the check column does not sort); a tick in the check column posts without
 // the rules; the "Gerado" cell of a title without boleto and with inconsistencies opens them.
@@ -1110,4 +1273,90 @@ TEST_F(Editor, GerarParcelasNumeraECopia) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), QStringLiteral("9"));
   gera(6, "2", 0, true, {{TMsgDlgType::mtWarning, sucesso}});
   EXPECT_EQ(parcelas().section(u';', 3), QStringLiteral("A-01 10/01 10/01 100;A-02 10/01 10/01 100"));
+}
+
+// A run stopped by an existing number hands back the last instalment it created (none: 0), so the
+// editor goes on showing a title that exists; days that are no number fail after the question.
+TEST_F(Editor, GerarParcelasParadaDevolveAUltimaCriada) {
+  titulo(5, {QStringLiteral("NUMERO_TITULO='1234-2'"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL=DATE '2027-01-10'")});
+  titulo(6, {QStringLiteral("NUMERO_TITULO='1234-04'"), QStringLiteral("DATA_EMISSAO=(SELECT DATA_EMISSAO FROM ZORDA_FIN.TITULO_RECEBER"
+                                                                        " WHERE SEQUENCIAL_TITULO_RECEBER = 5)")});
+  const QString duplicado = QString::fromUtf8(
+      "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie e empresa!");
+  auto gera = [&](const char* parcelas, const char* prazo, std::vector<std::pair<TMsgDlgType, QString>> depois, bool falha) {
+    double novo = -1;
+    int chaveMostrada = -1;
+    mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_GerarParcelasContasReceber"), [&](TForm& f) {
+        auto& d = dynamic_cast<TF_GerarParcelasContasReceber&>(f);
+        d.Edit1->setText(QLatin1String(parcelas));
+        d.Edit2->setText(QLatin1String(prazo));
+        ScriptedMessages dentro;
+        dentro.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+        for (auto& [tipo, texto] : depois)
+          dentro.expectMessage(tipo, texto);
+        if (falha)
+          EXPECT_ANY_THROW(d.B_OKClick(d.B_OK));
+        else
+          d.B_OKClick(d.B_OK);
+        EXPECT_EQ(dentro.verify(), QString());
+        novo = d.v_new_sequencial;
+        d.setModalResult(mrCancel);
+      });
+      ed.b_parcelaClick(ed.b_parcela);
+      EXPECT_EQ(msgs.verify(), QString());
+      chaveMostrada = lista->Q_Titulo_Receber.isEmpty() ? 0 : lista->Q_Titulo_Receber.fieldByName(QStringLiteral("CHAVE")).asInteger();
+    });
+    return std::make_pair(novo, chaveMostrada);
+  };
+  const QString antes = committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER"));
+  // Days that are no number: asked first, then the conversion error; nothing created.
+  EXPECT_EQ(gera("2", "trinta", {}, true).first, 0);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), antes);
+  // 1234-03 is created, 1234-04 exists: the run stops on it and hands back 1234-03.
+  const double terceira = committed(QStringLiteral("SELECT NVL(MAX(SEQUENCIAL_TITULO_RECEBER), 0) FROM ZORDA_FIN.TITULO_RECEBER")).toDouble();
+  const auto [novo, mostrada] = gera("3", "30", {{TMsgDlgType::mtWarning, duplicado}}, false);
+  const QString criada = committed(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '1234-03'"));
+  ASSERT_FALSE(criada.isEmpty());
+  EXPECT_GT(criada.toDouble(), terceira);
+  EXPECT_EQ(novo, criada.toDouble());
+  EXPECT_EQ(mostrada, criada.toInt());
+  // Again: 1234-03 exists now, nothing is created and the editor stays on its title.
+  const auto [nada, mesma] = gera("1", "30", {{TMsgDlgType::mtWarning, duplicado}}, false);
+  EXPECT_EQ(nada, 0);
+  EXPECT_EQ(mesma, 5);
+}
+
+// Under the goods-return wizard the instalments stay in its transaction: nothing committed, all
+// undone with it.
+TEST_F(Editor, GerarParcelasNaDevolucaoNaoComita) {
+  titulo(5, {QStringLiteral("NUMERO_TITULO='77-1'"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL=DATE '2027-01-10'")});
+  const QString antes = committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER"));
+  auto* d = zorda::ui::create<TF_GerarParcelasContasReceber>(&app);
+  d->devolucao = true;
+  d->chave = 5;
+  d->empresa = scalar(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")).toDouble();
+  d->especie = scalar(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")).toDouble();
+  d->cliente = scalar(QStringLiteral("SELECT CODIGO_CLIENTE FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 5")).toDouble();
+  d->emissao = QDate(2027, 1, 1);
+  d->numeroTitulo = QStringLiteral("77-1");
+  d->vencimentoOriginal = QDate(2027, 1, 10);
+  d->Edit1->setText(QStringLiteral("2"));
+  d->AdrockRadioGroup1->setItemIndex(0);
+  d->AdrockRadioGroup1Click();
+  host.startTransaction();
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Parcelas geradas com sucesso !"));
+    d->B_OKClick(d->B_OK);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO IN ('77-02', '77-03')")), QStringLiteral("2"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER")), antes);
+  host.rollback();
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO IN ('77-02', '77-03')")), QStringLiteral("0"));
+  d->Free();
 }

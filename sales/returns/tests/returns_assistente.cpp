@@ -6,6 +6,7 @@
 #include "framework/tests/librarytest.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/scripted.h"
+#include "sales/returns/InstrucaoDevolucao.h"
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QApplication>
@@ -539,6 +540,90 @@ TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(estado(), antes);
   }
+}
+
+// "&Instrução" hands the instruction screen the return, the order whose titles it works on and the
+// instruction the kind calls for (from the return's parameters row); the pages go on afterwards, also
+// when the screen fails.
+TEST_F(Assistente, InstrucaoEntregaADevolucaoAoOpener) {
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (11, 'ABATIMENTO PARCIAL')");
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (12, 'ABATIMENTO INTEGRAL')");
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (13, 'CLASSIFICACAO')");
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (14, 'BONIFICACAO')");
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (15, 'OUTRA VENDA')");
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL, CLASSIFICACAO_SEM_ENVIO,"
+       " CODIGO_BONIFICACAO, DEVOLUCAO_OUTRA_VENDA_S_ENVIO) VALUES (1, 11, 12, 13, 14, 15)");
+  exec("INSERT INTO ZORDA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 501)");
+  zorda::data::Query parametros(&zorda::framework::DataModule_Library->Database1);
+  parametros.sql().setText(QStringLiteral("SELECT * FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"));
+  parametros.open();
+  devolucao.parametros_financeiros = &parametros;
+  std::vector<AberturaInstrucao> aberturas;
+  bool falha = false;
+  abreInstrucaoDevolucao = [&](const AberturaInstrucao& a) {
+    aberturas.push_back(a);
+    if (falha)
+      throw std::runtime_error("falhou");
+  };
+  struct Caso {
+    int tipo;
+    int extensao;
+    bool quebra;
+    const char* letra;
+    double pedido;
+    const char* codigo;
+    const char* descricao;
+  };
+  const Caso casos[] = {
+      {0, 0, false, "D", 500, "11", "ABATIMENTO PARCIAL"}, {1, 1, false, "R", 500, "12", "ABATIMENTO INTEGRAL"},
+      {0, 1, true, "Q", 500, "13", "CLASSIFICACAO"},       {6, 0, false, "D", 500, "13", "CLASSIFICACAO"},
+      {3, 0, false, "B", 500, "14", "BONIFICACAO"},        {8, 1, false, "O", 501, "15", "OUTRA VENDA"},
+      {2, 0, false, "", 500, "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    devolucao.extensao_devolucao = c.extensao;
+    devolucao.quebra_peso = c.quebra;
+    abre(c.tipo);
+    w->tipo_devolucao = QString::fromLatin1(c.letra);
+    w->sequencial_pedido_abatimento = c.tipo == 8 ? 501 : 0;
+    w->Paginas[1].avancar->setEnabled(false);
+    w->Paginas[9].voltar->setEnabled(true);
+    aberturas.clear();
+    w->B_Instrucao->Click();
+    ASSERT_EQ(aberturas.size(), 1u);
+    EXPECT_EQ(aberturas[0].owner, w);
+    EXPECT_EQ(aberturas[0].devolucao, &devolucao);
+    EXPECT_EQ(aberturas[0].sequencialPedido, c.pedido);
+    EXPECT_EQ(aberturas[0].codigoInstrucao, QString::fromLatin1(c.codigo));
+    EXPECT_EQ(aberturas[0].descricaoInstrucao, QString::fromLatin1(c.descricao));
+    EXPECT_FALSE(w->B_TituloPagar9->isEnabled());
+    EXPECT_FALSE(w->Paginas[1].voltar->isEnabled());
+    EXPECT_TRUE(w->Paginas[1].avancar->isEnabled());
+    EXPECT_TRUE(w->Paginas[5].avancar->isEnabled());
+    EXPECT_FALSE(w->Paginas[9].voltar->isEnabled());
+    EXPECT_TRUE(w->Paginas[9].avancar->isEnabled());
+    F_DevolucaoMercadoriaAssistente = nullptr;
+    w->Free();
+    w = nullptr;
+  }
+  // Chosen by order inside a grouped distribution: the distribution's order; a failing screen still
+  // leaves the pages going on.
+  devolucao.pedido_agrupado = 1;
+  exec("INSERT INTO ZORDA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 1, 500)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, VALOR_TOTAL) VALUES (9001, 501, 9001, 100)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, CODIGO_CLIENTE,"
+       " DATA_EMISSAO, DATA_VENCIMENTO, VALOR) VALUES (1, 1, 2, 'T1', 900, DATE '2027-01-01', DATE '2027-02-01', 100)");
+  exec("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (1, 501)");
+  abre(0);
+  falha = true;
+  aberturas.clear();
+  w->Paginas[1].avancar->setEnabled(false);
+  EXPECT_ANY_THROW(w->Instrucao(1));
+  ASSERT_EQ(aberturas.size(), 1u);
+  EXPECT_EQ(aberturas[0].sequencialPedido, 501);
+  EXPECT_TRUE(w->Paginas[1].avancar->isEnabled());
+  abreInstrucaoDevolucao = nullptr;
 }
 
 TEST_F(Assistente, CadaPaginaDeixaSuaImagem) {
