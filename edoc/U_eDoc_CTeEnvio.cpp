@@ -207,8 +207,8 @@ TRetornoManager TF_eDoc::consultarCTe(const QString& chave, double id) {
 }
 
 TRetornoManager TF_eDoc::consultarDocumento(const QString& chave, double id) {
-  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-    indisponivel(QStringLiteral("Consulta"), QStringLiteral("a consulta de MDF-e (consultarMDFe)"));
+  if (abaMDFeAtiva())
+    return consultarMDFe(chave, id);
   if (exibindoCTe())
     return consultarCTe(chave, id);
   TRetornoManager r = consultarNFe(chave);

@@ -282,12 +282,12 @@ void TF_eDoc::enviarTextoLote(const QStringList& texto) {
   postarTX2(QStringLiteral("/ManagerAPIWeb/nfe/envia"), texto);
 }
 
-void TF_eDoc::postarTX2(const QString& caminho, const QStringList& texto) {
+void TF_eDoc::postarTX2(const QString& caminho, const QStringList& texto) { validaException(enviarArquivoTX2(caminho, texto)); }
+
+QString TF_eDoc::enviarArquivoTX2(const QString& caminho, const QStringList& texto) {
   const QString arquivo = texto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   // The text in the form encoding: its "=", "&", line breaks and accents as %XX, its blanks as "+".
-  const QString retorno =
-      requisitarPost(caminho, {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
-  validaException(retorno);
+  return requisitarPost(caminho, {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
 }
 
 TRetornoManager TF_eDoc::processarRetornoLote(const QString& lote, const QString& modo) {

@@ -15,6 +15,7 @@ namespace zorda::edoc {
 using zorda::data::Query;
 using tx2::comQuery;
 using tx2::parametro;
+using tx2::fusoSessao;
 
 namespace {
 
@@ -56,16 +57,6 @@ void gruposCom(QStringList& lista, const QString& sql, const Chaves& k, const QS
 void grupos(QStringList& lista, const QString& sql, const Chaves& k, const QString& abre, const QString& fecha,
             const QVariantMap& extra = {}) {
   gruposCom(lista, sql, k, abre, fecha, [](Query&) {}, extra);
-}
-
-// The session's offset from UTC as "-03:00".
-QString fusoSessao() {
-  const int s = QDateTime::currentDateTime().offsetFromUtc();
-  const int m = (s < 0 ? -s : s) / 60;
-  return QStringLiteral("%1%2:%3")
-      .arg(s < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-      .arg(m / 60, 2, 10, QLatin1Char('0'))
-      .arg(m % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
