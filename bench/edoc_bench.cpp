@@ -12,6 +12,10 @@
 //                       withheld and deferred, simple-regime credit, import tax, PIS and COFINS by
 //                       quantity, DIFAL)
 //   BM_TagsNota200Bare  baseline: the same tags queries for that note, read bare
+//   BM_TX2MDFe300x40    gerarTX2MDFe of one manifest of 300 NF-e unloaded in 40 municipalities (every
+//                       group, the text stored with the manifest)
+//   BM_TagsMDFeBare     baseline: the manifest's tags queries, each prepared once, opened (the
+//                       document queries once per municipality) and read through, without the writer
 // Aim: each text at most 1.5x its baseline.
 
 #include "bench/host.h"
@@ -20,6 +24,7 @@
 #include "database/database.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_TX2CTe_sql.h"
+#include "edoc/U_eDoc_TX2MDFe_sql.h"
 #include "edoc/U_eDoc_TX2NFe_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -30,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 
 using namespace zorda::edoc;
 
@@ -44,6 +50,9 @@ constexpr int kCTe = 50;
 constexpr int kDocumentosCTe = 20;
 constexpr int kNotaImpostos = 900;
 constexpr int kItensImpostos = 200;
+constexpr int kManifesto = 77;
+constexpr int kDocumentosMDFe = 300;
+constexpr int kMunicipiosMDFe = 40;
 
 struct Fabrica {
   QTemporaryDir dir;
@@ -133,6 +142,38 @@ struct Fabrica {
                  .arg(n * 100 + d)
                  .arg(n));
     }
+    // One manifest: its NF-e spread over the unloading municipalities, with a seal, a driver, the CIOT
+    // and a freight payment.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, FORMA_EMISSAO,"
+                        " DATA_EMISSAO, MODELO_CODIGO_DOCUMENTO, TIPO_EMITENTE, TIPO_AMBIENTE, CHAVE_ACESSO, EMITENTE_CNPJ,"
+                        " EMITENTE_RAZAO_SOCIAL, EMITENTE_UF, EMITENTE_UF_CODIGO_IBGE, EMITENTE_MUNICIPIO_CODIGO, VEICULO1_CODIGO,"
+                        " VEICULO1_PLACA, VEICULO1_TARA, VEICULO1_UF, RNTRC, TOTAL_QUANTIDADE_NFE, TOTAL_VALOR_MERCADORIA_TRANSP,"
+                        " TOTAL_UNIDADE_MEDIDA_CARGA, TOTAL_PESO_BRUTO_CARGA, UF_CARREGAMENTO_INICIAL, UF_DESCARREGAMENTO_FINAL)"
+                        " VALUES (%1, 1, %1, '1', 'D', 1, SYSDATE, '58', 2, 2, '35201211222333000181580010000000771000000771',"
+                        " '11222333000181', 'Empresa 1', 'SP', 35, 3550308, '10', 'ABC1D23', 8000, 'SP', '1234567', %2, 250000, '01',"
+                        " 12000, 'SP', 'RJ')")
+             .arg(kManifesto)
+             .arg(kDocumentosMDFe));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_LOCAL_CARREGAMENTO (ID_MDFE_LOCAL_CARREGAMENTO, ID_MDFE, MUNICIPIO_CODIGO,"
+                        " MUNICIPIO_NOME) VALUES (1, %1, 3550308, 'São Paulo')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_UF_PERCURSO (ID_MDFE_UF_PERCURSO, ID_MDFE, UF) VALUES (1, %1, 'MG')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_LACRE (ID_MDFE_LACRE, ID_MDFE, NUMERO_LACRE) VALUES (1, %1, 'L1')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF) VALUES (1, %1, 'MOTORISTA',"
+                        " '12345678909')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_CIOT (ID_MDFE_CIOT, ID_MDFE, REGISTRO_CIOT, CNPJ_RESPONSAVEL_CIOT) VALUES (1, %1,"
+                        " '123456789012', '11222333000181')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, TIPO_PAGAMENTO,"
+                        " CHAVE_PIX) VALUES (1, %1, 2800, 0, 'pix@x.com')").arg(kManifesto));
+    for (int m = 1; m <= kMunicipiosMDFe; ++m)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (%1, 'Cidade %1', 'RJ',"
+                          " %2)").arg(7000 + m).arg(3300000 + m));
+    for (int d = 1; d <= kDocumentosMDFe; ++d)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, MUNICIPIO_DESCARREGAMENTO_ID,"
+                          " CHAVE_ACESSO, NUMERO_DOCUMENTO, SERIE, VALOR_TOTAL_CARGA) VALUES (%1, %2, 3, %3,"
+                          " '3520121122233300018155001' || LPAD('%1', 9, '0') || '1123456780', %1, '1', 800)")
+               .arg(d)
+               .arg(kManifesto)
+               .arg(7001 + (d - 1) % kMunicipiosMDFe));
     host.commit();
     form = zorda::ui::create<TF_eDoc>(&app);
     F_eDoc = form;
@@ -274,7 +315,74 @@ void BM_TagsCTeBare(benchmark::State& state) {
   }
 }
 
+void BM_TX2MDFe300x40(benchmark::State& state) {
+  for (auto _ : state) {
+    TMDFe mdfe;
+    mdfe.id_mdfe = kManifesto;
+    g_fabrica->form->gerarTX2MDFe(mdfe, 1);
+    benchmark::DoNotOptimize(mdfe.MDFe.size());
+  }
+}
+
+void BM_TagsMDFeBare(benchmark::State& state) {
+  namespace s = zorda::edoc::sql;
+  zorda::data::Connection* c = &zorda::framework::DataModule_Library->Database1;
+  const auto prepara = [c](const QString& sql) {
+    auto q = std::make_unique<zorda::data::Query>(c);
+    q->sql().setText(sql);
+    return q;
+  };
+  std::vector<std::unique_ptr<zorda::data::Query>> antes, depois, documentos;
+  for (const QString& sql : {s::tagsMDFe(), s::tagsMDFeMunCarrega(), s::tagsMDFePercurso()})
+    antes.push_back(prepara(sql));
+  auto municipios = prepara(s::tagsMDFeMunDescarga());
+  for (const QString& sql : {s::tagsMDFeInfCTe(), s::tagsMDFeInfCT(), s::tagsMDFeInfNFe(), s::tagsMDFeInfNF()})
+    documentos.push_back(prepara(sql));
+  for (const QString& sql : {s::tagsMDFeLacres(), s::tagsMDFeRodo(), s::tagsMDFeCIOT(), s::tagsMDFeCondutor()})
+    depois.push_back(prepara(sql));
+  for (const char* n : {"2", "3", "4"}) {
+    QString t = s::tagsMDFeReboque();
+    t.replace(QStringLiteral("{OUTRO}"), QStringLiteral("NVL(V.VEICULO{N}_OUTRO_PROPRIETARIO, 0) <> 0"));
+    t.replace(QStringLiteral("{N}"), QLatin1String(n));
+    depois.push_back(prepara(t));
+  }
+  for (const QString& sql : {s::tagsMDFeDisp(), s::tagsMDFeContratante(), s::tagsMDFeSeguro(), s::tagsMDFePagamento(),
+                             s::tagsMDFeComp(), s::tagsMDFePrazo()})
+    depois.push_back(prepara(sql));
+  const auto le = [](zorda::data::Query& q, const QVariant& municipio) {
+    q.close();
+    for (const char* nome : {"ID_MDFE", "NT_2021_001", "NT_2021_002", "NT_2022_001"})
+      if (zorda::data::Param* p = q.params().find(QString::fromLatin1(nome)))
+        p->setValue(std::string_view(nome) == "ID_MDFE" ? kManifesto : 1);
+    if (zorda::data::Param* p = q.params().find(QStringLiteral("hashCSRT")))
+      p->clear();
+    if (zorda::data::Param* p = q.params().find(QStringLiteral("FUSO")))
+      p->setValue(QStringLiteral("-03:00"));
+    if (zorda::data::Param* p = q.params().find(QStringLiteral("MUNICIPIO")))
+      p->setValue(municipio);
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+      for (int f = 0; f < q.fieldCount(); ++f)
+        benchmark::DoNotOptimize(q.field(f).asString());
+  };
+  for (auto _ : state) {
+    for (auto& q : antes)
+      le(*q, QVariant());
+    municipios->close();
+    le(*municipios, QVariant());
+    for (municipios->first(); !municipios->eof(); municipios->next()) {
+      const QVariant m = municipios->fieldByName(QStringLiteral("CODIGO")).asVariant();
+      for (auto& q : documentos)
+        le(*q, m);
+    }
+    for (auto& q : depois)
+      le(*q, QVariant());
+  }
+}
+
 BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TX2MDFe300x40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsMDFeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2CTe50x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsCTeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
@@ -296,6 +404,8 @@ int main(int argc, char** argv) {
              "BM_TX2Nota200Impostos", "BM_TagsNota200Bare", "<= 1.5x");
   printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / the same tags queries bare", "BM_TX2CTe50x20", "BM_TagsCTeBare",
              "<= 1.5x");
+  printRatio(reporter, "MDF-e text, 1 manifest of 300 documents in 40 municipalities / the same tags queries bare",
+             "BM_TX2MDFe300x40", "BM_TagsMDFeBare", "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

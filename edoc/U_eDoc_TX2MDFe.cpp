@@ -149,11 +149,18 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, qint64 lote) {
   grupos(lista, sql::tagsMDFeComp(), k, QStringLiteral("incluirComp"), QStringLiteral("salvarComp"));
   grupos(lista, sql::tagsMDFePrazo(), k, QStringLiteral("incluirinfPrazo"), QStringLiteral("salvarinfPrazo"));
 
-  // gravarTX2MDFe: the text last built is kept with the manifest.
-  auto g = zorda::framework::novaQuery(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID"));
-  g->paramByName(QStringLiteral("TX2")).setAsString(lista.join(QStringLiteral("\r\n")));
-  g->paramByName(QStringLiteral("ID")).setAsFloat(k.id);
-  g->execSql();
+  // gravarTX2MDFe: the text last built is kept with the manifest, committed on its own; a failure to
+  // keep it does not stop the send.
+  try {
+    auto g = zorda::framework::novaQuery(
+        QStringLiteral("BEGIN UPDATE ZORDA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID; COMMIT; END;"));
+    g->paramByName(QStringLiteral("TX2")).setAsString(lista.join(QStringLiteral("\r\n")));
+    g->paramByName(QStringLiteral("ID")).setAsFloat(k.id);
+    g->execSql();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace zorda::edoc
