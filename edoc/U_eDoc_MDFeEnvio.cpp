@@ -2,6 +2,7 @@
 // middleware, its answers taken over into ZORDA_FIS.MDFE (each write a block that commits on its
 // own), the consult by key, the discard, "Encerra" and the cancellation through the dialog.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Bloco.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_LeituraCTe.h"
 #include "edoc/U_eDoc_LeituraMDFe.h"
@@ -14,6 +15,8 @@
 
 #include <QUrl>
 
+#include <memory>
+
 namespace zorda::edoc {
 
 namespace {
@@ -21,28 +24,36 @@ const QString kCamposConsulta = QStringLiteral(
     "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,dtencerramento,"
     "nprotenc");
 
-void blocoMDFe(const QString& bloco, const QString& prefixo, const QVariantHash& binds) {
-  try {
-    auto q = zorda::framework::novaQuery(bloco);
-    for (auto it = binds.cbegin(); it != binds.cend(); ++it) {
-      if (it.value().isNull() || (it.value().typeId() == QMetaType::QString && it.value().toString().isEmpty()))
-        q->paramByName(it.key()).clear();
-      else if (it.value().typeId() == QMetaType::QString)
-        q->paramByName(it.key()).setAsString(it.value().toString());
-      else
-        q->paramByName(it.key()).setAsFloat(it.value().toDouble());
-    }
-    q->execSql();
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Error(prefixo + exceptionText(e));
-  }
+// An empty text is null, as the database takes it.
+void blocoMDFe(const QString& bloco, const QString& prefixo, QVariantHash binds) {
+  for (auto it = binds.begin(); it != binds.end(); ++it)
+    if (it.value().typeId() == QMetaType::QString && it.value().toString().isEmpty())
+      it.value() = QVariant();
+  executarBloco(bloco, prefixo, binds);
 }
 QString codificada(const QString& valor) { return QString::fromLatin1(zorda::net::formUrlEncodeText(valor)); }
 zorda::data::Connection& banco() { return zorda::framework::DataModule_Library->Database1; }
 // The first 1800 characters of an answer as the answer log keeps them.
 QString trecho(const QString& t) { return t.left(1800).trimmed(); }
+
+// The manifest an event (closing, cancellation) is about, with the event's time in the session's
+// zone; none, after the warning, when it is not authorised.
+std::unique_ptr<zorda::data::Query> eventoMDFe(const QString& nome, const QString& colunas, double id, const QString& verbo) {
+  auto q = zorda::framework::novaQuery(
+      QStringLiteral("SELECT M.ID_MDFE, M.SITUACAO_MDFE, M.CHAVE_ACESSO, ") + colunas +
+      QStringLiteral(",\n       TO_CHAR(SYSDATE, 'YYYY-MM-DD\"T\"HH24:MI:SS') || :FUSO AS DATA_HORA_EVENTO\n"
+                     "  FROM ZORDA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE"));
+  q->name = nome;
+  q->paramByName(QStringLiteral("ID_MDFE")).setAsFloat(id);
+  q->paramByName(QStringLiteral("FUSO")).setAsString(tx2::fusoSessao());
+  q->open();
+  if (q->fieldByName(QStringLiteral("SITUACAO_MDFE")).asString() != QLatin1String("A")) {
+    MessageDlg(QStringLiteral("Atenção! Somente é permitido ") + verbo + QStringLiteral(" uma MDFe na situação \"Autorizada\"!"),
+               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return nullptr;
+  }
+  return q;
+}
 
 struct Manifesto {
   double id = 0;
@@ -491,21 +502,13 @@ void TF_eDoc::gerenciaEncerramentoMDFe(zorda::data::Query& selecao) {
 }
 
 void TF_eDoc::encerrarMDFe(double id) {
-  auto q = zorda::framework::novaQuery(QStringLiteral(
-      "SELECT M.ID_MDFE, M.DATA_ENCERRAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO, M.EMITENTE_CNPJ AS CNPJ,\n"
-      "       TO_CHAR(SYSDATE, 'YYYY-MM-DD\"T\"HH24:MI:SS') || :FUSO AS DATA_HORA_EVENTO,\n"
-      "       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') AS DATA_ENCERRAMENTO_MDFE,\n"
-      "       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO\n"
-      "  FROM ZORDA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE"));
-  q->name = QStringLiteral("Q_EncerramentoMDFe");
-  q->paramByName(QStringLiteral("ID_MDFE")).setAsFloat(id);
-  q->paramByName(QStringLiteral("FUSO")).setAsString(tx2::fusoSessao());
-  q->open();
-  if (q->fieldByName(QStringLiteral("SITUACAO_MDFE")).asString() != QLatin1String("A")) {
-    MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"), TMsgDlgType::mtWarning,
-               TMsgDlgBtn::mbOK);
+  auto q = eventoMDFe(QStringLiteral("Q_EncerramentoMDFe"),
+                      QStringLiteral("M.DATA_ENCERRAMENTO, M.EMITENTE_CNPJ AS CNPJ,\n"
+                                     "       TO_CHAR(NVL(M.DATA_ENCERRAMENTO, SYSDATE), 'YYYY-MM-DD') AS DATA_ENCERRAMENTO_MDFE,\n"
+                                     "       M.NUMERO_PROTOCOLO, M.EMITENTE_UF_CODIGO_IBGE, M.EMITENTE_MUNICIPIO_CODIGO"),
+                      id, QStringLiteral("encerrar"));
+  if (!q)
     return;
-  }
   zorda::data::Connection& db = banco();
   const auto campo = [&q](const char* nome) { return q->fieldByName(QString::fromLatin1(nome)).asString(); };
   const QString chave = campo("CHAVE_ACESSO");
@@ -617,20 +620,12 @@ void TF_eDoc::gerenciaCancelamentoMDFe(zorda::data::Query& selecao) {
 }
 
 void TF_eDoc::cancelarMDFe(double id) {
-  auto q = zorda::framework::novaQuery(QStringLiteral(
-      "SELECT M.ID_MDFE, M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.SITUACAO_MDFE, M.CHAVE_ACESSO,\n"
-      "       M.EMITENTE_CNPJ AS CNPJ, NVL(M.DATA_CANCELAMENTO, SYSDATE) AS DATA_CANCELAMENTO_MDFE,\n"
-      "       TO_CHAR(SYSDATE, 'YYYY-MM-DD\"T\"HH24:MI:SS') || :FUSO AS DATA_HORA_EVENTO\n"
-      "  FROM ZORDA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE"));
-  q->name = QStringLiteral("Q_CancelamentoMDFe");
-  q->paramByName(QStringLiteral("ID_MDFE")).setAsFloat(id);
-  q->paramByName(QStringLiteral("FUSO")).setAsString(tx2::fusoSessao());
-  q->open();
-  if (q->fieldByName(QStringLiteral("SITUACAO_MDFE")).asString() != QLatin1String("A")) {
-    MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"), TMsgDlgType::mtWarning,
-               TMsgDlgBtn::mbOK);
+  auto q = eventoMDFe(QStringLiteral("Q_CancelamentoMDFe"),
+                      QStringLiteral("M.JUSTIFICATIVA_CANCELAMENTO, M.DATA_CANCELAMENTO, M.EMITENTE_CNPJ AS CNPJ,\n"
+                                     "       NVL(M.DATA_CANCELAMENTO, SYSDATE) AS DATA_CANCELAMENTO_MDFE"),
+                      id, QStringLiteral("cancelar"));
+  if (!q)
     return;
-  }
   const QString chave = q->fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
   setarSituacaoMDFeProcessamento(id);
   zorda::data::Connection& db = banco();

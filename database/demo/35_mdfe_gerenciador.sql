@@ -1,6 +1,6 @@
 -- Manifests of billed loads for the MDF-e tab of the manager (billing's MDF-e tab, "e&Doc"): load
--- 1005 (its NF-e authorised) has one complete manifest in typing, ready to send; load 3101 one
--- authorised (to cancel or close; the demo middleware knows it); load 3102 one closed. Each names
+-- 1005 (its NF-e authorised) has one complete manifest in typing, ready to send; load 3103 one
+-- authorised (to cancel or close; the demo middleware knows it); load 1051 one closed. Each names
 -- the company's emitter, the route states, a driver, a seal, the CIOT and a freight payment.
 INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,
   FORMA_EMISSAO, TIPO_TRANSPORTADOR, DATA_EMISSAO, MODELO_CODIGO_DOCUMENTO, TIPO_EMITENTE, TIPO_AMBIENTE, CHAVE_ACESSO,
@@ -21,10 +21,10 @@ SELECT V.ID, 1, V.ROM, V.NUM, '1', V.SIT, 'F', 1, 'ETC', TRUNC(SYSDATE) + 8/24, 
                CAST(NULL AS VARCHAR2(20)) PROTOCOLO, CAST(NULL AS DATE) AUTORIZACAO, CAST(NULL AS DATE) ENCERRAMENTO,
                CAST(NULL AS VARCHAR2(20)) PROT_ENC, CAST(NULL AS VARCHAR2(30)) USU_ENC FROM DUAL
         UNION ALL
-        SELECT 3502, 3101, 3502, 'A', '51261211222333000181580010000035021000035023', 'QCA2D34', '151260000035021',
+        SELECT 3502, 3103, 3502, 'A', '51261211222333000181580010000035021000035023', 'QDE3F45', '151260000035021',
                TRUNC(SYSDATE) + 9/24, NULL, NULL, NULL FROM DUAL
         UNION ALL
-        SELECT 3503, 3102, 3503, 'E', '51261211222333000181580010000035031000035039', 'QCA2D34', '151260000035031',
+        SELECT 3503, 1051, 3503, 'E', '51261211222333000181580010000035031000035039', 'QBL5R51', '151260000035031',
                TRUNC(SYSDATE) - 1 + 9/24, TRUNC(SYSDATE) - 1 + 18/24, '851260000035031', 'DEMO' FROM DUAL) V;
 
 INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL, MODELO_TIPO, MUNICIPIO_DESCARREGAMENTO_ID)

@@ -351,10 +351,10 @@ TEST_F(EdocDemoTest, ManifestsOfBilledLoadsAreSentClosedAndCancelled) {
   QStringList cargas;
   for (int row = 0; row < g->rowCount(); ++row) {
     cargas << g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString();
-    if (QList<int>{1005, 3101}.contains(g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt()))
+    if (QList<int>{1005, 3103}.contains(g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt()))
       g->toggleCheck(row, 0);
   }
-  ASSERT_TRUE(cargas.contains(QStringLiteral("1005")) && cargas.contains(QStringLiteral("3101"))) << cargas.join(u',').toStdString();
+  ASSERT_TRUE(cargas.contains(QStringLiteral("1005")) && cargas.contains(QStringLiteral("3103"))) << cargas.join(u',').toStdString();
   const auto situacao = [this](int id) {
     return committed(QStringLiteral("SELECT SITUACAO_MDFE || ' ' || NVL(NUMERO_PROTOCOLO, '-') || ' ' ||"
                                     " NVL(NUMERO_PROTOCOLO_ENCERRAMENTO, '-') || ' ' || NVL(NUMERO_PROTOCOLO_CANCELAMENTO, '-')"

@@ -33,7 +33,7 @@ int serve(QCoreApplication& app, quint16 port) {
                                                      "<body><h1>Emissor de NF-e (demonstração)</h1>"
                                                      "<p>As NF-e geradas aguardam transmissão.</p></body></html>"),
                               "text/html; charset=utf-8"));
-  // The demo's authorised manifest (3502 of load 3101): known to the middleware, so that it can be
+  // The demo's authorised manifest (3502 of load 3103): known to the middleware, so that it can be
   // closed or cancelled.
   {
     auto& m = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035023")];
