@@ -406,6 +406,25 @@ TEST_F(EdocMDFeEnvioTest, EmailResendPostsOneRequestPerRecipient) {
   });
 }
 
+TEST_F(EdocMDFeEnvioTest, PrintAndPreviewWaitForTheManifestsPrint) {
+  mdfe(1, 161, QStringLiteral("A"));
+  naTela([&](ScriptedMessages&) {
+    stub.limparRequisicoes();
+    for (auto [botao, texto] : {std::pair{form->btnImprime, u("A operação \"Imprime\" do Gerenciador e-Doc ainda não está disponível: "
+                                                               "a impressão do DAMDFE (imprimirMDFe) não está instalada.")},
+                                std::pair{form->btnPreview, u("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: "
+                                                               "a visualização do DAMDFE (previewMDFe) não está instalada.")}}) {
+      try {
+        botao->Click();
+        ADD_FAILURE() << "no refusal";
+      } catch (const Error& e) {
+        EXPECT_EQ(e.text(), texto);
+      }
+    }
+    EXPECT_TRUE(stub.requisicoes().isEmpty());
+  });
+}
+
 TEST(LeituraMDFe, KeysOfTheSendAnswerAndTheCancellationXml) {
   struct Caso {
     const char* retorno;
