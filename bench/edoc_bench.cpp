@@ -14,11 +14,13 @@
 //   BM_TagsNota200Bare  baseline: the same tags queries for that note, read bare
 //   BM_TX2MDFe300x40    gerarTX2MDFe of one manifest of 300 NF-e unloaded in 40 municipalities (every
 //                       group, the text stored with the manifest)
-//   BM_TagsMDFeBare     baseline: the manifest's tags queries, each prepared once, opened (the
-//                       document queries once per municipality) and read through, without the writer
+//   BM_TagsMDFeSqlite   baseline: the manifest's tags statements translated by the engine and run on
+//                       raw SQLite over the same file, each prepared once, stepped (the document
+//                       statements once per municipality) with every column read
 // Aim: each text at most 1.5x its baseline.
 
 #include "bench/host.h"
+#include "bench/linhassqlite.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
@@ -29,13 +31,17 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <memory>
-#include <string_view>
+#include <vector>
 
 using namespace zorda::edoc;
 
@@ -324,65 +330,118 @@ void BM_TX2MDFe300x40(benchmark::State& state) {
   }
 }
 
-void BM_TagsMDFeBare(benchmark::State& state) {
+// One tags statement of the manifest on raw SQLite: translated once by the engine, prepared once on
+// the owner session's own connection over the same file, bound by name at each run (the manifest, the
+// switches in force, the session's zone, the municipality) and stepped with every column read.
+class TagsSqlite {
+ public:
+  TagsSqlite(ora::EngineSession& es, const QString& oracle) {
+    const auto t = es.translate(oracle);
+    nomes_ = t->parameterNames;
+    const QByteArray sql = t->sqlite.back().toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), sql.constData(), -1, &st_, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st_);
+      st_ = nullptr;
+    }
+  }
+  TagsSqlite(const TagsSqlite&) = delete;
+  TagsSqlite& operator=(const TagsSqlite&) = delete;
+  ~TagsSqlite() { sqlite3_finalize(st_); }
+  bool ok() const { return st_ != nullptr; }
+  sqlite3_stmt* vincula(qint64 municipio) {
+    for (int i = 0; i < nomes_.size(); ++i) {
+      const QString n = nomes_.at(i).toUpper();
+      const int k = i + 1;
+      if (n == QLatin1String("ID_MDFE"))
+        sqlite3_bind_int64(st_, k, kManifesto);
+      else if (n.startsWith(QLatin1String("NT_")))
+        sqlite3_bind_int64(st_, k, 1);
+      else if (n == QLatin1String("FUSO"))
+        sqlite3_bind_text(st_, k, "-03:00", -1, SQLITE_STATIC);
+      else if (n == QLatin1String("MUNICIPIO"))
+        sqlite3_bind_int64(st_, k, municipio);
+      else
+        sqlite3_bind_null(st_, k);
+    }
+    return st_;
+  }
+  int run(qint64 municipio = 0) {
+    const int linhas = zorda::bench::leLinhasSqlite(vincula(municipio));
+    sqlite3_reset(st_);
+    return linhas;
+  }
+
+ private:
+  QStringList nomes_;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+void BM_TagsMDFeSqlite(benchmark::State& state) {
   namespace s = zorda::edoc::sql;
-  zorda::data::Connection* c = &zorda::framework::DataModule_Library->Database1;
-  const auto prepara = [c](const QString& sql) {
-    auto q = std::make_unique<zorda::data::Query>(c);
-    q->sql().setText(sql);
-    return q;
+  auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(g_fabrica->path)->connectOwner();
+  ora::EngineSession& es = ora::EngineSession::of(*owner);
+  std::vector<std::unique_ptr<TagsSqlite>> antes, depois, documentos;
+  const auto prepara = [&es](std::vector<std::unique_ptr<TagsSqlite>>& v, const QString& sql) {
+    v.push_back(std::make_unique<TagsSqlite>(es, sql));
   };
-  std::vector<std::unique_ptr<zorda::data::Query>> antes, depois, documentos;
   for (const QString& sql : {s::tagsMDFe(), s::tagsMDFeMunCarrega(), s::tagsMDFePercurso()})
-    antes.push_back(prepara(sql));
-  auto municipios = prepara(s::tagsMDFeMunDescarga());
+    prepara(antes, sql);
+  TagsSqlite municipios(es, s::tagsMDFeMunDescarga());
   for (const QString& sql : {s::tagsMDFeInfCTe(), s::tagsMDFeInfCT(), s::tagsMDFeInfNFe(), s::tagsMDFeInfNF()})
-    documentos.push_back(prepara(sql));
+    prepara(documentos, sql);
   for (const QString& sql : {s::tagsMDFeLacres(), s::tagsMDFeRodo(), s::tagsMDFeCIOT(), s::tagsMDFeCondutor()})
-    depois.push_back(prepara(sql));
+    prepara(depois, sql);
   for (const char* n : {"2", "3", "4"}) {
     QString t = s::tagsMDFeReboque();
     t.replace(QStringLiteral("{OUTRO}"), QStringLiteral("NVL(V.VEICULO{N}_OUTRO_PROPRIETARIO, 0) <> 0"));
     t.replace(QStringLiteral("{N}"), QLatin1String(n));
-    depois.push_back(prepara(t));
+    prepara(depois, t);
   }
   for (const QString& sql : {s::tagsMDFeDisp(), s::tagsMDFeContratante(), s::tagsMDFeSeguro(), s::tagsMDFePagamento(),
                              s::tagsMDFeComp(), s::tagsMDFePrazo()})
-    depois.push_back(prepara(sql));
-  const auto le = [](zorda::data::Query& q, const QVariant& municipio) {
-    q.close();
-    for (const char* nome : {"ID_MDFE", "NT_2021_001", "NT_2021_002", "NT_2022_001"})
-      if (zorda::data::Param* p = q.params().find(QString::fromLatin1(nome)))
-        p->setValue(std::string_view(nome) == "ID_MDFE" ? kManifesto : 1);
-    if (zorda::data::Param* p = q.params().find(QStringLiteral("hashCSRT")))
-      p->clear();
-    if (zorda::data::Param* p = q.params().find(QStringLiteral("FUSO")))
-      p->setValue(QStringLiteral("-03:00"));
-    if (zorda::data::Param* p = q.params().find(QStringLiteral("MUNICIPIO")))
-      p->setValue(municipio);
-    q.open();
-    for (q.first(); !q.eof(); q.next())
-      for (int f = 0; f < q.fieldCount(); ++f)
-        benchmark::DoNotOptimize(q.field(f).asString());
-  };
-  for (auto _ : state) {
-    for (auto& q : antes)
-      le(*q, QVariant());
-    municipios->close();
-    le(*municipios, QVariant());
-    for (municipios->first(); !municipios->eof(); municipios->next()) {
-      const QVariant m = municipios->fieldByName(QStringLiteral("CODIGO")).asVariant();
-      for (auto& q : documentos)
-        le(*q, m);
-    }
-    for (auto& q : depois)
-      le(*q, QVariant());
+    prepara(depois, sql);
+  for (const auto* v : {&antes, &documentos, &depois})
+    for (const auto& q : *v)
+      if (!q->ok()) {
+        state.SkipWithError("a tags statement did not prepare on SQLite");
+        return;
+      }
+  if (!municipios.ok()) {
+    state.SkipWithError("the municipalities' statement did not prepare on SQLite");
+    return;
   }
+  int documentosLidos = 0;
+  for (auto _ : state) {
+    documentosLidos = 0;
+    for (auto& q : antes)
+      q->run();
+    // The unloading municipalities, each read whole; then the documents of each.
+    sqlite3_stmt* m = municipios.vincula(0);
+    int codigo = -1;
+    for (int c = 0; c < sqlite3_column_count(m); ++c)
+      if (QString::fromUtf8(sqlite3_column_name(m, c)).compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0)
+        codigo = c;
+    std::vector<qint64> codigos;
+    while (sqlite3_step(m) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(m); ++c)
+        benchmark::DoNotOptimize(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m, c)), sqlite3_column_bytes(m, c)));
+      codigos.push_back(codigo < 0 ? 0 : sqlite3_column_int64(m, codigo));
+    }
+    sqlite3_reset(m);
+    for (qint64 c : codigos)
+      for (auto& q : documentos)
+        documentosLidos += q->run(c);
+    for (auto& q : depois)
+      q->run();
+  }
+  if (documentosLidos != kDocumentosMDFe)
+    state.SkipWithError("SQLite read other documents than the manifest holds");
 }
 
 BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2MDFe300x40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TagsMDFeBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsMDFeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2CTe50x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsCTeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
@@ -404,8 +463,8 @@ int main(int argc, char** argv) {
              "BM_TX2Nota200Impostos", "BM_TagsNota200Bare", "<= 1.5x");
   printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / the same tags queries bare", "BM_TX2CTe50x20", "BM_TagsCTeBare",
              "<= 1.5x");
-  printRatio(reporter, "MDF-e text, 1 manifest of 300 documents in 40 municipalities / the same tags queries bare",
-             "BM_TX2MDFe300x40", "BM_TagsMDFeBare", "<= 1.5x");
+  printRatio(reporter, "MDF-e text, 1 manifest of 300 documents in 40 municipalities / its statements on raw SQLite",
+             "BM_TX2MDFe300x40", "BM_TagsMDFeSqlite", "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

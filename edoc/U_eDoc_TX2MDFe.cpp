@@ -30,12 +30,6 @@ void vincular(Query& q, const Chaves& k) {
   parametro(q, QStringLiteral("NT_2022_001"), k.nt2022001);
 }
 
-void grupo(QStringList& lista, const Query& q, const QString& abre, const QString& fecha) {
-  lista << abre;
-  TF_eDoc::adicionarTags(lista, q);
-  lista << fecha;
-}
-
 // One group per row of the query text sql; dentro writes what nests before the closing line.
 template <typename F>
 void gruposCom(QStringList& lista, const QString& sql, const Chaves& k, const QString& abre, const QString& fecha, F&& dentro,
