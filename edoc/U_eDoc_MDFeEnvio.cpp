@@ -517,12 +517,11 @@ void TF_eDoc::encerrarMDFe(double id) {
     if (!db.inTransaction())
       db.startTransaction();
     // Declared in the emitter's state and municipality, on the stored closing date or today.
-    const QString linha = QStringLiteral("ChaveNota=") + codificada(chave) + QStringLiteral("&DHEvento=") +
-                          codificada(campo("DATA_HORA_EVENTO")) + QStringLiteral("&NumProtocolo=") +
-                          codificada(campo("NUMERO_PROTOCOLO")) + QStringLiteral("&SequenciaEvento=1") +
-                          QStringLiteral("&DataEncerramento=") + codificada(campo("DATA_ENCERRAMENTO_MDFE")) +
-                          QStringLiteral("&CodUfEncerramento=") + codificada(campo("EMITENTE_UF_CODIGO_IBGE")) +
-                          QStringLiteral("&CodMunicipioEncerramento=") + codificada(campo("EMITENTE_MUNICIPIO_CODIGO"));
+    const QString linha = QStringLiteral("ChaveNota=") + chave + QStringLiteral("&DHEvento=") + campo("DATA_HORA_EVENTO") +
+                          QStringLiteral("&NumProtocolo=") + campo("NUMERO_PROTOCOLO") + QStringLiteral("&SequenciaEvento=1") +
+                          QStringLiteral("&DataEncerramento=") + campo("DATA_ENCERRAMENTO_MDFE") +
+                          QStringLiteral("&CodUfEncerramento=") + campo("EMITENTE_UF_CODIGO_IBGE") +
+                          QStringLiteral("&CodMunicipioEncerramento=") + campo("EMITENTE_MUNICIPIO_CODIGO");
     exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
     exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
     const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"), {linha});
@@ -634,9 +633,9 @@ void TF_eDoc::cancelarMDFe(double id) {
     if (!db.inTransaction())
       db.startTransaction();
     // The justification travels as one form value: what the user typed cannot add a field.
-    const QString linha = QStringLiteral("ChaveNota=") + codificada(chave) + QStringLiteral("&Justificativa=") +
+    const QString linha = QStringLiteral("ChaveNota=") + chave + QStringLiteral("&Justificativa=") +
                           codificada(justificativaCancelamento_) + QStringLiteral("&DHEvento=") +
-                          codificada(q->fieldByName(QStringLiteral("DATA_HORA_EVENTO")).asString());
+                          q->fieldByName(QStringLiteral("DATA_HORA_EVENTO")).asString();
     exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
     exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
     const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/mdfe/cancela"), {linha});
@@ -653,14 +652,6 @@ void TF_eDoc::cancelarMDFe(double id) {
     if (db.inTransaction())
       db.rollback();
     throw Error(exceptionText(e));
-  }
-  // The cancellation stands; its date and XML are fetched as for one a consult reports.
-  try {
-    setarSituacaoMDFeCancelado(chave, id);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    exibirLog(exceptionText(e), clRed);
   }
 }
 

@@ -269,6 +269,7 @@ TEST_F(EdocMDFeEnvioTest, ClosingAndCancellation) {
   mdfe(2, 142, QStringLiteral("C"));
   mdfe(3, 143, QStringLiteral("A"));
   mdfe(4, 144, QStringLiteral("A"));
+  mdfe(5, 145, QStringLiteral("P"));
   for (int n : {141, 143, 144})
     autorizadoNoManager(n);
   stub.encerramentoSemEfeito.insert(chaveMDFe(143));
@@ -296,6 +297,12 @@ TEST_F(EdocMDFeEnvioTest, ClosingAndCancellation) {
                     .match(campo(encerra.first(), QStringLiteral("DHEvento")))
                     .hasMatch())
         << campo(encerra.first(), QStringLiteral("DHEvento")).toStdString();
+    // The line goes as it was built: the event time with its colons, the key as stored.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ChaveNota=") + chaveMDFe(141) +
+                                   QStringLiteral("&DHEvento=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d-03:00&NumProtocolo="))
+                    .match(QString::fromUtf8(encerra.first().body))
+                    .hasMatch())
+        << encerra.first().body.toStdString();
     EXPECT_EQ(campo(encerra.first(), QStringLiteral("NumProtocolo")), QStringLiteral("135260000000777"));
     EXPECT_EQ(campo(encerra.first(), QStringLiteral("DataEncerramento")), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     EXPECT_EQ(campo(encerra.first(), QStringLiteral("CodUfEncerramento")), QStringLiteral("35"));
@@ -335,27 +342,49 @@ TEST_F(EdocMDFeEnvioTest, ClosingAndCancellation) {
     EXPECT_EQ(situacao(4), QStringLiteral("P/1"));
     EXPECT_TRUE(log().contains(QStringLiteral("Rejeicao: MDF-e nao consta na base de dados da SEFAZ")))
         << log().join(u'\n').toStdString();
-    // 135: protocol, justification, user, date and the cancellation XML.
+    // 135: protocol, justification and user with 'C', in the cancellation's one commit; nothing more is
+    // asked of the middleware.
     exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = 4"));
     stub.codigoCancelamentoMDFe.remove(chaveMDFe(144));
     marca({4});
     stub.limparRequisicoes();
     cancela(QStringLiteral("Viagem desmarcada&Justificativa=x"), {});
     EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_MDFE || '|' || NUMERO_PROTOCOLO_CANCELAMENTO || '|' || JUSTIFICATIVA_CANCELAMENTO"
-                                   " || '|' || USUARIO_CANCELAMENTO || '|' || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"
-                                   " FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 4")),
+                                   " || '|' || USUARIO_CANCELAMENTO || '|' || NVL(TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY'), '-')"
+                                   " || '|' || NVL(XML_CANCELAMENTO, '-') FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 4")),
               QStringLiteral("C|9") + chaveMDFe(144).right(14) + QStringLiteral("|Viagem desmarcada&Justificativa=x|") +
-                  valor(QStringLiteral("SELECT USER FROM DUAL")) + QStringLiteral("|20/12/2026 10:30:00"));
-    const QString xml = valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 4"));
-    EXPECT_TRUE(xml.startsWith(QStringLiteral("<procCancMDFe"))) << xml.toStdString();
-    EXPECT_TRUE(xml.endsWith(QStringLiteral("</procCancMDFe>"))) << xml.toStdString();
+                  valor(QStringLiteral("SELECT TRIM(USER) FROM DUAL")) + QStringLiteral("|-|-"));
+    EXPECT_TRUE(pedidos("mdfe/consulta").isEmpty());
     const auto pedido = pedidos("mdfe/cancela");
     ASSERT_EQ(pedido.size(), 1);
-    // The justification is one form value: its "&" adds no field.
+    // The justification is one form value: its "&" adds no field; the key and the event time go as they stand.
     const auto campos2 = StubManagerEdoc::camposForm(pedido.first());
     ASSERT_EQ(campos2.size(), 3);
     EXPECT_EQ(campos2[1], (QPair<QString, QString>{QStringLiteral("Justificativa"), QStringLiteral("Viagem desmarcada&Justificativa=x")}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ChaveNota=") + chaveMDFe(144) +
+                                   QStringLiteral("&Justificativa=[^&]+&DHEvento=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d-03:00$"))
+                    .match(QString::fromUtf8(pedido.first().body))
+                    .hasMatch())
+        << pedido.first().body.toStdString();
     EXPECT_TRUE(log().contains(QStringLiteral("Evento registrado e vinculado a MDF-e")));
+
+    // One the middleware reports cancelled (here through "Resolve"): its date and cancellation XML.
+    auto& d = stub.documentos[chaveMDFe(145)];
+    d[QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
+    d[QStringLiteral("cstat")] = QStringLiteral("135");
+    d[QStringLiteral("motivo")] = QStringLiteral("Evento registrado e vinculado a MDF-e");
+    d[QStringLiteral("nmdf")] = QStringLiteral("145");
+    d[QStringLiteral("dtCancelamento")] = QStringLiteral("20/12/2026 10:30:00");
+    d[QStringLiteral("xmlcancdestinatario")] = QStringLiteral("<![CDATA[<procCancMDFe versao=\"3.00\"><chMDFe>") + chaveMDFe(145) +
+                                               QStringLiteral("</chMDFe></procCancMDFe>]]>");
+    marca({5});
+    form->btnResolve->Click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO_MDFE || '|' || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')"
+                                   " FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 5")),
+              QStringLiteral("C|20/12/2026 10:30:00"));
+    const QString xml = valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 5"));
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<procCancMDFe"))) << xml.toStdString();
+    EXPECT_TRUE(xml.endsWith(QStringLiteral("</procCancMDFe>"))) << xml.toStdString();
   });
 }
 
