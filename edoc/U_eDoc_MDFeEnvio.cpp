@@ -435,9 +435,13 @@ TRetornoManager TF_eDoc::resolverMDFe(double id, const QString& chave) {
       QString retorno;
       try {
         retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/mdfe/resolve"), {QStringLiteral("chaveNota=") + codificada(chave)});
-        // The manifest's own number names the row (the list's current row may be another manifest).
+        // The manifest's own number names the row (the list's current row may be another manifest, and
+        // a middleware that does not know it answers no number).
+        QString numero = r.numero_documento;
+        if (Q_MDFeSelecionado.isActive() && Q_MDFeSelecionado.locate(QStringLiteral("ID_MDFE"), id))
+          numero = Q_MDFeSelecionado.fieldByName(QStringLiteral("NUMERO_MDFE")).asString();
         Registra_Log_Retorno(QStringLiteral("F_eDoc"), QStringLiteral("insert"),
-                             QStringLiteral("Resolve MDFE - ") + r.numero_documento + QStringLiteral(" - ") + trecho(retorno));
+                             QStringLiteral("Resolve MDFE - ") + numero + QStringLiteral(" - ") + trecho(retorno));
         validaException(retorno);
       } catch (const EAbort&) {
         throw;

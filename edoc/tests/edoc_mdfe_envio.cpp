@@ -208,6 +208,23 @@ TEST_F(EdocMDFeEnvioTest, ResolveAppliesWhatTheMiddlewareNowReports) {
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE OBSERVACAO LIKE 'Resolve MDFE - %'")),
               QStringLiteral("5"));
+    // Two resolved in one action, the list standing on a third, the middleware's consult answering no
+    // number: each answer log row names its own manifest.
+    mdfe(110, 110, QStringLiteral("P"));
+    mdfe(111, 111, QStringLiteral("P"));
+    mdfe(112, 112, QStringLiteral("P"));
+    for (int n : {110, 111})
+      stub.documentos[chaveMDFe(n)][QStringLiteral("situacao")] = QStringLiteral("ENVIADA");
+    form->Q_MDFe.close();
+    form->Q_MDFe.open();
+    marca({110, 111});
+    ASSERT_TRUE(form->Q_MDFe.locate(QStringLiteral("ID_MDFE"), 112));
+    form->btnResolve->Click();
+    for (const char* numero : {"110", "111"})
+      EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE OBSERVACAO LIKE 'Resolve MDFE - %1 - %'")
+                          .arg(QLatin1String(numero))),
+                QStringLiteral("1"))
+          << numero;
   });
 }
 
