@@ -157,8 +157,8 @@ TRetornoManager TF_eDoc::tratarRetornoEnvio(double id, const QString& chave, boo
     r.modeloDocumento.clear();
     r.formaEmissao.clear();
     r.retorno_completo.clear();
-    r.dataEncerramento.clear();
-    r.protocoloEncerramento.clear();
+    // The closing date and protocol (read on the MDF-e tab only) stay: a manifest the middleware
+    // reports closed is written with them.
 
     if (contingencia) {
       const bool fsda = modo == QLatin1String("FS-DA") || modo == QLatin1String("CONTINGENCIA");

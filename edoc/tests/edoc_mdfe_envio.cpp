@@ -405,6 +405,36 @@ TEST_F(EdocMDFeEnvioTest, ClosingAndCancellation) {
   });
 }
 
+// A manifest the middleware reports closed is written closed with the closing's date and protocol the
+// consult answers: found so by "Resolve", and by the consult that follows a send.
+TEST_F(EdocMDFeEnvioTest, AManifestReportedClosedKeepsItsClosingDateAndProtocol) {
+  mdfe(1, 171, QStringLiteral("P"));
+  mdfe(2, 172, QStringLiteral("D"));
+  for (int n : {171, 172}) {
+    autorizadoNoManager(n);
+    auto& d = stub.documentos[chaveMDFe(n)];
+    d[QStringLiteral("situacao")] = QStringLiteral("ENCERRADA");
+    d[QStringLiteral("dtencerramento")] = QStringLiteral("21/12/2026 09:15:00");
+    d[QStringLiteral("nprotenc")] = QStringLiteral("8352600000001%1").arg(n - 100);
+  }
+  const auto encerramento = [this](int id) {
+    return valor(QStringLiteral("SELECT SITUACAO_MDFE || '|' || TO_CHAR(DATA_ENCERRAMENTO, 'DD/MM/YYYY HH24:MI:SS') || '|' ||"
+                                " NUMERO_PROTOCOLO_ENCERRAMENTO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = %1")
+                     .arg(id));
+  };
+  naTela([&](ScriptedMessages&) {
+    marca({1});
+    form->btnResolve->Click();
+    EXPECT_EQ(encerramento(1), QStringLiteral("E|21/12/2026 09:15:00|835260000000171")) << log().join(u'\n').toStdString();
+    // The send's answer names the manifest; its consult reports it closed.
+    stub.responderCom(QStringLiteral("/ManagerAPIWeb/mdfe/envia"), QStringLiteral("1,") + chaveMDFe(172) + QStringLiteral(",103,Lote recebido"));
+    marca({2});
+    form->btnEnvia->Click();
+    stub.normalizar(QStringLiteral("/ManagerAPIWeb/mdfe/envia"));
+    EXPECT_EQ(encerramento(2), QStringLiteral("E|21/12/2026 09:15:00|835260000000172")) << log().join(u'\n').toStdString();
+  });
+}
+
 TEST_F(EdocMDFeEnvioTest, EmailResendPostsOneRequestPerRecipient) {
   mdfe(1, 151, QStringLiteral("A"));
   mdfe(2, 152, QStringLiteral("D"));
