@@ -12,24 +12,36 @@
 //                       withheld and deferred, simple-regime credit, import tax, PIS and COFINS by
 //                       quantity, DIFAL)
 //   BM_TagsNota200Bare  baseline: the same tags queries for that note, read bare
+//   BM_TX2MDFe300x40    gerarTX2MDFe of one manifest of 300 NF-e unloaded in 40 municipalities (every
+//                       group, the text stored with the manifest)
+//   BM_TagsMDFeSqlite   baseline: the manifest's tags statements translated by the engine and run on
+//                       raw SQLite over the same file, each prepared once, stepped (the document
+//                       statements once per municipality) with every column read
 // Aim: each text at most 1.5x its baseline.
 
 #include "bench/host.h"
+#include "bench/linhassqlite.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_TX2CTe_sql.h"
+#include "edoc/U_eDoc_TX2MDFe_sql.h"
 #include "edoc/U_eDoc_TX2NFe_sql.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
+#include "platform/data/connectionregistry.h"
 #include "platform/data/query.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <memory>
+#include <vector>
 
 using namespace zorda::edoc;
 
@@ -44,6 +56,9 @@ constexpr int kCTe = 50;
 constexpr int kDocumentosCTe = 20;
 constexpr int kNotaImpostos = 900;
 constexpr int kItensImpostos = 200;
+constexpr int kManifesto = 77;
+constexpr int kDocumentosMDFe = 300;
+constexpr int kMunicipiosMDFe = 40;
 
 struct Fabrica {
   QTemporaryDir dir;
@@ -133,6 +148,38 @@ struct Fabrica {
                  .arg(n * 100 + d)
                  .arg(n));
     }
+    // One manifest: its NF-e spread over the unloading municipalities, with a seal, a driver, the CIOT
+    // and a freight payment.
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, FORMA_EMISSAO,"
+                        " DATA_EMISSAO, MODELO_CODIGO_DOCUMENTO, TIPO_EMITENTE, TIPO_AMBIENTE, CHAVE_ACESSO, EMITENTE_CNPJ,"
+                        " EMITENTE_RAZAO_SOCIAL, EMITENTE_UF, EMITENTE_UF_CODIGO_IBGE, EMITENTE_MUNICIPIO_CODIGO, VEICULO1_CODIGO,"
+                        " VEICULO1_PLACA, VEICULO1_TARA, VEICULO1_UF, RNTRC, TOTAL_QUANTIDADE_NFE, TOTAL_VALOR_MERCADORIA_TRANSP,"
+                        " TOTAL_UNIDADE_MEDIDA_CARGA, TOTAL_PESO_BRUTO_CARGA, UF_CARREGAMENTO_INICIAL, UF_DESCARREGAMENTO_FINAL)"
+                        " VALUES (%1, 1, %1, '1', 'D', 1, SYSDATE, '58', 2, 2, '35201211222333000181580010000000771000000771',"
+                        " '11222333000181', 'Empresa 1', 'SP', 35, 3550308, '10', 'ABC1D23', 8000, 'SP', '1234567', %2, 250000, '01',"
+                        " 12000, 'SP', 'RJ')")
+             .arg(kManifesto)
+             .arg(kDocumentosMDFe));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_LOCAL_CARREGAMENTO (ID_MDFE_LOCAL_CARREGAMENTO, ID_MDFE, MUNICIPIO_CODIGO,"
+                        " MUNICIPIO_NOME) VALUES (1, %1, 3550308, 'São Paulo')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_UF_PERCURSO (ID_MDFE_UF_PERCURSO, ID_MDFE, UF) VALUES (1, %1, 'MG')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_LACRE (ID_MDFE_LACRE, ID_MDFE, NUMERO_LACRE) VALUES (1, %1, 'L1')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF) VALUES (1, %1, 'MOTORISTA',"
+                        " '12345678909')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_CIOT (ID_MDFE_CIOT, ID_MDFE, REGISTRO_CIOT, CNPJ_RESPONSAVEL_CIOT) VALUES (1, %1,"
+                        " '123456789012', '11222333000181')").arg(kManifesto));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, VALOR_CONTRATO, TIPO_PAGAMENTO,"
+                        " CHAVE_PIX) VALUES (1, %1, 2800, 0, 'pix@x.com')").arg(kManifesto));
+    for (int m = 1; m <= kMunicipiosMDFe; ++m)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (%1, 'Cidade %1', 'RJ',"
+                          " %2)").arg(7000 + m).arg(3300000 + m));
+    for (int d = 1; d <= kDocumentosMDFe; ++d)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, MUNICIPIO_DESCARREGAMENTO_ID,"
+                          " CHAVE_ACESSO, NUMERO_DOCUMENTO, SERIE, VALOR_TOTAL_CARGA) VALUES (%1, %2, 3, %3,"
+                          " '3520121122233300018155001' || LPAD('%1', 9, '0') || '1123456780', %1, '1', 800)")
+               .arg(d)
+               .arg(kManifesto)
+               .arg(7001 + (d - 1) % kMunicipiosMDFe));
     host.commit();
     form = zorda::ui::create<TF_eDoc>(&app);
     F_eDoc = form;
@@ -274,7 +321,127 @@ void BM_TagsCTeBare(benchmark::State& state) {
   }
 }
 
+void BM_TX2MDFe300x40(benchmark::State& state) {
+  for (auto _ : state) {
+    TMDFe mdfe;
+    mdfe.id_mdfe = kManifesto;
+    g_fabrica->form->gerarTX2MDFe(mdfe, 1);
+    benchmark::DoNotOptimize(mdfe.MDFe.size());
+  }
+}
+
+// One tags statement of the manifest on raw SQLite: translated once by the engine, prepared once on
+// the owner session's own connection over the same file, bound by name at each run (the manifest, the
+// switches in force, the session's zone, the municipality) and stepped with every column read.
+class TagsSqlite {
+ public:
+  TagsSqlite(ora::EngineSession& es, const QString& oracle) {
+    const auto t = es.translate(oracle);
+    nomes_ = t->parameterNames;
+    const QByteArray sql = t->sqlite.back().toUtf8();
+    if (sqlite3_prepare_v2(es.connection(), sql.constData(), -1, &st_, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st_);
+      st_ = nullptr;
+    }
+  }
+  TagsSqlite(const TagsSqlite&) = delete;
+  TagsSqlite& operator=(const TagsSqlite&) = delete;
+  ~TagsSqlite() { sqlite3_finalize(st_); }
+  bool ok() const { return st_ != nullptr; }
+  sqlite3_stmt* vincula(qint64 municipio) {
+    for (int i = 0; i < nomes_.size(); ++i) {
+      const QString n = nomes_.at(i).toUpper();
+      const int k = i + 1;
+      if (n == QLatin1String("ID_MDFE"))
+        sqlite3_bind_int64(st_, k, kManifesto);
+      else if (n.startsWith(QLatin1String("NT_")))
+        sqlite3_bind_int64(st_, k, 1);
+      else if (n == QLatin1String("FUSO"))
+        sqlite3_bind_text(st_, k, "-03:00", -1, SQLITE_STATIC);
+      else if (n == QLatin1String("MUNICIPIO"))
+        sqlite3_bind_int64(st_, k, municipio);
+      else
+        sqlite3_bind_null(st_, k);
+    }
+    return st_;
+  }
+  int run(qint64 municipio = 0) {
+    const int linhas = zorda::bench::leLinhasSqlite(vincula(municipio));
+    sqlite3_reset(st_);
+    return linhas;
+  }
+
+ private:
+  QStringList nomes_;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+void BM_TagsMDFeSqlite(benchmark::State& state) {
+  namespace s = zorda::edoc::sql;
+  auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(g_fabrica->path)->connectOwner();
+  ora::EngineSession& es = ora::EngineSession::of(*owner);
+  std::vector<std::unique_ptr<TagsSqlite>> antes, depois, documentos;
+  const auto prepara = [&es](std::vector<std::unique_ptr<TagsSqlite>>& v, const QString& sql) {
+    v.push_back(std::make_unique<TagsSqlite>(es, sql));
+  };
+  for (const QString& sql : {s::tagsMDFe(), s::tagsMDFeMunCarrega(), s::tagsMDFePercurso()})
+    prepara(antes, sql);
+  TagsSqlite municipios(es, s::tagsMDFeMunDescarga());
+  for (const QString& sql : {s::tagsMDFeInfCTe(), s::tagsMDFeInfCT(), s::tagsMDFeInfNFe(), s::tagsMDFeInfNF()})
+    prepara(documentos, sql);
+  for (const QString& sql : {s::tagsMDFeLacres(), s::tagsMDFeRodo(), s::tagsMDFeCIOT(), s::tagsMDFeCondutor()})
+    prepara(depois, sql);
+  for (const char* n : {"2", "3", "4"}) {
+    QString t = s::tagsMDFeReboque();
+    t.replace(QStringLiteral("{OUTRO}"), QStringLiteral("NVL(V.VEICULO{N}_OUTRO_PROPRIETARIO, 0) <> 0"));
+    t.replace(QStringLiteral("{N}"), QLatin1String(n));
+    prepara(depois, t);
+  }
+  for (const QString& sql : {s::tagsMDFeDisp(), s::tagsMDFeContratante(), s::tagsMDFeSeguro(), s::tagsMDFePagamento(),
+                             s::tagsMDFeComp(), s::tagsMDFePrazo()})
+    prepara(depois, sql);
+  for (const auto* v : {&antes, &documentos, &depois})
+    for (const auto& q : *v)
+      if (!q->ok()) {
+        state.SkipWithError("a tags statement did not prepare on SQLite");
+        return;
+      }
+  if (!municipios.ok()) {
+    state.SkipWithError("the municipalities' statement did not prepare on SQLite");
+    return;
+  }
+  int documentosLidos = 0;
+  for (auto _ : state) {
+    documentosLidos = 0;
+    for (auto& q : antes)
+      q->run();
+    // The unloading municipalities, each read whole; then the documents of each.
+    sqlite3_stmt* m = municipios.vincula(0);
+    int codigo = -1;
+    for (int c = 0; c < sqlite3_column_count(m); ++c)
+      if (QString::fromUtf8(sqlite3_column_name(m, c)).compare(QLatin1String("CODIGO"), Qt::CaseInsensitive) == 0)
+        codigo = c;
+    std::vector<qint64> codigos;
+    while (sqlite3_step(m) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(m); ++c)
+        benchmark::DoNotOptimize(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m, c)), sqlite3_column_bytes(m, c)));
+      codigos.push_back(codigo < 0 ? 0 : sqlite3_column_int64(m, codigo));
+    }
+    sqlite3_reset(m);
+    for (qint64 c : codigos)
+      for (auto& q : documentos)
+        documentosLidos += q->run(c);
+    for (auto& q : depois)
+      q->run();
+  }
+  if (documentosLidos != kDocumentosMDFe)
+    state.SkipWithError("SQLite read other documents than the manifest holds");
+}
+
 BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TX2MDFe300x40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsMDFeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2CTe50x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsCTeBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
@@ -296,6 +463,8 @@ int main(int argc, char** argv) {
              "BM_TX2Nota200Impostos", "BM_TagsNota200Bare", "<= 1.5x");
   printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / the same tags queries bare", "BM_TX2CTe50x20", "BM_TagsCTeBare",
              "<= 1.5x");
+  printRatio(reporter, "MDF-e text, 1 manifest of 300 documents in 40 municipalities / its statements on raw SQLite",
+             "BM_TX2MDFe300x40", "BM_TagsMDFeSqlite", "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

@@ -384,13 +384,13 @@ void TF_eDoc::buildLayout() {
   btnInutiliza->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnInutilizaClick);
   btnExporta->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaClick);
   btnReenvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnReenviaClick);
+  btnEncerra->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnEncerraClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
       {btnObservacoes, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnObservacoesCTe, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
-      {btnEncerra, {"Encerra", "a rotina de encerramento de MDF-e (encerrarMDFe)"}},
       {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},

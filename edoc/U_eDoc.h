@@ -552,6 +552,41 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void verificaSelecaoExportaXMLMDFe(zorda::data::Query& q);
   void verificaSelecaoObservacaoMDFe(zorda::data::Query& q);
   void recuperarXMLMDFe(const QString& chave, const QString& pasta);
+  // e-mail resend
+  void verificaSelecaoReenviarEmailMDFe(zorda::data::Query& q);
+  void gerenciaReenvioEmailsMDFe(zorda::data::Query& q);
+  void enviarEmailMDFe(const QString& chave, double id_mdfe, const QString& numero);
+  // send ("Envia"): every check, the batch, the answers applied
+  void enviarMDFeFacade(zorda::data::Query& selecao);
+  bool validarSelecaoMDFe(const QString& operacao);
+  TRetornoManager enviarLoteMDFe(zorda::data::Query& selecao);
+  qint64 gerarNumeroLoteMDFe();
+  void setarFormaEmissaoMDFe(TMDFe& mdfe);
+  void setarSituacaoMDFeProcessamento(double id_mdfe);
+  TRetornoManager consultarMDFe(const QString& chave, double id_mdfe);
+  void atualizarSituacaoMDFe(const TRetornoManager& r, bool resolver);
+  void gravarXMLMDFe(const TRetornoManager& r);
+  void setarSituacaoMDFeAutorizado(const TRetornoManager& r);
+  void setarSituacaoMDFeDenegado(double id_mdfe);
+  void setarSituacaoMDFeDigitacao(double id_mdfe);
+  void descartarMDFe(const QString& chave);
+  void exibirRetornoMDFe(const TRetornoManager& r);
+  // resolve ("Resolve")
+  void resolverMDFeFacade(zorda::data::Query& selecao);
+  TRetornoManager resolverMDFe(double id_mdfe, const QString& chave);
+  // closing ("Encerra") and cancellation ("Cancela")
+  void btnEncerraClick(TComponent* Sender);
+  void encerrarFacade();
+  void gerenciaEncerramentoMDFe(zorda::data::Query& selecao);
+  void encerrarMDFe(double id_mdfe);
+  void setarSituacaoMDFeEncerrado(const TRetornoManager& r);
+  void cancelarMDFeFacade();
+  bool verificaSelecaoCancelamentoMDFe(zorda::data::Query& q);
+  void gerenciaCancelamentoMDFe(zorda::data::Query& selecao);
+  void cancelarMDFe(double id_mdfe);
+  void validaRetornoCancelamentoMDFe(const QString& retorno, double id_mdfe, QString& codigo);
+  void setarSituacaoMDFeCancelado(const QString& chave, double id_mdfe);
+  QString recuperarXMLCancelamentoMDFe(const QString& chave);
 
   // ---- trips and CT-e
   // The trip list (key 14 trips, or the CT-e of one load), the CT-e list (key 15), the selected CT-e
@@ -623,6 +658,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool validaTagsCTe(const QString& identificacao, double id);
   // Posts a TX2 text to path as "arquivo", URL-encoded whole (lines joined and ended by CR LF).
   void postarTX2(const QString& caminho, const QStringList& texto);
+  // The same post, the answer handed back unchecked.
+  QString enviarArquivoTX2(const QString& caminho, const QStringList& texto);
   // ---- CT-e cancellation
   void cancelarCTeFacade();
   bool validaSelecaoCancelamentoCTe(zorda::data::Query& q);

@@ -2,6 +2,7 @@
 // into ZORDA_FIS.CTE (each write a block that commits on its own), the consult by key, the discard
 // and the resolution of CT-e left in processing.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_Bloco.h"
 #include "edoc/U_eDoc_TX2CTe_sql.h"
 #include "edoc/U_eDoc_TX2_consultas.h"
 
@@ -14,8 +15,7 @@
 
 namespace zorda::edoc {
 
-namespace {
-void blocoCTe(const QString& bloco, const QString& prefixo, const QVariantHash& binds) {
+void executarBloco(const QString& bloco, const QString& prefixo, const QVariantHash& binds) {
   try {
     auto q = zorda::framework::novaQuery(bloco);
     for (auto it = binds.cbegin(); it != binds.cend(); ++it) {
@@ -27,10 +27,15 @@ void blocoCTe(const QString& bloco, const QString& prefixo, const QVariantHash& 
         q->paramByName(it.key()).setAsFloat(it.value().toDouble());
     }
     q->execSql();
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     throw Error(prefixo + exceptionText(e));
   }
 }
+
+namespace {
+void blocoCTe(const QString& bloco, const QString& prefixo, const QVariantHash& binds) { executarBloco(bloco, prefixo, binds); }
 QString codificada(const QString& chave) { return QString::fromLatin1(QUrl::toPercentEncoding(chave)); }
 }  // namespace
 
@@ -207,8 +212,8 @@ TRetornoManager TF_eDoc::consultarCTe(const QString& chave, double id) {
 }
 
 TRetornoManager TF_eDoc::consultarDocumento(const QString& chave, double id) {
-  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-    indisponivel(QStringLiteral("Consulta"), QStringLiteral("a consulta de MDF-e (consultarMDFe)"));
+  if (abaMDFeAtiva())
+    return consultarMDFe(chave, id);
   if (exibindoCTe())
     return consultarCTe(chave, id);
   TRetornoManager r = consultarNFe(chave);

@@ -40,8 +40,10 @@ void TF_eDoc::btnCancelaClick(TComponent*) {
 }
 
 void TF_eDoc::cancelarFacade() {
-  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-    indisponivel(QStringLiteral("Cancela"), QStringLiteral("a rotina de cancelamento de MDF-e (cancelarMDFe)"));
+  if (abaMDFeAtiva()) {
+    cancelarMDFeFacade();
+    return;
+  }
   if (exibindoCTe()) {
     cancelarCTeFacade();
     return;
@@ -361,8 +363,10 @@ void TF_eDoc::btnResolveClick(TComponent*) {
 }
 
 void TF_eDoc::resolverDocumentos() {
-  if (TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe)
-    indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de resolução de MDF-e (resolverMDFe)"));
+  if (abaMDFeAtiva()) {
+    resolverMDFeFacade(selecionarMDFe());
+    return;
+  }
   if (exibindoCTe()) {
     gerenciarResolucaoCTe(selecionarCTe());
     return;

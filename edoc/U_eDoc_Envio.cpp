@@ -157,8 +157,8 @@ TRetornoManager TF_eDoc::tratarRetornoEnvio(double id, const QString& chave, boo
     r.modeloDocumento.clear();
     r.formaEmissao.clear();
     r.retorno_completo.clear();
-    r.dataEncerramento.clear();
-    r.protocoloEncerramento.clear();
+    // The closing date and protocol (read on the MDF-e tab only) stay: a manifest the middleware
+    // reports closed is written with them.
 
     if (contingencia) {
       const bool fsda = modo == QLatin1String("FS-DA") || modo == QLatin1String("CONTINGENCIA");
@@ -282,12 +282,12 @@ void TF_eDoc::enviarTextoLote(const QStringList& texto) {
   postarTX2(QStringLiteral("/ManagerAPIWeb/nfe/envia"), texto);
 }
 
-void TF_eDoc::postarTX2(const QString& caminho, const QStringList& texto) {
+void TF_eDoc::postarTX2(const QString& caminho, const QStringList& texto) { validaException(enviarArquivoTX2(caminho, texto)); }
+
+QString TF_eDoc::enviarArquivoTX2(const QString& caminho, const QStringList& texto) {
   const QString arquivo = texto.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   // The text in the form encoding: its "=", "&", line breaks and accents as %XX, its blanks as "+".
-  const QString retorno =
-      requisitarPost(caminho, {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
-  validaException(retorno);
+  return requisitarPost(caminho, {QStringLiteral("arquivo=") + QString::fromLatin1(zorda::net::formUrlEncodeText(arquivo))});
 }
 
 TRetornoManager TF_eDoc::processarRetornoLote(const QString& lote, const QString& modo) {

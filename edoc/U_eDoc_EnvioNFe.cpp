@@ -26,6 +26,16 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
     return;
   }
   habilitarBotoes(false, false);
+  if (abaMDFeAtiva()) {
+    try {
+      enviarMDFeFacade(selecionarMDFe());
+    } catch (...) {
+      habilitarBotoes(true, false);
+      throw;
+    }
+    habilitarBotoes(true, false);
+    return;
+  }
   if (exibindoCTe()) {
     try {
       gerenciarEnvioCTe(selecionarCTe());

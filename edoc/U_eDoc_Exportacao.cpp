@@ -40,14 +40,16 @@ bool abaNFSe(TF_eDoc* f) { return f->TabSheetNFSe->TabVisible() && f->PageContro
 // The rows whose situation is neither authorised nor cancelled; a warning and an abort when there
 // are such rows or none at all.
 void verificaSelecaoAutorizadaOuCancelada(zorda::data::Query& q, const QString& antes, const QString& depois,
-                                          const QString& nenhuma = QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")) {
+                                          const QString& nenhuma = QStringLiteral("Atenção! Selecione uma nota para prosseguir! "),
+                                          const QString& campoSituacao = QStringLiteral("SITUACAO"),
+                                          const QString& campoNumero = QStringLiteral("NUMERO_DOCUMENTO")) {
   QStringList fora;
   int linhas = 0;
   for (q.first(); !q.eof(); q.next()) {
     ++linhas;
-    const QString s = q.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const QString s = q.fieldByName(campoSituacao).asString();
     if (!s.startsWith(u'A') && !s.startsWith(u'C'))
-      fora << q.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+      fora << q.fieldByName(campoNumero).asString();
   }
   if (!fora.isEmpty()) {
     MessageDlg(antes + fora.join(u',') + depois, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
@@ -98,6 +100,14 @@ void TF_eDoc::verificaSelecaoReenviarEmail(zorda::data::Query& q) {
       q, QStringLiteral("Para a(s) nota(s) "),
       QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
                      "Autorizadas ou Canceladas! "));
+}
+
+void TF_eDoc::verificaSelecaoReenviarEmailMDFe(zorda::data::Query& q) {
+  verificaSelecaoAutorizadaOuCancelada(
+      q, QStringLiteral("Para a(s) mdfe(s) "),
+      QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas ou "
+                     "Canceladas! "),
+      QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), QStringLiteral("SITUACAO_MDFE"), QStringLiteral("NUMERO_MDFE"));
 }
 
 void TF_eDoc::verificaSelecaoExportaXMLCTe(zorda::data::Query& q) {
@@ -256,8 +266,18 @@ void TF_eDoc::recuperarXMLNFSe(const QString& pasta, double id) {
 void TF_eDoc::reenviarEmailFacade() {
   const auto fim = [this] { habilitarBotoes(true, false); };
   try {
-    if (abaMDFe(this))
-      indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de MDF-e (gerenciaReenvioEmailsMDFe)"));
+    if (abaMDFe(this)) {
+      zorda::data::Query& selecao = selecionarMDFe();
+      verificaSelecaoReenviarEmailMDFe(selecao);
+      if (MessageDlg(QStringLiteral("Deseja reenviar o email da MDFe?"), TMsgDlgType::mtConfirmation,
+                     TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes) {
+        RichProgresso->Clear();
+        habilitarBotoes(false, false);
+        gerenciaReenvioEmailsMDFe(selecao);
+      }
+      fim();
+      return;
+    }
     if (abaCTe(this)) {
       zorda::data::Query& selecao = selecionarCTe();
       verificaSelecaoReenviarEmailCTe(selecao);

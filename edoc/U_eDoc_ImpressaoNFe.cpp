@@ -51,12 +51,16 @@ void TF_eDoc::imprimeFacade() {
     }
     return;
   }
+  if (abaMDFeAtiva())
+    indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão do DAMDFE (imprimirMDFe)"));
   if (exibindoCTe())
     indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão de CT-e do Gerenciador e-Doc (imprimeFacade, imprimirCTe)"));
   imprimirNFe();
 }
 
 void TF_eDoc::previewFacade() {
+  if (abaMDFeAtiva())
+    indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização do DAMDFE (previewMDFe)"));
   if (!visaoDFe() && exibindoCTe())
     indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização de CT-e do Gerenciador e-Doc (previewCTe)"));
   try {

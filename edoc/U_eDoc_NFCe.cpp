@@ -126,8 +126,11 @@ void TF_eDoc::GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, cons
 }
 
 void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs) {
-  // The three texts are bound values; a failing insert is swallowed inside the block.
-  auto q = queryPDV(QStringLiteral(
+  // The three texts are bound values; a failing insert is swallowed inside the block. Away from a
+  // point of sale (the manager's own documents) the row goes through the manager's connection.
+  const bool pdv = conexaoPDV_ && conexaoPDV_->isOpen();
+  auto q = pdv ? queryPDV(QString()) : zorda::framework::novaQuery(QString());
+  q->sql().setText(QStringLiteral(
       "BEGIN"
       "  INSERT INTO ZORDA.LOG_ZORDA (USUARIO, DATA, FORM, ACTION, OBSERVACAO) VALUES (USER, SYSDATE, :FORM, :ACAO, :OBS);"
       "  COMMIT;"

@@ -15,6 +15,7 @@ namespace zorda::edoc {
 using zorda::data::Query;
 using tx2::comQuery;
 using tx2::parametro;
+using tx2::fusoSessao;
 
 namespace {
 
@@ -27,12 +28,6 @@ void vincular(Query& q, const Chaves& k) {
   parametro(q, QStringLiteral("NT_2021_001"), k.nt2021001);
   parametro(q, QStringLiteral("NT_2021_002"), k.nt2021002);
   parametro(q, QStringLiteral("NT_2022_001"), k.nt2022001);
-}
-
-void grupo(QStringList& lista, const Query& q, const QString& abre, const QString& fecha) {
-  lista << abre;
-  TF_eDoc::adicionarTags(lista, q);
-  lista << fecha;
 }
 
 // One group per row of the query text sql; dentro writes what nests before the closing line.
@@ -56,16 +51,6 @@ void gruposCom(QStringList& lista, const QString& sql, const Chaves& k, const QS
 void grupos(QStringList& lista, const QString& sql, const Chaves& k, const QString& abre, const QString& fecha,
             const QVariantMap& extra = {}) {
   gruposCom(lista, sql, k, abre, fecha, [](Query&) {}, extra);
-}
-
-// The session's offset from UTC as "-03:00".
-QString fusoSessao() {
-  const int s = QDateTime::currentDateTime().offsetFromUtc();
-  const int m = (s < 0 ? -s : s) / 60;
-  return QStringLiteral("%1%2:%3")
-      .arg(s < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-      .arg(m / 60, 2, 10, QLatin1Char('0'))
-      .arg(m % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -158,11 +143,18 @@ void TF_eDoc::gerarTX2MDFe(TMDFe& mdfe, qint64 lote) {
   grupos(lista, sql::tagsMDFeComp(), k, QStringLiteral("incluirComp"), QStringLiteral("salvarComp"));
   grupos(lista, sql::tagsMDFePrazo(), k, QStringLiteral("incluirinfPrazo"), QStringLiteral("salvarinfPrazo"));
 
-  // gravarTX2MDFe: the text last built is kept with the manifest.
-  auto g = zorda::framework::novaQuery(QStringLiteral("UPDATE ZORDA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID"));
-  g->paramByName(QStringLiteral("TX2")).setAsString(lista.join(QStringLiteral("\r\n")));
-  g->paramByName(QStringLiteral("ID")).setAsFloat(k.id);
-  g->execSql();
+  // gravarTX2MDFe: the text last built is kept with the manifest, committed on its own; a failure to
+  // keep it does not stop the send.
+  try {
+    auto g = zorda::framework::novaQuery(
+        QStringLiteral("BEGIN UPDATE ZORDA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID; COMMIT; END;"));
+    g->paramByName(QStringLiteral("TX2")).setAsString(lista.join(QStringLiteral("\r\n")));
+    g->paramByName(QStringLiteral("ID")).setAsFloat(k.id);
+    g->execSql();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace zorda::edoc

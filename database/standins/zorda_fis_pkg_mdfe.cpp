@@ -7,6 +7,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 
+#include <QRegularExpression>
+
 namespace zorda::database::standins {
 
 namespace {
@@ -32,9 +34,43 @@ QString descricaoTipoEmitente(qint64 t) {
   return QString();
 }
 ora::Value textoOuNulo(const QString& t) { return t.isEmpty() ? ora::Value::null() : ora::Value::text(t); }
+
+// The check digit of the contingency code: modulo 11, weights 2 to 9 from the right, 10 and 11 giving 0.
+int digitoModulo11(const QString& digitos) {
+  int soma = 0, peso = 2;
+  for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+    soma += digitos.at(i).digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int dv = 11 - soma % 11;
+  return dv >= 10 ? 0 : dv;
+}
 }  // namespace
 
 void registerZordaFisPkgMdfe(ora::Registry& registry) {
+  // ZORDA_NFE.CHAVE_ACESSO_CONTINGENCIA(p_id_nota_fiscal): the 36 digits of an NF-e's contingency code
+  // (FS-DA), as the manifest's documents carry it: the state code (the key's first two digits), the
+  // emission form, the recipient's CNPJ or CPF in 14 digits, the total in cents in 14, 1 or 2 for own
+  // ICMS and for ICMS-ST present or not, the day of issue, and a check digit modulo 11. NULL for an
+  // unknown note or one without key or recipient.
+  registry.add(readsOnly(function(
+      QStringLiteral("ZORDA_NFE.CHAVE_ACESSO_CONTINGENCIA"), {in(QStringLiteral("P_ID_NOTA_FISCAL"), ora::OraType::number())},
+      ora::OraType::varchar2(36), [](ora::CallContext& c) {
+        const ora::Value v = queryValue(
+            c.session,
+            QStringLiteral("SELECT SUBSTR(N.CHAVE_ACESSO, 1, 2) || TO_CHAR(N.FORMA_EMISSAO)"
+                           " || LPAD(NVL(N.DEST_CNPJ, N.DEST_CPF), 14, '0')"
+                           " || LPAD(TO_CHAR(ROUND(NVL(N.VALOR_TOTAL, 0) * 100)), 14, '0')"
+                           " || CASE WHEN NVL(N.VALOR_ICMS, 0) > 0 THEN '1' ELSE '2' END"
+                           " || CASE WHEN NVL(N.VALOR_ST, 0) > 0 THEN '1' ELSE '2' END"
+                           " || TO_CHAR(N.DATA_EMISSAO, 'DD')"
+                           "  FROM ZORDA_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = :ID"),
+            {{QStringLiteral("ID"), c.arg(0)}});
+        const QString digitos = v.isNull() ? QString() : v.asText();
+        static const QRegularExpression so35(QStringLiteral("^\\d{35}$"));
+        c.result = so35.match(digitos).hasMatch() ? ora::Value::text(digitos + QString::number(digitoModulo11(digitos)))
+                                                  : ora::Value::null();
+      })));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIS.PKG_MDFE.DESCRICAO_SITUACAO"),
                                   {in(QStringLiteral("P_SITUACAO"), ora::OraType::varchar2(1))}, ora::OraType::varchar2(100),
                                   [](ora::CallContext& c) {

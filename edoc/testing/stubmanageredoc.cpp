@@ -27,7 +27,7 @@ StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
   vencimentoCertificado.insert(QStringLiteral("nfe"), QStringLiteral("31/12/2099 23:59:59"));
   for (const char* tipo : {"nfe", "cte", "mdfe", "nfse", "nfce"})
     for (const char* op : {"modo", "status", "consulta", "envia", "cancela", "resolve", "descarta", "inutiliza", "email",
-                           "imprime", "xml", "conscad"}) {
+                           "imprime", "xml", "conscad", "encerra"}) {
       const QString path = kBase + QString::fromLatin1(tipo) + u'/' + QString::fromLatin1(op);
       server_.setHandler(path, [this, path](const RecordedRequest& r) { return responder(path, r); });
     }
@@ -141,6 +141,14 @@ QString StubManagerEdoc::textoStatus() const {
            statusNormal);
 }
 
+QString StubManagerEdoc::textoStatusMDFe() const {
+  if (!statusTexto.isEmpty())
+    return statusTexto;
+  return QStringLiteral("[Status]\r\nAMBIENTE=%1|\r\nMODOATUAL=%2|\r\nNORMAL=%3|\r\n[Estatística]\r\nEnviadas=0\r\n")
+      .arg(ambiente == QLatin1String("1") ? QStringLiteral("Produção") : QStringLiteral("Homologação"),
+           modoMDFe == QLatin1String("NORMAL") ? QStringLiteral("Normal") : QStringLiteral("Contingência"), statusNormal);
+}
+
 QString StubManagerEdoc::textoStatusCTe() const {
   if (!statusTexto.isEmpty())
     return statusTexto;
@@ -154,6 +162,20 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     return falhas_.value(path);
   const QString op = path.section(u'/', 3);
   const bool cte = path.contains(QLatin1String("/cte/"));
+  if (path.contains(QLatin1String("/mdfe/"))) {
+    if (op == QLatin1String("status"))
+      return texto(textoStatusMDFe());
+    if (op == QLatin1String("envia"))
+      return enviaMDFe(r);
+    if (op == QLatin1String("resolve"))
+      return resolveMDFe(r);
+    if (op == QLatin1String("descarta"))
+      return descartaMDFe(r);
+    if (op == QLatin1String("encerra"))
+      return encerraMDFe(r);
+    if (op == QLatin1String("cancela"))
+      return cancelaEvento(r, true);
+  }
   if (op == QLatin1String("modo"))
     return modoNFe(r, cte);
   if (op == QLatin1String("status"))
@@ -169,7 +191,7 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
   if (op == QLatin1String("cancela") && (path.contains(QLatin1String("/nfe/")) || path.contains(QLatin1String("/nfce/"))))
     return cancela(r);
   if (op == QLatin1String("cancela") && cte)
-    return cancelaCTe(r);
+    return cancelaEvento(r, false);
   if (op == QLatin1String("inutiliza"))
     return texto(protocoloInutilizacao + QStringLiteral("|102|Inutilizacao de numero homologado,Faixa de numeracao inutilizada"));
   if (op == QLatin1String("xml")) {
@@ -223,31 +245,47 @@ StubAnswer StubManagerEdoc::cancela(const RecordedRequest& r) {
                QStringLiteral("Evento registrado e vinculado a NF-e"));
 }
 
-StubAnswer StubManagerEdoc::cancelaCTe(const RecordedRequest& r) {
+QString StubManagerEdoc::chaveForm(const RecordedRequest& r) const {
   QString chave;
   for (const auto& [nome, valor] : camposForm(r))
     if (nome.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
       chave = valor;
+  return chave;
+}
+
+QString StubManagerEdoc::naoEncontrado(const QString& tipo, const QString& chave) const {
+  return QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdMan%1HandleNotFoundException").arg(tipo) + delimitador +
+         tipo + QStringLiteral(" não encontrado: ") + chave;
+}
+
+StubAnswer StubManagerEdoc::cancelaEvento(const RecordedRequest& r, bool mdfe) {
+  const QString chave = chaveForm(r);
   if (!documentos.contains(chave))
-    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManCTeHandleNotFoundException") + delimitador +
-                 QStringLiteral("CTe não encontrado: ") + chave);
-  const QString codigo = codigoCancelamentoCTe.value(chave, QStringLiteral("135"));
+    return texto(naoEncontrado(mdfe ? QStringLiteral("MDFe") : QStringLiteral("CTe"), chave));
+  const QString codigo = (mdfe ? codigoCancelamentoMDFe : codigoCancelamentoCTe).value(chave, QStringLiteral("135"));
   const QString protocolo = QStringLiteral("9") + chave.right(14);
   auto& d = documentos[chave];
-  const bool aceito = codigo == QLatin1String("101") || codigo == QLatin1String("135");
+  const bool aceito = codigo == QLatin1String("135") || (!mdfe && codigo == QLatin1String("101"));
+  const QString evento = mdfe ? QStringLiteral("Evento registrado e vinculado a MDF-e") : QStringLiteral("Evento registrado e vinculado a CT-e");
   if (aceito && d.value(QStringLiteral("situacao")) == QLatin1String("AUTORIZADA")) {
     d[QStringLiteral("situacao")] = QStringLiteral("CANCELADA");
     d[QStringLiteral("cstat")] = codigo;
-    d[QStringLiteral("motivo")] = QStringLiteral("Evento registrado e vinculado a CT-e");
+    d[QStringLiteral("motivo")] = evento;
     d[QStringLiteral("dtCancelamento")] = dataCancelamento;
     d[QStringLiteral("nprotcanc")] = protocolo;
-    d[QStringLiteral("xmlctecancelamento")] = QStringLiteral("<![CDATA[<procEventoCTe versao=\"4.00\"><chCTe>") + chave +
-                                              QStringLiteral("</chCTe><nProt>") + protocolo +
-                                              QStringLiteral("</nProt></procEventoCTe>]]>");
+    if (mdfe)
+      d[QStringLiteral("xmlcancdestinatario")] = QStringLiteral("<![CDATA[<procCancMDFe versao=\"3.00\"><chMDFe>") + chave +
+                                                 QStringLiteral("</chMDFe><nProt>") + protocolo +
+                                                 QStringLiteral("</nProt></procCancMDFe>]]>");
+    else
+      d[QStringLiteral("xmlctecancelamento")] = QStringLiteral("<![CDATA[<procEventoCTe versao=\"4.00\"><chCTe>") + chave +
+                                                QStringLiteral("</chCTe><nProt>") + protocolo +
+                                                QStringLiteral("</nProt></procEventoCTe>]]>");
   }
-  return texto(protocolo + delimitador + codigo + delimitador +
-               (aceito ? QStringLiteral("Evento registrado e vinculado a CT-e")
-                       : QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao")));
+  QString rejeicao = QStringLiteral("Rejeicao: Prazo de cancelamento superior ao previsto na Legislacao");
+  if (mdfe && codigo == QLatin1String("217"))
+    rejeicao = QStringLiteral("Rejeicao: MDF-e nao consta na base de dados da SEFAZ");
+  return texto(protocolo + delimitador + codigo + delimitador + (aceito ? evento : rejeicao));
 }
 
 StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
@@ -338,20 +376,25 @@ StubAnswer StubManagerEdoc::conscad(const RecordedRequest& r) {
 }
 
 void StubManagerEdoc::preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave,
-                                        int protocolo, bool cte) {
+                                        int protocolo, const QString& especie) {
   const QString agora = QStringLiteral("18/12/2026 10:00:00");
-  const QString xml = cte ? QStringLiteral("<cteProc versao=\"4.00\"><CTe><infCte Id=\"CTe%1\"/></CTe></cteProc>").arg(chave)
-                          : QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(chave);
-  const QString tipo = cte ? QStringLiteral("CT-e") : QStringLiteral("NF-e");
+  const bool cte = especie == QLatin1String("cte");
+  const bool mdfe = especie == QLatin1String("mdfe");
+  const QString xml =
+      cte    ? QStringLiteral("<cteProc versao=\"4.00\"><CTe><infCte Id=\"CTe%1\"/></CTe></cteProc>").arg(chave)
+      : mdfe ? QStringLiteral("<mdfeProc versao=\"3.00\"><MDFe><infMDFe Id=\"MDFe%1\"/></MDFe></mdfeProc>").arg(chave)
+             : QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(chave);
+  const QString tipo = cte ? QStringLiteral("CT-e") : mdfe ? QStringLiteral("MDF-e") : QStringLiteral("NF-e");
   switch (resposta.desfecho) {
     case Desfecho::Autorizada:
       doc.insert(QStringLiteral("nprotenvio"), QStringLiteral("1352600000%1").arg(protocolo, 5, 10, QLatin1Char('0')));
       doc.insert(QStringLiteral("cstat"), QStringLiteral("100"));
-      doc.insert(QStringLiteral("xmotivo"), cte ? QStringLiteral("Autorizado o uso do CT-e") : QStringLiteral("Autorizado o uso da NF-e"));
+      doc.insert(QStringLiteral("xmotivo"), QStringLiteral("Autorizado o uso d") + (cte || mdfe ? QStringLiteral("o ") : QStringLiteral("a ")) + tipo);
       doc.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
       doc.insert(QStringLiteral("dtAutorizacao"), agora);
-      doc.insert(cte ? QStringLiteral("xmlcteautorizado") : QStringLiteral("xmldestinatario"),
-                 QStringLiteral("<![CDATA[") + xml + QStringLiteral("]]>"));
+      if (!mdfe)
+        doc.insert(cte ? QStringLiteral("xmlcteautorizado") : QStringLiteral("xmldestinatario"),
+                   QStringLiteral("<![CDATA[") + xml + QStringLiteral("]]>"));
       doc.insert(QStringLiteral("xml"), xml);
       break;
     case Desfecho::Rejeitada:
@@ -475,7 +518,7 @@ StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
     const QString email = campos.value(QStringLiteral("emaildestinatario"));
     doc.insert(QStringLiteral("envemail"), email.isEmpty() ? QStringLiteral("Não") : QStringLiteral("Sim"));
     doc.insert(QStringLiteral("emailtomador"), email);
-    preencherDesfecho(doc, respostaPorChave.value(chave), chave, ++protocolo, true);
+    preencherDesfecho(doc, respostaPorChave.value(chave), chave, ++protocolo, QStringLiteral("cte"));
     documentos.insert(chave, doc);
     documentosRecebidos << d;
   }
@@ -592,11 +635,130 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     doc.insert(QStringLiteral("envemail"), campos.contains(QStringLiteral("EmailDestinatario")) ? QStringLiteral("Sim")
                                                                                                : QStringLiteral("Não"));
     doc.insert(QStringLiteral("email"), campos.value(QStringLiteral("EmailDestinatario")));
-    preencherDesfecho(doc, resposta, chave, ++protocolo, false);
+    preencherDesfecho(doc, resposta, chave, ++protocolo, QStringLiteral("nfe"));
     documentos.insert(chave, doc);
     documentosRecebidos << d;
   }
   return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Lote ") + lote + QStringLiteral(" recebido"));
+}
+
+// An MDF-e batch as the middleware takes it: "Formato=tx2", then manifests each from
+// "incluirenviMDFe" with every group closed (names compared without regard to case), each with
+// "idLote=" and "MDFe" + its key in id_3. Anything else is refused whole with an EXCEPTION answer.
+StubAnswer StubManagerEdoc::enviaMDFe(const RecordedRequest& r) {
+  const auto excecao = [this](const QString& m) {
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManMDFeTx2Exception") + delimitador + m);
+  };
+  QString arquivo;
+  bool temArquivo = false;
+  for (const auto& [nome, valor] : camposForm(r))
+    if (nome == QLatin1String("arquivo")) {
+      arquivo = valor;
+      temArquivo = true;
+    }
+  if (!temArquivo)
+    return excecao(QStringLiteral("Parâmetro arquivo não informado"));
+  QStringList linhas = arquivo.split(QStringLiteral("\r\n"));
+  if (!linhas.isEmpty() && linhas.last().isEmpty())
+    linhas.removeLast();
+  if (linhas.isEmpty() || linhas.first() != QLatin1String("Formato=tx2"))
+    return excecao(QStringLiteral("Formato deve abrir o arquivo"));
+  linhas.removeFirst();
+  QList<QStringList> docs;
+  QStringList pilha;
+  for (const QString& l : linhas) {
+    if (l == QLatin1String("incluirenviMDFe")) {
+      if (!pilha.isEmpty())
+        return excecao(QStringLiteral("Grupo não fechado: ") + pilha.last());
+      docs.append(QStringList{});
+    }
+    if (docs.isEmpty())
+      return excecao(QStringLiteral("Linha fora de MDFe: ") + l);
+    docs.last() << l;
+    if (l.contains(u'='))
+      continue;
+    if (l.startsWith(QLatin1String("incluir"), Qt::CaseInsensitive)) {
+      pilha << l.mid(7).toLower();
+    } else if (l.startsWith(QLatin1String("salvar"), Qt::CaseInsensitive)) {
+      if (pilha.isEmpty() || pilha.last() != l.mid(6).toLower())
+        return excecao(QStringLiteral("Fechamento sem abertura: ") + l);
+      pilha.removeLast();
+    } else {
+      return excecao(QStringLiteral("Linha inválida: ") + l);
+    }
+  }
+  if (!pilha.isEmpty())
+    return excecao(QStringLiteral("Grupo não fechado: ") + pilha.last());
+  if (docs.isEmpty())
+    return excecao(QStringLiteral("Arquivo sem MDFe"));
+  const bool contingencia = modoMDFe != QLatin1String("NORMAL");
+  QStringList resposta;
+  int protocolo = 0;
+  for (const QStringList& d : docs) {
+    const QHash<QString, QString> campos = camposDoDocumento(d);
+    const QString id = campos.value(QStringLiteral("id_3"));
+    const QString chave = id.mid(4);
+    if (!id.startsWith(QLatin1String("MDFe")) || chave.size() != 44)
+      return excecao(QStringLiteral("id_3 sem chave de acesso"));
+    if (!campos.contains(QStringLiteral("idLote")))
+      return excecao(QStringLiteral("MDFe sem idLote"));
+    QHash<QString, QString> doc;
+    doc.insert(QStringLiteral("lote"), campos.value(QStringLiteral("idLote")));
+    doc.insert(QStringLiteral("nmdf"), campos.value(QStringLiteral("nMDF_10")));
+    doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_9")));
+    Resposta desfecho = respostaPorChave.value(chave);
+    if (contingencia)
+      desfecho = {Desfecho::FsdaRegistrada, QString()};
+    preencherDesfecho(doc, desfecho, chave, ++protocolo, QStringLiteral("mdfe"));
+    if (contingencia) {
+      doc[QStringLiteral("xmotivo")] = QStringLiteral("MDF-e REGISTRADA em contingência");
+      doc[QStringLiteral("motivo")] = doc.value(QStringLiteral("xmotivo"));
+      resposta << chave + delimitador + QStringLiteral("999") + delimitador + QStringLiteral("MDFe REGISTRADA em Contingência");
+    } else {
+      resposta << doc.value(QStringLiteral("nprotenvio")) + delimitador + chave + delimitador + doc.value(QStringLiteral("cstat")) +
+                      delimitador + doc.value(QStringLiteral("xmotivo"));
+    }
+    documentos.insert(chave, doc);
+    documentosRecebidos << d;
+  }
+  return texto(resposta.join(QStringLiteral("\r\n")));
+}
+
+// What was left in processing or registered in contingency is authorised.
+StubAnswer StubManagerEdoc::resolveMDFe(const RecordedRequest& r) {
+  const QString chave = chaveForm(r);
+  if (!documentos.contains(chave))
+    return texto(naoEncontrado(QStringLiteral("MDFe"), chave));
+  auto& d = documentos[chave];
+  const QString situacao = d.value(QStringLiteral("situacao"));
+  if (situacao == QLatin1String("ENVIADA") || situacao == QLatin1String("REGISTRADA"))
+    preencherDesfecho(d, {}, chave, 90, QStringLiteral("mdfe"));
+  return texto(QStringLiteral("OK") + delimitador + QStringLiteral("MDFe resolvido"));
+}
+
+StubAnswer StubManagerEdoc::descartaMDFe(const RecordedRequest& r) {
+  const QString chave = chaveForm(r);
+  if (!documentos.remove(chave))
+    return texto(naoEncontrado(QStringLiteral("MDFe"), chave));
+  return texto(QStringLiteral("OK") + delimitador + QStringLiteral("MDFe descartado"));
+}
+
+StubAnswer StubManagerEdoc::encerraMDFe(const RecordedRequest& r) {
+  const QString chave = chaveForm(r);
+  if (!documentos.contains(chave))
+    return texto(naoEncontrado(QStringLiteral("MDFe"), chave));
+  auto& d = documentos[chave];
+  if (d.value(QStringLiteral("situacao")) != QLatin1String("AUTORIZADA"))
+    return texto(delimitador + QStringLiteral("631") + delimitador + QStringLiteral("Rejeicao: MDF-e nao autorizado"));
+  const QString protocolo = QStringLiteral("8") + chave.right(14);
+  if (!encerramentoSemEfeito.contains(chave)) {
+    d[QStringLiteral("situacao")] = QStringLiteral("ENCERRADA");
+    d[QStringLiteral("cstat")] = QStringLiteral("135");
+    d[QStringLiteral("motivo")] = QStringLiteral("Evento registrado e vinculado a MDF-e");
+    d[QStringLiteral("dtencerramento")] = dataEncerramento;
+    d[QStringLiteral("nprotenc")] = protocolo;
+  }
+  return texto(protocolo + delimitador + QStringLiteral("135") + delimitador + QStringLiteral("Evento registrado e vinculado a MDF-e"));
 }
 
 }  // namespace zorda::edoc::testing

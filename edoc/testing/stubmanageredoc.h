@@ -81,6 +81,17 @@ class StubManagerEdoc {
   // CT-e cancellation ("cte/cancela"): the cStat answered per key (by default "135"); "101" and "135"
   // cancel an authorised CT-e, with its wrapped event XML ("xmlctecancelamento").
   QHash<QString, QString> codigoCancelamentoCTe;
+  // MDF-e ("mdfe/envia"): TX2 documents from "incluirenviMDFe" with every group closed, "MDFe" and
+  // the key in id_3, answered per key as respostaPorChave says (in "CONTINGENCIA" mode every one is
+  // registered in contingency: a "999" line naming the key first). "mdfe/resolve" authorises what
+  // was left in processing or in contingency; "mdfe/descarta" forgets the manifest.
+  // Closing ("mdfe/encerra"): an authorised manifest becomes "ENCERRADA" with this date and a
+  // protocol, unless its key is in encerramentoSemEfeito (accepted, the consult still says
+  // AUTORIZADA). Cancellation ("mdfe/cancela"): the cStat per key (by default "135"); only "135"
+  // cancels, with its wrapped XML ("xmlcancdestinatario").
+  QString dataEncerramento = QStringLiteral("20/12/2026 18:00:00");
+  QSet<QString> encerramentoSemEfeito;
+  QHash<QString, QString> codigoCancelamentoMDFe;
   // Number voiding ("nfe/inutiliza", "nfse/inutiliza"): granted with this protocol.
   QString protocoloInutilizacao = QStringLiteral("135260000054321");
   // NFS-e XML export ("nfse/exportaxml"): answers the address, served by the stub, of the XML of the
@@ -108,6 +119,8 @@ class StubManagerEdoc {
   QString textoStatus() const;
   // The CT-e service status: the same text with the CT-e mode.
   QString textoStatusCTe() const;
+  // The MDF-e service status: the same text with the MDF-e mode.
+  QString textoStatusMDFe() const;
   QList<RecordedRequest> requisicoes() const { return server_.requests(); }
   void limparRequisicoes() { server_.clearRequests(); }
 
@@ -118,11 +131,20 @@ class StubManagerEdoc {
   StubAnswer conscad(const RecordedRequest& r);
   StubAnswer envia(const RecordedRequest& r);
   StubAnswer enviaCTe(const RecordedRequest& r);
-  void preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave, int protocolo, bool cte);
+  StubAnswer enviaMDFe(const RecordedRequest& r);
+  StubAnswer resolveMDFe(const RecordedRequest& r);
+  StubAnswer descartaMDFe(const RecordedRequest& r);
+  StubAnswer encerraMDFe(const RecordedRequest& r);
+  // tipo: "nfe", "cte" or "mdfe".
+  void preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave, int protocolo,
+                         const QString& tipo);
   StubAnswer imprime(const QString& path, const RecordedRequest& r);
   StubAnswer texto(const QString& t) const;
   StubAnswer cancela(const RecordedRequest& r);
-  StubAnswer cancelaCTe(const RecordedRequest& r);
+  // A cancellation event of a CT-e or an MDF-e ("cte/cancela", "mdfe/cancela").
+  StubAnswer cancelaEvento(const RecordedRequest& r, bool mdfe);
+  QString chaveForm(const RecordedRequest& r) const;
+  QString naoEncontrado(const QString& tipo, const QString& chave) const;
 
   StubHttpServer server_;
 

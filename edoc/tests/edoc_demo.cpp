@@ -331,4 +331,71 @@ TEST_F(EdocDemoTest, TaxedLoadIsSentWithTheGroupsOfEachSituation) {
   }
 }
 
+// The MDF-e road of the demo plant: billing's MDF-e tab, the loads' manifests ticked, "e&Doc"; the
+// manifest in typing is sent and authorised by the stub and then closed, the authorised one is
+// cancelled through the dialog; each keeps its protocol.
+TEST_F(EdocDemoTest, ManifestsOfBilledLoadsAreSentClosedAndCancelled) {
+  StubManagerEdoc stub;
+  auto& autorizado = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035023")];
+  autorizado.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
+  autorizado.insert(QStringLiteral("nmdf"), QStringLiteral("3502"));
+  porta(stub.port());
+  faturamento = zorda::ui::create<TF_Faturamento>(&app);
+  faturamento->Show();
+  faturamento->pgcPrincipal->setCurrentWidget(faturamento->tbsMDFe);
+  faturamento->cbSemMDFe->setChecked(false);
+  faturamento->cbMDFeAbertos->setChecked(true);
+  faturamento->cbMDFeEmitidos->setChecked(true);
+  faturamento->b_executaClick(faturamento);
+  auto* g = faturamento->grdMDFeDBTableView1;
+  QStringList cargas;
+  for (int row = 0; row < g->rowCount(); ++row) {
+    cargas << g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toString();
+    if (QList<int>{1005, 3103}.contains(g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt()))
+      g->toggleCheck(row, 0);
+  }
+  ASSERT_TRUE(cargas.contains(QStringLiteral("1005")) && cargas.contains(QStringLiteral("3103"))) << cargas.join(u',').toStdString();
+  const auto situacao = [this](int id) {
+    return committed(QStringLiteral("SELECT SITUACAO_MDFE || ' ' || NVL(NUMERO_PROTOCOLO, '-') || ' ' ||"
+                                    " NVL(NUMERO_PROTOCOLO_ENCERRAMENTO, '-') || ' ' || NVL(NUMERO_PROTOCOLO_CANCELAMENTO, '-')"
+                                    " FROM ZORDA_FIS.MDFE WHERE ID_MDFE = %1").arg(id));
+  };
+  ScriptedMessages script;
+  QStringList listados;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    for (int row = 0; row < f->cxGridDBTVMDFe->rowCount(); ++row)
+      listados << f->cxGridDBTVMDFe->rowValue(row, QStringLiteral("NUMERO_MDFE")).toString();
+    const auto so = [f](int numero) {
+      f->b_DesmarcarTodosClick(f->b_DesmarcarTodos);
+      for (f->Q_MDFe.first(); !f->Q_MDFe.eof(); f->Q_MDFe.next())
+        if (f->Q_MDFe.fieldByName(QStringLiteral("NUMERO_MDFE")).asInteger() == numero) {
+          f->Q_MDFe.edit();
+          f->Q_MDFe.fieldByName(QStringLiteral("SEL")).setValue(1);
+          f->Q_MDFe.post();
+        }
+    };
+    so(3501);
+    f->btnEnvia->click();
+    EXPECT_TRUE(situacao(3501).startsWith(QStringLiteral("A 135260000000001 - -"))) << situacao(3501).toStdString();
+    so(3501);
+    script.expectMessage(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), mrYes);
+    f->btnEncerra->click();
+    EXPECT_EQ(situacao(3501), QStringLiteral("E 135260000000001 8") + QStringLiteral("51261211222333000181580010000035011000035018").right(14) +
+                                  QStringLiteral(" -"));
+    so(3502);
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [](TForm& d) {
+      auto& c = static_cast<TF_eDocCancelamento&>(d);
+      c.MemoJustificativaCancelamento->setText(QStringLiteral("Viagem cancelada pelo cliente"));
+      c.B_Sair->click();
+    });
+    f->btnCancela->click();
+    EXPECT_EQ(situacao(3502), QStringLiteral("C 151260000035021 - 9") + QStringLiteral("51261211222333000181580010000035021000035023").right(14));
+  });
+  faturamento->b_eDocMDFe->click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(listados, (QStringList{QStringLiteral("3501"), QStringLiteral("3502")}));
+}
+
 EDOC_TEST_MAIN

@@ -330,7 +330,6 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
       {form->btnComprovante, recusa("Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)")},
       {form->btnObservacoes, recusa("Observações", observacoes)},
       {form->btnObservacoesCTe, recusa("Observações", observacoes)},
-      {form->btnEncerra, recusa("Encerra", "a rotina de encerramento de MDF-e (encerrarMDFe)")},
       {form->btnImprimeSemNFe, recusa("Imprime", formulario)},
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},

@@ -188,3 +188,26 @@ TEST_F(EdocTx2MdfeTest, EveryGroupWithTheNotesInForce) {
   const QByteArray t = (linhas().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
   EXPECT_EQ(t.toStdString(), golden("mdfe_todos_os_grupos.tx2").toStdString());
 }
+
+// An NF-e issued in FS-DA contingency (form 5) carries its contingency code beside its key; one in the
+// normal form does not.
+TEST_F(EdocTx2MdfeTest, AnNFeInFSDAContingencyCarriesItsContingencyCode) {
+  const QString chaveNota = QStringLiteral("33261222333444000155550010000009001000009005");
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO,"
+                      " DEST_CNPJ, VALOR_TOTAL, VALOR_ICMS, VALOR_ST, DATA_EMISSAO) VALUES (900, 1, 'A', 5, :k, '22333444000155',"
+                      " 1234.56, 100, 0, TO_DATE('18/12/2026', 'DD/MM/YYYY'))"),
+       {{QStringLiteral("k"), chaveNota}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 900 WHERE ID_MDFE_DOCUMENTO = 1"));
+  QStringList l = linhas();
+  qsizetype i = l.indexOf(QStringLiteral("chNFe_58=") + chaveNota);
+  ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
+  // 33 5 22333444000155 00000000123456 1 2 18, then the check digit modulo 11.
+  EXPECT_EQ(l.value(i + 1), QStringLiteral("SegCodBarra_59=335223334440001550000000012345612180"));
+  EXPECT_EQ(l.value(i + 2), QStringLiteral("salvarinfNFe"));
+
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 900"));
+  l = linhas();
+  i = l.indexOf(QStringLiteral("chNFe_58=") + chaveNota);
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(l.value(i + 1), QStringLiteral("salvarinfNFe"));
+}

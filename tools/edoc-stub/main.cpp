@@ -33,6 +33,17 @@ int serve(QCoreApplication& app, quint16 port) {
                                                      "<body><h1>Emissor de NF-e (demonstração)</h1>"
                                                      "<p>As NF-e geradas aguardam transmissão.</p></body></html>"),
                               "text/html; charset=utf-8"));
+  // The demo's authorised manifest (3502 of load 3103): known to the middleware, so that it can be
+  // closed or cancelled.
+  {
+    auto& m = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035023")];
+    m.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
+    m.insert(QStringLiteral("cstat"), QStringLiteral("100"));
+    m.insert(QStringLiteral("motivo"), QStringLiteral("Autorizado o uso do MDF-e"));
+    m.insert(QStringLiteral("nprotenvio"), QStringLiteral("151260000035021"));
+    m.insert(QStringLiteral("nmdf"), QStringLiteral("3502"));
+    m.insert(QStringLiteral("serie"), QStringLiteral("1"));
+  }
   // The cargo insurer's endorsement service (ZORDA_ATM_ENDERECO points here): CT-e 502 is refused.
   zorda::edoc::testing::StubAverbacaoATM averbacao(stub.server());
   averbacao.desfechoPorNumero.insert(502, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Erro);
