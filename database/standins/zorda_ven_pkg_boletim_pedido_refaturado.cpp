@@ -31,21 +31,19 @@ void registerZordaVenPkgBoletimPedidoRefaturado(ora::Registry& registry) {
        saida("P_QUANTIDADE_REFATURAR"), saida("P_PESO_REFATURAR"), saida("P_QTDE_PESO_BRUTO_REFATURA")},
       [](ora::CallContext& c) {
         ora::Session& s = c.session;
-        const QHash<QString, ora::Value> args{{QStringLiteral("B"), c.arg(0)},
-                                                               {QStringLiteral("P"), c.arg(1)},
-                                                               {QStringLiteral("O"), c.arg(2)},
-                                                               {QStringLiteral("C"), c.arg(3)}};
+        const QHash<QString, ora::Value> boletim{{QStringLiteral("B"), c.arg(0)}, {QStringLiteral("P"), c.arg(1)}, {QStringLiteral("C"), c.arg(3)}};
+        const QHash<QString, ora::Value> args{{QStringLiteral("B"), c.arg(0)}, {QStringLiteral("P"), c.arg(1)}, {QStringLiteral("O"), c.arg(2)}};
         const double quantidadeBo = queryValue(s,
                                                QStringLiteral("SELECT NVL(SUM(QUANTIDADE), 0) FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM"
                                                               " WHERE ID_BOLETIM_OCORRENCIA_DEV = :B AND SEQUENCIAL_PRODUTO = :P"
                                                               " AND NVL(CLIENTE_DESTINO_REFATURAMENTO, 0) = NVL(:C, 0)"),
-                                               args)
+                                               boletim)
                                         .asDouble();
         const double pesoBo = queryValue(s,
                                          QStringLiteral("SELECT NVL(SUM(PESO), 0) FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM"
                                                         " WHERE ID_BOLETIM_OCORRENCIA_DEV = :B AND SEQUENCIAL_PRODUTO = :P"
                                                         " AND NVL(CLIENTE_DESTINO_REFATURAMENTO, 0) = NVL(:C, 0)"),
-                                         args)
+                                         boletim)
                                   .asDouble();
         const QString pedidos = QStringLiteral(
             " FROM ZORDA_VEN.ITEM_PEDIDO I JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"

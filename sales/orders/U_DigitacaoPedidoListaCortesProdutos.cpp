@@ -349,29 +349,8 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent*) {
     }
   });
   // The client's limits first, even with nothing marked.
-  TF_DigitacaoPedidoDetalhe& e = editor();
-  e.Q_Credito_Cliente.close();
-  e.Q_Cliente.close();
-  e.Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(pedido("CODIGO_ENTIDADE_CLIENTE"));
-  if (auto* p = e.Q_Cliente.params().find(QStringLiteral("CODIGO_EMPRESA")))
-    p->setValue(pedido("CODIGO_EMPRESA"));
-  e.Q_Cliente.open();
-  const auto recusa = [](const char* texto) {
-    MessageBox(u(texto), u(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
-  };
-  if (e.UltrapassouLimiteCredito(pendente, true)) {
-    recusa("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+  if (!editor().LimitesClientePermitem(pendente))
     return;
-  }
-  if (e.Q_Cliente.isEmpty() || e.Q_Cliente.fieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).asString() != QStringLiteral("D")) {
-    if (e.UltrapassouLimitePedido(pendente)) {
-      recusa("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
-      return;
-    }
-  } else if (e.UltrapassouLimiteDia(pendente)) {
-    recusa("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
-    return;
-  }
   if (marcados == 0) {
     MessageDlg(u("Não há itens selecionados para recuperar!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
