@@ -5,6 +5,8 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+#include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
 
@@ -261,5 +263,52 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TComponent*) {
   }
   reabreItens();
 }
+
+namespace {
+
+// As the return occurrence screen opens it: the re-invoicing order of the report's client in the
+// editor with origin "BO", on the context of that report (its row, and the vehicle of the load the
+// goods came on for the new load).
+const ScreenRegistration registro(
+    {QStringLiteral("TF_DigitacaoPedidoDetalhe_Refaturamento"),
+     {QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")},
+     {QStringLiteral("30873"), QStringLiteral("8701")},
+     [](const QStringList& k) {
+       const double boletim = screenKeyNumber(k[1]);
+       auto linha = novaQuery(QStringLiteral("SELECT ID_BOLETIM_OCORRENCIA_DEV, PENDENTE_REFATURAMENTO, CAST(NULL AS VARCHAR2(3)) DESC_RAFATURAMENTO"
+                                             " FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = :B"));
+       linha->paramByName(QStringLiteral("B")).setValue(boletim);
+       linha->setCachedUpdates(true);
+       linha->open();
+       if (linha->isEmpty())
+         throw Error(u("Boletim de ocorrência %1 não encontrado").arg(boletim));
+       linha->edit();
+       TContextoRefaturamento ctx;
+       ctx.ID_BOLETIM_OCORRENCIA_DEV = boletim;
+       ctx.Boletim = linha.get();
+       auto veiculo = novaQuery(QStringLiteral(
+           "SELECT R.UF_PLACA, R.CODIGO_VEICULO, R.PLACA_VEICULO, R.PLACA_CARRETA, R.PLACA_CARRETA2, R.SEQUENCIAL_TRANSPORTADORA"
+           " FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO"
+           " JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO WHERE B.ID_BOLETIM_OCORRENCIA_DEV = :B"));
+       veiculo->paramByName(QStringLiteral("B")).setValue(boletim);
+       veiculo->open();
+       if (!veiculo->isEmpty()) {
+         const auto v = [&](const char* c) { return veiculo->fieldByName(QString::fromLatin1(c)).value(); };
+         ctx.Veiculo.UF_PLACA = v("UF_PLACA");
+         ctx.Veiculo.CODIGO_VEICULO = v("CODIGO_VEICULO");
+         ctx.Veiculo.PLACA_VEICULO = v("PLACA_VEICULO");
+         ctx.Veiculo.PLACA_CARRETA = v("PLACA_CARRETA");
+         ctx.Veiculo.PLACA_CARRETA2 = v("PLACA_CARRETA2");
+         ctx.Veiculo.SEQUENCIAL_TRANSPORTADORA = v("SEQUENCIAL_TRANSPORTADORA");
+       }
+       sobreEditorDoPedido(screenKeyNumber(k[0]), [&](TF_DigitacaoPedidoDetalhe& e) {
+         if (F_DigitacaoPedido.get())
+           F_DigitacaoPedido->origem = QStringLiteral("BO");
+         e.ContextoRefaturamento = &ctx;
+         e.ShowModal();
+       });
+     }});
+
+}  // namespace
 
 }  // namespace zorda::sales::orders
