@@ -213,6 +213,20 @@ TEST_F(Refaturamento, DesfazComControleVisivelMantemPendencia) {
             QStringLiteral("0|0|0;"));
 }
 
+// After the report's goods were added, a composition takes the unit type of the report's first row
+// (Alcatra, by weight) for its components, not that of the item it replaces (Picanha, by units).
+TEST_F(Refaturamento, ComposicaoComTipoDoBoletim) {
+  exec("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (1, 2, 3, 1)");
+  abre();
+  inclui();
+  ASSERT_TRUE(detalhe->Q_Item_Pedido.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 2));
+  detalhe->b_Composicao->setEnabled(true);
+  detalhe->b_Composicao->Click();
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 9101"
+                                      " ORDER BY SEQUENCIAL_PRODUTO")),
+            QStringLiteral("1|P;3|P;"));
+}
+
 // Without the report's context the command refuses, naming what is missing.
 TEST_F(Refaturamento, SemContextoRecusa) {
   abre();
