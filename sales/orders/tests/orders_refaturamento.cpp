@@ -163,6 +163,62 @@ TEST_F(Refaturamento, ClienteBloqueadoNaoFazNada) {
   EXPECT_EQ(itens(), QString());
 }
 
+// A client the registry could not be asked about: the question comes without caption, with its
+// question icon and Yes/No; No stops before any load, link or item, Yes goes on with the situation
+// taken as fine.
+TEST_F(Refaturamento, ClienteNaoConsultadoPergunta) {
+  const QString pergunta = u("Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do pedido?\r"
+                             "Obs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição.");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO_SINTEGRA = 'N' WHERE SEQUENCIAL_PEDIDO = 9101");
+  abre();
+  inesperadas->expectMessage(pergunta, IDNO);
+  inclui();
+  EXPECT_EQ(inesperadas->verify(), QString());
+  ASSERT_FALSE(inesperadas->messages.isEmpty());
+  EXPECT_EQ(inesperadas->messages.last().kind, zorda::ui::MessageRequest::Kind::MessageBox);
+  EXPECT_EQ(inesperadas->messages.last().caption, QString());
+  EXPECT_EQ(inesperadas->messages.last().boxFlags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0;"));
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO")), QStringLiteral("0;"));
+  EXPECT_EQ(itens(), QString());
+
+  inesperadas->expectMessage(pergunta, IDYES);
+  inclui();
+  EXPECT_EQ(inesperadas->verify(), QString());
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("SITUACAO_SINTEGRA")).asString(), QStringLiteral("F"));
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO")), QStringLiteral("1;"));
+  EXPECT_EQ(itens(), QStringLiteral("1|40|5|P|B|0|4|40|1|0;2|3|30|U|B|0|3|6|1|1;"));
+}
+
+// A report with nothing left to re-invoice adds no item, yet the order is closed onto the load.
+TEST_F(Refaturamento, NadaARefaturarAindaFechaNoRomaneio) {
+  exec("UPDATE ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM SET PESO = 0");
+  abre();
+  inclui();
+  EXPECT_EQ(itens(), QString());
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT FECHADO, ORDEM_CARREGAMENTO, CASE WHEN SEQUENCIAL_ROMANEIO > 0 THEN 'R' END FROM ZORDA_VEN.PEDIDO"
+                                      " WHERE SEQUENCIAL_PEDIDO = 9101")),
+            QStringLiteral("1|0|R;"));
+  EXPECT_EQ(armazenado(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO")), QStringLiteral("1;"));
+}
+
+// A database error while an item is added (the second item's key already taken) stops the additions:
+// the item added before stays, the editor shows the items as stored, and the error reaches the user.
+TEST_F(Refaturamento, ErroAoIncluirItemAparece) {
+  exec("DROP SEQUENCE ZORDA_VEN.SQ_ITEM_PEDIDO");
+  exec("CREATE SEQUENCE ZORDA_VEN.SQ_ITEM_PEDIDO START WITH 91000 INCREMENT BY 1 NOCACHE");
+  abre();
+  bool mostrado = false;
+  try {
+    detalhe->B_AdicionaItens->Click();
+  } catch (const std::exception&) {
+    mostrado = !zorda::ui::isSilentAbort(std::current_exception());
+  }
+  EXPECT_TRUE(mostrado);
+  EXPECT_EQ(itens(), QStringLiteral("1|40|5|P|B|0|4|40|1|0;"));
+  EXPECT_EQ(detalhe->Q_Item_Pedido.recordCount(), 1);
+}
+
 // The credit limit refuses the first item (200,00 over a limit of 150): nothing is added, the refusal
 // shown once, the order stays on its load.
 TEST_F(Refaturamento, LimiteDeCreditoParaAsInclusoes) {
