@@ -232,6 +232,19 @@ TEST_F(Refaturamento, LimiteDeCreditoParaAsInclusoes) {
   EXPECT_EQ(armazenado(QStringLiteral("SELECT FECHADO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 9101")), QStringLiteral("1;"));
 }
 
+// A limit refusing the second item (Alcatra's 200,00 fits a limit of 250, Picanha's 90,00 more does
+// not) stops the additions there: the item added before stays.
+TEST_F(Refaturamento, LimiteParaNoSegundoItem) {
+  exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1, LIMITE_CREDITO = 250 WHERE CODIGO_CLIENTE = 900");
+  abre();
+  inesperadas->expectMessage(u("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
+  inclui();
+  EXPECT_EQ(inesperadas->verify(), QString());
+  EXPECT_EQ(itens(), QStringLiteral("1|40|5|P|B|0|4|40|1|0;"));
+  EXPECT_EQ(detalhe->Q_Item_Pedido.recordCount(), 1);
+}
+
 // A load that cannot be made undoes the order with its links and shows why; the report goes back to
 // not pending unless the designated control shows, and its row takes the refreshed marker.
 TEST_F(Refaturamento, FalhaNoRomaneioDesfazOPedido) {
