@@ -94,6 +94,7 @@ void registerStandins() {
     standins::registerZordaFinPkgTituloReceber(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
     standins::registerZordaVenPesoBrutoProduto(registry);
+    standins::registerZordaVenPkgBoletimPedidoRefaturado(registry);
     standins::registerZordaVenCalculaPesoItensPedido(registry);
     standins::registerZordaFisPkgContaContabil(registry);
     standins::registerZordaMatSituacaoFornecedor(registry);

@@ -39,6 +39,7 @@ void registerZordaFisPkgMdfe(ora::Registry& registry);
 void registerZordaFinPkgTituloReceber(ora::Registry& registry);
 void registerZordaFroDescricaoEquipamento(ora::Registry& registry);
 void registerZordaVenPesoBrutoProduto(ora::Registry& registry);
+void registerZordaVenPkgBoletimPedidoRefaturado(ora::Registry& registry);
 void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaMatSituacaoFornecedor(ora::Registry& registry);

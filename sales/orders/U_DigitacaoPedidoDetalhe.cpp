@@ -475,6 +475,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   btnCalcular->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::btnCalcularClick);
   edtQuantidadePrevista->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit);
   b_Composicao->OnClick = bindHandler(this, &TF_DigitacaoPedidoDetalhe::b_ComposicaoClick);
+  montaRefaturamento();
   cxGridItens->OnDrawColumnCell = bindHandler(this, &TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell);
   cxGridItens->viewport()->setMouseTracking(true);
   cxGridItens->viewport()->installEventFilter(new DicaNumeroItens(this, cxGridItens->viewport()));

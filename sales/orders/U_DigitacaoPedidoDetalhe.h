@@ -11,6 +11,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "framework/PesquisaBase.h"
 #include "sales/orders/zorda_orders_export.h"
+#include "sales/orders/U_DigitacaoPedidoRefaturamento.h"
 #include "platform/data/datasource.h"
 #include "platform/data/storedproc.h"
 #include "platform/data/query.h"
@@ -250,6 +251,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The validator of the quantity column in position `coluna` (all fifty run this one).
   void validaQuantidadeDistribuida(zorda::data::Field& Sender, int coluna);
   void montaGradeDistribuicao();
+  void montaRefaturamento();
   // Cuts of the current item: refused while the item's boxes are in expedition.
   bool VerificaItemEmExpedicao(const QVariant& sequencialItemPedido);
   void btnCortarProdutoPedidoClick(TComponent* Sender);
@@ -392,6 +394,24 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void cxGridItensDBTVCustomDrawCell(zorda::ui::TComponent* Sender, zorda::ui::TGridCell& Cell);
   zorda::ui::TcxButton* b_Composicao;
   zorda::ui::TPanel* pnlMensagemGrid;
+
+  // Re-invoicing of returned goods ("BO"): "Inclui Produto do Boletim de Ocorrência" puts the order on
+  // the report's load and adds one item per product of the report that still has goods to re-invoice.
+  // The context comes from whoever opens the order entry for re-invoicing; without one the command
+  // refuses.
+  zorda::ui::TcxButton* B_AdicionaItens;
+  TContextoRefaturamento* ContextoRefaturamento = nullptr;
+  zorda::data::Query Q_boletim_ocorrencia_dev_item;
+  zorda::data::StoredProc spQuantidadeRefaturar;
+  zorda::data::Query Q_IncluirItemRefaturamento;
+  zorda::data::UpdateSql Upd_IncluirItemRefaturamento;
+  void B_AdicionaItensClick(zorda::ui::TComponent* Sender);
+  void Q_IncluirItemRefaturamentoBeforePost(zorda::data::DataSet& DataSet);
+  // The value rounded to that many decimal places, ties to even.
+  static double ArredondaValor(int casas, double valor);
+  // The client's credit limit, then its per-order or per-day limit, for a value about to be added to
+  // the order (client query reopened first); false after its message under ".:: Advertência ::.".
+  bool LimitesClientePermitem(double valor);
   // The minimum unit price of each item (by item key), as the grid's "Preço Mínimo" shows it.
   QHash<qint64, double> precoMinimoItem;
   // Two decimals, half up by the third decimal alone.

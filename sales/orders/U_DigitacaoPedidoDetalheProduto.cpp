@@ -10,6 +10,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_cabecalho_sql.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe_itens_sql.h"
+#include "sales/orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -51,6 +52,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   TabSheet2 = new TTabSheet(this, PageControl1, QStringLiteral("TabSheet2"), u("Critério Expedição"));
   TabSheet3 = new TTabSheet(this, PageControl1, QStringLiteral("TabSheet3"), u("Critério Faturamento"));
   tabObs = new TTabSheet(this, PageControl1, QStringLiteral("tabObs"), u("Observação"));
+  TabSheetExport = new TTabSheet(this, PageControl1, QStringLiteral("TabSheetExport"), u("Exportação"));
   layout->addWidget(PageControl1);
   auto* geral = new QFormLayout(TabSheet1);
   auto linha = [&](const char* rotulo, std::initializer_list<QWidget*> ws) {
@@ -350,6 +352,9 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
   DBEdit1->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::DBEdit1Exit);
   edtI_CamanhaFIFO->OnExit = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit);
   montaCriterioReservas();
+  montaExportacao();
+  PageControl1->OnChange = bindHandler(this, &TF_DigitacaoPedidoDetalheProduto::PageControl1Change);
+  F_Exportacao = zorda::ui::create<TF_DigitacaoPedidoDetalheProdutoExportacao>(this);
 }
 
 TF_DigitacaoPedidoDetalhe& TF_DigitacaoPedidoDetalheProduto::editor() const {
@@ -428,6 +433,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
     for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, dbRgTipoUnidadeMedida, rgFormaExpedicao, B_Produto, DBEdit2, DBEdit3})
       w->setEnabled(false);
     pnlRefaturamento->setVisible(false);
+    Panel5expindireta->setEnabled(false);
   } else {
     const double refaturado = queryValueOf(QString::fromUtf8(sql::itens::pedidoRefaturado), {{QStringLiteral("P"), pedido("SEQUENCIAL_PEDIDO")}}).toDouble();
     if (refaturado > 0 || origem == QStringLiteral("BO")) {
@@ -443,6 +449,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
         w->setEnabled(true);
       rgFormaExpedicao->setEnabled(!simplificado);
       pnlRefaturamento->setVisible(false);
+      Panel5expindireta->setEnabled(true);
     }
   }
   // 11
@@ -512,6 +519,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   // 26
   HabilitaEdicaoItem();
   AtualizaTipoCriterio();
+  ConfiguraAbaExportacao();
   // 27. An item of a campaign keeps its campaign and price.
   if (f("ID_CAMPANHA_FIFO").asFloat() > 0) {
     edtI_CamanhaFIFO->setEnabled(false);
@@ -810,6 +818,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent*) {
       if (p->fieldByName(QStringLiteral("TIPO_MATERIAL")).asString() == QStringLiteral("S") || simplificado) {
         modo = QStringLiteral("B");
         rgFormaExpedicao->setEnabled(false);
+      } else if (exportacaoIndireta()) {
+        modo = QStringLiteral("B");
       } else {
         modo = p->fieldByName(QStringLiteral("FORMA_EXPEDICAO_PADRAO")).asString() == QStringLiteral("L") ? QStringLiteral("L") : QStringLiteral("B");
       }
@@ -1153,7 +1163,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TComponent*) {
   const QString origem = F_DigitacaoPedido.get() ? F_DigitacaoPedido->origem : QString();
   if (origem == QStringLiteral("BO") || DBEdit5->isVisible() || DBEdit1->isVisible())
     return;
-  if (f("VALOR_UNITARIO").asFloat() > 0 && f("QUANTIDADE").asFloat() > 0) {
+  if (f("VALOR_UNITARIO").asFloat() > 0 && f("QUANTIDADE").asFloat() > 0 && !TabSheetExport->TabVisible()) {
     if (!Codigo_Produto->isEnabled())
       Codigo_Produto->setEnabled(B_Produto->isEnabled());
     if (editando())
@@ -1342,6 +1352,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent* Sender) {
     FocaEditAposMensagem();
     Abort();
   }
+  validaQuantidadeExpIndireta();
   try {
     Valor_Total();
     Gravou = true;
@@ -1360,6 +1371,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent*) {
       Codigo_Produto->setFocus();
     return;
   }
+  validaQuantidadeExpIndireta();
   Codigo_Produto->setEnabled(true);
   Valor_Total();
   if (f("ID_CAMPANHA_FIFO").asFloat() == 0)
@@ -1386,6 +1398,13 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TComponent* Sender) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TComponent* Sender, TCloseAction& Action) {
+  try {
+    validaQuantidadeExpIndireta();
+  } catch (...) {
+    // The dialog stays open on the item until the exported quantities add up.
+    Action = TCloseAction::caNone;
+    throw;
+  }
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == TCloseAction::caNone)
     return;

@@ -24,6 +24,7 @@ using zorda::ui::TComponent;
 
 class TF_DigitacaoPedidoDetalhe;
 class TF_DigitacaoPedidoDetalheProduto;
+class TF_DigitacaoPedidoDetalheProdutoExportacao;
 extern ZORDA_ORDERS_EXPORT zorda::ui::LibraryGlobal<TF_DigitacaoPedidoDetalheProduto> F_DigitacaoPedidoDetalheProduto;
 
 class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
@@ -33,7 +34,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   const char* className() const override { return "TF_DigitacaoPedidoDetalheProduto"; }
 
   zorda::ui::TPageControl* PageControl1;
-  zorda::ui::TTabSheet *TabSheet1, *TabSheet2, *TabSheet3, *tabObs;
+  zorda::ui::TTabSheet *TabSheet1, *TabSheet2, *TabSheet3, *tabObs, *TabSheetExport;
   zorda::ui::TDBEdit* Codigo_Produto;
   zorda::ui::TSpeedButton* B_Produto;
   zorda::ui::TDBText* DBText1;  // NOME
@@ -87,6 +88,15 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::ui::TLabel *lblTotalItem, *lblFaltam;  // the figures beside "Total do Ítem:" and "Faltam:"
   zorda::ui::TDBGrid *dbgReservaPallet, *dbgReservaCaixa;
   zorda::ui::TSpeedButton *btnReservaPallet, *btnExcluiReservaPallet, *btnReservaCaixa, *btnExcluiReservaCaixa;
+  // "Exportação": the item's quantity in kilos or units, its drawback number and, for an indirect
+  // export, the purchases it exports ("Nota Entrada Referenciada (Exportação Indireta)").
+  zorda::ui::TDBText* DBTextProdutoExp;  // NOME
+  zorda::ui::TLabel *lblQuantExpt, *lblpesoexpr;
+  zorda::ui::TDBEdit* edtNumeroDrawnback;  // NUMERO_DRAWNBACK
+  zorda::ui::TGroupBox* gbExportacaoIndireta;
+  zorda::ui::TDBGrid* dbgExportacao;
+  zorda::ui::TPanel* Panel5expindireta;
+  zorda::ui::TSpeedButton *btnincluiNEEXP, *btnAlteraItemExp, *btnexcluiItemExp;
 
   zorda::data::Query Q_Parametro_Funcionario;
   zorda::data::Query Q_Comissao;
@@ -100,6 +110,12 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   zorda::data::DataSource DS_CriterioExpedicao{&Q_CriterioExpedicao};
   zorda::data::Query Q_Peso, Q_ReservaPallet, Q_ReservaCaixa, Q_Reserva;
   zorda::data::DataSource DS_ReservaPallet{&Q_ReservaPallet}, DS_ReservaCaixa{&Q_ReservaCaixa};
+  // The item's indirect-export links (cached; each written at once by the export editor's save).
+  zorda::data::Query Q_ItemPedidoExportacao;
+  zorda::data::UpdateSql Upd_ItemPedidoExportacao;
+  zorda::data::DataSource DS_ItemPedidoExportacao{&Q_ItemPedidoExportacao};
+  // Created with the dialog and reused for every link.
+  TF_DigitacaoPedidoDetalheProdutoExportacao* F_Exportacao = nullptr;
 
   // Read by the editor's item post.
   double xPeso = 0;
@@ -129,6 +145,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void B_NovoClick(TComponent* Sender) override;
   void B_SairClick(TComponent* Sender) override;
   void FormClose(TComponent* Sender, zorda::ui::TCloseAction& Action) override;
+  void FormActivate(TComponent* Sender) override;
   // Enter walks the grid's columns and the controls, never stopping on a radio group.
   void FormKeyPress(TComponent* Sender, QChar& Key) override;
 
@@ -198,6 +215,19 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   // The kind a new criterion takes from the buttons: 'P', 'V' or 'L'.
   QString tipoCriterio() const;
 
+  // Indirect export.
+  void ConfiguraAbaExportacao();
+  // Aborts (after its message) when the links of an indirect export do not add up to the item's
+  // quantity in kilos; an order already closed is not compared.
+  void validaQuantidadeExpIndireta();
+  void btnincluiNEEXPClick(TComponent* Sender);
+  void btnAlteraItemExpClick(TComponent* Sender);
+  void btnexcluiItemExpClick(TComponent* Sender);
+  void Q_ItemPedidoExportacaoBeforePost(zorda::data::DataSet& DataSet);
+  void PageControl1Change(TComponent* Sender);
+  // Both the "Exportação" tab and its link group are shown (the order is an indirect export).
+  bool exportacaoIndireta() const;
+
   // Dialog state as the show steps decide it.
   bool inserindo() const;
   bool editando() const;
@@ -213,6 +243,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void preencheComissao();
   void mostraComissao();
   void montaCriterioReservas();
+  void montaExportacao();
+  void abreExportacao();
+  double pesoMedioExportacao();
   void gravaItemPendente();
 };
 

@@ -195,8 +195,10 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TComponent*) {
   }
   // The components take the unit type of the occurrence report's item when that list is open, else
   // the replaced item's; the delete and the inserts stand or fall together.
-  const QString tipo = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QStringLiteral("UN") ? QStringLiteral("U")
-                                                                                                                            : QStringLiteral("P");
+  const QString tipo =
+      Q_boletim_ocorrencia_dev_item.isActive() && !Q_boletim_ocorrencia_dev_item.isEmpty()
+          ? Q_boletim_ocorrencia_dev_item.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString()
+          : (Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QStringLiteral("UN") ? QStringLiteral("U") : QStringLiteral("P"));
   const QVariant item = Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value();
   const double valor = Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
   zorda::data::Connection* db = Q_Item_Pedido.connection();

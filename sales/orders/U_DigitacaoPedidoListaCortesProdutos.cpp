@@ -82,8 +82,9 @@ const char* kDescarta =
 
 // What is brought back of each chosen cut is what is still pending of it, bounded by the stock (boxes
 // for a unit item, kilos for a kilo item); the edited order's item of the product receives it in its
-// own unit (converted by the cut item's average stock weight when the units differ), or a new item
-// takes it; the cut item's redeemed quantity grows by it.
+// own unit (converted by the cut item's average stock weight, else the product's net weight, when the
+// units differ), or a new item takes it; the cut item's redeemed quantity grows by it. A cut whose
+// weight is unknown is not brought into an item of the other unit: it stays pending.
 const char* kRecupera =
     "DECLARE\n"
     "  V_CAIXA NUMBER;\n"
@@ -92,7 +93,8 @@ const char* kRecupera =
     "  V_EXISTE NUMBER;\n"
     "BEGIN\n"
     "  FOR R IN (SELECT /*PRG #8959*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO, I.MODO_EMBARQUE,\n"
-    "                   I.VALOR_UNITARIO_TABELA, I.TIPO_UNIDADE_MEDIDA, I.PESO_MEDIO_ESTOQUE, P.CODIGO_EMPRESA, PR.CODIGO_MATERIAL,\n"
+    "                   I.VALOR_UNITARIO_TABELA, I.TIPO_UNIDADE_MEDIDA, NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) PESO_MEDIO,\n"
+    "                   P.CODIGO_EMPRESA, PR.CODIGO_MATERIAL,\n"
     "                   NVL(I.QUANTIDADE_CORTE, 0) - NVL(I.QUANTIDADE_RESGATADA, 0) PENDENTE\n"
     "              FROM ZORDA_VEN.ITEM_PEDIDO I JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
     "              JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
@@ -107,14 +109,22 @@ const char* kRecupera =
     "    ELSE\n"
     "      V_RESGATE := LEAST(R.PENDENTE, GREATEST(NVL(V_CAIXA, 0), 0));\n"
     "    END IF;\n"
+    "    IF V_RESGATE > 0 AND NVL(R.PESO_MEDIO, 0) <= 0 THEN\n"
+    "      SELECT COUNT(*) INTO V_EXISTE FROM ZORDA_VEN.ITEM_PEDIDO\n"
+    "       WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO\n"
+    "         AND NVL(TIPO_UNIDADE_MEDIDA, R.TIPO_UNIDADE_MEDIDA) <> R.TIPO_UNIDADE_MEDIDA;\n"
+    "      IF V_EXISTE > 0 THEN\n"
+    "        V_RESGATE := 0;\n"
+    "      END IF;\n"
+    "    END IF;\n"
     "    IF V_RESGATE > 0 THEN\n"
     "      SELECT COUNT(*) INTO V_EXISTE FROM ZORDA_VEN.ITEM_PEDIDO\n"
     "       WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO;\n"
     "      IF V_EXISTE > 0 THEN\n"
     "        UPDATE /*PRG #8959*/ ZORDA_VEN.ITEM_PEDIDO T\n"
     "           SET QUANTIDADE = NVL(T.QUANTIDADE, 0) + CASE WHEN NVL(T.TIPO_UNIDADE_MEDIDA, R.TIPO_UNIDADE_MEDIDA) = R.TIPO_UNIDADE_MEDIDA THEN V_RESGATE\n"
-    "                                                      WHEN T.TIPO_UNIDADE_MEDIDA = 'P' THEN ROUND(V_RESGATE * R.PESO_MEDIO_ESTOQUE, 3)\n"
-    "                                                      ELSE ROUND(V_RESGATE / R.PESO_MEDIO_ESTOQUE + 0.499) END\n"
+    "                                                      WHEN T.TIPO_UNIDADE_MEDIDA = 'P' THEN ROUND(V_RESGATE * R.PESO_MEDIO, 3)\n"
+    "                                                      ELSE ROUND(V_RESGATE / R.PESO_MEDIO + 0.499) END\n"
     "         WHERE T.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND T.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO;\n"
     "        UPDATE /*PRG #8959*/ ZORDA_VEN.ITEM_PEDIDO T SET EXPEDIDO = CASE WHEN T.QUANTIDADE = 0 THEN 1 ELSE 0 END\n"
     "         WHERE T.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND T.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO;\n"
@@ -349,29 +359,8 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent*) {
     }
   });
   // The client's limits first, even with nothing marked.
-  TF_DigitacaoPedidoDetalhe& e = editor();
-  e.Q_Credito_Cliente.close();
-  e.Q_Cliente.close();
-  e.Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(pedido("CODIGO_ENTIDADE_CLIENTE"));
-  if (auto* p = e.Q_Cliente.params().find(QStringLiteral("CODIGO_EMPRESA")))
-    p->setValue(pedido("CODIGO_EMPRESA"));
-  e.Q_Cliente.open();
-  const auto recusa = [](const char* texto) {
-    MessageBox(u(texto), u(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
-  };
-  if (e.UltrapassouLimiteCredito(pendente, true)) {
-    recusa("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+  if (!editor().LimitesClientePermitem(pendente))
     return;
-  }
-  if (e.Q_Cliente.isEmpty() || e.Q_Cliente.fieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).asString() != QStringLiteral("D")) {
-    if (e.UltrapassouLimitePedido(pendente)) {
-      recusa("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
-      return;
-    }
-  } else if (e.UltrapassouLimiteDia(pendente)) {
-    recusa("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
-    return;
-  }
   if (marcados == 0) {
     MessageDlg(u("Não há itens selecionados para recuperar!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;

@@ -26,9 +26,11 @@ CREATE TABLE ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO (
   CODIGO_MATERIAL           NUMBER(10),     -- the shipped material of a batch-formation shipment
   NUMERO_RE                 VARCHAR2(30),   -- export registration
   SEQUENCIAL_NOTA_SAIDA     NUMBER(10),     -- the batch-formation shipment's outgoing invoice
+  SEQUENCIAL_NOTA_ENTRADA   NUMBER(10),     -- indirect export: the purchase (CFOP 1501/2501) whose goods it exports
   CONSTRAINT PK_ITEM_PEDIDO_EXPORTACAO PRIMARY KEY (ID_ITEM_PEDIDO_EXPORTACAO)
 );
 CREATE SEQUENCE ZORDA_VEN.SQ_ITEM_PEDIDO_EXPEDIR START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE ZORDA_VEN.SQ_ITEM_PEDIDO_EXPORTACAO START WITH 1 INCREMENT BY 1 NOCACHE;
 CREATE INDEX ZORDA_VEN.IX_ITEM_PEDIDO_EXPORTACAO_ITEM ON ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO (SEQUENCIAL_ITEM_PEDIDO);
 
 -- ICMS groups of products: per order category and destination region, the tax situation and whether

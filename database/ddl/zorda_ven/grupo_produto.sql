@@ -15,6 +15,11 @@ CREATE TABLE ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (
   SEQUENCIAL_PRODUTO             NUMBER(10),
   QUANTIDADE                     NUMBER(15,3),
   PESO                           NUMBER(15,3),
+  VALOR_UNITARIO                 NUMBER(15,4),
+  VALOR_TOTAL                    NUMBER(15,2),
+  CODIGO_UNIDADE_MEDIDA          VARCHAR2(6),   -- the unit the goods were reported in ('KG' when empty)
+  CODIGO_MOTIVO                  NUMBER(10),    -- ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA
+  CLIENTE_DESTINO_REFATURAMENTO  NUMBER(10),    -- re-invoiced to this client; empty: to the order's client
   CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV_ITEM PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV_ITEM)
 );
 

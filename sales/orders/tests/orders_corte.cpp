@@ -280,6 +280,11 @@ TEST_F(ListaCortes, Recuperacao) {
       {"item em kg limitado pelos quilos", "P", 25, 10, 0, 10, "P", "1:25:P:0", "20", 1},
       {"kg para item em unidades", "P", 20, 10, 0, 20, "U", "1:7:U:0", "20", 0},
       {"unidades para item em kg", "U", 3, 2.5, 0, 10, "P", "1:12.5:P:0", "3", 0},
+      // A unit cut without an average stock weight converts by the product's net weight (2 kg).
+      {"unidades sem peso medio para item em kg", "U", 3, -1, 0, 10, "P", "1:11:P:0", "3", 0},
+      // Nor any net weight: the cut is not brought into the kilo item, which stays untouched, and stays
+      // pending.
+      {"unidades sem peso algum para item em kg", "U", 3, -2, 0, 10, "P", "1:5:P:", "0", 1},
       {"item novo", "U", 3, 2, 0, 10, "", "1:3:U:0", "3", 0},
   };
   for (const Caso& c : casos) {
@@ -289,6 +294,10 @@ TEST_F(ListaCortes, Recuperacao) {
     if (*c.alvo)
       item(80010, 8001, {QStringLiteral("QUANTIDADE=5"), QStringLiteral("TIPO_UNIDADE_MEDIDA='%1'").arg(QLatin1String(c.alvo))});
     corte(80021, 8002, 1, c.tipoCorte, c.corte, c.pesoMedio, c.resgatadoAntes);
+    if (c.pesoMedio < 0)
+      exec("UPDATE ZORDA_VEN.ITEM_PEDIDO SET PESO_MEDIO_ESTOQUE = NULL WHERE SEQUENCIAL_ITEM_PEDIDO = 80021");
+    exec(c.pesoMedio < -1 ? "UPDATE ZORDA_VEN.PRODUTO SET PESO_LIQUIDO = NULL WHERE SEQUENCIAL_PRODUTO = 1"
+                          : "UPDATE ZORDA_VEN.PRODUTO SET PESO_LIQUIDO = 2 WHERE SEQUENCIAL_PRODUTO = 1");
     editor();
     comLista([&](TF_DigitacaoPedidoListaCortesProdutos& l) {
       marca(l, 0);

@@ -1,11 +1,14 @@
 // The demo orders opened as billing's "Editar Pedido" opens them: each shows its state, tabs and
 // buttons; a picture of each is left in the build directory.
 #include "database/database.h"
+#include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/orders/U_DigitacaoPedidoDetalheProdutoExportacao_sql.h"
+#include "platform/ui/screenregistry.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "sales/orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/printing/matrixoutput.h"
@@ -317,6 +320,73 @@ TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
             QStringLiteral("1"));
   EXPECT_TRUE(lista->validaClienteInadimplenteRomaneio(1, 9001));
   lista->Free();
+}
+
+// The demo's indirect export: the Alcatra item of order 30871 shows its link to purchase 8701 (CFOP
+// 1501) with its R.E.; 200 of its 300 kg are linked, so the item cannot be saved yet, and the lookup
+// still offers 8701 with 300 kg of balance.
+TEST_F(OrdersDemo, ItemDeExportacaoLigadoANota1501) {
+  ScriptedMessages msgs;
+  sobreEditorDoPedido(30871, [&](TF_DigitacaoPedidoDetalhe& e) {
+    e.FormShow(&e);
+    ASSERT_TRUE(e.Q_Item_Pedido.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 308711));
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+      auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+      dlg.FormActivate(&dlg);
+      EXPECT_TRUE(dlg.TabSheetExport->TabVisible());
+      EXPECT_EQ(dlg.dbgExportacao->rowCount(), 1);
+      EXPECT_EQ(dlg.Q_ItemPedidoExportacao.fieldByName(QStringLiteral("NUMERO_RE")).asString(), QStringLiteral("24/0001234-5"));
+      EXPECT_EQ(dlg.Q_ItemPedidoExportacao.fieldByName(QStringLiteral("NOTA_ENTRADA")).asString(), QStringLiteral("8701"));
+      msgs.expectMessage(TMsgDlgType::mtError,
+                         QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do "
+                                           "item do Pedido! Quantidade exportada:200, Quantidade do pedido:300.  Por Favor verifique!"));
+      EXPECT_ANY_THROW(dlg.validaQuantidadeExpIndireta());
+      auto q = zorda::framework::novaQuery(QString::fromUtf8(sql::exportacao::pesquisaNota));
+      q->paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(104);
+      q->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(0);
+      q->open();
+      EXPECT_EQ(q->field(0).asString() + u'|' + q->fieldByName(QStringLiteral("Saldo")).asString(), QStringLiteral("8701|300"));
+      // Leaving is refused the same way until the links add up.
+      msgs.expectMessage(TMsgDlgType::mtError,
+                         QString::fromUtf8("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do "
+                                           "item do Pedido! Quantidade exportada:200, Quantidade do pedido:300.  Por Favor verifique!"));
+      EXPECT_ANY_THROW(dlg.Close());
+      EXPECT_TRUE(dlg.isVisible());
+      zorda::framework::novaQuery(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO_EXPORTACAO SET QUANTIDADE_EXPORTADA = 300"))->execSql();
+      dlg.MainTable->cancel();
+      dlg.B_Sair->Click();
+    });
+    e.B_Altera->Click();
+    e.MainTable->cancel();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The launcher's re-invoicing entry on report 8701: "Inclui Produto do Boletim de Ocorrência" puts
+// order 30873 on a new load with the plates of the load the goods came on, links it to the report
+// and adds the returned Costela (60 kg) and Alcatra (24 kg) at their prices, fully shipped.
+TEST_F(OrdersDemo, RefaturamentoDoBoletimPelaEntradaDoLancador) {
+  const ScreenEntry* entrada = ScreenRegistry::instance().find(QStringLiteral("TF_DigitacaoPedidoDetalhe_Refaturamento"));
+  ASSERT_NE(entrada, nullptr);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    EXPECT_FALSE(e.gbAdicionaItensBO->isHidden());
+    e.B_AdicionaItens->setEnabled(true);
+    e.B_AdicionaItens->Click();
+    EXPECT_EQ(e.Q_Item_Pedido.recordCount(), 2);
+    e.MainTable->cancel();
+    e.setModalResult(mrCancel);
+  });
+  entrada->open({QStringLiteral("30873"), QStringLiteral("8701")});
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT R.PLACA_VEICULO || '|' || R.PLACA_CARRETA || '|' || P.FECHADO || '|' || B.ID_BOLETIM_OCORRENCIA_DEV"
+                      " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                      " JOIN ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO B ON B.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_PEDIDO = 30873"),
+            QStringLiteral("QRS 4D21|TUV 5E32|1|8701"));
+  EXPECT_EQ(committed("SELECT LISTAGG(SEQUENCIAL_PRODUTO || ':' || QUANTIDADE || ':' || VALOR_UNITARIO || ':' || MODO_EMBARQUE || ':' || QUANTIDADE_EXPEDIDO, ';')"
+                      " WITHIN GROUP (ORDER BY SEQUENCIAL_PRODUTO) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 30873"),
+            QStringLiteral("103:60:22.5:B:6;104:24:31.5:B:2"));
 }
 
 int main(int argc, char** argv) {
