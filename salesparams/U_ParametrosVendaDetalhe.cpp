@@ -150,7 +150,8 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
                                 &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto, &Q_ModalidadePadrao, &Q_ModalidadeFrete,
                                 &Qr_TipoCarga, &Qr_ProdutoPredominante, &Q_LayoutEtiqueta, &Q_LayoutEtiquetaClienteOsso,
                                 &Q_LayoutEtiquetaPesagemPallet, &Q_Layout, &Q_Camaras, &Q_AutoTexto, &Q_TipoMovimentacao, &Q_ExcecoesExpedicao,
-                                &Q_Certificado_Inspecao, &Q_PermissoesControleVida})
+                                &Q_Certificado_Inspecao, &Q_PermissoesControleVida, &Q_LayoutIntegracao, &Q_LayoutIntegracaoMonitoramento,
+                                &Q_TipoMonitoramento, &Q_PermissaoUsuario, &Q_BuscaCanalVendas})
     q->close();
 }
 
@@ -279,10 +280,20 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          lista->Q_ObservacaoBloqueioDevolucao.open();
        }},
       {2, [&] { exibePasso02(); }},
-      {3, [&] { PageControl12->setActivePage(TabSheet29); }},  // the user's employee row comes with the credit analysis
+      {3, [&] {
+         PageControl12->setActivePage(TabSheet29);
+         reabre(Q_PermissaoUsuario);
+         // The remembered customer type and service type belong to this showing: another record is
+         // always looked up.
+         ultimoTipoCliente_ = QStringLiteral("0");
+         ultimoTipoAtendimento_ = 0;
+       }},
       {4, nullptr},  // the blocking and accumulation check boxes
       {5, [&] { exibePasso05(); }},
-      {6, [&] { GroupBox17->setEnabled(DBCheckBox47->Checked()); }},  // the CT-e group comes with the Frete tab
+      {6, [&] {
+         GroupBox17->setEnabled(DBCheckBox47->Checked());
+         GroupBox25->setEnabled(DBCheckBox57->Checked());
+       }},
       {7, [&] {
          // A new row starts on the selector, preset to the connection's company; an existing row
          // keeps its company.
@@ -292,12 +303,17 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            DBLookupComboBox1->setEnabled(true);
            row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
            row.fieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).setAsString(QStringLiteral("1"));
+           // "Roteirizador" (its list opens at step 12).
+           row.fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).setAsInteger(1);
          } else {
            FirstTabField = DBEdit4;
            DBLookupComboBox1->setEnabled(false);
          }
        }},
-      {8, nullptr},   // Frete sub-pages
+      {8, [&] {
+         pgFrete->setActivePage(tabFreteCtrc);
+         pgFreteCtrc->setActivePage(TabSheet11);
+       }},
       {9, [&] {
          cxDBVerticalGrid1->setRowVisible(LinhaExpedicao(QStringLiteral("UTILIZA_ETIQUETA_RAST")),
                                           row.fieldByName(QStringLiteral("TIPO_EXPEDICAO")).asString() == QLatin1String("B"));
@@ -320,6 +336,8 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          mostraHoras();
        }},
       {12, [&] {
+         reabre(Q_LayoutIntegracao);
+         cbxLayoutIntegracao->refreshList();
          Q_Permissao_Agente.close();
          Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(companhia());
          Q_Permissao_Agente.open();
@@ -347,7 +365,13 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
          exibeICMS(16, inserindo);
        }},
-      {17, [&] { exibeICMS(17, inserindo); }},  // the Frete tab's captions come with it
+      {17, [&] {
+         exibeICMS(17, inserindo);
+         const bool conta = plano_contas_unificado != 0;
+         Label35->setCaption(conta ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+         Label65->setCaption(conta ? QStringLiteral("Conta Contábil Dentro do Estado") : QStringLiteral("Empenho Dentro do Estado"));
+         Label66->setCaption(conta ? QStringLiteral("Conta Contábil Fora do Estado") : QStringLiteral("Empenho Fora do Estado"));
+       }},
       {18, [&] { exibeICMS(18, inserindo); }},
       {19, [&] {
          DBCheckBox37Click(DBCheckBox37);
@@ -383,11 +407,17 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
        }},
       {27, [&] {
+         cbxLayoutIntegracaoCloseUp(cbxLayoutIntegracao);
+         mostraApiRavex();
          habilitaRetencaoICMSFrete();  // a stored rate is kept
          if (!inserindo)
            HabilitaCotaFaturamentoDias(valorFaturamento("COTA_FATURAMENTO_ATE") == 1);
        }},
       {28, [&] {
+         reabre(Q_TipoMonitoramento);
+         reabre(Q_LayoutIntegracaoMonitoramento);
+         cmbDistribuicao->refreshList();
+         cmbLayoutIntegracao->refreshList();
          Q_ModalidadePadrao.close();
          Q_ModalidadePadrao.open();
          Q_ModalidadeFrete.close();

@@ -32,6 +32,7 @@ void TF_ParametrosVendaDetalhe::montaFechamentoFrete(DataSource* ds) {
   auto* layout = new QVBoxLayout(TabSheet6);
   pgFrete = new TPageControl(this, TabSheet6, QStringLiteral("pgFrete"));
   layout->addWidget(pgFrete, 1);
+  montaFreteCtrc(ds);
   tabFechamentoFreteVenda = new TTabSheet(this, pgFrete, QStringLiteral("tabFechamentoFreteVenda"), QStringLiteral("Fechamento Frete de Venda"));
   QWidget* p = tabFechamentoFreteVenda;
   new QVBoxLayout(p);
