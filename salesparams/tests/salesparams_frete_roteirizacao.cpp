@@ -287,6 +287,34 @@ TEST_F(FreteIntegracao, RegistryNamesFoldersPgrCodeAndPasswords) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(FreteIntegracao, DemoCompanyShowsAndSavesItsFreightAndIntegrationSettings) {
+  path = dir.filePath(QStringLiteral("demo.db"));
+  zorda::database::createDatabaseFromTemplate(path, true);
+  conecta(QStringLiteral("1"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    EXPECT_EQ(e.cbxLayoutIntegracao->Text(), QStringLiteral("Pathfind"));
+    EXPECT_TRUE(e.pnlDespesaPedagio->isVisibleTo(e.TabSheet1));
+    EXPECT_EQ(valor(QStringLiteral("CODIGO_DESPESA_PEDAGIO")), QStringLiteral("PED"));
+    EXPECT_EQ(valor(QStringLiteral("DESCRICAO_DESPESA_PEDAGIO")), QStringLiteral("Pedágio"));
+    EXPECT_EQ(e.cmbLayoutIntegracao->Text(), QStringLiteral("RAVEX 1.0"));
+    EXPECT_TRUE(e.tabRavex1->TabVisible());
+    EXPECT_FALSE(e.tabApisul->TabVisible());
+    EXPECT_TRUE(e.GroupBox25->isEnabled());
+    EXPECT_GE(e.Q_ClientesSafeTrace.recordCount(), 2);
+    EXPECT_EQ(valor(QStringLiteral("DESCRICAO_TIPO_ATENDIMENTO")), QStringLiteral("Autosserviço com açougue"));
+    EXPECT_EQ(valor(QStringLiteral("DESCRICAO_CANAL_VENDAS")), QStringLiteral("Autosserviço"));
+    clica(e.B_Grava);
+    EXPECT_FALSE(e.isModalRunning());
+  });
+  EXPECT_EQ(script.verify(), QString());
+  // What the trip-monitoring send reads is still there after the save.
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT LAYOUT_INTEGRACAO || '|' || WEB_SERVICE_SENHA || '|' || ID_TIPO_DESPESA_PEDAGIO || '|' || "
+                                              "ID_CANAL_VENDAS FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")),
+            QStringLiteral("R|demo-monitoramento|3551|3552"));
+}
+
 class PreCadastro : public FreteIntegracao {
  protected:
   void SetUp() override {
