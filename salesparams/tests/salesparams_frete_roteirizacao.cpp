@@ -315,6 +315,40 @@ TEST_F(FreteIntegracao, DemoCompanyShowsAndSavesItsFreightAndIntegrationSettings
             QStringLiteral("R|demo-monitoramento|3551|3552"));
 }
 
+TEST_F(FreteIntegracao, SaveStepsReachTheFreightAndPreRegistrationEdits) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (80, 'Frete antigo', 0)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.TabSheet2);
+    // An inactive outgoing freight category: refused, the Frete page's "Saídas - CTRC" brought forward.
+    digita(e.DBEdit58, QStringLiteral("80"));
+    script.expectMessage(QStringLiteral("Atenção! Esta categoria está desativada!"));
+    clica(e.B_Grava);
+    EXPECT_TRUE(e.isModalRunning());
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
+    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFreteCtrc);
+    EXPECT_EQ(e.pgFreteCtrc->ActivePage(), e.tabSaidasCtrc);
+    EXPECT_EQ(script.verify(), QString());
+    digita(e.DBEdit58, QString());
+    // A registration type typed in the pre-registration edit that does not exist.
+    e.PageControl1->setActivePage(e.TabSheet2);
+    digita(e.DBEdittipocadastro, QStringLiteral("ZZ"));
+    script.expectMessage(QStringLiteral("Tipo Cadastro não encontrado!"));
+    clica(e.B_Grava);
+    EXPECT_TRUE(e.isModalRunning());
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.tabRoteirizacao);
+    EXPECT_EQ(e.pgIntegracao->ActivePage(), e.TabSheetIntegracaoPreCadastro);
+    // The default modality's close-up runs the routing rule too.
+    q().fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).setAsInteger(4);
+    dispatchEvent(e.dblkModalidadeFrete, [&] { e.dblkModalidadeFrete->OnCloseUp(e.dblkModalidadeFrete); });
+    EXPECT_TRUE(e.pnlApiRavex->isVisibleTo(e.TabSheet1));
+    EXPECT_FALSE(e.pnlExportacao->isVisibleTo(e.TabSheet1));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 class PreCadastro : public FreteIntegracao {
  protected:
   void SetUp() override {
