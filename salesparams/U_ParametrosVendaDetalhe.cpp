@@ -558,13 +558,18 @@ void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(TComponent*) {
   row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
 }
 
-bool TF_ParametrosVendaDetalhe::verificaConta(const char* ativa, const char* conta, const char* objeto, const QString& semConta,
-                                              const QString& semObjeto, bool multiCte) {
+bool TF_ParametrosVendaDetalhe::verificaConta(bool ativa, const char* conta, const char* objeto, const QString& semConta,
+                                              const QString& semObjeto, bool multiCte, QWidget* editConta, QWidget* editObjeto) {
   zorda::data::Query& row = linha();
-  if (numero(row.fieldByName(QLatin1String(ativa))) != 1)
+  if (!ativa)
     return true;
+  // The edits' texts as the user sees them (the column alone until a tab brings its edit).
+  auto textoVazio = [](QWidget* w) {
+    auto* e = dynamic_cast<TDBEdit*>(w);
+    return e && e->Text().trimmed().isEmpty();
+  };
   const Field& c = row.fieldByName(QLatin1String(conta));
-  if (vazio(c) || numero(c) == 0) {
+  if (vazio(c) || numero(c) == 0 || textoVazio(editConta)) {
     aviso(semConta);
     return false;
   }
@@ -576,7 +581,7 @@ bool TF_ParametrosVendaDetalhe::verificaConta(const char* ativa, const char* con
   if (q.isEmpty() || numero(q.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) != 1)
     return true;
   const Field& o = row.fieldByName(QLatin1String(objeto));
-  if (vazio(o) || numero(o) == 0) {
+  if (vazio(o) || numero(o) == 0 || textoVazio(editObjeto)) {
     aviso(semObjeto);
     return false;
   }
@@ -598,25 +603,27 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   zorda::data::Query& row = linha();
   auto valor = [&](const char* c) { return numero(row.fieldByName(QLatin1String(c))); };
   // 1.
-  if (valor("ATIVAR_INTEGRACAO_MULTI_CTE") == 1 && (valor("MULTICTE_CATEGORIA") <= 0 || valor("MULTICTE_COMP_CATEGORIA") <= 0)) {
+  const bool multiCte = ckbAtivarIntegracaoMultiCTe->Checked();
+  if (multiCte && (valor("MULTICTE_CATEGORIA") <= 0 || valor("MULTICTE_COMP_CATEGORIA") <= 0)) {
     aviso(QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
                          "\"Categoria CTe Complementar\"."));
     Foca(valor("MULTICTE_CATEGORIA") <= 0 ? QStringLiteral("dbeCategoriaCTe") : QStringLiteral("dbeCategoriaCTeComplementar"));
     return;
   }
   // 2 and 3.
-  if (!verificaConta("GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
+  if (!verificaConta(cbkGerarFundeinfra ? cbkGerarFundeinfra->Checked() : valor("GERAR_CONTRIBUICAO_FUNDEINFRA") == 1, "CONTA_CONTABIL_FUNDEINFRA",
+                     "OBJETO_CUSTO_FUNDEINFRA",
                      QStringLiteral("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo "
                                     "\"Conta Contábil\"."),
                      QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
                                     "Fundeinfra\"."),
-                     false))
+                     false, dbeContaContabil, dbeObjetoCusto))
     return;
-  if (!verificaConta("ATIVAR_INTEGRACAO_MULTI_CTE", "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
+  if (!verificaConta(multiCte, "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
                      QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta Contábil\"."),
                      QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Integração -> Multi "
                                     "CTe\"."),
-                     true))
+                     true, dbeContaContabilMultiCteDistribuicaoFinanceira, dbeObjetoCustoMultiCteDistribuicaoFinanceira))
     return;
   // 4. The largest-accumulation hour as its edit on the Crédito e Cobrança tab holds it, typed but
   // not yet left: the mask keeps its ":", so an edit without a digit holds no hour.

@@ -830,8 +830,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   bool linhaEmEdicao() const;
   void mostraAba(TTabSheet* aba);
   // Save checks 2 and 3: an account is needed and, when it has a cost centre, a cost object.
-  bool verificaConta(const char* ativa, const char* conta, const char* objeto, const QString& semConta,
-                     const QString& semObjeto, bool multiCte);
+  bool verificaConta(bool ativa, const char* conta, const char* objeto, const QString& semConta, const QString& semObjeto, bool multiCte,
+                     QWidget* editConta, QWidget* editObjeto);
   bool layoutEtiquetaFaltando();
   void recusaLayoutEtiqueta();
   void atualizaVisualizarTipoAgente();

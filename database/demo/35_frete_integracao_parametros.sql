@@ -1,7 +1,10 @@
 -- Company 1's freight and integration settings as the parameter editor's "Frete" and "Integração"
--- pages show them: CT-e on, orders routed by the Pathfind layout with its toll expense (the trip
--- monitoring of 17_viagem_envio_safetrace.sql kept: Ravex 1.0, Safe Trace on with its clients), and
--- the defaults a pre-registered client receives, from a service type of two items.
+-- pages show them: CT-e on, orders routed by the "Roteirizador" layout through its export and import
+-- folders (the trip monitoring of 17_viagem_envio_safetrace.sql kept: Ravex 1.0, Safe Trace on with
+-- its clients), and the defaults a pre-registered client receives, from a service type of two items.
+-- The Pathfind layout (3) is left to other companies: with it the order editor requires a delivery
+-- date, which the demo orders of company 1 do not all have. The toll expense type is there for the
+-- lookup.
 INSERT INTO ZORDA_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (3551, 'PED', 'Pedágio', 'C');
 INSERT INTO ZORDA_VEN.CANAL_VENDAS (ID_CANAL_VENDAS, DESCRICAO) VALUES (3551, 'Varejo Alimentar');
 INSERT INTO ZORDA_VEN.CANAL_VENDAS (ID_CANAL_VENDAS, DESCRICAO) VALUES (3552, 'Autosserviço');
@@ -21,8 +24,7 @@ VALUES (3552, 3551, 3552, 3552, 3551, 0);
 INSERT INTO ZORDA_FIN.TIPO_CLIENTE_CANAL (ID_TIPO_CLIENTE_CANAL, SEQUENCIAL_TIPO_CLIENTE, ID_TIPO_ATENDIMENTO, ID_CANAL_VENDAS) VALUES (3551, 3701, 3551, 3552);
 
 UPDATE ZORDA_VEN.PARAMETROS
-   SET LAYOUT_EXPORTACAO_DADOS = 3, ROTEIRIZAR_PEDIDOS = 'F', ROTEIRIZAR_PEDIDOS_FILTRO = 'T',
-       ID_TIPO_DESPESA_PEDAGIO = 3551, ATUALIZAR_COORDENADAS_CLIENTE = 1,
+   SET LAYOUT_EXPORTACAO_DADOS = 1, ROTEIRIZAR_PEDIDOS = 'F', ROTEIRIZAR_PEDIDOS_FILTRO = 'T',
        CAMINHO_GRAVACAO_ARQUIVO_EXP = '/tmp/zorda-roteirizacao/exportacao', CAMINHO_IMP_PED_ROTEIRIZADOR = '/tmp/zorda-roteirizacao/importacao',
        CAMINHO_EXPORTACAO_XML = '/tmp/zorda-monitoramento',
        UTILIZA_CTE = 1, VERSAO_PROCESSO_CTE = '4.00', VERSAO_LAYOUT_CTE = '4.00', MODELO_CTE = '57', IDENTIFICACAO_AMBIENTE_CTE = 2, SERIE_CTE = '1',

@@ -294,10 +294,11 @@ TEST_F(FreteIntegracao, DemoCompanyShowsAndSavesItsFreightAndIntegrationSettings
   abre();
   ScriptedMessages script;
   altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
-    EXPECT_EQ(e.cbxLayoutIntegracao->Text(), QStringLiteral("Pathfind"));
-    EXPECT_TRUE(e.pnlDespesaPedagio->isVisibleTo(e.TabSheet1));
-    EXPECT_EQ(valor(QStringLiteral("CODIGO_DESPESA_PEDAGIO")), QStringLiteral("PED"));
-    EXPECT_EQ(valor(QStringLiteral("DESCRICAO_DESPESA_PEDAGIO")), QStringLiteral("Pedágio"));
+    EXPECT_EQ(e.cbxLayoutIntegracao->Text(), QStringLiteral("Roteirizador"));
+    // Ravex 1.0 monitoring with the first routing layout: both folders show.
+    EXPECT_TRUE(e.edtCaminhoArquivoImportacao->isVisibleTo(e.TabSheet1));
+    EXPECT_EQ(e.edtCaminhoArquivoExportacao->text(), QStringLiteral("/tmp/zorda-roteirizacao/exportacao"));
+    EXPECT_FALSE(e.pnlDespesaPedagio->isVisibleTo(e.TabSheet1));
     EXPECT_EQ(e.cmbLayoutIntegracao->Text(), QStringLiteral("RAVEX 1.0"));
     EXPECT_TRUE(e.tabRavex1->TabVisible());
     EXPECT_FALSE(e.tabApisul->TabVisible());
@@ -310,9 +311,9 @@ TEST_F(FreteIntegracao, DemoCompanyShowsAndSavesItsFreightAndIntegrationSettings
   });
   EXPECT_EQ(script.verify(), QString());
   // What the trip-monitoring send reads is still there after the save.
-  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT LAYOUT_INTEGRACAO || '|' || WEB_SERVICE_SENHA || '|' || ID_TIPO_DESPESA_PEDAGIO || '|' || "
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT LAYOUT_INTEGRACAO || '|' || WEB_SERVICE_SENHA || '|' || LAYOUT_EXPORTACAO_DADOS || '|' || "
                                               "ID_CANAL_VENDAS FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")),
-            QStringLiteral("R|demo-monitoramento|3551|3552"));
+            QStringLiteral("R|demo-monitoramento|1|3552"));
 }
 
 TEST_F(FreteIntegracao, SaveStepsReachTheFreightAndPreRegistrationEdits) {
