@@ -122,6 +122,11 @@ TEST_F(FreteIntegracao, FreightCodeFieldsNameWhatTheyPointTo) {
         {"DBEdit71", "", "EMPRESA_LOCAL_RECEBER", "A Empresa Local será a mesma do título"},
         {"DBEdit32", "20", "DESC_FORNECEDOR_FRETE", "Frete Sul"},
         {"DBEdit32", "29", "DESC_FORNECEDOR_FRETE", "<null>"},
+        // Clearing a code clears the description beside it.
+        {"DBEdit32", "20", "DESC_FORNECEDOR_FRETE", "Frete Sul"},
+        {"DBEdit32", "", "DESC_FORNECEDOR_FRETE", "<null>"},
+        {"DBEdit31", "50", "DESC_EMPENHO_FRETE", "Fretes a pagar"},
+        {"DBEdit31", "", "DESC_EMPENHO_FRETE", "<null>"},
         {"DBEdit64", "30", "NOME_AGENTE_RECEBER_FRETE", "Agente Ativo"},
         // Agent 0 is none: its inactive entity is not tested.
         {"DBEdit64", "0", "NOME_AGENTE_RECEBER_FRETE", "Nenhum"},
@@ -129,6 +134,9 @@ TEST_F(FreteIntegracao, FreightCodeFieldsNameWhatTheyPointTo) {
         {"DBEdit25", "9999", "DESC_NATUREZA_FE_N", "<null>"},
         {"edtInstCobranca", "60", "DESC_INSTRUCAO_COBRANCA", "Desconto"},
         {"edtEmitente", "110", "RAZAO_EMITENTE", "Entidade 10"},
+        {"edtEmitente", "", "RAZAO_EMITENTE", "<null>"},
+        {"edtInstCobranca", "60", "DESC_INSTRUCAO_COBRANCA", "Desconto"},
+        {"edtInstCobranca", "", "DESC_INSTRUCAO_COBRANCA", "<null>"},
     };
     for (const Caso& c : casos) {
       digita(controle<TDBEdit>(c.edit), QString::fromUtf8(c.codigo));
@@ -350,6 +358,88 @@ TEST_F(FreteIntegracao, SaveStepsReachTheFreightAndPreRegistrationEdits) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The folder choosers start from the folder in the edit, trimmed, or from the program's folder.
+TEST_F(FreteIntegracao, FolderChoosersStartFromTheFolderShownOrTheProgramFolder) {
+  struct Pastas : ScriptedMessages {
+    QStringList inicios;
+    bool fileDialog(const FileDialogRequest& r, QStringList& nomes) override {
+      inicios << (r.directory ? r.initialDir : QStringLiteral("<arquivo>"));
+      return ScriptedMessages::fileDialog(r, nomes);
+    }
+  };
+  empresaValida(1, {QStringLiteral("CAMINHO_GRAVACAO_ARQUIVO_EXP='  /tmp/antes  '"), QStringLiteral("LAYOUT_EXPORTACAO_DADOS=1"),
+                    QStringLiteral("CAMINHO_EXPORTACAO_XML='/tmp/ravex'")});
+  abre();
+  Pastas script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.tabRoteirizacao);
+    e.pgIntegracao->setActivePage(e.TabSheet1);
+    q().edit();
+    script.expectFile(QStringList{QStringLiteral("/tmp/rotas")});
+    clica(e.btnCaminhoArquivoExportacao);
+    script.expectFile(std::nullopt);
+    clica(e.btnCaminhoArquivoImportacao);
+    EXPECT_EQ(valor(QStringLiteral("CAMINHO_IMP_PED_ROTEIRIZADOR")), QStringLiteral("<null>"));  // cancelled
+    script.expectFile(QStringList{QStringLiteral("/tmp/ravex2")});
+    clica(e.SpeedButton5);
+    EXPECT_EQ(valor(QStringLiteral("CAMINHO_EXPORTACAO_XML")), QStringLiteral("/tmp/ravex2"));
+    EXPECT_EQ(script.inicios,
+              (QStringList{QStringLiteral("/tmp/antes"), QCoreApplication::applicationDirPath(), QStringLiteral("/tmp/ravex")}));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Save steps that send the user to the freight edits: the issuer, the planned-versus-realised freight
+// closing and its e-mail template bring their page and sub-page forward.
+TEST_F(FreteIntegracao, SaveStepsBringTheIssuerAndTheFreightClosingForward) {
+  empresaValida(1);
+  exec(QStringLiteral("INSERT INTO ZORDA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (1, 'Lembrete')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.AUTO_TEXTO (ID_AUTO_TEXTO, NOME, ID_PROCESSO_NOTIFICACAO) VALUES (56, 'Lembrete', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (41, 'C1', 'Descarga', 'C')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA) VALUES (3, 'CT-e', 1)"));
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    q().edit();
+    auto grava = [&] {
+      e.PageControl1->setActivePage(e.TabSheet2);
+      clica(e.B_Grava);
+      EXPECT_TRUE(e.isModalRunning());
+      EXPECT_EQ(script.verify(), QString());
+    };
+    // An issuer that is no CT-e carrier (typed past its exit's warning): refused on the CT-e page.
+    q().fieldByName(QStringLiteral("CODIGO_EMITENTE")).setAsInteger(112);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("ATENÇÃO! Emitente não localizado, por favor verifique!"));
+    grava();
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
+    EXPECT_EQ(e.pgFreteCtrc->ActivePage(), e.tabCte);
+    EXPECT_EQ(valor(QStringLiteral("EMITENTE_ID_ENTIDADE")), QStringLiteral("<null>"));
+    q().fieldByName(QStringLiteral("CODIGO_EMITENTE")).setAsInteger(110);
+    // Planned versus realised freight: the entry category, then the complement type.
+    q().fieldByName(QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO")).setAsInteger(1);
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique."));
+    grava();
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
+    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFechamentoFreteVenda);
+    q().fieldByName(QStringLiteral("CATEGORIA_ENTRADA_FRETE")).setAsInteger(3);
+    script.expectMessage(TMsgDlgType::mtError,
+                         QStringLiteral("ATENÇÃO! É obrigatório informar o Tipo Despesa Complemento. Por favor verifique."));
+    grava();
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
+    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFechamentoFreteVenda);
+    q().fieldByName(QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO")).setAsInteger(0);
+    // The freight-closing e-mail template of another notification process.
+    q().fieldByName(QStringLiteral("ID_AUTO_TEXTO_LOGISTICA")).setAsInteger(56);
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística."));
+    grava();
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
+    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFechamentoFreteVenda);
+    EXPECT_EQ(valor(QStringLiteral("EMITENTE_ID_ENTIDADE")), QStringLiteral("10"));  // the issuer passed its check
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 class PreCadastro : public FreteIntegracao {
  protected:
   void SetUp() override {
@@ -415,11 +505,18 @@ TEST_F(PreCadastro, ServiceTypeFillsItsClassesAndDerivesTheChannel) {
     // A service type without items.
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Itens do Tipo de Atendimento não Cadastrado!"));
     digita(e.edtTipoAtendimento, QStringLiteral("8"));
+    EXPECT_EQ(script.verify(), QString());
+    // Refused, it is looked up again at the next exit instead of passing as already seen.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Itens do Tipo de Atendimento não Cadastrado!"));
+    sai(e.edtTipoAtendimento);
+    EXPECT_EQ(script.verify(), QString());
     // Clearing the service type clears its classes and the channel.
     digita(e.edtTipoAtendimento, QString());
-    for (const char* c : {"ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_NIVEIS", "ID_CANAL_VENDAS", "DESCRICAO_CLIENTE_NIVEIS"})
-      if (q().findField(QLatin1String(c)))
+    for (const char* c : {"ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS", "ID_CLIENTE_NIVEIS", "ID_CANAL_VENDAS", "DESCRICAO_CLIENTE_NIVEIS"}) {
+      if (q().findField(QLatin1String(c))) {
         EXPECT_EQ(valor(QLatin1String(c)), QStringLiteral("<null>")) << c;
+      }
+    }
     EXPECT_EQ(script.verify(), QString());
   });
   EXPECT_EQ(script.verify(), QString());
@@ -441,6 +538,11 @@ TEST_F(PreCadastro, ACustomerTypeIsLookedUpOncePerShowing) {
     EXPECT_EQ(valor(QStringLiteral("DESCRICAO_TIPO_CLIENTE")), QStringLiteral("Supermercado"));
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Tipo Cliente não Cadastrado!"));
     digita(e.edtTipoCliente, QStringLiteral("XYZ"));
+    EXPECT_EQ(script.verify(), QString());
+    // A refused code is not remembered: leaving the edit again refuses it again.
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Tipo Cliente não Cadastrado!"));
+    sai(e.edtTipoCliente);
+    EXPECT_EQ(script.verify(), QString());
   });
   // Another record, another showing: the same code is looked up again.
   altera(2, script, [&](TF_ParametrosVendaDetalhe& e) {
