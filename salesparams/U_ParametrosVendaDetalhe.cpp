@@ -311,7 +311,7 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          }
        }},
       {8, [&] {
-         pgFrete->setActivePage(tabFreteCtrc);
+         PageControl10->setActivePage(tabFreteCtrc);
          pgFreteCtrc->setActivePage(TabSheet11);
        }},
       {9, [&] {

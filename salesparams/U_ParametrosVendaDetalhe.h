@@ -584,7 +584,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void btn_ReprocessarMECClick(TComponent* Sender);
 
   // ---- Frete: the sub-pages of the page; "Fechamento Frete de Venda" (how the sales freight is closed)
-  TPageControl* pgFrete = nullptr;
+  TPageControl* PageControl10 = nullptr;
   TTabSheet* tabFechamentoFreteVenda = nullptr;
   TDBEdit *DBEdit36 = nullptr, *DBEdit75 = nullptr, *edtDespesaDescarga = nullptr, *edtAutoTextoEmail = nullptr, *edtDespesaTaxaEntrega = nullptr,
           *Edt_CategoriaEntradaFrete = nullptr, *Edit_TipoDespesaComplemento = nullptr;

@@ -30,10 +30,10 @@ const QString kDespesasCredito = QStringLiteral(
 
 void TF_ParametrosVendaDetalhe::montaFechamentoFrete(DataSource* ds) {
   auto* layout = new QVBoxLayout(TabSheet6);
-  pgFrete = new TPageControl(this, TabSheet6, QStringLiteral("pgFrete"));
-  layout->addWidget(pgFrete, 1);
+  PageControl10 = new TPageControl(this, TabSheet6, QStringLiteral("PageControl10"));
+  layout->addWidget(PageControl10, 1);
   montaFreteCtrc(ds);
-  tabFechamentoFreteVenda = new TTabSheet(this, pgFrete, QStringLiteral("tabFechamentoFreteVenda"), QStringLiteral("Fechamento Frete de Venda"));
+  tabFechamentoFreteVenda = new TTabSheet(this, PageControl10, QStringLiteral("tabFechamentoFreteVenda"), QStringLiteral("Fechamento Frete de Venda"));
   QWidget* p = tabFechamentoFreteVenda;
   new QVBoxLayout(p);
   codigoComNome(p, "Categoria Viagem", "DBEdit36", "CODIGO_CATEGORIA_VIAGEM", "SpeedButton21", "DESC_CATEGORIA_VIAGEM", ds, DBEdit36, SpeedButton21);

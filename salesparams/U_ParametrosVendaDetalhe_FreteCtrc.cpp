@@ -134,10 +134,10 @@ const QString kMesmaEmpresa = QStringLiteral("A Empresa Local será a mesma do t
 
 void TF_ParametrosVendaDetalhe::montaFreteCtrc(DataSource* ds) {
   // The first pages of the Frete page control, before "Fechamento Frete de Venda".
-  tabFreteCtrc = new TTabSheet(this, pgFrete, QStringLiteral("tabFreteCtrc"), QStringLiteral("Frete CTRC"));
-  tabNaturezaCtrc = new TTabSheet(this, pgFrete, QStringLiteral("tabNaturezaCtrc"), QString::fromUtf8("Natureza Operação - CTRC"));
+  tabFreteCtrc = new TTabSheet(this, PageControl10, QStringLiteral("tabFreteCtrc"), QStringLiteral("Frete CTRC"));
+  tabNaturezaCtrc = new TTabSheet(this, PageControl10, QStringLiteral("tabNaturezaCtrc"), QString::fromUtf8("Natureza Operação - CTRC"));
   tabNaturezaNotaEntrada =
-      new TTabSheet(this, pgFrete, QStringLiteral("tabNaturezaNotaEntrada"), QString::fromUtf8("Natureza Operação - Nota de Entrada"));
+      new TTabSheet(this, PageControl10, QStringLiteral("tabNaturezaNotaEntrada"), QString::fromUtf8("Natureza Operação - Nota de Entrada"));
   for (TTabSheet* t : {tabFreteCtrc, tabNaturezaCtrc, tabNaturezaNotaEntrada})
     new QVBoxLayout(t);
   auto* grupoCtrc = new TGroupBox(this, tabFreteCtrc, QStringLiteral("GroupBoxFreteCtrc"), QStringLiteral("Frete CTRC"));

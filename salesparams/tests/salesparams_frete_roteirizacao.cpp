@@ -172,8 +172,9 @@ TEST_F(FreteIntegracao, CteSwitchGreysOnlyTheVersionGroupAndCaptionsFollowTheCha
   abre();
   ScriptedMessages script;
   altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
-    // Shown on the first freight page.
-    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFreteCtrc);
+    // Shown on the first freight page; the save checks find the Frete page control by its name.
+    EXPECT_EQ(controle<TPageControl>("PageControl10"), e.PageControl10);
+    EXPECT_EQ(e.PageControl10->ActivePage(), e.tabFreteCtrc);
     EXPECT_EQ(e.pgFreteCtrc->ActivePage(), e.TabSheet11);
     EXPECT_EQ(e.Label35->Caption(), QStringLiteral("Conta Contábil"));
     EXPECT_EQ(e.Label65->Caption(), QStringLiteral("Conta Contábil Dentro do Estado"));
@@ -337,7 +338,7 @@ TEST_F(FreteIntegracao, SaveStepsReachTheFreightAndPreRegistrationEdits) {
     clica(e.B_Grava);
     EXPECT_TRUE(e.isModalRunning());
     EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
-    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFreteCtrc);
+    EXPECT_EQ(e.PageControl10->ActivePage(), e.tabFreteCtrc);
     EXPECT_EQ(e.pgFreteCtrc->ActivePage(), e.tabSaidasCtrc);
     EXPECT_EQ(script.verify(), QString());
     digita(e.DBEdit58, QString());
@@ -420,13 +421,13 @@ TEST_F(FreteIntegracao, SaveStepsBringTheIssuerAndTheFreightClosingForward) {
     script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique."));
     grava();
     EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
-    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFechamentoFreteVenda);
+    EXPECT_EQ(e.PageControl10->ActivePage(), e.tabFechamentoFreteVenda);
     q().fieldByName(QStringLiteral("CATEGORIA_ENTRADA_FRETE")).setAsInteger(3);
     script.expectMessage(TMsgDlgType::mtError,
                          QStringLiteral("ATENÇÃO! É obrigatório informar o Tipo Despesa Complemento. Por favor verifique."));
     grava();
     EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
-    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFechamentoFreteVenda);
+    EXPECT_EQ(e.PageControl10->ActivePage(), e.tabFechamentoFreteVenda);
     q().fieldByName(QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO")).setAsInteger(0);
     // The freight-closing e-mail template of another notification process.
     q().fieldByName(QStringLiteral("ID_AUTO_TEXTO_LOGISTICA")).setAsInteger(56);
@@ -434,7 +435,7 @@ TEST_F(FreteIntegracao, SaveStepsBringTheIssuerAndTheFreightClosingForward) {
                          QStringLiteral("ATENÇÃO! O Auto-Texto E-mail informado para o Fechamento de Frete de Vendas não é do Tipo Logística."));
     grava();
     EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet6);
-    EXPECT_EQ(e.pgFrete->ActivePage(), e.tabFechamentoFreteVenda);
+    EXPECT_EQ(e.PageControl10->ActivePage(), e.tabFechamentoFreteVenda);
     EXPECT_EQ(valor(QStringLiteral("EMITENTE_ID_ENTIDADE")), QStringLiteral("10"));  // the issuer passed its check
   });
   EXPECT_EQ(script.verify(), QString());
