@@ -2,9 +2,10 @@
 -- pages show them: CT-e on, orders routed by the "Roteirizador" layout through its export and import
 -- folders (the trip monitoring of 17_viagem_envio_safetrace.sql kept: Ravex 1.0, Safe Trace on with
 -- its clients), and the defaults a pre-registered client receives, from a service type of two items.
--- The Pathfind layout (3) is left to other companies: with it the order editor requires a delivery
--- date, which the demo orders of company 1 do not all have. The toll expense type is there for the
--- lookup.
+-- The Pathfind layout (3) is shown on company 8 instead: with it the order editor requires a
+-- delivery date, which the demo orders of company 1 do not all have (company 8's one order is
+-- billed). There the toll expense and the coordinates box show, and with the Ravex 1.0 monitoring
+-- layout the import folder is hidden.
 INSERT INTO ZORDA_FRO.TIPO_DESPESA (SEQUENCIAL_TIPO_DESPESA, CODIGO_DESPESA, DESCRICAO, TIPO_DESPESA) VALUES (3551, 'PED', 'Pedágio', 'C');
 INSERT INTO ZORDA_VEN.CANAL_VENDAS (ID_CANAL_VENDAS, DESCRICAO) VALUES (3551, 'Varejo Alimentar');
 INSERT INTO ZORDA_VEN.CANAL_VENDAS (ID_CANAL_VENDAS, DESCRICAO) VALUES (3552, 'Autosserviço');
@@ -34,3 +35,7 @@ UPDATE ZORDA_VEN.PARAMETROS
        ID_CLIENTE_TAMANHO = 3551, ID_TIPO_ATENDIMENTO = 3551, ID_CLIENTE_METRAGEM = 3551, ID_CLIENTE_FUNCIONARIOS = 3551,
        ID_CLIENTE_NIVEIS = 3551, BANDEJADO = 1, ID_PUBLICO_VENDAS = 3551, ID_CANAL_VENDAS = 3552
  WHERE CODIGO_EMPRESA = 1;
+UPDATE ZORDA_VEN.PARAMETROS
+   SET LAYOUT_EXPORTACAO_DADOS = 3, ROTEIRIZAR_PEDIDOS = 'A', ROTEIRIZAR_PEDIDOS_FILTRO = 'T', ID_TIPO_DESPESA_PEDAGIO = 3551,
+       ATUALIZAR_COORDENADAS_CLIENTE = 1, CAMINHO_GRAVACAO_ARQUIVO_EXP = '/tmp/zorda-roteirizacao/pathfind', LAYOUT_INTEGRACAO = 'R'
+ WHERE CODIGO_EMPRESA = 8;

@@ -325,6 +325,34 @@ TEST_F(FreteIntegracao, DemoCompanyShowsAndSavesItsFreightAndIntegrationSettings
             QStringLiteral("R|demo-monitoramento|1|3552"));
 }
 
+// The demo company on the Pathfind layout: the toll expense and the coordinates box show, the
+// import folder is hidden under the Ravex 1.0 monitoring layout, and the toll expense is saved.
+TEST_F(FreteIntegracao, DemoPathfindCompanyShowsItsTollExpense) {
+  path = dir.filePath(QStringLiteral("demo.db"));
+  zorda::database::createDatabaseFromTemplate(path, true);
+  conecta(QStringLiteral("8"));
+  abre();
+  ScriptedMessages script;
+  altera(8, script, [&](TF_ParametrosVendaDetalhe& e) {
+    e.PageControl1->setActivePage(e.tabRoteirizacao);
+    e.pgIntegracao->setActivePage(e.TabSheet1);
+    EXPECT_EQ(e.cbxLayoutIntegracao->Text(), QStringLiteral("Pathfind"));
+    EXPECT_TRUE(e.pnlDespesaPedagio->isVisibleTo(e.TabSheet1));
+    EXPECT_TRUE(e.pnlAtualizaCoordenadasCliente->isVisibleTo(e.TabSheet1));
+    EXPECT_FALSE(e.pnlWebservice->isVisibleTo(e.TabSheet1));
+    EXPECT_EQ(e.edtDespesaPedagio->text(), QStringLiteral("PED"));
+    EXPECT_EQ(valor(QStringLiteral("DESCRICAO_DESPESA_PEDAGIO")), QString::fromUtf8("Pedágio"));
+    EXPECT_TRUE(e.edtCaminhoArquivoExportacao->isVisibleTo(e.TabSheet1));
+    EXPECT_FALSE(e.edtCaminhoArquivoImportacao->isVisibleTo(e.TabSheet1));
+    clica(e.B_Grava);
+    EXPECT_FALSE(e.isModalRunning());
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalarDaBiblioteca(QStringLiteral("SELECT LAYOUT_EXPORTACAO_DADOS || '|' || ID_TIPO_DESPESA_PEDAGIO FROM ZORDA_VEN.PARAMETROS "
+                                              "WHERE CODIGO_EMPRESA = 8")),
+            QStringLiteral("3|3551"));
+}
+
 TEST_F(FreteIntegracao, SaveStepsReachTheFreightAndPreRegistrationEdits) {
   empresaValida(1);
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (80, 'Frete antigo', 0)"));
