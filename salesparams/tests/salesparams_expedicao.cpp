@@ -84,6 +84,48 @@ class Expedicao : public SalesParamsTest {
 
 }  // namespace
 
+// The category tree as the screen is built, before the page is shown: captions in order, how deep
+// each one nests, and which start closed.
+TEST_F(Expedicao, CategoryTreeAsDesigned) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    QStringList arvore;
+    for (const TVerticalGridRow& r : e.cxDBVerticalGrid1->Rows())
+      if (r.IsCategory)
+        arvore << QString(r.Level * 2, u' ') + (r.Expanded ? QStringLiteral("- ") : QStringLiteral("+ ")) + r.Caption;
+    const QStringList esperada = {
+        QStringLiteral("- Tipo Expedição"),
+        QStringLiteral("- Tipo Balança"),
+        QStringLiteral("- Execução Fechamento"),
+        QStringLiteral("+ Outros"),
+        QStringLiteral("- Peso"),
+        QStringLiteral("- Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida"),
+        QStringLiteral("- Controle Logística"),
+        QStringLiteral("  + E-mail"),
+        QStringLiteral("    + Divergência de Tara"),
+        QStringLiteral("    + Capacidade Excedida"),
+        QStringLiteral("- Controle FIFO/ FEFO"),
+        QStringLiteral("- Controle de Entrega de Pallet's"),
+        QStringLiteral("+ Armazenagem Terceiros"),
+        QStringLiteral("- Controle Balanção"),
+        QStringLiteral("  - Balanção X Carregamento"),
+        QStringLiteral("  - Diversos"),
+        QStringLiteral("- Expedição Pallet de Caixaria"),
+        QStringLiteral("+ Expedição Tendal"),
+        QStringLiteral("+ Separação"),
+        QStringLiteral("  - Ordem Separação"),
+        QStringLiteral("- Embarque"),
+        QStringLiteral("+ Permissão por Estação de Trabalho"),
+    };
+    EXPECT_EQ(arvore, esperada);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Expedicao, NestedCategoriesShowAndOpenLevelByLevel) {
   empresaValida(1);
   abre();
