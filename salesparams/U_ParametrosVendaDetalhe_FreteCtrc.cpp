@@ -44,7 +44,7 @@ const char* const kCategoriasPedido =
     "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Categoria\" FROM ZORDA_VEN.CATEGORIA_PEDIDO C WHERE C.ATIVA = 1 "
     "ORDER BY C.DESCRICAO";
 const char* const kEmitentes =
-    "SELECT V.CODIGO_ENTIDADE \"Código\", V.NOME \"Razão Social\", V.CPF_CNPJ \"CNPJ\", V.DESCRICAO_ENTIDADE \"Nome Fantasia\" "
+    "SELECT V.CODIGO_ENTIDADE \"Código\", V.NOME \"Razão Social\", V.CPF_CNPJ \"CNPJ\", V.FANTASIA \"Nome Fantasia\" "
     "FROM ZORDA_VEN.V_ENTIDADE V, ZORDA_VEN.TRANSPORTADORA TR WHERE V.ID_ENTIDADE = TR.ID_ENTIDADE AND TR.GERAR_CONHECIMENTO_TRANSPORTE = 1 "
     "ORDER BY V.NOME";
 const char* const kInstrucoes =

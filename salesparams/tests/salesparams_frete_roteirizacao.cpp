@@ -166,6 +166,59 @@ TEST_F(FreteIntegracao, FreightCodeFieldsNameWhatTheyPointTo) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Every freight code button opens its own list, with the columns the user reads; a choice is written
+// to the code and named beside it.
+TEST_F(FreteIntegracao, FreightCodeButtonsOpenTheirLists) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe&) {
+    q().edit();
+    struct Caso {
+      const char* botao;
+      const char* colunas;
+    };
+    const Caso casos[] = {
+        {"SpeedButton17", "Código|Descrição"},        {"SpeedButton20", "Código|Razão Social"},
+        {"SpeedButton15", "Código|Categoria"},        {"SpeedButton16", "Código|Categoria"},
+        {"SpeedButton18", "Código|Fornecedor"},       {"SpeedButton19", "Código|Fornecedor"},
+        {"SpeedButton26", "Código|Fornecedor"},       {"SpeedButton36", "Código|Razão Social"},
+        {"SpeedButton29", "Código|Descrição"},        {"SpeedButton30", "Código|Descrição"},
+        {"SpeedButton31", "Código|Descrição"},        {"SpeedButton32", "Código|Descrição"},
+        {"SpeedButton33", "Código|Descrição"},        {"SpeedButton34", "Código|Descrição"},
+        {"SpeedButton38", "Código|Descrição|Espécie"}, {"SpeedButton28", "Código|Categoria"},
+        {"btnEmitente", "Código|Razão Social|CNPJ|Nome Fantasia"},
+        {"btnInstCobranca", "Código|Descrição"},      {"SpeedButton12", "Código|Natureza Operação"},
+        {"SpeedButton10", "Código|Natureza Operação"}, {"SpeedButton13", "Código|Natureza Operação"},
+        {"SpeedButton14", "Código|Natureza Operação"},
+    };
+    for (const Caso& c : casos) {
+      QStringList colunas;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [&](TForm&) {
+        for (int i = 0; i < dlg->Query.fieldCount(); ++i)
+          colunas << dlg->Query.field(i).fieldName();
+        dlg->B_Cancela->Click();
+      });
+      clica(controle<QWidget>(c.botao));
+      EXPECT_EQ(colunas.join(u'|'), QString::fromUtf8(c.colunas)) << c.botao;
+      EXPECT_EQ(script.verify(), QString()) << c.botao;
+    }
+    // The issuer: only the carrier that issues CT-e is offered; choosing it names it.
+    QStringList emitentes;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [&](TForm&) {
+      for (dlg->Query.first(); !dlg->Query.eof(); dlg->Query.next())
+        emitentes << dlg->Query.field(0).asString();
+      ASSERT_TRUE(dlg->Query.locate(dlg->Query.field(0).fieldName(), 110));
+      dlg->B_OK->Click();
+    });
+    clica(controle<QWidget>("btnEmitente"));
+    EXPECT_EQ(emitentes, QStringList{QStringLiteral("110")});
+    EXPECT_EQ(valor(QStringLiteral("CODIGO_EMITENTE")), QStringLiteral("110"));
+    EXPECT_EQ(valor(QStringLiteral("RAZAO_EMITENTE")), QStringLiteral("Entidade 10"));
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(FreteIntegracao, CteSwitchGreysOnlyTheVersionGroupAndCaptionsFollowTheChart) {
   empresaValida(1, {QStringLiteral("UTILIZA_CTE=1")});
   exec(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (PLANO_CONTAS_UNIFICADO) VALUES (1)"));
