@@ -551,6 +551,46 @@ class PreCadastro : public FreteIntegracao {
   }
 };
 
+// Every lookup button of the routing, monitoring, freight-closing and pre-registration sub-pages
+// opens its list with the columns the user reads.
+TEST_F(PreCadastro, LookupButtonsOpenTheirLists) {
+  empresaValida(1, {QStringLiteral("ID_TIPO_ATENDIMENTO=5"), QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO=1")});
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe&) {
+    q().edit();
+    struct Caso {
+      const char* botao;
+      const char* colunas;
+    };
+    const Caso casos[] = {
+        {"btnagente", "Código|Fantasia|CPF/CNPJ"},   {"btnregiaovenda", "Região|Nome"},
+        {"btntipocadstro", "Código|Descrição"},      {"btnTipoCliente", "Código|Descrição"},
+        {"btnTamanho", "Código|Descrição"},          {"btnTipoAtendimento", "Código|Descrição"},
+        {"btnMetragem", "Código|Descrição"},         {"btnFuncionarios", "Código|Descrição"},
+        {"btnNivel", "Código|Descrição"},            {"btnPublico", "Código|Descrição"},
+        {"btAPI_IntegracaoPathFind", "Código|Nome"}, {"btAPI_IntegracaoTrafegus", "Código|Nome"},
+        {"btAPI_IntegracaoApisul", "Código|Nome"},   {"btAPI_IntegracaoRavex2", "Código|Nome"},
+        {"btnIdApiRav2", "Código|Nome"},             {"btnDespesaPedagio", "Código|Descrição"},
+        {"SpeedButton21", "Código|Categoria"},       {"B_TIPO_DESPESA", "Código|Descrição"},
+        {"btnDespesaDescarga", "Código|Descrição"},  {"SpB_AutoTextoEmail", "Código|Descrição|Assunto"},
+        {"SpB_CategoriaEntradaFrete", "Código|Descrição"}, {"SpB_TipoDespesaComplemento", "Código|Descrição"},
+    };
+    for (const Caso& c : casos) {
+      QStringList colunas;
+      script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [&](TForm&) {
+        for (int i = 0; i < dlg->Query.fieldCount(); ++i)
+          colunas << dlg->Query.field(i).fieldName();
+        dlg->B_Cancela->Click();
+      });
+      clica(controle<QWidget>(c.botao));
+      EXPECT_EQ(colunas.join(u'|'), QString::fromUtf8(c.colunas)) << c.botao;
+      EXPECT_EQ(script.verify(), QString()) << c.botao;
+    }
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(PreCadastro, ServiceTypeFillsItsClassesAndDerivesTheChannel) {
   empresaValida(1);
   abre();
