@@ -341,7 +341,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   // ---- ICMS: the ICMS guide payable, advance ICMS-ST and its receivable title
   TGroupBox *GroupBox4 = nullptr, *GroupBox20 = nullptr, *quadroStAntecipado = nullptr, *GroupBox22 = nullptr;
   TPanel* Panel14 = nullptr;
-  TLabel *LabelEmpenhoICMS = nullptr, *Label106 = nullptr;
+  TLabel *Label18 = nullptr, *Label106 = nullptr;
   TDBEdit *DBEdit12 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit17 = nullptr, *DBEdit85 = nullptr, *DBEdit86 = nullptr,
           *DBEdit87 = nullptr, *DBEdit88 = nullptr, *DBEdit98 = nullptr;
   TSpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *b_empenho_ant = nullptr,
