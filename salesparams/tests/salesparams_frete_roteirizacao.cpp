@@ -497,7 +497,10 @@ TEST_F(FreteIntegracao, SaveStepsBringTheIssuerAndTheFreightClosingForward) {
     EXPECT_EQ(e.pgFreteCtrc->ActivePage(), e.tabCte);
     EXPECT_EQ(valor(QStringLiteral("EMITENTE_ID_ENTIDADE")), QStringLiteral("<null>"));
     q().fieldByName(QStringLiteral("CODIGO_EMITENTE")).setAsInteger(110);
-    // Planned versus realised freight: the entry category, then the complement type.
+    // Planned versus realised freight: the entry category, then the complement type, each named by
+    // the caption of its label.
+    EXPECT_EQ(controle<TLabel>("Lbl_CategoriaEntrada")->Caption(), QStringLiteral("Categoria de Entrada"));
+    EXPECT_EQ(controle<TLabel>("Lbl_TipoDespesaComplemento")->Caption(), QStringLiteral("Tipo Despesa Complemento"));
     q().fieldByName(QStringLiteral("VALIDAR_FRETE_PREV_REALIZADO")).setAsInteger(1);
     script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ATENÇÃO! É obrigatório informar a Categoria de Entrada. Por favor verifique."));
     grava();
