@@ -150,7 +150,8 @@ TF_ParametrosVendaDetalhe::~TF_ParametrosVendaDetalhe() {
                                 &Q_ExcecoesUsuarioDataEntrega, &Q_ExcecoesUsuarioPedidos, &Q_UsuarioFormaExpedicao, &Q_GeraSaidaEstoque, &Q_NFE_Contingencia, &Q_Autorizacao_Download_XML, &Q_VolumeProduto, &Q_ModalidadePadrao, &Q_ModalidadeFrete,
                                 &Qr_TipoCarga, &Qr_ProdutoPredominante, &Q_LayoutEtiqueta, &Q_LayoutEtiquetaClienteOsso,
                                 &Q_LayoutEtiquetaPesagemPallet, &Q_Layout, &Q_Camaras, &Q_AutoTexto, &Q_TipoMovimentacao, &Q_ExcecoesExpedicao,
-                                &Q_Certificado_Inspecao, &Q_PermissoesControleVida})
+                                &Q_Certificado_Inspecao, &Q_PermissoesControleVida, &Q_LayoutIntegracao, &Q_LayoutIntegracaoMonitoramento,
+                                &Q_TipoMonitoramento, &Q_PermissaoUsuario, &Q_BuscaCanalVendas})
     q->close();
 }
 
@@ -279,10 +280,20 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          lista->Q_ObservacaoBloqueioDevolucao.open();
        }},
       {2, [&] { exibePasso02(); }},
-      {3, [&] { PageControl12->setActivePage(TabSheet29); }},  // the user's employee row comes with the credit analysis
+      {3, [&] {
+         PageControl12->setActivePage(TabSheet29);
+         reabre(Q_PermissaoUsuario);
+         // The remembered customer type and service type belong to this showing: another record is
+         // always looked up.
+         ultimoTipoCliente_ = QStringLiteral("0");
+         ultimoTipoAtendimento_ = 0;
+       }},
       {4, nullptr},  // the blocking and accumulation check boxes
       {5, [&] { exibePasso05(); }},
-      {6, [&] { GroupBox17->setEnabled(DBCheckBox47->Checked()); }},  // the CT-e group comes with the Frete tab
+      {6, [&] {
+         GroupBox17->setEnabled(DBCheckBox47->Checked());
+         GroupBox25->setEnabled(DBCheckBox57->Checked());
+       }},
       {7, [&] {
          // A new row starts on the selector, preset to the connection's company; an existing row
          // keeps its company.
@@ -292,12 +303,17 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            DBLookupComboBox1->setEnabled(true);
            row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(RetornaEmpresa());
            row.fieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).setAsString(QStringLiteral("1"));
+           // "Roteirizador" (its list opens at step 12).
+           row.fieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).setAsInteger(1);
          } else {
            FirstTabField = DBEdit4;
            DBLookupComboBox1->setEnabled(false);
          }
        }},
-      {8, nullptr},   // Frete sub-pages
+      {8, [&] {
+         PageControl10->setActivePage(tabFreteCtrc);
+         pgFreteCtrc->setActivePage(TabSheet11);
+       }},
       {9, [&] {
          cxDBVerticalGrid1->setRowVisible(LinhaExpedicao(QStringLiteral("UTILIZA_ETIQUETA_RAST")),
                                           row.fieldByName(QStringLiteral("TIPO_EXPEDICAO")).asString() == QLatin1String("B"));
@@ -320,6 +336,8 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          mostraHoras();
        }},
       {12, [&] {
+         reabre(Q_LayoutIntegracao);
+         cbxLayoutIntegracao->refreshList();
          Q_Permissao_Agente.close();
          Q_Permissao_Agente.paramByName(QStringLiteral("id_parametro")).setAsFloat(companhia());
          Q_Permissao_Agente.open();
@@ -347,7 +365,13 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
          plano_contas_unificado = plano.isNull() ? 0 : plano.toInt();
          exibeICMS(16, inserindo);
        }},
-      {17, [&] { exibeICMS(17, inserindo); }},  // the Frete tab's captions come with it
+      {17, [&] {
+         exibeICMS(17, inserindo);
+         const bool conta = plano_contas_unificado != 0;
+         Label35->setCaption(conta ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+         Label65->setCaption(conta ? QStringLiteral("Conta Contábil Dentro do Estado") : QStringLiteral("Empenho Dentro do Estado"));
+         Label66->setCaption(conta ? QStringLiteral("Conta Contábil Fora do Estado") : QStringLiteral("Empenho Fora do Estado"));
+       }},
       {18, [&] { exibeICMS(18, inserindo); }},
       {19, [&] {
          DBCheckBox37Click(DBCheckBox37);
@@ -383,11 +407,17 @@ void TF_ParametrosVendaDetalhe::FormShow(TComponent* Sender) {
            habilitaQuantidadeDiasPendentes(valorFaturamento("IMPRIME_CANHOTO_PENDENTE_FAT") == 1);
        }},
       {27, [&] {
+         cbxLayoutIntegracaoCloseUp(cbxLayoutIntegracao);
+         mostraApiRavex();
          habilitaRetencaoICMSFrete();  // a stored rate is kept
          if (!inserindo)
            HabilitaCotaFaturamentoDias(valorFaturamento("COTA_FATURAMENTO_ATE") == 1);
        }},
       {28, [&] {
+         reabre(Q_TipoMonitoramento);
+         reabre(Q_LayoutIntegracaoMonitoramento);
+         cmbDistribuicao->refreshList();
+         cmbLayoutIntegracao->refreshList();
          Q_ModalidadePadrao.close();
          Q_ModalidadePadrao.open();
          Q_ModalidadeFrete.close();
@@ -528,13 +558,18 @@ void TF_ParametrosVendaDetalhe::DBLookupComboBox1CloseUp(TComponent*) {
   row.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
 }
 
-bool TF_ParametrosVendaDetalhe::verificaConta(const char* ativa, const char* conta, const char* objeto, const QString& semConta,
-                                              const QString& semObjeto, bool multiCte) {
+bool TF_ParametrosVendaDetalhe::verificaConta(bool ativa, const char* conta, const char* objeto, const QString& semConta,
+                                              const QString& semObjeto, bool multiCte, QWidget* editConta, QWidget* editObjeto) {
   zorda::data::Query& row = linha();
-  if (numero(row.fieldByName(QLatin1String(ativa))) != 1)
+  if (!ativa)
     return true;
+  // The edits' texts as the user sees them (the column alone until a tab brings its edit).
+  auto textoVazio = [](QWidget* w) {
+    auto* e = dynamic_cast<TDBEdit*>(w);
+    return e && e->Text().trimmed().isEmpty();
+  };
   const Field& c = row.fieldByName(QLatin1String(conta));
-  if (vazio(c) || numero(c) == 0) {
+  if (vazio(c) || numero(c) == 0 || textoVazio(editConta)) {
     aviso(semConta);
     return false;
   }
@@ -546,7 +581,7 @@ bool TF_ParametrosVendaDetalhe::verificaConta(const char* ativa, const char* con
   if (q.isEmpty() || numero(q.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO"))) != 1)
     return true;
   const Field& o = row.fieldByName(QLatin1String(objeto));
-  if (vazio(o) || numero(o) == 0) {
+  if (vazio(o) || numero(o) == 0 || textoVazio(editObjeto)) {
     aviso(semObjeto);
     return false;
   }
@@ -568,25 +603,27 @@ void TF_ParametrosVendaDetalhe::B_GravaClick(TComponent*) {
   zorda::data::Query& row = linha();
   auto valor = [&](const char* c) { return numero(row.fieldByName(QLatin1String(c))); };
   // 1.
-  if (valor("ATIVAR_INTEGRACAO_MULTI_CTE") == 1 && (valor("MULTICTE_CATEGORIA") <= 0 || valor("MULTICTE_COMP_CATEGORIA") <= 0)) {
+  const bool multiCte = ckbAtivarIntegracaoMultiCTe->Checked();
+  if (multiCte && (valor("MULTICTE_CATEGORIA") <= 0 || valor("MULTICTE_COMP_CATEGORIA") <= 0)) {
     aviso(QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar os campos \"Categoria CTe\" e "
                          "\"Categoria CTe Complementar\"."));
     Foca(valor("MULTICTE_CATEGORIA") <= 0 ? QStringLiteral("dbeCategoriaCTe") : QStringLiteral("dbeCategoriaCTeComplementar"));
     return;
   }
   // 2 and 3.
-  if (!verificaConta("GERAR_CONTRIBUICAO_FUNDEINFRA", "CONTA_CONTABIL_FUNDEINFRA", "OBJETO_CUSTO_FUNDEINFRA",
+  if (!verificaConta(cbkGerarFundeinfra ? cbkGerarFundeinfra->Checked() : valor("GERAR_CONTRIBUICAO_FUNDEINFRA") == 1, "CONTA_CONTABIL_FUNDEINFRA",
+                     "OBJETO_CUSTO_FUNDEINFRA",
                      QStringLiteral("Ao marcar o parâmetro \"Gerar Título Pagar Recolhimento Fundeinfra\" é obrigatório informar o campo "
                                     "\"Conta Contábil\"."),
                      QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Faturamento -> "
                                     "Fundeinfra\"."),
-                     false))
+                     false, dbeContaContabil, dbeObjetoCusto))
     return;
-  if (!verificaConta("ATIVAR_INTEGRACAO_MULTI_CTE", "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
+  if (!verificaConta(multiCte, "MULTICTE_CONTA_CONTABIL", "MULTICTE_OBJETO_CUSTO",
                      QStringLiteral("Ao marcar o parâmetro \"Ativar Integração Multi CTe\" é obrigatório informar o campo \"Conta Contábil\"."),
                      QStringLiteral("É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\" informada na aba \"Integração -> Multi "
                                     "CTe\"."),
-                     true))
+                     true, dbeContaContabilMultiCteDistribuicaoFinanceira, dbeObjetoCustoMultiCteDistribuicaoFinanceira))
     return;
   // 4. The largest-accumulation hour as its edit on the Crédito e Cobrança tab holds it, typed but
   // not yet left: the mask keeps its ":", so an edit without a digit holds no hour.

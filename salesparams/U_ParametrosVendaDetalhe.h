@@ -282,7 +282,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void SpeedButton35Click(TComponent* Sender);
   // The folder chooser of the editor's folder buttons: writes the chosen folder into the column (the
   // row put in edit); nothing on cancel.
-  void EscolhePasta(const QString& coluna);
+  // The dialog starts from `inicial` when given, else from the column's folder.
+  void EscolhePasta(const QString& coluna, const QString& inicial = QString());
   // Page "Autorização Download XML": the entities allowed to download the company's XML, each
   // row added or removed written at once.
   TTabSheet* TabSheet3 = nullptr;
@@ -340,7 +341,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   // ---- ICMS: the ICMS guide payable, advance ICMS-ST and its receivable title
   TGroupBox *GroupBox4 = nullptr, *GroupBox20 = nullptr, *quadroStAntecipado = nullptr, *GroupBox22 = nullptr;
   TPanel* Panel14 = nullptr;
-  TLabel *LabelEmpenhoICMS = nullptr, *Label106 = nullptr;
+  TLabel *Label18 = nullptr, *Label106 = nullptr;
   TDBEdit *DBEdit12 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit17 = nullptr, *DBEdit85 = nullptr, *DBEdit86 = nullptr,
           *DBEdit87 = nullptr, *DBEdit88 = nullptr, *DBEdit98 = nullptr;
   TSpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *b_empenho_ant = nullptr,
@@ -583,7 +584,7 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void btn_ReprocessarMECClick(TComponent* Sender);
 
   // ---- Frete: the sub-pages of the page; "Fechamento Frete de Venda" (how the sales freight is closed)
-  TPageControl* pgFrete = nullptr;
+  TPageControl* PageControl10 = nullptr;
   TTabSheet* tabFechamentoFreteVenda = nullptr;
   TDBEdit *DBEdit36 = nullptr, *DBEdit75 = nullptr, *edtDespesaDescarga = nullptr, *edtAutoTextoEmail = nullptr, *edtDespesaTaxaEntrega = nullptr,
           *Edt_CategoriaEntradaFrete = nullptr, *Edit_TipoDespesaComplemento = nullptr;
@@ -639,6 +640,60 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   virtual void btnAutoTextoSafeTraceClick(TComponent* Sender);
   virtual void edtAutoTextoSafeTraceExit(TComponent* Sender);
 
+  // ---- Frete: freight bills (CTRC and CT-e) and their operation natures
+  TTabSheet *tabFreteCtrc = nullptr, *TabSheet11 = nullptr, *tabSaidasCtrc = nullptr, *tabObservacaoCtrc = nullptr, *tabCte = nullptr,
+            *tabNaturezaCtrc = nullptr, *tabNaturezaNotaEntrada = nullptr;
+  TPageControl* pgFreteCtrc = nullptr;
+  TGroupBox* GroupBox25 = nullptr;
+  TLabel *Label35 = nullptr, *Label65 = nullptr, *Label66 = nullptr;
+  TDBCheckBox *DBCheckBox57 = nullptr, *DBCheckBox56 = nullptr;
+  TDBEdit *DBEdit58 = nullptr, *edtEmitente = nullptr, *edtInstCobranca = nullptr;
+  TSpeedButton *btnEmitente = nullptr, *btnInstCobranca = nullptr;
+  virtual void DBCheckBox57Click(TComponent* Sender);
+
+  // ---- Integração: routing ("Sistema de Roteirização") and trip monitoring ("Sistema Monitoramento")
+  TTabSheet *TabSheet1 = nullptr, *TabSheet4 = nullptr, *tabRavex1 = nullptr, *tabPathFind = nullptr, *tabTrafegus = nullptr,
+            *tabRavex2 = nullptr, *tabApisul = nullptr;
+  TPageControl* pgMonitoramento = nullptr;
+  TDBLookupComboBox *cbxLayoutIntegracao = nullptr, *cmbLayoutIntegracao = nullptr, *cmbDistribuicao = nullptr;
+  TPanel *pnlRoteirizarPedido = nullptr, *pnlWebservice = nullptr, *pnlDespesaPedagio = nullptr, *pnlApiRavex = nullptr,
+         *pnlExportacao = nullptr, *pnlCaminhoExportacao = nullptr, *pnlCaminhoImportacao = nullptr,
+         *pnlAtualizaCoordenadasCliente = nullptr, *pnlRoteirizacaoCrossdocking = nullptr;
+  TLabel *lblCaminhoArquivoImportacao = nullptr, *lblApiRavex = nullptr, *lblApiRavex2 = nullptr;
+  TDBEdit *DBEdit34 = nullptr, *edtDespesaPedagio = nullptr, *dbIdApiRav2 = nullptr, *edtCaminhoArquivoExportacao = nullptr,
+          *edtCaminhoArquivoImportacao = nullptr, *edtCaminhoExportacao = nullptr, *edtWebServiceSenha = nullptr,
+          *dbAPI_IntegracaoPathFind = nullptr, *dbAPI_IntegracaoTrafegus = nullptr, *dbCodigoPGR_Padrao = nullptr,
+          *dbApiIntegracaoRavex2 = nullptr, *dbApiIntegracaoApisul = nullptr, *dbEmbarcador = nullptr;
+  TSpeedButton *btnDespesaPedagio = nullptr, *btnIdApiRav2 = nullptr, *btnCaminhoArquivoExportacao = nullptr,
+               *btnCaminhoArquivoImportacao = nullptr, *SpeedButton5 = nullptr, *btAPI_IntegracaoPathFind = nullptr,
+               *btAPI_IntegracaoTrafegus = nullptr, *btAPI_IntegracaoRavex2 = nullptr, *btAPI_IntegracaoApisul = nullptr;
+  zorda::data::Query Q_LayoutIntegracao, Q_LayoutIntegracaoMonitoramento, Q_TipoMonitoramento;
+  zorda::data::DataSource DS_LayoutIntegracao{&Q_LayoutIntegracao}, DS_LayoutIntegracaoMonitoramento{&Q_LayoutIntegracaoMonitoramento},
+      DS_TipoMonitoramento{&Q_TipoMonitoramento};
+  // The panels and sub-pages that the chosen routing and monitoring layouts show.
+  virtual void cbxLayoutIntegracaoCloseUp(TComponent* Sender);
+  virtual void TabSheet4Show(TComponent* Sender);
+  virtual void btnCaminhoArquivoExportacaoClick(TComponent* Sender);
+  virtual void btnCaminhoArquivoImportacaoClick(TComponent* Sender);
+  virtual void SpeedButton5Click(TComponent* Sender);
+  virtual void dbCodigoPGR_PadraoKeyPress(TComponent* Sender, QChar& Key);
+  // The name of the Ravex registry row beside both Ravex edits.
+  void mostraApiRavex();
+
+  // ---- Integração: defaults of the client pre-registrations that arrive from an integration
+  TTabSheet* TabSheetIntegracaoPreCadastro = nullptr;
+  TDBEdit *DBEditagente = nullptr, *dbregiaovendaprecad = nullptr, *DBEdittipocadastro = nullptr, *edtTipoCliente = nullptr,
+          *edtTamanho = nullptr, *edtTipoAtendimento = nullptr, *edtMetragem = nullptr, *edtFuncionarios = nullptr, *edtNivel = nullptr,
+          *edtPublico = nullptr;
+  TSpeedButton *btnagente = nullptr, *btnregiaovenda = nullptr, *btntipocadstro = nullptr, *btnTipoCliente = nullptr, *btnTamanho = nullptr,
+               *btnTipoAtendimento = nullptr, *btnMetragem = nullptr, *btnFuncionarios = nullptr, *btnNivel = nullptr, *btnPublico = nullptr;
+  TDBRadioGroup* rdgBandejados = nullptr;
+  zorda::data::Query Q_PermissaoUsuario, Q_BuscaCanalVendas;
+  virtual void edtTipoClienteExit(TComponent* Sender);
+  virtual void edtTipoAtendimentoExit(TComponent* Sender);
+  // The sales channel of the record's customer type and service type (none clears it).
+  void BuscaCanalVendas();
+
   // Gives a control of the editor the focus when it exists and can take it, after making its tab
   // (and the tab's own page control) the active page.
   void Foca(const QString& controle, TTabSheet* aba = nullptr);
@@ -681,6 +736,18 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   void montaFechamentoFrete(zorda::data::DataSource* ds);
   void montaMultiCTe(zorda::data::DataSource* ds);
   void montaSafeTraceJCOM(zorda::data::DataSource* ds);
+  void montaFreteCtrc(zorda::data::DataSource* ds);
+  void montaRoteirizacao(zorda::data::DataSource* ds);
+  void montaPreCadastro(zorda::data::DataSource* ds);
+  void escolhePastaLinha(TDBEdit* edit, const QString& coluna);
+  void apiIntegracaoExit(TDBEdit* edit, const char* nome);
+  // The commercial-profile exits of the pre-registration defaults.
+  void classeAtendimentoExit(TDBEdit* edit, const char* id, const char* descricao, const char* tabela, bool doAtendimento,
+                             const QString& inexistente);
+  bool exigeTipoAtendimento();
+  QString regioesPermitidas() const;
+  QString ultimoTipoCliente_;
+  double ultimoTipoAtendimento_ = 0;
   // Under a unified chart, the condition keeping the cost objects ("O") to those linked to the Multi
   // CTe account when it has cost centres and links; empty otherwise.
   QString restricaoObjetoMultiCte();
@@ -763,8 +830,8 @@ class TF_ParametrosVendaDetalhe : public TCF_DetailGridXE {
   bool linhaEmEdicao() const;
   void mostraAba(TTabSheet* aba);
   // Save checks 2 and 3: an account is needed and, when it has a cost centre, a cost object.
-  bool verificaConta(const char* ativa, const char* conta, const char* objeto, const QString& semConta,
-                     const QString& semObjeto, bool multiCte);
+  bool verificaConta(bool ativa, const char* conta, const char* objeto, const QString& semConta, const QString& semObjeto, bool multiCte,
+                     QWidget* editConta, QWidget* editObjeto);
   bool layoutEtiquetaFaltando();
   void recusaLayoutEtiqueta();
   void atualizaVisualizarTipoAgente();

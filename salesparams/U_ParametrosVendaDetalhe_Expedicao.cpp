@@ -96,12 +96,14 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
 
   using Handler = void (TF_ParametrosVendaDetalhe::*)(TComponent*);
   std::vector<TVerticalGridRow> linhas;
-  auto categoria = [&](const char* nome, const char* titulo, bool aberta = true) {
+  // A category row; nivel 1 and 2 nest it inside the category above.
+  auto categoria = [&](const char* nome, const char* titulo, bool aberta = true, int nivel = 0) {
     TVerticalGridRow r;
     r.IsCategory = true;
     r.Name = kGrade + QLatin1String(nome);
     r.Caption = QString::fromUtf8(titulo);
     r.Expanded = aberta;
+    r.Level = nivel;
     linhas.push_back(r);
   };
   auto linhaDe = [&](const char* coluna, Ed ed, const char* titulo) -> TVerticalGridRow& {
@@ -219,10 +221,12 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
   lista("LAYOUT_ETQ_CLIENTE_EXPEDICAO", "Layout Etiqueta", &DS_LayoutEtiqueta);
   chave("UTILIZA_LAYOUT_CARNE_OSSO_EXP", "Utiliza Layout Específico para Carne com Osso");
   lista("LAYOUT_CLIENTE_CARNE_OSSO", "Layout Etiqueta", &DS_LayoutEtiquetaClienteOsso);
-  categoria("CategoryRow7", "Controle Logística / E-mail / Divergência de Tara", false);
+  categoria("CategoryRowControleLogistica", "Controle Logística");
+  categoria("CategoryRowEmailLogistica", "E-mail", false, 1);
+  categoria("CategoryRow7", "Divergência de Tara", false, 2);
   lista("ID_AUTO_TEXTO_TARA_LOGISTICA", "Auto Texto", &DS_AutoTexto);
   linhaDe("EMAIL_DEST_TARA_LOGISTICA", Ed::Text, "Destinatário");
-  categoria("CategoryRow8", "Controle Logística / E-mail / Capacidade Excedida", false);
+  categoria("CategoryRow8", "Capacidade Excedida", false, 2);
   lista("ID_AUTO_TEXTO_EXPED_LOGISTICA", "Auto Texto", &DS_AutoTexto);
   linhaDe("EMAIL_DEST_EXPED_LOGISTICA", Ed::Text, "Destinatário");
   categoria("CategoryRow9", "Controle FIFO/ FEFO");
@@ -236,14 +240,15 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
   chave("UTILIZA_REMESSA_ARMAZENAGEM", "Remessa Armazenagem Central Logística").OnEditValueChanged = pai("UTILIZA_REMESSA_ARMAZENAGEM");
   sub(linhaDe("DIRETORIO_ARQUIVO_ARMAZENAGEM", Ed::Text, "Diretório Padrão Troca Arquivos"));
   sub(lista("TIPO_MOV_DEV_ARMAZEM", "Mov. Devolução Estoque Armazenagem", &DS_TipoMovimentacao));
-  categoria("CategoryRow12", "Controle Balanção / Balanção X Carregamento");
+  categoria("CategoryRowControleBalancao", "Controle Balanção");
+  categoria("CategoryRow12", "Balanção X Carregamento", true, 1);
   moeda("PESO_MINIMO_BALANCAO", "Limite Peso Menor (Kg)", ",0.000;-,0.000");
   moeda("PESO_MAXIMO_BALANCAO", "Limite Peso Maior (Kg)", ",0.000;-,0.000");
   moeda("TARA_MAXIMA_BALANCAO", "Limite Tara Maior (Kg)", ",0.000;-,0.000");
   moeda("TARA_MINIMA_BALANCAO", "Limite Tara Menor (Kg)", ",0.000;-,0.000");
   moeda("PESO_MEDIO_PALLET", "Peso Médio Pallet (Kg)", ",0.000;-,0.000");
   moeda("PESO_MEDIO_GANCHO", "Peso Médio Gancho (Kg)", ",0.000;-,0.000");
-  categoria("CategoryRow13", "Controle Balanção / Diversos");
+  categoria("CategoryRow13", "Diversos", true, 1);
   moeda("PERCENTUAL_TOLERANCIA_TARA", "Tolerância Tara (%)", ",0.00");
   moeda("PERCENTUAL_TOLERANCIA_CARGA", "Tolerância Carga sobre Capacidade (%)", ",0.00");
   chave("PERMITE_PESAGEM_MULT_ROMANEIO", "Permite Selecionar a Pesagem em mais de um Romaneio");
@@ -265,7 +270,8 @@ void TF_ParametrosVendaDetalhe::montaAbaExpedicao(DataSource* ds) {
     r.OnButtonClick = ao(&TF_ParametrosVendaDetalhe::cxDBVerticalGrid1DBEditorRow9EditPropertiesButtonClick);
     linhas.push_back(r);
   }
-  categoria("CategoryRow16", "Separação / Ordem Separação", false);
+  categoria("CategoryRowSeparacao", "Separação", false);
+  categoria("CategoryRow16", "Ordem Separação", true, 1);
   chave("UTILIZA_AREA_SEPARACAO", "Utiliza Área de Separação").OnEditValueChanged = pai("UTILIZA_AREA_SEPARACAO");
   sub(lista("ID_CAMARA_SEPARACAO", "Câmara", &DS_Camaras));
   chave("DIVIDIR_PROCESSO_SEPARACAO", "Dividir Processo de Separação (Peso Fixo e Variável)");

@@ -30,9 +30,10 @@ const QString kDespesasCredito = QStringLiteral(
 
 void TF_ParametrosVendaDetalhe::montaFechamentoFrete(DataSource* ds) {
   auto* layout = new QVBoxLayout(TabSheet6);
-  pgFrete = new TPageControl(this, TabSheet6, QStringLiteral("pgFrete"));
-  layout->addWidget(pgFrete, 1);
-  tabFechamentoFreteVenda = new TTabSheet(this, pgFrete, QStringLiteral("tabFechamentoFreteVenda"), QStringLiteral("Fechamento Frete de Venda"));
+  PageControl10 = new TPageControl(this, TabSheet6, QStringLiteral("PageControl10"));
+  layout->addWidget(PageControl10, 1);
+  montaFreteCtrc(ds);
+  tabFechamentoFreteVenda = new TTabSheet(this, PageControl10, QStringLiteral("tabFechamentoFreteVenda"), QStringLiteral("Fechamento Frete de Venda"));
   QWidget* p = tabFechamentoFreteVenda;
   new QVBoxLayout(p);
   codigoComNome(p, "Categoria Viagem", "DBEdit36", "CODIGO_CATEGORIA_VIAGEM", "SpeedButton21", "DESC_CATEGORIA_VIAGEM", ds, DBEdit36, SpeedButton21);
@@ -62,6 +63,10 @@ void TF_ParametrosVendaDetalhe::montaFechamentoFrete(DataSource* ds) {
   CkB_AprovarFreteDivergente = caixa(p, QStringLiteral("CkB_AprovarFreteDivergente"), QStringLiteral("APROVAR_FRETE_DIVERGENTE"),
                                      QStringLiteral("Enviar para aprovação caso relizado seja maior que o previsto"), ds);
   fecha(p);
+  // The captions the save checks quote: the labels before the entry-category and complement edits.
+  for (auto [edit, nome] : {std::pair{Edt_CategoriaEntradaFrete, "Lbl_CategoriaEntrada"}, std::pair{Edit_TipoDespesaComplemento, "Lbl_TipoDespesaComplemento"}})
+    if (auto* l = edit->parentWidget()->findChild<TLabel*>(QString(), Qt::FindDirectChildrenOnly))
+      l->setName(QLatin1String(nome));
   txtCategoriaEntradaFrete = findChild<TDBText*>(QStringLiteral("txt_DESCRICAO_CATEGORIA_FRETE"));
   txtTipoDespesaComplemento = findChild<TDBText*>(QStringLiteral("txt_DESCRICAO_DESPESA_FRETE"));
   // Off at design time until the planned-versus-realised rule runs.

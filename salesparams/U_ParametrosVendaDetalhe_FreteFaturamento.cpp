@@ -283,8 +283,7 @@ void TF_ParametrosVendaDetalhe::btnExcluirModalidadeFreteClick(TComponent*) {
   dialogo->Release();
 }
 
-// The routing-layout rule of the Integração tab comes with that tab; until then the close-up changes
-// nothing.
-void TF_ParametrosVendaDetalhe::dblkModalidadeFreteCloseUp(TComponent*) {}
+// Choosing the default modality runs the routing-layout rule of the Integração tab.
+void TF_ParametrosVendaDetalhe::dblkModalidadeFreteCloseUp(TComponent* Sender) { cbxLayoutIntegracaoCloseUp(Sender); }
 
 }  // namespace zorda::salesparams

@@ -35,8 +35,8 @@ void TF_ParametrosVendaDetalhe::montaICMS(DataSource* ds) {
     // The caption of the commitment row follows the chart of accounts (set at show).
     QHBoxLayout* f = fila(GroupBox4);
     QWidget* w = f->parentWidget();
-    LabelEmpenhoICMS = new TLabel(this, w, QStringLiteral("LabelEmpenhoICMS"), QStringLiteral("Empenho"));
-    f->addWidget(LabelEmpenhoICMS);
+    Label18 = new TLabel(this, w, QStringLiteral("Label18"), QStringLiteral("Empenho"));
+    f->addWidget(Label18);
     DBEdit14 = edita(w, QStringLiteral("DBEdit14"), QStringLiteral("EMPENHO_ICMS"), ds);
     SpeedButton4 = botao(w, QStringLiteral("SpeedButton4"));
     nome(w, QStringLiteral("DESCRICAO_EMPENHO_ICMS"), ds);
@@ -302,7 +302,7 @@ void TF_ParametrosVendaDetalhe::exibeICMS(int passo, bool inserindo) {
       }
       break;
     case 17:
-      LabelEmpenhoICMS->setCaption(plano_contas_unificado != 0 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+      Label18->setCaption(plano_contas_unificado != 0 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
       break;
     case 18: {
       const QVariant st = RetornaConfig(QStringLiteral("utiliza_icms_st_antecipado"));

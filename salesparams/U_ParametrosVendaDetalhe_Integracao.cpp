@@ -47,8 +47,10 @@ void TF_ParametrosVendaDetalhe::montaAbaIntegracao(DataSource* ds) {
   auto* layout = new QVBoxLayout(tabRoteirizacao);
   pgIntegracao = new TPageControl(this, tabRoteirizacao, QStringLiteral("pgIntegracao"));
   layout->addWidget(pgIntegracao, 1);
+  montaRoteirizacao(ds);
   montaSafeTraceJCOM(ds);
   montaMultiCTe(ds);
+  montaPreCadastro(ds);
 }
 
 void TF_ParametrosVendaDetalhe::montaMultiCTe(DataSource* ds) {

@@ -292,10 +292,10 @@ void TF_ParametrosVendaDetalhe::cxDBRadioGroup4Click(TComponent*) {
     cxDBRadioGroup4->setEnabled(false);
 }
 
-void TF_ParametrosVendaDetalhe::EscolhePasta(const QString& coluna) {
+void TF_ParametrosVendaDetalhe::EscolhePasta(const QString& coluna, const QString& inicial) {
   FileDialogRequest pedido;
   pedido.directory = true;
-  pedido.initialDir = linha().fieldByName(coluna).asString();
+  pedido.initialDir = inicial.isEmpty() ? linha().fieldByName(coluna).asString() : inicial;
   QStringList escolha;
   if (!MessageService::instance().fileDialog(pedido, escolha) || escolha.isEmpty())
     return;

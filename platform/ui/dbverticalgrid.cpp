@@ -3,6 +3,7 @@
 #include "platform/ui/fieldtext.h"
 #include "platform/ui/keys.h"
 
+#include <algorithm>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -52,10 +53,7 @@ class VerticalGridModel : public QAbstractTableModel, public zorda::data::DataLi
   }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
     if (role != Qt::DisplayRole || o != Qt::Vertical) return {};
-    const TVerticalGridRow* r = grid_->shown(section);
-    const QString cap = grid_->rowCaption(section);
-    if (r && r->IsCategory) return (r->Expanded ? QStringLiteral("− ") : QStringLiteral("+ ")) + cap;
-    return r && r->Level > 0 ? QString(r->Level * 4, QLatin1Char(' ')) + cap : cap;
+    return grid_->rowHeader(section);
   }
   void refresh() {
     beginResetModel();
@@ -176,17 +174,47 @@ void TcxDBVerticalGrid::setRows(std::vector<TVerticalGridRow> rows) {
 
 void TcxDBVerticalGrid::rebuild() {
   visible_.clear();
-  bool underCollapsed = false;
+  depth_.clear();
+  // The categories enclosing the current row, outermost first: their level and whether they open.
+  struct Aberta {
+    int level;
+    bool aberta;
+  };
+  std::vector<Aberta> dentro;
+  auto mostra = [&] {
+    for (const Aberta& a : dentro)
+      if (!a.aberta) return false;
+    return true;
+  };
   for (int i = 0; i < int(rows_.size()); ++i) {
     const TVerticalGridRow& r = rows_[i];
     if (r.IsCategory) {
-      underCollapsed = !r.Expanded || !r.Visible;
-      if (r.Visible) visible_.push_back(i);
-    } else if (r.Visible && !underCollapsed) {
+      while (!dentro.empty() && dentro.back().level >= r.Level) dentro.pop_back();
+      const int profundidade = int(dentro.size());
+      if (r.Visible && mostra()) {
+        visible_.push_back(i);
+        depth_.push_back(profundidade);
+      }
+      dentro.push_back({r.Level, r.Expanded && r.Visible});
+    } else if (r.Visible && mostra()) {
       visible_.push_back(i);
+      depth_.push_back(int(dentro.size()));
     }
   }
   model_->refresh();
+}
+
+int TcxDBVerticalGrid::rowDepth(int row) const { return row >= 0 && row < int(depth_.size()) ? depth_[row] : 0; }
+
+QString TcxDBVerticalGrid::rowHeader(int row) const {
+  const TVerticalGridRow* r = shown(row);
+  const QString cap = rowCaption(row);
+  if (!r) return cap;
+  // Rows under nested categories are indented one step per level beyond the first.
+  const int recuo = r->IsCategory ? rowDepth(row) : std::max(rowDepth(row) - 1, 0) + r->Level;
+  const QString margem(recuo * 4, QLatin1Char(' '));
+  if (r->IsCategory) return margem + (r->Expanded ? QStringLiteral("− ") : QStringLiteral("+ ")) + cap;
+  return margem + cap;
 }
 
 int TcxDBVerticalGrid::indexOf(const QString& key) const {

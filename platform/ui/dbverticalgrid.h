@@ -41,9 +41,13 @@ struct ZORDA_UI_EXPORT TVerticalGridRow {
   bool Visible = true;
   // The row's own name (category rows have no field).
   QString Name;
-  bool IsCategory = false;  // a category: its rows follow it up to the next category
+  // A category: its rows follow it up to the next category of its own level or an outer one, so a
+  // category of a deeper level (Level 1 under a Level 0 one, ...) nests inside the one above it.
+  bool IsCategory = false;
   bool Expanded = true;
-  int Level = 0;  // 1: a sub-row indented under the row above
+  // A category's nesting depth (0: a top category); a plain row's indent (1: a sub-row indented
+  // under the row above).
+  int Level = 0;
   TVerticalGridEditor Editor = TVerticalGridEditor::Text;
   QStringList Items;
   QStringList Values;
@@ -92,11 +96,15 @@ class ZORDA_UI_EXPORT TcxDBVerticalGrid : public TWidgetControl<QTableView> {
   // ---- what the grid shows, shown rows in order
   int rowCount() const;
   QString rowCaption(int row) const;
+  // How deep a shown row stands inside nested categories (0: a top category or a row outside any).
+  int rowDepth(int row) const;
+  // The caption as the row header shows it: indented by depth, a category with its "+"/"−" sign.
+  QString rowHeader(int row) const;
   QString rowText(int row) const;
   // The text shown for a field's row ("" when no shown row shows it).
   QString textOf(const QString& fieldName) const;
 
-  // ---- categories
+  // ---- categories (FullExpand and FullCollapse act on every level)
   void setExpanded(const QString& category, bool expanded);
   bool isExpanded(const QString& category) const;
   void FullExpand();
@@ -152,6 +160,7 @@ class ZORDA_UI_EXPORT TcxDBVerticalGrid : public TWidgetControl<QTableView> {
   bool postsAtOnce(const TVerticalGridRow& r) const;
   bool buttonRuns(const TVerticalGridRow& r) const;
   std::vector<int> visible_;  // shown row -> declared row
+  std::vector<int> depth_;    // shown row -> categories enclosing it
   std::vector<TVerticalGridRow> rows_;
   VerticalGridModel* model_;
   int focused_ = -1;  // declared row

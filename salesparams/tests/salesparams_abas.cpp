@@ -1428,7 +1428,8 @@ TEST_F(Abas, IcmsTabAccountRulesOfAUnifiedChartAndTheReceivableTitle) {
   ScriptedMessages script;
   altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
     e.PageControl1->setActivePage(e.TabSheet8);
-    EXPECT_EQ(e.LabelEmpenhoICMS->Caption(), QStringLiteral("Conta Contábil"));
+    EXPECT_EQ(e.Label18->Caption(), QStringLiteral("Conta Contábil"));
+    EXPECT_EQ(e.FindComponent(QStringLiteral("Label18")), static_cast<zorda::ui::TComponent*>(e.Label18));
     EXPECT_TRUE(e.GroupBox20->isVisible());
     EXPECT_TRUE(e.DBEdit98->isVisible());
     EXPECT_TRUE(e.DBCheckBox68->isEnabled());

@@ -84,6 +84,100 @@ class Expedicao : public SalesParamsTest {
 
 }  // namespace
 
+// The category tree as the screen is built, before the page is shown: captions in order, how deep
+// each one nests, and which start closed.
+TEST_F(Expedicao, CategoryTreeAsDesigned) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    QStringList arvore;
+    for (const TVerticalGridRow& r : e.cxDBVerticalGrid1->Rows())
+      if (r.IsCategory)
+        arvore << QString(r.Level * 2, u' ') + (r.Expanded ? QStringLiteral("- ") : QStringLiteral("+ ")) + r.Caption;
+    const QStringList esperada = {
+        QStringLiteral("- Tipo Expedição"),
+        QStringLiteral("- Tipo Balança"),
+        QStringLiteral("- Execução Fechamento"),
+        QStringLiteral("+ Outros"),
+        QStringLiteral("- Peso"),
+        QStringLiteral("- Imprimir Etiqueta de Identificação do Cliente a cada caixa Expedida"),
+        QStringLiteral("- Controle Logística"),
+        QStringLiteral("  + E-mail"),
+        QStringLiteral("    + Divergência de Tara"),
+        QStringLiteral("    + Capacidade Excedida"),
+        QStringLiteral("- Controle FIFO/ FEFO"),
+        QStringLiteral("- Controle de Entrega de Pallet's"),
+        QStringLiteral("+ Armazenagem Terceiros"),
+        QStringLiteral("- Controle Balanção"),
+        QStringLiteral("  - Balanção X Carregamento"),
+        QStringLiteral("  - Diversos"),
+        QStringLiteral("- Expedição Pallet de Caixaria"),
+        QStringLiteral("+ Expedição Tendal"),
+        QStringLiteral("+ Separação"),
+        QStringLiteral("  - Ordem Separação"),
+        QStringLiteral("- Embarque"),
+        QStringLiteral("+ Permissão por Estação de Trabalho"),
+    };
+    EXPECT_EQ(arvore, esperada);
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Expedicao, NestedCategoriesShowAndOpenLevelByLevel) {
+  empresaValida(1);
+  abre();
+  ScriptedMessages script;
+  altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
+    TcxDBVerticalGrid* g = e.cxDBVerticalGrid1;
+    auto cabecalhos = [&] {
+      QStringList v;
+      for (int i = 0; i < g->rowCount(); ++i)
+        v << g->rowHeader(i);
+      return v;
+    };
+    auto trecho = [&](const QString& de, int n) {
+      const QStringList c = cabecalhos();
+      const int i = c.indexOf(de);
+      return i < 0 ? QStringList{QStringLiteral("<sem ") + de + u'>'} : c.mid(i, n);
+    };
+    // Collapsed as the screen opens (before the page is shown): E-mail closed inside Controle
+    // Logística, Separação closed; Controle Balanção open with its two sub-categories.
+    e.b_RetrairClick(e.b_Retrair);
+    e.cxDBVerticalGrid1->setExpanded(QStringLiteral("cxDBVerticalGrid1CategoryRowControleLogistica"), true);
+    EXPECT_EQ(trecho(QStringLiteral("− Controle Logística"), 3),
+              (QStringList{QStringLiteral("− Controle Logística"), QStringLiteral("    + E-mail"), QStringLiteral("+ Controle FIFO/ FEFO")}));
+    // Showing the page expands every level.
+    e.PageControl1->setActivePage(e.TabSheetExp);
+    e.PageControl1Change(e.PageControl1);
+    EXPECT_EQ(trecho(QStringLiteral("− Controle Logística"), 9),
+              (QStringList{QStringLiteral("− Controle Logística"), QStringLiteral("    − E-mail"), QStringLiteral("        − Divergência de Tara"),
+                           QStringLiteral("        Auto Texto"), QStringLiteral("        Destinatário"), QStringLiteral("        − Capacidade Excedida"),
+                           QStringLiteral("        Auto Texto"), QStringLiteral("        Destinatário"), QStringLiteral("− Controle FIFO/ FEFO")}));
+    EXPECT_EQ(trecho(QStringLiteral("− Controle Balanção"), 2),
+              (QStringList{QStringLiteral("− Controle Balanção"), QStringLiteral("    − Balanção X Carregamento")}));
+    EXPECT_EQ(trecho(QStringLiteral("    − Diversos"), 2), (QStringList{QStringLiteral("    − Diversos"), QStringLiteral("    Tolerância Tara (%)")}));
+    EXPECT_EQ(trecho(QStringLiteral("− Separação"), 3),
+              (QStringList{QStringLiteral("− Separação"), QStringLiteral("    − Ordem Separação"), QStringLiteral("    Utiliza Área de Separação")}));
+    // No flattened captions are left.
+    for (const QString& c : cabecalhos())
+      EXPECT_FALSE(c.contains(QStringLiteral(" / "))) << c.toStdString();
+    // "Retrair" closes every level; the inner ones stay closed when the outer one opens again.
+    clica(e.b_Retrair);
+    EXPECT_FALSE(g->isExpanded(QStringLiteral("cxDBVerticalGrid1CategoryRow7")));
+    g->setExpanded(QStringLiteral("cxDBVerticalGrid1CategoryRowSeparacao"), true);
+    EXPECT_EQ(trecho(QStringLiteral("− Separação"), 3),
+              (QStringList{QStringLiteral("− Separação"), QStringLiteral("    + Ordem Separação"), QStringLiteral("+ Embarque")}));
+    clica(e.b_Expandir);
+    EXPECT_TRUE(g->isExpanded(QStringLiteral("cxDBVerticalGrid1CategoryRow7")));
+    q().cancel();
+    clica(e.B_Sair);
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(Expedicao, EachSubLevelFollowsItsParentAndIsClearedWhereItShouldBe) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.CAMARA (ID_CAMARA, DESCRICAO, ATIVO) VALUES (4, 'Câmara 4', 1)"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO, NOVO_LAYOUT) VALUES (8, 'Novo', 1, 1)"));

@@ -285,7 +285,7 @@ TEST_F(Integracao, FreightClosingExpensesTemplateAndSwitches) {
   ScriptedMessages script;
   altera(1, script, [&](TF_ParametrosVendaDetalhe& e) {
     e.PageControl1->setActivePage(e.TabSheet6);
-    e.pgFrete->setActivePage(e.tabFechamentoFreteVenda);
+    e.PageControl10->setActivePage(e.tabFechamentoFreteVenda);
     q().edit();
     // A debit type is refused as unloading expense, accepted as monitoring and complement type.
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Tipo Despesa inválido. Só é permitido informar um Tipo Despesa de Crédito."));

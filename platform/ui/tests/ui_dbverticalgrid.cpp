@@ -260,6 +260,66 @@ TEST_F(VerticalGrid, ACollapsedCategoryHidesItsRowsUntilExpanded) {
   EXPECT_TRUE(grid->isExpanded(QStringLiteral("catGeral")));
 }
 
+// Nested categories: each opens and closes on its own; the headers show the nesting.
+TEST_F(VerticalGrid, NestedCategoriesShowTheirLevelsAndOpenOneByOne) {
+  auto* nested = new TcxDBVerticalGrid(form, form, QStringLiteral("vgNested"));
+  std::vector<TVerticalGridRow> rows;
+  auto categoria = [&](const char* nome, const char* titulo, int nivel, bool aberta) {
+    TVerticalGridRow r;
+    r.IsCategory = true;
+    r.Name = QLatin1String(nome);
+    r.Caption = QString::fromUtf8(titulo);
+    r.Level = nivel;
+    r.Expanded = aberta;
+    rows.push_back(r);
+  };
+  auto linha = [&](const char* campo, const char* titulo) {
+    TVerticalGridRow r;
+    r.FieldName = QLatin1String(campo);
+    r.Caption = QString::fromUtf8(titulo);
+    rows.push_back(r);
+  };
+  categoria("catLogistica", "Controle Logística", 0, true);
+  categoria("catEmail", "E-mail", 1, false);
+  categoria("catTara", "Divergência de Tara", 2, false);
+  linha("NOME", "Destinatário");
+  categoria("catCapacidade", "Capacidade Excedida", 2, true);
+  linha("ESPECIE", "Auto Texto");
+  linha("ATIVO", "Ativo");  // still inside "Capacidade Excedida": a row ends no category
+  categoria("catFifo", "Controle FIFO/ FEFO", 0, true);
+  linha("DIAS", "Dias");
+  nested->setRows(std::move(rows));
+  nested->setDataSource(&ds);
+  auto cabecalhos = [&] {
+    QStringList v;
+    for (int i = 0; i < nested->rowCount(); ++i)
+      v << nested->model()->headerData(i, Qt::Vertical, Qt::DisplayRole).toString();
+    return v;
+  };
+  // E-mail closed: its categories and rows are hidden, the next top category is not inside it.
+  EXPECT_EQ(cabecalhos(), (QStringList{QStringLiteral("− Controle Logística"), QStringLiteral("    + E-mail"),
+                                       QStringLiteral("− Controle FIFO/ FEFO"), QStringLiteral("Dias")}));
+  nested->setExpanded(QStringLiteral("catEmail"), true);
+  // "Divergência de Tara" stays closed; "Capacidade Excedida" was open.
+  EXPECT_EQ(cabecalhos(),
+            (QStringList{QStringLiteral("− Controle Logística"), QStringLiteral("    − E-mail"), QStringLiteral("        + Divergência de Tara"),
+                         QStringLiteral("        − Capacidade Excedida"), QStringLiteral("        Auto Texto"), QStringLiteral("        Ativo"),
+                         QStringLiteral("− Controle FIFO/ FEFO"), QStringLiteral("Dias")}));
+  EXPECT_EQ(nested->rowDepth(4), 3);
+  // Closing the outer category hides everything inside it, whatever the inner ones' state.
+  nested->setExpanded(QStringLiteral("catLogistica"), false);
+  EXPECT_EQ(cabecalhos(), (QStringList{QStringLiteral("+ Controle Logística"), QStringLiteral("− Controle FIFO/ FEFO"), QStringLiteral("Dias")}));
+  nested->setExpanded(QStringLiteral("catLogistica"), true);
+  EXPECT_EQ(nested->rowCount(), 8);
+  // Expanding all opens every level; collapsing all leaves only the top categories.
+  nested->FullExpand();
+  EXPECT_EQ(nested->rowCount(), 9);
+  EXPECT_TRUE(nested->isExpanded(QStringLiteral("catTara")));
+  EXPECT_EQ(nested->rowHeader(3), QStringLiteral("        Destinatário"));
+  nested->FullCollapse();
+  EXPECT_EQ(cabecalhos(), (QStringList{QStringLiteral("+ Controle Logística"), QStringLiteral("+ Controle FIFO/ FEFO")}));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
