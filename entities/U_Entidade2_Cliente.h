@@ -9,6 +9,8 @@
 #include "entities/U_Entidade2_Registro.h"
 #include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid2.h"
+#include "framework/CampoCodigo.h"
+#include "framework/services/U_CEP.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -42,18 +44,27 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
   // ---- "Dados pessoais"
   TLabel* Label5;  // the document label
-  TDBEdit *edtCgc, *edtCgcMatriz, *edtRegiao, *edtSituacao, *txtSituacao, *edtTipoCadastro, *txtTipoCadastro,
+  TDBEdit *edtCgc, *edtCgcMatriz, *edtRegiao, *txtRegiao, *edtSituacao, *txtSituacao, *edtTipoCadastro, *txtTipoCadastro,
       *edtJanelaEntrega, *edtSetorEntrega, *edtContato, *edtInscricaoMunicipal, *edtSuframa;
   TLabel* lblInscricaoMunicipal;
   TDBEdit* DBE_LimiteCliente;
+  TLabel* lblSituacao;
+  TSpeedButton *sbPesquisaRegiao, *sbPesquisaSituacao;
   // ---- "Endereços"
   TDBEdit *edtCepCobranca, *edtEnderecoCobranca, *edtNumeroCobranca, *edtBairroCobranca, *edtCidadeCobranca,
       *edtUfCobranca;
+  TSpeedButton *btnPesquisaCEPCobranca, *sbPesquisaCEP;
   // ---- "Preferências", "Frete", "Dias Fixos", "Contabilidade", "Observações"
   TDBComboBox* cxDBCB_HorarioRecebimento;
   TDBCheckBox *cbEnviarArquivoExpedicao, *cbCobrarFrete, *cbDiasFixos;
   TDBEdit *edtLayoutExpedicao, *edtModalidadeFrete, *edtDiasVencimento, *edtDiasSemana, *edtConta, *txtConta;
   TDBMemo* mmObservacao;
+  TSpeedButton* b_conta_contabil;
+  // "Criar Conta Analítica Automaticamente"
+  TGroupBox* Pnl_ContaAnaliticaAutomatica;
+  TEdit* Edt_ContaSintetica;
+  TSpeedButton *SpB_ContaSintetica, *SpB_ConfirmaContaAnalitica;
+  TLabel* Lbl_ContaAnalitica;
 
   // ---- data
   zorda::data::Query qryCliente;
@@ -72,7 +83,30 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void B_SairClick(TComponent* Sender) override;
   void B_NovoClick(TComponent* Sender) override;
 
+  // The billing postal code.
+  void dbeCEPExit(TComponent* Sender);
+  void btnPesquisaCEPCobrancaClick(TComponent* Sender);
+  void sbPesquisaCEPClick(TComponent* Sender);
+  // The situation may be changed only on a customer not yet established (no customer link).
+  void HabilitaSituacaoCliente(double IdEntidade);
+  void PageControl1Change(TComponent* Sender);
+  // The accounting account.
+  void b_conta_contabilClick(TComponent* Sender);
+  void DBEdit2Exit(TComponent* Sender);
+  void VerificaContasAnaliticasCliente(double CodigoEmpresa);
+  bool UtilizaContaAnaliticaAutomatica(double CodigoEmpresa);
+  bool ExisteContaContabilCliente(double CodigoEmpresa, double CodigoCliente);
+  bool ExisteContaVinculada(double CodigoEmpresa, double CodigoCliente);
+  bool ValidaTipoContaSintetica(const QString& TipoClassificacao, double CodigoEmpresa);
+  void PreparaContaAnaliticaAutomatica();
+  void InsereContaAnaliticaCliente(double ContaSintetica, double CodigoEmpresa, double CodigoCliente);
+  void AtualizaContaContabilCliente(double CodigoCliente);
+  void SpB_ContaSinteticaClick(TComponent* Sender);
+  void Edt_ContaSinteticaExit(TComponent* Sender);
+  void SpB_ConfirmaContaAnaliticaClick(TComponent* Sender);
+
   TContratoPapel Contrato;
+  zorda::framework::TCampoCodigo cRegiao, cSituacao;
 
  private:
   TEntidade entidade_;
@@ -81,6 +115,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void antesDeGravar(zorda::data::DataSet& ds);
   void erroDeGravacao(const zorda::data::DataError& e, zorda::data::UpdateAction& acao);
   bool obrigacoesDeFechamento();
+  void HabilitaEnderecoCobranca(bool Habilita);
+  void enderecoDoServico(const zorda::framework::services::TDadosCEP& d);
+  bool editando() const;
   // Stops the post: the message (of that kind), the tab and the control to focus (either may be null).
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, TTabSheet* aba = nullptr, QWidget* foco = nullptr);
 };

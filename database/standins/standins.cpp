@@ -141,6 +141,7 @@ void registerStandins() {
     standins::registerZordaVenPkgDevolucaoClienteItem(registry);
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
+    standins::registerZordaFisPkgParametroCliente(registry);
   });
 }
 
