@@ -1,0 +1,303 @@
+// The customer form's lookups: the billing postal code in both modes (the local tables, the
+// postal-code service on a stub peer), the situation locked on an established customer, the region
+// and account searches, and the automatic analytic account under a synthetic one.
+
+#include "entities/U_Entidade2_Cliente.h"
+#include "entities/tests/entitiestest.h"
+#include "platform/data/dataerror.h"
+#include "platform/net/testing/stubhttpserver.h"
+
+#include <QApplication>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+using zorda::data::DataSetState;
+using zorda::net::testing::StubAnswer;
+using zorda::net::testing::StubHttpServer;
+
+// The postal-code service's answer: one address, or none when `cep` is empty.
+QByteArray cepResposta(const QString& cep = {}, const QString& endereco = {}, const QString& bairro = {},
+                       const QString& municipio = {}, const QString& uf = {}) {
+  const QString item = cep.isEmpty() ? QString()
+                                     : QStringLiteral("<item xsi:type=\"NS1:CepStruct\"><cod_munic xsi:type=\"xsd:string\">5218805</cod_munic>"
+                                                      "<cep xsi:type=\"xsd:string\">%1</cep><endereco xsi:type=\"xsd:string\">%2</endereco>"
+                                                      "<uf xsi:type=\"xsd:string\">%5</uf><nome_munic xsi:type=\"xsd:string\">%4</nome_munic>"
+                                                      "<bairro xsi:type=\"xsd:string\">%3</bairro></item>")
+                                           .arg(cep, endereco, bairro, municipio, uf);
+  return QStringLiteral(
+             "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+             "xmlns:NS1=\"urn:ActionWebService\" xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+             "<SOAP-ENV:Body><NS2:ConsultaCepResponse xmlns:NS2=\"urn:U_QBZ-IQBZCep\"><return xsi:type=\"SOAP-ENC:Array\" "
+             "SOAP-ENC:arrayType=\"NS1:CepStruct[%1]\">%2</return></NS2:ConsultaCepResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+      .arg(cep.isEmpty() ? 0 : 1)
+      .arg(item)
+      .toUtf8();
+}
+
+class ClienteConsultas : public EntidadeTest {
+ protected:
+  void SetUp() override {
+    EntidadeTest::SetUp();
+    zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+    entidade(8700, "Açougue Bom Corte", "F", "529.982.247-25");
+    exec("INSERT INTO ZORDA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO, DESCRICAO) VALUES (5, 'AT', 'Ativo')");
+    exec("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (2, 'Sudoeste Goiano')");
+    exec("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (3, 'Norte')");
+    // Two CEPs; the second's city has a CODIGO other than its ID_CIDADE, which the last check reads.
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (2, 2, 'Jataí', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('75804-020', 'Rua Itarumã', 2)");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (3, 53, 'Mineiros', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('75830-000', 'Rua Goiás', 3)");
+    exec("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 5, TIPO_PESSOA = 'J', CEP_COBRANCA = '75901-000',"
+         " CIDADE_COBRANCA = 'Antiga', UF_COBRANCA = 'MT' WHERE CODIGO_CLIENTE = 8501");
+    direito(1, 1);
+  }
+  void TearDown() override {
+    zorda::framework::F_PesquisaGlobal->Free();
+    zorda::framework::F_PesquisaGlobal = nullptr;
+    EntidadeTest::TearDown();
+  }
+  void detalhe(ScriptedMessages& msgs, const std::function<void(TF_Entidade2_Cliente&)>& act) {
+    editor->Radio(PapelEntidade::Cliente)->setChecked(true);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente"), [&](TForm& f) {
+      act(static_cast<TF_Entidade2_Cliente&>(f));
+      if (static_cast<TF_Entidade2_Cliente&>(f).qryCliente.state() != DataSetState::Browse)
+        static_cast<TF_Entidade2_Cliente&>(f).qryCliente.cancel();
+      f.setModalResult(mrCancel);
+    });
+    editor->bbEditTipoEntidade->click();
+  }
+  static QString texto(TF_Entidade2_Cliente& f, const char* c) { return f.qryCliente.fieldByName(QLatin1String(c)).asString(); }
+  static void poe(TF_Entidade2_Cliente& f, const char* c, const QVariant& v) { f.qryCliente.fieldByName(QLatin1String(c)).setValue(v); }
+  // A lookup dialog answered with the row whose column `coluna` reads `valor`; or cancelled.
+  static void escolhe(ScriptedMessages& msgs, const QString& valor, int coluna = 1) {
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [valor, coluna](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal;
+      if (valor.isEmpty()) {
+        p.B_Cancela->Click();
+        return;
+      }
+      for (p.Query.first(); !p.Query.eof() && p.Query.field(coluna).asString() != valor; p.Query.next()) {}
+      p.B_OK->Click();
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(ClienteConsultas, BillingPostalCodeFromTheLocalTables) {
+  struct Caso {
+    const char* nome;
+    const char* cep;
+    const char* rua;  // typed before the exit
+    int aprovacao;
+    std::vector<std::pair<TMsgDlgType, const char*>> mensagens;
+    const char *ruaDepois, *cidade, *uf;
+  };
+  const Caso casos[] = {
+      {"registered, street empty", "75804-020", "", 0, {}, "Rua Itarumã", "Jataí", "GO"},
+      {"a typed street stays", "75804-020", "Rua Nova", 0, {}, "Rua Nova", "Jataí", "GO"},
+      {"unknown code", "75999-999", "", 0,
+       {{TMsgDlgType::mtInformation, "O CEP 75999-999 não está cadastrado."}, {TMsgDlgType::mtWarning, "CEP Inválido!!"}},
+       "", "Antiga", "MT"},
+      {"unknown code, city cleared under credit approval", "75999-999", "", 1,
+       {{TMsgDlgType::mtInformation, "O CEP 75999-999 não está cadastrado."}, {TMsgDlgType::mtWarning, "CEP Inválido!!"}},
+       "", "", ""},
+      {"the city's CODIGO is checked", "75830-000", "", 0, {{TMsgDlgType::mtWarning, "CEP Inválido!!"}}, "Rua Goiás",
+       "Mineiros", "GO"},
+      {"empty code, no message", "", "", 1, {}, "", "", ""},
+  };
+  ScriptedMessages msgs;
+  abre(8501);
+  for (const Caso& c : casos) {
+    config(QStringLiteral("APROVACAO_LIMITE_CREDITO = %1").arg(c.aprovacao));
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      EXPECT_TRUE(f.edtEnderecoCobranca->isEnabled()) << "no postal-code service: the street is typed";
+      EXPECT_FALSE(f.edtCidadeCobranca->isEnabled());
+      poe(f, "CEP_COBRANCA", u(c.cep));
+      poe(f, "ENDERECO_COBRANCA", u(c.rua));
+      for (const auto& [tipo, m] : c.mensagens)
+        msgs.expectMessage(tipo, u(m));
+      f.dbeCEPExit(f.edtCepCobranca);
+      EXPECT_EQ(msgs.verify(), QString()) << c.nome;
+      EXPECT_EQ(texto(f, "ENDERECO_COBRANCA"), u(c.ruaDepois)) << c.nome;
+      EXPECT_EQ(texto(f, "CIDADE_COBRANCA"), u(c.cidade)) << c.nome;
+      EXPECT_EQ(texto(f, "UF_COBRANCA"), u(c.uf)) << c.nome;
+    });
+  }
+  // Browsing: the exit does nothing.
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.qryCliente.cancel();
+    f.dbeCEPExit(f.edtCepCobranca);
+    EXPECT_EQ(texto(f, "CIDADE_COBRANCA"), QStringLiteral("Antiga"));
+    EXPECT_EQ(f.qryCliente.state(), DataSetState::Browse);
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ClienteConsultas, BillingPostalCodeFromTheService) {
+  StubHttpServer stub;
+  qputenv("ZORDA_CEP_SERVER", stub.url(QStringLiteral("/")).toString().toUtf8());
+  qputenv("ZORDA_CEP_HASH_AUT", "hash");
+  const QString rota = QStringLiteral("/WS/ConsultaCepWS.dll/soap/IQBZCep");
+  config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 1"));
+  stub.setAnswer(rota, StubAnswer::xml(200, cepResposta(QStringLiteral("75901000"), QStringLiteral("Rua Goiás"),
+                                                       QStringLiteral("Centro"), QStringLiteral("Rio Verde"), QStringLiteral("GO"))));
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_FALSE(f.edtEnderecoCobranca->isEnabled()) << "the service fills the street";
+    // Not found: a legal person is held on the code, a foreign one passes.
+    stub.setAnswer(rota, StubAnswer::xml(200, cepResposta()));
+    poe(f, "CEP_COBRANCA", QStringLiteral("75999-999"));
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("CEP não encontrado!"));
+    EXPECT_THROW(f.dbeCEPExit(f.edtCepCobranca), zorda::data::SilentAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    poe(f, "TIPO_PESSOA", QStringLiteral("E"));
+    f.dbeCEPExit(f.edtCepCobranca);
+    EXPECT_EQ(msgs.verify(), QString()) << "foreign: accepted without lookup data";
+    poe(f, "TIPO_PESSOA", QStringLiteral("J"));
+    // Found with an empty street: the street stays editable; with a street it is locked.
+    stub.setAnswer(rota, StubAnswer::xml(200, cepResposta(QStringLiteral("75907000"), QString(), QStringLiteral("Setor Sul"),
+                                                         QStringLiteral("Rio Verde"), QStringLiteral("GO"))));
+    poe(f, "CEP_COBRANCA", QStringLiteral("75907-000"));
+    f.dbeCEPExit(f.edtCepCobranca);
+    EXPECT_TRUE(f.edtEnderecoCobranca->isEnabled());
+    EXPECT_FALSE(f.edtBairroCobranca->isEnabled());
+    EXPECT_EQ(texto(f, "BAIRRO_COBRANCA") + u'|' + texto(f, "CIDADE_COBRANCA") + u'|' + texto(f, "UF_COBRANCA"),
+              QStringLiteral("Setor Sul|Rio Verde|GO"));
+    stub.setAnswer(rota, StubAnswer::xml(200, cepResposta(QStringLiteral("75907010"), QStringLiteral("Rua 12"),
+                                                         QStringLiteral("Setor Sul"), QStringLiteral("Rio Verde"),
+                                                         QStringLiteral("GO"))));
+    poe(f, "CEP_COBRANCA", QStringLiteral("75907-010"));
+    f.dbeCEPExit(f.edtCepCobranca);
+    EXPECT_FALSE(f.edtEnderecoCobranca->isEnabled());
+    EXPECT_EQ(texto(f, "ENDERECO_COBRANCA"), QStringLiteral("Rua 12"));
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  qunsetenv("ZORDA_CEP_SERVER");
+  qunsetenv("ZORDA_CEP_HASH_AUT");
+}
+
+TEST_F(ClienteConsultas, TheSituationIsLockedOnAnEstablishedCustomerAndTheRegionIsPicked) {
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(texto(f, "DESCRICAO_SITUACAO"), QStringLiteral("Ativo"));
+    EXPECT_FALSE(f.edtSituacao->isEnabled()) << "linked as a customer";
+    escolhe(msgs, QStringLiteral("Norte"), 0);
+    int f3 = 114;
+    f.edtRegiao->OnKeyDown(f.edtRegiao, f3, Qt::NoModifier);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(texto(f, "SEQUENCIAL_REGIAO_VENDA") + u'|' + texto(f, "DESCRICAO_REGIAO"), QStringLiteral("3|Norte"));
+    EXPECT_FALSE(f.edtSituacao->isEnabled()) << "the pick re-applies the rule";
+  });
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.qryCliente.state(), DataSetState::Insert);
+    EXPECT_TRUE(f.edtSituacao->isEnabled()) << "a new customer row";
+    escolhe(msgs, QStringLiteral("Ativo"), 0);
+    f.sbPesquisaSituacao->Click();
+    EXPECT_EQ(texto(f, "CODIGO_SITUACAO") + u'|' + texto(f, "DESCRICAO_SITUACAO"), QStringLiteral("AT|Ativo"));
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ClienteConsultas, TheAccountSearchAndExit) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, CLASSIFICACAO)"
+       " VALUES (60, 'Clientes Varejo', 11201, 1, 1, '1.1.2.01')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, CLASSIFICACAO)"
+       " VALUES (61, 'Fornecedores', 21101, 1, 1, '2.1.1.01')");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    // Nothing listed for customers: the notice, then an empty search.
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       u("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba \"Contas de Entidades\"."));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) {
+      EXPECT_TRUE(zorda::framework::F_PesquisaGlobal->Query.isEmpty());
+      zorda::framework::F_PesquisaGlobal->B_Cancela->Click();
+    });
+    f.b_conta_contabil->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA) VALUES (60, 1)");
+    escolhe(msgs, QStringLiteral("11201"));
+    f.b_conta_contabil->Click();
+    EXPECT_EQ(texto(f, "CONTA") + u'|' + texto(f, "DESCRICAO_CONTA"), QStringLiteral("11201|Clientes Varejo"));
+    // An account not listed for customers is refused on exit.
+    poe(f, "CONTA", 21101);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
+    EXPECT_THROW(f.DBEdit2Exit(f.edtConta), zorda::data::SilentAbort);
+    poe(f, "CONTA", QVariant());
+    f.DBEdit2Exit(f.edtConta);
+    EXPECT_TRUE(f.qryCliente.fieldByName(QStringLiteral("DESCRICAO_CONTA")).isNull());
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ClienteConsultas, TheAutomaticAnalyticAccount) {
+  exec("INSERT INTO ZORDA_FIS.PARAMETROS (CODIGO_EMPRESA, CRIAR_CONTA_ANALIT_CLIENTE, UTILIZA_CONTAS_ANALITICAS,"
+       " TIPO_CLASSIFICACAO_CLIENTE) VALUES (1, 1, 1, 'D')");
+  // 100 a synthetic account of type A, 110 one of type D; each with one analytic account below.
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, TIPO_CLASSIFICACAO)"
+       " VALUES (100, 'Ativo Circulante', 112, 1, 1, 'A')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
+       " VALUES (101, 'Caixa', 112001, 1, 1, 100)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, TIPO_CLASSIFICACAO)"
+       " VALUES (110, 'Clientes a Receber', 113, 1, 1, 'D')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR,"
+       " TIPO_CLASSIFICACAO) VALUES (111, 'Cliente Antigo', 113001, 1, 1, 110, 'D')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA) VALUES (111, 1)");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET CODIGO_CONTA_CONTABIL = 111 WHERE CODIGO_CLIENTE = 8501");
+  exec("UPDATE ZORDA_FIS.CONTA_CONTABIL SET CODIGO_EMPRESA = 2 WHERE CODIGO_CONTA_CONTABIL = 111");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setCurrentIndex(f.TbsContabilidade->PageIndex());
+    ASSERT_TRUE(f.Pnl_ContaAnaliticaAutomatica->isVisibleTo(&f));
+    EXPECT_TRUE(f.Edt_ContaSintetica->isEnabled()) << "no account of this company yet";
+    // Type A against the configured D.
+    f.Edt_ContaSintetica->setText(QStringLiteral("112"));
+    msgs.expectMessage(TMsgDlgType::mtWarning,
+                       u("Atenção! O Tipo da Conta Sintética Informada \"Ativo\" não é o mesmo tipo de conta parametrizado em "
+                         "Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Cliente \"Despesas\"."));
+    EXPECT_THROW(f.Edt_ContaSinteticaExit(f.Edt_ContaSintetica), zorda::data::SilentAbort);
+    f.Edt_ContaSintetica->setText(QStringLiteral("112001"));
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Atenção! A conta não é Sintética."));
+    EXPECT_THROW(f.Edt_ContaSinteticaExit(f.Edt_ContaSintetica), zorda::data::SilentAbort);
+    f.Edt_ContaSintetica->setText(QStringLiteral("113"));
+    f.Edt_ContaSinteticaExit(f.Edt_ContaSintetica);
+    EXPECT_EQ(f.Lbl_ContaAnalitica->Caption(), QStringLiteral("Clientes a Receber"));
+    EXPECT_EQ(msgs.verify(), QString());
+    // A linked account exists: replacing it answered No creates nothing.
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    msgs.expectMessage(u("Deseja incluir Conta Contábil Automaticamente?"), mrYes);
+    msgs.expectMessage(u("Já existe Conta Contábil vinculada a este Cliente! Deseja substituir?"), mrNo);
+    f.SpB_ConfirmaContaAnalitica->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL")), 4);
+    // Replaced: the new analytic account fills the field and the panel closes.
+    msgs.expectMessage(u("Deseja incluir Conta Contábil Automaticamente?"), mrYes);
+    msgs.expectMessage(u("Já existe Conta Contábil vinculada a este Cliente! Deseja substituir?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Processo realizado com sucesso."));
+    f.SpB_ConfirmaContaAnalitica->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(texto(f, "CONTA") + u'|' + texto(f, "DESCRICAO_CONTA"), QStringLiteral("113002|Casa de Carnes Boi Gordo Ltda"));
+    EXPECT_EQ(f.qryCliente.state(), DataSetState::Edit);
+    EXPECT_FALSE(f.Edt_ContaSintetica->isEnabled());
+    EXPECT_FALSE(f.SpB_ConfirmaContaAnalitica->isEnabled());
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CC.CONTA FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_FIS.CONTA_CONTABIL CC"
+                                     " ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL WHERE C.CODIGO_CLIENTE = 8501")),
+            QStringLiteral("113002"))
+      << "the package block commits";
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
