@@ -399,6 +399,15 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->setRowStretch(2, 1);
   }
   {
+    auto* g = new QVBoxLayout(TsHitorico_Bloqueio);
+    dbgBloqueio = new TDBGrid(this, TsHitorico_Bloqueio, QStringLiteral("dbgBloqueio"));
+    dbgBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 300),
+                             readOnlyColumn("SITUACAO", "Situação", 100), readOnlyColumn("USUARIO", "Usuário", 100)});
+    dbgBloqueio->setDataSource(&DS_Bloqueio);
+    dbgBloqueio->ReadOnly = true;
+    g->addWidget(dbgBloqueio);
+  }
+  {
     auto* g = new QVBoxLayout(tabObservacoes);
     mmObservacao = new TDBMemo(this, tabObservacoes, QStringLiteral("mmObservacao"));
     mmObservacao->setDataSource(&dsCliente);
@@ -406,6 +415,14 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->addWidget(mmObservacao);
   }
   FirstTabField = edtCgcMatriz;
+  Q_Bloqueio.setConnection(&DataModule_Library->Database1);
+  Q_Bloqueio.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ H.DATA, H.MOTIVO, CASE WHEN H.TIPO = 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END SITUACAO, H.USUARIO"
+      " FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY H.DATA"));
+  Q_HorarioRecebimento.setConnection(&DataModule_Library->Database1);
+  Q_HorarioRecebimento.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ DISTINCT HORARIO_RECEBIMENTO FROM ZORDA_FIN.CLIENTE WHERE HORARIO_RECEBIMENTO IS NOT NULL"
+      " ORDER BY HORARIO_RECEBIMENTO"));
 
   // ---- the lookups
   const auto liga = [&](TCampoCodigo& c, TDBEdit* e, TSpeedButton* b, const char* codigo, const char* descricao, const char* sql) {
@@ -677,6 +694,28 @@ void TF_Entidade2_Cliente::antesDeGravar(DataSet& ds) {
       .setValue(valor(QStringLiteral("SELECT /*PRG#4358*/ SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO"
                                      " WHERE CODIGO_EMPRESA = :EMPRESA AND NUMERO_TABELA = :NUMERO"),
                       {{"EMPRESA", RetornaEmpresa()}, {"NUMERO", f("NUMERO_TABELA").value()}}));
+  // 15. The commercial information must be a known combination, with its sales channel.
+  if (valor(QStringLiteral("SELECT /*PRG#4358*/ NVL(OBRIG_INF_ADIC_PRE_CADASTRO, 0) FROM ZORDA_VEN.PARAMETROS"
+                           " WHERE CODIGO_EMPRESA = :EMPRESA"),
+            {{"EMPRESA", RetornaEmpresa()}})
+          .toInt() == 1) {
+    const auto n = [&](const char* c) { return vazio(f(c)) ? 0.0 : f(c).asFloat(); };
+    const QVariant existe = valor(
+        QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_VEN.TIPO_ATENDIMENTO_ITEM WHERE ID_TIPO_ATENDIMENTO = :ATENDIMENTO"
+                       " AND NVL(BANDEJADO, 0) = :BANDEJADO AND NVL(ID_CLIENTE_METRAGEM, 0) = :METRAGEM"
+                       " AND NVL(ID_CLIENTE_FUNCIONARIOS, 0) = :FUNCIONARIOS AND NVL(ID_CLIENTE_NIVEIS, 0) = :NIVEIS"),
+        {{"ATENDIMENTO", n("ID_TIPO_ATENDIMENTO")},
+         {"BANDEJADO", n("BANDEJADO")},
+         {"METRAGEM", n("ID_CLIENTE_METRAGEM")},
+         {"FUNCIONARIOS", n("ID_CLIENTE_FUNCIONARIOS")},
+         {"NIVEIS", n("ID_CLIENTE_NIVEIS")}});
+    if (existe.toInt() == 0)
+      recusa(t("Dados da Aba \"Informações Comerciais\" não Conferem!") + u'\n' + t("Verifique o Cadastro de Tipo de Atendimento."),
+             TMsgDlgType::mtWarning);
+    if (n("ID_CANAL_VENDAS") == 0)
+      recusa(t("Canal de Vendas não localizado para o Tipo de Cliente e Tipo de Atendimento, Verifique o Cadastro Tipo Cliente!"),
+             TMsgDlgType::mtWarning);
+  }
   // 16. Freight is charged only under modalities 0 and 3.
   if (f("COBRAR_FRETE_VENDA").asFloat() == 1 && !vazioOuZero(f("CODIGO_MODALIDADE_FRETE")) &&
       f("CODIGO_MODALIDADE_FRETE").asFloat() != 3)
@@ -1232,6 +1271,10 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   TbSCredito->setTabVisible(RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1);
   TabPropriedade->setTabVisible(RetornaRamoAtividade(RetornaEmpresa().toDouble()) == QLatin1String("AGRI"));
   tabECF->setTabVisible(valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_PDV.PARAMETRO_EMPRESA"), {}).toInt() > 0);
+  // The lists of the loaded customer.
+  Q_Bloqueio.close();
+  Q_Bloqueio.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  Q_Bloqueio.open();
   // The situation's description; then whether it may still be changed.
   if (const auto& sit = qryCliente.fieldByName(QStringLiteral("CODIGO_SITUACAO"));
       !vazio(sit) && sit.asString().trimmed() != QLatin1String("0"))
@@ -1255,6 +1298,18 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   if (Contrato.EntidadeAtiva())
     B_Grava->setEnabled(false);
   FGuardaValorCredito = DBE_LimiteCliente->text();
+  P_HorarioRecebimento();
+}
+
+void TF_Entidade2_Cliente::P_HorarioRecebimento() {
+  Q_HorarioRecebimento.close();
+  Q_HorarioRecebimento.open();
+  QStringList horas;
+  for (Q_HorarioRecebimento.first(); !Q_HorarioRecebimento.eof(); Q_HorarioRecebimento.next())
+    horas << Q_HorarioRecebimento.field(0).asString();
+  if (horas.isEmpty())
+    horas << QString();
+  cxDBCB_HorarioRecebimento->setItems(horas);
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(TComponent*, bool& CanClose) {

@@ -16,6 +16,7 @@
 #include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 
 namespace zorda::entities {
 
@@ -66,6 +67,12 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TSpeedButton *SpB_ContaSintetica, *SpB_ConfirmaContaAnalitica;
   TLabel* Lbl_ContaAnalitica;
 
+  // ---- "Bloqueios": the customer's blocks and releases, read only
+  TDBGrid* dbgBloqueio;
+  zorda::data::Query Q_Bloqueio;
+  zorda::data::DataSource DS_Bloqueio{&Q_Bloqueio};
+  zorda::data::Query Q_HorarioRecebimento;
+
   // ---- data
   zorda::data::Query qryCliente;
   zorda::data::DataSource dsCliente{&qryCliente};
@@ -90,6 +97,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // The situation may be changed only on a customer not yet established (no customer link).
   void HabilitaSituacaoCliente(double IdEntidade);
   void PageControl1Change(TComponent* Sender);
+  // Refills the receiving-hours choices with the hours all customers use.
+  void P_HorarioRecebimento();
   // The accounting account.
   void b_conta_contabilClick(TComponent* Sender);
   void DBEdit2Exit(TComponent* Sender);

@@ -301,3 +301,43 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+TEST_F(ClienteConsultas, BlocksHoursAndTheCommercialCombination) {
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO)"
+       " VALUES (2, DATE '2026-03-02', 'Pagamento recebido', 'D', 8501, 'FINANCEIRO')");
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO)"
+       " VALUES (1, DATE '2026-02-10', 'Títulos vencidos', 'B', 8501, 'FINANCEIRO')");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET HORARIO_RECEBIMENTO = '14:00' WHERE CODIGO_CLIENTE = 8501");
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) SELECT 1, 'Empresa 1', 'FRIG' FROM DUAL"
+       " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
+  exec("DELETE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+  exec("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, OBRIG_INF_ADIC_PRE_CADASTRO) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_VEN.TIPO_ATENDIMENTO_ITEM (ID_TIPO_ATENDIMENTO_ITEM, ID_TIPO_ATENDIMENTO, BANDEJADO, ID_CLIENTE_METRAGEM)"
+       " VALUES (1, 4, 1, 2)");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    QStringList bloqueios;
+    for (f.Q_Bloqueio.first(); !f.Q_Bloqueio.eof(); f.Q_Bloqueio.next())
+      bloqueios << f.Q_Bloqueio.fieldByName(QStringLiteral("MOTIVO")).asString() + u'|' +
+                       f.Q_Bloqueio.fieldByName(QStringLiteral("SITUACAO")).asString();
+    EXPECT_EQ(bloqueios, (QStringList{u("Títulos vencidos|Bloqueado"), u("Pagamento recebido|Desbloqueado")}));
+    EXPECT_EQ(f.cxDBCB_HorarioRecebimento->Items(), QStringList{QStringLiteral("14:00")});
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    poe(f, "ID_TIPO_ATENDIMENTO", 4);
+    poe(f, "BANDEJADO", 1);
+    msgs.expectMessage(TMsgDlgType::mtWarning,
+                       u("Dados da Aba \"Informações Comerciais\" não Conferem!\nVerifique o Cadastro de Tipo de Atendimento."));
+    EXPECT_THROW(f.B_Grava->Click(), zorda::ui::EAbort);
+    poe(f, "ID_CLIENTE_METRAGEM", 2);
+    msgs.expectMessage(TMsgDlgType::mtWarning,
+                       u("Canal de Vendas não localizado para o Tipo de Cliente e Tipo de Atendimento, Verifique o Cadastro Tipo Cliente!"));
+    EXPECT_THROW(f.B_Grava->Click(), zorda::ui::EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.Q_Bloqueio.recordCount(), 0) << "a new customer: no blocks";
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
