@@ -399,6 +399,14 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->setRowStretch(2, 1);
   }
   {
+    auto* g = new QGridLayout(tabECF);
+    cbExportarParaModuloPDV = marca(tabECF, "cbExportarParaModuloPDV", "EXPORTAR_MODULO_PDV", "Exportar para Módulo PDV");
+    g->addWidget(cbExportarParaModuloPDV, 0, 0, 1, 3);
+    edtDescontoVendaECF = edit(tabECF, "edtDescontoVendaECF", "DESCONTO_VENDA_ECF");
+    linha(g, 1, tabECF, "Desconto Venda ECF", edtDescontoVendaECF);
+    g->setRowStretch(2, 1);
+  }
+  {
     auto* g = new QVBoxLayout(TsHitorico_Bloqueio);
     dbgBloqueio = new TDBGrid(this, TsHitorico_Bloqueio, QStringLiteral("dbgBloqueio"));
     dbgBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 300),
@@ -491,6 +499,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   };
   SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
+  cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
@@ -694,6 +703,10 @@ void TF_Entidade2_Cliente::antesDeGravar(DataSet& ds) {
       .setValue(valor(QStringLiteral("SELECT /*PRG#4358*/ SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO"
                                      " WHERE CODIGO_EMPRESA = :EMPRESA AND NUMERO_TABELA = :NUMERO"),
                       {{"EMPRESA", RetornaEmpresa()}, {"NUMERO", f("NUMERO_TABELA").value()}}));
+  // 14. Switching the point-of-sale export off, on a row that had it.
+  if (ds.state() == DataSetState::Edit && f("EXPORTAR_MODULO_PDV").oldValue().toInt() == 1 &&
+      f("EXPORTAR_MODULO_PDV").asFloat() == 0 && !permiteDesabilitarECF())
+    Abort();
   // 15. The commercial information must be a known combination, with its sales channel.
   if (valor(QStringLiteral("SELECT /*PRG#4358*/ NVL(OBRIG_INF_ADIC_PRE_CADASTRO, 0) FROM ZORDA_VEN.PARAMETROS"
                            " WHERE CODIGO_EMPRESA = :EMPRESA"),
@@ -1291,6 +1304,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   // The billing street and district are typed where no postal-code service fills them.
   HabilitaEnderecoCobranca(qryCliente.fieldByName(QStringLiteral("TIPO_PESSOA")).asString() == QLatin1String("E") ||
                            F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asFloat() == 0);
+  habilitaDesabilitaECF(qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asFloat() == 1);
   // The entity's activity, over the origin's rule.
   Contrato.Mostra();
   if (!Contrato.Editando())
@@ -1299,6 +1313,44 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
     B_Grava->setEnabled(false);
   FGuardaValorCredito = DBE_LimiteCliente->text();
   P_HorarioRecebimento();
+}
+
+void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {
+  edtDescontoVendaECF->setReadOnly(!habilitar);
+  pinta(edtDescontoVendaECF, habilitar ? kBranco : kCinza);
+  if (!habilitar && qryCliente.state() == DataSetState::Edit)
+    qryCliente.fieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).setValue(0);
+}
+
+bool TF_Entidade2_Cliente::permiteDesabilitarECF() {
+  const auto& exportar = qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV"));
+  // The value the row had: the box may already show the change.
+  const QVariant tinha = qryCliente.state() == DataSetState::Edit ? exportar.oldValue() : exportar.value();
+  if (tinha.toInt() != 1)
+    return true;
+  const QString cliente = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+  const QString doCliente = QStringLiteral(
+      " FROM ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA P JOIN ZORDA_PDV.TABELA_EXPORTAR E ON E.ID_TABELA_EXPORTAR = P.ID_TABELA_EXPORTAR"
+      " JOIN ZORDA_PDV.TABELA_BASE B ON B.ID_TABELA_BASE = E.ID_TABELA_BASE"
+      " WHERE B.TABLE_OWNER_NORVALIS = 'ZORDA_FIN' AND B.TABLE_NAME_NORVALIS = 'CLIENTE' AND E.CHAVE = :CLIENTE");
+  if (valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*)") + doCliente +
+                QStringLiteral(" AND P.DATA_CANCELAMENTO IS NULL AND P.SITUACAO_INTEGRACAO = 'I'"),
+            {{"CLIENTE", cliente}})
+          .toInt() > 0) {
+    PageControl1->setActivePage(tabECF);
+    TCampoCodigo::Foca(cbExportarParaModuloPDV);
+    MessageDlg(t("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!"), TMsgDlgType::mtWarning,
+               TMsgDlgBtn::mbOK);
+    return false;
+  }
+  Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("UPDATE /*PRG#4358*/ ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA SET DATA_CANCELAMENTO = SYSDATE,"
+                                 " USUARIO_CANCELAMENTO = USER WHERE DATA_CANCELAMENTO IS NULL AND USUARIO_CANCELAMENTO IS NULL"
+                                 " AND ID_TABELA_EXPORTAR_PONTO_VENDA IN (SELECT P.ID_TABELA_EXPORTAR_PONTO_VENDA") +
+                  doCliente + u')');
+  q.paramByName(QStringLiteral("CLIENTE")).setValue(cliente);
+  q.execSql();
+  return true;
 }
 
 void TF_Entidade2_Cliente::P_HorarioRecebimento() {

@@ -60,6 +60,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TDBCheckBox *cbEnviarArquivoExpedicao, *cbCobrarFrete, *cbDiasFixos;
   TDBEdit *edtLayoutExpedicao, *edtModalidadeFrete, *edtDiasVencimento, *edtDiasSemana, *edtConta, *txtConta;
   TDBMemo* mmObservacao;
+  // "ECF"
+  TDBCheckBox* cbExportarParaModuloPDV;
+  TDBEdit* edtDescontoVendaECF;
   TSpeedButton* b_conta_contabil;
   // "Criar Conta Analítica Automaticamente"
   TGroupBox* Pnl_ContaAnaliticaAutomatica;
@@ -99,6 +102,11 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void PageControl1Change(TComponent* Sender);
   // Refills the receiving-hours choices with the hours all customers use.
   void P_HorarioRecebimento();
+  // The point-of-sale discount editable or not (not: zeroed on an edited row).
+  void habilitaDesabilitaECF(bool habilitar);
+  // Whether the point-of-sale export may be switched off: not once the customer was integrated;
+  // otherwise its pending exports are cancelled at once.
+  bool permiteDesabilitarECF();
   // The accounting account.
   void b_conta_contabilClick(TComponent* Sender);
   void DBEdit2Exit(TComponent* Sender);

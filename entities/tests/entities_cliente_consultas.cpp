@@ -63,9 +63,11 @@ class ClienteConsultas : public EntidadeTest {
     editor->Radio(PapelEntidade::Cliente)->setChecked(true);
     msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente"), [&](TForm& f) {
       act(static_cast<TF_Entidade2_Cliente&>(f));
-      if (static_cast<TF_Entidade2_Cliente&>(f).qryCliente.state() != DataSetState::Browse)
-        static_cast<TF_Entidade2_Cliente&>(f).qryCliente.cancel();
-      f.setModalResult(mrCancel);
+      if (f.ModalResult() == mrNone) {
+        if (static_cast<TF_Entidade2_Cliente&>(f).qryCliente.state() != DataSetState::Browse)
+          static_cast<TF_Entidade2_Cliente&>(f).qryCliente.cancel();
+        f.setModalResult(mrCancel);
+      }
     });
     editor->bbEditTipoEntidade->click();
   }
@@ -340,4 +342,40 @@ TEST_F(ClienteConsultas, BlocksHoursAndTheCommercialCombination) {
     EXPECT_EQ(f.Q_Bloqueio.recordCount(), 0) << "a new customer: no blocks";
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ClienteConsultas, ThePointOfSaleExportIsSwitchedOffOnlyBeforeIntegration) {
+  exec("INSERT INTO ZORDA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA) VALUES (1)");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET EXPORTAR_MODULO_PDV = 1, DESCONTO_VENDA_ECF = 2.5 WHERE CODIGO_CLIENTE = 8501");
+  exec("INSERT INTO ZORDA_PDV.TABELA_BASE (ID_TABELA_BASE, TABLE_OWNER_NORVALIS, TABLE_NAME_NORVALIS) VALUES (1, 'ZORDA_FIN', 'CLIENTE')");
+  exec("INSERT INTO ZORDA_PDV.TABELA_EXPORTAR (ID_TABELA_EXPORTAR, ID_TABELA_BASE, CHAVE) VALUES (1, 1, '8501')");
+  exec("INSERT INTO ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA (ID_TABELA_EXPORTAR_PONTO_VENDA, ID_TABELA_EXPORTAR, SITUACAO_INTEGRACAO)"
+       " VALUES (1, 1, 'I')");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_FALSE(f.edtDescontoVendaECF->isReadOnly()) << "exported: the discount is editable";
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    f.cbExportarParaModuloPDV->click();
+    EXPECT_EQ(texto(f, "EXPORTAR_MODULO_PDV") + u'|' + texto(f, "DESCONTO_VENDA_ECF"), QStringLiteral("0|0"));
+    EXPECT_TRUE(f.edtDescontoVendaECF->isReadOnly());
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!"));
+    EXPECT_THROW(f.B_Grava->Click(), zorda::ui::EAbort);
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.tabECF);
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(scalar(QStringLiteral("SELECT EXPORTAR_MODULO_PDV FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 8501")), QStringLiteral("1"));
+  // Not integrated yet: the pending export is cancelled and the row saved.
+  exec("UPDATE ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA SET SITUACAO_INTEGRACAO = 'P'");
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    f.cbExportarParaModuloPDV->click();
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), mrOk);
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT EXPORTAR_MODULO_PDV FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 8501")), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT USUARIO_CANCELAMENTO FROM ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA"
+                                  " WHERE DATA_CANCELAMENTO IS NOT NULL")),
+            scalar(QStringLiteral("SELECT USER FROM DUAL")));
 }
