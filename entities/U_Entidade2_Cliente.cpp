@@ -407,6 +407,20 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->setRowStretch(2, 1);
   }
   {
+    auto* g = new QVBoxLayout(tsRede);
+    dbgRede = new TDBGrid(this, tsRede, QStringLiteral("dbgRede"));
+    dbgRede->setColumns({readOnlyColumn("CGC_MATRIZ", "CNPJ", 140), readOnlyColumn("NOME", "Nome", 300)});
+    dbgRede->setDataSource(&dsMatriz);
+    dbgRede->ReadOnly = true;
+    g->addWidget(dbgRede);
+    dbgFilial = new TDBGrid(this, tsRede, QStringLiteral("dbgFilial"));
+    dbgFilial->setColumns({readOnlyColumn("CPF_CNPJ", "CNPJ", 140), readOnlyColumn("NOME", "Nome", 300),
+                           readOnlyColumn("FANTASIA", "Fantasia", 200)});
+    dbgFilial->setDataSource(&dsFilial);
+    dbgFilial->ReadOnly = true;
+    g->addWidget(dbgFilial, 1);
+  }
+  {
     auto* g = new QVBoxLayout(TsHitorico_Bloqueio);
     dbgBloqueio = new TDBGrid(this, TsHitorico_Bloqueio, QStringLiteral("dbgBloqueio"));
     dbgBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 300),
@@ -427,6 +441,24 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   Q_Bloqueio.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ H.DATA, H.MOTIVO, CASE WHEN H.TIPO = 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END SITUACAO, H.USUARIO"
       " FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY H.DATA"));
+  qryMatriz.setConnection(&DataModule_Library->Database1);
+  qryMatriz.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ C.CGC_MATRIZ, E.NOME FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+      " WHERE C.CGC_MATRIZ = :matriz AND C.CGC = C.CGC_MATRIZ"));
+  qryMatriz.afterOpen = [this](DataSet&) { qryMatriz.fieldByName(QStringLiteral("CGC_MATRIZ")).setEditMask(MASK_CNPJ); };
+  qryFilial.setConnection(&DataModule_Library->Database1);
+  qryFilial.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ E.CPF_CNPJ, E.NOME, E.FANTASIA FROM ZORDA_FIN.CLIENTE C"
+      " JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+      " WHERE C.CGC_MATRIZ = :CGC_MATRIZ AND E.CPF_CNPJ <> C.CGC_MATRIZ ORDER BY E.NOME"));
+  {
+    auto anterior = dsCliente.onDataChange;
+    dsCliente.onDataChange = [this, anterior](zorda::data::DataSource& ds, zorda::data::Field* f) {
+      if (anterior)
+        anterior(ds, f);
+      releRede();
+    };
+  }
   Q_HorarioRecebimento.setConnection(&DataModule_Library->Database1);
   Q_HorarioRecebimento.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ DISTINCT HORARIO_RECEBIMENTO FROM ZORDA_FIN.CLIENTE WHERE HORARIO_RECEBIMENTO IS NOT NULL"
@@ -533,6 +565,11 @@ void TF_Entidade2_Cliente::depoisDeAbrir() {
   else {
     Label5->setCaption(QStringLiteral("CNPJ/CPF"));
     cgc.setEditMask(QString());
+  }
+  if (!dbgRede->Columns.empty()) {
+    auto colunas = dbgRede->Columns;
+    colunas[0].Title = Label5->Caption();
+    dbgRede->setColumns(std::move(colunas));
   }
   qryCliente.fieldByName(QStringLiteral("CGC_MATRIZ")).setEditMask(MASK_CNPJ);
   qryCliente.fieldByName(QStringLiteral("UF_COBRANCA")).setEditMask(QStringLiteral(">ll"));
@@ -1313,6 +1350,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
     B_Grava->setEnabled(false);
   FGuardaValorCredito = DBE_LimiteCliente->text();
   P_HorarioRecebimento();
+  releRede();
 }
 
 void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {
@@ -1351,6 +1389,20 @@ bool TF_Entidade2_Cliente::permiteDesabilitarECF() {
   q.paramByName(QStringLiteral("CLIENTE")).setValue(cliente);
   q.execSql();
   return true;
+}
+
+void TF_Entidade2_Cliente::releRede() {
+  if (!qryCliente.isActive())
+    return;
+  HourglassCursor espera;
+  qryMatriz.close();
+  qryMatriz.paramByName(QStringLiteral("matriz")).setValue(qryCliente.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
+  qryMatriz.open();
+  // The branches follow the head office's row.
+  qryFilial.close();
+  qryFilial.paramByName(QStringLiteral("CGC_MATRIZ"))
+      .setValue(qryMatriz.isEmpty() ? QVariant() : qryMatriz.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
+  qryFilial.open();
 }
 
 void TF_Entidade2_Cliente::P_HorarioRecebimento() {

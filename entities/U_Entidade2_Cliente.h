@@ -75,6 +75,10 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::data::Query Q_Bloqueio;
   zorda::data::DataSource DS_Bloqueio{&Q_Bloqueio};
   zorda::data::Query Q_HorarioRecebimento;
+  // ---- "Rede": the head office and the branches sharing the customer's head-office CNPJ
+  TDBGrid *dbgRede, *dbgFilial;
+  zorda::data::Query qryMatriz, qryFilial;
+  zorda::data::DataSource dsMatriz{&qryMatriz}, dsFilial{&qryFilial};
 
   // ---- data
   zorda::data::Query qryCliente;
@@ -128,6 +132,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
  private:
   TEntidade entidade_;
   void depoisDeAbrir();
+  void releRede();
   void depoisDeInserir(zorda::data::DataSet& ds);
   void antesDeGravar(zorda::data::DataSet& ds);
   void erroDeGravacao(const zorda::data::DataError& e, zorda::data::UpdateAction& acao);

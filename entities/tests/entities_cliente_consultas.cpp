@@ -379,3 +379,24 @@ TEST_F(ClienteConsultas, ThePointOfSaleExportIsSwitchedOffOnlyBeforeIntegration)
                                   " WHERE DATA_CANCELAMENTO IS NOT NULL")),
             scalar(QStringLiteral("SELECT USER FROM DUAL")));
 }
+
+TEST_F(ClienteConsultas, TheNetworkTabFollowsTheHeadOfficeCnpj) {
+  // 8501 is the head office of 8700.
+  exec("UPDATE ZORDA_FIN.CLIENTE SET CGC_MATRIZ = '12.345.678/0001-95' WHERE CODIGO_CLIENTE = 8501");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, ID_ENTIDADE, ORIGEM, CGC_MATRIZ)"
+       " VALUES (8700, 'Açougue Bom Corte', 'Açougue Bom Corte', '529.982.247-25', 8700, 'C', '12.345.678/0001-95')");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.dbgRede->Columns[0].Title, QStringLiteral("CNPJ"));
+    ASSERT_EQ(f.qryMatriz.recordCount(), 1);
+    EXPECT_EQ(f.qryMatriz.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Casa de Carnes Boi Gordo Ltda"));
+    ASSERT_EQ(f.qryFilial.recordCount(), 1);
+    EXPECT_EQ(f.qryFilial.fieldByName(QStringLiteral("NOME")).asString(), u("Açougue Bom Corte"));
+    // Another head-office CNPJ: re-read at once.
+    poe(f, "CGC_MATRIZ", QStringLiteral("11.444.777/0001-61"));
+    EXPECT_EQ(f.qryMatriz.recordCount(), 0);
+    EXPECT_EQ(f.qryFilial.recordCount(), 0);
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
