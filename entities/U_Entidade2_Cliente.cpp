@@ -1325,6 +1325,9 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   Q_Bloqueio.close();
   Q_Bloqueio.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   Q_Bloqueio.open();
+  const bool regiao = PermiteAlterarRegiaoVenda();
+  if (regiao && isVisible())
+    TCampoCodigo::Foca(edtRegiao);
   // The situation's description; then whether it may still be changed.
   if (const auto& sit = qryCliente.fieldByName(QStringLiteral("CODIGO_SITUACAO"));
       !vazio(sit) && sit.asString().trimmed() != QLatin1String("0"))
@@ -1342,8 +1345,23 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   HabilitaEnderecoCobranca(qryCliente.fieldByName(QStringLiteral("TIPO_PESSOA")).asString() == QLatin1String("E") ||
                            F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asFloat() == 0);
   habilitaDesabilitaECF(qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asFloat() == 1);
+  // The head-office CNPJ is changed only with the user's set-up right.
+  const bool matriz =
+      valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_VEN.SETUP_ENTIDADE S"
+                           " JOIN ZORDA_VEN.ITEM_SETUP_ENTIDADE I ON I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE"
+                           " JOIN ZORDA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = I.ID_TIPO_ENTIDADE"
+                           " WHERE S.USERNAME = USER AND T.CODIGO_TIPO_ENTIDADE = 1 AND NVL(I.ALTERA_CNPJ_MATRIZ, 0) = 1"),
+            {})
+          .toInt() > 0;
   // The entity's activity, over the origin's rule.
   Contrato.Mostra();
+  // What the rights and the customer's standing refused stays refused.
+  edtCgcMatriz->setReadOnly(!matriz || !Contrato.EntidadeAtiva());
+  pinta(edtCgcMatriz, matriz ? kBranco : kCinza);
+  if (!regiao)
+    sbPesquisaRegiao->setEnabled(false);
+  if (!edtSituacao->isEnabled())
+    sbPesquisaSituacao->setEnabled(false);
   if (!Contrato.Editando())
     qryCliente.edit();
   if (Contrato.EntidadeAtiva())
@@ -1403,6 +1421,17 @@ void TF_Entidade2_Cliente::releRede() {
   qryFilial.paramByName(QStringLiteral("CGC_MATRIZ"))
       .setValue(qryMatriz.isEmpty() ? QVariant() : qryMatriz.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
   qryFilial.open();
+}
+
+bool TF_Entidade2_Cliente::PermiteAlterarRegiaoVenda() {
+  const bool pode = qryCliente.state() == DataSetState::Insert ||
+                    valor(QStringLiteral("SELECT /*PRG#4358*/ ALTERAR_REGIAO_VENDA ALTERA_REGIAO FROM ZORDA_RH.FUNCIONARIO"
+                                         " WHERE UPPER(USERNAME) = UPPER(USER)"),
+                          {})
+                            .toInt() == 1;
+  edtRegiao->setEnabled(pode);
+  sbPesquisaRegiao->setEnabled(pode);
+  return pode;
 }
 
 void TF_Entidade2_Cliente::P_HorarioRecebimento() {

@@ -111,6 +111,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // Whether the point-of-sale export may be switched off: not once the customer was integrated;
   // otherwise its pending exports are cancelled at once.
   bool permiteDesabilitarECF();
+  // The sales region may be changed by a user with the right to it, or on a new customer row.
+  bool PermiteAlterarRegiaoVenda();
   // The accounting account.
   void b_conta_contabilClick(TComponent* Sender);
   void DBEdit2Exit(TComponent* Sender);

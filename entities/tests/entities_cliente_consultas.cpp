@@ -189,6 +189,16 @@ TEST_F(ClienteConsultas, TheSituationIsLockedOnAnEstablishedCustomerAndTheRegion
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
     EXPECT_EQ(texto(f, "DESCRICAO_SITUACAO"), QStringLiteral("Ativo"));
     EXPECT_FALSE(f.edtSituacao->isEnabled()) << "linked as a customer";
+    EXPECT_FALSE(f.sbPesquisaSituacao->isEnabled());
+    EXPECT_FALSE(f.edtRegiao->isEnabled()) << "the user may not change regions";
+    EXPECT_FALSE(f.sbPesquisaRegiao->isEnabled());
+    EXPECT_TRUE(f.edtCgcMatriz->isReadOnly()) << "no set-up right to the head-office CNPJ";
+  });
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_REGIAO_VENDA) VALUES (91, 'Vendas', USER, 1)");
+  exec("UPDATE ZORDA_VEN.ITEM_SETUP_ENTIDADE SET ALTERA_CNPJ_MATRIZ = 1 WHERE ID_TIPO_ENTIDADE = 301");
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_TRUE(f.sbPesquisaRegiao->isEnabled());
+    EXPECT_FALSE(f.edtCgcMatriz->isReadOnly());
     escolhe(msgs, QStringLiteral("Norte"), 0);
     int f3 = 114;
     f.edtRegiao->OnKeyDown(f.edtRegiao, f3, Qt::NoModifier);
