@@ -504,31 +504,25 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     if (!estava && editando())
       HabilitaSituacaoCliente(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
   };
-  edtCepCobranca->OnExit = [this](TComponent* s) { dbeCEPExit(s); };
-  edtCepCobranca->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
-    if (Key == zorda::ui::VK_F3 && btnPesquisaCEPCobranca->isEnabled()) {
-      Key = 0;
-      btnPesquisaCEPCobranca->Click();
-    }
+  // F3 in an edit clicks its search button while the button is enabled.
+  const auto f3 = [](auto& edit, TSpeedButton& botao) {
+    edit.OnKeyDown = [&botao](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      if (Key == zorda::ui::VK_F3 && botao.isEnabled()) {
+        Key = 0;
+        botao.Click();
+      }
+    };
   };
+  edtCepCobranca->OnExit = [this](TComponent* s) { dbeCEPExit(s); };
+  f3(*edtCepCobranca, *btnPesquisaCEPCobranca);
   btnPesquisaCEPCobranca->OnClick = [this](TComponent* s) { btnPesquisaCEPCobrancaClick(s); };
   sbPesquisaCEP->OnClick = [this](TComponent* s) { sbPesquisaCEPClick(s); };
   b_conta_contabil->OnClick = [this](TComponent* s) { b_conta_contabilClick(s); };
   edtConta->OnExit = [this](TComponent* s) { DBEdit2Exit(s); };
-  edtConta->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
-    if (Key == zorda::ui::VK_F3 && b_conta_contabil->isEnabled()) {
-      Key = 0;
-      b_conta_contabil->Click();
-    }
-  };
+  f3(*edtConta, *b_conta_contabil);
   SpB_ContaSintetica->OnClick = [this](TComponent* s) { SpB_ContaSinteticaClick(s); };
   Edt_ContaSintetica->OnExit = [this](TComponent* s) { Edt_ContaSinteticaExit(s); };
-  Edt_ContaSintetica->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
-    if (Key == zorda::ui::VK_F3 && SpB_ContaSintetica->isEnabled()) {
-      Key = 0;
-      SpB_ContaSintetica->Click();
-    }
-  };
+  f3(*Edt_ContaSintetica, *SpB_ContaSintetica);
   SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
   cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };

@@ -16,26 +16,6 @@ using zorda::data::DataSetState;
 using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
-// The postal-code service's answer: one address, or none when `cep` is empty.
-QByteArray cepResposta(const QString& cep = {}, const QString& endereco = {}, const QString& bairro = {},
-                       const QString& municipio = {}, const QString& uf = {}) {
-  const QString item = cep.isEmpty() ? QString()
-                                     : QStringLiteral("<item xsi:type=\"NS1:CepStruct\"><cod_munic xsi:type=\"xsd:string\">5218805</cod_munic>"
-                                                      "<cep xsi:type=\"xsd:string\">%1</cep><endereco xsi:type=\"xsd:string\">%2</endereco>"
-                                                      "<uf xsi:type=\"xsd:string\">%5</uf><nome_munic xsi:type=\"xsd:string\">%4</nome_munic>"
-                                                      "<bairro xsi:type=\"xsd:string\">%3</bairro></item>")
-                                           .arg(cep, endereco, bairro, municipio, uf);
-  return QStringLiteral(
-             "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-             "xmlns:NS1=\"urn:ActionWebService\" xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-             "<SOAP-ENV:Body><NS2:ConsultaCepResponse xmlns:NS2=\"urn:U_QBZ-IQBZCep\"><return xsi:type=\"SOAP-ENC:Array\" "
-             "SOAP-ENC:arrayType=\"NS1:CepStruct[%1]\">%2</return></NS2:ConsultaCepResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>")
-      .arg(cep.isEmpty() ? 0 : 1)
-      .arg(item)
-      .toUtf8();
-}
-
 class ClienteConsultas : public EntidadeTest {
  protected:
   void SetUp() override {
@@ -407,6 +387,35 @@ TEST_F(ClienteConsultas, TheNetworkTabFollowsTheHeadOfficeCnpj) {
     poe(f, "CGC_MATRIZ", QStringLiteral("11.444.777/0001-61"));
     EXPECT_EQ(f.qryMatriz.recordCount(), 0);
     EXPECT_EQ(f.qryFilial.recordCount(), 0);
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Confirma on a customer row still new writes it with its entity's code first.
+TEST_F(ClienteConsultas, TheAnalyticAccountOfANewCustomer) {
+  exec("INSERT INTO ZORDA_FIS.PARAMETROS (CODIGO_EMPRESA, CRIAR_CONTA_ANALIT_CLIENTE, UTILIZA_CONTAS_ANALITICAS,"
+       " TIPO_CLASSIFICACAO_CLIENTE) VALUES (1, 1, 1, 'D')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, TIPO_CLASSIFICACAO)"
+       " VALUES (110, 'Clientes a Receber', 113, 1, 1, 'D')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, ATIVA, CODIGO_EMPRESA, CODIGO_CONTA_SUPERIOR)"
+       " VALUES (111, 'Cliente Antigo', 113001, 1, 1, 110)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.qryCliente.state(), DataSetState::Insert);
+    f.PageControl1->setCurrentIndex(f.TbsContabilidade->PageIndex());
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    // Nothing typed: refused after the row was written.
+    msgs.expectMessage(TMsgDlgType::mtError, u("Conta Sintética não foi informada. Por Favor Verifique."));
+    f.SpB_ConfirmaContaAnalitica->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_CLIENTE FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")), QStringLiteral("8700"));
+    f.Edt_ContaSintetica->setText(QStringLiteral("113"));
+    msgs.expectMessage(u("Deseja incluir Conta Contábil Automaticamente?"), mrYes);
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Processo realizado com sucesso."));
+    f.SpB_ConfirmaContaAnalitica->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(texto(f, "CONTA"), QStringLiteral("113002"));
   });
   EXPECT_EQ(msgs.verify(), QString());
 }
