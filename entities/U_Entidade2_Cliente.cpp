@@ -526,6 +526,11 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
   cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
+  cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
+  cbDiasFixos->OnClick = [this](TComponent*) {
+    for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
+      e->setEnabled(cbDiasFixos->Checked());
+  };
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
@@ -1362,7 +1367,15 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
     B_Grava->setEnabled(false);
   FGuardaValorCredito = DBE_LimiteCliente->text();
   P_HorarioRecebimento();
+  HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked());
+  for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
+    e->setEnabled(cbDiasFixos->Checked());
   releRede();
+}
+
+void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {
+  edtLayoutExpedicao->setEnabled(Habilita);
+  pinta(edtLayoutExpedicao, Habilita ? kBranco : kCinza);
 }
 
 void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {

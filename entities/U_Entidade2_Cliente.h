@@ -113,6 +113,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   bool permiteDesabilitarECF();
   // The sales region may be changed by a user with the right to it, or on a new customer row.
   bool PermiteAlterarRegiaoVenda();
+  // The expedition file's layout is asked only when the file is sent.
+  void HabilitaLayoutExpedicao(bool Habilita);
   // The accounting account.
   void b_conta_contabilClick(TComponent* Sender);
   void DBEdit2Exit(TComponent* Sender);

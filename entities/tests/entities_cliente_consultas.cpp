@@ -419,3 +419,18 @@ TEST_F(ClienteConsultas, TheAnalyticAccountOfANewCustomer) {
   });
   EXPECT_EQ(msgs.verify(), QString());
 }
+
+TEST_F(ClienteConsultas, TheExpeditionLayoutAndTheFixedDaysFollowTheirBoxes) {
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_FALSE(f.edtLayoutExpedicao->isEnabled());
+    EXPECT_FALSE(f.edtDiasSemana->isEnabled());
+    f.cbEnviarArquivoExpedicao->click();
+    f.cbDiasFixos->click();
+    EXPECT_TRUE(f.edtLayoutExpedicao->isEnabled());
+    EXPECT_TRUE(f.edtDiasSemana->isEnabled());
+    EXPECT_TRUE(f.edtDiasVencimento->isEnabled());
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
