@@ -1,11 +1,14 @@
 #include "entities/U_Entidade2_Cliente.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/services/U_CEP.h"
 #include "platform/data/dataerror.h"
+#include "framework/rotinas/Rotinas.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
@@ -94,7 +97,7 @@ QString selecionaCliente() {
              "            WHEN V.LIMITE_CREDITO > 0 THEN V.LIMITE_CREDITO\n"
              "            WHEN LS.VALOR_SOLICITADO > 0 THEN LS.VALOR_SOLICITADO\n"
              "            ELSE NVL(LS.VALOR_SOLICITADO, 0) END LIMITE_CREDITO_AJUSTADO,\n"
-             "       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA\n"
+             "       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA, RV.NOME DESCRICAO_REGIAO\n"
              "  FROM ZORDA_FIN.V_CLIENTE V\n"
              "  JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = V.ID_ENTIDADE\n"
              "  LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL\n"
@@ -105,6 +108,7 @@ QString selecionaCliente() {
              "  LEFT JOIN ZORDA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO\n"
              "  LEFT JOIN ZORDA_FIN.LIMITE_SOLICITACAO LS ON LS.ID_LIMITE_SOLICITACAO = C.ID_LIMITE_SOLICITACAO\n"
              "  LEFT JOIN ZORDA_VEN.JANELA_ENTREGA JE ON JE.ID_JANELA_ENTREGA = C.ID_JANELA_ENTREGA\n"
+             "  LEFT JOIN ZORDA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = V.SEQUENCIAL_REGIAO_VENDA\n"
              " WHERE V.ID_ENTIDADE = :ID_ENTIDADE\n"
              " ORDER BY V.RAZAO_SOCIAL")
       .arg(cols.join(QStringLiteral(", ")));
@@ -118,6 +122,15 @@ QVariant valor(const QString& sql, std::initializer_list<std::pair<const char*, 
     q.paramByName(QLatin1String(nome)).setValue(v);
   q.open();
   return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+// The window colour of an editable field, the grey of a locked one.
+const QColor kBranco(Qt::white);
+const QColor kCinza(0xF0, 0xF0, 0xF0);
+void pinta(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
 }
 
 bool vazio(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
@@ -262,6 +275,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     c->ValueUnchecked = QStringLiteral("0");
     return c;
   };
+  const auto botao = [&](QWidget* pai, const char* nome) {
+    return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("..."));
+  };
   const auto linha = [&](QGridLayout* g, int l, QWidget* pai, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
     auto* r = new TLabel(this, pai, QString(), t(rotulo));
     g->addWidget(r, l, 0);
@@ -278,10 +294,15 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     edtCgcMatriz = edit(tsDadosPessoais, "edtCgcMatriz", "CGC_MATRIZ");
     linha(g, l++, tsDadosPessoais, "CNPJ Matriz", edtCgcMatriz);
     edtRegiao = edit(tsDadosPessoais, "edtRegiao", "SEQUENCIAL_REGIAO_VENDA");
-    linha(g, l++, tsDadosPessoais, "Região de Venda", edtRegiao);
+    sbPesquisaRegiao = botao(tsDadosPessoais, "sbPesquisaRegiao");
+    txtRegiao = edit(tsDadosPessoais, "txtRegiao", "DESCRICAO_REGIAO", true);
+    linha(g, l, tsDadosPessoais, "Região de Venda", edtRegiao, sbPesquisaRegiao);
+    g->addWidget(txtRegiao, l++, 3);
     edtSituacao = edit(tsDadosPessoais, "edtSituacao", "CODIGO_SITUACAO");
+    sbPesquisaSituacao = botao(tsDadosPessoais, "sbPesquisaSituacao");
     txtSituacao = edit(tsDadosPessoais, "txtSituacao", "DESCRICAO_SITUACAO", true);
-    linha(g, l++, tsDadosPessoais, "Situação", edtSituacao, txtSituacao);
+    lblSituacao = linha(g, l, tsDadosPessoais, "Situação", edtSituacao, sbPesquisaSituacao);
+    g->addWidget(txtSituacao, l++, 3);
     edtSetorEntrega = edit(tsDadosPessoais, "edtSetorEntrega", "CODIGO_SETOR_ENTREGA");
     linha(g, l++, tsDadosPessoais, "Setor Entrega", edtSetorEntrega);
     edtJanelaEntrega = edit(tsDadosPessoais, "edtJanelaEntrega", "ID_JANELA_ENTREGA");
@@ -303,7 +324,11 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     auto* g = new QGridLayout(tsEnderecoCobranca);
     int l = 0;
     edtCepCobranca = edit(tsEnderecoCobranca, "edtCepCobranca", "CEP_COBRANCA");
-    linha(g, l++, tsEnderecoCobranca, "CEP Cobrança", edtCepCobranca);
+    btnPesquisaCEPCobranca = botao(tsEnderecoCobranca, "btnPesquisaCEPCobranca");
+    sbPesquisaCEP = botao(tsEnderecoCobranca, "sbPesquisaCEP");
+    sbPesquisaCEP->setVisible(false);  // the older search, still reached from code
+    linha(g, l, tsEnderecoCobranca, "CEP Cobrança", edtCepCobranca, btnPesquisaCEPCobranca);
+    g->addWidget(sbPesquisaCEP, l++, 3);
     edtEnderecoCobranca = edit(tsEnderecoCobranca, "edtEnderecoCobranca", "ENDERECO_COBRANCA");
     linha(g, l++, tsEnderecoCobranca, "Endereço", edtEnderecoCobranca);
     edtNumeroCobranca = edit(tsEnderecoCobranca, "edtNumeroCobranca", "NUMERO_COBRANCA");
@@ -351,9 +376,58 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   {
     auto* g = new QGridLayout(TbsContabilidade);
     edtConta = edit(TbsContabilidade, "edtConta", "CONTA");
+    b_conta_contabil = botao(TbsContabilidade, "b_conta_contabil");
     txtConta = edit(TbsContabilidade, "txtConta", "DESCRICAO_CONTA", true);
-    linha(g, 0, TbsContabilidade, "Conta Contábil", edtConta, txtConta);
-    g->setRowStretch(1, 1);
+    linha(g, 0, TbsContabilidade, "Conta Contábil", edtConta, b_conta_contabil);
+    g->addWidget(txtConta, 0, 3);
+    Pnl_ContaAnaliticaAutomatica = new TGroupBox(this, TbsContabilidade, QStringLiteral("Pnl_ContaAnaliticaAutomatica"),
+                                                 t("Criar Conta Analítica Automaticamente"));
+    auto* p = new QGridLayout(Pnl_ContaAnaliticaAutomatica);
+    Edt_ContaSintetica = new TEdit(this, Pnl_ContaAnaliticaAutomatica, QStringLiteral("Edt_ContaSintetica"));
+    SpB_ContaSintetica = botao(Pnl_ContaAnaliticaAutomatica, "SpB_ContaSintetica");
+    Lbl_ContaAnalitica = new TLabel(this, Pnl_ContaAnaliticaAutomatica, QStringLiteral("Lbl_ContaAnalitica"), QString());
+    SpB_ConfirmaContaAnalitica =
+        new TSpeedButton(this, Pnl_ContaAnaliticaAutomatica, QStringLiteral("SpB_ConfirmaContaAnalitica"), QStringLiteral("Confirma"));
+    SpB_ConfirmaContaAnalitica->setToolTip(t("Criar Conta Analítica de Cliente automaticamente."));
+    p->addWidget(new TLabel(this, Pnl_ContaAnaliticaAutomatica, QString(), t("Conta Sintética")), 0, 0);
+    p->addWidget(Edt_ContaSintetica, 0, 1);
+    p->addWidget(SpB_ContaSintetica, 0, 2);
+    p->addWidget(Lbl_ContaAnalitica, 0, 3);
+    p->addWidget(SpB_ConfirmaContaAnalitica, 0, 4);
+    Pnl_ContaAnaliticaAutomatica->setVisible(false);
+    g->addWidget(Pnl_ContaAnaliticaAutomatica, 1, 0, 1, 4);
+    g->setRowStretch(2, 1);
+  }
+  {
+    auto* g = new QGridLayout(tabECF);
+    cbExportarParaModuloPDV = marca(tabECF, "cbExportarParaModuloPDV", "EXPORTAR_MODULO_PDV", "Exportar para Módulo PDV");
+    g->addWidget(cbExportarParaModuloPDV, 0, 0, 1, 3);
+    edtDescontoVendaECF = edit(tabECF, "edtDescontoVendaECF", "DESCONTO_VENDA_ECF");
+    linha(g, 1, tabECF, "Desconto Venda ECF", edtDescontoVendaECF);
+    g->setRowStretch(2, 1);
+  }
+  {
+    auto* g = new QVBoxLayout(tsRede);
+    dbgRede = new TDBGrid(this, tsRede, QStringLiteral("dbgRede"));
+    dbgRede->setColumns({readOnlyColumn("CGC_MATRIZ", "CNPJ", 140), readOnlyColumn("NOME", "Nome", 300)});
+    dbgRede->setDataSource(&dsMatriz);
+    dbgRede->ReadOnly = true;
+    g->addWidget(dbgRede);
+    dbgFilial = new TDBGrid(this, tsRede, QStringLiteral("dbgFilial"));
+    dbgFilial->setColumns({readOnlyColumn("CPF_CNPJ", "CNPJ", 140), readOnlyColumn("NOME", "Nome", 300),
+                           readOnlyColumn("FANTASIA", "Fantasia", 200)});
+    dbgFilial->setDataSource(&dsFilial);
+    dbgFilial->ReadOnly = true;
+    g->addWidget(dbgFilial, 1);
+  }
+  {
+    auto* g = new QVBoxLayout(TsHitorico_Bloqueio);
+    dbgBloqueio = new TDBGrid(this, TsHitorico_Bloqueio, QStringLiteral("dbgBloqueio"));
+    dbgBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 300),
+                             readOnlyColumn("SITUACAO", "Situação", 100), readOnlyColumn("USUARIO", "Usuário", 100)});
+    dbgBloqueio->setDataSource(&DS_Bloqueio);
+    dbgBloqueio->ReadOnly = true;
+    g->addWidget(dbgBloqueio);
   }
   {
     auto* g = new QVBoxLayout(tabObservacoes);
@@ -363,6 +437,100 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->addWidget(mmObservacao);
   }
   FirstTabField = edtCgcMatriz;
+  Q_Bloqueio.setConnection(&DataModule_Library->Database1);
+  Q_Bloqueio.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ H.DATA, H.MOTIVO, CASE WHEN H.TIPO = 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END SITUACAO, H.USUARIO"
+      " FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY H.DATA"));
+  qryMatriz.setConnection(&DataModule_Library->Database1);
+  qryMatriz.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ C.CGC_MATRIZ, E.NOME FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+      " WHERE C.CGC_MATRIZ = :matriz AND C.CGC = C.CGC_MATRIZ"));
+  qryMatriz.afterOpen = [this](DataSet&) { qryMatriz.fieldByName(QStringLiteral("CGC_MATRIZ")).setEditMask(MASK_CNPJ); };
+  qryFilial.setConnection(&DataModule_Library->Database1);
+  qryFilial.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ E.CPF_CNPJ, E.NOME, E.FANTASIA FROM ZORDA_FIN.CLIENTE C"
+      " JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+      " WHERE C.CGC_MATRIZ = :CGC_MATRIZ AND E.CPF_CNPJ <> C.CGC_MATRIZ ORDER BY E.NOME"));
+  {
+    auto anterior = dsCliente.onDataChange;
+    dsCliente.onDataChange = [this, anterior](zorda::data::DataSource& ds, zorda::data::Field* f) {
+      if (anterior)
+        anterior(ds, f);
+      releRede();
+    };
+  }
+  Q_HorarioRecebimento.setConnection(&DataModule_Library->Database1);
+  Q_HorarioRecebimento.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ DISTINCT HORARIO_RECEBIMENTO FROM ZORDA_FIN.CLIENTE WHERE HORARIO_RECEBIMENTO IS NOT NULL"
+      " ORDER BY HORARIO_RECEBIMENTO"));
+
+  // ---- the lookups
+  const auto liga = [&](TCampoCodigo& c, TDBEdit* e, TSpeedButton* b, const char* codigo, const char* descricao, const char* sql) {
+    c.DataSet = &qryCliente;
+    c.Edit = e;
+    c.Botao = b;
+    c.CampoCodigo = QLatin1String(codigo);
+    c.CampoDescricao = QLatin1String(descricao);
+    c.Dialogo = TCampoCodigo::TDialogo::Pesquisa;
+    c.WordSearch = true;
+    c.ResultField = 2;
+    c.Sql = QString::fromUtf8(sql);
+    c.Liga();
+  };
+  liga(cRegiao, edtRegiao, sbPesquisaRegiao, "SEQUENCIAL_REGIAO_VENDA", "DESCRICAO_REGIAO",
+       "SELECT /*PRG#4358*/ NOME \"Nome\", SEQUENCIAL_REGIAO_VENDA \"Código\" FROM ZORDA_FIN.REGIAO_VENDA"
+       " WHERE NOME LIKE :wordsearch");
+  liga(cSituacao, edtSituacao, sbPesquisaSituacao, "CODIGO_SITUACAO", "DESCRICAO_SITUACAO",
+       "SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO \"Código\" FROM ZORDA_FIN.SITUACAO_CLIENTE"
+       " WHERE DESCRICAO LIKE :wordsearch");
+  // The exits describe only while the row is edited, a picked region re-decides the situation.
+  const auto descreve = [this](const char* tabela, const char* coluna, const char* chave, const char* codigo,
+                               const char* descricao) {
+    if (!editando() || vazio(qryCliente.fieldByName(QLatin1String(codigo))))
+      return;
+    qryCliente.fieldByName(QLatin1String(descricao))
+        .setValue(RetornaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave), QString(),
+                               qryCliente.fieldByName(QLatin1String(codigo)).value()));
+  };
+  cRegiao.Saida = [descreve] {
+    descreve("ZORDA_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_REGIAO_VENDA", "DESCRICAO_REGIAO");
+  };
+  cSituacao.Saida = [descreve] {
+    descreve("ZORDA_FIN.SITUACAO_CLIENTE", "DESCRICAO", "CODIGO_SITUACAO", "CODIGO_SITUACAO", "DESCRICAO_SITUACAO");
+  };
+  sbPesquisaRegiao->OnClick = [this](TComponent*) {
+    const bool estava = editando();
+    cRegiao.BotaoClick();
+    if (!estava && editando())
+      HabilitaSituacaoCliente(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
+  };
+  // F3 in an edit clicks its search button while the button is enabled.
+  const auto f3 = [](auto& edit, TSpeedButton& botao) {
+    edit.OnKeyDown = [&botao](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      if (Key == zorda::ui::VK_F3 && botao.isEnabled()) {
+        Key = 0;
+        botao.Click();
+      }
+    };
+  };
+  edtCepCobranca->OnExit = [this](TComponent* s) { dbeCEPExit(s); };
+  f3(*edtCepCobranca, *btnPesquisaCEPCobranca);
+  btnPesquisaCEPCobranca->OnClick = [this](TComponent* s) { btnPesquisaCEPCobrancaClick(s); };
+  sbPesquisaCEP->OnClick = [this](TComponent* s) { sbPesquisaCEPClick(s); };
+  b_conta_contabil->OnClick = [this](TComponent* s) { b_conta_contabilClick(s); };
+  edtConta->OnExit = [this](TComponent* s) { DBEdit2Exit(s); };
+  f3(*edtConta, *b_conta_contabil);
+  SpB_ContaSintetica->OnClick = [this](TComponent* s) { SpB_ContaSinteticaClick(s); };
+  Edt_ContaSintetica->OnExit = [this](TComponent* s) { Edt_ContaSinteticaExit(s); };
+  f3(*Edt_ContaSintetica, *SpB_ContaSintetica);
+  SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
+  PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
+  cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
+  cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
+  cbDiasFixos->OnClick = [this](TComponent*) {
+    for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
+      e->setEnabled(cbDiasFixos->Checked());
+  };
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
@@ -396,6 +564,11 @@ void TF_Entidade2_Cliente::depoisDeAbrir() {
   else {
     Label5->setCaption(QStringLiteral("CNPJ/CPF"));
     cgc.setEditMask(QString());
+  }
+  if (!dbgRede->Columns.empty()) {
+    auto colunas = dbgRede->Columns;
+    colunas[0].Title = Label5->Caption();
+    dbgRede->setColumns(std::move(colunas));
   }
   qryCliente.fieldByName(QStringLiteral("CGC_MATRIZ")).setEditMask(MASK_CNPJ);
   qryCliente.fieldByName(QStringLiteral("UF_COBRANCA")).setEditMask(QStringLiteral(">ll"));
@@ -566,6 +739,32 @@ void TF_Entidade2_Cliente::antesDeGravar(DataSet& ds) {
       .setValue(valor(QStringLiteral("SELECT /*PRG#4358*/ SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO"
                                      " WHERE CODIGO_EMPRESA = :EMPRESA AND NUMERO_TABELA = :NUMERO"),
                       {{"EMPRESA", RetornaEmpresa()}, {"NUMERO", f("NUMERO_TABELA").value()}}));
+  // 14. Switching the point-of-sale export off, on a row that had it.
+  if (ds.state() == DataSetState::Edit && f("EXPORTAR_MODULO_PDV").oldValue().toInt() == 1 &&
+      f("EXPORTAR_MODULO_PDV").asFloat() == 0 && !permiteDesabilitarECF())
+    Abort();
+  // 15. The commercial information must be a known combination, with its sales channel.
+  if (valor(QStringLiteral("SELECT /*PRG#4358*/ NVL(OBRIG_INF_ADIC_PRE_CADASTRO, 0) FROM ZORDA_VEN.PARAMETROS"
+                           " WHERE CODIGO_EMPRESA = :EMPRESA"),
+            {{"EMPRESA", RetornaEmpresa()}})
+          .toInt() == 1) {
+    const auto n = [&](const char* c) { return vazio(f(c)) ? 0.0 : f(c).asFloat(); };
+    const QVariant existe = valor(
+        QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_VEN.TIPO_ATENDIMENTO_ITEM WHERE ID_TIPO_ATENDIMENTO = :ATENDIMENTO"
+                       " AND NVL(BANDEJADO, 0) = :BANDEJADO AND NVL(ID_CLIENTE_METRAGEM, 0) = :METRAGEM"
+                       " AND NVL(ID_CLIENTE_FUNCIONARIOS, 0) = :FUNCIONARIOS AND NVL(ID_CLIENTE_NIVEIS, 0) = :NIVEIS"),
+        {{"ATENDIMENTO", n("ID_TIPO_ATENDIMENTO")},
+         {"BANDEJADO", n("BANDEJADO")},
+         {"METRAGEM", n("ID_CLIENTE_METRAGEM")},
+         {"FUNCIONARIOS", n("ID_CLIENTE_FUNCIONARIOS")},
+         {"NIVEIS", n("ID_CLIENTE_NIVEIS")}});
+    if (existe.toInt() == 0)
+      recusa(t("Dados da Aba \"Informações Comerciais\" não Conferem!") + u'\n' + t("Verifique o Cadastro de Tipo de Atendimento."),
+             TMsgDlgType::mtWarning);
+    if (n("ID_CANAL_VENDAS") == 0)
+      recusa(t("Canal de Vendas não localizado para o Tipo de Cliente e Tipo de Atendimento, Verifique o Cadastro Tipo Cliente!"),
+             TMsgDlgType::mtWarning);
+  }
   // 16. Freight is charged only under modalities 0 and 3.
   if (f("COBRAR_FRETE_VENDA").asFloat() == 1 && !vazioOuZero(f("CODIGO_MODALIDADE_FRETE")) &&
       f("CODIGO_MODALIDADE_FRETE").asFloat() != 3)
@@ -709,6 +908,393 @@ void TF_Entidade2_Cliente::B_GravaClick(TComponent*) {
 
 void TF_Entidade2_Cliente::B_SairClick(TComponent*) { setModalResult(mrCancel); }
 
+bool TF_Entidade2_Cliente::editando() const {
+  return qryCliente.state() == DataSetState::Edit || qryCliente.state() == DataSetState::Insert;
+}
+
+// ------------------------------------------------------------------ the billing address
+
+void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool Habilita) {
+  for (TDBEdit* e : {edtEnderecoCobranca, edtBairroCobranca}) {
+    e->setEnabled(Habilita);
+    pinta(e, Habilita ? kBranco : kCinza);
+  }
+  edtCidadeCobranca->setEnabled(false);
+  edtUfCobranca->setEnabled(false);
+}
+
+void TF_Entidade2_Cliente::enderecoDoServico(const zorda::framework::services::TDadosCEP& d) {
+  const auto poe = [&](TDBEdit* e, const char* c, const QString& v, bool trava) {
+    qryCliente.fieldByName(QLatin1String(c)).setValue(v);
+    if (trava) {
+      e->setEnabled(v.isEmpty());
+      pinta(e, v.isEmpty() ? kBranco : kCinza);
+    }
+  };
+  poe(edtEnderecoCobranca, "ENDERECO_COBRANCA", d.Endereco, true);
+  poe(edtBairroCobranca, "BAIRRO_COBRANCA", d.Bairro, true);
+  poe(edtCidadeCobranca, "CIDADE_COBRANCA", d.Municipio, false);
+  poe(edtUfCobranca, "UF_COBRANCA", d.UF, false);
+  TCampoCodigo::Foca(edtNumeroCobranca);
+}
+
+void TF_Entidade2_Cliente::dbeCEPExit(TComponent*) {
+  if (!editando())
+    return;
+  edtCepCobranca->UpdateRecord();
+  const auto f = [this](const char* c) -> zorda::data::Field& { return qryCliente.fieldByName(QLatin1String(c)); };
+  const QString cep = f("CEP_COBRANCA").asString();
+  if (F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asFloat() == 1) {
+    auto* servico = F_Entidade2_Detalhe->Cep();
+    const int r = servico->Consulta(cep);
+    if (r == -1) {
+      if (f("TIPO_PESSOA").asString() != QLatin1String("E")) {
+        MessageDlg(t("CEP não encontrado!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+        zorda::data::abortSilently();
+      }
+      return;
+    }
+    if (r != 0) {
+      MessageDlg(t("Falha na Comunicação!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      zorda::data::abortSilently();
+    }
+    enderecoDoServico(servico->Dados);
+    return;
+  }
+  HabilitaEnderecoCobranca(true);
+  if (!cep.trimmed().isEmpty() && ValidaCEPCobranca(cep) && editando() && vazio(f("ENDERECO_COBRANCA")))
+    f("ENDERECO_COBRANCA").setValue(RetornaValor(QStringLiteral("ZORDA_FIN.CEP"), QStringLiteral("LOGRADOURO"),
+                                                 QStringLiteral("CEP"), QString(), cep));
+  {
+    Query qryCidade(&DataModule_Library->Database1);
+    qryCidade.sql().setText(QStringLiteral("SELECT /*PRG#4358*/ C.DESCRICAO, C.UF, C.ID_CIDADE FROM ZORDA_FIN.CEP CEP"
+                                           " JOIN ZORDA_FIN.CIDADE C ON CEP.CODIGO_CIDADE = C.ID_CIDADE WHERE CEP.CEP = :CEP"));
+    qryCidade.paramByName(QStringLiteral("CEP")).setValue(cep);
+    qryCidade.open();
+    const bool achou = !qryCidade.isEmpty();
+    if (RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1 || achou) {
+      f("CIDADE_COBRANCA").setValue(achou ? qryCidade.fieldByName(QStringLiteral("DESCRICAO")).value() : QVariant());
+      f("UF_COBRANCA").setValue(achou ? qryCidade.fieldByName(QStringLiteral("UF")).value() : QVariant());
+    }
+  }
+  if (!cep.trimmed().isEmpty() &&
+      valor(QStringLiteral("SELECT /*PRG#4358*/ C.DESCRICAO FROM ZORDA_FIN.CIDADE C, ZORDA_FIN.CEP CEP"
+                           " WHERE C.CODIGO = CEP.CODIGO_CIDADE AND CEP.CEP = :CEP"),
+            {{"CEP", cep}})
+          .isNull())
+    MessageDlg(t("CEP Inválido!!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+}
+
+void TF_Entidade2_Cliente::btnPesquisaCEPCobrancaClick(TComponent*) {
+  if (!btnPesquisaCEPCobranca->isEnabled())
+    return;
+  if (F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asFloat() != 1) {
+    TCampoCodigo::Foca(edtCepCobranca);
+    const QVariant v = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG#4358*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
+                       " FROM ZORDA_FIN.CEP, ZORDA_FIN.CIDADE C WHERE CEP.CODIGO_CIDADE = C.ID_CIDADE"),
+        1, 3, 1, pgWordSearch);
+    if (!v.isValid() || v.isNull())
+      return;
+    TCampoCodigo::Escreve(qryCliente, QStringLiteral("CEP_COBRANCA"), v);
+    dbeCEPExit(nullptr);
+    return;
+  }
+  auto* servico = F_Entidade2_Detalhe->Cep();
+  const int r = servico->Pesquisa();
+  if (r == -2)
+    return;
+  if (!editando())
+    qryCliente.edit();
+  if (r == 0) {
+    qryCliente.fieldByName(QStringLiteral("CEP_COBRANCA")).setValue(servico->Dados.CEP);
+    enderecoDoServico(servico->Dados);
+    return;
+  }
+  if (r == -1) {
+    if (qryCliente.fieldByName(QStringLiteral("TIPO_PESSOA")).asString() != QLatin1String("E")) {
+      MessageDlg(t("CEP não encontrado!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      TCampoCodigo::Foca(edtCepCobranca);
+    }
+    return;
+  }
+  MessageDlg(t("Falha na Comunicação!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  TCampoCodigo::Foca(edtCepCobranca);
+}
+
+void TF_Entidade2_Cliente::sbPesquisaCEPClick(TComponent*) {
+  TCampoCodigo::Foca(edtCepCobranca);
+  const QVariant v = F_PesquisaGlobal5->Open(
+      QStringLiteral("SELECT /*PRG#4358*/ CEP.CEP \"CEP\", CEP.LOGRADOURO \"Logradouro\", C.DESCRICAO \"Cidade\", C.UF \"Estado\""
+                     " FROM ZORDA_FIN.CEP JOIN ZORDA_FIN.CIDADE C ON CEP.CODIGO_CIDADE = C.ID_CIDADE"),
+      1, 3, 1, pgWordSearch);
+  if (!v.isValid() || v.isNull())
+    return;
+  TCampoCodigo::Escreve(qryCliente, QStringLiteral("CEP_COBRANCA"), v.toString());
+  dbeCEPExit(nullptr);
+}
+
+// ------------------------------------------------------------------ situation, tabs, account
+
+void TF_Entidade2_Cliente::HabilitaSituacaoCliente(double IdEntidade) {
+  const bool estabelecido =
+      valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE R"
+                           " JOIN ZORDA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE"
+                           " WHERE R.ID_ENTIDADE = :ID AND T.CODIGO_TIPO_ENTIDADE = 1"
+                           " AND EXISTS (SELECT 1 FROM ZORDA_FIN.CLIENTE C WHERE C.ID_ENTIDADE = R.ID_ENTIDADE)"),
+            {{"ID", IdEntidade}})
+          .toInt() > 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{edtSituacao, sbPesquisaSituacao})
+    w->setEnabled(!estabelecido);
+  pinta(edtSituacao, estabelecido ? kCinza : kBranco);
+  if (!estabelecido) {
+    lblSituacao->setEnabled(true);
+    txtSituacao->setEnabled(true);
+  }
+}
+
+void TF_Entidade2_Cliente::PageControl1Change(TComponent*) {
+  TTabSheet* aba = PageControl1->ActivePage();
+  if (aba == tsEnderecoCobranca && qryCliente.state() == DataSetState::Insert)
+    dbeCEPExit(nullptr);
+  else if (aba == TbsContabilidade) {
+    const bool automatica = UtilizaContaAnaliticaAutomatica(RetornaEmpresa().toDouble());
+    Pnl_ContaAnaliticaAutomatica->setVisible(automatica);
+    if (automatica)
+      PreparaContaAnaliticaAutomatica();
+  }
+}
+
+namespace {
+const char kContasCliente[] =
+    " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE NVL(C.ATIVA, 0) = 1"
+    " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
+    " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_CLIENTE CC WHERE CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
+// The companies of the current one's group: itself and the head company it is a branch of.
+const char kGrupoEmpresa[] =
+    "(P.CODIGO_EMPRESA = :EMPRESA OR P.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F"
+    " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
+const char* rotuloTipo(const QString& tipo) {
+  if (tipo == QLatin1String("D")) return "Despesas";
+  if (tipo == QLatin1String("R")) return "Receitas";
+  if (tipo == QLatin1String("C")) return "Custo";
+  if (tipo == QLatin1String("A")) return "Ativo";
+  if (tipo == QLatin1String("P")) return "Passivo";
+  return "";
+}
+}  // namespace
+
+void TF_Entidade2_Cliente::VerificaContasAnaliticasCliente(double CodigoEmpresa) {
+  const int n = valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*)") + QLatin1String(kContasCliente) +
+                          QStringLiteral(" AND (:EMPRESA = 0 OR C.CODIGO_EMPRESA = :EMPRESA)"),
+                      {{"EMPRESA", CodigoEmpresa}})
+                    .toInt();
+  if (n <= 0)
+    MessageDlg(t("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba \"Contas de Entidades\"."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+void TF_Entidade2_Cliente::b_conta_contabilClick(TComponent*) {
+  TCampoCodigo::Foca(edtConta);
+  VerificaContasAnaliticasCliente(0);
+  F_PesquisaGlobal->Query.close();
+  F_PesquisaGlobal->Query.sql().setText(QStringLiteral("SELECT /*PRG#4358*/ DISTINCT C.DESCRICAO \"Descrição\", C.CONTA \"Conta\","
+                                                       " C.CLASSIFICACAO \"Classificação\"") +
+                                        QLatin1String(kContasCliente) +
+                                        QStringLiteral(" AND C.DESCRICAO LIKE :wordsearch ORDER BY C.CLASSIFICACAO"));
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (!v.isValid() || v.isNull())
+    return;
+  TCampoCodigo::Escreve(qryCliente, QStringLiteral("CONTA"), v.toLongLong());
+  DBEdit2Exit(edtConta);
+}
+
+void TF_Entidade2_Cliente::DBEdit2Exit(TComponent*) {
+  if (!editando())
+    return;
+  edtConta->UpdateRecord();
+  auto& conta = qryCliente.fieldByName(QStringLiteral("CONTA"));
+  if (vazio(conta)) {
+    qryCliente.fieldByName(QStringLiteral("DESCRICAO_CONTA")).clear();
+    return;
+  }
+  const QVariant d = valor(QStringLiteral("SELECT /*PRG#4358*/ C.DESCRICAO") + QLatin1String(kContasCliente) +
+                               QStringLiteral(" AND C.CONTA = :CONTA"),
+                           {{"CONTA", conta.value()}});
+  if (d.isNull()) {
+    MessageDlg(t("Conta não parametrizada, ou não existe no Norvalis"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    TCampoCodigo::Foca(edtConta);
+    zorda::data::abortSilently();
+  }
+  qryCliente.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(d);
+}
+
+// ------------------------------------------------------------------ the automatic analytic account
+
+bool TF_Entidade2_Cliente::UtilizaContaAnaliticaAutomatica(double CodigoEmpresa) {
+  return valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_FIS.PARAMETROS P WHERE NVL(P.CRIAR_CONTA_ANALIT_CLIENTE, 0) = 1"
+                              " AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ") +
+                   QLatin1String(kGrupoEmpresa),
+               {{"EMPRESA", CodigoEmpresa}})
+             .toInt() > 0;
+}
+
+bool TF_Entidade2_Cliente::ExisteContaContabilCliente(double CodigoEmpresa, double CodigoCliente) {
+  return valor(QStringLiteral("SELECT /*PRG#4358*/ ZORDA_FIS.PKG_PARAMETRO_CLIENTE.EXISTE_CONTA_CONTABIL_CLIENTE(:EMPRESA, :CLIENTE)"
+                              " FROM DUAL"),
+               {{"EMPRESA", CodigoEmpresa}, {"CLIENTE", CodigoCliente}})
+             .toString() == QLatin1String("S");
+}
+
+bool TF_Entidade2_Cliente::ExisteContaVinculada(double CodigoEmpresa, double CodigoCliente) {
+  return valor(QStringLiteral("SELECT /*PRG#4358*/ ZORDA_FIS.PKG_PARAMETRO_CLIENTE.EXISTE_CONTA_VINCULADA(:EMPRESA, :CLIENTE)"
+                              " FROM DUAL"),
+               {{"EMPRESA", CodigoEmpresa}, {"CLIENTE", CodigoCliente}})
+             .toString() == QLatin1String("S");
+}
+
+bool TF_Entidade2_Cliente::ValidaTipoContaSintetica(const QString& TipoClassificacao, double CodigoEmpresa) {
+  const QVariant configurado =
+      valor(QStringLiteral("SELECT /*PRG#4358*/ P.TIPO_CLASSIFICACAO_CLIENTE FROM ZORDA_FIS.PARAMETROS P"
+                           " WHERE NVL(P.CRIAR_CONTA_ANALIT_CLIENTE, 0) = 1 AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ") +
+                QLatin1String(kGrupoEmpresa) + QStringLiteral(" GROUP BY P.TIPO_CLASSIFICACAO_CLIENTE"),
+            {{"EMPRESA", CodigoEmpresa}});
+  if (configurado.isNull() || configurado.toString() == TipoClassificacao)
+    return true;
+  MessageDlg(t("Atenção! O Tipo da Conta Sintética Informada \"") + t(rotuloTipo(TipoClassificacao)) +
+                 t("\" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, ") +
+                 t("Aba Contas Contábeis/Conta Analítica Automática/Cliente \"") + t(rotuloTipo(configurado.toString())) +
+                 QStringLiteral("\"."),
+             TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  return false;
+}
+
+void TF_Entidade2_Cliente::PreparaContaAnaliticaAutomatica() {
+  Edt_ContaSintetica->setText(QString());
+  Lbl_ContaAnalitica->setCaption(QString());
+  const bool livre = !ExisteContaContabilCliente(RetornaEmpresa().toDouble(),
+                                                 qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
+  Edt_ContaSintetica->setEnabled(livre);
+  pinta(Edt_ContaSintetica, livre ? kBranco : kCinza);
+  SpB_ContaSintetica->setEnabled(livre);
+  SpB_ConfirmaContaAnalitica->setEnabled(livre);
+}
+
+void TF_Entidade2_Cliente::SpB_ContaSinteticaClick(TComponent*) {
+  TCampoCodigo::Foca(Edt_ContaSintetica);
+  F_PesquisaGlobal->Query.close();
+  F_PesquisaGlobal->Query.sql().setText(
+      QStringLiteral("SELECT /*PRG#4358*/ DISTINCT C.DESCRICAO \"Descrição\", C.CONTA \"Conta\", C.CLASSIFICACAO \"Classificação\""
+                     " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE NVL(C.ATIVA, 0) = 1"
+                     " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 1"
+                     " AND C.TIPO_CLASSIFICACAO IN (SELECT P.TIPO_CLASSIFICACAO_CLIENTE FROM ZORDA_FIS.PARAMETROS P"
+                     " WHERE NVL(P.CRIAR_CONTA_ANALIT_CLIENTE, 0) = 1 AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ") +
+      QLatin1String(kGrupoEmpresa) + QStringLiteral(") AND C.DESCRICAO LIKE :wordsearch ORDER BY C.CLASSIFICACAO"));
+  F_PesquisaGlobal->Query.paramByName(QStringLiteral("EMPRESA")).setValue(RetornaEmpresa());
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (!v.isValid() || v.isNull())
+    return;
+  Edt_ContaSintetica->setText(QString::number(v.toLongLong()));
+  Edt_ContaSinteticaExit(Edt_ContaSintetica);
+}
+
+void TF_Entidade2_Cliente::Edt_ContaSinteticaExit(TComponent*) {
+  if (Edt_ContaSintetica->text().trimmed().isEmpty()) {
+    Lbl_ContaAnalitica->setCaption(QString());
+    return;
+  }
+  const auto recusa = [this](const QString& texto) {
+    if (!texto.isEmpty())
+      MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    Lbl_ContaAnalitica->setCaption(QString());
+    TCampoCodigo::Foca(Edt_ContaSintetica);
+    zorda::data::abortSilently();
+  };
+  Query c(&DataModule_Library->Database1);
+  c.sql().setText(QStringLiteral("SELECT /*PRG#4358*/ DESCRICAO, NVL(ATIVA, 0) ATIVA, TIPO_CLASSIFICACAO,"
+                                 " ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) POSSUI_FILHOS"
+                                 " FROM ZORDA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"));
+  c.paramByName(QStringLiteral("CONTA")).setValue(zorda::rotinas::TextoParaValor(Edt_ContaSintetica->text(), 0));
+  c.open();
+  if (c.isEmpty())
+    recusa(t("Atenção! Conta não cadastrada."));
+  if (c.fieldByName(QStringLiteral("ATIVA")).asFloat() != 1)
+    recusa(t("Atenção! Conta cadastrada e não ativa."));
+  if (c.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() != 1)
+    recusa(t("Atenção! A conta não é Sintética."));
+  if (!ValidaTipoContaSintetica(c.fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString(), RetornaEmpresa().toDouble()))
+    recusa(QString());
+  Lbl_ContaAnalitica->setCaption(c.fieldByName(QStringLiteral("DESCRICAO")).asString());
+}
+
+void TF_Entidade2_Cliente::InsereContaAnaliticaCliente(double ContaSintetica, double CodigoEmpresa, double CodigoCliente) {
+  auto& db = DataModule_Library->Database1;
+  try {
+    Query q(&db);
+    q.sql().setText(QStringLiteral("BEGIN zorda_fis.pkg_parametro_cliente.insere_conta_analitica_cliente(:codigo_empresa,"
+                                   " :codigo_cliente, :codigo_conta_sintetica); COMMIT; END;"));
+    q.paramByName(QStringLiteral("codigo_empresa")).setValue(CodigoEmpresa);
+    q.paramByName(QStringLiteral("codigo_cliente")).setValue(CodigoCliente);
+    q.paramByName(QStringLiteral("codigo_conta_sintetica")).setValue(ContaSintetica);
+    q.execSql();
+  } catch (const zorda::data::DataError& e) {
+    throw Error(t("Ocorreu erro ao incluir Conta Contábil Automaticamente ") + u'\n' + e.text());
+  }
+  MessageDlg(t("Processo realizado com sucesso."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+void TF_Entidade2_Cliente::AtualizaContaContabilCliente(double CodigoCliente) {
+  Query c(&DataModule_Library->Database1);
+  c.sql().setText(QStringLiteral("SELECT /*PRG#4358*/ CC.CONTA, CC.DESCRICAO FROM ZORDA_FIN.CLIENTE CL"
+                                 " JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = CL.CODIGO_CONTA_CONTABIL"
+                                 " WHERE CL.CODIGO_CLIENTE = :CLIENTE"));
+  c.paramByName(QStringLiteral("CLIENTE")).setValue(CodigoCliente);
+  c.open();
+  if (c.isEmpty())
+    return;
+  if (!editando())
+    qryCliente.edit();
+  qryCliente.fieldByName(QStringLiteral("CONTA")).setValue(c.fieldByName(QStringLiteral("CONTA")).value());
+  qryCliente.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(c.fieldByName(QStringLiteral("DESCRICAO")).value());
+  qryCliente.post();
+  qryCliente.applyUpdates();
+  qryCliente.commitUpdates();
+  qryCliente.edit();
+}
+
+void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick(TComponent*) {
+  if (!editando())
+    qryCliente.edit();
+  // A row still new is written with its entity's code, as the save writes it.
+  if (qryCliente.state() == DataSetState::Insert)
+    qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE"))
+        .setValue(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
+  qryCliente.post();
+  qryCliente.applyUpdates();
+  qryCliente.commitUpdates();
+  qryCliente.edit();
+  if (Edt_ContaSintetica->text().trimmed().isEmpty()) {
+    MessageDlg(t("Conta Sintética não foi informada. Por Favor Verifique."), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    return;
+  }
+  if (MessageDlg(t("Deseja incluir Conta Contábil Automaticamente?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  const double empresa = RetornaEmpresa().toDouble();
+  const double cliente = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat();
+  if (ExisteContaVinculada(empresa, cliente) &&
+      MessageDlg(t("Já existe Conta Contábil vinculada a este Cliente! Deseja substituir?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  InsereContaAnaliticaCliente(zorda::rotinas::TextoParaValor(Edt_ContaSintetica->text(), 0), empresa, cliente);
+  AtualizaContaContabilCliente(cliente);
+  PreparaContaAnaliticaAutomatica();
+}
+
 void TF_Entidade2_Cliente::B_NovoClick(TComponent*) {}
 
 void TF_Entidade2_Cliente::FormCreate(TComponent* Sender) {
@@ -734,16 +1320,136 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   TbSCredito->setTabVisible(RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1);
   TabPropriedade->setTabVisible(RetornaRamoAtividade(RetornaEmpresa().toDouble()) == QLatin1String("AGRI"));
   tabECF->setTabVisible(valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_PDV.PARAMETRO_EMPRESA"), {}).toInt() > 0);
+  // The lists of the loaded customer.
+  Q_Bloqueio.close();
+  Q_Bloqueio.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  Q_Bloqueio.open();
+  const bool regiao = PermiteAlterarRegiaoVenda();
+  if (regiao && isVisible())
+    TCampoCodigo::Foca(edtRegiao);
+  // The situation's description; then whether it may still be changed.
+  if (const auto& sit = qryCliente.fieldByName(QStringLiteral("CODIGO_SITUACAO"));
+      !vazio(sit) && sit.asString().trimmed() != QLatin1String("0"))
+    cSituacao.EditExit();
+  if (qryCliente.state() == DataSetState::Insert) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSituacao, edtSituacao, sbPesquisaSituacao, txtSituacao})
+      w->setEnabled(true);
+    pinta(edtSituacao, kBranco);
+  } else
+    HabilitaSituacaoCliente(m.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
   const bool municipal = m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J");
   lblInscricaoMunicipal->setVisible(municipal);
   edtInscricaoMunicipal->setVisible(municipal);
+  // The billing street and district are typed where no postal-code service fills them.
+  HabilitaEnderecoCobranca(qryCliente.fieldByName(QStringLiteral("TIPO_PESSOA")).asString() == QLatin1String("E") ||
+                           F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asFloat() == 0);
+  habilitaDesabilitaECF(qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asFloat() == 1);
+  // The head-office CNPJ is changed only with the user's set-up right.
+  const bool matriz =
+      valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_VEN.SETUP_ENTIDADE S"
+                           " JOIN ZORDA_VEN.ITEM_SETUP_ENTIDADE I ON I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE"
+                           " JOIN ZORDA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = I.ID_TIPO_ENTIDADE"
+                           " WHERE S.USERNAME = USER AND T.CODIGO_TIPO_ENTIDADE = 1 AND NVL(I.ALTERA_CNPJ_MATRIZ, 0) = 1"),
+            {})
+          .toInt() > 0;
   // The entity's activity, over the origin's rule.
   Contrato.Mostra();
+  // What the rights and the customer's standing refused stays refused.
+  edtCgcMatriz->setReadOnly(!matriz || !Contrato.EntidadeAtiva());
+  pinta(edtCgcMatriz, matriz ? kBranco : kCinza);
+  if (!regiao)
+    sbPesquisaRegiao->setEnabled(false);
+  if (!edtSituacao->isEnabled())
+    sbPesquisaSituacao->setEnabled(false);
   if (!Contrato.Editando())
     qryCliente.edit();
   if (Contrato.EntidadeAtiva())
     B_Grava->setEnabled(false);
   FGuardaValorCredito = DBE_LimiteCliente->text();
+  P_HorarioRecebimento();
+  HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked());
+  for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
+    e->setEnabled(cbDiasFixos->Checked());
+  releRede();
+}
+
+void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {
+  edtLayoutExpedicao->setEnabled(Habilita);
+  pinta(edtLayoutExpedicao, Habilita ? kBranco : kCinza);
+}
+
+void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {
+  edtDescontoVendaECF->setReadOnly(!habilitar);
+  pinta(edtDescontoVendaECF, habilitar ? kBranco : kCinza);
+  if (!habilitar && qryCliente.state() == DataSetState::Edit)
+    qryCliente.fieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).setValue(0);
+}
+
+bool TF_Entidade2_Cliente::permiteDesabilitarECF() {
+  const auto& exportar = qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV"));
+  // The value the row had: the box may already show the change.
+  const QVariant tinha = qryCliente.state() == DataSetState::Edit ? exportar.oldValue() : exportar.value();
+  if (tinha.toInt() != 1)
+    return true;
+  const QString cliente = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+  const QString doCliente = QStringLiteral(
+      " FROM ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA P JOIN ZORDA_PDV.TABELA_EXPORTAR E ON E.ID_TABELA_EXPORTAR = P.ID_TABELA_EXPORTAR"
+      " JOIN ZORDA_PDV.TABELA_BASE B ON B.ID_TABELA_BASE = E.ID_TABELA_BASE"
+      " WHERE B.TABLE_OWNER_NORVALIS = 'ZORDA_FIN' AND B.TABLE_NAME_NORVALIS = 'CLIENTE' AND E.CHAVE = :CLIENTE");
+  if (valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*)") + doCliente +
+                QStringLiteral(" AND P.DATA_CANCELAMENTO IS NULL AND P.SITUACAO_INTEGRACAO = 'I'"),
+            {{"CLIENTE", cliente}})
+          .toInt() > 0) {
+    PageControl1->setActivePage(tabECF);
+    TCampoCodigo::Foca(cbExportarParaModuloPDV);
+    MessageDlg(t("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!"), TMsgDlgType::mtWarning,
+               TMsgDlgBtn::mbOK);
+    return false;
+  }
+  Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("UPDATE /*PRG#4358*/ ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA SET DATA_CANCELAMENTO = SYSDATE,"
+                                 " USUARIO_CANCELAMENTO = USER WHERE DATA_CANCELAMENTO IS NULL AND USUARIO_CANCELAMENTO IS NULL"
+                                 " AND ID_TABELA_EXPORTAR_PONTO_VENDA IN (SELECT P.ID_TABELA_EXPORTAR_PONTO_VENDA") +
+                  doCliente + u')');
+  q.paramByName(QStringLiteral("CLIENTE")).setValue(cliente);
+  q.execSql();
+  return true;
+}
+
+void TF_Entidade2_Cliente::releRede() {
+  if (!qryCliente.isActive())
+    return;
+  HourglassCursor espera;
+  qryMatriz.close();
+  qryMatriz.paramByName(QStringLiteral("matriz")).setValue(qryCliente.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
+  qryMatriz.open();
+  // The branches follow the head office's row.
+  qryFilial.close();
+  qryFilial.paramByName(QStringLiteral("CGC_MATRIZ"))
+      .setValue(qryMatriz.isEmpty() ? QVariant() : qryMatriz.fieldByName(QStringLiteral("CGC_MATRIZ")).value());
+  qryFilial.open();
+}
+
+bool TF_Entidade2_Cliente::PermiteAlterarRegiaoVenda() {
+  const bool pode = qryCliente.state() == DataSetState::Insert ||
+                    valor(QStringLiteral("SELECT /*PRG#4358*/ ALTERAR_REGIAO_VENDA ALTERA_REGIAO FROM ZORDA_RH.FUNCIONARIO"
+                                         " WHERE UPPER(USERNAME) = UPPER(USER)"),
+                          {})
+                            .toInt() == 1;
+  edtRegiao->setEnabled(pode);
+  sbPesquisaRegiao->setEnabled(pode);
+  return pode;
+}
+
+void TF_Entidade2_Cliente::P_HorarioRecebimento() {
+  Q_HorarioRecebimento.close();
+  Q_HorarioRecebimento.open();
+  QStringList horas;
+  for (Q_HorarioRecebimento.first(); !Q_HorarioRecebimento.eof(); Q_HorarioRecebimento.next())
+    horas << Q_HorarioRecebimento.field(0).asString();
+  if (horas.isEmpty())
+    horas << QString();
+  cxDBCB_HorarioRecebimento->setItems(horas);
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(TComponent*, bool& CanClose) {

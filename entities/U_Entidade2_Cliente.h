@@ -9,11 +9,14 @@
 #include "entities/U_Entidade2_Registro.h"
 #include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid2.h"
+#include "framework/CampoCodigo.h"
+#include "framework/services/U_CEP.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 
 namespace zorda::entities {
 
@@ -42,18 +45,40 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
   // ---- "Dados pessoais"
   TLabel* Label5;  // the document label
-  TDBEdit *edtCgc, *edtCgcMatriz, *edtRegiao, *edtSituacao, *txtSituacao, *edtTipoCadastro, *txtTipoCadastro,
+  TDBEdit *edtCgc, *edtCgcMatriz, *edtRegiao, *txtRegiao, *edtSituacao, *txtSituacao, *edtTipoCadastro, *txtTipoCadastro,
       *edtJanelaEntrega, *edtSetorEntrega, *edtContato, *edtInscricaoMunicipal, *edtSuframa;
   TLabel* lblInscricaoMunicipal;
   TDBEdit* DBE_LimiteCliente;
+  TLabel* lblSituacao;
+  TSpeedButton *sbPesquisaRegiao, *sbPesquisaSituacao;
   // ---- "Endereços"
   TDBEdit *edtCepCobranca, *edtEnderecoCobranca, *edtNumeroCobranca, *edtBairroCobranca, *edtCidadeCobranca,
       *edtUfCobranca;
+  TSpeedButton *btnPesquisaCEPCobranca, *sbPesquisaCEP;
   // ---- "Preferências", "Frete", "Dias Fixos", "Contabilidade", "Observações"
   TDBComboBox* cxDBCB_HorarioRecebimento;
   TDBCheckBox *cbEnviarArquivoExpedicao, *cbCobrarFrete, *cbDiasFixos;
   TDBEdit *edtLayoutExpedicao, *edtModalidadeFrete, *edtDiasVencimento, *edtDiasSemana, *edtConta, *txtConta;
   TDBMemo* mmObservacao;
+  // "ECF"
+  TDBCheckBox* cbExportarParaModuloPDV;
+  TDBEdit* edtDescontoVendaECF;
+  TSpeedButton* b_conta_contabil;
+  // "Criar Conta Analítica Automaticamente"
+  TGroupBox* Pnl_ContaAnaliticaAutomatica;
+  TEdit* Edt_ContaSintetica;
+  TSpeedButton *SpB_ContaSintetica, *SpB_ConfirmaContaAnalitica;
+  TLabel* Lbl_ContaAnalitica;
+
+  // ---- "Bloqueios": the customer's blocks and releases, read only
+  TDBGrid* dbgBloqueio;
+  zorda::data::Query Q_Bloqueio;
+  zorda::data::DataSource DS_Bloqueio{&Q_Bloqueio};
+  zorda::data::Query Q_HorarioRecebimento;
+  // ---- "Rede": the head office and the branches sharing the customer's head-office CNPJ
+  TDBGrid *dbgRede, *dbgFilial;
+  zorda::data::Query qryMatriz, qryFilial;
+  zorda::data::DataSource dsMatriz{&qryMatriz}, dsFilial{&qryFilial};
 
   // ---- data
   zorda::data::Query qryCliente;
@@ -72,15 +97,53 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void B_SairClick(TComponent* Sender) override;
   void B_NovoClick(TComponent* Sender) override;
 
+  // The billing postal code.
+  void dbeCEPExit(TComponent* Sender);
+  void btnPesquisaCEPCobrancaClick(TComponent* Sender);
+  void sbPesquisaCEPClick(TComponent* Sender);
+  // The situation may be changed only on a customer not yet established (no customer link).
+  void HabilitaSituacaoCliente(double IdEntidade);
+  void PageControl1Change(TComponent* Sender);
+  // Refills the receiving-hours choices with the hours all customers use.
+  void P_HorarioRecebimento();
+  // The point-of-sale discount editable or not (not: zeroed on an edited row).
+  void habilitaDesabilitaECF(bool habilitar);
+  // Whether the point-of-sale export may be switched off: not once the customer was integrated;
+  // otherwise its pending exports are cancelled at once.
+  bool permiteDesabilitarECF();
+  // The sales region may be changed by a user with the right to it, or on a new customer row.
+  bool PermiteAlterarRegiaoVenda();
+  // The expedition file's layout is asked only when the file is sent.
+  void HabilitaLayoutExpedicao(bool Habilita);
+  // The accounting account.
+  void b_conta_contabilClick(TComponent* Sender);
+  void DBEdit2Exit(TComponent* Sender);
+  void VerificaContasAnaliticasCliente(double CodigoEmpresa);
+  bool UtilizaContaAnaliticaAutomatica(double CodigoEmpresa);
+  bool ExisteContaContabilCliente(double CodigoEmpresa, double CodigoCliente);
+  bool ExisteContaVinculada(double CodigoEmpresa, double CodigoCliente);
+  bool ValidaTipoContaSintetica(const QString& TipoClassificacao, double CodigoEmpresa);
+  void PreparaContaAnaliticaAutomatica();
+  void InsereContaAnaliticaCliente(double ContaSintetica, double CodigoEmpresa, double CodigoCliente);
+  void AtualizaContaContabilCliente(double CodigoCliente);
+  void SpB_ContaSinteticaClick(TComponent* Sender);
+  void Edt_ContaSinteticaExit(TComponent* Sender);
+  void SpB_ConfirmaContaAnaliticaClick(TComponent* Sender);
+
   TContratoPapel Contrato;
+  zorda::framework::TCampoCodigo cRegiao, cSituacao;
 
  private:
   TEntidade entidade_;
   void depoisDeAbrir();
+  void releRede();
   void depoisDeInserir(zorda::data::DataSet& ds);
   void antesDeGravar(zorda::data::DataSet& ds);
   void erroDeGravacao(const zorda::data::DataError& e, zorda::data::UpdateAction& acao);
   bool obrigacoesDeFechamento();
+  void HabilitaEnderecoCobranca(bool Habilita);
+  void enderecoDoServico(const zorda::framework::services::TDadosCEP& d);
+  bool editando() const;
   // Stops the post: the message (of that kind), the tab and the control to focus (either may be null).
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, TTabSheet* aba = nullptr, QWidget* foco = nullptr);
 };

@@ -142,6 +142,7 @@ void registerStandins() {
     standins::registerZordaVenPkgDevolucaoClienteItem(registry);
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
+    standins::registerZordaFisPkgParametroCliente(registry);
   });
 }
 

@@ -219,3 +219,23 @@ class EntidadeTest : public LibraryTest {
 
   TF_Entidade2_Detalhe* editor = nullptr;
 };
+
+// The postal-code service's answer: one address, or none when `cep` is empty.
+inline QByteArray cepResposta(const QString& cep = {}, const QString& endereco = {}, const QString& bairro = {},
+                       const QString& municipio = {}, const QString& uf = {}) {
+  const QString item = cep.isEmpty() ? QString()
+                                     : QStringLiteral("<item xsi:type=\"NS1:CepStruct\"><cod_munic xsi:type=\"xsd:string\">5218805</cod_munic>"
+                                                      "<cep xsi:type=\"xsd:string\">%1</cep><endereco xsi:type=\"xsd:string\">%2</endereco>"
+                                                      "<uf xsi:type=\"xsd:string\">%5</uf><nome_munic xsi:type=\"xsd:string\">%4</nome_munic>"
+                                                      "<bairro xsi:type=\"xsd:string\">%3</bairro></item>")
+                                           .arg(cep, endereco, bairro, municipio, uf);
+  return QStringLiteral(
+             "<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+             "xmlns:NS1=\"urn:ActionWebService\" xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+             "<SOAP-ENV:Body><NS2:ConsultaCepResponse xmlns:NS2=\"urn:U_QBZ-IQBZCep\"><return xsi:type=\"SOAP-ENC:Array\" "
+             "SOAP-ENC:arrayType=\"NS1:CepStruct[%1]\">%2</return></NS2:ConsultaCepResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+      .arg(cep.isEmpty() ? 0 : 1)
+      .arg(item)
+      .toUtf8();
+}

@@ -10,6 +10,7 @@ CREATE TABLE ZORDA_FIS.CONTA_CONTABIL (
   POSSUI_CENTRO_CUSTO          NUMBER(1)  DEFAULT 0,  -- 1: a posting needs a cost object
   CODIGO_CONTA_SUPERIOR        NUMBER(10),            -- the synthetic account it sums into
   CLASSIFICACAO                VARCHAR2(30),
+  TIPO_CLASSIFICACAO           VARCHAR2(1),           -- D despesas, R receitas, C custo, A ativo, P passivo
   CONSTRAINT PK_CONTA_CONTABIL PRIMARY KEY (CODIGO_CONTA_CONTABIL)
 );
 
