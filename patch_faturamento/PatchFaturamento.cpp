@@ -58,6 +58,7 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
 #include "printing/layouts/standalone/U_ImpressaoNotaAvulsaQuorvel.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant_Continuo.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -127,6 +128,12 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaQuorvel",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaQuorvel),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_continuo",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_pentrova",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantPentrova),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_belvosta",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantBelvosta),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -251,6 +258,12 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_folvasta, zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaQuorvel, zorda::layouts::avulsa::ImprimeNotaAvulsaQuorvel)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_continuo,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_pentrova,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantPentrova)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_belvosta,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantBelvosta)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

@@ -75,6 +75,70 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
   return g;
 }
 
+bool temFreteCif(const Registro& nota) {
+  return nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && nota.numero(QStringLiteral("FRETE")) > 0;
+}
+
+QString linhaFreteCif(const Registro& nota) {
+  return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+         printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00"));
+}
+
+// The item area of the continuous forms (VerificaQuebraPagina): every line taken through `novaLinha`,
+// which turns the form when the line is past the form's limit. Gives the last form's line count.
+int imprimeAreaContinua(const LayoutAvulsa& l, TRDprint& rd, const Registro& nota, data::DataSet& itens, int& linha) {
+  const Transporte& t = l.transporte;
+  int contagem = 0;
+  double total = 0;
+  auto novaLinha = [&] {
+    ++linha;
+    ++contagem;
+    if (contagem <= t.limite)
+      return;
+    rd.Imp(linha, t.colunaTexto, t.textoSaida + printing::formatNumber(total, t.mascara));
+    imprimeTabela(rd, t.mascaras, nota);
+    imprimeTabela(rd, t.numeroRodape, nota);
+    rd.Novapagina();
+    imprimeTabela(rd, l.cabecalho, nota);
+    linha = l.linhaAntesDosItens + 1;
+    rd.Imp(linha, t.colunaTexto, t.textoEntrada + printing::formatNumber(total, t.mascara));
+    contagem = 2;
+    ++linha;
+  };
+  auto fatiado = [&](const Fatiado& f, const QString& texto) {
+    if (f.largura <= 0)
+      return;
+    const QStringList fatias = Fatias(texto, f.largura, f.quantas);
+    for (int i = 0; i < fatias.size(); ++i) {
+      novaLinha();
+      rd.Imp(linha, i > 0 && f.colunaSeguintes > 0 ? f.colunaSeguintes : f.coluna, fatias.at(i));
+    }
+  };
+  for (itens.first(); !itens.eof(); itens.next()) {
+    novaLinha();
+    const Registro item(&itens);
+    imprimeTabela(rd, l.item, item, linha);
+    total += item.numero(t.coluna);
+    const QStringList fatias =
+        Fatias(rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO"))), l.larguraDescricao, l.quantasDescricao);
+    for (int i = 0; i < fatias.size(); ++i) {
+      if (i > 0)
+        novaLinha();
+      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+    }
+  }
+  fatiado(l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")));
+  auto grupo = consulta(l, sql::observacoesGrupo());
+  abreCom(*grupo, QStringLiteral("sequencial_nota"), nota.valor(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+  for (grupo->first(); !grupo->eof(); grupo->next())
+    fatiado(l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString());
+  if (l.colunaFrete > 0 && temFreteCif(nota)) {
+    novaLinha();
+    rd.Imp(linha, l.colunaFrete, linhaFreteCif(nota));
+  }
+  return contagem;
+}
+
 // What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
 // (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
 struct CarryState {
@@ -95,7 +159,14 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     const QString texto = extenso.Text().toUpper();
     linha = l.extensoLinha;
     bool primeira = true;
-    for (int i = 0; i < 3; ++i) {
+    if (l.extensoFatias == kTodasAsFatias) {
+      // As many slices as the text takes, one line each.
+      QString resto = texto.trimmed();
+      for (; !resto.trimmed().isEmpty(); resto = resto.mid(80), ++linha)
+        rd.Imp(linha, l.extensoColuna, rotinas::RetiraAcentos(resto.left(80)));
+      --linha;
+    }
+    for (int i = 0; i < l.extensoFatias; ++i) {
       const QString fatia = texto.mid(i * 80, 80);
       if (fatia.isEmpty())
         continue;
@@ -153,6 +224,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       carry.pendente = false;
     }
   };
+  if (t.limite > 0) {
+    contagem = imprimeAreaContinua(l, rd, nota, *itens, linha);
+  } else
   for (itens->first(); !itens->eof(); itens->next()) {
     ++linha;
     ++contagem;
@@ -160,7 +234,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     const Registro item(itens.get());
     imprimeTabela(rd, l.item, item, linha);
     const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = l.larguraDescricao > 0 ? Fatias(descricao, l.larguraDescricao, 4)
+    const QStringList fatias = l.larguraDescricao > 0 ? Fatias(descricao, l.larguraDescricao, l.quantasDescricao)
                                                       : Fatias(descricao, std::numeric_limits<int>::max(), 1);
     if (!fatias.isEmpty())
       rd.Imp(linha, l.colunaDescricao, fatias.at(0));
@@ -176,22 +250,21 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       rd.Imp(linha, l.colunaDescricao, fatias.at(i));
     }
   }
-  ++linha;
-  imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
-  auto grupo = consulta(l, sql::observacoesGrupo());
-  abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
-  for (grupo->first(); !grupo->eof(); grupo->next())
-    imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
-  if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
+  if (t.limite <= 0) {
     ++linha;
-  if (l.colunaFrete > 0 && nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") &&
-      nota.numero(QStringLiteral("FRETE")) > 0) {
-    ++contagem;
-    rd.Imp(linha, l.colunaFrete,
-           QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-               printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00")));
+    imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
+    auto grupo = consulta(l, sql::observacoesGrupo());
+    abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    for (grupo->first(); !grupo->eof(); grupo->next())
+      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
+    if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
+      ++linha;
+    if (l.colunaFrete > 0 && temFreteCif(nota)) {
+      ++contagem;
+      rd.Imp(linha, l.colunaFrete, linhaFreteCif(nota));
+    }
   }
-  if (t.capacidade <= 0 && contagem > l.limiteItens) {
+  if (t.capacidade <= 0 && t.limite <= 0 && contagem > l.limiteItens) {
     rd.abandon();  // the stopped invoice's pages go nowhere; the committed ones print
     ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
                    ui::TMsgDlgBtn::mbOK);
@@ -202,7 +275,11 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 
   // Produced-by line, tax summary and additional observation.
   const int empresa = int(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
-  const QString produzido = textoProduzidoPor(empresa, nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA")),
+  QString produtor = nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+  for (const auto& [codigo, nome] : l.produtores)
+    if (codigo == empresa)
+      produtor = nome;
+  const QString produzido = textoProduzidoPor(empresa, produtor,
                                               nota.texto(QStringLiteral("SIF")));
   std::unique_ptr<data::Query> resumo;
   if (!l.colunasResumo.empty()) {
@@ -244,14 +321,17 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
   }
 
-  if (!l.classificacoes.empty()) {
+  if (!l.classificacoes.empty() || !l.colunasClassificacoes.empty()) {
     auto classificacoes = consulta(l, sql::classificacoes());
     abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
     QStringList entradas;
     for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
       entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
                       classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
-    imprimeLista(rd, l.classificacoes, entradas);
+    if (l.colunasClassificacoes.empty())
+      imprimeLista(rd, l.classificacoes, entradas);
+    else
+      imprimeListaCorrida(rd, l.linhaClassificacoes, l.colunasClassificacoes, entradas);
   }
   imprimeTabela(rd, l.canhoto, nota);
   if (l.secaoPropria) {
@@ -310,6 +390,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   rd.TamanhoQteColunas = l.colunas;
   rd.TamanhoQteLPP = l.lpp;
   rd.FonteTamanhoPadrao = l.fonte;
+  if (l.gerenciador)
+    rd.UsaGerenciadorImpr = *l.gerenciador;
   rd.title = QString::fromUtf8(l.procedimento);
   rd.Abrir();
   if (l.setup && !rd.Setup())

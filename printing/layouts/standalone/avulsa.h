@@ -44,10 +44,19 @@ struct Fatiado {
 // "A TRANSPORTAR....    " under the last line of the full page, the page's totals and carrier fields
 // masked, the invoice number at its foot and the number and header blocks again on the next page,
 // where "DE TRANSPORTE ....." opens the item area once the running total is above zero.
+//
+// The continuous forms break otherwise (`limite` > 0, in place of `capacidade`): every new item-area
+// line (an item, a further description slice, an observation slice, the CIF line) is counted on its
+// form; the line past `limite` gets the carry line itself and turns the form, the header prints
+// again, the cursor goes back to `linhaAntesDosItens`, the brought-forward line takes the next line
+// and the pending line the one after it, counted as the form's second. No estimate, no item limit.
 struct Transporte {
   int capacidade = 0;  // 0: the limit regime
+  int limite = 0;      // the continuous forms' break (see above)
   QString coluna = QStringLiteral("VALOR_TOTAL");
   QString mascara = QStringLiteral("###,###,##0.00");
+  QString textoSaida = QStringLiteral("A TRANSPORTAR....    ");
+  QString textoEntrada = QStringLiteral("DE TRANSPORTE .....");
   int colunaTexto = 0;  // column of the carry and brought-forward lines
   Tabela mascaras;      // the masks over the totals and carrier fields of a page that carries on
   Tabela numeroRodape;  // the invoice number at the foot of such a page
@@ -67,6 +76,7 @@ struct LayoutAvulsa {
   int linhas = 0, colunas = 0;
   printing::TLinha lpp = printing::TLinha::Oito;
   printing::TSize fonte = printing::TSize::S20cpp;
+  std::optional<bool> gerenciador;  // UsaGerenciadorImpr when the form sets it (else the host's)
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
@@ -82,6 +92,7 @@ struct LayoutAvulsa {
 
   Tabela cabecalho;  // header block; NUMERO_TEXTO, CNPJ_CPF_CLIENTE and INSCRICAO_CLIENTE are computed
   int extensoLinha = 0, extensoColuna = 0;  // amount in words (0: none), slices of 80 from its line
+  int extensoFatias = 3;  // at most this many slices (kTodasAsFatias: as many as the text needs)
   // Titles: fixed slots; with `titulosDoCursor` slot lines count from the line the amount in words left.
   Grade titulos;
   bool titulosDoCursor = false;
@@ -91,6 +102,7 @@ struct LayoutAvulsa {
   Tabela item;          // the item row (line 0), description apart
   int colunaDescricao = 0;
   int larguraDescricao = 50;  // description slices of this width, at most four (0: whole, one line)
+  int quantasDescricao = 4;   // or kTodasAsFatias
   Fatiado observacaoCorpo, observacaoGrupo;
   int colunaFrete = 0;   // CIF freight line (0: none, and no spare line before the totals)
   int linhaLivreAbaixoDe = 19;  // a blank line before the CIF line while the item area holds fewer lines
@@ -111,6 +123,10 @@ struct LayoutAvulsa {
   Fatiado observacaoAdicional;  // its column and slices; it starts at the cursor
   int linhaObservacaoAdicional = 0;  // or at this fixed line
   std::vector<std::pair<int, int>> classificacoes;  // eight slots (none: no classification list)
+  // Or the list without end: from `linhaClassificacoes` as many entries a line as columns.
+  int linhaClassificacoes = 0;
+  std::vector<int> colunasClassificacoes;
+  std::vector<std::pair<int, QString>> produtores;  // the producer name of a company, in place of its own
   Tabela canhoto;
   std::function<void(ContextoAvulsa&)> secaoPropria;  // a section of the layout's own, after the stub
 };
