@@ -279,8 +279,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   for (const auto& [codigo, nome] : l.produtores)
     if (codigo == empresa)
       produtor = nome;
-  const QString produzido = textoProduzidoPor(empresa, produtor,
-                                              nota.texto(QStringLiteral("SIF")));
+  const QString produzido =
+      l.produzidoSempre ? QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + nota.texto(QStringLiteral("SIF"))
+                        : textoProduzidoPor(empresa, produtor, nota.texto(QStringLiteral("SIF")));
   std::unique_ptr<data::Query> resumo;
   if (!l.colunasResumo.empty()) {
     resumo = consulta(l, sql::resumo());

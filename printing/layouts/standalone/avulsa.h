@@ -116,6 +116,7 @@ struct LayoutAvulsa {
   int produzidoLinha = 0, produzidoColuna = 0;
   std::optional<Fatiado> produzidoFatiado;
   bool semProduzidoEmpresa15 = false;
+  bool produzidoSempre = false;  // the company's own name and SIF, whatever the company, also without SIF
   bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
   int linhaResumo = 0;  // the block's line; rows from the next
   std::vector<int> colunasResumo;  // CFOP, base, observation, tax, rate (none: no tax summary)
