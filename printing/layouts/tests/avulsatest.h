@@ -109,6 +109,24 @@ class AvulsaTest : public LibraryTest {
     imposto(seq, 3, 5405, 500, 0, 0, QStringLiteral("ICMS ST"));
   }
 
+  // The invoice of the forms' pages: number 1234, CIF freight of 50, nine lines (the first in 'UN' of a
+  // product weighed in KG, the second in unit '0'), two titles, three tax rows, the body observation.
+  void notaDoFormulario(int seq, const QString& observacaoCorpo) {
+    nota(seq, 1234, 1, QStringLiteral("G"), 4500, 50);
+    for (int i = 1; i <= 9; ++i)
+      linha(seq, i, i, 10 * i, 100 * i);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG'"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = 'UN' WHERE CODIGO_PRODUTO = 101"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = '0' WHERE CODIGO_PRODUTO = 102"));
+    titulo(seq * 10 + 2, seq, QStringLiteral("123-2"), QStringLiteral("03/05/2024"), 2250);
+    titulo(seq * 10 + 1, seq, QStringLiteral("123-1"), QStringLiteral("03/04/2024"), 2250);
+    imposto(seq, 1, 5101, 3000, 12, 360, QStringLiteral("ICMS NORMAL"));
+    imposto(seq, 2, 5102, 1000, 12, 120, QStringLiteral("ICMS REVENDA"));
+    imposto(seq, 3, 5405, 500, 0, 0, QStringLiteral("ICMS ST"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :c WHERE SEQUENCIAL_NOTA_SAIDA = :s"),
+         {{QStringLiteral("c"), observacaoCorpo}, {QStringLiteral("s"), seq}});
+  }
+
   // Hands the invoices over under key 0 and calls the layout as its export does; false when it
   // ended by the silent abort.
   template <class Layout>

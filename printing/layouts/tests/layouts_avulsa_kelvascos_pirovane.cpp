@@ -44,7 +44,7 @@ QStringList paginaKelvascos() {
       "33,7 [normal] " + QString(150, u'A'),
       "34,7 [normal] BBBBBBBBBB",
       "35,11 [normal] " + kCif + "50,00",
-      "59,17 [normal] 4.000,00",  // the two tax rows' bases
+      "59,17 [normal] 4.500,00",
       "59,50 [normal] 480,00",
       "59,82 [normal] 0,00",
       "59,115 [normal] 0,00",
@@ -98,18 +98,8 @@ class Kelvascos : public AvulsaTest {
 QString valor(double v) { return zorda::printing::formatNumber(v, QStringLiteral("##,###,##0.00")); }
 
 TEST_F(Kelvascos, AFolhaDaNotaEAPosImpressao) {
-  nota(7001, 1234, 1, QStringLiteral("G"), 4500, 50);
-  for (int i = 1; i <= 9; ++i)
-    linha(7001, i, i, 10 * i, 100 * i);
-  exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG'"));
-  exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = 'UN' WHERE CODIGO_PRODUTO = 101"));
-  exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = '0' WHERE CODIGO_PRODUTO = 102"));
-  titulo(70012, 7001, QStringLiteral("123-2"), QStringLiteral("03/05/2024"), 2250);
-  titulo(70011, 7001, QStringLiteral("123-1"), QStringLiteral("03/04/2024"), 2250);
-  imposto(7001, 1, 5101, 3000, 12, 360, QStringLiteral("ICMS NORMAL"));
-  imposto(7001, 2, 5102, 1000, 12, 120, QStringLiteral("ICMS REVENDA"));
-  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :c, OBSERVACOES_ADICIONAIS = 'PEDIDO DO CLIENTE 77'"),
-       {{QStringLiteral("c"), QString(150, u'A') + QString(10, u'B')}});
+  notaDoFormulario(7001, QString(150, u'A') + QString(10, u'B'));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = 'PEDIDO DO CLIENTE 77'"));
   ASSERT_TRUE(imprime(ImprimeNotaAvulsaKelvascosPirovane, {7001}));
   ASSERT_EQ(paginas(), 1);
   const auto& pg = captura.documents().at(0).document.pages.at(0);
