@@ -139,6 +139,85 @@ int imprimeAreaContinua(const LayoutAvulsa& l, TRDprint& rd, const Registro& not
   return contagem;
 }
 
+// The item area of the forms that check before every line (see Transporte::antesDaLinha). The body
+// observation rows of the items (null SEQUENCIAL_ITEM_NOTA_SERVICO) print one line per piece between
+// carriage returns, line feeds dropped, two carriage returns in a row leaving a blank line.
+void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro& nota, data::DataSet& itens, int& linha) {
+  const Transporte& t = l.transporte;
+  const QString& mascaraEntrada = t.mascaraEntrada.isEmpty() ? t.mascara : t.mascaraEntrada;
+  const int colunaEntrada = t.colunaEntrada > 0 ? t.colunaEntrada : t.colunaTexto;
+  int usadas = 0, trazido = 0;
+  double total = 0;
+  bool pendente = false;
+  auto verifica = [&] {
+    if (usadas >= t.capacidade - trazido) {
+      pendente = true;
+      ++linha;
+      rd.Imp(linha, t.colunaTexto, t.textoSaida + printing::formatNumber(total, t.mascara));
+      imprimeTabela(rd, t.mascaras, nota);
+      imprimeTabela(rd, t.numeroRodape, nota);
+      if (l.canhotoEmCadaPagina)
+        imprimeTabela(rd, l.canhoto, nota);
+      rd.Novapagina();
+      imprimeTabela(rd, l.cabecalho, nota);
+      linha = l.linhaAntesDosItens;
+      usadas = 0;
+    }
+    ++linha;
+    if (pendente && total > 0) {
+      rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(total, mascaraEntrada));
+      trazido = 1;
+      pendente = false;
+      ++linha;
+    }
+  };
+  // A line of the item area: the check, then the line counted where it prints.
+  auto novaLinha = [&] {
+    verifica();
+    ++usadas;
+  };
+  for (itens.first(); !itens.eof(); itens.next()) {
+    const Registro item(&itens);
+    if (l.observacaoNasLinhas && item.valor(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO")).isNull()) {
+      QString pendenteTexto;
+      bool primeira = true;
+      auto imprimePendente = [&] {
+        if (!primeira)
+          novaLinha();
+        else
+          ++usadas;  // the first piece takes the line the row's check gave it
+        primeira = false;
+        if (!pendenteTexto.isEmpty())
+          rd.Imp(linha, 1, pendenteTexto);
+        pendenteTexto.clear();
+      };
+      const QString texto = item.texto(QStringLiteral("OBSERVACAO_CORPO"));
+      if (texto.isEmpty())
+        continue;
+      verifica();
+      for (QChar c : texto) {
+        if (c == u'\r')
+          imprimePendente();
+        else if (c != u'\n')
+          pendenteTexto += c;
+      }
+      if (!pendenteTexto.isEmpty())
+        imprimePendente();
+      continue;
+    }
+    novaLinha();
+    imprimeTabela(rd, l.item, item, linha);
+    total += item.numero(t.coluna);
+    const QStringList fatias =
+        Fatias(rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO"))), l.larguraDescricao, l.quantasDescricao);
+    for (int i = 0; i < fatias.size(); ++i) {
+      if (i > 0)
+        novaLinha();
+      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+    }
+  }
+}
+
 // What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
 // (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
 struct CarryState {
@@ -186,7 +265,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
-  auto itens = consulta(l, l.itensDaLinha ? sql::itensDaLinha() : sql::itens());
+  auto itens = consulta(l, l.observacaoNasLinhas ? sql::itensComObservacao()
+                          : l.itensDaLinha         ? sql::itensDaLinha()
+                                                   : sql::itens());
   abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
@@ -224,7 +305,14 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       carry.pendente = false;
     }
   };
-  if (t.limite > 0) {
+  if (t.antesDaLinha) {
+    imprimeAreaAntesDaLinha(l, rd, nota, *itens, linha);
+    linha = l.linhaObservacaoGrupo;
+    auto grupo = consulta(l, sql::observacoesGrupo());
+    abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    for (grupo->first(); !grupo->eof(); grupo->next())
+      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, nullptr);
+  } else if (t.limite > 0) {
     contagem = imprimeAreaContinua(l, rd, nota, *itens, linha);
   } else
   for (itens->first(); !itens->eof(); itens->next()) {
@@ -250,7 +338,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       rd.Imp(linha, l.colunaDescricao, fatias.at(i));
     }
   }
-  if (t.limite <= 0) {
+  if (t.limite <= 0 && !t.antesDaLinha) {
     ++linha;
     imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
     auto grupo = consulta(l, sql::observacoesGrupo());
@@ -264,7 +352,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       rd.Imp(linha, l.colunaFrete, linhaFreteCif(nota));
     }
   }
-  if (t.capacidade <= 0 && t.limite <= 0 && contagem > l.limiteItens) {
+  if (t.capacidade <= 0 && t.limite <= 0 && !t.antesDaLinha && contagem > l.limiteItens) {
     rd.abandon();  // the stopped invoice's pages go nowhere; the committed ones print
     ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
                    ui::TMsgDlgBtn::mbOK);
@@ -292,6 +380,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     if (!resumo)
       return r;
     for (resumo->first(); !resumo->eof(); resumo->next()) {
+      if (r == l.linhaResumo && !l.tituloResumo.isEmpty())
+        rd.Imp(r, l.colunasResumo.at(0), l.tituloResumo);
       ++r;
       const Registro row(resumo.get());
       const auto& c = l.colunasResumo;
@@ -316,7 +406,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   } else {
     if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
-    linha = imprimeResumo() + 1;
+    linha = imprimeResumo();
+    if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
+      ++linha;
     if (l.linhaObservacaoAdicional > 0)
       linha = l.linhaObservacaoAdicional;
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
@@ -381,6 +473,15 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
       linhas.removeIf([&](const QString& t) { return t.trimmed().endsWith(fim); });
     }
     texto = linhas.join(u'\n');
+  }
+  if (l.tipoPessoaTransportadora) {
+    texto.replace(QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
+                  QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"));
+    texto.replace(QStringLiteral("ZORDA_VEN.TRANSPORTADORA TRANSPORTADORA,"),
+                  QStringLiteral("ZORDA_VEN.TRANSPORTADORA TRANSPORTADORA, ZORDA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA,"));
+    texto.replace(QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO ="),
+                  QStringLiteral("   AND TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)\n"
+                                 "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO ="));
   }
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();

@@ -60,6 +60,16 @@ struct Transporte {
   int colunaTexto = 0;  // column of the carry and brought-forward lines
   Tabela mascaras;      // the masks over the totals and carrier fields of a page that carries on
   Tabela numeroRodape;  // the invoice number at the foot of such a page
+  // The check before every line (`antesDaLinha`, with `capacidade`): the line about to print on a
+  // page already holding `capacidade` item-area lines (one less once the brought-forward line has
+  // printed) turns it: the carry line on the next line, the masks (and the stub, when the layout
+  // repeats it), a new page with its header, the cursor back to `linhaAntesDosItens`. The line then
+  // takes the next line, after the brought-forward line when the running total is above zero (a
+  // zero total keeps it pending until the total is). Every line printed is counted where it prints,
+  // so a full page always turns and nothing runs below the item area.
+  bool antesDaLinha = false;
+  int colunaEntrada = 0;   // column of the brought-forward line (0: colunaTexto)
+  QString mascaraEntrada;  // its mask (empty: mascara)
 };
 
 // Titles flowing across the width (imprimeTitulosCorridos of the block toolkit).
@@ -89,6 +99,11 @@ struct LayoutAvulsa {
   bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
   bool itensDaLinha = false;  // items read with the line's own product code and unit
   QStringList colunasOmitidas;  // header columns this form's statement leaves out (by their names)
+  bool tipoPessoaTransportadora = false;  // the header reads TIPO_PESSOA_TRANSP of the carrier's entity
+  // The items statement returns the body observation as rows of 130 characters after the lines (null
+  // SEQUENCIAL_ITEM_NOTA_SERVICO); each row prints at column 1, one line per piece between carriage
+  // returns (the check-before-every-line regime only).
+  bool observacaoNasLinhas = false;
 
   Tabela cabecalho;  // header block; NUMERO_TEXTO, CNPJ_CPF_CLIENTE and INSCRICAO_CLIENTE are computed
   int extensoLinha = 0, extensoColuna = 0;  // amount in words (0: none), slices of 80 from its line
@@ -104,6 +119,7 @@ struct LayoutAvulsa {
   int larguraDescricao = 50;  // description slices of this width, at most four (0: whole, one line)
   int quantasDescricao = 4;   // or kTodasAsFatias
   Fatiado observacaoCorpo, observacaoGrupo;
+  int linhaObservacaoGrupo = 0;  // the ICMS-group observations at this line after the items (0: in the item area)
   int colunaFrete = 0;   // CIF freight line (0: none, and no spare line before the totals)
   int linhaLivreAbaixoDe = 19;  // a blank line before the CIF line while the item area holds fewer lines
   int limiteItens = 20;  // more item-area lines stop the call (limit regime)
@@ -119,6 +135,8 @@ struct LayoutAvulsa {
   bool produzidoSempre = false;  // the company's own name and SIF, whatever the company, also without SIF
   bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
   int linhaResumo = 0;  // the block's line; rows from the next
+  QString tituloResumo;  // a title on the block's line (at the first column) when it has rows; the
+                         // cursor then stays on the block's line when there are none
   std::vector<int> colunasResumo;  // CFOP, base, observation, tax, rate (none: no tax summary)
   int larguraObservacaoResumo = 22;
   Fatiado observacaoAdicional;  // its column and slices; it starts at the cursor
@@ -129,6 +147,7 @@ struct LayoutAvulsa {
   std::vector<int> colunasClassificacoes;
   std::vector<std::pair<int, QString>> produtores;  // the producer name of a company, in place of its own
   Tabela canhoto;
+  bool canhotoEmCadaPagina = false;  // the stub also on every page the invoice carries on from
   std::function<void(ContextoAvulsa&)> secaoPropria;  // a section of the layout's own, after the stub
 };
 
