@@ -55,15 +55,41 @@ void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
 }
 
 // The slices of a text at the cursor: each moves the cursor (and the item-area count) on by one.
+QStringList fatiasDe(const Fatiado& f, const QString& texto) {
+  if (f.larguras.empty())
+    return f.largura > 0 ? Fatias(texto, f.largura, f.quantas) : QStringList{};
+  const QString linha = Fatias(texto, std::numeric_limits<int>::max(), 1).value(0);
+  QStringList fatias;
+  int de = 0;
+  for (int largura : f.larguras) {
+    const QString fatia = linha.mid(de, largura);
+    if (!fatia.isEmpty())
+      fatias << fatia;
+    de += largura;
+  }
+  return fatias;
+}
+
 void imprimeFatiado(TRDprint& rd, const Fatiado& f, const QString& texto, int& linha, int* contagem) {
-  const QStringList fatias = Fatias(texto, f.largura, f.quantas);
+  const QStringList fatias = fatiasDe(f, texto);
   for (int i = 0; i < fatias.size(); ++i) {
+    if (f.ateLinha > 0 && i >= f.livres && linha >= f.ateLinha)
+      break;
     const int coluna = i > 0 && f.colunaSeguintes > 0 ? f.colunaSeguintes : f.coluna;
     rd.Imp(linha, coluna, fatias.at(i));
     ++linha;
     if (contagem)
       ++*contagem;
   }
+}
+
+// The ICMS-group observations of the layout.
+std::unique_ptr<data::Query> consultaGrupo(const LayoutAvulsa& l) {
+  QString texto = QString::fromUtf8(sql::observacoesGrupo());
+  if (l.regimeRicms)
+    texto.replace(QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"),
+                  QString::fromUtf8(sql::condicaoRegimeRicms()) + QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"));
+  return framework::novaQuery(comMarca(texto, l.marca));
 }
 
 // The title grid of an invoice: slot lines from the cursor when the layout says so.
@@ -218,10 +244,10 @@ void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro
   }
 }
 
-// What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
-// (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
+// What the carry regime keeps for an invoice: page lines, brought-forward offset, running total,
+// carry pending.
 struct CarryState {
-  int linhasPagina = 0, deslocamento = 0, estimativa = 0, orcamento = 0;
+  int linhasPagina = 0, deslocamento = 0;
   double total = 0;
   bool pendente = false;
 };
@@ -265,42 +291,40 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
-  auto itens = consulta(l, l.observacaoNasLinhas ? sql::itensComObservacao()
-                          : l.itensDaLinha         ? sql::itensDaLinha()
-                                                   : sql::itens());
+  QString textoItens = QString::fromUtf8(l.observacaoNasLinhas ? sql::itensComObservacao()
+                                          : l.itensDaLinha         ? sql::itensDaLinha()
+                                                                   : sql::itens());
+  if (l.tipoDoItem)
+    textoItens.replace(QStringLiteral("NS.CODIGO_UNIDADE_MEDIDA,\n"), QStringLiteral("NS.CODIGO_UNIDADE_MEDIDA, NS.TIPO,\n"));
+  if (l.ipiDoItem)
+    textoItens.replace(QStringLiteral(" P.Classificacao_Fiscal\n"),
+                       QStringLiteral(" P.Classificacao_Fiscal, NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI\n"));
+  auto itens = framework::novaQuery(comMarca(textoItens, l.marca));
   abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
   CarryState carry;
   const Transporte& t = l.transporte;
-  if (t.capacidade > 0) {
-    int previstas = 0;
-    for (itens->first(); !itens->eof(); itens->next())
-      ++previstas;
-    carry.estimativa = previstas;
-    carry.orcamento = (previstas + t.capacidade - 1) / t.capacidade - 1;
-  }
-  // The carry check (VerificaTransporte): after each item line and before each continuation line.
-  auto verificaTransporte = [&] {
+  const QString& mascaraEntrada = t.mascaraEntrada.isEmpty() ? t.mascara : t.mascaraEntrada;
+  const int colunaEntrada = t.colunaEntrada > 0 ? t.colunaEntrada : t.colunaTexto;
+  // The carry check (VerificaTransporte): after each item and before each continuation line; a full
+  // page turns when another line follows (`continua`).
+  auto verificaTransporte = [&](bool continua) {
     if (t.capacidade <= 0)
       return;
-    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && carry.estimativa > t.capacidade) {
+    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && continua) {
       carry.pendente = true;
-      rd.Imp(linha + 1, t.colunaTexto,
-             QStringLiteral("A TRANSPORTAR....    ") + printing::formatNumber(carry.total, t.mascara));
-      if (carry.orcamento > 0) {
-        imprimeTabela(rd, t.mascaras, nota);
-        imprimeTabela(rd, t.numeroRodape, nota);
-        rd.Novapagina();
-        imprimeTabela(rd, l.cabecalho, nota);
-        linha = l.linhaAntesDosItens;
-        --carry.orcamento;
-        carry.linhasPagina = 0;
-      }
+      rd.Imp(linha + 1, t.colunaTexto, t.textoSaida + printing::formatNumber(carry.total, t.mascara));
+      imprimeTabela(rd, t.mascaras, nota);
+      imprimeTabela(rd, t.numeroRodape, nota);
+      rd.Novapagina();
+      imprimeTabela(rd, l.cabecalho, nota);
+      linha = t.linhaAposQuebra > 0 ? t.linhaAposQuebra : l.linhaAntesDosItens;
+      carry.linhasPagina = 0;
     }
     if (carry.pendente && carry.total > 0) {
       ++linha;
-      rd.Imp(linha, t.colunaTexto, QStringLiteral("DE TRANSPORTE .....") + printing::formatNumber(carry.total, t.mascara));
+      rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(carry.total, mascaraEntrada));
       carry.deslocamento = 1;
       carry.pendente = false;
     }
@@ -308,43 +332,54 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   if (t.antesDaLinha) {
     imprimeAreaAntesDaLinha(l, rd, nota, *itens, linha);
     linha = l.linhaObservacaoGrupo;
-    auto grupo = consulta(l, sql::observacoesGrupo());
+    auto grupo = consultaGrupo(l);
     abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
     for (grupo->first(); !grupo->eof(); grupo->next())
       imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, nullptr);
   } else if (t.limite > 0) {
     contagem = imprimeAreaContinua(l, rd, nota, *itens, linha);
-  } else
-  for (itens->first(); !itens->eof(); itens->next()) {
-    ++linha;
-    ++contagem;
-    ++carry.linhasPagina;
-    const Registro item(itens.get());
-    imprimeTabela(rd, l.item, item, linha);
-    const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = l.larguraDescricao > 0 ? Fatias(descricao, l.larguraDescricao, l.quantasDescricao)
-                                                      : Fatias(descricao, std::numeric_limits<int>::max(), 1);
-    if (!fatias.isEmpty())
-      rd.Imp(linha, l.colunaDescricao, fatias.at(0));
-    if (t.capacidade > 0)
-      carry.total += item.numero(t.coluna);
-    verificaTransporte();
-    for (int i = 1; i < fatias.size(); ++i) {
-      verificaTransporte();
+  } else {
+    int restantes = 0;
+    for (itens->first(); !itens->eof(); itens->next())
+      ++restantes;
+    for (itens->first(); !itens->eof(); itens->next()) {
+      --restantes;
       ++linha;
       ++contagem;
       ++carry.linhasPagina;
-      ++carry.estimativa;
-      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+      const Registro item(itens.get());
+      const bool valores = !l.comValores || l.comValores(item);
+      imprimeTabela(rd, l.item, item, linha);
+      if (valores)
+        imprimeTabela(rd, l.itemValores, item, linha);
+      const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
+      const int largura = valores ? l.larguraDescricao : l.larguraSemValores;
+      const QStringList fatias = largura > 0 ? Fatias(descricao, largura, valores ? l.quantasDescricao : l.quantasSemValores)
+                                             : Fatias(descricao, std::numeric_limits<int>::max(), 1);
+      if (!fatias.isEmpty())
+        rd.Imp(linha, l.colunaDescricao, fatias.at(0));
+      if (t.capacidade > 0 && valores)
+        carry.total += item.numero(t.coluna);
+      for (int i = 1; i < fatias.size(); ++i) {
+        verificaTransporte(true);
+        ++linha;
+        ++contagem;
+        ++carry.linhasPagina;
+        rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+      }
+      verificaTransporte(restantes > 0);
     }
   }
   if (t.limite <= 0 && !t.antesDaLinha) {
     ++linha;
     imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
-    auto grupo = consulta(l, sql::observacoesGrupo());
+    auto grupo = consultaGrupo(l);
     abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    if (l.linhaObservacaoGrupo > 0)
+      linha = l.observacaoGrupoSegueAte > 0 && linha < l.observacaoGrupoSegueAte ? linha + 1 : l.linhaObservacaoGrupo;
     for (grupo->first(); !grupo->eof(); grupo->next())
-      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
+      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha,
+                     l.linhaObservacaoGrupo > 0 ? nullptr : &contagem);
     if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
       ++linha;
     if (l.colunaFrete > 0 && temFreteCif(nota)) {
@@ -381,7 +416,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       return r;
     for (resumo->first(); !resumo->eof(); resumo->next()) {
       if (r == l.linhaResumo && !l.tituloResumo.isEmpty())
-        rd.Imp(r, l.colunasResumo.at(0), l.tituloResumo);
+        rd.Imp(r, l.colunaTituloResumo > 0 ? l.colunaTituloResumo : l.colunasResumo.at(0), l.tituloResumo);
       ++r;
       const Registro row(resumo.get());
       const auto& c = l.colunasResumo;
@@ -407,7 +442,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
     linha = imprimeResumo();
-    if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
+    if (l.linhaAposResumo > 0 && linha != l.linhaResumo)
+      linha = l.linhaAposResumo;
+    else if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
       ++linha;
     if (l.linhaObservacaoAdicional > 0)
       linha = l.linhaObservacaoAdicional;
@@ -474,6 +511,9 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
     }
     texto = linhas.join(u'\n');
   }
+  if (l.regimeRicms)
+    texto.replace(QStringLiteral(" CLIENTE.PONTO_REFERENCIA,\n"),
+                  QStringLiteral(" CLIENTE.PONTO_REFERENCIA, CLIENTE.REGIME_RICMS_DECRETO_49113,\n"));
   if (l.tipoPessoaTransportadora) {
     texto.replace(QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
                   QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"));

@@ -109,6 +109,12 @@ inline const char* itensDaLinha() {
  ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO)";
 }
 
+// Extra conditions of the ICMS-group observations for the clients under the RICMS regime.
+inline const char* condicaoRegimeRicms() {
+  return "   AND (((ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 1) AND (C.REGIME_RICMS_DECRETO_49113 = 1)) OR\n"
+         "        (ITEM_GRUPO_ICMS.REGIME_RICMS_DECRETO_49113 = 0))\n";
+}
+
 // The items with the line's own unit, followed by the body observation as rows of 130 characters
 // (null product and texts, zero amounts, null SEQUENCIAL_ITEM_NOTA_SERVICO: they sort last).
 inline const char* itensComObservacao() {
