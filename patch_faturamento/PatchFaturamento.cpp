@@ -62,6 +62,7 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Lumbrak.h"
 #include "printing/layouts/standalone/U_ImpressaoNotaAvulsaKelvascosPirovane.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Brivatta.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Yastren.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -143,6 +144,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaKelvascosPirovane),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_brivatta",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaBrivatta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_yastren",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaYastren),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -277,6 +280,7 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_lumbrak,
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaKelvascosPirovane,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaKelvascosPirovane)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_brivatta, zorda::layouts::avulsa::ImprimeNotaAvulsaBrivatta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_yastren, zorda::layouts::avulsa::ImprimeNotaAvulsaYastren)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,
