@@ -318,7 +318,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       imprimeTabela(rd, t.mascaras, nota);
       imprimeTabela(rd, t.numeroRodape, nota);
       rd.Novapagina();
-      imprimeTabela(rd, l.cabecalho, nota);
+      imprimeTabela(rd, t.cabecalho.empty() ? l.cabecalho : t.cabecalho, nota);
       linha = t.linhaAposQuebra > 0 ? t.linhaAposQuebra : l.linhaAntesDosItens;
       carry.linhasPagina = 0;
     }

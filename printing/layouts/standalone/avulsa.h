@@ -59,6 +59,7 @@ struct Fatiado {
 struct Transporte {
   int capacidade = 0;  // 0: the limit regime
   int linhaAposQuebra = 0;  // the cursor after a turn (0: linhaAntesDosItens); the next line takes the one below
+  Tabela cabecalho;  // the continuation header of the pages after a turn (empty: the layout's header)
   int limite = 0;      // the continuous forms' break (see above)
   QString coluna = QStringLiteral("VALOR_TOTAL");
   QString mascara = QStringLiteral("###,###,##0.00");
