@@ -336,3 +336,26 @@ TEST_F(HostPrintTest, TheDemoLumbrakInvoiceReachesThePortAndIsMarked) {
   EXPECT_TRUE(bytes.contains("VENCIMENTO(s):"));
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7122")), QStringLiteral("I"));
 }
+
+TEST_F(HostPrintTest, TheDemoInvoiceOfCompany6GoesToItsOwnYastrenForm) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_yastren"), {7123}));  // handed over; the silent abort is quiet
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  ASSERT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);  // fourteen lines: 13 and 1
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("4,108 [comp12] XX")));
+  EXPECT_TRUE(previewTexts(1).contains(QStringLiteral("20,10 [normal] DE TRANSPORTE .....  2.275,00")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7123")), QStringLiteral("I"));
+}
+
+TEST_F(HostPrintTest, TheDemoInvoiceOfThirtyLinesRunsOverTheBrivattaAndTrevoldaForms) {
+  struct Caso {
+    const char* exportacao;
+    int paginas;
+  };
+  for (const Caso& c : {Caso{"ex_impressao_nota_avulsa_brivatta", 4}, Caso{"ex_impressao_nota_avulsa_trevolda", 7}}) {
+    SCOPED_TRACE(c.exportacao);
+    dialogs.matrixPreviews.clear();
+    ASSERT_TRUE(print(QString::fromUtf8(c.exportacao), {7121}));
+    ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), c.paginas);
+  }
+}
