@@ -7,6 +7,8 @@
 #include "framework/tests/librarytest.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/matrixoutput.h"
@@ -164,4 +166,31 @@ class AvulsaTest : public LibraryTest {
   zorda::printing::TRDprint rd;
   zorda::printing::ScriptedPrintDialogs dialogos;
   zorda::printing::MatrixCapture captura;
+};
+
+// The forms that ask the host's standalone-invoice screen for its print dialog first: the screen with
+// its PrintDialog1 is the current one for the test (answered by `dialogos`).
+class AvulsaComDialogoTest : public AvulsaTest {
+ public:
+  struct Tela : zorda::ui::TComponent {
+    Tela() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Nota_Avulsa")) { new zorda::framework::TPrintDialog(this); }
+    const char* className() const override { return "TF_Nota_Avulsa"; }
+  };
+  void SetUp() override {
+    AvulsaTest::SetUp();
+    zorda::framework::F_Nota_Avulsa_Corrente = &tela;
+  }
+  void TearDown() override {
+    zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
+    AvulsaTest::TearDown();
+  }
+  // The texts of a captured page that hold `parte`.
+  QStringList comTexto(int p, const QString& parte) {
+    QStringList r;
+    for (const QString& t : pagina(0, p))
+      if (t.contains(parte))
+        r << t;
+    return r;
+  }
+  Tela tela;
 };

@@ -4,8 +4,6 @@
 
 #include "avulsatest.h"
 
-#include "framework/PrintDialog.h"
-#include "framework/PrintDispatch.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Brivatta.h"
 #include "platform/printing/displayformat.h"
 
@@ -99,27 +97,8 @@ QStringList paginaBrivatta() {
   return p;
 }
 
-class Brivatta : public AvulsaTest {
+class Brivatta : public AvulsaComDialogoTest {
  public:
-  struct Tela : zorda::ui::TComponent {
-    Tela() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Nota_Avulsa")) { new zorda::framework::TPrintDialog(this); }
-    const char* className() const override { return "TF_Nota_Avulsa"; }
-  };
-  void SetUp() override {
-    AvulsaTest::SetUp();
-    zorda::framework::F_Nota_Avulsa_Corrente = &tela;
-  }
-  void TearDown() override {
-    zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
-    AvulsaTest::TearDown();
-  }
-  QStringList comTexto(int p, const QString& parte) {
-    QStringList r;
-    for (const QString& t : pagina(0, p))
-      if (t.contains(parte))
-        r << t;
-    return r;
-  }
   // The lines of a page that hold anything between the item area and the totals (36 to 41).
   QStringList abaixoDosItens(int p) {
     QStringList r;
@@ -130,7 +109,6 @@ class Brivatta : public AvulsaTest {
     }
     return r;
   }
-  Tela tela;
 };
 
 QString saida(double v) {

@@ -4,8 +4,6 @@
 
 #include "avulsatest.h"
 
-#include "framework/PrintDialog.h"
-#include "framework/PrintDispatch.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Trevolda.h"
 #include "platform/printing/displayformat.h"
 
@@ -90,29 +88,7 @@ QStringList paginaTrevolda() {
   return p;
 }
 
-class Trevolda : public AvulsaTest {
- public:
-  struct Tela : zorda::ui::TComponent {
-    Tela() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Nota_Avulsa")) { new zorda::framework::TPrintDialog(this); }
-    const char* className() const override { return "TF_Nota_Avulsa"; }
-  };
-  void SetUp() override {
-    AvulsaTest::SetUp();
-    zorda::framework::F_Nota_Avulsa_Corrente = &tela;
-  }
-  void TearDown() override {
-    zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
-    AvulsaTest::TearDown();
-  }
-  QStringList comTexto(int p, const QString& parte) {
-    QStringList r;
-    for (const QString& t : pagina(0, p))
-      if (t.contains(parte))
-        r << t;
-    return r;
-  }
-  Tela tela;
-};
+class Trevolda : public AvulsaComDialogoTest {};
 
 TEST_F(Trevolda, AFolhaDaNotaEAPosImpressao) {
   notaDoFormulario(7001, QStringLiteral("ENTREGAR PELA MANHA"));

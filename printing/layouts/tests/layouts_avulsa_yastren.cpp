@@ -4,8 +4,6 @@
 
 #include "avulsatest.h"
 
-#include "framework/PrintDialog.h"
-#include "framework/PrintDispatch.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Yastren.h"
 #include "platform/printing/displayformat.h"
 
@@ -149,34 +147,18 @@ QStringList paginaEmpresa6() {
   return p;
 }
 
-class Yastren : public AvulsaTest {
+class Yastren : public AvulsaComDialogoTest {
  public:
-  struct Tela : zorda::ui::TComponent {
-    Tela() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Nota_Avulsa")) { new zorda::framework::TPrintDialog(this); }
-    const char* className() const override { return "TF_Nota_Avulsa"; }
-  };
   void SetUp() override {
-    AvulsaTest::SetUp();
+    AvulsaComDialogoTest::SetUp();
     for (int e : {2, 6, 7}) {
       exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (:c, 'YASTREN', 'FRIG')"),
            {{QStringLiteral("c"), e}});
       exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (:c, 999)"),
            {{QStringLiteral("c"), e}});
     }
-    zorda::framework::F_Nota_Avulsa_Corrente = &tela;
-  }
-  void TearDown() override {
-    zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
-    AvulsaTest::TearDown();
   }
   void produtos() { exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET TIPO = 'P'")); }
-  QStringList comTexto(int p, const QString& parte) {
-    QStringList r;
-    for (const QString& t : pagina(0, p))
-      if (t.contains(parte))
-        r << t;
-    return r;
-  }
   // What a page holds on the carry lines and below the item area down to the totals (32 to 38).
   QStringList abaixoDosItens(int p, int de) {
     QStringList r;
@@ -187,7 +169,6 @@ class Yastren : public AvulsaTest {
     }
     return r;
   }
-  Tela tela;
 };
 
 QString saida(int linha, double v) {
