@@ -59,6 +59,12 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
 #include "printing/layouts/standalone/U_ImpressaoNotaAvulsaQuorvel.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant_Continuo.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Lumbrak.h"
+#include "printing/layouts/standalone/U_ImpressaoNotaAvulsaKelvascosPirovane.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Brivatta.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Yastren.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Trevolda.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -128,6 +134,22 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaQuorvel",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaQuorvel),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_continuo",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_pentrova",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantPentrova),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_gorvant_belvosta",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantBelvosta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_lumbrak",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaLumbrak),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaKelvascosPirovane",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaKelvascosPirovane),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_brivatta",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaBrivatta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_yastren",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaYastren),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_trevolda",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -252,6 +274,18 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_
                     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantQuintaro)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_folvasta, zorda::layouts::avulsa::ImprimeNotaAvulsaFolvasta)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaQuorvel, zorda::layouts::avulsa::ImprimeNotaAvulsaQuorvel)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_continuo,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_pentrova,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantPentrova)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_gorvant_belvosta,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantBelvosta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_lumbrak, zorda::layouts::avulsa::ImprimeNotaAvulsaLumbrak)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaKelvascosPirovane,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaKelvascosPirovane)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_brivatta, zorda::layouts::avulsa::ImprimeNotaAvulsaBrivatta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_yastren, zorda::layouts::avulsa::ImprimeNotaAvulsaYastren)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_trevolda, zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

@@ -6,9 +6,12 @@
 #include "framework/tests/librarytest.h"
 #include "host/hostsession.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/printing/printerports.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 using namespace zorda::ui;
 
@@ -300,4 +303,59 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+TEST_F(HostPrintTest, TheDemoInvoiceOfThirtyLinesRunsOverThreeContinuousForms) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_gorvant_continuo"), {7121}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  ASSERT_EQ(dialogs.matrixPreviews.last().pages.size(), 3);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).lines, 88);
+  for (int p : {0, 1, 2})
+    EXPECT_TRUE(previewTexts(p).contains(QStringLiteral("4,149 [comp12] 003121")));
+  bool carried = false;
+  for (const QString& t : previewTexts(0))
+    carried = carried || t.startsWith(QStringLiteral("53,10 [normal] A TRANSPORTAR....           "));
+  EXPECT_TRUE(carried);
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7121")), QStringLiteral("I"));
+}
+
+TEST_F(HostPrintTest, TheDemoLumbrakInvoiceReachesThePortAndIsMarked) {
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  const QString port = dir.filePath(QStringLiteral("prn.txt"));
+  zorda::printing::PrinterPorts::setTarget(QStringLiteral("PRN"), port);
+  const bool ok = print(QStringLiteral("ex_impressao_nota_avulsa_lumbrak"), {7122});
+  zorda::printing::PrinterPorts::setTarget(QStringLiteral("PRN"), QString());
+  QDir::setCurrent(before);
+  ASSERT_TRUE(ok);
+  QFile sent(port);
+  ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+  const QByteArray bytes = sent.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 72);  // twelve rows and the caption: two pages of 36 lines
+  EXPECT_TRUE(bytes.contains(QByteArray("A\xe7ougue Boa Carne Ltda")));  // Windows-1252
+  EXPECT_TRUE(bytes.contains("VENCIMENTO(s):"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7122")), QStringLiteral("I"));
+}
+
+TEST_F(HostPrintTest, TheDemoInvoiceOfCompany6GoesToItsOwnYastrenForm) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_yastren"), {7123}));  // handed over; the silent abort is quiet
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  ASSERT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);  // fourteen lines: 13 and 1
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("4,108 [comp12] XX")));
+  EXPECT_TRUE(previewTexts(1).contains(QStringLiteral("20,10 [normal] DE TRANSPORTE .....  2.275,00")));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7123")), QStringLiteral("I"));
+}
+
+TEST_F(HostPrintTest, TheDemoInvoiceOfThirtyLinesRunsOverTheBrivattaAndTrevoldaForms) {
+  struct Caso {
+    const char* exportacao;
+    int paginas;
+  };
+  for (const Caso& c : {Caso{"ex_impressao_nota_avulsa_brivatta", 4}, Caso{"ex_impressao_nota_avulsa_trevolda", 7}}) {
+    SCOPED_TRACE(c.exportacao);
+    dialogs.matrixPreviews.clear();
+    ASSERT_TRUE(print(QString::fromUtf8(c.exportacao), {7121}));
+    ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), c.paginas);
+  }
 }

@@ -17,8 +17,12 @@ QString PreencheEsquerda(const QString& texto, int largura) { return texto.right
 QStringList Fatias(const QString& texto, int largura, int quantas) {
   const QString linha = framework::TextoEmLinha(texto);
   QStringList out;
+  if (largura <= 0)
+    return out;
+  if (quantas == kTodasAsFatias)
+    quantas = int((linha.size() + largura - 1) / largura);
   for (int i = 0; i < quantas; ++i) {
-    const QString fatia = linha.mid(i * largura, largura);
+    const QString fatia = linha.mid(qsizetype(i) * largura, largura);
     if (!fatia.isEmpty())
       out << fatia;
   }
@@ -274,6 +278,14 @@ void imprimeTitulosCorridos(printing::TRDprint& rd, data::DataSet& titulos, int 
 void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas) {
   for (int i = 0; i < entradas.size() && size_t(i) < posicoes.size(); ++i)
     rd.Imp(posicoes[size_t(i)].first, posicoes[size_t(i)].second, entradas.at(i));
+}
+
+void imprimeListaCorrida(printing::TRDprint& rd, int linha, const std::vector<int>& colunas, const QStringList& entradas) {
+  if (colunas.empty())
+    return;
+  const int k = int(colunas.size());
+  for (int i = 0; i < entradas.size(); ++i)
+    rd.Imp(linha + i / k, colunas[size_t(i % k)], entradas.at(i));
 }
 
 namespace celulas {

@@ -33,7 +33,9 @@ namespace zorda::layouts {
 // text preceded by (width - length) blanks; a text that is not shorter comes back unchanged.
 ZORDA_BLOCOS_EXPORT QString PreencheEsquerda(const QString& texto, int largura);
 // The lines of the text joined into one (TextoEmLinha), cut into up to `quantas` slices of `largura`
-// characters (from 1, W + 1, 2W + 1 ...); empty slices are left out.
+// characters (from 1, W + 1, 2W + 1 ...); empty slices are left out. `kTodasAsFatias`: as many slices
+// as the text needs.
+constexpr int kTodasAsFatias = -1;
 ZORDA_BLOCOS_EXPORT QStringList Fatias(const QString& texto, int largura, int quantas);
 // A text that may hold line breaks, as the layouts print it: accents replaced (RetiraAcentos), cut
 // at each carriage return, line feeds dropped. One piece when there is no carriage return.
@@ -160,6 +162,9 @@ ZORDA_BLOCOS_EXPORT void imprimeTitulosCorridos(printing::TRDprint& rd, data::Da
                                                 int passo, int ultimaLinha, const QString& mascara);
 
 ZORDA_BLOCOS_EXPORT void imprimeLista(printing::TRDprint& rd, const std::vector<std::pair<int, int>>& posicoes, const QStringList& entradas);
+// A list without end: entry n on line `linha` + n / k at the column n % k of the k `colunas`.
+ZORDA_BLOCOS_EXPORT void imprimeListaCorrida(printing::TRDprint& rd, int linha, const std::vector<int>& colunas,
+                                             const QStringList& entradas);
 
 // Places a text at (line, column) in the component's font or in a style.
 ZORDA_BLOCOS_EXPORT void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},

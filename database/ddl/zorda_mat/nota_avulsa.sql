@@ -38,3 +38,9 @@ CREATE TABLE ZORDA_MAT.ITEM_NOTA_SERVICO (
 );
 CREATE INDEX ZORDA_MAT.IX_ITEM_NOTA_SERVICO_NOTA ON ZORDA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_NOTA_SAIDA);
 
+
+-- The line's kind and its discount as a rate (the Lumbrak body reads the rate, or the value as one).
+ALTER TABLE ZORDA_MAT.ITEM_NOTA_SERVICO ADD (
+  TIPO                VARCHAR2(1),   -- 'P' goods, 'S' services
+  DESCONTO_PERCENTUAL NUMBER(7,4)
+);

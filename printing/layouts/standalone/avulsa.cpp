@@ -55,15 +55,41 @@ void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
 }
 
 // The slices of a text at the cursor: each moves the cursor (and the item-area count) on by one.
+QStringList fatiasDe(const Fatiado& f, const QString& texto) {
+  if (f.larguras.empty())
+    return f.largura > 0 ? Fatias(texto, f.largura, f.quantas) : QStringList{};
+  const QString linha = Fatias(texto, std::numeric_limits<int>::max(), 1).value(0);
+  QStringList fatias;
+  int de = 0;
+  for (int largura : f.larguras) {
+    const QString fatia = linha.mid(de, largura);
+    if (!fatia.isEmpty())
+      fatias << fatia;
+    de += largura;
+  }
+  return fatias;
+}
+
 void imprimeFatiado(TRDprint& rd, const Fatiado& f, const QString& texto, int& linha, int* contagem) {
-  const QStringList fatias = Fatias(texto, f.largura, f.quantas);
+  const QStringList fatias = fatiasDe(f, texto);
   for (int i = 0; i < fatias.size(); ++i) {
+    if (f.ateLinha > 0 && i >= f.livres && linha >= f.ateLinha)
+      break;
     const int coluna = i > 0 && f.colunaSeguintes > 0 ? f.colunaSeguintes : f.coluna;
     rd.Imp(linha, coluna, fatias.at(i));
     ++linha;
     if (contagem)
       ++*contagem;
   }
+}
+
+// The ICMS-group observations of the layout.
+std::unique_ptr<data::Query> consultaGrupo(const LayoutAvulsa& l) {
+  QString texto = QString::fromUtf8(sql::observacoesGrupo());
+  if (l.regimeRicms)
+    texto.replace(QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"),
+                  QString::fromUtf8(sql::condicaoRegimeRicms()) + QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"));
+  return framework::novaQuery(comMarca(texto, l.marca));
 }
 
 // The title grid of an invoice: slot lines from the cursor when the layout says so.
@@ -75,10 +101,153 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
   return g;
 }
 
-// What the carry regime keeps for an invoice: page lines, brought-forward offset, line estimate
-// (the pre-count plus the continuation lines printed), page budget, running total, carry pending.
+bool temFreteCif(const Registro& nota) {
+  return nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && nota.numero(QStringLiteral("FRETE")) > 0;
+}
+
+QString linhaFreteCif(const Registro& nota) {
+  return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+         printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00"));
+}
+
+// The item area of the continuous forms (VerificaQuebraPagina): every line taken through `novaLinha`,
+// which turns the form when the line is past the form's limit. Gives the last form's line count.
+int imprimeAreaContinua(const LayoutAvulsa& l, TRDprint& rd, const Registro& nota, data::DataSet& itens, int& linha) {
+  const Transporte& t = l.transporte;
+  int contagem = 0;
+  double total = 0;
+  auto novaLinha = [&] {
+    ++linha;
+    ++contagem;
+    if (contagem <= t.limite)
+      return;
+    rd.Imp(linha, t.colunaTexto, t.textoSaida + printing::formatNumber(total, t.mascara));
+    imprimeTabela(rd, t.mascaras, nota);
+    imprimeTabela(rd, t.numeroRodape, nota);
+    rd.Novapagina();
+    imprimeTabela(rd, l.cabecalho, nota);
+    linha = l.linhaAntesDosItens + 1;
+    rd.Imp(linha, t.colunaTexto, t.textoEntrada + printing::formatNumber(total, t.mascara));
+    contagem = 2;
+    ++linha;
+  };
+  auto fatiado = [&](const Fatiado& f, const QString& texto) {
+    if (f.largura <= 0)
+      return;
+    const QStringList fatias = Fatias(texto, f.largura, f.quantas);
+    for (int i = 0; i < fatias.size(); ++i) {
+      novaLinha();
+      rd.Imp(linha, i > 0 && f.colunaSeguintes > 0 ? f.colunaSeguintes : f.coluna, fatias.at(i));
+    }
+  };
+  for (itens.first(); !itens.eof(); itens.next()) {
+    novaLinha();
+    const Registro item(&itens);
+    imprimeTabela(rd, l.item, item, linha);
+    total += item.numero(t.coluna);
+    const QStringList fatias =
+        Fatias(rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO"))), l.larguraDescricao, l.quantasDescricao);
+    for (int i = 0; i < fatias.size(); ++i) {
+      if (i > 0)
+        novaLinha();
+      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+    }
+  }
+  fatiado(l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")));
+  auto grupo = consulta(l, sql::observacoesGrupo());
+  abreCom(*grupo, QStringLiteral("sequencial_nota"), nota.valor(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+  for (grupo->first(); !grupo->eof(); grupo->next())
+    fatiado(l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString());
+  if (l.colunaFrete > 0 && temFreteCif(nota)) {
+    novaLinha();
+    rd.Imp(linha, l.colunaFrete, linhaFreteCif(nota));
+  }
+  return contagem;
+}
+
+// The item area of the forms that check before every line (see Transporte::antesDaLinha). The body
+// observation rows of the items (null SEQUENCIAL_ITEM_NOTA_SERVICO) print one line per piece between
+// carriage returns, line feeds dropped, two carriage returns in a row leaving a blank line.
+void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro& nota, data::DataSet& itens, int& linha) {
+  const Transporte& t = l.transporte;
+  const QString& mascaraEntrada = t.mascaraEntrada.isEmpty() ? t.mascara : t.mascaraEntrada;
+  const int colunaEntrada = t.colunaEntrada > 0 ? t.colunaEntrada : t.colunaTexto;
+  int usadas = 0, trazido = 0;
+  double total = 0;
+  bool pendente = false;
+  auto verifica = [&] {
+    if (usadas >= t.capacidade - trazido) {
+      pendente = true;
+      ++linha;
+      rd.Imp(linha, t.colunaTexto, t.textoSaida + printing::formatNumber(total, t.mascara));
+      imprimeTabela(rd, t.mascaras, nota);
+      imprimeTabela(rd, t.numeroRodape, nota);
+      if (l.canhotoEmCadaPagina)
+        imprimeTabela(rd, l.canhoto, nota);
+      rd.Novapagina();
+      imprimeTabela(rd, l.cabecalho, nota);
+      linha = l.linhaAntesDosItens;
+      usadas = 0;
+    }
+    ++linha;
+    if (pendente && total > 0) {
+      rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(total, mascaraEntrada));
+      trazido = 1;
+      pendente = false;
+      ++linha;
+    }
+  };
+  // A line of the item area: the check, then the line counted where it prints.
+  auto novaLinha = [&] {
+    verifica();
+    ++usadas;
+  };
+  for (itens.first(); !itens.eof(); itens.next()) {
+    const Registro item(&itens);
+    if (l.observacaoNasLinhas && item.valor(QStringLiteral("SEQUENCIAL_ITEM_NOTA_SERVICO")).isNull()) {
+      QString pendenteTexto;
+      bool primeira = true;
+      auto imprimePendente = [&] {
+        if (!primeira)
+          novaLinha();
+        else
+          ++usadas;  // the first piece takes the line the row's check gave it
+        primeira = false;
+        if (!pendenteTexto.isEmpty())
+          rd.Imp(linha, 1, pendenteTexto);
+        pendenteTexto.clear();
+      };
+      const QString texto = item.texto(QStringLiteral("OBSERVACAO_CORPO"));
+      if (texto.isEmpty())
+        continue;
+      verifica();
+      for (QChar c : texto) {
+        if (c == u'\r')
+          imprimePendente();
+        else if (c != u'\n')
+          pendenteTexto += c;
+      }
+      if (!pendenteTexto.isEmpty())
+        imprimePendente();
+      continue;
+    }
+    novaLinha();
+    imprimeTabela(rd, l.item, item, linha);
+    total += item.numero(t.coluna);
+    const QStringList fatias =
+        Fatias(rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO"))), l.larguraDescricao, l.quantasDescricao);
+    for (int i = 0; i < fatias.size(); ++i) {
+      if (i > 0)
+        novaLinha();
+      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+    }
+  }
+}
+
+// What the carry regime keeps for an invoice: page lines, brought-forward offset, running total,
+// carry pending.
 struct CarryState {
-  int linhasPagina = 0, deslocamento = 0, estimativa = 0, orcamento = 0;
+  int linhasPagina = 0, deslocamento = 0;
   double total = 0;
   bool pendente = false;
 };
@@ -95,7 +264,14 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     const QString texto = extenso.Text().toUpper();
     linha = l.extensoLinha;
     bool primeira = true;
-    for (int i = 0; i < 3; ++i) {
+    if (l.extensoFatias == kTodasAsFatias) {
+      // As many slices as the text takes, one line each.
+      QString resto = texto.trimmed();
+      for (; !resto.trimmed().isEmpty(); resto = resto.mid(80), ++linha)
+        rd.Imp(linha, l.extensoColuna, rotinas::RetiraAcentos(resto.left(80)));
+      --linha;
+    }
+    for (int i = 0; i < l.extensoFatias; ++i) {
       const QString fatia = texto.mid(i * 80, 80);
       if (fatia.isEmpty())
         continue;
@@ -115,83 +291,103 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
-  auto itens = consulta(l, l.itensDaLinha ? sql::itensDaLinha() : sql::itens());
+  QString textoItens = QString::fromUtf8(l.observacaoNasLinhas ? sql::itensComObservacao()
+                                          : l.itensDaLinha         ? sql::itensDaLinha()
+                                                                   : sql::itens());
+  if (l.tipoDoItem)
+    textoItens.replace(QStringLiteral("NS.CODIGO_UNIDADE_MEDIDA,\n"), QStringLiteral("NS.CODIGO_UNIDADE_MEDIDA, NS.TIPO,\n"));
+  if (l.ipiDoItem)
+    textoItens.replace(QStringLiteral(" P.Classificacao_Fiscal\n"),
+                       QStringLiteral(" P.Classificacao_Fiscal, NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI\n"));
+  auto itens = framework::novaQuery(comMarca(textoItens, l.marca));
   abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
   CarryState carry;
   const Transporte& t = l.transporte;
-  if (t.capacidade > 0) {
-    int previstas = 0;
-    for (itens->first(); !itens->eof(); itens->next())
-      ++previstas;
-    carry.estimativa = previstas;
-    carry.orcamento = (previstas + t.capacidade - 1) / t.capacidade - 1;
-  }
-  // The carry check (VerificaTransporte): after each item line and before each continuation line.
-  auto verificaTransporte = [&] {
+  const QString& mascaraEntrada = t.mascaraEntrada.isEmpty() ? t.mascara : t.mascaraEntrada;
+  const int colunaEntrada = t.colunaEntrada > 0 ? t.colunaEntrada : t.colunaTexto;
+  // The carry check (VerificaTransporte): after each item and before each continuation line; a full
+  // page turns when another line follows (`continua`).
+  auto verificaTransporte = [&](bool continua) {
     if (t.capacidade <= 0)
       return;
-    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && carry.estimativa > t.capacidade) {
+    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && continua) {
       carry.pendente = true;
-      rd.Imp(linha + 1, t.colunaTexto,
-             QStringLiteral("A TRANSPORTAR....    ") + printing::formatNumber(carry.total, t.mascara));
-      if (carry.orcamento > 0) {
-        imprimeTabela(rd, t.mascaras, nota);
-        imprimeTabela(rd, t.numeroRodape, nota);
-        rd.Novapagina();
-        imprimeTabela(rd, l.cabecalho, nota);
-        linha = l.linhaAntesDosItens;
-        --carry.orcamento;
-        carry.linhasPagina = 0;
-      }
+      rd.Imp(linha + 1, t.colunaTexto, t.textoSaida + printing::formatNumber(carry.total, t.mascara));
+      imprimeTabela(rd, t.mascaras, nota);
+      imprimeTabela(rd, t.numeroRodape, nota);
+      rd.Novapagina();
+      imprimeTabela(rd, t.cabecalho.empty() ? l.cabecalho : t.cabecalho, nota);
+      linha = t.linhaAposQuebra > 0 ? t.linhaAposQuebra : l.linhaAntesDosItens;
+      carry.linhasPagina = 0;
     }
     if (carry.pendente && carry.total > 0) {
       ++linha;
-      rd.Imp(linha, t.colunaTexto, QStringLiteral("DE TRANSPORTE .....") + printing::formatNumber(carry.total, t.mascara));
+      rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(carry.total, mascaraEntrada));
       carry.deslocamento = 1;
       carry.pendente = false;
     }
   };
-  for (itens->first(); !itens->eof(); itens->next()) {
-    ++linha;
-    ++contagem;
-    ++carry.linhasPagina;
-    const Registro item(itens.get());
-    imprimeTabela(rd, l.item, item, linha);
-    const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
-    const QStringList fatias = l.larguraDescricao > 0 ? Fatias(descricao, l.larguraDescricao, 4)
-                                                      : Fatias(descricao, std::numeric_limits<int>::max(), 1);
-    if (!fatias.isEmpty())
-      rd.Imp(linha, l.colunaDescricao, fatias.at(0));
-    if (t.capacidade > 0)
-      carry.total += item.numero(t.coluna);
-    verificaTransporte();
-    for (int i = 1; i < fatias.size(); ++i) {
-      verificaTransporte();
+  if (t.antesDaLinha) {
+    imprimeAreaAntesDaLinha(l, rd, nota, *itens, linha);
+    linha = l.linhaObservacaoGrupo;
+    auto grupo = consultaGrupo(l);
+    abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    for (grupo->first(); !grupo->eof(); grupo->next())
+      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, nullptr);
+  } else if (t.limite > 0) {
+    contagem = imprimeAreaContinua(l, rd, nota, *itens, linha);
+  } else {
+    int restantes = 0;
+    for (itens->first(); !itens->eof(); itens->next())
+      ++restantes;
+    for (itens->first(); !itens->eof(); itens->next()) {
+      --restantes;
       ++linha;
       ++contagem;
       ++carry.linhasPagina;
-      ++carry.estimativa;
-      rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+      const Registro item(itens.get());
+      const bool valores = !l.comValores || l.comValores(item);
+      imprimeTabela(rd, l.item, item, linha);
+      if (valores)
+        imprimeTabela(rd, l.itemValores, item, linha);
+      const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
+      const int largura = valores ? l.larguraDescricao : l.larguraSemValores;
+      const QStringList fatias = largura > 0 ? Fatias(descricao, largura, valores ? l.quantasDescricao : l.quantasSemValores)
+                                             : Fatias(descricao, std::numeric_limits<int>::max(), 1);
+      if (!fatias.isEmpty())
+        rd.Imp(linha, l.colunaDescricao, fatias.at(0));
+      if (t.capacidade > 0 && valores)
+        carry.total += item.numero(t.coluna);
+      for (int i = 1; i < fatias.size(); ++i) {
+        verificaTransporte(true);
+        ++linha;
+        ++contagem;
+        ++carry.linhasPagina;
+        rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+      }
+      verificaTransporte(restantes > 0);
     }
   }
-  ++linha;
-  imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
-  auto grupo = consulta(l, sql::observacoesGrupo());
-  abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
-  for (grupo->first(); !grupo->eof(); grupo->next())
-    imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha, &contagem);
-  if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
+  if (t.limite <= 0 && !t.antesDaLinha) {
     ++linha;
-  if (l.colunaFrete > 0 && nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") &&
-      nota.numero(QStringLiteral("FRETE")) > 0) {
-    ++contagem;
-    rd.Imp(linha, l.colunaFrete,
-           QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-               printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00")));
+    imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
+    auto grupo = consultaGrupo(l);
+    abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    if (l.linhaObservacaoGrupo > 0)
+      linha = l.observacaoGrupoSegueAte > 0 && linha < l.observacaoGrupoSegueAte ? linha + 1 : l.linhaObservacaoGrupo;
+    for (grupo->first(); !grupo->eof(); grupo->next())
+      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha,
+                     l.linhaObservacaoGrupo > 0 ? nullptr : &contagem);
+    if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
+      ++linha;
+    if (l.colunaFrete > 0 && temFreteCif(nota)) {
+      ++contagem;
+      rd.Imp(linha, l.colunaFrete, linhaFreteCif(nota));
+    }
   }
-  if (t.capacidade <= 0 && contagem > l.limiteItens) {
+  if (t.capacidade <= 0 && t.limite <= 0 && !t.antesDaLinha && contagem > l.limiteItens) {
     rd.abandon();  // the stopped invoice's pages go nowhere; the committed ones print
     ui::MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), ui::TMsgDlgType::mtInformation,
                    ui::TMsgDlgBtn::mbOK);
@@ -202,8 +398,13 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 
   // Produced-by line, tax summary and additional observation.
   const int empresa = int(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
-  const QString produzido = textoProduzidoPor(empresa, nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA")),
-                                              nota.texto(QStringLiteral("SIF")));
+  QString produtor = nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+  for (const auto& [codigo, nome] : l.produtores)
+    if (codigo == empresa)
+      produtor = nome;
+  const QString produzido =
+      l.produzidoSempre ? QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + nota.texto(QStringLiteral("SIF"))
+                        : textoProduzidoPor(empresa, produtor, nota.texto(QStringLiteral("SIF")));
   std::unique_ptr<data::Query> resumo;
   if (!l.colunasResumo.empty()) {
     resumo = consulta(l, sql::resumo());
@@ -214,6 +415,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     if (!resumo)
       return r;
     for (resumo->first(); !resumo->eof(); resumo->next()) {
+      if (r == l.linhaResumo && !l.tituloResumo.isEmpty())
+        rd.Imp(r, l.colunaTituloResumo > 0 ? l.colunaTituloResumo : l.colunasResumo.at(0), l.tituloResumo);
       ++r;
       const Registro row(resumo.get());
       const auto& c = l.colunasResumo;
@@ -238,20 +441,27 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   } else {
     if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
-    linha = imprimeResumo() + 1;
+    linha = imprimeResumo();
+    if (l.linhaAposResumo > 0 && linha != l.linhaResumo)
+      linha = l.linhaAposResumo;
+    else if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
+      ++linha;
     if (l.linhaObservacaoAdicional > 0)
       linha = l.linhaObservacaoAdicional;
     imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
   }
 
-  if (!l.classificacoes.empty()) {
+  if (!l.classificacoes.empty() || !l.colunasClassificacoes.empty()) {
     auto classificacoes = consulta(l, sql::classificacoes());
     abreCom(*classificacoes, QStringLiteral("SEQ_NOTA"), seq);
     QStringList entradas;
     for (classificacoes->first(); !classificacoes->eof(); classificacoes->next())
       entradas << classificacoes->fieldByName(QStringLiteral("Codigo_Classificacao")).asString() + u'-' +
                       classificacoes->fieldByName(QStringLiteral("Classificacao_Fiscal")).asString();
-    imprimeLista(rd, l.classificacoes, entradas);
+    if (l.colunasClassificacoes.empty())
+      imprimeLista(rd, l.classificacoes, entradas);
+    else
+      imprimeListaCorrida(rd, l.linhaClassificacoes, l.colunasClassificacoes, entradas);
   }
   imprimeTabela(rd, l.canhoto, nota);
   if (l.secaoPropria) {
@@ -301,6 +511,18 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
     }
     texto = linhas.join(u'\n');
   }
+  if (l.regimeRicms)
+    texto.replace(QStringLiteral(" CLIENTE.PONTO_REFERENCIA,\n"),
+                  QStringLiteral(" CLIENTE.PONTO_REFERENCIA, CLIENTE.REGIME_RICMS_DECRETO_49113,\n"));
+  if (l.tipoPessoaTransportadora) {
+    texto.replace(QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
+                  QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"));
+    texto.replace(QStringLiteral("ZORDA_VEN.TRANSPORTADORA TRANSPORTADORA,"),
+                  QStringLiteral("ZORDA_VEN.TRANSPORTADORA TRANSPORTADORA, ZORDA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA,"));
+    texto.replace(QStringLiteral("   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO ="),
+                  QStringLiteral("   AND TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)\n"
+                                 "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO ="));
+  }
   auto cab = framework::novaQuery(comMarca(texto, l.marca));
   cab->open();
   if (l.confirmacao == LayoutAvulsa::Confirmacao::DepoisDoCabecalho && !confirmado())
@@ -310,6 +532,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   rd.TamanhoQteColunas = l.colunas;
   rd.TamanhoQteLPP = l.lpp;
   rd.FonteTamanhoPadrao = l.fonte;
+  if (l.gerenciador)
+    rd.UsaGerenciadorImpr = *l.gerenciador;
   rd.title = QString::fromUtf8(l.procedimento);
   rd.Abrir();
   if (l.setup && !rd.Setup())

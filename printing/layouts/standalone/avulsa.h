@@ -37,6 +37,9 @@ struct ContextoAvulsa;
 // slice at `coluna`, the others at `colunaSeguintes` (0: the same column).
 struct Fatiado {
   int largura = 0, quantas = 0, coluna = 0, colunaSeguintes = 0;
+  // Slices past the first `livres` print only on lines above `ateLinha` (0: no such bound).
+  int livres = 0, ateLinha = 0;
+  std::vector<int> larguras;  // slices of these widths in turn, in place of `largura` x `quantas`
 };
 
 // The carry regime: a page holds `capacidade` item-area lines; an invoice expected to take more
@@ -44,13 +47,37 @@ struct Fatiado {
 // "A TRANSPORTAR....    " under the last line of the full page, the page's totals and carrier fields
 // masked, the invoice number at its foot and the number and header blocks again on the next page,
 // where "DE TRANSPORTE ....." opens the item area once the running total is above zero.
+//
+// The continuous forms break otherwise (`limite` > 0, in place of `capacidade`): every new item-area
+// line (an item, a further description slice, an observation slice, the CIF line) is counted on its
+// form; the line past `limite` gets the carry line itself and turns the form, the header prints
+// again, the cursor goes back to `linhaAntesDosItens`, the brought-forward line takes the next line
+// and the pending line the one after it, counted as the form's second. No estimate, no item limit.
+// The turn follows the lines really printed: a page holding `capacidade` lines (one less once the
+// brought-forward line has printed) turns when the invoice has a further item-area line; an invoice
+// that ends on a full page keeps its totals there.
 struct Transporte {
   int capacidade = 0;  // 0: the limit regime
+  int linhaAposQuebra = 0;  // the cursor after a turn (0: linhaAntesDosItens); the next line takes the one below
+  Tabela cabecalho;  // the continuation header of the pages after a turn (empty: the layout's header)
+  int limite = 0;      // the continuous forms' break (see above)
   QString coluna = QStringLiteral("VALOR_TOTAL");
   QString mascara = QStringLiteral("###,###,##0.00");
+  QString textoSaida = QStringLiteral("A TRANSPORTAR....    ");
+  QString textoEntrada = QStringLiteral("DE TRANSPORTE .....");
   int colunaTexto = 0;  // column of the carry and brought-forward lines
   Tabela mascaras;      // the masks over the totals and carrier fields of a page that carries on
   Tabela numeroRodape;  // the invoice number at the foot of such a page
+  // The check before every line (`antesDaLinha`, with `capacidade`): the line about to print on a
+  // page already holding `capacidade` item-area lines (one less once the brought-forward line has
+  // printed) turns it: the carry line on the next line, the masks (and the stub, when the layout
+  // repeats it), a new page with its header, the cursor back to `linhaAntesDosItens`. The line then
+  // takes the next line, after the brought-forward line when the running total is above zero (a
+  // zero total keeps it pending until the total is). Every line printed is counted where it prints,
+  // so a full page always turns and nothing runs below the item area.
+  bool antesDaLinha = false;
+  int colunaEntrada = 0;   // column of the brought-forward line (0: colunaTexto)
+  QString mascaraEntrada;  // its mask (empty: mascara)
 };
 
 // Titles flowing across the width (imprimeTitulosCorridos of the block toolkit).
@@ -67,6 +94,7 @@ struct LayoutAvulsa {
   int linhas = 0, colunas = 0;
   printing::TLinha lpp = printing::TLinha::Oito;
   printing::TSize fonte = printing::TSize::S20cpp;
+  std::optional<bool> gerenciador;  // UsaGerenciadorImpr when the form sets it (else the host's)
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
@@ -79,9 +107,19 @@ struct LayoutAvulsa {
   bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
   bool itensDaLinha = false;  // items read with the line's own product code and unit
   QStringList colunasOmitidas;  // header columns this form's statement leaves out (by their names)
+  bool regimeRicms = false;  // the header reads the client's REGIME_RICMS_DECRETO_49113, the ICMS-group
+                             // observations keep the rows of that regime for clients under it only
+  bool tipoDoItem = false;   // the items (line's own code and unit) read NS.TIPO
+  bool ipiDoItem = false;    // the items also read NS.IPI as ALIQUOTA_IPI and NS.IPI_VALOR as VALOR_IPI
+  bool tipoPessoaTransportadora = false;  // the header reads TIPO_PESSOA_TRANSP of the carrier's entity
+  // The items statement returns the body observation as rows of 130 characters after the lines (null
+  // SEQUENCIAL_ITEM_NOTA_SERVICO); each row prints at column 1, one line per piece between carriage
+  // returns (the check-before-every-line regime only).
+  bool observacaoNasLinhas = false;
 
   Tabela cabecalho;  // header block; NUMERO_TEXTO, CNPJ_CPF_CLIENTE and INSCRICAO_CLIENTE are computed
   int extensoLinha = 0, extensoColuna = 0;  // amount in words (0: none), slices of 80 from its line
+  int extensoFatias = 3;  // at most this many slices (kTodasAsFatias: as many as the text needs)
   // Titles: fixed slots; with `titulosDoCursor` slot lines count from the line the amount in words left.
   Grade titulos;
   bool titulosDoCursor = false;
@@ -89,9 +127,17 @@ struct LayoutAvulsa {
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
+  // Lines with values (`comValores`; null: every line) also print `itemValores` and are summed into
+  // the carried total; the others print the code and the description in slices of `larguraSemValores`.
+  std::function<bool(const Registro&)> comValores;
+  Tabela itemValores;
+  int larguraSemValores = 0, quantasSemValores = 0;
   int colunaDescricao = 0;
   int larguraDescricao = 50;  // description slices of this width, at most four (0: whole, one line)
+  int quantasDescricao = 4;   // or kTodasAsFatias
   Fatiado observacaoCorpo, observacaoGrupo;
+  int linhaObservacaoGrupo = 0;  // the ICMS-group observations at this line after the items (0: in the item area)
+  int observacaoGrupoSegueAte = 0;  // with it: on the line after the item area's when that one is above this
   int colunaFrete = 0;   // CIF freight line (0: none, and no spare line before the totals)
   int linhaLivreAbaixoDe = 19;  // a blank line before the CIF line while the item area holds fewer lines
   int limiteItens = 20;  // more item-area lines stop the call (limit regime)
@@ -104,14 +150,24 @@ struct LayoutAvulsa {
   int produzidoLinha = 0, produzidoColuna = 0;
   std::optional<Fatiado> produzidoFatiado;
   bool semProduzidoEmpresa15 = false;
+  bool produzidoSempre = false;  // the company's own name and SIF, whatever the company, also without SIF
   bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
   int linhaResumo = 0;  // the block's line; rows from the next
+  int colunaTituloResumo = 0;  // 0: the first column
+  int linhaAposResumo = 0;     // the cursor after the rows (0: the line below the last)
+  QString tituloResumo;  // a title on the block's line (at the first column) when it has rows; the
+                         // cursor then stays on the block's line when there are none
   std::vector<int> colunasResumo;  // CFOP, base, observation, tax, rate (none: no tax summary)
   int larguraObservacaoResumo = 22;
   Fatiado observacaoAdicional;  // its column and slices; it starts at the cursor
   int linhaObservacaoAdicional = 0;  // or at this fixed line
   std::vector<std::pair<int, int>> classificacoes;  // eight slots (none: no classification list)
+  // Or the list without end: from `linhaClassificacoes` as many entries a line as columns.
+  int linhaClassificacoes = 0;
+  std::vector<int> colunasClassificacoes;
+  std::vector<std::pair<int, QString>> produtores;  // the producer name of a company, in place of its own
   Tabela canhoto;
+  bool canhotoEmCadaPagina = false;  // the stub also on every page the invoice carries on from
   std::function<void(ContextoAvulsa&)> secaoPropria;  // a section of the layout's own, after the stub
 };
 

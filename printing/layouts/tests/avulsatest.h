@@ -7,6 +7,8 @@
 #include "framework/tests/librarytest.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/PrintDialog.h"
+#include "framework/PrintDispatch.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/matrixoutput.h"
@@ -109,6 +111,24 @@ class AvulsaTest : public LibraryTest {
     imposto(seq, 3, 5405, 500, 0, 0, QStringLiteral("ICMS ST"));
   }
 
+  // The invoice of the forms' pages: number 1234, CIF freight of 50, nine lines (the first in 'UN' of a
+  // product weighed in KG, the second in unit '0'), two titles, three tax rows, the body observation.
+  void notaDoFormulario(int seq, const QString& observacaoCorpo) {
+    nota(seq, 1234, 1, QStringLiteral("G"), 4500, 50);
+    for (int i = 1; i <= 9; ++i)
+      linha(seq, i, i, 10 * i, 100 * i);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = 'KG'"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = 'UN' WHERE CODIGO_PRODUTO = 101"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_NOTA_SERVICO SET CODIGO_UNIDADE_MEDIDA = '0' WHERE CODIGO_PRODUTO = 102"));
+    titulo(seq * 10 + 2, seq, QStringLiteral("123-2"), QStringLiteral("03/05/2024"), 2250);
+    titulo(seq * 10 + 1, seq, QStringLiteral("123-1"), QStringLiteral("03/04/2024"), 2250);
+    imposto(seq, 1, 5101, 3000, 12, 360, QStringLiteral("ICMS NORMAL"));
+    imposto(seq, 2, 5102, 1000, 12, 120, QStringLiteral("ICMS REVENDA"));
+    imposto(seq, 3, 5405, 500, 0, 0, QStringLiteral("ICMS ST"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :c WHERE SEQUENCIAL_NOTA_SAIDA = :s"),
+         {{QStringLiteral("c"), observacaoCorpo}, {QStringLiteral("s"), seq}});
+  }
+
   // Hands the invoices over under key 0 and calls the layout as its export does; false when it
   // ended by the silent abort.
   template <class Layout>
@@ -146,4 +166,31 @@ class AvulsaTest : public LibraryTest {
   zorda::printing::TRDprint rd;
   zorda::printing::ScriptedPrintDialogs dialogos;
   zorda::printing::MatrixCapture captura;
+};
+
+// The forms that ask the host's standalone-invoice screen for its print dialog first: the screen with
+// its PrintDialog1 is the current one for the test (answered by `dialogos`).
+class AvulsaComDialogoTest : public AvulsaTest {
+ public:
+  struct Tela : zorda::ui::TComponent {
+    Tela() : zorda::ui::TComponent(nullptr, QStringLiteral("F_Nota_Avulsa")) { new zorda::framework::TPrintDialog(this); }
+    const char* className() const override { return "TF_Nota_Avulsa"; }
+  };
+  void SetUp() override {
+    AvulsaTest::SetUp();
+    zorda::framework::F_Nota_Avulsa_Corrente = &tela;
+  }
+  void TearDown() override {
+    zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
+    AvulsaTest::TearDown();
+  }
+  // The texts of a captured page that hold `parte`.
+  QStringList comTexto(int p, const QString& parte) {
+    QStringList r;
+    for (const QString& t : pagina(0, p))
+      if (t.contains(parte))
+        r << t;
+    return r;
+  }
+  Tela tela;
 };
