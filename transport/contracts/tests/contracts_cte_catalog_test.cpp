@@ -56,7 +56,9 @@ TEST(DocumentCatalogs, CountsAndServices) {
     }
     EXPECT_EQ(int(names.size()), 2 * k.classes);
   }
-  EXPECT_EQ(cteCatalog().classes().size() + cteCatalog().enums().size() + cteCatalog().arrays().size(), 230u);
+  // 349 types registered in the CT-e contract: each class twice (with its element class), each
+  // enumeration and array once.
+  EXPECT_EQ(2 * cteCatalog().classes().size() + cteCatalog().enums().size() + cteCatalog().arrays().size(), 349u);
 }
 
 

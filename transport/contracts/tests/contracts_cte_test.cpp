@@ -5,6 +5,7 @@
 #include "transport/contracts/ICTe.h"
 #include "transport/contracts/IMDFe.h"
 #include "transport/contracts/testing/stubcargasserver.h"
+#include "operacoes_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -421,59 +422,8 @@ TEST_F(Documentos, FaultsAndRefusals) {
 
 // Every operation of both services: its parameters written in order, its reply read into its wrapper.
 TEST_F(Documentos, EveryOperationAgainstTheStub) {
-  int calls = 0;
-  for (ServiceContract* service : {static_cast<ServiceContract*>(cte.get()), static_cast<ServiceContract*>(mdfe.get())}) {
-    for (const OperationDef& op : service->service().operations) {
-      SCOPED_TRACE(op.name.toStdString());
-      std::vector<std::unique_ptr<DataObject>> keep;
-      QList<Argument> arguments;
-      for (const ParameterDef& p : op.parameters) {
-        switch (p.type.kind) {
-          case Kind::Object:
-            keep.push_back(std::make_unique<DataObject>(*p.type.cls));
-            arguments.append(keep.back().get());
-            break;
-          case Kind::Array:
-            if (p.type.array->itemClass) {
-              keep.push_back(std::make_unique<DataObject>(*p.type.array->itemClass));
-              arguments.append(Argument::sequence(QList<const DataObject*>{keep.back().get()}));
-            } else {
-              arguments.append(Argument::sequence(QVariantList{"s"}));
-            }
-            break;
-          case Kind::Stream: arguments.append(QVariant(QByteArray("abc"))); break;
-          case Kind::DateTime: arguments.append(QVariant(QDateTime(QDate(2026, 12, 20), QTime(8, 30), Qt::UTC))); break;
-          case Kind::Decimal: arguments.append(QVariant("2.50")); break;
-          case Kind::String: arguments.append(QVariant("x")); break;
-          case Kind::Enum: arguments.append(QVariant(1)); break;
-          default: arguments.append(QVariant(7));
-        }
-      }
-      stub.setResult(op.name, "<a:CodigoMensagem>201</a:CodigoMensagem><a:Status>true</a:Status>");
-      const auto r = service->call(op.name, arguments);
-      ++calls;
-      const auto req = stub.requests().last();
-      EXPECT_EQ(StubPlatformServer::operationOf(req), op.name);
-      EXPECT_EQ(req.target, service->service().path);
-      EXPECT_EQ(req.header("SOAPAction"),
-                "\"http://tempuri.org/" + service->service().name.toUtf8() + '/' + op.name.toUtf8() + '"');
-      const QByteArray b = body(req.body);
-      qsizetype at = 0;
-      for (const ParameterDef& p : op.parameters) {
-        const qsizetype open = b.indexOf("<ns1:" + p.name.toUtf8() + '>', at);
-        const qsizetype empty = b.indexOf("<ns1:" + p.name.toUtf8() + "/>", at);
-        const qsizetype next = open < 0 ? empty : empty < 0 ? open : std::min(open, empty);
-        EXPECT_GT(next, at) << p.name.toStdString();
-        at = next;
-      }
-      EXPECT_FALSE(b.contains("nil=")) << b.toStdString();
-      ASSERT_NE(r, nullptr);
-      EXPECT_EQ(r->type().name, op.result->name);
-      EXPECT_EQ(r->value("CodigoMensagem"), QVariant(201));
-      EXPECT_EQ(r->value("Status"), QVariant(true));
-    }
-  }
-  EXPECT_EQ(calls, 53);
+  zorda::transport::contracts::testing::callEveryOperation(*cte, stub);
+  zorda::transport::contracts::testing::callEveryOperation(*mdfe, stub);
   EXPECT_EQ(stub.requests().size(), 53);
 }
 
