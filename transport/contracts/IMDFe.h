@@ -22,7 +22,8 @@ class ZORDA_TRANSPORT_CONTRACTS_EXPORT IMDFe : public ServiceContract {
 // with useWsdl). With useWsdl the address is a service description whose port
 // "BasicHttpBinding_IMDFe" of service "MDFe" gives the endpoint; otherwise it is the endpoint. A
 // transport given by the caller stays the caller's and is never destroyed here.
-ZORDA_TRANSPORT_CONTRACTS_EXPORT std::unique_ptr<IMDFe> GetIMDFe(bool useWsdl = false, const QString& address = QString(),
-                                                               DataContractTransport* transport = nullptr);
+ZORDA_TRANSPORT_CONTRACTS_EXPORT std::unique_ptr<IMDFe> GetIMDFe(bool useWsdl = false,
+                                                                 const QString& address = QString(),
+                                                                 DataContractTransport* transport = nullptr);
 
 }  // namespace zorda::transport::contracts

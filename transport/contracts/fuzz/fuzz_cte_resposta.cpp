@@ -3,7 +3,6 @@
 #include "fuzz_resposta.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::unique_ptr<zorda_fuzz::Catalog> catalogo =
-      zorda_fuzz::documentCatalog(ZORDA_CTE_CONTRACT, "cte");
+  static const std::unique_ptr<zorda_fuzz::Catalog> catalogo = zorda_fuzz::documentCatalog(ZORDA_CTE_CONTRACT, "cte");
   return zorda_fuzz::readReply(*catalogo, data, size);
 }

@@ -61,7 +61,6 @@ TEST(DocumentCatalogs, CountsAndServices) {
   EXPECT_EQ(2 * cteCatalog().classes().size() + cteCatalog().enums().size() + cteCatalog().arrays().size(), 349u);
 }
 
-
 // Every type of the CT-e contract in its namespace, row by row: each class (found by its class
 // name, its element class in the same namespace), enumeration and array once, and nothing else.
 TEST(CTeCatalog, EveryTypeInItsNamespace) {
@@ -76,97 +75,80 @@ TEST(CTeCatalog, EveryTypeInItsNamespace) {
     const char* arrays;
   } rows[] = {
       {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.CTe",
-       "ModalDutoviario2 InformacaoModal2 Observacao3 InformacaoCarga2 Duplicata2 CTeAnulacao2 CTeComplementar4 CTeSubstituicao2 ProdutoPerigoso2 QuantidadeCarga2 UnidadeMedida3 OutroDocumento2 ModalMultimodalContainerDocumento2 NFe2 NotaFiscal2 ApoliceSeguro2 Seguradora2 DadosAverbacao2 Seguro2 TokenCte2 DocumentoAnterior2 DocumentoAnteriorPapel2 ModalAereo2 ModalAquaviarioContainerDocumento2 CTe3 ModalAquaviarioContainer2 ModalFerroviarioFerrovia2 ModalMultimodal2 ModalMultimodalContainer2 ModalFerroviario2 ModalAereoManuseio2 ModalAquaviario2 ModalAquaviarioBalsa2 ModalRodoviario2",
+       "ModalDutoviario2 InformacaoModal2 Observacao3 InformacaoCarga2 Duplicata2 CTeAnulacao2 CTeComplementar4 "
+       "CTeSubstituicao2 ProdutoPerigoso2 QuantidadeCarga2 UnidadeMedida3 OutroDocumento2 "
+       "ModalMultimodalContainerDocumento2 NFe2 NotaFiscal2 ApoliceSeguro2 Seguradora2 DadosAverbacao2 Seguro2 "
+       "TokenCte2 DocumentoAnterior2 DocumentoAnteriorPapel2 ModalAereo2 ModalAquaviarioContainerDocumento2 CTe3 "
+       "ModalAquaviarioContainer2 ModalFerroviarioFerrovia2 ModalMultimodal2 ModalMultimodalContainer2 "
+       "ModalFerroviario2 ModalAereoManuseio2 ModalAquaviario2 ModalAquaviarioBalsa2 ModalRodoviario2",
        "",
-       "ArrayOfOutroDocumento ArrayOfProdutoPerigoso ArrayOfQuantidadeCarga ArrayOfNFe ArrayOfNotaFiscal ArrayOfObservacao ArrayOfCTe2 ArrayOfDocumentoAnterior ArrayOfDocumentoAnteriorPapel ArrayOfModalAquaviarioContainer ArrayOfDadosAverbacao ArrayOfTokenCte ArrayOfModalMultimodalContainerDocumento ArrayOfModalAereoManuseio ArrayOfSeguro ArrayOfModalAquaviarioContainerDocumento ArrayOfModalMultimodalContainer ArrayOfModalFerroviarioFerrovia ArrayOfModalAquaviarioBalsa"},
+       "ArrayOfOutroDocumento ArrayOfProdutoPerigoso ArrayOfQuantidadeCarga ArrayOfNFe ArrayOfNotaFiscal "
+       "ArrayOfObservacao ArrayOfCTe2 ArrayOfDocumentoAnterior ArrayOfDocumentoAnteriorPapel "
+       "ArrayOfModalAquaviarioContainer ArrayOfDadosAverbacao ArrayOfTokenCte ArrayOfModalMultimodalContainerDocumento "
+       "ArrayOfModalAereoManuseio ArrayOfSeguro ArrayOfModalAquaviarioContainerDocumento "
+       "ArrayOfModalMultimodalContainer ArrayOfModalFerroviarioFerrovia ArrayOfModalAquaviarioBalsa"},
       {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService.CTe",
-       "CamposCCe2 DadosDoMercante2 CTeAnteriorNota2 DocumentosCTe2 FaturasCTe2 RequestAnulacaoGerencial2 CTeAverbacao2 CCe2 CTeComplementar3 CampoCCe2 CTeAnterior2 Faturas2 CTeFatura2 Titulo2 SituacaoCTe2 DadosCTes2 CTe4",
+       "CamposCCe2 DadosDoMercante2 CTeAnteriorNota2 DocumentosCTe2 FaturasCTe2 RequestAnulacaoGerencial2 "
+       "CTeAverbacao2 CCe2 CTeComplementar3 CampoCCe2 CTeAnterior2 Faturas2 CTeFatura2 Titulo2 SituacaoCTe2 DadosCTes2 "
+       "CTe4",
        "",
-       "ArrayOfCTeAnterior ArrayOfDocumentosCTe ArrayOfCTeAnteriorNota ArrayOfCampoCCe ArrayOfCTeComplementar ArrayOfCTeAverbacao ArrayOfCTe ArrayOfCTeFatura ArrayOfTitulo ArrayOfSituacaoCTe ArrayOfFaturas"},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores",
-       "",
-       "SeguradoraAverbacao SituacaoAverbacaoFechamento ResponsavelSeguro TipoContaBanco TipoServicoMultimodal IndicadorIE ParametroRateioFormula TipoPropostaMultimodal TipoModeloVeicularCarga ModalPropostaMultimodal TipoCobrancaMultimodal SituacaoFatura DirecaoViagemMultimodal TipoEmbarcacao StatusTitulo TipoPropriedadeVeiculo TipoRodado ModoCompraValePedagioTarget ModeloNotaFiscal TipoOutroDocumento UnidadeDeMedidaCTeAereo TipoTrafego SituacaoDocumento InformacaoManuseio FerroviaResponsavel TipoCarroceria TipoDocumentoRetorno TipoPropriedadeContainer Escolaridade TipoPagamentoCIOT RegimeTributario TipoEmissaoCTeDocumentos TipoFavorecidoCIOT TipoModal TipoComponenteFrete TipoVeiculo SituacaoCTeSefaz EstadoCivil TipoParentesco TipoMotorista",
+       "ArrayOfCTeAnterior ArrayOfDocumentosCTe ArrayOfCTeAnteriorNota ArrayOfCampoCCe ArrayOfCTeComplementar "
+       "ArrayOfCTeAverbacao ArrayOfCTe ArrayOfCTeFatura ArrayOfTitulo ArrayOfSituacaoCTe ArrayOfFaturas"},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores", "",
+       "SeguradoraAverbacao SituacaoAverbacaoFechamento ResponsavelSeguro TipoContaBanco TipoServicoMultimodal "
+       "IndicadorIE ParametroRateioFormula TipoPropostaMultimodal TipoModeloVeicularCarga ModalPropostaMultimodal "
+       "TipoCobrancaMultimodal SituacaoFatura DirecaoViagemMultimodal TipoEmbarcacao StatusTitulo "
+       "TipoPropriedadeVeiculo TipoRodado ModoCompraValePedagioTarget ModeloNotaFiscal TipoOutroDocumento "
+       "UnidadeDeMedidaCTeAereo TipoTrafego SituacaoDocumento InformacaoManuseio FerroviaResponsavel TipoCarroceria "
+       "TipoDocumentoRetorno TipoPropriedadeContainer Escolaridade TipoPagamentoCIOT RegimeTributario "
+       "TipoEmissaoCTeDocumentos TipoFavorecidoCIOT TipoModal TipoComponenteFrete TipoVeiculo SituacaoCTeSefaz "
+       "EstadoCivil TipoParentesco TipoMotorista",
        ""},
       {datacontract, "2004/07/SGT.WebService",
-       "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 PaginacaoOfCTepIzbOyUQ2 RetornoOfboolean2 PaginacaoOfCTeComplementarpIzbOyUQ2 RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 PaginacaoOfCTeAverbacaopIzbOyUQ2 RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 PaginacaoOfCTeFaturapIzbOyUQ2 RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 RetornoOfDocumentosCTepIzbOyUQ2 RetornoOfFaturasCTepIzbOyUQ2 PaginacaoOfTitulopIzbOyUQ2 RetornoOfPaginacaoOfint51p1vPsU2 RetornoOfCTepIzbOyUQ2 RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 PaginacaoOfint2 RetornoOfstring2 RetornoOfArrayOfSituacaoCTepIzbOyUQ2 RetornoOfCTe_S2VakUsz2 RetornoOfArrayOfDadosAverbacao_S2VakUsz2",
-       "",
-       ""},
+       "RetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2 PaginacaoOfCTepIzbOyUQ2 RetornoOfboolean2 "
+       "PaginacaoOfCTeComplementarpIzbOyUQ2 RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 PaginacaoOfCTeAverbacaopIzbOyUQ2 "
+       "RetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2 PaginacaoOfCTeFaturapIzbOyUQ2 "
+       "RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU2 RetornoOfDocumentosCTepIzbOyUQ2 RetornoOfFaturasCTepIzbOyUQ2 "
+       "PaginacaoOfTitulopIzbOyUQ2 RetornoOfPaginacaoOfint51p1vPsU2 RetornoOfCTepIzbOyUQ2 "
+       "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2 PaginacaoOfint2 RetornoOfstring2 "
+       "RetornoOfArrayOfSituacaoCTepIzbOyUQ2 RetornoOfCTe_S2VakUsz2 RetornoOfArrayOfDadosAverbacao_S2VakUsz2",
+       "", ""},
       {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Carga",
-       "Anexo2 TipoOperacao2 Schedule2 TipoContainer2 DivisaoCapacidadeModeloVeicular2 ModeloVeicular2 UnidadeDeMedida2 TerminalPorto2 Porto2 Viagem2 Navio2 Container2 MotoristaContato2 Motorista4",
+       "Anexo2 TipoOperacao2 Schedule2 TipoContainer2 DivisaoCapacidadeModeloVeicular2 ModeloVeicular2 "
+       "UnidadeDeMedida2 TerminalPorto2 Porto2 Viagem2 Navio2 Container2 MotoristaContato2 Motorista4",
        "",
-       "ArrayOfModeloVeicular ArrayOfSchedule ArrayOfAnexo ArrayOfTipoOperacao ArrayOfContainer ArrayOfDivisaoCapacidadeModeloVeicular ArrayOfMotoristaContato ArrayOfMotorista"},
-      {datacontract, "2004/07/Dominio.Enumeradores",
-       "",
-       "TipoImpressao TipoPagamento FormaAverbacaoCTE TipoAmbiente TipoDocumentoCTe TipoPropostaFeeder TipoSeguro IntegradoraAverbacao StatusAverbacaoCTe TipoAverbacaoCTe TipoDocumentoAnulacao UnidadeMedida2 TipoPessoa StatusMDFe TipoCampoCCe StatusCCe OpcaoSimNao TipoProprietarioVeiculo TipoCTE TipoServico TipoTomador",
+       "ArrayOfModeloVeicular ArrayOfSchedule ArrayOfAnexo ArrayOfTipoOperacao ArrayOfContainer "
+       "ArrayOfDivisaoCapacidadeModeloVeicular ArrayOfMotoristaContato ArrayOfMotorista"},
+      {datacontract, "2004/07/Dominio.Enumeradores", "",
+       "TipoImpressao TipoPagamento FormaAverbacaoCTE TipoAmbiente TipoDocumentoCTe TipoPropostaFeeder TipoSeguro "
+       "IntegradoraAverbacao StatusAverbacaoCTe TipoAverbacaoCTe TipoDocumentoAnulacao UnidadeMedida2 TipoPessoa "
+       "StatusMDFe TipoCampoCCe StatusCCe OpcaoSimNao TipoProprietarioVeiculo TipoCTE TipoServico TipoTomador",
        ""},
       {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Frota",
-       "TipoComunicacaoRastreador2 Equipamento2 Marca2 TecnologiaRastreador2 Proprietario2 SegmentoVeiculo2 Modelo2 Veiculo2",
-       "",
-       "ArrayOfVeiculo ArrayOfEquipamento"},
+       "TipoComunicacaoRastreador2 Equipamento2 Marca2 TecnologiaRastreador2 Proprietario2 SegmentoVeiculo2 Modelo2 "
+       "Veiculo2",
+       "", "ArrayOfVeiculo ArrayOfEquipamento"},
       {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas",
-       "DadosBancarios2 Empresa2 Pessoa2 Certificado2 Banco2 GrupoPessoa2",
-       "",
-       "ArrayOfDadosBancarios"},
+       "DadosBancarios2 Empresa2 Pessoa2 Certificado2 Banco2 GrupoPessoa2", "", "ArrayOfDadosBancarios"},
       {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Localidade",
-       "Regiao2 Pais2 EnderecoDadosComplementares2 Endereco2",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Frete",
-       "ComponenteAdicional2 Componente2 FreteValor2",
-       "",
-       "ArrayOfComponenteAdicional"},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor",
-       "Localidade2 Motorista3",
-       "",
-       "ArrayOfMotorista2"},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService.Ocorrencia",
-       "Ocorrencia2 Pedido2",
-       "",
+       "Regiao2 Pais2 EnderecoDadosComplementares2 Endereco2", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Frete", "ComponenteAdicional2 Componente2 FreteValor2",
+       "", "ArrayOfComponenteAdicional"},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor", "Localidade2 Motorista3", "", "ArrayOfMotorista2"},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService.Ocorrencia", "Ocorrencia2 Pedido2", "",
        "ArrayOfPedido"},
       {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil",
-       "CentroResultado3 ContaContabil2",
-       "",
-       "ArrayOfContaContabil"},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.CTe",
-       "Observacao4",
-       "",
-       "ArrayOfObservacao2"},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService",
-       "MesoRegiao2",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Escrituracao",
-       "RetornoIntegracaoPagamento2",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService.Carga",
-       "Protocolos2",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.ICMS",
-       "ICMS2",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.ISS",
-       "ISS2",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro",
-       "CentroResultado4",
-       "",
-       ""},
-      {datacontract, "2004/07/Dominio.ObjetosDeValor.Enumerador",
-       "",
-       "OrgaoEmissorRG",
-       ""},
-      {serialization, "2003/10/Serialization/Arrays",
-       "",
-       "",
-       "ArrayOfstring ArrayOfint"},
-      {serialization, "Message",
-       "",
-       "",
-       "StreamBody"},
+       "CentroResultado3 ContaContabil2", "", "ArrayOfContaContabil"},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.CTe", "Observacao4", "", "ArrayOfObservacao2"},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService", "MesoRegiao2", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Escrituracao", "RetornoIntegracaoPagamento2", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.WebService.Carga", "Protocolos2", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.ICMS", "ICMS2", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.ISS", "ISS2", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Embarcador.Financeiro", "CentroResultado4", "", ""},
+      {datacontract, "2004/07/Dominio.ObjetosDeValor.Enumerador", "", "OrgaoEmissorRG", ""},
+      {serialization, "2003/10/Serialization/Arrays", "", "", "ArrayOfstring ArrayOfint"},
+      {serialization, "Message", "", "", "StreamBody"},
   };
   std::set<QString> classes, enums, arrays;
   for (const auto& row : rows) {
@@ -222,7 +204,8 @@ TEST(CTeCatalog, WireNamesToldApartByNamespace) {
        "Dominio.ObjetosDeValor.WebService.CTe"},
       {"CTeComplementar", "CTeComplementar4", "Dominio.ObjetosDeValor.Embarcador.CTe", "CTeComplementar3",
        "Dominio.ObjetosDeValor.WebService.CTe"},
-      {"Observacao", "Observacao3", "Dominio.ObjetosDeValor.Embarcador.CTe", "Observacao4", "Dominio.ObjetosDeValor.CTe"},
+      {"Observacao", "Observacao3", "Dominio.ObjetosDeValor.Embarcador.CTe", "Observacao4",
+       "Dominio.ObjetosDeValor.CTe"},
       {"ArrayOfObservacao", "ArrayOfObservacao", "Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfObservacao2",
        "Dominio.ObjetosDeValor.CTe"},
       {"Motorista", "Motorista3", "Dominio.ObjetosDeValor", "Motorista4", "Dominio.ObjetosDeValor.Embarcador.Carga"},

@@ -1,11 +1,11 @@
 // The CT-e and MDF-e service clients against the platform's stub: endpoints, golden requests,
 // replies read by their declared types, faults and every operation of both services.
+#include "operacoes_stub.h"
 #include "platform/net/neterror.h"
 #include "platform/net/testing/testapplication.h"
 #include "transport/contracts/ICTe.h"
 #include "transport/contracts/IMDFe.h"
 #include "transport/contracts/testing/stubcargasserver.h"
-#include "operacoes_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -129,46 +129,72 @@ TEST_F(Documentos, GoldenRequests) {
     QList<Argument> arguments;
     QByteArray expected;
   } cases[] = {
-      {"the screen's search: four elements in order, Todos by name", cte.get(), "BuscarCTesPorCarga",
+      {"the screen's search: four elements in order, Todos by name",
+       cte.get(),
+       "BuscarCTesPorCarga",
        {QVariant(7001), QVariant(3), QVariant(0), QVariant(3)},
        "<ns1:BuscarCTesPorCarga><ns1:protocoloIntegracaoCarga>7001</ns1:protocoloIntegracaoCarga>"
        "<ns1:tipoDocumentoRetorno>Todos</ns1:tipoDocumentoRetorno><ns1:inicio>0</ns1:inicio>"
        "<ns1:limite>3</ns1:limite></ns1:BuscarCTesPorCarga>"},
-      {"no arguments: the ints at 0", cte.get(), "BuscarCTesPorCarga", {},
+      {"no arguments: the ints at 0",
+       cte.get(),
+       "BuscarCTesPorCarga",
+       {},
        "<ns1:BuscarCTesPorCarga><ns1:protocoloIntegracaoCarga>0</ns1:protocoloIntegracaoCarga>"
        "<ns1:tipoDocumentoRetorno>Nenhum</ns1:tipoDocumentoRetorno><ns1:inicio>0</ns1:inicio>"
        "<ns1:limite>0</ns1:limite></ns1:BuscarCTesPorCarga>"},
-      {"decimals plain", cte.get(), "QuitarTituloCTe",
+      {"decimals plain",
+       cte.get(),
+       "QuitarTituloCTe",
        {QVariant(11), QVariant("2026-12-20"), QVariant("Pago"), QVariant("1.50"), QVariant("0.25")},
        "<ns1:QuitarTituloCTe><ns1:codigoTitulo>11</ns1:codigoTitulo>"
        "<ns1:dataPagamento>2026-12-20</ns1:dataPagamento><ns1:observacao>Pago</ns1:observacao>"
        "<ns1:valorAcrescimo>1.50</ns1:valorAcrescimo><ns1:valorDesconto>0.25</ns1:valorDesconto>"
        "</ns1:QuitarTituloCTe>"},
-      {"decimals given no value: 0, never nil", cte.get(), "QuitarTituloCTe", {QVariant(11)},
+      {"decimals given no value: 0, never nil",
+       cte.get(),
+       "QuitarTituloCTe",
+       {QVariant(11)},
        "<ns1:QuitarTituloCTe><ns1:codigoTitulo>11</ns1:codigoTitulo>"
        "<ns1:dataPagamento xsi:nil=\"true\"/><ns1:observacao xsi:nil=\"true\"/>"
        "<ns1:valorAcrescimo>0</ns1:valorAcrescimo><ns1:valorDesconto>0</ns1:valorDesconto>"
        "</ns1:QuitarTituloCTe>"},
-      {"Sustituicao as the platform spells it", cte.get(), "AnularCTe",
+      {"Sustituicao as the platform spells it",
+       cte.get(),
+       "AnularCTe",
        {QVariant(5), QVariant("2026-12-01"), QVariant("1234.56"), QVariant("11222333000181"), QVariant("Desacordo"),
         QVariant("Substituto")},
-      
+
        "<ns1:AnularCTe><ns1:protocoloCTe>5</ns1:protocoloCTe>"
        "<ns1:dataEventoDesacordo>2026-12-01</ns1:dataEventoDesacordo>"
        "<ns1:valorCTeSustituicao>1234.56</ns1:valorCTeSustituicao>"
        "<ns1:cnpjTomador>11222333000181</ns1:cnpjTomador>"
        "<ns1:observacaoCTeAnulacao>Desacordo</ns1:observacaoCTeAnulacao>"
        "<ns1:observacaoCTeSustituicao>Substituto</ns1:observacaoCTeSustituicao></ns1:AnularCTe>"},
-      {"keys as string items", cte.get(), "VerificarSituacaoCTe", {Argument::sequence(QVariantList{"K1", "K2"})},
+      {"keys as string items",
+       cte.get(),
+       "VerificarSituacaoCTe",
+       {Argument::sequence(QVariantList{"K1", "K2"})},
        "<ns1:VerificarSituacaoCTe><ns1:chavesCTe><ns2:string>K1</ns2:string><ns2:string>K2</ns2:string>"
        "</ns1:chavesCTe></ns1:VerificarSituacaoCTe>"},
-      {"100 bytes in base64", cte.get(), "EnviarArquivoXMLCTe", {QVariant(cem)},
+      {"100 bytes in base64",
+       cte.get(),
+       "EnviarArquivoXMLCTe",
+       {QVariant(cem)},
        "<ns1:EnviarArquivoXMLCTe>"
-       "<ns1:arquivo>eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4\r\neHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eA==</ns1:arquivo>"
+       "<ns1:arquivo>"
+       "eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4\r\neHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh"
+       "4eHh4eHh4eHh4eHh4eHh4eHh4eA==</ns1:arquivo>"
        "</ns1:EnviarArquivoXMLCTe>"},
-      {"no bytes: nil", cte.get(), "EnviarArquivoXMLCTe", {QVariant(QByteArray())},
+      {"no bytes: nil",
+       cte.get(),
+       "EnviarArquivoXMLCTe",
+       {QVariant(QByteArray())},
        "<ns1:EnviarArquivoXMLCTe><ns1:arquivo xsi:nil=\"true\"/></ns1:EnviarArquivoXMLCTe>"},
-      {"a CT-e sent", cte.get(), "EnviarCTe", {enviado.get(), QVariant(7001)},
+      {"a CT-e sent",
+       cte.get(),
+       "EnviarCTe",
+       {enviado.get(), QVariant(7001)},
        "<ns1:EnviarCTe><ns1:cte><ns2:CTeAnulacao><ns2:ChaveCTeAnulado>KA</ns2:ChaveCTeAnulado>"
        "</ns2:CTeAnulacao><ns2:CTeComplementar><ns2:ChaveCTeComplementado>KC</ns2:ChaveCTeComplementado>"
        "</ns2:CTeComplementar><ns2:CTeSubstituicao><ns2:Emitente>1.5</ns2:Emitente>"
@@ -179,31 +205,45 @@ TEST_F(Documentos, GoldenRequests) {
        "<ns2:InformacaoManuseio>Im99</ns2:InformacaoManuseio></ns2:ModalAereoManuseio></ns2:Manuseios>"
        "</ns2:ModalAereo><ns2:Serie>1</ns2:Serie></ns1:cte><ns1:protocoloCarga>7001</ns1:protocoloCarga>"
        "</ns1:EnviarCTe>"},
-      {"a road group's driver", cte.get(), "EnviarCTe", {rodoviario.get(), QVariant(7001)},
+      {"a road group's driver",
+       cte.get(),
+       "EnviarCTe",
+       {rodoviario.get(), QVariant(7001)},
        "<ns1:EnviarCTe><ns1:cte><ns2:ModalRodoviario><ns2:Motoristas><ns3:Motorista>"
-       "<ns3:Codigo>0</ns3:Codigo><ns3:Nome>Jo\xc3\xa3" "o</ns3:Nome></ns3:Motorista></ns2:Motoristas>"
+       "<ns3:Codigo>0</ns3:Codigo><ns3:Nome>Jo\xc3\xa3"
+       "o</ns3:Nome></ns3:Motorista></ns2:Motoristas>"
        "</ns2:ModalRodoviario></ns1:cte><ns1:protocoloCarga>7001</ns1:protocoloCarga></ns1:EnviarCTe>"},
-      {"the MDF-e search: PDF by name", mdfe.get(), "BuscarMDFesPorCarga",
+      {"the MDF-e search: PDF by name",
+       mdfe.get(),
+       "BuscarMDFesPorCarga",
        {QVariant(7001), QVariant(1), QVariant(0), QVariant(3)},
        "<ns1:BuscarMDFesPorCarga><ns1:protocoloIntegracaoCarga>7001</ns1:protocoloIntegracaoCarga>"
        "<ns1:tipoDocumentoRetorno>PDF</ns1:tipoDocumentoRetorno><ns1:inicio>0</ns1:inicio>"
        "<ns1:limite>3</ns1:limite></ns1:BuscarMDFesPorCarga>"},
-      {"a status by name, a plain date-time", mdfe.get(), "AtualizarSituacaoMDFeAquaviario",
+      {"a status by name, a plain date-time",
+       mdfe.get(),
+       "AtualizarSituacaoMDFeAquaviario",
        {QVariant("K-MDFE"), QVariant(6), QVariant("P-1"), QVariant(evento), QVariant("Encerrado"), QVariant("Fim")},
-      
+
        "<ns1:AtualizarSituacaoMDFeAquaviario><ns1:chaveMDFe>K-MDFE</ns1:chaveMDFe>"
        "<ns1:statusMDFe>Encerrado</ns1:statusMDFe><ns1:protocolo>P-1</ns1:protocolo>"
        "<ns1:dataEvento>2026-12-20T09:15:30Z</ns1:dataEvento>"
        "<ns1:mensagemRetornoSefaz>Encerrado</ns1:mensagemRetornoSefaz><ns1:motivo>Fim</ns1:motivo>"
        "</ns1:AtualizarSituacaoMDFeAquaviario>"},
-      {"the manual request's lists", mdfe.get(), "SolicitarEmissaoMDFe", {manual.get()},
+      {"the manual request's lists",
+       mdfe.get(),
+       "SolicitarEmissaoMDFe",
+       {manual.get()},
        "<ns1:SolicitarEmissaoMDFe><ns1:mdfeManual><ns2:ListaCIOT><ns3:CIOT>"
        "<ns3:Numero>123456789012</ns3:Numero></ns3:CIOT></ns2:ListaCIOT><ns2:ListaValePedagio>"
        "<ns3:ValePedagio><ns3:NumeroComprovante>VP-1</ns3:NumeroComprovante></ns3:ValePedagio>"
        "</ns2:ListaValePedagio><ns2:Motoristas><ns4:Motorista><ns4:CPF>12345678909</ns4:CPF>"
        "</ns4:Motorista></ns2:Motoristas><ns2:ProtocolosDasCargas><ns5:int>7001</ns5:int>"
        "<ns5:int>7002</ns5:int></ns2:ProtocolosDasCargas></ns1:mdfeManual></ns1:SolicitarEmissaoMDFe>"},
-      {"an MDF-e upload without bytes: nil", mdfe.get(), "EnviarArquivoXMLMDFe", {QVariant(QByteArray())},
+      {"an MDF-e upload without bytes: nil",
+       mdfe.get(),
+       "EnviarArquivoXMLMDFe",
+       {QVariant(QByteArray())},
        "<ns1:EnviarArquivoXMLMDFe><ns1:arquivo xsi:nil=\"true\"/></ns1:EnviarArquivoXMLMDFe>"},
   };
   for (const auto& c : cases) {
@@ -280,7 +320,8 @@ TEST_F(Documentos, APageOfCTe) {
   EXPECT_EQ(a.ordinal("SituacaoCTeSefaz"), 1);
   EXPECT_EQ(a.text("XML"), "<cteProc/>");
   EXPECT_EQ(a.text("PDF"), "JVBERi0=");
-  for (const char* m : {"ProtocolosDePedidos", "Numero", "Serie", "Chave", "DataEmissao", "SituacaoCTeSefaz", "XML", "PDF"})
+  for (const char* m :
+       {"ProtocolosDePedidos", "Numero", "Serie", "Chave", "DataEmissao", "SituacaoCTeSefaz", "XML", "PDF"})
     EXPECT_TRUE(a.isSpecified(m)) << m;
   const auto observacoes = a.objects("ObservacoesContribuinte");
   ASSERT_EQ(observacoes.size(), 1);
@@ -362,8 +403,9 @@ TEST_F(Documentos, RepliesByTheirDeclaredTypes) {
   EXPECT_EQ(averbacoes[0]->value("tentativasIntegracao"), QVariant(3));
 
   // The MDF-e status by its name.
-  stub.setResult("ConsultaStatusMDFePorChaveCTe", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>Autorizado"
-                                                  "</a:Objeto><a:Status>true</a:Status>");
+  stub.setResult("ConsultaStatusMDFePorChaveCTe",
+                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>Autorizado"
+                 "</a:Objeto><a:Status>true</a:Status>");
   r = mdfe->call("ConsultaStatusMDFePorChaveCTe", {QVariant("K1")});
   EXPECT_EQ(r->type().name, "RetornoOfStatusMDFeCgwIm_SdB2");
   EXPECT_EQ(r->ordinal("Objeto"), 4);
@@ -389,8 +431,9 @@ TEST_F(Documentos, RepliesByTheirDeclaredTypes) {
   EXPECT_FALSE(mdfes[0]->isSpecified("DataAutorizacao"));
 
   // A CTe4 whose Serie is not a number fails the call, naming the member and the text.
-  stub.setResult("BuscarCTes", "<a:Objeto><a:Itens xmlns:b=\"" + kWs + "\"><b:CTe><b:Serie>A1</b:Serie></b:CTe>"
-                               "</a:Itens></a:Objeto>");
+  stub.setResult("BuscarCTes", "<a:Objeto><a:Itens xmlns:b=\"" + kWs +
+                                   "\"><b:CTe><b:Serie>A1</b:Serie></b:CTe>"
+                                   "</a:Itens></a:Objeto>");
   try {
     cte->call("BuscarCTes", {});
     ADD_FAILURE() << "no error";
