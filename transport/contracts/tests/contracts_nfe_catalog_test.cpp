@@ -1,7 +1,9 @@
 // The NF-e contract and the shared document types as data: counts per contract, lookups by wire
 // identity and by element name, member order, item elements, wrapper names, and the types the NF-e
 // and loads contracts both declare, member by member.
+#include "transport/contracts/ICTe.h"
 #include "transport/contracts/ICargas.h"
+#include "transport/contracts/IMDFe.h"
 #include "transport/contracts/INFe.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@ QString payloadName(const MemberType& t) {
   switch (t.kind) {
     case Kind::Object: return t.cls->xmlName + suffixOf(t.cls->ns);
     case Kind::Enum: return t.enumeration->xmlName + suffixOf(t.enumeration->ns);
+    case Kind::Array: return t.array->xmlName + suffixOf(t.array->ns);
     default: return t.typeName;
   }
 }
@@ -81,9 +84,12 @@ TEST(NFeCatalog, CountsAndTheService) {
 }
 
 // Each class by its wire identity and by its element class's name; members in ascending ordinal
-// order; item elements named after the item type; wrapper names computed from their payloads.
+// order; item elements named after the item type; wrapper names computed from their payloads. The
+// same over the three document services.
 TEST(NFeCatalog, EveryClassFollowsTheConventions) {
-  const Catalog& c = nfeCatalog();
+  for (const Catalog* catalog : {&nfeCatalog(), &cteCatalog(), &mdfeCatalog()}) {
+  const Catalog& c = *catalog;
+  SCOPED_TRACE(c.service().name.toStdString());
   for (const ClassType* k : c.classes()) {
     SCOPED_TRACE(k->name.toStdString());
     EXPECT_EQ(c.findClass(k->ns, k->xmlName), k);
@@ -103,8 +109,11 @@ TEST(NFeCatalog, EveryClassFollowsTheConventions) {
     } else if (k->name.startsWith(QLatin1String("PaginacaoOf"))) {
       ASSERT_EQ(k->members.size(), 2);
       const ArrayType& items = *k->members.at(0).type.array;
-      EXPECT_EQ(k->xmlName, QStringLiteral("PaginacaoOf") + items.itemClass->xmlName + suffixOf(items.itemClass->ns));
+      EXPECT_EQ(k->xmlName, QStringLiteral("PaginacaoOf") + (items.itemClass ? items.itemClass->xmlName +
+                                                                                  suffixOf(items.itemClass->ns)
+                                                                            : items.itemTypeName));
     }
+  }
   }
 }
 
@@ -166,29 +175,35 @@ TEST(NFeCatalog, SharedTypesUnderEachContractsNames) {
   EXPECT_EQ(mdfe->findClass(kBase + "Dominio.ObjetosDeValor.Embarcador.Carga", "Container"), nullptr);
 }
 
-// The wire types both the NF-e and the loads contract declare are the same types.
+// The wire types that two of the platform's contracts (loads, NF-e, CT-e, MDF-e) both declare are
+// the same types, member by member, value by value.
 TEST(NFeCatalog, TypesSharedWithTheLoadsContractAreIdentical) {
-  const Catalog& nfe = nfeCatalog();
-  const Catalog& cargas = cargasCatalog();
+  const Catalog* catalogs[] = {&cargasCatalog(), &nfeCatalog(), &cteCatalog(), &mdfeCatalog()};
   QStringList differences;
   int compared = 0;
-  for (const ClassType* k : nfe.classes()) {
-    const ClassType* other = cargas.findClass(k->ns, k->xmlName);
-    if (!other) continue;
-    ++compared;
-    QStringList mine;
-    QStringList theirs;
-    for (const MemberDef& m : k->members) mine.append(wireOf(m));
-    for (const MemberDef& m : other->members) theirs.append(wireOf(m));
-    for (int i = 0; i < std::max(mine.size(), theirs.size()); ++i)
-      if (mine.value(i) != theirs.value(i))
-        differences.append(k->xmlName + QLatin1String(": ") + mine.value(i) + QLatin1String(" / ") + theirs.value(i));
-  }
-  for (const EnumType* e : nfe.enums())
-    for (const EnumType* o : cargas.enums())
-      if (o->ns == e->ns && o->xmlName == e->xmlName && o->values != e->values)
-        differences.append(e->xmlName + QLatin1String(": valores"));
-  EXPECT_GT(compared, 20);
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const Catalog& mine = *catalogs[j];
+      const Catalog& other = *catalogs[i];
+      const QString pair = other.service().name + QLatin1Char('/') + mine.service().name + QLatin1String(" ");
+      for (const ClassType* k : mine.classes()) {
+        const ClassType* o = other.findClass(k->ns, k->xmlName);
+        if (!o) continue;
+        ++compared;
+        QStringList a;
+        QStringList b;
+        for (const MemberDef& m : k->members) a.append(wireOf(m));
+        for (const MemberDef& m : o->members) b.append(wireOf(m));
+        for (int n = 0; n < std::max(a.size(), b.size()); ++n)
+          if (a.value(n) != b.value(n))
+            differences.append(pair + k->xmlName + QLatin1String(": ") + a.value(n) + QLatin1String(" / ") + b.value(n));
+      }
+      for (const EnumType* e : mine.enums())
+        for (const EnumType* o : other.enums())
+          if (o->ns == e->ns && o->xmlName == e->xmlName && o->values != e->values)
+            differences.append(pair + e->xmlName + QLatin1String(": valores"));
+    }
+  EXPECT_GT(compared, 100);
   EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
 }
 
