@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
@@ -319,6 +320,43 @@ TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
                    " AND DATA_BAIXA IS NULL"),
             QStringLiteral("1"));
   EXPECT_TRUE(lista->validaClienteInadimplenteRomaneio(1, 9001));
+  lista->Free();
+}
+
+// Campo Sereno loads by loading order: chosen in the list, its "&Gerar Romaneio" opens the loading-order
+// screen with its three closed orders of today, and ">" puts them on a new load in positions 1 to 3.
+TEST_F(OrdersDemo, EmpresaComOrdemDeCarregamentoAbreATelaDeCarregamento) {
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->Show();
+  const int campoSereno = lista->ComboEmpresa->Items().indexOf(QString::fromUtf8("( 03) Agropecuária Campo Sereno S.A."));
+  ASSERT_GE(campoSereno, 0) << lista->ComboEmpresa->Items().join(QLatin1Char('|')).toStdString();
+  lista->ComboEmpresa->setItemIndex(campoSereno);
+  Q_EMIT lista->ComboEmpresa->activated(campoSereno);
+  ASSERT_TRUE(lista->B_Carregamento->isVisible());
+  ScriptedMessages msgs;
+  QString romaneio;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    QStringList oferecidos;
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      oferecidos << t.DBGrid1->rowValue(r, QStringLiteral("NUMERO_PEDIDO")).toString();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos.join(QLatin1Char(' ')), QStringLiteral("30131 30132 30133"));
+    t.DBGrid1->SelectAll();
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrYes);
+    t.b_Adiciona->Click();
+    romaneio = t.sequencial_romaneio;
+    t.b_enviar->Click();
+    t.Close();
+  });
+  lista->B_Carregamento->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_FALSE(romaneio.isEmpty());
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                   " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = " + romaneio),
+            QStringLiteral("30131:1 30132:2 30133:3"));
+  EXPECT_EQ(scalar("SELECT CODIGO_EMPRESA FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = " + romaneio), QStringLiteral("3"));
   lista->Free();
 }
 
