@@ -6,6 +6,7 @@
 #include "platform/ui/scripted.h"
 #include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProdutoExportacao_sql.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QProcess>
 
 using namespace zorda::sales::orders;
 using namespace zorda::ui;
@@ -357,6 +359,55 @@ TEST_F(OrdersDemo, EmpresaComOrdemDeCarregamentoAbreATelaDeCarregamento) {
                    " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = " + romaneio),
             QStringLiteral("30131:1 30132:2 30133:3"));
   EXPECT_EQ(scalar("SELECT CODIGO_EMPRESA FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = " + romaneio), QStringLiteral("3"));
+  lista->Free();
+}
+
+// The demo's card order cancelled from the list through the demo's card-checkout stub (the e-document
+// stub program on 127.0.0.1): the payment is voided and the link removed there, then the order is
+// cancelled with the chosen reason.
+TEST_F(OrdersDemo, PedidoCartaoCanceladoPeloCheckoutDoStub) {
+  QProcess stub;
+  stub.start(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+  ASSERT_TRUE(stub.waitForStarted());
+  struct Para {
+    QProcess& p;
+    ~Para() {
+      p.kill();
+      p.waitForFinished();
+    }
+  } para{stub};
+  QByteArray anunciado;
+  while (!anunciado.contains('\n') && stub.waitForReadyRead(10000))
+    anunciado += stub.readAllStandardOutput();
+  ASSERT_TRUE(anunciado.startsWith("port ")) << anunciado.toStdString();
+  const int porta = anunciado.mid(5).trimmed().toInt();
+  host.execute(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:%1/cielo/' WHERE URL LIKE '%/cielo/'").arg(porta));
+  EXPECT_EQ(scalar("SELECT CARTAO_SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30141"), QStringLiteral("P"));
+  // The role password of the demo's settings file; the checkout's own connection goes to the host's file.
+  qputenv("ZORDA_ROLE_PASSWORD", "papel_demo");
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  struct Esquece {
+    ~Esquece() { qunsetenv("ZORDA_ROLE_PASSWORD"); }
+  } esquece;
+
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->FormShow(lista);
+  lista->ComboPeriodo->setItemIndex(0);
+  lista->B_Localiza->Click();
+  ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 30141));
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoCancelamento"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoCancelamento&>(f);
+    d.cbMotivo->setItemIndex(d.cbMotivo->Items().indexOf(QStringLiteral("Cliente desistiu da compra")));
+    d.B_Confirmar->Click();
+  });
+  lista->B_Cancela->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT SITUACAO || '|' || SEQUENCIAL_MOTIVO_CANCELAMENTO || '|' || CARTAO_SITUACAO || '|' || NVL(ID_LINK, '-')"
+                      " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30141"),
+            QStringLiteral("C|2|C|-"));
   lista->Free();
 }
 
