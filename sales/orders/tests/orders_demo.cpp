@@ -325,6 +325,39 @@ TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
   lista->Free();
 }
 
+// The items of the listed orders show under the list, one group per order: order 30101's group row
+// carries its two items; "Retrair" folds every group to its row and "Expandir" opens them again.
+TEST_F(OrdersDemo, ItensDosPedidosListadosAgrupadosPorPedido) {
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->Show();
+  lista->ComboPeriodo->setItemIndex(0);
+  lista->B_Localiza->Click();
+  auto& itens = *lista->view_ItemPedido;
+  const auto linhasDe = [&itens](const QString& grupo) {
+    QStringList produtos;
+    for (int l = 0; l < itens.lineCount(); ++l) {
+      if (!itens.isGroupLine(l) || itens.lineText(l) != grupo)
+        continue;
+      for (int d = l + 1; d < itens.lineCount() && !itens.isGroupLine(d); ++d)
+        if (itens.rowOfLine(d) >= 0)
+          produtos << itens.rowValue(itens.rowOfLine(d), QStringLiteral("CODIGO_PRODUTO")).toString();
+      return produtos.join(QLatin1Char(' '));
+    }
+    return QStringLiteral("(sem grupo)");
+  };
+  ASSERT_TRUE(itens.isVisible());
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QStringLiteral("101 102"));
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30107")), QStringLiteral("101"));
+  ASSERT_TRUE(lista->btnRetrair->isVisible());
+  lista->btnRetrair->Click();
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QString());
+  EXPECT_EQ(itens.lineCount(), int(itens.groupTexts().size()));
+  lista->btnExpandir->Click();
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QStringLiteral("101 102"));
+  lista->Free();
+}
+
 // Campo Sereno loads by loading order: chosen in the list, its "&Gerar Romaneio" opens the loading-order
 // screen with its three closed orders of today, and ">" puts them on a new load in positions 1 to 3.
 TEST_F(OrdersDemo, EmpresaComOrdemDeCarregamentoAbreATelaDeCarregamento) {
