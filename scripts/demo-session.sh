@@ -48,6 +48,8 @@ sif_certificado_sanitario=2937
 sif_guia_transito_saventi=3121
 sif_derquino=4102
 sif_guia_transito_pellaris=4410
+[database]
+role_password=papel_demo
 INI
     )
   fi
@@ -115,6 +117,11 @@ if [[ "$port" =~ ^[0-9]+$ ]]; then
   printf 'UPDATE ZORDA_PDV.PARAMETROS SET EDOC_PORTA = %s WHERE CODIGO_EMPRESA = 1;\nCOMMIT;\n' "$stub_port" | sql >/dev/null
   # The cargo insurer's endorsement service is answered by the same stub.
   export ZORDA_ATM_ENDERECO="http://127.0.0.1:$stub_port"
+  # So is the card checkout of the demo's card order: its registry row follows the stub's port.
+  if [ "$stub_port" != "$port" ]; then
+    printf "UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = REPLACE(URL, '127.0.0.1:%s/', '127.0.0.1:%s/') WHERE URL LIKE 'http://127.0.0.1:%s/cielo/%%';\nCOMMIT;\n" \
+      "$port" "$stub_port" "$port" | sql >/dev/null
+  fi
 fi
 # The XML-storage service the inbound header asks about NF-e keys: on a free port, named by the
 # setting it reads.

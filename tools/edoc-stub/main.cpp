@@ -1,6 +1,7 @@
 // The demo's e-document middleware: the test stub as a program, on 127.0.0.1.
 //   zorda-edoc-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
-// It also answers the cargo insurer's endorsements under "/index.soap".
+// It also answers the cargo insurer's endorsements under "/index.soap" and the card checkout of the
+// demo's card order under "/cielo/".
 #include "edoc/testing/stubaverbacao.h"
 #include "edoc/testing/stubmanageredoc.h"
 
@@ -47,6 +48,14 @@ int serve(QCoreApplication& app, quint16 port) {
   // The cargo insurer's endorsement service (ZORDA_ATM_ENDERECO points here): CT-e 502 is refused.
   zorda::edoc::testing::StubAverbacaoATM averbacao(stub.server());
   averbacao.desfechoPorNumero.insert(502, zorda::edoc::testing::StubAverbacaoATM::Desfecho::Erro);
+  // The card checkout the demo's species "Cartão Cielo (demonstração)" integrates with (its
+  // ZORDA_MAT.INTEGRACAO_API row points at "/cielo/"): a token, then the void of card order 30141's
+  // payment and the removal of its link, each accepted as the acquirer accepts them.
+  using zorda::net::testing::StubAnswer;
+  stub.server().setAnswer(QStringLiteral("/cielo/api/public/v2/token"),
+                          StubAnswer::json(201, R"({"access_token":"tk-demo","token_type":"Bearer","expires_in":1200})"));
+  stub.server().setAnswer(QStringLiteral("/cielo/api/public/v2/orders/ord-30141/void"), StubAnswer::json(200, R"({"status":3})"));
+  stub.server().setAnswer(QStringLiteral("/cielo/api/public/v1/products/lk-30141"), StubAnswer::json(200, "{}"));
   zorda::net::testing::announcePort(stub.port());
   return app.exec();
 }

@@ -4,7 +4,9 @@
 #include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
+#include "sales/orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "sales/orders/U_DigitacaoPedido.h"
+#include "sales/orders/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProdutoExportacao_sql.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QProcess>
 
 using namespace zorda::sales::orders;
 using namespace zorda::ui;
@@ -319,6 +322,125 @@ TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
                    " AND DATA_BAIXA IS NULL"),
             QStringLiteral("1"));
   EXPECT_TRUE(lista->validaClienteInadimplenteRomaneio(1, 9001));
+  lista->Free();
+}
+
+// The items of the listed orders show under the list, one group per order: order 30101's group row
+// carries its two items; "Retrair" folds every group to its row and "Expandir" opens them again.
+TEST_F(OrdersDemo, ItensDosPedidosListadosAgrupadosPorPedido) {
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->Show();
+  lista->ComboPeriodo->setItemIndex(0);
+  lista->B_Localiza->Click();
+  auto& itens = *lista->view_ItemPedido;
+  const auto linhasDe = [&itens](const QString& grupo) {
+    QStringList produtos;
+    for (int l = 0; l < itens.lineCount(); ++l) {
+      if (!itens.isGroupLine(l) || itens.lineText(l) != grupo)
+        continue;
+      for (int d = l + 1; d < itens.lineCount() && !itens.isGroupLine(d); ++d)
+        if (itens.rowOfLine(d) >= 0)
+          produtos << itens.rowValue(itens.rowOfLine(d), QStringLiteral("CODIGO_PRODUTO")).toString();
+      return produtos.join(QLatin1Char(' '));
+    }
+    return QStringLiteral("(sem grupo)");
+  };
+  ASSERT_TRUE(itens.isVisible());
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QStringLiteral("101 102"));
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30107")), QStringLiteral("101"));
+  ASSERT_TRUE(lista->btnRetrair->isVisible());
+  lista->btnRetrair->Click();
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QString());
+  EXPECT_EQ(itens.lineCount(), int(itens.groupTexts().size()));
+  lista->btnExpandir->Click();
+  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QStringLiteral("101 102"));
+  lista->Free();
+}
+
+// Campo Sereno loads by loading order: chosen in the list, its "&Gerar Romaneio" opens the loading-order
+// screen with its three closed orders of today, and ">" puts them on a new load in positions 1 to 3.
+TEST_F(OrdersDemo, EmpresaComOrdemDeCarregamentoAbreATelaDeCarregamento) {
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->Show();
+  const int campoSereno = lista->ComboEmpresa->Items().indexOf(QString::fromUtf8("( 03) Agropecuária Campo Sereno S.A."));
+  ASSERT_GE(campoSereno, 0) << lista->ComboEmpresa->Items().join(QLatin1Char('|')).toStdString();
+  lista->ComboEmpresa->setItemIndex(campoSereno);
+  Q_EMIT lista->ComboEmpresa->activated(campoSereno);
+  ASSERT_TRUE(lista->B_Carregamento->isVisible());
+  ScriptedMessages msgs;
+  QString romaneio;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    QStringList oferecidos;
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      oferecidos << t.DBGrid1->rowValue(r, QStringLiteral("NUMERO_PEDIDO")).toString();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos.join(QLatin1Char(' ')), QStringLiteral("30131 30132 30133"));
+    t.DBGrid1->SelectAll();
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrYes);
+    t.b_Adiciona->Click();
+    romaneio = t.sequencial_romaneio;
+    t.b_enviar->Click();
+    t.Close();
+  });
+  lista->B_Carregamento->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_FALSE(romaneio.isEmpty());
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                   " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = " + romaneio),
+            QStringLiteral("30131:1 30132:2 30133:3"));
+  EXPECT_EQ(scalar("SELECT CODIGO_EMPRESA FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = " + romaneio), QStringLiteral("3"));
+  lista->Free();
+}
+
+// The demo's card order cancelled from the list through the demo's card-checkout stub (the e-document
+// stub program on 127.0.0.1): the payment is voided and the link removed there, then the order is
+// cancelled with the chosen reason.
+TEST_F(OrdersDemo, PedidoCartaoCanceladoPeloCheckoutDoStub) {
+  QProcess stub;
+  stub.start(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+  ASSERT_TRUE(stub.waitForStarted());
+  struct Para {
+    QProcess& p;
+    ~Para() {
+      p.kill();
+      p.waitForFinished();
+    }
+  } para{stub};
+  QByteArray anunciado;
+  while (!anunciado.contains('\n') && stub.waitForReadyRead(10000))
+    anunciado += stub.readAllStandardOutput();
+  ASSERT_TRUE(anunciado.startsWith("port ")) << anunciado.toStdString();
+  const int porta = anunciado.mid(5).trimmed().toInt();
+  host.execute(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = 'http://127.0.0.1:%1/cielo/' WHERE URL LIKE '%/cielo/'").arg(porta));
+  EXPECT_EQ(scalar("SELECT CARTAO_SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30141"), QStringLiteral("P"));
+  // The role password of the demo's settings file; the checkout's own connection goes to the host's file.
+  qputenv("ZORDA_ROLE_PASSWORD", "papel_demo");
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  struct Esquece {
+    ~Esquece() { qunsetenv("ZORDA_ROLE_PASSWORD"); }
+  } esquece;
+
+  auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
+  F_DigitacaoPedido = lista;
+  lista->FormShow(lista);
+  lista->ComboPeriodo->setItemIndex(0);
+  lista->B_Localiza->Click();
+  ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 30141));
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoCancelamento"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoCancelamento&>(f);
+    d.cbMotivo->setItemIndex(d.cbMotivo->Items().indexOf(QStringLiteral("Cliente desistiu da compra")));
+    d.B_Confirmar->Click();
+  });
+  lista->B_Cancela->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed("SELECT SITUACAO || '|' || SEQUENCIAL_MOTIVO_CANCELAMENTO || '|' || CARTAO_SITUACAO || '|' || NVL(ID_LINK, '-')"
+                      " FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30141"),
+            QStringLiteral("C|2|C|-"));
   lista->Free();
 }
 
