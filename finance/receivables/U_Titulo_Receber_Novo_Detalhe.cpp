@@ -199,6 +199,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edValorLucroPerda->setDataSource(dsTitulo);
   edValorLucroPerda->setDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
   lp->addWidget(edValorLucroPerda, 2, 1);
+  criaAbas();
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_DocumentoOrigem.setConnection(db);
   Q_DocumentoOrigem.sql().setText(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_FIN.V_RELACIONAMENTO_TITULO_RECEB"
@@ -419,6 +420,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
                                    campo("CODIGO_CLIENTE").asString())
                           .toString());
   PageControl1->setActivePage(tsDocumento);
+  abreHistorico();
+  abreNegociacao();
+  abreComissoes();
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();

@@ -1360,3 +1360,193 @@ TEST_F(Editor, GerarParcelasNaDevolucaoNaoComita) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO IN ('77-02', '77-03')")), QStringLiteral("0"));
   d->Free();
 }
+
+// The tabs that show what surrounds a title, as the user finds them on opening the editor and
+// on choosing a tab.
+class Abas : public Editor {
+ protected:
+  static QList<QStringList> linhas(zorda::data::Query& q, const QStringList& campos) {
+    QList<QStringList> out;
+    for (q.first(); !q.eof(); q.next()) {
+      QStringList l;
+      for (const QString& c : campos)
+        l << q.fieldByName(c).asString();
+      out << l;
+    }
+    return out;
+  }
+  static void escolhe(TF_Titulo_Receber_Novo_Detalhe& ed, TTabSheet* aba) {
+    ed.PageControl1->setCurrentIndex(ed.PageControl1->indexOf(aba));  // as the user's click
+  }
+};
+
+TEST_F(Abas, HistoricoDeRecebimentoDasCincoOrigens) {
+  // The settled title without receipts: one "BAI" line with its settlement data.
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100, USUARIO_BAIXA = 'CAIXA1', CODIGO_TIPO_BAIXA = 1"
+       " WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (1, 'Baixa Banco', 'B')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (2, 'Cheque Pre', 'C')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (3, 'Fatura', 'D')");
+  mostra(3, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(linhas(ed.Q_Baixa, {"ESPECIE", "DOCUMENTO", "TIPO_BAIXA", "DESCRICAO_BAIXA", "USUARIO", "VALOR", "VALOR_LIQUIDO", "SITUACAO",
+                                  "DESCRICAO_ORIGEM_LANCAMENTO", "CIFRA"}),
+              (QList<QStringList>{{"BAI", "R3", "1", "Baixa Banco", "CAIXA1", "100", "100", QString::fromUtf8("Aprovação"), "Receber", "R$"}}));
+  });
+  // Title 1 received by a bank movement, a cheque, an invoice settlement entered here and one from
+  // payables, and an invoice settlement awaiting approval (one approved is not listed).
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO, DATA,"
+       " CODIGO_ESPECIE_MOVIMENTO) VALUES (900, 71, 'DOC9', DATE '2026-12-02', 'DEP')");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DATA, MOEDA_RECEBIMENTO, USUARIO) VALUES (900, 1, 1, 10, 11.5, 1, 1, 0.5,"
+       " DATE '2026-12-01', 1, 'BANCO1')");
+  exec("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA)"
+       " VALUES (77, 77, '000123', 341, '5678', '998')");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+       " VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (5, 1, 2, 20, 20, DATE '2026-12-03')");
+  exec("INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE)"
+       " VALUES (1, 5, 77)");
+  exec("INSERT INTO ZORDA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, ID_TRANSACAO_LIQUIDACAO, CODIGO_TIPO_BAIXA) VALUES (1, 4400, 2)");
+  exec("INSERT INTO ZORDA_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_BAIXAS_EFETUADAS, ID_TRANSACAO_TIPO_BAIXA, SEQUENCIAL_CHEQUE_PRE)"
+       " VALUES (1, 1, 77)");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, ID_TRANSACAO_LIQUIDACAO, NUMERO_FATURA, OBSERVACAO) VALUES (1, 1, 3, 5, 5, DATE '2026-12-04', 3300, 'FT-1', 'Acerto')");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, ORIGEM_LANCAMENTO) VALUES (2, 1, 3, 6, 6, DATE '2026-12-05', 'LTP')");
+  exec("INSERT INTO ZORDA_GER.RECEBIMENTO_FATURA_WF (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, SITUACAO) VALUES (1, 1, 3, 7, 7, DATE '2026-12-06', 'P')");
+  exec("INSERT INTO ZORDA_GER.RECEBIMENTO_FATURA_WF (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, SITUACAO) VALUES (2, 1, 3, 8, 8, DATE '2026-12-07', 'A')");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(linhas(ed.Q_Baixa, {"ESPECIE", "DOCUMENTO", "BANCO", "AGENCIA", "CONTA", "DATA_LIQUIDACAO", "ACRESCIMOS", "DESCONTOS",
+                                  "VALOR_LIQUIDO", "SITUACAO", "DESCRICAO_ORIGEM_LANCAMENTO", "ID_TRANSACAO_LIQUIDACAO", "NUMERO_FATURA",
+                                  "OBSERVACAO"}),
+              (QList<QStringList>{
+                  {"DEP", "DOC9", "237", "1234", "7100", "02/12/2026", "2", "0,5", "11,5", QString::fromUtf8("Aprovação"), "Receber", "", " ", " "},
+                  {"PRE", "000123", "341", "5678", "998", "", "0", "0", "20", QString::fromUtf8("Aprovação"), "Receber", "4400", " ", " "},
+                  {"FAT", "R1", "0", "", "0", "", "0", "0", "5", QString::fromUtf8("Aprovação"), "Receber", "3300", "FT-1", "Acerto"},
+                  {"FAT", "R1", "0", "", "0", "", "0", "0", "6", QString::fromUtf8("Aprovação"), "Pagar", "3300", " ", " "},
+                  {"FAT", "R1", "0", "", "0", "", "0", "0", "7", QString::fromUtf8("Aguardando Aprovação"), "Receber", "3300", " ", " "}}));
+    EXPECT_EQ(ed.DBGrid_Baixa->column(0)->Title, QStringLiteral("Recebimento"));
+  });
+}
+
+TEST_F(Abas, NegociacaoSoComBorderoECarteiraAtual) {
+  exec("INSERT INTO ZORDA_FIN.CARTEIRA (CODIGO_CARTEIRA, DESCRICAO) VALUES (4, 'Descontada')");
+  exec("INSERT INTO ZORDA_FIN.FACTORING (CODIGO_FACTORING, RAZAO_SOCIAL) VALUES (8, 'Fomento Sul')");
+  exec("INSERT INTO ZORDA_FIN.PRODUTO_FINANCEIRO (ID_PRODUTO_FINANCEIRO, DESCRICAO) VALUES (5, 'Desconto de Duplicatas')");
+  exec("INSERT INTO ZORDA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_FACTORING, TAXA, DATA, CUSTO_REGISTRO, SEQUENCIAL_CONTA_CORRENTE,"
+       " ID_PRODUTO_FINANCEIRO, VALOR_BRUTO, VALOR_JUROS) VALUES (60, 8, 2.5, DATE '2026-12-10', 1234.5, 71, 5, 200, 3)");
+  exec("INSERT INTO ZORDA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA) VALUES (61, 237, 2)");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 60, CODIGO_CARTEIRA = 4, RETORNADO_CARTEIRA_COBRANCA = 1"
+       " WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 2)");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 60 WHERE SEQUENCIAL_TITULO_RECEBER = 3");  // no portfolio
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 61, CODIGO_CARTEIRA = 4 WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.tsNegociacao->TabVisible());
+    EXPECT_EQ(ed.DBTextCarteira->text(), QStringLiteral("4 Descontada"));
+    EXPECT_EQ(ed.DBTextQuantidadeTitulos->text(), QStringLiteral("3"));
+    EXPECT_EQ(ed.DBTextFactoring->text(), QStringLiteral("8 Fomento Sul"));
+    EXPECT_EQ(ed.DBTextContaBordero->text(), QString::fromUtf8("Agência: 1234 Bradesco Cobranca"));
+    EXPECT_EQ(ed.DBTextProdutoFinanceiro->text(), QStringLiteral("5 - Desconto de Duplicatas"));
+    EXPECT_EQ(ed.DBTextCustoRegistro->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(ed.DBTextTarifa->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(ed.DBTextBancoBordero->text().isEmpty());
+    EXPECT_FALSE(ed.rbBanco->Checked());
+    EXPECT_TRUE(ed.rbFactoring->Checked());
+    EXPECT_TRUE(ed.cbRetornadoCarteira->Checked());
+  });
+  mostra(3, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_FALSE(ed.tsNegociacao->TabVisible()); });
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_FALSE(ed.tsNegociacao->TabVisible()); });
+  // A bordero of an associated company: neither counterpart is ticked.
+  mostra(4, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.tsNegociacao->TabVisible());
+    EXPECT_FALSE(ed.rbBanco->Checked());
+    EXPECT_FALSE(ed.rbFactoring->Checked());
+    EXPECT_FALSE(ed.cbRetornadoCarteira->Checked());
+  });
+}
+
+TEST_F(Abas, ConversaoDeTituloNosDoisPapeis) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (9, 'Conversao', 'V', 1)");
+  for (int t : {5, 6, 7, 8})
+    titulo(t);
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_CLIENTE) VALUES (11, 10)");
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_CLIENTE) VALUES (12, 10)");
+  // Titles 5 and 6 were converted into title 1; title 1 was then converted into 7 and 8.
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 11, 5)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (2, 11, 6)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (3, 11, 1)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (4, 12, 1)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (5, 12, 7)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (6, 12, 8)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsConversao);
+    EXPECT_EQ(ve(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 50")).toString(),
+              QStringLiteral("11,12"));
+    EXPECT_EQ(linhas(ed.Q_ConversaoOrigem, {"SEQUENCIAL_TITULO_ORIGEM", "NUMERO_TITULO", "DESCRICAO_INDICE"}),
+              (QList<QStringList>{{"1", "R1", "Real"}, {"5", "R5", "Real"}, {"6", "R6", "Real"}}));
+    EXPECT_EQ(linhas(ed.Q_ConversaoDestino, {"SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO"}),
+              (QList<QStringList>{{"7", "R7"}, {"8", "R8"}}));
+    EXPECT_EQ(ed.DBGrid_ConversaoOrigem->footerTextOf(QStringLiteral("VALOR")), QStringLiteral("300,00"));
+    EXPECT_EQ(ed.DBGrid_ConversaoDestino->footerTextOf(QStringLiteral("VALOR")), QStringLiteral("200,00"));
+  });
+  // A title in no conversion: nothing on either grid, key 50 emptied.
+  mostra(2, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsConversao);
+    EXPECT_EQ(ve(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 50")).toInt(), 0);
+    EXPECT_TRUE(ed.Q_ConversaoOrigem.isEmpty());
+    EXPECT_TRUE(ed.Q_ConversaoDestino.isEmpty());
+  });
+}
+
+TEST_F(Abas, ComissaoTransferidaECancelamentos) {
+  for (int t : {7, 8})
+    titulo(t);
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, GERAR_ESTORNO_COMISSAO) VALUES (9, 'Conversao', 'V', 1, 2)");
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_CLIENTE) VALUES (12, 10)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, TIPO_BAIXA)"
+       " VALUES (4, 12, 1, 9)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (5, 12, 7)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (6, 12, 8)");
+  exec("INSERT INTO ZORDA_FIN.V_TITULO_CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+       " VALOR_BASE, VALOR_COMISSAO) VALUES (31, 1, 1, 100, 3)");
+  exec("INSERT INTO ZORDA_FIN.V_CANCELAMENTO_TIT_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, USUARIO, VALOR)"
+       " VALUES (1, 'R1', 'CAIXA1', 40)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(linhas(ed.Q_Comissao, {QString::fromUtf8("Conta Corrente Agente"), QString::fromUtf8("Comissão")}),
+              (QList<QStringList>{{"31", "3"}}));
+    EXPECT_EQ(linhas(ed.Q_Cancelamento, {"USUARIO", "VALOR"}), (QList<QStringList>{{"CAIXA1", "40"}}));
+    EXPECT_EQ(ed.DBGrid_Cancelamento->column(0)->Title, QStringLiteral("Cancelamento"));  // the title number is hidden
+    escolhe(ed, ed.tsComissao);
+    EXPECT_GT(ed.pnlComissaoTransferida->maximumHeight(), 0);
+    EXPECT_EQ(ed.lblComissaoTransferida->Caption(), QStringLiteral("R7, chave 7\rR8, chave 8\r"));
+    // Leaving the tab collapses the panel again.
+    escolhe(ed, ed.tsDocumento);
+    EXPECT_EQ(ed.pnlComissaoTransferida->maximumHeight(), 0);
+  });
+  // Without a conversion that hands the commission on the panel stays collapsed and empty.
+  mostra(2, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsComissao);
+    EXPECT_EQ(ed.pnlComissaoTransferida->maximumHeight(), 0);
+    EXPECT_EQ(ed.lblComissaoTransferida->Caption(), QString());
+    EXPECT_TRUE(ed.Q_Comissao.isEmpty());
+  });
+}
+
+TEST_F(Abas, BotoesDoBoletoPelaEspecieEOrigem) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (81, 'Cobranca', 'CO')");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (82, 'Carteira', 'CA')");
+  titulo(5, {QStringLiteral("ID_ESPECIE_COBRANCA=81")});
+  titulo(6, {QStringLiteral("ID_ESPECIE_COBRANCA=82")});
+  titulo(7, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0")});
+  struct Caso {
+    int titulo;
+    const char* calculo;
+    bool habilitado;
+  };
+  for (const Caso& c : {Caso{5, "METODO_B", true}, Caso{6, "METODO_B", false}, Caso{6, "METODO_A", true}, Caso{7, "METODO_B", true},
+                        Caso{1, "METODO_A", false}}) {
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = '%1'").arg(QString::fromUtf8(c.calculo)));
+    mostra(c.titulo, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_EQ(ed.botoesBoletoHabilitados(), c.habilitado) << c.titulo << c.calculo; });
+  }
+}

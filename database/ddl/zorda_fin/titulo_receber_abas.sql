@@ -1,0 +1,102 @@
+-- What the receivable title editor's tabs show around a title: the receipts' currency, user and
+-- creation, the invoice settlements' retention and invoice data, the bordero's factoring firm and
+-- financial product, the exchange-contract movements, the commissions and the cancelled settlements.
+ALTER TABLE ZORDA_FIN.RECEBIMENTO_TITULO ADD (
+  MOEDA_RECEBIMENTO NUMBER(5),      -- the currency received (ZORDA_FIN.INDICE)
+  VALOR_COTACAO     NUMBER(15,6),
+  USUARIO           VARCHAR2(30),
+  DATA_CRIACAO      DATE
+);
+ALTER TABLE ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE ADD (
+  MOEDA_RECEBIMENTO NUMBER(5),
+  VALOR_COTACAO     NUMBER(15,6),
+  USUARIO           VARCHAR2(30),
+  DATA_CRIACAO      DATE
+);
+ALTER TABLE ZORDA_FIN.RECEBIMENTO_FATURA ADD (
+  VALOR_COTACAO               NUMBER(15,6),
+  USUARIO                     VARCHAR2(30),
+  DATA_CRIACAO                DATE,
+  ORIGEM_LANCAMENTO           VARCHAR2(3),   -- empty or 'LTR': entered in receivables; else from payables
+  NUMERO_COMPROVANTE_RETENCAO VARCHAR2(50),
+  DATA_PAGAMENTO              DATE,
+  NUMERO_FATURA               VARCHAR2(30)
+);
+ALTER TABLE ZORDA_GER.RECEBIMENTO_FATURA_WF ADD (
+  VALOR_COTACAO               NUMBER(15,6),
+  NUMERO_COMPROVANTE_RETENCAO VARCHAR2(50),
+  DATA_PAGAMENTO              DATE,
+  NUMERO_FATURA               VARCHAR2(30)
+);
+
+-- The settlement type of a conversion item; a type with GERAR_ESTORNO_COMISSAO = 2 hands the
+-- commission on to the destination titles.
+ALTER TABLE ZORDA_FIN.ITEM_CONVERSAO_RECEBER ADD (TIPO_BAIXA NUMBER(10));
+ALTER TABLE ZORDA_FIN.TIPO_BAIXA ADD (GERAR_ESTORNO_COMISSAO NUMBER(1));
+
+-- The portfolio a title is in now (ZORDA_FIN.CARTEIRA_ATUAL reads it).
+ALTER TABLE ZORDA_FIN.TITULO_RECEBER ADD (CODIGO_CARTEIRA NUMBER(10));
+
+CREATE TABLE ZORDA_FIN.FACTORING (
+  CODIGO_FACTORING NUMBER(10)    NOT NULL,
+  RAZAO_SOCIAL     VARCHAR2(100),
+  CONSTRAINT PK_FACTORING PRIMARY KEY (CODIGO_FACTORING)
+);
+
+-- The movements of an exchange contract settling an invoice settlement of a title.
+CREATE TABLE ZORDA_FIN.MOVIMENTO_CONTRATO_CAMBIO (
+  ID_MOVIMENTO_CONTRATO_CAMBIO  NUMBER(10)   NOT NULL,
+  ID_CONTRATO_CAMBIO            NUMBER(10)   NOT NULL,
+  SEQUENCIAL_RECEBIMENTO_FATURA NUMBER(10),
+  VALOR                         NUMBER(15,2),  -- in the title's currency
+  TAXA_CONVERSAO                NUMBER(15,6),
+  CONSTRAINT PK_MOVIMENTO_CONTRATO_CAMBIO PRIMARY KEY (ID_MOVIMENTO_CONTRATO_CAMBIO)
+);
+CREATE SEQUENCE ZORDA_FIN.SQ_MOVIMENTO_CONTRATO_CAMBIO START WITH 1;
+
+-- The commission entries of the sales agents' current accounts per title, as the commission module
+-- publishes them (the editor only reads them).
+CREATE TABLE ZORDA_FIN.V_TITULO_CONTA_CORRENTE_AGENTE (
+  ID_CONTA_CORRENTE_AGENTE   NUMBER(10) NOT NULL,
+  SEQUENCIAL_TITULO_RECEBER  NUMBER(10),
+  CODIGO_EMPRESA             NUMBER(5),
+  DATA_CRIACAO               DATE,
+  DATA_LIBERACAO             DATE,
+  STATUS                     VARCHAR2(30),
+  CODIGO_REPRESENTANTE       NUMBER(10),
+  ESPECIE_COMISSAO           NUMBER(10),
+  DESCRICAO_ESPECIE_COMISSAO VARCHAR2(60),
+  DOCUMENTO                  VARCHAR2(40),
+  VALOR_BASE                 NUMBER(15,2),
+  ALIQUOTA                   NUMBER(9,4),
+  VALOR_COMISSAO             NUMBER(15,2),
+  TIPO_COMISSAO              VARCHAR2(3),
+  DESCRICAO_TIPO_COMISSAO    VARCHAR2(60),
+  OPERACAO                   VARCHAR2(30),
+  NUMERO_PEDIDO              NUMBER(10),
+  CODIGO_INSTRUCAO           NUMBER(10),
+  DESCRICAO_INSTRUCAO        VARCHAR2(100),
+  TITULO_PAGAR               VARCHAR2(30),
+  EMISSAO_TITULO_PAGAR       DATE,
+  VENCIMENTO_TITULO_PAGAR    DATE,
+  CONSTRAINT PK_V_TITULO_CC_AGENTE PRIMARY KEY (ID_CONTA_CORRENTE_AGENTE)
+);
+
+-- The settlements of a title that were cancelled, as the settled-receipts list records them.
+CREATE TABLE ZORDA_FIN.V_CANCELAMENTO_TIT_RECEBER (
+  SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL,
+  NUMERO_TITULO             VARCHAR2(30),
+  DATA_CANCELAMENTO         DATE,
+  USUARIO                   VARCHAR2(30),
+  DATA_BAIXA                DATE,
+  VALOR                     NUMBER(15,2)
+);
+CREATE INDEX ZORDA_FIN.IX_V_CANCELAMENTO_TIT_RECEBER ON ZORDA_FIN.V_CANCELAMENTO_TIT_RECEBER (SEQUENCIAL_TITULO_RECEBER);
+
+-- The settlements made by a settlement transaction, here its pre-dated cheques.
+CREATE TABLE ZORDA_FIN.TRANSACAO_BAIXAS_EFETUADAS (
+  ID_TRANSACAO_BAIXAS_EFETUADAS NUMBER(10) NOT NULL,
+  ID_TRANSACAO_TIPO_BAIXA       NUMBER(10) NOT NULL,
+  SEQUENCIAL_CHEQUE_PRE         NUMBER(10),
+  CONSTRAINT PK_TRANSACAO_BAIXAS_EFETUADAS PRIMARY KEY (ID_TRANSACAO_BAIXAS_EFETUADAS)
+);
