@@ -423,6 +423,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   abreHistorico();
   abreNegociacao();
   abreComissoes();
+  abreResumo();
+  AjustaResumo();
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();
@@ -1057,6 +1059,9 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
     }
     campo("VALOR_CONVERTIDO").setValue(valor * taxa);
     campo("VALOR_ATUALIZADO").setValue(valor * taxa);
+    const auto [cambio, cotacaoHoje] = cotacao();
+    campo("VALOR_CAMBIO").setValue(cambio);
+    campo("COTACAO_HOJE").setValue(cotacaoHoje);
   }
   if (RG_Origem->ItemIndex() != 0 || !editando())
     return;

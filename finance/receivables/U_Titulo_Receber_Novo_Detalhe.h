@@ -96,6 +96,23 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   TDBGrid* DBGrid_Cancelamento;
   zorda::data::Query Q_Cancelamento;
   zorda::data::DataSource DS_Cancelamento{&Q_Cancelamento};
+  // The receipt currencies and the net amounts received per currency (the summary under the receipts).
+  struct ResumoRecebimento {
+    int contaMoedaInternacional = 0;
+    QVariant moedaInternacional1, moedaInternacional2;
+    double liquidoN = 0, liquidoE1 = 0, liquidoE2 = 0, liquidoDolar = 0;
+  };
+  ResumoRecebimento resumo;
+  TPanel *pnlMoedaNacional, *pnlMoedaEstrangeira, *pnlCotacao;
+  TLabel *lblMoedaNacional, *lblLiquidado, *lblLiquidadoE1, *lblLiquidadoE2, *lblEmAberto;
+  TLabel *lblValorOriginal, *lblValorLiquidadoN, *lblValorLiquidadoE1, *lblValorLiquidadoE2, *lblValorEmAberto, *lblValorAtualizado;
+  TLabel *lblCifraEstrangeira, *lblValorEstrangeiro, *lblAtualizadoEstrangeiro, *lblLiquidadoEstrangeiro, *lblAbertoEstrangeiro;
+  TLabel *lblCotacaoHoje, *lblValorCambio;
+  void abreResumo();
+  // The headings and the foreign "Liquidado" lines of the summary follow the receipt currencies.
+  void AjustaResumo();
+  // The title's exchange value and the day's quotation: VALOR_CAMBIO, COTACAO_HOJE.
+  std::pair<QVariant, QVariant> cotacao();
   // The five boleto buttons are enabled for a title of this collection species and origin.
   bool botoesBoletoHabilitados();
   // The tab change of the page control.

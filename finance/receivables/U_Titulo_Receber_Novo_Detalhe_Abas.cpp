@@ -7,8 +7,10 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/printing/displayformat.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zorda::finance::receivables {
@@ -206,7 +208,53 @@ void TF_Titulo_Receber_Novo_Detalhe::criaAbas() {
                         coluna("DATA_CRIACAO", "Data Criação", 110), coluna("NUMERO_COMPROVANTE_RETENCAO", "Comprov. Retenção", 120),
                         coluna("DATA_PAGAMENTO", "Data Pagto", 110), coluna("NUMERO_FATURA", "Fatura", 100),
                         coluna("OBSERVACAO", "Observação", 240), coluna("DESCRICAO_ORIGEM_LANCAMENTO", "Origem", 60)});
-  (new QVBoxLayout(tsHistorico))->addWidget(DBGrid_Baixa);
+  {
+    auto* lay = new QVBoxLayout(tsHistorico);
+    lay->addWidget(DBGrid_Baixa);
+    auto* resumoLay = new QHBoxLayout;
+    auto rotulo = [this](QWidget* pai, const char* nome, const char* legenda) {
+      return new TLabel(this, pai, QString::fromUtf8(nome), texto(legenda));
+    };
+    pnlMoedaNacional = new TPanel(this, tsHistorico, QStringLiteral("pnlMoedaNacional"));
+    auto* n = new QGridLayout(pnlMoedaNacional);
+    lblMoedaNacional = rotulo(pnlMoedaNacional, "lblMoedaNacional", "Moeda Nacional");
+    n->addWidget(lblMoedaNacional, 0, 0, 1, 2);
+    int linha = 1;
+    auto linhaN = [&](TLabel*& legenda, const char* nome, const char* texto_, TLabel*& valor, const char* nomeValor) {
+      legenda = rotulo(pnlMoedaNacional, nome, texto_);
+      valor = rotulo(pnlMoedaNacional, nomeValor, "");
+      n->addWidget(legenda, linha, 0);
+      n->addWidget(valor, linha++, 1);
+    };
+    TLabel* lblOriginal = nullptr;
+    TLabel* lblAtualizado = nullptr;
+    linhaN(lblOriginal, "lblOriginal", "Original", lblValorOriginal, "lblValorOriginal");
+    linhaN(lblLiquidado, "lblLiquidado", "Liquidado", lblValorLiquidadoN, "lblValorLiquidadoN");
+    linhaN(lblLiquidadoE1, "lblLiquidadoE1", "Liquidado", lblValorLiquidadoE1, "lblValorLiquidadoE1");
+    linhaN(lblLiquidadoE2, "lblLiquidadoE2", "Liquidado", lblValorLiquidadoE2, "lblValorLiquidadoE2");
+    linhaN(lblEmAberto, "lblEmAberto", "Em Aberto", lblValorEmAberto, "lblValorEmAberto");
+    linhaN(lblAtualizado, "lblAtualizado", "Atualizado", lblValorAtualizado, "lblValorAtualizado");
+    resumoLay->addWidget(pnlMoedaNacional);
+    pnlMoedaEstrangeira = new TPanel(this, tsHistorico, QStringLiteral("pnlMoedaEstrangeira"));
+    auto* e = new QVBoxLayout(pnlMoedaEstrangeira);
+    lblCifraEstrangeira = rotulo(pnlMoedaEstrangeira, "lblCifraEstrangeira", "");
+    lblValorEstrangeiro = rotulo(pnlMoedaEstrangeira, "lblValorEstrangeiro", "");
+    lblLiquidadoEstrangeiro = rotulo(pnlMoedaEstrangeira, "lblLiquidadoEstrangeiro", "");
+    lblAbertoEstrangeiro = rotulo(pnlMoedaEstrangeira, "lblAbertoEstrangeiro", "");
+    lblAtualizadoEstrangeiro = rotulo(pnlMoedaEstrangeira, "lblAtualizadoEstrangeiro", "");
+    for (TLabel* l : {lblCifraEstrangeira, lblValorEstrangeiro, lblLiquidadoEstrangeiro, lblAbertoEstrangeiro, lblAtualizadoEstrangeiro})
+      e->addWidget(l);
+    resumoLay->addWidget(pnlMoedaEstrangeira);
+    pnlCotacao = new TPanel(this, tsHistorico, QStringLiteral("pnlCotacao"));
+    auto* c = new QVBoxLayout(pnlCotacao);
+    c->addWidget(rotulo(pnlCotacao, "lblCotacao", "Cotação"));
+    lblCotacaoHoje = rotulo(pnlCotacao, "lblCotacaoHoje", "");
+    lblValorCambio = rotulo(pnlCotacao, "lblValorCambio", "");
+    c->addWidget(lblCotacaoHoje);
+    c->addWidget(lblValorCambio);
+    resumoLay->addWidget(pnlCotacao);
+    lay->addLayout(resumoLay);
+  }
 
   tsNegociacao = new TTabSheet(this, PageControl1, QStringLiteral("tsNegociacao"), texto("Negociação"));
   consultaDe(Q_Bordero, kSqlBordero);
@@ -343,6 +391,165 @@ void TF_Titulo_Receber_Novo_Detalhe::abreComissoes() {
   }
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::abreResumo() {
+  resumo = ResumoRecebimento{};
+  const QVariant chave = campo("CHAVE").value();
+  auto cfg = consulta(QStringLiteral("SELECT NVL(CONTA_MOEDA_INTERNACIONAL, 0), MOEDA_NACIONAL, NVL(MOEDA_ESTRANGEIRA1, 0),"
+                                     " NVL(MOEDA_ESTRANGEIRA2, 0) FROM ZORDA.CONFIG_ZORDA"),
+                      {});
+  if (cfg->isEmpty())
+    return;
+  resumo.contaMoedaInternacional = cfg->field(0).asInteger();
+  const QVariant nacional = cfg->field(1).value();
+  const int e1 = cfg->field(2).asInteger(), e2 = cfg->field(3).asInteger();
+  // The first two receipts by bank movement in a currency other than the national one.
+  auto moedas = consulta(QStringLiteral("SELECT MOEDA_RECEBIMENTO FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"
+                                        " AND MOEDA_RECEBIMENTO <> :NACIONAL ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO"),
+                         {{"CHAVE", chave}, {"NACIONAL", nacional}});
+  moedas->first();
+  if (!moedas->eof()) {
+    resumo.moedaInternacional1 = moedas->field(0).value();
+    moedas->next();
+    if (!moedas->eof())
+      resumo.moedaInternacional2 = moedas->field(0).value();
+  }
+  const int n = nacional.toInt();
+  const QVariant indiceTitulo = campo("CODIGO_INDICE").value();
+  const int t = indiceTitulo.toInt();
+  const bool tituloEstrangeiro = t == e1 || t == e2;
+  const bool tituloMoeda1 = indiceTitulo.isNull() || t == 1;
+  double somaE1 = 0, somaE2 = 0, somaI1 = 0, somaI2 = 0;
+  // Bank movements and cheques.
+  for (const char* tabela : {"ZORDA_FIN.RECEBIMENTO_TITULO", "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"}) {
+    const bool cheque = qstrcmp(tabela, "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE") == 0;
+    auto r = consulta(QStringLiteral("SELECT MOEDA_RECEBIMENTO, NVL(VALOR_LIQUIDO, 0) FROM %1 WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE")
+                          .arg(QString::fromUtf8(tabela)),
+                      {{"CHAVE", chave}});
+    for (r->first(); !r->eof(); r->next()) {
+      const bool semMoeda = r->field(0).isNull();
+      const int m = r->field(0).asInteger();
+      const double v = r->field(1).asFloat();
+      const bool emN = cheque ? (semMoeda || (m != e1 && m != e2)) : (!semMoeda && m == n);
+      if (emN) {
+        resumo.liquidoN += v;
+        resumo.liquidoDolar += v;
+      }
+      if (!semMoeda && m == e1)
+        somaE1 += v;
+      if (!semMoeda && m == e2)
+        somaE2 += v;
+      if (!cheque && !semMoeda && !resumo.moedaInternacional1.isNull() && m == resumo.moedaInternacional1.toInt())
+        somaI1 += v;
+      if (!cheque && !semMoeda && !resumo.moedaInternacional2.isNull() && m == resumo.moedaInternacional2.toInt())
+        somaI2 += v;
+    }
+  }
+  // Invoice settlements, with or without exchange-contract movements.
+  auto f = consulta(QStringLiteral("SELECT NVL(F.VALOR_LIQUIDO, 0), F.VALOR_COTACAO,"
+                                   " (SELECT COUNT(*) FROM ZORDA_FIN.MOVIMENTO_CONTRATO_CAMBIO M"
+                                   "   WHERE M.SEQUENCIAL_RECEBIMENTO_FATURA = F.SEQUENCIAL_RECEBIMENTO_FATURA),"
+                                   " (SELECT NVL(SUM(ROUND(M.VALOR * M.TAXA_CONVERSAO, 2)), 0) FROM ZORDA_FIN.MOVIMENTO_CONTRATO_CAMBIO M"
+                                   "   WHERE M.SEQUENCIAL_RECEBIMENTO_FATURA = F.SEQUENCIAL_RECEBIMENTO_FATURA),"
+                                   " (SELECT NVL(SUM(M.VALOR), 0) FROM ZORDA_FIN.MOVIMENTO_CONTRATO_CAMBIO M"
+                                   "   WHERE M.SEQUENCIAL_RECEBIMENTO_FATURA = F.SEQUENCIAL_RECEBIMENTO_FATURA)"
+                                   " FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
+                    {{"CHAVE", chave}});
+  for (f->first(); !f->eof(); f->next()) {
+    const double liquido = f->field(0).asFloat();
+    const bool contrato = f->field(2).asInteger() > 0;
+    if (contrato && !indiceTitulo.isNull() && t != n)
+      resumo.liquidoN += f->field(3).asFloat();
+    else if (!tituloEstrangeiro)
+      resumo.liquidoN += liquido;
+    if (!indiceTitulo.isNull() && t == e1)
+      somaE1 += liquido;
+    if (!indiceTitulo.isNull() && t == e2)
+      somaE2 += liquido;
+    if (!tituloEstrangeiro) {
+      if (tituloMoeda1)
+        resumo.liquidoDolar += liquido;
+      else if (contrato)
+        resumo.liquidoDolar += f->field(4).asFloat();
+      else if (f->field(1).asFloat() != 0)
+        resumo.liquidoDolar += liquido / f->field(1).asFloat();
+    }
+  }
+  if (resumo.contaMoedaInternacional == 0) {
+    resumo.liquidoE1 = somaE1 != 0 ? somaE1 : somaI1;
+    resumo.liquidoE2 = somaE2 != 0 ? somaE2 : somaI2;
+  } else {
+    resumo.liquidoE1 = somaI1;
+    resumo.liquidoE2 = somaI2;
+  }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaResumo() {
+  auto valor = [](double v) { return zorda::printing::formatNumber(v, QStringLiteral(",0.00")); };
+  auto cifra = [](const QVariant& indice) {
+    return indice.isNull() ? QString()
+                           : RetornaValor(QStringLiteral("ZORDA_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), QString(),
+                                          indice.toString())
+                                 .toString();
+  };
+  const QString nacional = cifra(RetornaConfig(QStringLiteral("MOEDA_NACIONAL")));
+  const QString estrangeira1 = cifra(RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")));
+  const QString estrangeira2 = cifra(RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA2")));
+  const QString internacional1 = cifra(resumo.moedaInternacional1);
+  const QString internacional2 = cifra(resumo.moedaInternacional2);
+  lblMoedaNacional->setCaption(texto("Moeda Nacional") + QStringLiteral(" (") + nacional + QStringLiteral(") "));
+  lblCifraEstrangeira->setCaption(campo("CIFRA").asString());
+  const bool estrangeiro = campo("CODIGO_INDICE").asString() != RetornaConfig(QStringLiteral("MOEDA_NACIONAL")).toString();
+  pnlMoedaEstrangeira->setVisible(estrangeiro);
+  pnlCotacao->setVisible(estrangeiro);
+  auto liquidado = [](const QString& c) { return QStringLiteral("Liquidado (") + c + QStringLiteral(") "); };
+  const bool semRecebidaEstrangeira = resumo.moedaInternacional1.isNull() && resumo.moedaInternacional2.isNull();
+  bool linha1 = false, linha2 = false;
+  if (estrangeira1.isEmpty() && resumo.contaMoedaInternacional == 0 && semRecebidaEstrangeira) {
+  } else if (resumo.contaMoedaInternacional != 1 && semRecebidaEstrangeira) {
+    linha1 = linha2 = true;
+    lblLiquidadoE1->setCaption(liquidado(estrangeira1));
+    lblLiquidadoE2->setCaption(liquidado(estrangeira2));
+  } else {
+    linha1 = !internacional1.isEmpty();
+    linha2 = !internacional2.isEmpty();
+    lblLiquidadoE1->setCaption(liquidado(internacional1));
+    lblLiquidadoE2->setCaption(liquidado(internacional2));
+  }
+  for (auto [l, v, sim] : std::initializer_list<std::tuple<TLabel*, TLabel*, bool>>{{lblLiquidadoE1, lblValorLiquidadoE1, linha1},
+                                                                                      {lblLiquidadoE2, lblValorLiquidadoE2, linha2}}) {
+    l->setVisible(sim);
+    v->setVisible(sim);
+  }
+  lblValorOriginal->setCaption(valor(campo("VALOR_CONVERTIDO").asFloat()));
+  lblValorLiquidadoN->setCaption(valor(resumo.liquidoN));
+  lblValorLiquidadoE1->setCaption(valor(resumo.liquidoE1));
+  lblValorLiquidadoE2->setCaption(valor(resumo.liquidoE2));
+  lblValorEmAberto->setCaption(valor(campo("VALOR_ABERTO").asFloat()));
+  lblValorAtualizado->setCaption(valor(campo("VALOR_ATUALIZADO").asFloat()));
+  lblValorEstrangeiro->setCaption(valor(campo("VALOR_TOTAL_CONVERTIDO").asFloat()));
+  lblAtualizadoEstrangeiro->setCaption(valor(campo("VALOR_ATUALIZADO_DOLAR").asFloat()));
+  lblLiquidadoEstrangeiro->setCaption(valor(resumo.liquidoDolar));
+  lblAbertoEstrangeiro->setCaption(valor(campo("VALOR_ABERTO_DOLAR").asFloat()));
+  lblCotacaoHoje->setCaption(valor(campo("COTACAO_HOJE").asFloat()));
+  lblValorCambio->setCaption(valor(campo("VALOR_CAMBIO").asFloat()));
+}
+
+std::pair<QVariant, QVariant> TF_Titulo_Receber_Novo_Detalhe::cotacao() {
+  // An invoice title keeps the exchange value it was billed at, as the list computes it; any other
+  // title, and one billed without it, takes the index of its issue day.
+  auto q = consulta(QStringLiteral(
+                        "SELECT CASE WHEN :ORIGEM = 'F' AND :VALOR_CAMBIO_FATURAMENTO IS NOT NULL THEN :VALOR_CAMBIO_FATURAMENTO"
+                        "            ELSE ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,"
+                        "       CASE WHEN ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) = 0"
+                        "            THEN ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE) - 1)"
+                        "            ELSE ZORDA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END COTACAO_HOJE FROM DUAL"),
+                    {{"ORIGEM", campo("ORIGEM").value()},  // the origin radio group is bound to ORIGEM
+                     {"VALOR_CAMBIO_FATURAMENTO", campo("VALOR_CAMBIO_FATURAMENTO").value()},
+                     {"CODIGO_INDICE", campo("CODIGO_INDICE").value()},
+                     {"HOJE", campo("DATA_EMISSAO").value()}});
+  return {q->field(0).value(), q->field(1).value()};
+}
+
 bool TF_Titulo_Receber_Novo_Detalhe::botoesBoletoHabilitados() {
   if (campo("ORIGEM").asString() == u"F")
     return true;
@@ -390,6 +597,9 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent*) {
     cbRetornadoCarteira->setChecked(campo("RETORNADO_CARTEIRA_COBRANC").asInteger() == 1);
   }
   travasInstrucao();
+  // A title received in full shows no quotation of the day.
+  if (campo("VALOR_ABERTO").asFloat() == 0 && (resumo.liquidoN > 0 || resumo.liquidoE2 > 0 || resumo.liquidoE1 > 0))
+    campo("COTACAO_HOJE").setValue(0);
 }
 
 }  // namespace zorda::finance::receivables

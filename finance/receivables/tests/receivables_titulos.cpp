@@ -1550,3 +1550,57 @@ TEST_F(Abas, BotoesDoBoletoPelaEspecieEOrigem) {
     mostra(c.titulo, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_EQ(ed.botoesBoletoHabilitados(), c.habilitado) << c.titulo << c.calculo; });
   }
 }
+
+TEST_F(Abas, ResumoPorMoedaECotacao) {
+  // National title, no foreign currency of the company, no foreign receipt: no foreign lines; the
+  // quotation and foreign panels hidden.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = NULL");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.lblMoedaNacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+    EXPECT_TRUE(ed.lblLiquidadoE1->isHidden());
+    EXPECT_TRUE(ed.lblLiquidadoE2->isHidden());
+    EXPECT_TRUE(ed.pnlCotacao->isHidden());
+    EXPECT_TRUE(ed.pnlMoedaEstrangeira->isHidden());
+  });
+  // With the company's foreign currencies both lines show them.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2, MOEDA_ESTRANGEIRA2 = 3");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(ed.lblLiquidadoE1->isHidden());
+    EXPECT_EQ(ed.lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
+    EXPECT_EQ(ed.lblLiquidadoE2->Caption(), QStringLiteral("Liquidado (EUR) "));
+  });
+  // A receipt in euros: one line, the currency received. Received in full, the day's quotation goes
+  // to 0 on a tab change.
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (1, 'Banco', 'B', 1)");
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA) VALUES (900, 71, SYSDATE)");
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA) VALUES (901, 71, SYSDATE)");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, MOEDA_RECEBIMENTO) VALUES (900, 1, 1, 60, 60, SYSDATE, 1)");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, MOEDA_RECEBIMENTO) VALUES (901, 1, 1, 40, 40, SYSDATE, 3)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.resumo.moedaInternacional1.toInt(), 3);
+    EXPECT_FALSE(ed.lblLiquidadoE1->isHidden());
+    EXPECT_TRUE(ed.lblLiquidadoE2->isHidden());
+    EXPECT_EQ(ed.lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (EUR) "));
+    EXPECT_EQ(ed.lblValorLiquidadoN->Caption(), QStringLiteral("60,00"));
+    EXPECT_EQ(ed.lblValorLiquidadoE2->Caption(), QStringLiteral("40,00"));  // the company's second currency
+    EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).asFloat(), 1);
+    escolhe(ed, ed.tsHistorico);
+    EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).asFloat(), 0);
+  });
+}
+
+TEST_F(Abas, CambioDoTituloFaturadoEOIndiceDoDia) {
+  titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0"), QStringLiteral("CODIGO_INDICE=3"),
+             QStringLiteral("VALOR_CAMBIO_FATURAMENTO=5.5")});
+  titulo(6, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0"), QStringLiteral("CODIGO_INDICE=3")});
+  titulo(7, {QStringLiteral("CODIGO_INDICE=3")});
+  for (auto [t, cambio] : std::initializer_list<std::pair<int, double>>{{5, 5.5}, {6, 6}, {7, 6}})
+    mostra(t, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      const auto [valorCambio, cotacaoHoje] = ed.cotacao();
+      EXPECT_EQ(valorCambio.toDouble(), cambio) << t;
+      EXPECT_EQ(cotacaoHoje.toDouble(), 6) << t;
+      EXPECT_FALSE(ed.pnlCotacao->isHidden());
+    });
+}
