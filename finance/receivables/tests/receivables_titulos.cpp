@@ -1191,6 +1191,12 @@ TEST_F(Receber, GradeOrdenaMarcaEMostraInconsistencias) {
     EXPECT_EQ(d.Caption(), QString::fromUtf8("Detalhes Inconsistência"));
     for (d.Q_Inconsistencia.first(); !d.Q_Inconsistencia.eof(); d.Q_Inconsistencia.next())
       linhas << d.Q_Inconsistencia.fieldByName(QStringLiteral("MENSAGEM")).asString();
+    // Only the message shows, odd rows grey and even rows white.
+    auto* m = d.cxGridInconsistencia->model();
+    EXPECT_EQ(m->columnCount(), 1);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Inconsistência"));
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xF1, 0xF0, 0xED));
   });
   g->clickCellButton(linha2, coluna("GERADO"));
   EXPECT_EQ(msgs.verify(), QString());
