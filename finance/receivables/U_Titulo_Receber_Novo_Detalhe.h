@@ -87,6 +87,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   TDBGrid *DBGrid_ConversaoOrigem, *DBGrid_ConversaoDestino;
   zorda::data::Query Q_ConversaoOrigem, Q_ConversaoDestino;
   zorda::data::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem}, DS_ConversaoDestino{&Q_ConversaoDestino};
+  TTabSheet* tsSerasa;
+  TDBGrid *DBGrid_OrigemSerasa, *DBGrid_BoletoSerasa;
+  zorda::data::Query Q_OrigemSerasa, Q_BoletoSerasa;
+  zorda::data::DataSource DS_OrigemSerasa{&Q_OrigemSerasa}, DS_BoletoSerasa{&Q_BoletoSerasa};
   TDBGrid* DBGrid_Comissao;
   zorda::data::Query Q_Comissao;
   zorda::data::DataSource DS_Comissao{&Q_Comissao};

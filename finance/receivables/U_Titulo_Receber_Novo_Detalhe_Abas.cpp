@@ -1,5 +1,6 @@
 // The title editor's tabs that only show what surrounds the title: the receipt history over its five
-// sources, the bordero ("Negociação"), the conversions the title takes part in, the commissions with
+// sources, the bordero ("Negociação"), the conversions the title takes part in, its credit-bureau
+// notices ("Serasa/PEFIN": the titles of its items and their boletos), the commissions with
 // the titles they were handed on to, and the cancelled settlements; the page control's tab change and
 // the rule that enables the boleto buttons.
 #include "finance/receivables/ConsultaReceber.h"
@@ -142,6 +143,28 @@ const char* const kSqlConversoes = R"SQL(SELECT SEQUENCIAL_CONVERSAO FROM ZORDA_
 UNION
 SELECT SEQUENCIAL_CONVERSAO FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_DESTINO = :CHAVE
 ORDER BY 1)SQL";
+
+// The titles of the credit-bureau items this title belongs to.
+const char* const kSqlOrigemSerasa = R"SQL(SELECT DISTINCT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, IX.DESCRICAO DESCRICAO_INDICE,
+       E.CODIGO_ESPECIE, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
+  FROM ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D
+  JOIN ZORDA_FIN.SERASA_PEFIN_ITEM I ON I.ID_SERASA_PEFIN_ITEM = D.ID_SERASA_PEFIN_ITEM AND I.INDICADOR_TIPO_COMUNICADO = 'B'
+  JOIN ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO O ON O.ID_SERASA_PEFIN_ITEM = I.ID_SERASA_PEFIN_ITEM
+  JOIN ZORDA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = O.SEQUENCIAL_TITULO_RECEBER
+  LEFT JOIN ZORDA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO
+  LEFT JOIN ZORDA_FIN.INDICE IX ON IX.CODIGO_INDICE = T.CODIGO_INDICE
+ WHERE D.SEQUENCIAL_TITULO_RECEBER = :CHAVE
+ ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER)SQL";
+
+// The boleto items of the credit-bureau notices of the title, with their remittance's closing.
+const char* const kSqlBoletoSerasa = R"SQL(SELECT I.ID_SERASA_PEFIN_ITEM, I.CODIGO_EMPRESA, I.NUMERO_TITULO, I.NUMERO_TITULO_BANCO, I.DATA_EMISSAO,
+       I.DATA_VENCIMENTO, I.VALOR_BOLETO, I.DATA_BASE, I.SEQUENCIAL_TITULO_RECEBER, P.DATA_FECHAMENTO, P.USUARIO_FECHAMENTO,
+       P.NUMERO_REMESSA
+  FROM ZORDA_FIN.SERASA_PEFIN_ITEM I
+  JOIN ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D ON D.ID_SERASA_PEFIN_ITEM = I.ID_SERASA_PEFIN_ITEM
+  LEFT JOIN ZORDA_FIN.SERASA_PEFIN P ON P.ID_SERASA_PEFIN = I.ID_SERASA_PEFIN
+ WHERE D.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND I.INDICADOR_TIPO_COMUNICADO = 'B'
+ ORDER BY I.ID_SERASA_PEFIN_ITEM)SQL";
 
 const char* const kSqlComissao = R"SQL(SELECT C.ID_CONTA_CORRENTE_AGENTE "Conta Corrente Agente", C.CODIGO_EMPRESA "Empresa",
        C.DATA_CRIACAO "Criação", C.DATA_LIBERACAO "Liberação", C.STATUS "Status", C.CODIGO_REPRESENTANTE "Agente",
@@ -321,6 +344,28 @@ void TF_Titulo_Receber_Novo_Detalhe::criaAbas() {
                                      coluna("DATA_VENCIMENTO", "Vencimento", 80), coluna("VALOR", "Valor", 90, ",0.00")});
     DBGrid_ConversaoDestino->setFooterSummaries({{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
     lay->addWidget(DBGrid_ConversaoDestino);
+  }
+
+  tsSerasa = new TTabSheet(this, PageControl1, QStringLiteral("tsSerasa"), QStringLiteral("Serasa/PEFIN"));
+  consultaDe(Q_OrigemSerasa, kSqlOrigemSerasa);
+  consultaDe(Q_BoletoSerasa, kSqlBoletoSerasa);
+  {
+    auto* lay = new QVBoxLayout(tsSerasa);
+    lay->addWidget(new TLabel(this, tsSerasa, QStringLiteral("lblOrigemSerasa"), QStringLiteral("Origem")));
+    DBGrid_OrigemSerasa = grade(tsSerasa, "DBGrid_OrigemSerasa", &DS_OrigemSerasa,
+                                {coluna("CODIGO_EMPRESA", "Empresa", 50), coluna("SEQUENCIAL_TITULO_RECEBER", "Chave", 70),
+                                 coluna("DESCRICAO_INDICE", "Índice", 90), coluna("CODIGO_ESPECIE", "Espécie", 50),
+                                 coluna("NUMERO_TITULO", "Número Título", 100), coluna("DATA_VENCIMENTO", "Vencimento", 80),
+                                 coluna("VALOR", "Valor", 90, ",0.00")});
+    DBGrid_OrigemSerasa->setFooterSummaries({{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
+    lay->addWidget(DBGrid_OrigemSerasa);
+    lay->addWidget(new TLabel(this, tsSerasa, QStringLiteral("lblBoletoSerasa"), QStringLiteral("Boleto Destino")));
+    DBGrid_BoletoSerasa = grade(tsSerasa, "DBGrid_BoletoSerasa", &DS_BoletoSerasa,
+                                {coluna("CODIGO_EMPRESA", "Empresa", 50), coluna("NUMERO_TITULO", "Número Título", 100),
+                                 coluna("NUMERO_TITULO_BANCO", "Número Título Banco", 110), coluna("DATA_EMISSAO", "Emissão", 80),
+                                 coluna("DATA_VENCIMENTO", "Vencimento", 80), coluna("VALOR_BOLETO", "Valor", 90, ",0.00")});
+    DBGrid_BoletoSerasa->setFooterSummaries({{QStringLiteral("VALOR_BOLETO"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
+    lay->addWidget(DBGrid_BoletoSerasa);
   }
 
   tsComissao = new TTabSheet(this, PageControl1, QStringLiteral("tsComissao"), texto("Comissão"));
@@ -579,6 +624,12 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent*) {
     Q_ConversaoDestino.close();
     Q_ConversaoDestino.paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(ultima);
     Q_ConversaoDestino.open();
+  } else if (aba == tsSerasa) {
+    for (zorda::data::Query* q : {&Q_OrigemSerasa, &Q_BoletoSerasa}) {
+      q->close();
+      q->paramByName(QStringLiteral("CHAVE")).setValue(chave);
+      q->open();
+    }
   } else if (aba == tsComissao) {
     Q_ComissaoTransferida.close();
     Q_ComissaoTransferida.paramByName(QStringLiteral("CHAVE")).setValue(chave);

@@ -1610,3 +1610,31 @@ TEST_F(Abas, CambioDoTituloFaturadoEOIndiceDoDia) {
       EXPECT_FALSE(ed.pnlCotacao->isHidden());
     });
 }
+
+TEST_F(Abas, SerasaPefinOrigemEBoletos) {
+  for (int t : {5, 6})
+    titulo(t);
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN (ID_SERASA_PEFIN, NUMERO_REMESSA) VALUES (1, 44)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, ID_SERASA_PEFIN, INDICADOR_TIPO_COMUNICADO, CODIGO_EMPRESA,"
+       " NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR_BOLETO) VALUES (1, 1, 'B', 1, 'PEFIN-1', '00077', 210.5)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, ID_SERASA_PEFIN, INDICADOR_TIPO_COMUNICADO) VALUES (2, 1, 'I')");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER)"
+       " VALUES (1, 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER)"
+       " VALUES (2, 1, 5)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER)"
+       " VALUES (3, 2, 6)");
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsSerasa);
+    EXPECT_EQ(linhas(ed.Q_OrigemSerasa, {"SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO"}), (QList<QStringList>{{"1", "R1"}, {"5", "R5"}}));
+    EXPECT_EQ(linhas(ed.Q_BoletoSerasa, {"NUMERO_TITULO", "NUMERO_TITULO_BANCO", "NUMERO_REMESSA"}),
+              (QList<QStringList>{{"PEFIN-1", "00077", "44"}}));
+    EXPECT_EQ(ed.DBGrid_BoletoSerasa->footerTextOf(QStringLiteral("VALOR_BOLETO")), QStringLiteral("210,50"));
+  });
+  // An item that is not a boleto notice shows nothing.
+  mostra(6, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsSerasa);
+    EXPECT_TRUE(ed.Q_OrigemSerasa.isEmpty());
+    EXPECT_TRUE(ed.Q_BoletoSerasa.isEmpty());
+  });
+}
