@@ -475,6 +475,28 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                            }
                            c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
                          }));
+  // The settlement transaction of a title's invoice settlements of a settlement type letter: the
+  // newest ID_TRANSACAO_LIQUIDACAO among them, empty when none.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO"),
+                                  {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
+                                   in(QStringLiteral("P_TIPO"), ora::OraType::varchar2(1))},
+                                  ora::OraType::number(), [](ora::CallContext& c) {
+                                    c.result = queryValue(
+                                        c.session,
+                                        QStringLiteral("SELECT MAX(F.ID_TRANSACAO_LIQUIDACAO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
+                                                       " JOIN ZORDA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
+                                                       " WHERE F.SEQUENCIAL_TITULO_RECEBER = :T AND B.TIPO = :P"),
+                                        {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("P"), c.arg(1)}});
+                                  })));
+  // The portfolio a title is in now.
+  registry.add(readsOnly(function(QStringLiteral("ZORDA_FIN.CARTEIRA_ATUAL"),
+                                  {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())},
+                                  ora::OraType::number(), [](ora::CallContext& c) {
+                                    c.result = queryValue(c.session,
+                                                          QStringLiteral("SELECT CODIGO_CARTEIRA FROM ZORDA_FIN.TITULO_RECEBER"
+                                                                         " WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                                                          {{QStringLiteral("T"), c.arg(0)}});
+                                  })));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"),
                          {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, geraNossoNumero));
 }

@@ -17,11 +17,19 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(TComponent*
   cxGridInconsistencia->setDataSource(&DS_Inconsistencia);
   TColumn mensagem = readOnlyColumn("MENSAGEM", "Inconsistência", 600);
   mensagem.Memo = true;
-  cxGridInconsistencia->setColumns({mensagem});
+  TColumn id = readOnlyColumn("ID_TITULO_RECEB_INCONSISTENCIA", "ID_TITULO_RECEB_INCONSISTENCIA", 80);
+  TColumn titulo = readOnlyColumn("SEQUENCIAL_TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", 80);
+  id.Visible = titulo.Visible = false;
+  cxGridInconsistencia->setColumns({id, titulo, mensagem});
   cxGridInconsistencia->ReadOnly = true;
+  // Odd rows light grey, even rows white.
+  cxGridInconsistencia->OnDrawColumnCell = [](TComponent*, TGridCell& cell) {
+    cell.Background = cell.Row % 2 == 1 ? QColor(0xF1, 0xF0, 0xED) : QColor(Qt::white);
+  };
   layout->addWidget(cxGridInconsistencia);
   Q_Inconsistencia.setConnection(zorda::framework::DataModule_Library ? &zorda::framework::DataModule_Library->Database1 : nullptr);
-  Q_Inconsistencia.sql().setText(QStringLiteral("SELECT MENSAGEM FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA"
+  Q_Inconsistencia.sql().setText(QStringLiteral("SELECT ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER, MENSAGEM"
+                                                " FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA"
                                                 " WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"
                                                 " ORDER BY ID_TITULO_RECEB_INCONSISTENCIA"));
 }

@@ -199,6 +199,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edValorLucroPerda->setDataSource(dsTitulo);
   edValorLucroPerda->setDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
   lp->addWidget(edValorLucroPerda, 2, 1);
+  criaAbas();
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_DocumentoOrigem.setConnection(db);
   Q_DocumentoOrigem.sql().setText(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_FIN.V_RELACIONAMENTO_TITULO_RECEB"
@@ -419,6 +420,11 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
                                    campo("CODIGO_CLIENTE").asString())
                           .toString());
   PageControl1->setActivePage(tsDocumento);
+  abreHistorico();
+  abreNegociacao();
+  abreComissoes();
+  abreResumo();
+  AjustaResumo();
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();
@@ -1053,6 +1059,9 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
     }
     campo("VALOR_CONVERTIDO").setValue(valor * taxa);
     campo("VALOR_ATUALIZADO").setValue(valor * taxa);
+    const auto [cambio, cotacaoHoje] = cotacao();
+    campo("VALOR_CAMBIO").setValue(cambio);
+    campo("COTACAO_HOJE").setValue(cotacaoHoje);
   }
   if (RG_Origem->ItemIndex() != 0 || !editando())
     return;

@@ -12,6 +12,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QColor>
@@ -70,6 +71,61 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   zorda::data::Query Q_DocumentoOrigem;
   zorda::data::Query Q_IndiceLucroPerda;
   zorda::data::DataSource DS_IndiceLucroPerda{&Q_IndiceLucroPerda};
+
+  // The tabs that show what surrounds the title (U_Titulo_Receber_Novo_Detalhe_Abas.cpp).
+  TTabSheet *tsHistorico, *tsNegociacao, *tsConversao, *tsComissao, *tsCancelamento;
+  TDBGrid* DBGrid_Baixa;
+  zorda::data::Query Q_Baixa;
+  zorda::data::DataSource DS_Baixa{&Q_Baixa};
+  zorda::data::Query Q_Bordero;
+  zorda::data::DataSource DS_Bordero{&Q_Bordero};
+  TDBText *DBTextBordero, *DBTextBorderoData, *DBTextCarteira, *DBTextQuantidadeTitulos, *DBTextFactoring, *DBTextTaxa,
+      *DBTextCustoRegistro, *DBTextBancoBordero, *DBTextContaBordero, *DBTextProdutoFinanceiro, *DBTextValorBruto, *DBTextJuros,
+      *DBTextTarifa, *DBTextRecompra, *DBTextOutrasTaxas, *DBTextValorLiquido, *DBTextTaxaBanco;
+  TRadioButton *rbBanco, *rbFactoring;
+  TCheckBox* cbRetornadoCarteira;  // "Título retornado para a Carteira de Cobrança"
+  TDBGrid *DBGrid_ConversaoOrigem, *DBGrid_ConversaoDestino;
+  zorda::data::Query Q_ConversaoOrigem, Q_ConversaoDestino;
+  zorda::data::DataSource DS_ConversaoOrigem{&Q_ConversaoOrigem}, DS_ConversaoDestino{&Q_ConversaoDestino};
+  TTabSheet* tsSerasa;
+  TDBGrid *DBGrid_OrigemSerasa, *DBGrid_BoletoSerasa;
+  zorda::data::Query Q_OrigemSerasa, Q_BoletoSerasa;
+  zorda::data::DataSource DS_OrigemSerasa{&Q_OrigemSerasa}, DS_BoletoSerasa{&Q_BoletoSerasa};
+  TDBGrid* DBGrid_Comissao;
+  zorda::data::Query Q_Comissao;
+  zorda::data::DataSource DS_Comissao{&Q_Comissao};
+  TPanel* pnlComissaoTransferida;
+  TLabel* lblComissaoTransferida;
+  zorda::data::Query Q_ComissaoTransferida;
+  TDBGrid* DBGrid_Cancelamento;
+  zorda::data::Query Q_Cancelamento;
+  zorda::data::DataSource DS_Cancelamento{&Q_Cancelamento};
+  // The receipt currencies and the net amounts received per currency (the summary under the receipts).
+  struct ResumoRecebimento {
+    int contaMoedaInternacional = 0;
+    QVariant moedaInternacional1, moedaInternacional2;
+    double liquidoN = 0, liquidoE1 = 0, liquidoE2 = 0, liquidoDolar = 0;
+  };
+  ResumoRecebimento resumo;
+  TPanel *pnlMoedaNacional, *pnlMoedaEstrangeira, *pnlCotacao;
+  TLabel *lblMoedaNacional, *lblLiquidado, *lblLiquidadoE1, *lblLiquidadoE2, *lblEmAberto;
+  TLabel *lblValorOriginal, *lblValorLiquidadoN, *lblValorLiquidadoE1, *lblValorLiquidadoE2, *lblValorEmAberto, *lblValorAtualizado;
+  TLabel *lblCifraEstrangeira, *lblValorEstrangeiro, *lblAtualizadoEstrangeiro, *lblLiquidadoEstrangeiro, *lblAbertoEstrangeiro;
+  TLabel *lblCotacaoHoje, *lblValorCambio;
+  void abreResumo();
+  // The headings and the foreign "Liquidado" lines of the summary follow the receipt currencies.
+  void AjustaResumo();
+  // The title's exchange value and the day's quotation: VALOR_CAMBIO, COTACAO_HOJE.
+  std::pair<QVariant, QVariant> cotacao();
+  // The five boleto buttons are enabled for a title of this collection species and origin.
+  bool botoesBoletoHabilitados();
+  // The tab change of the page control.
+  void PageControl1Change(TComponent* Sender);
+  // The receipts and the bordero of the shown title, read at every show.
+  void abreHistorico();
+  void abreNegociacao();
+  // The commissions and cancelled settlements follow the list's row.
+  void abreComissoes();
 
   // Public fields.
   bool PesquisarConta = false;
@@ -151,6 +207,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void travasInstrucao();
 
  private:
+  void criaAbas();
   bool editando() const;
   bool inserindo() const;
   void editavel(QWidget* w, bool sim);

@@ -1191,6 +1191,12 @@ TEST_F(Receber, GradeOrdenaMarcaEMostraInconsistencias) {
     EXPECT_EQ(d.Caption(), QString::fromUtf8("Detalhes Inconsistência"));
     for (d.Q_Inconsistencia.first(); !d.Q_Inconsistencia.eof(); d.Q_Inconsistencia.next())
       linhas << d.Q_Inconsistencia.fieldByName(QStringLiteral("MENSAGEM")).asString();
+    // Only the message shows, odd rows grey and even rows white.
+    auto* m = d.cxGridInconsistencia->model();
+    EXPECT_EQ(m->columnCount(), 1);
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Inconsistência"));
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xF1, 0xF0, 0xED));
   });
   g->clickCellButton(linha2, coluna("GERADO"));
   EXPECT_EQ(msgs.verify(), QString());
@@ -1359,4 +1365,276 @@ TEST_F(Editor, GerarParcelasNaDevolucaoNaoComita) {
   host.rollback();
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO IN ('77-02', '77-03')")), QStringLiteral("0"));
   d->Free();
+}
+
+// The tabs that show what surrounds a title, as the user finds them on opening the editor and
+// on choosing a tab.
+class Abas : public Editor {
+ protected:
+  static QList<QStringList> linhas(zorda::data::Query& q, const QStringList& campos) {
+    QList<QStringList> out;
+    for (q.first(); !q.eof(); q.next()) {
+      QStringList l;
+      for (const QString& c : campos)
+        l << q.fieldByName(c).asString();
+      out << l;
+    }
+    return out;
+  }
+  static void escolhe(TF_Titulo_Receber_Novo_Detalhe& ed, TTabSheet* aba) {
+    ed.PageControl1->setCurrentIndex(ed.PageControl1->indexOf(aba));  // as the user's click
+  }
+};
+
+TEST_F(Abas, HistoricoDeRecebimentoDasCincoOrigens) {
+  // The settled title without receipts: one "BAI" line with its settlement data.
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100, USUARIO_BAIXA = 'CAIXA1', CODIGO_TIPO_BAIXA = 1"
+       " WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (1, 'Baixa Banco', 'B')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (2, 'Cheque Pre', 'C')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (3, 'Fatura', 'D')");
+  mostra(3, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(linhas(ed.Q_Baixa, {"ESPECIE", "DOCUMENTO", "TIPO_BAIXA", "DESCRICAO_BAIXA", "USUARIO", "VALOR", "VALOR_LIQUIDO", "SITUACAO",
+                                  "DESCRICAO_ORIGEM_LANCAMENTO", "CIFRA"}),
+              (QList<QStringList>{{"BAI", "R3", "1", "Baixa Banco", "CAIXA1", "100", "100", QString::fromUtf8("Aprovação"), "Receber", "R$"}}));
+  });
+  // Title 1 received by a bank movement, a cheque, an invoice settlement entered here and one from
+  // payables, and an invoice settlement awaiting approval (one approved is not listed).
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO, DATA,"
+       " CODIGO_ESPECIE_MOVIMENTO) VALUES (900, 71, 'DOC9', DATE '2026-12-02', 'DEP')");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DATA, MOEDA_RECEBIMENTO, USUARIO) VALUES (900, 1, 1, 10, 11.5, 1, 1, 0.5,"
+       " DATE '2026-12-01', 1, 'BANCO1')");
+  exec("INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA)"
+       " VALUES (77, 77, '000123', 341, '5678', '998')");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+       " VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (5, 1, 2, 20, 20, DATE '2026-12-03')");
+  exec("INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE)"
+       " VALUES (1, 5, 77)");
+  exec("INSERT INTO ZORDA_FIN.TRANSACAO_TIPO_BAIXA (ID_TRANSACAO_TIPO_BAIXA, ID_TRANSACAO_LIQUIDACAO, CODIGO_TIPO_BAIXA) VALUES (1, 4400, 2)");
+  exec("INSERT INTO ZORDA_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_BAIXAS_EFETUADAS, ID_TRANSACAO_TIPO_BAIXA, SEQUENCIAL_CHEQUE_PRE)"
+       " VALUES (1, 1, 77)");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, ID_TRANSACAO_LIQUIDACAO, NUMERO_FATURA, OBSERVACAO) VALUES (1, 1, 3, 5, 5, DATE '2026-12-04', 3300, 'FT-1', 'Acerto')");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, ORIGEM_LANCAMENTO) VALUES (2, 1, 3, 6, 6, DATE '2026-12-05', 'LTP')");
+  exec("INSERT INTO ZORDA_GER.RECEBIMENTO_FATURA_WF (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, SITUACAO) VALUES (1, 1, 3, 7, 7, DATE '2026-12-06', 'P')");
+  exec("INSERT INTO ZORDA_GER.RECEBIMENTO_FATURA_WF (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, SITUACAO) VALUES (2, 1, 3, 8, 8, DATE '2026-12-07', 'A')");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(linhas(ed.Q_Baixa, {"ESPECIE", "DOCUMENTO", "BANCO", "AGENCIA", "CONTA", "DATA_LIQUIDACAO", "ACRESCIMOS", "DESCONTOS",
+                                  "VALOR_LIQUIDO", "SITUACAO", "DESCRICAO_ORIGEM_LANCAMENTO", "ID_TRANSACAO_LIQUIDACAO", "NUMERO_FATURA",
+                                  "OBSERVACAO"}),
+              (QList<QStringList>{
+                  {"DEP", "DOC9", "237", "1234", "7100", "02/12/2026", "2", "0,5", "11,5", QString::fromUtf8("Aprovação"), "Receber", "", " ", " "},
+                  {"PRE", "000123", "341", "5678", "998", "", "0", "0", "20", QString::fromUtf8("Aprovação"), "Receber", "4400", " ", " "},
+                  {"FAT", "R1", "0", "", "0", "", "0", "0", "5", QString::fromUtf8("Aprovação"), "Receber", "3300", "FT-1", "Acerto"},
+                  {"FAT", "R1", "0", "", "0", "", "0", "0", "6", QString::fromUtf8("Aprovação"), "Pagar", "3300", " ", " "},
+                  {"FAT", "R1", "0", "", "0", "", "0", "0", "7", QString::fromUtf8("Aguardando Aprovação"), "Receber", "3300", " ", " "}}));
+    EXPECT_EQ(ed.DBGrid_Baixa->column(0)->Title, QStringLiteral("Recebimento"));
+  });
+}
+
+TEST_F(Abas, NegociacaoSoComBorderoECarteiraAtual) {
+  exec("INSERT INTO ZORDA_FIN.CARTEIRA (CODIGO_CARTEIRA, DESCRICAO) VALUES (4, 'Descontada')");
+  exec("INSERT INTO ZORDA_FIN.FACTORING (CODIGO_FACTORING, RAZAO_SOCIAL) VALUES (8, 'Fomento Sul')");
+  exec("INSERT INTO ZORDA_FIN.PRODUTO_FINANCEIRO (ID_PRODUTO_FINANCEIRO, DESCRICAO) VALUES (5, 'Desconto de Duplicatas')");
+  exec("INSERT INTO ZORDA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_FACTORING, TAXA, DATA, CUSTO_REGISTRO, SEQUENCIAL_CONTA_CORRENTE,"
+       " ID_PRODUTO_FINANCEIRO, VALOR_BRUTO, VALOR_JUROS) VALUES (60, 8, 2.5, DATE '2026-12-10', 1234.5, 71, 5, 200, 3)");
+  exec("INSERT INTO ZORDA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA) VALUES (61, 237, 2)");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 60, CODIGO_CARTEIRA = 4, RETORNADO_CARTEIRA_COBRANCA = 1"
+       " WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 2)");
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 60 WHERE SEQUENCIAL_TITULO_RECEBER = 3");  // no portfolio
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = 61, CODIGO_CARTEIRA = 4 WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.tsNegociacao->TabVisible());
+    EXPECT_EQ(ed.DBTextCarteira->text(), QStringLiteral("4 Descontada"));
+    EXPECT_EQ(ed.DBTextQuantidadeTitulos->text(), QStringLiteral("3"));
+    EXPECT_EQ(ed.DBTextFactoring->text(), QStringLiteral("8 Fomento Sul"));
+    EXPECT_EQ(ed.DBTextContaBordero->text(), QString::fromUtf8("Agência: 1234 Bradesco Cobranca"));
+    EXPECT_EQ(ed.DBTextProdutoFinanceiro->text(), QStringLiteral("5 - Desconto de Duplicatas"));
+    EXPECT_EQ(ed.DBTextCustoRegistro->text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(ed.DBTextTarifa->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(ed.DBTextBancoBordero->text().isEmpty());
+    EXPECT_FALSE(ed.rbBanco->Checked());
+    EXPECT_TRUE(ed.rbFactoring->Checked());
+    EXPECT_TRUE(ed.cbRetornadoCarteira->Checked());
+  });
+  mostra(3, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_FALSE(ed.tsNegociacao->TabVisible()); });
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_FALSE(ed.tsNegociacao->TabVisible()); });
+  // A bordero of an associated company: neither counterpart is ticked.
+  mostra(4, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.tsNegociacao->TabVisible());
+    EXPECT_FALSE(ed.rbBanco->Checked());
+    EXPECT_FALSE(ed.rbFactoring->Checked());
+    EXPECT_FALSE(ed.cbRetornadoCarteira->Checked());
+  });
+}
+
+TEST_F(Abas, ConversaoDeTituloNosDoisPapeis) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (9, 'Conversao', 'V', 1)");
+  for (int t : {5, 6, 7, 8})
+    titulo(t);
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_CLIENTE) VALUES (11, 10)");
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_CLIENTE) VALUES (12, 10)");
+  // Titles 5 and 6 were converted into title 1; title 1 was then converted into 7 and 8.
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 11, 5)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (2, 11, 6)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (3, 11, 1)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (4, 12, 1)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (5, 12, 7)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (6, 12, 8)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsConversao);
+    EXPECT_EQ(ve(QStringLiteral("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 50")).toString(),
+              QStringLiteral("11,12"));
+    EXPECT_EQ(linhas(ed.Q_ConversaoOrigem, {"SEQUENCIAL_TITULO_ORIGEM", "NUMERO_TITULO", "DESCRICAO_INDICE"}),
+              (QList<QStringList>{{"1", "R1", "Real"}, {"5", "R5", "Real"}, {"6", "R6", "Real"}}));
+    EXPECT_EQ(linhas(ed.Q_ConversaoDestino, {"SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO"}),
+              (QList<QStringList>{{"7", "R7"}, {"8", "R8"}}));
+    EXPECT_EQ(ed.DBGrid_ConversaoOrigem->footerTextOf(QStringLiteral("VALOR")), QStringLiteral("300,00"));
+    EXPECT_EQ(ed.DBGrid_ConversaoDestino->footerTextOf(QStringLiteral("VALOR")), QStringLiteral("200,00"));
+  });
+  // A title in no conversion: nothing on either grid, key 50 emptied.
+  mostra(2, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsConversao);
+    EXPECT_EQ(ve(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 50")).toInt(), 0);
+    EXPECT_TRUE(ed.Q_ConversaoOrigem.isEmpty());
+    EXPECT_TRUE(ed.Q_ConversaoDestino.isEmpty());
+  });
+}
+
+TEST_F(Abas, ComissaoTransferidaECancelamentos) {
+  for (int t : {7, 8})
+    titulo(t);
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER, GERAR_ESTORNO_COMISSAO) VALUES (9, 'Conversao', 'V', 1, 2)");
+  exec("INSERT INTO ZORDA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_CLIENTE) VALUES (12, 10)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, TIPO_BAIXA)"
+       " VALUES (4, 12, 1, 9)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (5, 12, 7)");
+  exec("INSERT INTO ZORDA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (6, 12, 8)");
+  exec("INSERT INTO ZORDA_FIN.V_TITULO_CONTA_CORRENTE_AGENTE (ID_CONTA_CORRENTE_AGENTE, SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+       " VALOR_BASE, VALOR_COMISSAO) VALUES (31, 1, 1, 100, 3)");
+  exec("INSERT INTO ZORDA_FIN.V_CANCELAMENTO_TIT_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, USUARIO, VALOR)"
+       " VALUES (1, 'R1', 'CAIXA1', 40)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(linhas(ed.Q_Comissao, {QString::fromUtf8("Conta Corrente Agente"), QString::fromUtf8("Comissão")}),
+              (QList<QStringList>{{"31", "3"}}));
+    EXPECT_EQ(linhas(ed.Q_Cancelamento, {"USUARIO", "VALOR"}), (QList<QStringList>{{"CAIXA1", "40"}}));
+    EXPECT_EQ(ed.DBGrid_Cancelamento->column(0)->Title, QStringLiteral("Cancelamento"));  // the title number is hidden
+    escolhe(ed, ed.tsComissao);
+    EXPECT_GT(ed.pnlComissaoTransferida->maximumHeight(), 0);
+    EXPECT_EQ(ed.lblComissaoTransferida->Caption(), QStringLiteral("R7, chave 7\rR8, chave 8\r"));
+    // Leaving the tab collapses the panel again.
+    escolhe(ed, ed.tsDocumento);
+    EXPECT_EQ(ed.pnlComissaoTransferida->maximumHeight(), 0);
+  });
+  // Without a conversion that hands the commission on the panel stays collapsed and empty.
+  mostra(2, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsComissao);
+    EXPECT_EQ(ed.pnlComissaoTransferida->maximumHeight(), 0);
+    EXPECT_EQ(ed.lblComissaoTransferida->Caption(), QString());
+    EXPECT_TRUE(ed.Q_Comissao.isEmpty());
+  });
+}
+
+TEST_F(Abas, BotoesDoBoletoPelaEspecieEOrigem) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (81, 'Cobranca', 'CO')");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (82, 'Carteira', 'CA')");
+  titulo(5, {QStringLiteral("ID_ESPECIE_COBRANCA=81")});
+  titulo(6, {QStringLiteral("ID_ESPECIE_COBRANCA=82")});
+  titulo(7, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0")});
+  struct Caso {
+    int titulo;
+    const char* calculo;
+    bool habilitado;
+  };
+  for (const Caso& c : {Caso{5, "METODO_B", true}, Caso{6, "METODO_B", false}, Caso{6, "METODO_A", true}, Caso{7, "METODO_B", true},
+                        Caso{1, "METODO_A", false}}) {
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = '%1'").arg(QString::fromUtf8(c.calculo)));
+    mostra(c.titulo, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_EQ(ed.botoesBoletoHabilitados(), c.habilitado) << c.titulo << c.calculo; });
+  }
+}
+
+TEST_F(Abas, ResumoPorMoedaECotacao) {
+  // National title, no foreign currency of the company, no foreign receipt: no foreign lines; the
+  // quotation and foreign panels hidden.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = NULL");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.lblMoedaNacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+    EXPECT_TRUE(ed.lblLiquidadoE1->isHidden());
+    EXPECT_TRUE(ed.lblLiquidadoE2->isHidden());
+    EXPECT_TRUE(ed.pnlCotacao->isHidden());
+    EXPECT_TRUE(ed.pnlMoedaEstrangeira->isHidden());
+  });
+  // With the company's foreign currencies both lines show them.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2, MOEDA_ESTRANGEIRA2 = 3");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_FALSE(ed.lblLiquidadoE1->isHidden());
+    EXPECT_EQ(ed.lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
+    EXPECT_EQ(ed.lblLiquidadoE2->Caption(), QStringLiteral("Liquidado (EUR) "));
+  });
+  // A receipt in euros: one line, the currency received. Received in full, the day's quotation goes
+  // to 0 on a tab change.
+  exec("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (1, 'Banco', 'B', 1)");
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA) VALUES (900, 71, SYSDATE)");
+  exec("INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA) VALUES (901, 71, SYSDATE)");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, MOEDA_RECEBIMENTO) VALUES (900, 1, 1, 60, 60, SYSDATE, 1)");
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, DATA, MOEDA_RECEBIMENTO) VALUES (901, 1, 1, 40, 40, SYSDATE, 3)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.resumo.moedaInternacional1.toInt(), 3);
+    EXPECT_FALSE(ed.lblLiquidadoE1->isHidden());
+    EXPECT_TRUE(ed.lblLiquidadoE2->isHidden());
+    EXPECT_EQ(ed.lblLiquidadoE1->Caption(), QStringLiteral("Liquidado (EUR) "));
+    EXPECT_EQ(ed.lblValorLiquidadoN->Caption(), QStringLiteral("60,00"));
+    EXPECT_EQ(ed.lblValorLiquidadoE2->Caption(), QStringLiteral("40,00"));  // the company's second currency
+    EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).asFloat(), 1);
+    escolhe(ed, ed.tsHistorico);
+    EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("COTACAO_HOJE")).asFloat(), 0);
+  });
+}
+
+TEST_F(Abas, CambioDoTituloFaturadoEOIndiceDoDia) {
+  titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0"), QStringLiteral("CODIGO_INDICE=3"),
+             QStringLiteral("VALOR_CAMBIO_FATURAMENTO=5.5")});
+  titulo(6, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0"), QStringLiteral("CODIGO_INDICE=3")});
+  titulo(7, {QStringLiteral("CODIGO_INDICE=3")});
+  for (auto [t, cambio] : std::initializer_list<std::pair<int, double>>{{5, 5.5}, {6, 6}, {7, 6}})
+    mostra(t, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      const auto [valorCambio, cotacaoHoje] = ed.cotacao();
+      EXPECT_EQ(valorCambio.toDouble(), cambio) << t;
+      EXPECT_EQ(cotacaoHoje.toDouble(), 6) << t;
+      EXPECT_FALSE(ed.pnlCotacao->isHidden());
+    });
+}
+
+TEST_F(Abas, SerasaPefinOrigemEBoletos) {
+  for (int t : {5, 6})
+    titulo(t);
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN (ID_SERASA_PEFIN, NUMERO_REMESSA) VALUES (1, 44)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, ID_SERASA_PEFIN, INDICADOR_TIPO_COMUNICADO, CODIGO_EMPRESA,"
+       " NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR_BOLETO) VALUES (1, 1, 'B', 1, 'PEFIN-1', '00077', 210.5)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, ID_SERASA_PEFIN, INDICADOR_TIPO_COMUNICADO) VALUES (2, 1, 'I')");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER)"
+       " VALUES (1, 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER)"
+       " VALUES (2, 1, 5)");
+  exec("INSERT INTO ZORDA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM_DOCUMENTO, ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER)"
+       " VALUES (3, 2, 6)");
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsSerasa);
+    EXPECT_EQ(linhas(ed.Q_OrigemSerasa, {"SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO"}), (QList<QStringList>{{"1", "R1"}, {"5", "R5"}}));
+    EXPECT_EQ(linhas(ed.Q_BoletoSerasa, {"NUMERO_TITULO", "NUMERO_TITULO_BANCO", "NUMERO_REMESSA"}),
+              (QList<QStringList>{{"PEFIN-1", "00077", "44"}}));
+    EXPECT_EQ(ed.DBGrid_BoletoSerasa->footerTextOf(QStringLiteral("VALOR_BOLETO")), QStringLiteral("210,50"));
+  });
+  // An item that is not a boleto notice shows nothing.
+  mostra(6, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsSerasa);
+    EXPECT_TRUE(ed.Q_OrigemSerasa.isEmpty());
+    EXPECT_TRUE(ed.Q_BoletoSerasa.isEmpty());
+  });
 }
