@@ -1443,15 +1443,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(TComponent* Sender) {
   DataSet& m = *row();
   const QString codigo = m.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString().trimmed();
-  Pagina* p = paginaAtual();
-  const char sub = p ? SubPaginaDoCodigo(p->nome, codigo) : 0;
-  // The tax and DDA fields of these sub-pages are not installed yet: nothing is stored.
-  if (sub == 'T' || sub == 'V' || sub == 'R') {
-    MessageDlg(texto("O pagamento de tributos e o DDA ainda não estão disponíveis: os campos de tributos não estão"
-                     " instalados. Nada foi gravado."),
-               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-    Abort();
-  }
   TF_Titulo_Pagar* l = F_Titulo_Pagar.get();
   const bool devolucao = l && l->utiliza_devolucao == 1;
   if (codigo == u"45" || devolucao)

@@ -799,8 +799,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       return;
     case 'R': {
       // DDA: the title's tracking and, for a payee bank other than Bradesco, its detail.
-      rotulado(0, 0, QStringLiteral("edtBancoDDA"), "Banco", "CODIGO_BANCO_FORNECEDOR");
-      rotulado(0, 2, QStringLiteral("edtCodigoRastreamento"), "Código Rastreamento", "CODIGO_RASTREAMENTO");
+      TDBEdit* banco = rotulado(0, 0, QStringLiteral("edtBancoDDA"), "Banco", "CODIGO_BANCO_FORNECEDOR");
+      auto* pesquisa = new TSpeedButton(this, aba, QStringLiteral("btnBancoDDA"), QStringLiteral("..."));
+      registra(p, pesquisa);
+      g->addWidget(pesquisa, 0, 2);
+      pesquisa->OnClick = [this, banco](TComponent*) { PesquisaBancoFornecedor(banco); };
+      rotulado(0, 3, QStringLiteral("edtCodigoRastreamento"), "Código Rastreamento", "CODIGO_RASTREAMENTO");
+      // Leaving the account type while the document type is shown proposes the first document type.
+      TDBEdit* tipoConta = rotulado(2, 0, QStringLiteral("edtTipoContaDDA"), "Tipo Conta", "TIPO_CONTA");
+      auto* pnlDocumento = new TPanel(this, aba, QStringLiteral("pnlTipoDocumentoDDA"));
+      auto* hd = new QHBoxLayout(pnlDocumento);
+      hd->addWidget(new TLabel(this, pnlDocumento, QStringLiteral("lblTipoDocumentoDDA"), QStringLiteral("Tipo de Documento")));
+      TDBEdit* tipoDocumento = editCampo(pnlDocumento, QStringLiteral("edtTipoDocumentoDDA"), "TIPO_DOCUMENTO");
+      hd->addWidget(tipoDocumento);
+      registra(p, tipoDocumento);
+      registra(p, pnlDocumento);
+      g->addWidget(pnlDocumento, 3, 0, 1, 4);
+      tipoConta->OnExit = [this, pnlDocumento, tipoDocumento](TComponent*) {
+        if (pnlDocumento->isHidden() || !editandoLinha())
+          return;
+        zorda::data::Field& f = row()->fieldByName(QStringLiteral("TIPO_DOCUMENTO"));
+        if (!f.asString().trimmed().isEmpty())
+          return;
+        f.setValue(QStringLiteral("01"));
+        tipoDocumento->setFocus();
+      };
       auto* pnl = new TPanel(this, aba, QStringLiteral("pnlDetalheDDA"));
       auto* h = new QGridLayout(pnl);
       const std::pair<const char*, const char*> campos[] = {{"MOEDA", "Moeda"},

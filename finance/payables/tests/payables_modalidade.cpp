@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
+#include <functional>
+
 #include <pty.h>
 #include <unistd.h>
 
@@ -482,7 +484,7 @@ TEST_F(Modalidade, BanrisulSoGravaPixComTipoEChave) {
 }
 
 // A payable with a favoured party of its own: new rows take its account and the payee fields are
-// read-only; "Atualizar Fornecedor" is disabled; tax rows are refused until their fields exist.
+// read-only; "Atualizar Fornecedor" is disabled.
 TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
   exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 7");
@@ -504,12 +506,6 @@ TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
         EXPECT_TRUE(bra.ctl<TDBEdit>(QLatin1String(e))->isReadOnly()) << e;
       EXPECT_TRUE(m.pagina(QStringLiteral("HSBC"))->ctl<TDBEdit>(QStringLiteral("edtBancoTitulo_HSBC"))->isReadOnly());
       EXPECT_FALSE(bra.ctl<TSpeedButton>(QStringLiteral("btnBancoDoc"))->isEnabled());
-      m.MainTable->fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(341);
-      m.MainTable->fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("16"));
-      EXPECT_EQ(SubPaginaDoCodigo(QStringLiteral("ITAU"), QStringLiteral("16")), 'T');
-      msgs.expectMessage(TMsgDlgType::mtError,
-                         u("O pagamento de tributos e o DDA ainda não estão disponíveis: os campos de tributos não estão instalados. Nada foi gravado."));
-      EXPECT_ANY_THROW(m.B_GravaClick(m.B_Grava));
       m.MainTable->cancel();
     });
     zorda::data::Query* mq = &q();
@@ -518,6 +514,102 @@ TEST_F(Modalidade, FavorecidoDoTituloEPaginasSemCampos) {
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE")), QStringLiteral("0"));
   lista->Q_TituloPagar.cancel();
+}
+
+// Tax rows without bar code, IPVA rows and DDA tracking rows are stored through the editor with their
+// own columns; on the DDA page leaving the account type proposes document type "01".
+TEST_F(Modalidade, TributoIpvaEDdaGravados) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR) VALUES (356, 'Real', 'REAL', 'CNAB 240')");
+  exec("INSERT INTO ZORDA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES (3, 2100, 'Empresas em Geral CNPJ')");
+  // One row per call: bank, code, the columns typed; the row is stored by "Grava" and the editor closes.
+  auto grava = [&](int banco, const char* codigo, const QList<std::pair<const char*, QVariant>>& colunas,
+                   const std::function<void()>& antes = {}) {
+    lista->Q_TituloPagar.edit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+      zorda::data::DataSet& r = *m.MainTable;
+      r.fieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).setValue(banco);
+      m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+      r.fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QLatin1String(codigo));
+      m.AjustaTelaModalidade();
+      for (const auto& [c, v] : colunas)
+        r.fieldByName(QLatin1String(c)).setValue(v);
+      if (antes)
+        antes();
+      m.B_GravaClick(m.B_Grava);
+    });
+    zorda::data::Query* mq = &q();
+    m.NovoRegistro(mq);
+    EXPECT_EQ(msgs.verify(), QString());
+    lista->Q_TituloPagar.cancel();
+  };
+  auto coluna = [&](const char* codigo, const char* c) {
+    return scalar(QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE WHERE MODALIDADE_PAGAMENTO = '%2'")
+                      .arg(QLatin1String(c), QLatin1String(codigo)));
+  };
+  // Itaú DARF with its payment code: the code's parameter is found on leaving it.
+  grava(341, "16",
+        {{"VALOR", 100}, {"TIPO_CONTRIBUINTE", QStringLiteral("2")}, {"ID_CONTRIBUINTE", QStringLiteral("11222333000181")},
+         {"NOME_CONTRIBUINTE", QStringLiteral("FORNECEDOR LTDA")}, {"CODIGO_RECEITA_TRIBUTO", QStringLiteral("2089")},
+         {"EXERCICIO", QStringLiteral("31032027")}, {"NUMERO_REFERENCIA_TRIBUTO", QStringLiteral("REF-9")},
+         {"VALOR_OUTRAS_ENTIDADES", 1.5}, {"CODIGO_PARAMETRO_PAG_INSS", 2100}},
+        [&] { m.CodigoPagamentoExit(); });
+  EXPECT_EQ(coluna("16", "CODIGO_BANCO_MODALIDADE"), QStringLiteral("341"));
+  EXPECT_EQ(coluna("16", "TIPO_CONTRIBUINTE || '|' || ID_CONTRIBUINTE || '|' || NOME_CONTRIBUINTE || '|' || CODIGO_RECEITA_TRIBUTO"),
+            QStringLiteral("2|11222333000181|FORNECEDOR LTDA|2089"));
+  EXPECT_EQ(coluna("16", "EXERCICIO || '|' || NUMERO_REFERENCIA_TRIBUTO || '|' || VALOR_OUTRAS_ENTIDADES * 10 || '|' || ID_PARAMETRO_PAGAMENTO_INSS"),
+            QStringLiteral("31032027|REF-9|15|3"));
+  EXPECT_EQ(coluna("16", "VALOR"), QStringLiteral("100"));
+  // Banco Real IPVA: the vehicle's columns.
+  grava(356, "25",
+        {{"VALOR", 200}, {"RENAVAM", QStringLiteral("00123456789")}, {"UNIDADE_FEDERATIVA", QStringLiteral("SP")},
+         {"CODIGO_MUNICIPIO", QStringLiteral("3550308")}, {"PLACA", QStringLiteral("ABC1D23")}, {"EXERCICIO", QStringLiteral("2027")},
+         {"NUMERO_PARCELA_NOTIFICACAO", QStringLiteral("1")}});
+  EXPECT_EQ(coluna("25", "CODIGO_BANCO_MODALIDADE || '|' || RENAVAM || '|' || UNIDADE_FEDERATIVA || '|' || CODIGO_MUNICIPIO || '|' || PLACA"),
+            QStringLiteral("356|00123456789|SP|3550308|ABC1D23"));
+  EXPECT_EQ(coluna("25", "EXERCICIO || '|' || NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("2027|1"));
+  // The older Bradesco DDA tracking of a title of another bank.
+  exec("UPDATE ZORDA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237");
+  grava(237, "30",
+        {{"VALOR", 300}, {"CODIGO_BANCO_FORNECEDOR", 104}, {"CODIGO_RASTREAMENTO", QStringLiteral("RAST-0001")},
+         {"MOEDA", QStringLiteral("9")}, {"CAMPO_LIVRE", QStringLiteral("0500940144816060680935031")},
+         {"DIGITO_CODIGO_BARRA", QStringLiteral("3")}, {"RECONHECIMENTO_DIVIDA", QStringLiteral("S")},
+         {"CODIGO_MOTIVO_ALEGACAO", QStringLiteral("01")}, {"TIPO_DOCUMENTO", QVariant()}, {"TIPO_CONTA", QStringLiteral("1")}},
+        [&] {
+          TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BRADESCO"));
+          auto* banco = p.ctl<TDBEdit>(QStringLiteral("edtBancoDDA"));
+          banco->OnExit(banco);
+          EXPECT_FALSE(p.ctl<QWidget>(QStringLiteral("pnlDetalheDDA"))->isHidden());
+          EXPECT_EQ(m.MainTable->fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Caixa"));
+          auto* conta = p.ctl<TDBEdit>(QStringLiteral("edtTipoContaDDA"));
+          conta->OnExit(conta);
+          EXPECT_EQ(m.MainTable->fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("01"));
+          // A document type already chosen stays.
+          m.MainTable->fieldByName(QStringLiteral("TIPO_DOCUMENTO")).setValue(QStringLiteral("03"));
+          conta->OnExit(conta);
+          EXPECT_EQ(m.MainTable->fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("03"));
+        });
+  EXPECT_EQ(coluna("30", "CODIGO_BANCO_FORNECEDOR || '|' || CODIGO_RASTREAMENTO || '|' || MOEDA || '|' || CAMPO_LIVRE"),
+            QStringLiteral("104|RAST-0001|9|0500940144816060680935031"));
+  EXPECT_EQ(coluna("30", "DIGITO_CODIGO_BARRA || '|' || RECONHECIMENTO_DIVIDA || '|' || CODIGO_MOTIVO_ALEGACAO || '|' || TIPO_DOCUMENTO || '|' || TIPO_CONTA"),
+            QStringLiteral("3|S|01|03|1"));
+  // Santander's bill by bar code: the four blocks are stored as the typeable line and come back cut
+  // from it when the rows are read again.
+  grava(33, "11", {{"CODIGO_BANCO_FORNECEDOR", 33}}, [&] {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& san = *m.pagina(QStringLiteral("SANTANDER"));
+    san.codBarContas->QLineEdit::setText(QStringLiteral("81890000001234501232027031500000000000000000"));
+    m.CodigoBarraContasExit(san);
+  });
+  EXPECT_EQ(coluna("11", "CODIGO_BARRA_BOLETO || '|' || LINHA_DIGITAVEL_BOLETO || '|' || VALOR * 100"),
+            QStringLiteral("81890000001234501232027031500000000000000000|818900000019234501232025703150000005000000000000|12345"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE")), QStringLiteral("4"));
+  editor->reabreModalidades(false);
+  ASSERT_TRUE(q().locate(QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("11")));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO1")).asString() + u'|' + q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO2")).asString() +
+                u'|' + q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO3")).asString() + u'|' +
+                q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BLOCO4")).asString(),
+            QStringLiteral("818900000019|234501232025|703150000005|000000000000"));
 }
 
 // Choices whose effects differ per bank: Bradesco CNAB 240's "OP à Disposição" keeps the account that
