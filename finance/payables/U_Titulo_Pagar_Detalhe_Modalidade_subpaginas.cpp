@@ -673,6 +673,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
               e->setFocus();
               PesquisaCodigoPagamento();
             };
+            // Its search button: the focus to the edit, then the lookup (as F3).
+            auto* pesquisa = new TSpeedButton(this, pnl, ne + QStringLiteral("_pesquisa"), QStringLiteral("..."));
+            pesquisa->OnClick = [this, e](TComponent*) {
+              e->setFocus();
+              PesquisaCodigoPagamento();
+            };
+            registra(p, pesquisa);
+            h->addWidget(pesquisa);
             auto* desc = new TDBText(this, pnl, ne + QStringLiteral("_descricao"));
             desc->setDataSource(ds_);
             desc->setDataField(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS"));

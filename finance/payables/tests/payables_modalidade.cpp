@@ -2,6 +2,7 @@
 // stored), the modality editor on its bank's page, PIX keys, and a title owed to a customer.
 #include "finance/leitor/LeitorSerial.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "payablestest.h"
@@ -1450,6 +1451,32 @@ TEST_F(Modalidade, CodigoDePagamentoDoTributo) {
     EXPECT_EQ(msgs.verify(), QString());
   }
   q().cancel();
+}
+
+// The search button beside a tax page's payment code: the chosen code is stored and looked up.
+TEST_F(Modalidade, PesquisaDoCodigoDePagamento) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  exec("INSERT INTO ZORDA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS, CODIGO, DESCRICAO) VALUES (3, 2100, 'Empresas em Geral CNPJ')");
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 756}, {"MODALIDADE_PAGAMENTO", QStringLiteral("16")}});
+  auto* botao = m.pagina(QStringLiteral("SICOOB"))->ctl<TSpeedButton>(QStringLiteral("Edt_CodigoPagamentoSicoob_pesquisa"));
+  ASSERT_NE(botao, nullptr);
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    botao->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")).asInteger(), 2100);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_PARAMETRO_PAGAMENTO_INSS")).asInteger(), 3);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("DESCRICAO_PARAMETRO_PAG_INSS")).asString(), QStringLiteral("Empresas em Geral CNPJ"));
+  q().cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 // Four blocks whose own digits are right but whose code has a wrong general digit: leaving block 4
