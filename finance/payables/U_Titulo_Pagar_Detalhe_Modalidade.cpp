@@ -213,6 +213,31 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
                         {"006", QStringLiteral("RECIFE")}, {"007", QStringLiteral("SALVADOR")},       {"008", QStringLiteral("BRASILIA")},
                         {"009", QStringLiteral("BELO HORIZONTE")}, {"010", QStringLiteral("CURITUBA")}, {"011", QStringLiteral("PORTO ALEGRE")},
                         {"016", texto("RIBEIRÃO PRETO")}, {"021", QStringLiteral("CAMPO GRANDE")}};
+  // Unibanco's GPS payment codes by document type: 1 DEBCAD, 2 reference, 3 CNPJ, 6 CEI, 7 NIT/PIS/PASEP,
+  // 8 NB, 9 collection title number.
+  {
+    const std::pair<const char*, const char*> porTipo[] = {
+        {"1", "1201 3204 4006 6440"},
+        {"2", "6009 6106 6203 6300 8001 8109 8133 8141 8150 8168 8176 8206 8257"},
+        {"3", "2003 2011 2020 2100 2119 2305 2402 2437 2445 2500 2607 2615 2631 2640 2909 2917 3000 4103 4316 5037 5045 5053 5061 5088 "
+              "5096 5100 5118 5126 5134 6408"},
+        {"6", "2208 2216 2321 2429 2658 2682 2704 2712 2801 2810 3107 6432"},
+        {"7", "1007 1104 1120 1147 1406 1457 1503 1554 1600 1651 1708 6467"},
+        {"8", "6459 9008 9016"},
+        {"9", "4200 4308"}};
+    const std::pair<const char*, const char*> descricoes[] = {
+        {"1007", "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+        {"2100", "Empresas em Geral CNPJ"},
+        {"2631", "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"}};
+    for (const auto& [tipo, codigos] : porTipo)
+      for (const QString& c : QString::fromLatin1(codigos).split(u' ')) {
+        QString descricao;
+        for (const auto& [codigo, texto_] : descricoes)
+          if (c == QLatin1String(codigo))
+            descricao = texto(texto_);
+        SQL_TipoDocUnb.push_back({c, descricao, QString::fromLatin1(tipo)});
+      }
+  }
   SQL_Boleto = QStringLiteral(
       "SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, '/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL");
 

@@ -147,9 +147,13 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   QString leiaute_pagfor;
   QString V_ModalidadePagamento;
   QVariant NovoCodBanco;
-  // The Citibank branches, the Unibanco GPS codes and the bar-code grid's row template (code, text).
+  // The Citibank branches and the bar-code grid's row template (code, text).
   std::vector<std::pair<QString, QString>> SQL_FilialCitiBank;
-  std::vector<std::pair<QString, QString>> SQL_TipoDocUnb;
+  // Unibanco's GPS payment codes, in document-type order ("Código", "Descrição", "Tipo documento").
+  struct CodigoGps {
+    QString codigo, descricao, tipoDocumento;
+  };
+  std::vector<CodigoGps> SQL_TipoDocUnb;
   QString SQL_Boleto;
   // The field grid of the title sub-pages (DESCRICAO_CAMPO, VALOR_CAMPO, NOME_CAMPO), held in memory
   // and never written to the database.
@@ -176,6 +180,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   // parameter looked up on leaving it (lookup errors are swallowed), and the lookup dialog (F3).
   void CodigoPagamentoExit();
   void PesquisaCodigoPagamento();
+  // Unibanco's GPS list: the chosen code into CODIGO_RECEITA_TRIBUTO, or its document type into TIPO_DOCUMENTO.
+  void PesquisaCodigoGps(bool tipoDocumento);
 
   void FormShow(TComponent* Sender) override;
   void B_GravaClick(TComponent* Sender) override;

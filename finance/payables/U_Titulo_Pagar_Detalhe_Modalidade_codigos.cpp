@@ -355,4 +355,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento() {
   CodigoPagamentoExit();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoGps(bool tipoDocumento) {
+  // The fixed list as the lookup's statement, without a search word.
+  QStringList linhas;
+  ValoresPesquisa valores;
+  int i = 0;
+  for (const CodigoGps& c : SQL_TipoDocUnb) {
+    linhas << texto("SELECT %2:C%1 \"Código\", :D%1 \"Descrição\", :T%1 \"Tipo documento\" FROM DUAL")
+                  .arg(i)
+                  .arg(i == 0 ? QStringLiteral("/*PRG #6018 */ ") : QString());
+    valores.push_back({QStringLiteral("C%1").arg(i), c.codigo});
+    valores.push_back({QStringLiteral("D%1").arg(i), c.descricao});
+    valores.push_back({QStringLiteral("T%1").arg(i), c.tipoDocumento});
+    ++i;
+  }
+  const QVariant v = F_PesquisaGlobal2->Open(linhas.join(QStringLiteral(" UNION ALL ")), valores, tipoDocumento ? 3 : 1, 1, 1, pgSingle);
+  if (!v.isValid() || v.isNull() || !editandoLinha())
+    return;
+  row()->fieldByName(QLatin1String(tipoDocumento ? "TIPO_DOCUMENTO" : "CODIGO_RECEITA_TRIBUTO")).setValue(v.toString());
+}
+
 }  // namespace zorda::finance::payables

@@ -689,11 +689,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
           }
           // Unibanco's GPS payment codes: the search buttons of the revenue code and of the document type.
           if (nome == u"UNIBANCO" && (QLatin1String(d.chave) == u"receita" || QLatin1String(d.chave) == u"tipodoc")) {
-            auto* b = new TSpeedButton(this, pnl, QLatin1String(QLatin1String(d.chave) == u"receita" ? "psqCodPagGPSUnb" : "psqTipoDocUnb"),
-                                       QStringLiteral("..."));
+            const bool tipoDoc = QLatin1String(d.chave) == u"tipodoc";
+            auto* b = new TSpeedButton(this, pnl, QLatin1String(tipoDoc ? "psqTipoDocUnb" : "psqCodPagGPSUnb"), QStringLiteral("..."));
             b->setVisible(false);
-            b->OnClick = [](TComponent*) {
-              throw zorda::ui::Error(texto("A lista de códigos de pagamento GPS ainda não está disponível."));
+            b->OnClick = [this, e, tipoDoc](TComponent*) {
+              e->setFocus();
+              PesquisaCodigoGps(tipoDoc);
+            };
+            // F3 in the edit while the button is shown.
+            e->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+              if (key != VK_F3 || b->isHidden())
+                return;
+              key = 0;
+              b->Click();
             };
             registra(p, b);
             h->addWidget(b);

@@ -1479,6 +1479,87 @@ TEST_F(Modalidade, PesquisaDoCodigoDePagamento) {
   zorda::framework::F_PesquisaGlobal2->Free();
 }
 
+// Unibanco's GPS list: 76 codes in document-type order; the document-type button stores the chosen
+// code's type, the revenue-code lookup the code itself; F3 in the document-type edit opens the list.
+TEST_F(Modalidade, ListaGpsDoUnibanco) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 409}, {"MODALIDADE_PAGAMENTO", QStringLiteral("07")}});
+  m.AjustaTelaModalidade();
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& unb = *m.pagina(QStringLiteral("UNIBANCO"));
+  auto* botao = unb.ctl<TSpeedButton>(QStringLiteral("psqTipoDocUnb"));
+  ASSERT_NE(botao, nullptr);
+  ASSERT_FALSE(botao->isHidden());
+  // Picks the row of a code, after checking the list the dialog shows.
+  auto escolhe = [](const QString& codigo, QString* descricao) {
+    return [codigo, descricao](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      int linhas = 0;
+      QString tipoAnterior;
+      bool ordenado = true;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) {
+        ++linhas;
+        const QString tipo = p.Query.fieldByName(u("Tipo documento")).asString();
+        ordenado = ordenado && tipo >= tipoAnterior;
+        tipoAnterior = tipo;
+      }
+      EXPECT_EQ(linhas, 76);
+      EXPECT_TRUE(ordenado);
+      for (p.Query.first(); !p.Query.eof(); p.Query.next())
+        if (p.Query.fieldByName(u("Código")).asString() == codigo)
+          break;
+      ASSERT_FALSE(p.Query.eof()) << codigo.toStdString();
+      *descricao = p.Query.fieldByName(u("Descrição")).asString();
+      p.B_OK->Click();
+    };
+  };
+  const struct {
+    const char *codigo, *tipo, *descricao;
+  } casos[] = {{"2100", "3", "Empresas em Geral CNPJ"},
+               {"1007", "7", "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+               {"2631", "3", "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"},
+               {"1201", "1", ""},
+               {"8257", "2", ""},
+               {"3107", "6", ""},
+               {"9016", "8", ""},
+               {"4308", "9", ""}};
+  for (const auto& c : casos) {
+    QString descricao;
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), escolhe(QLatin1String(c.codigo), &descricao));
+    botao->Click();
+    EXPECT_EQ(script.verify(), QString()) << c.codigo;
+    EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QLatin1String(c.tipo)) << c.codigo;
+    EXPECT_EQ(descricao, u(c.descricao)) << c.codigo;
+  }
+  // The revenue-code lookup stores the code.
+  {
+    QString descricao;
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), escolhe(QStringLiteral("2100"), &descricao));
+    m.PesquisaCodigoGps(false);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_RECEITA_TRIBUTO")).asString(), QStringLiteral("2100"));
+  }
+  // F3 in the document-type edit while the button is shown.
+  auto* edit = unb.paineisTributo.at(QStringLiteral("tipodoc"))->findChild<TDBEdit*>();
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->OnKeyDown);
+  {
+    QString descricao;
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), escolhe(QStringLiteral("6459"), &descricao));
+    int key = VK_F3;
+    edit->OnKeyDown(edit, key, Qt::NoModifier);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(q().fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asString(), QStringLiteral("8"));
+  }
+  q().cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
 // Four blocks whose own digits are right but whose code has a wrong general digit: leaving block 4
 // is refused and the row keeps the code it held; the right blocks fill the code, value and date.
 TEST_F(Modalidade, BlocosComDigitoGeralErradoNaoMudamALinha) {
