@@ -561,7 +561,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent* Sender) {
   if (m.state() == DataSetState::Insert) {
     const QVariant fornecedor = titulo("CODIGO_FORNECEDOR");
     const std::pair<const char*, const char*> contas[] = {{"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
-                                                          {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE"},
+                                                          {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
                                                           {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
                                                           {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
                                                           {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"}};
@@ -1528,12 +1528,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick(TComponent*) {
     return;
   }
   atualiza(QStringLiteral("UPDATE /*PRG #6018 */ ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = :CODIGO_BANCO, CODIGO_AGENCIA = :CODIGO_AGENCIA,"
-                          " DIGITO_AGENCIA = :DIGITO_AGENCIA, CONTA_CORRENTE = :CONTA_CORRENTE, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA_CORRENTE"
+                          " DIGITO_AGENCIA = :DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR = :CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA_CORRENTE"
                           " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
            {{"CODIGO_BANCO", v("CODIGO_BANCO_FORNECEDOR")},
             {"CODIGO_AGENCIA", v("CODIGO_AGENCIA_FORNECEDOR")},
             {"DIGITO_AGENCIA", v("DIGITO_AGENCIA_FORNECEDOR")},
-            {"CONTA_CORRENTE", v("CONTA_CORRENTE_FORNECEDOR")},
+            {"CONTA_CORRENTE_FORNECEDOR", v("CONTA_CORRENTE_FORNECEDOR")},
             {"DIGITO_CONTA_CORRENTE", v("DIGITO_CONTA_FORNECEDOR")},
             {"CODIGO_FORNECEDOR", fornecedor}});
   MessageDlg(QStringLiteral("Dados atualizados!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);

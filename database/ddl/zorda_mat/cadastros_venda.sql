@@ -80,7 +80,7 @@ CREATE TABLE ZORDA_MAT.FORNECEDOR (
   CODIGO_BANCO                 NUMBER(5),     -- the registered bank account
   CODIGO_AGENCIA               VARCHAR2(10),
   DIGITO_AGENCIA               VARCHAR2(2),
-  CONTA_CORRENTE               VARCHAR2(20),
+  CONTA_CORRENTE_FORNECEDOR    VARCHAR2(20),
   DIGITO_CONTA_CORRENTE        VARCHAR2(2),
   CGC                 VARCHAR2(20),
   UF                  VARCHAR2(2),

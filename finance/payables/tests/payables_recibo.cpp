@@ -418,7 +418,7 @@ TEST_F(Recibo, LayoutFLiquidadoEAberto) {
 // Layout A (any other configuration): one receipt per selected title, its value, charges and net value.
 TEST_F(Recibo, LayoutAPorTitulo) {
   layout("LAYOUT_A");
-  exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = 1, CODIGO_AGENCIA = '1234', DIGITO_AGENCIA = '5', CONTA_CORRENTE = '9876',"
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = 1, CODIGO_AGENCIA = '1234', DIGITO_AGENCIA = '5', CONTA_CORRENTE_FORNECEDOR = '9876',"
        " DIGITO_CONTA_CORRENTE = 'X' WHERE CODIGO_FORNECEDOR = 10");
   titulo(1, {QStringLiteral("VALOR=100"), QStringLiteral("ABATIMENTO=10"), QStringLiteral("VALOR_JUROS=2.5")});
   titulo(2, {QStringLiteral("VALOR=7"), QStringLiteral("CODIGO_FORNECEDOR=13")});
