@@ -21,8 +21,9 @@
 // - ZORDA_FIN.DESCRICAO_REPRESENTANTE(codigo): the sales agent's legal name.
 // - ZORDA_FIN.DESCRICAO_TITULO_RECEBER(titulo): the legal name of the title's client.
 // - ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and its links; a
-//   settlement row it alone paid goes with it, one also paid by other cheques stays with their links,
-//   reduced by the cheque's value. No commit.
+//   settlement row it alone paid goes with it; the rows also paid by other cheques stay with their
+//   links, reduced between them by what is left of the cheque's value, each at most to nothing (a row
+//   left with nothing goes). No commit.
 // - VALOR_ABERTO(titulo) counts, besides the receipts of ZORDA_FIN.TRANSACAO_RECEBIMENTO, the gross
 //   amounts of the title's settlement rows (ZORDA_FIN.RECEBIMENTO_FATURA, ZORDA_FIN.RECEBIMENTO_TITULO,
 //   ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE):
@@ -440,38 +441,65 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                                           {{QStringLiteral("T"), c.arg(0)}});
                                   })));
   // ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR(cheque): removes a cheque received for titles and what hangs on it.
-  // A settlement row the cheque alone paid goes with its link (the title is open again); a row also
-  // paid by other cheques (one title, several cheques) keeps their links and loses the cancelled
-  // cheque's value, so the other cheques stay recorded and can still be cancelled. No commit.
+  // A settlement row the cheque alone paid goes with its link (the title is open again); the rows also
+  // paid by other cheques (one title, several cheques; or titles paid together by several cheques) keep
+  // their links and lose, between them, the part of the cheque's value the rows it alone paid did not
+  // take, each at most its own net value, in the order they were written; a row left with nothing goes
+  // with its links. The other cheques stay recorded and can still be cancelled. No commit.
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), {in(QStringLiteral("P_SEQUENCIAL_CHEQUE_PRE"), ora::OraType::number())},
                          [](ora::CallContext& c) {
                            const QHash<QString, ora::Value> p = {{QStringLiteral("C"), c.arg(0)}};
-                           // The receipts the cheque paid, with the number of other cheques each one has.
+                           // The receipts the cheque paid, their net values and the number of other cheques each one has.
                            auto st = c.session.prepare(QStringLiteral(
-                               "SELECT DISTINCT L.ID_RECEBIMENTO_TITULO_CHEQUE,"
+                               "SELECT R.ID_RECEBIMENTO_TITULO_CHEQUE, NVL(R.VALOR_LIQUIDO, 0),"
                                " (SELECT COUNT(*) FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE O"
-                               "   WHERE O.ID_RECEBIMENTO_TITULO_CHEQUE = L.ID_RECEBIMENTO_TITULO_CHEQUE AND O.SEQUENCIAL_CHEQUE_PRE <> :C)"
-                               " FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C"));
+                               "   WHERE O.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE AND O.SEQUENCIAL_CHEQUE_PRE <> :C)"
+                               " FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE R WHERE R.ID_RECEBIMENTO_TITULO_CHEQUE IN"
+                               " (SELECT L.ID_RECEBIMENTO_TITULO_CHEQUE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.SEQUENCIAL_CHEQUE_PRE = :C)"
+                               " ORDER BY R.ID_RECEBIMENTO_TITULO_CHEQUE"));
                            st->bind(QStringLiteral("C"), c.arg(0));
                            st->execute();
-                           std::vector<std::pair<ora::Value, bool>> recebimentos;
+                           struct Recebimento {
+                             ora::Value id;
+                             double liquido;
+                             bool outros;
+                           };
+                           std::vector<Recebimento> recebimentos;
                            while (st->next())
-                             recebimentos.push_back({st->value(0), st->value(1).asInteger() > 0});
+                             recebimentos.push_back({st->value(0), st->value(1).asDouble(), st->value(2).asInteger() > 0});
                            st->reset();
                            const ora::Value valor =
                                queryValue(c.session, QStringLiteral("SELECT NVL(VALOR, 0) FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
+                           // In cents, so the shares add up to the cheque exactly.
+                           qint64 resto = qRound64((valor.isNull() ? 0.0 : valor.asDouble()) * 100);
+                           auto apaga = [&c](const ora::Value& id) {
+                             const QHash<QString, ora::Value> r = {{QStringLiteral("R"), id}};
+                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"), r);
+                             c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"), r);
+                           };
                            c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
-                           for (const auto& [id, outros] : recebimentos) {
-                             const QHash<QString, ora::Value> r = {{QStringLiteral("R"), id}, {QStringLiteral("V"), valor}};
-                             if (outros)
-                               c.session.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"
-                                                                " SET VALOR_LIQUIDO = NVL(VALOR_LIQUIDO, 0) - :V,"
-                                                                "     VALOR_BRUTO = GREATEST(NVL(VALOR_BRUTO, 0) - :V, 0)"
-                                                                " WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
-                                                 r);
-                             else
-                               c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
-                                                 r);
+                           for (const Recebimento& r : recebimentos)
+                             if (!r.outros) {
+                               resto -= qRound64(r.liquido * 100);
+                               apaga(r.id);
+                             }
+                           for (const Recebimento& r : recebimentos) {
+                             if (!r.outros || resto <= 0)
+                               continue;
+                             const qint64 liquido = qRound64(r.liquido * 100);
+                             const qint64 parte = std::min(resto, liquido);
+                             if (parte <= 0)
+                               continue;
+                             resto -= parte;
+                             if (parte == liquido) {
+                               apaga(r.id);
+                               continue;
+                             }
+                             c.session.execute(QStringLiteral("UPDATE ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"
+                                                              " SET VALOR_LIQUIDO = NVL(VALOR_LIQUIDO, 0) - :V,"
+                                                              "     VALOR_BRUTO = GREATEST(NVL(VALOR_BRUTO, 0) - :V, 0)"
+                                                              " WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
+                                               {{QStringLiteral("R"), r.id}, {QStringLiteral("V"), ora::Value::real(ora::cleanDecimal(double(parte) / 100))}});
                            }
                            c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
                          }));

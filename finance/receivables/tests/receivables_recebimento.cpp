@@ -1150,6 +1150,93 @@ TEST_F(Liquidados, QuatroTiposECancelamentos) {
   EXPECT_EQ(numeros, QStringList{QStringLiteral("NPR60")});
 }
 
+// One title paid by two cheques, cancelled from the list one cheque at a time: the first cancellation is
+// committed and leaves the other cheque listed with its receipt less the cancelled value; the second
+// removes the receipt.
+TEST_F(Liquidados, UmTituloDoisChequesCanceladosPelaTela) {
+  for (const char* sql : {
+           "DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA",
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (31, 31, 1, '000031', 30, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (32, 32, 1, '000032', 70, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (41, 1, 6, 100, 100, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 41, 31)",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (2, 41, 32)",
+       })
+    host.execute(QString::fromUtf8(sql));
+  abreLiquidados();
+  EXPECT_TRUE(movimento().contains(QStringLiteral("P R E|000031|30"))) << movimento().join(u';').toStdString();
+  EXPECT_TRUE(movimento().contains(QStringLiteral("P R E|000032|70")));
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("DOCUMENTO"), QStringLiteral("000031")));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R1|100")});
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT R.VALOR_BRUTO || '|' || R.VALOR_LIQUIDO || '|' || L.SEQUENCIAL_CHEQUE_PRE"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE R, ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L"
+                                     " WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE")),
+            QStringLiteral("70|70|32"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1 AND DATA_BAIXA IS NULL")),
+            QStringLiteral("1"));
+  EXPECT_FALSE(movimento().contains(QStringLiteral("P R E|000031|30")));
+  EXPECT_TRUE(movimento().contains(QStringLiteral("P R E|000032|70"))) << movimento().join(u';').toStdString();
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("DOCUMENTO"), QStringLiteral("000032")));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R1|70")});
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CHEQUE_PRE")), QStringLiteral("0"));
+  EXPECT_FALSE(movimento().join(u';').contains(QStringLiteral("P R E")));
+}
+
+// Two titles paid together by two cheques (the record dialog's "Novo" allows a second cheque for them):
+// cancelling the cheque of 150 takes 150 off the receipts, not 150 off each; the receipt it used up goes
+// with its links and the cheque of 50 keeps paying the other title.
+TEST_F(Liquidados, DoisTitulosDoisChequesCancelaUm) {
+  for (const char* sql : {
+           "DELETE FROM ZORDA_FIN.RECEBIMENTO_FATURA",
+           "DELETE FROM ZORDA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 2",
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (31, 31, 1, '000031', 150, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, NUMERO_CHEQUE, VALOR, DATA) VALUES (32, 32, 1, '000032', 50, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (41, 1, 6, 100, 100, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+           " VALOR_LIQUIDO, DATA) VALUES (42, 2, 6, 100, 100, TRUNC(SYSDATE))",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (1, 41, 31)",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (2, 41, 32)",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (3, 42, 31)",
+           "INSERT INTO ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (4, 42, 32)",
+       })
+    host.execute(QString::fromUtf8(sql));
+  abreLiquidados();
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("DOCUMENTO"), QStringLiteral("000031")));
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    tela->B_CancelarMovimentoClick(tela->B_CancelarMovimento);
+    EXPECT_EQ(m.verify(), QString());
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(R.SEQUENCIAL_TITULO_RECEBER || ':' || R.VALOR_BRUTO || '/' || R.VALOR_LIQUIDO || '/' ||"
+                                     " L.SEQUENCIAL_CHEQUE_PRE, ';') WITHIN GROUP (ORDER BY R.ID_RECEBIMENTO_TITULO_CHEQUE)"
+                                     " FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE R, ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE L"
+                                     " WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE")),
+            QStringLiteral("2:50/50/32"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) || '|' || ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2)"
+                                  " FROM DUAL")),
+            QStringLiteral("100|50"));
+  ASSERT_TRUE(tela->Q_Baixa.locate(QStringLiteral("DOCUMENTO"), QStringLiteral("000032")));
+  EXPECT_EQ(detalhes(), QStringList{QStringLiteral("R2|50")});
+}
+
 // Without the cancel permission both cancel buttons stay off; a type chosen lists only its settlements.
 TEST_F(Liquidados, SemPermissaoETipoEscolhido) {
   host.execute(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0"));
