@@ -64,6 +64,8 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       DS_Romaneio(&Q_Romaneio),
       DS_OrdemCompra(&Q_OrdemCompra),
       DS_NotasDestinadas(&Q_NotasDestinadas),
+      Q_Observacoes(&DataModule_Library->Database1),
+      DS_Observacoes(&Q_Observacoes),
       Q_Obs_Bancos(&DataModule_Library->Database1),
       Q_SolicitaPlugBoleto(&DataModule_Library->Database1),
       Q_MDFe(&DataModule_Library->Database1),
@@ -289,9 +291,12 @@ void TF_eDoc::buildLayout() {
   btnComprovante = botao(this, Panel1, col, "btnComprovante", "Comprovantes");
   BtnMonitoramento = botao(this, Panel1, col, "BtnMonitoramento", "Monitoramento");
   btnTermoCompromisso = botao(this, Panel1, col, "btnTermoCompromisso", "Termo Compromisso");
-  btnObservacoes = botao(this, Panel1, col, "btnObservacoes", "Observações");
-  btnObservacoesCTe = botao(this, Panel1, col, "btnObservacoesCTe", "Observações");
-  btnObservacoesCTe->setVisible(false);
+  // One "Observações" per tab: the load's and the purchase order's invoices, the trip's CT-e.
+  btnObservacoesRomaneio = botao(this, Panel1, col, "btnObservacoesRomaneio", "Observações");
+  btnObservacoesCompraGado = botao(this, Panel1, col, "btnObservacoesCompraGado", "Observações");
+  btnObservacoesCompraGado->setVisible(false);
+  btnObservacoesViagem = botao(this, Panel1, col, "btnObservacoesViagem", "Observações");
+  btnObservacoesViagem->setVisible(false);
   ops->addLayout(col, 1, 2);
   p1->addLayout(ops);
 
@@ -385,12 +390,13 @@ void TF_eDoc::buildLayout() {
   btnExporta->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnExportaClick);
   btnReenvia->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnReenviaClick);
   btnEncerra->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnEncerraClick);
+  btnObservacoesRomaneio->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnObservacoesRomaneioClick);
+  btnObservacoesCompraGado->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnObservacoesCompraGadoClick);
+  btnObservacoesViagem->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnObservacoesViagemClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
       {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
-      {btnObservacoes, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
-      {btnObservacoesCTe, {"Observações", "a tela \"Observações\" (TF_eDocObservacao)"}},
       {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
@@ -615,6 +621,8 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
     GridOrdemCompra->setColumns(cols);
   }
   TabSheetOrdemCompra->setTabVisible(true);
+  btnObservacoesRomaneio->setVisible(false);
+  btnObservacoesCompraGado->setVisible(true);
   PageControl1->setActivePage(TabSheetOrdemCompra);
   Q_OrdemCompra.close();
   Q_OrdemCompra.paramByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).setAsFloat(id_ordem_compra);
@@ -720,10 +728,10 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor) {
 
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
   for (TButton* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
-                     btnAtualizaStatus, btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante, btnDesfazer})
+                     btnAtualizaStatus, btnObservacoesRomaneio, btnObservacoesCompraGado, btnObservacoesViagem, btnDocumentos, btnTermoCompromisso, btnComprovante, btnDesfazer})
     b->setEnabled(habilitar);
   if (manterExtras)
-    for (TButton* b : {btnObservacoes, btnObservacoesCTe, btnDocumentos, btnTermoCompromisso, btnComprovante})
+    for (TButton* b : {btnObservacoesRomaneio, btnObservacoesCompraGado, btnObservacoesViagem, btnDocumentos, btnTermoCompromisso, btnComprovante})
       b->setEnabled(true);
 }
 
@@ -852,6 +860,8 @@ void TF_eDoc::PageControl1Change(TComponent*) {
     }
     LblDanfeDacte->setText(QStringLiteral("DACTE"));
     LblDanfeDacte->move(273, LblDanfeDacte->y());
+    btnObservacoesRomaneio->setVisible(false);
+    btnObservacoesViagem->setVisible(true);
     btnImprime->move(274, btnImprime->y());
     if (!Q_Viagem.isActive() || Q_Viagem.isEmpty())
       return;
@@ -899,6 +909,8 @@ void TF_eDoc::PageControl1Change(TComponent*) {
     b->setVisible(true);
   btnEncerra->setVisible(false);
   BtnCertificados->setVisible(false);
+  btnObservacoesViagem->setVisible(false);
+  btnObservacoesRomaneio->setVisible(true);
   LblDanfeDacte->setText(QStringLiteral("DANFE"));
   LblDanfeDacte->move(273, LblDanfeDacte->y());
   btnImprime->move(274, btnImprime->y());

@@ -189,7 +189,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   TPanel* Panel1;
   TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta, *btnInutiliza,
       *btnDocumentos, *BtnCertificados, *btnComprovante, *btnEncerra, *BtnMonitoramento, *btnTermoCompromisso,
-      *btnObservacoes, *btnObservacoesCTe;
+      *btnObservacoesRomaneio, *btnObservacoesCompraGado, *btnObservacoesViagem;
   TLabel *lblOperacoes, *lblExtras, *LblDanfeDacte;
   TGroupBox* GroupBoxProgresso;
   TRichEdit* RichProgresso;
@@ -226,6 +226,18 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   zorda::data::Query Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NotasDestinadas, Q_NFeSelecionada, Q_Parametros,
       Q_ParametrosVenda, Q_UsuarioPreferencias, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_ParametrosPlugBoleto;
   zorda::data::DataSource DS_NFe, DS_Romaneio, DS_OrdemCompra, DS_NotasDestinadas;
+  // The remarks of one document (TIPO "ne", "ns", "ct" or "mdf"), keyed by ID_NOTA_FISCAL, ID_CTE or
+  // ID_MDFE with the other keys null; edited by TF_eDocObservacao.
+  zorda::data::Query Q_Observacoes;
+  zorda::data::DataSource DS_Observacoes;
+  void abrirObservacoes(const QVariant& id_nota_fiscal, const QVariant& id_cte, const QVariant& id_mdfe);
+  void exibirObservacoes();
+  void btnObservacoesRomaneioClick(TComponent* Sender);
+  void btnObservacoesCompraGadoClick(TComponent* Sender);
+  void observacoes();
+  void verificaSelecaoObservacoes(zorda::data::Query& q);
+  void btnObservacoesViagemClick(TComponent* Sender);
+  void verificaSelecaoObservacoesCTe(zorda::data::Query& q);
 
   // ---- public fields
   int vParametroDataFaturamento = 0;

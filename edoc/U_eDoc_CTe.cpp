@@ -152,8 +152,9 @@ void TF_eDoc::gerenciarViagem() {
   btnDesfazer->setVisible(false);
   Panel4->setVisible(true);
   btnDocumentos->setVisible(true);
-  for (TButton* b : {BtnCertificados, btnTermoCompromisso, btnComprovante})
+  for (TButton* b : {BtnCertificados, btnTermoCompromisso, btnComprovante, btnObservacoesRomaneio})
     b->setVisible(false);
+  btnObservacoesViagem->setVisible(true);
   LblDanfeDacte->setText(QStringLiteral("DACTE"));
   Q_Viagem.close();
   Q_Viagem.sql().setText(sql::viagem());

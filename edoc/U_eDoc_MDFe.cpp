@@ -105,7 +105,10 @@ void TF_eDoc::buildMDFe() {
   layout->addWidget(cxGridDBTVMDFe);
   btnObservacaoMDFe->OnClick = [this](TComponent*) {
     verificaSelecaoObservacaoMDFe(selecionarMDFe());
-    indisponivel(QString::fromUtf8("Observações"), QString::fromUtf8("a tela de observações (TF_eDocObservacao)"));
+    zorda::data::Query& selecao = selecionarMDFe();
+    selecao.first();
+    abrirObservacoes(QVariant(), QVariant(), selecao.fieldByName(QStringLiteral("ID_MDFE")).value());
+    exibirObservacoes();
   };
 }
 

@@ -4,6 +4,7 @@
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/testing/stubaverbacao.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_eDocObservacao.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/scripted.h"
@@ -976,6 +977,81 @@ TEST_F(EdocCTeTest, ExportAndResendOnTheCTeTabCheckTheTickedCTe) {
     EXPECT_TRUE(form->btnReenvia->isEnabled());
   });
   abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(EdocCTeTest, TripRemarksAreCheckedAndStoredOnTheSelectedCTe) {
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET OBSERVACOES_GERAIS = 'Antes ' || ID_CTE"));
+  chave(14, {10});
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    ASSERT_TRUE(form->btnObservacoesViagem->isVisibleTo(form));
+    EXPECT_FALSE(form->btnObservacoesRomaneio->isVisibleTo(form));
+    // CT-e 4 is in 'P': ticked beside CT-e 1 the selection is refused.
+    ASSERT_TRUE(form->Q_Viagem.locate(QStringLiteral("ID_CTE"), 4));
+    form->Q_Viagem.edit();
+    form->Q_Viagem.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Viagem.post();
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QString::fromUtf8("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
+    EXPECT_THROW(form->btnObservacoesViagem->Click(), EAbort);
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Selecione um conhecimento para prosseguir!"));
+    EXPECT_THROW(form->btnObservacoesViagem->Click(), EAbort);
+    ASSERT_TRUE(form->Q_Viagem.locate(QStringLiteral("ID_CTE"), 1));
+    form->Q_Viagem.edit();
+    form->Q_Viagem.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Viagem.post();
+    script.expectModal(QStringLiteral("TF_eDocObservacao"), [&](TForm& f) {
+      auto& dialogo = static_cast<TF_eDocObservacao&>(f);
+      EXPECT_EQ(form->Q_Observacoes.recordCount(), 1);
+      EXPECT_EQ(form->Q_Observacoes.fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("ct"));
+      EXPECT_EQ(dialogo.DBMemo1->Text(), QStringLiteral("Antes 1"));
+      dialogo.DBMemo1->setText(QStringLiteral("Frete CIF"));
+      dialogo.B_Grava->Click();
+    });
+    form->btnObservacoesViagem->Click();
+  });
+  abre()->gerenciarViagem();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor(QStringLiteral("SELECT OBSERVACOES_GERAIS FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("Frete CIF"));
+  EXPECT_EQ(valor(QStringLiteral("SELECT OBSERVACOES_GERAIS FROM ZORDA_FIS.CTE WHERE ID_CTE = 4")), QStringLiteral("Antes 4"));
+}
+
+TEST_F(EdocCTeTest, RemarksOfTheLoadAndOfItsTripShowEachDocumentAlone) {
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 700"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'Da nota' WHERE ID_NOTA_FISCAL = 700"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET OBSERVACOES_GERAIS = 'Do CTe'"));
+  chave(14, {900});
+  ScriptedMessages script;
+  const auto mostra = [&](TButton* botao, const QString& tipo, const QString& texto) {
+    script.expectModal(QStringLiteral("TF_eDocObservacao"), [&, tipo, texto](TForm& f) {
+      auto& dialogo = static_cast<TF_eDocObservacao&>(f);
+      EXPECT_EQ(form->Q_Observacoes.recordCount(), 1);
+      EXPECT_EQ(form->Q_Observacoes.fieldByName(QStringLiteral("TIPO")).asString(), tipo);
+      EXPECT_EQ(dialogo.DBMemo1->Text(), texto);
+      dialogo.B_Sair->Click();
+    });
+    botao->Click();
+  };
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    mostra(form->btnObservacoesRomaneio, QStringLiteral("ns"), QStringLiteral("Da nota"));
+    form->PageControl1->setActivePage(form->TabSheetViagem);
+    form->PageControl1Change(form->PageControl1);
+    // Only CT-e 1 ticked.
+    for (int id : {2, 3}) {
+      ASSERT_TRUE(form->Q_Viagem.locate(QStringLiteral("ID_CTE"), id));
+      form->Q_Viagem.edit();
+      form->Q_Viagem.fieldByName(QStringLiteral("SEL")).setValue(0);
+      form->Q_Viagem.post();
+    }
+    mostra(form->btnObservacoesViagem, QStringLiteral("ct"), QStringLiteral("Do CTe"));
+    form->PageControl1->setActivePage(form->TabSheetRomaneio);
+    form->PageControl1Change(form->PageControl1);
+    EXPECT_TRUE(form->btnObservacoesRomaneio->isVisibleTo(form));
+    mostra(form->btnObservacoesRomaneio, QStringLiteral("ns"), QStringLiteral("Da nota"));
+  });
+  abre()->gerenciarRomaneio();
   EXPECT_EQ(script.verify(), QString());
 }
 

@@ -1,6 +1,7 @@
 // The MDF-e tab: the manifests the billing run hands over, their ticks and the selection under key 1,
 // the re-marking after an action, the MDF-e modes and status answer, and "Exporta XML".
 #include "edoc/tests/edoctest.h"
+#include "edoc/U_eDocObservacao.h"
 #include "edoc/U_eDoc_LeituraMDFe.h"
 
 #include "framework/DataModule_Library.h"
@@ -254,20 +255,25 @@ TEST_F(EdocMDFeTest, RemarksOnlyForManifestsInTyping) {
     form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Selecione um mdfe para prosseguir!"));
     EXPECT_THROW(form->btnObservacaoMDFe->Click(), EAbort);
-    // One in typing passes the checks; the remarks dialog is not in this library yet.
+    // One in typing passes the checks and its remarks are stored.
     form->Q_MDFe.first();
     form->Q_MDFe.edit();
     form->Q_MDFe.fieldByName(QStringLiteral("SEL")).setValue(1);
     form->Q_MDFe.post();
-    try {
-      form->btnObservacaoMDFe->Click();
-      ADD_FAILURE() << "remarks opened";
-    } catch (const std::exception& e) {
-      EXPECT_TRUE(exceptionText(e).contains(QStringLiteral("TF_eDocObservacao"))) << exceptionText(e).toStdString();
-    }
+    script.expectModal(QStringLiteral("TF_eDocObservacao"), [&](TForm& f) {
+      auto& dialogo = static_cast<TF_eDocObservacao&>(f);
+      EXPECT_FALSE(dialogo.DBMemo1->isReadOnly());
+      dialogo.DBMemo1->setText(QStringLiteral("Carga lacrada"));
+      dialogo.B_Grava->Click();
+    });
+    form->btnObservacaoMDFe->Click();
   });
   abre()->gerenciarMDFe();
   EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT INFORMACAO_COMPLEMENTAR FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 1")),
+            QStringLiteral("Carga lacrada"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(INFORMACAO_COMPLEMENTAR, '-') FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 2")),
+            QStringLiteral("-"));
 }
 
 EDOC_TEST_MAIN

@@ -321,15 +321,12 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
         .arg(operacao, falta);
   };
   const QString formulario = QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)");
-  const QString observacoes = QStringLiteral("a tela \"Observações\" (TF_eDocObservacao)");
   struct Caso {
     TButton* botao;
     QString texto;
   } casos[] = {
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
       {form->btnComprovante, recusa("Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)")},
-      {form->btnObservacoes, recusa("Observações", observacoes)},
-      {form->btnObservacoesCTe, recusa("Observações", observacoes)},
       {form->btnImprimeSemNFe, recusa("Imprime", formulario)},
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},

@@ -4,6 +4,7 @@ CREATE SEQUENCE ZORDA_FIS.SQ_CTE START WITH 1 INCREMENT BY 1 NOCACHE;
 
 CREATE TABLE ZORDA_FIS.CTE (
   ID_CTE                NUMBER(10)    NOT NULL,
+  OBSERVACOES_GERAIS    VARCHAR2(4000),   -- remarks edited from the e-document manager
   CODIGO_EMPRESA        NUMBER(5),
   SITUACAO              VARCHAR2(1),
   FECHADO               NUMBER(1)     DEFAULT 0,

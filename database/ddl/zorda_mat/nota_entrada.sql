@@ -38,6 +38,7 @@ CREATE TABLE ZORDA_MAT.NOTA_ENTRADA (
   SENHA                        NUMBER(10),
   NOTA_SAIDA                   NUMBER(10),
   OBSERVACOES                  VARCHAR2(2000),
+  OBSERVACOES_ADICIONAIS       VARCHAR2(4000),   -- remarks edited from the e-document manager
   INFORMACOES_ADICIONAIS_FISCO VARCHAR2(2000),
   CODIGO_EMPENHO               NUMBER(10),
   CODIGO_OBJETO_CUSTO          NUMBER(10),
