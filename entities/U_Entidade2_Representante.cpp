@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -71,6 +72,12 @@ const bool registrado = [] {
   });
   return true;
 }();
+
+// As "&Detalhe" opens it, on the demo's supervisor.
+const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Representante"),
+                                   {QStringLiteral("ID_ENTIDADE")},
+                                   {QStringLiteral("8660")},
+                                   [](const QStringList& k) { AbrePapelPeloDetalhe(PapelEntidade::Representante, k[0]); }});
 
 }  // namespace
 
