@@ -151,28 +151,7 @@ const bool registrado = [] {
 const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Cliente"),
                                    {QStringLiteral("ID_ENTIDADE")},
                                    {QStringLiteral("8501")},
-                                   [](const QStringList& k) {
-                                     auto* e = zorda::ui::create<TF_Entidade2_Detalhe>(TApplication::current());
-                                     F_Entidade2_Detalhe = e;
-                                     try {
-                                       e->PreparaDetalhe(screenKeyNumber(k[0]), false);
-                                       if (e->qryEntidade.isEmpty())
-                                         throw Error(QStringLiteral("Entidade %1 não encontrada.").arg(k[0]));
-                                       e->situacao = QStringLiteral("A");
-                                       e->Radio(PapelEntidade::Cliente)->setChecked(true);
-                                       e->bbEditTipoEntidadeClick(e);
-                                     } catch (...) {
-                                       if (DataModule_Library->Database1.inTransaction())
-                                         DataModule_Library->Database1.rollback();
-                                       F_Entidade2_Detalhe = nullptr;
-                                       e->Free();
-                                       throw;
-                                     }
-                                     if (DataModule_Library->Database1.inTransaction())
-                                       DataModule_Library->Database1.rollback();
-                                     F_Entidade2_Detalhe = nullptr;
-                                     e->Free();
-                                   }});
+                                   [](const QStringList& k) { AbrePapelPeloDetalhe(PapelEntidade::Cliente, k[0]); }});
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/DataModule_Library.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <map>
 
@@ -22,6 +24,30 @@ void RegistraFormularioPapel(PapelEntidade Papel, FabricaFormularioPapel Fabrica
 const FabricaFormularioPapel* FormularioPapel(PapelEntidade Papel) {
   auto it = tabela().find(Papel);
   return it == tabela().end() || !it->second ? nullptr : &it->second;
+}
+
+void AbrePapelPeloDetalhe(PapelEntidade Papel, const QString& IdEntidade) {
+  auto& banco = zorda::framework::DataModule_Library->Database1;
+  auto* e = zorda::ui::create<TF_Entidade2_Detalhe>(zorda::ui::TApplication::current());
+  F_Entidade2_Detalhe = e;
+  const auto fecha = [&] {
+    if (banco.inTransaction())
+      banco.rollback();
+    F_Entidade2_Detalhe = nullptr;
+    e->Free();
+  };
+  try {
+    e->PreparaDetalhe(zorda::ui::screenKeyNumber(IdEntidade), false);
+    if (e->qryEntidade.isEmpty())
+      throw zorda::ui::Error(QStringLiteral("Entidade %1 não encontrada.").arg(IdEntidade));
+    e->situacao = QStringLiteral("A");
+    e->Radio(Papel)->setChecked(true);
+    e->bbEditTipoEntidadeClick(e);
+  } catch (...) {
+    fecha();
+    throw;
+  }
+  fecha();
 }
 
 TContratoPapel::TContratoPapel(zorda::framework::TDetailGridBase& Form, zorda::data::Query& Consulta,

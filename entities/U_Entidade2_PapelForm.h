@@ -24,6 +24,11 @@ ZORDA_ENTITIES_EXPORT void RegistraFormularioPapel(PapelEntidade Papel, FabricaF
 // The form of a role code, or nullptr while no form is installed.
 ZORDA_ENTITIES_EXPORT const FabricaFormularioPapel* FormularioPapel(PapelEntidade Papel);
 
+// As "&Detalhe" opens a role form (the launcher's entry): the master editor on the entity (not
+// shown), the role's radio chosen and its form shown; the master's transaction is rolled back and
+// the editor released afterwards, also when the form raises.
+ZORDA_ENTITIES_EXPORT void AbrePapelPeloDetalhe(PapelEntidade Papel, const QString& IdEntidade);
+
 class ZORDA_ENTITIES_EXPORT TContratoPapel {
  public:
   // Form: the role form; Consulta: its role query (Parametro: the name of its entity parameter);

@@ -81,5 +81,6 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   VERSAO_ESTOQUE_COMERCIAL NUMBER(1) DEFAULT 1,  -- 1: stock for sale from production, 2: commercial stock
   CONTROLA_DEPENDENTE           NUMBER(1) DEFAULT 0,  -- 1: customers keep their dependents
   CLIENTE_FORNECEDOR            NUMBER(1) DEFAULT 0,  -- 1: suppliers' information about customers is kept
+  UTILIZA_COMISSAO_VARIAVEL     NUMBER(1),            -- 0: the team-commission base is covered on the agent form
   CONSTRAINT CK_CONFIG_ZORDA_LOG CHECK (ATIVA_LOG_AUDITORIA IN (0, 1))
 );

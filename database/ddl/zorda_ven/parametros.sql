@@ -551,6 +551,8 @@ CREATE TABLE ZORDA_VEN.PARAMETROS (
   UTILIZA_ORDEM_CARREGAMENTO    NUMBER(1),
   FLUXO_ENTRADA              VARCHAR2(2),  -- 'EN' switches the reception rules on
   IMPRIME_DADOS_CERTIFICADO     NUMBER(1),      -- 1: the plant's own data print on the sanitary certificate
+  REGIAO_VENDA_AGENTE           NUMBER(1)    DEFAULT 0,  -- 1: an agent needs a sales sector/region
+  AGRUPAMENTO_AGENTE            NUMBER(1)    DEFAULT 0,  -- 1: an agent needs its wholesale/retail grouping
   CONSTRAINT PK_PARAMETROS_VEN PRIMARY KEY (CODIGO_EMPRESA),
   CONSTRAINT FK_PARAMETROS_VEN_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
     REFERENCES ZORDA_FIS.EMPRESA (CODIGO_EMPRESA)

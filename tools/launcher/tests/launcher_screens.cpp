@@ -93,6 +93,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Entidade2"),
     QStringLiteral("TF_Entidade2_Detalhe"),
     QStringLiteral("TF_Entidade2_Cliente"),
+    QStringLiteral("TF_Entidade2_Representante"),
     QStringLiteral("TF_Pesquisa_Entidade2"),
     QStringLiteral("TF_Historico_Entidade"),
     QStringLiteral("TF_CepCadastro"),

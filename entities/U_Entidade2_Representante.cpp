@@ -1,0 +1,740 @@
+#include "entities/U_Entidade2_Representante.h"
+
+#include "entities/U_Entidade2_Detalhe.h"
+#include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/ControlesTela.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace zorda::entities {
+
+using namespace zorda::framework;
+using zorda::data::DataSet;
+using zorda::data::DataSetState;
+
+LibraryGlobal<TF_Entidade2_Representante> F_Entidade2_Representante;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+// The columns the save writes; the rest of the query is shown only.
+const char* const kGravadas[] = {
+    "ID_ENTIDADE", "CODIGO_REPRESENTANTE", "RAZAO_SOCIAL", "NOME_FANTASIA", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE",
+    "CEP", "UF", "E_MAIL", "FONE", "FAX", "CAIXA_POSTAL", "TIPO_PESSOA", "CGC_CPF", "INSCRICAO_ESTADUAL_RG",
+    "FONE_CELULAR", "TIPO_AGENTE", "ID_TIPO_COMISSAO", "ID_TIPO_FECHAMENTO_COMISSAO", "RECEBE_COMISSAO_EQUIPE",
+    "ID_TIPO_COMISSAO_EQUIPE", "BASE_COMISSAO_SUPERVISOR", "DATA_ALTERACAO_TIPO_COMISSAO",
+    "USUARIO_ALTERA_TIPO_COMISSAO", "BLOQUEIO_AUTOMATICO", "VERIFICA_LIMITE_CREDITO", "VENDA_PADRAO", "VENDA_BALCAO",
+    "VENDA_TELEFONE", "VENDA_VISITA", "DESCONTO_PROMOCIONAL", "DESCONTO_CONCEDIDO", "DESCONTO_ESPECIAL", "COMISSAO",
+    "COMISSAO_AVISTA", "COMISSAO_OUTROS", "PERCENTUAL_FATURAMENTO", "PERCENTUAL_RECEBIMENTO", "CODIGO_FUNCIONARIO",
+    "PERCENTUAL_LIMITE_PEDIDO", "CODIGO_CONTA_CONTABIL", "CODIGO_OBJETO_CUSTO", "SENHA_POCKET",
+    "ABATIMENTO_AUTOMATICO_TIT", "ACESSAR_COBRANCA", "PARTICIPA_CAMPANHA_VENDA", "CODIGO_GERENTE"};
+
+const char* const kRepresentante =
+    "SELECT R.*, TC.DESCRICAO DESCRICAO_TIPO_COMISSAO, TE.DESCRICAO DESCRICAO_TIPO_COMISSAO_EQUIPE, TE.COMPOSICAO,\n"
+    "       TF.DESCRICAO DESC_TIPO_FECHAMENTO_COMISSAO, CC.CONTA NUMERO_CONTA, CC.DESCRICAO DESCRICAO_CONTA,\n"
+    "       OC.DESCRICAO DESCRICAO_OBJ_CUSTO\n"
+    "  FROM ZORDA_FIN.REPRESENTANTE R\n"
+    "  LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n"
+    "  LEFT JOIN ZORDA_FIN.TIPO_COMISSAO TE ON TE.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO_EQUIPE\n"
+    "  LEFT JOIN ZORDA_FIN.TIPO_FECHAMENTO_COMISSAO TF ON TF.ID_TIPO_FECHAMENTO_COMISSAO = R.ID_TIPO_FECHAMENTO_COMISSAO\n"
+    "  LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = R.CODIGO_CONTA_CONTABIL\n"
+    "  LEFT JOIN ZORDA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = R.CODIGO_OBJETO_CUSTO\n"
+    " WHERE R.ID_ENTIDADE = :ID_ENTIDADE";
+
+const char* const kMetodo =
+    "CASE COMPOSICAO WHEN 'S' THEN 'Padrão' WHEN 'O' THEN 'Sobre Preço' WHEN 'R' THEN 'Repasse' ELSE 'Margem' END";
+
+QVariant valor(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params, int coluna = 0) {
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(sql);
+  for (const auto& [n, v] : params)
+    q.paramByName(QLatin1String(n)).setValue(v);
+  q.open();
+  return q.isEmpty() ? QVariant() : q.field(coluna).value();
+}
+
+double numero(const zorda::data::Field& f) { return f.isNull() ? 0 : f.asFloat(); }
+
+const QStringList kTiposAgente = {QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("R"),
+                                  QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("M"),
+                                  QStringLiteral("O"), QStringLiteral("A")};
+
+const bool registrado = [] {
+  RegistraFormularioPapel(PapelEntidade::Representante, [](TComponent* owner) -> TForm* {
+    auto* f = zorda::ui::create<TF_Entidade2_Representante>(owner);
+    F_Entidade2_Representante = f;
+    return f;
+  });
+  return true;
+}();
+
+// As "&Detalhe" opens it, on the demo's supervisor.
+const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Representante"),
+                                   {QStringLiteral("ID_ENTIDADE")},
+                                   {QStringLiteral("8660")},
+                                   [](const QStringList& k) { AbrePapelPeloDetalhe(PapelEntidade::Representante, k[0]); }});
+
+}  // namespace
+
+TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
+    : TF_DetailGrid2(owner, QStringLiteral("F_Entidade2_Representante")),
+      Contrato(*this, Q_Representante, DS_Representante, PapelEntidade::Representante) {
+  (void)registrado;
+  setCaption(QStringLiteral("Agente"));
+  resize(820, 560);
+  Q_Representante.setConnection(&DataModule_Library->Database1);
+  Q_Representante.sql().setText(QString::fromUtf8(kRepresentante));
+  Q_Representante.setCachedUpdates(true);
+  Q_Representante.setUpdateObject(&UPD_Representante);
+  {
+    QStringList cols, vals, sets;
+    for (const char* c : kGravadas) {
+      cols << QLatin1String(c);
+      vals << u':' + QLatin1String(c);
+      sets << QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
+    }
+    UPD_Representante.insertSql().setText(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (%1) VALUES (%2)")
+                                              .arg(cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+    UPD_Representante.modifySql().setText(QStringLiteral("UPDATE ZORDA_FIN.REPRESENTANTE SET %1 WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE")
+                                              .arg(sets.join(QStringLiteral(", "))));
+    UPD_Representante.deleteSql().setText(
+        QStringLiteral("DELETE FROM ZORDA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"));
+  }
+  Q_Representante.afterInsert = [](DataSet& ds) {
+    const auto poe = [&ds](const char* c, const QVariant& v) { ds.fieldByName(QLatin1String(c)).setValue(v); };
+    poe("TIPO_AGENTE", QStringLiteral("R"));
+    for (const char* c : {"COMISSAO", "COMISSAO_AVISTA", "COMISSAO_OUTROS", "PERCENTUAL_FATURAMENTO", "PERCENTUAL_RECEBIMENTO"})
+      poe(c, 0);
+    poe("TIPO_PESSOA", QStringLiteral("F"));
+    for (const char* c : {"VENDA_BALCAO", "VENDA_TELEFONE", "VENDA_VISITA", "DESCONTO_PROMOCIONAL", "DESCONTO_CONCEDIDO",
+                          "DESCONTO_ESPECIAL", "RECEBE_COMISSAO_EQUIPE", "ABATIMENTO_AUTOMATICO_TIT", "ACESSAR_COBRANCA",
+                          "PARTICIPA_CAMPANHA_VENDA"})
+      poe(c, 0);
+    poe("VENDA_PADRAO", QStringLiteral("BA"));
+    poe("BLOQUEIO_AUTOMATICO", 1);
+    poe("VERIFICA_LIMITE_CREDITO", 1);
+    poe("PERCENTUAL_LIMITE_PEDIDO", 20);
+    poe("BASE_COMISSAO_SUPERVISOR", QStringLiteral("C"));
+  };
+  Q_Representante.beforePost = [this](DataSet& ds) { antesDeGravar(ds); };
+
+  // ---- the screen
+  auto* raiz = new QVBoxLayout(ClientArea);
+  PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
+  raiz->addWidget(PageControl1, 1);
+  tsComissoes = new TTabSheet(this, PageControl1, QStringLiteral("tsComissoes"), t("Comissões"));
+  tsPreferencias = new TTabSheet(this, PageControl1, QStringLiteral("tsPreferencias"), t("Preferências"));
+  tsEquipeVendas = new TTabSheet(this, PageControl1, QStringLiteral("tsEquipeVendas"), t("Equipe Vendas"));
+  auto* gc = new QGridLayout(tsComissoes);
+  auto* gp = new QGridLayout(tsPreferencias);
+  auto* ge = new QGridLayout(tsEquipeVendas);
+  const auto edit = [&](QWidget* pai, const char* nome, const char* campo, bool leitura) {
+    auto* e = new TDBEdit(this, pai, QLatin1String(nome));
+    e->setDataSource(&DS_Representante);
+    e->setDataField(QLatin1String(campo));
+    if (leitura) {
+      e->setReadOnly(true);
+      e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+  };
+  const auto caixa = [&](QWidget* pai, const char* nome, const char* campo, const char* titulo) {
+    auto* c = new TDBCheckBox(this, pai, QLatin1String(nome), t(titulo));
+    c->setDataSource(&DS_Representante);
+    c->setDataField(QLatin1String(campo));
+    c->ValueChecked = QStringLiteral("1");
+    c->ValueUnchecked = QStringLiteral("0");
+    return c;
+  };
+  const auto botao = [&](QWidget* pai, const char* nome) {
+    return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("..."));
+  };
+  const auto rotulo = [&](QWidget* pai, const char* texto) { return new TLabel(this, pai, QString(), t(texto)); };
+
+  rgTipoAgente = new TDBRadioGroup(this, tsComissoes, QStringLiteral("rgTipoAgente"), t("Tipo do Agente"));
+  rgTipoAgente->setItems({t("Gerente"), t("Supervisor"), t("Vendedor"), t("Representante"), t("Filial"), t("Suplente"),
+                          t("Promotor"), t("Demonstrador"), t("Operador de Telemarketing"), t("Atendente")});
+  rgTipoAgente->Values = kTiposAgente;
+  rgTipoAgente->setDataSource(&DS_Representante);
+  rgTipoAgente->setDataField(QStringLiteral("TIPO_AGENTE"));
+  rgTipoAgente->OnClick = [this](TComponent*) { mudaTipoAgente(); };
+  gc->addWidget(rgTipoAgente, 0, 0, 6, 1);
+  edtTipoComissao = edit(tsComissoes, "edtTipoComissao", "ID_TIPO_COMISSAO", false);
+  sbTipoComissao = botao(tsComissoes, "sbTipoComissao");
+  txtTipoComissao = edit(tsComissoes, "txtTipoComissao", "DESCRICAO_TIPO_COMISSAO", true);
+  gc->addWidget(rotulo(tsComissoes, "Tipo Comissão"), 0, 1);
+  gc->addWidget(edtTipoComissao, 0, 2);
+  gc->addWidget(sbTipoComissao, 0, 3);
+  gc->addWidget(txtTipoComissao, 0, 4);
+  edtTipoFechamento = edit(tsComissoes, "edtTipoFechamento", "ID_TIPO_FECHAMENTO_COMISSAO", false);
+  sbTipoFechamento = botao(tsComissoes, "sbTipoFechamento");
+  txtTipoFechamento = edit(tsComissoes, "txtTipoFechamento", "DESC_TIPO_FECHAMENTO_COMISSAO", true);
+  gc->addWidget(rotulo(tsComissoes, "Tipo Fechamento Comissão"), 1, 1);
+  gc->addWidget(edtTipoFechamento, 1, 2);
+  gc->addWidget(sbTipoFechamento, 1, 3);
+  gc->addWidget(txtTipoFechamento, 1, 4);
+  lblComposicao = rotulo(tsComissoes, "Composição");
+  lblFixa = rotulo(tsComissoes, "");
+  lblVariavel = rotulo(tsComissoes, "");
+  lblFaturamento = rotulo(tsComissoes, "");
+  lblLiquidacao = rotulo(tsComissoes, "");
+  gc->addWidget(lblComposicao, 2, 1);
+  gc->addWidget(lblFixa, 2, 2);
+  gc->addWidget(lblVariavel, 2, 3);
+  gc->addWidget(lblFaturamento, 2, 4);
+  gc->addWidget(lblLiquidacao, 2, 5);
+
+  gbComissaoEquipe = new TGroupBox(this, tsComissoes, QStringLiteral("gbComissaoEquipe"));
+  auto* gq = new QGridLayout(gbComissaoEquipe);
+  cbRecebeComissaoEquipe = caixa(gbComissaoEquipe, "cbRecebeComissaoEquipe", "RECEBE_COMISSAO_EQUIPE",
+                                 "Recebe Comissão por Equipe");
+  cbRecebeComissaoEquipe->OnClick = [this](TComponent*) { AtualizaComissaoEquipe(cbRecebeComissaoEquipe->Checked() ? 1 : 0); };
+  edtTipoComissaoEquipe = edit(gbComissaoEquipe, "edtTipoComissaoEquipe", "ID_TIPO_COMISSAO_EQUIPE", false);
+  sbTipoComissaoEquipe = botao(gbComissaoEquipe, "sbTipoComissaoEquipe");
+  txtTipoComissaoEquipe = edit(gbComissaoEquipe, "txtTipoComissaoEquipe", "DESCRICAO_TIPO_COMISSAO_EQUIPE", true);
+  rgBaseCalculo = new TDBRadioGroup(this, gbComissaoEquipe, QStringLiteral("rgBaseCalculo"), t("Base para o Cálculo"));
+  rgBaseCalculo->setItems({t("Valor Comissão Equipe"), t("Valor Liquidação Equipe")});
+  rgBaseCalculo->Values = {QStringLiteral("C"), QStringLiteral("L")};
+  rgBaseCalculo->setDataSource(&DS_Representante);
+  rgBaseCalculo->setDataField(QStringLiteral("BASE_COMISSAO_SUPERVISOR"));
+  pnlCobreBase = new TPanel(this, gbComissaoEquipe, QStringLiteral("pnlCobreBase"));
+  gq->addWidget(cbRecebeComissaoEquipe, 0, 0, 1, 4);
+  gq->addWidget(rotulo(gbComissaoEquipe, "Tipo Comissão"), 1, 0);
+  gq->addWidget(edtTipoComissaoEquipe, 1, 1);
+  gq->addWidget(sbTipoComissaoEquipe, 1, 2);
+  gq->addWidget(txtTipoComissaoEquipe, 1, 3);
+  gq->addWidget(rgBaseCalculo, 2, 0, 1, 4);
+  gq->addWidget(pnlCobreBase, 2, 0, 1, 4);
+  gc->addWidget(gbComissaoEquipe, 3, 1, 1, 5);
+  auto* log = new TGroupBox(this, tsComissoes, QStringLiteral("gbLogTipoComissao"), t("Log Tipo Comissão"));
+  auto* gl = new QGridLayout(log);
+  edtDataAlteracao = edit(log, "edtDataAlteracao", "DATA_ALTERACAO_TIPO_COMISSAO", true);
+  edtUsuarioAlteracao = edit(log, "edtUsuarioAlteracao", "USUARIO_ALTERA_TIPO_COMISSAO", true);
+  gl->addWidget(rotulo(log, "Data Alteração"), 0, 0);
+  gl->addWidget(edtDataAlteracao, 0, 1);
+  gl->addWidget(rotulo(log, "Usuário Alteração"), 0, 2);
+  gl->addWidget(edtUsuarioAlteracao, 0, 3);
+  gc->addWidget(log, 4, 1, 1, 5);
+
+  // Preferences of the row.
+  cbBloqueioAutomatico = caixa(tsPreferencias, "cbBloqueioAutomatico", "BLOQUEIO_AUTOMATICO", "Bloqueio automático para os Clientes");
+  cbVerificaLimite = caixa(tsPreferencias, "cbVerificaLimite", "VERIFICA_LIMITE_CREDITO", "Verifica Limite de Crédito");
+  auto* atendimento = new TGroupBox(this, tsPreferencias, QStringLiteral("gbAtendimento"), t("Atendimento"));
+  auto* ga = new QGridLayout(atendimento);
+  rgVendaPadrao = new TDBRadioGroup(this, atendimento, QStringLiteral("rgVendaPadrao"), t("Padrão"));
+  rgVendaPadrao->setItems({QString(), QString(), QString()});
+  rgVendaPadrao->Values = {QStringLiteral("BA"), QStringLiteral("TE"), QStringLiteral("VI")};
+  rgVendaPadrao->setDataSource(&DS_Representante);
+  rgVendaPadrao->setDataField(QStringLiteral("VENDA_PADRAO"));
+  cbBalcao = caixa(atendimento, "cbBalcao", "VENDA_BALCAO", "Balcão");
+  cbTelefone = caixa(atendimento, "cbTelefone", "VENDA_TELEFONE", "Telefone");
+  cbVisita = caixa(atendimento, "cbVisita", "VENDA_VISITA", "Visita");
+  ga->addWidget(rotulo(atendimento, "Permitido"), 0, 0);
+  ga->addWidget(cbBalcao, 1, 0);
+  ga->addWidget(cbTelefone, 2, 0);
+  ga->addWidget(cbVisita, 3, 0);
+  ga->addWidget(rgVendaPadrao, 0, 1, 4, 1);
+  auto* descontos = new TGroupBox(this, tsPreferencias, QStringLiteral("gbDescontos"), t("Descontos no Pedido"));
+  cbPromocional = caixa(descontos, "cbPromocional", "DESCONTO_PROMOCIONAL", "Promocional");
+  (new QVBoxLayout(descontos))->addWidget(cbPromocional);
+  gbAcrescimoMaximo = new TGroupBox(this, tsPreferencias, QStringLiteral("gbAcrescimoMaximo"), t("Acréscimo Máx. Pedido"));
+  auto* gm = new QGridLayout(gbAcrescimoMaximo);
+  edtPercentualLimite = edit(gbAcrescimoMaximo, "edtPercentualLimite", "PERCENTUAL_LIMITE_PEDIDO", false);
+  gm->addWidget(rotulo(gbAcrescimoMaximo, "% Máx. Item"), 0, 0);
+  gm->addWidget(edtPercentualLimite, 0, 1);
+  edtContaContabil = edit(tsPreferencias, "edtContaContabil", "NUMERO_CONTA", false);
+  sbContaContabil = botao(tsPreferencias, "sbContaContabil");
+  txtContaContabil = edit(tsPreferencias, "txtContaContabil", "DESCRICAO_CONTA", true);
+  edtObjetoCusto = edit(tsPreferencias, "edtObjetoCusto", "CODIGO_OBJETO_CUSTO", false);
+  sbObjetoCusto = botao(tsPreferencias, "sbObjetoCusto");
+  txtObjetoCusto = edit(tsPreferencias, "txtObjetoCusto", "DESCRICAO_OBJ_CUSTO", true);
+  auto* pocket = new TGroupBox(this, tsPreferencias, QStringLiteral("gbPocket"), t("Pocket"));
+  edtSenhaPocket = edit(pocket, "edtSenhaPocket", "SENHA_POCKET", false);
+  edtSenhaPocket->setEchoMode(QLineEdit::Password);
+  auto* gk = new QGridLayout(pocket);
+  gk->addWidget(rotulo(pocket, "Senha Pocket"), 0, 0);
+  gk->addWidget(edtSenhaPocket, 0, 1);
+  auto* financeiro = new TGroupBox(this, tsPreferencias, QStringLiteral("gbFinanceiro"), t("Financeiro"));
+  cbAbatimento = caixa(financeiro, "cbAbatimento", "ABATIMENTO_AUTOMATICO_TIT", "Abatimento Automático");
+  (new QVBoxLayout(financeiro))->addWidget(cbAbatimento);
+  rgCobranca = new TDBRadioGroup(this, tsPreferencias, QStringLiteral("rgCobranca"), t("Cobrança"));
+  rgCobranca->setItems({t("Permitir"), t("Não permitir")});
+  rgCobranca->Values = {QStringLiteral("1"), QStringLiteral("0")};
+  rgCobranca->setDataSource(&DS_Representante);
+  rgCobranca->setDataField(QStringLiteral("ACESSAR_COBRANCA"));
+  cbParticipaCampanha = caixa(tsPreferencias, "cbParticipaCampanha", "PARTICIPA_CAMPANHA_VENDA", "Participa Campanha Venda");
+  rgAgrupamento = new TRadioGroup(this, tsPreferencias, QStringLiteral("rgAgrupamento"), t("Tipo de Agente"));
+  rgAgrupamento->setItems({t("Atacado"), t("Varejo")});
+  rgAgrupamento->OnClick = [this](TComponent*) {
+    if (!mostrando_)
+      escolheAgrupamento();
+  };
+  gp->addWidget(cbBloqueioAutomatico, 0, 0, 1, 2);
+  gp->addWidget(cbVerificaLimite, 1, 0, 1, 2);
+  gp->addWidget(atendimento, 2, 0, 1, 2);
+  gp->addWidget(descontos, 3, 0);
+  gp->addWidget(gbAcrescimoMaximo, 3, 1);
+  gp->addWidget(rotulo(tsPreferencias, "Conta Contábil"), 4, 0);
+  gp->addWidget(edtContaContabil, 4, 1);
+  gp->addWidget(sbContaContabil, 4, 2);
+  gp->addWidget(txtContaContabil, 4, 3);
+  gp->addWidget(rotulo(tsPreferencias, "Objeto de Custo"), 5, 0);
+  gp->addWidget(edtObjetoCusto, 5, 1);
+  gp->addWidget(sbObjetoCusto, 5, 2);
+  gp->addWidget(txtObjetoCusto, 5, 3);
+  gp->addWidget(pocket, 6, 0);
+  gp->addWidget(financeiro, 6, 1);
+  gp->addWidget(rgCobranca, 7, 0);
+  gp->addWidget(cbParticipaCampanha, 7, 1);
+  gp->addWidget(rgAgrupamento, 8, 0, 1, 2);
+
+  edtGerente = edit(tsEquipeVendas, "edtGerente", "CODIGO_GERENTE", false);
+  sbGerente = botao(tsEquipeVendas, "sbGerente");
+  lblNomeGerente = new TLabel(this, tsEquipeVendas, QStringLiteral("lblNomeGerente"));
+  ge->addWidget(rotulo(tsEquipeVendas, "Gerente"), 0, 0);
+  ge->addWidget(edtGerente, 0, 1);
+  ge->addWidget(sbGerente, 0, 2);
+  ge->addWidget(lblNomeGerente, 0, 3);
+  FirstTabField = edtTipoComissao;
+
+  PageControl1->OnChange = [this](TComponent*) { aplicaEstado(true); };
+
+  // ---- the code fields: lookup (second series), F3, and the exit only while the row is edited
+  struct Linha {
+    TDBEdit* edit;
+    TSpeedButton* botao;
+    const char *coluna, *pesquisa;
+    std::function<void()> saida;
+  };
+  const auto editando = [this] {
+    return Q_Representante.state() == DataSetState::Edit || Q_Representante.state() == DataSetState::Insert;
+  };
+  const auto escreve = [this](const char* c, const QVariant& v) {
+    TCampoCodigo::Escreve(Q_Representante, QLatin1String(c), v.isNull() ? QVariant(QString()) : v);
+  };
+  const QString metodo = QString::fromUtf8(kMetodo);
+  const Linha linhas[] = {
+      {edtTipoComissao, sbTipoComissao, "ID_TIPO_COMISSAO",
+       "SELECT ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.TIPO_COMISSAO",
+       [=, this] {
+         const auto& f = Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO"));
+         if (!editando() || f.isNull() || f.asString().trimmed().isEmpty())
+           return;
+         const QVariant d = valor(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FIN.TIPO_COMISSAO WHERE ID_TIPO_COMISSAO = :ID"),
+                                  {{"ID", f.value()}});
+         if (d.isNull()) {
+           MessageDlg(t("Tipo de Comissão não Cadastrado !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+           TCampoCodigo::Foca(edtTipoComissao);
+           return;
+         }
+         escreve("DESCRICAO_TIPO_COMISSAO", d);
+         mostraTipoComissao();
+       }},
+      {edtTipoFechamento, sbTipoFechamento, "ID_TIPO_FECHAMENTO_COMISSAO",
+       "SELECT ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.TIPO_FECHAMENTO_COMISSAO",
+       [=, this] {
+         const auto& f = Q_Representante.fieldByName(QStringLiteral("ID_TIPO_FECHAMENTO_COMISSAO"));
+         if (!editando() || f.isNull() || f.asString().trimmed().isEmpty())
+           return;
+         escreve("DESC_TIPO_FECHAMENTO_COMISSAO",
+                 valor(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FIN.TIPO_FECHAMENTO_COMISSAO"
+                                      " WHERE ID_TIPO_FECHAMENTO_COMISSAO = :ID"),
+                       {{"ID", f.value()}}));
+       }},
+      {edtTipoComissaoEquipe, sbTipoComissaoEquipe, "ID_TIPO_COMISSAO_EQUIPE",
+       nullptr,
+       [=, this] {
+         if (!editando())
+           return;
+         const auto& f = Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE"));
+         if (f.isNull() || f.asString().trimmed().isEmpty()) {
+           escreve("DESCRICAO_TIPO_COMISSAO_EQUIPE", QVariant());
+           return;
+         }
+         zorda::data::Query q(&DataModule_Library->Database1);
+         q.sql().setText(QStringLiteral("SELECT DESCRICAO, COMPOSICAO FROM ZORDA_FIN.TIPO_COMISSAO WHERE ID_TIPO_COMISSAO = :ID"));
+         q.paramByName(QStringLiteral("ID")).setValue(f.value());
+         q.open();
+         if (q.isEmpty()) {
+           MessageDlg(t("Tipo de Comissão não Cadastrado !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+           TCampoCodigo::Foca(edtTipoComissaoEquipe);
+           return;
+         }
+         escreve("DESCRICAO_TIPO_COMISSAO_EQUIPE", q.field(0).value());
+         escreve("COMPOSICAO", q.field(1).value());
+       }},
+      {edtContaContabil, sbContaContabil, "NUMERO_CONTA",
+       "SELECT DISTINCT CONTA \"Conta\", CLASSIFICACAO \"Classificação\", DESCRICAO \"Descrição\" FROM ZORDA_FIS.CONTA_CONTABIL"
+       " WHERE ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0 AND ATIVA = 1 ORDER BY CLASSIFICACAO",
+       [=, this] {
+         if (!editando())
+           return;
+         const auto& f = Q_Representante.fieldByName(QStringLiteral("NUMERO_CONTA"));
+         escreve("DESCRICAO_CONTA", f.isNull() ? QVariant()
+                                               : valor(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FIS.CONTA_CONTABIL"
+                                                                      " WHERE CONTA = :CONTA AND ATIVA = 1"),
+                                                       {{"CONTA", f.value()}}));
+       }},
+      {edtObjetoCusto, sbObjetoCusto, "CODIGO_OBJETO_CUSTO",
+       "SELECT CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_GER.OBJETO_CUSTO ORDER BY CODIGO_OBJETO_CUSTO",
+       [=, this] {
+         if (!editando())
+           return;
+         const auto& f = Q_Representante.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+         escreve("DESCRICAO_OBJ_CUSTO",
+                 f.isNull() ? QVariant()
+                            : valor(QStringLiteral("SELECT DESCRICAO FROM ZORDA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :C"),
+                                    {{"C", f.value()}}));
+       }},
+      {edtGerente, sbGerente, "CODIGO_GERENTE",
+       "SELECT CODIGO_REPRESENTANTE \"Código\", RAZAO_SOCIAL \"Razão Social\", NOME_FANTASIA \"Nome Fantasia\""
+       " FROM ZORDA_FIN.REPRESENTANTE WHERE TIPO_AGENTE IN ('S', 'G') ORDER BY RAZAO_SOCIAL",
+       [this] {
+         const auto& f = Q_Representante.fieldByName(QStringLiteral("CODIGO_GERENTE"));
+         lblNomeGerente->setText(
+             f.isNull() || f.asString().trimmed().isEmpty()
+                 ? QString()
+                 : valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIN.REPRESENTANTE"
+                                        " WHERE CODIGO_REPRESENTANTE = :C AND TIPO_AGENTE IN ('S', 'G')"),
+                         {{"C", f.value()}})
+                       .toString());
+       }},
+  };
+  for (const Linha& l : linhas) {
+    TCampoCodigo& c = campos_.emplace_back();
+    c.DataSet = &Q_Representante;
+    c.CampoCodigo = QLatin1String(l.coluna);
+    c.Edit = l.edit;
+    c.Botao = l.botao;
+    c.Sql = l.pesquisa ? QString::fromUtf8(l.pesquisa)
+                       : QStringLiteral("SELECT ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\", %1 \"Método Apuração\""
+                                        " FROM ZORDA_FIN.TIPO_COMISSAO")
+                             .arg(metodo);
+    c.Dialogo = TCampoCodigo::TDialogo::Pesquisa2;
+    c.DefaultOperator = 1;
+    c.Resultado = &Result;
+    c.Saida = l.saida;
+    c.Liga();
+  }
+}
+
+TF_Entidade2_Representante::~TF_Entidade2_Representante() {
+  if (F_Entidade2_Representante == this)
+    F_Entidade2_Representante = nullptr;
+}
+
+TCampoCodigo* TF_Entidade2_Representante::CampoCodigo(const QString& coluna) {
+  for (TCampoCodigo& c : campos_)
+    if (c.CampoCodigo == coluna)
+      return &c;
+  return nullptr;
+}
+
+void TF_Entidade2_Representante::FormCreate(TComponent* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  PageControl1->setActivePage(tsComissoes);
+  Contrato.Cria();
+}
+
+void TF_Entidade2_Representante::mostraTipoComissao() {
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("SELECT COMISSAO_FIXA, COMISSAO_VARIAVEL, FATURAMENTO, LIQUIDACAO FROM ZORDA_FIN.TIPO_COMISSAO"
+                                 " WHERE ID_TIPO_COMISSAO = :ID"));
+  q.paramByName(QStringLiteral("ID")).setValue(numero(Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO"))));
+  q.open();
+  const auto pct = [&](int i, const char* rotulo) {
+    return t(rotulo) + QStringLiteral(" ") +
+           (q.isEmpty() || q.field(i).isNull() ? QString() : QString::number(q.field(i).asFloat(), 'f', 2));
+  };
+  lblFixa->setText(pct(0, "Fixa %"));
+  lblVariavel->setText(pct(1, "Variável %"));
+  lblFaturamento->setText(pct(2, "Faturamento %"));
+  lblLiquidacao->setText(pct(3, "Liquidação %"));
+}
+
+void TF_Entidade2_Representante::FormShow(TComponent*) {
+  mostrando_ = true;
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  mostraTipoComissao();
+  const QString ramo = RetornaRamoAtividade(RetornaEmpresa().toDouble());
+  tsEquipeVendas->setTabVisible(ramo == u"AGRI");
+  const QVariant agrupamento =
+      valor(QStringLiteral("SELECT TIPO_AGRUPAMENTO FROM ZORDA_VEN.AGRUPAMENTO_AGENTE WHERE CODIGO_REPRESENTANTE = :C"),
+            {{"C", codigo}});
+  rgAgrupamento->setItemIndex(agrupamento.isNull() ? 0 : agrupamento.toInt());
+  Excluiu_Regiao_Representante = false;
+  if (Q_Representante.isEmpty()) {
+    rgTipoAgente->setItemIndex(3);
+    rgVendaPadrao->setItemIndex(0);
+  }
+  gbAcrescimoMaximo->setVisible(
+      valor(QStringLiteral("SELECT VISUALIZA_PERC_LIMITE_PEDIDO FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME = :U"),
+            {{"U", RetornaUsuario()}})
+          .toInt() == 1);
+  if (TCampoCodigo* g = CampoCodigo(QStringLiteral("CODIGO_GERENTE")))
+    g->Saida();
+  tipoComissaoAnterior = numero(Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO")));
+  tipoAceito_ = Q_Representante.isEmpty() ? QStringLiteral("R")
+                                          : Q_Representante.fieldByName(QStringLiteral("TIPO_AGENTE")).asString();
+  mudaTipoAgente();
+  aplicaEstado(false);
+  AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
+  mostrando_ = false;
+}
+
+void TF_Entidade2_Representante::aplicaEstado(bool trocaAba) {
+  if (!trocaAba) {
+    Contrato.Mostra();
+    return;
+  }
+  if (Contrato.EntidadeAtiva()) {
+    HabilitaControles(this, true);
+  } else {
+    HabilitaControles(this, false);
+    B_Sair->setEnabled(true);
+  }
+  AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
+}
+
+void TF_Entidade2_Representante::AtualizaComissaoEquipe(int Recebe) {
+  const bool liga = Recebe == 1 && Contrato.EntidadeAtiva();
+  edtTipoComissaoEquipe->setEnabled(liga);
+  sbTipoComissaoEquipe->setEnabled(liga);
+  rgBaseCalculo->setEnabled(liga);
+  if (Recebe == 0 && Contrato.Editando() &&
+      numero(Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE"))) != 0) {
+    Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE")).clear();
+    Q_Representante.fieldByName(QStringLiteral("DESCRICAO_TIPO_COMISSAO_EQUIPE")).clear();
+  }
+}
+
+void TF_Entidade2_Representante::mudaTipoAgente() {
+  const int i = rgTipoAgente->ItemIndex();
+  const QString tipo = i >= 0 && i < kTiposAgente.size() ? kTiposAgente[i] : QString();
+  if (tipo == u"G" || tipo == u"S") {
+    gbComissaoEquipe->setVisible(true);
+    pnlCobreBase->setVisible(RetornaConfig(QStringLiteral("UTILIZA_COMISSAO_VARIAVEL")).toString() == u"0");
+    tipoAceito_ = tipo;
+    return;
+  }
+  const char* recusa = nullptr;
+  if (numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE"))) == 1)
+    recusa = "Não é Permitido alterar o Tipo do Agente quando o Parâmetro \"Recebe Comissão por Equipe\" estiver marcado. !";
+  else if (numero(Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE"))) != 0)
+    recusa = "Não é Permitido alterar o Tipo do Agente quando o Parâmetro \"Tipo Comissão\" do grupo \"Recebe Comissão por "
+             "Equipe\" for informado. !";
+  if (recusa) {
+    MessageDlg(t(recusa), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    // The radio goes back; its field takes the kind shown.
+    rgTipoAgente->setItemIndex(int(kTiposAgente.indexOf(tipoAceito_)));
+    return;
+  }
+  gbComissaoEquipe->setVisible(false);
+  if (!tipo.isEmpty())
+    tipoAceito_ = tipo;
+}
+
+void TF_Entidade2_Representante::recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco) {
+  MessageDlg(texto, tipo, TMsgDlgBtn::mbOK);
+  if (foco && foco->isEnabled() && foco->isVisible())
+    foco->setFocus();
+  Abort();
+}
+
+void TF_Entidade2_Representante::antesDeGravar(DataSet& ds) {
+  auto& recebe = ds.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE"));
+  auto& equipe = ds.fieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE"));
+  // 1 and 2. The team commission.
+  if (!gbComissaoEquipe->isHidden()) {
+    if (numero(recebe) == 1) {
+      if (equipe.asString().trimmed().isEmpty())
+        recusa(t("É necessário informar o Tipo de Comissão referente a Comissão por Equipe!"), TMsgDlgType::mtWarning);
+      const QVariant composicao = valor(
+          QStringLiteral("SELECT COMPOSICAO FROM ZORDA_FIN.TIPO_COMISSAO WHERE ID_TIPO_COMISSAO = :ID"), {{"ID", equipe.value()}});
+      if (composicao.toString() != u"S")
+        recusa(t("O Tipo Comissão por Equipe informado não é do Tipo Método Apuração Padrão! Informe outro Tipo Comissão que"
+                 " seja do Tipo Método Apuração Padrão."),
+               TMsgDlgType::mtWarning);
+    }
+  } else {
+    recebe.setValue(0);
+    equipe.clear();
+    ds.fieldByName(QStringLiteral("DESCRICAO_TIPO_COMISSAO_EQUIPE")).clear();
+  }
+  if (numero(equipe) != 0 && numero(recebe) != 1)
+    recusa(t("É necessário marcar o parâmetro \"Recebe Comissão por Equipe\" quando o \"Tipo Comissão\" for informado!"),
+           TMsgDlgType::mtWarning);
+  // 3. The manager.
+  const auto& gerente = ds.fieldByName(QStringLiteral("CODIGO_GERENTE"));
+  if (!gerente.isNull() && !gerente.asString().trimmed().isEmpty() &&
+      valor(QStringLiteral("SELECT 1 FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C AND TIPO_AGENTE IN ('S', 'G')"),
+            {{"C", gerente.value()}})
+          .isNull())
+    recusa(t("ATENÇÃO: O Gerente deve ser um Agente do Tipo \"Supervisor\" ou \"Gerente\""), TMsgDlgType::mtWarning, edtGerente);
+  // 4. The account: typed by its number, stored by its key.
+  const auto& conta = ds.fieldByName(QStringLiteral("NUMERO_CONTA"));
+  if (conta.isNull() || conta.asString().trimmed().isEmpty()) {
+    ds.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).clear();
+  } else {
+    zorda::data::Query q(&DataModule_Library->Database1);
+    q.sql().setText(QStringLiteral("SELECT CODIGO_CONTA_CONTABIL, ATIVA, ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL)"
+                                   " FROM ZORDA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"));
+    q.paramByName(QStringLiteral("CONTA")).setValue(conta.value());
+    q.open();
+    if (q.isEmpty())
+      recusa(t("Conta Contábil não cadastrada!"), TMsgDlgType::mtError, edtContaContabil);
+    if (!q.field(1).isNull() && q.field(1).asFloat() == 0)
+      recusa(t("Conta Contábil informada está desativada!"), TMsgDlgType::mtError, edtContaContabil);
+    if (q.field(2).asFloat() > 0)
+      recusa(t("A conta contábil não é do último nível !"), TMsgDlgType::mtError);
+    ds.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).setValue(q.field(0).value());
+  }
+  // 5. Who changed the commission type, and when.
+  if (numero(ds.fieldByName(QStringLiteral("ID_TIPO_COMISSAO"))) != tipoComissaoAnterior) {
+    ds.fieldByName(QStringLiteral("DATA_ALTERACAO_TIPO_COMISSAO")).setValue(RetornaDataServidor());
+    ds.fieldByName(QStringLiteral("USUARIO_ALTERA_TIPO_COMISSAO")).setValue(RetornaUsuario());
+  }
+}
+
+bool TF_Entidade2_Representante::GravaDados() {
+  const auto& m = F_Entidade2_Detalhe->qryEntidade;
+  // 1. The agent's code is the entity's; a code another agent holds is refused before anything is written.
+  const QVariant codigoEntidade = m.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value();
+  zorda::data::Query dono(&DataModule_Library->Database1);
+  dono.sql().setText(QStringLiteral("SELECT ID_ENTIDADE, RAZAO_SOCIAL FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C"));
+  dono.paramByName(QStringLiteral("C")).setValue(codigoEntidade);
+  dono.open();
+  auto& codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE"));
+  if (dono.isEmpty()) {
+    if (Q_Representante.state() != DataSetState::Edit && Q_Representante.state() != DataSetState::Insert)
+      Q_Representante.edit();
+    if (codigo.isNull())
+      codigo.setValue(codigoEntidade);
+  } else if (codigo.isNull() && dono.field(0).asFloat() != Contrato.IdEntidade()) {
+    MessageDlg(QStringLiteral("O código %1 já pertence ao Agente \"%2\"; o Agente não foi gravado.")
+                   .arg(codigoEntidade.toString(), dono.field(1).asString()),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    return false;
+  }
+  // 2 to 6. The master data copied, the row applied, the link added when missing.
+  F_Entidade2_Detalhe->PegaDadosEntidade(entidade_);
+  const std::vector<ColunaMestre> colunas = {
+      {QStringLiteral("TIPO_PESSOA"), &TEntidade::TipoPessoa},  {QStringLiteral("CGC_CPF"), &TEntidade::CGC},
+      {QStringLiteral("INSCRICAO_ESTADUAL_RG"), &TEntidade::IE}, {QStringLiteral("RAZAO_SOCIAL"), &TEntidade::Nome},
+      {QStringLiteral("NOME_FANTASIA"), &TEntidade::Fantasia},  {QStringLiteral("CEP"), &TEntidade::CEP},
+      {QStringLiteral("ENDERECO"), &TEntidade::Endereco},       {QStringLiteral("NUMERO"), &TEntidade::Numero},
+      {QStringLiteral("BAIRRO"), &TEntidade::Bairro},           {QStringLiteral("CIDADE"), &TEntidade::Cidade},
+      {QStringLiteral("UF"), &TEntidade::UF},                   {QStringLiteral("CAIXA_POSTAL"), &TEntidade::CaixaPostal},
+      {QStringLiteral("E_MAIL"), &TEntidade::EMail},            {QStringLiteral("FONE"), &TEntidade::Fone},
+      {QStringLiteral("FAX"), &TEntidade::FAX},                 {QStringLiteral("FONE_CELULAR"), &TEntidade::Celular},
+      {QStringLiteral("ID_ENTIDADE"), &TEntidade::ID}};
+  try {
+    return GravaPapelEntidade(Q_Representante, entidade_, colunas, Contrato.ChaveTipo());
+  } catch (...) {
+    if (isSilentAbort(std::current_exception()))
+      return false;  // a before-save check said why
+    throw;
+  }
+}
+
+bool TF_Entidade2_Representante::verificacoesDeFechamento() {
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  // 1. Every company's payment split totals 100 (the database's decimal sum).
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("SELECT SUM(C.PERCENTUAL_PAGAMENTO) FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO C"
+                                 " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+                                 " JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
+                                 " JOIN ZORDA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO"
+                                 " WHERE C.CODIGO_REPRESENTANTE = :C GROUP BY C.CODIGO_EMPRESA ORDER BY C.CODIGO_EMPRESA"));
+  q.paramByName(QStringLiteral("C")).setValue(codigo);
+  q.open();
+  for (q.first(); !q.eof(); q.next()) {
+    const double total = q.field(0).asFloat();
+    const double centavos = std::round(total * 100);
+    if (centavos > 10000) {
+      MessageDlg(t("O Percentual Pagamento não pode ser maior que 100%"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      return false;
+    }
+    if (centavos < 10000) {
+      MessageDlg(t("O Percentual Pagamento não pode ser menor que 100%"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      return false;
+    }
+  }
+  // 2. What the company requires, only while "Grava" is on.
+  if (!B_Grava->isEnabled())
+    return true;
+  zorda::data::Query p(&DataModule_Library->Database1);
+  p.sql().setText(QStringLiteral("SELECT REGIAO_VENDA_AGENTE, AGRUPAMENTO_AGENTE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E"));
+  p.paramByName(QStringLiteral("E")).setValue(RetornaEmpresa());
+  p.open();
+  if (p.isEmpty())
+    return true;
+  if (p.field(0).asFloat() == 1 && !Excluiu_Regiao_Representante &&
+      valor(QStringLiteral("SELECT 1 FROM ZORDA_FIN.REGIAO_REPRESENTANTE RR JOIN ZORDA_FIN.REGIAO_VENDA RV"
+                           " ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+                           " WHERE RR.CODIGO_REPRESENTANTE = :C AND RV.SEQUENCIAL_SETOR_VENDA IS NOT NULL"),
+            {{"C", codigo}})
+          .isNull()) {
+    MessageDlg(t("É necessário o Agente possuir um Setor/Região de Venda!!!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return false;
+  }
+  if (p.field(1).asFloat() == 1 &&
+      valor(QStringLiteral("SELECT 1 FROM ZORDA_VEN.AGRUPAMENTO_AGENTE WHERE CODIGO_REPRESENTANTE = :C"), {{"C", codigo}})
+          .isNull()) {
+    MessageDlg(t("É necessário definir o Tipo do Agente (Atacado ou Varejo)!!!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return false;
+  }
+  return true;
+}
+
+void TF_Entidade2_Representante::escolheAgrupamento() {
+  if (Contrato.Editando() && !GravaDados())
+    return;
+  if (!Contrato.Editando())
+    Q_Representante.edit();
+  const int tipo = rgAgrupamento->ItemIndex();
+  if (tipo != 0 && tipo != 1)
+    return;
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  auto& db = DataModule_Library->Database1;
+  zorda::data::Query u(&db);
+  u.sql().setText(QStringLiteral("UPDATE ZORDA_VEN.AGRUPAMENTO_AGENTE SET TIPO_AGRUPAMENTO = :T WHERE CODIGO_REPRESENTANTE = :C"));
+  u.paramByName(QStringLiteral("T")).setValue(tipo);
+  u.paramByName(QStringLiteral("C")).setValue(codigo);
+  u.execSql();
+  if (u.rowsAffected() == 0) {
+    zorda::data::Query i(&db);
+    i.sql().setText(QStringLiteral("INSERT INTO ZORDA_VEN.AGRUPAMENTO_AGENTE (ID_AGRUPAMENTO_AGENTE, CODIGO_REPRESENTANTE, TIPO_AGRUPAMENTO)"
+                                   " VALUES (:ID, :C, :T)"));
+    i.paramByName(QStringLiteral("ID")).setValue(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_AGRUPAMENTO_AGENTE")));
+    i.paramByName(QStringLiteral("C")).setValue(codigo);
+    i.paramByName(QStringLiteral("T")).setValue(tipo);
+    i.execSql();
+  }
+  if (db.inTransaction())
+    db.commit();
+}
+
+void TF_Entidade2_Representante::FormCloseQuery(TComponent*, bool& CanClose) {
+  Contrato.FechaConsulta(CanClose, [this] { return GravaDados(); });
+  if (CanClose)
+    CanClose = verificacoesDeFechamento();
+}
+
+void TF_Entidade2_Representante::FormDestroy(TComponent*) { F_Entidade2_Representante = nullptr; }
+
+void TF_Entidade2_Representante::B_GravaClick(TComponent*) {
+  if (B_Grava->isEnabled())
+    Contrato.Grava([this] { return GravaDados(); });
+}
+
+void TF_Entidade2_Representante::B_SairClick(TComponent*) { setModalResult(mrCancel); }
+
+void TF_Entidade2_Representante::B_NovoClick(TComponent*) {}
+
+}  // namespace zorda::entities

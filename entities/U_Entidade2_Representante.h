@@ -1,0 +1,100 @@
+#pragma once
+// TF_Entidade2_Representante (F_Entidade2_Representante), "Agente": the sales-agent role of the
+// entity loaded in the master editor. Its row (ZORDA_FIN.REPRESENTANTE, one per entity) holds the
+// agent kind, the commission settings, the service modes and limits the order entry reads, the
+// account, the handheld password and the manager; the code every agent list is keyed by is the
+// entity's code. The row is inserted by its first edit; the save checks the team commission, the
+// manager and the account before anything is written. Closing asks for the company's payment
+// split of 100 % and, while "Grava" is on, for the region and the grouping the company requires.
+
+#include "entities/U_Entidade2_PapelForm.h"
+#include "entities/U_Entidade2_Registro.h"
+#include "entities/zorda_entities_export.h"
+#include "framework/C_DetailGrid2.h"
+#include "framework/CampoCodigo.h"
+#include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <list>
+
+namespace zorda::entities {
+
+using namespace zorda::ui;
+
+class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework::TF_DetailGrid2 {
+ public:
+  explicit TF_Entidade2_Representante(TComponent* owner);
+  ~TF_Entidade2_Representante() override;
+  const char* className() const override { return "TF_Entidade2_Representante"; }
+
+  TPageControl* PageControl1;
+  TTabSheet *tsComissoes, *tsPreferencias, *tsEquipeVendas;
+  TDBRadioGroup* rgTipoAgente;  // "Tipo do Agente"
+  TDBEdit *edtTipoComissao, *txtTipoComissao;
+  TSpeedButton* sbTipoComissao;
+  TDBEdit *edtTipoFechamento, *txtTipoFechamento;
+  TSpeedButton* sbTipoFechamento;
+  TGroupBox* gbComissaoEquipe;
+  TDBCheckBox* cbRecebeComissaoEquipe;
+  TDBEdit *edtTipoComissaoEquipe, *txtTipoComissaoEquipe;
+  TSpeedButton* sbTipoComissaoEquipe;
+  TDBRadioGroup* rgBaseCalculo;  // "Base para o Cálculo"
+  TPanel* pnlCobreBase;          // empty cover over the base row
+  TLabel *lblComposicao, *lblFixa, *lblVariavel, *lblFaturamento, *lblLiquidacao;
+  TDBEdit *edtDataAlteracao, *edtUsuarioAlteracao;
+  TDBCheckBox *cbBloqueioAutomatico, *cbVerificaLimite, *cbBalcao, *cbTelefone, *cbVisita, *cbPromocional,
+      *cbAbatimento, *cbParticipaCampanha;
+  TDBRadioGroup *rgVendaPadrao, *rgCobranca;
+  TGroupBox* gbAcrescimoMaximo;  // "Acréscimo Máx. Pedido"
+  TDBEdit* edtPercentualLimite;
+  TDBEdit *edtContaContabil, *txtContaContabil;
+  TSpeedButton* sbContaContabil;
+  TDBEdit *edtObjetoCusto, *txtObjetoCusto;
+  TSpeedButton* sbObjetoCusto;
+  TDBEdit* edtSenhaPocket;  // masked
+  TDBEdit* edtGerente;
+  TSpeedButton* sbGerente;
+  TLabel* lblNomeGerente;
+  TRadioGroup* rgAgrupamento;  // "Tipo de Agente": Atacado/Varejo
+
+  zorda::data::Query Q_Representante;
+  zorda::data::DataSource DS_Representante{&Q_Representante};
+  zorda::data::UpdateSql UPD_Representante;
+
+  double tipoComissaoAnterior = 0;
+  bool Excluiu_Regiao_Representante = false;
+  QVariant Result;
+
+  bool GravaDados();
+  void AtualizaComissaoEquipe(int Recebe);
+  void FormCreate(TComponent* Sender) override;
+  void FormShow(TComponent* Sender) override;
+  void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
+  void FormDestroy(TComponent* Sender) override;
+  void B_GravaClick(TComponent* Sender) override;
+  void B_SairClick(TComponent* Sender) override;
+  void B_NovoClick(TComponent* Sender) override;
+
+  zorda::framework::TCampoCodigo* CampoCodigo(const QString& coluna);
+  TContratoPapel Contrato;
+
+ private:
+  void antesDeGravar(zorda::data::DataSet& ds);
+  void mudaTipoAgente();
+  void escolheAgrupamento();
+  void mostraTipoComissao();
+  void aplicaEstado(bool trocaAba);
+  bool verificacoesDeFechamento();
+  [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco = nullptr);
+  QString tipoAceito_;  // the kind the radio returns to
+  bool mostrando_ = false;
+  TEntidade entidade_;
+  std::list<zorda::framework::TCampoCodigo> campos_;
+};
+
+extern ZORDA_ENTITIES_EXPORT LibraryGlobal<TF_Entidade2_Representante> F_Entidade2_Representante;
+
+}  // namespace zorda::entities
