@@ -8,7 +8,7 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalheAgente.h"
-#include "salesparams/U_ParametrosVendaDetalheCertificadoInspecao.h"
+#include "salesparams/U_ParametrosVendaDetalheCertificadoSanitario.h"
 #include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"

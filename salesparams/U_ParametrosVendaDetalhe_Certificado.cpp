@@ -4,7 +4,7 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
-#include "salesparams/U_ParametrosVendaDetalheCertificadoInspecao.h"
+#include "salesparams/U_ParametrosVendaDetalheCertificadoSanitario.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
 #include "salesparams/U_ZORDA7.h"
 

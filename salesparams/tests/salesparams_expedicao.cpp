@@ -6,7 +6,7 @@
 #include "salesparams/C_PesquisaGlobalXE.h"
 #include "salesparams/U_ParametrosVenda.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
-#include "salesparams/U_ParametrosVendaDetalheCertificadoInspecao.h"
+#include "salesparams/U_ParametrosVendaDetalheCertificadoSanitario.h"
 #include "salesparams/U_ParametrosVendaDetalheEstacoesTrabalhoExpedicao.h"
 #include "salesparams/U_ParametrosVendaDetalheExcecoes.h"
 #include "salesparams/tests/salesparamstest.h"

@@ -1,4 +1,4 @@
-#include "salesparams/U_ParametrosVendaDetalheCertificadoInspecao.h"
+#include "salesparams/U_ParametrosVendaDetalheCertificadoSanitario.h"
 
 #include "salesparams/U_ParametrosVendaDetalhe.h"
 #include "salesparams/U_ParametrosVendaDetalhe_sql.h"
