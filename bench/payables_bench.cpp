@@ -125,13 +125,14 @@ struct Empresa {
     s.commit();
   }
 
+  // As the list's callers reopen it: closed, given its values and opened in one go, its controls
+  // refreshed once afterwards.
   void abre(double empresa, double chave) {
-    zorda::data::Query& q = lista->Q_TituloPagar;
-    q.close();
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
-    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-    q.open();
-    linhas = q.recordCount();
+    lista->reabre([&](zorda::data::Query& q) {
+      q.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+      q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    });
+    linhas = lista->Q_TituloPagar.recordCount();
   }
 };
 

@@ -425,33 +425,45 @@ void TF_Titulo_Pagar::aplicaPesquisa() {
                                          zorda::framework::comCuringas(operador, valor), *DataModule_Library->Database1.settings());
 }
 
+void TF_Titulo_Pagar::reabre(const std::function<void(zorda::data::Query&)>& prepara) {
+  zorda::data::Query& q = Q_TituloPagar;
+  q.disableControls();
+  try {
+    q.close();
+    prepara(q);
+    q.open();
+  } catch (...) {
+    q.enableControls();
+    throw;
+  }
+  q.enableControls();
+}
+
 void TF_Titulo_Pagar::B_PesquisaClick(TComponent*) {
   HourglassCursor ampulheta;
-  zorda::data::Query& q = Q_TituloPagar;
-  q.close();
-  q.sql().setText(sql_titulo_pagar);
-  q.paramByName(QStringLiteral("EMPRESA")).setValue(empresaEscolhida());
-  q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
-  q.paramByName(QStringLiteral("CHAVE")).setValue(0);
-  const auto sn = [](TCheckBox* c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); };
-  q.paramByName(QStringLiteral("ABERTO")).setValue(sn(CheckBox1));
-  q.paramByName(QStringLiteral("LIQUIDADO")).setValue(sn(CheckBox2));
-  q.paramByName(QStringLiteral("VENCIDO")).setValue(sn(CheckBox3));
-  q.paramByName(QStringLiteral("RETORNO_PAGFOR")).setValue(CheckBox4->Checked() ? 1 : 0);
-  q.open();
+  reabre([this](zorda::data::Query& q) {
+    q.sql().setText(sql_titulo_pagar);
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(empresaEscolhida());
+    q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
+    q.paramByName(QStringLiteral("CHAVE")).setValue(0);
+    const auto sn = [](TCheckBox* c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    q.paramByName(QStringLiteral("ABERTO")).setValue(sn(CheckBox1));
+    q.paramByName(QStringLiteral("LIQUIDADO")).setValue(sn(CheckBox2));
+    q.paramByName(QStringLiteral("VENCIDO")).setValue(sn(CheckBox3));
+    q.paramByName(QStringLiteral("RETORNO_PAGFOR")).setValue(CheckBox4->Checked() ? 1 : 0);
+  });
 }
 
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp(TComponent*) {
-  zorda::data::Query& q = Q_TituloPagar;
-  q.close();
-  q.paramByName(QStringLiteral("EMPRESA")).setValue(empresaEscolhida());
-  q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
-  q.paramByName(QStringLiteral("CHAVE")).setValue(0);
-  const auto sn = [](TCheckBox* c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); };
-  q.paramByName(QStringLiteral("ABERTO")).setValue(sn(CheckBox1));
-  q.paramByName(QStringLiteral("LIQUIDADO")).setValue(sn(CheckBox2));
-  q.paramByName(QStringLiteral("VENCIDO")).setValue(sn(CheckBox3));
-  q.open();
+  reabre([this](zorda::data::Query& q) {
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(empresaEscolhida());
+    q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
+    q.paramByName(QStringLiteral("CHAVE")).setValue(0);
+    const auto sn = [](TCheckBox* c) { return c->Checked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    q.paramByName(QStringLiteral("ABERTO")).setValue(sn(CheckBox1));
+    q.paramByName(QStringLiteral("LIQUIDADO")).setValue(sn(CheckBox2));
+    q.paramByName(QStringLiteral("VENCIDO")).setValue(sn(CheckBox3));
+  });
 }
 
 // ---------------------------------------------------------------- buttons

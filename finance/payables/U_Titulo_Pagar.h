@@ -107,6 +107,10 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
   void Combo_EmpresaCloseUp(TComponent* Sender);
   void ComboBox1Change(TComponent* Sender);
 
+  // Closes the list, lets prepara set its text and values and opens it again; the bound controls
+  // (the grid, the editor's fields) hear it once, after the reopen, whether or not it opened.
+  void reabre(const std::function<void(zorda::data::Query&)>& prepara);
+
   // The company of the current row of the company list (0 for "<Todas>" or no row).
   double empresaEscolhida() const;
   // The payable editor the list created (nullptr before creation).

@@ -1081,15 +1081,15 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
     zorda::data::Query& q = l->Q_TituloPagar;
     if (editando(&q))
       q.cancel();
-    q.close();
-    if (!l->GetSQLPrincipal().isEmpty())
-      q.sql().setText(l->GetSQLPrincipal());
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
-    q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
-    q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
-    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-      q.paramByName(QLatin1String(p)).setValue(QStringLiteral("S"));
-    q.open();
+    l->reabre([l, chave](zorda::data::Query& q) {
+      if (!l->GetSQLPrincipal().isEmpty())
+        q.sql().setText(l->GetSQLPrincipal());
+      q.paramByName(QStringLiteral("EMPRESA")).setValue(0);
+      q.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
+      q.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+      for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        q.paramByName(QLatin1String(p)).setValue(QStringLiteral("S"));
+    });
     if (!q.isEmpty())
       q.edit();
   }

@@ -869,8 +869,13 @@ void DataSet::gotoBookmark(const Bookmark& b) {
 
 void DataSet::enableControls() {
   if (disableCount_ > 0 && --disableCount_ == 0) {
-    const bool activeChanged = std::exchange(activeChangedWhileDisabled_, false);
-    notify(activeChanged ? DataEvent::ActiveChanged : DataEvent::DataSetChanged);
+    if (std::exchange(activeChangedWhileDisabled_, false)) {
+      notify(DataEvent::ActiveChanged);
+      return;
+    }
+    if (state_ != stateWhenDisabled_)
+      notify(DataEvent::StateChanged);
+    notify(DataEvent::DataSetChanged);
   }
 }
 

@@ -150,8 +150,12 @@ class ZORDA_DATA_EXPORT DataSet {
 
   // ---- controls
   // While disabled, controls hear nothing; enabling tells them once: the data set was closed or
-  // opened in between (as a close and reopen would), or else its data changed.
-  void disableControls() { ++disableCount_; }
+  // opened in between (as a close and reopen would), or else its data changed, preceded by its new
+  // state when that differs from the state it had when first disabled.
+  void disableControls() {
+    if (disableCount_++ == 0)
+      stateWhenDisabled_ = state_;
+  }
   void enableControls();
   bool controlsDisabled() const { return disableCount_ > 0; }
 
@@ -279,6 +283,7 @@ class ZORDA_DATA_EXPORT DataSet {
   quint64 changeSeq_ = 0;
   int disableCount_ = 0;
   bool activeChangedWhileDisabled_ = false;
+  DataSetState stateWhenDisabled_ = DataSetState::Inactive;
   QList<DataSource*> sources_;
 
   QString filterText_;

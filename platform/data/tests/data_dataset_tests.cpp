@@ -422,6 +422,34 @@ TEST(DataSetControls, ReopenWhileDisabledIsHeardOnceAsActiveChange) {
   EXPECT_EQ(log, QStringList{"data"}) << "a bracket without a reopen reports a data change";
 }
 
+TEST(DataSetControls, StateChangedWhileDisabledIsHeardOnEnable) {
+  auto t = table(threeRows());
+  DataSource ds(t.get());
+  QStringList log;
+  ds.onDataChange = [&](DataSource&, Field*) { log << QStringLiteral("data"); };
+  ds.onStateChange = [&](DataSource& s) { log << QStringLiteral("state:%1").arg(int(s.state())); };
+  t->disableControls();
+  t->edit();
+  t->enableControls();
+  EXPECT_EQ(log, (QStringList{QStringLiteral("state:%1").arg(int(DataSetState::Edit)), QStringLiteral("data")}))
+      << "controls learn the data set is being edited";
+  log.clear();
+  t->disableControls();
+  t->disableControls();
+  t->cancel();
+  t->enableControls();
+  EXPECT_TRUE(log.isEmpty()) << "still disabled";
+  t->enableControls();
+  EXPECT_EQ(log, (QStringList{QStringLiteral("state:%1").arg(int(DataSetState::Browse)), QStringLiteral("data")}));
+  log.clear();
+  // Edited and back to browsing inside one bracket: nothing to tell about the state.
+  t->disableControls();
+  t->edit();
+  t->cancel();
+  t->enableControls();
+  EXPECT_EQ(log, QStringList{"data"});
+}
+
 TEST(DataSetCachedUpdates, MemoryTableKeepsTheChangeLogUntilCommitted) {
   auto t = table(threeRows());
   t->setCachedUpdates(true);
