@@ -1689,6 +1689,48 @@ TEST_F(Modalidade, PainelDdaPeloBancoDoFornecedor) {
   q().cancel();
 }
 
+// The older Bradesco DDA page is an account page: its bank, typed or chosen by its search button, shows
+// the name of the bank to be credited beside the code; the boleto panel carries its five captions.
+TEST_F(Modalidade, PaginaDdaMostraNomeDoBancoELegendas) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BRADESCO"));
+  auto* e = p.ctl<TDBEdit>(QStringLiteral("edtBancoDDA"));
+  auto* botao = p.ctl<TSpeedButton>(QStringLiteral("btnBancoDDA"));
+  auto* painel = p.ctl<QWidget>(QStringLiteral("pnlDetalheDDA"));
+  ASSERT_TRUE(e && botao && painel);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", QStringLiteral("30")}, {"CODIGO_BANCO_FORNECEDOR", 237}});
+  e->OnExit(e);
+  auto* nome = p.ctl<TDBText>(QStringLiteral("txtBancoDDA"));
+  ASSERT_NE(nome, nullptr);
+  EXPECT_EQ(nome->Caption(), QStringLiteral("Bradesco"));
+  EXPECT_TRUE(painel->isHidden());
+  // The search button: the bank chosen by name, then the bank's exit (name and panel).
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [](TForm&) {
+      auto& d = *zorda::framework::F_PesquisaGlobal2;
+      for (d.Query.first(); !d.Query.eof(); d.Query.next())
+        if (d.Query.fieldByName(QStringLiteral("Nome")).asString() == u"Caixa")
+          break;
+      ASSERT_FALSE(d.Query.eof());
+      d.B_OK->Click();
+    });
+    botao->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  EXPECT_EQ(nome->Caption(), QStringLiteral("Caixa"));
+  EXPECT_FALSE(painel->isHidden());
+  QStringList legendas;
+  for (QLabel* l : painel->findChildren<QLabel*>())
+    legendas << l->text();
+  EXPECT_EQ(legendas, QStringList({u("Moeda"), u("Campo Livre"), u("Dígito Código Barra"), u("Reconhecimento Dívida"), u("Código Motivo Alegação")}));
+  q().cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
 // A title page: an unchanged bank keeps the chosen type; a bank with a default type replaces it; a bank
 // without one keeps it.
 TEST_F(Modalidade, BancoDoTituloPropoeTipoPadrao) {
