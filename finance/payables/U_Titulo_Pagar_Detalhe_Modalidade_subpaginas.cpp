@@ -640,7 +640,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       const bool referenciaSolta = nome == u"REAL" || nome == u"SANTANDER" || nome == u"UNIBANCO";
       if (referenciaSolta)
         p.edtReferencia = rotulado(1, 2, sufixo("edtReferencia"), "Número Referência", "NUMERO_REFERENCIA_TRIBUTO");
-      if (nome == u"BB" || nome == u"REAL" || nome == u"SANTANDER" || nome == u"UNIBANCO")
+      if (nome == u"BB" || nome == u"REAL" || nome == u"SANTANDER" || nome == u"UNIBANCO" || nome == u"ITAU" || nome == u"BRADESCO240")
         rotulado(2, 0, sufixo("edtReceitaBruta"), "Receita Bruta Acumulada", "VALOR_RECEITA_BRUTA_ACUMULADA");
       int linha = 3;
       for (const PainelTributo& d : paineisDaPagina(nome)) {

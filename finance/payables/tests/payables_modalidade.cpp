@@ -1453,6 +1453,40 @@ TEST_F(Modalidade, CodigoDePagamentoDoTributo) {
   q().cancel();
 }
 
+// The tax sub-pages without bar code of the fixed-list banks: each carries an edit or a list for every
+// column of the tax it pays (the panels each code shows come on top).
+TEST_F(Modalidade, ColunasDasPaginasDeTributo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  const QStringList comuns{QStringLiteral("TIPO_CONTRIBUINTE"),          QStringLiteral("CODIGO_RECEITA_TRIBUTO"),
+                           QStringLiteral("ID_CONTRIBUINTE"),            QStringLiteral("NOME_CONTRIBUINTE"),
+                           QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"),  QStringLiteral("EXERCICIO"),
+                           QStringLiteral("VALOR_OUTRAS_ENTIDADES"),     QStringLiteral("FINALIDADE_DOC"),
+                           QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"),
+                           QStringLiteral("INSCRICAO_ESTADUAL"),         QStringLiteral("CODIGO_DIVIDA_ATIVA")};
+  const struct {
+    const char* pagina;
+    QStringList proprias;
+  } casos[] = {{"BB", {}},
+               {"REAL", {}},
+               {"SANTANDER", {}},
+               {"UNIBANCO", {QStringLiteral("TIPO_DOCUMENTO")}},
+               {"ITAU", {QStringLiteral("VALOR_HONORARIO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")}},
+               {"BRADESCO240", {QStringLiteral("VALOR_HONORARIO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")}}};
+  for (const auto& c : casos) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(c.pagina));
+    ASSERT_TRUE(p.sub.count('T')) << c.pagina;
+    QStringList campos;
+    for (QWidget* w : p.sub['T']->findChildren<QWidget*>()) {
+      if (auto* e = dynamic_cast<TDBEdit*>(w))
+        campos << e->DataField().toUpper();
+      if (auto* r = dynamic_cast<TDBRadioGroup*>(w))
+        campos << r->DataField().toUpper();
+    }
+    for (const QString& coluna : comuns + c.proprias)
+      EXPECT_TRUE(campos.contains(coluna)) << c.pagina << ' ' << coluna.toStdString();
+  }
+}
+
 // The search button beside a tax page's payment code: the chosen code is stored and looked up.
 TEST_F(Modalidade, PesquisaDoCodigoDePagamento) {
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
