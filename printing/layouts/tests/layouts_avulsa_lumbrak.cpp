@@ -187,6 +187,33 @@ TEST_F(Lumbrak, AViradaDepoisDaDecimaSegundaLinha) {
   }
 }
 
+// More page turns than the rows alone announce (the brought-forward lines take places too): 156
+// items need 14 turns where 13 pages would be counted from the rows. Every page turns on the lines
+// it holds: each is 36 lines long, its row area never past line 28, the footer's total on line 33 of
+// the last.
+TEST_F(Lumbrak, CadaPaginaViraPelasLinhasEscritas) {
+  notaLumbrak(7001);
+  for (int i = 1; i <= 156; ++i)
+    linha(7001, 1, 1, 1, 1);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaLumbrak, {7001}));
+  const QStringList l = linhas();
+  ASSERT_EQ(l.size(), 15 * 36);
+  for (int p = 0; p < 15; ++p) {
+    SCOPED_TRACE(p);
+    const QStringList pagina = l.mid(p * 36, 36);
+    EXPECT_EQ(pagina.mid(0, 16), cabecalho());
+    // Lines 17-28: the brought-forward line (after the first page) and the items; 29 the carry line.
+    const int itens = p == 0 ? 12 : p < 14 ? 11 : 156 - 12 - 13 * 11;
+    EXPECT_EQ(pagina.filter(QStringLiteral("PRODUTO 1")).size(), itens);
+    EXPECT_EQ(pagina.at(16).contains(QLatin1String("DE TRANSPORTE")), p > 0);
+    if (p < 14) {
+      EXPECT_EQ(pagina.at(28), transportar(QStringLiteral("%1,00").arg(itens)));
+    } else {
+      EXPECT_EQ(pagina.mid(30), rodapeSemObservacao());
+    }
+  }
+}
+
 // 'TR' and a type outside the four; a title without due date; two titles of one date and value as
 // one row; an observation over the footer's three lines.
 TEST_F(Lumbrak, DescontosVencimentosEObservacao) {
