@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <limits>
+#include <map>
 
 namespace zorda::layouts::avulsa {
 
@@ -44,8 +45,37 @@ QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString
 
 namespace {
 
-std::unique_ptr<data::Query> consulta(const LayoutAvulsa& l, const char* sql) {
-  return framework::novaQuery(comMarca(QString::fromUtf8(sql), l.marca));
+// The statements of one call, each prepared once and opened again for every invoice (a call prints
+// hundreds of invoices with the same few statements); they live until the call ends.
+class Consultas {
+ public:
+  data::Query* de(const QString& texto) {
+    std::unique_ptr<data::Query>& q = mapa_[texto];
+    if (!q)
+      q = framework::novaQuery(texto);
+    return q.get();
+  }
+
+ private:
+  std::map<QString, std::unique_ptr<data::Query>> mapa_;
+};
+
+// The call being run (a company redirect runs another layout's call inside it).
+thread_local Consultas* g_consultas = nullptr;
+
+struct ConsultasDaChamada {
+  Consultas consultas;
+  Consultas* anterior = g_consultas;
+  ConsultasDaChamada() { g_consultas = &consultas; }
+  ~ConsultasDaChamada() { g_consultas = anterior; }
+};
+
+data::Query* nova(const QString& texto) {
+  return g_consultas->de(texto);
+}
+
+data::Query* consulta(const LayoutAvulsa& l, const char* sql) {
+  return nova(comMarca(QString::fromUtf8(sql), l.marca));
 }
 
 void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
@@ -84,12 +114,12 @@ void imprimeFatiado(TRDprint& rd, const Fatiado& f, const QString& texto, int& l
 }
 
 // The ICMS-group observations of the layout.
-std::unique_ptr<data::Query> consultaGrupo(const LayoutAvulsa& l) {
+data::Query* consultaGrupo(const LayoutAvulsa& l) {
   QString texto = QString::fromUtf8(sql::observacoesGrupo());
   if (l.regimeRicms)
     texto.replace(QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"),
                   QString::fromUtf8(sql::condicaoRegimeRicms()) + QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"));
-  return framework::novaQuery(comMarca(texto, l.marca));
+  return nova(comMarca(texto, l.marca));
 }
 
 // The title grid of an invoice: slot lines from the cursor when the layout says so.
@@ -317,7 +347,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   if (l.ipiDoItem)
     textoItens.replace(QStringLiteral(" P.Classificacao_Fiscal\n"),
                        QStringLiteral(" P.Classificacao_Fiscal, NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI\n"));
-  auto itens = framework::novaQuery(comMarca(textoItens, l.marca));
+  auto itens = nova(comMarca(textoItens, l.marca));
   abreCom(*itens, l.itensProprios.texto ? QString::fromUtf8(l.itensProprios.parametro) : QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
@@ -366,7 +396,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       ++linha;
       ++contagem;
       ++carry.linhasPagina;
-      const Registro item(itens.get());
+      const Registro item(itens);
       if (!obs.campo.isEmpty() && !item.valor(obs.campo).isNull()) {
         // The row's line stays empty; each piece is a line of its own, checked before it prints.
         const QString texto = item.texto(obs.campo);
@@ -409,7 +439,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   if (t.limite <= 0 && !t.antesDaLinha) {
     ++linha;
     imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
-    std::unique_ptr<data::Query> grupo;
+    data::Query* grupo = nullptr;
     if (l.observacaoGrupo.largura > 0 || !l.observacaoGrupo.larguras.empty()) {
       grupo = consultaGrupo(l);
       abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
@@ -448,7 +478,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       : l.produzidoSempre
           ? QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + nota.texto(QStringLiteral("SIF"))
           : textoProduzidoPor(empresa, produtor, nota.texto(QStringLiteral("SIF")));
-  std::unique_ptr<data::Query> resumo;
+  data::Query* resumo = nullptr;
   if (!l.colunasResumo.empty()) {
     resumo = consulta(l, sql::resumo());
     abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
@@ -461,7 +491,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       if (r == l.linhaResumo && !l.tituloResumo.isEmpty())
         rd.Imp(r, l.colunaTituloResumo > 0 ? l.colunaTituloResumo : l.colunasResumo.at(0), l.tituloResumo);
       ++r;
-      const Registro row(resumo.get());
+      const Registro row(resumo);
       const auto& c = l.colunasResumo;
       rd.Imp(r, c.at(0), rotinas::AlinhaDireita(row.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
       rd.Imp(r, c.at(1), rotinas::AlinhaDireita(
@@ -526,6 +556,7 @@ bool confirmado() {
 
 void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
+  ConsultasDaChamada consultas;
   if (l.confirmacao == LayoutAvulsa::Confirmacao::Primeiro && !confirmado())
     return;
   if (!l.redirecoes.empty()) {
