@@ -243,6 +243,17 @@ TEST_F(Lumbrak, DescontosVencimentosEObservacao) {
   EXPECT_EQ(l.at(32), " " + QString(55, u'C') + " " + QStringLiteral("4.500,00").rightJustified(12));  // total at 58
 }
 
+// A foreign client: the tax id by its digits like any other non-company client, no stand-in text.
+TEST_F(Lumbrak, ClienteEstrangeiroPeloCgc) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', CGC = '98765432100'"));
+  notaLumbrak(7001);
+  linha(7001, 1, 1, 1, 1);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaLumbrak, {7001}));
+  const QStringList l = linhas();
+  ASSERT_EQ(l.size(), 36);
+  EXPECT_EQ(l.at(13), brancos(8) + QStringLiteral("987.654.321-00").leftJustified(23) + brancos(24) + "9012345678" + brancos(6));
+}
+
 // Form control on: the invoice's own number printed and stored with series 'U'. Two invoices
 // selected: the first alone is written and marked.
 TEST_F(Lumbrak, ControleDeFormularioESoAPrimeiraNota) {
