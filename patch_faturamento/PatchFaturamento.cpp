@@ -65,6 +65,7 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Brivatta.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Yastren.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Trevolda.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Pandrosa.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -150,6 +151,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaYastren),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_trevolda",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_pandrosa",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaPandrosa),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -286,6 +289,7 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaKelvascosPi
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_brivatta, zorda::layouts::avulsa::ImprimeNotaAvulsaBrivatta)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_yastren, zorda::layouts::avulsa::ImprimeNotaAvulsaYastren)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_trevolda, zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_pandrosa, zorda::layouts::avulsa::ImprimeNotaAvulsaPandrosa)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

@@ -268,6 +268,7 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_brivatta", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_yastren", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_trevolda", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_avulsa_pandrosa", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_saida_avulsa_servico_Kelvascos", PrintFamily::NotaSaidaAvulsaServico},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao},

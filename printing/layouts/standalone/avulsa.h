@@ -78,6 +78,33 @@ struct Transporte {
   bool antesDaLinha = false;
   int colunaEntrada = 0;   // column of the brought-forward line (0: colunaTexto)
   QString mascaraEntrada;  // its mask (empty: mascara)
+  int linhasAteSaida = 1;  // the carry line this many lines below the last item-area line
+};
+
+// A statement of the layout's own in place of the frame's, opened with its one parameter.
+struct ConsultaPropria {
+  const char* texto = nullptr;  // null: the frame's statement
+  const char* parametro = "";
+};
+
+// Observation rows among the item rows (a non-null `campo`): an empty line, then the text as stored
+// in pieces of `larguras` at `coluna`, each a counted line of the item area.
+struct ObservacaoDaLinha {
+  QString campo;  // empty: no such rows
+  int coluna = 0;
+  std::vector<int> larguras;
+  printing::TTiposFonte estilo = printing::TTipoFonte::normal;
+};
+
+// Titles `porLinha` to a line from `linha`, as many lines as they take: title n at the columns
+// `colunas[n % porLinha]` (number, due date, value brought to `largura`).
+struct TitulosPorLinha {
+  int linha = 0;
+  std::vector<std::vector<int>> colunas;
+  QString mascara = QStringLiteral("###,###,##0.00");
+  int largura = 0;
+  QString campoNumero = QStringLiteral("NUMERO_TITULO"), campoVencimento = QStringLiteral("VENCIMENTO"),
+          campoValor = QStringLiteral("VALOR_PARCELA");
 };
 
 // Titles flowing across the width (imprimeTitulosCorridos of the block toolkit).
@@ -124,6 +151,14 @@ struct LayoutAvulsa {
   Grade titulos;
   bool titulosDoCursor = false;
   std::optional<TitulosCorridos> titulosCorridos;  // in place of the slots
+  std::optional<TitulosPorLinha> titulosPorLinha;  // or this
+  // Statements of the form's own: the header (as it stands, no ORIGEM filter of its own unless it
+  // says so), the items (their description in `campoDescricao`), the titles.
+  ConsultaPropria cabecalhoProprio, itensProprios, titulosProprios;
+  QString campoDescricao = QStringLiteral("DESCRICAO");
+  ObservacaoDaLinha observacaoDaLinha;  // observation rows among the item rows (the carry regime)
+  // In place of the post-print block: the form's own mark, run for every invoice printed.
+  std::function<void(const Registro& nota)> marcaImpressa;
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
