@@ -200,6 +200,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edValorLucroPerda->setDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
   lp->addWidget(edValorLucroPerda, 2, 1);
   criaAbas();
+  criaAbaBoleto();
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_DocumentoOrigem.setConnection(db);
   Q_DocumentoOrigem.sql().setText(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_FIN.V_RELACIONAMENTO_TITULO_RECEB"
@@ -425,6 +426,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   abreComissoes();
   abreResumo();
   AjustaResumo();
+  reabreBoletos();
+  {
+    const bool boleto = botoesBoletoHabilitados();
+    for (TSpeedButton* b : {btnVisualizaBoleto, btnEnvia, btnNovoBoleto, btnSubstituirBoleto, btnComplementar, btnVisualizaBoletoSerasa})
+      b->setEnabled(boleto);
+    RestringeBotoesBoleto();
+  }
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();

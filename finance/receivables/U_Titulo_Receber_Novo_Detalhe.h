@@ -119,6 +119,27 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   std::pair<QVariant, QVariant> cotacao();
   // The five boleto buttons are enabled for a title of this collection species and origin.
   bool botoesBoletoHabilitados();
+  // The tab "Boleto": the title's stored boletos, newest first, and their actions
+  // (U_Titulo_Receber_Novo_Detalhe_BoletoAba.cpp).
+  TTabSheet* tsBoleto;
+  TDBGrid* grdBoleto;
+  zorda::data::Query qryTituloReceberBoleto;
+  zorda::data::DataSource DS_TituloReceberBoleto{&qryTituloReceberBoleto};
+  TPanel* pnlBoletoBotao;
+  TSpeedButton *btnVisualizaBoleto, *btnEnvia, *btnNovoBoleto, *btnSubstituirBoleto, *btnComplementar;
+  TSpeedButton* btnVisualizaBoletoSerasa;  // on "Serasa/PEFIN"
+  zorda::data::Query Q_InstrucaoValor, Q_VerficaConversao, Q_RetiradaBanco;
+  void reabreBoletos();
+  // Refuses a title whose outgoing invoice is not authorised.
+  void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+  void btnVisualizaBoletoClick(TComponent* Sender);
+  void btnNovoBoletoClick(TComponent* Sender);
+  void btnEnviaClick(TComponent* Sender);
+  void btnSubstituirBoletoClick(TComponent* Sender);
+  void btnComplementarClick(TComponent* Sender);
+  void btnVisualizaBoletoSerasaClick(TComponent* Sender);
+  // Every control of the boleto panel but "Visualiza" and "Envia" is disabled for a supplier's title.
+  void RestringeBotoesBoleto();
   // The tab change of the page control.
   void PageControl1Change(TComponent* Sender);
   // The receipts and the bordero of the shown title, read at every show.
@@ -208,6 +229,9 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
 
  private:
   void criaAbas();
+  void criaAbaBoleto();
+  void novoBoletoLote();
+  void boletoSubstitutoOuComplementar(bool complementar);
   bool editando() const;
   bool inserindo() const;
   void editavel(QWidget* w, bool sim);

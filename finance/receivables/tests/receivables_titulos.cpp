@@ -1044,11 +1044,12 @@ TEST_F(Receber, ExportarEBoleto) {
   lista->Q_Titulo_Receber.next();
   lista->marcaTitulo(true);
   msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
-  msgs.expectMessage(TMsgDlgType::mtError,
-                     QString::fromUtf8("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."));
   lista->B_Boleto->Click();
   EXPECT_EQ(msgs.verify(), QString());
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")), inconsistencias);
+  // Titles without a collection species get no boleto: each one's inconsistency says why.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")).toInt(), inconsistencias.toInt() + 2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(MENSAGEM) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")),
+            QString::fromUtf8("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"));
 }
 
 // "&Imprime": the listing previewed with the filters, the company chosen, the rows and the totals.
