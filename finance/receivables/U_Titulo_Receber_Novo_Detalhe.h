@@ -11,6 +11,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -140,6 +141,19 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void btnVisualizaBoletoSerasaClick(TComponent* Sender);
   // Every control of the boleto panel but "Visualiza" and "Envia" is disabled for a supplier's title.
   void RestringeBotoesBoleto();
+  // The tab "Comentários": the title's collection follow-up comments, edited in
+  // TF_Acompanhamento_Titulo_Receber (U_Titulo_Receber_Novo_Detalhe_Comentarios.cpp).
+  TTabSheet* tsComentario;
+  TDBGrid* grdComentario;
+  zorda::data::Query Q_Comentario;
+  zorda::data::UpdateSql Upd_Comentario;
+  zorda::data::DataSource DS_Comentario{&Q_Comentario};
+  TSpeedButton *b_Adi_Comentario, *b_Mod_Comentario, *b_Exc_Comentario;
+  class TF_Acompanhamento_Titulo_Receber* acompanhamento = nullptr;
+  void abreComentarios();
+  void b_Adi_ComentarioClick(TComponent* Sender);
+  void b_Mod_ComentarioClick(TComponent* Sender);
+  void b_Exc_ComentarioClick(TComponent* Sender);
   // The tab change of the page control.
   void PageControl1Change(TComponent* Sender);
   // The receipts and the bordero of the shown title, read at every show.
@@ -230,6 +244,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
  private:
   void criaAbas();
   void criaAbaBoleto();
+  void criaAbaComentarios();
   void novoBoletoLote();
   void boletoSubstitutoOuComplementar(bool complementar);
   bool editando() const;

@@ -644,6 +644,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent*) {
     } else {
       lblComissaoTransferida->setCaption(QString());
     }
+  } else if (aba == tsComentario) {
+    abreComentarios();
   } else if (aba == tsNegociacao) {
     cbRetornadoCarteira->setChecked(campo("RETORNADO_CARTEIRA_COBRANC").asInteger() == 1);
   }
