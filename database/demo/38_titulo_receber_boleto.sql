@@ -1,6 +1,6 @@
 -- The boleto tab of the title editor: a second Bradesco collection species on the plant's account,
--- still in homologation, for the manual titles AV-79002 and AV-79003; AV-79002 has a boleto drawn at
--- billing and the company's withdrawal instruction, so it offers "Substituir".
+-- still in homologation, for the manual titles AV-79002 and AV-79003, whose boletos "Atualizar" draws;
+-- AV-79002 carries the company's withdrawal instruction, so once it has a boleto it offers "Substituir".
 INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE,
   CODIGO_CARTEIRA, ESPECIE_BOLETO, MULTA, DIAS_PROTESTO, COBRANCA_REGISTRADA)
   VALUES (2372, 'Boleto Bradesco avulso', 'CO', 237, 2371, 9, 'DM', 2, 5, 1);
@@ -11,6 +11,3 @@ UPDATE ZORDA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2372, CODIGO_BANCO = 2
 INSERT INTO ZORDA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA)
   SELECT 79002, CODIGO_INSTRUCAO_CANCELAMENTO FROM ZORDA_VEN.PARAMETROS
    WHERE CODIGO_EMPRESA = 1 AND CODIGO_INSTRUCAO_CANCELAMENTO IS NOT NULL;
-INSERT INTO ZORDA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, USUARIO_CRIACAO,
-  DATA_CRIACAO, ORIGEM, VALOR_BOLETO, JUSTIFICATIVA)
-  VALUES (79201, 79002, 'Boleto_79002.pdf', 'ZORDA', TRUNC(SYSDATE) - 2, 'A', 820.4, NULL);

@@ -54,6 +54,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   TDBDateEdit *edEmissao, *edVencimentoOriginal, *edVencimento, *edDataDesconto;
   TSpeedButton *b_cliente, *b_empenho, *b_banco, *b_empresa, *B_Especie, *b_representante, *b_Especie_Cobranca, *b_Local, *b_emitente,
       *b_objeto_custo, *b_conta_corrente, *b_indice;
+  TSpeedButton* btnCedente;  // the assignor lookup
   TLabel* lblObjetoCusto;
   TLabel* lblDocumentoOrigem;
   TEdit* edDocumentoOrigem;  // "Documento Origem": the invoice behind the title

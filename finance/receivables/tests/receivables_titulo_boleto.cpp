@@ -9,6 +9,7 @@
 #include "finance/receivables/tests/receivablestest.h"
 #include "framework/globallib/Criptografia.h"
 #include "framework/services/U_Notify.h"
+#include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/scripted.h"
 
 #include <QTreeWidget>
@@ -393,6 +394,56 @@ TEST_F(BoletoTitulo, BoletoPefinGuardadoNoItem) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') || ':' || CASE WHEN BOLETO_IMPRESSO IS NULL THEN 'sem'"
                                   " ELSE 'pdf' END FROM ZORDA_FIN.SERASA_PEFIN_ITEM WHERE ID_SERASA_PEFIN_ITEM = 5")),
             u"-:pdf");
+}
+
+// An account of remittance "PA": the title without a bank number gets one drawn first, is registered
+// with the service on 127.0.0.1, its rendered PDF stored as a manual boleto with the justification
+// and opened; the tab lists it.
+TEST_F(BoletoTitulo, ContaPARegistraNoServico) {
+  using zorda::net::testing::RecordedRequest;
+  using zorda::net::testing::StubAnswer;
+  zorda::net::testing::StubHttpServer stub;
+  QString base = stub.url(QStringLiteral("/")).toString();
+  base.chop(1);
+  qputenv("ZORDA_SETTINGS", dir.filePath(QStringLiteral("nenhum.ini")).toUtf8());
+  for (const char* v : {"ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD"})
+    qputenv(v, base.toUtf8());
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
+  qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+  qputenv("ZORDA_PLUGBOLETO_ESPERA_PDF_MS", "0");
+  qputenv("ZORDA_PLUGBOLETO_ESPERA_LOTE_MS", "0");
+  const QByteArray pdf = "%PDF-1.4\n% boleto PA\n%%EOF\n";
+  stub.setAnswer(QStringLiteral("/api/v1/boletos/lote"),
+                 StubAnswer::json(200, "{\"_status\":\"sucesso\",\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"pa-99011\"}],\"_falha\":[]}}"));
+  stub.setHandler(QStringLiteral("/api/v1/boletos"), [](const RecordedRequest&) {
+    return StubAnswer::json(200, "{\"_dados\":[{\"idintegracao\":\"pa-99011\",\"situacao\":\"SALVO\",\"motivo\":\"\"}]}");
+  });
+  stub.setAnswer(QStringLiteral("/api/v1/boletos/impressao/lote"), StubAnswer::json(200, "{\"_dados\":{\"protocolo\":\"P-9\"}}"));
+  stub.setAnswer(QStringLiteral("/api/v1/boletos/impressao/lote/P-9"), StubAnswer::text(200, pdf, "application/pdf"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PA' WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
+  zorda::printing::RecordingLauncher launcher;
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+      auto& d = dialogo(f);
+      d.mmJustificativa->setText(QStringLiteral("Segunda via pedida"));
+      d.B_Visualiza->click();
+      d.B_Sair->click();
+    });
+    ed.btnNovoBoleto->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(ed.qryTituloReceberBoleto.recordCount(), 1);
+  });
+  for (const char* v : {"ZORDA_SETTINGS", "ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD", "ZORDA_PLUGBOLETO_CNPJ_SH",
+                        "ZORDA_PLUGBOLETO_TOKEN_SH", "ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "ZORDA_PLUGBOLETO_ESPERA_PDF_MS",
+                        "ZORDA_PLUGBOLETO_ESPERA_LOTE_MS"})
+    qunsetenv(v);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 99011")), u"501");
+  EXPECT_EQ(boletos(), u"99011:M:Segunda via pedida");
+  ASSERT_FALSE(launcher.requests.isEmpty());
+  EXPECT_EQ(launcher.requests.last().verb, u"open");
 }
 
 // The list's "&Boleto" over three checked titles without boletos, one of a species that is not a

@@ -1706,3 +1706,22 @@ TEST_F(Abas, ComentariosDoAcompanhamento) {
   EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_COMENTARIO_TITULO_RECEBER, ',') WITHIN GROUP (ORDER BY 1) FROM ZORDA_FIN.COMENTARIO_TITULO_RECEBER")),
             u"1");
 }
+
+// Entering "Boleto" applies the buttons' rule: a "Diversos" title without collection species has all
+// five disabled; a supplier's authorised title keeps only "Visualiza" and "Envia".
+TEST_F(Abas, AbaBoletoAplicaARegraDosBotoes) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (81, 'Cobranca', 'CO')");
+  titulo(5, {QStringLiteral("ID_ESPECIE_COBRANCA=81")});
+  titulo(6, {QStringLiteral("ID_ESPECIE_COBRANCA=81"), QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO='SP-1'")});
+  auto estados = [](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    QString s;
+    for (TSpeedButton* b : {ed.btnVisualizaBoleto, ed.btnEnvia, ed.btnNovoBoleto, ed.btnSubstituirBoleto, ed.btnComplementar})
+      s += b->isEnabled() ? u'1' : u'0';
+    return s;
+  };
+  for (auto [t, esperado] : std::initializer_list<std::pair<int, const char*>>{{1, "00000"}, {5, "11111"}, {6, "11000"}})
+    mostra(t, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      escolhe(ed, ed.tsBoleto);
+      EXPECT_EQ(estados(ed), QLatin1String(esperado)) << t;
+    });
+}
