@@ -92,6 +92,7 @@ void registerStandins() {
     standins::registerZordaFisPkgMdfe(registry);
     standins::registerZordaFinBoletoFuncoes(registry);
     standins::registerZordaFinPkgTituloReceber(registry);
+    standins::registerZordaFinTituloReceberBoleto(registry);
     standins::registerZordaFroDescricaoEquipamento(registry);
     standins::registerZordaVenPesoBrutoProduto(registry);
     standins::registerZordaVenPkgBoletimPedidoRefaturado(registry);

@@ -89,6 +89,7 @@ void registerZordaNfePkgGerarNfe(ora::Registry& registry);
 void registerZordaVenPkgSupplierPay(ora::Registry& registry);
 void registerZordaPkgNotificacao(ora::Registry& registry);
 void registerZordaFinPkgClienteAcumuloDebito(ora::Registry& registry);
+void registerZordaFinTituloReceberBoleto(ora::Registry& registry);
 void registerZordaVenPkgAlcadaLimiteCredito(ora::Registry& registry);
 
 // The source of the random codes of the NF-e access keys (tests replace it; empty: the system's).

@@ -1,7 +1,10 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 
 #include "billing/U_nota_faturada.h"
+#include "finance/receivables/U_EdocImpressaoBoleto.h"
+#include "finance/receivables/U_HomologacaoBoleto.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_sql.h"
 #include "framework/DataModule_Library.h"
@@ -646,10 +649,89 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TComponent*) {
                      QStringLiteral(" selecionado") + s + QStringLiteral("?"),
                  TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
-  // The batch prints through the editor's "Atualizar" and the boleto dialog, which are not here yet:
-  // nothing is written.
-  MessageDlg(texto("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  TF_Titulo_Receber_Novo_Detalhe* ed = editor_;
+  q.disableControls();
+  struct Fim {
+    TF_Titulo_Receber_Novo_Detalhe* ed;
+    zorda::data::Query& q;
+    ~Fim() {
+      ed->ImpressaoBoletoPelaTelaTituloReceber = false;
+      try {
+        q.close();
+        q.open();
+      } catch (...) {
+      }
+      q.enableControls();
+    }
+  } fim{ed, q};
+  BoletosNovos = 0;
+  for (q.first(); !q.eof(); q.next())
+    if (q.fieldByName(QStringLiteral("check")).asString() == u"1" && q.fieldByName(QStringLiteral("QTDE_BOLETOS")).asString() == u"0")
+      ++BoletosNovos;
+  ed->vMostrouTelaImpressaoBoleto = false;
+  ed->vErroHomologacao = false;
+  zorda::receivables::IniciaVerificacaoHomologacao();
+  if (BoletosNovos > 0) {
+    ed->ImpressaoBoletoPelaTelaTituloReceber = true;
+    ed->FormShow(this);
+    ed->btnNovoBoleto->Click();
+    ed->ImpressaoBoletoPelaTelaTituloReceber = false;
+  }
+  q.first();
+  for (int linha = 0; linha < view_TituloReceber->rowCount(); ++linha) {
+    const QVariant chave = view_TituloReceber->rowValue(linha, QStringLiteral("CHAVE"));
+    try {
+      ed->ImpressaoBoletoPelaTelaTituloReceber = true;
+      if (!q.locate(QStringLiteral("CHAVE"), chave))
+        continue;
+      if (q.fieldByName(QStringLiteral("check")).asString() != u"1" || q.fieldByName(QStringLiteral("QTDE_BOLETOS")).asString() == u"0")
+        continue;
+      const double titulo = chave.toDouble();
+      auto d = novaQuery(QStringLiteral("DELETE FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :T"));
+      d->paramByName(QStringLiteral("T")).setValue(chave);
+      d->execSql();
+      if (q.fieldByName(QStringLiteral("TIPO_COBRANCA")).asString() != u"CO") {
+        InsereInconsistencia(titulo, texto("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"));
+      } else if (!q.fieldByName(QStringLiteral("DATA_BAIXA")).isNull()) {
+        InsereInconsistencia(titulo, texto("Não é permitido gerar boleto de títulos liquidados!"));
+      } else if (ed->vMostrouTelaImpressaoBoleto) {
+        auto* g = zorda::ui::create<zorda::receivables::TF_eDocImpressaoBoleto>(this);
+        struct Libera {
+          zorda::receivables::TF_eDocImpressaoBoleto* g;
+          ~Libera() { g->Free(); }
+        } libera{g};
+        g->ImpressaoBoletoPelaTelaTituloReceber = true;
+        g->Empresa = q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+        g->ImprimeBoletoGerado(titulo, ImprimeVisualiza == u"V");
+      } else {
+        auto* f = zorda::ui::create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(ed);
+        F_Titulo_Receber_Novo_Detalhe_Boleto = f;
+        struct Libera {
+          TF_Titulo_Receber_Novo_Detalhe_Boleto* f;
+          ~Libera() {
+            if (F_Titulo_Receber_Novo_Detalhe_Boleto.get() == f)
+              F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+            f->Free();
+          }
+        } libera{f};
+        f->setSequencialTitulo(titulo);
+        if (BoletosNovos > 0)
+          f->HabilitaDesabilitaComponentes(true);
+        f->ShowModal();
+        ed->vMostrouTelaImpressaoBoleto = true;
+      }
+    } catch (const std::exception& e) {
+      InsereInconsistencia(chave.toDouble(), exceptionText(e));
+    }
+  }
+  if (ed->vErroHomologacao) {
+    auto* rel = zorda::ui::create<zorda::receivables::TF_Rel_DivergenciaHomologacao>(this);
+    struct Libera {
+      zorda::receivables::TF_Rel_DivergenciaHomologacao* r;
+      ~Libera() { r->Free(); }
+    } libera{rel};
+    rel->Pr_ImprimeDivergenciaHomologacao();
+  }
 }
 
 void TF_Titulo_Receber_Novo::B_ReaberturaClick(TComponent*) {

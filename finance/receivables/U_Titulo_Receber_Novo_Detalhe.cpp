@@ -104,7 +104,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edEspecieCobranca = dbEdit("edEspecieCobranca", "ID_ESPECIE_COBRANCA", "Espécie Cobrança"); b_Especie_Cobranca = botao("b_Especie_Cobranca"); ++linha;
   edBanco = dbEdit("edBanco", "CODIGO_BANCO", "Banco"); b_banco = botao("b_banco"); ++linha;
   edContaCorrente = dbEdit("edContaCorrente", "NUMERO_CONTA", "Conta Corrente"); b_conta_corrente = botao("b_conta_corrente"); ++linha;
-  edCedente = dbEdit("edCedente", "CODIGO_CEDENTE", "Cedente"); ++linha;
+  edCedente = dbEdit("edCedente", "CODIGO_CEDENTE", "Cedente"); btnCedente = botao("btnCedente"); ++linha;
   edMoeda = dbEdit("edMoeda", "CODIGO_INDICE", "Moeda"); b_indice = botao("b_indice"); ++linha;
   edValor = dbEdit("edValor", "VALOR", "Valor"); ++linha;
   edMulta = dbEdit("edMulta", "MULTA", "Multa"); ++linha;
@@ -200,6 +200,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edValorLucroPerda->setDataField(QStringLiteral("VALOR_LUCRO_PERDA"));
   lp->addWidget(edValorLucroPerda, 2, 1);
   criaAbas();
+  criaAbaBoleto();
+  criaAbaComentarios();
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_DocumentoOrigem.setConnection(db);
   Q_DocumentoOrigem.sql().setText(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_FIN.V_RELACIONAMENTO_TITULO_RECEB"
@@ -291,6 +293,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
            texto("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" FROM ZORDA_FIN.CLIENTE C, ZORDA_VEN.V_ENTIDADE V"
                  " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE"),
            2, edCliente, &H::clienteExit);
+  pesquisa(btnCedente, "CODIGO_CEDENTE",
+           texto("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" FROM ZORDA_FIN.CLIENTE C, ZORDA_VEN.V_ENTIDADE V"
+                 " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE"),
+           2, edCedente, &H::cedenteExit);
   pesquisa(b_emitente, "CODIGO_CLIENTE_EMITENTE",
            texto("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" FROM ZORDA_FIN.CLIENTE C, ZORDA_VEN.V_ENTIDADE V"
                  " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE"),
@@ -425,6 +431,13 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   abreComissoes();
   abreResumo();
   AjustaResumo();
+  reabreBoletos();
+  {
+    const bool boleto = botoesBoletoHabilitados();
+    for (TSpeedButton* b : {btnVisualizaBoleto, btnEnvia, btnNovoBoleto, btnSubstituirBoleto, btnComplementar})
+      b->setEnabled(boleto);
+    RestringeBotoesBoleto();
+  }
   if (!campo("CODIGO_EMPENHO").isNull())
     empenhoExit();
   bancoEnter();

@@ -11,6 +11,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -53,6 +54,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   TDBDateEdit *edEmissao, *edVencimentoOriginal, *edVencimento, *edDataDesconto;
   TSpeedButton *b_cliente, *b_empenho, *b_banco, *b_empresa, *B_Especie, *b_representante, *b_Especie_Cobranca, *b_Local, *b_emitente,
       *b_objeto_custo, *b_conta_corrente, *b_indice;
+  TSpeedButton* btnCedente;  // the assignor lookup
   TLabel* lblObjetoCusto;
   TLabel* lblDocumentoOrigem;
   TEdit* edDocumentoOrigem;  // "Documento Origem": the invoice behind the title
@@ -119,6 +121,40 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   std::pair<QVariant, QVariant> cotacao();
   // The five boleto buttons are enabled for a title of this collection species and origin.
   bool botoesBoletoHabilitados();
+  // The tab "Boleto": the title's stored boletos, newest first, and their actions
+  // (U_Titulo_Receber_Novo_Detalhe_BoletoAba.cpp).
+  TTabSheet* tsBoleto;
+  TDBGrid* grdBoleto;
+  zorda::data::Query qryTituloReceberBoleto;
+  zorda::data::DataSource DS_TituloReceberBoleto{&qryTituloReceberBoleto};
+  TPanel* pnlBoletoBotao;
+  TSpeedButton *btnVisualizaBoleto, *btnEnvia, *btnNovoBoleto, *btnSubstituirBoleto, *btnComplementar;
+  TSpeedButton* btnVisualizaBoletoSerasa;  // on "Serasa/PEFIN"
+  zorda::data::Query Q_InstrucaoValor, Q_VerficaConversao, Q_RetiradaBanco;
+  void reabreBoletos();
+  // Refuses a title whose outgoing invoice is not authorised.
+  void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+  void btnVisualizaBoletoClick(TComponent* Sender);
+  void btnNovoBoletoClick(TComponent* Sender);
+  void btnEnviaClick(TComponent* Sender);
+  void btnSubstituirBoletoClick(TComponent* Sender);
+  void btnComplementarClick(TComponent* Sender);
+  void btnVisualizaBoletoSerasaClick(TComponent* Sender);
+  // Every control of the boleto panel but "Visualiza" and "Envia" is disabled for a supplier's title.
+  void RestringeBotoesBoleto();
+  // The tab "Comentários": the title's collection follow-up comments, edited in
+  // TF_Acompanhamento_Titulo_Receber (U_Titulo_Receber_Novo_Detalhe_Comentarios.cpp).
+  TTabSheet* tsComentario;
+  TDBGrid* grdComentario;
+  zorda::data::Query Q_Comentario;
+  zorda::data::UpdateSql Upd_Comentario;
+  zorda::data::DataSource DS_Comentario{&Q_Comentario};
+  TSpeedButton *b_Adi_Comentario, *b_Mod_Comentario, *b_Exc_Comentario;
+  class TF_Acompanhamento_Titulo_Receber* acompanhamento = nullptr;
+  void abreComentarios();
+  void b_Adi_ComentarioClick(TComponent* Sender);
+  void b_Mod_ComentarioClick(TComponent* Sender);
+  void b_Exc_ComentarioClick(TComponent* Sender);
   // The tab change of the page control.
   void PageControl1Change(TComponent* Sender);
   // The receipts and the bordero of the shown title, read at every show.
@@ -208,6 +244,10 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
 
  private:
   void criaAbas();
+  void criaAbaBoleto();
+  void criaAbaComentarios();
+  void novoBoletoLote();
+  void boletoSubstitutoOuComplementar(bool complementar);
   bool editando() const;
   bool inserindo() const;
   void editavel(QWidget* w, bool sim);

@@ -630,6 +630,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent*) {
       q->paramByName(QStringLiteral("CHAVE")).setValue(chave);
       q->open();
     }
+    btnVisualizaBoletoSerasa->setEnabled(!Q_BoletoSerasa.isEmpty());
   } else if (aba == tsComissao) {
     Q_ComissaoTransferida.close();
     Q_ComissaoTransferida.paramByName(QStringLiteral("CHAVE")).setValue(chave);
@@ -644,10 +645,17 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent*) {
     } else {
       lblComissaoTransferida->setCaption(QString());
     }
+  } else if (aba == tsComentario) {
+    abreComentarios();
+  } else if (aba == tsBoleto) {
+    const bool boleto = botoesBoletoHabilitados();
+    for (TSpeedButton* b : {btnVisualizaBoleto, btnEnvia, btnNovoBoleto, btnSubstituirBoleto, btnComplementar})
+      b->setEnabled(boleto);
   } else if (aba == tsNegociacao) {
     cbRetornadoCarteira->setChecked(campo("RETORNADO_CARTEIRA_COBRANC").asInteger() == 1);
   }
   travasInstrucao();
+  RestringeBotoesBoleto();
   // A title received in full shows no quotation of the day.
   if (campo("VALOR_ABERTO").asFloat() == 0 && (resumo.liquidoN > 0 || resumo.liquidoE2 > 0 || resumo.liquidoE1 > 0))
     campo("COTACAO_HOJE").setValue(0);

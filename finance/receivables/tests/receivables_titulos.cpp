@@ -1,6 +1,7 @@
 // The receivable titles list and its editor as other screens use them: which titles the query lists,
 // the search's statement and binds, the ordering, the derived values, the defaults and checks of a
 // new or changed title, the account check, the editability rule and the approval panel.
+#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
@@ -1044,11 +1045,12 @@ TEST_F(Receber, ExportarEBoleto) {
   lista->Q_Titulo_Receber.next();
   lista->marcaTitulo(true);
   msgs.expectMessage(TMsgDlgType::mtConfirmation, QString::fromUtf8("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
-  msgs.expectMessage(TMsgDlgType::mtError,
-                     QString::fromUtf8("Boleto ainda não está disponível: a tela \"Boleto\" (TF_Titulo_Receber_Novo_Detalhe_Boleto) não está instalada."));
   lista->B_Boleto->Click();
   EXPECT_EQ(msgs.verify(), QString());
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")), inconsistencias);
+  // Titles without a collection species get no boleto: each one's inconsistency says why.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")).toInt(), inconsistencias.toInt() + 2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(MENSAGEM) FROM ZORDA_FIN.TITULO_RECEB_INCONSISTENCIA")),
+            QString::fromUtf8("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"));
 }
 
 // "&Imprime": the listing previewed with the filters, the company chosen, the rows and the totals.
@@ -1637,4 +1639,89 @@ TEST_F(Abas, SerasaPefinOrigemEBoletos) {
     EXPECT_TRUE(ed.Q_OrigemSerasa.isEmpty());
     EXPECT_TRUE(ed.Q_BoletoSerasa.isEmpty());
   });
+}
+
+// "Comentários": read when the tab is entered, newest first, the grid showing the first 200 characters;
+// the author changes a comment of 201 characters in the follow-up form and keeps all of it; another
+// user's comment can be neither changed nor, without the company's collection right, deleted.
+TEST_F(Abas, ComentariosDoAcompanhamento) {
+  const QString longo = QString(200, u'a') + QStringLiteral("Z");
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, DATA_OCORRENCIA,"
+                      " COMENTARIO, USUARIO) VALUES (1, 1, SYSDATE - 2, '%1', USER)").arg(longo));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, DATA_OCORRENCIA,"
+                      " COMENTARIO, USUARIO, DATA_PROX_OCORRENCIA) VALUES (2, 1, SYSDATE - 1, 'Cliente promete pagar', 'OUTRO', DATE '2027-01-10')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, BO_PERMITE_USUARIO_EXCLUIR, BO_PERMITE_OUTROS_EXCLUIR) VALUES (1, '1', '0')"));
+  const QString semDireito = QString::fromUtf8(
+      "Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e Cobrança\" nos Parâmetros de Vendas!");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsComentario);
+    EXPECT_EQ(linhas(ed.Q_Comentario, {"ID_COMENTARIO_TITULO_RECEBER", "USUARIO"}).size(), 2);
+    ed.Q_Comentario.first();
+    EXPECT_EQ(ed.Q_Comentario.fieldByName(QStringLiteral("USUARIO")).asString(), u"OUTRO");  // the newest
+    EXPECT_EQ(ed.grdComentario->rowText(0, 1), QStringLiteral("Cliente promete pagar"));
+    EXPECT_EQ(ed.grdComentario->rowText(1, 1), QString(200, u'a'));
+    {
+      // Another user's comment: no change, no delete without the right to delete others'.
+      ScriptedMessages msgs;
+      msgs.expectMessage(QString::fromUtf8("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"));
+      msgs.expectMessage(semDireito);
+      ed.b_Mod_Comentario->click();
+      ed.b_Exc_Comentario->click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    // The author's own long comment: opened whole, the date locked until the box is ticked.
+    ed.Q_Comentario.next();
+    {
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_Acompanhamento_Titulo_Receber"), [&](TForm& f) {
+        auto& a = dynamic_cast<TF_Acompanhamento_Titulo_Receber&>(f);
+        EXPECT_EQ(a.mmComentario->toPlainText(), longo);
+        EXPECT_FALSE(a.cbProximoAcompanhamento->Checked());
+        EXPECT_FALSE(a.edtDataProximoAcompanhamento->isEnabled());
+        a.cbProximoAcompanhamento->click();
+        EXPECT_TRUE(a.edtDataProximoAcompanhamento->isEnabled());
+        ed.Q_Comentario.fieldByName(QStringLiteral("DATA_PROX_OCORRENCIA")).setValue(QDateTime(QDate(2027, 2, 1), QTime()));
+        a.B_Grava->click();
+      });
+      ed.b_Mod_Comentario->click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COMENTARIO || '|' || TO_CHAR(DATA_PROX_OCORRENCIA, 'DD/MM/YYYY') FROM ZORDA_FIN.COMENTARIO_TITULO_RECEBER"
+                                   " WHERE ID_COMENTARIO_TITULO_RECEBER = 1")),
+              longo + QStringLiteral("|01/02/2027"));
+    // With the right to delete others' comments, a collection user of the company deletes it.
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET BO_PERMITE_OUTROS_EXCLUIR = '1' WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS_USUARIO_COBRANCA (ID_PARAMETROS_USUARIO_COBRANCA, CODIGO_EMPRESA, USUARIO)"
+                        " VALUES (1, 1, USER)"));
+    escolhe(ed, ed.tsDocumento);
+    escolhe(ed, ed.tsComentario);
+    ASSERT_TRUE(ed.Q_Comentario.locate(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"), 2));
+    {
+      ScriptedMessages msgs;
+      msgs.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+      ed.b_Exc_Comentario->click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_COMENTARIO_TITULO_RECEBER, ',') WITHIN GROUP (ORDER BY 1) FROM ZORDA_FIN.COMENTARIO_TITULO_RECEBER")),
+            u"1");
+}
+
+// Entering "Boleto" applies the buttons' rule: a "Diversos" title without collection species has all
+// five disabled; a supplier's authorised title keeps only "Visualiza" and "Envia".
+TEST_F(Abas, AbaBoletoAplicaARegraDosBotoes) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (81, 'Cobranca', 'CO')");
+  titulo(5, {QStringLiteral("ID_ESPECIE_COBRANCA=81")});
+  titulo(6, {QStringLiteral("ID_ESPECIE_COBRANCA=81"), QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO='SP-1'")});
+  auto estados = [](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    QString s;
+    for (TSpeedButton* b : {ed.btnVisualizaBoleto, ed.btnEnvia, ed.btnNovoBoleto, ed.btnSubstituirBoleto, ed.btnComplementar})
+      s += b->isEnabled() ? u'1' : u'0';
+    return s;
+  };
+  for (auto [t, esperado] : std::initializer_list<std::pair<int, const char*>>{{1, "00000"}, {5, "11111"}, {6, "11000"}})
+    mostra(t, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+      escolhe(ed, ed.tsBoleto);
+      EXPECT_EQ(estados(ed), QLatin1String(esperado)) << t;
+    });
 }
