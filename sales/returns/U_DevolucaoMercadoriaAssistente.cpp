@@ -2,6 +2,9 @@
 
 #include "sales/returns/InstrucaoDevolucao.h"
 #include "sales/returns/TituloReceberDevolucao.h"
+#include "sales/returns/U_DevolucaoDigitacaoPedido.h"
+#include "sales/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "sales/returns/U_MotivoDevolucao.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -159,6 +162,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   Q_PedidoAgrupado.sql().setText(QLatin1String(kPedidoAgrupado));
   Q_Verifica_Categoria.sql().setText(QLatin1String(kVerificaCategoria));
   Q_ValidaPedido.sql().setText(QString::fromUtf8(kPedidosAbertos) + QStringLiteral("\n   and p.sequencial_pedido = :sequencial_pedido"));
+  preparaPedido();
 
   B_GerarPedido->OnClick = bindHandler<TF_DevolucaoMercadoriaAssistente>(this, &TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick);
   CurrencyEdit1->OnExit = [this](TComponent*) { ValidaMotivo(); };
@@ -175,7 +179,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   };
   CurrencyEdit2->OnExit = [this](TComponent*) { ValidaPedidoAbatimento(CurrencyEdit2->text().toDouble()); };
   B_PesquisaPedido->OnClick = [this](TComponent*) { PesquisaPedidoClick(); };
-  B_Motivo->OnClick = [this](TComponent*) { recusaTela(QStringLiteral("Motivos"), texto("Motivo Devolução"), QStringLiteral("TF_MotivoDevolucao")); };
+  B_Motivo->OnClick = [this](TComponent*) { MotivosClick(); };
   B_Instrucao->OnClick = [this](TComponent*) { Instrucao(1); };
   B_Instrucao5->OnClick = [this](TComponent*) { Instrucao(5); };
   B_Instrucao9->OnClick = [this](TComponent*) { Instrucao(9); };
@@ -188,16 +192,15 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     abreTituloReceberDevolucao(&titulo_devolucao);
     Paginas[7].avancar->setEnabled(true);
   };
-  b_Pedido->OnClick = [this](TComponent*) {
-    recusaTela(QStringLiteral("Gerar Pedido"), texto("Digitação Pedido"), QStringLiteral("TF_DevolucaoDigitacaoPedido"));
-  };
+  b_Pedido->OnClick = [this](TComponent*) { GerarPedidoClick(); };
   b_ExpExpedidos->OnClick = [this](TComponent*) {
     recusaTela(texto("Exportação dos Produtos Expedidos"), texto("Exportação de Produtos Expedidos"),
                QStringLiteral("TF_ExportacaoProdutosExpedidos"));
   };
   b_ExpManual->OnClick = [this](TComponent*) {
-    recusaTela(texto("Exportação dos Produtos - Manual"), texto("Exportação dos Produtos Expedidos - Manual"),
-               QStringLiteral("TF_DevolucaoExportacaoProdutosManual"));
+    auto* f = zorda::ui::create<TF_DevolucaoExportacaoProdutosManual>(this);
+    F_DevolucaoExportacaoProdutosManual = f;
+    showModalAndFree(f);
   };
   B_TituloPagar9->OnClick = [this](TComponent*) { TituloPagar(9); };
 }
@@ -415,6 +418,30 @@ void TF_DevolucaoMercadoriaAssistente::ValidaMotivo() {
                                            QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QString::number(codigo))
                                   .toString());
   Paginas[6].avancar->setEnabled(true);
+}
+
+void TF_DevolucaoMercadoriaAssistente::MotivosClick() {
+  // The registry is released also when an error escapes it; nothing is read back.
+  showModalAndFree(zorda::ui::create<TF_MotivoDevolucao>(this));
+}
+
+void TF_DevolucaoMercadoriaAssistente::GerarPedidoClick() {
+  abrePedido(devolucao_->pedido_devolvido);
+  LimpaClausulaIn(0);
+  auto* editor = zorda::ui::create<TF_DevolucaoDigitacaoPedido>(this, this);
+  F_DevolucaoDigitacaoPedido = editor;
+  // Released and the page moved on also when the editor fails.
+  struct Depois {
+    TF_DevolucaoMercadoriaAssistente* w;
+    TF_DevolucaoDigitacaoPedido* editor;
+    ~Depois() {
+      editor->Free();
+      w->Paginas[4].voltar->setEnabled(false);
+      w->Paginas[4].avancar->setEnabled(true);
+    }
+  } depois{this, editor};
+  zorda::data::Query* q = &Q_Pedido;
+  editor->NovoRegistro(q);
 }
 
 void TF_DevolucaoMercadoriaAssistente::PesquisaMotivoClick() {
