@@ -733,7 +733,10 @@ const ScreenRegistration registro(
        d.cliente_devolucao = pedido->field(1).asFloat();
        d.fornecedor_cliente = 700;
        d.valor_devolucao = 150;
-       auto itens = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, 1 QUANTIDADE, 0 DESCONTO FROM ZORDA_VEN.ITEM_PEDIDO"
+       // The returned item with what the re-billing order takes over of it.
+       auto itens = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, 1 QUANTIDADE, 0 DESCONTO, 1 QUANTIDADE_CAIXAS, VALOR_UNITARIO,"
+                                             " TIPO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO,"
+                                             " VALOR_UNITARIO_FATURAMENTO, VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO"
                                              " WHERE SEQUENCIAL_PEDIDO = :P AND ROWNUM = 1"));
        itens->paramByName(QStringLiteral("P")).setValue(d.pedido_devolvido);
        itens->open();
@@ -747,6 +750,17 @@ const ScreenRegistration registro(
        parametros->open();
        d.parametros_financeiros = parametros.get();
        d.total_geral = d.total_desconto = d.total_desconto_2 = 150;
+       // The returned delivery's load: plate, seal and carrier of the new load of a re-billing.
+       auto carga = novaQuery(QStringLiteral("SELECT R.PLACA_VEICULO, R.NUMERO_LACRE, R.SEQUENCIAL_TRANSPORTADORA FROM ZORDA_VEN.PEDIDO P"
+                                             " JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                                             " WHERE P.SEQUENCIAL_PEDIDO = :P"));
+       carga->paramByName(QStringLiteral("P")).setValue(d.pedido_devolvido);
+       carga->open();
+       if (!carga->isEmpty()) {
+         d.placa_devolucao = carga->field(0).asString();
+         d.lacre_devolucao = carga->field(1).asString();
+         d.transportadora_devolucao = carga->field(2).asString();
+       }
        auto* w = zorda::ui::create<TF_DevolucaoMercadoriaAssistente>(TApplication::current(), &d);
        F_DevolucaoMercadoriaAssistente = w;
        struct Limpa {

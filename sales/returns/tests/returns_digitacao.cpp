@@ -346,6 +346,29 @@ TEST_F(Digitacao, GravaCriaORomaneio) {
             u("QRS4D21|L-889|4|1|Reentrega da devolução|1|7|0"));
 }
 
+// "&Gerar Pedido" clears key 0, opens the editor modally on a new order row and, once it is
+// released, lets the wizard go on from page 4.
+TEST_F(Digitacao, GerarPedidoDoAssistente) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 123)"));
+  w->FormShow(w);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DevolucaoDigitacaoPedido"), [&](TForm& f) {
+    EXPECT_EQ(F_DevolucaoDigitacaoPedido.get(), &f);
+    EXPECT_EQ(f.Caption(), u("Digitação Pedido"));
+    EXPECT_EQ(w->Q_Pedido.state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(w->pedido, 300001);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0")), QStringLiteral("0"));
+    static_cast<TF_DevolucaoDigitacaoPedido&>(f).B_Sair->Click();
+  });
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  w->b_Pedido->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(F_DevolucaoDigitacaoPedido.get(), nullptr);
+  EXPECT_TRUE(w->Paginas[4].avancar->isEnabled());
+  EXPECT_FALSE(w->Paginas[4].voltar->isEnabled());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO")), QStringLiteral("0"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
