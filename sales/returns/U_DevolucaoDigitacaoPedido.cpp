@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/DataSetRotinas.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
 
@@ -154,6 +155,8 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
   b_Composicao->OnClick = [this](TComponent* s) { b_ComposicaoClick(s); };
   B_ExcluiItem->OnClick = [this](TComponent* s) { B_ExcluiItemClick(s); };
   b_devolucao->OnClick = [this](TComponent* s) { b_devolucaoClick(s); };
+  DBEdit1->OnExit = [this](TComponent* s) { DBEdit1Exit(s); };
+  DBEdit4->OnExit = [this](TComponent* s) { DBEdit4Exit(s); };
   focaEquipeVenda = [this] {
     if (dbEquipeVenda->isVisible())
       dbEquipeVenda->setFocus();
@@ -537,6 +540,151 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(TComponent*) {
 void TF_DevolucaoDigitacaoPedido::b_devolucaoClick(TComponent*) {
   MessageDlg(texto("Devolução ainda não está disponível: a tela \"Detalhes da Devolução\" (TF_AprovacaoTituloPagarDetalhe) não está instalada."),
              TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+}
+
+void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(TComponent*) {
+  zorda::data::Query& p = assistente_->Q_Pedido;
+  zorda::data::Field& entidade = p.fieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
+  if (sair || entidade.isNull() || entidade.asFloat() == 0 || !RegistroAlterado(&p))
+    return;
+  if (vFiltro_digitacao_pedido == u"E") {
+    // An agent who is a member of one of the user's teams (of the order's team when one is typed).
+    const QString equipe = p.fieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).asString().trimmed();
+    const bool porEquipe = !equipe.isEmpty() && equipe != u"0";
+    auto q = novaQuery(QStringLiteral("SELECT R.CODIGO_REPRESENTANTE, E.FANTASIA FROM ZORDA_FIN.REPRESENTANTE R"
+                                      " JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
+                                      " WHERE E.CODIGO_ENTIDADE = :ENTIDADE AND EXISTS (SELECT 1 FROM ZORDA_VEN.EQUIPE_VENDA_MEMBRO M"
+                                      " JOIN ZORDA_VEN.EQUIPE_VENDA EV ON EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA"
+                                      " JOIN ZORDA_VEN.EQUIPE_VENDA_USUARIO U ON U.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA"
+                                      " WHERE M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE AND U.USERNAME = USER") +
+                       (porEquipe ? QStringLiteral(" AND EV.CODIGO_EQUIPE_VENDA = :EQUIPE)") : QStringLiteral(")")));
+    q->paramByName(QStringLiteral("ENTIDADE")).setValue(entidade.value());
+    if (porEquipe)
+      q->paramByName(QStringLiteral("EQUIPE")).setValue(equipe);
+    q->open();
+    if (q->isEmpty()) {
+      MessageDlg(texto("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"), TMsgDlgType::mtWarning,
+                 TMsgDlgBtn::mbOK);
+      if (!vRepresentanteDigitando && DBEdit1->isVisible())
+        DBEdit1->setFocus();
+      zorda::data::abortSilently();
+    }
+    p.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(q->field(0).value());
+    p.fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).setValue(q->field(1).value());
+  } else if (vFiltro_digitacao_pedido == u"R") {
+    auto q = novaQuery(QStringLiteral("SELECT R.CODIGO_REPRESENTANTE, E.FANTASIA FROM ZORDA_VEN.ENTIDADE E"
+                                      " LEFT JOIN ZORDA_FIN.REPRESENTANTE R ON R.ID_ENTIDADE = E.ID_ENTIDADE WHERE E.CODIGO_ENTIDADE = :ENTIDADE"));
+    q->paramByName(QStringLiteral("ENTIDADE")).setValue(entidade.value());
+    q->open();
+    p.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(q->isEmpty() ? QVariant() : q->field(0).value());
+    p.fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).setValue(q->isEmpty() ? QVariant() : q->field(1).value());
+  }
+  p.fieldByName(QStringLiteral("FORMA_PEDIDO"))
+      .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.REPRESENTANTE"), QStringLiteral("VENDA_PADRAO"), QStringLiteral("CODIGO_REPRESENTANTE"),
+                             QString(), p.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value())
+                    .toString());
+  Visualiza_Descontos();
+}
+
+void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TComponent*) {
+  zorda::data::Query& p = assistente_->Q_Pedido;
+  zorda::data::Field& entidade = p.fieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
+  if (sair || entidade.isNull() || !RegistroAlterado(&p))
+    return;
+  auto f = [&p](const char* c) -> zorda::data::Field& { return p.fieldByName(QLatin1String(c)); };
+  // 1. The customer of the entity, with its commercial sections.
+  auto cli = novaQuery(QStringLiteral("SELECT C.CODIGO_CLIENTE, E.FANTASIA, C.CGC_MATRIZ, C.SEQUENCIAL_TABELA_PRECO, C.SEQUENCIAL_SITUACAO_CLIENTE,"
+                                      " (SELECT COUNT(*) FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO"
+                                      " FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+                                      " WHERE E.CODIGO_ENTIDADE = :ENTIDADE"));
+  cli->paramByName(QStringLiteral("ENTIDADE")).setValue(entidade.value());
+  cli->open();
+  // The checks below use the customer the typed entity is, and the order's agent.
+  const QVariant cliente = cli->isEmpty() ? QVariant() : cli->field(0).value();
+  const int temSecao = cli->isEmpty() ? 0 : cli->field(5).asInteger();
+  pnlSecao->setVisible(temSecao > 0);
+  if (p.state() == DataSetState::Insert) {
+    DBEdit5->setReadOnly(temSecao > 0);
+    B_TabelaPreco->setEnabled(temSecao <= 0);
+  }
+  // 2. Another order of the customer today.
+  if (!primeiro(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :CLIENTE AND TRUNC(DATA_EMISSAO) = :HOJE"),
+                {{"CLIENTE", cliente}, {"HOJE", RetornaDataServidor().date()}})
+           .isNull() &&
+      MessageDlg(texto("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    zorda::data::abortSilently();
+  // 3. Blocked customer.
+  if (primeiro(QStringLiteral("SELECT TIPO FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE AND DATA ="
+                              " (SELECT MAX(DATA) FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE)"),
+               {{"CLIENTE", cliente}})
+          .toString() == u"B") {
+    MessageDlg(texto("Não é possível realizar esta operação com um Cliente Bloqueado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    zorda::data::abortSilently();
+  }
+  // 4. The customer of the agent.
+  if (primeiro(QStringLiteral("SELECT 1 FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :CLIENTE AND CODIGO_REPRESENTANTE = :REP"),
+               {{"CLIENTE", cliente}, {"REP", f("CODIGO_REPRESENTANTE").value()}})
+          .isNull()) {
+    MessageDlg(texto("Esse Cliente não é desse Representante!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    zorda::data::abortSilently();
+  }
+  // 5.
+  f("CODIGO_CLIENTE").setValue(cliente);
+  f("NOME_FANTASIA_CLIENTE").setValue(cli->field(1).value());
+  Visualiza_Descontos();
+  // 6. The customer's own price table.
+  if (temSecao == 0 && f("NUMERO_TABELA").isNull()) {
+    auto t = novaQuery(QStringLiteral("SELECT NUMERO_TABELA, DESCRICAO FROM ZORDA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
+                                      " AND NVL(CANCELADO, 0) <> 1"));
+    t->paramByName(QStringLiteral("T")).setValue(cli->field(3).value());
+    t->open();
+    if (!t->isEmpty()) {
+      f("NUMERO_TABELA").setValue(t->field(0).value());
+      f("DESCRICAO_TABELA_PRECO").setValue(t->field(1).value());
+    }
+    DBEdit5->setReadOnly(!t->isEmpty());
+    B_TabelaPreco->setEnabled(t->isEmpty());
+    tabelaPrecoHabilitada = B_TabelaPreco->isEnabled();
+  }
+  // 7. The one payment condition the customer's situation allows.
+  if (f("CODIGO_CONDICAO_PAGAMENTO").isNull()) {
+    auto c = novaQuery(QStringLiteral("SELECT CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO FROM ZORDA_FIN.CONDICAO_SITUACAO CS"
+                                      " JOIN ZORDA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO"
+                                      " WHERE CS.SEQUENCIAL_SITUACAO_CLIENTE = :S"));
+    c->paramByName(QStringLiteral("S")).setValue(cli->field(4).value());
+    c->open();
+    if (c->recordCount() == 1) {
+      f("CODIGO_CONDICAO_PAGAMENTO").setValue(c->field(0).value());
+      f("DESCRICAO_CONDICAO_PAGAMENTO").setValue(c->field(1).value());
+    }
+  }
+  // 8. The customer's own collection species, the default one when it is the only default.
+  if (f("ID_ESPECIE_COBRANCA").isNull()) {
+    auto e = novaQuery(QStringLiteral("SELECT EC.ID_ESPECIE_COBRANCA, E.DESCRICAO, EC.PADRAO FROM ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE EC"
+                                      " LEFT JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA"
+                                      " WHERE EC.CODIGO_CLIENTE = :CLIENTE"));
+    e->paramByName(QStringLiteral("CLIENTE")).setValue(cliente);
+    e->open();
+    especie_pagamento_cliente = e->isEmpty() ? 0 : 1;
+    int padroes = 0;
+    QVariant id, descricao;
+    for (e->first(); !e->eof(); e->next())
+      if (e->field(2).asInteger() == 1) {
+        ++padroes;
+        id = e->field(0).value();
+        descricao = e->field(1).value();
+      }
+    if (especie_pagamento_cliente == 1 && padroes == 1) {
+      f("ID_ESPECIE_COBRANCA").setValue(id);
+      f("DESCRICAO_ESPECIE_COBRANCA").setValue(descricao);
+    }
+  }
+  // 9.
+  if (pnlSecao->isVisible() && DBEdit9->isEnabled())
+    DBEdit9->setFocus();
+  else if (DBEdit3->isEnabled() && DBEdit3->isVisible())
+    DBEdit3->setFocus();
 }
 
 void TF_DevolucaoDigitacaoPedido::FormCloseQuery(TComponent*, bool& CanClose) {

@@ -81,6 +81,9 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   // The base close's "Yes": the header stored without a transaction of its own.
   void Grava() override { gravaCabecalho(); }
   void b_devolucaoClick(TComponent* Sender);
+  // Leaving the agent and the customer edits.
+  void DBEdit1Exit(TComponent* Sender);
+  void DBEdit4Exit(TComponent* Sender);
   // The items of the order, reopened (and the weight total).
   void reabreItens();
   double pedidoAtual() const;

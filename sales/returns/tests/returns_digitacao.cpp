@@ -369,6 +369,78 @@ TEST_F(Digitacao, GerarPedidoDoAssistente) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO")), QStringLiteral("0"));
 }
 
+// The agent's exit: under the sales-team filter an agent outside the user's teams is refused with the
+// two-line warning, a member resolves; under the region filter any agent entity resolves.
+TEST_F(Digitacao, SaidaDoAgente) {
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'"));
+  abre();
+  EXPECT_EQ(tela->vFiltro_digitacao_pedido, QStringLiteral("E"));
+  auto& rep = w->Q_Pedido.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE"));
+  rep.setValue(QVariant());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"));
+    EXPECT_ANY_THROW(tela->DBEdit1Exit(tela->DBEdit1));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(rep.isNull());
+  }
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (41, USER)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (41, 90)"));
+  {
+    ScriptedMessages msgs;
+    tela->DBEdit1Exit(tela->DBEdit1);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(rep.asInteger(), 90);
+    EXPECT_EQ(w->Q_Pedido.fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).asString(), QStringLiteral("Dois"));
+    EXPECT_EQ(w->Q_Pedido.fieldByName(QStringLiteral("FORMA_PEDIDO")).asString(), QStringLiteral("T"));
+  }
+  tela->vFiltro_digitacao_pedido = QStringLiteral("R");
+  host.execute(QStringLiteral("DELETE FROM ZORDA_VEN.EQUIPE_VENDA_MEMBRO"));
+  rep.setValue(QVariant());
+  ScriptedMessages msgs;
+  tela->DBEdit1Exit(tela->DBEdit1);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(rep.asInteger(), 90);
+  w->Q_Pedido.cancel();
+}
+
+// The customer's exit checks the customer the typed entity is against the order's agent, then fills
+// the customer, its own price table and its only payment condition.
+TEST_F(Digitacao, SaidaDoCliente) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_TABELA_PRECO = 10"));
+  abre();
+  auto f = [this](const char* c) -> zorda::data::Field& { return w->Q_Pedido.fieldByName(QLatin1String(c)); };
+  for (const char* c : {"CODIGO_CLIENTE", "NUMERO_TABELA", "CODIGO_CONDICAO_PAGAMENTO"})
+    f(c).setValue(QVariant());
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) VALUES (1, SYSDATE, 'B', 900)"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Não é possível realizar esta operação com um Cliente Bloqueado!"));
+    EXPECT_ANY_THROW(tela->DBEdit4Exit(tela->DBEdit4));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE"));
+  f("CODIGO_REPRESENTANTE").setValue(91);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Esse Cliente não é desse Representante!"));
+    EXPECT_ANY_THROW(tela->DBEdit4Exit(tela->DBEdit4));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(f("CODIGO_CLIENTE").isNull());
+  }
+  f("CODIGO_REPRESENTANTE").setValue(90);
+  ScriptedMessages msgs;
+  tela->DBEdit4Exit(tela->DBEdit4);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(f("CODIGO_CLIENTE").asInteger(), 900);
+  EXPECT_EQ(f("NOME_FANTASIA_CLIENTE").asString(), QStringLiteral("Mercado Um"));
+  EXPECT_EQ(f("NUMERO_TABELA").asInteger(), 100);
+  EXPECT_TRUE(tela->DBEdit5->ReadOnly());
+  EXPECT_FALSE(tela->B_TabelaPreco->isEnabled());
+  EXPECT_EQ(f("CODIGO_CONDICAO_PAGAMENTO").asInteger(), 200);
+  w->Q_Pedido.cancel();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
