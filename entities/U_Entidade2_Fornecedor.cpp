@@ -22,6 +22,9 @@
 #include <QGridLayout>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTimer>
+
+#include <utility>
 #include <QVBoxLayout>
 
 namespace zorda::entities {
@@ -32,6 +35,7 @@ using zorda::data::DataSetState;
 using zorda::data::Query;
 
 LibraryGlobal<TF_Entidade2_Fornecedor> F_Entidade2_Fornecedor;
+std::function<void(TF_Entidade2_Fornecedor&)> TF_Entidade2_Fornecedor::AoMostrar;
 
 namespace {
 
@@ -179,6 +183,17 @@ const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Fornecedor"),
                                    {QStringLiteral("ID_ENTIDADE")},
                                    {QStringLiteral("8502")},
                                    [](const QStringList& k) { AbrePapelPeloDetalhe(PapelEntidade::Fornecedor, k[0]); }});
+// The bank-account editor as the tab's "Modifica" opens it on the supplier's first account.
+const ScreenRegistration registroContas({QStringLiteral("TF_Entidade2_Fornecedor_ContasBancarias"),
+                                         {QStringLiteral("ID_ENTIDADE")},
+                                         {QStringLiteral("8502")},
+                                         [](const QStringList& k) {
+                                           TF_Entidade2_Fornecedor::AoMostrar = [](TF_Entidade2_Fornecedor& f) {
+                                             f.PageControl1->setCurrentIndex(f.PageControl1->indexOf(f.TabSheet1));
+                                             f.SpeedButton6->Click();
+                                           };
+                                           AbrePapelPeloDetalhe(PapelEntidade::Fornecedor, k[0]);
+                                         }});
 
 }  // namespace
 
@@ -187,6 +202,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
       Contrato(*this, qryFornecedor, dsFornecedor, PapelEntidade::Fornecedor) {
   (void)registrado;
   (void)registro;
+  (void)registroContas;
   setCaption(QStringLiteral("Fornecedor"));
   resize(900, 620);
   auto* banco = &DataModule_Library->Database1;
@@ -1819,6 +1835,8 @@ void TF_Entidade2_Fornecedor::FormShow(TComponent*) {
   aoMudarLinha();
   if (!Contrato.EntidadeAtiva())
     HabilitaControles(this, false), B_Sair->setEnabled(true);
+  if (auto depois = std::exchange(AoMostrar, {}))
+    QTimer::singleShot(0, this, [this, depois] { depois(*this); });
 }
 
 bool TF_Entidade2_Fornecedor::GravaDados() {

@@ -183,6 +183,10 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Fornecedor : public zorda::framework::T
   void Ocorrencia(TSpeedButton* Botao, TChamada Chamada);
   void Armazem(TSpeedButton* Botao, TChamada Chamada);
 
+  // Run once, right after the next supplier form is shown (the demo launcher opens the bank-account
+  // editor through it, as the tab's "Modifica" does).
+  static std::function<void(TF_Entidade2_Fornecedor&)> AoMostrar;
+
   zorda::framework::TCampoCodigo* CampoCodigo(const QString& coluna);
   // At every change of the row: Grava while it edits, the agency only with a known bank.
   void aoMudarLinha();
