@@ -204,6 +204,26 @@ TEST_F(PapelFornecedor, PaymentFormsThatPass) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelFornecedor, AFailedWriteShowsTheDatabaseMessageOnceAndKeepsTheRowInEdit) {
+  ScriptedMessages msgs;
+  abre(8620);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    f.rdgSituacao->chooseItem(0);
+    campo(f, "NOME_VENDEDOR").setValue(QString(61, u'X'));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Erro durante a gravação dos dados.\nORA-12899: value too large for column"
+                                               " \"ZORDA_MAT\".\"FORNECEDOR\".\"NOME_VENDEDOR\" (actual: 61, maximum: 60)"));
+    f.B_Grava->Click();
+    EXPECT_TRUE(f.isModalRunning());
+    EXPECT_EQ(f.qryFornecedor.state(), DataSetState::Edit) << "the pending row back in edit";
+    EXPECT_EQ(texto(f, "NOME_VENDEDOR").size(), 61) << "the typed value kept";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(fornecedores(), 1);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 8620")), 0);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelFornecedor, PixKeyEntry) {
   ScriptedMessages msgs;
   abre(8620);
