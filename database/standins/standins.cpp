@@ -144,6 +144,8 @@ void registerStandins() {
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
     standins::registerZordaFisPkgParametroCliente(registry);
+    standins::registerZordaFisPkgParametroFornecedor(registry);
+    standins::registerZordaMatPkgGrupoFornecedor(registry);
   });
 }
 
