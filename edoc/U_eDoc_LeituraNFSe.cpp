@@ -14,9 +14,9 @@ QString primeiraLinha(const QString& retorno) {
   return QString();
 }
 
-// The text between `abre` (any case) and the next ")" after it; empty without both.
+// The text between `abre` and the next ")" after it; empty without both.
 QString entre(const QString& linha, const QString& abre) {
-  const int inicio = int(linha.indexOf(abre, 0, Qt::CaseInsensitive));
+  const int inicio = int(linha.indexOf(abre));
   if (inicio < 0)
     return QString();
   const int de = inicio + int(abre.size());
@@ -49,7 +49,7 @@ QString handleLinhaNFSe(const QString& linha, const QString& delimitador) {
 }
 
 bool lerRPSExistente(const QString& linha, QString& numero, QString& serie) {
-  if (!linha.contains(QLatin1String("EspdManNFSeJaExiste"), Qt::CaseInsensitive))
+  if (!linha.toUpper().contains(QLatin1String("ESPDMANNFSEJAEXISTE")))
     return false;
   numero = entre(linha, QStringLiteral("rps("));
   serie = entre(linha, QString::fromUtf8("série("));
@@ -57,7 +57,7 @@ bool lerRPSExistente(const QString& linha, QString& numero, QString& serie) {
 }
 
 bool nfseEncontradaNoRetorno(const QString& retorno) {
-  return !retorno.contains(QLatin1String("NENHUM"), Qt::CaseInsensitive);
+  return !retorno.toUpper().contains(QLatin1String("NENHUM"));
 }
 
 }  // namespace zorda::edoc

@@ -21,12 +21,12 @@ ZORDA_EDOC_EXPORT TLinhaNFSe lerLinhaNFSe(const QString& retorno, const QString&
 // empty when the line has no delimiter or nothing before it.
 ZORDA_EDOC_EXPORT QString handleLinhaNFSe(const QString& linha, const QString& delimitador);
 
-// A line reporting an RPS the middleware already holds ("EspdManNFSeJaExiste", any case): the RPS
+// A line reporting an RPS the middleware already holds ("EspdManNFSeJaExiste", compared in upper case): the RPS
 // number between "rps(" and the next ")" and the series between "série(" and the next ")", each
 // trimmed (empty when the line names none). False for any other line.
 ZORDA_EDOC_EXPORT bool lerRPSExistente(const QString& linha, QString& numero, QString& serie);
 
-// Whether a consult found the NFS-e: its answer does not hold "NENHUM" in any case.
+// Whether a consult found the NFS-e: its answer, in upper case, does not hold "NENHUM".
 ZORDA_EDOC_EXPORT bool nfseEncontradaNoRetorno(const QString& retorno);
 
 }  // namespace zorda::edoc

@@ -13,6 +13,7 @@
 #include "platform/net/httpmessage.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -615,5 +616,34 @@ void TF_eDoc::enviarEmailNFSe(double id, const QString& nome, const QString& num
     exibirLog(exceptionText(e), clRed);
   }
 }
+
+// ---------------------------------------------------------------- demo launcher
+
+namespace {
+// The key under which the launcher lists the invoices, as an outside caller does before the entry.
+constexpr int kChaveLauncher = 30;
+
+const zorda::ui::ScreenRegistration registroNFSe(
+    {QStringLiteral("TF_eDoc_NFSe"), {QStringLiteral("ID_NOTA_FISCAL")}, {QStringLiteral("96001,96002")},
+     [](const QStringList& k) {
+       LimpaClausulaIn(kChaveLauncher);
+       for (const QString& id : k[0].split(u',', Qt::SkipEmptyParts))
+         InsereClausulaIn(kChaveLauncher, zorda::ui::screenKeyNumber(id.trimmed()));
+       F_eDoc = zorda::ui::create<TF_eDoc>(TApplication::current());
+       TF_eDoc* f = F_eDoc;
+       struct Libera {
+         TF_eDoc* f;
+         ~Libera() {
+           F_eDoc = nullptr;
+           f->Free();
+           try {
+             LimpaClausulaIn(kChaveLauncher);
+           } catch (...) {
+           }
+         }
+       } libera{f};
+       f->gerenciarNFSe(kChaveLauncher);
+     }});
+}  // namespace
 
 }  // namespace zorda::edoc

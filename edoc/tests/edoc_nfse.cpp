@@ -484,6 +484,42 @@ TEST_F(EdocNFSeTest, EmailResendChecksAsksAndSendsOneRequestPerAddress) {
   });
 }
 
+TEST_F(EdocNFSeTest, PrintRefusesAndTheStatusShowsNoServiceOnTheNFSeTab) {
+  notaPadrao();
+  nfse(102, 16, QStringLiteral("A"));
+  naTela([&](ScriptedMessages&) {
+    const int pedidos = stub.server().requestCount();
+    for (const auto& [botao, texto] :
+         {std::pair{form->btnImprime, u("A operação \"Imprime\" do Gerenciador e-Doc ainda não está disponível: a impressão de "
+                                        "NFS-e do Gerenciador e-Doc (imprimirNFSe) não está instalada.")},
+          std::pair{form->btnPreview, u("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: a visualização "
+                                        "de NFS-e do Gerenciador e-Doc (previewNFSe) não está instalada.")}}) {
+      try {
+        botao->Click();
+        ADD_FAILURE() << "no refusal";
+      } catch (const Error& e) {
+        EXPECT_EQ(e.text(), texto);
+      }
+    }
+    EXPECT_EQ(stub.server().requestCount(), pedidos);
+    form->btnAtualizaStatus->setEnabled(true);
+    form->btnAtualizaStatus->Click();
+    EXPECT_EQ(form->lblAmbiente->text(), u("Produção"));
+    EXPECT_EQ(form->lblSefaz->text(), QStringLiteral("-"));
+    EXPECT_EQ(form->lblScan->text(), QStringLiteral("-"));
+    EXPECT_FALSE(form->btnAtualizaStatus->isEnabled());
+    EXPECT_FALSE(form->comboModo->isEnabled());
+    EXPECT_EQ(form->comboModo->ItemIndex(), 0);
+    EXPECT_EQ(stub.server().requestCount(), pedidos);
+    // The selection buttons act on the NFS-e list.
+    form->b_SelecionarTodos->Click();
+    EXPECT_EQ(form->cxGridNFSeDBTb->rowValue(1, QStringLiteral("SEL")).toInt(), 1);
+    form->b_InverterSelecao->Click();
+    EXPECT_EQ(form->cxGridNFSeDBTb->rowValue(0, QStringLiteral("SEL")).toInt(), 0);
+    EXPECT_EQ(form->cxGridNFSeDBTb->rowValue(1, QStringLiteral("SEL")).toInt(), 0);
+  });
+}
+
 // The middleware's NFS-e store as an embedded database file.
 class EdocChaveNFSeTest : public EdocTest {
  protected:
