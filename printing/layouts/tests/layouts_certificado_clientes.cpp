@@ -809,6 +809,49 @@ TEST_F(CertificadoClientes, CompactosSemProdutosEDadosDaEmpresa) {
   delete h;
 }
 
+// The demo's printed invoice (seventeen product lines) on each configured name, from the form the
+// e-document manager's "Certificados" opens: two pages everywhere but on Derquino's 22-line area.
+class CertificadoClientesDemo : public LibraryTest {
+ public:
+  bool demoData() const override { return true; }
+  void SetUp() override {
+    LibraryTest::SetUp();
+    g_app = &app;
+    std::vector<PrintEntry> entradas;
+    for (const auto& [nome, layout] : kLayouts)
+      entradas.push_back(entradaImpressao<PrintFamily::CertificadoSanitario>(nome, layout));
+    setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW), entradas});
+  }
+  void TearDown() override {
+    setLibraryExports(&app, {});
+    LibraryTest::TearDown();
+  }
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::MatrixCapture captura;
+};
+
+TEST_F(CertificadoClientesDemo, CadaNomeImprimeANotaDaDemonstracao) {
+  for (const auto& [nome, layout] : kLayouts) {
+    SCOPED_TRACE(nome);
+    captura.clear();
+    host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_CERTIFICADO_INSPECAO = :n"),
+                 {{QStringLiteral("n"), QString::fromLatin1(nome)}});
+    auto* f = zorda::ui::create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&app);
+    f->defineNota(7401, 3401, 1);
+    f->FormShow(f);
+    f->rgTipoDocumento->setItemIndex(1);
+    f->B_VisualizaClick(f->B_Imprime);
+    ASSERT_EQ(captura.documents().size(), 1);
+    const auto& paginas = captura.documents().at(0).document.pages;
+    EXPECT_EQ(paginas.size(), QString::fromLatin1(nome).endsWith(QLatin1String("derquino")) ? 1 : 2);
+    const QStringList textos = paginas.at(0).placedTexts();
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(),
+                            [](const QString& t) { return t.endsWith(QLatin1String("CARNE BOVINA RESFRIADA - FRALDINHA")); }))
+        << textos.join(u'\n').toStdString();
+    delete f;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
