@@ -580,7 +580,8 @@ TEST_F(CertificadoClientes, RusdanneDiversosLacreZeroEDescricaoLonga) {
                       " CODIGO_CLIENTE, DATA_EMISSAO) VALUES (9001, 1234, 1, 'I', 'M', 1, DATE '2024-03-04')"));
   itensDaNota(9001, 2);
   auto* f = formulario(9001);
-  QString sql = f->Q_Relatorio->sql().text();
+  const QString original = f->Q_Relatorio->sql().text();
+  QString sql = original;
   // The second row read for another customer, as a multi-invoice row would carry it.
   sql.replace(QStringLiteral("MIN(CLIENTE.RAZAO_SOCIAL) CONSIGNATARIO_INI"),
               QStringLiteral("DECODE(MIN(ITEM.DESCRICAO), 'ITEM 02', 'OUTRO CLIENTE', MIN(CLIENTE.RAZAO_SOCIAL)) CONSIGNATARIO_INI"));
@@ -598,6 +599,12 @@ TEST_F(CertificadoClientes, RusdanneDiversosLacreZeroEDescricaoLonga) {
   EXPECT_TRUE(p.contains(QStringLiteral("26,56 [normal] DIVERSOS"))) << mostra(p);
   EXPECT_TRUE(p.contains(QStringLiteral("29,53 [normal] DIVERSOS")));
   EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith("30,"); }));  // zero seal time
+  // A second print from the same form keeps the first one's decision.
+  captura.clear();
+  f->Q_Relatorio->close();
+  f->Q_Relatorio->sql().setText(original);
+  ASSERT_TRUE(imprime(f));
+  EXPECT_TRUE(pagina(0).contains(QStringLiteral("26,56 [normal] DIVERSOS"))) << mostra(pagina(0));
   delete f;
 
   SCOPED_TRACE("descricao de 51 caracteres, uma so cliente: os nomes");
