@@ -619,6 +619,67 @@ TEST_F(CertificadoClientes, RusdanneDiversosLacreZeroEDescricaoLonga) {
   delete g;
 }
 
+// Ten rows and a long observation: the mark in the page's font on the line after the area, and the
+// 86-wide slices from column 4 on page 2; the third slice only past 173 characters.
+TEST_F(CertificadoClientes, RusdanneQuebraEFatias) {
+  configura("ex_impressao_certificado_sanitario_rusdanne");
+  nota(9001, 1234, 10);
+  auto* f = formulario(9001);
+  f->Memo1->setLines({rep(u'A', 86) + rep(u'B', 86) + rep(u'C', 28)});
+  ASSERT_TRUE(imprime(f));
+  ASSERT_EQ(paginas(), 2);
+  QStringList um;
+  for (int i = 1; i <= 10; ++i)
+    um << c17(11 + i, 4, item(i)) << nor(11 + i, 55, " 1.234,567") << nor(11 + i, 66, "   2,50") << nor(11 + i, 78, "CAIXAS");
+  EXPECT_EQ(pagina(0), ordena(um + QStringList{nor(22, 4, "CONTINUA...")} + blocoRusdanne())) << mostra(pagina(0));
+  EXPECT_EQ(pagina(1), ordena(QStringList{nor(12, 4, rep(u'A', 86)), nor(13, 4, rep(u'B', 86)), nor(14, 4, rep(u'C', 28))} +
+                              blocoRusdanne()))
+      << mostra(pagina(1));
+  captura.clear();
+  f->Memo1->setLines({rep(u'A', 86) + rep(u'B', 86) + u'C'});
+  ASSERT_TRUE(imprime(f));
+  EXPECT_EQ(pagina(1), ordena(QStringList{nor(12, 4, rep(u'A', 86)), nor(13, 4, rep(u'B', 86))} + blocoRusdanne()))
+      << mostra(pagina(1));
+  delete f;
+}
+
+// Eleven rows and three slices: the closing line fills the area, the first slice breaks the page
+// with the mark on the last item line, and page 2 holds the slices with zero totals.
+TEST_F(CertificadoClientes, DravonneFatiasQuebramAPagina) {
+  configura("ex_impressao_certificado_sanitario_dravonne");
+  nota(9001, 1234, 11);
+  auto* f = formulario(9001);
+  f->Memo1->setLines({rep(u'A', 126) + rep(u'B', 126) + rep(u'C', 48)});
+  ASSERT_TRUE(imprime(f));
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_EQ(pagina(0), ordena(itens(11, 1, 11, {9, 76, 97, 110}) +
+                              QStringList{nor(22, 9, rep(u'*', 73)), c17(21, 124, "CONTINUA...")} +
+                              blocoDravonne("13.580,237", "27,50")))
+      << mostra(pagina(0));
+  EXPECT_EQ(pagina(1), ordena(QStringList{c17(11, 9, rep(u'A', 126)), c17(12, 9, rep(u'B', 126)), c17(13, 9, rep(u'C', 48))} +
+                              blocoDravonne("0,000", "0,00")))
+      << mostra(pagina(1));
+  delete f;
+}
+
+// Zentaro's inedible page full of rows: its block, the observation loop's mark on line 25 at
+// column 124, then the observation from line 12 of a page with zero totals.
+TEST_F(CertificadoClientes, ZentaroNaoComestivelObservacaoAbrePagina) {
+  configura("ex_impressao_certificado_sanitario_zentaro");
+  nota(9001, 1234, 12, 102);
+  auto* f = formulario(9001);
+  memo(f);
+  ASSERT_TRUE(imprime(f));
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_EQ(pagina(0), ordena(itens(12, 1, 12, {4, 76, 96, 113}, QStringLiteral("TAMBOR")) +
+                              QStringList{c17(25, 124, "CONTINUA...")} + blocoZentaroNaoComestivel("14.814,804", "30,000")))
+      << mostra(pagina(0));
+  EXPECT_EQ(pagina(1), ordena(QStringList{c17(12, 4, obs(132))} + linhas(13, 23, 4, rep(u'*', 132)) +
+                              blocoZentaroNaoComestivel("0,000", "0,000")))
+      << mostra(pagina(1));
+  delete f;
+}
+
 // ---- Derquino and Crestiva: the form's block at every page end
 
 TEST_F(CertificadoClientes, DerquinoVinteEDuasLinhasComObservacao) {
