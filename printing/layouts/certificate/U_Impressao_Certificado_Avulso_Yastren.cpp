@@ -76,7 +76,7 @@ const LayoutCertificado& layoutCertificadoRusdanne() {
                 cc(34, 71, "@MES", Fonte::Padrao),
                 cc(34, 89, "@ANO", Fonte::Padrao)};
     r.comestivel = r.naoComestivel = v;
-    r.linhaMarca = LinhaDaMarca::Corrente;
+    r.linhaMarca = LinhaDaMarca::AposUltimoItem;
     r.colunaMarca = 4;
     r.marcaComp17 = false;
     r.asteriscos = 90;

@@ -166,7 +166,14 @@ class Impressao {
   }
 
   bool cheia() const { return linha_ - s_ == n_; }
-  int linhaDaMarca() const { return l_.linhaMarca == LinhaDaMarca::UltimoItem ? ultimo_ : linha_; }
+  int linhaDaMarca() const {
+    switch (l_.linhaMarca) {
+      case LinhaDaMarca::UltimoItem: return ultimo_;
+      case LinhaDaMarca::AposUltimoItem: return ultimo_ + 1;
+      case LinhaDaMarca::Corrente: break;
+    }
+    return linha_;
+  }
 
   void marca(int linha) {
     const QString t = QStringLiteral("CONTINUA...");

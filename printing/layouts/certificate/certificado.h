@@ -65,9 +65,9 @@ enum class Observacao {
   LinhasObs,      // "OBS: " lines padded with asterisks, then filler lines to the end of the area
   Moldura,        // asterisks, "Obs:" and the memo padded with "X" at the foot of every page
 };
-// Where the item loop's "CONTINUA..." goes: on the last item line printed, or on the current line
-// (the line after the full item area).
-enum class LinhaDaMarca { UltimoItem, Corrente };
+// Where the item loop's "CONTINUA..." goes: on the last item line printed, on the line after it, or
+// on the current line (the line after the full item area).
+enum class LinhaDaMarca { UltimoItem, AposUltimoItem, Corrente };
 // Who the sender and the shipper of the block are.
 enum class Remetente {
   DaLinha,          // REMETENTE of the current row; the shipper kept from the first row

@@ -643,6 +643,25 @@ TEST_F(CertificadoClientes, RusdanneQuebraEFatias) {
   delete f;
 }
 
+// Eight rows, the closing line and a slice fill the area: the second slice breaks the page, and the
+// mark goes on the line after the last item line (over the asterisks), not on the line below the area.
+TEST_F(CertificadoClientes, RusdanneMarcaAposAUltimaLinhaDeItem) {
+  configura("ex_impressao_certificado_sanitario_rusdanne");
+  nota(9001, 1234, 8);
+  auto* f = formulario(9001);
+  f->Memo1->setLines({rep(u'A', 86) + rep(u'B', 40)});
+  ASSERT_TRUE(imprime(f));
+  ASSERT_EQ(paginas(), 2);
+  QStringList um;
+  for (int i = 1; i <= 8; ++i)
+    um << c17(11 + i, 4, item(i)) << nor(11 + i, 55, " 1.234,567") << nor(11 + i, 66, "   2,50") << nor(11 + i, 78, "CAIXAS");
+  EXPECT_EQ(pagina(0), ordena(um + QStringList{nor(20, 3, rep(u'*', 90)), nor(21, 4, rep(u'A', 86)), nor(20, 4, "CONTINUA...")} +
+                              blocoRusdanne()))
+      << mostra(pagina(0));
+  EXPECT_EQ(pagina(1), ordena(QStringList{nor(12, 4, rep(u'B', 40))} + blocoRusdanne())) << mostra(pagina(1));
+  delete f;
+}
+
 // Eleven rows and three slices: the closing line fills the area, the first slice breaks the page
 // with the mark on the last item line, and page 2 holds the slices with zero totals.
 TEST_F(CertificadoClientes, DravonneFatiasQuebramAPagina) {
