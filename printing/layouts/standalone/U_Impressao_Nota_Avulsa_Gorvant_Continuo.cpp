@@ -160,6 +160,7 @@ LayoutAvulsa monta(const Pontos& p) {
   l.colunasResumo = p.colunasResumo;
   l.observacaoAdicional = {70, 2, 3, 0};
   l.linhaObservacaoAdicional = p.linhaObservacao;
+  l.resumoAntesDaObservacao = false;
   l.linhaClassificacoes = p.linhaClassificacoes;
   l.colunasClassificacoes = p.colunasClassificacoes;
   l.canhoto = {
