@@ -515,14 +515,22 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   } else {
     if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
-    linha = imprimeResumo();
-    if (l.linhaAposResumo > 0 && linha != l.linhaResumo)
-      linha = l.linhaAposResumo;
-    else if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
-      ++linha;
-    if (l.linhaObservacaoAdicional > 0)
+    if (!l.resumoAntesDaObservacao && l.linhaObservacaoAdicional > 0) {
+      // The additional observation at its fixed line first, the tax summary after it (over it where
+      // the two meet).
       linha = l.linhaObservacaoAdicional;
-    imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+      imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+      imprimeResumo();
+    } else {
+      linha = imprimeResumo();
+      if (l.linhaAposResumo > 0 && linha != l.linhaResumo)
+        linha = l.linhaAposResumo;
+      else if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
+        ++linha;
+      if (l.linhaObservacaoAdicional > 0)
+        linha = l.linhaObservacaoAdicional;
+      imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+    }
   }
 
   if (!l.classificacoes.empty() || !l.colunasClassificacoes.empty()) {

@@ -186,7 +186,8 @@ struct LayoutAvulsa {
   std::optional<Fatiado> produzidoFatiado;
   bool semProduzidoEmpresa15 = false;
   bool produzidoSempre = false;  // the company's own name and SIF, whatever the company, also without SIF
-  bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
+  bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse,
+                                        // with the observation at its fixed line)
   int linhaResumo = 0;  // the block's line; rows from the next
   int colunaTituloResumo = 0;  // 0: the first column
   int linhaAposResumo = 0;     // the cursor after the rows (0: the line below the last)
