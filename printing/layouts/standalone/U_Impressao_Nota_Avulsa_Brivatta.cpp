@@ -47,6 +47,7 @@ LayoutAvulsa monta() {
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
   l.tipoPessoaTransportadora = true;
+  l.semEmpresa = true;
   l.observacaoNasLinhas = true;
   l.cabecalho = {
       comEstilo(fixo(3, 103, QStringLiteral("XX")), TTipoFonte::comp12),

@@ -591,6 +591,11 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   if (l.regimeRicms)
     texto.replace(QStringLiteral(" CLIENTE.PONTO_REFERENCIA,\n"),
                   QStringLiteral(" CLIENTE.PONTO_REFERENCIA, CLIENTE.REGIME_RICMS_DECRETO_49113,\n"));
+  if (l.semEmpresa) {
+    texto.remove(QStringLiteral("       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF,\n"));
+    texto.remove(QStringLiteral(", ZORDA_FIS.EMPRESA EMPRESA"));
+    texto.remove(QStringLiteral("   AND NOTA_SAIDA.CODIGO_EMPRESA = EMPRESA.CODIGO_EMPRESA\n"));
+  }
   if (l.tipoPessoaTransportadora) {
     texto.replace(QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
                   QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"));

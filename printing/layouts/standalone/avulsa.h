@@ -139,6 +139,8 @@ struct LayoutAvulsa {
   bool tipoDoItem = false;   // the items (line's own code and unit) read NS.TIPO
   bool ipiDoItem = false;    // the items also read NS.IPI as ALIQUOTA_IPI and NS.IPI_VALOR as VALOR_IPI
   bool tipoPessoaTransportadora = false;  // the header reads TIPO_PESSOA_TRANSP of the carrier's entity
+  bool semEmpresa = false;  // the header reads nothing of ZORDA_FIS.EMPRESA (an invoice of a company
+                            // without that row still prints)
   // The items statement returns the body observation as rows of 130 characters after the lines (null
   // SEQUENCIAL_ITEM_NOTA_SERVICO); each row prints at column 1, one line per piece between carriage
   // returns (the check-before-every-line regime only).

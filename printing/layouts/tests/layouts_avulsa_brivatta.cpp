@@ -262,4 +262,17 @@ TEST_F(Brivatta, TransportadoraDaEntidade) {
   EXPECT_TRUE(pagina().contains(QStringLiteral("47,128 [normal] 123.456.789-01")));
 }
 
+// The form reads nothing of the company's fiscal row: an invoice of a company without one prints and
+// is marked.
+TEST_F(Brivatta, EmpresaSemCadastroFiscal) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (8, 999)"));
+  nota(7001, 1234, 8);
+  linha(7001, 1, 1, 1, 1);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaBrivatta, {7001}));
+  ASSERT_EQ(paginas(), 1);
+  EXPECT_EQ(comTexto(0, QStringLiteral("[expandido] 001234")).size(), 1);
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7001")),
+            QStringLiteral("I"));
+}
+
 }  // namespace
