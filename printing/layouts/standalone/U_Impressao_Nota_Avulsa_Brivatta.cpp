@@ -138,6 +138,7 @@ LayoutAvulsa monta() {
   l.colunasResumo = {2, 11, 24, 49, 66};
   l.tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
   l.observacaoAdicional = {79, 5, 1, 0, 4, 59};  // the fifth slice only above line 59
+  l.observacaoAdicional.semAcentos = true;
   l.classificacoes = {{59, 1}, {59, 18}, {59, 34}, {59, 50}, {60, 1}, {60, 18}, {60, 34}, {60, 50}};
   l.canhoto = {
       campo(63, 40, "NOME_CLIENTE", 60),

@@ -85,7 +85,8 @@ void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
 }
 
 // The slices of a text at the cursor: each moves the cursor (and the item-area count) on by one.
-QStringList fatiasDe(const Fatiado& f, const QString& texto) {
+QStringList fatiasDe(const Fatiado& f, const QString& original) {
+  const QString texto = f.semAcentos ? rotinas::RetiraAcentos(original) : original;
   if (f.larguras.empty())
     return f.largura > 0 ? Fatias(texto, f.largura, f.quantas) : QStringList{};
   const QString linha = Fatias(texto, std::numeric_limits<int>::max(), 1).value(0);

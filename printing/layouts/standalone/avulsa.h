@@ -40,6 +40,7 @@ struct Fatiado {
   // Slices past the first `livres` print only on lines above `ateLinha` (0: no such bound).
   int livres = 0, ateLinha = 0;
   std::vector<int> larguras;  // slices of these widths in turn, in place of `largura` x `quantas`
+  bool semAcentos = false;     // the text through RetiraAcentos before it is cut
 };
 
 // The carry regime: a page holds `capacidade` item-area lines; an invoice expected to take more

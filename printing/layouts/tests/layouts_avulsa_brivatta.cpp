@@ -262,6 +262,16 @@ TEST_F(Brivatta, TransportadoraDaEntidade) {
   EXPECT_TRUE(pagina().contains(QStringLiteral("47,128 [normal] 123.456.789-01")));
 }
 
+// The additional observation goes through RetiraAcentos: accents off, quotes and apostrophes blank.
+TEST_F(Brivatta, ObservacaoAdicionalSemAcentos) {
+  nota(7001, 1234);
+  linha(7001, 1, 1, 1, 1);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = :o"),
+       {{QStringLiteral("o"), QStringLiteral("ENTREGA NO GALPÃO \"2\", AÇOUGUE D'OESTE")}});
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaBrivatta, {7001}));
+  EXPECT_EQ(comTexto(0, QStringLiteral("GALP")), QStringList{QStringLiteral("54,1 [normal] ENTREGA NO GALPAO  2 , ACOUGUE D OESTE")});
+}
+
 // The form reads nothing of the company's fiscal row: an invoice of a company without one prints and
 // is marked.
 TEST_F(Brivatta, EmpresaSemCadastroFiscal) {
