@@ -44,6 +44,7 @@ LayoutAvulsa monta() {
   l.fonte = printing::TSize::S20cpp;
   l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
   l.marca = QStringLiteral("/*PRG#7593*/");
+  l.marcaNoBloco = LayoutAvulsa::MarcaNoBloco::AposPrimeiroUpdate;
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
   l.tipoPessoaTransportadora = true;

@@ -32,6 +32,20 @@ QString comMarca(const QString& sql, const QString& marca) {
   return sql.left(m.capturedEnd(1)) + u' ' + marca + sql.mid(m.capturedEnd(1));
 }
 
+QString blocoPosImpressao(const LayoutAvulsa& l) {
+  const QString bloco = QString::fromUtf8(sql::posImpressao());
+  switch (l.marcaNoBloco) {
+    case LayoutAvulsa::MarcaNoBloco::Nenhuma: return bloco;
+    case LayoutAvulsa::MarcaNoBloco::AposPrimeiroUpdate: {
+      const QString chave = QStringLiteral("UPDATE");
+      const qsizetype fim = bloco.indexOf(chave) + chave.size();
+      return l.marca.isEmpty() ? bloco : bloco.left(fim) + u' ' + l.marca + bloco.mid(fim);
+    }
+    case LayoutAvulsa::MarcaNoBloco::AposBegin: break;
+  }
+  return comMarca(bloco, l.marca);
+}
+
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif) {
   if (sif.isEmpty())
     return {};
@@ -622,7 +636,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
-    auto bloco = consulta(l, sql::posImpressao());
+    auto bloco = nova(blocoPosImpressao(l));
     bool primeira = true;
     for (cab->first(); !cab->eof(); cab->next()) {
       if (!primeira)

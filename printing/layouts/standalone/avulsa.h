@@ -130,6 +130,9 @@ struct LayoutAvulsa {
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
+  // Where the post-print block carries the tag: after its BEGIN, after its first UPDATE, or nowhere.
+  enum class MarcaNoBloco { AposBegin, AposPrimeiroUpdate, Nenhuma };
+  MarcaNoBloco marcaNoBloco = MarcaNoBloco::AposBegin;
   bool nomeSubstituicaoImposto = false;  // the header names the substitution value IMPOSTO_ICMS_SUBSTITUICAO
   QString semTransportadora = QStringLiteral("O PROPRIO");  // carrier name of an invoice without carrier
   bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
@@ -222,6 +225,8 @@ void executa(const LayoutAvulsa& layout, ui::TComponent* owner, printing::TRDpri
 
 // The statement text with the layout's tag after its leading keyword.
 QString comMarca(const QString& sql, const QString& marca);
+// The post-print block as the layout runs it, its tag where the layout places it.
+QString blocoPosImpressao(const LayoutAvulsa& layout);
 // The produced-by text; empty when the company has no SIF.
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
 

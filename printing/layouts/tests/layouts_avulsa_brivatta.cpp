@@ -285,4 +285,12 @@ TEST_F(Brivatta, EmpresaSemCadastroFiscal) {
             QStringLiteral("I"));
 }
 
+// The form's tag: after the leading keyword of its statements, in the post-print block after its
+// first UPDATE.
+TEST(BrivattaMarca, BlocoPosImpressaoMarcadoNoPrimeiroUpdate) {
+  const QString bloco = blocoPosImpressao(layoutBrivatta());
+  EXPECT_TRUE(bloco.startsWith(QStringLiteral("BEGIN\n  UPDATE /*PRG#7593*/ ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"))) << qPrintable(bloco);
+  EXPECT_EQ(bloco.count(QStringLiteral("/*PRG#7593*/")), 1);
+}
+
 }  // namespace
