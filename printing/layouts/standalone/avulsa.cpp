@@ -32,6 +32,20 @@ QString comMarca(const QString& sql, const QString& marca) {
   return sql.left(m.capturedEnd(1)) + u' ' + marca + sql.mid(m.capturedEnd(1));
 }
 
+QString blocoPosImpressao(const LayoutAvulsa& l) {
+  const QString bloco = QString::fromUtf8(sql::posImpressao());
+  switch (l.marcaNoBloco) {
+    case LayoutAvulsa::MarcaNoBloco::Nenhuma: return bloco;
+    case LayoutAvulsa::MarcaNoBloco::AposPrimeiroUpdate: {
+      const QString chave = QStringLiteral("UPDATE");
+      const qsizetype fim = bloco.indexOf(chave) + chave.size();
+      return l.marca.isEmpty() ? bloco : bloco.left(fim) + u' ' + l.marca + bloco.mid(fim);
+    }
+    case LayoutAvulsa::MarcaNoBloco::AposBegin: break;
+  }
+  return comMarca(bloco, l.marca);
+}
+
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif) {
   if (sif.isEmpty())
     return {};
@@ -85,7 +99,8 @@ void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
 }
 
 // The slices of a text at the cursor: each moves the cursor (and the item-area count) on by one.
-QStringList fatiasDe(const Fatiado& f, const QString& texto) {
+QStringList fatiasDe(const Fatiado& f, const QString& original) {
+  const QString texto = f.semAcentos ? rotinas::RetiraAcentos(original) : original;
   if (f.larguras.empty())
     return f.largura > 0 ? Fatias(texto, f.largura, f.quantas) : QStringList{};
   const QString linha = Fatias(texto, std::numeric_limits<int>::max(), 1).value(0);
@@ -599,6 +614,11 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   if (l.regimeRicms)
     texto.replace(QStringLiteral(" CLIENTE.PONTO_REFERENCIA,\n"),
                   QStringLiteral(" CLIENTE.PONTO_REFERENCIA, CLIENTE.REGIME_RICMS_DECRETO_49113,\n"));
+  if (l.semEmpresa) {
+    texto.remove(QStringLiteral("       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF,\n"));
+    texto.remove(QStringLiteral(", ZORDA_FIS.EMPRESA EMPRESA"));
+    texto.remove(QStringLiteral("   AND NOTA_SAIDA.CODIGO_EMPRESA = EMPRESA.CODIGO_EMPRESA\n"));
+  }
   if (l.tipoPessoaTransportadora) {
     texto.replace(QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
                   QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"));
@@ -624,7 +644,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
-    auto bloco = consulta(l, sql::posImpressao());
+    auto bloco = nova(blocoPosImpressao(l));
     bool primeira = true;
     for (cab->first(); !cab->eof(); cab->next()) {
       if (!primeira)

@@ -40,6 +40,7 @@ struct Fatiado {
   // Slices past the first `livres` print only on lines above `ateLinha` (0: no such bound).
   int livres = 0, ateLinha = 0;
   std::vector<int> larguras;  // slices of these widths in turn, in place of `largura` x `quantas`
+  bool semAcentos = false;     // the text through RetiraAcentos before it is cut
 };
 
 // The carry regime: a page holds `capacidade` item-area lines; an invoice expected to take more
@@ -129,6 +130,9 @@ struct LayoutAvulsa {
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
+  // Where the post-print block carries the tag: after its BEGIN, after its first UPDATE, or nowhere.
+  enum class MarcaNoBloco { AposBegin, AposPrimeiroUpdate, Nenhuma };
+  MarcaNoBloco marcaNoBloco = MarcaNoBloco::AposBegin;
   bool nomeSubstituicaoImposto = false;  // the header names the substitution value IMPOSTO_ICMS_SUBSTITUICAO
   QString semTransportadora = QStringLiteral("O PROPRIO");  // carrier name of an invoice without carrier
   bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
@@ -139,6 +143,8 @@ struct LayoutAvulsa {
   bool tipoDoItem = false;   // the items (line's own code and unit) read NS.TIPO
   bool ipiDoItem = false;    // the items also read NS.IPI as ALIQUOTA_IPI and NS.IPI_VALOR as VALOR_IPI
   bool tipoPessoaTransportadora = false;  // the header reads TIPO_PESSOA_TRANSP of the carrier's entity
+  bool semEmpresa = false;  // the header reads nothing of ZORDA_FIS.EMPRESA (an invoice of a company
+                            // without that row still prints)
   // The items statement returns the body observation as rows of 130 characters after the lines (null
   // SEQUENCIAL_ITEM_NOTA_SERVICO); each row prints at column 1, one line per piece between carriage
   // returns (the check-before-every-line regime only).
@@ -220,6 +226,8 @@ void executa(const LayoutAvulsa& layout, ui::TComponent* owner, printing::TRDpri
 
 // The statement text with the layout's tag after its leading keyword.
 QString comMarca(const QString& sql, const QString& marca);
+// The post-print block as the layout runs it, its tag where the layout places it.
+QString blocoPosImpressao(const LayoutAvulsa& layout);
 // The produced-by text; empty when the company has no SIF.
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
 
