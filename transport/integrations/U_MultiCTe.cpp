@@ -4,8 +4,12 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "transport/integrations/U_MultiCTe_API.h"
+#include "transport/integrations/U_MultiCTe_Documentos.h"
 #include "transport/integrations/U_MultiCTe_Envio.h"
+#include "framework/globallib/Sistema.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
+#include "transport/integrations/U_MultiCTeMotivoCancelamento.h"
+#include "framework/U_ZORDA.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -188,6 +192,8 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
   const auto log = [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); };
   m_api = std::make_unique<TMultiCTeAPI>(&DataModule_Library->Database1, log);
   m_envio = std::make_unique<TMultiCTeEnvio>(*m_api, &DataModule_Library->Database1, log);
+  m_carga = std::make_unique<TMultiCTeCarga>(*m_api, &DataModule_Library->Database1, log);
+  m_documentos = std::make_unique<TMultiCTeDocumentos>(*m_api, &DataModule_Library->Database1, log);
   resize(884, 561);
 }
 
@@ -360,29 +366,118 @@ void TF_MultiCTe::btnResolveNFeClick(TComponent*) {
            QStringLiteral("a resolução da carga no Multi CTe (envio dos XML das NFe, busca dos CTe e do MDFe)"));
 }
 
+qint64 TF_MultiCTe::ProtocoloCarga() const {
+  return qint64(Q_Romaneio.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).asFloat());
+}
+
+void TF_MultiCTe::AtualizaEFinaliza(qint64 protocolo) {
+  m_carga->AtualizaSituacaoCarga(FSequencialRomaneio, protocolo);
+  m_emExecucao = false;
+  B_LocalizaClick(this);
+}
+
 void TF_MultiCTe::btnCancelaNFeClick(TComponent*) {
-  if (btnCancelaNFe->isEnabled())
-    recusa(QStringLiteral("Cancela"), QStringLiteral("a solicitação de cancelamento da carga no Multi CTe"));
+  if (!btnCancelaNFe->isEnabled() || m_emExecucao)
+    return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+  const qint64 protocolo = ProtocoloCarga();
+  // The dialog stays with the screen until the screen goes.
+  auto* motivo = zorda::ui::create<TF_MultiCTeMotivoCancelamento>(this);
+  if (motivo->ShowModal() == mrOk) {
+    try {
+      m_carga->SolicitaCancelamentoCarga(FSequencialRomaneio, protocolo, motivo->edtMotivo->Text(),
+                                         zorda::framework::RetornaUsuario());
+    } catch (const std::exception& e) {
+      const auto* recusa = dynamic_cast<const EMultiCTe*>(&e);
+      exibirLog(QStringLiteral(" "), QColor(Qt::black));
+      exibirLog(QStringLiteral("Erro no cancelamento da Carga. (\n") +
+                    (recusa ? recusa->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n)"),
+                QColor(Qt::red));
+    }
+  }
+  // A cancellation completed leaves the load without a live record at the platform: no poll then,
+  // which would record the load anew.
+  zorda::data::Query viva(&DataModule_Library->Database1);
+  viva.sql().setText(QStringLiteral(
+      "SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+      " AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C'"));
+  viva.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
+  viva.open();
+  if (viva.field(0).asInteger() > 0)
+    m_carga->AtualizaSituacaoCarga(FSequencialRomaneio, ProtocoloCarga());
+  m_emExecucao = false;
+  B_LocalizaClick(this);
+}
+
+void TF_MultiCTe::ExibeDocumentos(int acao, int tipo) {
+  QStringList arquivos;
+  if (tipo == int(TipoDocumentoMultiCTe::CTe)) {
+    if (QuantidadeSelecionados() == 0)
+      throw EMultiCTe(QStringLiteral(
+          "Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe"));
+    for (int linha = 0; linha < cxGridNotasFiscais->rowCount(); ++linha) {
+      if (cxGridNotasFiscais->rowValue(linha, QStringLiteral("SEL")).toInt() != 1 ||
+          !(cxGridNotasFiscais->rowValue(linha, QStringLiteral("CTE_NUMERO")).toDouble() > 0))
+        continue;
+      const QString arquivo = m_documentos->GeraArquivoPDF(
+          cxGridNotasFiscais->rowValue(linha, QStringLiteral("ID_ITEM_MULTICTE")).toDouble(), TipoDocumentoMultiCTe::CTe);
+      if (!arquivo.isEmpty())
+        arquivos << arquivo;
+    }
+  } else {
+    const QString arquivo = m_documentos->GeraArquivoPDF(
+        Q_Romaneio.fieldByName(QStringLiteral("ID_ROMANEIO_MULTICTE")).asFloat(), TipoDocumentoMultiCTe::MDFe);
+    if (!arquivo.isEmpty())
+      arquivos << arquivo;
+  }
+  if (arquivos.isEmpty())
+    throw EMultiCTe(QStringLiteral("Nenhum arquivo pdf foi gerado."));
+  const QString juntado = zorda::framework::JuntaPDFs(arquivos, QStringLiteral("Merge.pdf"));
+  if (juntado.isEmpty())
+    throw EMultiCTe(QStringLiteral("Nenhum arquivo pdf foi gerado."));
+  if (acao == 0)
+    zorda::framework::ImprimeArquivo(juntado);
+  else
+    zorda::framework::AbreArquivo(juntado);
+}
+
+void TF_MultiCTe::botaoDocumentos(TButton* botao, int acao, int tipo, const QString& erro) {
+  if (!botao->isEnabled() || m_emExecucao)
+    return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+  try {
+    ExibeDocumentos(acao, tipo);
+  } catch (const std::exception& e) {
+    const auto* recusa = dynamic_cast<const EMultiCTe*>(&e);
+    exibirLog(QStringLiteral(" "), QColor(Qt::black));
+    exibirLog(erro + QStringLiteral("\n") + (recusa ? recusa->message() : QString::fromUtf8(e.what())) +
+                  QStringLiteral("\n)"),
+              QColor(Qt::red));
+  }
 }
 
 void TF_MultiCTe::btnVisualizaCTeClick(TComponent*) {
-  if (btnVisualizaCTe->isEnabled())
-    recusa(QStringLiteral("Visualizar CTe"), QStringLiteral("a visualização do CTe"));
+  botaoDocumentos(btnVisualizaCTe, 1, 0, QStringLiteral("Erro ao Visualizar CTe. ("));
 }
 
 void TF_MultiCTe::btnImprimeCTeClick(TComponent*) {
-  if (btnImprimeCTe->isEnabled())
-    recusa(QStringLiteral("Imprimir CTe"), QStringLiteral("a impressão do CTe"));
+  botaoDocumentos(btnImprimeCTe, 0, 0, QStringLiteral("Erro ao Imprimir CTe. ("));
 }
 
 void TF_MultiCTe::btnVisualizaMDFeClick(TComponent*) {
-  if (btnVisualizaMDFe->isEnabled())
-    recusa(QStringLiteral("Visualizar MDFe"), QStringLiteral("a visualização do MDFe"));
+  botaoDocumentos(btnVisualizaMDFe, 1, 1, QStringLiteral("Erro ao Visualizar MDFe. ("));
 }
 
 void TF_MultiCTe::btnImprimeMDFeClick(TComponent*) {
-  if (btnImprimeMDFe->isEnabled())
-    recusa(QStringLiteral("Imprimir MDFe"), QStringLiteral("a impressão do MDFe"));
+  botaoDocumentos(btnImprimeMDFe, 0, 1, QStringLiteral("Erro ao Imprimir MDFe. ("));
 }
 
 namespace {

@@ -20,6 +20,8 @@ namespace zorda::transport::integrations {
 
 class TMultiCTeAPI;
 class TMultiCTeEnvio;
+class TMultiCTeCarga;
+class TMultiCTeDocumentos;
 
 using namespace zorda::ui;
 
@@ -95,6 +97,11 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   // The invoice rows whose box shows ticked.
   int QuantidadeSelecionados() const;
 
+  // `ExibeDocumentos`: acao 0 prints, 1 opens; tipo 0 the ticked rows' CT-e, 1 the load's MDF-e.
+  // Their stored PDF files merged into "Merge.pdf" of the private temporary folder. Raises
+  // EMultiCTe with the user's message when nothing is ticked or no file was written.
+  void ExibeDocumentos(int acao, int tipo);
+
   // The last SOAP request as sent (the token masked) and the last reply.
   QByteArray FXMLRequest() const;
   QByteArray FXMLResponse() const;
@@ -102,8 +109,14 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
  private:
   void MarcaNotas(int valor);
   void InverteSelecao();
+  // The platform's protocol of the load, as the last refresh read it (0 without a record).
+  qint64 ProtocoloCarga() const;
+  // At the end of every operation: the load's situation polled, then the refresh.
+  void AtualizaEFinaliza(qint64 protocolo);
   // A button whose operation is not installed: says so, sends and writes nothing.
   void recusa(const QString& operacao, const QString& oQueFalta);
+  // One of the four document buttons: its action, or its red line.
+  void botaoDocumentos(TButton* botao, int acao, int tipo, const QString& erro);
 
   double FSequencialRomaneio = 0;
   // An operation is running: its progress lines let the user press buttons, and those do nothing
@@ -111,6 +124,8 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   bool m_emExecucao = false;
   std::unique_ptr<TMultiCTeAPI> m_api;
   std::unique_ptr<TMultiCTeEnvio> m_envio;
+  std::unique_ptr<TMultiCTeCarga> m_carga;
+  std::unique_ptr<TMultiCTeDocumentos> m_documentos;
 };
 
 }  // namespace zorda::transport::integrations

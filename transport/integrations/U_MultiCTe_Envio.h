@@ -7,6 +7,8 @@
 #include "platform/net/datacontract.h"
 #include "transport/integrations/U_MultiCTe_API.h"
 
+#include <QDateTime>
+
 #include <memory>
 
 namespace zorda::transport::integrations {
@@ -59,6 +61,15 @@ bool SeraEnviada(const NotaEnvio& nota, bool reenvio);
 // is not integrated yet; -1 when none (a re-send of an all-integrated load closes nothing).
 int NotaQueFechaCarga(const QList<NotaEnvio>& notas, bool reenvio);
 
+// A date and time as the platform writes it: ISO 8601 (with or without its offset, taken to local
+// time) or "dd/MM/yyyy hh:mm:ss". Anything else raises EMultiCTe naming the text.
+QDateTime LeDataHoraPlataforma(const QString& texto);
+
+// The state SITUACAO_CANCELAMENTO keeps for the platform's `RetornoSolicitacaoCancelamento` value
+// name: 'C' for "Cancelada", 'E' for "EmCancelamento" and "AguardandoAprovacao", 'R' for
+// "CancelamentoRejeitado"; empty for any other.
+QString SituacaoCancelamento(const QString& valor);
+
 // The load's rows at the platform: ITEM_MULTICTE per order and ROMANEIO_MULTICTE, the rows of a
 // cancelled platform record ('C') left aside.
 class TMultiCTeCarga {
@@ -77,6 +88,18 @@ class TMultiCTeCarga {
   // stores nothing when the code is outside 0 to 299, the list is empty or its first entry carries no
   // `SituacaoCarga`; never fails and writes nothing to the progress panel or the log.
   void AtualizaSituacaoCarga(double sequencialRomaneio, qint64 protocolo);
+
+  // `SolicitaCancelamentoCarga`: asks the platform to cancel the load with the user's reason; a
+  // reply outside 200 to 299 is logged concluded and raised ("Código Retorno: ... Mensagem: ...");
+  // an accepted one is logged, sets SITUACAO_CANCELAMENTO 'E' and consults the details.
+  void SolicitaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo, const QString& motivo,
+                                 const QString& usuario);
+  // `ConsultaCancelamentoCarga`: the cancellation details stored in the load's record (date, user,
+  // reason, state by the platform's answer, the rejection reason of a refusal). A reply outside 200
+  // to 299 is logged pending and raised; a date the platform writes in neither of its forms fails
+  // after the log row and the success line, the record unchanged. An answer without its state keeps
+  // the state stored (the load stays in cancellation and is consulted again).
+  void ConsultaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo);
 
  private:
   TMultiCTeAPI& m_api;

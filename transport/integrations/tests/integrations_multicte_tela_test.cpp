@@ -230,12 +230,6 @@ TEST_F(MultiCTeTela, OperationsNotInstalledRefuseAndWriteNothing) {
       {tela->btnResolveNFe,
        "Resolve ainda não está disponível: a resolução da carga no Multi CTe (envio dos XML das NFe, busca dos CTe e do "
        "MDFe) não está instalada."},
-      {tela->btnCancelaNFe,
-       "Cancela ainda não está disponível: a solicitação de cancelamento da carga no Multi CTe não está instalada."},
-      {tela->btnVisualizaCTe, "Visualizar CTe ainda não está disponível: a visualização do CTe não está instalada."},
-      {tela->btnImprimeCTe, "Imprimir CTe ainda não está disponível: a impressão do CTe não está instalada."},
-      {tela->btnVisualizaMDFe, "Visualizar MDFe ainda não está disponível: a visualização do MDFe não está instalada."},
-      {tela->btnImprimeMDFe, "Imprimir MDFe ainda não está disponível: a impressão do MDFe não está instalada."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mensagem);
