@@ -6,6 +6,7 @@
 #include "transport/integrations/U_MultiCTe_API.h"
 #include "transport/integrations/U_MultiCTe_Documentos.h"
 #include "transport/integrations/U_MultiCTe_Envio.h"
+#include "transport/integrations/U_MultiCTe_Resolve.h"
 #include "framework/globallib/Sistema.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 #include "transport/integrations/U_MultiCTeMotivoCancelamento.h"
@@ -194,6 +195,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
   m_envio = std::make_unique<TMultiCTeEnvio>(*m_api, &DataModule_Library->Database1, log);
   m_carga = std::make_unique<TMultiCTeCarga>(*m_api, &DataModule_Library->Database1, log);
   m_documentos = std::make_unique<TMultiCTeDocumentos>(*m_api, &DataModule_Library->Database1, log);
+  m_resolve = std::make_unique<TMultiCTeResolve>(*m_api, &DataModule_Library->Database1, log, *m_carga, *m_documentos);
   resize(884, 561);
 }
 
@@ -224,6 +226,10 @@ QByteArray TF_MultiCTe::FXMLResponse() const { return m_api->FXMLResponse; }
 void TF_MultiCTe::B_LocalizaClick(TComponent*) {
   if (m_emExecucao)
     return;
+  Atualiza();
+}
+
+void TF_MultiCTe::Atualiza() {
   Q_Romaneio.close();
   Q_Romaneio.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
   Q_Romaneio.open();
@@ -355,25 +361,32 @@ void TF_MultiCTe::btnEnviarNFeClick(TComponent*) {
   B_LocalizaClick(this);
 }
 
-void TF_MultiCTe::recusa(const QString& operacao, const QString& oQueFalta) {
-  MessageDlg(operacao + QStringLiteral(" ainda não está disponível: ") + oQueFalta + QStringLiteral(" não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-}
-
 void TF_MultiCTe::btnResolveNFeClick(TComponent*) {
-  if (btnResolveNFe->isEnabled())
-    recusa(QStringLiteral("Resolve"),
-           QStringLiteral("a resolução da carga no Multi CTe (envio dos XML das NFe, busca dos CTe e do MDFe)"));
+  if (!btnResolveNFe->isEnabled() || m_emExecucao)
+    return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+  m_resolve->FaseUm(Q_NotasFiscais, Q_Romaneio, [this] { Atualiza(); });
+  AtualizaEFinaliza();
 }
 
 qint64 TF_MultiCTe::ProtocoloCarga() const {
   return qint64(Q_Romaneio.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).asFloat());
 }
 
-void TF_MultiCTe::AtualizaEFinaliza(qint64 protocolo) {
-  m_carga->AtualizaSituacaoCarga(FSequencialRomaneio, protocolo);
-  m_emExecucao = false;
-  B_LocalizaClick(this);
+void TF_MultiCTe::AtualizaEFinaliza() {
+  zorda::data::Query viva(&DataModule_Library->Database1);
+  viva.sql().setText(QStringLiteral(
+      "SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+      " AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C'"));
+  viva.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
+  viva.open();
+  if (viva.field(0).asInteger() > 0)
+    m_carga->AtualizaSituacaoCarga(FSequencialRomaneio, ProtocoloCarga());
+  Atualiza();
 }
 
 void TF_MultiCTe::btnCancelaNFeClick(TComponent*) {
@@ -399,18 +412,7 @@ void TF_MultiCTe::btnCancelaNFeClick(TComponent*) {
                 QColor(Qt::red));
     }
   }
-  // A cancellation completed leaves the load without a live record at the platform: no poll then,
-  // which would record the load anew.
-  zorda::data::Query viva(&DataModule_Library->Database1);
-  viva.sql().setText(QStringLiteral(
-      "SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
-      " AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C'"));
-  viva.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
-  viva.open();
-  if (viva.field(0).asInteger() > 0)
-    m_carga->AtualizaSituacaoCarga(FSequencialRomaneio, ProtocoloCarga());
-  m_emExecucao = false;
-  B_LocalizaClick(this);
+  AtualizaEFinaliza();
 }
 
 void TF_MultiCTe::ExibeDocumentos(int acao, int tipo) {

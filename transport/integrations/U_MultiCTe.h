@@ -22,6 +22,7 @@ class TMultiCTeAPI;
 class TMultiCTeEnvio;
 class TMultiCTeCarga;
 class TMultiCTeDocumentos;
+class TMultiCTeResolve;
 
 using namespace zorda::ui;
 
@@ -111,10 +112,11 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   void InverteSelecao();
   // The platform's protocol of the load, as the last refresh read it (0 without a record).
   qint64 ProtocoloCarga() const;
-  // At the end of every operation: the load's situation polled, then the refresh.
-  void AtualizaEFinaliza(qint64 protocolo);
-  // A button whose operation is not installed: says so, sends and writes nothing.
-  void recusa(const QString& operacao, const QString& oQueFalta);
+  // At the end of every operation: the load's situation polled (not when a completed cancellation
+  // left the load without a live record, which the poll would make anew), then the refresh.
+  void AtualizaEFinaliza();
+  // The refresh itself (B_LocalizaClick does nothing while an operation runs).
+  void Atualiza();
   // One of the four document buttons: its action, or its red line.
   void botaoDocumentos(TButton* botao, int acao, int tipo, const QString& erro);
 
@@ -126,6 +128,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   std::unique_ptr<TMultiCTeEnvio> m_envio;
   std::unique_ptr<TMultiCTeCarga> m_carga;
   std::unique_ptr<TMultiCTeDocumentos> m_documentos;
+  std::unique_ptr<TMultiCTeResolve> m_resolve;
 };
 
 }  // namespace zorda::transport::integrations

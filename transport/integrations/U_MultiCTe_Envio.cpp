@@ -413,6 +413,21 @@ void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 pro
   }
 }
 
+void TMultiCTeCarga::GravaItem(double sequencialRomaneio, double sequencialPedido,
+                               const QList<QPair<QString, QVariant>>& colunas, bool soExistente) {
+  RegistroPlataforma item(m_database, sql::kItemMultiCTe, sql::kItemMultiCTeInsert, sql::kItemMultiCTeModify,
+                          QStringLiteral("ID_ITEM_MULTICTE"), QStringLiteral("ZORDA_VEN.SQ_ITEM_MULTICTE"),
+                          sequencialRomaneio, true);
+  item.q.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  item.q.open();
+  if (item.q.isEmpty() && soExistente) return;
+  item.editaOuInsere();
+  item.q.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  for (const auto& c : colunas)
+    item.q.fieldByName(c.first).setValue(c.second);
+  item.q.post();
+}
+
 void TMultiCTeCarga::SolicitaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo, const QString& motivo,
                                                const QString& usuario) {
   m_log(QStringLiteral("Iniciando o Cancelamento da Carga."), QColor(Qt::black));

@@ -101,6 +101,11 @@ class TMultiCTeCarga {
   // the state stored (the load stays in cancellation and is consulted again).
   void ConsultaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo);
 
+  // Sets columns of the order's row of the load (Q_ItemMultiCTe), inserting the row when there is
+  // none; with `soExistente` a missing row is left missing.
+  void GravaItem(double sequencialRomaneio, double sequencialPedido, const QList<QPair<QString, QVariant>>& colunas,
+                 bool soExistente = false);
+
  private:
   TMultiCTeAPI& m_api;
   zorda::data::Connection* m_database;

@@ -216,34 +216,23 @@ TEST_F(MultiCTeTela, SendStoresTheProtocolsAndTurnsIntoResend) {
   EXPECT_FALSE(tela->FXMLRequest().contains("segredo"));
 }
 
-TEST_F(MultiCTeTela, OperationsNotInstalledRefuseAndWriteNothing) {
+TEST_F(MultiCTeTela, DisabledButtonsDoNothing) {
   notas("A");
   host.execute("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
                "SITUACAO_CARGA_MULTICTE, MDFE_SITUACAO) VALUES (2, 9001, 700, 'AgNFe', 'A')");
   host.execute("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
                "PROTOCOLO_INTEGRACAO_CARGA, CTE_SITUACAO) VALUES (2, 9001, 11, 1, 700, 'A')");
   abre();
-  const struct {
-    TButton* botao;
-    const char* mensagem;
-  } cases[] = {
-      {tela->btnResolveNFe,
-       "Resolve ainda não está disponível: a resolução da carga no Multi CTe (envio dos XML das NFe, busca dos CTe e do "
-       "MDFe) não está instalada."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.mensagem);
-    ScriptedMessages script;
-    script.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
-    c.botao->Click();
-    EXPECT_EQ(script.verify(), QString());
-    // A disabled button does nothing.
-    c.botao->setEnabled(false);
+  for (TButton* botao : {tela->btnEnviarNFe, tela->btnResolveNFe, tela->btnCancelaNFe, tela->btnVisualizaCTe,
+                         tela->btnImprimeCTe, tela->btnVisualizaMDFe, tela->btnImprimeMDFe}) {
+    SCOPED_TRACE(botao->Name().toStdString());
+    botao->setEnabled(false);
     ScriptedMessages nada;
-    c.botao->Click();
+    botao->Click();
     EXPECT_EQ(nada.verify(), QString());
   }
   EXPECT_TRUE(stub.requests().isEmpty());
+  EXPECT_TRUE(tela->RichProgresso->Lines().isEmpty());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG"), "0");
   EXPECT_EQ(scalar("SELECT PROTOCOLO_INTEGRACAO || SITUACAO_CARGA_MULTICTE || SITUACAO_CANCELAMENTO FROM "
                    "ZORDA_VEN.ROMANEIO_MULTICTE"),
