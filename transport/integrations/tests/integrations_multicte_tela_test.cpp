@@ -292,6 +292,33 @@ TEST_F(MultiCTeDemo, TheDemoLoadIsSent) {
                    "PROTOCOLO_INTEGRACAO_CARGA = 7001"),
             "3");
   EXPECT_EQ(tela->btnEnviarNFe->Caption(), "Reenvia");
+
+  // "Resolve": the three stored NF-e uploaded and bound, the CT-e of each order brought back.
+  for (const char* p : {"/SGT.WebService/NFe.svc", "/SGT.WebService/CTe.svc", "/SGT.WebService/MDFe.svc"})
+    stub.alsoServe(p);
+  stub.setResult("EnviarArquivoXMLNFe", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>TK</a:Objeto>");
+  stub.setResult("IntegrarNotasFiscais", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>true</a:Objeto>");
+  QByteArray ctes;
+  for (int p : {7101, 7102, 7103})
+    ctes += "<b:CTe><b:Numero>" + QByteArray::number(p + 2000) + "</b:Numero><b:ProtocolosDePedidos xmlns:e=\"http://"
+            "schemas.microsoft.com/2003/10/Serialization/Arrays\"><e:int>" + QByteArray::number(p) +
+            "</e:int></b:ProtocolosDePedidos><b:SituacaoCTeSefaz>Autorizada</b:SituacaoCTeSefaz></b:CTe>";
+  stub.setResult("BuscarCTesPorCarga", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto><a:Itens xmlns:b=\"http://"
+                                       "schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe\">" + ctes +
+                                       "</a:Itens><a:NumeroTotalDeRegistro>3</a:NumeroTotalDeRegistro></a:Objeto>");
+  stub.setResult("BuscarMDFesPorCarga", "<a:CodigoMensagem>200</a:CodigoMensagem>");
+  tela->btnResolveNFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  int uploads = 0;
+  for (const auto& r : stub.requests())
+    if (StubCargasServer::operationOf(r) == "EnviarArquivoXMLNFe")
+      ++uploads;
+  EXPECT_EQ(uploads, 3);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1301 AND INTEGRADO = 1 AND "
+                   "TOKEN_NF = 'TK' AND CTE_SITUACAO = 'A'"),
+            "3");
+  EXPECT_EQ(tela->cxGridNotasFiscais->rowValue(0, "DESCRICAO_CTE_SITUACAO").toString(), "Autorizada");
+  EXPECT_TRUE(tela->btnVisualizaCTe->isEnabled());
   tela->Free();
 }
 
