@@ -6,6 +6,7 @@
 #include "transport/contracts/ICTe.h"
 #include "transport/contracts/IMDFe.h"
 #include "transport/integrations/U_MultiCTe_Envio.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
 
 #include <QFile>
 #include <QLocale>
@@ -72,49 +73,6 @@ void letraOuNula(zorda::data::Param& p, const QString& letra) {
 }
 
 }  // namespace
-
-QString SituacaoCTe(const QString& valor) {
-  static const QHash<QString, QString> letras = {
-      {QStringLiteral("Autorizada"), QStringLiteral("A")},
-      {QStringLiteral("Cancelada"), QStringLiteral("C")},
-      {QStringLiteral("Inutilizada"), QStringLiteral("C")},
-      {QStringLiteral("AnuladoGerencialmente"), QStringLiteral("C")},
-      {QStringLiteral("Denegada"), QStringLiteral("G")},
-      {QStringLiteral("Rejeitada"), QStringLiteral("R")},
-      {QStringLiteral("Anulado"), QStringLiteral("R")},
-      {QStringLiteral("Pendente"), QStringLiteral("P")},
-      {QStringLiteral("EmCancelamento"), QStringLiteral("P")},
-      {QStringLiteral("EmInutilizacao"), QStringLiteral("P")},
-      {QStringLiteral("AguardandoAssinatura"), QStringLiteral("P")},
-      {QStringLiteral("AguardandoAssinaturaCancelamento"), QStringLiteral("P")},
-      {QStringLiteral("AguardandoAssinaturaInutilizacao"), QStringLiteral("P")},
-      {QStringLiteral("AguardandoEmissaoEmail"), QStringLiteral("P")},
-      {QStringLiteral("AguardandoNFSe"), QStringLiteral("P")},
-      {QStringLiteral("ContingenciaFSDA"), QStringLiteral("P")},
-      {QStringLiteral("Enviada"), QStringLiteral("T")},
-      {QStringLiteral("EmDigitacao"), QStringLiteral("I")},
-  };
-  return letras.value(valor);
-}
-
-QString SituacaoMDFe(const QString& valor) {
-  static const QHash<QString, QString> letras = {
-      {QStringLiteral("Autorizado"), QStringLiteral("A")},
-      {QStringLiteral("Encerrado"), QStringLiteral("A")},
-      {QStringLiteral("EmDigitacao"), QStringLiteral("D")},
-      {QStringLiteral("Rejeicao"), QStringLiteral("D")},
-      {QStringLiteral("Cancelado"), QStringLiteral("C")},
-      {QStringLiteral("Todos"), QStringLiteral("P")},
-      {QStringLiteral("Pendente"), QStringLiteral("P")},
-      {QStringLiteral("Enviado"), QStringLiteral("P")},
-      {QStringLiteral("EmEncerramento"), QStringLiteral("P")},
-      {QStringLiteral("EmCancelamento"), QStringLiteral("P")},
-      {QStringLiteral("EmitidoContingencia"), QStringLiteral("P")},
-      {QStringLiteral("AguardandoCompraValePedagio"), QStringLiteral("P")},
-      {QStringLiteral("EventoInclusaoMotoristaEnviado"), QStringLiteral("P")},
-  };
-  return letras.value(valor);
-}
 
 TMultiCTeDocumentos::TMultiCTeDocumentos(TMultiCTeAPI& api, zorda::data::Connection* database,
                                          TMultiCTeAPI::Log exibirLog)

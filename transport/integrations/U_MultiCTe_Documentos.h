@@ -6,16 +6,12 @@
 
 #include "platform/data/connection.h"
 #include "transport/integrations/U_MultiCTe_API.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
 
 #include <QDate>
 #include <QString>
 
 namespace zorda::transport::integrations {
-
-// The letter CTE_SITUACAO keeps for the platform's `SituacaoCTeSefaz` value name ("" for none).
-QString SituacaoCTe(const QString& valor);
-// The letter MDFE_SITUACAO keeps for the platform's `StatusMDFe` value name ("" for none).
-QString SituacaoMDFe(const QString& valor);
 
 // The document kinds of the viewing and printing.
 enum class TipoDocumentoMultiCTe { CTe = 0, MDFe = 1 };

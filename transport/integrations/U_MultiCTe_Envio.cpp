@@ -7,6 +7,7 @@
 #include "transport/contracts/CargasTipos.h"
 #include "transport/contracts/ICargas.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
 
 #include <QLocale>
 
@@ -302,25 +303,6 @@ EMultiCTe recusa(int codigo, const QString& mensagem) {
 }
 
 }  // namespace
-
-QDateTime LeDataHoraPlataforma(const QString& texto) {
-  const QString t = texto.trimmed();
-  QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-  if (d.isValid() && t.size() >= 19) {
-    if (d.timeSpec() != Qt::LocalTime) d = d.toLocalTime();
-    return d;
-  }
-  d = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  if (d.isValid()) return d;
-  throw EMultiCTe(QLatin1Char('\'') + texto + QStringLiteral("' não é uma data e hora válida"));
-}
-
-QString SituacaoCancelamento(const QString& valor) {
-  if (valor == QLatin1String("Cancelada")) return QStringLiteral("C");
-  if (valor == QLatin1String("EmCancelamento") || valor == QLatin1String("AguardandoAprovacao")) return QStringLiteral("E");
-  if (valor == QLatin1String("CancelamentoRejeitado")) return QStringLiteral("R");
-  return QString();
-}
 
 bool SeraEnviada(const NotaEnvio& nota, bool reenvio) {
   const bool autorizada = nota.situacao == QLatin1String("A") || nota.situacao == QLatin1String("T");

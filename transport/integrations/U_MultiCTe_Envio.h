@@ -6,6 +6,7 @@
 #include "platform/data/dataset.h"
 #include "platform/net/datacontract.h"
 #include "transport/integrations/U_MultiCTe_API.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
 
 #include <QDateTime>
 
@@ -60,15 +61,6 @@ bool SeraEnviada(const NotaEnvio& nota, bool reenvio);
 // reply gives ROMANEIO_MULTICTE its protocol: the last row this run sends, when some authorised row
 // is not integrated yet; -1 when none (a re-send of an all-integrated load closes nothing).
 int NotaQueFechaCarga(const QList<NotaEnvio>& notas, bool reenvio);
-
-// A date and time as the platform writes it: ISO 8601 (with or without its offset, taken to local
-// time) or "dd/MM/yyyy hh:mm:ss". Anything else raises EMultiCTe naming the text.
-QDateTime LeDataHoraPlataforma(const QString& texto);
-
-// The state SITUACAO_CANCELAMENTO keeps for the platform's `RetornoSolicitacaoCancelamento` value
-// name: 'C' for "Cancelada", 'E' for "EmCancelamento" and "AguardandoAprovacao", 'R' for
-// "CancelamentoRejeitado"; empty for any other.
-QString SituacaoCancelamento(const QString& valor);
 
 // The load's rows at the platform: ITEM_MULTICTE per order and ROMANEIO_MULTICTE, the rows of a
 // cancelled platform record ('C') left aside.
