@@ -14,6 +14,7 @@
 #include "transport/integrations/zorda_transport_integrations_export.h"
 
 #include <QColor>
+#include <functional>
 #include <memory>
 
 namespace zorda::transport::integrations {
@@ -117,6 +118,8 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   void AtualizaEFinaliza();
   // The refresh itself (B_LocalizaClick does nothing while an operation runs).
   void Atualiza();
+  // A button's operation, only while the button is enabled and no other operation runs.
+  void executa(TButton* botao, const std::function<void()>& operacao);
   // One of the four document buttons: its action, or its red line.
   void botaoDocumentos(TButton* botao, int acao, int tipo, const QString& erro);
 
