@@ -82,6 +82,7 @@ void registerStandins() {
     standins::registerZordaAgrPkgEmissaoReceituario(registry);
     standins::registerZordaPcpPkgPallet(registry);
     standins::registerZordaVenConcatenaRomaneio(registry);
+    standins::registerZordaVenNotasPedido(registry);
     standins::registerZordaNfeDescricoes(registry);
     standins::registerZordaNfePkgNotaFiscal(registry);
     standins::registerZordaNfePkgGerarNfe(registry);

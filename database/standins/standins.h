@@ -33,6 +33,7 @@ void registerZordaVenPkgNotaSaida(ora::Registry& registry);
 void registerZordaVenQuantidadesRomaneio(ora::Registry& registry);
 void registerZordaPcpPkgPallet(ora::Registry& registry);
 void registerZordaVenConcatenaRomaneio(ora::Registry& registry);
+void registerZordaVenNotasPedido(ora::Registry& registry);
 void registerZordaNfeDescricoes(ora::Registry& registry);
 void registerZordaNfePkgNotaFiscal(ora::Registry& registry);
 void registerZordaFisPkgMdfe(ora::Registry& registry);

@@ -1,4 +1,6 @@
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
+#include "sales/returns/U_AprovacaoTituloPagarDetalhe.h"
+#include "platform/ui/screenregistry.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -286,6 +288,11 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TComponent* Sender) {
         p.fieldByName(QLatin1String(c)).setValue(QVariant());
     DBEdit1->setReadOnly(false);
   }
+  if (somente_leitura) {
+    HabilitaControles(this, false);
+    B_Sair->setEnabled(true);
+    DBGrid1->ReadOnly = true;  // the walk leaves this kind of grid alone
+  }
 }
 
 void TF_DevolucaoDigitacaoPedido::gravaCabecalho() {
@@ -538,8 +545,12 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(TComponent*) {
 }
 
 void TF_DevolucaoDigitacaoPedido::b_devolucaoClick(TComponent*) {
-  MessageDlg(texto("Devolução ainda não está disponível: a tela \"Detalhes da Devolução\" (TF_AprovacaoTituloPagarDetalhe) não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  auto* f = zorda::ui::create<TF_AprovacaoTituloPagarDetalhe>(this);
+  F_AprovacaoTituloPagarDetalhe = f;
+  f->titulo_historico = true;
+  f->titulo_caller = titulo_receber_historico;
+  f->pedido_historico = pedidoAtual();
+  showModalAndFree(f);
 }
 
 void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(TComponent*) {
@@ -696,7 +707,7 @@ void TF_DevolucaoDigitacaoPedido::FormCloseQuery(TComponent*, bool& CanClose) {
 
 void TF_DevolucaoDigitacaoPedido::FormClose(TComponent* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
-  if (Action == TCloseAction::caNone)
+  if (Action == TCloseAction::caNone || somente_leitura)
     return;
   const double pedido = assistente_->pedido;
   if (Q_Item_Pedido.state() == DataSetState::Edit)

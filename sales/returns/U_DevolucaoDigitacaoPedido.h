@@ -67,6 +67,11 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   int sequencial_linha = 0;
   bool efetivado = false;
   bool Historico_Pedido = false;
+  // The receivable title current in the caller, which "&Devolução" details.
+  double titulo_receber_historico = 0;
+  // A view of an existing order (the return details' "&Pedido"): every control stays disabled but
+  // "Sair", and leaving neither deletes the order nor makes a load.
+  bool somente_leitura = false;
 
   void FormShow(TComponent* Sender) override;
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
