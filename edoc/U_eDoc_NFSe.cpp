@@ -517,7 +517,7 @@ void TF_eDoc::resolverNFSe(zorda::data::Query& selecao) {
         exibirRetorno(r, QStringLiteral("NFS-e"));
       } else {
         setarNFeDigitacao(id);
-        exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clRed);
+        exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
       }
     } catch (const std::exception& e) {
       exibirLog(exceptionText(e), clRed);

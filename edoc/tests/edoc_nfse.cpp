@@ -433,9 +433,12 @@ TEST_P(EdocNFSeResolveTest, ResolveTable) {
       EXPECT_EQ(consultas.size() >= 2 && filtro(consultas.at(1)) == QLatin1String("cnpj=11222333000181 and nrps=15 and serie=1"),
                 c.segunda);
       const QStringList l = log();
-      if (c.situacao == QLatin1String("D"))
-        EXPECT_TRUE(l.contains(u("  NFSe não localizada, envie-a novamente..."))) << l.join(u'|').toStdString();
-      else
+      if (c.situacao == QLatin1String("D")) {
+        const int linha = int(l.indexOf(u("  NFSe não localizada, envie-a novamente...")));
+        ASSERT_GE(linha, 0) << l.join(u'|').toStdString();
+        // A plain progress line, not an error.
+        EXPECT_EQ(form->RichProgresso->lineColor(linha), clBlack);
+      } else
         EXPECT_TRUE(l.contains(QStringLiteral("Resolvendo NFSe..."))) << l.join(u'|').toStdString();
     });
     EXPECT_EQ(situacao(101), c.situacao);
