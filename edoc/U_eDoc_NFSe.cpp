@@ -401,10 +401,9 @@ TRetornoManager TF_eDoc::interpretarRetornoNFSe(const QString& retorno) {
   if (ok)
     r.id_documento = double(id);
   const QString palavra = l.situacao.trimmed().toUpper();
-  if (palavra == QLatin1String("REGISTRADA") || palavra == QLatin1String("PENDENTE")) {
+  // The word stays as the situation's description: the log line names what the city hall said.
+  if (palavra == QLatin1String("REGISTRADA") || palavra == QLatin1String("PENDENTE"))
     r.situacao = QStringLiteral("D");
-    r.descricaoSituacao = r.situacao;
-  }
   if (r.descricaoRetorno.isEmpty())
     r.descricaoRetorno = r.descricaoSituacao;
   return r;

@@ -447,6 +447,25 @@ TEST_P(EdocNFSeResolveTest, ResolveTable) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, EdocNFSeResolveTest, ::testing::Range(0, 3));
 
+// A registered RPS without a reason: the note goes back to typing and the line names the word.
+TEST_F(EdocNFSeTest, ResolveOfARegisteredRpsWithoutReasonShowsTheWord) {
+  notaPadrao();
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 101"));
+  StubManagerEdoc::NFSe n;
+  n.handle = QStringLiteral("5001");
+  n.cnpj = QStringLiteral("11222333000181");
+  n.idintegracao = QStringLiteral("101");
+  n.nrps = QStringLiteral("15");
+  n.serie = QStringLiteral("1");
+  n.situacao = QStringLiteral("REGISTRADA");
+  stub.nfses << n;
+  naTela([&](ScriptedMessages&) {
+    form->btnResolve->Click();
+    EXPECT_TRUE(log().contains(u("NFS-e: 15 : Código   REGISTRADA"))) << log().join(u'|').toStdString();
+  });
+  EXPECT_EQ(situacao(101), QStringLiteral("D"));
+}
+
 TEST_F(EdocNFSeTest, EmailResendChecksAsksAndSendsOneRequestPerAddress) {
   notaPadrao();
   nfse(102, 16, QStringLiteral("D"));
