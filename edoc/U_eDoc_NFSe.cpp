@@ -401,10 +401,9 @@ TRetornoManager TF_eDoc::interpretarRetornoNFSe(const QString& retorno) {
   if (ok)
     r.id_documento = double(id);
   const QString palavra = l.situacao.trimmed().toUpper();
-  if (palavra == QLatin1String("REGISTRADA") || palavra == QLatin1String("PENDENTE")) {
+  // The word stays as the situation's description: the log line names what the city hall said.
+  if (palavra == QLatin1String("REGISTRADA") || palavra == QLatin1String("PENDENTE"))
     r.situacao = QStringLiteral("D");
-    r.descricaoSituacao = r.situacao;
-  }
   if (r.descricaoRetorno.isEmpty())
     r.descricaoRetorno = r.descricaoSituacao;
   return r;
@@ -517,7 +516,7 @@ void TF_eDoc::resolverNFSe(zorda::data::Query& selecao) {
         exibirRetorno(r, QStringLiteral("NFS-e"));
       } else {
         setarNFeDigitacao(id);
-        exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clRed);
+        exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
       }
     } catch (const std::exception& e) {
       exibirLog(exceptionText(e), clRed);

@@ -433,9 +433,12 @@ TEST_P(EdocNFSeResolveTest, ResolveTable) {
       EXPECT_EQ(consultas.size() >= 2 && filtro(consultas.at(1)) == QLatin1String("cnpj=11222333000181 and nrps=15 and serie=1"),
                 c.segunda);
       const QStringList l = log();
-      if (c.situacao == QLatin1String("D"))
-        EXPECT_TRUE(l.contains(u("  NFSe não localizada, envie-a novamente..."))) << l.join(u'|').toStdString();
-      else
+      if (c.situacao == QLatin1String("D")) {
+        const int linha = int(l.indexOf(u("  NFSe não localizada, envie-a novamente...")));
+        ASSERT_GE(linha, 0) << l.join(u'|').toStdString();
+        // A plain progress line, not an error.
+        EXPECT_EQ(form->RichProgresso->lineColor(linha), clBlack);
+      } else
         EXPECT_TRUE(l.contains(QStringLiteral("Resolvendo NFSe..."))) << l.join(u'|').toStdString();
     });
     EXPECT_EQ(situacao(101), c.situacao);
@@ -443,6 +446,25 @@ TEST_P(EdocNFSeResolveTest, ResolveTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EdocNFSeResolveTest, ::testing::Range(0, 3));
+
+// A registered RPS without a reason: the note goes back to typing and the line names the word.
+TEST_F(EdocNFSeTest, ResolveOfARegisteredRpsWithoutReasonShowsTheWord) {
+  notaPadrao();
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 101"));
+  StubManagerEdoc::NFSe n;
+  n.handle = QStringLiteral("5001");
+  n.cnpj = QStringLiteral("11222333000181");
+  n.idintegracao = QStringLiteral("101");
+  n.nrps = QStringLiteral("15");
+  n.serie = QStringLiteral("1");
+  n.situacao = QStringLiteral("REGISTRADA");
+  stub.nfses << n;
+  naTela([&](ScriptedMessages&) {
+    form->btnResolve->Click();
+    EXPECT_TRUE(log().contains(u("NFS-e: 15 : Código   REGISTRADA"))) << log().join(u'|').toStdString();
+  });
+  EXPECT_EQ(situacao(101), QStringLiteral("D"));
+}
 
 TEST_F(EdocNFSeTest, EmailResendChecksAsksAndSendsOneRequestPerAddress) {
   notaPadrao();
