@@ -12,6 +12,13 @@
 //                       translated once by the engine and stepped on raw SQLite (the engine's own
 //                       connection to the same file, where its functions live), each row's columns
 //                       read, the invoice's transaction begun and rolled back
+//   BM_AvulsaContinuo200  the standalone Continuo form, 200 standalone invoices of 30 lines with
+//                       two-slice descriptions (60 item-area lines: three forms each, carried), reprints
+//                       (already printed: no post-print block), every page into the capture
+//   BM_StatementsRawSqliteAvulsa  baseline: the statements that form runs (company pre-query and
+//                       header once; titles, items, ICMS-group observations, tax summary and
+//                       classifications per invoice) translated once by the engine and stepped on raw
+//                       SQLite over the same file, each row's columns read
 // Aim: each layout at most 1.5x its baseline.
 
 #include "bench/host.h"
@@ -30,6 +37,9 @@
 #include "platform/engine/session_internal.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Continuo.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Sorvalde.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant_Continuo.h"
+#include "printing/layouts/standalone/avulsa_sql.h"
+#include "platform/printing/rdprint.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,6 +59,8 @@ constexpr int kNotas = 200;
 constexpr int kItens = 20;
 constexpr int kItensContinuo = 60;     // 25 + 24 + 11: three sheets
 constexpr int kPrimeiraContinuo = 1001;  // the Continuo invoices' keys
+constexpr int kPrimeiraAvulsa = 3001;    // the standalone invoices' keys
+constexpr int kLinhasAvulsa = 30;
 
 struct Fabrica {
   QTemporaryDir dir;
@@ -118,6 +130,35 @@ struct Fabrica {
                           " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) SELECT %1 * 100 + SEQUENCIAL_PRODUTO, %1, SEQUENCIAL_PRODUTO,"
                           " CODIGO_PRODUTO, 1, 20, 1 FROM ZORDA_VEN.PRODUTO")
                .arg(n));
+    }
+    // The standalone invoices: client 2 with its entity, 30 lines of two description slices each,
+    // two titles and one tax row.
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, UF,"
+                        " CEP, RG_INSCRICAO, FONE) VALUES (2, 2, 'MERCADO AVULSO LTDA', 'RUA B', '2', 'CENTRO', 'LONDRINA', 'PR',"
+                        " '86000-000', '9012345678', '(43) 3333-4444')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, CGC, TIPO_PESSOA, UF)"
+                        " VALUES (2, 'AVULSO', 'MERCADO AVULSO LTDA', 2, '12345678000199', 'J', 'PR')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, DESCRICAO) VALUES (1, 'DUPLICATA')"));
+    for (int n = kPrimeiraAvulsa; n < kPrimeiraAvulsa + kNotas; ++n) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO, ORIGEM,"
+                          " CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ESPECIE, SERIE, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS,"
+                          " VALOR_TOTAL, FRETE, TIPO_FRETE, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO,"
+                          " OBSERVACOES_CORPO) VALUES (%1, %1, 1, 'I', 'M', 2, 1, 'NF', '1', TRUNC(SYSDATE), TRUNC(SYSDATE), 900,"
+                          " 950, 50, 'C', 30, 'CAIXAS', 310, 300, 'ENTREGAR PELA MANHA')").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+                          " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (%1, 1, 1, 1, 5101, 900, 12, 108)").arg(n));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO,"
+                          " DESCRICAO, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL, ICMS, CODIGO_SITUACAO_TRIBUTARIA,"
+                          " CODIGO_UNIDADE_MEDIDA) SELECT %1 * 100 + CODIGO_PRODUTO, %1, CODIGO_PRODUTO,"
+                          " 'CARNE BOVINA RESFRIADA EM PECAS EMBALADA A VACUO PARA O VAREJO', 1, 1, 30, 30, 12, '000', 'KG'"
+                          " FROM ZORDA_VEN.PRODUTO WHERE CODIGO_PRODUTO <= %2").arg(n).arg(kLinhasAvulsa));
+      for (int t = 1; t <= 2; ++t) {
+        exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+                            " DATA_VENCIMENTO, VALOR, SEQUENCIAL_ESPECIE_TITULO) VALUES (%1, 1, '%2-%3', TRUNC(SYSDATE) + %4, 475, 1)")
+                 .arg(n * 10 + t).arg(n).arg(t).arg(28 * t));
+        exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+                            " VALUES (%1, %2)").arg(n * 10 + t).arg(n));
+      }
     }
     host.commit();
 
@@ -345,11 +386,75 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
     sqlite3_finalize(b->st);
 }
 
+// The standalone Continuo form over the 200 standalone invoices, as the host calls it: its screen as
+// owner, a matrix printer whose set-up the scripted dialogs confirm, every page into the capture.
+void BM_AvulsaContinuo200(benchmark::State& state) {
+  chave0(kPrimeiraAvulsa);
+  struct Tela : zorda::ui::TComponent {
+    using zorda::ui::TComponent::TComponent;
+    const char* className() const override { return "TF_Nota_Avulsa"; }
+  } owner(nullptr, QStringLiteral("F_Nota_Avulsa"));
+  zorda::printing::TRDprint rd;
+  for (auto _ : state) {
+    zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo(&owner, &rd);
+    if (g_fabrica->captura.documents().size() != 1 || g_fabrica->captura.documents().at(0).document.pages.size() != 3 * kNotas)
+      state.SkipWithError("wrong page count");
+    g_fabrica->captura.clear();
+  }
+}
+
+void BM_StatementsRawSqliteAvulsa(benchmark::State& state) {
+  chave0(kPrimeiraAvulsa);
+  namespace sql = zorda::layouts::avulsa::sql;
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(g_fabrica->path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  auto chaves0 = owner->prepare(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_NOTA_SAIDA"
+                                               " FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN %1 AND %2")
+                                    .arg(kPrimeiraAvulsa)
+                                    .arg(kPrimeiraAvulsa + kNotas - 1));
+  chaves0->execute();
+  // The header as the frame gives it to the Continuo form (its default traits).
+  const QString cabecalho = QString::fromUtf8(sql::cabecalho())
+                                .arg(QStringLiteral("VALOR_ICMS_SUBSTITUICAO"), QStringLiteral("'O PROPRIO'"),
+                                     QStringLiteral("ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"));
+  const Bruto empresa = prepara(es, QString::fromUtf8(sql::empresaDaSelecao()));
+  const Bruto notas = prepara(es, cabecalho);
+  const Bruto titulos = prepara(es, QString::fromUtf8(sql::titulos()));
+  const Bruto itens = prepara(es, QString::fromUtf8(sql::itens()));
+  const Bruto grupo = prepara(es, QString::fromUtf8(sql::observacoesGrupo()));
+  const Bruto resumo = prepara(es, QString::fromUtf8(sql::resumo()));
+  const Bruto classificacoes = prepara(es, QString::fromUtf8(sql::classificacoes()));
+  std::vector<qint64> chaves;
+  for (int n = kPrimeiraAvulsa; n < kPrimeiraAvulsa + kNotas; ++n)
+    chaves.push_back(n);
+  int linhasDeItens = 0;
+  for (auto _ : state) {
+    passa(empresa, {});
+    if (passa(notas, {}) != kNotas)
+      state.SkipWithError("wrong invoice count");
+    for (const qint64 seq : chaves) {
+      const QVariant s = seq;
+      passa(titulos, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      linhasDeItens = passa(itens, {{QStringLiteral("SEQ_NOTA"), s}});
+      passa(grupo, {{QStringLiteral("SEQUENCIAL_NOTA"), s}});
+      passa(resumo, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      passa(classificacoes, {{QStringLiteral("SEQ_NOTA"), s}});
+    }
+  }
+  if (linhasDeItens != kLinhasAvulsa)
+    state.SkipWithError("wrong item count");
+  for (const Bruto* b : {&empresa, &notas, &titulos, &itens, &grupo, &resumo, &classificacoes})
+    sqlite3_finalize(b->st);
+}
+
 BENCHMARK(BM_Sorvalde200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementsBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Continuo200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementsBareContinuo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatementsRawSqliteContinuo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvulsaContinuo200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementsRawSqliteAvulsa)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -366,6 +471,8 @@ int main(int argc, char** argv) {
              "BM_StatementsBareContinuo", "<= 1.5x");
   printRatio(reporter, "Continuo, 200 invoices of 60 rows (three sheets) / the same statements on raw SQLite", "BM_Continuo200",
              "BM_StatementsRawSqliteContinuo", "<= 1.5x");
+  printRatio(reporter, "Standalone Continuo, 200 invoices of 30 lines (three forms) / its statements on raw SQLite",
+             "BM_AvulsaContinuo200", "BM_StatementsRawSqliteAvulsa", "<= 1.5x");
   program.finish();
   fabrica.form->Free();
   return 0;

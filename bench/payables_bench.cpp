@@ -4,7 +4,9 @@
 //   BM_ListaDevolucao     Q_TituloPagar as the goods-return wizard opens it: company 1, Chave 0, the
 //                         situations unset (every title of the company)
 //   BM_EmpresaSqlite      baseline: the list's own statement with the list's values, translated once
-//                         and stepped on the list's SQLite connection without reading a column
+//                         and stepped on the list's SQLite connection without reading a column, each run
+//                         inside a cursor of the session's own (a top-level statement, as each opening of
+//                         the list is: the routines it calls read their titles anew, once)
 //   BM_SelectEmpresa      (for reference) SELECT of the stored columns of company 1's titles
 //   BM_ListaNotaEntrada   Q_TituloPagar as the inbound-invoice editor opens it: company 0, one title
 //   BM_TituloSqlite       baseline: the list's statement for that title, as BM_EmpresaSqlite
@@ -14,6 +16,12 @@
 //   BM_ReciboSqlite       baseline: its statements (the receipt rows, then per creditor the paid value
 //                         and the payment forms) translated and stepped on raw SQLite over the same
 //                         file, each creditor's two statements prepared for its values
+//   BM_EmpresaLadoALado   the company's opening and its statement (as BM_EmpresaSqlite) timed in turns in one
+//                         loop, each round in the other order, so that both meet the same load of the shared
+//                         machine; the summary gives their ratio in wall time and in the thread's CPU time
+//   BM_TituloLadoALado    the same for one title
+// Each opening is measured warm: the list opened once before its loop (its statement translated and
+// prepared), as its baseline is translated once.
 // Aims: the company at most 1.3x its own statement, one title at most 3x, the receipt at most 1.5x.
 
 #include "bench/host.h"
@@ -41,6 +49,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 using namespace zorda::finance::payables;
@@ -160,6 +169,7 @@ void selecao(benchmark::State& state, const QString& condicao, double valor) {
 
 void BM_ListaDevolucao(benchmark::State& state) {
   Empresa& e = empresa();
+  e.abre(1, 0);
   for (auto _ : state)
     e.abre(1, 0);
   if (e.linhas != kTitulos)
@@ -170,6 +180,7 @@ void BM_SelectEmpresa(benchmark::State& state) { selecao(state, QStringLiteral("
 
 void BM_ListaNotaEntrada(benchmark::State& state) {
   Empresa& e = empresa();
+  e.abre(0, kUmTitulo);
   for (auto _ : state)
     e.abre(0, kUmTitulo);
   if (e.linhas != 1)
@@ -177,6 +188,22 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 }
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
+
+// Each run of a statement through the engine is a new top-level statement: it forgets what the
+// routines it calls remembered for the last one (the payables package's title values), and while its
+// cursor is open the routines' own queries are part of it. Stepping the SQLite text alone is neither:
+// the baseline would keep the last run's values, or forget them at each routine's query. So each
+// baseline run stands inside a cursor of the session's own, opened just before (a new top-level
+// statement) and closed after it, as each opening of the list stands inside its own cursor.
+class CursorDaSessao {
+ public:
+  explicit CursorDaSessao(ora::Session& sessao) : cursor_(sessao.prepare(QStringLiteral("SELECT 1 FROM DUAL"))) {}
+  void abre() { cursor_->execute(); }
+  void fecha() { cursor_->reset(); }
+
+ private:
+  std::unique_ptr<ora::Statement> cursor_;
+};
 
 // The list's statement as its opening left it (blocks switched, values bound), translated once and
 // stepped on the list's own SQLite connection without reading a column.
@@ -195,15 +222,100 @@ void proprioComando(benchmark::State& state, double codigoEmpresa, double chave,
     state.SkipWithError("the statement did not prepare on SQLite");
     return;
   }
+  CursorDaSessao cursor(*driver->session());
   int linhas = 0;
-  for (auto _ : state)
+  for (auto _ : state) {
+    state.PauseTiming();
+    cursor.abre();
+    state.ResumeTiming();
     linhas = st.passa();
+    state.PauseTiming();
+    cursor.fecha();
+    state.ResumeTiming();
+  }
   if (linhas != esperadas)
     state.SkipWithError("SQLite returned other rows than the list");
 }
 
 void BM_EmpresaSqlite(benchmark::State& state) { proprioComando(state, 1, 0, kTitulos); }
 void BM_TituloSqlite(benchmark::State& state) { proprioComando(state, 0, kUmTitulo, 1); }
+
+// The time this thread has run, in seconds (what the shared machine's other processes do not inflate).
+double cpuDaThread() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The list's opening and its own statement, summed over rounds in which they run in turns.
+struct LadoALado {
+  double lista = 0, comando = 0, listaCpu = 0, comandoCpu = 0;
+  int voltas = 0;
+};
+LadoALado ladoEmpresa, ladoTitulo;
+
+void ladoALado(benchmark::State& state, double codigoEmpresa, double chave, int esperadas, LadoALado& soma) {
+  Empresa& e = empresa();
+  e.abre(codigoEmpresa, chave);
+  auto* driver = static_cast<zorda::data::EngineDriver*>(e.host.driver());
+  if (!driver || !driver->session()) {
+    state.SkipWithError("the list's connection is not the engine's");
+    return;
+  }
+  auto& es = ora::EngineSession::of(*driver->session());
+  zorda::bench::StatementSqlite st(es, e.lista->Q_TituloPagar.sql().text(), e.lista->Q_TituloPagar.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare on SQLite");
+    return;
+  }
+  CursorDaSessao cursor(*driver->session());
+  cursor.abre();
+  st.passa();
+  cursor.fecha();
+  soma = LadoALado{};
+  int linhasComando = 0;
+  QElapsedTimer relogio;
+  const auto abreLista = [&] {
+    relogio.start();
+    const double cpu = cpuDaThread();
+    e.abre(codigoEmpresa, chave);
+    soma.listaCpu += cpuDaThread() - cpu;
+    soma.lista += double(relogio.nsecsElapsed()) * 1e-9;
+  };
+  const auto passaComando = [&] {
+    cursor.abre();
+    relogio.start();
+    const double cpu = cpuDaThread();
+    linhasComando = st.passa();
+    soma.comandoCpu += cpuDaThread() - cpu;
+    soma.comando += double(relogio.nsecsElapsed()) * 1e-9;
+    cursor.fecha();
+  };
+  for (auto _ : state) {
+    if (soma.voltas++ % 2 == 0) {
+      abreLista();
+      passaComando();
+    } else {
+      passaComando();
+      abreLista();
+    }
+  }
+  if (e.linhas != esperadas || linhasComando != esperadas)
+    state.SkipWithError("the list or its statement returned other rows than expected");
+}
+
+void BM_EmpresaLadoALado(benchmark::State& state) { ladoALado(state, 1, 0, kTitulos, ladoEmpresa); }
+void BM_TituloLadoALado(benchmark::State& state) { ladoALado(state, 0, kUmTitulo, 1, ladoTitulo); }
+
+void imprimeLadoALado(const char* oque, const LadoALado& s, const char* meta) {
+  if (s.voltas == 0 || s.comando <= 0 || s.comandoCpu <= 0) {
+    std::printf("  %-64s n/a\n", oque);
+    return;
+  }
+  std::printf("  %-64s %7.2fx wall, %.2fx CPU   (%d rounds; per round %.4g ms vs %.4g ms wall, %.4g ms vs %.4g ms CPU; aim %s)\n",
+              oque, s.lista / s.comando, s.listaCpu / s.comandoCpu, s.voltas, 1e3 * s.lista / s.voltas, 1e3 * s.comando / s.voltas,
+              1e3 * s.listaCpu / s.voltas, 1e3 * s.comandoCpu / s.voltas, meta);
+}
 
 // --explain: the list's text, the company's list as the engine runs it in SQLite and SQLite's plan for it,
 // then each opening's statement alone and its baseline on a session of their own.
@@ -320,9 +432,11 @@ void BM_ReciboSqlite(benchmark::State& state) {
 BENCHMARK(BM_ListaDevolucao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmpresaSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectEmpresa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmpresaLadoALado)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_ListaNotaEntrada)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TituloSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectTitulo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TituloLadoALado)->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(BM_ReciboLayoutF)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReciboSqlite)->Unit(benchmark::kMillisecond);
 
@@ -349,6 +463,8 @@ int main(int argc, char** argv) {
              "<= 1.3x");
   printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / its statement on SQLite", "BM_ListaNotaEntrada", "BM_TituloSqlite",
              "<= 3x");
+  imprimeLadoALado("goods-return wizard, side by side: Q_TituloPagar of a company / its statement", ladoEmpresa, "<= 1.3x");
+  imprimeLadoALado("inbound invoice, side by side: Q_TituloPagar of one title / its statement", ladoTitulo, "<= 3x");
   printRatio(reporter, "goods-return wizard: Q_TituloPagar of a company / SELECT of the stored columns", "BM_ListaDevolucao",
              "BM_SelectEmpresa", "none: for reference");
   printRatio(reporter, "inbound invoice: Q_TituloPagar of one title / SELECT of the stored columns", "BM_ListaNotaEntrada", "BM_SelectTitulo",

@@ -71,6 +71,8 @@ TF_eDoc::TF_eDoc(TComponent* owner)
       Q_MDFe(&DataModule_Library->Database1),
       Q_MDFeSelecionado(&DataModule_Library->Database1),
       DS_MDFe(&Q_MDFe),
+      Q_NFSe(&DataModule_Library->Database1),
+      DS_NFSe(&Q_NFSe),
       Q_Viagem(&DataModule_Library->Database1),
       Q_Cte(&DataModule_Library->Database1),
       Q_CTeSelecionado(&DataModule_Library->Database1),
@@ -82,6 +84,7 @@ TF_eDoc::TF_eDoc(TComponent* owner)
   buildLayout();
   buildCTe();
   buildMDFe();
+  buildNFSe();
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -396,7 +399,7 @@ void TF_eDoc::buildLayout() {
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnComprovante, {"Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)"}},
+      {btnComprovante, {"Comprovantes", "a impressão do Comprovante de Entrega e da Relação de Canhotos (imprimeComprovante, imprimirRelacaoCanhotos)"}},
       {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
@@ -502,7 +505,7 @@ int TF_eDoc::paisEmpresa() {
 }
 
 zorda::data::Query* TF_eDoc::listaAtual() {
-  for (zorda::data::Query* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_MDFe})
+  for (zorda::data::Query* q : {&Q_NFe, &Q_Romaneio, &Q_OrdemCompra, &Q_Cte, &Q_Viagem, &Q_MDFe, &Q_NFSe})
     if (q->isActive() && !q->isEmpty())
       return q;
   if (Q_NotasDestinadas.isActive() && !Q_NotasDestinadas.isEmpty() && vIdentificador == kNotaEntrada)
@@ -787,6 +790,10 @@ void TF_eDoc::selecionaLinhas(TCustomDBGrid* grid, zorda::data::Query& q, const 
 
 // The three selection buttons act on the list of the visible tab.
 void TF_eDoc::selecionaNaAbaVisivel(Selecao modo) {
+  if (abaNFSeAtiva()) {
+    selecionaLinhas(cxGridNFSeDBTb, Q_NFSe, QStringLiteral("ID_NOTA_FISCAL"), modo);
+    return;
+  }
   if (abaMDFeAtiva()) {
     // Select and deselect start from the list as the database has it; invert works on the ticks shown.
     if (modo != Selecao::Inverte) {
@@ -832,6 +839,13 @@ zorda::data::Query& TF_eDoc::selecionarNFe() {
   };
   if (TabSheetNFe->TabVisible()) {
     InsereClausulaIn(1, Q_NFe.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+  } else if (TabSheetNFSe->TabVisible()) {
+    // The current row of the list and its receivable title.
+    if (Q_NFSe.isActive() && !Q_NFSe.isEmpty()) {
+      InsereClausulaIn(1, Q_NFSe.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+      if (!Q_NFSe.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).isNull())
+        InsereClausulaIn(10, Q_NFSe.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asFloat());
+    }
   } else if (TabSheetOrdemCompra->TabVisible()) {
     marcadas(GridOrdemCompra);
   } else if (TabSheetRomaneio->TabVisible()) {

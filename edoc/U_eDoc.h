@@ -467,6 +467,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
 
   // ---- NF-e issue: answers and checks
   TRetornoManager interpretarRetorno(const QString& retorno);
+  // The situation word and the reason of an answer mapped to the situation letter.
+  void mapearSituacaoRetorno(TRetornoManager& r) const;
   TRetornoManager tratarRetornoEnvio(double id, const QString& chave, bool resolver, const QString& modo,
                                      const QString& retorno);
   TRetornoManager consultarNFe(const QString& chave);
@@ -599,6 +601,47 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void validaRetornoCancelamentoMDFe(const QString& retorno, double id_mdfe, QString& codigo);
   void setarSituacaoMDFeCancelado(const QString& chave, double id_mdfe);
   QString recuperarXMLCancelamentoMDFe(const QString& chave);
+
+  // ---- NFS-e
+  // The invoices listed under the entry's ZORDA.CLAUSULA_IN key (its update writes nothing: the ticks
+  // stay on screen), their grid, and the tab's actions.
+  zorda::data::Query Q_NFSe;
+  zorda::data::DataSource DS_NFSe;
+  TcxGridDBTableView* cxGridNFSeDBTb = nullptr;
+  void gerenciarNFSe(int id_nota_fiscal);
+  bool abaNFSeAtiva() const;
+  void Q_NFSeAfterOpen(zorda::data::DataSet& DataSet);
+  zorda::data::Query& selecionarNFSe();
+  // The RPS text of the note rNFe.id_nota into rNFe.NFe (kept in ARQUIVO_TX2).
+  void gerarNFSe(TNFe& rNFe);
+  // The print data of the invoice's receivable titles; empty without titles.
+  QString dadosImpressaoNFSe(double id);
+  void adicionarImpressoraNFSe(QStringList& lista);
+  // The e-mail lines of an RPS (recipient and carrier 'FA' addresses joined with ";"), none without addresses.
+  static void adicionarEmailNFSe(QStringList& lista, double id_nota);
+  void enviarNFSeFacade(zorda::data::Query& selecao);
+  void enviarLoteNFSe(zorda::data::Query& selecao);
+  void prepararStatusNFSe();
+  // The manual key dialog for the RPS the middleware holds under the handle (the last note's number
+  // when it names none); answers the number shown.
+  QString exibirChaveNFSe(const QString& handle, const QString& ultimoNumero);
+  void resolverNFSeFacade(zorda::data::Query& selecao);
+  void resolverNFSe(zorda::data::Query& selecao);
+  TRetornoManager interpretarRetornoNFSe(const QString& retorno);
+  void atualizarSituacaoNFSe(const TRetornoManager& r);
+  void setarNFSeAutorizada(const TRetornoManager& r);
+  void descartarNFSe(double id);
+  QString buscarHandleNFSe(double id);
+  QString consultarNFSePorHandle(const QString& handle);
+  QString consultarNFSePorIntegracao(double id);
+  QString consultarNFSePorRPS(const QString& numero, const QString& serie);
+  QString consultarNFSeExistente(const QString& linha);
+  static bool nfseEncontrada(const QString& retorno);
+  QString cnpjEmpresaNFSe();
+  void gerenciaReenvioemailsNFSe(zorda::data::Query& q);
+  void verificaSelecaoReenviarEmailNFSe(zorda::data::Query& q);
+  void gerenciaEnvioemailsNFSe(zorda::data::Query& q);
+  void enviarEmailNFSe(double id, const QString& nome, const QString& numero, double entidade);
 
   // ---- trips and CT-e
   // The trip list (key 14 trips, or the CT-e of one load), the CT-e list (key 15), the selected CT-e
@@ -848,6 +891,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void selecionaNaAbaVisivel(Selecao modo);
   void buildCTe();
   void buildMDFe();
+  void buildNFSe();
   // True while code (not the user) ticks the CT-e lists.
   bool marcandoListaCTe_ = false;
   struct ConsultasTX2NFe;

@@ -371,8 +371,10 @@ void TF_eDoc::resolverDocumentos() {
     gerenciarResolucaoCTe(selecionarCTe());
     return;
   }
-  if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
-    indisponivel(QStringLiteral("Resolve"), QStringLiteral("a rotina de resolução de NFS-e (resolverNFSe)"));
+  if (abaNFSeAtiva()) {
+    resolverNFSeFacade(selecionarNFSe());
+    return;
+  }
   resolverNFeFacade(selecionarNFe());
 }
 

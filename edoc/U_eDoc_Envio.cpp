@@ -91,28 +91,7 @@ TRetornoManager TF_eDoc::interpretarRetorno(const QString& retorno) {
       }
     }
 
-    const QString palavra = r.situacao.toUpper();
-    const QString motivo = r.descricaoRetorno.toUpper();
-    const bool autorizado = motivo.contains(QLatin1String("AUTORIZADO"));
-    if (palavra == QLatin1String("ENCERRADA"))
-      r.situacao = QStringLiteral("E");
-    else if (palavra == QLatin1String("AUTORIZADA"))
-      r.situacao = QStringLiteral("A");
-    else if (palavra == QLatin1String("CANCELADA"))
-      r.situacao = QStringLiteral("C");
-    else if (palavra == QLatin1String("DENEGADA"))
-      r.situacao = QStringLiteral("G");
-    else if ((palavra == QLatin1String("REJEITADA") || palavra == QLatin1String("INUTILIZADA")) && !autorizado && !r.EPEC)
-      r.situacao = QStringLiteral("D");
-    else if ((palavra == QLatin1String("REJEITADA") || palavra == QLatin1String("RECEBIDA")) && (autorizado || r.EPEC))
-      r.situacao = QStringLiteral("P");
-
-    // The reason has the last word: a pending batch or a duplicate is still in processing.
-    if (motivo.contains(QLatin1String("INDEVIDO")) || motivo.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
-        motivo.contains(QLatin1String("LOTE EM PROCESSAMENTO")) || motivo.contains(QLatin1String("DUPLICIDADE")))
-      r.situacao = QStringLiteral("P");
-    else if (motivo.contains(QLatin1String("POSTERIOR A DATA/HORA")) && TabSheetMDFe->TabVisible())
-      r.situacao = QStringLiteral("P");
+    mapearSituacaoRetorno(r);
 
     if (!r.situacao.isEmpty())
       r.descricaoSituacao = TabSheetNFSe->TabVisible() ? r.situacao : descricaoSituacaoBanco(r.situacao);
@@ -121,6 +100,31 @@ TRetornoManager TF_eDoc::interpretarRetorno(const QString& retorno) {
                 exceptionText(e));
   }
   return r;
+}
+
+void TF_eDoc::mapearSituacaoRetorno(TRetornoManager& r) const {
+  const QString palavra = r.situacao.toUpper();
+  const QString motivo = r.descricaoRetorno.toUpper();
+  const bool autorizado = motivo.contains(QLatin1String("AUTORIZADO"));
+  if (palavra == QLatin1String("ENCERRADA"))
+    r.situacao = QStringLiteral("E");
+  else if (palavra == QLatin1String("AUTORIZADA"))
+    r.situacao = QStringLiteral("A");
+  else if (palavra == QLatin1String("CANCELADA"))
+    r.situacao = QStringLiteral("C");
+  else if (palavra == QLatin1String("DENEGADA"))
+    r.situacao = QStringLiteral("G");
+  else if ((palavra == QLatin1String("REJEITADA") || palavra == QLatin1String("INUTILIZADA")) && !autorizado && !r.EPEC)
+    r.situacao = QStringLiteral("D");
+  else if ((palavra == QLatin1String("REJEITADA") || palavra == QLatin1String("RECEBIDA")) && (autorizado || r.EPEC))
+    r.situacao = QStringLiteral("P");
+
+  // The reason has the last word: a pending batch or a duplicate is still in processing.
+  if (motivo.contains(QLatin1String("INDEVIDO")) || motivo.contains(QLatin1String("EXISTE CT-E JA AUTORIZADO")) ||
+      motivo.contains(QLatin1String("LOTE EM PROCESSAMENTO")) || motivo.contains(QLatin1String("DUPLICIDADE")))
+    r.situacao = QStringLiteral("P");
+  else if (motivo.contains(QLatin1String("POSTERIOR A DATA/HORA")) && TabSheetMDFe->TabVisible())
+    r.situacao = QStringLiteral("P");
 }
 
 TRetornoManager TF_eDoc::consultarNFe(const QString& chave) {

@@ -46,8 +46,18 @@ void TF_eDoc::btnEnviaClick(TComponent* /*Sender*/) {
     habilitarBotoes(true, false);
     return;
   }
+  if (abaNFSeAtiva()) {
+    try {
+      enviarNFSeFacade(selecionarNFSe());
+    } catch (...) {
+      habilitarBotoes(true, false);
+      throw;
+    }
+    habilitarBotoes(true, false);
+    return;
+  }
   try {
-    // The NF-e lists send here; the MDF-e and NFS-e tabs are not shown yet.
+    // The NF-e lists send here.
     // A refused selection ends the action: no carrier message, no shipment file.
     if (enviarNFeFacade(selecionarNFe()) && TabSheetRomaneio->TabVisible()) {
       // The notes as the send left them (key 1 still holds the selection).

@@ -290,8 +290,12 @@ void TF_eDoc::reenviarEmailFacade() {
       fim();
       return;
     }
-    if (abaNFSe(this))
-      indisponivel(QStringLiteral("Reenvia Email"), QStringLiteral("a rotina de reenvio de e-mail de NFS-e (gerenciaReenvioEmailsNFSe)"));
+    if (abaNFSe(this)) {
+      // The NFS-e walk checks and asks on its own.
+      gerenciaReenvioemailsNFSe(selecionarNFSe());
+      fim();
+      return;
+    }
     zorda::data::Query& selecao = selecionarNFe();
     verificaSelecaoReenviarEmail(selecao);
     if (MessageDlg(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), TMsgDlgType::mtConfirmation,

@@ -53,6 +53,8 @@ void TF_eDoc::imprimeFacade() {
   }
   if (abaMDFeAtiva())
     indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão do DAMDFE (imprimirMDFe)"));
+  if (abaNFSeAtiva())
+    indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão de NFS-e do Gerenciador e-Doc (imprimirNFSe)"));
   if (exibindoCTe())
     indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão de CT-e do Gerenciador e-Doc (imprimeFacade, imprimirCTe)"));
   imprimirNFe();
@@ -61,6 +63,8 @@ void TF_eDoc::imprimeFacade() {
 void TF_eDoc::previewFacade() {
   if (abaMDFeAtiva())
     indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização do DAMDFE (previewMDFe)"));
+  if (abaNFSeAtiva())
+    indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização de NFS-e do Gerenciador e-Doc (previewNFSe)"));
   if (!visaoDFe() && exibindoCTe())
     indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização de CT-e do Gerenciador e-Doc (previewCTe)"));
   try {

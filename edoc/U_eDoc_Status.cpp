@@ -116,8 +116,8 @@ void TF_eDoc::btnAtualizaStatusClick(TComponent*) {
       atualizarStatusMDFe();
     else if (exibindoCTe())
       atualizarStatusCTe();
-    else if (TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe)
-      indisponivel(QStringLiteral("Atualiza"), QStringLiteral("a consulta de status de NFS-e (atualizarStatusNFSe)"));
+    else if (abaNFSeAtiva())
+      prepararStatusNFSe();  // NFS-e have no service status nor contingency
     else
       atualizarStatusNFe();
   } catch (const std::exception& e) {

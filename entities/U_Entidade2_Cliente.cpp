@@ -374,6 +374,11 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     p->addWidget(Lbl_ContaAnalitica, 0, 3);
     p->addWidget(SpB_ConfirmaContaAnalitica, 0, 4);
     Pnl_ContaAnaliticaAutomatica->setVisible(false);
+    ContaAnalitica.Painel = Pnl_ContaAnaliticaAutomatica;
+    ContaAnalitica.Edt_ContaSintetica = Edt_ContaSintetica;
+    ContaAnalitica.Lbl_ContaAnalitica = Lbl_ContaAnalitica;
+    ContaAnalitica.SpB_ContaSintetica = SpB_ContaSintetica;
+    ContaAnalitica.SpB_ConfirmaContaAnalitica = SpB_ConfirmaContaAnalitica;
     g->addWidget(Pnl_ContaAnaliticaAutomatica, 1, 0, 1, 4);
     g->setRowStretch(2, 1);
   }
@@ -1049,18 +1054,6 @@ const char kContasCliente[] =
     " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE NVL(C.ATIVA, 0) = 1"
     " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
     " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_CLIENTE CC WHERE CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
-// The companies of the current one's group: itself and the head company it is a branch of.
-const char kGrupoEmpresa[] =
-    "(P.CODIGO_EMPRESA = :EMPRESA OR P.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F"
-    " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-const char* rotuloTipo(const QString& tipo) {
-  if (tipo == QLatin1String("D")) return "Despesas";
-  if (tipo == QLatin1String("R")) return "Receitas";
-  if (tipo == QLatin1String("C")) return "Custo";
-  if (tipo == QLatin1String("A")) return "Ativo";
-  if (tipo == QLatin1String("P")) return "Passivo";
-  return "";
-}
 }  // namespace
 
 void TF_Entidade2_Cliente::VerificaContasAnaliticasCliente(double CodigoEmpresa) {
@@ -1112,118 +1105,30 @@ void TF_Entidade2_Cliente::DBEdit2Exit(TComponent*) {
 
 // ------------------------------------------------------------------ the automatic analytic account
 
-bool TF_Entidade2_Cliente::UtilizaContaAnaliticaAutomatica(double CodigoEmpresa) {
-  return valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_FIS.PARAMETROS P WHERE NVL(P.CRIAR_CONTA_ANALIT_CLIENTE, 0) = 1"
-                              " AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ") +
-                   QLatin1String(kGrupoEmpresa),
-               {{"EMPRESA", CodigoEmpresa}})
-             .toInt() > 0;
-}
+bool TF_Entidade2_Cliente::UtilizaContaAnaliticaAutomatica(double CodigoEmpresa) { return ContaAnalitica.Utiliza(CodigoEmpresa); }
 
 bool TF_Entidade2_Cliente::ExisteContaContabilCliente(double CodigoEmpresa, double CodigoCliente) {
-  return valor(QStringLiteral("SELECT /*PRG#4358*/ ZORDA_FIS.PKG_PARAMETRO_CLIENTE.EXISTE_CONTA_CONTABIL_CLIENTE(:EMPRESA, :CLIENTE)"
-                              " FROM DUAL"),
-               {{"EMPRESA", CodigoEmpresa}, {"CLIENTE", CodigoCliente}})
-             .toString() == QLatin1String("S");
+  return ContaAnalitica.ExisteContaContabil(CodigoEmpresa, CodigoCliente);
 }
 
 bool TF_Entidade2_Cliente::ExisteContaVinculada(double CodigoEmpresa, double CodigoCliente) {
-  return valor(QStringLiteral("SELECT /*PRG#4358*/ ZORDA_FIS.PKG_PARAMETRO_CLIENTE.EXISTE_CONTA_VINCULADA(:EMPRESA, :CLIENTE)"
-                              " FROM DUAL"),
-               {{"EMPRESA", CodigoEmpresa}, {"CLIENTE", CodigoCliente}})
-             .toString() == QLatin1String("S");
+  return ContaAnalitica.ExisteContaVinculada(CodigoEmpresa, CodigoCliente);
 }
 
 bool TF_Entidade2_Cliente::ValidaTipoContaSintetica(const QString& TipoClassificacao, double CodigoEmpresa) {
-  const QVariant configurado =
-      valor(QStringLiteral("SELECT /*PRG#4358*/ P.TIPO_CLASSIFICACAO_CLIENTE FROM ZORDA_FIS.PARAMETROS P"
-                           " WHERE NVL(P.CRIAR_CONTA_ANALIT_CLIENTE, 0) = 1 AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ") +
-                QLatin1String(kGrupoEmpresa) + QStringLiteral(" GROUP BY P.TIPO_CLASSIFICACAO_CLIENTE"),
-            {{"EMPRESA", CodigoEmpresa}});
-  if (configurado.isNull() || configurado.toString() == TipoClassificacao)
-    return true;
-  MessageDlg(t("Atenção! O Tipo da Conta Sintética Informada \"") + t(rotuloTipo(TipoClassificacao)) +
-                 t("\" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, ") +
-                 t("Aba Contas Contábeis/Conta Analítica Automática/Cliente \"") + t(rotuloTipo(configurado.toString())) +
-                 QStringLiteral("\"."),
-             TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-  return false;
+  return ContaAnalitica.ValidaTipo(TipoClassificacao, CodigoEmpresa);
 }
 
 void TF_Entidade2_Cliente::PreparaContaAnaliticaAutomatica() {
-  Edt_ContaSintetica->setText(QString());
-  Lbl_ContaAnalitica->setCaption(QString());
-  const bool livre = !ExisteContaContabilCliente(RetornaEmpresa().toDouble(),
-                                                 qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
-  Edt_ContaSintetica->setEnabled(livre);
-  pinta(Edt_ContaSintetica, livre ? kBranco : kCinza);
-  SpB_ContaSintetica->setEnabled(livre);
-  SpB_ConfirmaContaAnalitica->setEnabled(livre);
+  ContaAnalitica.Prepara(RetornaEmpresa().toDouble(), qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
 }
 
-void TF_Entidade2_Cliente::SpB_ContaSinteticaClick(TComponent*) {
-  TCampoCodigo::Foca(Edt_ContaSintetica);
-  F_PesquisaGlobal->Query.close();
-  F_PesquisaGlobal->Query.sql().setText(
-      QStringLiteral("SELECT /*PRG#4358*/ DISTINCT C.DESCRICAO \"Descrição\", C.CONTA \"Conta\", C.CLASSIFICACAO \"Classificação\""
-                     " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE NVL(C.ATIVA, 0) = 1"
-                     " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 1"
-                     " AND C.TIPO_CLASSIFICACAO IN (SELECT P.TIPO_CLASSIFICACAO_CLIENTE FROM ZORDA_FIS.PARAMETROS P"
-                     " WHERE NVL(P.CRIAR_CONTA_ANALIT_CLIENTE, 0) = 1 AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ") +
-      QLatin1String(kGrupoEmpresa) + QStringLiteral(") AND C.DESCRICAO LIKE :wordsearch ORDER BY C.CLASSIFICACAO"));
-  F_PesquisaGlobal->Query.paramByName(QStringLiteral("EMPRESA")).setValue(RetornaEmpresa());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  const QVariant v = F_PesquisaGlobal->Open();
-  if (!v.isValid() || v.isNull())
-    return;
-  Edt_ContaSintetica->setText(QString::number(v.toLongLong()));
-  Edt_ContaSinteticaExit(Edt_ContaSintetica);
-}
+void TF_Entidade2_Cliente::SpB_ContaSinteticaClick(TComponent*) { ContaAnalitica.Pesquisa(); }
 
-void TF_Entidade2_Cliente::Edt_ContaSinteticaExit(TComponent*) {
-  if (Edt_ContaSintetica->text().trimmed().isEmpty()) {
-    Lbl_ContaAnalitica->setCaption(QString());
-    return;
-  }
-  const auto recusa = [this](const QString& texto) {
-    if (!texto.isEmpty())
-      MessageDlg(texto, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-    Lbl_ContaAnalitica->setCaption(QString());
-    TCampoCodigo::Foca(Edt_ContaSintetica);
-    zorda::data::abortSilently();
-  };
-  Query c(&DataModule_Library->Database1);
-  c.sql().setText(QStringLiteral("SELECT /*PRG#4358*/ DESCRICAO, NVL(ATIVA, 0) ATIVA, TIPO_CLASSIFICACAO,"
-                                 " ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) POSSUI_FILHOS"
-                                 " FROM ZORDA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"));
-  c.paramByName(QStringLiteral("CONTA")).setValue(zorda::rotinas::TextoParaValor(Edt_ContaSintetica->text(), 0));
-  c.open();
-  if (c.isEmpty())
-    recusa(t("Atenção! Conta não cadastrada."));
-  if (c.fieldByName(QStringLiteral("ATIVA")).asFloat() != 1)
-    recusa(t("Atenção! Conta cadastrada e não ativa."));
-  if (c.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() != 1)
-    recusa(t("Atenção! A conta não é Sintética."));
-  if (!ValidaTipoContaSintetica(c.fieldByName(QStringLiteral("TIPO_CLASSIFICACAO")).asString(), RetornaEmpresa().toDouble()))
-    recusa(QString());
-  Lbl_ContaAnalitica->setCaption(c.fieldByName(QStringLiteral("DESCRICAO")).asString());
-}
+void TF_Entidade2_Cliente::Edt_ContaSinteticaExit(TComponent*) { ContaAnalitica.Saida(); }
 
-void TF_Entidade2_Cliente::InsereContaAnaliticaCliente(double ContaSintetica, double CodigoEmpresa, double CodigoCliente) {
-  auto& db = DataModule_Library->Database1;
-  try {
-    Query q(&db);
-    q.sql().setText(QStringLiteral("BEGIN zorda_fis.pkg_parametro_cliente.insere_conta_analitica_cliente(:codigo_empresa,"
-                                   " :codigo_cliente, :codigo_conta_sintetica); COMMIT; END;"));
-    q.paramByName(QStringLiteral("codigo_empresa")).setValue(CodigoEmpresa);
-    q.paramByName(QStringLiteral("codigo_cliente")).setValue(CodigoCliente);
-    q.paramByName(QStringLiteral("codigo_conta_sintetica")).setValue(ContaSintetica);
-    q.execSql();
-  } catch (const zorda::data::DataError& e) {
-    throw Error(t("Ocorreu erro ao incluir Conta Contábil Automaticamente ") + u'\n' + e.text());
-  }
-  MessageDlg(t("Processo realizado com sucesso."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+void TF_Entidade2_Cliente::InsereContaAnaliticaCliente(double, double CodigoEmpresa, double CodigoCliente) {
+  ContaAnalitica.Insere(CodigoEmpresa, CodigoCliente);
 }
 
 void TF_Entidade2_Cliente::AtualizaContaContabilCliente(double CodigoCliente) {
@@ -1256,20 +1161,11 @@ void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick(TComponent*) {
   qryCliente.applyUpdates();
   qryCliente.commitUpdates();
   qryCliente.edit();
-  if (Edt_ContaSintetica->text().trimmed().isEmpty()) {
-    MessageDlg(t("Conta Sintética não foi informada. Por Favor Verifique."), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-    return;
-  }
-  if (MessageDlg(t("Deseja incluir Conta Contábil Automaticamente?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
-    return;
   const double empresa = RetornaEmpresa().toDouble();
   const double cliente = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat();
-  if (ExisteContaVinculada(empresa, cliente) &&
-      MessageDlg(t("Já existe Conta Contábil vinculada a este Cliente! Deseja substituir?"), TMsgDlgType::mtConfirmation,
-                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+  if (!ContaAnalitica.Confirma(empresa, cliente))
     return;
-  InsereContaAnaliticaCliente(zorda::rotinas::TextoParaValor(Edt_ContaSintetica->text(), 0), empresa, cliente);
+  InsereContaAnaliticaCliente(ContaAnalitica.ContaSintetica(), empresa, cliente);
   AtualizaContaContabilCliente(cliente);
   PreparaContaAnaliticaAutomatica();
 }

@@ -5,6 +5,7 @@
 // the save adds the entity's customer link; the master commits after the form closed. The tabs carry
 // the customer's lists; the ones whose editors are not built yet refuse naming them.
 
+#include "entities/ContaAnaliticaAutomatica.h"
 #include "entities/U_Entidade2_PapelForm.h"
 #include "entities/U_Entidade2_Registro.h"
 #include "entities/zorda_entities_export.h"
@@ -132,6 +133,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
   TContratoPapel Contrato;
   zorda::framework::TCampoCodigo cRegiao, cSituacao;
+  TContaAnaliticaAutomatica ContaAnalitica{{QStringLiteral("ZORDA_FIS.PKG_PARAMETRO_CLIENTE"), QStringLiteral("CLIENTE"),
+                                            QStringLiteral("codigo_cliente"), QStringLiteral("CRIAR_CONTA_ANALIT_CLIENTE"),
+                                            QStringLiteral("TIPO_CLASSIFICACAO_CLIENTE"), QStringLiteral("Cliente")}};
 
  private:
   TEntidade entidade_;

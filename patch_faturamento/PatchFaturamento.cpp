@@ -23,7 +23,11 @@
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Compacto.h"
+#include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Derquino.h"
+#include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Dravonne.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
+#include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Yastren.h"
 #include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
 #include "printing/layouts/duplicates/clientes.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
@@ -65,6 +69,7 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Brivatta.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Yastren.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Trevolda.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Pandrosa.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -150,6 +155,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaYastren),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_trevolda",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_pandrosa",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaPandrosa),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -165,6 +172,28 @@ std::vector<PrintEntry> printEntries() {
               &zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantAmbrezo),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_ferrasko",
                                                               &zorda::layouts::certificado::ImprimeCertificadoSanitarioFerrasko),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_dravonne",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioDravonne),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_dravonnenorte",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioDravonneNorte),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_solvenna",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioSolvenna),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_yastren",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioYastren),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_rusdanne",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioRusdanne),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_derquino",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioDerquino),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_crestiva",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioCrestiva),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_zentaro",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioZentaro),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_merquila",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioMerquila),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_avulso_malvottino",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioMalvotta),
+          entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_ostravia",
+                                                              &zorda::layouts::certificado::ImprimeCertificadoSanitarioOstravia),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_rusdanne",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
@@ -286,6 +315,7 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaKelvascosPi
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_brivatta, zorda::layouts::avulsa::ImprimeNotaAvulsaBrivatta)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_yastren, zorda::layouts::avulsa::ImprimeNotaAvulsaYastren)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_trevolda, zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_pandrosa, zorda::layouts::avulsa::ImprimeNotaAvulsaPandrosa)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,
@@ -298,6 +328,28 @@ ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_ImpressaoCertificadoS
                    zorda::layouts::certificado::ImprimeCertificadoSanitarioGorvantAmbrezo)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_ferrasko,
                    zorda::layouts::certificado::ImprimeCertificadoSanitarioFerrasko)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_dravonne,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioDravonne)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_dravonnenorte,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioDravonneNorte)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_solvenna,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioSolvenna)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_yastren,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioYastren)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_rusdanne,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioRusdanne)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_derquino,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioDerquino)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_crestiva,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioCrestiva)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_zentaro,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioZentaro)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_merquila,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioMerquila)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_avulso_malvottino,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioMalvotta)
+ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_ostravia,
+                   zorda::layouts::certificado::ImprimeCertificadoSanitarioOstravia)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_rusdanne,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,

@@ -76,6 +76,19 @@ for arg in "$@"; do
   fi
 done
 sql() { "$bin/zsql" --database "$db" 2>/dev/null | tail -n 1 || true; }
+# The middleware's NFS-e store the key dialog ("Informe Chave NFSe") writes to: an embedded file beside
+# the demo database holding the rejected RPS of the demo's service invoices, unless a store is set.
+if [ -z "${ZORDA_EDOC_NFSE_DSN:-}" ]; then
+  export ZORDA_EDOC_NFSE_DRIVER=ENGINE
+  export ZORDA_EDOC_NFSE_DSN="$(dirname "$db")/edocnfse.db"
+  if [ ! -f "$ZORDA_EDOC_NFSE_DSN" ]; then
+    printf '%s\n' 'CREATE TABLE "TspdNFSe" (nrps VARCHAR2(20), nnota VARCHAR2(20), nprotocolo VARCHAR2(200), codverificacao VARCHAR2(60), situacao VARCHAR2(20), dtautorizacao DATE);' \
+      "INSERT INTO \"TspdNFSe\" (nrps, situacao) VALUES ('501', 'REJEITADA');" \
+      "INSERT INTO \"TspdNFSe\" (nrps, situacao) VALUES ('502', 'REJEITADA');" \
+      "INSERT INTO \"TspdNFSe\" (nrps, situacao) VALUES ('601', 'REJEITADA');" 'COMMIT;' \
+      | "$bin/zsql" --database "$ZORDA_EDOC_NFSE_DSN" >/dev/null 2>&1 || rm -f "$ZORDA_EDOC_NFSE_DSN"
+  fi
+fi
 # The demo's peers are stubs on 127.0.0.1, stopped with the host or the screen. Each takes the port the
 # demo's settings name, or a free one when another program holds that port (the settings then name the
 # port it got); a stub that cannot start at all says why in one line and the demo stops.

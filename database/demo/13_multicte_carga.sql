@@ -94,3 +94,11 @@ BEGIN
   END LOOP;
 END;
 /
+-- The authorised XML of the load's NF-e, as "Resolve" uploads it to the freight platform.
+UPDATE ZORDA_NFE.NOTA_FISCAL
+   SET ARQUIVO_NFE = '<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe">'
+                     || '<NFe><infNFe Id="NFe' || CHAVE_ACESSO || '" versao="4.00"><ide><nNF>' || NUMERO_DOCUMENTO
+                     || '</nNF></ide><dest><xNome>' || NOME_DEST || '</xNome></dest></infNFe></NFe>'
+                     || '<protNFe versao="4.00"><infProt><chNFe>' || CHAVE_ACESSO || '</chNFe><nProt>' || PROTOCOLO
+                     || '</nProt></infProt></protNFe></nfeProc>'
+ WHERE ID_NOTA_FISCAL IN (51301, 51302, 51303);

@@ -86,6 +86,7 @@ SELECT S, 1, 1, 1, 5101, T, 12, ROUND(T * 0.12, 2), 'ICMS NORMAL'
 -- Gorvant continuous forms (--print ex_impressao_nota_avulsa_gorvant_continuo --keys 7121; also
 -- _pentrova and _belvosta); 7122, twelve lines, a discount and two titles of one due date, is the
 -- Lumbrak text file sent to the port PRN (--print ex_impressao_nota_avulsa_lumbrak --keys 7122).
+-- 7121 also runs over five Pandrosa pages (--print ex_impressao_nota_avulsa_pandrosa --keys 7121).
 INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, FONE, ENDERECO, NUMERO, BAIRRO,
   CIDADE, UF, CEP, RG_INSCRICAO, ATIVA)
 VALUES (7190, 7190, 'Açougue Boa Carne Ltda', 'J', '38.592.046/0001-71', '(65) 3322-5566', 'Avenida Getúlio Vargas', '1200',

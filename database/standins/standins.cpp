@@ -82,6 +82,7 @@ void registerStandins() {
     standins::registerZordaAgrPkgEmissaoReceituario(registry);
     standins::registerZordaPcpPkgPallet(registry);
     standins::registerZordaVenConcatenaRomaneio(registry);
+    standins::registerZordaVenNotasPedido(registry);
     standins::registerZordaNfeDescricoes(registry);
     standins::registerZordaNfePkgNotaFiscal(registry);
     standins::registerZordaNfePkgGerarNfe(registry);
@@ -144,6 +145,8 @@ void registerStandins() {
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
     standins::registerZordaFisPkgParametroCliente(registry);
+    standins::registerZordaFisPkgParametroFornecedor(registry);
+    standins::registerZordaMatPkgGrupoFornecedor(registry);
   });
 }
 

@@ -33,6 +33,7 @@ void registerZordaVenPkgNotaSaida(ora::Registry& registry);
 void registerZordaVenQuantidadesRomaneio(ora::Registry& registry);
 void registerZordaPcpPkgPallet(ora::Registry& registry);
 void registerZordaVenConcatenaRomaneio(ora::Registry& registry);
+void registerZordaVenNotasPedido(ora::Registry& registry);
 void registerZordaNfeDescricoes(ora::Registry& registry);
 void registerZordaNfePkgNotaFiscal(ora::Registry& registry);
 void registerZordaFisPkgMdfe(ora::Registry& registry);
@@ -107,6 +108,8 @@ void registerZordaFuncoesTextoNFe(ora::Registry& registry);
 void registerZordaVenPkgEntidade(ora::Registry& registry);
 void registerZordaVenPkgDevolucaoClienteItem(ora::Registry& registry);
 void registerZordaFisPkgParametroCliente(ora::Registry& registry);
+void registerZordaFisPkgParametroFornecedor(ora::Registry& registry);
+void registerZordaMatPkgGrupoFornecedor(ora::Registry& registry);
 // The modulus-11 check digit of PKG_ENTIDADE.PA_CALCULAR_DV_11_A.
 int CalculaDv11A(const QString& numero);
 

@@ -176,6 +176,18 @@ StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest
     if (op == QLatin1String("cancela"))
       return cancelaEvento(r, true);
   }
+  if (path.contains(QLatin1String("/nfse/"))) {
+    if (op == QLatin1String("envia"))
+      return enviaNFSe(r);
+    if (op == QLatin1String("consulta"))
+      return consultaNFSe(r);
+    if (op == QLatin1String("resolve"))
+      return resolveNFSe(r);
+    if (op == QLatin1String("descarta"))
+      return descartaNFSe(r);
+    if (op == QLatin1String("email"))
+      return emailNFSe(r);
+  }
   if (op == QLatin1String("modo"))
     return modoNFe(r, cte);
   if (op == QLatin1String("status"))
@@ -759,6 +771,188 @@ StubAnswer StubManagerEdoc::encerraMDFe(const RecordedRequest& r) {
     d[QStringLiteral("nprotenc")] = protocolo;
   }
   return texto(protocolo + delimitador + QStringLiteral("135") + delimitador + QStringLiteral("Evento registrado e vinculado a MDF-e"));
+}
+
+// ---------------------------------------------------------------- NFS-e
+
+namespace {
+// The CNPJ of the request's ManagerAPIWeb cookie.
+QString cnpjCookie(const RecordedRequest& r) {
+  static const QRegularExpression cnpj(QStringLiteral("cnpj=([0-9]+)"));
+  return cnpj.match(QString::fromUtf8(r.header("Cookie"))).captured(1);
+}
+// A POST whose body is one form-encoded text of "name=value" lines.
+QHash<QString, QString> camposTexto(const RecordedRequest& r) {
+  QByteArray corpo = r.body;
+  corpo.replace('+', ' ');
+  QHash<QString, QString> campos;
+  for (const QString& l : QString::fromUtf8(QByteArray::fromPercentEncoding(corpo)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    const int igual = int(l.indexOf(u'='));
+    if (igual > 0 && !campos.contains(l.left(igual)))
+      campos.insert(l.left(igual), l.mid(igual + 1));
+  }
+  return campos;
+}
+QString campoForm(const RecordedRequest& r, const QString& nome) {
+  for (const auto& [n, v] : StubManagerEdoc::camposForm(r))
+    if (n.compare(nome, Qt::CaseInsensitive) == 0)
+      return v;
+  return QString();
+}
+}  // namespace
+
+const StubManagerEdoc::NFSe* StubManagerEdoc::nfsePorHandle(const QString& handle) const {
+  for (const NFSe& n : nfses)
+    if (n.handle == handle)
+      return &n;
+  return nullptr;
+}
+
+StubAnswer StubManagerEdoc::enviaNFSe(const RecordedRequest& r) {
+  const QString arquivo = campoForm(r, QStringLiteral("arquivo"));
+  lotesNFSe << arquivo;
+  const QStringList linhas = arquivo.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+  const QString erro = QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFSeLoteInvalidoException") +
+                       delimitador + QStringLiteral("Lote de NFSe inválido");
+  if (linhas.isEmpty() || linhas.first() != QLatin1String("formato=tx2"))
+    return texto(erro);
+  QList<QStringList> rps;
+  bool aberto = false;
+  for (const QString& l : linhas) {
+    if (l == QLatin1String("INCLUIRRPS")) {
+      if (aberto)
+        return texto(erro);
+      aberto = true;
+      rps.append(QStringList());
+    } else if (l == QLatin1String("SALVARRPS")) {
+      if (!aberto)
+        return texto(erro);
+      aberto = false;
+    } else if (aberto) {
+      rps.last() << l;
+    }
+  }
+  if (aberto || rps.isEmpty())
+    return texto(erro);
+  const QString cnpj = cnpjCookie(r);
+  QStringList resposta;
+  for (const QStringList& campos : rps) {
+    const QHash<QString, QString> c = camposDoDocumento(campos);
+    const QString numero = c.value(QStringLiteral("NUMERORPS"), c.value(QStringLiteral("NUMERORT")));
+    const QString serie = c.value(QStringLiteral("SERIERPS"), c.value(QStringLiteral("CODIGOSERIERT")));
+    const QString id = c.value(QStringLiteral("IDINTEGRACAO"));
+    bool existe = false;
+    for (const NFSe& n : nfses)
+      existe = existe || (n.cnpj == cnpj && n.nrps == numero && n.serie == serie);
+    if (existe) {
+      resposta << QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFSeJaExisteException") + delimitador +
+                      QStringLiteral("RPS já existente no Manager e-Doc: rps(%1) série(%2)").arg(numero, serie);
+      continue;
+    }
+    NFSe n;
+    n.handle = QString::number(proximoHandleNFSe_++);
+    n.cnpj = cnpj;
+    n.idintegracao = id;
+    n.nrps = numero;
+    n.serie = serie;
+    const DesfechoNFSe d = desfechoNFSe.value(id, {QStringLiteral("AUTORIZADA"), QString()});
+    n.situacao = d.situacao;
+    n.motivo = d.motivo.isEmpty() ? (d.situacao == QLatin1String("AUTORIZADA") ? QStringLiteral("NFSe autorizada") : d.situacao)
+                                  : d.motivo;
+    if (n.situacao == QLatin1String("AUTORIZADA")) {
+      n.nprotocolo = QStringLiteral("NFS%1").arg(n.handle);
+      n.dtAutorizacao = QStringLiteral("18/12/2026 10:00:00");
+    }
+    n.envemail = QStringLiteral("0");
+    nfses << n;
+    resposta << QStringList{n.handle, id, numero, serie, QStringLiteral("ENVIADA")}.join(delimitador);
+  }
+  return texto(resposta.join(QStringLiteral("\r\n")));
+}
+
+StubAnswer StubManagerEdoc::consultaNFSe(const RecordedRequest& r) {
+  QStringList campos;
+  QString filtro;
+  int limite = 0;
+  for (const auto& item : r.queryItems()) {
+    if (item.first.compare(QLatin1String("Campos"), Qt::CaseInsensitive) == 0)
+      campos = item.second.split(u',');
+    else if (item.first.compare(QLatin1String("Filtro"), Qt::CaseInsensitive) == 0)
+      filtro = item.second;
+    else if (item.first.compare(QLatin1String("limite"), Qt::CaseInsensitive) == 0)
+      limite = item.second.toInt();
+  }
+  QList<QPair<QString, QString>> condicoes;
+  for (const QString& parte : filtro.split(QRegularExpression(QStringLiteral("\\s+and\\s+"), QRegularExpression::CaseInsensitiveOption))) {
+    const int igual = int(parte.indexOf(u'='));
+    if (igual <= 0)
+      return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManFiltroInvalidoException") + delimitador +
+                   QStringLiteral("Filtro inválido: ") + filtro);
+    condicoes.append({parte.left(igual).trimmed().toLower(), parte.mid(igual + 1).trimmed()});
+  }
+  QStringList linhas;
+  for (const NFSe& n : nfses) {
+    const QHash<QString, QString> valores{{QStringLiteral("handle"), n.handle},       {QStringLiteral("cnpj"), n.cnpj},
+                                          {QStringLiteral("idintegracao"), n.idintegracao}, {QStringLiteral("nrps"), n.nrps},
+                                          {QStringLiteral("serie"), n.serie},         {QStringLiteral("situacao"), n.situacao},
+                                          {QStringLiteral("nprotocolo"), n.nprotocolo}, {QStringLiteral("motivo"), n.motivo},
+                                          {QStringLiteral("envemail"), n.envemail},   {QStringLiteral("email"), n.email},
+                                          {QStringLiteral("dtcancelamento"), n.dtCancelamento},
+                                          {QStringLiteral("dtautorizacao"), n.dtAutorizacao},
+                                          {QStringLiteral("nprotcanc"), n.nprotcanc}};
+    bool ok = true;
+    for (const auto& [nome, valor] : condicoes)
+      ok = ok && valores.value(nome) == valor;
+    if (!ok)
+      continue;
+    QStringList saida;
+    for (const QString& c : campos)
+      saida << valores.value(c.toLower());
+    linhas << saida.join(delimitador);
+    if (limite > 0 && linhas.size() >= limite)
+      break;
+  }
+  if (linhas.isEmpty())
+    return texto(QStringLiteral("Nenhum registro encontrado"));
+  return texto(linhas.join(QStringLiteral("\r\n")));
+}
+
+StubAnswer StubManagerEdoc::resolveNFSe(const RecordedRequest& r) {
+  const QString handle = campoForm(r, QStringLiteral("Handle"));
+  resolvidasNFSe << handle;
+  for (NFSe& n : nfses)
+    if (n.handle == handle) {
+      if (n.situacao == QLatin1String("PENDENTE")) {
+        n.situacao = QStringLiteral("AUTORIZADA");
+        n.motivo = QStringLiteral("NFSe autorizada");
+        n.nprotocolo = QStringLiteral("NFS%1").arg(n.handle);
+        n.dtAutorizacao = QStringLiteral("18/12/2026 10:05:00");
+      }
+      return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Resolvida"));
+    }
+  return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFSeHandleNotFoundException") + delimitador +
+               QStringLiteral("Handle não encontrado: ") + handle);
+}
+
+StubAnswer StubManagerEdoc::descartaNFSe(const RecordedRequest& r) {
+  const QString handle = campoForm(r, QStringLiteral("handle"));
+  descartadasNFSe << handle;
+  for (int i = 0; i < nfses.size(); ++i)
+    if (nfses[i].handle == handle) {
+      nfses.removeAt(i);
+      return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Descartada"));
+    }
+  return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFSeHandleNotFoundException") + delimitador +
+               QStringLiteral("Handle não encontrado: ") + handle);
+}
+
+StubAnswer StubManagerEdoc::emailNFSe(const RecordedRequest& r) {
+  const QHash<QString, QString> campos = camposTexto(r);
+  emailsNFSe << campos;
+  if (!nfsePorHandle(campos.value(QStringLiteral("Handle"))))
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManNFSeHandleNotFoundException") + delimitador +
+                 QStringLiteral("Handle não encontrado: ") + campos.value(QStringLiteral("Handle")));
+  return texto(QStringLiteral("OK,E-mail enviado para ") + campos.value(QStringLiteral("EmailTomador")));
 }
 
 }  // namespace zorda::edoc::testing

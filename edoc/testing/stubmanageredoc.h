@@ -101,6 +101,33 @@ class StubManagerEdoc {
   // The form fields of a POST body, decoded as servers decode forms.
   static QList<QPair<QString, QString>> camposForm(const RecordedRequest& r);
 
+  // NFS-e: the RPS the middleware holds, each under its handle, for the CNPJ of the request's cookie.
+  // "nfse/envia" takes a TX2 batch ("formato=tx2", then "INCLUIRRPS" ... "SALVARRPS" blocks, each with
+  // its number in NUMERORPS or NUMERORT, its series in SERIERPS or CODIGOSERIERT and IDINTEGRACAO) and
+  // answers one line per RPS: handle, integration id, number, series and "ENVIADA"; an RPS it already
+  // holds (same CNPJ, number and series) gets an "EspdManNFSeJaExiste" line naming "rps(N)" and
+  // "série(S)". The city hall's outcome of a new RPS comes from desfechoNFSe by its integration id
+  // (authorised unless set); a "PENDENTE" one is authorised by "nfse/resolve" of its handle.
+  // "nfse/consulta" answers the requested "Campos" of the RPS its "Filtro" names (handle=,
+  // idintegracao=, cnpj= ... and nrps= ... and serie=, joined by "and"), "Nenhum registro encontrado"
+  // when none; "nfse/descarta" forgets the RPS of a handle; "nfse/email" answers "OK,...".
+  struct NFSe {
+    QString handle, cnpj, idintegracao, nrps, serie, situacao, nprotocolo, motivo, envemail, email, dtCancelamento,
+        dtAutorizacao, nprotcanc;
+  };
+  QList<NFSe> nfses;
+  struct DesfechoNFSe {
+    QString situacao, motivo;
+  };
+  QHash<QString, DesfechoNFSe> desfechoNFSe;
+  // What the NFS-e paths received, in order: each batch's text, each e-mail's fields, the handles
+  // resolved and discarded.
+  QStringList lotesNFSe;
+  QList<QHash<QString, QString>> emailsNFSe;
+  QStringList resolvidasNFSe, descartadasNFSe;
+  // The RPS held under a handle; null when none.
+  const NFSe* nfsePorHandle(const QString& handle) const;
+
   // A cookie the middleware sets on its answers (empty: none).
   QByteArray setCookie;
 
@@ -135,6 +162,12 @@ class StubManagerEdoc {
   StubAnswer resolveMDFe(const RecordedRequest& r);
   StubAnswer descartaMDFe(const RecordedRequest& r);
   StubAnswer encerraMDFe(const RecordedRequest& r);
+  StubAnswer enviaNFSe(const RecordedRequest& r);
+  StubAnswer consultaNFSe(const RecordedRequest& r);
+  StubAnswer resolveNFSe(const RecordedRequest& r);
+  StubAnswer descartaNFSe(const RecordedRequest& r);
+  StubAnswer emailNFSe(const RecordedRequest& r);
+  int proximoHandleNFSe_ = 9001;
   // tipo: "nfe", "cte" or "mdfe".
   void preencherDesfecho(QHash<QString, QString>& doc, const Resposta& resposta, const QString& chave, int protocolo,
                          const QString& tipo);

@@ -4,11 +4,13 @@
 #include "billing/U_Faturamento.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
 #include "platform/net/neterror.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/ui/screenregistry.h"
 
 using zorda::billing::TF_Faturamento;
 
@@ -396,6 +398,78 @@ TEST_F(EdocDemoTest, ManifestsOfBilledLoadsAreSentClosedAndCancelled) {
   faturamento->b_eDocMDFe->click();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(listados, (QStringList{QStringLiteral("3501"), QStringLiteral("3502")}));
+}
+
+// The demo's service invoices from the launcher: listed on the NFS-e tab, sent and authorised by the
+// stub (one key dialog per answer line, cancelled), one left in processing and resolved, one
+// e-mailed again to both billing addresses; the Birigui company's invoice goes in its own layout.
+TEST_F(EdocDemoTest, ServiceInvoicesFromTheLauncher) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  host.execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 41").arg(stub.port()));
+  // 502 waits at the city hall: the send leaves it in processing.
+  stub.desfechoNFSe[QStringLiteral("96002")] = {QStringLiteral("EM PROCESSAMENTO"), QStringLiteral("Aguardando a prefeitura")};
+  const zorda::ui::ScreenEntry* entrada = zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_eDoc_NFSe"));
+  ASSERT_NE(entrada, nullptr);
+  const auto chave = [](ScriptedMessages& script) {
+    script.expectModal(QStringLiteral("TF_eDocSetaChaveNFSe"), [](TForm& f) { static_cast<TF_eDocSetaChaveNFSe&>(f).B_Cancela->Click(); });
+  };
+  const auto situacao = [this](int id) {
+    return committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = %1").arg(id));
+  };
+  QStringList listadas;
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheetNFSe);
+    for (int row = 0; row < f->cxGridNFSeDBTb->rowCount(); ++row)
+      listadas << f->cxGridNFSeDBTb->rowValue(row, QStringLiteral("NUMERO_DOCUMENTO")).toString();
+    chave(script);
+    chave(script);
+    f->btnEnvia->click();
+    EXPECT_EQ(situacao(96001), QStringLiteral("A"));
+    EXPECT_EQ(situacao(96002), QStringLiteral("P"));
+    for (auto& n : stub.nfses)
+      if (n.idintegracao == QLatin1String("96002")) {
+        n.situacao = QStringLiteral("AUTORIZADA");
+        n.nprotocolo = QStringLiteral("NFS-DEMO-502");
+        n.dtAutorizacao = QStringLiteral("19/12/2026 08:30:00");
+      }
+    const auto marca = [f](int id) {
+      f->b_DesmarcarTodos->click();
+      ASSERT_TRUE(f->Q_NFSe.locate(QStringLiteral("ID_NOTA_FISCAL"), id));
+      f->Q_NFSe.edit();
+      f->Q_NFSe.fieldByName(QStringLiteral("SEL")).setValue(1);
+      f->Q_NFSe.post();
+    };
+    marca(96002);
+    f->btnResolve->click();
+    EXPECT_EQ(situacao(96002), QStringLiteral("A"));
+    marca(96001);
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja reenviar o email da NFS-e?"), mrYes);
+    f->btnReenvia->click();
+  });
+  entrada->open(entrada->demoKeys);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(listadas, (QStringList{QStringLiteral("501"), QStringLiteral("502")}));
+  QStringList enderecos;
+  for (const auto& e : stub.emailsNFSe)
+    enderecos << e.value(QStringLiteral("EmailTomador"));
+  enderecos.sort();
+  EXPECT_EQ(enderecos, (QStringList{QStringLiteral("contas@curtumehorizonte.com.br"), QStringLiteral("fiscal@curtumehorizonte.com.br")}));
+
+  ScriptedMessages birigui;
+  birigui.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    chave(birigui);
+    F_eDoc->btnEnvia->click();
+  });
+  entrada->open({QStringLiteral("96003")});
+  EXPECT_EQ(birigui.verify(), QString());
+  ASSERT_EQ(stub.lotesNFSe.size(), 2);
+  EXPECT_TRUE(stub.lotesNFSe.last().startsWith(QStringLiteral("formato=tx2\r\nnomecidade=Birigui\r\nINCLUIRRPS\r\n")))
+      << stub.lotesNFSe.last().left(60).toStdString();
+  EXPECT_TRUE(stub.lotesNFSe.last().contains(QStringLiteral("INCLUIRFATURA")));
+  EXPECT_EQ(situacao(96003), QStringLiteral("A"));
 }
 
 EDOC_TEST_MAIN

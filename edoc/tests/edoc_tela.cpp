@@ -326,7 +326,7 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     QString texto;
   } casos[] = {
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
-      {form->btnComprovante, recusa("Comprovantes", "a tela \"Impressão Comprovantes\" (TF_eDoc_Impressao_Comprovantes)")},
+      {form->btnComprovante, recusa("Comprovantes", "a impressão do Comprovante de Entrega e da Relação de Canhotos (imprimeComprovante, imprimirRelacaoCanhotos)")},
       {form->btnImprimeSemNFe, recusa("Imprime", formulario)},
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},

@@ -1797,7 +1797,7 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TComponent*) {
   }
   const QVariant c = F_PesquisaGlobal2->Open(
       texto("SELECT FV.CODIGO_FORNECEDOR \"Código\", FV.RAZAO_SOCIAL \"Razão Social\","
-            " CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA_CORRENTE \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
+            " CCE.CONTA || '-' || CCE.DIGITO_CONTA \"Conta\", CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\","
             " FV.CGC \"CNPJ\"") +
           favorecidosSql(QStringLiteral("CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)")),
       {{QStringLiteral("FORNECEDOR"), t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()}}, 1, 2, 1, pgWordSearch);
@@ -2136,8 +2136,8 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent*) {
   std::unique_ptr<zorda::data::Params> r = RetornaRegistro(
       QStringLiteral("ZORDA_FIN.CONTA_CORRENTE_ENTIDADE CCE JOIN ZORDA_MAT.FORNECEDOR FV ON FV.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"
                      " LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = CCE.CODIGO_BANCO"),
-      QStringLiteral("FV.ID_ENTIDADE, FV.RAZAO_SOCIAL, FV.CGC, FV.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.CODIGO_AGENCIA, CCE.DIGITO_AGENCIA,"
-                     " CCE.CONTA_CORRENTE, CCE.DIGITO_CONTA_CORRENTE, B.NOME NOME_BANCO, CCE.TIPO_PESSOA TIPO_PESSOA_FAVORECIDO"),
+      QStringLiteral("FV.ID_ENTIDADE, FV.RAZAO_SOCIAL, FV.CGC, FV.TIPO_PESSOA, CCE.CODIGO_BANCO, CCE.AGENCIA, CCE.DIGITO_AGENCIA,"
+                     " CCE.CONTA, CCE.DIGITO_CONTA, B.NOME NOME_BANCO, CCE.TIPO_PESSOA_FAVORECIDO"),
       QStringLiteral("FV.CODIGO_FORNECEDOR"),
       QStringLiteral("CCE.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZORDA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = %1)")
           .arg(numeroSql(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")))),
@@ -2153,13 +2153,13 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent*) {
   poe("RAZAO_FAVORECIDO", v("RAZAO_SOCIAL"));
   poe("CGC_FAVORECIDO", v("CGC"));
   poe("BANCO_FAV", s("CODIGO_BANCO") + u'-' + s("NOME_BANCO"));
-  poe("CODIGO_AGENCIA_FAV", s("CODIGO_AGENCIA") + u'-' + s("DIGITO_AGENCIA"));
-  poe("CONTA_CORRENTE_FAV", s("CONTA_CORRENTE") + u'-' + s("DIGITO_CONTA_CORRENTE"));
+  poe("CODIGO_AGENCIA_FAV", s("AGENCIA") + u'-' + s("DIGITO_AGENCIA"));
+  poe("CONTA_CORRENTE_FAV", s("CONTA") + u'-' + s("DIGITO_CONTA"));
   poe("CODIGO_BANCO_FAVORECIDO_CCE", v("CODIGO_BANCO"));
   poe("TIPO_PESSOA_FAVORECIDO_CCE", v("TIPO_PESSOA_FAVORECIDO"));
-  poe("CONTA_FAVORECIDO_CCE", v("CONTA_CORRENTE"));
-  poe("DIGITO_CONTA_FAVORECIDO_CCE", v("DIGITO_CONTA_CORRENTE"));
-  poe("AGENCIA_FAVORECIDO_CCE", v("CODIGO_AGENCIA"));
+  poe("CONTA_FAVORECIDO_CCE", v("CONTA"));
+  poe("DIGITO_CONTA_FAVORECIDO_CCE", v("DIGITO_CONTA"));
+  poe("AGENCIA_FAVORECIDO_CCE", v("AGENCIA"));
   poe("DIGITO_AGENCIA_CCE", v("DIGITO_AGENCIA"));
   ajustaMascaraFavorecido();
 }

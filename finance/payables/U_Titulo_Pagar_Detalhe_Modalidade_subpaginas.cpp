@@ -640,7 +640,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       const bool referenciaSolta = nome == u"REAL" || nome == u"SANTANDER" || nome == u"UNIBANCO";
       if (referenciaSolta)
         p.edtReferencia = rotulado(1, 2, sufixo("edtReferencia"), "Número Referência", "NUMERO_REFERENCIA_TRIBUTO");
-      if (nome == u"BB" || nome == u"REAL" || nome == u"SANTANDER" || nome == u"UNIBANCO")
+      if (nome == u"BB" || nome == u"REAL" || nome == u"SANTANDER" || nome == u"UNIBANCO" || nome == u"ITAU" || nome == u"BRADESCO240")
         rotulado(2, 0, sufixo("edtReceitaBruta"), "Receita Bruta Acumulada", "VALOR_RECEITA_BRUTA_ACUMULADA");
       int linha = 3;
       for (const PainelTributo& d : paineisDaPagina(nome)) {
@@ -820,7 +820,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       registra(p, pesquisa);
       g->addWidget(pesquisa, 0, 2);
       pesquisa->OnClick = [this, banco](TComponent*) { PesquisaBancoFornecedor(banco); };
-      rotulado(0, 3, QStringLiteral("edtCodigoRastreamento"), "Código Rastreamento", "CODIGO_RASTREAMENTO");
+      // The name of the bank to be credited, as on the credit sub-page.
+      auto* nomeBanco = new TDBText(this, aba, QStringLiteral("txtBancoDDA"));
+      nomeBanco->setDataSource(ds_);
+      nomeBanco->setDataField(QStringLiteral("BANCO_CREDITO"));
+      registra(p, nomeBanco);
+      g->addWidget(nomeBanco, 0, 3);
+      rotulado(0, 4, QStringLiteral("edtCodigoRastreamento"), "Código Rastreamento", "CODIGO_RASTREAMENTO");
       // Leaving the account type while the document type is shown proposes the first document type.
       TDBEdit* tipoConta = rotulado(2, 0, QStringLiteral("edtTipoContaDDA"), "Tipo Conta", "TIPO_CONTA");
       auto* pnlDocumento = new TPanel(this, aba, QStringLiteral("pnlTipoDocumentoDDA"));
@@ -846,7 +852,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
                                                             {"CAMPO_LIVRE", "Campo Livre"},
                                                             {"DIGITO_CODIGO_BARRA", "Dígito Código Barra"},
                                                             {"RECONHECIMENTO_DIVIDA", "Reconhecimento Dívida"},
-                                                            {"CODIGO_MOTIVO_ALEGACAO", "Motivo Alegação"}};
+                                                            {"CODIGO_MOTIVO_ALEGACAO", "Código Motivo Alegação"}};
       int i = 0;
       for (const auto& [campo, legenda] : campos) {
         h->addWidget(new TLabel(this, pnl, QStringLiteral("lblDDA_") + QLatin1String(campo), texto(legenda)), i, 0);

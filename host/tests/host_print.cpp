@@ -359,3 +359,22 @@ TEST_F(HostPrintTest, TheDemoInvoiceOfThirtyLinesRunsOverTheBrivattaAndTrevoldaF
     EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), c.paginas);
   }
 }
+
+// The thirty lines of two description slices each take 60 item-area lines on the Pandrosa form:
+// 14 on the first page and 13 on each continued page (five pages), the brought-forward line on
+// line 20 of each; the invoice is marked.
+TEST_F(HostPrintTest, TheDemoInvoiceOfThirtyLinesRunsOverFivePandrosaPages) {
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_pandrosa"), {7121}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  ASSERT_EQ(dialogs.matrixPreviews.last().pages.size(), 5);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 140);
+  for (int p : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(p);
+    EXPECT_TRUE(previewTexts(p).contains(QStringLiteral("3,124 [normal] 3121")));
+    bool trazido = false;
+    for (const QString& t : previewTexts(p))
+      trazido = trazido || t.startsWith(QStringLiteral("20,10 [normal] DE TRANSPORTE ....."));
+    EXPECT_EQ(trazido, p > 0);
+  }
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7121")), QStringLiteral("I"));
+}

@@ -238,7 +238,12 @@ TEST_F(HostTest, TheCertificateFormAndLayoutsArePublishedWhileLoaded) {
   EXPECT_TRUE(bool(zorda::edoc::formularioCertificado));
   for (const char* nome : {"ex_impressao_certificado_sanitario_gorvant", "ex_impressao_certificado_sanitario_gorvant_pentrova",
                            "ex_impressao_certificado_sanitario_gorvant_belvosta", "ex_ImpressaoCertificadoSanitarioGorvantAmbrezo",
-                           "ex_impressao_certificado_sanitario_ferrasko"}) {
+                           "ex_impressao_certificado_sanitario_ferrasko", "ex_impressao_certificado_sanitario_dravonne",
+                           "ex_impressao_certificado_sanitario_dravonnenorte", "ex_impressao_certificado_sanitario_solvenna",
+                           "ex_impressao_certificado_sanitario_yastren", "ex_impressao_certificado_sanitario_rusdanne",
+                           "ex_impressao_certificado_sanitario_derquino", "ex_impressao_certificado_sanitario_crestiva",
+                           "ex_impressao_certificado_sanitario_zentaro", "ex_impressao_certificado_sanitario_merquila",
+                           "ex_impressao_certificado_sanitario_avulso_malvottino", "ex_impressao_certificado_sanitario_ostravia"}) {
     SCOPED_TRACE(nome);
     ASSERT_NE(dlsym(lib.handle, nome), nullptr) << dlerror();
     TApplication::Scope inLibrary(zorda::patch_faturamento::application());
@@ -268,6 +273,7 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_brivatta", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_yastren", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_trevolda", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_avulsa_pandrosa", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_saida_avulsa_servico_Kelvascos", PrintFamily::NotaSaidaAvulsaServico},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao},

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <bit>
+
 namespace zorda::data {
 
 template <typename F>
@@ -128,6 +130,7 @@ class EngineResult : public Result {
     engineCall([&] {
       stmt_ = session_->prepare(parsed.text);
       columns_.clear();
+      numberTexts_.clear();
       columnsRead_ = false;
       map_.clear();
       for (const QString& name : stmt_->parameterNames())
@@ -169,7 +172,13 @@ class EngineResult : public Result {
   }
 
   QVariant value(int column, FieldType as) const override {
-    return stmt_ ? fromEngineValue(stmt_->value(column), as) : QVariant();
+    if (!stmt_)
+      return {};
+    const ora::Value v = stmt_->value(column);
+    using T = ora::Value::Type;
+    if ((as == FieldType::String || as == FieldType::Memo || as == FieldType::Unknown) && (v.type() == T::Integer || v.type() == T::Real))
+      return numberText(column, v);
+    return fromEngineValue(v, as);
   }
 
   qint64 rowsAffected() const override { return stmt_ ? stmt_->rowsAffected() : 0; }
@@ -189,6 +198,24 @@ class EngineResult : public Result {
     return {};
   }
 
+  // A number read into a text field, as its text. A column of that kind usually repeats one value on
+  // every row (a bound value echoed, a code): its last number and text are kept.
+  QVariant numberText(int column, const ora::Value& v) const {
+    if (column < 0)
+      return fromEngineValue(v, FieldType::String);
+    if (size_t(column) >= numberTexts_.size())
+      numberTexts_.resize(size_t(column) + 1);
+    NumberText& m = numberTexts_[size_t(column)];
+    const bool integer = v.type() == ora::Value::Type::Integer;
+    const qint64 bits = integer ? v.asInteger() : std::bit_cast<qint64>(v.asDouble());
+    if (!m.text.isValid() || m.integer != integer || m.bits != bits) {
+      m.integer = integer;
+      m.bits = bits;
+      m.text = fromEngineValue(v, FieldType::String);
+    }
+    return m.text;
+  }
+
   void finish() override {
     if (stmt_ && executed_) {
       stmt_->reset();
@@ -203,6 +230,12 @@ class EngineResult : public Result {
   std::vector<int> map_;  // engine bind position -> layer parameter
   mutable std::vector<ColumnDesc> columns_;
   mutable bool columnsRead_ = false;
+  struct NumberText {
+    bool integer = false;
+    qint64 bits = 0;
+    QVariant text;
+  };
+  mutable std::vector<NumberText> numberTexts_;
   bool executed_ = false;
 };
 

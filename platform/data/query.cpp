@@ -219,8 +219,12 @@ void Query::doOpen() {
   try {
     while (result_->next()) {
       Row& r = appendFetchedRow();
-      for (const Slot& s : fetch)
-        r.values[s.field] = result_->value(s.column, s.type);
+      // The row starts with every value unset: a NULL column leaves its value as it is.
+      for (const Slot& s : fetch) {
+        QVariant v = result_->value(s.column, s.type);
+        if (v.isValid())
+          r.values[s.field] = std::move(v);
+      }
     }
   } catch (...) {
     result_->finish();

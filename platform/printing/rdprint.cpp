@@ -96,6 +96,15 @@ void TRDprint::Novapagina() {
   startPage();
 }
 
+void TRDprint::aplicaGeometriaNaPagina() {
+  if (!m_open || m_document.pages.isEmpty() || !m_document.pages.last().texts.isEmpty()) return;
+  MatrixPage& page = m_document.pages.last();
+  page.lines = TamanhoQteLinhas;
+  page.columns = TamanhoQteColunas;
+  page.lpp = TamanhoQteLPP;
+  page.pitch = FonteTamanhoPadrao;
+}
+
 void TRDprint::startPage() {
   MatrixPage page;
   page.lines = TamanhoQteLinhas;

@@ -60,6 +60,9 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   void Imp(int line, int column, const QString& text);
   void ImpF(int line, int column, const QString& text, TTiposFonte styles);
   void Novapagina();
+  // The page being built takes the geometry properties as they stand now, as long as nothing has
+  // been placed on it (a layout that sets its own page after the form opened the printer).
+  void aplicaGeometriaNaPagina();
   // Ends the document: printed, spooled, written or shown in the preview.
   void Fechar();
 

@@ -2,6 +2,9 @@
 
 #include "sales/returns/InstrucaoDevolucao.h"
 #include "sales/returns/TituloReceberDevolucao.h"
+#include "sales/returns/U_DevolucaoDigitacaoPedido.h"
+#include "sales/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "sales/returns/U_MotivoDevolucao.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -159,6 +162,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   Q_PedidoAgrupado.sql().setText(QLatin1String(kPedidoAgrupado));
   Q_Verifica_Categoria.sql().setText(QLatin1String(kVerificaCategoria));
   Q_ValidaPedido.sql().setText(QString::fromUtf8(kPedidosAbertos) + QStringLiteral("\n   and p.sequencial_pedido = :sequencial_pedido"));
+  preparaPedido();
 
   B_GerarPedido->OnClick = bindHandler<TF_DevolucaoMercadoriaAssistente>(this, &TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick);
   CurrencyEdit1->OnExit = [this](TComponent*) { ValidaMotivo(); };
@@ -175,7 +179,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   };
   CurrencyEdit2->OnExit = [this](TComponent*) { ValidaPedidoAbatimento(CurrencyEdit2->text().toDouble()); };
   B_PesquisaPedido->OnClick = [this](TComponent*) { PesquisaPedidoClick(); };
-  B_Motivo->OnClick = [this](TComponent*) { recusaTela(QStringLiteral("Motivos"), texto("Motivo Devolução"), QStringLiteral("TF_MotivoDevolucao")); };
+  B_Motivo->OnClick = [this](TComponent*) { MotivosClick(); };
   B_Instrucao->OnClick = [this](TComponent*) { Instrucao(1); };
   B_Instrucao5->OnClick = [this](TComponent*) { Instrucao(5); };
   B_Instrucao9->OnClick = [this](TComponent*) { Instrucao(9); };
@@ -188,16 +192,15 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     abreTituloReceberDevolucao(&titulo_devolucao);
     Paginas[7].avancar->setEnabled(true);
   };
-  b_Pedido->OnClick = [this](TComponent*) {
-    recusaTela(QStringLiteral("Gerar Pedido"), texto("Digitação Pedido"), QStringLiteral("TF_DevolucaoDigitacaoPedido"));
-  };
+  b_Pedido->OnClick = [this](TComponent*) { GerarPedidoClick(); };
   b_ExpExpedidos->OnClick = [this](TComponent*) {
     recusaTela(texto("Exportação dos Produtos Expedidos"), texto("Exportação de Produtos Expedidos"),
                QStringLiteral("TF_ExportacaoProdutosExpedidos"));
   };
   b_ExpManual->OnClick = [this](TComponent*) {
-    recusaTela(texto("Exportação dos Produtos - Manual"), texto("Exportação dos Produtos Expedidos - Manual"),
-               QStringLiteral("TF_DevolucaoExportacaoProdutosManual"));
+    auto* f = zorda::ui::create<TF_DevolucaoExportacaoProdutosManual>(this);
+    F_DevolucaoExportacaoProdutosManual = f;
+    showModalAndFree(f);
   };
   B_TituloPagar9->OnClick = [this](TComponent*) { TituloPagar(9); };
 }
@@ -415,6 +418,30 @@ void TF_DevolucaoMercadoriaAssistente::ValidaMotivo() {
                                            QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QString::number(codigo))
                                   .toString());
   Paginas[6].avancar->setEnabled(true);
+}
+
+void TF_DevolucaoMercadoriaAssistente::MotivosClick() {
+  // The registry is released also when an error escapes it; nothing is read back.
+  showModalAndFree(zorda::ui::create<TF_MotivoDevolucao>(this));
+}
+
+void TF_DevolucaoMercadoriaAssistente::GerarPedidoClick() {
+  abrePedido(devolucao_->pedido_devolvido);
+  LimpaClausulaIn(0);
+  auto* editor = zorda::ui::create<TF_DevolucaoDigitacaoPedido>(this, this);
+  F_DevolucaoDigitacaoPedido = editor;
+  // Released and the page moved on also when the editor fails.
+  struct Depois {
+    TF_DevolucaoMercadoriaAssistente* w;
+    TF_DevolucaoDigitacaoPedido* editor;
+    ~Depois() {
+      editor->Free();
+      w->Paginas[4].voltar->setEnabled(false);
+      w->Paginas[4].avancar->setEnabled(true);
+    }
+  } depois{this, editor};
+  zorda::data::Query* q = &Q_Pedido;
+  editor->NovoRegistro(q);
 }
 
 void TF_DevolucaoMercadoriaAssistente::PesquisaMotivoClick() {
@@ -706,7 +733,10 @@ const ScreenRegistration registro(
        d.cliente_devolucao = pedido->field(1).asFloat();
        d.fornecedor_cliente = 700;
        d.valor_devolucao = 150;
-       auto itens = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, 1 QUANTIDADE, 0 DESCONTO FROM ZORDA_VEN.ITEM_PEDIDO"
+       // The returned item with what the re-billing order takes over of it.
+       auto itens = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, 1 QUANTIDADE, 0 DESCONTO, 1 QUANTIDADE_CAIXAS, VALOR_UNITARIO,"
+                                             " TIPO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO,"
+                                             " VALOR_UNITARIO_FATURAMENTO, VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO"
                                              " WHERE SEQUENCIAL_PEDIDO = :P AND ROWNUM = 1"));
        itens->paramByName(QStringLiteral("P")).setValue(d.pedido_devolvido);
        itens->open();
@@ -720,6 +750,17 @@ const ScreenRegistration registro(
        parametros->open();
        d.parametros_financeiros = parametros.get();
        d.total_geral = d.total_desconto = d.total_desconto_2 = 150;
+       // The returned delivery's load: plate, seal and carrier of the new load of a re-billing.
+       auto carga = novaQuery(QStringLiteral("SELECT R.PLACA_VEICULO, R.NUMERO_LACRE, R.SEQUENCIAL_TRANSPORTADORA FROM ZORDA_VEN.PEDIDO P"
+                                             " JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                                             " WHERE P.SEQUENCIAL_PEDIDO = :P"));
+       carga->paramByName(QStringLiteral("P")).setValue(d.pedido_devolvido);
+       carga->open();
+       if (!carga->isEmpty()) {
+         d.placa_devolucao = carga->field(0).asString();
+         d.lacre_devolucao = carga->field(1).asString();
+         d.transportadora_devolucao = carga->field(2).asString();
+       }
        auto* w = zorda::ui::create<TF_DevolucaoMercadoriaAssistente>(TApplication::current(), &d);
        F_DevolucaoMercadoriaAssistente = w;
        struct Limpa {

@@ -8,7 +8,9 @@
 // it writes stays in the caller's transaction, which the caller commits or undoes.
 
 #include "platform/data/dataset.h"
+#include "platform/data/datasource.h"
 #include "platform/data/query.h"
+#include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -65,6 +67,16 @@ struct PaginaAssistente {
   TButton* avancar = nullptr;
 };
 
+// What the checks of the re-billing order header read of the editor that edits it (the editor's
+// public fields and controls); without an editor none of its filters applies.
+struct EditorPedidoDevolucao {
+  QString vFiltro_digitacao_pedido;  // "R" sales region, "E" sales team
+  int especie_pagamento_cliente = 0;  // non-zero: the customer has collection species of its own
+  int visualizar_pedidos = 0;  // VISUALIZAR_PEDIDOS of the user's permissions row
+  bool tabelaPrecoHabilitada = true;  // the price-table button is enabled
+  std::function<void()> focaEquipeVenda;  // focuses the sales-team edit
+};
+
 class TF_DevolucaoMercadoriaAssistente;
 extern LibraryGlobal<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
 
@@ -105,6 +117,12 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   zorda::data::Query Q_PedidoAgrupado;
   zorda::data::Query Q_Verifica_Categoria;
   zorda::data::Query Q_ValidaPedido;
+  // The re-billing order record: the order header the re-billing order editor edits.
+  zorda::data::Query Q_Pedido;
+  zorda::data::DataSource DS_Pedido{&Q_Pedido};
+  zorda::data::UpdateSql UPD_Pedido;
+  zorda::data::Query I_OcorrenciaPedido;
+  EditorPedidoDevolucao* editorPedido = nullptr;
 
   // Public fields.
   double v_controla_numeracao_pedido = 0;
@@ -126,6 +144,10 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   // The reason (page 6): the code typed, validated as the field is left.
   void ValidaMotivo();
   void PesquisaMotivoClick();
+  // The reason registry, shown modally.
+  void MotivosClick();
+  // "&Gerar Pedido": the re-billing order editor on a new row of Q_Pedido.
+  void GerarPedidoClick();
   // The abatement order (page 10).
   void PesquisaPedidoClick();
   void ValidaPedidoAbatimento(double pedidoAbatimento);
@@ -140,9 +162,16 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   // The order whose titles receive the instructions.
   double pedidoDasInstrucoes();
   int motivo() const;
+  // Q_Pedido on one order (closed and reopened).
+  void abrePedido(double sequencialPedido);
+  void Q_PedidoAfterOpen();
+  void Q_PedidoAfterInsert();
+  void Q_PedidoBeforePost();
+  DevolucaoEmAndamento* devolucao() const { return devolucao_; }
 
  private:
   bool categoriaBonificacao();
+  void preparaPedido();
   void conclui(int pagina);
   void registra();
   void recusaTela(const QString& acao, const QString& caption, const QString& classe);

@@ -1,10 +1,15 @@
 #include "transport/integrations/U_MultiCTe.h"
 
 #include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "transport/integrations/U_MultiCTeMotivoCancelamento.h"
 #include "transport/integrations/U_MultiCTe_API.h"
+#include "transport/integrations/U_MultiCTe_Documentos.h"
 #include "transport/integrations/U_MultiCTe_Envio.h"
+#include "transport/integrations/U_MultiCTe_Resolve.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 
 #include <QCoreApplication>
@@ -78,8 +83,9 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
                               QStringLiteral("Transportador"), &DS_Romaneio, QStringLiteral("DESCRICAO_TRANSPORTADOR"));
   DBTextPlaca = campo(this, pnlRomaneio, grade, 1, 0, QStringLiteral("DBTextPlaca"), QStringLiteral("Placa"),
                       &DS_Romaneio, QStringLiteral("PLACA_VEICULO"));
-  DBTextSituacaoCarga = campo(this, pnlRomaneio, grade, 1, 2, QStringLiteral("DBTextSituacaoCarga"),
-                              QStringLiteral("Sitação Carga"), &DS_Romaneio, QStringLiteral("DESCR_SIT_CARGA_MULTICTE"));
+  DBTextSituacaoCarga =
+      campo(this, pnlRomaneio, grade, 1, 2, QStringLiteral("DBTextSituacaoCarga"), QStringLiteral("Sitação Carga"),
+            &DS_Romaneio, QStringLiteral("DESCR_SIT_CARGA_MULTICTE"));
   topo->addLayout(grade, 1);
   gbMDFe = new TGroupBox(this, pnlRomaneio, QStringLiteral("gbMDFe"), QStringLiteral("MDFe"));
   auto* gradeMDFe = new QGridLayout(gbMDFe);
@@ -92,7 +98,8 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
 
   // The invoice grid under its two column groups.
   auto* bandas = new QHBoxLayout;
-  lblBandaNotas = new TLabel(this, ClientArea, QStringLiteral("lblBandaNotas"), QStringLiteral("Notas Fiscais Emitidas"));
+  lblBandaNotas =
+      new TLabel(this, ClientArea, QStringLiteral("lblBandaNotas"), QStringLiteral("Notas Fiscais Emitidas"));
   lblBandaMultiCTe = new TLabel(this, ClientArea, QStringLiteral("lblBandaMultiCTe"), QStringLiteral("MultiCTe"));
   lblBandaNotas->setAlignment(Qt::AlignCenter);
   lblBandaMultiCTe->setAlignment(Qt::AlignCenter);
@@ -138,8 +145,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
   b_DesmarcarTodos->setHint(QStringLiteral("Desmarcar Todos"));
   b_InverterSelecao = new TSpeedButton(this, ClientArea, QStringLiteral("b_InverterSelecao"), QStringLiteral("±"));
   b_InverterSelecao->setHint(QStringLiteral("Inverter Seleção"));
-  for (auto* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
-    selecao->addWidget(b);
+  for (auto* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) selecao->addWidget(b);
   selecao->addStretch(1);
   layout->addLayout(selecao);
   b_SelecionarTodos->OnClick = bindHandler<TF_MultiCTe>(this, &TF_MultiCTe::b_SelecionarTodosClick);
@@ -176,8 +182,7 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
   // Until the first refresh the platform knows nothing of the load.
   btnResolveNFe->setEnabled(false);
   btnCancelaNFe->setEnabled(false);
-  for (auto* b : {btnVisualizaCTe, btnImprimeCTe, btnVisualizaMDFe, btnImprimeMDFe})
-    b->setEnabled(false);
+  for (auto* b : {btnVisualizaCTe, btnImprimeCTe, btnVisualizaMDFe, btnImprimeMDFe}) b->setEnabled(false);
 
   gbProgresso = new TGroupBox(this, ClientArea, QStringLiteral("gbProgresso"), QStringLiteral("Progresso"));
   auto* progresso = new QVBoxLayout(gbProgresso);
@@ -188,6 +193,9 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
   const auto log = [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); };
   m_api = std::make_unique<TMultiCTeAPI>(&DataModule_Library->Database1, log);
   m_envio = std::make_unique<TMultiCTeEnvio>(*m_api, &DataModule_Library->Database1, log);
+  m_carga = std::make_unique<TMultiCTeCarga>(*m_api, &DataModule_Library->Database1, log);
+  m_documentos = std::make_unique<TMultiCTeDocumentos>(*m_api, &DataModule_Library->Database1, log);
+  m_resolve = std::make_unique<TMultiCTeResolve>(*m_api, &DataModule_Library->Database1, log, *m_carga, *m_documentos);
   resize(884, 561);
 }
 
@@ -212,20 +220,26 @@ void TF_MultiCTe::FormDestroy(TComponent* Sender) {
   }
 }
 
-QByteArray TF_MultiCTe::FXMLRequest() const { return m_api->FXMLRequest; }
-QByteArray TF_MultiCTe::FXMLResponse() const { return m_api->FXMLResponse; }
+QByteArray TF_MultiCTe::FXMLRequest() const {
+  return m_api->FXMLRequest;
+}
+QByteArray TF_MultiCTe::FXMLResponse() const {
+  return m_api->FXMLResponse;
+}
 
 void TF_MultiCTe::B_LocalizaClick(TComponent*) {
-  if (m_emExecucao)
-    return;
+  if (m_emExecucao) return;
+  Atualiza();
+}
+
+void TF_MultiCTe::Atualiza() {
   Q_Romaneio.close();
   Q_Romaneio.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
   Q_Romaneio.open();
   Q_NotasFiscais.close();
   Q_NotasFiscais.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
   Q_NotasFiscais.open();
-  if (Q_Romaneio.isEmpty())
-    return;
+  if (Q_Romaneio.isEmpty()) return;
   m_api->AbreDadosAPI(Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
 
   const bool conhecida = !Q_Romaneio.fieldByName(QStringLiteral("SITUACAO_CARGA_MULTICTE")).asString().isEmpty();
@@ -244,8 +258,7 @@ void TF_MultiCTe::B_LocalizaClick(TComponent*) {
 
 void TF_MultiCTe::exibirLog(const QString& texto, const QColor& cor) {
   RichProgresso->addLine(texto, cor, cor != QColor(Qt::black));
-  if (RichProgresso->isVisible() && RichProgresso->isEnabled())
-    RichProgresso->setFocus();
+  if (RichProgresso->isVisible() && RichProgresso->isEnabled()) RichProgresso->setFocus();
   QCoreApplication::processEvents();
 }
 
@@ -272,8 +285,7 @@ void TF_MultiCTe::MarcaNotas(int valor) {
     }
     for (int linha = 0; linha < linhas; ++linha) {
       const QVariant id = cxGridNotasFiscais->rowValue(linha, QStringLiteral("ID_NOTA_FISCAL"));
-      if (!Q_NotasFiscais.locate(QStringLiteral("ID_NOTA_FISCAL"), id))
-        continue;
+      if (!Q_NotasFiscais.locate(QStringLiteral("ID_NOTA_FISCAL"), id)) continue;
       Q_NotasFiscais.edit();
       Q_NotasFiscais.fieldByName(sel).setAsInteger(valor);
       Q_NotasFiscais.post();
@@ -294,8 +306,7 @@ void TF_MultiCTe::InverteSelecao() {
     const int linhas = cxGridNotasFiscais->rowCount();
     for (int linha = 0; linha < linhas; ++linha) {
       const QVariant id = cxGridNotasFiscais->rowValue(linha, QStringLiteral("ID_NOTA_FISCAL"));
-      if (!Q_NotasFiscais.locate(QStringLiteral("ID_NOTA_FISCAL"), id))
-        continue;
+      if (!Q_NotasFiscais.locate(QStringLiteral("ID_NOTA_FISCAL"), id)) continue;
       const int atual = Q_NotasFiscais.fieldByName(sel).asInteger();
       Q_NotasFiscais.edit();
       Q_NotasFiscais.fieldByName(sel).setAsInteger(atual == 1 ? 0 : 1);
@@ -312,31 +323,25 @@ void TF_MultiCTe::InverteSelecao() {
 int TF_MultiCTe::QuantidadeSelecionados() const {
   int n = 0;
   for (int linha = 0; linha < cxGridNotasFiscais->rowCount(); ++linha)
-    if (cxGridNotasFiscais->rowValue(linha, QStringLiteral("SEL")).toInt() == 1)
-      ++n;
+    if (cxGridNotasFiscais->rowValue(linha, QStringLiteral("SEL")).toInt() == 1) ++n;
   return n;
 }
 
 void TF_MultiCTe::b_SelecionarTodosClick(TComponent*) {
-  if (b_SelecionarTodos->isEnabled() && !m_emExecucao)
-    MarcaNotas(1);
+  if (b_SelecionarTodos->isEnabled() && !m_emExecucao) MarcaNotas(1);
 }
 
 void TF_MultiCTe::b_DesmarcarTodosClick(TComponent*) {
-  if (b_DesmarcarTodos->isEnabled() && !m_emExecucao)
-    MarcaNotas(0);
+  if (b_DesmarcarTodos->isEnabled() && !m_emExecucao) MarcaNotas(0);
 }
 
 void TF_MultiCTe::b_InverterSelecaoClick(TComponent*) {
-  if (b_InverterSelecao->isEnabled() && !m_emExecucao)
-    InverteSelecao();
+  if (b_InverterSelecao->isEnabled() && !m_emExecucao) InverteSelecao();
 }
 
 void TF_MultiCTe::btnEnviarNFeClick(TComponent*) {
-  if (!btnEnviarNFe->isEnabled())
-    return;
-  if (m_emExecucao)
-    return;
+  if (!btnEnviarNFe->isEnabled()) return;
+  if (m_emExecucao) return;
   m_emExecucao = true;
   struct Fim {
     bool& flag;
@@ -349,40 +354,116 @@ void TF_MultiCTe::btnEnviarNFeClick(TComponent*) {
   B_LocalizaClick(this);
 }
 
-void TF_MultiCTe::recusa(const QString& operacao, const QString& oQueFalta) {
-  MessageDlg(operacao + QStringLiteral(" ainda não está disponível: ") + oQueFalta + QStringLiteral(" não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+void TF_MultiCTe::executa(TButton* botao, const std::function<void()>& operacao) {
+  if (!botao->isEnabled() || m_emExecucao) return;
+  m_emExecucao = true;
+  struct Fim {
+    bool& flag;
+    ~Fim() { flag = false; }
+  } fim{m_emExecucao};
+  operacao();
 }
 
 void TF_MultiCTe::btnResolveNFeClick(TComponent*) {
-  if (btnResolveNFe->isEnabled())
-    recusa(QStringLiteral("Resolve"),
-           QStringLiteral("a resolução da carga no Multi CTe (envio dos XML das NFe, busca dos CTe e do MDFe)"));
+  executa(btnResolveNFe, [this] {
+    m_resolve->FaseUm(Q_NotasFiscais, Q_Romaneio, [this] { Atualiza(); });
+    AtualizaEFinaliza();
+  });
+}
+
+qint64 TF_MultiCTe::ProtocoloCarga() const {
+  return qint64(Q_Romaneio.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).asFloat());
+}
+
+void TF_MultiCTe::AtualizaEFinaliza() {
+  zorda::data::Query viva(&DataModule_Library->Database1);
+  viva.sql().setText(
+      QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+                     " AND NVL(SITUACAO_CANCELAMENTO, 'X') <> 'C'"));
+  viva.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(FSequencialRomaneio);
+  viva.open();
+  if (viva.field(0).asInteger() > 0) m_carga->AtualizaSituacaoCarga(FSequencialRomaneio, ProtocoloCarga());
+  Atualiza();
 }
 
 void TF_MultiCTe::btnCancelaNFeClick(TComponent*) {
-  if (btnCancelaNFe->isEnabled())
-    recusa(QStringLiteral("Cancela"), QStringLiteral("a solicitação de cancelamento da carga no Multi CTe"));
+  executa(btnCancelaNFe, [this] {
+    const qint64 protocolo = ProtocoloCarga();
+    // The dialog stays with the screen until the screen goes.
+    auto* motivo = zorda::ui::create<TF_MultiCTeMotivoCancelamento>(this);
+    if (motivo->ShowModal() == mrOk) {
+      try {
+        m_carga->SolicitaCancelamentoCarga(FSequencialRomaneio, protocolo, motivo->edtMotivo->Text(),
+                                           zorda::framework::RetornaUsuario());
+      } catch (const std::exception& e) {
+        const auto* recusa = dynamic_cast<const EMultiCTe*>(&e);
+        exibirLog(QStringLiteral(" "), QColor(Qt::black));
+        exibirLog(QStringLiteral("Erro no cancelamento da Carga. (\n") +
+                      (recusa ? recusa->message() : QString::fromUtf8(e.what())) + QStringLiteral("\n)"),
+                  QColor(Qt::red));
+      }
+    }
+    AtualizaEFinaliza();
+  });
+}
+
+void TF_MultiCTe::ExibeDocumentos(int acao, int tipo) {
+  QStringList arquivos;
+  if (tipo == int(TipoDocumentoMultiCTe::CTe)) {
+    if (QuantidadeSelecionados() == 0)
+      throw EMultiCTe(
+          QStringLiteral("Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe"));
+    for (int linha = 0; linha < cxGridNotasFiscais->rowCount(); ++linha) {
+      if (cxGridNotasFiscais->rowValue(linha, QStringLiteral("SEL")).toInt() != 1 ||
+          !(cxGridNotasFiscais->rowValue(linha, QStringLiteral("CTE_NUMERO")).toDouble() > 0))
+        continue;
+      const QString arquivo = m_documentos->GeraArquivoPDF(
+          cxGridNotasFiscais->rowValue(linha, QStringLiteral("ID_ITEM_MULTICTE")).toDouble(),
+          TipoDocumentoMultiCTe::CTe);
+      if (!arquivo.isEmpty()) arquivos << arquivo;
+    }
+  } else {
+    const QString arquivo = m_documentos->GeraArquivoPDF(
+        Q_Romaneio.fieldByName(QStringLiteral("ID_ROMANEIO_MULTICTE")).asFloat(), TipoDocumentoMultiCTe::MDFe);
+    if (!arquivo.isEmpty()) arquivos << arquivo;
+  }
+  if (arquivos.isEmpty()) throw EMultiCTe(QStringLiteral("Nenhum arquivo pdf foi gerado."));
+  const QString juntado = zorda::framework::JuntaPDFs(arquivos, QStringLiteral("Merge.pdf"));
+  if (juntado.isEmpty()) throw EMultiCTe(QStringLiteral("Nenhum arquivo pdf foi gerado."));
+  if (acao == 0)
+    zorda::framework::ImprimeArquivo(juntado);
+  else
+    zorda::framework::AbreArquivo(juntado);
+}
+
+void TF_MultiCTe::botaoDocumentos(TButton* botao, int acao, int tipo, const QString& erro) {
+  executa(botao, [&] {
+    try {
+      ExibeDocumentos(acao, tipo);
+    } catch (const std::exception& e) {
+      const auto* recusa = dynamic_cast<const EMultiCTe*>(&e);
+      exibirLog(QStringLiteral(" "), QColor(Qt::black));
+      exibirLog(erro + QStringLiteral("\n") + (recusa ? recusa->message() : QString::fromUtf8(e.what())) +
+                    QStringLiteral("\n)"),
+                QColor(Qt::red));
+    }
+  });
 }
 
 void TF_MultiCTe::btnVisualizaCTeClick(TComponent*) {
-  if (btnVisualizaCTe->isEnabled())
-    recusa(QStringLiteral("Visualizar CTe"), QStringLiteral("a visualização do CTe"));
+  botaoDocumentos(btnVisualizaCTe, 1, 0, QStringLiteral("Erro ao Visualizar CTe. ("));
 }
 
 void TF_MultiCTe::btnImprimeCTeClick(TComponent*) {
-  if (btnImprimeCTe->isEnabled())
-    recusa(QStringLiteral("Imprimir CTe"), QStringLiteral("a impressão do CTe"));
+  botaoDocumentos(btnImprimeCTe, 0, 0, QStringLiteral("Erro ao Imprimir CTe. ("));
 }
 
 void TF_MultiCTe::btnVisualizaMDFeClick(TComponent*) {
-  if (btnVisualizaMDFe->isEnabled())
-    recusa(QStringLiteral("Visualizar MDFe"), QStringLiteral("a visualização do MDFe"));
+  botaoDocumentos(btnVisualizaMDFe, 1, 1, QStringLiteral("Erro ao Visualizar MDFe. ("));
 }
 
 void TF_MultiCTe::btnImprimeMDFeClick(TComponent*) {
-  if (btnImprimeMDFe->isEnabled())
-    recusa(QStringLiteral("Imprimir MDFe"), QStringLiteral("a impressão do MDFe"));
+  botaoDocumentos(btnImprimeMDFe, 0, 1, QStringLiteral("Erro ao Imprimir MDFe. ("));
 }
 
 namespace {

@@ -14,12 +14,16 @@
 #include "transport/integrations/zorda_transport_integrations_export.h"
 
 #include <QColor>
+#include <functional>
 #include <memory>
 
 namespace zorda::transport::integrations {
 
 class TMultiCTeAPI;
 class TMultiCTeEnvio;
+class TMultiCTeCarga;
+class TMultiCTeDocumentos;
+class TMultiCTeResolve;
 
 using namespace zorda::ui;
 
@@ -95,6 +99,11 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   // The invoice rows whose box shows ticked.
   int QuantidadeSelecionados() const;
 
+  // `ExibeDocumentos`: acao 0 prints, 1 opens; tipo 0 the ticked rows' CT-e, 1 the load's MDF-e.
+  // Their stored PDF files merged into "Merge.pdf" of the private temporary folder. Raises
+  // EMultiCTe with the user's message when nothing is ticked or no file was written.
+  void ExibeDocumentos(int acao, int tipo);
+
   // The last SOAP request as sent (the token masked) and the last reply.
   QByteArray FXMLRequest() const;
   QByteArray FXMLResponse() const;
@@ -102,8 +111,17 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
  private:
   void MarcaNotas(int valor);
   void InverteSelecao();
-  // A button whose operation is not installed: says so, sends and writes nothing.
-  void recusa(const QString& operacao, const QString& oQueFalta);
+  // The platform's protocol of the load, as the last refresh read it (0 without a record).
+  qint64 ProtocoloCarga() const;
+  // At the end of every operation: the load's situation polled (not when a completed cancellation
+  // left the load without a live record, which the poll would make anew), then the refresh.
+  void AtualizaEFinaliza();
+  // The refresh itself (B_LocalizaClick does nothing while an operation runs).
+  void Atualiza();
+  // A button's operation, only while the button is enabled and no other operation runs.
+  void executa(TButton* botao, const std::function<void()>& operacao);
+  // One of the four document buttons: its action, or its red line.
+  void botaoDocumentos(TButton* botao, int acao, int tipo, const QString& erro);
 
   double FSequencialRomaneio = 0;
   // An operation is running: its progress lines let the user press buttons, and those do nothing
@@ -111,6 +129,9 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   bool m_emExecucao = false;
   std::unique_ptr<TMultiCTeAPI> m_api;
   std::unique_ptr<TMultiCTeEnvio> m_envio;
+  std::unique_ptr<TMultiCTeCarga> m_carga;
+  std::unique_ptr<TMultiCTeDocumentos> m_documentos;
+  std::unique_ptr<TMultiCTeResolve> m_resolve;
 };
 
 }  // namespace zorda::transport::integrations

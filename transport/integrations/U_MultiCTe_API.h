@@ -11,6 +11,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/net/datacontract.h"
+#include "transport/integrations/U_MultiCTe_Erro.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -21,16 +22,6 @@
 #include <stdexcept>
 
 namespace zorda::transport::integrations {
-
-// A refusal of a step, its text as the user sees it.
-class EMultiCTe : public std::runtime_error {
- public:
-  explicit EMultiCTe(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
-  QString message() const { return m_message; }
-
- private:
-  QString m_message;
-};
 
 // The platform's services, by number: their file names follow the platform's URL.
 enum class ServicoMultiCTe { Cargas = 0, NFe = 1, CTe = 2, MDFe = 3 };

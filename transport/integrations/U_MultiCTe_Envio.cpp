@@ -7,6 +7,7 @@
 #include "transport/contracts/CargasTipos.h"
 #include "transport/contracts/ICargas.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
 
 #include <QLocale>
 
@@ -275,14 +276,30 @@ class RegistroPlataforma {
   zorda::data::Query q;
 };
 
-// Sets one column of the load's platform record, inserting the record when there is none.
-void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QString& coluna, const QVariant& valor) {
+// Sets columns of the load's platform record, inserting the record when there is none.
+void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QList<QPair<QString, QVariant>>& colunas) {
   RegistroPlataforma r(db, sql::kRomaneioMultiCTe, sql::kRomaneioMultiCTeInsert, sql::kRomaneioMultiCTeModify,
                        QStringLiteral("ID_ROMANEIO_MULTICTE"), QStringLiteral("ZORDA_VEN.SQ_ROMANEIO_MULTICTE"),
                        romaneio, false);
   r.editaOuInsere();
-  r.q.fieldByName(coluna).setValue(valor);
+  for (const auto& c : colunas)
+    r.q.fieldByName(c.first).setValue(c.second);
   r.q.post();
+}
+
+void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QString& coluna, const QVariant& valor) {
+  gravaRegistroCarga(db, romaneio, {{coluna, valor}});
+}
+
+// The result message of a logged call: code, " - " and the platform's text, or on success the
+// default text when the platform sent none.
+QString mensagemRetorno(int codigo, const QString& mensagem, bool sucesso) {
+  return QString::number(codigo) + QStringLiteral(" - ") +
+         (sucesso && mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem);
+}
+
+EMultiCTe recusa(int codigo, const QString& mensagem) {
+  return EMultiCTe(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") + mensagem);
 }
 
 }  // namespace
@@ -376,6 +393,90 @@ void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 pro
   } catch (const std::exception&) {
     // The poll never reports anything.
   }
+}
+
+void TMultiCTeCarga::GravaItem(double sequencialRomaneio, double sequencialPedido,
+                               const QList<QPair<QString, QVariant>>& colunas, bool soExistente) {
+  RegistroPlataforma item(m_database, sql::kItemMultiCTe, sql::kItemMultiCTeInsert, sql::kItemMultiCTeModify,
+                          QStringLiteral("ID_ITEM_MULTICTE"), QStringLiteral("ZORDA_VEN.SQ_ITEM_MULTICTE"),
+                          sequencialRomaneio, true);
+  item.q.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  item.q.open();
+  if (item.q.isEmpty() && soExistente) return;
+  item.editaOuInsere();
+  item.q.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(sequencialPedido);
+  for (const auto& c : colunas)
+    item.q.fieldByName(c.first).setValue(c.second);
+  item.q.post();
+}
+
+void TMultiCTeCarga::SolicitaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo, const QString& motivo,
+                                               const QString& usuario) {
+  m_log(QStringLiteral("Iniciando o Cancelamento da Carga."), QColor(Qt::black));
+  auto transporte = m_api.CriaTransporte();
+  auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
+                                                        transporte.get());
+  const auto retorno = cargas->call(QStringLiteral("SolicitarCancelamentoDaCarga"),
+                                    {QVariant::fromValue(protocolo), QVariant(motivo), QVariant(usuario)});
+  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
+  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  const bool sucesso = codigo >= 200 && codigo <= 299;
+  const QString carga = numero(sequencialRomaneio);
+  // Refused or accepted, the request is logged concluded.
+  m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("SolicitarCancelamentoDaCarga"), carga,
+                                   QStringLiteral("SolicitarCancelamentoDaCarga: Romaneio(") + carga +
+                                       QStringLiteral(") Protocolo Integracao (") + QString::number(protocolo) +
+                                       QLatin1Char(')'),
+                                   mensagemRetorno(codigo, mensagem, sucesso), 0, transporte->lastRequest(),
+                                   transporte->lastResponse());
+  if (!sucesso) throw recusa(codigo, mensagem);
+  m_log(QStringLiteral("Cancelamento de Carga realizada com sucesso!"), QColor(Qt::darkGreen));
+  m_log(QStringLiteral(" "), QColor(Qt::black));
+  gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("SITUACAO_CANCELAMENTO"), QStringLiteral("E"));
+  ConsultaCancelamentoCarga(sequencialRomaneio, protocolo);
+}
+
+void TMultiCTeCarga::ConsultaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo) {
+  m_log(QStringLiteral("Iniciando a Consulta do Cancelamento da Carga."), QColor(Qt::black));
+  auto transporte = m_api.CriaTransporte();
+  auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
+                                                        transporte.get());
+  const auto retorno = cargas->call(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), {QVariant::fromValue(protocolo)});
+  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
+  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  const bool sucesso = codigo >= 200 && codigo <= 299;
+  const QString carga = numero(sequencialRomaneio);
+  m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), carga,
+                                   QStringLiteral("ConsultarDetalhesCancelamentoDaCarga: Romaneio(") + carga +
+                                       QStringLiteral(") Protocolo Integracao (") + QString::number(protocolo) +
+                                       QLatin1Char(')'),
+                                   mensagemRetorno(codigo, mensagem, sucesso), sucesso ? 0 : 1,
+                                   transporte->lastRequest(), transporte->lastResponse());
+  if (!sucesso) throw recusa(codigo, mensagem);
+  m_log(QStringLiteral("Consulta do Cancelamento de Carga realizada com sucesso!"), QColor(Qt::darkGreen));
+  m_log(QStringLiteral(" "), QColor(Qt::black));
+
+  const DataObject* detalhes = retorno->object(QStringLiteral("Objeto"));
+  // No details in the answer: nothing to store.
+  if (!detalhes) return;
+  QList<QPair<QString, QVariant>> colunas;
+  const QString data = detalhes->text(QStringLiteral("DataCancelamento"));
+  // Read before anything is changed: a date in no known form leaves the record as it was.
+  colunas.append({QStringLiteral("DATA_CANCELAMENTO"),
+                  data.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(LeDataHoraPlataforma(data))});
+  colunas.append({QStringLiteral("USUARIO_CANCELAMENTO"), detalhes->text(QStringLiteral("UsuarioERP"))});
+  colunas.append({QStringLiteral("MOTIVO_CANCELAMENTO"), detalhes->text(QStringLiteral("MotivoCancelamento"))});
+  // A missing state would read as the enumeration's first value ("Cancelada"): the stored state stays.
+  if (detalhes->isSpecified(QStringLiteral("SituacaoCancelamento"))) {
+    const QString situacao = SituacaoCancelamento(detalhes->text(QStringLiteral("SituacaoCancelamento")));
+    if (!situacao.isEmpty()) {
+      colunas.append({QStringLiteral("SITUACAO_CANCELAMENTO"), situacao});
+      colunas.append({QStringLiteral("MOTIVO_REJEICAO_CANCELAMENTO"),
+                      situacao == QLatin1String("R") ? detalhes->text(QStringLiteral("MotivoRejeicaoCancelamento"))
+                                                     : QString()});
+    }
+  }
+  gravaRegistroCarga(m_database, sequencialRomaneio, colunas);
 }
 
 }  // namespace zorda::transport::integrations

@@ -6,6 +6,9 @@
 #include "platform/data/dataset.h"
 #include "platform/net/datacontract.h"
 #include "transport/integrations/U_MultiCTe_API.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
+
+#include <QDateTime>
 
 #include <memory>
 
@@ -77,6 +80,23 @@ class TMultiCTeCarga {
   // stores nothing when the code is outside 0 to 299, the list is empty or its first entry carries no
   // `SituacaoCarga`; never fails and writes nothing to the progress panel or the log.
   void AtualizaSituacaoCarga(double sequencialRomaneio, qint64 protocolo);
+
+  // `SolicitaCancelamentoCarga`: asks the platform to cancel the load with the user's reason; a
+  // reply outside 200 to 299 is logged concluded and raised ("Código Retorno: ... Mensagem: ...");
+  // an accepted one is logged, sets SITUACAO_CANCELAMENTO 'E' and consults the details.
+  void SolicitaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo, const QString& motivo,
+                                 const QString& usuario);
+  // `ConsultaCancelamentoCarga`: the cancellation details stored in the load's record (date, user,
+  // reason, state by the platform's answer, the rejection reason of a refusal). A reply outside 200
+  // to 299 is logged pending and raised; a date the platform writes in neither of its forms fails
+  // after the log row and the success line, the record unchanged. An answer without its state keeps
+  // the state stored (the load stays in cancellation and is consulted again).
+  void ConsultaCancelamentoCarga(double sequencialRomaneio, qint64 protocolo);
+
+  // Sets columns of the order's row of the load (Q_ItemMultiCTe), inserting the row when there is
+  // none; with `soExistente` a missing row is left missing.
+  void GravaItem(double sequencialRomaneio, double sequencialPedido, const QList<QPair<QString, QVariant>>& colunas,
+                 bool soExistente = false);
 
  private:
   TMultiCTeAPI& m_api;

@@ -34,6 +34,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   TABELA_PAUTA                 NUMBER(10),
   CONTROLA_NUMERACAO_PEDIDO    NUMBER(1)     DEFAULT 0,  -- 1: each new order writes its numbering occurrence
   LIMITE_ITENS_PEDIDO          NUMBER(5),
+  CONDICAO_PAGAMENTO_VISTA     NUMBER(10),   -- the cash payment condition that prices "CA" and "CO" tables
   TOTAL_ITENS_NOTA             NUMBER(5),
   MASCARA_CNPJ                 VARCHAR2(30),
   MASCARA_CPF                  VARCHAR2(30),

@@ -1,18 +1,6 @@
--- The title editor's instruction and observation tabs: the remittances and bank returns an
--- instruction went out in or came back from, the visa and approval rows of an instruction, the key of
+-- The title editor's instruction and observation tabs: the visa and approval rows of an instruction, the key of
 -- an observation line, and who may delete a title's instructions.
-CREATE TABLE ZORDA_FIN.REMESSA (
-  SEQUENCIAL_REMESSA NUMBER(10) NOT NULL,
-  NUMERO_REMESSA     NUMBER(10),
-  DATA_REMESSA       DATE,
-  CONSTRAINT PK_REMESSA PRIMARY KEY (SEQUENCIAL_REMESSA)
-);
-
-CREATE TABLE ZORDA_FIN.RETORNO (
-  SEQUENCIAL_RETORNO NUMBER(10) NOT NULL,
-  DATA_RETORNO       DATE,
-  CONSTRAINT PK_RETORNO PRIMARY KEY (SEQUENCIAL_RETORNO)
-);
+-- ZORDA_FIN.REMESSA and ZORDA_FIN.RETORNO are defined with the return details (detalhe_devolucao.sql).
 
 -- Visa ('V') and approval ('A') of a receivable title's instruction.
 ALTER TABLE ZORDA_FIN.TITULO_PAGAR_APROVACAO ADD (SEQUENCIAL_INSTRUCAO_RECEBER NUMBER(10));

@@ -44,3 +44,12 @@ ALTER TABLE ZORDA_MAT.ITEM_NOTA_SERVICO ADD (
   TIPO                VARCHAR2(1),   -- 'P' goods, 'S' services
   DESCONTO_PERCENTUAL NUMBER(7,4)
 );
+
+-- The service taxes of a line as the NFS-e reads them: the ISSQN rate and the withheld CSLL, IR and
+-- INSS rates (PIS and COFINS are the base and rate columns above).
+ALTER TABLE ZORDA_MAT.ITEM_NOTA_SERVICO ADD (
+  ALIQUOTA_ISSQN NUMBER(7,4),
+  ALIQUOTA_CSLL  NUMBER(7,4),
+  ALIQUOTA_IR    NUMBER(7,4),
+  ALIQUOTA_INSS  NUMBER(7,4)
+);

@@ -59,3 +59,8 @@ CREATE TABLE ZORDA_MAT.NOTA_SAIDA (
 CREATE INDEX ZORDA_MAT.IX_NOTA_SAIDA_ROMANEIO ON ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_ROMANEIO);
 -- With origin and situation, the billing list counts an order's invoices and printed invoices from the index alone.
 CREATE INDEX ZORDA_MAT.IX_NOTA_SAIDA_PEDIDO ON ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_PEDIDO, ORIGEM, SITUACAO);
+
+-- The municipal activity (service) code an NFS-e of this invoice declares.
+ALTER TABLE ZORDA_MAT.NOTA_SAIDA ADD (
+  CODIGO_ATIVIDADE_SERVICO VARCHAR2(20)
+);

@@ -46,3 +46,5 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   ID_INTEGRACAO_RAVEX      VARCHAR2(60),   -- its id at Ravex
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );
+-- The code users type is how the invoice lines, price lists and layouts find a product.
+CREATE INDEX ZORDA_VEN.IX_PRODUTO_CODIGO ON ZORDA_VEN.PRODUTO (CODIGO_PRODUTO);

@@ -1453,6 +1453,40 @@ TEST_F(Modalidade, CodigoDePagamentoDoTributo) {
   q().cancel();
 }
 
+// The tax sub-pages without bar code of the fixed-list banks: each carries an edit or a list for every
+// column of the tax it pays (the panels each code shows come on top).
+TEST_F(Modalidade, ColunasDasPaginasDeTributo) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  const QStringList comuns{QStringLiteral("TIPO_CONTRIBUINTE"),          QStringLiteral("CODIGO_RECEITA_TRIBUTO"),
+                           QStringLiteral("ID_CONTRIBUINTE"),            QStringLiteral("NOME_CONTRIBUINTE"),
+                           QStringLiteral("NUMERO_REFERENCIA_TRIBUTO"),  QStringLiteral("EXERCICIO"),
+                           QStringLiteral("VALOR_OUTRAS_ENTIDADES"),     QStringLiteral("FINALIDADE_DOC"),
+                           QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"),
+                           QStringLiteral("INSCRICAO_ESTADUAL"),         QStringLiteral("CODIGO_DIVIDA_ATIVA")};
+  const struct {
+    const char* pagina;
+    QStringList proprias;
+  } casos[] = {{"BB", {}},
+               {"REAL", {}},
+               {"SANTANDER", {}},
+               {"UNIBANCO", {QStringLiteral("TIPO_DOCUMENTO")}},
+               {"ITAU", {QStringLiteral("VALOR_HONORARIO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")}},
+               {"BRADESCO240", {QStringLiteral("VALOR_HONORARIO"), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")}}};
+  for (const auto& c : casos) {
+    TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QLatin1String(c.pagina));
+    ASSERT_TRUE(p.sub.count('T')) << c.pagina;
+    QStringList campos;
+    for (QWidget* w : p.sub['T']->findChildren<QWidget*>()) {
+      if (auto* e = dynamic_cast<TDBEdit*>(w))
+        campos << e->DataField().toUpper();
+      if (auto* r = dynamic_cast<TDBRadioGroup*>(w))
+        campos << r->DataField().toUpper();
+    }
+    for (const QString& coluna : comuns + c.proprias)
+      EXPECT_TRUE(campos.contains(coluna)) << c.pagina << ' ' << coluna.toStdString();
+  }
+}
+
 // The search button beside a tax page's payment code: the chosen code is stored and looked up.
 TEST_F(Modalidade, PesquisaDoCodigoDePagamento) {
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
@@ -1687,6 +1721,48 @@ TEST_F(Modalidade, PainelDdaPeloBancoDoFornecedor) {
     EXPECT_EQ(!pnl->isHidden(), visivel) << banco.toString().toStdString();
   }
   q().cancel();
+}
+
+// The older Bradesco DDA page is an account page: its bank, typed or chosen by its search button, shows
+// the name of the bank to be credited beside the code; the boleto panel carries its five captions.
+TEST_F(Modalidade, PaginaDdaMostraNomeDoBancoELegendas) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& p = *m.pagina(QStringLiteral("BRADESCO"));
+  auto* e = p.ctl<TDBEdit>(QStringLiteral("edtBancoDDA"));
+  auto* botao = p.ctl<TSpeedButton>(QStringLiteral("btnBancoDDA"));
+  auto* painel = p.ctl<QWidget>(QStringLiteral("pnlDetalheDDA"));
+  ASSERT_TRUE(e && botao && painel);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}, {"MODALIDADE_PAGAMENTO", QStringLiteral("30")}, {"CODIGO_BANCO_FORNECEDOR", 237}});
+  e->OnExit(e);
+  auto* nome = p.ctl<TDBText>(QStringLiteral("txtBancoDDA"));
+  ASSERT_NE(nome, nullptr);
+  EXPECT_EQ(nome->Caption(), QStringLiteral("Bradesco"));
+  EXPECT_TRUE(painel->isHidden());
+  // The search button: the bank chosen by name, then the bank's exit (name and panel).
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [](TForm&) {
+      auto& d = *zorda::framework::F_PesquisaGlobal2;
+      for (d.Query.first(); !d.Query.eof(); d.Query.next())
+        if (d.Query.fieldByName(QStringLiteral("Nome")).asString() == u"Caixa")
+          break;
+      ASSERT_FALSE(d.Query.eof());
+      d.B_OK->Click();
+    });
+    botao->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).asInteger(), 104);
+  EXPECT_EQ(nome->Caption(), QStringLiteral("Caixa"));
+  EXPECT_FALSE(painel->isHidden());
+  QStringList legendas;
+  for (QLabel* l : painel->findChildren<QLabel*>())
+    legendas << l->text();
+  EXPECT_EQ(legendas, QStringList({u("Moeda"), u("Campo Livre"), u("Dígito Código Barra"), u("Reconhecimento Dívida"), u("Código Motivo Alegação")}));
+  q().cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
 }
 
 // A title page: an unchanged bank keeps the chosen type; a bank with a default type replaces it; a bank

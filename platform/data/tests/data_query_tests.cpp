@@ -254,3 +254,31 @@ TEST_F(QueryTest, OpenRaisesAfterScrollOnlyWithRows) {
   q.open();
   EXPECT_EQ(events, (QStringList{"afterOpen", "afterScroll", "afterOpen"}));
 }
+
+// Numbers read into text fields (a bound value echoed, a text expression that falls back to a number)
+// give each row its own text, also when the same statement runs again with other values.
+TEST_F(QueryTest, NumbersReadIntoTextFieldsFollowEachRowAndEachRun) {
+  conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID) VALUES (3)"));
+  conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID) VALUES (4)"));
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NVL(NOME, ID) NOME, :P P FROM T_ITEM ORDER BY ID"));
+  const auto textos = [&q](const char* campo) {
+    QStringList t;
+    for (q.first(); !q.eof(); q.next())
+      t << (q.fieldByName(QLatin1String(campo)).isNull() ? QStringLiteral("<null>") : q.fieldByName(QLatin1String(campo)).asString());
+    return t.join(u'|');
+  };
+  const struct {
+    QVariant valor;
+    const char* esperado;
+  } casos[] = {{1.0, "1|1|1|1"},   {2.0, "2|2|2|2"},   {2.5, "2.5|2.5|2.5|2.5"},
+               {-7.0, "-7|-7|-7|-7"}, {12.75, "12.75|12.75|12.75|12.75"}, {QVariant(), "<null>|<null>|<null>|<null>"}};
+  for (const auto& c : casos) {
+    q.close();
+    q.paramByName(QStringLiteral("P")).setValue(c.valor);
+    q.open();
+    ASSERT_EQ(q.fieldByName(QStringLiteral("NOME")).dataType(), FieldType::String);
+    EXPECT_EQ(textos("NOME"), QStringLiteral("Picanha|Alcatra|3|4")) << c.valor.toString().toStdString();
+    EXPECT_EQ(textos("P"), QLatin1String(c.esperado)) << c.valor.toString().toStdString();
+  }
+}

@@ -107,6 +107,25 @@ TEST_F(MatrixPrinter, GeometryStaysOnTheComponentAndEachPageKeepsItsOwn) {
   EXPECT_EQ(capture.documents().at(1).document.pages.at(0).lines, 20);
 }
 
+// A layout that sets its own page after the printer was opened: the empty page takes it; a page
+// already printed on keeps its geometry.
+TEST_F(MatrixPrinter, AnEmptyPageTakesTheGeometrySetAfterOpening) {
+  rd.Abrir();
+  rd.TamanhoQteColunas = 94;
+  rd.FonteTamanhoPadrao = TSize::S10cpp;
+  rd.aplicaGeometriaNaPagina();
+  rd.Imp(1, 1, QStringLiteral("A"));
+  rd.TamanhoQteColunas = 60;
+  rd.aplicaGeometriaNaPagina();
+  rd.Fechar();
+  rd.aplicaGeometriaNaPagina();  // closed: nothing to do
+  ASSERT_EQ(capture.documents().size(), 1);
+  const MatrixPage& page = capture.documents().at(0).document.pages.at(0);
+  EXPECT_EQ(page.columns, 94);
+  EXPECT_EQ(page.pitch, TSize::S10cpp);
+  EXPECT_EQ(page.lines, 10);
+}
+
 TEST_F(MatrixPrinter, CancelledSetupReturnsFalseDropsTheJobAndRefusesMoreText) {
   dialogs.setupAnswers = {false};
   int cancels = 0;

@@ -28,6 +28,8 @@ LayoutCertificado monta(const char* procedimento, const VarianteCertificado& com
   l.procedimento = procedimento;
   l.comestivel = comestivel;
   l.naoComestivel = naoComestivel;
+  tabelasDaFaixa(l.comestivel);
+  tabelasDaFaixa(l.naoComestivel);
   l.marca = QString::fromLatin1(marca);
   return l;
 }

@@ -22,6 +22,7 @@ LayoutAvulsa monta() {
   l.colunas = 160;
   l.lpp = printing::TLinha::Seis;
   l.fonte = printing::TSize::S20cpp;
+  l.gerenciador = true;  // through the spooler; the preview stays as the host set it
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
   l.itensDaLinha = true;  // the line's own unit: '0' zeroes the unit price

@@ -44,9 +44,11 @@ LayoutAvulsa monta() {
   l.fonte = printing::TSize::S20cpp;
   l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
   l.marca = QStringLiteral("/*PRG#7593*/");
+  l.marcaNoBloco = LayoutAvulsa::MarcaNoBloco::AposPrimeiroUpdate;
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
   l.tipoPessoaTransportadora = true;
+  l.semEmpresa = true;
   l.observacaoNasLinhas = true;
   l.cabecalho = {
       comEstilo(fixo(3, 103, QStringLiteral("XX")), TTipoFonte::comp12),
@@ -137,6 +139,7 @@ LayoutAvulsa monta() {
   l.colunasResumo = {2, 11, 24, 49, 66};
   l.tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
   l.observacaoAdicional = {79, 5, 1, 0, 4, 59};  // the fifth slice only above line 59
+  l.observacaoAdicional.semAcentos = true;
   l.classificacoes = {{59, 1}, {59, 18}, {59, 34}, {59, 50}, {60, 1}, {60, 18}, {60, 34}, {60, 50}};
   l.canhoto = {
       campo(63, 40, "NOME_CLIENTE", 60),

@@ -1,10 +1,13 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant_Continuo.h"
 
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Gorvant.h"
+#include "printing/layouts/standalone/gorvant_continuo.h"
 
 #include "platform/printing/displayformat.h"
 
 namespace zorda::layouts::avulsa {
+
+namespace gorvant_continuo {
 
 namespace {
 
@@ -13,40 +16,8 @@ using printing::TTipoFonte;
 const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kAsteriscos = QStringLiteral("********");
 
-// Where the three forms differ; the rest of the form is one.
-struct Pontos {
-  const char* procedimento;
-  std::pair<int, int> marca, numero, canhotoNumero, natureza, operacao;
-  bool naturezaComp20 = false;
-  int cliente1 = 0, cliente2 = 0, cliente3 = 0;
-  int extensoLinha = 0;  // 0: no amount in words
-  int primeiroTitulo = 0, titulos = 0;
-  std::vector<int> colunasTitulos;
-  int reinicio = 0, limite = 0;
-  std::vector<int> colunasItem;  // code, description, quantity, class, tax situation, unit, weight, price, value, ICMS, IPI (0: none)
-  int colunaGrupo = 0;
-  int colunaFrete = 0;
-  int linhaImpostos = 0;
-  std::vector<int> colunasImpostos;
-  int linhaFrete = 0;
-  std::vector<int> colunasFrete;
-  int linhaTransportadora1 = 0;
-  std::vector<int> colunasTransportadora1;  // name, freight type, plate, tax id
-  int linhaTransportadora2 = 0;
-  std::vector<int> colunasTransportadora2;  // address, city, state, state registration
-  int linhaVolumes = 0;
-  std::vector<int> colunasVolumes;  // quantity, species, gross, net
-  Tabela inutiliza;
-  int linhaProduzido = 0;
-  int linhaObservacao = 0;
-  int linhaResumo = 0;
-  std::vector<int> colunasResumo;
-  int linhaClassificacoes = 0;
-  std::vector<int> colunasClassificacoes;
-  int linhaCanhoto = 0, colunaCliente = 0, colunaValor = 0;
-};
+}  // namespace
 
-// Asterisks at each (line, column), the mark given or eight.
 Tabela asteriscos(std::initializer_list<std::tuple<int, int, const char*>> marcas) {
   Tabela t;
   for (const auto& [linha, coluna, marca] : marcas)
@@ -160,6 +131,7 @@ LayoutAvulsa monta(const Pontos& p) {
   l.colunasResumo = p.colunasResumo;
   l.observacaoAdicional = {70, 2, 3, 0};
   l.linhaObservacaoAdicional = p.linhaObservacao;
+  l.resumoAntesDaObservacao = false;
   l.linhaClassificacoes = p.linhaClassificacoes;
   l.colunasClassificacoes = p.colunasClassificacoes;
   l.canhoto = {
@@ -220,125 +192,15 @@ Pontos continuo() {
   return p;
 }
 
-Pontos pentrova() {
-  Pontos p = continuo();
-  p.procedimento = "ImprimeNotaAvulsaGorvantPentrova";
-  p.marca = {3, 104};
-  p.numero = {1, 147};
-  p.canhotoNumero = {81, 147};
-  p.natureza = {9, 2};
-  p.naturezaComp20 = true;
-  p.operacao = {9, 48};
-  p.cliente1 = 13;
-  p.cliente2 = 16;
-  p.cliente3 = 19;
-  p.extensoLinha = 0;
-  p.primeiroTitulo = 22;
-  p.titulos = 4;
-  p.colunasTitulos = {22, 34, 63};
-  p.reinicio = 27;
-  p.limite = 24;
-  p.colunasItem = {1, 10, 53, 64, 70, 75, 79, 88, 110, 132, 136};
-  p.colunaGrupo = 10;
-  p.colunaFrete = 0;
-  p.linhaImpostos = 53;
-  p.colunasImpostos = {18, 45, 80, 110, 145};
-  p.linhaFrete = 56;
-  p.colunasFrete = {19, 45, 80, 110, 145};
-  p.linhaTransportadora1 = 60;
-  p.colunasTransportadora1 = {3, 92, 98, 133};
-  p.linhaTransportadora2 = 62;
-  p.colunasTransportadora2 = {3, 80, 119, 133};
-  p.linhaVolumes = 65;
-  p.colunasVolumes = {11, 23, 117, 145};
-  p.inutiliza = asteriscos({{53, 18, nullptr}, {53, 45, nullptr}, {53, 80, nullptr}, {53, 110, nullptr}, {53, 145, nullptr},
-                            {56, 19, nullptr}, {56, 45, nullptr}, {56, 80, nullptr}, {56, 110, nullptr}, {56, 145, nullptr},
-                            {60, 2, nullptr}, {60, 92, "*"}, {60, 98, nullptr}, {60, 133, nullptr},
-                            {62, 3, nullptr}, {62, 80, nullptr}, {62, 119, "**"}, {62, 133, nullptr},
-                            {65, 5, nullptr}, {65, 23, nullptr}, {65, 117, nullptr}, {65, 145, nullptr}});
-  p.linhaProduzido = 68;
-  p.linhaObservacao = 70;
-  p.linhaResumo = 70;
-  p.colunasResumo = {3, 10, 26, 44, 60};
-  p.linhaClassificacoes = 73;
-  p.colunasClassificacoes = {3};
-  p.linhaCanhoto = 84;
-  p.colunaCliente = 2;
-  p.colunaValor = 68;
-  return p;
-}
-
-Pontos belvosta() {
-  Pontos p = continuo();
-  p.procedimento = "ImprimeNotaAvulsaGorvantBelvosta";
-  p.marca = {2, 102};
-  p.numero = {3, 147};
-  p.canhotoNumero = {83, 147};
-  p.natureza = {9, 3};
-  p.operacao = {9, 55};
-  p.cliente1 = 12;
-  p.cliente2 = 14;
-  p.cliente3 = 16;
-  p.extensoLinha = 19;
-  p.primeiroTitulo = 19;
-  p.titulos = 6;
-  p.reinicio = 26;
-  p.limite = 25;
-  p.colunasItem[10] = 0;  // no IPI column
-  p.linhaImpostos = 52;
-  p.linhaFrete = 54;
-  p.linhaTransportadora1 = 58;
-  p.linhaTransportadora2 = 60;
-  p.linhaVolumes = 62;
-  p.inutiliza = asteriscos({{52, 19, nullptr}, {52, 50, nullptr}, {52, 85, nullptr}, {52, 115, nullptr}, {52, 145, nullptr},
-                            {54, 19, nullptr}, {54, 50, nullptr}, {54, 85, nullptr}, {54, 115, nullptr}, {54, 145, nullptr},
-                            {58, 3, nullptr}, {58, 99, "*"}, {58, 107, nullptr}, {58, 133, nullptr},
-                            {60, 3, nullptr}, {60, 96, nullptr}, {60, 126, "**"}, {60, 133, nullptr},
-                            {62, 11, nullptr}, {62, 23, nullptr}, {62, 125, nullptr}, {62, 149, nullptr}});
-  p.linhaProduzido = 64;
-  p.linhaObservacao = 66;
-  p.linhaResumo = 68;
-  p.colunasResumo = {3, 12, 26, 46, 65};
-  p.linhaClassificacoes = 71;
-  p.colunasClassificacoes = {3};
-  p.linhaCanhoto = 84;
-  p.colunaCliente = 40;
-  p.colunaValor = 108;
-  return p;
-}
-
-}  // namespace
+}  // namespace gorvant_continuo
 
 const LayoutAvulsa& layoutGorvantContinuo() {
-  static const LayoutAvulsa l = monta(continuo());
-  return l;
-}
-
-const LayoutAvulsa& layoutGorvantPentrova() {
-  static const LayoutAvulsa l = monta(pentrova());
-  return l;
-}
-
-const LayoutAvulsa& layoutGorvantBelvosta() {
-  static const LayoutAvulsa l = [] {
-    LayoutAvulsa b = monta(belvosta());
-    b.produtores = {{9, QStringLiteral("Ombrela. IND. COM. ALIM. LTDA.")}};
-    b.rodape.push_back(campo(69, 108, "NUMERO_TEXTO"));
-    return b;
-  }();
+  static const LayoutAvulsa l = gorvant_continuo::monta(gorvant_continuo::continuo());
   return l;
 }
 
 void ImprimeNotaAvulsaGorvantContinuo(ui::TComponent* owner, printing::TRDprint* impressora) {
   executa(layoutGorvantContinuo(), owner, impressora);
-}
-
-void ImprimeNotaAvulsaGorvantPentrova(ui::TComponent* owner, printing::TRDprint* impressora) {
-  executa(layoutGorvantPentrova(), owner, impressora);
-}
-
-void ImprimeNotaAvulsaGorvantBelvosta(ui::TComponent* owner, printing::TRDprint* impressora) {
-  executa(layoutGorvantBelvosta(), owner, impressora);
 }
 
 }  // namespace zorda::layouts::avulsa

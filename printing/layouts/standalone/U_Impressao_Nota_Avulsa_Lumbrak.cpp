@@ -139,8 +139,9 @@ class Arquivo {
                 .em(57, nota_.texto(QStringLiteral("UF_CLIENTE")))
                 .texto());
     escreve(Linha()
-                .em(9, BrancosDireita(DocumentoDoCliente(nota_.texto(QStringLiteral("CGC_CLIENTE")),
-                                                         nota_.texto(QStringLiteral("TIPO_PESSOA"))),
+                // By its digits alone: this form has no stand-in text for a foreign client.
+                .em(9, BrancosDireita(MascaraCnpjCpf(nota_.texto(QStringLiteral("CGC_CLIENTE")),
+                                                     nota_.texto(QStringLiteral("TIPO_PESSOA"))),
                                       23))
                 .em(56, BrancosDireita(nota_.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")), 16))
                 .texto());

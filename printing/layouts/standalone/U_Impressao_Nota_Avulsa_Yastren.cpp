@@ -80,6 +80,7 @@ LayoutAvulsa monta(const Pontos& p) {
   l.setup = !p.empresa6;
   if (!p.empresa6)
     l.marca = QStringLiteral("/*PRG#6201*/");
+  l.marcaNoBloco = LayoutAvulsa::MarcaNoBloco::Nenhuma;  // the post-print block goes untagged
   l.itensDaLinha = true;
   l.tipoDoItem = !p.empresa6;
   l.ipiDoItem = p.empresa6;

@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 #include <limits>
+#include <map>
 
 namespace zorda::layouts::avulsa {
 
@@ -31,6 +32,20 @@ QString comMarca(const QString& sql, const QString& marca) {
   return sql.left(m.capturedEnd(1)) + u' ' + marca + sql.mid(m.capturedEnd(1));
 }
 
+QString blocoPosImpressao(const LayoutAvulsa& l) {
+  const QString bloco = QString::fromUtf8(sql::posImpressao());
+  switch (l.marcaNoBloco) {
+    case LayoutAvulsa::MarcaNoBloco::Nenhuma: return bloco;
+    case LayoutAvulsa::MarcaNoBloco::AposPrimeiroUpdate: {
+      const QString chave = QStringLiteral("UPDATE");
+      const qsizetype fim = bloco.indexOf(chave) + chave.size();
+      return l.marca.isEmpty() ? bloco : bloco.left(fim) + u' ' + l.marca + bloco.mid(fim);
+    }
+    case LayoutAvulsa::MarcaNoBloco::AposBegin: break;
+  }
+  return comMarca(bloco, l.marca);
+}
+
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif) {
   if (sif.isEmpty())
     return {};
@@ -44,8 +59,37 @@ QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString
 
 namespace {
 
-std::unique_ptr<data::Query> consulta(const LayoutAvulsa& l, const char* sql) {
-  return framework::novaQuery(comMarca(QString::fromUtf8(sql), l.marca));
+// The statements of one call, each prepared once and opened again for every invoice (a call prints
+// hundreds of invoices with the same few statements); they live until the call ends.
+class Consultas {
+ public:
+  data::Query* de(const QString& texto) {
+    std::unique_ptr<data::Query>& q = mapa_[texto];
+    if (!q)
+      q = framework::novaQuery(texto);
+    return q.get();
+  }
+
+ private:
+  std::map<QString, std::unique_ptr<data::Query>> mapa_;
+};
+
+// The call being run (a company redirect runs another layout's call inside it).
+thread_local Consultas* g_consultas = nullptr;
+
+struct ConsultasDaChamada {
+  Consultas consultas;
+  Consultas* anterior = g_consultas;
+  ConsultasDaChamada() { g_consultas = &consultas; }
+  ~ConsultasDaChamada() { g_consultas = anterior; }
+};
+
+data::Query* nova(const QString& texto) {
+  return g_consultas->de(texto);
+}
+
+data::Query* consulta(const LayoutAvulsa& l, const char* sql) {
+  return nova(comMarca(QString::fromUtf8(sql), l.marca));
 }
 
 void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
@@ -55,7 +99,8 @@ void abreCom(data::Query& q, const QString& parametro, const QVariant& valor) {
 }
 
 // The slices of a text at the cursor: each moves the cursor (and the item-area count) on by one.
-QStringList fatiasDe(const Fatiado& f, const QString& texto) {
+QStringList fatiasDe(const Fatiado& f, const QString& original) {
+  const QString texto = f.semAcentos ? rotinas::RetiraAcentos(original) : original;
   if (f.larguras.empty())
     return f.largura > 0 ? Fatias(texto, f.largura, f.quantas) : QStringList{};
   const QString linha = Fatias(texto, std::numeric_limits<int>::max(), 1).value(0);
@@ -84,12 +129,12 @@ void imprimeFatiado(TRDprint& rd, const Fatiado& f, const QString& texto, int& l
 }
 
 // The ICMS-group observations of the layout.
-std::unique_ptr<data::Query> consultaGrupo(const LayoutAvulsa& l) {
+data::Query* consultaGrupo(const LayoutAvulsa& l) {
   QString texto = QString::fromUtf8(sql::observacoesGrupo());
   if (l.regimeRicms)
     texto.replace(QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"),
                   QString::fromUtf8(sql::condicaoRegimeRicms()) + QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"));
-  return framework::novaQuery(comMarca(texto, l.marca));
+  return nova(comMarca(texto, l.marca));
 }
 
 // The title grid of an invoice: slot lines from the cursor when the layout says so.
@@ -99,6 +144,20 @@ Grade gradeDosTitulos(const LayoutAvulsa& l, int cursor) {
     for (Vaga& v : g.vagas)
       v.linha += cursor;
   return g;
+}
+
+// Titles k to a line (TitulosPorLinha), every one printed.
+void imprimeTitulosPorLinha(TRDprint& rd, const TitulosPorLinha& t, data::DataSet& titulos) {
+  const int k = int(t.colunas.size());
+  int n = 0;
+  for (titulos.first(); !titulos.eof(); titulos.next(), ++n) {
+    const Registro r(&titulos);
+    const int linha = t.linha + n / k;
+    const std::vector<int>& c = t.colunas.at(size_t(n % k));
+    rd.Imp(linha, c.at(0), r.texto(t.campoNumero));
+    rd.Imp(linha, c.at(1), r.texto(t.campoVencimento));
+    rd.Imp(linha, c.at(2), rotinas::AlinhaDireita(printing::formatNumber(r.numero(t.campoValor), t.mascara), t.largura));
+  }
 }
 
 bool temFreteCif(const Registro& nota) {
@@ -282,16 +341,20 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     }
   }
 
-  auto titulos = consulta(l, sql::titulos());
-  abreCom(*titulos, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
-  if (l.titulosCorridos)
+  auto titulos = l.titulosProprios.texto ? consulta(l, l.titulosProprios.texto) : consulta(l, sql::titulos());
+  abreCom(*titulos, l.titulosProprios.texto ? QString::fromUtf8(l.titulosProprios.parametro) : QStringLiteral("SEQUENCIAL_NOTA_SAIDA"),
+          seq);
+  if (l.titulosPorLinha)
+    imprimeTitulosPorLinha(rd, *l.titulosPorLinha, *titulos);
+  else if (l.titulosCorridos)
     imprimeTitulosCorridos(rd, *titulos, l.titulosCorridos->linha, l.titulosCorridos->limite, l.titulosCorridos->passo,
                            l.titulosCorridos->ultimaLinha, l.titulosCorridos->mascara);
   else
     imprimeGrade(rd, gradeDosTitulos(l, linha), *titulos);
 
   // Items and what shares their area.
-  QString textoItens = QString::fromUtf8(l.observacaoNasLinhas ? sql::itensComObservacao()
+  QString textoItens = QString::fromUtf8(l.itensProprios.texto ? l.itensProprios.texto
+                                          : l.observacaoNasLinhas ? sql::itensComObservacao()
                                           : l.itensDaLinha         ? sql::itensDaLinha()
                                                                    : sql::itens());
   if (l.tipoDoItem)
@@ -299,8 +362,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   if (l.ipiDoItem)
     textoItens.replace(QStringLiteral(" P.Classificacao_Fiscal\n"),
                        QStringLiteral(" P.Classificacao_Fiscal, NS.IPI ALIQUOTA_IPI, NS.IPI_VALOR VALOR_IPI\n"));
-  auto itens = framework::novaQuery(comMarca(textoItens, l.marca));
-  abreCom(*itens, QStringLiteral("SEQ_NOTA"), seq);
+  auto itens = nova(comMarca(textoItens, l.marca));
+  abreCom(*itens, l.itensProprios.texto ? QString::fromUtf8(l.itensProprios.parametro) : QStringLiteral("SEQ_NOTA"), seq);
   int contagem = 0;
   linha = l.linhaAntesDosItens;
   CarryState carry;
@@ -314,7 +377,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       return;
     if (carry.linhasPagina >= t.capacidade - carry.deslocamento && continua) {
       carry.pendente = true;
-      rd.Imp(linha + 1, t.colunaTexto, t.textoSaida + printing::formatNumber(carry.total, t.mascara));
+      rd.Imp(linha + t.linhasAteSaida, t.colunaTexto, t.textoSaida + printing::formatNumber(carry.total, t.mascara));
       imprimeTabela(rd, t.mascaras, nota);
       imprimeTabela(rd, t.numeroRodape, nota);
       rd.Novapagina();
@@ -342,17 +405,35 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     int restantes = 0;
     for (itens->first(); !itens->eof(); itens->next())
       ++restantes;
+    const ObservacaoDaLinha& obs = l.observacaoDaLinha;
     for (itens->first(); !itens->eof(); itens->next()) {
       --restantes;
       ++linha;
       ++contagem;
       ++carry.linhasPagina;
-      const Registro item(itens.get());
+      const Registro item(itens);
+      if (!obs.campo.isEmpty() && !item.valor(obs.campo).isNull()) {
+        // The row's line stays empty; each piece is a line of its own, checked before it prints.
+        const QString texto = item.texto(obs.campo);
+        int de = 0;
+        for (int largura : obs.larguras) {
+          if (de > 0 && texto.size() <= de)
+            break;
+          verificaTransporte(true);
+          ++linha;
+          ++contagem;
+          ++carry.linhasPagina;
+          rd.ImpF(linha, obs.coluna, texto.mid(de, largura), obs.estilo);
+          de += largura;
+        }
+        verificaTransporte(restantes > 0);
+        continue;
+      }
       const bool valores = !l.comValores || l.comValores(item);
       imprimeTabela(rd, l.item, item, linha);
       if (valores)
         imprimeTabela(rd, l.itemValores, item, linha);
-      const QString descricao = rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO")));
+      const QString descricao = rotinas::RetiraAcentos(item.texto(l.campoDescricao));
       const int largura = valores ? l.larguraDescricao : l.larguraSemValores;
       const QStringList fatias = largura > 0 ? Fatias(descricao, largura, valores ? l.quantasDescricao : l.quantasSemValores)
                                              : Fatias(descricao, std::numeric_limits<int>::max(), 1);
@@ -373,13 +454,17 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   if (t.limite <= 0 && !t.antesDaLinha) {
     ++linha;
     imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
-    auto grupo = consultaGrupo(l);
-    abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    data::Query* grupo = nullptr;
+    if (l.observacaoGrupo.largura > 0 || !l.observacaoGrupo.larguras.empty()) {
+      grupo = consultaGrupo(l);
+      abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    }
     if (l.linhaObservacaoGrupo > 0)
       linha = l.observacaoGrupoSegueAte > 0 && linha < l.observacaoGrupoSegueAte ? linha + 1 : l.linhaObservacaoGrupo;
-    for (grupo->first(); !grupo->eof(); grupo->next())
-      imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha,
-                     l.linhaObservacaoGrupo > 0 ? nullptr : &contagem);
+    if (grupo)
+      for (grupo->first(); !grupo->eof(); grupo->next())
+        imprimeFatiado(rd, l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString(), linha,
+                       l.linhaObservacaoGrupo > 0 ? nullptr : &contagem);
     if (l.colunaFrete > 0 && contagem < l.linhaLivreAbaixoDe)
       ++linha;
     if (l.colunaFrete > 0 && temFreteCif(nota)) {
@@ -396,16 +481,19 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
 
   imprimeTabela(rd, l.rodape, nota);
 
-  // Produced-by line, tax summary and additional observation.
-  const int empresa = int(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
-  QString produtor = nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+  // Produced-by line, tax summary and additional observation (read only by the forms that print them).
+  const bool comProduzido = l.produzidoLinha > 0 || l.produzidoFatiado;
+  const int empresa = comProduzido ? int(nota.numero(QStringLiteral("CODIGO_EMPRESA"))) : 0;
+  QString produtor = comProduzido ? nota.texto(QStringLiteral("RAZAO_SOCIAL_EMPRESA")) : QString();
   for (const auto& [codigo, nome] : l.produtores)
     if (codigo == empresa)
       produtor = nome;
   const QString produzido =
-      l.produzidoSempre ? QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + nota.texto(QStringLiteral("SIF"))
-                        : textoProduzidoPor(empresa, produtor, nota.texto(QStringLiteral("SIF")));
-  std::unique_ptr<data::Query> resumo;
+      !comProduzido ? QString()
+      : l.produzidoSempre
+          ? QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + nota.texto(QStringLiteral("SIF"))
+          : textoProduzidoPor(empresa, produtor, nota.texto(QStringLiteral("SIF")));
+  data::Query* resumo = nullptr;
   if (!l.colunasResumo.empty()) {
     resumo = consulta(l, sql::resumo());
     abreCom(*resumo, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), seq);
@@ -418,7 +506,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       if (r == l.linhaResumo && !l.tituloResumo.isEmpty())
         rd.Imp(r, l.colunaTituloResumo > 0 ? l.colunaTituloResumo : l.colunasResumo.at(0), l.tituloResumo);
       ++r;
-      const Registro row(resumo.get());
+      const Registro row(resumo);
       const auto& c = l.colunasResumo;
       rd.Imp(r, c.at(0), rotinas::AlinhaDireita(row.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
       rd.Imp(r, c.at(1), rotinas::AlinhaDireita(
@@ -430,7 +518,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     }
     return r;
   };
-  const QString adicional = nota.texto(QStringLiteral("OBSERVACOES_ADICIONAIS"));
+  const Fatiado& fa = l.observacaoAdicional;
+  const QString adicional = fa.largura > 0 || !fa.larguras.empty() ? nota.texto(QStringLiteral("OBSERVACOES_ADICIONAIS")) : QString();
   if (l.produzidoFatiado) {
     // Wrapped produced-by block, the additional observation below it, the tax summary beside them.
     linha = l.produzidoLinha;
@@ -441,14 +530,22 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   } else {
     if (l.produzidoLinha > 0 && !produzido.isEmpty() && !(l.semProduzidoEmpresa15 && empresa == 15))
       rd.Imp(l.produzidoLinha, l.produzidoColuna, produzido);
-    linha = imprimeResumo();
-    if (l.linhaAposResumo > 0 && linha != l.linhaResumo)
-      linha = l.linhaAposResumo;
-    else if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
-      ++linha;
-    if (l.linhaObservacaoAdicional > 0)
+    if (!l.resumoAntesDaObservacao && l.linhaObservacaoAdicional > 0) {
+      // The additional observation at its fixed line first, the tax summary after it (over it where
+      // the two meet).
       linha = l.linhaObservacaoAdicional;
-    imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+      imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+      imprimeResumo();
+    } else {
+      linha = imprimeResumo();
+      if (l.linhaAposResumo > 0 && linha != l.linhaResumo)
+        linha = l.linhaAposResumo;
+      else if (l.tituloResumo.isEmpty() || linha != l.linhaResumo)
+        ++linha;
+      if (l.linhaObservacaoAdicional > 0)
+        linha = l.linhaObservacaoAdicional;
+      imprimeFatiado(rd, l.observacaoAdicional, adicional, linha, nullptr);
+    }
   }
 
   if (!l.classificacoes.empty() || !l.colunasClassificacoes.empty()) {
@@ -482,6 +579,7 @@ bool confirmado() {
 
 void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
+  ConsultasDaChamada consultas;
   if (l.confirmacao == LayoutAvulsa::Confirmacao::Primeiro && !confirmado())
     return;
   if (!l.redirecoes.empty()) {
@@ -503,6 +601,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                            l.baseZeroSemImposto ? QStringLiteral("DECODE(ZORDA_FIS.VALOR_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA), 0, 0, "
                                                                  "ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA))")
                                                 : QStringLiteral("ZORDA_FIS.BASE_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA)"));
+  if (l.cabecalhoProprio.texto)
+    texto = QString::fromUtf8(l.cabecalhoProprio.texto);
   if (!l.colunasOmitidas.isEmpty()) {
     QStringList linhas = texto.split(u'\n');
     for (const QString& coluna : l.colunasOmitidas) {
@@ -514,6 +614,11 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   if (l.regimeRicms)
     texto.replace(QStringLiteral(" CLIENTE.PONTO_REFERENCIA,\n"),
                   QStringLiteral(" CLIENTE.PONTO_REFERENCIA, CLIENTE.REGIME_RICMS_DECRETO_49113,\n"));
+  if (l.semEmpresa) {
+    texto.remove(QStringLiteral("       EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMPRESA.SIF,\n"));
+    texto.remove(QStringLiteral(", ZORDA_FIS.EMPRESA EMPRESA"));
+    texto.remove(QStringLiteral("   AND NOTA_SAIDA.CODIGO_EMPRESA = EMPRESA.CODIGO_EMPRESA\n"));
+  }
   if (l.tipoPessoaTransportadora) {
     texto.replace(QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
                   QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO, ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP,\n"));
@@ -539,7 +644,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
-    auto bloco = consulta(l, sql::posImpressao());
+    auto bloco = nova(blocoPosImpressao(l));
     bool primeira = true;
     for (cab->first(); !cab->eof(); cab->next()) {
       if (!primeira)
@@ -559,7 +664,9 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                       ? printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("###,###,##0.00"))
                       : QStringLiteral("0,00"));
       imprimeNota(l, rd, *cab, nota);
-      if (nota.texto(QStringLiteral("SITUACAO")) != QLatin1String("I")) {
+      if (l.marcaImpressa) {
+        l.marcaImpressa(nota);
+      } else if (nota.texto(QStringLiteral("SITUACAO")) != QLatin1String("I")) {
         bloco->close();
         bloco->paramByName(QStringLiteral("nota")).setValue(numero);
         bloco->paramByName(QStringLiteral("empresa")).setValue(nota.numero(QStringLiteral("CODIGO_EMPRESA")));

@@ -40,6 +40,7 @@ struct Fatiado {
   // Slices past the first `livres` print only on lines above `ateLinha` (0: no such bound).
   int livres = 0, ateLinha = 0;
   std::vector<int> larguras;  // slices of these widths in turn, in place of `largura` x `quantas`
+  bool semAcentos = false;     // the text through RetiraAcentos before it is cut
 };
 
 // The carry regime: a page holds `capacidade` item-area lines; an invoice expected to take more
@@ -78,6 +79,33 @@ struct Transporte {
   bool antesDaLinha = false;
   int colunaEntrada = 0;   // column of the brought-forward line (0: colunaTexto)
   QString mascaraEntrada;  // its mask (empty: mascara)
+  int linhasAteSaida = 1;  // the carry line this many lines below the last item-area line
+};
+
+// A statement of the layout's own in place of the frame's, opened with its one parameter.
+struct ConsultaPropria {
+  const char* texto = nullptr;  // null: the frame's statement
+  const char* parametro = "";
+};
+
+// Observation rows among the item rows (a non-null `campo`): an empty line, then the text as stored
+// in pieces of `larguras` at `coluna`, each a counted line of the item area.
+struct ObservacaoDaLinha {
+  QString campo;  // empty: no such rows
+  int coluna = 0;
+  std::vector<int> larguras;
+  printing::TTiposFonte estilo = printing::TTipoFonte::normal;
+};
+
+// Titles `porLinha` to a line from `linha`, as many lines as they take: title n at the columns
+// `colunas[n % porLinha]` (number, due date, value brought to `largura`).
+struct TitulosPorLinha {
+  int linha = 0;
+  std::vector<std::vector<int>> colunas;
+  QString mascara = QStringLiteral("###,###,##0.00");
+  int largura = 0;
+  QString campoNumero = QStringLiteral("NUMERO_TITULO"), campoVencimento = QStringLiteral("VENCIMENTO"),
+          campoValor = QStringLiteral("VALOR_PARCELA");
 };
 
 // Titles flowing across the width (imprimeTitulosCorridos of the block toolkit).
@@ -102,6 +130,9 @@ struct LayoutAvulsa {
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
+  // Where the post-print block carries the tag: after its BEGIN, after its first UPDATE, or nowhere.
+  enum class MarcaNoBloco { AposBegin, AposPrimeiroUpdate, Nenhuma };
+  MarcaNoBloco marcaNoBloco = MarcaNoBloco::AposBegin;
   bool nomeSubstituicaoImposto = false;  // the header names the substitution value IMPOSTO_ICMS_SUBSTITUICAO
   QString semTransportadora = QStringLiteral("O PROPRIO");  // carrier name of an invoice without carrier
   bool baseZeroSemImposto = false;  // BASE_ICMS reads 0 when the invoice's ICMS value is 0
@@ -112,6 +143,8 @@ struct LayoutAvulsa {
   bool tipoDoItem = false;   // the items (line's own code and unit) read NS.TIPO
   bool ipiDoItem = false;    // the items also read NS.IPI as ALIQUOTA_IPI and NS.IPI_VALOR as VALOR_IPI
   bool tipoPessoaTransportadora = false;  // the header reads TIPO_PESSOA_TRANSP of the carrier's entity
+  bool semEmpresa = false;  // the header reads nothing of ZORDA_FIS.EMPRESA (an invoice of a company
+                            // without that row still prints)
   // The items statement returns the body observation as rows of 130 characters after the lines (null
   // SEQUENCIAL_ITEM_NOTA_SERVICO); each row prints at column 1, one line per piece between carriage
   // returns (the check-before-every-line regime only).
@@ -124,6 +157,14 @@ struct LayoutAvulsa {
   Grade titulos;
   bool titulosDoCursor = false;
   std::optional<TitulosCorridos> titulosCorridos;  // in place of the slots
+  std::optional<TitulosPorLinha> titulosPorLinha;  // or this
+  // Statements of the form's own: the header (as it stands, no ORIGEM filter of its own unless it
+  // says so), the items (their description in `campoDescricao`), the titles.
+  ConsultaPropria cabecalhoProprio, itensProprios, titulosProprios;
+  QString campoDescricao = QStringLiteral("DESCRICAO");
+  ObservacaoDaLinha observacaoDaLinha;  // observation rows among the item rows (the carry regime)
+  // In place of the post-print block: the form's own mark, run for every invoice printed.
+  std::function<void(const Registro& nota)> marcaImpressa;
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
@@ -151,7 +192,8 @@ struct LayoutAvulsa {
   std::optional<Fatiado> produzidoFatiado;
   bool semProduzidoEmpresa15 = false;
   bool produzidoSempre = false;  // the company's own name and SIF, whatever the company, also without SIF
-  bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse)
+  bool resumoAntesDaObservacao = true;  // tax summary then additional observation (else the reverse,
+                                        // with the observation at its fixed line)
   int linhaResumo = 0;  // the block's line; rows from the next
   int colunaTituloResumo = 0;  // 0: the first column
   int linhaAposResumo = 0;     // the cursor after the rows (0: the line below the last)
@@ -184,6 +226,8 @@ void executa(const LayoutAvulsa& layout, ui::TComponent* owner, printing::TRDpri
 
 // The statement text with the layout's tag after its leading keyword.
 QString comMarca(const QString& sql, const QString& marca);
+// The post-print block as the layout runs it, its tag where the layout places it.
+QString blocoPosImpressao(const LayoutAvulsa& layout);
 // The produced-by text; empty when the company has no SIF.
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
 

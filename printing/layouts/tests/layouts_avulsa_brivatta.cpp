@@ -262,4 +262,35 @@ TEST_F(Brivatta, TransportadoraDaEntidade) {
   EXPECT_TRUE(pagina().contains(QStringLiteral("47,128 [normal] 123.456.789-01")));
 }
 
+// The additional observation goes through RetiraAcentos: accents off, quotes and apostrophes blank.
+TEST_F(Brivatta, ObservacaoAdicionalSemAcentos) {
+  nota(7001, 1234);
+  linha(7001, 1, 1, 1, 1);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = :o"),
+       {{QStringLiteral("o"), QStringLiteral("ENTREGA NO GALPÃO \"2\", AÇOUGUE D'OESTE")}});
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaBrivatta, {7001}));
+  EXPECT_EQ(comTexto(0, QStringLiteral("GALP")), QStringList{QStringLiteral("54,1 [normal] ENTREGA NO GALPAO  2 , ACOUGUE D OESTE")});
+}
+
+// The form reads nothing of the company's fiscal row: an invoice of a company without one prints and
+// is marked.
+TEST_F(Brivatta, EmpresaSemCadastroFiscal) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (8, 999)"));
+  nota(7001, 1234, 8);
+  linha(7001, 1, 1, 1, 1);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaBrivatta, {7001}));
+  ASSERT_EQ(paginas(), 1);
+  EXPECT_EQ(comTexto(0, QStringLiteral("[expandido] 001234")).size(), 1);
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7001")),
+            QStringLiteral("I"));
+}
+
+// The form's tag: after the leading keyword of its statements, in the post-print block after its
+// first UPDATE.
+TEST(BrivattaMarca, BlocoPosImpressaoMarcadoNoPrimeiroUpdate) {
+  const QString bloco = blocoPosImpressao(layoutBrivatta());
+  EXPECT_TRUE(bloco.startsWith(QStringLiteral("BEGIN\n  UPDATE /*PRG#7593*/ ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"))) << qPrintable(bloco);
+  EXPECT_EQ(bloco.count(QStringLiteral("/*PRG#7593*/")), 1);
+}
+
 }  // namespace

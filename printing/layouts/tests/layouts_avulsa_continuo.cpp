@@ -320,6 +320,21 @@ TEST_F(Continuo, PentrovaEBelvosta) {
   EXPECT_TRUE(naColuna(0, 157).isEmpty());  // no IPI column
 }
 
+// Pentrova's first tax summary row shares line 71 and column 3 with the additional observation's
+// second line: the bottom blocks print in the form's order, the observation before the summary, so
+// the summary's characters stand over the observation on the printed line (its blanks leave it).
+TEST_F(Continuo, PentrovaResumoSobreAObservacao) {
+  notaDaPagina(7001, 1234);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET OBSERVACOES_ADICIONAIS = :o"),
+       {{QStringLiteral("o"), QString(70, u'O') + QString(70, u'P')}});
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvantPentrova, {7001}));
+  const QStringList grade = captura.documents().at(0).document.pages.at(0).grid();
+  const QString p = QStringLiteral("P");
+  EXPECT_EQ(grade.at(69), "  " + QString(70, u'O'));
+  EXPECT_EQ(grade.at(70), "  " + p.repeated(3) + "5101" + p.repeated(4) + "3.000,00" + p.repeated(4) + "ICMSPNORMAL" +
+                              p.repeated(13) + "360,00" + p.repeated(4) + "12,00" + p.repeated(8));
+}
+
 // Companies 4 and 5 go to the plant sheets, which print; the call then ends by the silent abort.
 TEST_F(Continuo, Empresa4ImprimeNaFolhaDeSorvalde) {
   notaDaPagina(7001, 1234, 4);

@@ -187,6 +187,33 @@ TEST_F(Lumbrak, AViradaDepoisDaDecimaSegundaLinha) {
   }
 }
 
+// More page turns than the rows alone announce (the brought-forward lines take places too): 156
+// items need 14 turns where 13 pages would be counted from the rows. Every page turns on the lines
+// it holds: each is 36 lines long, its row area never past line 28, the footer's total on line 33 of
+// the last.
+TEST_F(Lumbrak, CadaPaginaViraPelasLinhasEscritas) {
+  notaLumbrak(7001);
+  for (int i = 1; i <= 156; ++i)
+    linha(7001, 1, 1, 1, 1);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaLumbrak, {7001}));
+  const QStringList l = linhas();
+  ASSERT_EQ(l.size(), 15 * 36);
+  for (int p = 0; p < 15; ++p) {
+    SCOPED_TRACE(p);
+    const QStringList pagina = l.mid(p * 36, 36);
+    EXPECT_EQ(pagina.mid(0, 16), cabecalho());
+    // Lines 17-28: the brought-forward line (after the first page) and the items; 29 the carry line.
+    const int itens = p == 0 ? 12 : p < 14 ? 11 : 156 - 12 - 13 * 11;
+    EXPECT_EQ(pagina.filter(QStringLiteral("PRODUTO 1")).size(), itens);
+    EXPECT_EQ(pagina.at(16).contains(QLatin1String("DE TRANSPORTE")), p > 0);
+    if (p < 14) {
+      EXPECT_EQ(pagina.at(28), transportar(QStringLiteral("%1,00").arg(itens)));
+    } else {
+      EXPECT_EQ(pagina.mid(30), rodapeSemObservacao());
+    }
+  }
+}
+
 // 'TR' and a type outside the four; a title without due date; two titles of one date and value as
 // one row; an observation over the footer's three lines.
 TEST_F(Lumbrak, DescontosVencimentosEObservacao) {
@@ -214,6 +241,17 @@ TEST_F(Lumbrak, DescontosVencimentosEObservacao) {
   EXPECT_EQ(l.at(30), " " + QString(55, u'A'));
   EXPECT_EQ(l.at(31), " " + QString(55, u'B'));
   EXPECT_EQ(l.at(32), " " + QString(55, u'C') + " " + QStringLiteral("4.500,00").rightJustified(12));  // total at 58
+}
+
+// A foreign client: the tax id by its digits like any other non-company client, no stand-in text.
+TEST_F(Lumbrak, ClienteEstrangeiroPeloCgc) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'E', CGC = '98765432100'"));
+  notaLumbrak(7001);
+  linha(7001, 1, 1, 1, 1);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaLumbrak, {7001}));
+  const QStringList l = linhas();
+  ASSERT_EQ(l.size(), 36);
+  EXPECT_EQ(l.at(13), brancos(8) + QStringLiteral("987.654.321-00").leftJustified(23) + brancos(24) + "9012345678" + brancos(6));
 }
 
 // Form control on: the invoice's own number printed and stored with series 'U'. Two invoices

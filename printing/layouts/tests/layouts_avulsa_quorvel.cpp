@@ -184,6 +184,16 @@ TEST_F(Quorvel, LimiteDeTrezeLinhasComALinhaCif) {
   }
 }
 
+// The sheet goes through the spooler whatever the host had set.
+TEST_F(Quorvel, ImprimePeloGerenciador) {
+  nota(7001, 1234);
+  linha(7001, 1, 1, 1, 1);
+  rd.UsaGerenciadorImpr = false;
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaQuorvel, {7001}));
+  EXPECT_TRUE(rd.UsaGerenciadorImpr);
+  EXPECT_EQ(paginas(), 1);
+}
+
 // FOB: the freight in the totals and no CIF line; an invoice already printed keeps its rows.
 TEST_F(Quorvel, FreteFobEReimpressaoSemGravar) {
   nota(7001, 1234);

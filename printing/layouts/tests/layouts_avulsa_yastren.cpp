@@ -357,4 +357,11 @@ TEST_F(Yastren, ObservacoesDoGrupoIcms) {
   }
 }
 
+// The main form tags its statements, not its post-print block; the company-6 form tags nothing.
+TEST(YastrenMarca, BlocoPosImpressaoSemMarca) {
+  EXPECT_FALSE(blocoPosImpressao(layoutYastren()).contains(QStringLiteral("PRG#")));
+  EXPECT_FALSE(blocoPosImpressao(layoutYastrenEmpresa6()).contains(QStringLiteral("PRG#")));
+  EXPECT_TRUE(blocoPosImpressao(layoutYastren()).startsWith(QStringLiteral("BEGIN\n  UPDATE ZORDA_MAT.NOTA_SAIDA")));
+}
+
 }  // namespace

@@ -283,8 +283,8 @@ TEST_F(FechamentoTest, DevolucaoQuebraDePesoERegraFinanceira) {
   // Weight-loss reason 1, plain reason 2; a weight-loss limit for the company; reception 50 counted
   // the material 1 of the invoices that point to it.
   exec("UPDATE ZORDA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 2");
-  exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO, DESCRICAO, QUEBRA_PESO) VALUES (1, 'Quebra de peso', 1)");
-  exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO, DESCRICAO, QUEBRA_PESO) VALUES (2, 'Avaria', 0)");
+  exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, QUEBRA_PESO) VALUES (1, 'Quebra de peso', 1)");
+  exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, QUEBRA_PESO) VALUES (2, 'Avaria', 0)");
   exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (50, 1)");
   const QString quebra =
       QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!");

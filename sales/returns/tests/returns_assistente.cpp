@@ -33,7 +33,7 @@ class Assistente : public LibraryTest {
     exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (501, 1, 900, 2)");
     exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 500, 11, 10)");
     exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (2, 500, 12, 10)");
-    exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO, CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO) VALUES (3, 3, 'Avaria')");
+    exec("INSERT INTO ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO) VALUES (3, 'Avaria')");
     itens.addField(zorda::data::FieldType::Float, QStringLiteral("SEQUENCIAL_PRODUTO"));
     itens.addField(zorda::data::FieldType::Float, QStringLiteral("QUANTIDADE"));
     itens.addField(zorda::data::FieldType::Float, QStringLiteral("DESCONTO"));
@@ -522,14 +522,9 @@ TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
   const Caso casos[] = {
       {w->B_Instrucao, "Instrução ainda não está disponível: a tela \"Instruções\" (TF_Instrucao_Titulo) não está instalada."},
       {w->B_TituloReceber, "Título a Receber ainda não está disponível: a tela \"Títulos a Receber\" (TF_Titulo_Receber_Novo) não está instalada."},
-      {w->B_Motivo, "Motivos ainda não está disponível: a tela \"Motivo Devolução\" (TF_MotivoDevolucao) não está instalada."},
-      {w->b_Pedido, "Gerar Pedido ainda não está disponível: a tela \"Digitação Pedido\" (TF_DevolucaoDigitacaoPedido) não está instalada."},
       {w->b_ExpExpedidos,
        "Exportação dos Produtos Expedidos ainda não está disponível: a tela \"Exportação de Produtos Expedidos\""
        " (TF_ExportacaoProdutosExpedidos) não está instalada."},
-      {w->b_ExpManual,
-       "Exportação dos Produtos - Manual ainda não está disponível: a tela \"Exportação dos Produtos Expedidos - Manual\""
-       " (TF_DevolucaoExportacaoProdutosManual) não está instalada."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);

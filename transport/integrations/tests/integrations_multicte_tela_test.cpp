@@ -216,40 +216,23 @@ TEST_F(MultiCTeTela, SendStoresTheProtocolsAndTurnsIntoResend) {
   EXPECT_FALSE(tela->FXMLRequest().contains("segredo"));
 }
 
-TEST_F(MultiCTeTela, OperationsNotInstalledRefuseAndWriteNothing) {
+TEST_F(MultiCTeTela, DisabledButtonsDoNothing) {
   notas("A");
   host.execute("INSERT INTO ZORDA_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
                "SITUACAO_CARGA_MULTICTE, MDFE_SITUACAO) VALUES (2, 9001, 700, 'AgNFe', 'A')");
   host.execute("INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
                "PROTOCOLO_INTEGRACAO_CARGA, CTE_SITUACAO) VALUES (2, 9001, 11, 1, 700, 'A')");
   abre();
-  const struct {
-    TButton* botao;
-    const char* mensagem;
-  } cases[] = {
-      {tela->btnResolveNFe,
-       "Resolve ainda não está disponível: a resolução da carga no Multi CTe (envio dos XML das NFe, busca dos CTe e do "
-       "MDFe) não está instalada."},
-      {tela->btnCancelaNFe,
-       "Cancela ainda não está disponível: a solicitação de cancelamento da carga no Multi CTe não está instalada."},
-      {tela->btnVisualizaCTe, "Visualizar CTe ainda não está disponível: a visualização do CTe não está instalada."},
-      {tela->btnImprimeCTe, "Imprimir CTe ainda não está disponível: a impressão do CTe não está instalada."},
-      {tela->btnVisualizaMDFe, "Visualizar MDFe ainda não está disponível: a visualização do MDFe não está instalada."},
-      {tela->btnImprimeMDFe, "Imprimir MDFe ainda não está disponível: a impressão do MDFe não está instalada."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.mensagem);
-    ScriptedMessages script;
-    script.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.mensagem));
-    c.botao->Click();
-    EXPECT_EQ(script.verify(), QString());
-    // A disabled button does nothing.
-    c.botao->setEnabled(false);
+  for (TButton* botao : {tela->btnEnviarNFe, tela->btnResolveNFe, tela->btnCancelaNFe, tela->btnVisualizaCTe,
+                         tela->btnImprimeCTe, tela->btnVisualizaMDFe, tela->btnImprimeMDFe}) {
+    SCOPED_TRACE(botao->Name().toStdString());
+    botao->setEnabled(false);
     ScriptedMessages nada;
-    c.botao->Click();
+    botao->Click();
     EXPECT_EQ(nada.verify(), QString());
   }
   EXPECT_TRUE(stub.requests().isEmpty());
+  EXPECT_TRUE(tela->RichProgresso->Lines().isEmpty());
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG"), "0");
   EXPECT_EQ(scalar("SELECT PROTOCOLO_INTEGRACAO || SITUACAO_CARGA_MULTICTE || SITUACAO_CANCELAMENTO FROM "
                    "ZORDA_VEN.ROMANEIO_MULTICTE"),
@@ -309,6 +292,33 @@ TEST_F(MultiCTeDemo, TheDemoLoadIsSent) {
                    "PROTOCOLO_INTEGRACAO_CARGA = 7001"),
             "3");
   EXPECT_EQ(tela->btnEnviarNFe->Caption(), "Reenvia");
+
+  // "Resolve": the three stored NF-e uploaded and bound, the CT-e of each order brought back.
+  for (const char* p : {"/SGT.WebService/NFe.svc", "/SGT.WebService/CTe.svc", "/SGT.WebService/MDFe.svc"})
+    stub.alsoServe(p);
+  stub.setResult("EnviarArquivoXMLNFe", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>TK</a:Objeto>");
+  stub.setResult("IntegrarNotasFiscais", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>true</a:Objeto>");
+  QByteArray ctes;
+  for (int p : {7101, 7102, 7103})
+    ctes += "<b:CTe><b:Numero>" + QByteArray::number(p + 2000) + "</b:Numero><b:ProtocolosDePedidos xmlns:e=\"http://"
+            "schemas.microsoft.com/2003/10/Serialization/Arrays\"><e:int>" + QByteArray::number(p) +
+            "</e:int></b:ProtocolosDePedidos><b:SituacaoCTeSefaz>Autorizada</b:SituacaoCTeSefaz></b:CTe>";
+  stub.setResult("BuscarCTesPorCarga", "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto><a:Itens xmlns:b=\"http://"
+                                       "schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe\">" + ctes +
+                                       "</a:Itens><a:NumeroTotalDeRegistro>3</a:NumeroTotalDeRegistro></a:Objeto>");
+  stub.setResult("BuscarMDFesPorCarga", "<a:CodigoMensagem>200</a:CodigoMensagem>");
+  tela->btnResolveNFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  int uploads = 0;
+  for (const auto& r : stub.requests())
+    if (StubCargasServer::operationOf(r) == "EnviarArquivoXMLNFe")
+      ++uploads;
+  EXPECT_EQ(uploads, 3);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1301 AND INTEGRADO = 1 AND "
+                   "TOKEN_NF = 'TK' AND CTE_SITUACAO = 'A'"),
+            "3");
+  EXPECT_EQ(tela->cxGridNotasFiscais->rowValue(0, "DESCRICAO_CTE_SITUACAO").toString(), "Autorizada");
+  EXPECT_TRUE(tela->btnVisualizaCTe->isEnabled());
   tela->Free();
 }
 

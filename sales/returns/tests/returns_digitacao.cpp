@@ -1,0 +1,448 @@
+// The re-billing order editor over the wizard's order record: the returned items taken over, the
+// link to the return, the item post priced against the order's table, the item limit, the
+// commission rule, the composition, and the close (empty order, zero prices, the new load).
+#include "framework/U_ZORDA.h"
+#include "framework/tests/librarytest.h"
+#include "platform/data/memtable.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+#include "sales/returns/U_DevolucaoDigitacaoPedido.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/tests/pedidodevolucao.h"
+
+using namespace zorda::sales::returns;
+using namespace zorda::ui;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class Digitacao : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    cadastroPedidoDevolucao(host);
+    for (const char* s : {
+             "UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 1",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_BRUTO, PESO_LIQUIDO, PERMITE_CARREGAR_PRODUCAO_DIA)"
+             " VALUES (11, 110, 'Costela', 10.5, 10, 1)",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_BRUTO, PESO_LIQUIDO, PERMITE_CARREGAR_PRODUCAO_DIA)"
+             " VALUES (12, 120, 'Alcatra', 1, 1, 0)",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (13, 130, 'Picanha')",
+             "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (10, 11, 20)",
+             "INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (10, 12, 30)",
+             "INSERT INTO ZORDA_VEN.DEVOLUCAO_PEDIDO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO, TIPO_DEVOLUCAO) VALUES (77, 500, 'R')",
+         })
+      host.execute(u(s));
+    using zorda::data::FieldType;
+    for (const char* c : {"SEQUENCIAL_PRODUTO", "QUANTIDADE", "QUANTIDADE_CAIXAS", "VALOR_UNITARIO", "QUANTIDADE_FATURAMENTO",
+                          "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+      itens.addField(FieldType::Float, QLatin1String(c));
+    itens.addField(FieldType::String, QStringLiteral("TIPO_UNIDADE_MEDIDA"), 1);
+    itens.addField(FieldType::String, QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), 6);
+    itens.createDataSet();
+    devolucao.empresa_devolucao = 1;
+    devolucao.modalidade_devolucao = 1;
+    devolucao.id_devolucao_pedido = 77;
+    devolucao.pedido_devolvido = 500;
+    devolucao.itens_devolvidos = &itens;
+    devolucao.placa_devolucao = QStringLiteral("QRS4D21");
+    devolucao.lacre_devolucao = QStringLiteral("L-889");
+    devolucao.transportadora_devolucao = QStringLiteral("4");
+    w = zorda::ui::create<TF_DevolucaoMercadoriaAssistente>(&app, &devolucao);
+  }
+  void TearDown() override {
+    if (tela)
+      tela->Free();
+    w->Free();
+    LibraryTest::TearDown();
+  }
+  // Opens the editor on a new order as "&Gerar Pedido" does and types the header.
+  void abre() {
+    w->abrePedido(500);
+    zorda::framework::LimpaClausulaIn(0);
+    tela = zorda::ui::create<TF_DevolucaoDigitacaoPedido>(&app, w);
+    w->Q_Pedido.insert();
+    tela->FormShow(tela);
+    auto c = [this](const char* n, const QVariant& v) { w->Q_Pedido.fieldByName(QLatin1String(n)).setValue(v); };
+    c("CODIGO_CLIENTE", 900);
+    c("CODIGO_ENTIDADE_CLIENTE", 5001);
+    c("CODIGO_REPRESENTANTE", 90);
+    c("CODIGO_ENTIDADE_REPRESENTANTE", 5002);
+    c("SEQUENCIAL_CATEGORIA_PEDIDO", 1);
+    c("NUMERO_TABELA", 100);
+    c("CODIGO_CONDICAO_PAGAMENTO", 200);
+    c("ID_ESPECIE_COBRANCA", 30);
+  }
+  QString itensDoPedido() {
+    return scalar(QStringLiteral(
+        "SELECT COUNT(*) || ':' || LISTAGG(SEQUENCIAL_PRODUTO || '/' || QUANTIDADE || '/' || VALOR_UNITARIO || '/' || NVL(TO_CHAR(VALOR_UNITARIO_TABELA), '-')"
+        " || '/' || TIPO_UNIDADE_MEDIDA || '/' || MODO_EMBARQUE || '/' || EXPEDIDO || '/' || NVL(TO_CHAR(PERMITE_CARREGAR_PRODUCAO_DIA), '-'), ' ')"
+        " WITHIN GROUP (ORDER BY SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
+                      .arg(w->pedido, 0, 'f', 0));
+  }
+  // Edits the current item's price as the user does in the grid and posts it; the post's success.
+  bool precifica(double unitario) {
+    zorda::data::Query& q = tela->Q_Item_Pedido;
+    if (q.state() != zorda::data::DataSetState::Edit)
+      q.edit();
+    q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(unitario);
+    try {
+      q.post();
+      return true;
+    } catch (const std::exception&) {
+      q.cancel();
+      return false;
+    }
+  }
+  zorda::data::MemTable itens;
+  DevolucaoEmAndamento devolucao;
+  TF_DevolucaoMercadoriaAssistente* w = nullptr;
+  TF_DevolucaoDigitacaoPedido* tela = nullptr;
+};
+
+}  // namespace
+
+// "&Adiciona Itens" stores the header, links it to the return and takes the returned products over:
+// boxes for a unit product, price 0 without a billing unit, the table value of a re-billing; a
+// product already on the order is skipped.
+TEST_F(Digitacao, AdicionaItensDaDevolucao) {
+  itens.appendRecord({11, 52.5, 5, 21, 52.5, 21, 19.5, QStringLiteral("U"), QStringLiteral("KG")});
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QVariant()});
+  abre();
+  ScriptedMessages msgs;
+  tela->b_adiciona->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), pedido);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ID_DEVOLUCAO_PEDIDO || '|' || SEQUENCIAL_PEDIDO FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO")),
+            QStringLiteral("77|") + pedido);
+  EXPECT_EQ(itensDoPedido(), QStringLiteral("2:11/5/21/19,5/U/B/1/1 12/30/0/29/P/B/1/0"));
+  EXPECT_FALSE(tela->b_adiciona->isEnabled());
+  EXPECT_TRUE(tela->b_Composicao->isEnabled());
+  EXPECT_EQ(w->Q_Pedido.state(), zorda::data::DataSetState::Edit);
+  EXPECT_EQ(tela->Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString(), QStringLiteral("UN"));
+  // Another return (not a re-billing) writes no table value; products already there are skipped.
+  devolucao.modalidade_devolucao = 0;
+  itens.appendRecord({13, 4, 0, 8, QVariant(), QVariant(), 99, QStringLiteral("P"), QStringLiteral("KG")});
+  tela->b_adiciona->setEnabled(true);
+  tela->b_adiciona->Click();
+  EXPECT_EQ(itensDoPedido(), QStringLiteral("3:11/5/21/19,5/U/B/1/1 12/30/0/29/P/B/1/0 13/4/8/-/P/B/1/0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO")), QStringLiteral("2"));
+  w->Q_Pedido.cancel();
+}
+
+// The item post over the price function: a product outside the table, a base table without the
+// product, a base price above the unit price with and without a promotion price, and a price that passes.
+TEST_F(Digitacao, PrecoContraATabela) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO) VALUES (15, 200, 'Base')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (15, 12, 25)"));
+  itens.appendRecord({11, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  itens.appendRecord({12, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  itens.appendRecord({13, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  abre();
+  tela->b_adiciona->Click();
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  auto vai = [&q](int produto) {
+    if (q.state() == zorda::data::DataSetState::Edit)
+      q.cancel();
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto));
+  };
+  const QString minimo = u("Valor unitário não pode ser menor que %1 !");
+  {
+    vai(13);
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Este produto não pertence à esta tabela! "));
+    EXPECT_FALSE(precifica(40));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // Without a base table and without quantity bands the minimum is 0: any price passes.
+  {
+    vai(11);
+    ScriptedMessages msgs;
+    EXPECT_TRUE(precifica(1));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 15 WHERE SEQUENCIAL_TABELA_PRECO = 10"));
+  {
+    vai(11);
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("O Produto 110 não está informado na Tabela Base 200 .Verifique!"));
+    EXPECT_FALSE(precifica(50));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  const struct {
+    double promocao;  // < 0: none
+    double unitario;
+    const char* limite;  // nullptr: passes
+  } casos[] = {{-1, 24.99, "25.00"}, {-1, 25, nullptr}, {24, 23.5, "24.00"}, {24, 24.5, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.unitario);
+    host.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = %1 WHERE SEQUENCIAL_TABELA_PRECO = 10 AND SEQUENCIAL_PRODUTO = 12")
+                     .arg(c.promocao < 0 ? QStringLiteral("NULL") : QString::number(c.promocao)));
+    vai(12);
+    ScriptedMessages msgs;
+    if (c.limite)
+      msgs.expectMessage(TMsgDlgType::mtWarning, minimo.arg(QLatin1String(c.limite)));
+    EXPECT_EQ(precifica(c.unitario), c.limite == nullptr);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  // A re-billing keeps the table value the item came with.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO || '|' || VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 12")),
+            QStringLiteral("24,5|0"));
+  if (q.state() == zorda::data::DataSetState::Edit)
+    q.cancel();
+  w->Q_Pedido.cancel();
+}
+
+// With a limit of 5 an order of 5 items still takes edits; one above it is refused; no limit, none.
+TEST_F(Digitacao, LimiteDeItens) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET LIMITE_ITENS_PEDIDO = 5, UTILIZA_TABELA_PRECO = 0"));
+  for (int p = 21; p <= 26; ++p) {
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (%1, %1, 'P%1')").arg(p));
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (10, %1, 5)").arg(p));
+    if (p <= 25)
+      itens.appendRecord({p, 1, 0, 5, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  }
+  abre();
+  tela->b_adiciona->Click();
+  EXPECT_EQ(tela->LimiteItensPedido, 5);
+  {
+    ScriptedMessages msgs;
+    EXPECT_TRUE(precifica(6));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  itens.appendRecord({26, 1, 0, 5, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  tela->b_adiciona->setEnabled(true);
+  tela->b_adiciona->Click();
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Quantidade de itens maior que a quantidade permitida."));
+    EXPECT_FALSE(precifica(7));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  tela->LimiteItensPedido = 0;
+  {
+    ScriptedMessages msgs;
+    EXPECT_TRUE(precifica(7));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  w->Q_Pedido.cancel();
+}
+
+// Another kind of return follows the commission rule: type "O" with "T" takes the table's value, with
+// anything else the minimum of the price check (0 when the check is off); other types keep it.
+TEST_F(Digitacao, RegraDeComissao) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (3, 'O')"));
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = 3"));
+  devolucao.modalidade_devolucao = 0;
+  itens.appendRecord({11, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  abre();
+  tela->b_adiciona->Click();
+  const struct {
+    const char* config;
+    const char* composicao;
+    const char* tabela;
+  } casos[] = {{"M", "O", "0"}, {"T", "O", "20"}, {"T", "R", "20"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.config) + c.composicao);
+    // Under another commission type a new table price changes nothing.
+    if (QByteArray(c.composicao) == "R")
+      host.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO = 25 WHERE SEQUENCIAL_PRODUTO = 11"));
+    host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET VALOR_UNITARIO_TABELA_PRECO = '%1'").arg(QLatin1String(c.config)));
+    host.execute(QStringLiteral("UPDATE ZORDA_FIN.TIPO_COMISSAO SET COMPOSICAO = '%1'").arg(QLatin1String(c.composicao)));
+    ScriptedMessages msgs;
+    EXPECT_TRUE(precifica(22));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 11")), QLatin1String(c.tabela));
+  }
+  w->Q_Pedido.cancel();
+}
+
+// "&Composição" replaces the item by one item per component, with no quantity or price.
+TEST_F(Digitacao, Composicao) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (1, 11, 12, 2)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (2, 11, 13, 1)"));
+  itens.appendRecord({11, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  itens.appendRecord({12, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  abre();
+  tela->b_adiciona->Click();
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  q.cancel();
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 12));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Este produto não possui composição!"));
+    EXPECT_ANY_THROW(tela->b_ComposicaoClick(tela->b_Composicao));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 11));
+  ScriptedMessages msgs;
+  tela->b_Composicao->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(itensDoPedido(), QStringLiteral("3:12/10/21/0/P/B/1/0 12/0/0/-/P/B//0 13/0/0/-/P/B//0"));
+  w->Q_Pedido.cancel();
+}
+
+// Closing an order without items removes it with its link; a zero price asks, No keeps the screen,
+// Yes removes the order; a confirmed order goes on a new load with the delivery's plate, seal and carrier.
+TEST_F(Digitacao, FechamentoSemItensEPrecoZerado) {
+  abre();
+  tela->b_adiciona->Click();
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO")), QStringLiteral("1"));
+  TCloseAction acao = TCloseAction::caHide;
+  ScriptedMessages msgs;
+  tela->FormClose(tela, acao);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO")), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("0"));
+}
+
+TEST_F(Digitacao, FechamentoComPrecoZerado) {
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QVariant()});
+  abre();
+  tela->b_adiciona->Click();
+  tela->Q_Item_Pedido.cancel();
+  const QString pergunta = u("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?");
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  {
+    TCloseAction acao = TCloseAction::caHide;
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+    tela->FormClose(tela, acao);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(acao, TCloseAction::caNone);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("1"));
+  }
+  TCloseAction acao = TCloseAction::caHide;
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  tela->FormClose(tela, acao);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("0"));
+}
+
+TEST_F(Digitacao, GravaCriaORomaneio) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({11, 52.5, 5, 21, 52.5, 21, 19.5, QStringLiteral("U"), QStringLiteral("KG")});
+  abre();
+  tela->b_adiciona->Click();
+  tela->Q_Item_Pedido.cancel();
+  tela->mmObsRomaneio->setPlainText(QStringLiteral("Reentrega da devolução"));
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  ScriptedMessages msgs;
+  tela->B_Grava->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(tela->efetivado);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT R.PLACA_VEICULO || '|' || R.NUMERO_LACRE || '|' || R.SEQUENCIAL_TRANSPORTADORA || '|' || R.LIBERADO || '|' ||"
+                                  " R.OBSERVACOES || '|' || R.CODIGO_EMPRESA || '|' || R.SEQUENCIAL_REGIAO_VENDA || '|' || P.ORDEM_CARREGAMENTO"
+                                  " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                                  " WHERE P.SEQUENCIAL_PEDIDO = ") +
+                   pedido),
+            u("QRS4D21|L-889|4|1|Reentrega da devolução|1|7|0"));
+}
+
+// "&Gerar Pedido" clears key 0, opens the editor modally on a new order row and, once it is
+// released, lets the wizard go on from page 4.
+TEST_F(Digitacao, GerarPedidoDoAssistente) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 123)"));
+  w->FormShow(w);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DevolucaoDigitacaoPedido"), [&](TForm& f) {
+    EXPECT_EQ(F_DevolucaoDigitacaoPedido.get(), &f);
+    EXPECT_EQ(f.Caption(), u("Digitação Pedido"));
+    EXPECT_EQ(w->Q_Pedido.state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(w->pedido, 300001);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0")), QStringLiteral("0"));
+    static_cast<TF_DevolucaoDigitacaoPedido&>(f).B_Sair->Click();
+  });
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+  w->b_Pedido->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(F_DevolucaoDigitacaoPedido.get(), nullptr);
+  EXPECT_TRUE(w->Paginas[4].avancar->isEnabled());
+  EXPECT_FALSE(w->Paginas[4].voltar->isEnabled());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO")), QStringLiteral("0"));
+}
+
+// The agent's exit: under the sales-team filter an agent outside the user's teams is refused with the
+// two-line warning, a member resolves; under the region filter any agent entity resolves.
+TEST_F(Digitacao, SaidaDoAgente) {
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'"));
+  abre();
+  EXPECT_EQ(tela->vFiltro_digitacao_pedido, QStringLiteral("E"));
+  auto& rep = w->Q_Pedido.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE"));
+  rep.setValue(QVariant());
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"));
+    EXPECT_ANY_THROW(tela->DBEdit1Exit(tela->DBEdit1));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(rep.isNull());
+  }
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (41, USER)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (41, 90)"));
+  {
+    ScriptedMessages msgs;
+    tela->DBEdit1Exit(tela->DBEdit1);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(rep.asInteger(), 90);
+    EXPECT_EQ(w->Q_Pedido.fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).asString(), QStringLiteral("Dois"));
+    EXPECT_EQ(w->Q_Pedido.fieldByName(QStringLiteral("FORMA_PEDIDO")).asString(), QStringLiteral("T"));
+  }
+  tela->vFiltro_digitacao_pedido = QStringLiteral("R");
+  host.execute(QStringLiteral("DELETE FROM ZORDA_VEN.EQUIPE_VENDA_MEMBRO"));
+  rep.setValue(QVariant());
+  ScriptedMessages msgs;
+  tela->DBEdit1Exit(tela->DBEdit1);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(rep.asInteger(), 90);
+  w->Q_Pedido.cancel();
+}
+
+// The customer's exit checks the customer the typed entity is against the order's agent, then fills
+// the customer, its own price table and its only payment condition.
+TEST_F(Digitacao, SaidaDoCliente) {
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_TABELA_PRECO = 10"));
+  abre();
+  auto f = [this](const char* c) -> zorda::data::Field& { return w->Q_Pedido.fieldByName(QLatin1String(c)); };
+  for (const char* c : {"CODIGO_CLIENTE", "NUMERO_TABELA", "CODIGO_CONDICAO_PAGAMENTO"})
+    f(c).setValue(QVariant());
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) VALUES (1, SYSDATE, 'B', 900)"));
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Não é possível realizar esta operação com um Cliente Bloqueado!"));
+    EXPECT_ANY_THROW(tela->DBEdit4Exit(tela->DBEdit4));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  host.execute(QStringLiteral("DELETE FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE"));
+  f("CODIGO_REPRESENTANTE").setValue(91);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Esse Cliente não é desse Representante!"));
+    EXPECT_ANY_THROW(tela->DBEdit4Exit(tela->DBEdit4));
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(f("CODIGO_CLIENTE").isNull());
+  }
+  f("CODIGO_REPRESENTANTE").setValue(90);
+  ScriptedMessages msgs;
+  tela->DBEdit4Exit(tela->DBEdit4);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(f("CODIGO_CLIENTE").asInteger(), 900);
+  EXPECT_EQ(f("NOME_FANTASIA_CLIENTE").asString(), QStringLiteral("Mercado Um"));
+  EXPECT_EQ(f("NUMERO_TABELA").asInteger(), 100);
+  EXPECT_TRUE(tela->DBEdit5->ReadOnly());
+  EXPECT_FALSE(tela->B_TabelaPreco->isEnabled());
+  EXPECT_EQ(f("CODIGO_CONDICAO_PAGAMENTO").asInteger(), 200);
+  w->Q_Pedido.cancel();
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

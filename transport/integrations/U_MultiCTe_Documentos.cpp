@@ -1,0 +1,217 @@
+#include "transport/integrations/U_MultiCTe_Documentos.h"
+
+#include "framework/globallib/Sistema.h"
+#include "platform/data/fieldtype.h"
+#include "platform/data/query.h"
+#include "transport/contracts/ICTe.h"
+#include "transport/contracts/IMDFe.h"
+#include "transport/integrations/U_MultiCTe_Envio.h"
+#include "transport/integrations/U_MultiCTe_Respostas.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace zorda::transport::integrations {
+
+using zorda::net::dc::DataObject;
+
+namespace {
+
+const QColor kPreto(Qt::black);
+const QColor kVerde(Qt::darkGreen);
+
+// `TipoDocumentoRetorno` by ordinal: Nenhum, PDF, XML, Todos.
+constexpr int kRetornoPDF = 1;
+constexpr int kRetornoTodos = 3;
+
+QString numero(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
+
+// The day of a document's emission as the platform writes it; null when it sends none.
+QVariant diaEmissao(const DataObject& item) {
+  const QString t = item.text(QStringLiteral("DataEmissao"));
+  if (t.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QDateTime));
+  return QDateTime(LeDataHoraPlataforma(t).date(), QTime(0, 0));
+}
+
+// A member whose flag is clear goes into its column as null.
+void inteiroOuNulo(zorda::data::Param& p, const DataObject& item, const QString& membro) {
+  p.setDataType(zorda::data::FieldType::Integer);
+  if (item.isSpecified(membro))
+    p.setAsInteger(item.value(membro).toInt());
+  else
+    p.clear();
+}
+
+void textoOuNulo(zorda::data::Param& p, const DataObject& item, const QString& membro, zorda::data::FieldType tipo) {
+  p.setDataType(tipo);
+  const QString t = item.text(membro);
+  if (!item.isSpecified(membro) || t.isEmpty()) {
+    p.clear();
+    return;
+  }
+  if (tipo == zorda::data::FieldType::Memo)
+    p.setAsMemo(t);
+  else
+    p.setAsString(t);
+}
+
+void pdfOuNulo(zorda::data::Param& p, const DataObject& item) {
+  p.setDataType(zorda::data::FieldType::Blob);
+  const QByteArray base64 = item.text(QStringLiteral("PDF")).toLatin1();
+  if (base64.isEmpty())
+    p.clear();
+  else
+    p.setAsBlob(QByteArray::fromBase64(base64));
+}
+
+void letraOuNula(zorda::data::Param& p, const QString& letra) {
+  p.setDataType(zorda::data::FieldType::String);
+  if (letra.isEmpty())
+    p.clear();
+  else
+    p.setAsString(letra);
+}
+
+}  // namespace
+
+TMultiCTeDocumentos::TMultiCTeDocumentos(TMultiCTeAPI& api, zorda::data::Connection* database,
+                                         TMultiCTeAPI::Log exibirLog)
+    : m_api(api), m_database(database), m_log(std::move(exibirLog)) {}
+
+namespace {
+
+// The page of a document search, judged and logged; its entries present, at most its total.
+template <typename Servico>
+QList<const DataObject*> buscaPagina(TMultiCTeAPI& api, const TMultiCTeAPI::Log& log, Servico& servico,
+                                     zorda::net::dc::DataContractTransport& transporte, const QString& operacao,
+                                     const QString& sucesso, double romaneio, qint64 protocolo, int tipo, int limite,
+                                     std::unique_ptr<DataObject>& retorno) {
+  retorno = servico.call(operacao, {QVariant::fromValue(protocolo), QVariant(tipo), QVariant(0), QVariant(limite)});
+  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
+  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  const QString carga = numero(romaneio);
+  const QString identificador = operacao + QStringLiteral(": Romaneio(") + carga + QStringLiteral(") Protocolo Integracao (") +
+                                QString::number(protocolo) + QLatin1Char(')');
+  if (codigo < 0 || codigo > 299) {
+    api.GravaLogIntegracaoMultiCTE(operacao, carga, identificador, QString::number(codigo) + QStringLiteral(" - ") + mensagem,
+                                   1, transporte.lastRequest(), transporte.lastResponse());
+    throw EMultiCTe(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") + mensagem);
+  }
+  // The reply carries the documents' files: it stays out of the log and out of the screen's copy.
+  api.FXMLResponse.clear();
+  api.GravaLogIntegracaoMultiCTE(operacao, carga, identificador,
+                                 QString::number(codigo) + QStringLiteral(" - ") +
+                                     (mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem),
+                                 0, transporte.lastRequest(), QByteArray());
+  log(sucesso, kVerde);
+  log(QStringLiteral(" "), kPreto);
+  QList<const DataObject*> itens;
+  const DataObject* pagina = retorno ? retorno->object(QStringLiteral("Objeto")) : nullptr;
+  if (!pagina) return itens;
+  itens = pagina->objects(QStringLiteral("Itens"));
+  const int total = pagina->value(QStringLiteral("NumeroTotalDeRegistro")).toInt();
+  if (itens.size() > total) itens = itens.mid(0, qMax(0, total));
+  return itens;
+}
+
+}  // namespace
+
+void TMultiCTeDocumentos::BuscaCTesPorCarga(double sequencialRomaneio, qint64 protocolo, int limite) {
+  m_log(QStringLiteral("Iniciando Busca de CTEs por Carga."), kPreto);
+  m_log(QStringLiteral(" "), kPreto);
+  auto transporte = m_api.CriaTransporte();
+  auto cte = zorda::transport::contracts::GetICTe(false, m_api.EnderecoServico(ServicoMultiCTe::CTe), transporte.get());
+  std::unique_ptr<DataObject> retorno;
+  const auto itens = buscaPagina(m_api, m_log, *cte, *transporte, QStringLiteral("BuscarCTesPorCarga"),
+                                 QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), sequencialRomaneio,
+                                 protocolo, kRetornoTodos, limite, retorno);
+  for (const DataObject* item : itens) {
+    const QVariantList pedidos = item->items(QStringLiteral("ProtocolosDePedidos"));
+    // Without the order it belongs to, a CT-e has no row to fill.
+    if (pedidos.isEmpty()) continue;
+    zorda::data::Query q(m_database);
+    q.sql().setText(QStringLiteral(
+        "UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_NUMERO = :CTE_NUMERO, CTE_SERIE = :CTE_SERIE,"
+        " CTE_CHAVE_ACESSO = :CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO = :CTE_DATA_EMISSAO, CTE_SITUACAO = :CTE_SITUACAO,"
+        " CTE_XML = :CTE_XML, CTE_PDF = :CTE_PDF WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO"));
+    inteiroOuNulo(q.paramByName(QStringLiteral("CTE_NUMERO")), *item, QStringLiteral("Numero"));
+    inteiroOuNulo(q.paramByName(QStringLiteral("CTE_SERIE")), *item, QStringLiteral("Serie"));
+    textoOuNulo(q.paramByName(QStringLiteral("CTE_CHAVE_ACESSO")), *item, QStringLiteral("Chave"),
+                zorda::data::FieldType::String);
+    auto& data = q.paramByName(QStringLiteral("CTE_DATA_EMISSAO"));
+    data.setDataType(zorda::data::FieldType::DateTime);
+    data.setValue(diaEmissao(*item));
+    // No situation sent: neither shown as authorised nor imported.
+    letraOuNula(q.paramByName(QStringLiteral("CTE_SITUACAO")),
+                item->isSpecified(QStringLiteral("SituacaoCTeSefaz"))
+                    ? SituacaoCTe(item->text(QStringLiteral("SituacaoCTeSefaz")))
+                    : QString());
+    textoOuNulo(q.paramByName(QStringLiteral("CTE_XML")), *item, QStringLiteral("XML"), zorda::data::FieldType::Memo);
+    pdfOuNulo(q.paramByName(QStringLiteral("CTE_PDF")), *item);
+    q.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsFloat(pedidos.first().toDouble());
+    q.execSql();
+  }
+}
+
+void TMultiCTeDocumentos::BuscaMDFesPorCarga(double sequencialRomaneio, qint64 protocolo, int limite) {
+  m_log(QStringLiteral("Iniciando Busca de MDFes por Carga."), kPreto);
+  m_log(QStringLiteral(" "), kPreto);
+  auto transporte = m_api.CriaTransporte();
+  auto mdfe = zorda::transport::contracts::GetIMDFe(false, m_api.EnderecoServico(ServicoMultiCTe::MDFe), transporte.get());
+  std::unique_ptr<DataObject> retorno;
+  const auto itens = buscaPagina(m_api, m_log, *mdfe, *transporte, QStringLiteral("BuscarMDFesPorCarga"),
+                                 QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), sequencialRomaneio,
+                                 protocolo, kRetornoPDF, limite, retorno);
+  for (const DataObject* item : itens) {
+    zorda::data::Query q(m_database);
+    q.sql().setText(QStringLiteral(
+        "UPDATE ZORDA_VEN.ROMANEIO_MULTICTE SET MDFE_NUMERO = :MDFE_NUMERO, MDFE_SERIE = :MDFE_SERIE,"
+        " MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, MDFE_SITUACAO = :MDFE_SITUACAO,"
+        " MDFE_PDF = :MDFE_PDF WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO"));
+    inteiroOuNulo(q.paramByName(QStringLiteral("MDFE_NUMERO")), *item, QStringLiteral("Numero"));
+    inteiroOuNulo(q.paramByName(QStringLiteral("MDFE_SERIE")), *item, QStringLiteral("Serie"));
+    textoOuNulo(q.paramByName(QStringLiteral("MDFE_CHAVE_ACESSO")), *item, QStringLiteral("Chave"),
+                zorda::data::FieldType::String);
+    auto& data = q.paramByName(QStringLiteral("MDFE_DATA_EMISSAO"));
+    data.setDataType(zorda::data::FieldType::DateTime);
+    data.setValue(diaEmissao(*item));
+    letraOuNula(q.paramByName(QStringLiteral("MDFE_SITUACAO")),
+                item->isSpecified(QStringLiteral("StatusMDFe")) ? SituacaoMDFe(item->text(QStringLiteral("StatusMDFe")))
+                                                                : QString());
+    pdfOuNulo(q.paramByName(QStringLiteral("MDFE_PDF")), *item);
+    q.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsFloat(double(protocolo));
+    q.execSql();
+  }
+}
+
+QString TMultiCTeDocumentos::GeraArquivoPDF(double idDocumento, TipoDocumentoMultiCTe tipo) {
+  if (!zorda::framework::DLLCarregavel(QStringLiteral("PDFSplitMerge.DLL")) ||
+      !zorda::framework::DLLCarregavel(QStringLiteral("pdfkit.dll"))) {
+    try {
+      zorda::framework::RegistraDLLsPDF(false);
+    } catch (const std::exception&) {
+      throw EMultiCTe(QStringLiteral(
+          "É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. "));
+    }
+  }
+  zorda::data::Query q(m_database);
+  q.sql().setText(tipo == TipoDocumentoMultiCTe::CTe
+                      ? QStringLiteral("SELECT IM.CTE_PDF ARQUIVO, 'CTe_' || IM.CTE_NUMERO NOME_ARQUIVO FROM "
+                                       "ZORDA_VEN.ITEM_MULTICTE IM WHERE IM.ID_ITEM_MULTICTE = :ID_DOCUMENTO")
+                      : QStringLiteral("SELECT RM.MDFE_PDF ARQUIVO, 'MDFe_' || RM.MDFE_NUMERO NOME_ARQUIVO FROM "
+                                       "ZORDA_VEN.ROMANEIO_MULTICTE RM WHERE RM.ID_ROMANEIO_MULTICTE = :ID_DOCUMENTO"));
+  q.paramByName(QStringLiteral("ID_DOCUMENTO")).setAsFloat(idDocumento);
+  q.open();
+  // Not found, or found without a stored file: nothing goes into the merge.
+  if (q.isEmpty() || q.fieldByName(QStringLiteral("ARQUIVO")).isNull()) return QString();
+  const QString caminho = zorda::framework::PastaTemporariaPrivada() +
+                          q.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString().trimmed() + QStringLiteral(".PDF");
+  QFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      f.write(q.fieldByName(QStringLiteral("ARQUIVO")).asBytes()) < 0)
+    throw EMultiCTe(QStringLiteral("Falha ao gravar o arquivo PDF. ") + f.errorString());
+  f.close();
+  return caminho;
+}
+
+}  // namespace zorda::transport::integrations
