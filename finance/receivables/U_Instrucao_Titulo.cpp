@@ -68,6 +68,22 @@ bool permissaoInstrucao(double codigo) {
   return !q->isEmpty() && q->field(0).asInteger() == 1;
 }
 
+PreparoComplemento preparoComplemento(const QString& tipo, bool temComplemento) {
+  PreparoComplemento p;
+  if (!temComplemento) {
+    p.ponto = true;
+    return p;
+  }
+  p.habilitado = true;
+  if (tipo == QStringLiteral("D"))
+    p.mascara = QStringLiteral("99/99/0000");
+  else if (tipo == QStringLiteral("V")) {
+    p.ponto = true;
+    p.somenteLeitura = true;
+  }
+  return p;
+}
+
 const QStringList& operadoresPesquisa() {
   static const QStringList operadores = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
                                          QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
@@ -981,20 +997,12 @@ void TF_Instrucao_Titulo::b_AdicionaClick(TComponent*) {
   // A new pending row with its complement prepared by the instruction's kind.
   auto novaLinha = [&] {
     M_Instrucao.append();
-    comp->setEditMask(QString());
-    comp->setReadOnly(false);
-    if (temComplemento) {
-      comp->setEnabled(true);
-      if (tipo == QStringLiteral("D"))
-        comp->setEditMask(QStringLiteral("99/99/0000"));
-      else if (tipo == QStringLiteral("V")) {
-        f("COMPLEMENTO").setValue(QStringLiteral("."));
-        comp->setReadOnly(true);
-      }
-    } else {
+    const PreparoComplemento p = preparoComplemento(tipo, temComplemento);
+    comp->setEditMask(p.mascara);
+    comp->setReadOnly(p.somenteLeitura);
+    comp->setEnabled(p.habilitado);
+    if (p.ponto)
       f("COMPLEMENTO").setValue(QStringLiteral("."));
-      comp->setEnabled(false);
-    }
   };
   auto dadosDoTitulo = [&] {
     f("SEQUENCIAL_TITULO_RECEBER").setValue(Q_Titulo.fieldByName(QStringLiteral("Chave")).value());

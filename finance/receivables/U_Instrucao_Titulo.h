@@ -57,6 +57,17 @@ ZORDA_RECEIVABLES_EXPORT QString mensagemPermissaoInstrucao(const QString& usuar
 // True when the connected user may issue the instruction (ZORDA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO).
 ZORDA_RECEIVABLES_EXPORT bool permissaoInstrucao(double codigo);
 
+// How an instruction's complement edit is prepared by its kind (TIPO_COMPLEMENTO) and whether it
+// takes a complement: the edit mask ("99/99/0000" for a date), whether the edit is enabled and
+// writable, and whether the complement is set to "." (a value kind, or no complement at all).
+struct ZORDA_RECEIVABLES_EXPORT PreparoComplemento {
+  QString mascara;
+  bool habilitado = false;
+  bool somenteLeitura = false;
+  bool ponto = false;
+};
+ZORDA_RECEIVABLES_EXPORT PreparoComplemento preparoComplemento(const QString& tipo, bool temComplemento);
+
 // The operators of the search combo, in its order.
 ZORDA_RECEIVABLES_EXPORT const QStringList& operadoresPesquisa();
 

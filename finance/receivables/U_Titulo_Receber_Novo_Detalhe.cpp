@@ -201,6 +201,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   lp->addWidget(edValorLucroPerda, 2, 1);
   criaAbas();
   criaAbaBoleto();
+  criaAbaInstrucoes();
+  criaAbaObservacoes();
   criaAbaComentarios();
   zorda::data::Connection* db = DataModule_Library ? &DataModule_Library->Database1 : nullptr;
   Q_DocumentoOrigem.setConnection(db);
@@ -428,6 +430,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TComponent* Sender) {
   PageControl1->setActivePage(tsDocumento);
   abreHistorico();
   abreNegociacao();
+  abreInstrucoes();
+  abreObservacoes();
+  PageControl1->setPageVisible(tsObservacao, RetornaConfig(QStringLiteral("CODIGO_COOPERATIVA")).toInt() > 0);
   abreComissoes();
   abreResumo();
   AjustaResumo();
@@ -727,14 +732,17 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TComponent* Sender) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TComponent* Sender) {
+  ExecutaOnExit();
+  gravaObservacoes();
   if (lista_->modoDevolucao()) {
-    ExecutaOnExit();
     if (editando())
       MainTable->post();
     MainTable->applyUpdates();
     Close();
     return;
   }
+  if (Q_Observacao.isActive())
+    Q_Observacao.commitUpdates();
   TF_DetailGrid2::B_GravaClick(Sender);
   travasInstrucao();
 }

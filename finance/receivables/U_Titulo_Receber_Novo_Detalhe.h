@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/menus.h"
 
 #include <QColor>
 
@@ -155,6 +156,35 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void b_Adi_ComentarioClick(TComponent* Sender);
   void b_Mod_ComentarioClick(TComponent* Sender);
   void b_Exc_ComentarioClick(TComponent* Sender);
+  // The tabs "Instruções" and "Observações": the title's collection instructions, edited in
+  // TF_Titulo_Receber_Novo_Detalhe_Instrucao, and its observation lines, written by the editor's save
+  // (U_Titulo_Receber_Novo_Detalhe_Instrucoes.cpp).
+  TTabSheet *tsInstrucao, *tsObservacao;
+  TDBGrid* DBGrid_Instrucao;
+  zorda::data::Query Q_Instrucao_Titulo;
+  zorda::data::UpdateSql Upd_Instrucao_Titulo;
+  zorda::data::DataSource DSQ_Instrucao_Titulo{&Q_Instrucao_Titulo};
+  TSpeedButton *b_Adi_Instrucao, *b_Mod_Instrucao, *b_Exc_Instrucao;
+  TPopupMenu* PopupInstrucao;
+  TMenuItem *Adiciona_Instrucao1, *Exclui_Instrucao1;
+  class TF_Titulo_Receber_Novo_Detalhe_Instrucao* detalheInstrucao = nullptr;
+  TDBGrid* DBGrid_Observacao;
+  zorda::data::Query Q_Observacao;
+  zorda::data::UpdateSql Upd_Observacao;
+  zorda::data::DataSource DS_Observacao{&Q_Observacao};
+  TSpeedButton *b_Adi_Observacao, *b_Mod_Observacao, *b_Exc_Observacao;
+  void abreInstrucoes();
+  void abreObservacoes();
+  void habilitaBotoesInstrucao();
+  void b_Adi_InstrucaoClick(TComponent* Sender);
+  void b_Mod_InstrucaoClick(TComponent* Sender);
+  void b_Exc_InstrucaoClick(TComponent* Sender);
+  void DBGrid_InstrucaoDblClick(TComponent* Sender);
+  void b_Adi_ObservacaoClick(TComponent* Sender);
+  void b_Mod_ObservacaoClick(TComponent* Sender);
+  void b_Exc_ObservacaoClick(TComponent* Sender);
+  // Save step: the current line posted, incomplete lines dropped, the lines applied.
+  void gravaObservacoes();
   // The tab change of the page control.
   void PageControl1Change(TComponent* Sender);
   // The receipts and the bordero of the shown title, read at every show.
@@ -246,6 +276,11 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void criaAbas();
   void criaAbaBoleto();
   void criaAbaComentarios();
+  void criaAbaInstrucoes();
+  void criaAbaObservacoes();
+  void instrucaoAntesDeGravar();
+  void instrucaoAntesDeExcluir();
+  void descartaObservacaoIncompleta();
   void novoBoletoLote();
   void boletoSubstitutoOuComplementar(bool complementar);
   bool editando() const;

@@ -6,6 +6,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "billing/U_nota_faturada.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -1724,4 +1725,247 @@ TEST_F(Abas, AbaBoletoAplicaARegraDosBotoes) {
       escolhe(ed, ed.tsBoleto);
       EXPECT_EQ(estados(ed), QLatin1String(esperado)) << t;
     });
+}
+
+// The instruction catalogue the title editor offers: a date, a text and a number complement (the
+// number one changes the title), a species change, one that waits for an approval, one without a
+// complement; and the connected user as an employee.
+class Instrucoes : public Abas {
+ protected:
+  void SetUp() override {
+    Abas::SetUp();
+    for (const char* v : {"11, 'Prorrogar vencimento', 1, 'D', NULL, 0, 0", "12, 'Alterar sacado', 1, 'C', NULL, 0, 0",
+                          "13, 'Conceder abatimento', 1, 'N', 'A', 0, 1", "15, 'Alterar espécie de cobrança', 0, NULL, 'I', 0, 0",
+                          "16, 'Cancelar título', 0, NULL, NULL, 1, 0", "17, 'Protestar', 0, NULL, NULL, 0, 0"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, COMPLEMENTO, TIPO_COMPLEMENTO,"
+                          " CAMPO_MODIFICACAO, NECESSITA_APROVACAO, ATUALIZA_TITULO, VISIVEL_TITULO_RECEBER) VALUES (%1, 1)")
+               .arg(QString::fromUtf8(v)));
+    exec("DELETE FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME = USER");
+    exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA, PERMITE_EXCLUIR_INSTRUCOES)"
+         " VALUES (9901, 'Cobrança', USER, 1, 0)");
+  }
+};
+
+// "Instruções": a new instruction is entered in its record editor, with every check of its save on
+// the way: a code the title editor may not issue, a species change (only the batch screen enters
+// it), the required complement; the one saved is committed with the title re-read.
+TEST_F(Instrucoes, InstrucaoNovaComSuasVerificacoes) {
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, COMPLEMENTO, VISIVEL_TITULO_RECEBER) VALUES (19, 'Oculta', 0, 0)");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.Q_Instrucao_Titulo.isEmpty());
+    EXPECT_FALSE(ed.b_Exc_Instrucao->isEnabled());
+    EXPECT_FALSE(ed.b_Mod_Instrucao->isEnabled());
+    zorda::data::Query& q = ed.Q_Instrucao_Titulo;
+    auto codigo = [&](int c) { q.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setValue(c); };
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Instrucao"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
+      // A new row: everything open but the date, which a title in edit keeps.
+      EXPECT_FALSE(d.DBDateEdit_Data->isEnabled());
+      EXPECT_TRUE(d.DBEdit_Codigo->isEnabled());
+      EXPECT_TRUE(d.b_Instrucao->isEnabled());
+      EXPECT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).asInteger(), 1);
+      EXPECT_EQ(q.fieldByName(QStringLiteral("USERNAME")).asString(), zorda::framework::RetornaUsuario());
+      codigo(19);
+      dispatchEvent(&d, [&] { d.DBEdit_CodigoExit(); });  // "A instrução de cobrança informada não é válida."
+      codigo(15);
+      dispatchEvent(&d, [&] { d.DBEdit_CodigoExit(); });
+      EXPECT_FALSE(d.DBEdit_Complemento->isEnabled());
+      EXPECT_EQ(q.fieldByName(QStringLiteral("COMPLEMENTO")).asString(), u".");
+      d.B_Grava->click();  // the species change is refused
+      codigo(11);
+      dispatchEvent(&d, [&] { d.DBEdit_CodigoExit(); });
+      EXPECT_TRUE(d.DBEdit_Complemento->isEnabled());
+      EXPECT_EQ(q.fieldByName(QStringLiteral("COMPLEMENTO")).editMask(), QStringLiteral("99/99/0000"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Prorrogar vencimento"));
+      q.fieldByName(QStringLiteral("COMPLEMENTO")).clear();
+      d.B_Grava->click();  // the complement is required
+      q.fieldByName(QStringLiteral("COMPLEMENTO")).setValue(QStringLiteral("20/02/2027"));
+      q.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("Cliente pediu mais prazo"));
+      d.B_Grava->click();
+    });
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("A instrução de cobrança informada não é válida."));
+    msgs.expectMessage(QString::fromUtf8("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do programa "
+                                         "específico para inclusão de instruções -> \"Cadastro de Instruções\""));
+    msgs.expectMessage(QString::fromUtf8("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."));
+    ed.b_Adi_Instrucao->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(linhas(q, {"CODIGO_INSTRUCAO_COBRANCA", "DESCRICAO", "COMPLEMENTO", "OBSERVACAO_MOSTRAR"}),
+              (QList<QStringList>{{"11", "Prorrogar vencimento", "20/02/2027", "Cliente pediu mais prazo"}}));
+    EXPECT_TRUE(ed.b_Exc_Instrucao->isEnabled());
+    EXPECT_EQ(ed.gerou_abatimento_integral, 0);
+    EXPECT_FALSE(lista->Q_Titulo_Receber.updatesPending());  // the title re-read in the instruction's transaction
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO_INSTRUCAO_COBRANCA || '|' || COMPLEMENTO || '|' || OBSERVACAO || '|' || USUARIO_CRIACAO"
+                                 " FROM ZORDA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("11|20/02/2027|Cliente pediu mais prazo|") + zorda::framework::RetornaUsuario());
+}
+
+// Deleting: the user's right first; an instruction sent in a remittance or read from a return keeps
+// "Exclui" disabled; title-changing instructions go newest first; a financial return's instruction
+// is kept. An approved instruction that needs approval is not changed while approval control is on.
+TEST_F(Instrucoes, InstrucaoExclusaoEHabilitacao) {
+  exec("INSERT INTO ZORDA_FIN.REMESSA (SEQUENCIAL_REMESSA, NUMERO_REMESSA, DATA_REMESSA) VALUES (5, 41, DATE '2026-12-11')");
+  exec("INSERT INTO ZORDA_FIN.RETORNO (SEQUENCIAL_RETORNO, DATA_RETORNO) VALUES (6, DATE '2026-12-12')");
+  auto instrucao = [&](int seq, int codigo, const char* criacao, const char* extra = "", const char* valores = "") {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA,"
+                        " DATA, DATA_CRIACAO, COMPLEMENTO%4) VALUES (%1, 1, %2, DATE '2026-12-10', TIMESTAMP '%3', '1'%5)")
+             .arg(seq).arg(codigo).arg(QLatin1String(criacao), QLatin1String(extra), QLatin1String(valores)));
+  };
+  instrucao(101, 13, "2026-12-10 08:00:00");
+  instrucao(102, 13, "2026-12-10 09:00:00");
+  instrucao(103, 17, "2026-12-10 10:00:00", ", SEQUENCIAL_REMESSA", ", 5");
+  instrucao(104, 17, "2026-12-10 11:00:00", ", SEQUENCIAL_RETORNO", ", 6");
+  instrucao(105, 12, "2026-12-10 12:00:00", ", ID_BOLETIM_OCORRENCIA_DEV", ", 9");
+  instrucao(106, 16, "2026-12-10 13:00:00", ", SITUACAO_APROVACAO", ", 'A'");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_INSTRUCAO_RECEBER, TIPO, USUARIO, DATA)"
+       " VALUES (0, 106, 'V', 'VISTO1', TIMESTAMP '2026-12-10 14:00:00')");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_APROVACAO (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_INSTRUCAO_RECEBER, TIPO, USUARIO, DATA)"
+       " VALUES (0, 106, 'A', 'GERENTE', TIMESTAMP '2026-12-10 15:30:00')");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET APROVACAO_PAGAMENTO = 1");
+  const QString semDireito = QString::fromUtf8("Usuário não possui permissão para excluir a Instrução !");
+  const QString ordem = QString::fromUtf8(
+      "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser excluídas de acordo com a ordem de "
+      "criação das mesmas, a última criada deverá ser a primeira a ser excluída.");
+  const QString devolucao = QString::fromUtf8(
+      "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a manutenção da "
+      "instrução.");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = ed.Q_Instrucao_Titulo;
+    EXPECT_EQ(linhas(q, {"SEQUENCIAL_INSTRUCAO_RECEBER", "NUMERO_REMESSA", "SEQUENCIAL_RETORNO", "USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO",
+                         "DATA_APROVACAO"}),
+              (QList<QStringList>{{"101", "", "", "", "", "", ""},
+                                  {"102", "", "", "", "", "", ""},
+                                  {"103", "41", "", "", "", "", ""},
+                                  {"104", "", "6", "", "", "", ""},
+                                  {"105", "", "", "", "", "", ""},
+                                  {"106", "", "", "VISTO1", "10/12/2026 14:00:00", "GERENTE", "10/12/2026 15:30:00"}}));
+    QString estados;
+    for (q.first(); !q.eof(); q.next())
+      estados += QString(ed.b_Exc_Instrucao->isEnabled() ? u'E' : u'-') + (ed.b_Mod_Instrucao->isEnabled() ? u'M' : u'-') +
+                 (ed.Exclui_Instrucao1->Enabled ? u'e' : u'-') + u' ';
+    EXPECT_EQ(estados, QStringLiteral("EMe EMe -M- -M- EMe E-e "));
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), 101));
+    {
+      ScriptedMessages msgs;  // an employee without the right
+      msgs.expectMessage(TMsgDlgType::mtInformation, semDireito);
+      ed.b_Exc_Instrucao->click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    exec("UPDATE ZORDA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_INSTRUCOES = 1 WHERE USERNAME = USER");
+    {
+      ScriptedMessages msgs;
+      msgs.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+      msgs.expectMessage(ordem);
+      ed.b_Exc_Instrucao->click();  // the older of the two title-changing ones
+      ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), 105));
+      msgs.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+      msgs.expectMessage(devolucao);
+      ed.b_Exc_Instrucao->click();
+      ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), 102));
+      msgs.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+      ed.b_Exc_Instrucao->click();  // the newest goes
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_INSTRUCAO_RECEBER, ',') WITHIN GROUP (ORDER BY 1) FROM ZORDA_FIN.INSTRUCAO_TITULO")),
+            QStringLiteral("101,103,104,105,106"));
+}
+
+// Without an employee row the user deletes no instruction.
+TEST_F(Instrucoes, InstrucaoSemFuncionarioNaoExclui) {
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, DATA,"
+       " DATA_CRIACAO) VALUES (101, 1, 17, SYSDATE, SYSDATE)");
+  exec("UPDATE ZORDA_RH.FUNCIONARIO SET USERNAME = 'OUTRO', PERMITE_EXCLUIR_INSTRUCOES = 1 WHERE USERNAME = USER");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("Usuário não possui permissão para excluir a Instrução !"));
+    ed.b_Exc_Instrucao->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.INSTRUCAO_TITULO")), u"1");
+}
+
+// A stored instruction opened for change shows its fields disabled; its observation, kept whole in
+// the viewer, scrolls past 500 characters.
+TEST_F(Instrucoes, InstrucaoGuardadaEObservacao) {
+  for (auto [seq, tamanho] : std::initializer_list<std::pair<int, int>>{{101, 500}, {102, 501}})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA,"
+                        " DATA, DATA_CRIACAO, OBSERVACAO) VALUES (%1, 1, 17, SYSDATE, SYSDATE + %1 / 86400, RPAD('o', %2, 'o'))")
+             .arg(seq).arg(tamanho));
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    zorda::data::Query& q = ed.Q_Instrucao_Titulo;
+    EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).asString().size(), 250);
+    for (auto [seq, barra] : std::initializer_list<std::pair<int, Qt::ScrollBarPolicy>>{{101, Qt::ScrollBarAlwaysOff}, {102, Qt::ScrollBarAlwaysOn}}) {
+      ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), seq));
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Observacao_Instrucao"), [&](TForm& f) {
+        auto& v = dynamic_cast<TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
+        EXPECT_EQ(v.DBMemo_Observacao->Text().size(), seq == 101 ? 500 : 501);
+        EXPECT_TRUE(v.DBMemo_Observacao->isReadOnly());
+        EXPECT_EQ(v.DBMemo_Observacao->verticalScrollBarPolicy(), barra);
+        EXPECT_EQ(v.B_OK->text(), QStringLiteral("&Sair"));
+        EXPECT_TRUE(v.B_Cancela->isHidden());
+        v.B_OK->click();
+      });
+      ed.DBGrid_Instrucao->OnDblClick(ed.DBGrid_Instrucao);
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Instrucao"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
+      for (QWidget* w : std::initializer_list<QWidget*>{d.DBDateEdit_Data, d.DBEdit_Codigo, d.DBEdit_Complemento, d.DBText_Descricao, d.b_Instrucao})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+      d.B_Sair->click();
+    });
+    ed.b_Mod_Instrucao->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+}
+
+// An instruction that leaves nothing open makes the list search again when the editor closes.
+TEST_F(Instrucoes, InstrucaoQueZeraOTituloPesquisaAoFechar) {
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Instrucao"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
+      ed.Q_Instrucao_Titulo.fieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).setValue(17);
+      dispatchEvent(&d, [&] { d.DBEdit_CodigoExit(); });
+      exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = DATE '2026-12-15' WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+      d.B_Grava->click();
+    });
+    ed.b_Adi_Instrucao->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat(), 0.0);
+    EXPECT_EQ(ed.gerou_abatimento_integral, 1);
+  });
+}
+
+// "Observações": shown for a cooperative only; a line without a day or a value is dropped when
+// posted, the rest are written by the editor's save; a deleted line goes at once.
+TEST_F(Instrucoes, LinhasDeObservacao) {
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) { EXPECT_FALSE(ed.tsObservacao->TabVisible()); });
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_COOPERATIVA = 7");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_TRUE(ed.tsObservacao->TabVisible());
+    zorda::data::Query& q = ed.Q_Observacao;
+    auto linha = [&](const QVariant& dia, const QVariant& nota, const QVariant& valor) {
+      ed.b_Adi_Observacao->click();
+      q.fieldByName(QStringLiteral("DIA")).setValue(dia);
+      q.fieldByName(QStringLiteral("N_NOTA")).setValue(nota);
+      q.fieldByName(QStringLiteral("VALOR")).setValue(valor);
+    };
+    linha(QStringLiteral("05"), QStringLiteral("1201"), 1234.5);
+    linha(QVariant(), QStringLiteral("1202"), 10);           // no day
+    linha(QStringLiteral("07"), QStringLiteral("1203"), QVariant());  // no value: still the current line at the save
+    ed.B_Grava->click();
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(OBSERVACAO1 || '/' || OBSERVACAO2 || '/' || OBSERVACAO4, ',') WITHIN GROUP (ORDER BY 1)"
+                                 " FROM ZORDA_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+            QStringLiteral("05/1201/1234.5"));
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.DBGrid_Observacao->rowText(0, 3), QStringLiteral("1.234,50"));
+    ed.b_Exc_Observacao->click();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER_OBSERVACAO")), u"0");
+  });
 }
