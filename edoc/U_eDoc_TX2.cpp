@@ -95,7 +95,12 @@ QStringList emails(const QString& sql, double id) {
 }
 }  // namespace
 
-void TF_eDoc::adicionarEmailNFe(QStringList& lista, double id_nota) {
+namespace {
+// The e-mail lines of a document's TX2: the recipient's addresses (a carrier's as blind copy when both
+// have some, else whichever has), joined by `separador`, then the subject with the document's number,
+// the text and `extra`. Nothing when neither has an address.
+void adicionarEmail(QStringList& lista, double id_nota, const QString& separador, const QString& assunto,
+                    const QString& texto, const QStringList& extra) {
   const QStringList destinatario = emails(
       QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_NFE.NOTA_FISCAL N"
                      " WHERE N.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"
@@ -108,47 +113,28 @@ void TF_eDoc::adicionarEmailNFe(QStringList& lista, double id_nota) {
       id_nota);
   if (destinatario.isEmpty() && transportadora.isEmpty())
     return;
-  const QString virgula = QStringLiteral(",");
   if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
-    lista << QStringLiteral("EmailDestinatario=") + destinatario.join(virgula)
-          << QStringLiteral("EmailCCo=") + transportadora.join(virgula);
+    lista << QStringLiteral("EmailDestinatario=") + destinatario.join(separador)
+          << QStringLiteral("EmailCCo=") + transportadora.join(separador);
   } else {
-    lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(virgula);
+    lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
   }
   auto numero = zorda::framework::novaQuery(
       QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
   numero->paramByName(QStringLiteral("ID")).setAsFloat(id_nota);
   numero->open();
-  lista << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString()
-        << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ") << QStringLiteral("AnexaPDF=1");
+  lista << assunto + numero->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString() << texto << extra;
+}
+}  // namespace
+
+void TF_eDoc::adicionarEmailNFe(QStringList& lista, double id_nota) {
+  adicionarEmail(lista, id_nota, QStringLiteral(","), QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : "),
+                 QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "), {QStringLiteral("AnexaPDF=1")});
 }
 
 void TF_eDoc::adicionarEmailNFSe(QStringList& lista, double id_nota) {
-  const QStringList destinatario = emails(
-      QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_NFE.NOTA_FISCAL N"
-                     " WHERE N.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = N.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"
-                     " ORDER BY EE.ID_ENTIDADE_EMAIL"),
-      id_nota);
-  const QStringList transportadora = emails(
-      QStringLiteral("SELECT EE.EMAIL FROM ZORDA_VEN.ENTIDADE_EMAIL EE, ZORDA_VEN.TRANSPORTADORA T, ZORDA_NFE.NOTA_FISCAL N"
-                     " WHERE N.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
-                     " AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
-      id_nota);
-  if (destinatario.isEmpty() && transportadora.isEmpty())
-    return;
-  const QString separador = QStringLiteral(";");
-  if (!destinatario.isEmpty() && !transportadora.isEmpty())
-    lista << QStringLiteral("EmailDestinatario=") + destinatario.join(separador)
-          << QStringLiteral("EmailCCo=") + transportadora.join(separador);
-  else
-    lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
-  auto numero = zorda::framework::novaQuery(
-      QStringLiteral("SELECT NUMERO_DOCUMENTO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
-  numero->paramByName(QStringLiteral("ID")).setAsFloat(id_nota);
-  numero->open();
-  lista << QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ") +
-               numero->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString()
-        << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ");
+  adicionarEmail(lista, id_nota, QStringLiteral(";"), QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : "),
+                 QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica "), {});
 }
 
 void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade) {
