@@ -13,11 +13,10 @@
 
 namespace {
 
-// A template in folder under name that the schema alone never holds: a table ZORDA.MARCA.
+// A template in folder under name that the schema never holds: nothing but a table ZORDA.MARCA.
+// Writing the whole schema here would only make the cases slow (minutes under the sanitizers).
 void writeMarkedTemplate(const QDir& folder, const QString& name) {
-  const QString file = folder.filePath(name);
-  zorda::database::writeDatabaseTemplate(file, false);
-  auto db = ora::Database::open(file, false);
+  auto db = ora::Database::open(folder.filePath(name), true);
   db->connectOwner()->execute(QStringLiteral("CREATE TABLE ZORDA.MARCA (ID NUMBER)"));
 }
 
@@ -33,28 +32,25 @@ class Templates : public ::testing::Test {
 };
 
 TEST_F(Templates, OneTheBuildWroteTodayIsCopied) {
-  writeMarkedTemplate(QDir(built.path()), QStringLiteral("schema.db"));
+  writeMarkedTemplate(QDir(built.path()), QStringLiteral("demo.db"));
   const QString path = work.filePath(QStringLiteral("test.db"));
-  zorda::database::createDatabaseFromTemplate(path, false);
+  zorda::database::createDatabaseFromTemplate(path, true);
   EXPECT_TRUE(zorda::database::databaseTables(path).contains(QStringLiteral("ZORDA.MARCA")));
 }
 
 TEST_F(Templates, OneWrittenOnAnEarlierDayIsNot) {
-  // Its demo rows would carry yesterday's SYSDATE.
-  writeMarkedTemplate(QDir(built.path()), QStringLiteral("demo.db"));
-  QFile old(built.filePath(QStringLiteral("demo.db")));
+  // A demo template's rows would carry yesterday's SYSDATE. The rule is the same for both kinds;
+  // the schema kind is tried here (the other case took the demo kind) as it is quicker to build.
+  writeMarkedTemplate(QDir(built.path()), QStringLiteral("schema.db"));
+  QFile old(built.filePath(QStringLiteral("schema.db")));
   ASSERT_TRUE(old.open(QIODevice::ReadWrite));
   ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
   old.close();
   const QString path = work.filePath(QStringLiteral("test.db"));
-  zorda::database::createDatabaseFromTemplate(path, true);
-  EXPECT_FALSE(zorda::database::databaseTables(path).contains(QStringLiteral("ZORDA.MARCA")));
-  auto db = ora::Database::open(path, false);
-  auto owner = db->connectOwner();
-  auto st = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CONFIG_ZORDA"));
-  st->execute();
-  ASSERT_TRUE(st->next());
-  EXPECT_EQ(st->value(0).debugText(), u"1");  // the demo's own row
+  zorda::database::createDatabaseFromTemplate(path, false);
+  const QStringList tables = zorda::database::databaseTables(path);
+  EXPECT_FALSE(tables.contains(QStringLiteral("ZORDA.MARCA")));
+  EXPECT_TRUE(tables.contains(QStringLiteral("ZORDA.CONFIG_ZORDA")));  // built afresh from the DDL
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 
 using namespace zorda::finance::receivables;
@@ -1014,7 +1015,9 @@ TEST(ListaAcoes, CsvDosTitulos) {
 TEST_F(Receber, ExportarEBoleto) {
   criaLista();
   abre(0, 0);
-  const QString base = QDir::current().filePath(QStringLiteral("lista_titulos_export"));
+  const QTemporaryDir saida;
+  ASSERT_TRUE(saida.isValid());
+  const QString base = saida.filePath(QStringLiteral("lista_titulos_export"));
   QFile::remove(base + QStringLiteral(".csv"));
   {
     ScriptedMessages msgs;

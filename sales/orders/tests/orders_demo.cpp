@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace zorda::sales::orders;
 using namespace zorda::ui;
@@ -74,7 +75,8 @@ TEST_F(OrdersDemo, CadaPedidoDeDemonstracaoAbreNoSeuEstado) {
         EXPECT_EQ(e.Q_HistoricoReentrega.recordCount(), 2);
       }
       QApplication::processEvents();
-      EXPECT_TRUE(e.grab().save(QDir::current().filePath(QStringLiteral("orders_demo_%1.png").arg(c.pedido))));
+      const QTemporaryDir imagens;
+      EXPECT_TRUE(e.grab().save(imagens.filePath(QStringLiteral("orders_demo_%1.png").arg(c.pedido))));
       e.MainTable->cancel();
     });
     EXPECT_TRUE(aberto);
