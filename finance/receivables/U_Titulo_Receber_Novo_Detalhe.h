@@ -141,6 +141,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void btnSubstituirBoletoClick(TComponent* Sender);
   void btnComplementarClick(TComponent* Sender);
   void btnVisualizaBoletoSerasaClick(TComponent* Sender);
+  // Reopens the PEFIN boleto grid; "Visualiza" follows its rows.
+  void reabreBoletoSerasa();
   // Every control of the boleto panel but "Visualiza" and "Envia" is disabled for a supplier's title.
   void RestringeBotoesBoleto();
   // The tab "Comentários": the title's collection follow-up comments, edited in

@@ -24,8 +24,13 @@ QString texto(const char* s) { return QString::fromUtf8(s); }
 // The date edit's empty value (the original's zero date).
 const QDate kDataVazia(1899, 12, 30);
 
+// The justification's length as the user's memo counts it: each line break is CR LF, two characters.
+qsizetype tamanhoJustificativa(const QString& t) { return t.size() + t.count(QLatin1Char('\n')) - t.count(QStringLiteral("\r\n")); }
+
 // The one open title of the boleto's registration document, its value by the option and its due date
-// by the option and the collection species.
+// by the option and the collection species. The customer's billing address stands only with both its
+// street and its number; city and state are those of the chosen address's postal code; the protest
+// term is the species' wallet's.
 const char* const kSqlParametrosPlugBoleto = R"SQL(SELECT /*PRG# 9070*/ TR.SEQUENCIAL_TITULO_RECEBER,
        NVL(CASE WHEN :OPCAO_VALOR = 0 THEN TR.VALOR
                 WHEN :OPCAO_VALOR = 1 THEN ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER,
@@ -47,17 +52,17 @@ const char* const kSqlParametrosPlugBoleto = R"SQL(SELECT /*PRG# 9070*/ TR.SEQUE
                   AND BX.CODIGO_BANCO = AX.CODIGO_BANCO)
             ELSE B.LOCAL_PAGAMENTO END LOCAL_PAGAMENTO,
        REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', '') CNPJ_CLIENTE,
-       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL THEN TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA)
+       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL AND TRIM(CLI.NUMERO_COBRANCA) IS NOT NULL THEN TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA)
             ELSE CLI.ENDERECO END ENDERECO,
-       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL THEN CLI.BAIRRO_COBRANCA ELSE CLI.BAIRRO END BAIRRO,
-       ZORDA.SO_NUMERO(CASE WHEN TRIM(CLI.ENDERECO_COBRANCA || CLI.NUMERO_COBRANCA) IS NOT NULL THEN CLI.CEP_COBRANCA ELSE CLI.CEP END) CEP,
+       CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL AND TRIM(CLI.NUMERO_COBRANCA) IS NOT NULL THEN CLI.BAIRRO_COBRANCA ELSE CLI.BAIRRO END BAIRRO,
+       ZORDA.SO_NUMERO(CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL AND TRIM(CLI.NUMERO_COBRANCA) IS NOT NULL THEN CLI.CEP_COBRANCA ELSE CLI.CEP END) CEP,
        CID.DESCRICAO CIDADE, CID.UF,
        CLI.RAZAO_SOCIAL NOME_CLIENTE,
        CASE WHEN EMP_CT.CEP IS NOT NULL THEN EMP_CT.CEP || ' - ' || EMP_CT.CIDADE || '/' || EMP_CT.UF
             ELSE EMP.CEP || ' - ' || EMP.CIDADE || '/' || EMP.UF END COMPLEMENTO_CEDENTE,
        EMP.EMAIL_FINANCEIRO,
        E.ID_ESPECIE_COBRANCA, E.MULTA,
-       E.DIAS_PROTESTO,
+       CA.DIAS_PROTESTO,
        TR.DESCONTO, TR.DATA_DESCONTO, TR.NUMERO_TITULO_BANCO, TR.DATA_EMISSAO, TR.ID_INTEGRACAO_PLUGBOLETO,
        ROUND(TR.VALOR * TR.MULTA / 100, 2) VALOR_MULTA,
        NVL((SELECT SUM(CASE WHEN IC.TIPO_MODIFICACAO = 'S' THEN -1 ELSE 1 END
@@ -75,8 +80,11 @@ const char* const kSqlParametrosPlugBoleto = R"SQL(SELECT /*PRG# 9070*/ TR.SEQUE
   LEFT JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA
   LEFT JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NVL(RT.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_PEDIDO)
   LEFT JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA
+  LEFT JOIN ZORDA_FIN.CARTEIRA CA ON CA.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA
   LEFT JOIN ZORDA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = TR.CODIGO_CLIENTE
-  LEFT JOIN ZORDA_FIN.CIDADE CID ON CID.ID_CIDADE = CLI.ID_CIDADE
+  LEFT JOIN ZORDA_FIN.CEP CP ON CP.CEP = CASE WHEN TRIM(CLI.ENDERECO_COBRANCA) IS NOT NULL AND TRIM(CLI.NUMERO_COBRANCA) IS NOT NULL
+                                              THEN CLI.CEP_COBRANCA ELSE CLI.CEP END
+  LEFT JOIN ZORDA_FIN.CIDADE CID ON CID.ID_CIDADE = CP.CODIGO_CIDADE
   LEFT JOIN ZORDA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = TR.CODIGO_EMPRESA
   LEFT JOIN ZORDA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO
   LEFT JOIN ZORDA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE
@@ -248,7 +256,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::geraOuImprime(bool visualizar) {
     QString aviso;
     if (data <= kDataVazia)
       aviso = texto("ATENÇÃO: É necessário informar a Data Base. Por favor verifique.");
-    else if (justificativa.size() < 10)
+    else if (tamanhoJustificativa(justificativa) < 10)
       aviso = texto("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
     if (!aviso.isEmpty()) {
       MessageDlg(aviso, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
@@ -371,7 +379,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick(TComponent*) {
     MessageDlg(texto("ATENÇÃO: É necessário informar a Data Base. Por favor verifique."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     Abort();
   }
-  if (mmJustificativa->Text().size() < 10) {
+  if (tamanhoJustificativa(mmJustificativa->Text()) < 10) {
     MessageDlg(texto("ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."), TMsgDlgType::mtWarning,
                TMsgDlgBtn::mbOK);
     Abort();

@@ -508,10 +508,28 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TComponent*) 
   } catch (...) {
     if (db.inTransaction())
       db.rollback();
-    remove();
+    // The generation's error is the one the user is told, even when the clean-up fails too.
+    try {
+      remove();
+    } catch (...) {
+      if (db.inTransaction())
+        db.rollback();
+    }
+    try {
+      reabreBoletoSerasa();
+    } catch (...) {
+    }
     throw;
   }
   remove();
+  reabreBoletoSerasa();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::reabreBoletoSerasa() {
+  // The grid shows the item as it now stands: its boleto stored, its temporary title forgotten.
+  Q_BoletoSerasa.close();
+  Q_BoletoSerasa.open();
+  btnVisualizaBoletoSerasa->setEnabled(!Q_BoletoSerasa.isEmpty());
 }
 
 }  // namespace zorda::finance::receivables

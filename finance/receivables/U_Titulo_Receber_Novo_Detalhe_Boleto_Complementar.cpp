@@ -66,6 +66,27 @@ const char* const kSqlTituloGerado = R"SQL(SELECT T.SEQUENCIAL_TITULO_RECEBER, T
 
 QString moeda(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
+// The dialog's lookups: the first-series dialog with its word search over the statement's
+// :WordSearch, the other values bound by name; column `resultado` of the chosen row, Null when
+// nothing is chosen.
+QVariant pesquisaPalavra(const QString& sql, const ValoresPesquisa& valores, int resultado) {
+  F_PesquisaGlobal->Query.close();
+  F_PesquisaGlobal->Query.sql().setText(sql);
+  for (const auto& [nome, valor] : valores)
+    F_PesquisaGlobal->Query.paramByName(nome).setValue(valor);
+  F_PesquisaGlobal->ResultField = resultado;
+  F_PesquisaGlobal->WordSearch = true;
+  return F_PesquisaGlobal->Open();
+}
+
+// The ledger accounts of the unified chart of the company (or of a company whose branch list holds
+// it) without child accounts, for the account codes of `coluna`.
+QString restricaoPlanoUnificado(const QString& coluna) {
+  return QStringLiteral(" EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = ") + coluna + QStringLiteral(" AND") +
+         QString::fromLatin1(kEmpresaOuMatriz).arg(QStringLiteral("CC.CODIGO_EMPRESA")) +
+         QStringLiteral(" AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)");
+}
+
 }  // namespace
 
 TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(TComponent* owner)
@@ -122,12 +143,23 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
       this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_detalheClick);
   b_imprime->OnClick = bindHandler<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
       this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick);
+  btnContaContabil->OnClick = bindHandler<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
+      this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick);
   btnEspecieCobranca->OnClick = bindHandler<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
       this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick);
   btnBanco->OnClick = bindHandler<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
       this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick);
   btnContaCorrente->OnClick = bindHandler<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
       this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick);
+  // F3 presses the lookup button beside the field while that button is enabled.
+  for (auto [e, b] : std::initializer_list<std::pair<TEdit*, TSpeedButton*>>{
+           {edtContaContabil, btnContaContabil}, {edtEspecieCobranca, btnEspecieCobranca}, {edtBanco, btnBanco}, {edtContaCorrente, btnContaCorrente}})
+    e->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+      if (key == VK_F3 && b->isEnabled()) {
+        key = 0;
+        b->Click();
+      }
+    };
   edtContaContabil->OnExit = [this](TComponent*) { contaContabilExit(); };
   edtEspecieCobranca->OnExit = [this](TComponent*) { especieCobrancaExit(); };
   edtBanco->OnEnter = [this](TComponent*) { bancoEnter(); };
@@ -226,18 +258,54 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::cxRadioGroupValorClick(
   txtValor->setCaption(moeda(fonte().fieldByName(QLatin1String(coluna)).asFloat()));
 }
 
-void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::contaContabilExit() {
-  if (edtContaContabil->text().trimmed().isEmpty())
+bool TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::planoUnificado() const {
+  return editor() && editor()->plano_contas_unificado == 1;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(TComponent*) {
+  QString sql = texto(" SELECT X.* FROM( "
+                      "SELECT empenho.descricao \"Descrição\", empenho.codigo_empenho \"Código\""
+                      "  FROM ZORDA_GER.Empenho, ZORDA_GER.grupo_empenho"
+                      " WHERE grupo_empenho.codigo_grupo_empenho = empenho.codigo_grupo_empenho"
+                      " AND grupo_empenho.tipo in ('R','I') "
+                      " And empenho.ativo = 1 "
+                      " And empenho.tipo_empenho_financeiro = 1 "
+                      " AND empenho.descricao like :wordsearch"
+                      ")X ");
+  ValoresPesquisa valores;
+  if (planoUnificado()) {
+    sql += QStringLiteral(" WHERE") + restricaoPlanoUnificado(texto("X.\"Código\""));
+    valores.emplace_back(QStringLiteral("EMPRESA"), fonte().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  }
+  sql += texto(" ORDER BY X.\"Código\"");
+  const QVariant v = pesquisaPalavra(sql, valores, 2);
+  if (v.isNull())
     return;
-  auto q = consulta(QStringLiteral("SELECT DESCRICAO, NVL(ATIVO, 1), NVL(TIPO_EMPENHO_FINANCEIRO, 1) FROM ZORDA_GER.EMPENHO"
-                                   " WHERE CODIGO_EMPENHO = :C"),
-                    {{"C", edtContaContabil->text().trimmed()}});
-  const bool unificado = RetornaConfig(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt() == 1;
-  txtDescricaoContaContabil->setCaption(q->isEmpty() ? QString() : q->field(0).asString());
+  edtContaContabil->setText(v.toString());
+  contaContabilExit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::contaContabilExit() {
+  const QString conta = edtContaContabil->text().trimmed();
+  if (conta.isEmpty())
+    return;
+  const bool unificado = planoUnificado();
+  txtDescricaoContaContabil->setCaption(RetornaValor(QStringLiteral("ZORDA_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
+                                                     QStringLiteral("CODIGO_EMPENHO"), QString(), conta)
+                                            .toString());
+  QString sql = QStringLiteral("SELECT NVL(E.ATIVO, 1), NVL(E.TIPO_EMPENHO_FINANCEIRO, 1) FROM ZORDA_GER.EMPENHO E WHERE E.CODIGO_EMPENHO = :C");
+  std::unique_ptr<zorda::data::Query> q;
+  if (unificado) {
+    editor()->verifica_conta_contabil(conta.toDouble());
+    sql += QStringLiteral(" AND") + restricaoPlanoUnificado(QStringLiteral("E.CODIGO_EMPENHO"));
+    q = consulta(sql, {{"C", conta}, {"EMPRESA", fonte().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
+  } else {
+    q = consulta(sql, {{"C", conta}});
+  }
   QString aviso;
-  if (q->isEmpty() || q->field(1).asInteger() == 0)
+  if (q->isEmpty() || q->field(0).asInteger() == 0)
     aviso = unificado ? texto("Conta Contábil Desativada!!") : texto("Empenho Desativado!!");
-  else if (q->field(2).asInteger() == 0)
+  else if (q->field(1).asInteger() == 0)
     aviso = unificado ? texto("Conta Contábil não ativada para Financeiro!!") : texto("Empenho não ativado para Financeiro!!");
   if (!aviso.isEmpty()) {
     MessageDlg(aviso, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
@@ -303,13 +371,14 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::bancoExit() {
 QVariant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrente(int colunaRetorno) {
   QString sql = texto("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", B.NOME \"Banco\", A.NOME \"Agência\","
                       " C.SEQUENCIAL_CONTA_CORRENTE \"ID\" FROM ZORDA_FIN.CONTA_CORRENTE C, ZORDA_FIN.AGENCIA A, ZORDA_FIN.BANCO B"
-                      " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = A.CODIGO_BANCO AND A.CODIGO_BANCO = :BANCO");
+                      " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = A.CODIGO_BANCO AND A.CODIGO_BANCO = :BANCO"
+                      "   AND C.NOME               LIKE :WORDSEARCH");
   ValoresPesquisa valores{{QStringLiteral("BANCO"), edtBanco->text().trimmed().toDouble()}};
   if (editor() && editor()->nUtilizaEmpresaLocal == 1) {
     sql += QStringLiteral(" AND") + QString::fromLatin1(kEmpresaOuMatriz).arg(QStringLiteral("C.CODIGO_EMPRESA"));
     valores.emplace_back(QStringLiteral("EMPRESA"), fonte().fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value());
   }
-  return F_PesquisaGlobal2->Open(sql, valores, colunaRetorno, 2, 1, pgWordSearch);
+  return pesquisaPalavra(sql, valores, colunaRetorno);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::contaCorrenteExit() {
@@ -325,11 +394,21 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::contaCorrenteExit() {
     return;
   }
   try {
-    const QString base = QStringLiteral(" FROM ZORDA_FIN.CONTA_CORRENTE C, ZORDA_FIN.AGENCIA A WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-                                        " AND A.CODIGO_BANCO = :BANCO AND C.NUMERO_CONTA = :CONTA");
-    auto c = consulta(QStringLiteral("SELECT COUNT(*)") + base, {{"BANCO", edtBanco->text().trimmed()}, {"CONTA", numero}});
+    QString base = QStringLiteral(" FROM ZORDA_FIN.CONTA_CORRENTE C, ZORDA_FIN.AGENCIA A WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
+                                  " AND A.CODIGO_BANCO = :BANCO AND C.NUMERO_CONTA = :CONTA");
+    // With local companies only the accounts of the title's local company (or of a company whose
+    // branch list holds it) count, as in the lookup that follows.
+    const bool local = editor() && editor()->nUtilizaEmpresaLocal == 1;
+    if (local)
+      base += QStringLiteral(" AND") + QString::fromLatin1(kEmpresaOuMatriz).arg(QStringLiteral("C.CODIGO_EMPRESA"));
+    const QVariant empresaLocal = fonte().fieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).value();
+    auto contas = [&](const QString& colunas) {
+      return local ? consulta(colunas + base, {{"BANCO", edtBanco->text().trimmed()}, {"CONTA", numero}, {"EMPRESA", empresaLocal}})
+                   : consulta(colunas + base, {{"BANCO", edtBanco->text().trimmed()}, {"CONTA", numero}});
+    };
+    auto c = contas(QStringLiteral("SELECT COUNT(*)"));
     if (c->field(0).asInteger() < 2) {
-      auto u = consulta(QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME") + base, {{"BANCO", edtBanco->text().trimmed()}, {"CONTA", numero}});
+      auto u = contas(QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME"));
       if (u->isEmpty()) {
         limpa();
         return;
@@ -357,9 +436,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::contaCorrenteExit() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick(TComponent*) {
-  const QVariant v = F_PesquisaGlobal2->Open(texto("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA"
-                                                   " WHERE DESCRICAO like :wordsearch "),
-                                             {}, 1, 2, 1, pgWordSearch);
+  const QVariant v = pesquisaPalavra(texto("SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.ESPECIE_COBRANCA"
+                                           " WHERE DESCRICAO like :wordsearch "),
+                                     {}, 1);
   if (v.isNull())
     return;
   edtEspecieCobranca->setText(v.toString());
@@ -367,8 +446,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(TComponent*) {
-  const QVariant v = F_PesquisaGlobal2->Open(texto("SELECT Nome \"Nome\", codigo_banco \"Código\" FROM ZORDA_FIN.Banco WHERE nome like :wordsearch"),
-                                             {}, 2, 1, 1, pgWordSearch);
+  const QVariant v = pesquisaPalavra(texto("SELECT Nome \"Nome\", codigo_banco \"Código\" FROM ZORDA_FIN.Banco WHERE nome like :wordsearch"), {}, 2);
   if (v.isNull())
     return;
   bancoEnter();
@@ -484,6 +562,13 @@ QString TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TipoParametrizacao(d
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(TComponent*) {
+  // The sales parameters are read again for the list's company: they may have changed since the
+  // editor was shown.
+  auto parametros = consulta(QStringLiteral("SELECT DESCONTO_ABATIMENTO_BOLETO FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                             {{"CODIGO_EMPRESA", fonte().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
+  const int descontoAbatimentoBoleto = parametros->isEmpty() ? 0 : parametros->field(0).asInteger();
+  if (TF_Titulo_Receber_Novo_Detalhe* ed = editor())
+    ed->descontoAbatimentoBoleto = descontoAbatimentoBoleto;
   Q_TituloReceberGerado.close();
   Q_TituloReceberGerado.paramByName(QStringLiteral("sequencial_titulo_receber")).setValue(fonte().fieldByName(QStringLiteral("CHAVE")).value());
   Q_TituloReceberGerado.open();
@@ -494,7 +579,6 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(TCompone
   Q_VerificaBoleto.close();
   Q_VerificaBoleto.paramByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setAsFloat(titulo);
   Q_VerificaBoleto.open();
-  TF_Titulo_Receber_Novo_Detalhe* ed = editor();
   const QString remessa = TipoParametrizacao(titulo);
   if (!Q_VerificaBoleto.isEmpty()) {
     if (remessa != u"PM" && remessa != u"PA") {
@@ -541,7 +625,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(TCompone
   if (!BoletoHomologado(g("NUMERO_CONTA").asString(), true, conta, g("ID_ESPECIE_COBRANCA").asFloat()))
     return;
   d->setSequencialTitulo(titulo);
-  d->habilitaOpcaoValorDocumento(ed && ed->descontoAbatimentoBoleto == 1);
+  d->habilitaOpcaoValorDocumento(descontoAbatimentoBoleto == 1);
   d->ShowModal();
 }
 

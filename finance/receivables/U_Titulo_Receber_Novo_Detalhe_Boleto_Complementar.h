@@ -56,6 +56,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementa
   void B_GravarClick(TComponent* Sender);
   void b_detalheClick(TComponent* Sender);
   void b_imprimeClick(TComponent* Sender);
+  void btnContaContabilClick(TComponent* Sender);
   void btnEspecieCobrancaClick(TComponent* Sender);
   void btnBancoClick(TComponent* Sender);
   void btnContaCorrenteClick(TComponent* Sender);
@@ -65,6 +66,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementa
  private:
   zorda::data::Query& fonte() const;
   TF_Titulo_Receber_Novo_Detalhe* editor() const;
+  // The editor's unified chart of accounts.
+  bool planoUnificado() const;
   double v_sequencial_conta_corrente = 0;
   QString v_numero_titulo;
   double NewCodBanco = 0, OldCodBanco = 0;

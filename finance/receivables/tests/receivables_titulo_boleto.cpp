@@ -7,11 +7,13 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/tests/receivablestest.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/globallib/Criptografia.h"
 #include "framework/services/U_Notify.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/scripted.h"
 
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 using namespace zorda::finance::receivables;
@@ -477,6 +479,253 @@ TEST_F(BoletoTitulo, LoteDaListaMostraODialogoUmaVez) {
   EXPECT_EQ(lista->ImprimeVisualiza, u"I");
   EXPECT_EQ(lista->ImpressaoBoletoJustificativa, u"Lote de dezembro");
   EXPECT_FALSE(lista->editor()->ImpressaoBoletoPelaTelaTituloReceber);
+}
+
+// The registration document of a title: the protest term is the species' wallet's; the customer's
+// billing address stands only with both street and number (else the main address); city and state
+// are those of the chosen address's postal code, whatever city the customer row names.
+TEST_F(BoletoTitulo, DocumentoDoRegistroPelaCarteiraEPeloCep) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET DIAS_PROTESTO = 3 WHERE ID_ESPECIE_COBRANCA = 237"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CARTEIRA SET DIAS_PROTESTO = 7 WHERE CODIGO_CARTEIRA = 9"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENDERECO = 'Rua das Acácias, 120', BAIRRO = 'Centro', CEP = '78005-000', ID_CIDADE = 9503,"
+                      " BAIRRO_COBRANCA = 'Jardim Europa', CEP_COBRANCA = '78110-000' WHERE CODIGO_CLIENTE = 9001"));
+  struct Caso {
+    const char* rua;
+    const char* numero;
+    QString esperado;
+  };
+  for (const Caso& c : {Caso{"Avenida Brasil", "2300", QStringLiteral("7|Avenida Brasil 2300|Jardim Europa|78110000|Várzea Grande|MT")},
+                        Caso{nullptr, "2300", QStringLiteral("7|Rua das Acácias, 120|Centro|78005000|Cuiabá|MT")},
+                        Caso{"Avenida Brasil", nullptr, QStringLiteral("7|Rua das Acácias, 120|Centro|78005000|Cuiabá|MT")}}) {
+    auto literal = [](const char* v) { return v ? QStringLiteral("'%1'").arg(QLatin1String(v)) : QStringLiteral("NULL"); };
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ENDERECO_COBRANCA = %1, NUMERO_COBRANCA = %2 WHERE CODIGO_CLIENTE = 9001")
+             .arg(literal(c.rua), literal(c.numero)));
+    auto* d = zorda::ui::create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(&app);
+    d->SequencialTitulo = 99011;
+    d->edtDataBase->setDate(QDate::currentDate());
+    d->Q_ParametrosPlugBoleto.open();
+    ASSERT_FALSE(d->Q_ParametrosPlugBoleto.isEmpty());
+    QStringList linha;
+    for (const char* coluna : {"DIAS_PROTESTO", "ENDERECO", "BAIRRO", "CEP", "CIDADE", "UF"})
+      linha << d->Q_ParametrosPlugBoleto.fieldByName(QLatin1String(coluna)).asString();
+    EXPECT_EQ(linha.join(QLatin1Char('|')), c.esperado) << (c.rua ? c.rua : "-") << " " << (c.numero ? c.numero : "-");
+    d->Free();
+  }
+}
+
+// The justification's line break counts as the two characters the user's memo holds: four letters,
+// a line break and four letters are refused, five after it are taken and stored as typed.
+TEST_F(BoletoTitulo, JustificativaContaAQuebraDeLinhaComoDois) {
+  zorda::printing::RecordingLauncher launcher;
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+      auto& d = dialogo(f);
+      d.mmJustificativa->setText(QStringLiteral("abcd\nefg"));
+      d.B_Imprime->click();
+      EXPECT_EQ(boletos(), QString());
+      d.mmJustificativa->setText(QStringLiteral("abcd\nefgh"));
+      d.B_Imprime->click();
+      d.B_Sair->click();
+    });
+    msgs.expectMessage(TMsgDlgType::mtWarning,
+                       QStringLiteral("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."));
+    ed.btnNovoBoleto->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+  EXPECT_EQ(boletos(), u"99011:M:abcd\nefgh");
+}
+
+// A batch whose second title has a receipt: the first title's boleto is generated, then the batch
+// stops with the history message, whatever the title the editor was shown on.
+TEST_F(BoletoTitulo, LoteParaNoHistoricoDoProprioTitulo) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO,"
+                      " VALOR_LIQUIDO, DATA) VALUES (99001, 99012, 10, 10, SYSDATE)"));
+  lista->abreTitulos(0, 0);
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  for (int t : {99011, 99012}) {
+    ASSERT_TRUE(q.locate(QStringLiteral("CHAVE"), t)) << t;
+    lista->marcaTitulo(true);
+  }
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+    dialogo(f).mmJustificativa->setText(QStringLiteral("Lote de dezembro"));
+    dialogo(f).B_Imprime->click();
+  });
+  msgs.expectMessage(kEmHomologacao);
+  msgs.expectMessage(TMsgDlgType::mtError, kHistorico);
+  zorda::printing::RecordingLauncher launcher;
+  lista->B_Boleto->click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(boletos(), u"99011:M:Lote de dezembro");
+  EXPECT_EQ(inconsistencias(), QString());
+}
+
+// On an account of remittance "PA" a nosso-número that cannot be drawn (the account's range is
+// spent) stops with its error: no boleto is stored and the registration service gets no request.
+TEST_F(BoletoTitulo, ContaPASemNossoNumeroNaoRegistra) {
+  zorda::net::testing::StubHttpServer stub;
+  QString base = stub.url(QStringLiteral("/")).toString();
+  base.chop(1);
+  qputenv("ZORDA_SETTINGS", dir.filePath(QStringLiteral("nenhum.ini")).toUtf8());
+  for (const char* v : {"ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD"})
+    qputenv(v, base.toUtf8());
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
+  qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PA', NOSSO_NUMERO_FIM = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
+  zorda::printing::RecordingLauncher launcher;
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+      auto& d = dialogo(f);
+      d.mmJustificativa->setText(QStringLiteral("Segunda via pedida"));
+      d.B_Visualiza->click();
+      d.B_Sair->click();
+    });
+    msgs.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-20011: A faixa de nosso-número acabou! Próximo: 501, limite: 1."));
+    ed.btnNovoBoleto->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_TRUE(ed.qryTituloReceberBoleto.isEmpty());
+  });
+  for (const char* v : {"ZORDA_SETTINGS", "ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD", "ZORDA_PLUGBOLETO_CNPJ_SH",
+                        "ZORDA_PLUGBOLETO_TOKEN_SH", "ZORDA_PLUGBOLETO_CNPJ_CEDENTE"})
+    qunsetenv(v);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 99011")), u".");
+  EXPECT_EQ(boletos(), QString());
+  EXPECT_TRUE(stub.requests().isEmpty());
+  EXPECT_TRUE(launcher.requests.isEmpty());
+}
+
+// A title that "Complementar" accepts: a stored boleto, a receipt and the withdrawal instruction.
+void preparaComplementar(const std::function<void(const QString&)>& exec) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET CODIGO_INSTRUCAO_CANCELAMENTO = 9 WHERE CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (9, 'Pedido de baixa')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA) VALUES (99011, 9)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, ORIGEM, DATA_CRIACAO)"
+                      " VALUES (701, 99011, 'M', SYSDATE)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO,"
+                      " VALOR_LIQUIDO, DATA) VALUES (99001, 99011, 500, 500, SYSDATE)"));
+}
+
+// The first-series lookup dialog, as the library creates it when it loads.
+struct PesquisaGlobal {
+  explicit PesquisaGlobal(TComponent* app) {
+    zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(app);
+  }
+  ~PesquisaGlobal() {
+    zorda::framework::F_PesquisaGlobal->Free();
+    zorda::framework::F_PesquisaGlobal = nullptr;
+  }
+};
+
+void pressionaF3(QWidget* w) {
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(w, &tecla);
+}
+
+// The complementary dialog's account: F3 opens the word search over the active financial accounts,
+// with the editor's unified chart only those with a ledger account of the company; the chosen one
+// fills the field, and leaving the field on an account without a ledger account is refused.
+TEST_F(BoletoTitulo, ComplementarContaContabilDoPlanoUnificado) {
+  PesquisaGlobal pesquisa(&app);
+  preparaComplementar([this](const QString& sql) { exec(sql); });
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (7903, 'JUROS RECEBIDOS', 79)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (7904, 'JUROS DE MORA', 79)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA)"
+                      " VALUES (79903, 'Juros recebidos', 7903, 1)"));
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ed.plano_contas_unificado = 1;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
+      pressionaF3(d.edtContaContabil);
+      EXPECT_EQ(d.edtContaContabil->text(), u"7903");
+      EXPECT_EQ(d.txtDescricaoContaContabil->Caption(), u"JUROS RECEBIDOS");
+      d.edtContaContabil->setText(QStringLiteral("7904"));
+      EXPECT_ANY_THROW(d.edtContaContabil->OnExit(d.edtContaContabil));
+      EXPECT_EQ(d.txtDescricaoContaContabil->Caption(), u"JUROS DE MORA");
+      f.Close();
+    });
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& f) {
+      auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(f);
+      p.Word_Search->setText(QStringLiteral("JUROS"));
+      p.B_Pesquisa->click();
+      ASSERT_EQ(p.Query.recordCount(), 1);
+      EXPECT_EQ(p.Query.field(0).asString(), u"JUROS RECEBIDOS");
+      p.B_OK->click();
+    });
+    msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Contábil Desativada!!"));
+    ed.btnComplementar->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+}
+
+// The complementary dialog's bank account: the lookup searches the bank's accounts by the word
+// typed; leaving the number field counts only the accounts of the title's local company, so a number
+// that another company also uses is taken without asking.
+TEST_F(BoletoTitulo, ComplementarContaCorrenteDaEmpresaLocal) {
+  PesquisaGlobal pesquisa(&app);
+  preparaComplementar([this](const QString& sql) { exec(sql); });
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+                      " VALUES (23791, 237, '0077777', 'CONTA FILIAL 3', 3)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, NUMERO_CONTA, NOME, CODIGO_EMPRESA)"
+                      " VALUES (23792, 237, '0077777', 'CONTA MATRIZ', 1)"));
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ed.nUtilizaEmpresaLocal = 0;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
+      d.btnContaCorrente->click();
+      EXPECT_EQ(d.edtContaCorrente->text(), u"0077777");
+      EXPECT_EQ(d.txtDescricaoContaCorrente->Caption(), u"CONTA FILIAL 3");
+      ed.nUtilizaEmpresaLocal = 1;
+      d.edtContaCorrente->OnExit(d.edtContaCorrente);
+      EXPECT_EQ(d.edtContaCorrente->text(), u"0077777");
+      EXPECT_EQ(d.txtDescricaoContaCorrente->Caption(), u"CONTA MATRIZ");
+      f.Close();
+    });
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& f) {
+      auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(f);
+      p.Word_Search->setText(QStringLiteral("FILIAL"));
+      p.B_Pesquisa->click();
+      ASSERT_EQ(p.Query.recordCount(), 1);
+      EXPECT_EQ(p.Query.field(1).asString(), u"CONTA FILIAL 3");
+      p.B_OK->click();
+    });
+    ed.btnComplementar->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+}
+
+// Printing the created title reads the company's sales parameters at that moment: a rebate rule set
+// after the editor was shown locks the print dialog's value option.
+TEST_F(BoletoTitulo, ComplementarImprimeComOParametroDoMomento) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (91, 'Conversao', 'V', 1)"));
+  preparaComplementar([this](const QString& sql) { exec(sql); });
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 0 WHERE CODIGO_EMPRESA = 1"));
+  const QString chave = QString::number(scalar(QStringLiteral("SELECT ZORDA_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL")).toInt() + 1);
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
+      d.B_Gravar->click();
+      exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1 WHERE CODIGO_EMPRESA = 1"));
+      d.b_imprime->click();
+      f.Close();
+    });
+    msgs.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Conversão realizada com sucesso! Gerado a Chave ") + chave);
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+      auto& b = dialogo(f);
+      EXPECT_FALSE(b.rdgValorDocumento->isEnabled());
+      EXPECT_TRUE(b.edtDataBase->isReadOnly());
+      b.B_Sair->click();
+    });
+    ed.btnComplementar->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
 }
 
 }  // namespace
