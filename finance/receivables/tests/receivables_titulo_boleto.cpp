@@ -400,7 +400,7 @@ TEST_F(BoletoTitulo, BoletoPefinGuardadoNoItem) {
 
 // An account of remittance "PA": the title without a bank number gets one drawn first, is registered
 // with the service on 127.0.0.1, its rendered PDF stored as a manual boleto with the justification
-// and opened; the tab lists it.
+// and opened; the tab lists it. "Imprime" stores its own row and prints.
 TEST_F(BoletoTitulo, ContaPARegistraNoServico) {
   using zorda::net::testing::RecordedRequest;
   using zorda::net::testing::StubAnswer;
@@ -438,14 +438,28 @@ TEST_F(BoletoTitulo, ContaPARegistraNoServico) {
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(ed.qryTituloReceberBoleto.recordCount(), 1);
   });
+  ASSERT_FALSE(launcher.requests.isEmpty());
+  EXPECT_EQ(launcher.requests.last().verb, u"open");
+  // "Imprime" takes the same road: one more stored row with its justification, the PDF printed.
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+      auto& d = dialogo(f);
+      d.mmJustificativa->setText(QStringLiteral("Terceira via pedida"));
+      d.B_Imprime->click();
+      d.B_Sair->click();
+    });
+    ed.btnNovoBoleto->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(ed.qryTituloReceberBoleto.recordCount(), 2);
+  });
   for (const char* v : {"ZORDA_SETTINGS", "ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD", "ZORDA_PLUGBOLETO_CNPJ_SH",
                         "ZORDA_PLUGBOLETO_TOKEN_SH", "ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "ZORDA_PLUGBOLETO_ESPERA_PDF_MS",
                         "ZORDA_PLUGBOLETO_ESPERA_LOTE_MS"})
     qunsetenv(v);
   EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 99011")), u"501");
-  EXPECT_EQ(boletos(), u"99011:M:Segunda via pedida");
-  ASSERT_FALSE(launcher.requests.isEmpty());
-  EXPECT_EQ(launcher.requests.last().verb, u"open");
+  EXPECT_EQ(boletos(), u"99011:M:Segunda via pedida,99011:M:Terceira via pedida");
+  EXPECT_EQ(launcher.requests.last().verb, u"print");
 }
 
 // The list's "&Boleto" over three checked titles without boletos, one of a species that is not a
