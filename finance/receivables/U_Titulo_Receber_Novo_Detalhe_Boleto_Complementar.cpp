@@ -296,7 +296,16 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::contaContabilExit() {
   QString sql = QStringLiteral("SELECT NVL(E.ATIVO, 1), NVL(E.TIPO_EMPENHO_FINANCEIRO, 1) FROM ZORDA_GER.EMPENHO E WHERE E.CODIGO_EMPENHO = :C");
   std::unique_ptr<zorda::data::Query> q;
   if (unificado) {
+    // The editor's ledger-account check runs for the new title's account; the cost object it would
+    // set on the editor's row belongs to the source title, which keeps its own.
+    zorda::data::Query& t = fonte();
+    const QVariant objeto = t.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value();
+    const QVariant descricaoObjeto = t.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value();
     editor()->verifica_conta_contabil(conta.toDouble());
+    if (t.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value() != objeto)
+      t.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(objeto);
+    if (t.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value() != descricaoObjeto)
+      t.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).setValue(descricaoObjeto);
     sql += QStringLiteral(" AND") + restricaoPlanoUnificado(QStringLiteral("E.CODIGO_EMPENHO"));
     q = consulta(sql, {{"C", conta}, {"EMPRESA", fonte().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
   } else {

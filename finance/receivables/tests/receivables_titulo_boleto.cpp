@@ -642,7 +642,8 @@ void pressionaF3(QWidget* w) {
 
 // The complementary dialog's account: F3 opens the word search over the active financial accounts,
 // with the editor's unified chart only those with a ledger account of the company; the chosen one
-// fills the field, and leaving the field on an account without a ledger account is refused.
+// fills the field (the source title keeps its cost object), and leaving the field on an account
+// without a ledger account is refused.
 TEST_F(BoletoTitulo, ComplementarContaContabilDoPlanoUnificado) {
   PesquisaGlobal pesquisa(&app);
   preparaComplementar([this](const QString& sql) { exec(sql); });
@@ -650,14 +651,18 @@ TEST_F(BoletoTitulo, ComplementarContaContabilDoPlanoUnificado) {
   exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO) VALUES (7904, 'JUROS DE MORA', 79)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA)"
                       " VALUES (79903, 'Juros recebidos', 7903, 1)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_OBJETO_CUSTO = 80 WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
   mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
     ed.plano_contas_unificado = 1;
+    ASSERT_EQ(ed.MainTable->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString(), u"80");
     ScriptedMessages msgs;
     msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm& f) {
       auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
       pressionaF3(d.edtContaContabil);
       EXPECT_EQ(d.edtContaContabil->text(), u"7903");
       EXPECT_EQ(d.txtDescricaoContaContabil->Caption(), u"JUROS RECEBIDOS");
+      // The new title's account leaves the source title's cost object as it was.
+      EXPECT_EQ(ed.MainTable->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString(), u"80");
       d.edtContaContabil->setText(QStringLiteral("7904"));
       EXPECT_ANY_THROW(d.edtContaContabil->OnExit(d.edtContaContabil));
       EXPECT_EQ(d.txtDescricaoContaContabil->Caption(), u"JUROS DE MORA");
