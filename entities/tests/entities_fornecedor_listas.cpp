@@ -428,6 +428,69 @@ TEST_F(FornecedorListas, AnalyticAccountFailureNamesTheDatabaseMessageAfterACarr
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The model lookups name what they look up; the supply tab focuses its search edit.
+TEST_F(FornecedorListas, ModelLookupCaptionsAndTheSupplyTabFocus) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    escolheAba(f, f.tbsRecebimento);
+    QString titulo;
+    const auto cancela = [&titulo](TForm& d) {
+      titulo = d.Caption();
+      zorda::framework::F_PesquisaGlobal->B_Cancela->Click();
+    };
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), cancela);
+    f.Btn_RecModeloArquivo->Click();
+    EXPECT_EQ(titulo, QStringLiteral("Pesquisa Modelo Arquivo"));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), cancela);
+    f.Btn_RecModeloEtiqueta->Click();
+    EXPECT_EQ(titulo, QStringLiteral("Pesquisa Modelo Etiqueta"));
+    EXPECT_EQ(zorda::framework::F_PesquisaGlobal->Caption(), QStringLiteral("Pesquisa ")) << "the shared dialog's caption comes back";
+    escolheAba(f, f.tsFornecimento);
+    EXPECT_TRUE(f.edtPesqFornecimento->hasFocus());
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The warehouse editor's "Cadastrar Cep" opens the postal-code form; the supplier-code lookup, when
+// enabled, fills the supplier's name.
+TEST_F(FornecedorListas, WarehousePostalCodeFormAndSupplierLookup) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_FornecedorArmazemDetalhe"), [&](TForm& d) {
+      auto& e = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
+      QString cep;
+      msgs.expectModal(QStringLiteral("TF_CEP"), [&cep](TForm& c) {
+        cep = c.Caption();
+        c.setModalResult(zorda::ui::mrCancel);
+      });
+      e.bCadRegiao->Click();
+      EXPECT_EQ(cep, QStringLiteral("Pesquisa CEP"));
+      EXPECT_FALSE(e.bFornecedor->isEnabled());
+      e.dbdtCODIGO_FORNECEDOR->setEnabled(true);
+      e.bFornecedor->setEnabled(true);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        EXPECT_EQ(p.Query.field(0).displayLabel(), u("Razão Social"));
+        for (p.Query.first(); !p.Query.eof() && p.Query.field(1).asString() != QLatin1String("8502"); p.Query.next()) {}
+        p.B_OK->Click();
+      });
+      e.bFornecedor->Click();
+      EXPECT_EQ(f.qryArmazem.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString(), QStringLiteral("8502"));
+      EXPECT_EQ(f.qryArmazem.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("Embalagens Cerrado S.A."));
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), zorda::ui::mrNo);
+      e.B_Sair->Click();
+    });
+    f.btnAddArmazem->Click();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // The list tabs' popup menus: Ctrl+Del on the per-company list asks the delete question.
 TEST_F(FornecedorListas, PopupShortcutsClickTheListButtons) {
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
