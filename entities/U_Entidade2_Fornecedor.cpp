@@ -1411,13 +1411,20 @@ void TF_Entidade2_Fornecedor::b_bloquearClick(TComponent*) {
 
 void TF_Entidade2_Fornecedor::abreListas() {
   const QVariant codigo = CodigoFornecedor();
-  for (Query* q : {&qryGrupoFornecedor, &qryBloqueio, &Q_Ocorrencia, &qryArmazem, &qryContaCategoria}) {
-    q->close();
-    q->paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
-    q->open();
-  }
+  const auto abre = [&codigo](Query& q) {
+    q.close();
+    q.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
+    q.open();
+  };
+  // The order of the form's creation: groups and their materials, category accounts, the block
+  // history, occurrences, warehouses and per-company accounts, then the bank accounts.
+  abre(qryGrupoFornecedor);
   abreMateriais();
   HabilitaBotoesFornecimento();
+  abre(qryContaCategoria);
+  abre(qryBloqueio);
+  abre(Q_Ocorrencia);
+  abre(qryArmazem);
   AbreContasEmpresa();
   AbreContasBancarias();
 }
