@@ -43,9 +43,13 @@ struct Fornecedor : zorda::bench::Planta {
                "INSERT INTO ZORDA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, USER)",
                "INSERT INTO ZORDA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE, PERMISSAO_CADASTRO, PERMISSAO_FULL,"
                " ALTERA_CPF_CNPJ) VALUES (1, 303, 1, 0, 0)",
-               "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, ATIVA,"
-               " DATA_CADASTRO, USUARIO, DOCUMENTO_TEMPORARIO) VALUES (8502, 8502, 'Embalagens Cerrado S.A.', 'J',"
-               " '11.444.777/0001-61', 'ISENTO', 1, DATE '2026-01-10', 'ZORDA', 0)",
+               "INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (7, '55', 'Brasil')",
+               "INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 1, 'Rio Verde', 'GO')",
+               "INSERT INTO ZORDA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('75901-000', 'Rua Goiás', 1, 'Centro')",
+               "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, FONE, CEP,"
+               " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ATIVA, DATA_CADASTRO, USUARIO, DOCUMENTO_TEMPORARIO) VALUES (8502, 8502,"
+               " 'Embalagens Cerrado S.A.', 'J', '11.444.777/0001-61', 'ISENTO', '(64) 3621-4455', '75901-000', 'Rua Goiás', '120',"
+               " 'Centro', 'Rio Verde', 'GO', 1, DATE '2026-01-10', 'ZORDA', 0)",
                "INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, ID_ENTIDADE, SITUACAO,"
                " FORMA_LANCAMENTO) VALUES (8502, 'Embalagens Cerrado S.A.', 'J', '11.444.777/0001-61', 8502, 'A', 'B')",
                "INSERT INTO ZORDA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)"
@@ -91,6 +95,8 @@ void comFormulario(const std::function<void(TF_Entidade2_Fornecedor&)>& act) {
       f.setModalResult(zorda::ui::mrCancel);
     });
     editor->bbEditTipoEntidade->click();
+    if (!s.verify().isEmpty())
+      std::printf("supplier form: %s\n", qPrintable(s.verify()));
   }
   F_Entidade2_Detalhe = nullptr;
   editor->Free();
@@ -113,8 +119,10 @@ void BM_AdicionaTela(benchmark::State& state) {
       state.ResumeTiming();
       f.sbInsMaterialFornecedor->Click();
       state.PauseTiming();
-      if (!pergunta.verify().isEmpty())
-        state.SkipWithError(qPrintable(pergunta.verify()));
+      if (!pergunta.verify().isEmpty()) {
+        std::printf("Adiciona: %s\n", qPrintable(pergunta.verify()));
+        state.SkipWithError("the question was not asked as expected");
+      }
       links = p.links();
       state.ResumeTiming();
     }
