@@ -47,6 +47,20 @@ const QColor kCinza(0xF0, 0xF0, 0xF0);
 
 }  // namespace
 
+void TContaAnaliticaAutomatica::VerificaContas(double CodigoEmpresa) const {
+  Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL C WHERE NVL(C.ATIVA, 0) = 1"
+                                 " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
+                                 " AND EXISTS (SELECT 1 FROM %1 CC WHERE CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"
+                                 " AND (:EMPRESA = 0 OR C.CODIGO_EMPRESA = :EMPRESA)")
+                      .arg(Papel.TabelaContas));
+  q.paramByName(QStringLiteral("EMPRESA")).setValue(CodigoEmpresa);
+  q.open();
+  if (q.isEmpty() || q.fields().at(0)->asInteger() <= 0)
+    MessageDlg(t("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba \"Contas de Entidades\"."),
+               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
 bool TContaAnaliticaAutomatica::Utiliza(double CodigoEmpresa) const {
   return valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.PARAMETROS P WHERE NVL(P.%1, 0) = 1"
                               " AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ")
@@ -167,7 +181,7 @@ void TContaAnaliticaAutomatica::Insere(double CodigoEmpresa, double Codigo) cons
     q.paramByName(QStringLiteral("codigo_conta_sintetica")).setValue(ContaSintetica());
     q.execSql();
   } catch (const zorda::data::DataError& e) {
-    throw Error(t("Ocorreu erro ao incluir Conta Contábil Automaticamente ") + u'\n' + e.text());
+    throw Error(t("Ocorreu erro ao incluir Conta Contábil Automaticamente ") + Papel.QuebraErro + e.text());
   }
   MessageDlg(t("Processo realizado com sucesso."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
 }

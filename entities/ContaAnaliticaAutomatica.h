@@ -19,6 +19,8 @@ struct ZORDA_ENTITIES_EXPORT TPapelContaAnalitica {
   QString ColunaCriar;     // PARAMETROS.CRIAR_CONTA_ANALIT_CLIENTE
   QString ColunaTipo;      // PARAMETROS.TIPO_CLASSIFICACAO_CLIENTE
   QString Papel;           // "Cliente", as the messages name the role
+  QString TabelaContas;    // ZORDA_FIS.CONTA_CONTABIL_CLIENTE: the accounts the role's rows may take
+  QChar QuebraErro = u'\n';  // between the failure text and the database message
 };
 
 class ZORDA_ENTITIES_EXPORT TContaAnaliticaAutomatica {
@@ -31,6 +33,10 @@ class ZORDA_ENTITIES_EXPORT TContaAnaliticaAutomatica {
   zorda::ui::TLabel* Lbl_ContaAnalitica = nullptr;
   zorda::ui::TSpeedButton *SpB_ContaSintetica = nullptr, *SpB_ConfirmaContaAnalitica = nullptr;
 
+  // Before an account lookup: when no last-level active account of the role's list (of the company,
+  // when one other than 0 is given) is there, an information box says the user lacks them; the
+  // lookup goes on.
+  void VerificaContas(double CodigoEmpresa) const;
   // The parameters of the company's group ask for the automatic account.
   bool Utiliza(double CodigoEmpresa) const;
   bool ExisteContaContabil(double CodigoEmpresa, double Codigo) const;

@@ -1056,15 +1056,7 @@ const char kContasCliente[] =
     " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_CLIENTE CC WHERE CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
 }  // namespace
 
-void TF_Entidade2_Cliente::VerificaContasAnaliticasCliente(double CodigoEmpresa) {
-  const int n = valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*)") + QLatin1String(kContasCliente) +
-                          QStringLiteral(" AND (:EMPRESA = 0 OR C.CODIGO_EMPRESA = :EMPRESA)"),
-                      {{"EMPRESA", CodigoEmpresa}})
-                    .toInt();
-  if (n <= 0)
-    MessageDlg(t("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba \"Contas de Entidades\"."),
-               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-}
+void TF_Entidade2_Cliente::VerificaContasAnaliticasCliente(double CodigoEmpresa) { ContaAnalitica.VerificaContas(CodigoEmpresa); }
 
 void TF_Entidade2_Cliente::b_conta_contabilClick(TComponent*) {
   TCampoCodigo::Foca(edtConta);

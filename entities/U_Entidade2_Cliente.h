@@ -135,7 +135,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::framework::TCampoCodigo cRegiao, cSituacao;
   TContaAnaliticaAutomatica ContaAnalitica{{QStringLiteral("ZORDA_FIS.PKG_PARAMETRO_CLIENTE"), QStringLiteral("CLIENTE"),
                                             QStringLiteral("codigo_cliente"), QStringLiteral("CRIAR_CONTA_ANALIT_CLIENTE"),
-                                            QStringLiteral("TIPO_CLASSIFICACAO_CLIENTE"), QStringLiteral("Cliente")}};
+                                            QStringLiteral("TIPO_CLASSIFICACAO_CLIENTE"), QStringLiteral("Cliente"),
+                                            QStringLiteral("ZORDA_FIS.CONTA_CONTABIL_CLIENTE")}};
 
  private:
   TEntidade entidade_;

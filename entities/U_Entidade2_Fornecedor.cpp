@@ -13,6 +13,8 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/data/dataerror.h"
+#include "platform/ui/dbgridexits.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
@@ -128,6 +130,23 @@ const char kContasFornecedor[] =
     " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE NVL(C.ATIVA, 0) = 1"
     " AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
     " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
+
+// F_PesquisaGlobal (word search) under a caption of its own, given back after the lookup.
+std::function<QVariant(const QString&, int, int, int)> pesquisaComTitulo(const QString& titulo, int) {
+  return [titulo](const QString& sql, int resultado, int, int) {
+    const QString antes = F_PesquisaGlobal->Caption();
+    F_PesquisaGlobal->setCaption(titulo);
+    struct Volta {
+      QString c;
+      ~Volta() { F_PesquisaGlobal->setCaption(c); }
+    } volta{antes};
+    F_PesquisaGlobal->Query.close();
+    F_PesquisaGlobal->Query.sql().setText(sql);
+    F_PesquisaGlobal->ResultField = resultado;
+    F_PesquisaGlobal->WordSearch = true;
+    return F_PesquisaGlobal->Open();
+  };
+}
 
 QVariant valor(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> params) {
   Query q(&DataModule_Library->Database1);
@@ -336,20 +355,11 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
     };
     auto& empresa = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
     auto& conta = ds.fieldByName(QStringLiteral("CONTA"));
-    // A row left without company or account is discarded.
+    // A row left without company or account is discarded: it would be written without them.
     if (vazio(empresa) || vazio(conta)) {
       ds.cancel();
       zorda::data::abortSilently();
     }
-    const QVariant razao = valor(QStringLiteral("SELECT E.RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E"
-                                                " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-                                 {{"E", empresa.value()}});
-    if (razao.isNull()) {
-      MessageDlg(t("Empresa inexistente ou não possui Plano de Contas cadastrado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-      DBGrid3->setSelectedIndex(0);
-      zorda::data::abortSilently();
-    }
-    ds.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).setValue(razao);
     const QVariant descricao = valor(QStringLiteral("SELECT C.DESCRICAO") + QLatin1String(kContasFornecedor) + QStringLiteral(" AND C.CONTA = :CONTA"),
                                      {{"CONTA", conta.value()}});
     if (descricao.isNull())
@@ -358,12 +368,11 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
     Query c(&DataModule_Library->Database1);
     c.sql().setText(QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, NVL(C.ATIVA, 0) ATIVA,"
                                    " ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS"
-                                   " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA"
-                                   " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR CF"
-                                   " WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"));
+                                   " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA"));
     c.paramByName(QStringLiteral("CONTA")).setValue(conta.value());
     c.paramByName(QStringLiteral("EMPRESA")).setValue(empresa.value());
     c.open();
+    // No account of the row's company: the row would be written without one.
     if (c.isEmpty())
       recusa(t("Conta inexistente ou não cadastrada para esta empresa!"), TMsgDlgType::mtError);
     if (c.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() > 0)
@@ -372,14 +381,15 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
       recusa(t("Conta Contábil informada está desativada!"), TMsgDlgType::mtError);
     ds.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).setValue(c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
   };
-  Q_ParametroConta.afterPost = [this](DataSet&) {
+  // Each per-company row is written and committed at once (the connection's open work with it).
+  const auto gravaContaEmpresa = [this](DataSet&) {
     Q_ParametroConta.applyUpdates();
+    if (DataModule_Library->Database1.inTransaction())
+      DataModule_Library->Database1.commit();
     Q_ParametroConta.commitUpdates();
   };
-  Q_ParametroConta.afterDelete = [this](DataSet&) {
-    Q_ParametroConta.applyUpdates();
-    Q_ParametroConta.commitUpdates();
-  };
+  Q_ParametroConta.afterPost = gravaContaEmpresa;
+  Q_ParametroConta.afterDelete = gravaContaEmpresa;
   dsContaCategoria.onDataChange = [this](zorda::data::DataSource&, zorda::data::Field*) {
     if (sbDelCtaCateg)
       sbDelCtaCateg->setEnabled(Contrato.EntidadeAtiva() && qryContaCategoria.isActive() && !qryContaCategoria.isEmpty());
@@ -793,6 +803,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
       DBGrid3->setColumns({empresa, readOnlyColumn("RAZAO_SOCIAL_EMPRESA", "Razão Social", 200), conta,
                            readOnlyColumn("DESCRICAO_CONTA", "Descrição", 200)});
       DBGrid3->setDataSource(&DS_ParametroConta);
+      DBGrid3->OnCellKeyDown = [this](TComponent* s, int coluna, int& k) { DBGrid3KeyDown(s, coluna, k); };
+      setGridExitEvents(DBGrid3, {[this](TComponent* s, int coluna) { DBGrid3ColExit(s, coluna); },
+                                  [this](TComponent* s) { DBGrid3Exit(s); },
+                                  [this](TComponent* s, int coluna, int& k) { DBGrid3KeyDown(s, coluna, k); }});
       SpeedButton2 = new TSpeedButton(this, porEmpresa, QStringLiteral("SpeedButton2"), QStringLiteral("Adiciona"));
       SpeedButton3 = new TSpeedButton(this, porEmpresa, QStringLiteral("SpeedButton3"), QStringLiteral("Exclui"));
       pe->addWidget(DBGrid3, 0, 0, 3, 1);
@@ -979,6 +993,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
                                           " WHERE RECEPCAO = 1 AND ATIVO = 1 AND DESCRICAO LIKE :wordsearch ORDER BY DESCRICAO"),
                            1, "", "", "");
     c->Saida = [this] { DBE_RecModeloArquivoFornecedorExit(DBE_RecModeloArquivoFornecedor); };
+    c->AbrePesquisa = pesquisaComTitulo(t("Pesquisa Modelo Arquivo"), 1);
     c->Liga();
   }
   {
@@ -988,6 +1003,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
                                           " ORDER BY DESCRICAO"),
                            1, "", "", "");
     c->Saida = [this] { DBE_RecModeloEtiquetaFornecedorExit(DBE_RecModeloEtiquetaFornecedor); };
+    c->AbrePesquisa = pesquisaComTitulo(t("Pesquisa Modelo Etiqueta"), 1);
     c->Liga();
   }
   {
@@ -997,6 +1013,11 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
                            1, "", "", "");
     c->Saida = [this] { dbeContaContabilExit(dbeContaContabil); };
     c->Liga();
+    // The notice of the accounts the user may choose comes before the lookup, which goes on.
+    sbPesquisaContaContabil->OnClick = [this, c](TComponent*) {
+      ContaAnalitica.VerificaContas(0);
+      c->BotaoClick();
+    };
   }
   {
     TCampoCodigo* c = liga(DBEdit3, PesquisaHistorico, "CODIGO_HISTORICO", "DESCRICAO_HISTORICO",
@@ -1006,6 +1027,39 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
     c->Saida = [this] { DBEdit3Exit(DBEdit3); };
     c->Liga();
   }
+  MontaMenus();
+}
+
+void TF_Entidade2_Fornecedor::MontaMenus() {
+  struct Item {
+    const char* Caption;
+    TShortCut Atalho;
+    TSpeedButton* Botao;
+  };
+  const TShortCut insere = ShortCut(VK_INSERT), modifica = ShortCut(VK_RETURN), exclui = ShortCut(VK_DELETE, Qt::ControlModifier);
+  // Each list's popup menu: its items click the list's buttons, which keep their own rules.
+  const auto menu = [this](TCustomDBGrid* lista, std::initializer_list<Item> itens) {
+    auto* m = new TPopupMenu(this, lista->objectName() + QStringLiteral("Popup"));
+    int n = 0;
+    for (const Item& i : itens) {
+      auto* item = new TMenuItem(this, m, lista->objectName() + QStringLiteral("Item%1").arg(++n), t(i.Caption), i.Atalho);
+      TSpeedButton* b = i.Botao;
+      item->OnClick = [b](TComponent*) { b->Click(); };
+    }
+    lista->PopupMenu = m;
+  };
+  menu(DBGrid3, {{"&Adiciona", insere, SpeedButton2}, {"&Exclui", exclui, SpeedButton3}});
+  menu(dbeContabilidade, {{"Adiciona", insere, sbInsCtaCateg}, {"Exclui", exclui, sbDelCtaCateg}});
+  menu(dbgGrupoFornecedor, {{"&Adiciona", insere, sbInsGrupoFornecedor},
+                            {"&Modifica", modifica, sbEditGrupoFornecedor},
+                            {"&Exclui", exclui, sbDelGrupoFornecedor},
+                            {"Adiciona Todos", TShortCut{}, sbAdicionaTodosGrupoFornecedor}});
+  menu(DBGrid5, {{"&Adiciona", insere, sbInsMaterialFornecedor},
+                 {"&Modifica", modifica, sbEditMaterialFornecedor},
+                 {"&Exclui", exclui, sbDelMaterialFornecedor}});
+  menu(DBGrid1, {{"&Adiciona", insere, SpeedButton1}, {"&Modifica", modifica, b_modifica_ocorrencia}, {"&Exclui", exclui, SpeedButton5}});
+  menu(DBGrid2, {{"&Adiciona", insere, btnAddArmazem}, {"&Modifica", modifica, btnModificaArmazem}, {"&Exclui", exclui, btnExcluiArmazem}});
+  menu(DBGrid4, {{"&Adiciona", insere, SpeedButton4}, {"&Modifica", modifica, SpeedButton6}, {"&Exclui", exclui, SpeedButton7}});
 }
 
 TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor() {
@@ -1357,13 +1411,20 @@ void TF_Entidade2_Fornecedor::b_bloquearClick(TComponent*) {
 
 void TF_Entidade2_Fornecedor::abreListas() {
   const QVariant codigo = CodigoFornecedor();
-  for (Query* q : {&qryGrupoFornecedor, &qryBloqueio, &Q_Ocorrencia, &qryArmazem, &qryContaCategoria}) {
-    q->close();
-    q->paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
-    q->open();
-  }
+  const auto abre = [&codigo](Query& q) {
+    q.close();
+    q.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codigo);
+    q.open();
+  };
+  // The order of the form's creation: groups and their materials, category accounts, the block
+  // history, occurrences, warehouses and per-company accounts, then the bank accounts.
+  abre(qryGrupoFornecedor);
   abreMateriais();
   HabilitaBotoesFornecimento();
+  abre(qryContaCategoria);
+  abre(qryBloqueio);
+  abre(Q_Ocorrencia);
+  abre(qryArmazem);
   AbreContasEmpresa();
   AbreContasBancarias();
 }
@@ -1654,6 +1715,106 @@ void TF_Entidade2_Fornecedor::SpeedButton2Click(TComponent*) {
   TCampoCodigo::Foca(DBGrid3);
 }
 
+namespace {
+const char kEmpresasComPlano[] =
+    "SELECT E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.EMPRESA E"
+    " WHERE EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)";
+}  // namespace
+
+bool TF_Entidade2_Fornecedor::editandoContaEmpresa() const {
+  return Q_ParametroConta.state() == DataSetState::Edit || Q_ParametroConta.state() == DataSetState::Insert;
+}
+
+void TF_Entidade2_Fornecedor::DBGrid3KeyDown(TComponent*, int Coluna, int& Key) {
+  if (Key != VK_F3 || !editandoContaEmpresa())
+    return;
+  Key = 0;
+  auto& ds = Q_ParametroConta;
+  if (Coluna == 0) {
+    const QVariant v = F_PesquisaGlobal2->Open(t(kEmpresasComPlano) + QStringLiteral(" ORDER BY E.RAZAO_SOCIAL"), 1, 2, 3, pgWordSearch);
+    if (!v.isValid() || v.isNull())
+      return;
+    ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(v);
+    ds.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+        .setValue(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E"), {{"E", v}}));
+  } else if (Coluna == 2) {
+    const QVariant empresa = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+    ContaAnalitica.VerificaContas(empresa.toDouble());
+    const QVariant v = F_PesquisaGlobal2->Open(
+        t("SELECT C.CONTA \"Código\", C.CLASSIFICACAO \"Classificação\", C.DESCRICAO \"Descrição\" FROM ZORDA_FIS.CONTA_CONTABIL C"
+          " WHERE C.CODIGO_EMPRESA = :EMPRESA AND ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
+          " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR CF WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"
+          " ORDER BY C.CLASSIFICACAO"),
+        {{QStringLiteral("EMPRESA"), empresa}}, 1, 2, 3, pgWordSearch);
+    if (!v.isValid() || v.isNull())
+      return;
+    ds.fieldByName(QStringLiteral("CONTA")).setValue(v);
+    Query c(&DataModule_Library->Database1);
+    c.sql().setText(QStringLiteral("SELECT DESCRICAO, CODIGO_CONTA_CONTABIL FROM ZORDA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA AND CODIGO_EMPRESA = :EMPRESA"));
+    c.paramByName(QStringLiteral("CONTA")).setValue(v);
+    c.paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
+    c.open();
+    ds.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(c.isEmpty() ? QVariant() : c.fieldByName(QStringLiteral("DESCRICAO")).value());
+    ds.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))
+        .setValue(c.isEmpty() ? QVariant() : c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+    if (editandoContaEmpresa())
+      ds.post();
+  }
+}
+
+void TF_Entidade2_Fornecedor::DBGrid3ColExit(TComponent*, int Coluna) {
+  if (!editandoContaEmpresa())
+    return;
+  auto& ds = Q_ParametroConta;
+  const auto fica = [this](int coluna, const QString& texto) {
+    MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    DBGrid3->setSelectedIndex(coluna);
+  };
+  if (Coluna == 0) {
+    auto& empresa = ds.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    if (vazio(empresa)) {
+      ds.cancel();
+      return;
+    }
+    const QVariant razao = valor(t(kEmpresasComPlano) + QStringLiteral(" AND E.CODIGO_EMPRESA = :E"), {{"E", empresa.value()}});
+    if (razao.isNull())
+      return fica(0, t("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+    ds.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
+        .setValue(valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E"), {{"E", empresa.value()}}));
+    return;
+  }
+  if (Coluna != 2 && Coluna != 3)
+    return;
+  auto& conta = ds.fieldByName(QStringLiteral("CONTA"));
+  if (vazio(conta)) {
+    ds.cancel();
+    return;
+  }
+  Query c(&DataModule_Library->Database1);
+  c.sql().setText(QStringLiteral("SELECT C.DESCRICAO, C.CODIGO_CONTA_CONTABIL, NVL(C.ATIVA, 0) ATIVA,"
+                                 " ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS"
+                                 " FROM ZORDA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :CONTA AND C.CODIGO_EMPRESA = :EMPRESA"
+                                 " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR CF"
+                                 " WHERE CF.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)"));
+  c.paramByName(QStringLiteral("CONTA")).setValue(conta.value());
+  c.paramByName(QStringLiteral("EMPRESA")).setValue(ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  c.open();
+  if (c.isEmpty())
+    return fica(2, t("Conta inexistente ou não cadastrada para esta empresa!"));
+  if (c.fieldByName(QStringLiteral("POSSUI_FILHOS")).asFloat() > 0)
+    return fica(2, t("A conta não é do último nível !"));
+  if (c.fieldByName(QStringLiteral("ATIVA")).asFloat() == 0)
+    return fica(2, t("Conta Contábil informada está desativada!"));
+  ds.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(c.fieldByName(QStringLiteral("DESCRICAO")).value());
+  ds.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).setValue(c.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+  ds.post();
+}
+
+void TF_Entidade2_Fornecedor::DBGrid3Exit(TComponent*) {
+  if (editandoContaEmpresa())
+    Q_ParametroConta.post();
+}
+
 void TF_Entidade2_Fornecedor::SpeedButton3Click(TComponent*) {
   if (!SpeedButton3->isEnabled() || !Q_ParametroConta.isActive() || Q_ParametroConta.isEmpty())
     return;
@@ -1807,6 +1968,8 @@ void TF_Entidade2_Fornecedor::PageControl1Change(TComponent*) {
     AbreContasBancarias();
   else if (PageControl1->ActivePage() == tsContabilidade)
     ContaAnalitica.Mostra(RetornaEmpresa().toDouble(), CodigoFornecedor().toDouble());
+  else if (PageControl1->ActivePage() == tsFornecimento)
+    TCampoCodigo::Foca(edtPesqFornecimento);
 }
 
 // ------------------------------------------------------------------ opening, save and close

@@ -80,7 +80,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Fornecedor : public zorda::framework::T
   TSpeedButton *SpB_ContaSintetica, *SpB_ConfirmaContaAnalitica;
   TContaAnaliticaAutomatica ContaAnalitica{{QStringLiteral("ZORDA_FIS.PKG_PARAMETRO_FORNECEDOR"), QStringLiteral("FORNEC"),
                                             QStringLiteral("codigo_fornecedor"), QStringLiteral("CRIAR_CONTA_ANALIT_FORNECEDOR"),
-                                            QStringLiteral("TIPO_CLASSIFICACAO_FORNEC"), QStringLiteral("Fornecedor")}};
+                                            QStringLiteral("TIPO_CLASSIFICACAO_FORNEC"), QStringLiteral("Fornecedor"),
+                                            QStringLiteral("ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR"), u'\r'}};
   // ---- "Contabilidade": the accounts per entry category
   TDBGrid* dbeContabilidade;
   TSpeedButton *sbInsCtaCateg, *SpeedButton8, *sbDelCtaCateg;
@@ -158,6 +159,12 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Fornecedor : public zorda::framework::T
   // The accounts per company and the automatic analytic account.
   void SpeedButton2Click(TComponent* Sender);
   void SpeedButton3Click(TComponent* Sender);
+  // The per-company grid: F3 lookups, the column checks and leaving the grid post the row.
+  void DBGrid3KeyDown(TComponent* Sender, int Coluna, int& Key);
+  void DBGrid3ColExit(TComponent* Sender, int Coluna);
+  void DBGrid3Exit(TComponent* Sender);
+  bool editandoContaEmpresa() const;
+  void MontaMenus();
   void SpB_ConfirmaContaAnaliticaClick(TComponent* Sender);
   void AbreContasEmpresa();
   // The accounts per entry category.

@@ -1,12 +1,12 @@
 #include "entities/U_Entidade2_FornecedorArmazemDetalhe.h"
 
-#include "entities/U_CepCadastro.h"
 #include "entities/U_Entidade2_Fornecedor.h"
 #include "entities/U_Unidade_Medida.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "framework/services/U_CEP.h"
 #include "platform/data/query.h"
 #include "platform/ui/keys.h"
 
@@ -110,6 +110,37 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(TF_
   dbdtUnidade->OnExit = [this](TComponent* s) { dbdtUnidadeExit(s); };
   f3(dbdtUnidade, bUnidade);
   bCadUnidade->OnClick = [this](TComponent* s) { bCadUnidadeClick(s); };
+  bFornecedor->OnClick = [this](TComponent* s) { bFornecedorClick(s); };
+  dbdtCODIGO_FORNECEDOR->OnExit = [this](TComponent* s) { dbdtCODIGO_FORNECEDORExit(s); };
+  f3(dbdtCODIGO_FORNECEDOR, bFornecedor);
+}
+
+void TF_Entidade2_FornecedorArmazemDetalhe::bFornecedorClick(TComponent*) {
+  if (!bFornecedor->isEnabled())
+    return;
+  TCampoCodigo::Foca(dbdtCODIGO_FORNECEDOR);
+  F_PesquisaGlobal->Query.close();
+  F_PesquisaGlobal->Query.sql().setText(t("SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\" FROM ZORDA_MAT.FORNECEDOR"
+                                          " WHERE RAZAO_SOCIAL LIKE :wordsearch ORDER BY RAZAO_SOCIAL"));
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const QVariant v = F_PesquisaGlobal->Open();
+  if (!v.isValid() || v.isNull())
+    return;
+  emEdicao();
+  armazem_.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(v);
+  dbdtCODIGO_FORNECEDORExit(dbdtCODIGO_FORNECEDOR);
+}
+
+void TF_Entidade2_FornecedorArmazemDetalhe::dbdtCODIGO_FORNECEDORExit(TComponent*) {
+  if (armazem_.state() != DataSetState::Edit && armazem_.state() != DataSetState::Insert)
+    return;
+  dbdtCODIGO_FORNECEDOR->UpdateRecord();
+  const QVariant codigo = armazem_.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
+  armazem_.fieldByName(QStringLiteral("RAZAO_SOCIAL"))
+      .setValue(codigo.isNull() ? QVariant()
+                                : RetornaValor(QStringLiteral("ZORDA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
+                                               QStringLiteral("CODIGO_FORNECEDOR"), QString(), codigo));
 }
 
 void TF_Entidade2_FornecedorArmazemDetalhe::emEdicao() {
@@ -158,7 +189,7 @@ void TF_Entidade2_FornecedorArmazemDetalhe::dbdtCEPExit(TComponent*) {
 }
 
 void TF_Entidade2_FornecedorArmazemDetalhe::bCadRegiaoClick(TComponent*) {
-  auto* f = zorda::ui::create<TF_CepCadastro>(this);
+  auto* f = zorda::ui::create<zorda::framework::services::TF_CEP>(this);
   try {
     f->ShowModal();
   } catch (...) {

@@ -31,6 +31,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_FornecedorArmazemDetalhe : public zorda
   void bUnidadeClick(TComponent* Sender);
   void dbdtUnidadeExit(TComponent* Sender);
   void bCadUnidadeClick(TComponent* Sender);
+  // The supplier code (its edit and lookup stay disabled here): lookup by name, exit fills the name.
+  void bFornecedorClick(TComponent* Sender);
+  void dbdtCODIGO_FORNECEDORExit(TComponent* Sender);
 
  private:
   zorda::data::DataSet& armazem_;

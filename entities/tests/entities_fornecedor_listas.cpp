@@ -10,8 +10,12 @@
 #include "entities/U_Unidade_Medida.h"
 #include "entities/U_Unidade_Medida_Detalhe.h"
 #include "entities/tests/entitiestest.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -42,6 +46,15 @@ class FornecedorListas : public EntidadeTest {
     exec("INSERT INTO ZORDA_MAT.GRUPO_FORNECEDOR (CODIGO_FORNECEDOR, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8502, 5, 1)");
     exec("INSERT INTO ZORDA_MAT.GRUPO_FORNECEDOR (CODIGO_FORNECEDOR, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8502, 5, 2)");
     direito(3, 1);
+    zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+    zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  }
+  void TearDown() override {
+    zorda::framework::F_PesquisaGlobal->Free();
+    zorda::framework::F_PesquisaGlobal = nullptr;
+    zorda::framework::F_PesquisaGlobal2->Free();
+    zorda::framework::F_PesquisaGlobal2 = nullptr;
+    EntidadeTest::TearDown();
   }
   void detalhe(ScriptedMessages& msgs, const std::function<void(TF_Entidade2_Fornecedor&)>& act) {
     editor->Radio(PapelEntidade::Fornecedor)->setChecked(true);
@@ -259,6 +272,258 @@ TEST_F(FornecedorListas, AccountsPerCompany) {
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.PARAMETRO_FORNECEDOR")), QStringLiteral("0"));
     f.B_Sair->Click();
   });
+}
+
+// The per-company grid driven as a user does: typed cells, the column checks on leaving a column,
+// leaving the grid posts the row and the next save keeps it.
+TEST_F(FornecedorListas, AccountsPerCompanyTypedIntoTheGrid) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (81, 'Fornecedores', 2111, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (82, 'Caixa', 1101, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (83, 'Fornecedores antigos', 2112, 1, 0)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR (CODIGO_CONTA_CONTABIL) VALUES (81)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR (CODIGO_CONTA_CONTABIL) VALUES (83)");
+  const QString gravadas = QStringLiteral("SELECT NVL(LISTAGG(CODIGO_EMPRESA || '/' || CODIGO_CONTA_CONTABIL, ',') WITHIN GROUP"
+                                          " (ORDER BY ID_PARAMETRO_FORNECEDOR), '-') FROM ZORDA_FIS.PARAMETRO_FORNECEDOR");
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsContabilidade);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* g = f.DBGrid3;
+    f.SpeedButton2->Click();
+    ASSERT_EQ(f.Q_ParametroConta.state(), DataSetState::Insert);
+    ASSERT_TRUE(g->hasFocus()) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : std::string("none"))
+                               << " visible " << g->isVisible() << " active " << f.isActiveWindow();
+    const int nova = g->rowCount();
+    // A company without a chart of accounts keeps the user in its cell.
+    EXPECT_TRUE(g->setCellText(nova, 0, QStringLiteral("9")));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+    EXPECT_FALSE(g->setCellText(nova, 2, QStringLiteral("2111")));
+    EXPECT_EQ(g->SelectedIndex(), 0);
+    EXPECT_TRUE(f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).isNull());
+    EXPECT_TRUE(g->setCellText(nova, 0, QStringLiteral("1")));
+    EXPECT_TRUE(g->setCellText(nova, 2, QStringLiteral("1101")));
+    EXPECT_EQ(f.Q_ParametroConta.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString(), QStringLiteral("Empresa 1"));
+    // Leaving the account column: an account of the company that is no supplier account, then an inactive one.
+    msgs.expectMessage(TMsgDlgType::mtError, u("Conta inexistente ou não cadastrada para esta empresa!"));
+    g->setSelectedIndex(3);
+    EXPECT_EQ(g->SelectedIndex(), 2);
+    EXPECT_TRUE(g->setCellText(nova, 2, QStringLiteral("2112")));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Conta Contábil informada está desativada!"));
+    g->setSelectedIndex(3);
+    EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Insert);
+    EXPECT_EQ(committed(gravadas), QStringLiteral("-"));
+    // Leaving the grid posts the row; the next save keeps it.
+    EXPECT_TRUE(g->setCellText(nova, 2, QStringLiteral("2111")));
+    f.dbeContaContabil->setFocus();
+    EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Browse);
+    EXPECT_EQ(committed(gravadas), QStringLiteral("1/81"));
+    f.qryFornecedor.edit();
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(committed(gravadas), QStringLiteral("1/81"));
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsContabilidade);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* g = f.DBGrid3;
+    EXPECT_EQ(f.Q_ParametroConta.recordCount(), 1);
+    EXPECT_EQ(g->rowText(0, 3), QStringLiteral("Fornecedores"));
+    // Arrow down on the last row adds no row.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Browse);
+    EXPECT_EQ(f.Q_ParametroConta.recordCount(), 1);
+    // Leaving the company column empty discards the row.
+    f.SpeedButton2->Click();
+    ASSERT_EQ(f.Q_ParametroConta.state(), DataSetState::Insert);
+    g->setSelectedIndex(2);
+    EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Browse);
+    EXPECT_EQ(f.Q_ParametroConta.recordCount(), 1);
+    // F3: the companies with a chart, then the supplier accounts of the row's company; the chosen account posts the row.
+    f.SpeedButton2->Click();
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      QStringList empresas;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) empresas << p.Query.field(0).asString();
+      EXPECT_EQ(empresas, QStringList{QStringLiteral("1")});
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    g->setSelectedIndex(0);
+    QTest::keyClick(g, Qt::Key_F3);
+    EXPECT_EQ(f.Q_ParametroConta.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString(), QStringLiteral("Empresa 1"));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      QStringList contas;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) contas << p.Query.field(0).asString();
+      EXPECT_EQ(contas, (QStringList{QStringLiteral("2111"), QStringLiteral("2112")}));
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    g->setSelectedIndex(2);
+    QTest::keyClick(g, Qt::Key_F3);
+    EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Browse);
+    EXPECT_EQ(committed(gravadas), QStringLiteral("1/81,1/81"));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Before the account lookups the user is told when no supplier account is open to him; the lookup goes on.
+TEST_F(FornecedorListas, AccountLookupsTellWhenNoSupplierAccountIsOpen) {
+  // The company has a chart of accounts, none of them a supplier account.
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (82, 'Caixa', 1101, 1, 1)");
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsContabilidade);
+    const QString aviso = u("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba \"Contas de Entidades\".");
+    msgs.expectMessage(TMsgDlgType::mtInformation, aviso);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { zorda::framework::F_PesquisaGlobal->B_Cancela->Click(); });
+    f.sbPesquisaContaContabil->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    // The per-company account lookup, for the row's company.
+    f.SpeedButton2->Click();
+    f.Q_ParametroConta.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    msgs.expectMessage(TMsgDlgType::mtInformation, aviso);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [](TForm&) { zorda::framework::F_PesquisaGlobal2->B_Cancela->Click(); });
+    f.DBGrid3->setSelectedIndex(2);
+    QTest::keyClick(f.DBGrid3, Qt::Key_F3);
+    EXPECT_EQ(msgs.verify(), QString());
+    // With a supplier account of the company no notice comes.
+    exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+         " VALUES (81, 'Fornecedores', 2111, 1, 1)");
+    exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR (CODIGO_CONTA_CONTABIL) VALUES (81)");
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [](TForm&) { zorda::framework::F_PesquisaGlobal2->B_Cancela->Click(); });
+    f.DBGrid3->setSelectedIndex(2);
+    QTest::keyClick(f.DBGrid3, Qt::Key_F3);
+    f.Q_ParametroConta.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A failure of the supplier's analytic-account routine: the text, a carriage return, the database's message.
+TEST_F(FornecedorListas, AnalyticAccountFailureNamesTheDatabaseMessageAfterACarriageReturn) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    f.Edt_ContaSintetica->setText(QStringLiteral("777"));
+    try {
+      f.ContaAnalitica.Insere(1, 8502);
+      ADD_FAILURE() << "no error raised";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_TRUE(e.text().startsWith(u("Ocorreu erro ao incluir Conta Contábil Automaticamente \r"))) << e.text().toStdString();
+      EXPECT_TRUE(e.text().endsWith(u("Conta sintética não encontrada."))) << e.text().toStdString();
+      EXPECT_FALSE(e.text().contains(u'\n'));
+    }
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The model lookups name what they look up; the supply tab focuses its search edit.
+TEST_F(FornecedorListas, ModelLookupCaptionsAndTheSupplyTabFocus) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    escolheAba(f, f.tbsRecebimento);
+    QString titulo;
+    const auto cancela = [&titulo](TForm& d) {
+      titulo = d.Caption();
+      zorda::framework::F_PesquisaGlobal->B_Cancela->Click();
+    };
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), cancela);
+    f.Btn_RecModeloArquivo->Click();
+    EXPECT_EQ(titulo, QStringLiteral("Pesquisa Modelo Arquivo"));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), cancela);
+    f.Btn_RecModeloEtiqueta->Click();
+    EXPECT_EQ(titulo, QStringLiteral("Pesquisa Modelo Etiqueta"));
+    EXPECT_EQ(zorda::framework::F_PesquisaGlobal->Caption(), QStringLiteral("Pesquisa ")) << "the shared dialog's caption comes back";
+    escolheAba(f, f.tsFornecimento);
+    EXPECT_TRUE(f.edtPesqFornecimento->hasFocus());
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The warehouse editor's "Cadastrar Cep" opens the postal-code form; the supplier-code lookup, when
+// enabled, fills the supplier's name.
+TEST_F(FornecedorListas, WarehousePostalCodeFormAndSupplierLookup) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_FornecedorArmazemDetalhe"), [&](TForm& d) {
+      auto& e = static_cast<TF_Entidade2_FornecedorArmazemDetalhe&>(d);
+      QString cep;
+      msgs.expectModal(QStringLiteral("TF_CEP"), [&cep](TForm& c) {
+        cep = c.Caption();
+        c.setModalResult(zorda::ui::mrCancel);
+      });
+      e.bCadRegiao->Click();
+      EXPECT_EQ(cep, QStringLiteral("Pesquisa CEP"));
+      EXPECT_FALSE(e.bFornecedor->isEnabled());
+      e.dbdtCODIGO_FORNECEDOR->setEnabled(true);
+      e.bFornecedor->setEnabled(true);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        EXPECT_EQ(p.Query.field(0).displayLabel(), u("Razão Social"));
+        for (p.Query.first(); !p.Query.eof() && p.Query.field(1).asString() != QLatin1String("8502"); p.Query.next()) {}
+        p.B_OK->Click();
+      });
+      e.bFornecedor->Click();
+      EXPECT_EQ(f.qryArmazem.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asString(), QStringLiteral("8502"));
+      EXPECT_EQ(f.qryArmazem.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("Embalagens Cerrado S.A."));
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), zorda::ui::mrNo);
+      e.B_Sair->Click();
+    });
+    f.btnAddArmazem->Click();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The list tabs' popup menus: Ctrl+Del on the per-company list asks the delete question.
+TEST_F(FornecedorListas, PopupShortcutsClickTheListButtons) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (81, 'Fornecedores', 2111, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR (CODIGO_CONTA_CONTABIL) VALUES (81)");
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_FORNECEDOR (ID_PARAMETRO_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL)"
+       " VALUES (1, 8502, 1, 81)");
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsContabilidade);
+    ASSERT_EQ(f.Q_ParametroConta.recordCount(), 1);
+    QStringList itens;
+    for (auto* i : f.DBGrid3->PopupMenu->Items()) itens << i->Caption;
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("&Adiciona"), QStringLiteral("&Exclui")}));
+    f.DBGrid3->setFocus();
+    msgs.expectMessage(u("Deseja excluir o registro ?"), zorda::ui::IDYES);
+    QTest::keyClick(f.DBGrid3, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(f.Q_ParametroConta.recordCount(), 0);
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.PARAMETRO_FORNECEDOR")), QStringLiteral("0"));
+    // Insert on the list adds a row as the button does.
+    QTest::keyClick(f.DBGrid3, Qt::Key_Insert);
+    EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Insert);
+    f.Q_ParametroConta.cancel();
+    // The supplied groups' list carries "Adiciona Todos".
+    QStringList grupos;
+    for (auto* i : f.dbgGrupoFornecedor->PopupMenu->Items()) grupos << i->Caption;
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("&Adiciona"), QStringLiteral("&Modifica"), QStringLiteral("&Exclui"),
+                                   QStringLiteral("Adiciona Todos")}));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
 }
 
 TEST_F(FornecedorListas, AnalyticAccountTypeMismatchNamesBothTypes) {

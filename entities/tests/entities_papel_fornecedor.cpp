@@ -172,6 +172,40 @@ TEST_F(PapelFornecedor, ChecksBeforePostStopWithTheirTextTabAndFocus) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The key's shape is checked by the post itself: a tab button saving the supplier first (no key box
+// check on that way) stops with the same texts, nothing written and no editor opened.
+TEST_F(PapelFornecedor, PixKeyShapesAreRefusedByThePostItself) {
+  struct Caso {
+    const char* tipo;
+    const char* chave;
+    QString texto;
+  };
+  const std::vector<Caso> casos = {
+      {"02", "compras.cerrado.com", u("Padrão tipo chave E-mail está incorreto! Por favor, verifique!")},
+      {"03", "123456789012", u("Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!")},
+  };
+  ScriptedMessages msgs;
+  abre(8620);
+  for (const Caso& c : casos) {
+    detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+      f.rdgSituacao->chooseItem(0);
+      campo(f, "FORMA_LANCAMENTO").setValue(QStringLiteral("P"));
+      campo(f, "TIPO_CHAVE").setValue(QLatin1String(c.tipo));
+      campo(f, "CHAVE_PIX").setValue(QLatin1String(c.chave));
+      f.aoMudarLinha();
+      escolheAba(f, f.tsOcorrencia);
+      msgs.expectMessage(TMsgDlgType::mtError, c.texto);
+      f.SpeedButton1->Click();
+      EXPECT_EQ(f.qryFornecedor.state(), DataSetState::Insert) << c.chave;
+      EXPECT_EQ(f.Q_Ocorrencia.state(), DataSetState::Browse) << c.chave;
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(fornecedores(), 1) << c.chave << ": nothing written";
+  }
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelFornecedor, PaymentFormsThatPass) {
   struct Caso {
     const char* nome;

@@ -917,6 +917,10 @@ bool TCustomDBGrid::setCellText(int row, int col, const QString& text) {
   if (!pending && ds->recNo() != order_[row] + 1)
     ds->setRecNo(order_[row] + 1);
   setSelectedIndex(col);
+  // Leaving the previous column (see dbgridexits.h) may have been refused, the column staying, or have
+  // posted or cancelled the row being added.
+  if (SelectedIndex() != col || (pending && ds->state() != zorda::data::DataSetState::Insert))
+    return false;
   // A field with an edit mask takes the typed characters through it, as its edit would.
   QString valor = text;
   if (const QString mascara = f->editMask(); !mascara.isEmpty()) {
