@@ -404,6 +404,72 @@ TEST_F(Linhas, MalvottaDesenhoZero) {
   EXPECT_EQ(pagina(1), ordena(segunda));
 }
 
+// Malvotta's first design (layout_comestivel set): twelve products from line 16, the block from 29.
+TEST_F(Linhas, MalvottaPrimeiroDesenho) {
+  configura("ex_impressao_guia_transito_avulso_malvottino");
+  nota(9001, 1234, 1, 101, 1, QStringLiteral("BOI FORTE"));
+  auto* f = formulario(9001, 1234);
+  f->layout_comestivel = 1;
+  f->AdrockDateTimeEdit3->setTime(QTime(8, 15));
+  ASSERT_TRUE(imprime(f));
+  QStringList e = {"29,32 1234", "29,63 1", "29,70 " + direita("10,000", 15), "29,90 " + direita("1,00", 10),
+                   "29,114 0 GRAUS", "31,27 LONDRINA - PR", "31,98 GORVANT ALIMENTOS 1", "33,26 BOI FORTE",
+                   "33,103 MERCADO BOM PRECO LTDA", "35,35 EST- S.I.F ", "35,102 GORVANT ALIMENTOS 1", "37,97 MARINGA - PR",
+                   "39,36 08:15:00", "41,75 03", "49,50 [normal] " + direita("LONDRINA", 24) + ",", "49,92 [normal] 04",
+                   "49,103 [normal] Marco", "49,134 [normal] 24", "16,8 ITEM 01", "16,70 " + direita("10,000", 15),
+                   "16,90 " + direita("1,00", 10), "16,114 CAIXAS"};
+  for (int l = 17; l <= 27; ++l)
+    e << QString::number(l) + ",8 " + estrelas(128);
+  EXPECT_EQ(pagina(0), ordena(e));
+  delete f;
+}
+
+// The demo plant: the configured Gorvant guide prints invoice 3401 on the edible form and 3402 on the
+// inedible one.
+class GuiaDemo : public Guia {
+ public:
+  bool demoData() const override { return true; }
+  void SetUp() override {
+    LibraryTest::SetUp();
+    g_app = &app;
+    setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW),
+                             {entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_gorvant",
+                                                                          &zorda::layouts::guia::ImprimeGuiaTransitoGorvant)}});
+  }
+  void TearDown() override {
+    setLibraryExports(&app, {});
+    LibraryTest::TearDown();
+  }
+};
+
+TEST_F(GuiaDemo, NotasComestivelENaoComestivel) {
+  for (int seq : {7401, 7402}) {
+    SCOPED_TRACE(seq);
+    captura.clear();
+    auto q = novaQuery(QStringLiteral("SELECT NOTA_SAIDA, CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S"));
+    q->paramByName(QStringLiteral("S")).setValue(seq);
+    q->open();
+    ASSERT_FALSE(q->eof());
+    auto* f = zorda::ui::create<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(&app);
+    f->defineNota(seq, q->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat(), q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    f->FormShow(f);
+    f->Memo1->setText(QString(130, u'O'));
+    ASSERT_TRUE(imprime(f));
+    const bool comestivel = seq == 7401;
+    // seventeen products on 3401: sixteen and the observation on the first page, one on the second
+    ASSERT_EQ(paginas(), comestivel ? 2 : 1);
+    const QString nota = q->fieldByName(QStringLiteral("NOTA_SAIDA")).asString();
+    const QStringList p = pagina(0);
+    // the block's first line and the two observation lines at the foot of the product area
+    EXPECT_TRUE(p.contains(QStringLiteral("%1,30 %2").arg(comestivel ? 36 : 35).arg(nota))) << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("%1,8 ").arg(comestivel ? 33 : 32) + QString(120, u'O')));
+    EXPECT_TRUE(p.contains(QStringLiteral("%1,8 OOOOOOOOOO").arg(comestivel ? 34 : 33)));
+    if (comestivel)
+      EXPECT_TRUE(pagina(1).contains(QStringLiteral("34,8 OOOOOOOOOO")));
+    delete f;
+  }
+}
+
 TEST_F(Linhas, OstraviaConsignatarioDe34) {
   const QString nome = QString(34, u'C') + QString(16, u'D');
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = :n"), {{QStringLiteral("n"), nome}});
