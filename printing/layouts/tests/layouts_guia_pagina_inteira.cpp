@@ -210,6 +210,26 @@ TEST_F(PaginaInteira, VarianteDaPropriaNota) {
   EXPECT_EQ(paginas(), 0);
 }
 
+// A configured name that differs from an export only in letter case reaches no guide.
+TEST_F(PaginaInteira, NomeComOutraCaixaNaoImprime) {
+  nota(9001, 1234, 1);
+  for (const char* nome : {"ex_ImpressaoGuiaTransitoZenTaro", "EX_IMPRESSAO_GUIA_TRANSITO_GORVANT"}) {
+    SCOPED_TRACE(nome);
+    configura(nome);
+    captura.clear();
+    auto* f = formulario(9001, 1234);
+    zorda::ui::ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) guia(s) de transito!\n"
+                                                              "Motivo: a biblioteca não tem o layout \"%1\" para esta impressão.")
+                                                   .arg(QString::fromLatin1(nome)));
+    EXPECT_TRUE(imprime(f));
+    EXPECT_EQ(script.verify(), QString());
+    for (int p = 0; p < paginas(); ++p)
+      EXPECT_EQ(pagina(p), QStringList());
+    delete f;
+  }
+}
+
 // Kelvasc: 8 lines per inch and 48 lines on the open job, W 131 at column 1, the date row 49 kept
 // where the table puts it.
 TEST_F(PaginaInteira, Kelvasc) {
