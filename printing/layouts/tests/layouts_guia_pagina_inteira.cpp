@@ -83,6 +83,9 @@ TEST_F(PaginaInteira, FaixaInferiorDoGorvant) {
       {"W caracteres: uma linha", 3, {w}, {{1, 3, 20, 32, {"33,8 " + w}}}},
       {"W + 1 caracteres: duas linhas", 3, {w + "Z"}, {{1, 3, 20, 31, {"32,8 " + w, "33,8 Z"}}}},
       {"um caractere", 3, {"Z"}, {{1, 3, 20, 32, {"33,8 Z"}}}},
+      // past 8W characters the first eight lines print, the rest is dropped
+      {"mais de 8W caracteres", 3, {QString(960, u'W') + "RESTO"},
+       {{1, 3, 20, 25, {"26,8 " + w, "27,8 " + w, "28,8 " + w, "29,8 " + w, "30,8 " + w, "31,8 " + w, "32,8 " + w, "33,8 " + w}}}},
       {"quebras de linha contam e saem em branco", 3, {"  AB", "CD  "}, {{1, 3, 20, 32, {"33,8 AB  CD"}}}},
       // the last page over A - k: the observation under the last product, the rest at the foot of a
       // page of its own, with zero totals
