@@ -415,7 +415,8 @@ class Impressao {
       totalQuantidade_ += q_.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
       q_.next();
       ++linha_;
-      f_.VerificaDiversos();
+      if (l_.verificaDiversos)
+        f_.VerificaDiversos();
       if (!obs.isEmpty() && itens == n_ - k)
         for (int i = 0; i < k; ++i) {
           fatia();

@@ -131,6 +131,9 @@ struct LayoutCertificado {
   // Small style: a page after a break hands zero totals to the form's routine (else the form keeps
   // the totals stored after the last item line).
   bool zeraTotaisDoFormulario = true;
+  // Bottom band: the form's "DIVERSOS" decision taken after every item line (the guides leave it to
+  // the report's own "DIVERSOS").
+  bool verificaDiversos = true;
 };
 
 // Cells of the item lines and page blocks: a column of the report row or a block value ("@..."), in

@@ -48,6 +48,7 @@ LayoutCertificado guiaPaginaInteira(const char* procedimento, int largura, int c
   l.consultaComestivel = true;
   l.larguraFaixa = largura;
   l.colunaFaixa = coluna;
+  l.verificaDiversos = false;
   return l;
 }
 

@@ -111,6 +111,18 @@ TEST_F(PaginaInteira, FaixaInferiorDoGorvant) {
   }
 }
 
+// The full-page guides make no "DIVERSOS" comparison of their own: the form's decision stays open for
+// the documents printed after them.
+TEST_F(PaginaInteira, SemDecisaoDeDiversos) {
+  configura("ex_impressao_guia_transito_gorvant");
+  nota(9001, 1234, 2, 102);
+  auto* f = formulario(9001, 1234);
+  ASSERT_TRUE(imprime(f));
+  EXPECT_FALSE(f->ChecouDiversos);
+  EXPECT_FALSE(f->ImprimeDiversos);
+  delete f;
+}
+
 TEST_F(PaginaInteira, VarianteComestivelDoGorvant) {
   gorvant(19, true, {QStringLiteral("OBS")});
   ASSERT_EQ(paginas(), 2);
