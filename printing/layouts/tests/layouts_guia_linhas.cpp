@@ -473,13 +473,17 @@ TEST_F(GuiaDemo, NotasComestivelENaoComestivel) {
 TEST_F(Linhas, OstraviaConsignatarioDe34) {
   const QString nome = QString(34, u'C') + QString(16, u'D');
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = :n"), {{QStringLiteral("n"), nome}});
-  delete guia("ex_impressao_guia_transito_ostravia", 1, {});
-  const QStringList p = pagina(0);
-  EXPECT_TRUE(p.contains(QStringLiteral("26,104 ") + QString(34, u'C'))) << p.join(u'\n').toStdString();
-  EXPECT_TRUE(p.contains(QStringLiteral("12,13 ITEM 01")));
-  EXPECT_TRUE(p.contains(QStringLiteral("33,132 [normal] 24")));
+  delete guia("ex_impressao_guia_transito_ostravia", 1, {}, QStringLiteral("BOI FORTE"));
+  ASSERT_EQ(paginas(), 1);
+  QStringList e = {"24,33 1234", "24,64 1", "24,75 " + direita("10,000", 15), "24,95 " + direita("1,00", 10),
+                   "24,119 0 GRAUS", "25,36 LONDRINA - PR", "25,100 GORVANT ALIMENTOS 1", "26,34 BOI FORTE",
+                   "26,104 " + QString(34, u'C'), "27,44 EST- S.I.F ", "27,102 GORVANT ALIMENTOS 1", "28,97 MARINGA - PR",
+                   "30,87 03", "33,38 [normal] " + direita("LONDRINA", 24) + ",", "33,84 [normal] 04", "33,95 [normal] Marco",
+                   "33,132 [normal] 24", "12,13 ITEM 01", "12,75 " + direita("10,000", 15), "12,95 " + direita("1,00", 10),
+                   "12,119 CAIXAS"};
   for (int l = 13; l <= 23; ++l)
-    EXPECT_TRUE(p.contains(QString::number(l) + ",13 " + estrelas(125))) << l;
+    e << QString::number(l) + ",13 " + estrelas(125);
+  EXPECT_EQ(pagina(0), ordena(e));
 }
 
 }  // namespace
