@@ -28,6 +28,20 @@
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Dravonne.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Gorvant.h"
 #include "printing/layouts/certificate/U_Impressao_Certificado_Avulso_Yastren.h"
+#include "printing/layouts/guide/U_Impressao_Guia_Transito_Avulso_Dravonne.h"
+#include "printing/layouts/guide/U_Impressao_Guia_Transito_Avulso_Kelvasc.h"
+#include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoZentaro.h"
+#include "printing/layouts/guide/U_Impressao_Guia_Transito_Avulso_Gorvant.h"
+#include "printing/layouts/guide/U_Impressao_Guia_Transito_Avulso_Gorvant_Pentrova.h"
+#include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoGorvantAmbrezo.h"
+#include "printing/layouts/guide/U_Impressao_Guia_Transito_Avulso_Pellaris.h"
+#include "printing/layouts/guide/U_impressaoGuiaTransitoAvulsoSaventi.h"
+#include "printing/layouts/guide/U_impressaoGuiaTransitoAvulsoSaventiLorquema.h"
+#include "printing/layouts/guide/U_Impressao_Guia_Transito_Avulso_Ambrezo.h"
+#include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoDerquino.h"
+#include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoMerquila.h"
+#include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoMalvotta.h"
+#include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoOstravia.h"
 #include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
 #include "printing/layouts/duplicates/clientes.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
@@ -194,6 +208,20 @@ std::vector<PrintEntry> printEntries() {
                                                               &zorda::layouts::certificado::ImprimeCertificadoSanitarioMalvotta),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_ostravia",
                                                               &zorda::layouts::certificado::ImprimeCertificadoSanitarioOstravia),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_dravonne", &zorda::layouts::guia::ImprimeGuiaTransitoDravonne),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_kelvasc", &zorda::layouts::guia::ImprimeGuiaTransitoKelvasc),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_ImpressaoGuiaTransitoZentaro", &zorda::layouts::guia::ImprimeGuiaTransitoZentaro),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_gorvant", &zorda::layouts::guia::ImprimeGuiaTransitoGorvant),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_gorvant_pentrova", &zorda::layouts::guia::ImprimeGuiaTransitoGorvantPentrova),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_ImpressaoGuiaTransitoGorvantAmbrezo", &zorda::layouts::guia::ImprimeGuiaTransitoGorvantAmbrezo),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_pellaris", &zorda::layouts::guia::ImprimeGuiaTransitoPellaris),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressaoGuiaTransitoSaventi", &zorda::layouts::guia::ImprimeGuiaTransitoSaventi),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_saventi_lorquema", &zorda::layouts::guia::ImprimeGuiaTransitoSaventiLorquema),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_ambrezo", &zorda::layouts::guia::ImprimeGuiaTransitoAmbrezo),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_derquino", &zorda::layouts::guia::ImprimeGuiaTransitoDerquino),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_merquila", &zorda::layouts::guia::ImprimeGuiaTransitoMerquila),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_avulso_malvottino", &zorda::layouts::guia::ImprimeGuiaTransitoMalvotta),
+          entradaImpressao<PrintFamily::GuiaTransito>("ex_impressao_guia_transito_ostravia", &zorda::layouts::guia::ImprimeGuiaTransitoOstravia),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_rusdanne",
                                                        &zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne),
           entradaImpressao<PrintFamily::NotaDevolucao>("ex_impressao_nota_devolucao_nuvalta",
@@ -350,6 +378,20 @@ ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado
                    zorda::layouts::certificado::ImprimeCertificadoSanitarioMalvotta)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_ostravia,
                    zorda::layouts::certificado::ImprimeCertificadoSanitarioOstravia)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_dravonne, zorda::layouts::guia::ImprimeGuiaTransitoDravonne)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_kelvasc, zorda::layouts::guia::ImprimeGuiaTransitoKelvasc)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_ImpressaoGuiaTransitoZentaro, zorda::layouts::guia::ImprimeGuiaTransitoZentaro)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_gorvant, zorda::layouts::guia::ImprimeGuiaTransitoGorvant)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_gorvant_pentrova, zorda::layouts::guia::ImprimeGuiaTransitoGorvantPentrova)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_ImpressaoGuiaTransitoGorvantAmbrezo, zorda::layouts::guia::ImprimeGuiaTransitoGorvantAmbrezo)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_pellaris, zorda::layouts::guia::ImprimeGuiaTransitoPellaris)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressaoGuiaTransitoSaventi, zorda::layouts::guia::ImprimeGuiaTransitoSaventi)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_saventi_lorquema, zorda::layouts::guia::ImprimeGuiaTransitoSaventiLorquema)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_ambrezo, zorda::layouts::guia::ImprimeGuiaTransitoAmbrezo)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_derquino, zorda::layouts::guia::ImprimeGuiaTransitoDerquino)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_merquila, zorda::layouts::guia::ImprimeGuiaTransitoMerquila)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_avulso_malvottino, zorda::layouts::guia::ImprimeGuiaTransitoMalvotta)
+ZORDA_PRINT_EXPORT(g_application, GuiaTransito, ex_impressao_guia_transito_ostravia, zorda::layouts::guia::ImprimeGuiaTransitoOstravia)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_rusdanne,
                     zorda::layouts::devolucao::ImprimeNotaDevolucaoRusdanne)
 ZORDA_PRINT_EXPORT2(g_application, NotaDevolucao, ex_impressao_nota_devolucao_nuvalta,

@@ -255,6 +255,35 @@ TEST_F(HostTest, TheCertificateFormAndLayoutsArePublishedWhileLoaded) {
   dlclose(lib.handle);
 }
 
+// The fourteen transit guides are exported under their names, exact in letter case, in the guide
+// family only; a name that differs in case alone finds nothing.
+TEST_F(HostTest, TheTransitGuidesArePublishedByTheirExactNames) {
+  ScriptedMessages script;
+  Loaded lib = load();
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  for (const char* nome :
+       {"ex_impressao_guia_transito_dravonne", "ex_impressao_guia_transito_kelvasc", "ex_ImpressaoGuiaTransitoZentaro",
+        "ex_impressao_guia_transito_gorvant", "ex_impressao_guia_transito_gorvant_pentrova",
+        "ex_ImpressaoGuiaTransitoGorvantAmbrezo", "ex_impressao_guia_transito_pellaris", "ex_impressaoGuiaTransitoSaventi",
+        "ex_impressao_guia_transito_saventi_lorquema", "ex_impressao_guia_transito_ambrezo",
+        "ex_impressao_guia_transito_derquino", "ex_impressao_guia_transito_merquila",
+        "ex_impressao_guia_transito_avulso_malvottino", "ex_impressao_guia_transito_ostravia"}) {
+    SCOPED_TRACE(nome);
+    ASSERT_NE(dlsym(lib.handle, nome), nullptr) << dlerror();
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    EXPECT_NO_THROW(LocalizaExportacao(QString::fromLatin1(nome), PrintFamily::GuiaTransito));
+    EXPECT_THROW(LocalizaExportacao(QString::fromLatin1(nome), PrintFamily::CertificadoSanitario), ErroCarregandoDll);
+  }
+  {
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    for (const char* nome : {"ex_ImpressaoGuiaTransitoZenTaro", "ex_impressao_guia_transito_malvotta",
+                             "EX_IMPRESSAO_GUIA_TRANSITO_GORVANT"})
+      EXPECT_THROW(LocalizaExportacao(QString::fromLatin1(nome), PrintFamily::GuiaTransito), ErroCarregandoDll) << nome;
+  }
+  lib.libExit();
+  dlclose(lib.handle);
+}
+
 TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
   ScriptedMessages script;
   Loaded lib = load();

@@ -32,9 +32,8 @@ QString sqlComestivel(const QString& marca) {
 namespace {
 
 using printing::TTipoFonte;
-constexpr int kLargura = 120;  // memo slices and filler lines of the bottom band
-constexpr int kFatias = 8;     // at most eight observation lines
-constexpr int kColuna = 8;
+constexpr int kFatias = 8;     // at most eight observation lines of the bottom band
+constexpr int kColuna = 8;     // the item description of the bottom-band variants written with columns
 
 // Trimmed of blanks and control characters at both ends.
 QString apara(const QString& t) {
@@ -63,6 +62,13 @@ class Impressao {
       rd_.TamanhoQteLinhas = l_.linhasProprias;
       rd_.TamanhoQteColunas = l_.colunasProprias;
       rd_.FonteTamanhoPadrao = printing::TSize::S10cpp;
+      rd_.aplicaGeometriaNaPagina();
+    }
+    if (l_.lppDoLayout || l_.linhasDoLayout) {
+      if (l_.lppDoLayout)
+        rd_.TamanhoQteLPP = l_.lppDoLayout == 8 ? printing::TLinha::Oito : printing::TLinha::Seis;
+      if (l_.linhasDoLayout)
+        rd_.TamanhoQteLinhas = l_.linhasDoLayout;
       rd_.aplicaGeometriaNaPagina();
     }
     if (l_.previa)
@@ -159,6 +165,8 @@ class Impressao {
       }
       return q->fieldByName(QStringLiteral("COMESTIVEL")).asFloat() == 1.0 ? l_.comestivel : l_.naoComestivel;
     }
+    if (l_.variaPorLayoutComestivel)
+      return f_.layout_comestivel != 0 ? l_.comestivel : l_.naoComestivel;
     if (l_.variaPorMetodo &&
         framework::RetornaConfig(QStringLiteral("calculo_faturamento")).toString() == QLatin1String("METODO_C"))
       return l_.metodoC;
@@ -175,9 +183,9 @@ class Impressao {
     return linha_;
   }
 
-  void marca(int linha) {
+  void marca(int linha, int colunaDoLayout = 0) {
     const QString t = QStringLiteral("CONTINUA...");
-    const int coluna = l_.colunaMarca + v_->deslocamento;
+    const int coluna = (colunaDoLayout ? colunaDoLayout : l_.colunaMarca) + v_->deslocamento;
     if (l_.marcaComp17)
       rd_.ImpF(linha, coluna, t, TTipoFonte::comp17);
     else
@@ -190,15 +198,15 @@ class Impressao {
     totalPeso_ = totalQuantidade_ = 0;
     // The form's block of the next page reads the totals stored for it: a page without item lines
     // gets zeros, not the weight of the page before.
-    if (l_.estilo == Estilo::Pequeno)
+    if (l_.estilo == Estilo::Pequeno && l_.zeraTotaisDoFormulario)
       f_.Total_Peso = f_.Total_Quantidade = 0;
   }
 
   // The page is full: its block, the mark on `linhaMarca` (0: none) and the next page.
-  void quebra(int linhaMarca) {
+  void quebra(int linhaMarca, int colunaMarca = 0) {
     bloco();
-    if (linhaMarca > 0)
-      marca(linhaMarca);
+    if (linhaMarca > 0 && colunaMarca >= 0)
+      marca(linhaMarca, colunaMarca);
     novaPagina();
   }
 
@@ -214,7 +222,7 @@ class Impressao {
   void fatias() {
     if (!f_.Memo1->Lines().isEmpty() || linha_ - s_ < n_) {
       if (cheia())
-        quebra(linhaDaMarca());
+        quebra(linhaDaMarca(), l_.colunaMarcaFimDaLista);
       if (linha_ != s_) {
         const QString t = rotinas::ReplicaCaractere(u'*', l_.asteriscos);
         const int coluna = l_.colunaAsteriscos + v_->deslocamento;
@@ -226,12 +234,14 @@ class Impressao {
       }
     }
     const int w = l_.largura, tamanho = int(memo_.size());
-    for (int inicio : {0, w, 2 * w}) {
-      const bool imprime = inicio == 0 ? tamanho > 1 : inicio == w ? tamanho > w : tamanho > 2 * w + 1;
-      if (!imprime)
+    const int limiares[3] = {l_.limiarFatia[0] ? l_.limiarFatia[0] : 1, l_.limiarFatia[1] ? l_.limiarFatia[1] : w,
+                             l_.limiarFatia[2] ? l_.limiarFatia[2] : 2 * w + 1};
+    for (int i = 0; i < 3; ++i) {
+      const int inicio = i * w;
+      if (tamanho <= limiares[i])
         continue;
       if (cheia())
-        quebra(linhaDaMarca());
+        quebra(linhaDaMarca(), l_.colunaMarcaFatia[i]);
       imprimeObs(linha_, TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(memo_.mid(inicio, w).trimmed()), l_.obsComp17);
       ++linha_;
     }
@@ -240,6 +250,8 @@ class Impressao {
   // "OBS: " lines padded with asterisks, then filler lines down to the end of the item area.
   void linhasObs() {
     const int w = l_.largura;
+    if (l_.quebraAntesDasObs && !f_.Memo1->Lines().isEmpty() && cheia())
+      quebra(linhaDaMarca(), l_.colunaMarcaFimDaLista);
     QString obs = framework::TextoEmLinha(memo_).trimmed();
     if (!obs.isEmpty())
       obs.prepend(QStringLiteral("OBS: "));
@@ -352,6 +364,23 @@ class Impressao {
     def("@DIA", printing::formatDateTime(agora, QStringLiteral("dd")));
     def("@MES", rotinas::NomeMes(agora.date().month()));
     def("@ANO", printing::formatDateTime(agora, l_.mascaraAno));
+    // The transit guides' block values.
+    def("@FECHO", fecho_ == Fecho::Itens ? QStringLiteral("I") : fecho_ == Fecho::Observacao ? QStringLiteral("O") : QStringLiteral("U"));
+    def("@SERIE_1_3", f_.edSerie->Text() == QLatin1String("1") ? QStringLiteral("3") : f_.edSerie->Text());
+    def("@SIF_RELATORIO", QStringLiteral("SIF - ") + opcional("SIF"));
+    def("@TOTAL_PESO_FORM", f_.Total_Peso);
+    def("@TOTAL_QTDE_FORM", f_.Total_Quantidade);
+    def("@CONSIGNATARIO_INI_DIVERSOS", f_.ImprimeDiversos ? QStringLiteral("DIVERSOS") : consignatario_);
+    def("@CIDADE_24", rotinas::AlinhaDireita(opcional("CIDADE"), 24) + u',');
+    def("@ORIGEM", opcional("ESTABELECIMENTO_ORIGEM") + QStringLiteral("- S.I.F ") + f_.EdtSif->Text());
+    def("@MEIO", meio);
+    def("@ESTABELECIMENTO_OU_SIF", opcional("ESTABELECIMENTO_ORIGEM").isEmpty() ? QStringLiteral("S.I.F ") + opcional("SIF")
+                                                                             : opcional("ESTABELECIMENTO_ORIGEM"));
+    def("@LACRE_SIF", f_.edNumeroLacre->Text() + QStringLiteral(" / S.I.F ") + opcional("SIF"));
+    def("@DADOS", dados ? 1 : 0);
+    def("@CIDADE_DOCUMENTO", f_.CidadeDocumento());
+    def("@EMPRESA_DOCUMENTO", f_.NomeEmpresaDocumento());
+    def("@TRANSPORTE_RODOVIARIO", dados ? QStringLiteral("Rodoviário - ") + placa : meio);
     return r;
   }
 
@@ -360,30 +389,34 @@ class Impressao {
   // The memo's lines joined by line breaks (each counts two characters and prints as two blanks),
   // trimmed; past eight slices it is dropped, as the family drops text past its last slice.
   QString observacaoDaFaixa() const {
-    return apara(f_.Memo1->Lines().join(QStringLiteral("\r\n"))).left(kLargura * kFatias);
+    return apara(f_.Memo1->Lines().join(QStringLiteral("\r\n"))).left(l_.larguraFaixa * kFatias);
   }
 
   void faixaInferior() {
+    const int w = l_.larguraFaixa;
     QString obs = observacaoDaFaixa();
-    const int k = obs.isEmpty() ? 0 : std::min<int>(int((obs.size() + kLargura - 1) / kLargura), kFatias);
+    const int k = obs.isEmpty() ? 0 : std::min<int>(int((obs.size() + w - 1) / w), kFatias);
     int c = s_ + n_ - 1 - k;
     int itens = 0;
     auto fatia = [&] {
-      const QString pedaco = TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(obs.left(kLargura).trimmed());
-      obs = obs.mid(kLargura);
+      const QString pedaco = TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(obs.left(w).trimmed());
+      obs = obs.mid(w);
       if (!pedaco.isEmpty())
-        rd_.ImpF(linha_, kColuna, pedaco, TTipoFonte::comp17);
+        rd_.ImpF(linha_, l_.colunaFaixa, pedaco, TTipoFonte::comp17);
     };
     for (; !q_.eof();) {
       ++itens;
-      if (linha_ == s_ + n_)
+      if (linha_ == s_ + n_) {
+        fecho_ = Fecho::Itens;
         quebra(0);
+      }
       imprimeTabela(rd_, v_->item, Registro(&q_), linha_);
       totalPeso_ += q_.fieldByName(QStringLiteral("PESO")).asFloat();
       totalQuantidade_ += q_.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
       q_.next();
       ++linha_;
-      f_.VerificaDiversos();
+      if (l_.verificaDiversos)
+        f_.VerificaDiversos();
       if (!obs.isEmpty() && itens == n_ - k)
         for (int i = 0; i < k; ++i) {
           fatia();
@@ -395,11 +428,12 @@ class Impressao {
       obs = observacaoDaFaixa();
     do {
       if (linha_ == s_ + n_ && !obs.isEmpty()) {
+        fecho_ = Fecho::Observacao;
         quebra(0);
         c = s_ + n_ - 1 - k;
       }
       if (linha_ <= c) {
-        rd_.ImpF(linha_, kColuna, rotinas::ReplicaCaractere(u'x', kLargura), TTipoFonte::comp17);
+        rd_.ImpF(linha_, l_.colunaFaixa, rotinas::ReplicaCaractere(u'x', w), TTipoFonte::comp17);
         ++linha_;
       }
       if (linha_ > c && linha_ < s_ + n_) {
@@ -407,8 +441,14 @@ class Impressao {
         ++linha_;
       }
     } while (!(obs.isEmpty() && linha_ >= s_ + n_));
+    fecho_ = Fecho::Ultima;
     bloco();
   }
+
+  // How the page whose block prints was closed (the bottom band): within the item run, within the
+  // observation, or the last page. Blocks read it as "@FECHO" ("I", "O", "U").
+  enum class Fecho { Itens, Observacao, Ultima };
+  Fecho fecho_ = Fecho::Ultima;
 
   const LayoutCertificado& l_;
   TF_Rel_Nota_Avulsa_Certificado_Inspecao& f_;

@@ -111,6 +111,29 @@ struct LayoutCertificado {
   int linhasProprias = 0, colunasProprias = 0;
   bool previa = false;                    // always through the preview
   bool novaPaginaPorNota = false;         // a new certificate page at each change of NOTAS
+
+  // Traits the transit guides share with the certificates.
+  // Bottom band: the width of an observation line and "x" row, and their column.
+  int larguraFaixa = 120, colunaFaixa = 8;
+  // The variant by the form's layout_comestivel (not 0: `comestivel`) instead of a query of its own.
+  bool variaPorLayoutComestivel = false;
+  // A line spacing and page length the layout sets on the open job on entry (0: the form's).
+  int lppDoLayout = 0, linhasDoLayout = 0;
+  // Memo slices: the lengths the memo must pass for slices 1, 2 and 3 (0: 1, W and 2W + 1).
+  int limiarFatia[3] = {0, 0, 0};
+  // "CONTINUA..." columns, before the layout's offset: at the end of the list (0: colunaMarca) and
+  // before each memo slice (0: colunaMarca; -1: no mark).
+  int colunaMarcaFimDaLista = 0;
+  int colunaMarcaFatia[3] = {0, 0, 0};
+  // "OBS: " lines: a full item area with a memo of at least one line closes its page first, with
+  // the mark at colunaMarcaFimDaLista on the last item line.
+  bool quebraAntesDasObs = false;
+  // Small style: a page after a break hands zero totals to the form's routine (else the form keeps
+  // the totals stored after the last item line).
+  bool zeraTotaisDoFormulario = true;
+  // Bottom band: the form's "DIVERSOS" decision taken after every item line (the guides leave it to
+  // the report's own "DIVERSOS").
+  bool verificaDiversos = true;
 };
 
 // Cells of the item lines and page blocks: a column of the report row or a block value ("@..."), in
