@@ -254,6 +254,22 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
       Q_Item_Pedido.edit();
     DBGrid1->setSelectedIndex(2);
   };
+  Q_Cliente.setConnection(db);
+  Q_Cliente.sql().setText(QStringLiteral(
+      "SELECT C.CODIGO_CLIENTE, E.FANTASIA, C.CGC_MATRIZ, C.SEQUENCIAL_TABELA_PRECO, C.SEQUENCIAL_SITUACAO_CLIENTE, C.ID_ENTIDADE,"
+      " (SELECT COUNT(*) FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO"
+      " FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE E.CODIGO_ENTIDADE = :ENTIDADE"));
+  // While the header is edited a customer with commercial sections shows the section panel; a new
+  // order's price table is typed only for a customer without them.
+  Q_Cliente.afterOpen = [this](DataSet& d) {
+    zorda::data::Query& p = assistente_->Q_Pedido;
+    if (!editando(p))
+      return;
+    const int temSecao = d.isEmpty() ? 0 : d.fieldByName(QStringLiteral("TEM_SECAO")).asInteger();
+    pnlSecao->setVisible(temSecao > 0);
+    if (p.state() == DataSetState::Insert)
+      precoTabelaEditavel(temSecao <= 0);
+  };
   Q_VerificaPermissao.setConnection(db);
   Q_VerificaPermissao.sql().setText(QStringLiteral("SELECT VISUALIZAR_PEDIDOS FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME LIKE :USUARIO"));
 
@@ -338,6 +354,12 @@ void TF_DevolucaoDigitacaoPedido::reabreItens() {
   lblValorTotal->setText(QStringLiteral("Valor Total Pedido: ") + zorda::printing::formatNumber(total, QStringLiteral(",0.00")));
 }
 
+void TF_DevolucaoDigitacaoPedido::reabreCliente() {
+  Q_Cliente.close();
+  Q_Cliente.paramByName(QStringLiteral("ENTIDADE")).setValue(assistente_->Q_Pedido.fieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).value());
+  Q_Cliente.open();
+}
+
 void TF_DevolucaoDigitacaoPedido::FormShow(TComponent* Sender) {
   TF_DetailGrid2::FormShow(Sender);
   const double empresa = devolucao_->empresa_devolucao;
@@ -366,6 +388,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TComponent* Sender) {
   Q_VerificaPermissao.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
   Q_VerificaPermissao.open();
   visualizar_pedidos = Q_VerificaPermissao.isEmpty() ? 0 : Q_VerificaPermissao.field(0).asInteger();
+  reabreCliente();
   reabreItens();
   reabreCredito();
   sair = false;
@@ -730,19 +753,11 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TComponent*) {
     return;
   auto f = [&p](const char* c) -> zorda::data::Field& { return p.fieldByName(QLatin1String(c)); };
   // 1. The customer of the entity, with its commercial sections.
-  auto cli = novaQuery(QStringLiteral("SELECT C.CODIGO_CLIENTE, E.FANTASIA, C.CGC_MATRIZ, C.SEQUENCIAL_TABELA_PRECO, C.SEQUENCIAL_SITUACAO_CLIENTE,"
-                                      " (SELECT COUNT(*) FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO"
-                                      " FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
-                                      " WHERE E.CODIGO_ENTIDADE = :ENTIDADE"));
-  cli->paramByName(QStringLiteral("ENTIDADE")).setValue(entidade.value());
-  cli->open();
+  reabreCliente();
+  zorda::data::Query* cli = &Q_Cliente;
   // The checks below use the customer the typed entity is, and the order's agent.
   const QVariant cliente = cli->isEmpty() ? QVariant() : cli->field(0).value();
-  const int temSecao = cli->isEmpty() ? 0 : cli->field(5).asInteger();
-  if (editando(p))
-    pnlSecao->setVisible(temSecao > 0);
-  if (p.state() == DataSetState::Insert)
-    precoTabelaEditavel(temSecao <= 0);
+  const int temSecao = cli->isEmpty() ? 0 : cli->fieldByName(QStringLiteral("TEM_SECAO")).asInteger();
   // 2. Another order of the customer today.
   if (!primeiro(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :CLIENTE AND TRUNC(DATA_EMISSAO) = :HOJE"),
                 {{"CLIENTE", cliente}, {"HOJE", RetornaDataServidor().date()}})

@@ -72,6 +72,8 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   zorda::data::DataSource DS_Item_Pedido{&Q_Item_Pedido};
   zorda::data::UpdateSql UPD_Item_Pedido;
   zorda::data::Query Q_VerificaPermissao;
+  // The order's customer (by its entity): the section count the header's locks follow.
+  zorda::data::Query Q_Cliente;
 
   // Public fields.
   int vFiltroCategoriaVenda = 0;
@@ -118,6 +120,8 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   // The lookup of a header edit (its button, or F3 while the button is enabled): the chosen value
   // goes into the field and the edit's exit runs. False when nothing was chosen.
   bool pesquisa(TDBEdit* edit);
+  // The customer of the typed entity, reopened (its after-open sets the section panel and the table).
+  void reabreCliente();
   // The customer situation panel, reopened for (customer, company, order).
   void reabreCredito();
   // "Data Entrega" ticked or not.

@@ -450,6 +450,7 @@ TEST_F(Digitacao, TabelaDoAgenteSoComOBotaoHabilitado) {
     EXPECT_EQ(msgs.verify(), QString());
   }
   EXPECT_FALSE(tela->B_TabelaPreco->isEnabled());
+  EXPECT_FALSE(tela->pnlSecao->isHidden());  // the customer's sections
   ScriptedMessages msgs;
   tela->b_adiciona->Click();
   EXPECT_EQ(msgs.verify(), QString());
