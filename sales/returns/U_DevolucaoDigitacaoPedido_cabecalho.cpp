@@ -175,11 +175,11 @@ bool TF_DevolucaoDigitacaoPedido::pesquisa(TDBEdit* edit) {
     padrao = 1;
   } else if (edit == DBEdit3) {
     const QString agente = QStringLiteral(
-        "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\", CR.CATEGORIA_DEFAULT \"Default\"%1"
+        "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\", C.CATEGORIA_DEFAULT \"Default\"%1"
         " FROM ZORDA_VEN.CATEGORIA_PEDIDO C JOIN ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR"
         " ON CR.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO WHERE CR.CODIGO_REPRESENTANTE = :REP AND");
     const QString cliente = QStringLiteral(
-        "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\", CC.\"DEFAULT\" \"Default\"%1"
+        "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\", C.CATEGORIA_DEFAULT \"Default\"%1"
         " FROM ZORDA_VEN.CATEGORIA_PEDIDO C JOIN ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE CC"
         " ON CC.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO WHERE CC.CODIGO_CLIENTE = :CLIENTE AND");
     const QString empresa = QLatin1String(kCategoriaEmpresa);

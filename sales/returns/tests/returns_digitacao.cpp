@@ -673,6 +673,52 @@ TEST_F(Digitacao, PesquisaComF3) {
   tecla = VK_F3;
   tela->DBEdit9->OnKeyDown(tela->DBEdit9, tecla, Qt::NoModifier);
   EXPECT_EQ(msgs.verify(), QString());
+  // Every header lookup opens on rows of this registry (categories in each filter mode, both species
+  // owners, both agent filters); cancelled, it changes nothing.
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 41, USER FROM DUAL"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (41, 90)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) SELECT 7, USER FROM DUAL"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (7, 90)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (900, 30)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) VALUES (1, 900)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (3, 'Varejo')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (3, 900)"));
+  p.fieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).setValue(7);
+  struct Caso {
+    TDBEdit* edit;
+    TButton* botao;
+    int categoria, especie;
+    const char* filtro;
+    int visualizar;
+  };
+  const Caso casos[] = {{tela->DBEdit2, tela->b_Empresa, 0, 0, "", 0},     {tela->DBEdit7, tela->b_Regiao, 0, 0, "", 0},
+                        {tela->DBEdit7, tela->b_Regiao, 0, 0, "", 1},      {tela->dbEquipeVenda, tela->b_Equipe, 0, 0, "", 0},
+                        {tela->DBEdit1, tela->b_Agente, 0, 0, "E", 0},     {tela->DBEdit1, tela->b_Agente, 0, 0, "R", 0},
+                        {tela->DBEdit4, tela->b_Cliente, 0, 0, "E", 0},    {tela->DBEdit4, tela->b_Cliente, 0, 0, "R", 0},
+                        {tela->DBEdit9, tela->b_Secao, 0, 0, "", 0},       {tela->DBEdit3, tela->b_Categoria, 0, 0, "", 0},
+                        {tela->DBEdit3, tela->b_Categoria, 1, 0, "", 0},   {tela->DBEdit3, tela->b_Categoria, 2, 0, "", 0},
+                        {tela->DBEdit3, tela->b_Categoria, 3, 0, "", 0},   {tela->DBEdit5, tela->B_TabelaPreco, 0, 0, "", 0},
+                        {tela->DBEdit6, tela->b_Condicao, 0, 0, "", 0},    {tela->DBEdit11, tela->b_Especie, 0, 0, "", 0},
+                        {tela->DBEdit11, tela->b_Especie, 0, 1, "", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.edit->objectName().toStdString() + " " + c.filtro + std::to_string(c.categoria) + std::to_string(c.especie) +
+                 std::to_string(c.visualizar));
+    tela->vFiltroCategoriaVenda = c.categoria;
+    tela->especie_pagamento_cliente = c.especie;
+    tela->vFiltro_digitacao_pedido = QLatin1String(c.filtro);
+    tela->visualizar_pedidos = c.visualizar;
+    c.botao->setEnabled(true);
+    const QVariant antes = p.fieldByName(c.edit->DataField()).value();
+    int n = -1;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      n = zorda::framework::F_PesquisaGlobal2->Query.recordCount();
+      zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+    });
+    c.botao->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_GE(n, 1);
+    EXPECT_EQ(p.fieldByName(c.edit->DataField()).value(), antes);
+  }
   p.cancel();
   zorda::framework::F_PesquisaGlobal2->Free();
   zorda::framework::F_PesquisaGlobal2 = nullptr;
