@@ -102,6 +102,12 @@ void TF_DevolucaoDigitacaoPedido::criaCabecalho() {
       " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE"));
   DBGrid1->OnCellKeyDown = [this](TComponent*, int coluna, int& key) { DBGrid1CellKeyDown(coluna, key); };
   DBGrid1->OnTitleClick = [this](TComponent*, int coluna) { OrdenaGridPorColuna(DBGrid1, coluna); };
+  // Entering a cell puts its row into edit.
+  DBGrid1->OnCellClick = [this](TComponent*) {
+    if (!somente_leitura && !DBGrid1->ReadOnly && Q_Item_Pedido.isActive() && !Q_Item_Pedido.isEmpty() &&
+        Q_Item_Pedido.state() == DataSetState::Browse)
+      Q_Item_Pedido.edit();
+  };
   // Leaving a cell: the column the cursor was on before.
   auto liga = [this] {
     if (QItemSelectionModel* sel = DBGrid1->selectionModel())

@@ -780,6 +780,29 @@ TEST_F(Digitacao, UnidadeETotalNaGrade) {
   w->Q_Pedido.cancel();
 }
 
+// Enter in the species edit adds the returned items; a click on a cell of the list puts its row into
+// edit; Esc in the customer edit goes back to the agent.
+TEST_F(Digitacao, TeclasDoCabecalhoECliqueNaGrade) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QStringLiteral("KG")});
+  abre();
+  ScriptedMessages msgs;
+  int tecla = VK_RETURN;
+  tela->DBEdit11->OnKeyDown(tela->DBEdit11, tecla, Qt::NoModifier);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tecla, 0);
+  EXPECT_EQ(itensDoPedido().left(2), QStringLiteral("1:"));
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  q.cancel();
+  tela->DBGrid1->OnCellClick(tela->DBGrid1);
+  EXPECT_EQ(q.state(), zorda::data::DataSetState::Edit);
+  tecla = VK_ESCAPE;
+  tela->DBEdit4->OnKeyDown(tela->DBEdit4, tecla, Qt::NoModifier);
+  EXPECT_EQ(tecla, 0);
+  q.cancel();
+  w->Q_Pedido.cancel();
+}
+
 // The "Descontos" tab: hidden on a new order and for an agent and customer without any discount;
 // otherwise each field by its own flag, the others set to 0. "Data Entrega" unticked greys the date.
 TEST_F(Digitacao, DescontosEDataEntrega) {
