@@ -191,17 +191,20 @@ bool TF_DevolucaoDigitacaoPedido::pesquisa(TDBEdit* edit) {
     const QString empresa = QLatin1String(kCategoriaEmpresa);
     switch (vFiltroCategoriaVenda) {
       case 1:
-        sql = cliente.arg(QString()) + empresa;
+        sql = cliente.arg(QString()) + empresa + QStringLiteral(" ORDER BY C.CATEGORIA_DEFAULT DESC");
         valores = {{QStringLiteral("CLIENTE"), cab("CODIGO_CLIENTE")}};
         break;
       case 2:
       case 3:
+        // Tagged "R" (the agent's) and "C" (the customer's); mode 2 puts the agent's first, mode 3 the customer's.
         sql = QStringLiteral("SELECT DISTINCT * FROM (") + agente.arg(QStringLiteral(", 'R' \"Tipo\"")) + empresa + QStringLiteral(" UNION ") +
-              cliente.arg(QStringLiteral(", 'C' \"Tipo\"")) + empresa + QStringLiteral(")");
+              cliente.arg(QStringLiteral(", 'C' \"Tipo\"")) + empresa + QStringLiteral(")") +
+              (vFiltroCategoriaVenda == 2 ? QStringLiteral(" ORDER BY \"Tipo\" DESC, \"Default\" DESC, \"Código\" DESC")
+                                          : QStringLiteral(" ORDER BY \"Tipo\" ASC, \"Default\" ASC, \"Código\" DESC"));
         valores = {{QStringLiteral("REP"), cab("CODIGO_REPRESENTANTE")}, {QStringLiteral("CLIENTE"), cab("CODIGO_CLIENTE")}};
         break;
       default:
-        sql = agente.arg(QString()) + empresa;
+        sql = agente.arg(QString()) + empresa + QStringLiteral(" ORDER BY C.CATEGORIA_DEFAULT DESC");
         valores = {{QStringLiteral("REP"), cab("CODIGO_REPRESENTANTE")}};
         break;
     }

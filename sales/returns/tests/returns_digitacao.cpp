@@ -719,6 +719,25 @@ TEST_F(Digitacao, PesquisaComF3) {
     EXPECT_GE(n, 1);
     EXPECT_EQ(p.fieldByName(c.edit->DataField()).value(), antes);
   }
+  // The two-sided category lookups: the agent's first in mode 2, the customer's first in mode 3.
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, PERMISSAO_EMPRESA) VALUES (2, 'Outra', 0)"));
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE SET SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+  for (const auto& [modo, ordem] : {std::pair{2, "1R 2C"}, std::pair{3, "2C 1R"}}) {
+    SCOPED_TRACE(modo);
+    tela->vFiltroCategoriaVenda = modo;
+    QString vistas;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      zorda::data::Query& q = zorda::framework::F_PesquisaGlobal2->Query;
+      QStringList l;
+      for (q.first(); !q.eof(); q.next())
+        l << q.field(0).asString() + q.fieldByName(QStringLiteral("Tipo")).asString();
+      vistas = l.join(u' ');
+      zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+    });
+    tela->b_Categoria->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(vistas, QLatin1String(ordem));
+  }
   p.cancel();
   zorda::framework::F_PesquisaGlobal2->Free();
   zorda::framework::F_PesquisaGlobal2 = nullptr;
