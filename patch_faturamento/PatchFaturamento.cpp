@@ -18,6 +18,7 @@
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
+#include "finance/receivables/U_Titulo_Receber_Consulta.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "edoc/U_eDoc.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
@@ -476,6 +477,7 @@ void InicializaBiblioteca() {
   zorda::finance::receivables::InstalaTitulosReceberNota(true);
   zorda::finance::receivables::InstalaTituloReceberDevolucao(true);
   zorda::finance::receivables::InstalaInstrucaoDevolucao(true);
+  zorda::finance::receivables::InstalaTituloReceberConsulta(true);
 }
 
 void FinalizaBiblioteca() {
@@ -502,6 +504,7 @@ void FinalizaBiblioteca() {
     zorda::finance::receivables::InstalaTitulosReceberNota(false);
     zorda::finance::receivables::InstalaTituloReceberDevolucao(false);
     zorda::finance::receivables::InstalaInstrucaoDevolucao(false);
+    zorda::finance::receivables::InstalaTituloReceberConsulta(false);
   }
   delete g_application;
   g_application = nullptr;

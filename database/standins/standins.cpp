@@ -147,6 +147,7 @@ void registerStandins() {
     standins::registerZordaFisPkgParametroCliente(registry);
     standins::registerZordaFisPkgParametroFornecedor(registry);
     standins::registerZordaMatPkgGrupoFornecedor(registry);
+    standins::registerZordaFinPkgChequePreValorAberto(registry);
   });
 }
 

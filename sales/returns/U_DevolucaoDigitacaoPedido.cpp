@@ -7,6 +7,7 @@
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/DataSetRotinas.h"
 #include "platform/data/dataerror.h"
+#include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -50,7 +51,7 @@ constexpr const char* kItens =
     "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.SEQUENCIAL_PEDIDO, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA,\n"
     "       I.PRECO_CUSTO, I.QUANTIDADE_FATURAMENTO, I.UNIDADE_MEDIDA_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.PESO_MINIMO_NEGOCIADO,\n"
     "       I.VALOR_UNITARIO_MINIMO, DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'P', 'KG', I.TIPO_UNIDADE_MEDIDA) TIPO_UNIDADE_MEDIDA,\n"
-    "       P.CODIGO_PRODUTO, P.DESCRICAO NOME, P.PESO_BRUTO,\n"
+    "       P.CODIGO_PRODUTO, P.DESCRICAO NOME, P.PESO_BRUTO, P.PESO_LIQUIDO,\n"
     "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN ROUND(I.QUANTIDADE * P.PESO_LIQUIDO * I.VALOR_UNITARIO, 2)\n"
     "            ELSE ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) END VALOR_TOTAL,\n"
     "       SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN ROUND(I.QUANTIDADE * P.PESO_LIQUIDO * I.VALOR_UNITARIO, 2)\n"
@@ -82,52 +83,153 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
     }
     return e;
   };
+  auto botao = [&](const char* nome, QWidget* pai = nullptr) {
+    auto* b = new TButton(this, pai ? pai : ClientArea, QLatin1String(nome), QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!pai)
+      g->addWidget(b, linha - 1, 2);
+    else
+      pai->layout()->addWidget(b);
+    return b;
+  };
   DBText_NumeroPedido = new TDBText(this, ClientArea, QStringLiteral("DBText_NumeroPedido"));
   DBText_NumeroPedido->setDataSource(cab);
   DBText_NumeroPedido->setDataField(QStringLiteral("NUMERO_PEDIDO"));
   DBText_NumeroPedido->setStyleSheet(QStringLiteral("color: red; font-size: 16pt; font-weight: bold"));
-  g->addWidget(DBText_NumeroPedido, linha++, 1);
+  g->addWidget(DBText_NumeroPedido, linha, 1);
+  auto* emissao = new TDBText(this, ClientArea, QStringLiteral("DBText_Emissao"));
+  emissao->setDataSource(cab);
+  emissao->setDataField(QStringLiteral("DATA_EMISSAO"));
+  g->addWidget(emissao, linha++, 3);
   DBEdit2 = edit("DBEdit2", "CODIGO_EMPRESA", "Empresa");
+  b_Empresa = botao("b_Empresa");
   pnlRegiaoVenda = new TPanel(this, ClientArea, QStringLiteral("pnlRegiaoVenda"));
   (new QHBoxLayout(pnlRegiaoVenda))->addWidget(DBEdit7 = edit("DBEdit7", "SEQUENCIAL_REGIAO_VENDA", "", pnlRegiaoVenda));
+  b_Regiao = botao("b_Regiao", pnlRegiaoVenda);
   g->addWidget(new TLabel(this, ClientArea, QStringLiteral("Label_Regiao"), texto("Região de Venda")), linha, 0);
   g->addWidget(pnlRegiaoVenda, linha++, 1);
   pnlEquipeVenda = new TPanel(this, ClientArea, QStringLiteral("pnlEquipeVenda"));
   (new QHBoxLayout(pnlEquipeVenda))->addWidget(dbEquipeVenda = edit("dbEquipeVenda", "CODIGO_EQUIPE_VENDA", "", pnlEquipeVenda));
+  b_Equipe = botao("b_Equipe", pnlEquipeVenda);
   g->addWidget(new TLabel(this, ClientArea, QStringLiteral("Label_Equipe"), texto("Equipe de Venda")), linha, 0);
   g->addWidget(pnlEquipeVenda, linha++, 1);
   DBEdit1 = edit("DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE", "Agente");
+  b_Agente = botao("b_Agente");
   DBEdit4 = edit("DBEdit4", "CODIGO_ENTIDADE_CLIENTE", "Cliente");
+  b_Cliente = botao("b_Cliente");
   pnlSecao = new TPanel(this, ClientArea, QStringLiteral("pnlSecao"));
   (new QHBoxLayout(pnlSecao))->addWidget(DBEdit9 = edit("DBEdit9", "ID_SECAO_COMERCIAL", "", pnlSecao));
+  b_Secao = botao("b_Secao", pnlSecao);
   g->addWidget(new TLabel(this, ClientArea, QStringLiteral("Label_Secao"), texto("Seção")), linha, 0);
   g->addWidget(pnlSecao, linha++, 1);
   DBEdit3 = edit("DBEdit3", "SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria");
+  b_Categoria = botao("b_Categoria");
   DBEdit5 = edit("DBEdit5", "NUMERO_TABELA", "Tabela Preço");
-  B_TabelaPreco = new TButton(this, ClientArea, QStringLiteral("B_TabelaPreco"), QStringLiteral("..."));
-  g->addWidget(B_TabelaPreco, linha - 1, 2);
+  B_TabelaPreco = botao("B_TabelaPreco");
   DBEdit6 = edit("DBEdit6", "CODIGO_CONDICAO_PAGAMENTO", "Condição Pagamento");
+  b_Condicao = botao("b_Condicao");
   DBEdit11 = edit("DBEdit11", "ID_ESPECIE_COBRANCA", "Espécie Pagamento");
-  raiz->addLayout(g);
+  b_Especie = botao("b_Especie");
+  // The descriptions beside the codes.
+  {
+    const std::pair<int, const char*> descricoes[] = {{1, "RAZAO_SOCIAL"}, {2, "REGIAO_VENDA"}, {3, "DESCRICAO_EQUIPE_VENDA"},
+                                                      {4, "NOME_FANTASIA_REPRESENTANTE"}, {5, "NOME_FANTASIA_CLIENTE"}, {6, "DESCRICAO_SECAO_COMERCIAL"},
+                                                      {7, "DESCRICAO_CATEGORIA"}, {8, "DESCRICAO_TABELA_PRECO"}, {9, "DESCRICAO_CONDICAO_PAGAMENTO"},
+                                                      {10, "DESCRICAO_ESPECIE_COBRANCA"}};
+    for (const auto& [l, campo] : descricoes) {
+      auto* t = new TDBText(this, ClientArea, QStringLiteral("DBText_") + QLatin1String(campo));
+      t->setDataSource(cab);
+      t->setDataField(QLatin1String(campo));
+      g->addWidget(t, l, 3);
+    }
+  }
+  CheckBox1 = new TCheckBox(this, ClientArea, QStringLiteral("CheckBox1"), QStringLiteral("Data Entrega"));
+  DBDateEntrega = new TDBDateEdit(this, ClientArea, QStringLiteral("DBDateEntrega"));
+  DBDateEntrega->setDataSource(cab);
+  DBDateEntrega->setDataField(QStringLiteral("DATA_ENTREGA"));
+  g->addWidget(CheckBox1, linha, 0);
+  g->addWidget(DBDateEntrega, linha++, 1);
+  // The customer's situation.
+  gbSituacao = new TGroupBox(this, ClientArea, QStringLiteral("gbSituacao"), texto("Situação do Cliente "));
+  {
+    auto* sg = new QGridLayout(gbSituacao);
+    int i = 0;
+    for (auto [rotulo, alvo] : std::initializer_list<std::pair<const char*, TLabel**>>{{"Limite Crédito", &lblLimiteCredito},
+                                                                                     {"Débito", &lblLimiteDebito},
+                                                                                     {"Limite Pedido", &lblLimitePedido},
+                                                                                     {"Saldo", &lblSaldo},
+                                                                                     {"Situação", &lblSituacao}}) {
+      sg->addWidget(new TLabel(this, gbSituacao, QStringLiteral("Label_Situacao%1").arg(i), texto(rotulo)), i, 0);
+      *alvo = new TLabel(this, gbSituacao, QStringLiteral("lblSituacao%1").arg(i), QString());
+      sg->addWidget(*alvo, i++, 1);
+    }
+  }
+  g->addWidget(gbSituacao, 1, 4, 6, 1);
+  auto* cabecalho = new QWidget(ClientArea);
+  cabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
+  cabecalho->setLayout(g);
+  cabecalho->setFixedHeight(262);
+  raiz->addWidget(cabecalho);
   mmObsRomaneio = new TMemo(this, ClientArea, QStringLiteral("mmObsRomaneio"));
   mmObsRomaneio->setPlaceholderText(QStringLiteral("Obs. Romaneio"));
   mmObsRomaneio->setMaximumHeight(60);
   raiz->addWidget(mmObsRomaneio);
+  PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
+  raiz->addWidget(PageControl1, 1);
+  tsProdutos = new TTabSheet(this, PageControl1, QStringLiteral("tsProdutos"), QStringLiteral("&Produtos"));
+  tsObservacoes = new TTabSheet(this, PageControl1, QStringLiteral("tsObservacoes"), texto("&Observações"));
+  tsDescontos = new TTabSheet(this, PageControl1, QStringLiteral("tsDescontos"), QStringLiteral("Descontos"));
+  auto* produtos = new QVBoxLayout(tsProdutos);
   auto* botoes = new QHBoxLayout;
-  b_adiciona = new TButton(this, ClientArea, QStringLiteral("b_adiciona"), QStringLiteral("&Adiciona Itens"));
-  b_Composicao = new TButton(this, ClientArea, QStringLiteral("b_Composicao"), texto("&Composição"));
+  b_adiciona = new TButton(this, tsProdutos, QStringLiteral("b_adiciona"), QStringLiteral("&Adiciona Itens"));
+  b_Composicao = new TButton(this, tsProdutos, QStringLiteral("b_Composicao"), texto("&Composição"));
   b_Composicao->setToolTip(texto("Inclui Produto Composição"));
-  B_ExcluiItem = new TButton(this, ClientArea, QStringLiteral("B_ExcluiItem"), QStringLiteral("Exclui"));
-  b_devolucao = new TButton(this, ClientArea, QStringLiteral("b_devolucao"), texto("&Devolução"));
+  b_Composicao->setEnabled(false);  // until items were added
+  B_ExcluiItem = new TButton(this, tsProdutos, QStringLiteral("B_ExcluiItem"), QStringLiteral("Exclui"));
+  b_devolucao = new TButton(this, tsProdutos, QStringLiteral("b_devolucao"), texto("&Devolução"));
   for (QWidget* b : std::initializer_list<QWidget*>{b_adiciona, b_Composicao, B_ExcluiItem, b_devolucao})
     botoes->addWidget(b);
   botoes->addStretch();
-  raiz->addLayout(botoes);
-  DBGrid1 = new TDBGrid(this, ClientArea, QStringLiteral("DBGrid1"));
+  produtos->addLayout(botoes);
+  DBGrid1 = new TDBGrid(this, tsProdutos, QStringLiteral("DBGrid1"));
   DBGrid1->setDataSource(&DS_Item_Pedido);
-  raiz->addWidget(DBGrid1, 1);
-  lblPesoTotal = new TLabel(this, ClientArea, QStringLiteral("lblPesoTotal"), QString());
-  raiz->addWidget(lblPesoTotal);
+  produtos->addWidget(DBGrid1, 1);
+  auto* rodape = new QHBoxLayout;
+  lblPesoTotal = new TLabel(this, tsProdutos, QStringLiteral("lblPesoTotal"), QString());
+  lblValorTotal = new TLabel(this, tsProdutos, QStringLiteral("lblValorTotal"), QString());
+  rodape->addWidget(lblPesoTotal);
+  rodape->addStretch();
+  rodape->addWidget(lblValorTotal);
+  produtos->addLayout(rodape);
+  {
+    auto* obs = new QVBoxLayout(tsObservacoes);
+    obs->addWidget(new TLabel(this, tsObservacoes, QStringLiteral("Label_ObsFaturamento"), QStringLiteral("Obs. Faturamento")));
+    DBMemoFaturamento = new TDBMemo(this, tsObservacoes, QStringLiteral("DBMemoFaturamento"));
+    DBMemoFaturamento->setDataSource(cab);
+    DBMemoFaturamento->setDataField(QStringLiteral("OBSERVACAO_NOTA"));
+    obs->addWidget(DBMemoFaturamento);
+    obs->addWidget(new TLabel(this, tsObservacoes, QStringLiteral("Label_ObsExpedicao"), texto("Obs. Expedição")));
+    DBMemoExpedicao = new TDBMemo(this, tsObservacoes, QStringLiteral("DBMemoExpedicao"));
+    DBMemoExpedicao->setDataSource(cab);
+    DBMemoExpedicao->setDataField(QStringLiteral("OBSERVACAO"));
+    obs->addWidget(DBMemoExpedicao);
+  }
+  {
+    auto* dg = new QGridLayout(tsDescontos);
+    int i = 0;
+    for (auto [campo, rotulo, e, l] : std::initializer_list<std::tuple<const char*, const char*, TDBEdit**, TLabel**>>{
+             {"DESCONTO_PROMOCIONAL", "Desconto Promocional", &edDescontoPromocional, &lblDescontoPromocional},
+             {"DESCONTO_ESPECIAL", "Desconto Especial", &edDescontoEspecial, &lblDescontoEspecial},
+             {"DESCONTO_DUPLICATA", "Desconto Financeiro", &edDescontoFinanceiro, &lblDescontoFinanceiro}}) {
+      *l = new TLabel(this, tsDescontos, QStringLiteral("Label_") + QLatin1String(campo), QLatin1String(rotulo));
+      *e = new TDBEdit(this, tsDescontos, QStringLiteral("ed") + QLatin1String(campo));
+      (*e)->setDataSource(cab);
+      (*e)->setDataField(QLatin1String(campo));
+      dg->addWidget(*l, i, 0);
+      dg->addWidget(*e, i++, 1);
+    }
+    dg->setRowStretch(i, 1);
+  }
 
   zorda::data::Connection* db = &DataModule_Library->Database1;
   Q_Item_Pedido.setConnection(db);
@@ -148,7 +250,25 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
     d.applyUpdates();
     d.commitUpdates();
     reabreItens();
-    Q_Item_Pedido.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), chave);
+    if (Q_Item_Pedido.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), chave))
+      Q_Item_Pedido.edit();
+    DBGrid1->setSelectedIndex(2);
+  };
+  Q_Cliente.setConnection(db);
+  Q_Cliente.sql().setText(QStringLiteral(
+      "SELECT C.CODIGO_CLIENTE, E.FANTASIA, C.CGC_MATRIZ, C.SEQUENCIAL_TABELA_PRECO, C.SEQUENCIAL_SITUACAO_CLIENTE, C.ID_ENTIDADE,"
+      " (SELECT COUNT(*) FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO"
+      " FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE E.CODIGO_ENTIDADE = :ENTIDADE"));
+  // While the header is edited a customer with commercial sections shows the section panel; a new
+  // order's price table is typed only for a customer without them.
+  Q_Cliente.afterOpen = [this](DataSet& d) {
+    zorda::data::Query& p = assistente_->Q_Pedido;
+    if (!editando(p))
+      return;
+    const int temSecao = d.isEmpty() ? 0 : d.fieldByName(QStringLiteral("TEM_SECAO")).asInteger();
+    pnlSecao->setVisible(temSecao > 0);
+    if (p.state() == DataSetState::Insert)
+      precoTabelaEditavel(temSecao <= 0);
   };
   Q_VerificaPermissao.setConnection(db);
   Q_VerificaPermissao.sql().setText(QStringLiteral("SELECT VISUALIZAR_PEDIDOS FROM ZORDA_RH.FUNCIONARIO WHERE USERNAME LIKE :USUARIO"));
@@ -157,8 +277,8 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent* owner, TF_D
   b_Composicao->OnClick = [this](TComponent* s) { b_ComposicaoClick(s); };
   B_ExcluiItem->OnClick = [this](TComponent* s) { B_ExcluiItemClick(s); };
   b_devolucao->OnClick = [this](TComponent* s) { b_devolucaoClick(s); };
-  DBEdit1->OnExit = [this](TComponent* s) { DBEdit1Exit(s); };
-  DBEdit4->OnExit = [this](TComponent* s) { DBEdit4Exit(s); };
+  criaCabecalho();
+  tabelaPrecoHabilitada = [this] { return B_TabelaPreco->isEnabled(); };
   focaEquipeVenda = [this] {
     if (dbEquipeVenda->isVisible())
       dbEquipeVenda->setFocus();
@@ -201,14 +321,22 @@ void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos() {
   const int permite = primeiro(QStringLiteral("SELECT PERMITIR_DESCONTO_ESPECIAL FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
                                {{"C", p.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value()}})
                           .toInt();
-  if (!editando(p))
+  const bool especialPermitido = permite == 1 && especial == 1;
+  if (promocional != 1 && concedido != 1 && !especialPermitido) {
+    PageControl1->setPageVisible(tsDescontos, false);
     return;
-  if (promocional != 1)
-    p.fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).setValue(0);
-  if (concedido != 1)
-    p.fieldByName(QStringLiteral("DESCONTO_DUPLICATA")).setValue(0);
-  if (!(permite == 1 && especial == 1))
-    p.fieldByName(QStringLiteral("DESCONTO_ESPECIAL")).setValue(0);
+  }
+  PageControl1->setPageVisible(tsDescontos, true);
+  const std::tuple<bool, const char*, TLabel*, TDBEdit*> campos[] = {
+      {promocional == 1, "DESCONTO_PROMOCIONAL", lblDescontoPromocional, edDescontoPromocional},
+      {concedido == 1, "DESCONTO_DUPLICATA", lblDescontoFinanceiro, edDescontoFinanceiro},
+      {especialPermitido, "DESCONTO_ESPECIAL", lblDescontoEspecial, edDescontoEspecial}};
+  for (const auto& [visivel, campo, rotulo, edit] : campos) {
+    rotulo->setVisible(visivel);
+    edit->setVisible(visivel);
+    if (!visivel && editando(p))
+      p.fieldByName(QLatin1String(campo)).setValue(0);
+  }
 }
 
 void TF_DevolucaoDigitacaoPedido::reabreItens() {
@@ -222,6 +350,14 @@ void TF_DevolucaoDigitacaoPedido::reabreItens() {
                                {{"P", pedidoAtual()}})
                           .toDouble();
   lblPesoTotal->setText(QStringLiteral("Peso Total Pedido: ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(peso, 'f', 3));
+  const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).asFloat();
+  lblValorTotal->setText(QStringLiteral("Valor Total Pedido: ") + zorda::printing::formatNumber(total, QStringLiteral(",0.00")));
+}
+
+void TF_DevolucaoDigitacaoPedido::reabreCliente() {
+  Q_Cliente.close();
+  Q_Cliente.paramByName(QStringLiteral("ENTIDADE")).setValue(assistente_->Q_Pedido.fieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).value());
+  Q_Cliente.open();
 }
 
 void TF_DevolucaoDigitacaoPedido::FormShow(TComponent* Sender) {
@@ -237,23 +373,33 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TComponent* Sender) {
   zorda::data::Query& p = assistente_->Q_Pedido;
   tabela_preco_descentralizada = parametro("tabela_preco_descentralizada", p.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()).toInt();
   LimiteItensPedido = RetornaConfig(QStringLiteral("LIMITE_ITENS_PEDIDO")).toInt();
-  if (p.state() == DataSetState::Edit)
+  if (p.state() == DataSetState::Edit) {
+    CheckBox1->setChecked(!p.fieldByName(QStringLiteral("DATA_ENTREGA")).isNull());
     Visualiza_Descontos();
+  } else if (p.state() == DataSetState::Insert) {
+    CheckBox1->setChecked(false);
+    PageControl1->setPageVisible(tsDescontos, false);
+  }
+  CheckBox1Click(CheckBox1);
+  if (DBEdit2->isVisible())
+    DBEdit2->setFocus();
   pnlSecao->setVisible(false);
   Q_VerificaPermissao.close();
   Q_VerificaPermissao.paramByName(QStringLiteral("USUARIO")).setValue(RetornaUsuario());
   Q_VerificaPermissao.open();
   visualizar_pedidos = Q_VerificaPermissao.isEmpty() ? 0 : Q_VerificaPermissao.field(0).asInteger();
+  reabreCliente();
   reabreItens();
+  reabreCredito();
   sair = false;
   // The price table is free exactly when the customer has no table of its own (whether the order
   // already has items is looked at first and then overridden by this).
-  const bool tabela = p.fieldByName(QStringLiteral("TABELA_CLIENTE")).isNull();
-  DBEdit5->setReadOnly(!tabela);
-  B_TabelaPreco->setEnabled(tabela);
-  tabelaPrecoHabilitada = B_TabelaPreco->isEnabled();
+  precoTabelaEditavel(Q_Item_Pedido.isEmpty());
+  precoTabelaEditavel(p.fieldByName(QStringLiteral("TABELA_CLIENTE")).isNull());
   const bool condicao = p.state() == DataSetState::Insert || visualizar_pedidos == 1;
-  DBEdit6->setReadOnly(!condicao);
+  AjustaCampoEdicao(DBEdit6, condicao ? 1 : 0);
+  b_Condicao->setEnabled(condicao);
+  PageControl1->setActivePage(tsProdutos);
   b_devolucao->setVisible(Historico_Pedido);
   b_devolucao->setEnabled(Historico_Pedido);
   const bool faturamento = parametro("habilita_criterio_faturamento", p.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()).toInt() == 1;
@@ -281,12 +427,15 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TComponent* Sender) {
       p.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(agente->field(1).value());
       p.fieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).setValue(agente->field(3).value());
     }
-    DBEdit1->setReadOnly(!(vTipoRepresentante == u"S" || vTipoRepresentante == u"G"));
+    const bool supervisor = vTipoRepresentante == u"S" || vTipoRepresentante == u"G";
+    AjustaCampoEdicao(DBEdit1, supervisor ? 1 : 0);
+    b_Agente->setEnabled(supervisor);
   } else if (!vRepresentanteDigitando) {
     if (inserindo)
       for (const char* c : {"CODIGO_ENTIDADE_REPRESENTANTE", "CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE"})
         p.fieldByName(QLatin1String(c)).setValue(QVariant());
-    DBEdit1->setReadOnly(false);
+    AjustaCampoEdicao(DBEdit1, 1);
+    b_Agente->setEnabled(true);
   }
   if (somente_leitura) {
     HabilitaControles(this, false);
@@ -448,7 +597,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
       limite = precoMinimo;
     }
     if (limite >= 0) {
-      MessageDlg(QStringLiteral("Valor unitário não pode ser menor que %1 !").arg(limite, 0, 'f', 2), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      MessageDlg(QStringLiteral("Valor unitário não pode ser menor que %1 !").arg(zorda::printing::formatNumber(limite, QStringLiteral("0.00"))), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
       zorda::data::abortSilently();
     }
     item("VALOR_UNITARIO_TABELA").setValue(precoMinimo);
@@ -604,20 +753,11 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TComponent*) {
     return;
   auto f = [&p](const char* c) -> zorda::data::Field& { return p.fieldByName(QLatin1String(c)); };
   // 1. The customer of the entity, with its commercial sections.
-  auto cli = novaQuery(QStringLiteral("SELECT C.CODIGO_CLIENTE, E.FANTASIA, C.CGC_MATRIZ, C.SEQUENCIAL_TABELA_PRECO, C.SEQUENCIAL_SITUACAO_CLIENTE,"
-                                      " (SELECT COUNT(*) FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO"
-                                      " FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
-                                      " WHERE E.CODIGO_ENTIDADE = :ENTIDADE"));
-  cli->paramByName(QStringLiteral("ENTIDADE")).setValue(entidade.value());
-  cli->open();
+  reabreCliente();
+  zorda::data::Query* cli = &Q_Cliente;
   // The checks below use the customer the typed entity is, and the order's agent.
   const QVariant cliente = cli->isEmpty() ? QVariant() : cli->field(0).value();
-  const int temSecao = cli->isEmpty() ? 0 : cli->field(5).asInteger();
-  pnlSecao->setVisible(temSecao > 0);
-  if (p.state() == DataSetState::Insert) {
-    DBEdit5->setReadOnly(temSecao > 0);
-    B_TabelaPreco->setEnabled(temSecao <= 0);
-  }
+  const int temSecao = cli->isEmpty() ? 0 : cli->fieldByName(QStringLiteral("TEM_SECAO")).asInteger();
   // 2. Another order of the customer today.
   if (!primeiro(QStringLiteral("SELECT 1 FROM ZORDA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :CLIENTE AND TRUNC(DATA_EMISSAO) = :HOJE"),
                 {{"CLIENTE", cliente}, {"HOJE", RetornaDataServidor().date()}})
@@ -644,6 +784,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TComponent*) {
   f("CODIGO_CLIENTE").setValue(cliente);
   f("NOME_FANTASIA_CLIENTE").setValue(cli->field(1).value());
   Visualiza_Descontos();
+  reabreCredito();
   // 6. The customer's own price table.
   if (temSecao == 0 && f("NUMERO_TABELA").isNull()) {
     auto t = novaQuery(QStringLiteral("SELECT NUMERO_TABELA, DESCRICAO FROM ZORDA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
@@ -654,10 +795,8 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TComponent*) {
       f("NUMERO_TABELA").setValue(t->field(0).value());
       f("DESCRICAO_TABELA_PRECO").setValue(t->field(1).value());
     }
-    DBEdit5->setReadOnly(!t->isEmpty());
-    B_TabelaPreco->setEnabled(t->isEmpty());
-    tabelaPrecoHabilitada = B_TabelaPreco->isEnabled();
-  }
+    precoTabelaEditavel(t->isEmpty());
+    }
   // 7. The one payment condition the customer's situation allows.
   if (f("CODIGO_CONDICAO_PAGAMENTO").isNull()) {
     auto c = novaQuery(QStringLiteral("SELECT CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO FROM ZORDA_FIN.CONDICAO_SITUACAO CS"
@@ -699,10 +838,20 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(TComponent*) {
 }
 
 void TF_DevolucaoDigitacaoPedido::FormCloseQuery(TComponent*, bool& CanClose) {
-  // A row of the grid still being edited is given up: the close decides what stays.
-  if (Q_Item_Pedido.state() == DataSetState::Edit && !Q_Item_Pedido.modified())
-    Q_Item_Pedido.cancel();
+  // A row of the grid still being edited: typed values are posted through the item's checks before
+  // the close looks at the items (a refused check keeps the screen open); an untouched row is left.
   CanClose = true;
+  if (Q_Item_Pedido.state() != DataSetState::Edit || somente_leitura)
+    return;
+  if (!Q_Item_Pedido.modified()) {
+    Q_Item_Pedido.cancel();
+    return;
+  }
+  try {
+    Q_Item_Pedido.post();
+  } catch (const zorda::data::SilentAbort&) {
+    CanClose = false;
+  }
 }
 
 void TF_DevolucaoDigitacaoPedido::FormClose(TComponent* Sender, TCloseAction& Action) {

@@ -44,6 +44,23 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   TPanel* pnlEquipeVenda;
   TPanel* pnlRegiaoVenda;
   TPanel* pnlSecao;
+  // The header's lookup buttons (F3 in the edit runs the same lookup).
+  TButton *b_Empresa, *b_Regiao, *b_Equipe, *b_Agente, *b_Cliente, *b_Secao, *b_Categoria, *b_Condicao, *b_Especie;
+  // "Data Entrega".
+  TCheckBox* CheckBox1;
+  TDBDateEdit* DBDateEntrega;
+  // Tabs: "&Produtos" (the items), "&Observações", "Descontos".
+  TPageControl* PageControl1;
+  TTabSheet *tsProdutos, *tsObservacoes, *tsDescontos;
+  TDBMemo* DBMemoFaturamento;  // "Obs. Faturamento"
+  TDBMemo* DBMemoExpedicao;    // "Obs. Expedição"
+  TDBEdit *edDescontoPromocional, *edDescontoEspecial, *edDescontoFinanceiro;
+  TLabel *lblDescontoPromocional, *lblDescontoEspecial, *lblDescontoFinanceiro;
+  // "Situação do Cliente ".
+  TGroupBox* gbSituacao;
+  TLabel *lblLimiteCredito, *lblLimiteDebito, *lblLimitePedido, *lblSituacao, *lblSaldo;
+  zorda::data::Query Q_Credito_Cliente;
+  TLabel* lblValorTotal;  // "Valor Total Pedido"
   // Items.
   TDBGrid* DBGrid1;
   TButton* b_adiciona;
@@ -55,6 +72,8 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   zorda::data::DataSource DS_Item_Pedido{&Q_Item_Pedido};
   zorda::data::UpdateSql UPD_Item_Pedido;
   zorda::data::Query Q_VerificaPermissao;
+  // The order's customer (by its entity): the section count the header's locks follow.
+  zorda::data::Query Q_Cliente;
 
   // Public fields.
   int vFiltroCategoriaVenda = 0;
@@ -89,6 +108,28 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
   // Leaving the agent and the customer edits.
   void DBEdit1Exit(TComponent* Sender);
   void DBEdit4Exit(TComponent* Sender);
+  // Leaving the company, region, team, section, category, table, condition and species edits.
+  void DBEdit2Exit(TComponent* Sender);
+  void DBEdit7Exit(TComponent* Sender);
+  void dbEquipeVendaExit(TComponent* Sender);
+  void DBEdit9Exit(TComponent* Sender);
+  void DBEdit3Exit(TComponent* Sender);
+  void DBEdit5Exit(TComponent* Sender);
+  void DBEdit6Exit(TComponent* Sender);
+  void DBEdit11Exit(TComponent* Sender);
+  // The lookup of a header edit (its button, or F3 while the button is enabled): the chosen value
+  // goes into the field and the edit's exit runs. False when nothing was chosen.
+  bool pesquisa(TDBEdit* edit);
+  // The customer of the typed entity, reopened (its after-open sets the section panel and the table).
+  void reabreCliente();
+  // The customer situation panel, reopened for (customer, company, order).
+  void reabreCredito();
+  // "Data Entrega" ticked or not.
+  void CheckBox1Click(TComponent* Sender);
+  // Leaving a cell of the items: Unitário or Quantidade recomputes the row's total.
+  void DBGrid1ColExit(int coluna);
+  // A key in a cell of the items (the Und column's letters).
+  void DBGrid1CellKeyDown(int coluna, int& key);
   // The items of the order, reopened (and the weight total).
   void reabreItens();
   double pedidoAtual() const;
@@ -96,6 +137,9 @@ class TF_DevolucaoDigitacaoPedido : public zorda::framework::TF_DetailGrid2, pub
  private:
   void Q_Item_PedidoBeforePost();
   void gravaCabecalho();
+  void criaCabecalho();
+  void precoTabelaEditavel(bool sim);
+  int colunaAnterior_ = -1;
   TF_DevolucaoMercadoriaAssistente* assistente_;
   DevolucaoEmAndamento* devolucao_;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace zorda::sales::returns {
@@ -44,6 +45,7 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComp
   cab->addWidget(new TLabel(this, ClientArea, QStringLiteral("Label1"), QStringLiteral("Pedido")));
   EditPedido = new TEdit(this, ClientArea, QStringLiteral("EditPedido"));
   EditPedido->setText(QStringLiteral("0"));
+  EditPedido->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}")), EditPedido));  // whole numbers
   B_PesquisaPedido = new TButton(this, ClientArea, QStringLiteral("B_PesquisaPedido"), QStringLiteral("..."));
   lblCliente = new TLabel(this, ClientArea, QStringLiteral("lblCliente"), QStringLiteral("-"));
   cab->addWidget(EditPedido);
@@ -95,7 +97,9 @@ double TF_DevolucaoExportacaoProdutosManual::pedido() const { return EditPedido-
 
 void TF_DevolucaoExportacaoProdutosManual::FormShow(TComponent* Sender) {
   TF_Single_Form::FormShow(Sender);
-  auto q = novaQuery(QStringLiteral("SELECT MIN(NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO IS NOT NULL"));
+  // Key 0 is shared: only a number that is an order counts.
+  auto q = novaQuery(QStringLiteral("SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM ZORDA_VEN.PEDIDO P"
+                                    " WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 0)"));
   q->open();
   const double primeiro = q->field(0).isNull() ? 0 : q->field(0).asFloat();
   EditPedido->setText(QString::number(primeiro, 'f', 0));

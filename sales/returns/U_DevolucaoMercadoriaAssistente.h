@@ -73,7 +73,7 @@ struct EditorPedidoDevolucao {
   QString vFiltro_digitacao_pedido;  // "R" sales region, "E" sales team
   int especie_pagamento_cliente = 0;  // non-zero: the customer has collection species of its own
   int visualizar_pedidos = 0;  // VISUALIZAR_PEDIDOS of the user's permissions row
-  bool tabelaPrecoHabilitada = true;  // the price-table button is enabled
+  std::function<bool()> tabelaPrecoHabilitada;  // whether the price-table button is enabled now (none: enabled)
   std::function<void()> focaEquipeVenda;  // focuses the sales-team edit
 };
 

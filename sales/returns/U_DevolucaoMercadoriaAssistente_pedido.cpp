@@ -250,7 +250,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost() {
       q->paramByName(QStringLiteral("EMPRESA")).setValue(empresa);
     q->open();
     campo("SEQUENCIAL_TABELA_PRECO").setValue(q->isEmpty() ? QVariant() : q->field(0).value());
-    if (editor.tabelaPrecoHabilitada) {
+    if (!editor.tabelaPrecoHabilitada || editor.tabelaPrecoHabilitada()) {
       auto r = novaQuery(QStringLiteral("SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE TR JOIN ZORDA_VEN.TABELA_PRECO T"
                                         " ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
                                         " WHERE TR.SEQUENCIAL_TABELA_PRECO = :TABELA AND TR.CODIGO_REPRESENTANTE = :REP") +

@@ -122,13 +122,15 @@ void TF_MotivoDevolucao::rdgAtivosClick(TComponent*) {
 }
 
 void TF_MotivoDevolucao::B_NovoClick(TComponent*) {
+  if (!F_MotivoDevolucaoDetalhe)
+    return;  // no editor: the list only reads
   zorda::data::Query* q = MainTable;
   F_MotivoDevolucaoDetalhe->NovoRegistro(q);
 }
 
 void TF_MotivoDevolucao::B_AlteraClick(TComponent* Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
-  if (Q_MotivoDevolucao.isEmpty())
+  if (Q_MotivoDevolucao.isEmpty() || !F_MotivoDevolucaoDetalhe)
     return;
   zorda::data::Query* q = MainTable;
   F_MotivoDevolucaoDetalhe->AlteraRegistro(q);
@@ -136,7 +138,7 @@ void TF_MotivoDevolucao::B_AlteraClick(TComponent* Sender) {
 
 void TF_MotivoDevolucao::B_ExcluiClick(TComponent* Sender) {
   TF_EntryGrid2::B_ExcluiClick(Sender);
-  if (Q_MotivoDevolucao.isEmpty())
+  if (Q_MotivoDevolucao.isEmpty() || !F_MotivoDevolucaoDetalhe)
     return;
   zorda::data::Query* q = MainTable;
   F_MotivoDevolucaoDetalhe->ExcluiRegistro(q);

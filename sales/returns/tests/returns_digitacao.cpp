@@ -5,6 +5,8 @@
 #include "framework/tests/librarytest.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/scripted.h"
+#include "platform/ui/keys.h"
+#include "framework/C_PesquisaGlobal.h"
 
 #include <QApplication>
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
@@ -111,6 +113,8 @@ TEST_F(Digitacao, AdicionaItensDaDevolucao) {
   itens.appendRecord({11, 52.5, 5, 21, 52.5, 21, 19.5, QStringLiteral("U"), QStringLiteral("KG")});
   itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QVariant()});
   abre();
+  EXPECT_TRUE(tela->b_adiciona->isEnabled());
+  EXPECT_FALSE(tela->b_Composicao->isEnabled());  // nothing to compose before items were added
   ScriptedMessages msgs;
   tela->b_adiciona->Click();
   EXPECT_EQ(msgs.verify(), QString());
@@ -172,15 +176,25 @@ TEST_F(Digitacao, PrecoContraATabela) {
     EXPECT_FALSE(precifica(50));
     EXPECT_EQ(msgs.verify(), QString());
   }
+  // The limit is written as order entry writes it, with the decimal comma.
   const struct {
     double promocao;  // < 0: none
+    double liberado;  // < 0: no release
     double unitario;
     const char* limite;  // nullptr: passes
-  } casos[] = {{-1, 24.99, "25.00"}, {-1, 25, nullptr}, {24, 23.5, "24.00"}, {24, 24.5, nullptr}};
+  } casos[] = {{-1, -1, 24.99, "25,00"}, {-1, -1, 25, nullptr}, {24, -1, 23.5, "24,00"}, {24, -1, 24.5, nullptr},
+               // A released price replaces the promotion: below it fails with it, at it passes under the base price.
+               {24, 22, 21.5, "22,00"}, {24, 22, 22, nullptr}, {-1, 22.5, 22.49, "22,50"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.unitario);
     host.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = %1 WHERE SEQUENCIAL_TABELA_PRECO = 10 AND SEQUENCIAL_PRODUTO = 12")
                      .arg(c.promocao < 0 ? QStringLiteral("NULL") : QString::number(c.promocao)));
+    host.execute(QStringLiteral("DELETE FROM ZORDA_VEN.LIBERACAO_PRECO"));
+    if (c.liberado >= 0)
+      host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+                                  " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL, PRECO_LIBERADO)"
+                                  " VALUES (1, 1, 900, 90, 10, 12, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) + 1, %1)")
+                       .arg(c.liberado));
     vai(12);
     ScriptedMessages msgs;
     if (c.limite)
@@ -190,7 +204,7 @@ TEST_F(Digitacao, PrecoContraATabela) {
   }
   // A re-billing keeps the table value the item came with.
   EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO || '|' || VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 12")),
-            QStringLiteral("24,5|0"));
+            QStringLiteral("22|0"));
   if (q.state() == zorda::data::DataSetState::Edit)
     q.cancel();
   w->Q_Pedido.cancel();
@@ -346,6 +360,105 @@ TEST_F(Digitacao, GravaCriaORomaneio) {
             u("QRS4D21|L-889|4|1|Reentrega da devolução|1|7|0"));
 }
 
+// After an item is posted the list is back on that item, in edit, on the Quantidade column.
+TEST_F(Digitacao, ItemGravadoVoltaAEdicaoNaQuantidade) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({11, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  itens.appendRecord({12, 10, 0, 21, QVariant(), QVariant(), 0, QStringLiteral("P"), QStringLiteral("KG")});
+  abre();
+  tela->b_adiciona->Click();
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  q.cancel();
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 12));
+  tela->DBGrid1->setSelectedIndex(4);
+  ScriptedMessages msgs;
+  EXPECT_TRUE(precifica(23));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(q.state(), zorda::data::DataSetState::Edit);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asInteger(), 12);
+  EXPECT_EQ(tela->DBGrid1->SelectedIndex(), 2);
+  q.cancel();
+  w->Q_Pedido.cancel();
+}
+
+// A price typed but not yet posted is posted when the screen closes, through the item's checks: it
+// then counts as a price (no zero-price question, nothing deleted); a refused check keeps the screen open.
+TEST_F(Digitacao, FechamentoGravaOPrecoDigitado) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QVariant()});
+  itens.appendRecord({13, 4, 0, 8, QVariant(), QVariant(), 0, QStringLiteral("P"), QVariant()});
+  abre();
+  tela->b_adiciona->Click();
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  q.cancel();
+  // Product 13 is outside the order's table: its typed price is refused and the screen stays.
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 13));
+  q.edit();
+  q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(9.0);
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtError, u("Este produto não pertence à esta tabela! "));
+    tela->Close();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("2"));
+  }
+  q.cancel();
+  tela->B_ExcluiItemClick(tela->B_ExcluiItem);
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 12));
+  q.edit();
+  q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(22.0);
+  ScriptedMessages msgs;
+  tela->Close();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PRODUTO || '/' || VALOR_UNITARIO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PRODUTO)"
+                                  " FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido),
+            QStringLiteral("12/22"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("1"));
+}
+
+// Cancel on "Dados alterados..." keeps the screen and the order: nothing is deleted and no load is made.
+TEST_F(Digitacao, FechamentoCanceladoMantemOPedido) {
+  abre();
+  tela->MainTable = &w->Q_Pedido;  // as NovoRegistro leaves it
+  tela->b_adiciona->Click();  // stores the order and its link; the order has no items
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  w->Q_Pedido.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("Entregar pela manhã"));
+  tela->efetivado = true;
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrCancel);
+  tela->Close();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = ") + pedido),
+            QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
+  EXPECT_EQ(w->Q_Pedido.state(), zorda::data::DataSetState::Edit);
+  w->Q_Pedido.cancel();
+}
+
+// A customer with commercial sections disables the price-table button when it is typed; the header's
+// post then no longer asks whether the table is the agent's.
+TEST_F(Digitacao, TabelaDoAgenteSoComOBotaoHabilitado) {
+  host.execute(QStringLiteral("DELETE FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (1, 900)"));
+  abre();
+  EXPECT_TRUE(tela->B_TabelaPreco->isEnabled());
+  {
+    ScriptedMessages msgs;
+    tela->DBEdit4Exit(tela->DBEdit4);
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_FALSE(tela->B_TabelaPreco->isEnabled());
+  EXPECT_FALSE(tela->pnlSecao->isHidden());  // the customer's sections
+  ScriptedMessages msgs;
+  tela->b_adiciona->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("1"));
+  w->Q_Pedido.cancel();
+}
+
 // "&Gerar Pedido" clears key 0, opens the editor modally on a new order row and, once it is
 // released, lets the wizard go on from page 4.
 TEST_F(Digitacao, GerarPedidoDoAssistente) {
@@ -439,6 +552,312 @@ TEST_F(Digitacao, SaidaDoCliente) {
   EXPECT_FALSE(tela->B_TabelaPreco->isEnabled());
   EXPECT_EQ(f("CODIGO_CONDICAO_PAGAMENTO").asInteger(), 200);
   w->Q_Pedido.cancel();
+}
+
+// Leaving each header edit: the company's name; the region's name (one of the user's only, unless he
+// sees every order); the user's team; the section's table; a category, table, condition or species
+// that is not the order's refused with its message.
+TEST_F(Digitacao, SaidasDoCabecalho) {
+  for (const char* s : {"INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (8, 'Sul')",
+                        "INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 41, USER FROM DUAL",
+                        "INSERT INTO ZORDA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (3, 'Varejo')",
+                        "INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA) VALUES (11, 101, 'Varejo 101', 1)",
+                        "INSERT INTO ZORDA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO) VALUES (3, 900, 11)",
+                        "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, PERMISSAO_EMPRESA) VALUES (2, 'Outra', 0)",
+                        "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (21, 210, 'A vista')",
+                        "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (31, 'Carteira')"})
+    host.execute(u(s));
+  abre();
+  zorda::data::Query& p = w->Q_Pedido;
+  auto f = [&p](const char* c) -> zorda::data::Field& { return p.fieldByName(QLatin1String(c)); };
+  ScriptedMessages msgs;
+  tela->DBEdit2Exit(tela->DBEdit2);
+  EXPECT_EQ(f("RAZAO_SOCIAL").asString(), QStringLiteral("Frigorifico Um"));
+  // The region: not one of the user's is emptied silently; with VISUALIZAR_PEDIDOS any region.
+  f("SEQUENCIAL_REGIAO_VENDA").setValue(8);
+  tela->visualizar_pedidos = 0;
+  tela->DBEdit7Exit(tela->DBEdit7);
+  EXPECT_TRUE(f("REGIAO_VENDA").isNull());
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) SELECT 8, USER FROM DUAL"));
+  tela->DBEdit7Exit(tela->DBEdit7);
+  EXPECT_EQ(f("REGIAO_VENDA").asString(), QStringLiteral("Sul"));
+  f("SEQUENCIAL_REGIAO_VENDA").setValue(7);
+  tela->visualizar_pedidos = 1;
+  tela->DBEdit7Exit(tela->DBEdit7);
+  EXPECT_EQ(f("REGIAO_VENDA").asString(), QStringLiteral("Norte"));
+  // The team: the user's team 4 fills; team 5 is not his and clears.
+  f("CODIGO_EQUIPE_VENDA").setValue(QStringLiteral("4"));
+  tela->dbEquipeVendaExit(tela->dbEquipeVenda);
+  EXPECT_EQ(f("DESCRICAO_EQUIPE_VENDA").asString() + u'|' + f("ID_EQUIPE_VENDA").asString(), QStringLiteral("Equipe Quatro|41"));
+  f("CODIGO_EQUIPE_VENDA").setValue(QStringLiteral("5"));
+  tela->dbEquipeVendaExit(tela->dbEquipeVenda);
+  EXPECT_TRUE(f("DESCRICAO_EQUIPE_VENDA").isNull() && f("ID_EQUIPE_VENDA").isNull());
+  // The section brings its table.
+  f("ID_SECAO_COMERCIAL").setValue(3);
+  tela->DBEdit9Exit(tela->DBEdit9);
+  EXPECT_EQ(f("DESCRICAO_SECAO_COMERCIAL").asString() + u'|' + f("NUMERO_TABELA").asString() + u'|' + f("DESCRICAO_TABELA_PRECO").asString(),
+            QStringLiteral("Varejo|101|Varejo 101"));
+  EXPECT_EQ(msgs.verify(), QString());
+  struct Caso {
+    TDBEdit* edit;
+    void (TF_DevolucaoDigitacaoPedido::*saida)(TComponent*);
+    const char* campo;
+    QVariant ruim, bom;
+    TMsgDlgType tipo;
+    const char* mensagem;
+    const char* descricao;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {tela->DBEdit3, &TF_DevolucaoDigitacaoPedido::DBEdit3Exit, "SEQUENCIAL_CATEGORIA_PEDIDO", 2, 1, TMsgDlgType::mtWarning,
+       "Essa Categoria não pertence a este Cliente ou Representante!", "DESCRICAO_CATEGORIA", "Venda"},
+      {tela->DBEdit5, &TF_DevolucaoDigitacaoPedido::DBEdit5Exit, "NUMERO_TABELA", 101, 100, TMsgDlgType::mtError,
+       "Essa Tabela de Preço não pertence a este Representante!", "DESCRICAO_TABELA_PRECO", "Tabela 100"},
+      {tela->DBEdit6, &TF_DevolucaoDigitacaoPedido::DBEdit6Exit, "CODIGO_CONDICAO_PAGAMENTO", 210, 200, TMsgDlgType::mtError,
+       "Esta Condição de Pagamento não é autorizada para este Cliente!", "DESCRICAO_CONDICAO_PAGAMENTO", "28 dias"},
+      {tela->DBEdit11, &TF_DevolucaoDigitacaoPedido::DBEdit11Exit, "ID_ESPECIE_COBRANCA", 31, 30, TMsgDlgType::mtError,
+       "Essa Espécie de Pagamento não é desse Representante!", "DESCRICAO_ESPECIE_COBRANCA", "Boleto"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    f(c.campo).setValue(c.ruim);
+    {
+      ScriptedMessages m;
+      m.expectMessage(c.tipo, u(c.mensagem));
+      EXPECT_ANY_THROW((tela->*c.saida)(c.edit));
+      EXPECT_EQ(m.verify(), QString());
+    }
+    f(c.campo).setValue(c.bom);
+    ScriptedMessages m;
+    (tela->*c.saida)(c.edit);
+    EXPECT_EQ(m.verify(), QString());
+    EXPECT_EQ(f(c.descricao).asString(), u(c.esperado));
+  }
+  // Species of the customer's own.
+  tela->especie_pagamento_cliente = 1;
+  f("ID_ESPECIE_COBRANCA").setValue(31);
+  {
+    ScriptedMessages m;
+    m.expectMessage(TMsgDlgType::mtError, u("Essa Espécie de Pagamento não é autorizada para este Cliente!"));
+    EXPECT_ANY_THROW(tela->DBEdit11Exit(tela->DBEdit11));
+    EXPECT_EQ(m.verify(), QString());
+  }
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (900, 31)"));
+  tela->DBEdit11Exit(tela->DBEdit11);
+  EXPECT_EQ(f("DESCRICAO_ESPECIE_COBRANCA").asString(), QStringLiteral("Carteira"));
+  p.cancel();
+}
+
+// F3 in the condition edit opens the lookup of the customer's conditions; the chosen one is typed in
+// and its exit fills the description. A section's F3 does nothing while its button is disabled.
+TEST_F(Digitacao, PesquisaComF3) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abre();
+  zorda::data::Query& p = w->Q_Pedido;
+  p.fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).setValue(QVariant());
+  int linhas = -1;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+    zorda::data::Query& q = zorda::framework::F_PesquisaGlobal2->Query;
+    linhas = q.recordCount();
+    q.first();
+    zorda::framework::F_PesquisaGlobal2->B_OK->Click();
+  });
+  int tecla = VK_F3;
+  tela->DBEdit6->OnKeyDown(tela->DBEdit6, tecla, Qt::NoModifier);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas, 1);
+  EXPECT_EQ(p.fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).asInteger(), 200);
+  EXPECT_EQ(p.fieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).asString(), QStringLiteral("28 dias"));
+  tela->b_Secao->setEnabled(false);
+  tecla = VK_F3;
+  tela->DBEdit9->OnKeyDown(tela->DBEdit9, tecla, Qt::NoModifier);
+  EXPECT_EQ(msgs.verify(), QString());
+  // Every header lookup opens on rows of this registry (categories in each filter mode, both species
+  // owners, both agent filters); cancelled, it changes nothing.
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 41, USER FROM DUAL"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (41, 90)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) SELECT 7, USER FROM DUAL"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (7, 90)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (900, 30)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) VALUES (1, 900)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (3, 'Varejo')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE) VALUES (3, 900)"));
+  p.fieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).setValue(7);
+  struct Caso {
+    TDBEdit* edit;
+    TButton* botao;
+    int categoria, especie;
+    const char* filtro;
+    int visualizar;
+  };
+  const Caso casos[] = {{tela->DBEdit2, tela->b_Empresa, 0, 0, "", 0},     {tela->DBEdit7, tela->b_Regiao, 0, 0, "", 0},
+                        {tela->DBEdit7, tela->b_Regiao, 0, 0, "", 1},      {tela->dbEquipeVenda, tela->b_Equipe, 0, 0, "", 0},
+                        {tela->DBEdit1, tela->b_Agente, 0, 0, "E", 0},     {tela->DBEdit1, tela->b_Agente, 0, 0, "R", 0},
+                        {tela->DBEdit4, tela->b_Cliente, 0, 0, "E", 0},    {tela->DBEdit4, tela->b_Cliente, 0, 0, "R", 0},
+                        {tela->DBEdit9, tela->b_Secao, 0, 0, "", 0},       {tela->DBEdit3, tela->b_Categoria, 0, 0, "", 0},
+                        {tela->DBEdit3, tela->b_Categoria, 1, 0, "", 0},   {tela->DBEdit3, tela->b_Categoria, 2, 0, "", 0},
+                        {tela->DBEdit3, tela->b_Categoria, 3, 0, "", 0},   {tela->DBEdit5, tela->B_TabelaPreco, 0, 0, "", 0},
+                        {tela->DBEdit6, tela->b_Condicao, 0, 0, "", 0},    {tela->DBEdit11, tela->b_Especie, 0, 0, "", 0},
+                        {tela->DBEdit11, tela->b_Especie, 0, 1, "", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.edit->objectName().toStdString() + " " + c.filtro + std::to_string(c.categoria) + std::to_string(c.especie) +
+                 std::to_string(c.visualizar));
+    tela->vFiltroCategoriaVenda = c.categoria;
+    tela->especie_pagamento_cliente = c.especie;
+    tela->vFiltro_digitacao_pedido = QLatin1String(c.filtro);
+    tela->visualizar_pedidos = c.visualizar;
+    c.botao->setEnabled(true);
+    const QVariant antes = p.fieldByName(c.edit->DataField()).value();
+    int n = -1;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      n = zorda::framework::F_PesquisaGlobal2->Query.recordCount();
+      zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+    });
+    c.botao->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_GE(n, 1);
+    EXPECT_EQ(p.fieldByName(c.edit->DataField()).value(), antes);
+  }
+  // The two-sided category lookups: the agent's first in mode 2, the customer's first in mode 3.
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, PERMISSAO_EMPRESA) VALUES (2, 'Outra', 0)"));
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE SET SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+  for (const auto& [modo, ordem] : {std::pair{2, "1R 2C"}, std::pair{3, "2C 1R"}}) {
+    SCOPED_TRACE(modo);
+    tela->vFiltroCategoriaVenda = modo;
+    QString vistas;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      zorda::data::Query& q = zorda::framework::F_PesquisaGlobal2->Query;
+      QStringList l;
+      for (q.first(); !q.eof(); q.next())
+        l << q.field(0).asString() + q.fieldByName(QStringLiteral("Tipo")).asString();
+      vistas = l.join(u' ');
+      zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+    });
+    tela->b_Categoria->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(vistas, QLatin1String(ordem));
+  }
+  p.cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+  zorda::framework::F_PesquisaGlobal2 = nullptr;
+}
+
+// The customer situation: credit, what the open titles and the unsettled post-dated cheques owe,
+// the order limit, the situation and what is left after the pending orders.
+TEST_F(Digitacao, SituacaoDoCliente) {
+  for (const char* s : {"UPDATE ZORDA_FIN.CLIENTE SET LIMITE_CREDITO = 5000, LIMITE_PEDIDO = 1500",
+                        "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR) VALUES (1, 1, 900, 1200.5)",
+                        "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, VALOR, DATA_BAIXA)"
+                        " VALUES (2, 1, 900, 800, DATE '2026-01-05')",
+                        "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_CLIENTE, VALOR) VALUES (1, 900, 300)",
+                        "INSERT INTO ZORDA_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_CLIENTE, VALOR, DATA_BAIXA) VALUES (2, 900, 999, DATE '2026-01-05')"})
+    host.execute(u(s));
+  abre();
+  tela->reabreCredito();
+  EXPECT_EQ(tela->gbSituacao->title(), u("Situação do Cliente "));
+  EXPECT_EQ(tela->lblLimiteCredito->text(), QStringLiteral("5.000,00"));
+  EXPECT_EQ(tela->lblLimiteDebito->text(), QStringLiteral("1.500,50"));
+  EXPECT_EQ(tela->lblLimitePedido->text(), QStringLiteral("1.500,00"));
+  EXPECT_EQ(tela->lblSituacao->text(), QStringLiteral("Normal"));
+  EXPECT_EQ(tela->lblSaldo->text(), QStringLiteral("3.499,50"));
+  w->Q_Pedido.cancel();
+}
+
+// In the Und column of a row being edited G, K and P set "KG", N and U set "UN"; other keys pass.
+// Leaving the Quantidade or Unitário cell recomputes the total, a unit item by its net weight.
+TEST_F(Digitacao, UnidadeETotalNaGrade) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({11, 52.5, 5, 21, 52.5, 21, 19.5, QStringLiteral("U"), QStringLiteral("KG")});
+  abre();
+  tela->b_adiciona->Click();
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  ASSERT_EQ(q.state(), zorda::data::DataSetState::Edit);
+  const int und = tela->DBGrid1->columnOfField(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
+  ASSERT_GE(und, 0);
+  const struct {
+    int tecla;
+    const char* unidade;
+    int volta;
+  } teclas[] = {{'G', "KG", 0}, {'N', "UN", 0}, {'K', "KG", 0}, {'U', "UN", 0}, {'P', "KG", 0}, {'X', "KG", 'X'}};
+  for (const auto& t : teclas) {
+    SCOPED_TRACE(t.tecla);
+    EXPECT_EQ(tela->DBGrid1->pressCellKey(0, und, t.tecla), t.volta);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString(), QLatin1String(t.unidade));
+  }
+  q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("UN"));
+  q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(6);
+  tela->DBGrid1->setSelectedIndex(tela->DBGrid1->columnOfField(QStringLiteral("QUANTIDADE")));
+  tela->DBGrid1->setSelectedIndex(und);
+  // 6 boxes × 10 kg net × 21 (the gross 10,5 kg would give 1323).
+  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 1260);
+  q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("KG"));
+  q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(20.555);
+  tela->DBGrid1ColExit(tela->DBGrid1->columnOfField(QStringLiteral("VALOR_UNITARIO")));
+  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 123.33);
+  q.cancel();
+  w->Q_Pedido.cancel();
+}
+
+// Enter in the species edit adds the returned items; a click on a cell of the list puts its row into
+// edit; Esc in the customer edit goes back to the agent.
+TEST_F(Digitacao, TeclasDoCabecalhoECliqueNaGrade) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QStringLiteral("KG")});
+  abre();
+  ScriptedMessages msgs;
+  int tecla = VK_RETURN;
+  tela->DBEdit11->OnKeyDown(tela->DBEdit11, tecla, Qt::NoModifier);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tecla, 0);
+  EXPECT_EQ(itensDoPedido().left(2), QStringLiteral("1:"));
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  q.cancel();
+  tela->DBGrid1->OnCellClick(tela->DBGrid1);
+  EXPECT_EQ(q.state(), zorda::data::DataSetState::Edit);
+  tecla = VK_ESCAPE;
+  tela->DBEdit4->OnKeyDown(tela->DBEdit4, tecla, Qt::NoModifier);
+  EXPECT_EQ(tecla, 0);
+  q.cancel();
+  w->Q_Pedido.cancel();
+}
+
+// The "Descontos" tab: hidden on a new order and for an agent and customer without any discount;
+// otherwise each field by its own flag, the others set to 0. "Data Entrega" unticked greys the date.
+TEST_F(Digitacao, DescontosEDataEntrega) {
+  abre();
+  EXPECT_FALSE(tela->tsDescontos->TabVisible());
+  EXPECT_EQ(tela->PageControl1->ActivePage(), tela->tsProdutos);
+  EXPECT_FALSE(tela->CheckBox1->Checked());
+  EXPECT_FALSE(tela->DBDateEntrega->isEnabled());
+  zorda::data::Query& p = w->Q_Pedido;
+  p.fieldByName(QStringLiteral("DESCONTO_DUPLICATA")).setValue(2.5);
+  p.fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).setValue(1.5);
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1, DESCONTO_ESPECIAL = 1"));
+  tela->Visualiza_Descontos();
+  EXPECT_TRUE(tela->tsDescontos->TabVisible());
+  EXPECT_FALSE(tela->edDescontoPromocional->isHidden());
+  EXPECT_TRUE(tela->edDescontoFinanceiro->isHidden());
+  EXPECT_TRUE(tela->edDescontoEspecial->isHidden());  // the customer does not permit it
+  EXPECT_EQ(p.fieldByName(QStringLiteral("DESCONTO_DUPLICATA")).asFloat(), 0);
+  EXPECT_EQ(p.fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).asFloat(), 1.5);
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET PERMITIR_DESCONTO_ESPECIAL = 1"));
+  tela->Visualiza_Descontos();
+  EXPECT_FALSE(tela->edDescontoEspecial->isHidden());
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 0, DESCONTO_ESPECIAL = 0"));
+  tela->Visualiza_Descontos();
+  EXPECT_FALSE(tela->tsDescontos->TabVisible());
+  tela->CheckBox1->setChecked(true);
+  tela->CheckBox1Click(tela->CheckBox1);
+  EXPECT_TRUE(tela->DBDateEntrega->isEnabled());
+  p.fieldByName(QStringLiteral("DATA_ENTREGA")).setValue(QDateTime(QDate(2027, 1, 10), QTime(0, 0)));
+  tela->CheckBox1->setChecked(false);
+  tela->CheckBox1Click(tela->CheckBox1);
+  EXPECT_FALSE(tela->DBDateEntrega->isEnabled());
+  EXPECT_TRUE(p.fieldByName(QStringLiteral("DATA_ENTREGA")).isNull());
+  EXPECT_EQ(tela->DBMemoFaturamento->DataField(), QStringLiteral("OBSERVACAO_NOTA"));
+  EXPECT_EQ(tela->DBMemoExpedicao->DataField(), QStringLiteral("OBSERVACAO"));
+  p.cancel();
 }
 
 int main(int argc, char** argv) {

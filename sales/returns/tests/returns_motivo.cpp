@@ -6,6 +6,7 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QTest>
 #include "sales/returns/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "sales/returns/U_MotivoDevolucao.h"
@@ -130,6 +131,44 @@ TEST_F(Motivo, MotivoInativadoSaiDaLista) {
   EXPECT_EQ(committed(QStringLiteral("SELECT ATIVO FROM ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA WHERE CODIGO_MOTIVO_DEVOLUCAO_VENDA = 3")), u("0"));
 }
 
+// Cancel on "Dados alterados..." keeps the editor open on the typed row: the list is not reopened under
+// it and the sector lookup stays open; No then leaves without saving.
+TEST_F(Motivo, CancelarAoFecharMantemOEditor) {
+  ScriptedMessages msgs;
+  abreLista();
+  F_MotivoDevolucao = lista;
+  ASSERT_TRUE(lista->Q_MotivoDevolucao.locate(QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), 3));
+  msgs.expectModal(QStringLiteral("TF_MotivoDevolucaoDetalhe"), [&](TForm& f) {
+    auto& d = static_cast<TF_MotivoDevolucaoDetalhe&>(f);
+    d.DBEdit1->setText(u("Avaria no transporte"));
+    d.DBEdit1->UpdateRecord();
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, u("Dados alterados. Deseja gravar o registro?"), mrCancel);
+    d.B_Sair->Click();
+    EXPECT_EQ(lista->Q_MotivoDevolucao.state(), zorda::data::DataSetState::Edit);
+    EXPECT_EQ(lista->Q_MotivoDevolucao.fieldByName(QStringLiteral("DESCRICAO")).asString(), u("Avaria no transporte"));
+    EXPECT_TRUE(d.qrySetorOcorrenciaDevolucao.isActive());
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, u("Dados alterados. Deseja gravar o registro?"), mrNo);
+    d.B_Sair->Click();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO FROM ZORDA_VEN.MOTIVO_DEVOLUCAO_VENDA WHERE CODIGO_MOTIVO_DEVOLUCAO_VENDA = 3")), u("Avaria"));
+  F_MotivoDevolucao = nullptr;
+}
+
+// A list whose editor could not be made still reads: its buttons do nothing instead of failing.
+TEST_F(Motivo, SemEditorOsBotoesNadaFazem) {
+  ScriptedMessages msgs;
+  abreLista();
+  TF_MotivoDevolucaoDetalhe* editor = F_MotivoDevolucaoDetalhe.get();
+  F_MotivoDevolucaoDetalhe = nullptr;
+  for (TSpeedButton* b : {lista->B_Novo, lista->B_Altera, lista->B_Exclui})
+    b->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas(), QStringList({u("3 Avaria Não Sim"), u("4 Quebra de peso Sim Não")}));
+  F_MotivoDevolucaoDetalhe = editor;
+}
+
 // The wizard's registry button shows the list modally and releases it.
 TEST_F(Motivo, AssistenteAbreOCadastro) {
   DevolucaoEmAndamento devolucao;
@@ -222,6 +261,25 @@ TEST_F(Manual, QuantidadeExpedidaEhAFaturar) {
   tela->EditPedidoExit(tela->EditPedido);
   EXPECT_EQ(tela->lblCliente->text(), u("Mercado Um Ltda"));
   EXPECT_EQ(linhas(), QStringList({u("105 Alcatra"), u("110 Costela")}));
+}
+
+// Key 0 is shared with other work: a number there that is no order is passed over.
+TEST_F(Manual, AbreNoPrimeiroPedidoDaChaveZero) {
+  host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 600)"));
+  abre();
+  EXPECT_EQ(tela->EditPedido->text(), QStringLiteral("600"));
+  EXPECT_EQ(tela->lblCliente->text(), u("Mercado Um Ltda"));
+  EXPECT_EQ(linhas().size(), 2);
+}
+
+// The order number takes whole numbers only, as typed.
+TEST_F(Manual, PedidoSoAceitaNumerosInteiros) {
+  abre();
+  tela->EditPedido->clear();
+  tela->EditPedido->setFocus();
+  QTest::keyClicks(tela->EditPedido, QStringLiteral("6a0.0,5"));
+  EXPECT_EQ(tela->EditPedido->text(), QStringLiteral("6005"));
 }
 
 int main(int argc, char** argv) {

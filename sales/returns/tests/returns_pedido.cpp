@@ -182,6 +182,76 @@ TEST_F(PedidoDevolucao, CadaVerificacaoComSuaMensagem) {
   }
 }
 
+// The checks that follow the company's category filter and the editor's fields: the customer's and
+// either's categories, the customer's own species, and under the region filter the agent of the
+// order's region (one of the user's regions unless he sees every order).
+TEST_F(PedidoDevolucao, VerificacoesPorFiltroEEditor) {
+  struct Caso {
+    const char* quebra;  // statements separated by ";"
+    const char* desfaz;
+    int especieCliente;
+    const char* filtro;
+    int visualizar;
+    TMsgDlgType tipo;
+    const char* mensagem;  // nullptr: passes
+  };
+  const Caso casos[] = {
+      {"UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 1", "UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0", 0, "", 0,
+       TMsgDlgType::mtInformation, "Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!"},
+      {"UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 1;INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
+       " CODIGO_CLIENTE) VALUES (1, 900)",
+       "UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0;DELETE FROM ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE", 0, "", 0,
+       TMsgDlgType::mtInformation, nullptr},
+      {"UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 2;DELETE FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
+       "UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0;INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+       " (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (1, 90)",
+       0, "", 0, TMsgDlgType::mtInformation, "Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"},
+      {"UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 3;DELETE FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
+       "UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0;INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+       " (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (1, 90)",
+       0, "", 0, TMsgDlgType::mtInformation, "Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"},
+      {"UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 2", "UPDATE ZORDA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = 0", 0, "", 0,
+       TMsgDlgType::mtInformation, nullptr},
+      {nullptr, nullptr, 1, "", 0, TMsgDlgType::mtError, "Essa Espécie de Pagamento não é autorizada para este Cliente!"},
+      {"INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (900, 30)",
+       "DELETE FROM ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE", 1, "", 0, TMsgDlgType::mtError, nullptr},
+      {nullptr, nullptr, 0, "R", 1, TMsgDlgType::mtInformation, "Este não é um agente válido! "},
+      {"INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (7, 90);"
+       "INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (7, 'OUTRO')",
+       nullptr, 0, "R", 1, TMsgDlgType::mtInformation, nullptr},
+      {nullptr, nullptr, 0, "R", 0, TMsgDlgType::mtInformation, "Este não é um agente válido! "},
+      {"INSERT INTO ZORDA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) SELECT 7, USER FROM DUAL",
+       "DELETE FROM ZORDA_FIN.REGIAO_USUARIO;DELETE FROM ZORDA_FIN.REGIAO_REPRESENTANTE", 0, "R", 0, TMsgDlgType::mtInformation, nullptr},
+  };
+  auto executa = [this](const char* sql) {
+    if (sql)
+      for (const QString& s : u(sql).split(QLatin1Char(';')))
+        host.execute(s);
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.mensagem ? c.mensagem : "passa") + " " + (c.quebra ? c.quebra : ""));
+    EditorPedidoDevolucao editor;
+    editor.especie_pagamento_cliente = c.especieCliente;
+    editor.vFiltro_digitacao_pedido = QLatin1String(c.filtro);
+    editor.visualizar_pedidos = c.visualizar;
+    w->editorPedido = &editor;
+    executa(c.quebra);
+    novo();
+    ScriptedMessages msgs;
+    if (c.mensagem)
+      msgs.expectMessage(c.tipo, u(c.mensagem));
+    EXPECT_EQ(grava(), c.mensagem == nullptr);
+    EXPECT_EQ(msgs.verify(), QString());
+    if (c.mensagem)
+      w->Q_Pedido.cancel();
+    else
+      w->Q_Pedido.cancelUpdates();
+    host.execute(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
+    executa(c.desfaz);
+    w->editorPedido = nullptr;
+  }
+}
+
 // Another order of the customer today: asked only for a new order; No stops the post.
 TEST_F(PedidoDevolucao, MesmoDiaSoNaInclusao) {
   host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
