@@ -456,6 +456,12 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   std::unique_ptr<zorda::printing::ReportRowSource> fonteComprovanteQuebra_, fonteComprovante_, fonteCanhotos_;
   std::shared_ptr<zorda::printing::Report> ppComprovante, ppSubReport1Via, ppCanhotos;
   bool logoCanhotos_ = false;
+  // The DANFE conference: one page group per note of key 5.
+  void montarRelatorioConferencia();
+  std::unique_ptr<zorda::data::Query> Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteDanfe_, fonteDanfeItem_, fonteDanfeFatura_;
+  std::shared_ptr<zorda::printing::Report> Relatorio, ppSubReportItem, ppSubReportFatura;
+  bool logoDanfe_ = false;
   int copiaComprovante_ = 0;
   // Increased by every DACTE or manual-bill header printed; reset by the CT-e preview.
   int contadorFolhaDacte = 0;
