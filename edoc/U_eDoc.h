@@ -462,6 +462,13 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   std::unique_ptr<zorda::printing::ReportRowSource> fonteDanfe_, fonteDanfeItem_, fonteDanfeFatura_;
   std::shared_ptr<zorda::printing::Report> Relatorio, ppSubReportItem, ppSubReportFatura;
   bool logoDanfe_ = false;
+  // The DACTE conference and the manual freight bill: one page per CT-e and driver.
+  void montarDacteConferencia();
+  std::shared_ptr<zorda::printing::Report> montarRelatorioDacte(bool manual);
+  std::unique_ptr<zorda::data::Query> Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteDacte_, fonteDocDacte_, fonteServicoDacte_, fonteDacteTransportador_;
+  std::shared_ptr<zorda::printing::Report> DacteConferencia, ppRCT;
+  bool logoDacte_ = false, logoRCT_ = false;
   int copiaComprovante_ = 0;
   // Increased by every DACTE or manual-bill header printed; reset by the CT-e preview.
   int contadorFolhaDacte = 0;

@@ -347,8 +347,5 @@ void TF_eDoc::exibirDanfeConferencia(bool cancelado, bool imprimir) {
 
 void TF_eDoc::exibirNFSeConferencia() { recusa(this, QStringLiteral("Preview"), QStringLiteral("Q_DanfeConferenciaNFSe")); }
 
-void TF_eDoc::exibirDacteConferencia(int manual) {
-  recusa(this, QStringLiteral("Preview"), manual == 0 ? QStringLiteral("DacteConferencia") : QStringLiteral("ppRCT"));
-}
 
 }  // namespace zorda::edoc

@@ -10,6 +10,8 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
 
 namespace {
@@ -1049,7 +1051,6 @@ TEST_F(EdocCTeTest, RemarksOfTheLoadAndOfItsTripShowEachDocumentAlone) {
   EXPECT_EQ(script.verify(), QString());
 }
 
-EDOC_TEST_MAIN
 
 namespace {
 QString chaveCTe(int numero) { return QStringLiteral("3520121122233300018157001%1").arg(numero, 19, 10, QLatin1Char('0')); }
@@ -1164,3 +1165,74 @@ TEST_F(EdocCTeImpressaoTest, AFailedDownloadIsARedLineNamingTheCTeAndNothingIsMe
       << log.join(u'|').toStdString();
   ASSERT_EQ(launcher.requests.size(), 1);  // 32 alone
 }
+
+TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOnesTheFreightBill) {
+  // CT-e 1 (31): two drivers, two components, cargo in unit 01, an NF-e and a paper note, two vehicles;
+  // CT-e 4 (34, manual category): one driver, one component, no cargo.
+  const char* motoristas[] = {"1, 1, 'Joao Motorista', '12345678901'", "2, 1, 'Jose Segundo', '98765432100'",
+                              "3, 4, 'Carlos Manual', '11122233344'"};
+  for (const char* m : motoristas)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (%1)").arg(QLatin1String(m)));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (900, 'Frete peso', 'FRETE PESO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (901, 'Pedagio', 'PEDAGIO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL) VALUES (1, 900)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL) VALUES (2, 901)"));
+  const char* componentes[] = {"1, 1, 1, 100", "2, 1, 2, 50", "3, 4, 1, 80"};
+  for (const char* c : componentes)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, ID_CTE_COMPONENTE_TRANSPORTE, VALOR)"
+                        " VALUES (%1)").arg(QLatin1String(c)));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET TIPO_CTE = 0 WHERE ID_CTE IN (1, 4)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA, QUANTIDADE)"
+                      " VALUES (1, 1, '01', 'PESO BRUTO', 2000)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CHAVE_ACESSO)"
+                      " VALUES (1, 1, '1', '81', '35201211222333000181550010000000811123456780')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CNPJ_RETIRADA)"
+                      " VALUES (2, 1, '2', '123', '22333444000155')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
+                      " VALUES (1, 1, 'ABC1D23', 'SP', '03', '12345678')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
+                      " VALUES (2, 1, 'XYZ9K87', 'SP', '00', '12345678')"));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  naAba([&] { form->btnPreview->Click(); });
+  ASSERT_EQ(dialogos.reportPreviews.size(), 2);
+  const auto textos = [](const zorda::printing::ReportPage& p, const char* nome) {
+    QStringList l;
+    for (const auto* i : p.findAll(QString::fromLatin1(nome)))
+      l << i->text;
+    return l;
+  };
+  const auto& dacte = dialogos.reportPreviews[0]->pages;
+  ASSERT_EQ(dacte.size(), 2);  // one page per driver
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(textos(dacte[p], "ppLabelDacte"), QStringList{QStringLiteral("DACTE")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextNumero"), QStringList{QStringLiteral("31")});
+    EXPECT_EQ(textos(dacte[p], "ppLabelPagina"), QStringList{QStringLiteral("1/%1").arg(p + 1)});
+    EXPECT_EQ(textos(dacte[p], "ppLabelTitulo3"), QStringList{QStringLiteral("Valor Fiscal")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextComponente"),
+              (QStringList{QStringLiteral("FRETE PESO"), QStringLiteral("PEDAGIO"), QStringLiteral("TARIFA")}));
+    // 150,00 over 2 thousand units of "01".
+    EXPECT_EQ(textos(dacte[p], "ppDBTextValorComponente"),
+              (QStringList{QStringLiteral("100,00"), QStringLiteral("50,00"), QStringLiteral("75,00")}));
+    EXPECT_EQ(textos(dacte[p], "ppDBTextQCarga"), QStringList{QStringLiteral("2000,0000")});
+    // The NF-e by its key, the paper note by series and number with its CNPJ.
+    EXPECT_EQ(textos(dacte[p], "ppDBTextDescDocNFe"),
+              QStringList{QStringLiteral("CHAVE: 35201211222333000181550010000000811123456780 NF 000000081")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextDescNF"), QStringList{QStringLiteral("2/123")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextTIPO_VEICULO"), (QStringList{QStringLiteral("Tração"), QStringLiteral("Reboque")}));
+  }
+  EXPECT_EQ(textos(dacte[0], "ppDBTextMotorista"), QStringList{QStringLiteral("Joao Motorista")});
+  EXPECT_EQ(textos(dacte[0], "ppDBTextCpfMotorista"), QStringList{QStringLiteral("123.456.789-01")});
+  EXPECT_EQ(textos(dacte[1], "ppDBTextMotorista"), QStringList{QStringLiteral("Jose Segundo")});
+  // The manual bill after the conference; its header is the preview's third: "1/3".
+  const auto& rct = dialogos.reportPreviews[1]->pages;
+  ASSERT_EQ(rct.size(), 1);
+  EXPECT_EQ(textos(rct[0], "ppLabelCT"), QStringList{QStringLiteral("CT")});
+  EXPECT_EQ(textos(rct[0], "ppDBTextNumero"), QStringList{QStringLiteral("34")});
+  EXPECT_EQ(textos(rct[0], "ppLabelPagina"), QStringList{QStringLiteral("1/3")});
+  EXPECT_EQ(textos(rct[0], "ppDBTextValorComponente"), (QStringList{QStringLiteral("80,00"), QStringLiteral("0,00")}));
+  EXPECT_TRUE(textos(rct[0], "ppDBTextQCarga").join(QString()).isEmpty());
+  EXPECT_EQ(form->contadorFolhaDacte, 3);
+}
+
+EDOC_TEST_MAIN
