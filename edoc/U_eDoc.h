@@ -462,6 +462,12 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   std::unique_ptr<zorda::printing::ReportRowSource> fonteDanfe_, fonteDanfeItem_, fonteDanfeFatura_;
   std::shared_ptr<zorda::printing::Report> Relatorio, ppSubReportItem, ppSubReportFatura;
   bool logoDanfe_ = false;
+  // The NFS-e conference: one page per NFS-e of key 5 with its services and instalments.
+  void montarRelatorioNFSe();
+  std::unique_ptr<zorda::data::Query> Q_DanfeConferenciaNFSe, Q_DanfeConferenciaServico;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteDanfeNFSe_, fonteDanfeServico_;
+  std::shared_ptr<zorda::printing::Report> RelatorioNFSe;
+  bool logoNFSe_ = false;
   // The DACTE conference and the manual freight bill: one page per CT-e and driver.
   void montarDacteConferencia();
   std::shared_ptr<zorda::printing::Report> montarRelatorioDacte(bool manual);

@@ -4,21 +4,16 @@
 // instalments and item lines.
 #include "edoc/U_eDoc.h"
 
+#include "framework/LibrarySettings.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/datasetrowsource.h"
+#include "platform/printing/displayformat.h"
 
 namespace zorda::edoc {
 
 using zorda::printing::ReportItem;
 
 namespace {
-
-void recusa(TF_eDoc* f, const QString& operacao, const QString& relatorio) {
-  f->exibirLog(QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: a rotina dos relatórios de "
-                              "conferência (%2) não está instalada.")
-                   .arg(operacao, relatorio),
-               clRed);
-}
 
 // The notes of key 5 with the issuer, the recipient, the taxes and the carrier.
 const char* const kSqlDanfeConferencia =
@@ -345,7 +340,210 @@ void TF_eDoc::exibirDanfeConferencia(bool cancelado, bool imprimir) {
     Relatorio->preview();
 }
 
-void TF_eDoc::exibirNFSeConferencia() { recusa(this, QStringLiteral("Preview"), QStringLiteral("Q_DanfeConferenciaNFSe")); }
+namespace {
+
+// One row per NFS-e of key 5 with the issuer's texts, the taker, the totals and the service taxes,
+// each item's tax rounded to 2 decimals before the sum.
+const char* const kSqlDanfeConferenciaNFSe =
+    "SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.SERIE, N.SITUACAO, TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') AS DATA_EMISSAO,"
+    "       N.CHAVE_ACESSO, MAX(NS.NOTA_SAIDA) AS NUMERO_RPS, E.RAZAO_SOCIAL AS EMITENTE,"
+    "       'Telefone: ' || E.FONE AS FONE_EMITENTE, 'Inscr. Estadual/RG: ' || E.INSCRICAO_ESTADUAL AS IE_EMITENTE,"
+    "       'Email: ' || E.EMAIL_FINANCEIRO AS EMAIL_EMITENTE, 'CNPJ/CPF: ' || ZORDA.FORMATA_CNPJ(E.CGC) AS CNPJ_EMITENTE,"
+    "       'Incrição Municipal: ' || E.INSCRICAO_MUNICIPAL AS IM_EMITENTE,"
+    "       'Código Atividade: ' || MAX(NS.CODIGO_ATIVIDADE_SERVICO) AS CODIGO_ATIVIDADE,"
+    "       'Código: ' || MAX(S.CODIGO_NATUREZA_OPERACAO) AS CODIGO_NATUREZA,"
+    "       N.NOME_DEST, ZORDA.FORMATA_CNPJ(NVL(N.DEST_CNPJ, N.DEST_CPF)) AS CNPJ_DEST,"
+    "       N.DEST_LOGRADOURO || ', ' || N.DEST_NUMERO AS ENDERECO_DEST, N.DEST_BAIRRO, N.DEST_MUNICIPIO || ' - ' || N.DEST_UF AS CIDADE_DEST,"
+    "       N.DEST_CEP, N.DEST_EMAIL, NVL(N.VALOR_TOTAL, 0) AS VALOR_TOTAL_NOTA, ZORDA.EXTENSO(NVL(N.VALOR_TOTAL, 0)) AS VALOR_TOTAL_EXTENSO,"
+    "       SUM(ROUND(NVL(S.VALOR_TOTAL, 0) * NVL(S.ALIQUOTA_INSS, 0) / 100, 2)) AS INSS,"
+    "       SUM(ROUND(NVL(S.VALOR_TOTAL, 0) * NVL(S.ALIQUOTA_IR, 0) / 100, 2)) AS IRRF,"
+    "       SUM(ROUND(NVL(S.BASE_CALCULO_PIS, 0) * NVL(S.ALIQUOTA_PIS, 0) / 100, 2)) AS PIS,"
+    "       SUM(ROUND(NVL(S.BASE_CALCULO_COFINS, 0) * NVL(S.ALIQUOTA_COFINS, 0) / 100, 2)) AS COFINS,"
+    "       SUM(ROUND(NVL(S.VALOR_TOTAL, 0) * NVL(S.ALIQUOTA_CSLL, 0) / 100, 2)) AS CSLL,"
+    "       MAX(NVL(S.ALIQUOTA_ISSQN, 0)) || '%' AS ALIQUOTAISS,"
+    "       SUM(ROUND(NVL(S.VALOR_TOTAL, 0) * NVL(S.ALIQUOTA_ISSQN, 0) / 100, 2)) AS VALOR_ISSQN,"
+    "       NVL(N.VALOR_TOTAL, 0) / 100 * 17.59 AS VALOR_APROX_TRIBUTOS, 0 AS DEDUCOES, N.INFORMACOES_COMPLEMENTARES"
+    "  FROM ZORDA_NFE.NOTA_FISCAL N"
+    "  JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+    "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+    "  LEFT JOIN ZORDA_MAT.ITEM_NOTA_SERVICO S ON S.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    " WHERE N.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM ZORDA.CLAUSULA_IN C WHERE C.CHAVE = 5)"
+    " GROUP BY N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.SERIE, N.SITUACAO, N.DATA_EMISSAO, N.CHAVE_ACESSO, E.RAZAO_SOCIAL, E.FONE,"
+    "          E.INSCRICAO_ESTADUAL, E.EMAIL_FINANCEIRO, E.CGC, E.INSCRICAO_MUNICIPAL, N.NOME_DEST, N.DEST_CNPJ, N.DEST_CPF,"
+    "          N.DEST_LOGRADOURO, N.DEST_NUMERO, N.DEST_BAIRRO, N.DEST_MUNICIPIO, N.DEST_UF, N.DEST_CEP, N.DEST_EMAIL, N.VALOR_TOTAL,"
+    "          N.INFORMACOES_COMPLEMENTARES"
+    " ORDER BY N.ID_NOTA_FISCAL";
+
+// The municipality's heading of the NFS-e: a datum of the installation, empty unless set.
+QString nfseMunicipio() { return zorda::framework::LibrarySettings::layoutSetting(QStringLiteral("nfse_municipio")); }
+QString nfseEnderecoPrefeitura() {
+  return zorda::framework::LibrarySettings::layoutSetting(QStringLiteral("nfse_endereco_prefeitura"));
+}
+
+const char* const kSqlDanfeConferenciaServico =
+    "SELECT S.DESCRICAO, S.QUANTIDADE, S.CODIGO_UNIDADE_MEDIDA AS UNIDADE, S.VALOR_UNITARIO, S.VALOR_TOTAL"
+    "  FROM ZORDA_MAT.NOTA_SAIDA NS"
+    "  JOIN ZORDA_MAT.ITEM_NOTA_SERVICO S ON S.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
+    " ORDER BY S.SEQUENCIAL_ITEM_NOTA_SERVICO";
+
+}  // namespace
+
+void TF_eDoc::montarRelatorioNFSe() {
+  if (RelatorioNFSe)
+    return;
+  montarRelatorioConferencia();  // the instalments' query and sub-report
+  Q_DanfeConferenciaNFSe = zorda::framework::novaQuery(QString::fromUtf8(kSqlDanfeConferenciaNFSe));
+  Q_DanfeConferenciaNFSe->name = QStringLiteral("Q_DanfeConferenciaNFSe");
+  Q_DanfeConferenciaServico = zorda::framework::novaQuery(QString::fromUtf8(kSqlDanfeConferenciaServico));
+  fonteDanfeNFSe_ = std::make_unique<zorda::data::DataSetRowSource>(*Q_DanfeConferenciaNFSe);
+  fonteDanfeServico_ = std::make_unique<zorda::data::DataSetRowSource>(*Q_DanfeConferenciaServico);
+
+  auto servicos = std::make_shared<zorda::printing::Report>();
+  servicos->data = fonteDanfeServico_.get();
+  servicos->titleBand.name = QStringLiteral("ppTitleBandServicos");
+  servicos->titleBand.height = 8;
+  servicos->titleBand.add(fonte(ReportItem::label(QStringLiteral("ppLabelDiscriminacao"), QRectF(0, 0, 100, 4),
+                                                  QStringLiteral("Discriminação dos Serviços")),
+                                7, true));
+  struct Coluna {
+    const char* rotulo;
+    const char* campo;
+    double x, w;
+    const char* formato;
+  };
+  static const Coluna colunas[] = {{"Descrição", "DESCRICAO", 0, 100, ""},
+                                   {"Quantidade", "QUANTIDADE", 100, 22, "#,0.00"},
+                                   {"Unidade", "UNIDADE", 122, 15, ""},
+                                   {"Valor", "VALOR_UNITARIO", 137, 30, "#,0.00;-#,0.00"},
+                                   {"Total", "VALOR_TOTAL", 167, 30, "#,0.00;-#,0.00"}};
+  servicos->detail.name = QStringLiteral("ppDetailBand19");
+  servicos->detail.height = 4;
+  for (const Coluna& c : colunas) {
+    const QString campo = QString::fromLatin1(c.campo);
+    const bool numero = *c.formato != 0;
+    servicos->titleBand.add(
+        fonte(ReportItem::label(QStringLiteral("ppLabelServico") + campo, QRectF(c.x, 4, c.w, 4), QString::fromUtf8(c.rotulo)), 6, true));
+    servicos->detail.add(fonte(ReportItem::dataField(QStringLiteral("ppDBTextServico") + campo, QRectF(c.x, 0, c.w, 4), campo,
+                                                     QString::fromLatin1(c.formato)),
+                               7, false, numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
+  }
+  servicos->summary.name = QStringLiteral("ppSummaryBandServicos");
+  servicos->summary.height = 5;
+  servicos->summary.add(fonte(ReportItem::label(QStringLiteral("ppLabelAproxTributos"), QRectF(0, 0.5, 40, 4),
+                                                QStringLiteral("Valor Aprox. Tributos: R$")),
+                              7, true));
+  servicos->summary.add(fonte(ReportItem::label(QStringLiteral("ppLabelValorAproxTributos"), QRectF(40, 0.5, 100, 4), QString()), 7));
+  servicos->summary.beforePrint = [this](zorda::printing::ReportBand& b) {
+    b.item(QStringLiteral("ppLabelValorAproxTributos"))->text =
+        zorda::printing::formatNumber(Q_DanfeConferenciaNFSe->fieldByName(QStringLiteral("VALOR_APROX_TRIBUTOS")).asFloat(),
+                                      QStringLiteral("#,0.00")) +
+        QStringLiteral(" (17,59%) Fonte IBPT");
+  };
+
+  RelatorioNFSe = std::make_shared<zorda::printing::Report>();
+  zorda::printing::Report& r = *RelatorioNFSe;
+  r.title = QStringLiteral("NFS-e para Conferência");
+  r.data = fonteDanfeNFSe_.get();
+  zorda::printing::ReportGroup g;
+  g.name = QStringLiteral("ppGroupNFSe");
+  g.field = QStringLiteral("ID_NOTA_FISCAL");
+  g.newPage = true;
+  auto& h = g.header;
+  h.name = QStringLiteral("ppGroupHeaderBand9");
+  h.add(ReportItem::picture(QStringLiteral("ppImage5"), QRectF(0, 0, 30, 16), QImage()));
+  h.add(fonte(ReportItem::label(QStringLiteral("ppLabelMunicipio"), QRectF(32, 0, 110, 5), nfseMunicipio()), 9, true));
+  h.add(fonte(ReportItem::label(QStringLiteral("ppLabelEnderecoPrefeitura"), QRectF(32, 5, 110, 4), nfseEnderecoPrefeitura()), 7));
+  h.add(fonte(ReportItem::label(QStringLiteral("ppLabelTituloNFSe"), QRectF(32, 9, 110, 5),
+                                QStringLiteral("NOTA FISCAL ELETRÔNICA DE SERVIÇO - NFS-e")),
+              9, true));
+  campo(h, QStringLiteral("Rps"), QRectF(143, 0, 54, 6), QStringLiteral("Número do RPS"), QStringLiteral("NUMERO_RPS"));
+  campo(h, QStringLiteral("NumeroNota"), QRectF(143, 6, 54, 6), QStringLiteral("Número da Nota"), QStringLiteral("NUMERO_DOCUMENTO"));
+  campo(h, QStringLiteral("EmissaoNota"), QRectF(143, 12, 54, 6), QStringLiteral("Data e Hora de Emissão"), QStringLiteral("DATA_EMISSAO"));
+  campo(h, QStringLiteral("ChaveNota"), QRectF(0, 18, 197, 6), QStringLiteral("Código de Verificação"), QStringLiteral("CHAVE_ACESSO"));
+  const char* const emitente[] = {"EMITENTE", "CNPJ_EMITENTE", "IE_EMITENTE", "IM_EMITENTE", "FONE_EMITENTE", "EMAIL_EMITENTE",
+                                  "CODIGO_ATIVIDADE", "CODIGO_NATUREZA"};
+  for (int i = 0; i < 8; ++i)
+    h.add(fonte(ReportItem::dataField(QStringLiteral("ppDBText") + QString::fromLatin1(emitente[i]),
+                                      QRectF(i % 2 ? 100 : 0, 25 + (i / 2) * 4.0, 97, 4), QString::fromLatin1(emitente[i])),
+                7, i == 0));
+  h.add(fonte(ReportItem::label(QStringLiteral("ppLabelTomador"), QRectF(0, 42, 100, 4), QStringLiteral("Dados do Tomador de Serviço")), 7,
+              true));
+  campo(h, QStringLiteral("NomeTomador"), QRectF(0, 46, 130, 6), QStringLiteral("Nome / Razão Social"), QStringLiteral("NOME_DEST"));
+  campo(h, QStringLiteral("CnpjTomador"), QRectF(130, 46, 67, 6), QStringLiteral("CNPJ / CPF"), QStringLiteral("CNPJ_DEST"));
+  campo(h, QStringLiteral("EnderecoTomador"), QRectF(0, 52, 100, 6), QStringLiteral("Endereço"), QStringLiteral("ENDERECO_DEST"));
+  campo(h, QStringLiteral("BairroTomador"), QRectF(100, 52, 40, 6), QStringLiteral("Bairro"), QStringLiteral("DEST_BAIRRO"));
+  campo(h, QStringLiteral("CidadeTomador"), QRectF(140, 52, 57, 6), QStringLiteral("Município"), QStringLiteral("CIDADE_DEST"));
+  campo(h, QStringLiteral("ExtensoNota"), QRectF(0, 58, 197, 6), QStringLiteral("Valor por Extenso"), QStringLiteral("VALOR_TOTAL_EXTENSO"));
+  const char* const titulos[] = {"ppLabelTitulo1", "ppLabelTitulo2", "ppLabelTitulo3"};
+  const char* const textos[] = {"Documento", "para", "Conferência"};
+  for (int i = 0; i < 3; ++i)
+    h.add(fonte(ReportItem::label(QString::fromLatin1(titulos[i]), QRectF(0, 30 + i * 28.0, 197, 28), QString::fromUtf8(textos[i])), 80,
+                true, Qt::AlignCenter));
+  h.height = 65;
+  h.add(ReportItem::sub(QStringLiteral("ppSubReportFaturaNFSe"), QRectF(0, 65, 197, 0), ppSubReportFatura));
+  h.beforePrint = [this](zorda::printing::ReportBand&) {
+    Q_DanfeConferenciaFatura->close();
+    Q_DanfeConferenciaFatura->paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(
+        Q_DanfeConferenciaNFSe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    Q_DanfeConferenciaFatura->open();
+  };
+  auto& d = r.detail;
+  d.name = QStringLiteral("ppDetailBandNFSe");
+  d.height = 1;
+  d.add(ReportItem::sub(QStringLiteral("ppSubReportServicos"), QRectF(0, 1, 197, 0), servicos));
+  d.beforePrint = [this](zorda::printing::ReportBand&) {
+    Q_DanfeConferenciaServico->close();
+    Q_DanfeConferenciaServico->paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(
+        Q_DanfeConferenciaNFSe->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+    Q_DanfeConferenciaServico->open();
+  };
+  auto& f = g.footer;
+  f.name = QStringLiteral("ppGroupFooterBand9");
+  f.height = 30;
+  campo(f, QStringLiteral("TotalServicos"), QRectF(0, 1, 49, 6), QStringLiteral("Valor Total dos Serviços"), QStringLiteral("VALOR_TOTAL_NOTA"),
+        kValor, Qt::AlignRight | Qt::AlignVCenter);
+  campo(f, QStringLiteral("Deducoes"), QRectF(49, 1, 49, 6), QStringLiteral("Deduções"), QStringLiteral("DEDUCOES"), kValor,
+        Qt::AlignRight | Qt::AlignVCenter);
+  campo(f, QStringLiteral("AliquotaIss"), QRectF(98, 1, 49, 6), QStringLiteral("Alíquota ISS"), QStringLiteral("ALIQUOTAISS"));
+  campo(f, QStringLiteral("ValorIss"), QRectF(147, 1, 50, 6), QStringLiteral("Valor do ISS"), QStringLiteral("VALOR_ISSQN"), kValor,
+        Qt::AlignRight | Qt::AlignVCenter);
+  f.add(fonte(ReportItem::label(QStringLiteral("ppLabelRetencoes"), QRectF(0, 8, 60, 4), QStringLiteral("RETENÇÕES")), 7, true));
+  const std::pair<const char*, const char*> retencoes[] = {{"IRRF", "IRRF"}, {"PIS", "PIS"}, {"COFINS", "COFINS"}, {"CSLL", "CSLL"}, {"INSS", "INSS"}};
+  double x = 0;
+  for (const auto& [rotulo, c] : retencoes) {
+    campo(f, QStringLiteral("Retencao") + QString::fromLatin1(c), QRectF(x, 12, 39.4, 6), QString::fromLatin1(rotulo), QString::fromLatin1(c),
+          kValor, Qt::AlignRight | Qt::AlignVCenter);
+    x += 39.4;
+  }
+  campo(f, QStringLiteral("Observacoes"), QRectF(0, 19, 197, 10), QStringLiteral("Outras Informações"),
+        QStringLiteral("INFORMACOES_COMPLEMENTARES"));
+  r.groups.append(g);
+  r.beforePrint = [this] {
+    ReportItem* logo = RelatorioNFSe->groups[0].header.item(QStringLiteral("ppImage5"));
+    if (!logo || !logo->visible || logoNFSe_)
+      return;
+    logoNFSe_ = true;
+    try {
+      logo->image = zorda::framework::CarregaLogotipo();
+    } catch (const std::exception&) {
+    }
+  };
+}
+
+void TF_eDoc::exibirNFSeConferencia() {
+  montarRelatorioNFSe();
+  Q_DanfeConferenciaNFSe->close();
+  Q_DanfeConferenciaNFSe->open();
+  if (Q_DanfeConferenciaNFSe->isEmpty())
+    return;
+  habilitarBotoes(false, false);
+  struct Volta {
+    TF_eDoc* f;
+    ~Volta() { f->habilitarBotoes(true, false); }
+  } volta{this};
+  RelatorioNFSe->preview();
+}
 
 
 }  // namespace zorda::edoc

@@ -8,6 +8,8 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
 
 #include <QFile>
@@ -515,6 +517,7 @@ TEST_F(EdocNFSeTest, PrintAndPreviewRenderAuthorisedNFSeAndTheStatusShowsNoServi
   notaPadrao();
   nfse(102, 16, QStringLiteral("A"));
   nfse(103, 17, QStringLiteral("D"), 1, QStringLiteral("2"));
+  item(1031, 103, 2, QStringLiteral("Servico de desossa"), 250, 2, 0, 0, 0, 0, 1, 1.5, 11);
   zorda::framework::relogioLocal = [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 8, 7)); };
   naTela([&](ScriptedMessages&) {
     const auto imprime = [&] {
@@ -532,8 +535,30 @@ TEST_F(EdocNFSeTest, PrintAndPreviewRenderAuthorisedNFSeAndTheStatusShowsNoServi
     stub.limparRequisicoes();
     {
       zorda::printing::RecordingLauncher launcher;
+      zorda::printing::ScriptedPrintDialogs dialogos;
       ScriptedMessages script;
       form->btnPreview->Click();
+      // The typed NFS-e in its conference report.
+      ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+      const auto& paginas = dialogos.reportPreviews[0]->pages;
+      ASSERT_EQ(paginas.size(), 1);
+      const auto texto = [&](const char* nome) {
+        const auto* i = paginas[0].find(QString::fromLatin1(nome));
+        return i ? i->text : QStringLiteral("<ausente>");
+      };
+      EXPECT_EQ(texto("ppDBTextNumeroNota"), QStringLiteral("17"));
+      EXPECT_EQ(texto("ppLabelTitulo3"), u("Conferência"));
+      EXPECT_EQ(texto("ppDBTextNomeTomador"), QStringLiteral("Tomador Servicos Ltda"));
+      EXPECT_EQ(texto("ppDBTextServicoDESCRICAO"), QStringLiteral("Servico de desossa"));
+      EXPECT_EQ(texto("ppDBTextServicoVALOR_TOTAL"), QStringLiteral("500,00"));
+      EXPECT_EQ(texto("ppLabelValorAproxTributos"), QStringLiteral("87,95 (17,59%) Fonte IBPT"));
+      EXPECT_EQ(texto("ppDBTextAliquotaIss"), QStringLiteral("2%"));
+      EXPECT_EQ(texto("ppDBTextValorIss"), QStringLiteral("10,00"));
+      EXPECT_EQ(texto("ppDBTextRetencaoIRRF"), QStringLiteral("7,50"));
+      EXPECT_EQ(texto("ppDBTextRetencaoCSLL"), QStringLiteral("5,00"));
+      EXPECT_EQ(texto("ppDBTextRetencaoINSS"), QStringLiteral("55,00"));
+      EXPECT_EQ(texto("ppDBTextEXTENSO"), QStringLiteral("<ausente>"));
+      EXPECT_EQ(texto("ppDBTextExtensoNota"), QStringLiteral("quinhentos reais"));
       EXPECT_EQ(imprime(), (QStringList{nfse16 + QStringLiteral("&url=1"), QStringLiteral("/arquivos/danfe.pdf?chave=16")}));
       ASSERT_EQ(launcher.requests.size(), 1);
       EXPECT_EQ(launcher.requests[0].fileName, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Danfe18122026090807.pdf"));
