@@ -396,14 +396,14 @@ void TF_eDoc::buildLayout() {
   btnObservacoesRomaneio->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnObservacoesRomaneioClick);
   btnObservacoesCompraGado->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnObservacoesCompraGadoClick);
   btnObservacoesViagem->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnObservacoesViagemClick);
+  btnComprovante->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnComprovanteClick);
+  btnComprovanteSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnComprovanteClick);
 
   // Operations whose screens or routines come later: the refusal and nothing else.
   const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnComprovante, {"Comprovantes", "a impressão do Comprovante de Entrega e da Relação de Canhotos (imprimeComprovante, imprimirRelacaoCanhotos)"}},
       {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
       {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
-      {btnComprovanteSemNFe, {"Comprovante", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
   };
   for (const auto& [b, texto] : pendentes) {
     const QString operacao = QString::fromUtf8(texto.first), falta = QString::fromUtf8(texto.second);

@@ -430,6 +430,54 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   QString baixarPdf(const QString& endereco, const QString& nomeArquivo, const QString& documento);
   static QString nomeArquivoPdf(const QString& chave, const QString& numero);
   void mensagemResultadoImpressao(bool impresso, const QStringList& recusados);
+  // CT-e and MDF-e on the middleware's printers; a middleware exception ends the run and reaches
+  // the caller.
+  void imprimirCTe();
+  void imprimirMDFe();
+  void previewCTe();
+  void previewMDFe();
+  void previewNFSe();
+  // The request that renders one NF-e or NFS-e of the selection (printer or PDF).
+  QString requisicaoImpressaoNota(zorda::data::Query& sel, bool nfse, bool pdf);
+  // The conference stages: reports of the documents under key 5 (25 for manual CT-e).
+  void exibirDanfeConferencia(bool cancelado, bool imprimir);
+  void exibirNFSeConferencia();
+  void exibirDacteConferencia(int manual);
+  std::unique_ptr<zorda::data::Query> Q_NFSeSelecionada;
+
+  // ---- delivery receipts and the stub list ("Comprovantes", "Comprovante")
+  virtual void btnComprovanteClick(TComponent* Sender);
+  qint16 categoriaSemValidadeFiscal(double id_nota_fiscal);
+  void imprimeComprovante(qint32 linhas, bool visualiza);
+  void imprimirRelacaoCanhotos(bool visualiza);
+  void montarComprovante();
+  void montarCanhotos();
+  std::unique_ptr<zorda::data::Query> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_Canhotos;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteComprovanteQuebra_, fonteComprovante_, fonteCanhotos_;
+  std::shared_ptr<zorda::printing::Report> ppComprovante, ppSubReport1Via, ppCanhotos;
+  bool logoCanhotos_ = false;
+  // The DANFE conference: one page group per note of key 5.
+  void montarRelatorioConferencia();
+  std::unique_ptr<zorda::data::Query> Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteDanfe_, fonteDanfeItem_, fonteDanfeFatura_;
+  std::shared_ptr<zorda::printing::Report> Relatorio, ppSubReportItem, ppSubReportFatura;
+  bool logoDanfe_ = false;
+  // The NFS-e conference: one page per NFS-e of key 5 with its services and instalments.
+  void montarRelatorioNFSe();
+  std::unique_ptr<zorda::data::Query> Q_DanfeConferenciaNFSe, Q_DanfeConferenciaServico;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteDanfeNFSe_, fonteDanfeServico_;
+  std::shared_ptr<zorda::printing::Report> RelatorioNFSe;
+  bool logoNFSe_ = false;
+  // The DACTE conference and the manual freight bill: one page per CT-e and driver.
+  void montarDacteConferencia();
+  std::shared_ptr<zorda::printing::Report> montarRelatorioDacte(bool manual);
+  std::unique_ptr<zorda::data::Query> Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteDacte_, fonteDocDacte_, fonteServicoDacte_, fonteDacteTransportador_;
+  std::shared_ptr<zorda::printing::Report> DacteConferencia, ppRCT;
+  bool logoDacte_ = false, logoRCT_ = false;
+  int copiaComprovante_ = 0;
+  // Increased by every DACTE or manual-bill header printed; reset by the CT-e preview.
+  int contadorFolhaDacte = 0;
 
   // ---- documents after authorisation
   // Aborts after a warning unless every row is authorised or typed in contingency (and there is one).

@@ -1,8 +1,8 @@
 // "Imprime" and "Preview" on the NF-e lists and on a received document: authorised notes (and
 // notes in a contingency mode) rendered by the middleware, on one of its printers or as PDF files
 // downloaded into the private temporary folder, merged, opened or printed; the taxable-unit print
-// mode; the result messages. Notes that are not rendered go to the conference reports, which are
-// not installed yet: said in red.
+// mode; the result messages. Notes that are not rendered go to the conference reports. Below the
+// NFS-e tab the same branch renders NFS-e.
 #include "edoc/U_eDoc.h"
 
 #include "framework/EntradaBiblioteca.h"
@@ -23,12 +23,6 @@ using zorda::framework::LimpaClausulaIn;
 
 namespace {
 const QString kNenhum = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
-
-QString textoIndisponivel(const QString& operacao, const QString& falta) {
-  return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
-      .arg(operacao, falta);
-}
-const QString kConferencia = QStringLiteral("a rotina dos relatórios de conferência (Q_DanfeConferencia)");
 
 QString carimbo() { return zorda::framework::relogioLocal().toString(QStringLiteral("ddMMyyyyhhmmss")); }
 
@@ -51,32 +45,57 @@ void TF_eDoc::imprimeFacade() {
     }
     return;
   }
-  if (abaMDFeAtiva())
-    indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão do DAMDFE (imprimirMDFe)"));
-  if (abaNFSeAtiva())
-    indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão de NFS-e do Gerenciador e-Doc (imprimirNFSe)"));
-  if (exibindoCTe())
-    indisponivel(QStringLiteral("Imprime"), QStringLiteral("a impressão de CT-e do Gerenciador e-Doc (imprimeFacade, imprimirCTe)"));
+  if (abaMDFeAtiva()) {
+    imprimirMDFe();
+    return;
+  }
+  if (exibindoCTe()) {
+    imprimirCTe();
+    return;
+  }
   imprimirNFe();
 }
 
 void TF_eDoc::previewFacade() {
-  if (abaMDFeAtiva())
-    indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização do DAMDFE (previewMDFe)"));
-  if (abaNFSeAtiva())
-    indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização de NFS-e do Gerenciador e-Doc (previewNFSe)"));
-  if (!visaoDFe() && exibindoCTe())
-    indisponivel(QStringLiteral("Preview"), QStringLiteral("a visualização de CT-e do Gerenciador e-Doc (previewCTe)"));
   try {
     if (visaoDFe()) {
       vTipo = QStringLiteral("Visualizar");
       executarAcaoDFe();
+    } else if (exibindoCTe()) {
+      previewCTe();
+    } else if (abaMDFeAtiva()) {
+      previewMDFe();
+    } else if (abaNFSeAtiva()) {
+      previewNFSe();
     } else {
       previewNFe();
     }
   } catch (const std::exception& e) {
-    exibirLog(exceptionText(e), clRed);
+    if (!isSilentAbort(std::current_exception()))
+      exibirLog(exceptionText(e), clRed);
   }
+}
+
+QString TF_eDoc::requisicaoImpressaoNota(zorda::data::Query& sel, bool nfse, bool pdf) {
+  const QString chave = ManagerClient::encodeQueryValue(sel.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString());
+  QString pedido;
+  if (nfse) {
+    const QString cidade = Q_Parametros.isActive() && !Q_Parametros.isEmpty()
+                               ? Q_Parametros.fieldByName(QStringLiteral("CIDADE")).asString()
+                               : QString();
+    pedido = QStringLiteral("/ManagerAPIWeb/nfse/imprime?NomeCidade=") + ManagerClient::encodeQueryValue(cidade) +
+             QStringLiteral("&NumRPS=") + ManagerClient::encodeQueryValue(sel.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString()) +
+             QStringLiteral("&SerieRPS=") + ManagerClient::encodeQueryValue(sel.fieldByName(QStringLiteral("SERIE")).asString()) +
+             QStringLiteral("&ChaveNota=") + chave;
+    if (pdf)
+      return pedido + QStringLiteral("&url=1");
+  } else {
+    pedido = QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + chave;
+    if (pdf)
+      return pedido + QStringLiteral("&url=1&ModoImpressao=PDF");
+  }
+  return pedido + QStringLiteral("&Impressora=") + ManagerClient::encodeQueryValue(impressoraSelecionada()) +
+         QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0");
 }
 
 void TF_eDoc::definirModoUnidadeTributada() {
@@ -159,6 +178,7 @@ void TF_eDoc::imprimirNFe() {
       return;
     }
     definirModoUnidadeTributada();
+    const bool nfse = TabSheetNFSe->TabVisible();
     sel.first();
     const bool pdf = inteiro(sel, "IMPRIME_DOCUMENTO_PDF") != 0;
     bool impresso = false;
@@ -170,9 +190,7 @@ void TF_eDoc::imprimirNFe() {
       const bool renderizada = situacao == QLatin1String("A") || inteiro(sel, "FORMA_EMISSAO") != 1;
       if (!pdf) {
         if (renderizada) {
-          requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + chave + QStringLiteral("&Impressora=") +
-                        ManagerClient::encodeQueryValue(impressoraSelecionada()) +
-                        QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0"));
+          requisitarGet(requisicaoImpressaoNota(sel, nfse, false));
           impresso = true;
         } else if (situacao == QLatin1String("C") && inteiro(sel, "NFE_TARJA_CANCELADA") == 1) {
           InsereClausulaIn(5, sel.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
@@ -181,9 +199,9 @@ void TF_eDoc::imprimirNFe() {
           recusados << numero;
         }
       } else if (renderizada) {
-        const QString endereco =
-            requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + chave + QStringLiteral("&url=1&ModoImpressao=PDF"));
-        const QString arquivo = baixarPdf(endereco, nomeArquivoPdf(chave, numero), QStringLiteral("NF-e ") + numero);
+        const QString endereco = requisitarGet(requisicaoImpressaoNota(sel, nfse, true));
+        const QString arquivo = nfse ? baixarPdf(endereco, nomeArquivoPdf(QString(), numero), QStringLiteral("NFS-e ") + numero)
+                                     : baixarPdf(endereco, nomeArquivoPdf(chave, numero), QStringLiteral("NF-e ") + numero);
         if (!arquivo.isEmpty())
           arquivos << arquivo;
       } else {
@@ -197,7 +215,7 @@ void TF_eDoc::imprimirNFe() {
     mensagemResultadoImpressao(impresso, recusados);
     sel.last();
     if (sel.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C") && inteiro(sel, "NFE_TARJA_CANCELADA") == 1)
-      exibirLog(textoIndisponivel(QStringLiteral("Imprime"), kConferencia), clRed);
+      exibirDanfeConferencia(true, true);
   } catch (const std::exception& e) {
     if (!isSilentAbort(std::current_exception()))
       exibirLog(exceptionText(e), clRed);
@@ -216,6 +234,7 @@ void TF_eDoc::previewNFe() {
       MessageDlg(kNenhum, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     } else {
       definirModoUnidadeTributada();
+      const bool nfse = TabSheetNFSe->TabVisible();
       QStringList sDanfes;
       exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), clBlack);
       for (sel.first(); !sel.eof(); sel.next()) {
@@ -225,10 +244,12 @@ void TF_eDoc::previewNFe() {
         situacaoUltima = situacao;
         tarjaUltima = inteiro(sel, "NFE_TARJA_CANCELADA");
         if (situacao == QLatin1String("A") || inteiro(sel, "FORMA_EMISSAO") != 1) {
-          exibirLog(QStringLiteral("Realizando download da NF-e ") + numero + QStringLiteral(" ..."), clBlack);
-          const QString endereco = requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=") + chave +
-                                                 QStringLiteral("&url=1&ModoImpressao=PDF"));
-          const QString arquivo = baixarPdf(endereco, nomeArquivoPdf(chave, numero), QStringLiteral("NF-e ") + numero);
+          exibirLog((nfse ? QStringLiteral("Realizando download da NFS-e ") : QStringLiteral("Realizando download da NF-e ")) + numero +
+                        QStringLiteral(" ..."),
+                    clBlack);
+          const QString endereco = requisitarGet(requisicaoImpressaoNota(sel, nfse, true));
+          const QString arquivo = nfse ? baixarPdf(endereco, nomeArquivoPdf(QString(), numero), QStringLiteral("NFS-e ") + numero)
+                                       : baixarPdf(endereco, nomeArquivoPdf(chave, numero), QStringLiteral("NF-e ") + numero);
           if (!arquivo.isEmpty())
             sDanfes << arquivo;
         } else {
@@ -256,7 +277,7 @@ void TF_eDoc::previewNFe() {
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return;
   }
-  exibirLog(textoIndisponivel(QStringLiteral("Preview"), kConferencia), clRed);
+  exibirDanfeConferencia(situacaoUltima == QLatin1String("C"), false);
 }
 
 void TF_eDoc::executarAcaoDFe() {

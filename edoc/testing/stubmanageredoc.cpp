@@ -90,15 +90,25 @@ QByteArray StubManagerEdoc::pdfMinimo() {
   return pdf;
 }
 
-StubAnswer StubManagerEdoc::imprime(const QString& /*path*/, const RecordedRequest& r) {
-  QString chave;
+StubAnswer StubManagerEdoc::imprime(const QString& path, const RecordedRequest& r) {
+  // PDF mode: "url=1" (NF-e, NFS-e, CT-e), "Url=1" on MDF-e; printer mode otherwise. NFS-e without
+  // a key are named by their RPS number.
+  const bool mdfe = path.contains(QLatin1String("/mdfe/"));
+  QString chave, rps;
   bool pdf = false;
   for (const auto& item : r.queryItems()) {
     if (item.first.compare(QLatin1String("ChaveNota"), Qt::CaseInsensitive) == 0)
       chave = item.second;
-    else if (item.first.compare(QLatin1String("url"), Qt::CaseSensitive) == 0 && item.second == QLatin1String("1"))
+    else if (item.first == QLatin1String("NumRPS"))
+      rps = item.second;
+    else if ((item.first == QLatin1String("url") || (mdfe && item.first == QLatin1String("Url"))) && item.second == QLatin1String("1"))
       pdf = true;
   }
+  if (chave.isEmpty())
+    chave = rps;
+  if (excecaoImpressaoPorChave.contains(chave))
+    return texto(QStringLiteral("EXCEPTION") + delimitador + QStringLiteral("EspdManImpressao") + delimitador +
+                 excecaoImpressaoPorChave.value(chave));
   if (pdf)
     return texto(enderecoPdf(chave));
   return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Documento enviado para a impressora"));

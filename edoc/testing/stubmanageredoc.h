@@ -68,6 +68,9 @@ class StubManagerEdoc {
   // answers with).
   QString imprimirUnidadeTributada;
   QHash<QString, StubAnswer> downloadPorChave;
+  // Print requests ("nfe", "nfse", "cte", "mdfe" "/imprime") of these keys (an NFS-e without key: its
+  // RPS number) answer an exception with this message, in printer and PDF modes.
+  QHash<QString, QString> excecaoImpressaoPorChave;
   // The address a PDF request of key answers with.
   QString enderecoPdf(const QString& chave) const;
   // A small valid one-page PDF.

@@ -6,7 +6,12 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocObservacao.h"
 
+#include "framework/EntradaBiblioteca.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
+#include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
 
 namespace {
@@ -169,15 +174,6 @@ TEST_F(EdocCTeTest, CTeListAndButtonsFollowTheLastTickedSpecies) {
     // (the reopened list ticks its typed CT-e by itself)
     EXPECT_EQ(linhas(form->Q_Cte),
               (QStringList{QStringLiteral("31:1"), QStringLiteral("32:1"), QStringLiteral("34:1"), QStringLiteral("35:1")}));
-    // Printing a CT-e is refused by name until its print exists.
-    try {
-      form->btnPreviewClick(form->btnPreview);
-      ADD_FAILURE() << "preview ran";
-    } catch (const std::exception& e) {
-      EXPECT_EQ(exceptionText(e),
-                QStringLiteral("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: a visualização de CT-e do "
-                               "Gerenciador e-Doc (previewCTe) não está instalada."));
-    }
   });
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());
@@ -1053,6 +1049,190 @@ TEST_F(EdocCTeTest, RemarksOfTheLoadAndOfItsTripShowEachDocumentAlone) {
   });
   abre()->gerenciarRomaneio();
   EXPECT_EQ(script.verify(), QString());
+}
+
+
+namespace {
+QString chaveCTe(int numero) { return QStringLiteral("3520121122233300018157001%1").arg(numero, 19, 10, QLatin1Char('0')); }
+const QString kRecusaCTe = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+}  // namespace
+
+// "Imprime" and "Preview" on the CT-e tab: what the middleware receives, the files opened, the
+// messages and the hand-over to the conference reports.
+class EdocCTeImpressaoTest : public EdocCTeTest {
+ protected:
+  void SetUp() override {
+    EdocCTeTest::SetUp();
+    for (int id : {1, 2, 4, 5})
+      exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k WHERE ID_CTE = :i"),
+           {{QStringLiteral("k"), chaveCTe(30 + id)}, {QStringLiteral("i"), id}});
+    // 32 typed in paper contingency (FS-DA).
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET FORMA_EMISSAO = 5 WHERE ID_CTE = 2"));
+    zorda::framework::relogioLocal = [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 8, 7)); };
+  }
+  void TearDown() override {
+    zorda::framework::relogioLocal = [] { return QDateTime::currentDateTime(); };
+    EdocCTeTest::TearDown();
+  }
+  // The CT-e tab with every row ticked (31 typed, 32 FS-DA, 34 manual in processing, 35 authorised);
+  // acao runs on it and its messages are kept.
+  void naAba(const std::function<void()>& acao) {
+    chave(15, {1, 2, 4, 5});
+    ScriptedMessages modal;
+    modal.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      form->b_SelecionarTodosClick(form->b_SelecionarTodos);
+      stub.limparRequisicoes();
+      ScriptedMessages script;
+      acao();
+      for (const auto& m : script.messages)
+        mensagens << m.text;
+      log = form->RichProgresso->Lines();
+      habilitado = form->btnImprime->isEnabled();
+    });
+    abre()->gerenciarCTe();
+    EXPECT_EQ(modal.verify(), QString());
+  }
+  QStringList impressoes() const {
+    QStringList r;
+    for (const auto& q : stub.requisicoes())
+      if (q.path.endsWith(QLatin1String("/imprime")) || q.path.endsWith(QLatin1String("/danfe.pdf")))
+        r << QString::fromLatin1(q.target);
+    return r;
+  }
+  QString chaveIn(int c) {
+    QStringList l;
+    auto q = zorda::framework::novaQuery(QStringLiteral("SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = %1 ORDER BY NUMERO").arg(c));
+    for (q->open(); !q->eof(); q->next())
+      l << q->field(0).asString();
+    return l.join(u',');
+  }
+  QStringList mensagens, log;
+  bool habilitado = false;
+};
+
+TEST_F(EdocCTeImpressaoTest, PrintSendsRenderedCTeWithoutPrinterNameAndNamesTheOthers) {
+  zorda::printing::RecordingLauncher launcher;
+  naAba([&] { form->btnImprime->Click(); });
+  const auto pedido = [](int n) {
+    return QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + chaveCTe(n) +
+           QStringLiteral("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+  };
+  EXPECT_EQ(impressoes(), (QStringList{pedido(32), pedido(35)}));
+  EXPECT_EQ(mensagens, QStringList{QStringLiteral("Os Documentos 31, 34") + kRecusaCTe +
+                                   QStringLiteral("\rOS outros Documentos Selecionados foram impressos!")});
+  EXPECT_TRUE(launcher.requests.isEmpty());
+  EXPECT_TRUE(habilitado);
+}
+
+TEST_F(EdocCTeImpressaoTest, AMiddlewareExceptionEndsThePrintAtThatCTeWithoutResultMessage) {
+  stub.excecaoImpressaoPorChave.insert(chaveCTe(32), QStringLiteral("Impressora desligada"));
+  QString erro;
+  naAba([&] {
+    try {
+      form->btnImprime->Click();
+    } catch (const std::exception& e) {
+      erro = exceptionText(e);
+    }
+  });
+  EXPECT_TRUE(erro.contains(QStringLiteral("Impressora desligada"))) << erro.toStdString();
+  EXPECT_EQ(impressoes().size(), 1);  // 35 is never asked for
+  EXPECT_TRUE(mensagens.isEmpty());
+  EXPECT_TRUE(habilitado);
+}
+
+TEST_F(EdocCTeImpressaoTest, PreviewDownloadsRenderedCTeAndHandsTypedOnesToTheConferenceByCategory) {
+  zorda::printing::RecordingLauncher launcher;
+  naAba([&] { form->btnPreview->Click(); });
+  const auto pdf = [](int n) { return QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + chaveCTe(n) + QStringLiteral("&url=1"); };
+  const auto baixa = [](int n) { return QStringLiteral("/arquivos/danfe.pdf?chave=") + chaveCTe(n); };
+  EXPECT_EQ(impressoes(), (QStringList{pdf(32), baixa(32), pdf(35), baixa(35)}));
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests[0].verb, QStringLiteral("open"));
+  EXPECT_EQ(launcher.requests[0].fileName, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Dactes18122026090807.pdf"));
+  // 31 (electronic) under key 5, 34 (manual category) under key 25.
+  EXPECT_EQ(chaveIn(5), QStringLiteral("1"));
+  EXPECT_EQ(chaveIn(25), QStringLiteral("4"));
+  EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
+  EXPECT_TRUE(habilitado);
+  EXPECT_EQ(form->contadorFolhaDacte, 0);
+}
+
+TEST_F(EdocCTeImpressaoTest, AFailedDownloadIsARedLineNamingTheCTeAndNothingIsMerged) {
+  stub.downloadPorChave.insert(chaveCTe(35), zorda::net::testing::StubAnswer::text(200, "<html>erro</html>", "text/html"));
+  zorda::printing::RecordingLauncher launcher;
+  naAba([&] { form->btnPreview->Click(); });
+  EXPECT_TRUE(log.contains(QStringLiteral("Falha no download do documento CT-e 35: o arquivo recebido não é um PDF.")))
+      << log.join(u'|').toStdString();
+  ASSERT_EQ(launcher.requests.size(), 1);  // 32 alone
+}
+
+TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOnesTheFreightBill) {
+  // CT-e 1 (31): two drivers, two components, cargo in unit 01, an NF-e and a paper note, two vehicles;
+  // CT-e 4 (34, manual category): one driver, one component, no cargo.
+  const char* motoristas[] = {"1, 1, 'Joao Motorista', '12345678901'", "2, 1, 'Jose Segundo', '98765432100'",
+                              "3, 4, 'Carlos Manual', '11122233344'"};
+  for (const char* m : motoristas)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (%1)").arg(QLatin1String(m)));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (900, 'Frete peso', 'FRETE PESO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (901, 'Pedagio', 'PEDAGIO')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL) VALUES (1, 900)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_COMPONENTE_TRANSPORTE (ID_CTE_COMPONENTE_TRANSPORTE, CODIGO_MATERIAL) VALUES (2, 901)"));
+  const char* componentes[] = {"1, 1, 1, 100", "2, 1, 2, 50", "3, 4, 1, 80"};
+  for (const char* c : componentes)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SERVICO_COMPONENTE (ID_CTE_SERVICO_COMPONENTE, ID_CTE, ID_CTE_COMPONENTE_TRANSPORTE, VALOR)"
+                        " VALUES (%1)").arg(QLatin1String(c)));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET TIPO_CTE = 0 WHERE ID_CTE IN (1, 4)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA, QUANTIDADE)"
+                      " VALUES (1, 1, '01', 'PESO BRUTO', 2000)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CHAVE_ACESSO)"
+                      " VALUES (1, 1, '1', '81', '35201211222333000181550010000000811123456780')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CNPJ_RETIRADA)"
+                      " VALUES (2, 1, '2', '123', '22333444000155')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
+                      " VALUES (1, 1, 'ABC1D23', 'SP', '03', '12345678')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
+                      " VALUES (2, 1, 'XYZ9K87', 'SP', '00', '12345678')"));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  naAba([&] { form->btnPreview->Click(); });
+  ASSERT_EQ(dialogos.reportPreviews.size(), 2);
+  const auto textos = [](const zorda::printing::ReportPage& p, const char* nome) {
+    QStringList l;
+    for (const auto* i : p.findAll(QString::fromLatin1(nome)))
+      l << i->text;
+    return l;
+  };
+  const auto& dacte = dialogos.reportPreviews[0]->pages;
+  ASSERT_EQ(dacte.size(), 2);  // one page per driver
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(textos(dacte[p], "ppLabelDacte"), QStringList{QStringLiteral("DACTE")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextNumero"), QStringList{QStringLiteral("31")});
+    EXPECT_EQ(textos(dacte[p], "ppLabelPagina"), QStringList{QStringLiteral("1/%1").arg(p + 1)});
+    EXPECT_EQ(textos(dacte[p], "ppLabelTitulo3"), QStringList{QStringLiteral("Valor Fiscal")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextComponente"),
+              (QStringList{QStringLiteral("FRETE PESO"), QStringLiteral("PEDAGIO"), QStringLiteral("TARIFA")}));
+    // 150,00 over 2 thousand units of "01".
+    EXPECT_EQ(textos(dacte[p], "ppDBTextValorComponente"),
+              (QStringList{QStringLiteral("100,00"), QStringLiteral("50,00"), QStringLiteral("75,00")}));
+    EXPECT_EQ(textos(dacte[p], "ppDBTextQCarga"), QStringList{QStringLiteral("2000,0000")});
+    // The NF-e by its key, the paper note by series and number with its CNPJ.
+    EXPECT_EQ(textos(dacte[p], "ppDBTextDescDocNFe"),
+              QStringList{QStringLiteral("CHAVE: 35201211222333000181550010000000811123456780 NF 000000081")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextDescNF"), QStringList{QStringLiteral("2/123")});
+    EXPECT_EQ(textos(dacte[p], "ppDBTextTIPO_VEICULO"), (QStringList{QStringLiteral("Tração"), QStringLiteral("Reboque")}));
+  }
+  EXPECT_EQ(textos(dacte[0], "ppDBTextMotorista"), QStringList{QStringLiteral("Joao Motorista")});
+  EXPECT_EQ(textos(dacte[0], "ppDBTextCpfMotorista"), QStringList{QStringLiteral("123.456.789-01")});
+  EXPECT_EQ(textos(dacte[1], "ppDBTextMotorista"), QStringList{QStringLiteral("Jose Segundo")});
+  // The manual bill after the conference; its header is the preview's third: "1/3".
+  const auto& rct = dialogos.reportPreviews[1]->pages;
+  ASSERT_EQ(rct.size(), 1);
+  EXPECT_EQ(textos(rct[0], "ppLabelCT"), QStringList{QStringLiteral("CT")});
+  EXPECT_EQ(textos(rct[0], "ppDBTextNumero"), QStringList{QStringLiteral("34")});
+  EXPECT_EQ(textos(rct[0], "ppLabelPagina"), QStringList{QStringLiteral("1/3")});
+  EXPECT_EQ(textos(rct[0], "ppDBTextValorComponente"), (QStringList{QStringLiteral("80,00"), QStringLiteral("0,00")}));
+  EXPECT_TRUE(textos(rct[0], "ppDBTextQCarga").join(QString()).isEmpty());
+  EXPECT_EQ(form->contadorFolhaDacte, 3);
 }
 
 EDOC_TEST_MAIN

@@ -5,6 +5,8 @@
 #include "framework/EntradaBiblioteca.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
 
 #include <QFile>
@@ -106,6 +108,7 @@ TEST_F(EdocImpressaoTest, PrintRunsByModeAndSelection) {
              .arg(c.tarja));
     stub.server().clearRequests();
     zorda::printing::RecordingLauncher launcher;
+    zorda::printing::ReportCapture captura;
     naCarga(c.notas, [&] { form->btnImprime->click(); });
     EXPECT_EQ(imprime(), c.pedidos);
     EXPECT_EQ(textos(), c.mensagens);
@@ -114,9 +117,17 @@ TEST_F(EdocImpressaoTest, PrintRunsByModeAndSelection) {
       if (r.verb == QLatin1String("print"))
         impressos << r.fileName;
     EXPECT_EQ(impressos, c.impressos);
-    const QString recusa = QStringLiteral("A operação \"Imprime\" do Gerenciador e-Doc ainda não está disponível: a rotina dos "
-                                          "relatórios de conferência (Q_DanfeConferencia) não está instalada.");
-    EXPECT_EQ(log.contains(recusa), c.conferencia);
+    // The cancelled stamp: the conference report of the note straight to the printer.
+    ASSERT_EQ(captura.jobs.size(), c.conferencia ? 1 : 0);
+    if (c.conferencia) {
+      const auto& paginas = captura.jobs[0].pages.pages;
+      ASSERT_EQ(paginas.size(), 1);
+      QStringList titulo;
+      for (const char* n : {"ppLabelTitulo1", "ppLabelTitulo2", "ppLabelTitulo3"})
+        titulo << paginas[0].find(QString::fromLatin1(n))->text;
+      EXPECT_EQ(titulo, (QStringList{QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}));
+      EXPECT_EQ(paginas[0].find(QStringLiteral("ppDBTextNumero"))->text, QStringLiteral("74"));
+    }
     EXPECT_TRUE(form->btnImprime->isEnabled());
     form->Free();
     form = nullptr;
@@ -161,11 +172,19 @@ TEST_F(EdocImpressaoTest, TaxableUnitModeFollowsTheItems) {
 
 TEST_F(EdocImpressaoTest, PreviewDownloadsMergesAndOpens) {
   zorda::printing::RecordingLauncher launcher;
+  zorda::printing::ScriptedPrintDialogs dialogos;
   naCarga({71, 72}, [&] { form->btnPreview->click(); });
-  const QString recusa = QStringLiteral("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: a rotina dos "
-                                        "relatórios de conferência (Q_DanfeConferencia) não está instalada.");
   EXPECT_EQ(log, (QStringList{QStringLiteral("Buscando documentos eletrônicos..."), QStringLiteral("Realizando download da NF-e 71 ..."),
-                              QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), recusa}));
+                              QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ...")}));
+  // The typed note in the conference report, one page titled as no document.
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const auto& paginas = dialogos.reportPreviews[0]->pages;
+  ASSERT_EQ(paginas.size(), 1);
+  QStringList titulo;
+  for (const char* n : {"ppLabelTitulo1", "ppLabelTitulo2", "ppLabelTitulo3"})
+    titulo << paginas[0].find(QString::fromLatin1(n))->text;
+  EXPECT_EQ(titulo, (QStringList{QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")}));
+  EXPECT_EQ(paginas[0].find(QStringLiteral("ppDBTextNumero"))->text, QStringLiteral("72"));
   ASSERT_EQ(launcher.requests.size(), 1);
   EXPECT_EQ(launcher.requests[0].verb, QStringLiteral("open"));
   EXPECT_EQ(launcher.requests[0].fileName, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Danfe18122026090807.pdf"));
@@ -295,6 +314,61 @@ TEST_F(EdocDestinadaTest, ReceivedNoteXmlIsExportedOnceStored) {
   });
   EXPECT_FALSE(QFile::exists(outro));
   EXPECT_TRUE(log.isEmpty());
+}
+
+
+TEST_F(EdocImpressaoTest, TheConferenceReportShowsEachNoteOnItsOwnPageWithItsItemsAndInstalments) {
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NOME_DEST = 'Mercado Bom Preco', DEST_CNPJ = '22333444000155', DEST_CEP = '16010000',"
+                      " VALOR_TOTAL = 1234.5, VALOR_ICMS = 100, VALOR_FCP = 2, SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 72"));
+  nota(75, QStringLiteral("D"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 75"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, INFORMACOES_ADICIONAIS,"
+                      " QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO) VALUES (1, 72, '1001', 'Picanha', 'Lote 7', 12.5, 40, 500)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO,"
+                      " VALOR_PRODUTO, TIPO_DEVOLUCAO) VALUES (2, 72, '1002', 'Acem', 3, 10, 30, 'V')"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET CASA_DECIMAL_QUANTIDADE_NFE = 3 WHERE CODIGO_EMPRESA = 1"));
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  naCarga({72, 75}, [&] {
+    // Note 72: one instalment of value and one of 0; note 75: only an instalment of 0.
+    const char* titulos[] = {"1, 72, '72-1', 734.5, DATE '2027-01-18'", "2, 72, '72-2', 0, DATE '2027-02-18'",
+                             "3, 75, '75-1', 0, DATE '2027-01-18'"};
+    for (const char* t : titulos) {
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA, NUMERO_TITULO, VALOR,"
+                          " DATA_VENCIMENTO) VALUES (%1)").arg(QLatin1String(t)));
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER,"
+                        " SEQUENCIAL_NOTA_SAIDA) SELECT SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA"
+                        " FROM ZORDA_FIN.TITULO_RECEBER"));
+    form->btnPreview->click();
+  });
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const auto& paginas = dialogos.reportPreviews[0]->pages;
+  ASSERT_EQ(paginas.size(), 2);
+  const auto textos = [](const zorda::printing::ReportPage& p, const char* nome) {
+    QStringList l;
+    for (const auto* i : p.findAll(QString::fromLatin1(nome)))
+      l << i->text;
+    return l;
+  };
+  const auto& p72 = paginas[0];
+  EXPECT_EQ(textos(p72, "ppDBTextNumero"), QStringList{QStringLiteral("72")});
+  EXPECT_EQ(textos(p72, "ppDBTextNomeDest"), QStringList{QStringLiteral("Mercado Bom Preco")});
+  EXPECT_EQ(textos(p72, "ppDBTextCnpjDest"), QStringList{QStringLiteral("22.333.444/0001-55")});
+  EXPECT_EQ(textos(p72, "ppDBTextCepDest"), QStringList{QStringLiteral("16.010-000")});
+  EXPECT_EQ(textos(p72, "ppDBTextValorIcms"), QStringList{QStringLiteral("98,00")});
+  EXPECT_EQ(textos(p72, "ppDBTextTotalNota"), QStringList{QStringLiteral("1.234,50")});
+  EXPECT_EQ(textos(p72, "ppDBTextNdup"), QStringList{QStringLiteral("72-1")});
+  EXPECT_EQ(textos(p72, "ppDBTextVdup"), QStringList{QStringLiteral("734,50")});
+  EXPECT_EQ(textos(p72, "ppDBTextItemDESCRICAO"), (QStringList{QStringLiteral("Picanha Lote 7"), QStringLiteral("Acem")}));
+  // Three decimals as the company asks; an item returned by value shows no quantity.
+  EXPECT_EQ(textos(p72, "ppDBTextItemQUANTIDADE"), (QStringList{QStringLiteral("12,500"), QStringLiteral("0,000")}));
+  EXPECT_EQ(textos(p72, "ppDBTextItemVALOR_UNITARIO"), (QStringList{QStringLiteral("40,000000"), QStringLiteral("10,000000")}));
+  // Note 75 on its own page with an empty "Fatura / Duplicata".
+  const auto& p75 = paginas[1];
+  EXPECT_EQ(textos(p75, "ppDBTextNumero"), QStringList{QStringLiteral("75")});
+  EXPECT_EQ(textos(p75, "ppLabelFatura"), QStringList{QStringLiteral("Fatura / Duplicata")});
+  EXPECT_TRUE(textos(p75, "ppDBTextNdup").isEmpty());
+  EXPECT_TRUE(textos(p75, "ppDBTextItemDESCRICAO").isEmpty());
 }
 
 EDOC_TEST_MAIN

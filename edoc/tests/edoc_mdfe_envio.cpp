@@ -5,7 +5,10 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_LeituraMDFe.h"
 
+#include "framework/EntradaBiblioteca.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
+#include "platform/printing/desktoplauncher.h"
 #include "platform/ui/scripted.h"
 
 #include <QRegularExpression>
@@ -482,23 +485,77 @@ TEST_F(EdocMDFeEnvioTest, EmailResendPostsOneRequestPerRecipient) {
   });
 }
 
-TEST_F(EdocMDFeEnvioTest, PrintAndPreviewWaitForTheManifestsPrint) {
-  mdfe(1, 161, QStringLiteral("A"));
+TEST_F(EdocMDFeEnvioTest, PrintAndPreviewRenderClosedAuthorisedAndCancelledManifests) {
+  mdfe(1, 161, QStringLiteral("E"));
+  mdfe(2, 162, QStringLiteral("A"));
+  mdfe(3, 163, QStringLiteral("C"));
+  mdfe(4, 164, QStringLiteral("D"));
+  zorda::framework::relogioLocal = [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 8, 7)); };
+  const QString recusa = u(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  const auto impressora = [](int n) {
+    return QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + chaveMDFe(n) +
+           QStringLiteral("&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
+  };
+  const auto pdf = [](int n) { return QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + chaveMDFe(n) + QStringLiteral("&Url=1"); };
+  const auto baixa = [](int n) { return QStringLiteral("/arquivos/danfe.pdf?chave=") + chaveMDFe(n); };
+  const QString aberto = zorda::framework::PastaTemporariaPrivada() + QStringLiteral("MDFe18122026090807.pdf");
+  struct Caso {
+    const char* nome;
+    bool preview;
+    QList<int> ids;
+    QStringList pedidos;
+    QStringList mensagens;
+    QStringList abertos;
+  } casos[] = {
+      {"print closed and typed", false, {1, 4}, {impressora(161)},
+       {QStringLiteral("Os Documentos 164") + recusa + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!")}, {}},
+      {"print authorised and cancelled", false, {2, 3}, {impressora(162), impressora(163)},
+       {u("Documentos impressos na impressora padrão!")}, {}},
+      {"print typed only", false, {4}, {}, {QStringLiteral("Os Documentos 164") + recusa}, {}},
+      {"preview closed and typed", true, {1, 4}, {pdf(161), baixa(161)},
+       {QStringLiteral("Os Documentos 164") + recusa + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!")},
+       {aberto}},
+      {"preview authorised and cancelled", true, {2, 3}, {pdf(162), baixa(162), pdf(163), baixa(163)}, {}, {aberto}},
+      {"preview typed only", true, {4}, {}, {QStringLiteral("Os Documentos 164") + recusa}, {}},
+  };
   naTela([&](ScriptedMessages&) {
-    stub.limparRequisicoes();
-    for (auto [botao, texto] : {std::pair{form->btnImprime, u("A operação \"Imprime\" do Gerenciador e-Doc ainda não está disponível: "
-                                                               "a impressão do DAMDFE (imprimirMDFe) não está instalada.")},
-                                std::pair{form->btnPreview, u("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: "
-                                                               "a visualização do DAMDFE (previewMDFe) não está instalada.")}}) {
-      try {
-        botao->Click();
-        ADD_FAILURE() << "no refusal";
-      } catch (const Error& e) {
-        EXPECT_EQ(e.text(), texto);
-      }
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      marca(c.ids);
+      stub.limparRequisicoes();
+      zorda::printing::RecordingLauncher launcher;
+      ScriptedMessages script;
+      (c.preview ? form->btnPreview : form->btnImprime)->Click();
+      QStringList pedidos, mensagens, abertos;
+      for (const auto& r : stub.requisicoes())
+        if (r.path.endsWith(QLatin1String("/imprime")) || r.path.endsWith(QLatin1String("/danfe.pdf")))
+          pedidos << QString::fromLatin1(r.target);
+      for (const auto& m : script.messages)
+        mensagens << m.text;
+      for (const auto& r : launcher.requests)
+        abertos << r.fileName;
+      EXPECT_EQ(pedidos, c.pedidos);
+      EXPECT_EQ(mensagens, c.mensagens);
+      EXPECT_EQ(abertos, c.abertos);
+      EXPECT_TRUE(form->btnImprime->isEnabled());
     }
-    EXPECT_TRUE(stub.requisicoes().isEmpty());
+    // A middleware exception: printing stops at that manifest and reaches the caller; the preview
+    // writes it to the log in red. The buttons come back.
+    stub.excecaoImpressaoPorChave.insert(chaveMDFe(162), QStringLiteral("Impressora desligada"));
+    marca({2, 3});
+    stub.limparRequisicoes();
+    EXPECT_THROW(form->btnImprime->Click(), std::exception);
+    EXPECT_EQ(pedidos("mdfe/imprime").size(), 1);
+    EXPECT_TRUE(form->btnImprime->isEnabled());
+    form->RichProgresso->Clear();
+    form->btnPreview->Click();
+    const QStringList linhas = log();
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(linhas.last().contains(QStringLiteral("Impressora desligada"))) << linhas.join(u'|').toStdString();
+    EXPECT_EQ(form->RichProgresso->lineColor(int(linhas.size()) - 1), clRed);
+    EXPECT_TRUE(form->btnPreview->isEnabled());
   });
+  zorda::framework::relogioLocal = [] { return QDateTime::currentDateTime(); };
 }
 
 TEST(LeituraMDFe, KeysOfTheSendAnswerAndTheCancellationXml) {

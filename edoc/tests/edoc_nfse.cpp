@@ -3,9 +3,16 @@
 #include "edoc/tests/edoctest.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 
+#include "framework/EntradaBiblioteca.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
 #include "platform/data/connectionregistry.h"
+#include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
+
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -506,24 +513,78 @@ TEST_F(EdocNFSeTest, EmailResendChecksAsksAndSendsOneRequestPerAddress) {
   });
 }
 
-TEST_F(EdocNFSeTest, PrintRefusesAndTheStatusShowsNoServiceOnTheNFSeTab) {
+TEST_F(EdocNFSeTest, PrintAndPreviewRenderAuthorisedNFSeAndTheStatusShowsNoServiceOnTheNFSeTab) {
   notaPadrao();
   nfse(102, 16, QStringLiteral("A"));
+  nfse(103, 17, QStringLiteral("D"), 1, QStringLiteral("2"));
+  item(1031, 103, 2, QStringLiteral("Servico de desossa"), 250, 2, 0, 0, 0, 0, 1, 1.5, 11);
+  zorda::framework::relogioLocal = [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 8, 7)); };
   naTela([&](ScriptedMessages&) {
-    const int pedidos = stub.server().requestCount();
-    for (const auto& [botao, texto] :
-         {std::pair{form->btnImprime, u("A operação \"Imprime\" do Gerenciador e-Doc ainda não está disponível: a impressão de "
-                                        "NFS-e do Gerenciador e-Doc (imprimirNFSe) não está instalada.")},
-          std::pair{form->btnPreview, u("A operação \"Preview\" do Gerenciador e-Doc ainda não está disponível: a visualização "
-                                        "de NFS-e do Gerenciador e-Doc (previewNFSe) não está instalada.")}}) {
-      try {
-        botao->Click();
-        ADD_FAILURE() << "no refusal";
-      } catch (const Error& e) {
-        EXPECT_EQ(e.text(), texto);
-      }
+    const auto imprime = [&] {
+      QStringList l;
+      for (const auto& r : stub.requisicoes())
+        if (r.path.endsWith(QLatin1String("/imprime")) || r.path.endsWith(QLatin1String("/danfe.pdf")) ||
+            r.path.endsWith(QLatin1String("/nfe/modo")))
+          l << QString::fromLatin1(r.target);
+      return l;
+    };
+    const QString nfse16 = QStringLiteral("/ManagerAPIWeb/nfse/imprime?NomeCidade=Cidade&NumRPS=16&SerieRPS=1&ChaveNota=");
+    // Preview: the authorised NFS-e from the middleware as a PDF named by its number, the typed one
+    // to the conference (key 5).
+    marca({102, 103});
+    stub.limparRequisicoes();
+    {
+      zorda::printing::RecordingLauncher launcher;
+      zorda::printing::ScriptedPrintDialogs dialogos;
+      ScriptedMessages script;
+      form->btnPreview->Click();
+      // The typed NFS-e in its conference report.
+      ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+      const auto& paginas = dialogos.reportPreviews[0]->pages;
+      ASSERT_EQ(paginas.size(), 1);
+      const auto texto = [&](const char* nome) {
+        const auto* i = paginas[0].find(QString::fromLatin1(nome));
+        return i ? i->text : QStringLiteral("<ausente>");
+      };
+      EXPECT_EQ(texto("ppDBTextNumeroNota"), QStringLiteral("17"));
+      EXPECT_EQ(texto("ppLabelTitulo3"), u("Conferência"));
+      EXPECT_EQ(texto("ppDBTextNomeTomador"), QStringLiteral("Tomador Servicos Ltda"));
+      EXPECT_EQ(texto("ppDBTextServicoDESCRICAO"), QStringLiteral("Servico de desossa"));
+      EXPECT_EQ(texto("ppDBTextServicoVALOR_TOTAL"), QStringLiteral("500,00"));
+      EXPECT_EQ(texto("ppLabelValorAproxTributos"), QStringLiteral("87,95 (17,59%) Fonte IBPT"));
+      EXPECT_EQ(texto("ppDBTextAliquotaIss"), QStringLiteral("2%"));
+      EXPECT_EQ(texto("ppDBTextValorIss"), QStringLiteral("10,00"));
+      EXPECT_EQ(texto("ppDBTextRetencaoIRRF"), QStringLiteral("7,50"));
+      EXPECT_EQ(texto("ppDBTextRetencaoCSLL"), QStringLiteral("5,00"));
+      EXPECT_EQ(texto("ppDBTextRetencaoINSS"), QStringLiteral("55,00"));
+      EXPECT_EQ(texto("ppDBTextEXTENSO"), QStringLiteral("<ausente>"));
+      EXPECT_EQ(texto("ppDBTextExtensoNota"), QStringLiteral("quinhentos reais"));
+      EXPECT_EQ(imprime(), (QStringList{nfse16 + QStringLiteral("&url=1"), QStringLiteral("/arquivos/danfe.pdf?chave=16")}));
+      ASSERT_EQ(launcher.requests.size(), 1);
+      EXPECT_EQ(launcher.requests[0].fileName, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Danfe18122026090807.pdf"));
+      EXPECT_TRUE(QFile::exists(zorda::framework::PastaTemporariaPrivada() + QStringLiteral("16.pdf")));
+      EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("1"));
+      EXPECT_EQ(valor(QStringLiteral("SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("103"));
+      EXPECT_TRUE(script.messages.isEmpty());
     }
-    EXPECT_EQ(stub.server().requestCount(), pedidos);
+    // Print: the note branch renders the current NFS-e on the printer, or names it when typed.
+    stub.limparRequisicoes();
+    {
+      ScriptedMessages script;
+      ASSERT_TRUE(form->Q_NFSe.locate(QStringLiteral("ID_NOTA_FISCAL"), 102));
+      form->btnImprime->Click();
+      ASSERT_TRUE(form->Q_NFSe.locate(QStringLiteral("ID_NOTA_FISCAL"), 103));
+      form->btnImprime->Click();
+      const QString modo = QStringLiteral("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
+      EXPECT_EQ(imprime(), (QStringList{modo, nfse16 + QStringLiteral("&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"), modo}));
+      QStringList textos;
+      for (const auto& m : script.messages)
+        textos << m.text;
+      EXPECT_EQ(textos, (QStringList{u("Documentos impressos na impressora padrão!"),
+                                     u("Os Documentos 17 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!")}));
+    }
+    marca({102});
+    const int pedidos = stub.server().requestCount();
     form->btnAtualizaStatus->setEnabled(true);
     form->btnAtualizaStatus->Click();
     EXPECT_EQ(form->lblAmbiente->text(), u("Produção"));
@@ -540,6 +601,7 @@ TEST_F(EdocNFSeTest, PrintRefusesAndTheStatusShowsNoServiceOnTheNFSeTab) {
     EXPECT_EQ(form->cxGridNFSeDBTb->rowValue(0, QStringLiteral("SEL")).toInt(), 0);
     EXPECT_EQ(form->cxGridNFSeDBTb->rowValue(1, QStringLiteral("SEL")).toInt(), 0);
   });
+  zorda::framework::relogioLocal = [] { return QDateTime::currentDateTime(); };
 }
 
 // The middleware's NFS-e store as an embedded database file.

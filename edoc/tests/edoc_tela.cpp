@@ -326,11 +326,9 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     QString texto;
   } casos[] = {
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
-      {form->btnComprovante, recusa("Comprovantes", "a impressão do Comprovante de Entrega e da Relação de Canhotos (imprimeComprovante, imprimirRelacaoCanhotos)")},
       {form->btnImprimeSemNFe, recusa("Imprime", formulario)},
       {form->btnIntegral, recusa("Integral", formulario)},
       {form->btnFormulario, recusa("Formulário", formulario)},
-      {form->btnComprovanteSemNFe, recusa("Comprovante", formulario)},
   };
   const int pedidos = stub.server().requestCount();
   const QString preferencias = scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.USUARIO_PREFERENCIAS"));
