@@ -444,3 +444,51 @@ TEST_F(Dravonne, ContinuacaoDaDescricaoNaProximaFolha) {
 }
 
 }  // namespace
+
+namespace {
+
+// Solvenna: an invoice of a rural property prints the property's description and district in place
+// of the client's street and district; a quote in them prints as stored.
+TEST_F(Dravonne, SolvennaComPropriedade) {
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, BAIRRO)"
+                      " VALUES (31, 'FAZENDA D''AVILA', 'ZONA RURAL')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO) VALUES (32, 'SITIO BOA VISTA')"));
+  for (int seq : {7001, 7002, 7003}) {
+    nota(seq, 0);
+    linha(seq, 1, 1, 1, 100);
+  }
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 31 WHERE SEQUENCIAL_NOTA_SAIDA = 7001"));
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 32 WHERE SEQUENCIAL_NOTA_SAIDA = 7002"));
+  struct Caso {
+    int seq;
+    QStringList endereco;
+  };
+  const Caso casos[] = {{7001, {"14,2 [normal] FAZENDA D'AVILA", "14,52 [normal] ZONA RURAL"}},
+                        {7002, {"14,2 [normal] SITIO BOA VISTA", "14,52 [normal] CENTRO"}},
+                        {7003, {"14,2 [normal] RUA DAS FLORES 100", "14,52 [normal] CENTRO"}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.seq);
+    captura.clear();
+    ASSERT_TRUE(imprime(ImprimeNotaAvulsaSolvenna, {c.seq}));
+    QStringList endereco;
+    for (const QString& t : pagina())
+      if (t.startsWith(QLatin1String("14,2 ")) || t.startsWith(QLatin1String("14,52 ")))
+        endereco << t;
+    EXPECT_EQ(endereco, c.endereco);
+  }
+}
+
+// Items of zero value: the full form carries 0,00 but no brought-forward line follows, so the next
+// form takes its items from its first item line.
+TEST_F(Dravonne, TotalZeroSemDeTransporte) {
+  nota(7001, 0);
+  for (int i = 1; i <= 16; ++i)
+    linha(7001, 1, 1, 1, 0);
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaDravonne, {7001}));
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_EQ(comTexto(0, QStringLiteral("A TRANSPORTAR")), QStringList{saida(33, 0)});
+  EXPECT_EQ(comTexto(1, QStringLiteral("DE TRANSPORTE")), QStringList{});
+  EXPECT_EQ(comTexto(1, QStringLiteral("   101")), (QStringList{"19,1 [comp12]   101", "20,1 [comp12]   101"}));
+}
+
+}  // namespace
