@@ -492,3 +492,23 @@ TEST_F(Dravonne, TotalZeroSemDeTransporte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form that always draws does so also while the system controls forms; a reprint still locks
+// nothing and keeps its number.
+TEST_F(Dravonne, SorteiaSempre) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_FORMULARIO = 1"));
+  nota(7001, 1234);
+  linha(7001, 1, 1, 1, 100);
+  LayoutAvulsa l = layoutDravonne();
+  l.numeracao.sempre = true;
+  auto layout = [&l](zorda::ui::TComponent* o, zorda::printing::TRDprint* r) { executa(l, o, r); };
+  ASSERT_TRUE(imprime(layout, {7001}));
+  EXPECT_EQ(notaGravada(7001), QStringLiteral("I:1000"));
+  ASSERT_TRUE(imprime(layout, {7001}));
+  EXPECT_EQ(comTexto(0, QStringLiteral("3,86 ")), QStringList{"3,86 [normal] 001000"});
+  EXPECT_EQ(sequencia(), QStringLiteral("1000"));
+}
+
+}  // namespace
