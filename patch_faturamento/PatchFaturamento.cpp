@@ -85,6 +85,9 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Yastren.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Trevolda.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Pandrosa.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Dravonne.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_DravonneNorte.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Solvenna.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -172,6 +175,12 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_pandrosa",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaPandrosa),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_dravonne",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaDravonne),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_dravonnenorte",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaDravonneNorte),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_solvenna",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaSolvenna),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -345,6 +354,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_brivatta
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_yastren, zorda::layouts::avulsa::ImprimeNotaAvulsaYastren)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_trevolda, zorda::layouts::avulsa::ImprimeNotaAvulsaTrevolda)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_pandrosa, zorda::layouts::avulsa::ImprimeNotaAvulsaPandrosa)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_dravonne, zorda::layouts::avulsa::ImprimeNotaAvulsaDravonne)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_dravonnenorte,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaDravonneNorte)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_solvenna, zorda::layouts::avulsa::ImprimeNotaAvulsaSolvenna)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

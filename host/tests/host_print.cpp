@@ -378,3 +378,39 @@ TEST_F(HostPrintTest, TheDemoInvoiceOfThirtyLinesRunsOverFivePandrosaPages) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7121")), QStringLiteral("I"));
 }
+
+// The demo invoice 7131 on the Dravonne form: the host's print dialog, the number drawn from company
+// 1's sequence under its lock, written onto the invoice, its two titles and the sequence; a second
+// print reprints that number and writes nothing.
+TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheDravonneForm) {
+  const QString sequencia = committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  const QString numero = QString::number(sequencia.toLongLong() + 1);
+  const QString seis = numero.rightJustified(6, u'0');
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_dravonne"), {7131}));
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 96);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("3,86 [normal] ") + seis));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("61,86 [normal] ") + seis));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7131")),
+            QStringLiteral("I:") + numero);
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO, ',') WITHIN GROUP (ORDER BY NUMERO_TITULO)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (71311, 71312)")),
+            numero + QStringLiteral("-1,") + numero + QStringLiteral("-2"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_dravonne"), {7131}));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("3,86 [normal] ") + seis));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+}
+
+// The demo invoice of fifteen lines runs over two forms of each of the three 66-line forms.
+TEST_F(HostPrintTest, TheDemoInvoiceOfFifteenLinesCarriesOverTheDravonneForms) {
+  for (const char* exportacao : {"ex_impressao_nota_avulsa_dravonne", "ex_impressao_nota_avulsa_dravonnenorte",
+                                 "ex_impressao_nota_avulsa_solvenna"}) {
+    SCOPED_TRACE(exportacao);
+    dialogs.matrixPreviews.clear();
+    ASSERT_TRUE(print(QString::fromUtf8(exportacao), {7132}));
+    ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+    EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
+  }
+}

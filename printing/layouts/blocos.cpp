@@ -2,6 +2,7 @@
 
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
 #include "platform/printing/displayformat.h"
@@ -112,6 +113,40 @@ double RegraSeisDigitos(double numero) {
 QString NumeroSeisDigitos(double numero) {
   const QString t = printing::formatNumber(numero, QStringLiteral("000000"));
   return t.size() > 6 ? t.right(6) : t;
+}
+
+// ---- TransacaoDoDocumento
+
+TransacaoDoDocumento::~TransacaoDoDocumento() {
+  try {
+    desfaz();
+  } catch (...) {
+    // the connection is going or gone; its own end rolls back
+  }
+}
+
+void TransacaoDoDocumento::inicia() {
+  if (aberta_)
+    return;
+  if (!c_->inTransaction()) {
+    c_->startTransaction();
+    minha_ = true;
+  }
+  aberta_ = true;
+}
+
+void TransacaoDoDocumento::confirma() {
+  if (aberta_ && minha_ && c_->inTransaction())
+    c_->commit();
+  aberta_ = false;
+  minha_ = false;
+}
+
+void TransacaoDoDocumento::desfaz() {
+  if (aberta_ && minha_ && c_->inTransaction())
+    c_->rollback();
+  aberta_ = false;
+  minha_ = false;
 }
 
 // ---- Registro

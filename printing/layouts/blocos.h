@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace zorda::data {
+class Connection;
 class DataSet;
 class Field;
 }
@@ -56,6 +57,27 @@ ZORDA_BLOCOS_EXPORT QString TextoCfop(const QString& codigo);
 // by one. NumeroSeisDigitos gives the number as printed (its last six digits).
 ZORDA_BLOCOS_EXPORT double RegraSeisDigitos(double numero);
 ZORDA_BLOCOS_EXPORT QString NumeroSeisDigitos(double numero);
+
+// The transaction of one printed document: it holds the sequence lock from the drawing of its number
+// to the commit of its record. `inicia` starts one unless the connection has one open (then the
+// holder's commit or rollback ends it); whatever ends the document unrecorded rolls it back, also the
+// destructor on the way out of an exception.
+class ZORDA_BLOCOS_EXPORT TransacaoDoDocumento {
+ public:
+  explicit TransacaoDoDocumento(data::Connection* c) : c_(c) {}
+  ~TransacaoDoDocumento();
+  TransacaoDoDocumento(const TransacaoDoDocumento&) = delete;
+  TransacaoDoDocumento& operator=(const TransacaoDoDocumento&) = delete;
+  void inicia();
+  bool aberta() const { return aberta_; }
+  void confirma();
+  void desfaz();
+
+ private:
+  data::Connection* c_;
+  bool minha_ = false;
+  bool aberta_ = false;
+};
 
 // ---- cells and position tables
 

@@ -276,34 +276,7 @@ void portaPorTipo(TF_Nota_Faturada& f, TRDprint& rd) {
 
 // The invoice's transaction: it holds the sequence lock from the drawing to the commit of the
 // post-print block; whatever ends the invoice unrecorded rolls it back.
-class TransacaoDaNota {
- public:
-  explicit TransacaoDaNota(data::Connection* c) : c_(c) {}
-  ~TransacaoDaNota() { desfaz(); }
-  void inicia() {
-    if (!c_->inTransaction()) {
-      c_->startTransaction();
-      minha_ = true;
-    }
-    aberta_ = true;
-  }
-  bool aberta() const { return aberta_; }
-  void confirma() {
-    if (aberta_ && minha_ && c_->inTransaction())
-      c_->commit();
-    aberta_ = false;
-  }
-  void desfaz() {
-    if (aberta_ && minha_ && c_->inTransaction())
-      c_->rollback();
-    aberta_ = false;
-  }
-
- private:
-  data::Connection* c_;
-  bool minha_ = false;
-  bool aberta_ = false;
-};
+using TransacaoDaNota = TransacaoDoDocumento;
 
 double sorteiaNumero(const Membro& m, TF_Nota_Faturada& f, TransacaoDaNota& t, Consultas& consultas) {
   t.inicia();

@@ -46,6 +46,10 @@ QString blocoPosImpressao(const LayoutAvulsa& l) {
   return comMarca(bloco, l.marca);
 }
 
+QString textoDoNumero(double numero, bool ultimosSeis) {
+  return ultimosSeis ? NumeroSeisDigitos(numero) : printing::formatNumber(numero, QStringLiteral("000000"));
+}
+
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif) {
   if (sif.isEmpty())
     return {};
@@ -405,6 +409,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     int restantes = 0;
     for (itens->first(); !itens->eof(); itens->next())
       ++restantes;
+    int linhasDaNota = restantes;  // rows, plus the description lines printed so far
+    auto segue = [&] { return restantes > 0 || (t.quebraAposUltimo && linhasDaNota > t.capacidade); };
     const ObservacaoDaLinha& obs = l.observacaoDaLinha;
     for (itens->first(); !itens->eof(); itens->next()) {
       --restantes;
@@ -438,17 +444,20 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       const QStringList fatias = largura > 0 ? Fatias(descricao, largura, valores ? l.quantasDescricao : l.quantasSemValores)
                                              : Fatias(descricao, std::numeric_limits<int>::max(), 1);
       if (!fatias.isEmpty())
-        rd.Imp(linha, l.colunaDescricao, fatias.at(0));
+        imprime(rd, linha, l.colunaDescricao, fatias.at(0), l.estiloDescricao.value_or(printing::TTiposFonte{}),
+                l.estiloDescricao.has_value());
       if (t.capacidade > 0 && valores)
         carry.total += item.numero(t.coluna);
       for (int i = 1; i < fatias.size(); ++i) {
+        ++linhasDaNota;
         verificaTransporte(true);
         ++linha;
         ++contagem;
         ++carry.linhasPagina;
-        rd.Imp(linha, l.colunaDescricao, fatias.at(i));
+        imprime(rd, linha, l.colunaDescricao, fatias.at(i), l.estiloDescricao.value_or(printing::TTiposFonte{}),
+                l.estiloDescricao.has_value());
       }
-      verificaTransporte(restantes > 0);
+      verificaTransporte(segue());
     }
   }
   if (t.limite <= 0 && !t.antesDaLinha) {
@@ -575,6 +584,41 @@ bool confirmado() {
   return framework::PrintDialogDaTela(framework::F_Nota_Avulsa_Corrente.get()).Execute();
 }
 
+// controla_formulario compared with 0 by value: a null (or a missing row) is not 0.
+bool semControleDeFormulario() {
+  const QVariant v = framework::RetornaConfig(QStringLiteral("controla_formulario"));
+  bool ok = false;
+  const double d = v.isNull() ? 1 : v.toDouble(&ok);
+  return ok && d == 0;
+}
+
+// The next number of the invoice's company, drawn under the lock inside the invoice's transaction.
+double sorteiaNumero(const LayoutAvulsa& l, const Registro& nota, TransacaoDoDocumento& transacao) {
+  transacao.inicia();
+  nova(QString::fromUtf8(sql::travaSequencia()))->execSql();
+  const QString marca = l.numeracao.marca.isEmpty() ? QString() : l.numeracao.marca + u' ';
+  auto proxima = nova(QString::fromUtf8(sql::proximaNota()).arg(marca));
+  const QVariant empresa = nota.valor(QStringLiteral("CODIGO_EMPRESA"));
+  abreCom(*proxima, QStringLiteral("empresa"), empresa.toDouble());
+  const QVariant n = proxima->fieldByName(QStringLiteral("proxima_nota")).value();
+  if (n.isNull())
+    throw ui::Error(QStringLiteral("Não existe sequência de notas de saída para a empresa %1.").arg(empresa.toString()));
+  const double numero = n.toDouble();
+  return l.numeracao.pulaSeisZeros ? RegraSeisDigitos(numero) : numero;
+}
+
+void ajustaPagina(const LayoutAvulsa& l, TRDprint& rd) {
+  rd.TamanhoQteLinhas = l.linhas;
+  rd.TamanhoQteColunas = l.colunas;
+  if (l.lpp)
+    rd.TamanhoQteLPP = *l.lpp;
+  rd.FonteTamanhoPadrao = l.fonte;
+  if (l.gerenciador)
+    rd.UsaGerenciadorImpr = *l.gerenciador;
+  rd.title = QString::fromUtf8(l.procedimento);
+  rd.Abrir();
+}
+
 }  // namespace
 
 void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
@@ -611,6 +655,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
     }
     texto = linhas.join(u'\n');
   }
+  for (const auto& [de, para] : l.trocasNoCabecalho)
+    texto.replace(de, para);
   if (l.regimeRicms)
     texto.replace(QStringLiteral(" CLIENTE.PONTO_REFERENCIA,\n"),
                   QStringLiteral(" CLIENTE.PONTO_REFERENCIA, CLIENTE.REGIME_RICMS_DECRETO_49113,\n"));
@@ -628,30 +674,39 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                   QStringLiteral("   AND TRANSPORTADORA.ID_ENTIDADE = ENTIDADE_TRANSPORTADORA.ID_ENTIDADE (+)\n"
                                  "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO ="));
   }
-  auto cab = framework::novaQuery(comMarca(texto, l.marca));
-  cab->open();
+  if (l.abreAntesDoCabecalho)
+    ajustaPagina(l, rd);  // these forms open the job first, the header query after it
+  std::unique_ptr<data::Query> cab;
+  try {
+    cab = framework::novaQuery(comMarca(texto, l.marca));
+    cab->open();
+  } catch (...) {
+    if (rd.isOpen())
+      rd.abandon();
+    throw;
+  }
   if (l.confirmacao == LayoutAvulsa::Confirmacao::DepoisDoCabecalho && !confirmado())
     return;
 
-  rd.TamanhoQteLinhas = l.linhas;
-  rd.TamanhoQteColunas = l.colunas;
-  rd.TamanhoQteLPP = l.lpp;
-  rd.FonteTamanhoPadrao = l.fonte;
-  if (l.gerenciador)
-    rd.UsaGerenciadorImpr = *l.gerenciador;
-  rd.title = QString::fromUtf8(l.procedimento);
-  rd.Abrir();
+  if (!l.abreAntesDoCabecalho)
+    ajustaPagina(l, rd);
   if (l.setup && !rd.Setup())
     ui::Abort();  // a refused set-up dropped the job: nothing printed, nothing marked
   try {
-    auto bloco = nova(blocoPosImpressao(l));
+    auto bloco = nova(l.numeracao.sorteada ? QString::fromUtf8(sql::posImpressaoSorteada()) : blocoPosImpressao(l));
     bool primeira = true;
     for (cab->first(); !cab->eof(); cab->next()) {
       if (!primeira)
         rd.Novapagina();
       primeira = false;
       Registro nota(cab.get());
-      const double numero = cab->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+      // (a form with a mark of its own may read no SITUACAO)
+      const bool impressa = (!l.marcaImpressa || l.numeracao.sorteada) &&
+                            nota.texto(QStringLiteral("SITUACAO")) == QLatin1String("I");
+      TransacaoDoDocumento transacao(cab->connection());
+      double numero = cab->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
+      if (l.numeracao.sorteada && !impressa && (l.numeracao.sempre || semControleDeFormulario()))
+        numero = sorteiaNumero(l, nota, transacao);
       nota.define(QStringLiteral("NUMERO"), numero);
       nota.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
       nota.define(QStringLiteral("CNPJ_CPF_CLIENTE"),
@@ -666,13 +721,17 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
       imprimeNota(l, rd, *cab, nota);
       if (l.marcaImpressa) {
         l.marcaImpressa(nota);
-      } else if (nota.texto(QStringLiteral("SITUACAO")) != QLatin1String("I")) {
+      } else if (!impressa) {
+        if (l.numeracao.sorteada)
+          transacao.inicia();  // the record commits as one, with the number it drew
         bloco->close();
         bloco->paramByName(QStringLiteral("nota")).setValue(numero);
         bloco->paramByName(QStringLiteral("empresa")).setValue(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
         bloco->paramByName(QStringLiteral("sequencial_nota_saida")).setValue(nota.numero(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
         bloco->execSql();
+        transacao.confirma();
       }
+      transacao.desfaz();  // nothing recorded (a reprint): the lock, if any, goes
       rd.commitDocument();
     }
     rd.Fechar();

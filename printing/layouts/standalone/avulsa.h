@@ -80,6 +80,26 @@ struct Transporte {
   int colunaEntrada = 0;   // column of the brought-forward line (0: colunaTexto)
   QString mascaraEntrada;  // its mask (empty: mascara)
   int linhasAteSaida = 1;  // the carry line this many lines below the last item-area line
+  // The item that fills a page also turns it when the invoice's lines (its rows plus the
+  // description lines printed so far) exceed `capacidade`: the totals then stand on a page of their
+  // own, under the brought-forward line.
+  bool quebraAposUltimo = false;
+};
+
+// How the form number comes: the invoice's stored NOTA_SAIDA, or drawn at print time from the
+// company's row of ZORDA_MAT.NOTA_SAIDA_SEQUENCIA under an exclusive lock of that table.
+//
+// Drawn: when controla_formulario reads 0 (by value: a null is not 0) or always (`sempre`), for an
+// invoice not yet printed ('I' keeps its stored number and locks nothing). The invoice runs in one
+// transaction (started unless one is open) from the lock to the commit of its record, which follows
+// once its pages are laid out; the page goes to the job right after that commit. Whatever ends the
+// invoice unrecorded rolls the transaction back: no number is burnt, nothing is half recorded. A
+// company without a sequence row stops the invoice before anything of it is placed.
+struct Numeracao {
+  bool sorteada = false;
+  bool sempre = false;       // drawn whatever controla_formulario says
+  bool pulaSeisZeros = false;  // a drawn number longer than six digits ending in 000000 moves on by one
+  QString marca;             // the tag of the number query ("Select <marca> Max(...")
 };
 
 // A statement of the layout's own in place of the frame's, opened with its one parameter.
@@ -120,13 +140,15 @@ struct TitulosCorridos {
 struct LayoutAvulsa {
   const char* procedimento = "";  // the layout procedure's name, for the job title
   int linhas = 0, colunas = 0;
-  printing::TLinha lpp = printing::TLinha::Oito;
+  std::optional<printing::TLinha> lpp = printing::TLinha::Oito;  // none: the host's spacing
   printing::TSize fonte = printing::TSize::S20cpp;
   std::optional<bool> gerenciador;  // UsaGerenciadorImpr when the form sets it (else the host's)
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
   bool setup = true;  // the printer set-up right after the job opens
+  bool abreAntesDoCabecalho = false;  // geometry and Abrir before the header query opens
+  Numeracao numeracao;
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
@@ -143,6 +165,8 @@ struct LayoutAvulsa {
   bool tipoDoItem = false;   // the items (line's own code and unit) read NS.TIPO
   bool ipiDoItem = false;    // the items also read NS.IPI as ALIQUOTA_IPI and NS.IPI_VALOR as VALOR_IPI
   bool tipoPessoaTransportadora = false;  // the header reads TIPO_PESSOA_TRANSP of the carrier's entity
+  // Texts of the header statement this form writes otherwise (each replaced where it stands).
+  std::vector<std::pair<QString, QString>> trocasNoCabecalho;
   bool semEmpresa = false;  // the header reads nothing of ZORDA_FIS.EMPRESA (an invoice of a company
                             // without that row still prints)
   // The items statement returns the body observation as rows of 130 characters after the lines (null
@@ -174,6 +198,7 @@ struct LayoutAvulsa {
   Tabela itemValores;
   int larguraSemValores = 0, quantasSemValores = 0;
   int colunaDescricao = 0;
+  std::optional<printing::TTiposFonte> estiloDescricao;  // the slices with ImpF in this style (else Imp)
   int larguraDescricao = 50;  // description slices of this width, at most four (0: whole, one line)
   int quantasDescricao = 4;   // or kTodasAsFatias
   Fatiado observacaoCorpo, observacaoGrupo;
@@ -228,6 +253,9 @@ void executa(const LayoutAvulsa& layout, ui::TComponent* owner, printing::TRDpri
 QString comMarca(const QString& sql, const QString& marca);
 // The post-print block as the layout runs it, its tag where the layout places it.
 QString blocoPosImpressao(const LayoutAvulsa& layout);
+// The form number as the invoice prints it on the drawn numbering's forms: "000000", a drawn
+// number longer than six digits by its last six (`ultimosSeis`) or whole.
+QString textoDoNumero(double numero, bool ultimosSeis);
 // The produced-by text; empty when the company has no SIF.
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
 

@@ -209,4 +209,34 @@ inline const char* posImpressao() {
 END;)";
 }
 
+// The exclusive lock of the company sequences, held until the invoice's transaction ends.
+inline const char* travaSequencia() {
+  return "Begin \n"
+         "lock table zorda_mat.nota_saida_sequencia in exclusive mode; \n"
+         "End; ";
+}
+
+// The next number of the company (%1: the layout's tag, with its blank).
+inline const char* proximaNota() {
+  return "Select %1Max(sequencia_nota) + 1 proxima_nota \n"
+         "  from zorda_mat.nota_saida_sequencia \n"
+         " where codigo_empresa = :empresa ";
+}
+
+// The post-print block of the drawn numbering, inside the invoice's transaction (its commit is the
+// transaction's): the number onto the invoice and its titles, the company's sequence raised to it
+// (never lowered: a lowered sequence would hand out a number already used).
+inline const char* posImpressaoSorteada() {
+  return R"(BEGIN
+  UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = :nota WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
+  UPDATE ZORDA_FIN.TITULO_RECEBER T
+     SET T.NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(T.NUMERO_TITULO, ZORDA.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))
+   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
+                                           FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                                          WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);
+END;)";
+}
+
 }  // namespace zorda::layouts::avulsa::sql

@@ -1,0 +1,16 @@
+#pragma once
+// The DravonneNorte standalone-invoice form: 66 lines at 12 cpi, the print dialog first, the job opened
+// before the header query, the form number drawn under the sequence lock when the system does not
+// control forms, the items carried from form to form.
+
+#include "printing/layouts/standalone/avulsa.h"
+#include "printing/zorda_layouts_export.h"
+
+namespace zorda::layouts::avulsa {
+
+ZORDA_LAYOUTS_EXPORT void ImprimeNotaAvulsaDravonneNorte(ui::TComponent* owner, printing::TRDprint* impressora);
+
+// The description (tests read it).
+ZORDA_LAYOUTS_EXPORT const LayoutAvulsa& layoutDravonneNorte();
+
+}  // namespace zorda::layouts::avulsa
