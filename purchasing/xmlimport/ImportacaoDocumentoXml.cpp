@@ -4,6 +4,7 @@
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 namespace zorda::purchasing::xmlimport {
@@ -39,6 +40,69 @@ void ImportaDocumentoXmlConferido(ui::TComponent* owner, const DocumentoParaImpo
     throw;
   }
   form->Free();
+}
+
+namespace {
+
+template <class Form>
+void leCom(Form* form, const DocumentoParaImportar& documento, const QString& especie) {
+  try {
+    form->CodigoEmpresa = documento.CodigoEmpresa;
+    form->UfEmpresa = documento.UfEmpresa;
+    form->nChaveAcesso = documento.Chave;
+    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+    form->ExecutaWS(especie);
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+}
+
+}  // namespace
+
+void LeDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie, int geracao) {
+  if (geracao == 2) {
+    leCom(new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(owner), documento, especie);
+  } else {
+    // Read unattended: what the form would show is raised.
+    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
+    form->ImportacaoMultiCTe = true;
+    leCom(form, documento, especie);
+  }
+}
+
+double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(owner);
+  F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = form;
+  double nota = 0;
+  try {
+    form->CodigoEmpresa = documento.CodigoEmpresa;
+    form->UfEmpresa = documento.UfEmpresa;
+    form->nChaveAcesso = documento.Chave;
+    form->nEspecie = QStringLiteral("CTE");
+    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+    form->ExecutaWS(QStringLiteral("CTE"));
+    form->FormShow(form);
+    if (documento.DataEmissao.isValid()) {
+      form->edt_DataEmi->setDate(documento.DataEmissao);
+      form->edt_DataEmiVazia = false;
+    }
+    const QDate entrada = documento.DataEntrada.isValid() ? documento.DataEntrada : documento.DataEmissao;
+    if (entrada.isValid()) {
+      form->edt_Data->setDate(entrada);
+      if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
+    }
+    form->edt_CategoriaEntrada->setValue(categoria);
+    form->edt_CategoriaEntradaExit();
+    form->B_GravaClick(form->B_Grava);
+    nota = form->SequencialNotaEntrada;
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return nota;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) {
