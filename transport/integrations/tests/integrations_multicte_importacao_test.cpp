@@ -6,6 +6,7 @@
 #include "platform/ui/scripted.h"
 #include "transport/contracts/testing/stubcargasserver.h"
 #include "transport/integrations/U_MultiCTe.h"
+#include "transport/integrations/U_MultiCTe_Importacao.h"
 
 #include <QApplication>
 #include <QFile>
@@ -234,6 +235,25 @@ TEST_F(MultiCTeImportacao, ACTeOfAnotherLayoutGoesToGeneration2) {
   EXPECT_FALSE(log(2).isEmpty());
   EXPECT_EQ(vermelhas(), QStringList({QString::fromUtf8("Houveram inconsistências na importação da Nota Fiscal de Entrada.")}));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), "0");
+}
+
+// What an invisible form hands to the application during an import is written for the order being
+// imported (its own protocol, not the load's).
+TEST_F(MultiCTeImportacao, TheHookWritesForTheOrderBeingImported) {
+  host.execute("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = NULL");
+  TMultiCTeImportacao importacao(&app, &dm->Database1, [](const QString&, const QColor&) {});
+  zorda::data::Query linha(&host);
+  linha.sql().setText("SELECT ID_ITEM_MULTICTE, PROTOCOLO_INTEGRACAO, CTE_DATA_EMISSAO FROM ZORDA_VEN.ITEM_MULTICTE"
+                      " WHERE ID_ITEM_MULTICTE = 12");
+  linha.open();
+  ScriptedMessages script;
+  script.expectMessage(QString::fromUtf8("Entidade não cadastrada"));
+  EXPECT_ANY_THROW(importacao.ImportaXmlMultiCTE(1, kChave2, QStringLiteral("2"), linha));
+  EXPECT_EQ(script.verify(), QString());
+  importacao.NotificarErroMultiCTE(nullptr, std::runtime_error("no evento do formulário"));
+  EXPECT_EQ(log(2), QString::fromUtf8("no evento do formulário"));
+  EXPECT_EQ(log(1), QString());
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE WHERE PROTOCOLO_INTEGRACAO = 700"), "0");
 }
 
 }  // namespace
