@@ -16,6 +16,15 @@ std::optional<ImpressaoDanfe>& impressaoDanfe() {
   return impressao;
 }
 
+// The document handed to a form of either generation: company, state, key and the XML.
+template <class Form>
+void carrega(Form* form, const DocumentoParaImportar& documento) {
+  form->CodigoEmpresa = documento.CodigoEmpresa;
+  form->UfEmpresa = documento.UfEmpresa;
+  form->nChaveAcesso = documento.Chave;
+  form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+}
+
 }  // namespace
 
 void RegistraImpressaoDanfe(std::optional<ImpressaoDanfe> impressao) { impressaoDanfe() = std::move(impressao); }
@@ -25,10 +34,7 @@ void ImportaDocumentoXmlConferido(ui::TComponent* owner, const DocumentoParaImpo
   auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
   F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
   try {
-    form->CodigoEmpresa = documento.CodigoEmpresa;
-    form->UfEmpresa = documento.UfEmpresa;
-    form->nChaveAcesso = documento.Chave;
-    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+    carrega(form, documento);
     form->ExecutaWS(especie);
     form->codigo_fornecedor = confere(PartesDocumento{form->CNPJEmitente, form->CNPJDestinatario});
     form->CodigoEmpresa = documento.CodigoEmpresa;
@@ -47,10 +53,7 @@ namespace {
 template <class Form>
 void leCom(Form* form, const DocumentoParaImportar& documento, const QString& especie) {
   try {
-    form->CodigoEmpresa = documento.CodigoEmpresa;
-    form->UfEmpresa = documento.UfEmpresa;
-    form->nChaveAcesso = documento.Chave;
-    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+    carrega(form, documento);
     form->ExecutaWS(especie);
   } catch (...) {
     form->Free();
@@ -77,11 +80,8 @@ double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImporta
   F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = form;
   double nota = 0;
   try {
-    form->CodigoEmpresa = documento.CodigoEmpresa;
-    form->UfEmpresa = documento.UfEmpresa;
-    form->nChaveAcesso = documento.Chave;
+    carrega(form, documento);
     form->nEspecie = QStringLiteral("CTE");
-    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
     form->ExecutaWS(QStringLiteral("CTE"));
     form->FormShow(form);
     if (documento.DataEmissao.isValid()) {
