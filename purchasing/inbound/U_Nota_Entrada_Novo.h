@@ -279,7 +279,6 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   // (NF-e and CT-e alike); empty when none does.
   QString recusaChaveCadastrada(double empresa, const QString& chave);
   std::unique_ptr<ConexaoEDocImportacao> conexaoEDoc_;
-  TExceptionEvent manipuladorAnterior_;
 };
 
 extern LibraryGlobal<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;

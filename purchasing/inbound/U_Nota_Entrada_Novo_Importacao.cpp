@@ -15,6 +15,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Novo_Importacao_sql.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
+#include "purchasing/xmlimport/ImportacaoMultiCTe.h"
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 
 #include <QApplication>
@@ -871,44 +872,33 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTeClick(TComponent*) {
   const int protocolo = Q_MultiCTE.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).asInteger();
   GravaLogErroMultiCTE(protocolo, QString());
   try {
-    if (!xmlimport::ImpostoEntradaAutomaticoAtivo()) {
-      GravaLogErroMultiCTE(protocolo, QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"));
-    } else if (const QVariant inicio = xmlimport::InicioImpostoEntradaAutomatico();
-               !inicio.isNull() && Q_MultiCTE.fieldValue(QStringLiteral("CTE_DATA_EMISSAO")).toDateTime().date() < inicio.toDateTime().date()) {
-      GravaLogErroMultiCTE(protocolo, QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"));
+    const bool complementar =
+        Q_MultiCTE.fieldByName(QStringLiteral("TIPO")).asString().toUpper() == QLatin1String("MULTICTE COMPLEMENTAR");
+    const QString recusa = xmlimport::ConfereImportacaoMultiCTe(
+        Q_MultiCTE.fieldValue(QStringLiteral("CTE_DATA_EMISSAO")).toDateTime().date(), [&] {
+          Q_ParametroMultiCte.close();
+          Q_ParametroMultiCte.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresaSelecionada());
+          Q_ParametroMultiCte.open();
+          const auto numero = [this](const char* campo) {
+            return Q_ParametroMultiCte.isEmpty() ? 0.0 : Q_ParametroMultiCte.fieldByName(QLatin1String(campo)).asFloat();
+          };
+          id_categoria_MultiCTe = numero(complementar ? "MULTICTE_COMP_CATEGORIA" : "MULTICTE_CATEGORIA");
+          return xmlimport::ParametrosImportacaoMultiCTe{id_categoria_MultiCTe, numero("MULTICTE_CONTA_CONTABIL"), numero("MULTICTE_OBJETO_CUSTO"),
+                                              numero("POSSUI_CENTRO_CUSTO") == 1};
+        });
+    if (!recusa.isEmpty()) {
+      GravaLogErroMultiCTE(protocolo, recusa);
     } else {
-      Q_ParametroMultiCte.close();
-      Q_ParametroMultiCte.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresaSelecionada());
-      Q_ParametroMultiCte.open();
-      const auto numero = [this](const char* campo) {
-        return Q_ParametroMultiCte.isEmpty() ? 0.0 : Q_ParametroMultiCte.fieldByName(QLatin1String(campo)).asFloat();
-      };
-      const bool complementar =
-          Q_MultiCTE.fieldByName(QStringLiteral("TIPO")).asString().toUpper() == QLatin1String("MULTICTE COMPLEMENTAR");
-      id_categoria_MultiCTe = numero(complementar ? "MULTICTE_COMP_CATEGORIA" : "MULTICTE_CATEGORIA");
-      if (id_categoria_MultiCTe == 0) {
-        GravaLogErroMultiCTE(protocolo, QStringLiteral("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
-                                                       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."));
-      } else if (numero("MULTICTE_CONTA_CONTABIL") == 0) {
-        GravaLogErroMultiCTE(protocolo, QStringLiteral("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\r"
-                                                       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
-                                                       "Financeira -> \"Conta Contábil\"."));
-      } else if (numero("POSSUI_CENTRO_CUSTO") == 1 && numero("MULTICTE_OBJETO_CUSTO") == 0) {
-        GravaLogErroMultiCTE(protocolo, QStringLiteral("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\r"
-                                                       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
-                                                       "Financeira -> \"Objeto de Custo\"."));
-      } else {
-        pnlAguarde->move((width() - pnlAguarde->width()) / 2, (height() - pnlAguarde->height()) / 2);
-        pnlAguarde->setVisible(true);
-        pnlAguarde->raise();
-        pnlAguarde->repaint();
-        struct Esconde {
-          QWidget* w;
-          ~Esconde() { w->setVisible(false); }
-        } esconde{pnlAguarde};
-        ImportaMultiCTe(codigoEmpresaSelecionada(), Q_MultiCTE.fieldByName(QStringLiteral("CTE_CHAVE_ACESSO")).asString(),
-                        Q_MultiCTE.fieldByName(QStringLiteral("NNF")).asString());
-      }
+      pnlAguarde->move((width() - pnlAguarde->width()) / 2, (height() - pnlAguarde->height()) / 2);
+      pnlAguarde->setVisible(true);
+      pnlAguarde->raise();
+      pnlAguarde->repaint();
+      struct Esconde {
+        QWidget* w;
+        ~Esconde() { w->setVisible(false); }
+      } esconde{pnlAguarde};
+      ImportaMultiCTe(codigoEmpresaSelecionada(), Q_MultiCTE.fieldByName(QStringLiteral("CTE_CHAVE_ACESSO")).asString(),
+                      Q_MultiCTE.fieldByName(QStringLiteral("NNF")).asString());
     }
   } catch (const std::exception& e) {
     if (!isSilentAbort(std::current_exception()))
@@ -953,19 +943,7 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
     return;
   }
   // Both CT-e versions the gate lets through are read by the generation-3 form, the one with the
-  // unattended mode; the handler the connection installed is given back at the end, also on failure.
-  TApplication* app = application();
-  manipuladorAnterior_ = app->OnException;
-  app->OnException = [this](TComponent* s, const std::exception& e) { NotificarErroMultiCTE(s, e); };
-  struct Devolve {
-    TF_Nota_Entrada_Novo* f;
-    TApplication* app;
-    ~Devolve() {
-      app->OnException = f->manipuladorAnterior_;
-      f->manipuladorAnterior_ = nullptr;
-      setImportacaoMultiCTe(false);
-    }
-  } devolve{this, app};
+  // unattended mode.
   xmlimport::DocumentoParaImportar doc;
   doc.Xml = xml.toUtf8();
   doc.Origem = chave;
@@ -979,17 +957,23 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
   conta.ObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).asFloat();
   conta.DescricaoConta = Q_ParametroMultiCte.fieldByName(QStringLiteral("DESCR_CONTA_CONTABIL_MC")).asString();
   conta.DescricaoObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("DESCR_OBJETO_CUSTO_MC")).asString();
+  TApplication* app = application();
+  struct Devolve {
+    ~Devolve() { setImportacaoMultiCTe(false); }
+  } devolve;
   setImportacaoMultiCTe(true);
-  try {
-    xmlimport::ImportaMultiCTe(this, doc, id_categoria_MultiCTe, conta);
-  } catch (const std::exception& e) {
-    // What the import form raised goes to the handler installed for the import; a silent stop (the
-    // form has shown why) is written the same way, so the row never looks imported.
-    if (isSilentAbort(std::current_exception()))
-      NotificarErroMultiCTE(this, e);
-    else
-      app->HandleException(this, std::current_exception());
-  }
+  xmlimport::ExecutaImportacaoMultiCTe([this](TComponent* s, const std::exception& e) { NotificarErroMultiCTE(s, e); }, [&] {
+    try {
+      xmlimport::ImportaMultiCTe(this, doc, id_categoria_MultiCTe, conta);
+    } catch (const std::exception& e) {
+      // What the import form raised goes to the handler installed for the import; a silent stop (the
+      // form has shown why) is written the same way, so the row never looks imported.
+      if (isSilentAbort(std::current_exception()))
+        NotificarErroMultiCTE(this, e);
+      else
+        app->HandleException(this, std::current_exception());
+    }
+  });
 }
 
 void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick(TComponent*) {

@@ -4,6 +4,7 @@
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 namespace zorda::purchasing::xmlimport {
@@ -15,6 +16,15 @@ std::optional<ImpressaoDanfe>& impressaoDanfe() {
   return impressao;
 }
 
+// The document handed to a form of either generation: company, state, key and the XML.
+template <class Form>
+void carrega(Form* form, const DocumentoParaImportar& documento) {
+  form->CodigoEmpresa = documento.CodigoEmpresa;
+  form->UfEmpresa = documento.UfEmpresa;
+  form->nChaveAcesso = documento.Chave;
+  form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+}
+
 }  // namespace
 
 void RegistraImpressaoDanfe(std::optional<ImpressaoDanfe> impressao) { impressaoDanfe() = std::move(impressao); }
@@ -24,10 +34,7 @@ void ImportaDocumentoXmlConferido(ui::TComponent* owner, const DocumentoParaImpo
   auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
   F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
   try {
-    form->CodigoEmpresa = documento.CodigoEmpresa;
-    form->UfEmpresa = documento.UfEmpresa;
-    form->nChaveAcesso = documento.Chave;
-    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+    carrega(form, documento);
     form->ExecutaWS(especie);
     form->codigo_fornecedor = confere(PartesDocumento{form->CNPJEmitente, form->CNPJDestinatario});
     form->CodigoEmpresa = documento.CodigoEmpresa;
@@ -39,6 +46,63 @@ void ImportaDocumentoXmlConferido(ui::TComponent* owner, const DocumentoParaImpo
     throw;
   }
   form->Free();
+}
+
+namespace {
+
+template <class Form>
+void leCom(Form* form, const DocumentoParaImportar& documento, const QString& especie) {
+  try {
+    carrega(form, documento);
+    form->ExecutaWS(especie);
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+}
+
+}  // namespace
+
+void LeDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie, int geracao) {
+  if (geracao == 2) {
+    leCom(new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(owner), documento, especie);
+  } else {
+    // Read unattended: what the form would show is raised.
+    auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
+    form->ImportacaoMultiCTe = true;
+    leCom(form, documento, especie);
+  }
+}
+
+double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(owner);
+  F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = form;
+  double nota = 0;
+  try {
+    carrega(form, documento);
+    form->nEspecie = QStringLiteral("CTE");
+    form->ExecutaWS(QStringLiteral("CTE"));
+    form->FormShow(form);
+    if (documento.DataEmissao.isValid()) {
+      form->edt_DataEmi->setDate(documento.DataEmissao);
+      form->edt_DataEmiVazia = false;
+    }
+    const QDate entrada = documento.DataEntrada.isValid() ? documento.DataEntrada : documento.DataEmissao;
+    if (entrada.isValid()) {
+      form->edt_Data->setDate(entrada);
+      if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
+    }
+    form->edt_CategoriaEntrada->setValue(categoria);
+    form->edt_CategoriaEntradaExit();
+    form->B_GravaClick(form->B_Grava);
+    nota = form->SequencialNotaEntrada;
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return nota;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) {

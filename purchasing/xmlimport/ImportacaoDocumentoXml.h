@@ -32,6 +32,7 @@ struct DocumentoParaImportar {
   double CodigoEmpresa = 0;
   QString UfEmpresa;
   QDate DataEmissao;  // unattended: the date the invoice is emitted and entered on; empty: the document's
+  QDate DataEntrada;  // unattended: the entry date when it differs from DataEmissao; empty: DataEmissao
 };
 
 // Interactive: the form is created, loaded ("NFE" or "CTE") and shown modally; the user types the entry
@@ -71,5 +72,18 @@ struct TemposImportacao {
 ZORDA_XMLIMPORT_EXPORT double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento,
                                                            const QString& especie, double categoria, const ContaMultiCte& conta,
                                                            TemposImportacao* tempos = nullptr);
+
+// The first stage of an unattended import: a form of `geracao` (2 or 3) created, loaded and read
+// (ExecutaWS of `especie`) without being shown, then released; what it refuses reaches the caller (the
+// generation-3 form raises what it would show).
+ZORDA_XMLIMPORT_EXPORT void LeDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie,
+                                           int geracao);
+
+// Unattended, generation 2 ("Importação de XML CTe 2.00 e NFe 3.10"), for a CT-e of a layout the
+// generation-3 form does not read: a new form is loaded (ExecutaWS "CTE", FormShow) without being
+// shown, dated (emission and entry dates of `documento`), the category confirmed and the CT-e posted.
+// The form shows its own messages as when a user imports; a failure reaches the caller. The form is
+// released in any case. Returns the invoice (0 when the form posted nothing).
+ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria);
 
 }  // namespace zorda::purchasing::xmlimport

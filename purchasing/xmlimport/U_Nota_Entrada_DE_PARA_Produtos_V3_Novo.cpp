@@ -429,6 +429,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   Q_Remetente.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);
   Q_Remetente.open();
   if (Q_Remetente.isEmpty()) {
+    // Unattended, the refusal is raised: nobody is there to read a message box.
+    if (ImportacaoMultiCTe) throw ui::Error(QStringLiteral("Entidade não cadastrada"));
     ui::MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), ui::MB_ICONINFORMATION);
     ui::Abort();
   }

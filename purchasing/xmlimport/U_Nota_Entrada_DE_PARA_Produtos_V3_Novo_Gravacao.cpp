@@ -765,7 +765,7 @@ double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaIm
                                                           : QDate::fromString(form->DataEmissao, QStringLiteral("dd/MM/yyyy"));
     form->edt_DataEmi->setDate(emissao);
     form->edt_DataEmiVazia = !emissao.isValid();
-    form->edt_Data->setDate(emissao);
+    form->edt_Data->setDate(documento.DataEntrada.isValid() ? documento.DataEntrada : emissao);
     if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
     form->edt_CategoriaEntrada->setValue(categoria);
     form->edt_CategoriaEntradaExit();

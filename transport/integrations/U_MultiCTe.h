@@ -24,6 +24,7 @@ class TMultiCTeEnvio;
 class TMultiCTeCarga;
 class TMultiCTeDocumentos;
 class TMultiCTeResolve;
+class TMultiCTeImportacao;
 
 using namespace zorda::ui;
 
@@ -76,8 +77,6 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   zorda::data::DataSource DS_Romaneio;
   zorda::data::DataSource DS_NotasFiscais;
 
-  // The entry category of the CT-e import.
-  double id_categoria_MultiCTe = 0;
 
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
@@ -132,6 +131,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   std::unique_ptr<TMultiCTeCarga> m_carga;
   std::unique_ptr<TMultiCTeDocumentos> m_documentos;
   std::unique_ptr<TMultiCTeResolve> m_resolve;
+  std::unique_ptr<TMultiCTeImportacao> m_importacao;
 };
 
 }  // namespace zorda::transport::integrations

@@ -231,4 +231,39 @@ inline const QString kItemMultiCTeModify = QStringLiteral(
     " CTE_SITUACAO = :CTE_SITUACAO"
     " WHERE ID_ITEM_MULTICTE = :OLD_ID_ITEM_MULTICTE");
 
+// The CT-e import ("Resolve", its second phase). The company's Multi CTe parameters with the account
+// and the cost object named (outer joins: a parameter without its row reads its description empty).
+inline const QString kParametroMultiCte = QStringLiteral(
+    "SELECT NVL(P.MULTICTE_CATEGORIA, 0) MULTICTE_CATEGORIA, NVL(P.MULTICTE_COMP_CATEGORIA, 0) MULTICTE_COMP_CATEGORIA,"
+    " NVL(P.MULTICTE_CONTA_CONTABIL, 0) MULTICTE_CONTA_CONTABIL, NVL(P.MULTICTE_OBJETO_CUSTO, 0) MULTICTE_OBJETO_CUSTO,"
+    " CC.DESCRICAO DESCR_CONTA_CONTABIL_MC, NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, CC.CONTA,"
+    " OC.DESCRICAO DESCR_OBJETO_CUSTO_MC"
+    " FROM ZORDA_VEN.PARAMETROS P"
+    " LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = P.MULTICTE_CONTA_CONTABIL"
+    " LEFT JOIN ZORDA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = P.MULTICTE_OBJETO_CUSTO"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+// The company's e-document parameters as the import reads them (0: the current company); the XML
+// storage's password stays in its table.
+inline const QString kParametrosEDoc = QStringLiteral(
+    "SELECT P.XML_USUARIO, LOWER(P.XML_HOST) XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.EDOC_SERIE_SCAN,"
+    " P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, REGEXP_REPLACE(E.CGC, '[^0-9]', '') CNPJ,"
+    " V.IDENTIFICACAO_AMBIENTE_NFE, ES.FUSO_HORARIO, E.UF"
+    " FROM ZORDA_FIS.EMPRESA E"
+    " LEFT JOIN ZORDA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+    " LEFT JOIN ZORDA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+    " LEFT JOIN ZORDA_MAT.ESTADO ES ON ES.UF = E.UF"
+    " WHERE E.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, ZORDA.PKG_ZORDA.GET_EMPRESA, :CODIGO_EMPRESA)");
+inline const QString kChaveConhecida =
+    QStringLiteral("SELECT COUNT(*) FROM zorda_fis.mde_consultaretorno WHERE chave = :CHAVE");
+inline const QString kInsereChave = QStringLiteral(
+    "INSERT INTO zorda_fis.mde_consultaretorno (id_mdeconsultaretorno, chave, codigo_empresa, dhemi, tipo_consulta, serie,"
+    " nnf, situacao_nfe, valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download,"
+    " xml_exportado, arquivo_xml_invalido, chave_importadamanual, webservice_retorno, data_hora_criacao)"
+    " VALUES (zorda_fis.sq_mde_consultaretorno.NEXTVAL, :CHAVE, :CODIGO_EMPRESA, :DHEMI, 'CTE', :SERIE, :NNF, :SITUACAO,"
+    " :VALOR_TOTAL, :CNPJ_EMITENTE, :NOME_EMITENTE, 'S', 'S', 'S', 'N', 'N', 'Inserção Multi Cte', SYSDATE)");
+inline const QString kLogErroMultiCTe =
+    QStringLiteral("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = :MENSAGEM WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO");
+inline const QString kXmlCTe =
+    QStringLiteral("SELECT CTE_XML FROM ZORDA_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = :ID_ITEM_MULTICTE");
+
 }  // namespace zorda::transport::integrations::sql
