@@ -1989,6 +1989,13 @@ void TF_Entidade2_Fornecedor::FormCreate(TComponent* Sender) {
 void TF_Entidade2_Fornecedor::FormShow(TComponent*) {
   plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
   tsArmazem->setTabVisible(RetornaRamoAtividade(RetornaEmpresa().toDouble()).toUpper() == QLatin1String("AGRI"));
+  // The supply tab's search selectors start on their first entry (choosing one by hand is what
+  // moves the focus to its search edit).
+  for (TComboBox* c : {cbPesqFornecimento, cbPesqMatFornecimento}) {
+    const auto escolha = std::exchange(c->OnChange, {});
+    c->setItemIndex(0);
+    c->OnChange = escolha;
+  }
   const auto& m = F_Entidade2_Detalhe->qryEntidade;
   Panel8->setVisible(m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == u"F");
   GroupBox_SEFIP->setVisible(RetornaConfig(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1 &&

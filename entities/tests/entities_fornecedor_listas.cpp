@@ -455,6 +455,26 @@ TEST_F(FornecedorListas, ModelLookupCaptionsAndTheSupplyTabFocus) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The supply tab's two search selectors start on their first entry (the codes): the search edits
+// take digits only from the start.
+TEST_F(FornecedorListas, SupplySearchSelectorsStartOnTheirFirstEntry) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    escolheAba(f, f.tsFornecimento);
+    EXPECT_EQ(f.cbPesqFornecimento->ItemIndex(), 0);
+    EXPECT_EQ(f.cbPesqFornecimento->Text(), u("Código Família"));
+    EXPECT_EQ(f.cbPesqMatFornecimento->ItemIndex(), 0);
+    EXPECT_EQ(f.cbPesqMatFornecimento->Text(), u("Código Material"));
+    QTest::keyClicks(f.edtPesqFornecimento, QStringLiteral("x5"));
+    EXPECT_EQ(f.edtPesqFornecimento->text(), QStringLiteral("5")) << "a family code: digits only";
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // The warehouse editor's "Cadastrar Cep" opens the postal-code form; the supplier-code lookup, when
 // enabled, fills the supplier's name.
 TEST_F(FornecedorListas, WarehousePostalCodeFormAndSupplierLookup) {
