@@ -1488,7 +1488,7 @@ void TF_Entidade2_Fornecedor::AtualizaGridMaterial(int CFornec, double CMaterial
 namespace {
 // Moves the list to the first row whose column starts with the text, ignoring case.
 void localiza(Query& q, const QString& coluna, const QString& texto) {
-  if (texto.isEmpty() || !q.isActive())
+  if (texto.isEmpty() || !q.isActive() || q.isEmpty())
     return;
   const auto marca = q.bookmark();
   for (q.first(); !q.eof(); q.next())

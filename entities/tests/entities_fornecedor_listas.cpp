@@ -470,6 +470,12 @@ TEST_F(FornecedorListas, SupplySearchSelectorsStartOnTheirFirstEntry) {
     EXPECT_EQ(f.cbPesqMatFornecimento->Text(), u("Código Material"));
     QTest::keyClicks(f.edtPesqFornecimento, QStringLiteral("x5"));
     EXPECT_EQ(f.edtPesqFornecimento->text(), QStringLiteral("5")) << "a family code: digits only";
+    // A search that finds nothing is ignored, on an empty list too (no material linked yet).
+    ASSERT_TRUE(f.qryFornecimento.isEmpty());
+    QTest::keyClicks(f.edtPesqMatFornecimento, QStringLiteral("c50"));
+    EXPECT_EQ(f.edtPesqMatFornecimento->text(), QStringLiteral("50")) << "a material code: digits only";
+    QTest::keyClicks(f.edtPesqFornecimento, QStringLiteral("9"));
+    EXPECT_EQ(f.qryGrupoFornecedor.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger(), 5) << "stays where it was";
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
