@@ -1627,12 +1627,18 @@ void TF_Entidade2_Fornecedor::sbInsMaterialFornecedorClick(TComponent*) {
     });
     return;
   }
-  // 4. One link per material, each committed on its own.
+  // 4. One link per material, each committed on its own. The lower list is reopened once, after the
+  // loop (or after the failure, on what was committed): it ends on the row it was on, or on the
+  // first material added when it was empty, as a reopening after every commit would leave it.
+  faltam.first();
+  const double destino = qryFornecimento.isEmpty() ? faltam.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat()
+                                                   : qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat();
   Query insere(&db);
   insere.sql().setText(QStringLiteral(
       "INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA,"
       " CODIGO_MATERIAL_FORNECEDOR) VALUES (:SEQUENCIAL, :FORNECEDOR, :MATERIAL, :UNIDADE, :PROPRIO)"));
-  for (faltam.first(); !faltam.eof(); faltam.next()) {
+  bool gravou = false;
+  for (; !faltam.eof(); faltam.next()) {
     try {
       if (!db.inTransaction())
         db.startTransaction();
@@ -1643,13 +1649,16 @@ void TF_Entidade2_Fornecedor::sbInsMaterialFornecedorClick(TComponent*) {
       insere.paramByName(QStringLiteral("PROPRIO")).setValue(faltam.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
       insere.execSql();
       db.commit();
+      gravou = true;
     } catch (...) {
       if (db.inTransaction())
         db.rollback();
+      if (gravou)
+        AtualizaGridMaterial(fornecedor, destino);
       throw;
     }
   }
-  AtualizaGridMaterial(fornecedor, qryFornecimento.isEmpty() ? 0 : qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat());
+  AtualizaGridMaterial(fornecedor, destino);
 }
 
 void TF_Entidade2_Fornecedor::sbEditMaterialFornecedorClick(TComponent*) {

@@ -101,6 +101,7 @@ TEST_F(FornecedorListas, MaterialsAreAddedInBulkAndDeletedBySelection) {
     f.sbInsMaterialFornecedor->Click();
     EXPECT_EQ(materiais(), QStringLiteral("501:501:UN,502:502:UN")) << "each committed";
     EXPECT_EQ(f.qryFornecimento.recordCount(), 2);
+    EXPECT_EQ(f.qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 501) << "on the first material added";
     msgs.expectMessage(TMsgDlgType::mtError, u("Todos os materiais desta família/grupo já foram adicionados"));
     f.sbInsMaterialFornecedor->Click();
     // The group cannot go while it has materials.
@@ -123,6 +124,31 @@ TEST_F(FornecedorListas, MaterialsAreAddedInBulkAndDeletedBySelection) {
   });
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.MATERIAL_FORNECEDOR")), 0);
   EXPECT_EQ(links(), QStringLiteral("5/2"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A material that cannot be linked stops the bulk add: what was committed before stays and is listed.
+TEST_F(FornecedorListas, ABulkAddThatFailsKeepsAndListsWhatWasCommitted) {
+  const int proximo = numero(QStringLiteral("SELECT ZORDA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL FROM DUAL")) + 1;
+  // The second material would take the key of a link that exists already.
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL,"
+                      " CODIGO_MATERIAL_FORNECEDOR) VALUES (%1, 1, 501, '501')")
+           .arg(proximo + 1));
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsFornecimento);
+    ASSERT_TRUE(localizaGrupo(f, 5, 1));
+    f.qryGrupoFornecedor.afterScroll(f.qryGrupoFornecedor);
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Deseja incluir todos os materiais pertencentes a família Embalagens e grupo Caixas ?"),
+                       zorda::ui::mrYes);
+    // The database's error goes on to the application's handler.
+    EXPECT_ANY_THROW(f.sbInsMaterialFornecedor->Click());
+    EXPECT_EQ(materiais(), QStringLiteral("501:501:UN")) << "the first one committed";
+    ASSERT_EQ(f.qryFornecimento.recordCount(), 1) << "and listed";
+    EXPECT_EQ(f.qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 501);
+    f.B_Sair->Click();
+  });
   EXPECT_EQ(msgs.verify(), QString());
 }
 
