@@ -170,9 +170,15 @@ TEST_F(FornecedorListas, BulkDialogLinksTheFamilysActiveGroupsAfterOneQuestion) 
     });
     f.sbAdicionaTodosGrupoFornecedor->Click();
     EXPECT_TRUE(localizaGrupo(f, 5, 4)) << "the list is reopened";
-    // Both zero: every family, after its own question.
+    // Both zero: every family, after its own question. The codes show without decimals, with the
+    // thousands separator.
     msgs.expectModal(QStringLiteral("TF_Entidade2_Fornecedor_Grupo_Adiciona"), [&](TForm& d) {
       auto& a = static_cast<TF_Entidade2_Fornecedor_Grupo_Adiciona&>(d);
+      EXPECT_EQ(a.neditGrupo->displayText(), QStringLiteral("0"));
+      a.neditFamilia->setText(QStringLiteral("1234"));
+      EXPECT_EQ(a.neditFamilia->displayText(), QStringLiteral("1.234"));
+      a.neditFamilia->setText(QStringLiteral("0"));
+      EXPECT_FALSE(a.neditGrupo->isEnabled());
       msgs.expectMessage(TMsgDlgType::mtInformation, u("Deseja incluir todas as familias e grupos ?"), zorda::ui::mrYes);
       a.SpeedButton2->Click();
     });
