@@ -1353,14 +1353,15 @@ void TF_Entidade2_Fornecedor::dbeContaContabilExit(TComponent*) {
     qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA")).clear();
     return;
   }
+  // The description is the one found (none for an account that is no supplier account), then the check.
   const QVariant d = valor(QStringLiteral("SELECT C.DESCRICAO") + QLatin1String(kContasFornecedor) + QStringLiteral(" AND C.CONTA = :CONTA"),
                            {{"CONTA", conta.value()}});
+  qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(d);
   if (d.isNull()) {
     MessageDlg(t("Conta não parametrizada, ou não existe no Norvalis"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     TCampoCodigo::Foca(dbeContaContabil);
     zorda::data::abortSilently();
   }
-  qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(d);
 }
 
 void TF_Entidade2_Fornecedor::DBEdit3Exit(TComponent*) {

@@ -261,6 +261,33 @@ TEST_F(FornecedorListas, CategoryAccountsOfTheCompanyAndItsBranches) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The supplier's account: a supplier account shows its description; an account that is none clears
+// it before the warning.
+TEST_F(FornecedorListas, TheSupplierAccountExitFillsOrClearsTheDescription) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (81, 'Fornecedores', 2111, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (82, 'Caixa', 1101, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR (CODIGO_CONTA_CONTABIL) VALUES (81)");
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsContabilidade);
+    f.qryFornecedor.edit();
+    const auto& descricao = f.qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA"));
+    f.dbeContaContabil->setText(QStringLiteral("2111"));
+    f.dbeContaContabilExit(f.dbeContaContabil);
+    EXPECT_EQ(descricao.asString(), QStringLiteral("Fornecedores"));
+    f.dbeContaContabil->setText(QStringLiteral("1101"));
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
+    EXPECT_THROW(f.dbeContaContabilExit(f.dbeContaContabil), zorda::data::SilentAbort);
+    EXPECT_TRUE(descricao.asString().isEmpty()) << "no description of another account beside it";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(FornecedorListas, AccountsPerCompany) {
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
        " VALUES (81, 'Fornecedores', 2111, 1, 1)");
