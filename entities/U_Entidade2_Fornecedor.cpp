@@ -1353,14 +1353,15 @@ void TF_Entidade2_Fornecedor::dbeContaContabilExit(TComponent*) {
     qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA")).clear();
     return;
   }
+  // The description is the one found (none for an account that is no supplier account), then the check.
   const QVariant d = valor(QStringLiteral("SELECT C.DESCRICAO") + QLatin1String(kContasFornecedor) + QStringLiteral(" AND C.CONTA = :CONTA"),
                            {{"CONTA", conta.value()}});
+  qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(d);
   if (d.isNull()) {
     MessageDlg(t("Conta não parametrizada, ou não existe no Norvalis"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     TCampoCodigo::Foca(dbeContaContabil);
     zorda::data::abortSilently();
   }
-  qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(d);
 }
 
 void TF_Entidade2_Fornecedor::DBEdit3Exit(TComponent*) {
@@ -1488,7 +1489,7 @@ void TF_Entidade2_Fornecedor::AtualizaGridMaterial(int CFornec, double CMaterial
 namespace {
 // Moves the list to the first row whose column starts with the text, ignoring case.
 void localiza(Query& q, const QString& coluna, const QString& texto) {
-  if (texto.isEmpty() || !q.isActive())
+  if (texto.isEmpty() || !q.isActive() || q.isEmpty())
     return;
   const auto marca = q.bookmark();
   for (q.first(); !q.eof(); q.next())
@@ -1627,12 +1628,18 @@ void TF_Entidade2_Fornecedor::sbInsMaterialFornecedorClick(TComponent*) {
     });
     return;
   }
-  // 4. One link per material, each committed on its own.
+  // 4. One link per material, each committed on its own. The lower list is reopened once, after the
+  // loop (or after the failure, on what was committed): it ends on the row it was on, or on the
+  // first material added when it was empty, as a reopening after every commit would leave it.
+  faltam.first();
+  const double destino = qryFornecimento.isEmpty() ? faltam.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat()
+                                                   : qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat();
   Query insere(&db);
   insere.sql().setText(QStringLiteral(
       "INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA,"
       " CODIGO_MATERIAL_FORNECEDOR) VALUES (:SEQUENCIAL, :FORNECEDOR, :MATERIAL, :UNIDADE, :PROPRIO)"));
-  for (faltam.first(); !faltam.eof(); faltam.next()) {
+  bool gravou = false;
+  for (; !faltam.eof(); faltam.next()) {
     try {
       if (!db.inTransaction())
         db.startTransaction();
@@ -1643,13 +1650,16 @@ void TF_Entidade2_Fornecedor::sbInsMaterialFornecedorClick(TComponent*) {
       insere.paramByName(QStringLiteral("PROPRIO")).setValue(faltam.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
       insere.execSql();
       db.commit();
+      gravou = true;
     } catch (...) {
       if (db.inTransaction())
         db.rollback();
+      if (gravou)
+        AtualizaGridMaterial(fornecedor, destino);
       throw;
     }
   }
-  AtualizaGridMaterial(fornecedor, qryFornecimento.isEmpty() ? 0 : qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat());
+  AtualizaGridMaterial(fornecedor, destino);
 }
 
 void TF_Entidade2_Fornecedor::sbEditMaterialFornecedorClick(TComponent*) {
@@ -1989,6 +1999,13 @@ void TF_Entidade2_Fornecedor::FormCreate(TComponent* Sender) {
 void TF_Entidade2_Fornecedor::FormShow(TComponent*) {
   plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
   tsArmazem->setTabVisible(RetornaRamoAtividade(RetornaEmpresa().toDouble()).toUpper() == QLatin1String("AGRI"));
+  // The supply tab's search selectors start on their first entry (choosing one by hand is what
+  // moves the focus to its search edit).
+  for (TComboBox* c : {cbPesqFornecimento, cbPesqMatFornecimento}) {
+    const auto escolha = std::exchange(c->OnChange, {});
+    c->setItemIndex(0);
+    c->OnChange = escolha;
+  }
   const auto& m = F_Entidade2_Detalhe->qryEntidade;
   Panel8->setVisible(m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == u"F");
   GroupBox_SEFIP->setVisible(RetornaConfig(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1 &&

@@ -4,12 +4,12 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
+#include "framework/NumEdit.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
-#include <QIntValidator>
 
 namespace zorda::entities {
 
@@ -51,8 +51,8 @@ void f3(QWidget* e, TSpeedButton* b) {
   };
   if (auto* d = dynamic_cast<TDBEdit*>(e))
     d->OnKeyDown = k;
-  else if (auto* x = dynamic_cast<TEdit*>(e))
-    x->OnKeyDown = k;
+  else if (auto* n = dynamic_cast<TNumEdit*>(e))
+    n->OnKeyDown = k;
 }
 
 // The first-series lookup without word search; the chosen column of the row, or null.
@@ -262,10 +262,12 @@ TF_Entidade2_Fornecedor_Grupo_Adiciona::TF_Entidade2_Fornecedor_Grupo_Adiciona(T
   setCaption(t("Família / Grupo"));
   resize(420, 160);
   auto* g = new QGridLayout(ClientArea);
+  // Codes without decimals, shown with the thousands separator; 0 stands for all.
   const auto numero = [&](const char* nome) {
-    auto* e = new TEdit(this, ClientArea, QLatin1String(nome));
-    e->setValidator(new QIntValidator(0, 999999999, e));
-    e->setText(QStringLiteral("0"));
+    auto* e = new TNumEdit(this, ClientArea, QLatin1String(nome));
+    e->setDecimals(0);
+    e->setShowSeparator(true);
+    e->setValue(0);
     return e;
   };
   neditFamilia = numero("neditFamilia");
@@ -292,8 +294,8 @@ TF_Entidade2_Fornecedor_Grupo_Adiciona::TF_Entidade2_Fornecedor_Grupo_Adiciona(T
   f3(neditGrupo, sbPesquisaGrupo);
 }
 
-int TF_Entidade2_Fornecedor_Grupo_Adiciona::Familia() const { return neditFamilia->text().toInt(); }
-int TF_Entidade2_Fornecedor_Grupo_Adiciona::Grupo() const { return neditGrupo->text().toInt(); }
+int TF_Entidade2_Fornecedor_Grupo_Adiciona::Familia() const { return int(neditFamilia->Value()); }
+int TF_Entidade2_Fornecedor_Grupo_Adiciona::Grupo() const { return int(neditGrupo->Value()); }
 
 void TF_Entidade2_Fornecedor_Grupo_Adiciona::habilitaGrupo(bool h) {
   neditGrupo->setEnabled(h);
@@ -310,7 +312,7 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::neditFamiliaChange(TComponent*) {
     lbFamilia->setCaption(QStringLiteral("<Todas>"));
     habilitaGrupo(true);
   } else {
-    neditGrupo->setText(QStringLiteral("0"));
+    neditGrupo->setValue(0);
     lbGrupo->setCaption(QStringLiteral("<Todos>"));
     lbFamilia->setCaption(QStringLiteral("<Todas>"));
     habilitaGrupo(false);
@@ -341,7 +343,7 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::sbPesquisaFamiliaClick(TComponent*)
       1, {{"FORNECEDOR", fornecedor}});
   if (!v.isValid() || v.isNull())
     return;
-  neditFamilia->setText(QString::number(v.toLongLong()));
+  neditFamilia->setValue(double(v.toLongLong()));
   neditFamiliaExit(neditFamilia);
 }
 
@@ -360,7 +362,7 @@ void TF_Entidade2_Fornecedor_Grupo_Adiciona::sbPesquisaGrupoClick(TComponent*) {
       1, {{"FAMILIA", Familia()}, {"FORNECEDOR", fornecedor}});
   if (!v.isValid() || v.isNull())
     return;
-  neditGrupo->setText(QString::number(v.toLongLong()));
+  neditGrupo->setValue(double(v.toLongLong()));
   neditGrupoExit(neditGrupo);
 }
 

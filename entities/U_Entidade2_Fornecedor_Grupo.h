@@ -8,6 +8,7 @@
 #include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_Filter.h"
+#include "framework/NumEdit.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -53,7 +54,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Fornecedor_Grupo_Adiciona : public zord
   explicit TF_Entidade2_Fornecedor_Grupo_Adiciona(TComponent* owner);
   const char* className() const override { return "TF_Entidade2_Fornecedor_Grupo_Adiciona"; }
 
-  TEdit *neditFamilia, *neditGrupo;
+  zorda::framework::TNumEdit *neditFamilia, *neditGrupo;
   TLabel *lbFamilia, *lbGrupo;
   TSpeedButton *sbPesquisaFamilia, *sbPesquisaGrupo;
 

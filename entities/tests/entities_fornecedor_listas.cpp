@@ -101,6 +101,7 @@ TEST_F(FornecedorListas, MaterialsAreAddedInBulkAndDeletedBySelection) {
     f.sbInsMaterialFornecedor->Click();
     EXPECT_EQ(materiais(), QStringLiteral("501:501:UN,502:502:UN")) << "each committed";
     EXPECT_EQ(f.qryFornecimento.recordCount(), 2);
+    EXPECT_EQ(f.qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 501) << "on the first material added";
     msgs.expectMessage(TMsgDlgType::mtError, u("Todos os materiais desta família/grupo já foram adicionados"));
     f.sbInsMaterialFornecedor->Click();
     // The group cannot go while it has materials.
@@ -126,6 +127,31 @@ TEST_F(FornecedorListas, MaterialsAreAddedInBulkAndDeletedBySelection) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// A material that cannot be linked stops the bulk add: what was committed before stays and is listed.
+TEST_F(FornecedorListas, ABulkAddThatFailsKeepsAndListsWhatWasCommitted) {
+  const int proximo = numero(QStringLiteral("SELECT ZORDA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL FROM DUAL")) + 1;
+  // The second material would take the key of a link that exists already.
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL,"
+                      " CODIGO_MATERIAL_FORNECEDOR) VALUES (%1, 1, 501, '501')")
+           .arg(proximo + 1));
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsFornecimento);
+    ASSERT_TRUE(localizaGrupo(f, 5, 1));
+    f.qryGrupoFornecedor.afterScroll(f.qryGrupoFornecedor);
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Deseja incluir todos os materiais pertencentes a família Embalagens e grupo Caixas ?"),
+                       zorda::ui::mrYes);
+    // The database's error goes on to the application's handler.
+    EXPECT_ANY_THROW(f.sbInsMaterialFornecedor->Click());
+    EXPECT_EQ(materiais(), QStringLiteral("501:501:UN")) << "the first one committed";
+    ASSERT_EQ(f.qryFornecimento.recordCount(), 1) << "and listed";
+    EXPECT_EQ(f.qryFornecimento.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 501);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(FornecedorListas, BulkDialogLinksTheFamilysActiveGroupsAfterOneQuestion) {
   ScriptedMessages msgs;
   abre(8502);
@@ -144,9 +170,15 @@ TEST_F(FornecedorListas, BulkDialogLinksTheFamilysActiveGroupsAfterOneQuestion) 
     });
     f.sbAdicionaTodosGrupoFornecedor->Click();
     EXPECT_TRUE(localizaGrupo(f, 5, 4)) << "the list is reopened";
-    // Both zero: every family, after its own question.
+    // Both zero: every family, after its own question. The codes show without decimals, with the
+    // thousands separator.
     msgs.expectModal(QStringLiteral("TF_Entidade2_Fornecedor_Grupo_Adiciona"), [&](TForm& d) {
       auto& a = static_cast<TF_Entidade2_Fornecedor_Grupo_Adiciona&>(d);
+      EXPECT_EQ(a.neditGrupo->displayText(), QStringLiteral("0"));
+      a.neditFamilia->setText(QStringLiteral("1234"));
+      EXPECT_EQ(a.neditFamilia->displayText(), QStringLiteral("1.234"));
+      a.neditFamilia->setText(QStringLiteral("0"));
+      EXPECT_FALSE(a.neditGrupo->isEnabled());
       msgs.expectMessage(TMsgDlgType::mtInformation, u("Deseja incluir todas as familias e grupos ?"), zorda::ui::mrYes);
       a.SpeedButton2->Click();
     });
@@ -224,6 +256,33 @@ TEST_F(FornecedorListas, CategoryAccountsOfTheCompanyAndItsBranches) {
     msgs.expectMessage(u("Deseja excluir esta linha?"), zorda::ui::IDYES);
     f.sbDelCtaCateg->Click();
     EXPECT_EQ(f.qryContaCategoria.recordCount(), 0);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The supplier's account: a supplier account shows its description; an account that is none clears
+// it before the warning.
+TEST_F(FornecedorListas, TheSupplierAccountExitFillsOrClearsTheDescription) {
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (81, 'Fornecedores', 2111, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA)"
+       " VALUES (82, 'Caixa', 1101, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR (CODIGO_CONTA_CONTABIL) VALUES (81)");
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    escolheAba(f, f.tsContabilidade);
+    f.qryFornecedor.edit();
+    const auto& descricao = f.qryFornecedor.fieldByName(QStringLiteral("DESCRICAO_CONTA"));
+    f.dbeContaContabil->setText(QStringLiteral("2111"));
+    f.dbeContaContabilExit(f.dbeContaContabil);
+    EXPECT_EQ(descricao.asString(), QStringLiteral("Fornecedores"));
+    f.dbeContaContabil->setText(QStringLiteral("1101"));
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
+    EXPECT_THROW(f.dbeContaContabilExit(f.dbeContaContabil), zorda::data::SilentAbort);
+    EXPECT_TRUE(descricao.asString().isEmpty()) << "no description of another account beside it";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
@@ -450,6 +509,32 @@ TEST_F(FornecedorListas, ModelLookupCaptionsAndTheSupplyTabFocus) {
     EXPECT_EQ(zorda::framework::F_PesquisaGlobal->Caption(), QStringLiteral("Pesquisa ")) << "the shared dialog's caption comes back";
     escolheAba(f, f.tsFornecimento);
     EXPECT_TRUE(f.edtPesqFornecimento->hasFocus());
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The supply tab's two search selectors start on their first entry (the codes): the search edits
+// take digits only from the start.
+TEST_F(FornecedorListas, SupplySearchSelectorsStartOnTheirFirstEntry) {
+  ScriptedMessages msgs;
+  abre(8502);
+  detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    escolheAba(f, f.tsFornecimento);
+    EXPECT_EQ(f.cbPesqFornecimento->ItemIndex(), 0);
+    EXPECT_EQ(f.cbPesqFornecimento->Text(), u("Código Família"));
+    EXPECT_EQ(f.cbPesqMatFornecimento->ItemIndex(), 0);
+    EXPECT_EQ(f.cbPesqMatFornecimento->Text(), u("Código Material"));
+    QTest::keyClicks(f.edtPesqFornecimento, QStringLiteral("x5"));
+    EXPECT_EQ(f.edtPesqFornecimento->text(), QStringLiteral("5")) << "a family code: digits only";
+    // A search that finds nothing is ignored, on an empty list too (no material linked yet).
+    ASSERT_TRUE(f.qryFornecimento.isEmpty());
+    QTest::keyClicks(f.edtPesqMatFornecimento, QStringLiteral("c50"));
+    EXPECT_EQ(f.edtPesqMatFornecimento->text(), QStringLiteral("50")) << "a material code: digits only";
+    QTest::keyClicks(f.edtPesqFornecimento, QStringLiteral("9"));
+    EXPECT_EQ(f.qryGrupoFornecedor.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger(), 5) << "stays where it was";
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
