@@ -754,3 +754,26 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// A batch of titles that all have their boleto already comes to the dialog with the base date and the
+// justification locked: nothing is generated anew, so nothing is asked.
+TEST_F(BoletoTitulo, LoteSoDeBoletosGuardadosTravaDataEJustificativa) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, ORIGEM, DATA_CRIACAO)"
+                      " VALUES (501, 99011, 'M', SYSDATE)"));
+  lista->abreTitulos(0, 0);
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  ASSERT_TRUE(q.locate(QStringLiteral("CHAVE"), 99011));
+  lista->marcaTitulo(true);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Confirma a geração do boleto do Título selecionado?"), mrYes);
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+    auto& d = dialogo(f);
+    EXPECT_TRUE(d.edtDataBase->isReadOnly());
+    EXPECT_FALSE(d.mmJustificativa->isEnabled());
+    EXPECT_FALSE(d.rdgValorDocumento->isEnabled());
+    d.B_Sair->click();
+  });
+  lista->B_Boleto->click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(lista->BoletosNovos, 0);
+}
