@@ -140,6 +140,16 @@ fi
 # setting it reads.
 start_stub "$bin/zorda-xmldb-stub" 0
 export ZORDA_XMLDB_URL="http://127.0.0.1:$stub_port"
+# The boleto registration service of the accounts of remittance "PM" and "PA" (title AV-79009): on a
+# free port that serves both its addresses; the software house and assignor it is told are the demo's.
+start_stub "$bin/zorda-plugboleto-stub" 0
+export ZORDA_PLUGBOLETO_URL_BASE="http://127.0.0.1:$stub_port"
+export ZORDA_PLUGBOLETO_URL_DOWNLOAD="http://127.0.0.1:$stub_port"
+export ZORDA_PLUGBOLETO_CNPJ_SH="${ZORDA_PLUGBOLETO_CNPJ_SH:-11222333000181}"
+export ZORDA_PLUGBOLETO_TOKEN_SH="${ZORDA_PLUGBOLETO_TOKEN_SH:-demo-token-0123456789abcdef}"
+export ZORDA_PLUGBOLETO_CNPJ_CEDENTE="${ZORDA_PLUGBOLETO_CNPJ_CEDENTE:-11222333000181}"
+export ZORDA_PLUGBOLETO_ESPERA_PDF_MS="${ZORDA_PLUGBOLETO_ESPERA_PDF_MS:-0}"
+export ZORDA_PLUGBOLETO_ESPERA_LOTE_MS="${ZORDA_PLUGBOLETO_ESPERA_LOTE_MS:-0}"
 # The freight platform's loads service and the trip-monitoring service, at the ports of their URLs.
 # The trip-monitoring stub also answers the traceability messages at URL_SAFE_TRACE on the same port,
 # which the provider's library of the demo (beside the host) posts there.

@@ -715,8 +715,7 @@ void TF_Titulo_Receber_Novo::B_BoletoClick(TComponent*) {
           }
         } libera{f};
         f->setSequencialTitulo(titulo);
-        if (BoletosNovos > 0)
-          f->HabilitaDesabilitaComponentes(true);
+        f->HabilitaDesabilitaComponentes(BoletosNovos > 0);
         f->ShowModal();
         ed->vMostrouTelaImpressaoBoleto = true;
       }

@@ -299,6 +299,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
            texto("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\" FROM ZORDA_FIN.CLIENTE C, ZORDA_VEN.V_ENTIDADE V"
                  " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE"),
            2, edCedente, &H::cedenteExit);
+  // The assignor's lookup starts on its code.
+  btnCedente->OnClick = [this, busca = btnCedente->OnClick](TComponent* sender) {
+    if (edCedente->isEnabled() && !edCedente->isHidden())
+      edCedente->setFocus();
+    busca(sender);
+  };
   pesquisa(b_emitente, "CODIGO_CLIENTE_EMITENTE",
            texto("SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" FROM ZORDA_FIN.CLIENTE C, ZORDA_VEN.V_ENTIDADE V"
                  " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE"),

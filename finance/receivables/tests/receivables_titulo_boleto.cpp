@@ -754,3 +754,76 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// A batch of titles that all have their boleto already comes to the dialog with the base date and the
+// justification locked: nothing is generated anew, so nothing is asked.
+TEST_F(BoletoTitulo, LoteSoDeBoletosGuardadosTravaDataEJustificativa) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, ORIGEM, DATA_CRIACAO)"
+                      " VALUES (501, 99011, 'M', SYSDATE)"));
+  lista->abreTitulos(0, 0);
+  zorda::data::Query& q = lista->Q_Titulo_Receber;
+  ASSERT_TRUE(q.locate(QStringLiteral("CHAVE"), 99011));
+  lista->marcaTitulo(true);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Confirma a geração do boleto do Título selecionado?"), mrYes);
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+    auto& d = dialogo(f);
+    EXPECT_TRUE(d.edtDataBase->isReadOnly());
+    EXPECT_FALSE(d.mmJustificativa->isEnabled());
+    EXPECT_FALSE(d.rdgValorDocumento->isEnabled());
+    d.B_Sair->click();
+  });
+  lista->B_Boleto->click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(lista->BoletosNovos, 0);
+}
+
+// The demo's title AV-79009 is collected through the account of remittance "PA": its bank number is
+// drawn, it is registered and rendered, and its boleto stored as a manual one with the justification.
+TEST_F(BoletoTitulo, TituloDemoDaContaPA) {
+  using zorda::net::testing::RecordedRequest;
+  using zorda::net::testing::StubAnswer;
+  zorda::net::testing::StubHttpServer stub;
+  QString base = stub.url(QStringLiteral("/")).toString();
+  base.chop(1);
+  qputenv("ZORDA_SETTINGS", dir.filePath(QStringLiteral("nenhum.ini")).toUtf8());
+  for (const char* v : {"ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD"})
+    qputenv(v, base.toUtf8());
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
+  qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "11222333000181");
+  qputenv("ZORDA_PLUGBOLETO_ESPERA_PDF_MS", "0");
+  qputenv("ZORDA_PLUGBOLETO_ESPERA_LOTE_MS", "0");
+  stub.setAnswer(QStringLiteral("/api/v1/boletos/lote"),
+                 StubAnswer::json(200, "{\"_status\":\"sucesso\",\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"demo-1\"}],\"_falha\":[]}}"));
+  stub.setHandler(QStringLiteral("/api/v1/boletos"), [](const RecordedRequest&) {
+    return StubAnswer::json(200, "{\"_dados\":[{\"idintegracao\":\"demo-1\",\"situacao\":\"SALVO\",\"motivo\":\"\"}]}");
+  });
+  stub.setAnswer(QStringLiteral("/api/v1/boletos/impressao/lote"), StubAnswer::json(200, "{\"_dados\":{\"protocolo\":\"DEMO-1\"}}"));
+  stub.setAnswer(QStringLiteral("/api/v1/boletos/impressao/lote/DEMO-1"), StubAnswer::text(200, "%PDF-1.4\n%%EOF\n", "application/pdf"));
+  zorda::printing::RecordingLauncher launcher;
+  mostra(79009, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm& f) {
+      auto& d = dialogo(f);
+      d.mmJustificativa->setText(QStringLiteral("Primeira via do registro"));
+      d.B_Visualiza->click();
+      d.B_Sair->click();
+    });
+    EXPECT_TRUE(ed.btnNovoBoleto->isEnabled());
+    ed.btnNovoBoleto->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(ed.qryTituloReceberBoleto.recordCount(), 1);
+  });
+  for (const char* v : {"ZORDA_SETTINGS", "ZORDA_PLUGBOLETO_URL_BASE", "ZORDA_PLUGBOLETO_URL_DOWNLOAD", "ZORDA_PLUGBOLETO_CNPJ_SH",
+                        "ZORDA_PLUGBOLETO_TOKEN_SH", "ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "ZORDA_PLUGBOLETO_ESPERA_PDF_MS",
+                        "ZORDA_PLUGBOLETO_ESPERA_LOTE_MS"})
+    qunsetenv(v);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT TIPO_REMESSA || '|' || ID_INTEGRACAO_PLUGBOLETO || '|' || NUMERO_TITULO_BANCO"
+                                  " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 79009")),
+            u"PA|demo-1|801");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ORIGEM || ':' || JUSTIFICATIVA FROM ZORDA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 79009")),
+            u"M:Primeira via do registro");
+  ASSERT_FALSE(launcher.requests.isEmpty());
+  EXPECT_EQ(launcher.requests.last().verb, u"open");
+}

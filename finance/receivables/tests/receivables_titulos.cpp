@@ -762,6 +762,26 @@ TEST_F(Editor, PesquisaDaContaCorrenteDoBancoDaEmpresaLocal) {
   zorda::framework::F_PesquisaGlobal2->Free();
 }
 
+// The assignor button puts the cursor on the assignor code before it offers the customers, so a
+// cancelled lookup leaves the user on that field.
+TEST_F(Editor, PesquisaDoCedenteFocaOCodigo) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ed.edCliente->setFocus();
+    ScriptedMessages script;
+    QWidget* focado = nullptr;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      focado = ed.focusWidget();
+      zorda::framework::F_PesquisaGlobal2->setModalResult(mrCancel);
+    });
+    ed.btnCedente->setEnabled(true);
+    ed.btnCedente->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(focado, ed.edCedente);
+  });
+  zorda::framework::F_PesquisaGlobal2->Free();
+}
+
 // The agent lookup offers only the customer's agents when the configuration filters them; the account
 // lookup, with the unified chart, only accounts of the title's company without child accounts.
 TEST_F(Editor, PesquisasDeAgenteEContaSeguemOTitulo) {
