@@ -83,12 +83,14 @@ void TRDprint::Imp(int line, int column, const QString& text) {
 
 void TRDprint::ImpF(int line, int column, const QString& text, TTiposFonte styles) {
   requireOpen();
+  MatrixPage& page = m_document.pages.last();
+  if (skipOffPageTexts && (line < 1 || line > 999 || column < 1 || column > page.columns)) return;
   MatrixText t;
   t.line = line;
   t.column = column;
   t.text = stripAccents ? zorda::printing::stripAccents(text) : text;
   t.styles = styles;
-  m_document.pages.last().texts.append(std::move(t));
+  page.texts.append(std::move(t));
 }
 
 void TRDprint::Novapagina() {

@@ -5,7 +5,7 @@
 //
 // Geometry stays on the component until a layout changes it. A column is counted in characters
 // of the page's default pitch (FonteTamanhoPadrao); texts are never clipped at the nominal column
-// or line count, and overlapping texts are all kept.
+// or line count (unless skipOffPageTexts is on), and overlapping texts are all kept.
 //
 // Unfinished work is never printed: a layout calls commitDocument() once a document's printed
 // state is committed to the database; when a run stops with a job still open (an error, a silent
@@ -46,6 +46,11 @@ class ZORDA_PRINTING_EXPORT TRDprint {
 
   // ---- settings of our own
   bool stripAccents = true;  // accented letters are printed as plain ones
+  // The component without an error handler, as the layouts that rely on it expect: a text placed
+  // on a line outside 1 to 999, or at a column below 1 or past the current page's column count, is
+  // skipped without a message (a text starting on the page and running past it is kept). Off: every
+  // text is kept where it was placed.
+  bool skipOffPageTexts = false;
   QString printerName;       // spooler printer; empty = the default printer
   int copies = 1;
   QString pdfFile;  // when set, documents are written to this PDF instead of printed

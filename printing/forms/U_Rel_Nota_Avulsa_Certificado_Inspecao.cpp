@@ -288,6 +288,9 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent* Sende
       g = paginaDaGuia(nome, layout_comestivel);
     }
     aplicaPagina(*RDprint1, g.pagina);
+    // The guides place a few texts past the page and rely on the component, which has no error
+    // handler, to skip them; the certificates are written for one that keeps every text.
+    RDprint1->skipOffPageTexts = true;
     RDprint1->Abrir();
     ExecutaImpressaoGuiaTransito();
     RDprint1->Fechar();
@@ -296,6 +299,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent* Sende
   if (rgTipoDocumento->ItemIndex() != 1)
     return;
   aplicaPagina(*RDprint1, paginaDoCertificado(nomeConfigurado("imprime_certificado_inspecao")));
+  RDprint1->skipOffPageTexts = false;
   RDprint1->Abrir();
   ExecutaImpressaoCertificado();
   RDprint1->Fechar();

@@ -78,6 +78,48 @@ TEST_F(MatrixPrinter, CapturesGridPlacedTextsStylesAndGeometry) {
   EXPECT_TRUE(text.contains(QStringLiteral("  6|AABB")));
 }
 
+TEST_F(MatrixPrinter, TextsPlacedOffThePageAreSkippedSilently) {
+  // 10 lines x 40 columns: a column past 40 or below 1, a line outside 1 to 999 is not printed;
+  // a text starting on the page and running past it, or a line below the page's 10, is kept.
+  rd.skipOffPageTexts = true;
+  rd.Abrir();
+  rd.Imp(1, 40, QStringLiteral("ULTIMA COLUNA"));
+  rd.Imp(2, 41, QStringLiteral("ALEM"));
+  rd.Imp(3, 0, QStringLiteral("ANTES"));
+  rd.Imp(0, 1, QStringLiteral("LINHA 0"));
+  rd.Imp(1000, 1, QStringLiteral("LINHA 1000"));
+  rd.Imp(-1, 5, QStringLiteral("NEGATIVA"));
+  rd.ImpF(999, 1, QStringLiteral("LINHA 999"), TTipoFonte::comp17);
+  rd.Imp(12, 3, QStringLiteral("ABAIXO DA PAGINA"));
+  rd.Novapagina();
+  rd.TamanhoQteColunas = 50;  // the next page is wider
+  rd.Novapagina();
+  rd.Imp(1, 45, QStringLiteral("LARGA"));
+  rd.Fechar();
+
+  ASSERT_EQ(capture.documents().size(), 1);
+  const MatrixDocument& doc = capture.documents().first().document;
+  ASSERT_EQ(doc.pages.size(), 3);
+  EXPECT_EQ(doc.pages.at(0).placedTexts(), (QStringList{
+                                               QStringLiteral("1,40 [normal] ULTIMA COLUNA"),
+                                               QStringLiteral("999,1 [comp17] LINHA 999"),
+                                               QStringLiteral("12,3 [normal] ABAIXO DA PAGINA"),
+                                           }));
+  EXPECT_TRUE(doc.pages.at(1).placedTexts().isEmpty());
+  EXPECT_EQ(doc.pages.at(2).placedTexts(), QStringList{QStringLiteral("1,45 [normal] LARGA")});
+
+  // Off (the default): every text stays where it was placed.
+  rd.skipOffPageTexts = false;
+  rd.TamanhoQteColunas = 40;
+  rd.Abrir();
+  rd.Imp(2, 41, QStringLiteral("ALEM"));
+  rd.Imp(0, 1, QStringLiteral("LINHA 0"));
+  rd.Fechar();
+  ASSERT_EQ(capture.documents().size(), 2);
+  EXPECT_EQ(capture.documents().at(1).document.pages.at(0).placedTexts(),
+            (QStringList{QStringLiteral("2,41 [normal] ALEM"), QStringLiteral("0,1 [normal] LINHA 0")}));
+}
+
 TEST_F(MatrixPrinter, AccentsAreKeptWhenTheInstanceSaysSo) {
   rd.stripAccents = false;
   rd.Abrir();

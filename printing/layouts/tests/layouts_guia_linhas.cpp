@@ -331,10 +331,11 @@ TEST_F(Linhas, Zentaro) {
     um << QString::number(l) + ",4 " + estrelas(133);
   EXPECT_EQ(pagina(0), ordena(um));
 
-  // the end-of-list mark stands at 139, past the 136 columns, where the printer drops it
+  // the end-of-list mark stands at 139, past the 136 columns: the printer drops it
   delete guia("ex_ImpressaoGuiaTransitoZentaro", 10, QStringLiteral("OBSERVACAO"));
   ASSERT_EQ(paginas(), 2);
-  EXPECT_EQ(pagina(0), ordena(blocoZentaro(10) + produtosZentaro(1, 10) + QStringList{"24,139 CONTINUA..."}));
+  EXPECT_EQ(pagina(0), ordena(blocoZentaro(10) + produtosZentaro(1, 10)));
+  EXPECT_FALSE(pagina(0).join(QLatin1Char('\n')).contains(QLatin1String("CONTINUA")));
   QStringList segunda = blocoZentaro(10) + QStringList{"15,4 OBS: OBSERVACAO" + estrelas(133 - 15)};
   for (int l = 16; l <= 24; ++l)
     segunda << QString::number(l) + ",4 " + estrelas(133);

@@ -327,7 +327,7 @@ TEST_F(PaginaInteira, GorvantAmbrezoPelaQuebra) {
 }
 
 // Ambrezo: the report with the product code and SIF in front, the brand as establishment, always the
-// report's SIF, "YY" at column 143 of 136 (kept in place for the printer to drop); copies and the
+// report's SIF, "YY" at column 143 of 136 (dropped by the printer); copies and the
 // place line's pitch by the variant and by how the page was closed.
 TEST_F(PaginaInteira, AmbrezoPorFechoDaPagina) {
   struct Caso {
@@ -366,7 +366,7 @@ TEST_F(PaginaInteira, AmbrezoPorFechoDaPagina) {
                        "29,40 LONDRINA - PR", "29,104 GORVANT ALIMENTOS 1", "30,40 BOI FORTE", "30,104 MERCADO BOM PRECO LTDA",
                        "31,40 SIF - 1234", "31,104 GORVANT ALIMENTOS 1", "32,40 ROD: ", "32,104 MARINGA - PR",
                        QStringLiteral("34,%1 03").arg(vias104 ? 104 : 89), "40,49 " + data + direita("LONDRINA - PR", 30),
-                       "40,99 " + data + "04", "40,113 " + data + "Marco", "40,143 " + data + "24"};
+                       "40,99 " + data + "04", "40,113 " + data + "Marco"};
       int linha = 15;
       for (int i = 0; i < n; ++i, ++linha) {
         ++produto;
