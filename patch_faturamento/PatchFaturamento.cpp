@@ -75,6 +75,7 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Solvenna.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Halvisca.h"
 #include "printing/layouts/standalone/U_ImpressaoNotaAvulsaHalviscaNovo.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Crestiva.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -172,6 +173,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaHalvisca),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaHalviscaNovo",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_crestiva",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -338,6 +341,7 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_solvenna
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_halvisca, zorda::layouts::avulsa::ImprimeNotaAvulsaHalvisca)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaHalviscaNovo,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_crestiva, zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

@@ -439,3 +439,24 @@ TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheHalviscaForm) {
   ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
   EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
 }
+
+// The demo invoice 7134 on the Crestiva form: the print dialog, the preview, the number drawn from
+// company 1's sequence and recorded on the invoice, its title and the sequence; a reprint keeps it.
+TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheCrestivaForm) {
+  const QString sequencia = committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  const QString numero = QString::number(sequencia.toLongLong() + 1);
+  const QString seis = numero.rightJustified(6, u'0');
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_crestiva"), {7134}));
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("7,148 [expandido] ") + seis));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("68,107 [expandido] ") + seis));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7134")),
+            QStringLiteral("I:") + numero);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 71341")),
+            numero + QStringLiteral("-1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_crestiva"), {7134}));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("7,148 [expandido] ") + seis));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+}

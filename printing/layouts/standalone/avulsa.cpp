@@ -412,6 +412,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     contagem = imprimeAreaContinua(l, rd, nota, *itens, linha);
   } else {
     const ObservacaoDaLinha& obs = l.observacaoDaLinha;
+    const bool alternativo = l.comItemAlternativo && l.comItemAlternativo(nota);
     int restantes = 0;
     int linhasDaNota = 0;  // rows (an observation past its first piece two), plus the description lines printed so far
     for (itens->first(); !itens->eof(); itens->next()) {
@@ -445,7 +446,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         continue;
       }
       const bool valores = !l.comValores || l.comValores(item);
-      imprimeTabela(rd, l.item, item, linha);
+      imprimeTabela(rd, alternativo ? l.itemAlternativo : l.item, item, linha);
       if (valores)
         imprimeTabela(rd, l.itemValores, item, linha);
       const QString descricao = rotinas::RetiraAcentos(item.texto(l.campoDescricao));
@@ -617,11 +618,15 @@ double sorteiaNumero(const LayoutAvulsa& l, const Registro& nota, TransacaoDoDoc
 }
 
 void ajustaPagina(const LayoutAvulsa& l, TRDprint& rd) {
-  rd.TamanhoQteLinhas = l.linhas;
-  rd.TamanhoQteColunas = l.colunas;
-  if (l.lpp)
-    rd.TamanhoQteLPP = *l.lpp;
-  rd.FonteTamanhoPadrao = l.fonte;
+  if (!l.geometriaDoHost) {
+    rd.TamanhoQteLinhas = l.linhas;
+    rd.TamanhoQteColunas = l.colunas;
+    if (l.lpp)
+      rd.TamanhoQteLPP = *l.lpp;
+    rd.FonteTamanhoPadrao = l.fonte;
+  }
+  if (l.preview)
+    rd.OpcoesPreview.Preview = *l.preview;
   if (l.gerenciador)
     rd.UsaGerenciadorImpr = *l.gerenciador;
   rd.title = QString::fromUtf8(l.procedimento);
@@ -738,6 +743,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                   nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("2")
                       ? printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("###,###,##0.00"))
                       : QStringLiteral("0,00"));
+      if (l.preparaNota)
+        l.preparaNota(nota);
       imprimeNota(l, rd, *cab, nota);
       if (l.numeracao.gravaAntes) {
         if (sorteia)

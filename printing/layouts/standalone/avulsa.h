@@ -152,6 +152,8 @@ struct LayoutAvulsa {
   std::optional<printing::TLinha> lpp = printing::TLinha::Oito;  // none: the host's spacing
   printing::TSize fonte = printing::TSize::S20cpp;
   std::optional<bool> gerenciador;  // UsaGerenciadorImpr when the form sets it (else the host's)
+  bool geometriaDoHost = false;     // lines, columns, spacing and font as the host set them
+  std::optional<bool> preview;      // OpcoesPreview.Preview when the form sets it (else the host's)
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
@@ -203,6 +205,11 @@ struct LayoutAvulsa {
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
+  // Or this one, for the invoices `comItemAlternativo` picks (the carry regime).
+  Tabela itemAlternativo;
+  std::function<bool(const Registro& nota)> comItemAlternativo;
+  // Values of the layout's own defined on the invoice's row before anything of it is placed.
+  std::function<void(Registro& nota)> preparaNota;
   // Lines with values (`comValores`; null: every line) also print `itemValores` and are summed into
   // the carried total; the others print the code and the description in slices of `larguraSemValores`.
   std::function<bool(const Registro&)> comValores;
