@@ -88,6 +88,9 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Dravonne.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_DravonneNorte.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Solvenna.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Halvisca.h"
+#include "printing/layouts/standalone/U_ImpressaoNotaAvulsaHalviscaNovo.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Crestiva.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -181,6 +184,12 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaDravonneNorte),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_solvenna",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaSolvenna),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_halvisca",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaHalvisca),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaHalviscaNovo",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_crestiva",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -358,6 +367,10 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_dravonne
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_dravonnenorte,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaDravonneNorte)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_solvenna, zorda::layouts::avulsa::ImprimeNotaAvulsaSolvenna)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_halvisca, zorda::layouts::avulsa::ImprimeNotaAvulsaHalvisca)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaHalviscaNovo,
+                    zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_crestiva, zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

@@ -414,3 +414,49 @@ TEST_F(HostPrintTest, TheDemoInvoiceOfFifteenLinesCarriesOverTheDravonneForms) {
     EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
   }
 }
+
+// The demo invoice 7133 on the Halvisca forms: the number drawn from company 1's sequence, written
+// onto the invoice (with the printed state), its title and the sequence; a second print reprints it.
+// The demo invoice of fifteen lines runs over two Halvisca forms.
+TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheHalviscaForm) {
+  const QString sequencia = committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  const QString numero = QString::number(sequencia.toLongLong() + 1);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_halvisca"), {7133}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 80);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("3,130 [normal] ") + numero));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("64,124 [normal] ") + numero));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7133")),
+            QStringLiteral("I:") + numero);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 71331")),
+            numero + QStringLiteral("-1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+  ASSERT_TRUE(print(QStringLiteral("ex_ImpressaoNotaAvulsaHalviscaNovo"), {7133}));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("3,130 [normal] ") + numero));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+  dialogs.matrixPreviews.clear();
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_halvisca"), {7132}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
+}
+
+// The demo invoice 7134 on the Crestiva form: the print dialog, the preview, the number drawn from
+// company 1's sequence and recorded on the invoice, its title and the sequence; a reprint keeps it.
+TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheCrestivaForm) {
+  const QString sequencia = committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1"));
+  const QString numero = QString::number(sequencia.toLongLong() + 1);
+  const QString seis = numero.rightJustified(6, u'0');
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_crestiva"), {7134}));
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("7,148 [expandido] ") + seis));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("68,107 [expandido] ") + seis));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7134")),
+            QStringLiteral("I:") + numero);
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_TITULO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 71341")),
+            numero + QStringLiteral("-1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_crestiva"), {7134}));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("7,148 [expandido] ") + seis));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
+}

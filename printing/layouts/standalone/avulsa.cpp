@@ -50,6 +50,11 @@ QString textoDoNumero(double numero, bool ultimosSeis) {
   return ultimosSeis ? NumeroSeisDigitos(numero) : printing::formatNumber(numero, QStringLiteral("000000"));
 }
 
+QString numeroCorrido(double numero) {
+  const QString t = printing::formatNumber(numero, QStringLiteral("0"));
+  return t.size() > 6 ? t.right(6) : t;
+}
+
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif) {
   if (sif.isEmpty())
     return {};
@@ -406,12 +411,17 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   } else if (t.limite > 0) {
     contagem = imprimeAreaContinua(l, rd, nota, *itens, linha);
   } else {
-    int restantes = 0;
-    for (itens->first(); !itens->eof(); itens->next())
-      ++restantes;
-    int linhasDaNota = restantes;  // rows, plus the description lines printed so far
-    auto segue = [&] { return restantes > 0 || (t.quebraAposUltimo && linhasDaNota > t.capacidade); };
     const ObservacaoDaLinha& obs = l.observacaoDaLinha;
+    const bool alternativo = l.comItemAlternativo && l.comItemAlternativo(nota);
+    int restantes = 0;
+    int linhasDaNota = 0;  // rows (an observation past its first piece two), plus the description lines printed so far
+    for (itens->first(); !itens->eof(); itens->next()) {
+      ++restantes;
+      ++linhasDaNota;
+      if (!obs.campo.isEmpty() && !obs.larguras.empty() && itens->fieldByName(obs.campo).asString().size() > obs.larguras.front())
+        ++linhasDaNota;
+    }
+    auto segue = [&] { return restantes > 0 || (t.quebraAposUltimo && linhasDaNota > t.capacidade); };
     for (itens->first(); !itens->eof(); itens->next()) {
       --restantes;
       ++linha;
@@ -436,7 +446,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         continue;
       }
       const bool valores = !l.comValores || l.comValores(item);
-      imprimeTabela(rd, l.item, item, linha);
+      imprimeTabela(rd, alternativo ? l.itemAlternativo : l.item, item, linha);
       if (valores)
         imprimeTabela(rd, l.itemValores, item, linha);
       const QString descricao = rotinas::RetiraAcentos(item.texto(l.campoDescricao));
@@ -608,11 +618,15 @@ double sorteiaNumero(const LayoutAvulsa& l, const Registro& nota, TransacaoDoDoc
 }
 
 void ajustaPagina(const LayoutAvulsa& l, TRDprint& rd) {
-  rd.TamanhoQteLinhas = l.linhas;
-  rd.TamanhoQteColunas = l.colunas;
-  if (l.lpp)
-    rd.TamanhoQteLPP = *l.lpp;
-  rd.FonteTamanhoPadrao = l.fonte;
+  if (!l.geometriaDoHost) {
+    rd.TamanhoQteLinhas = l.linhas;
+    rd.TamanhoQteColunas = l.colunas;
+    if (l.lpp)
+      rd.TamanhoQteLPP = *l.lpp;
+    rd.FonteTamanhoPadrao = l.fonte;
+  }
+  if (l.preview)
+    rd.OpcoesPreview.Preview = *l.preview;
   if (l.gerenciador)
     rd.UsaGerenciadorImpr = *l.gerenciador;
   rd.title = QString::fromUtf8(l.procedimento);
@@ -679,6 +693,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
   std::unique_ptr<data::Query> cab;
   try {
     cab = framework::novaQuery(comMarca(texto, l.marca));
+    if (l.parametrosCabecalho)
+      l.parametrosCabecalho(*cab);
     cab->open();
   } catch (...) {
     if (rd.isOpen())
@@ -705,8 +721,17 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                             nota.texto(QStringLiteral("SITUACAO")) == QLatin1String("I");
       TransacaoDoDocumento transacao(cab->connection());
       double numero = cab->fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat();
-      if (l.numeracao.sorteada && !impressa && (l.numeracao.sempre || semControleDeFormulario()))
+      const bool sorteia = l.numeracao.sorteada && !impressa && (l.numeracao.sempre || semControleDeFormulario());
+      if (sorteia)
         numero = sorteiaNumero(l, nota, transacao);
+      if (sorteia && l.numeracao.gravaAntes) {
+        auto grava = nova(QString::fromUtf8(sql::gravaSorteadaComUf()));
+        grava->paramByName(QStringLiteral("nota")).setValue(numero);
+        grava->paramByName(QStringLiteral("empresa")).setValue(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
+        grava->paramByName(QStringLiteral("sequencial_nota_saida")).setValue(nota.numero(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+        grava->paramByName(QStringLiteral("UF")).setAsString(nota.texto(QStringLiteral("UF_CLIENTE")));
+        grava->execSql();
+      }
       nota.define(QStringLiteral("NUMERO"), numero);
       nota.define(QStringLiteral("NUMERO_TEXTO"), printing::formatNumber(numero, QStringLiteral("000000")));
       nota.define(QStringLiteral("CNPJ_CPF_CLIENTE"),
@@ -718,8 +743,13 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                   nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("2")
                       ? printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("###,###,##0.00"))
                       : QStringLiteral("0,00"));
+      if (l.preparaNota)
+        l.preparaNota(nota);
       imprimeNota(l, rd, *cab, nota);
-      if (l.marcaImpressa) {
+      if (l.numeracao.gravaAntes) {
+        if (sorteia)
+          transacao.confirma();  // the number recorded before the page, committed with it laid out
+      } else if (l.marcaImpressa) {
         l.marcaImpressa(nota);
       } else if (!impressa) {
         if (l.numeracao.sorteada)

@@ -26,6 +26,9 @@ class TComponent;
 namespace zorda::printing {
 class TRDprint;
 }
+namespace zorda::data {
+class Query;
+}
 
 namespace zorda::layouts::avulsa {
 
@@ -100,6 +103,12 @@ struct Numeracao {
   bool sempre = false;       // drawn whatever controla_formulario says
   bool pulaSeisZeros = false;  // a drawn number longer than six digits ending in 000000 moves on by one
   QString marca;             // the tag of the number query ("Select <marca> Max(...")
+  // The record of a drawn number (the invoice marked 'I' with the number and the printed state,
+  // titles renumbered, sequence raised) runs right after the draw, before anything of the invoice
+  // is placed, still inside the invoice's transaction, which commits once its pages are laid out. A
+  // blank or "." state keeps the invoice's UF. Nothing else is recorded: a reprint or an invoice
+  // under the form control prints its stored number and writes nothing.
+  bool gravaAntes = false;
 };
 
 // A statement of the layout's own in place of the frame's, opened with its one parameter.
@@ -143,6 +152,8 @@ struct LayoutAvulsa {
   std::optional<printing::TLinha> lpp = printing::TLinha::Oito;  // none: the host's spacing
   printing::TSize fonte = printing::TSize::S20cpp;
   std::optional<bool> gerenciador;  // UsaGerenciadorImpr when the form sets it (else the host's)
+  bool geometriaDoHost = false;     // lines, columns, spacing and font as the host set them
+  std::optional<bool> preview;      // OpcoesPreview.Preview when the form sets it (else the host's)
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
@@ -185,6 +196,8 @@ struct LayoutAvulsa {
   // Statements of the form's own: the header (as it stands, no ORIGEM filter of its own unless it
   // says so), the items (their description in `campoDescricao`), the titles.
   ConsultaPropria cabecalhoProprio, itensProprios, titulosProprios;
+  // Binds the parameters of the form's own header statement before it opens.
+  std::function<void(data::Query&)> parametrosCabecalho;
   QString campoDescricao = QStringLiteral("DESCRICAO");
   ObservacaoDaLinha observacaoDaLinha;  // observation rows among the item rows (the carry regime)
   // In place of the post-print block: the form's own mark, run for every invoice printed.
@@ -192,6 +205,11 @@ struct LayoutAvulsa {
 
   int linhaAntesDosItens = 0;
   Tabela item;          // the item row (line 0), description apart
+  // Or this one, for the invoices `comItemAlternativo` picks (the carry regime).
+  Tabela itemAlternativo;
+  std::function<bool(const Registro& nota)> comItemAlternativo;
+  // Values of the layout's own defined on the invoice's row before anything of it is placed.
+  std::function<void(Registro& nota)> preparaNota;
   // Lines with values (`comValores`; null: every line) also print `itemValores` and are summed into
   // the carried total; the others print the code and the description in slices of `larguraSemValores`.
   std::function<bool(const Registro&)> comValores;
@@ -256,6 +274,8 @@ QString blocoPosImpressao(const LayoutAvulsa& layout);
 // The form number as the invoice prints it on the drawn numbering's forms: "000000", a drawn
 // number longer than six digits by its last six (`ultimosSeis`) or whole.
 QString textoDoNumero(double numero, bool ultimosSeis);
+// The form number as its plain digits, a longer number by its last six.
+QString numeroCorrido(double numero);
 // The produced-by text; empty when the company has no SIF.
 QString textoProduzidoPor(int empresa, const QString& razaoSocial, const QString& sif);
 

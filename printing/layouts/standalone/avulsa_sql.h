@@ -239,4 +239,22 @@ inline const char* posImpressaoSorteada() {
 END;)";
 }
 
+// The record of a drawn number made before the invoice prints, inside its transaction: as the block
+// above, and the invoice's state written from the printed one (:UF), a blank or "." keeping it.
+inline const char* gravaSorteadaComUf() {
+  return R"(BEGIN
+  UPDATE ZORDA_MAT.NOTA_SAIDA
+     SET SITUACAO = 'I', NOTA_SAIDA = :nota,
+         UF = CASE WHEN TRIM(:UF) IS NULL OR TRIM(:UF) = '.' THEN UF ELSE :UF END
+   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;
+  UPDATE ZORDA_FIN.TITULO_RECEBER T
+     SET T.NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(T.NUMERO_TITULO, ZORDA.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))
+   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER
+                                           FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                                          WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);
+  UPDATE ZORDA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota
+   WHERE CODIGO_EMPRESA = :empresa AND (SEQUENCIA_NOTA IS NULL OR SEQUENCIA_NOTA < :nota);
+END;)";
+}
+
 }  // namespace zorda::layouts::avulsa::sql
