@@ -225,3 +225,23 @@ TEST(DocumentosTiposNovos, SettersMarkTheirMember) {
 }
 
 }  // namespace
+
+namespace {
+
+// The C++ enumerations stand in the contract's declaration order: an ordinal is the value's.
+TEST(DocumentosTiposEnumeracoes, OrdinalsAreTheContracts) {
+  const auto confere = [](const Catalog& c, const char* nome, int quantos, const char* ultimo, int ordinalUltimo) {
+    const auto* e = c.findEnum(QString::fromLatin1(nome));
+    ASSERT_NE(e, nullptr) << nome;
+    EXPECT_EQ(e->values.size(), quantos) << nome;
+    EXPECT_EQ(e->values.indexOf(QString::fromLatin1(ultimo)), ordinalUltimo) << nome;
+  };
+  confere(nfeCatalog(), "TipoNotaFiscalIntegrada", 2, "RemessaPallet", static_cast<int>(nfe::TipoNotaFiscalIntegrada::RemessaPallet));
+  confere(cteCatalog(), "SituacaoCTeSefaz", 18, "AnuladoGerencialmente", static_cast<int>(cte::SituacaoCTeSefaz::AnuladoGerencialmente));
+  confere(cteCatalog(), "SituacaoCTeSefaz", 18, "EmDigitacao", static_cast<int>(cte::SituacaoCTeSefaz::EmDigitacao));
+  confere(cteCatalog(), "TipoDocumentoRetorno", 4, "Todos", static_cast<int>(cte::TipoDocumentoRetorno::Todos));
+  confere(mdfeCatalog(), "StatusMDFe", 13, "EventoInclusaoMotoristaEnviado", static_cast<int>(mdfe::StatusMDFe::EventoInclusaoMotoristaEnviado));
+  confere(mdfeCatalog(), "StatusMDFe", 13, "Rejeicao", static_cast<int>(mdfe::StatusMDFe::Rejeicao));
+}
+
+}  // namespace
