@@ -14,6 +14,7 @@
 namespace zorda::transport::integrations {
 
 using zorda::transport::contracts::ICargas;
+namespace tipos = zorda::transport::contracts;
 using zorda::transport::contracts::Empresa3;
 using zorda::transport::contracts::Endereco2;
 using zorda::transport::contracts::Localidade2;
@@ -293,6 +294,12 @@ void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QStr
 
 // The result message of a logged call: code, " - " and the platform's text, or on success the
 // default text when the platform sent none.
+// The value name of an enumeration of the loads contract, as the screen's letter tables name it.
+QString nomeValor(const QString& enumeracao, int ordinal) {
+  const zorda::net::dc::EnumType* e = zorda::transport::contracts::cargasCatalog().findEnum(enumeracao);
+  return e ? e->values.value(ordinal) : QString();
+}
+
 QString mensagemRetorno(int codigo, const QString& mensagem, bool sucesso) {
   return QString::number(codigo) + QStringLiteral(" - ") +
          (sucesso && mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem);
@@ -328,12 +335,14 @@ void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRo
   auto transporte = m_api.CriaTransporte();
   auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                         transporte.get());
-  const auto retorno = cargas->call(QStringLiteral("AdicionarCarga"), {&requisicao});
+  auto resposta = cargas->call(QStringLiteral("AdicionarCarga"), {&requisicao});
+  std::optional<tipos::RetornoOfProtocolosVQbIXuKl2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
   const QString carga = numero(sequencialRomaneio);
   const QString chave = numero(idNotaFiscal);
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
-  const DataObject* objeto = retorno ? retorno->object(QStringLiteral("Objeto")) : nullptr;
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
+  const std::optional<tipos::Protocolos4> objeto = retorno ? retorno->Objeto() : std::nullopt;
   const bool faixa = (codigo >= 200 && codigo <= 299) || codigo == 500;
   // A reply in the success range without its protocols is no success: nothing would be stored.
   const bool protocolos = objeto && objeto->isSpecified(QStringLiteral("protocoloIntegracaoCarga")) &&
@@ -347,8 +356,8 @@ void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRo
     throw EMultiCTe(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") +
                     mensagem);
   }
-  const int protocoloCarga = objeto->value(QStringLiteral("protocoloIntegracaoCarga")).toInt();
-  const int protocoloPedido = objeto->value(QStringLiteral("protocoloIntegracaoPedido")).toInt();
+  const int protocoloCarga = objeto->protocoloIntegracaoCarga();
+  const int protocoloPedido = objeto->protocoloIntegracaoPedido();
   m_log(QStringLiteral("NFe: ") + numeroDocumento + QStringLiteral(" adicionada a carga com sucesso!"), QColor(Qt::darkGreen));
   m_log(QStringLiteral(" "), QColor(Qt::black));
   m_api.GravaLogIntegracaoMultiCTE(
@@ -379,17 +388,18 @@ void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 pro
     auto transporte = m_api.CriaTransporte();
     auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                           transporte.get());
-    auto p = ICargas::create(QStringLiteral("Protocolos4"));
-    p->set(QStringLiteral("protocoloIntegracaoCarga"), QVariant::fromValue(protocolo));
-    const auto retorno = cargas->call(QStringLiteral("BuscarSituacaoCarga"), {p.get()});
-    if (!retorno) return;
-    const int codigo = retorno->value(QStringLiteral("CodigoMensagem")).toInt();
+    tipos::Protocolos4 p;
+    p.setprotocoloIntegracaoCarga(int(protocolo));
+    auto resposta = cargas->call(QStringLiteral("BuscarSituacaoCarga"), {&p.dados()});
+    if (!resposta) return;
+    const tipos::RetornoOfArrayOfCargaSituacaoVQbIXuKl2 retorno(std::move(resposta));
+    const int codigo = retorno.CodigoMensagem();
     if (codigo < 0 || codigo > 299) return;
-    const auto lista = retorno->objects(QStringLiteral("Objeto"));
+    const auto lista = retorno.Objeto();
     // A missing element must not read as the enumeration's first value.
-    if (lista.isEmpty() || !lista.first() || !lista.first()->isSpecified(QStringLiteral("SituacaoCarga"))) return;
+    if (lista.empty() || !lista.front().isSpecified(QStringLiteral("SituacaoCarga"))) return;
     gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("SITUACAO_CARGA_MULTICTE"),
-                       lista.first()->text(QStringLiteral("SituacaoCarga")));
+                       nomeValor(QStringLiteral("SituacaoCarga"), static_cast<int>(lista.front().SituacaoCarga())));
   } catch (const std::exception&) {
     // The poll never reports anything.
   }
@@ -416,10 +426,12 @@ void TMultiCTeCarga::SolicitaCancelamentoCarga(double sequencialRomaneio, qint64
   auto transporte = m_api.CriaTransporte();
   auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                         transporte.get());
-  const auto retorno = cargas->call(QStringLiteral("SolicitarCancelamentoDaCarga"),
-                                    {QVariant::fromValue(protocolo), QVariant(motivo), QVariant(usuario)});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  auto resposta = cargas->call(QStringLiteral("SolicitarCancelamentoDaCarga"),
+                               {QVariant::fromValue(protocolo), QVariant(motivo), QVariant(usuario)});
+  std::optional<tipos::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
   const bool sucesso = codigo >= 200 && codigo <= 299;
   const QString carga = numero(sequencialRomaneio);
   // Refused or accepted, the request is logged concluded.
@@ -441,9 +453,11 @@ void TMultiCTeCarga::ConsultaCancelamentoCarga(double sequencialRomaneio, qint64
   auto transporte = m_api.CriaTransporte();
   auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                         transporte.get());
-  const auto retorno = cargas->call(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), {QVariant::fromValue(protocolo)});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  auto resposta = cargas->call(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), {QVariant::fromValue(protocolo)});
+  std::optional<tipos::RetornoOfCargaCancelamentoVQbIXuKl2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
   const bool sucesso = codigo >= 200 && codigo <= 299;
   const QString carga = numero(sequencialRomaneio);
   m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), carga,
@@ -456,24 +470,24 @@ void TMultiCTeCarga::ConsultaCancelamentoCarga(double sequencialRomaneio, qint64
   m_log(QStringLiteral("Consulta do Cancelamento de Carga realizada com sucesso!"), QColor(Qt::darkGreen));
   m_log(QStringLiteral(" "), QColor(Qt::black));
 
-  const DataObject* detalhes = retorno->object(QStringLiteral("Objeto"));
+  const std::optional<tipos::CargaCancelamento4> detalhes = retorno ? retorno->Objeto() : std::nullopt;
   // No details in the answer: nothing to store.
   if (!detalhes) return;
   QList<QPair<QString, QVariant>> colunas;
-  const QString data = detalhes->text(QStringLiteral("DataCancelamento"));
+  const QString data = detalhes->DataCancelamento();
   // Read before anything is changed: a date in no known form leaves the record as it was.
   colunas.append({QStringLiteral("DATA_CANCELAMENTO"),
                   data.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(LeDataHoraPlataforma(data))});
-  colunas.append({QStringLiteral("USUARIO_CANCELAMENTO"), detalhes->text(QStringLiteral("UsuarioERP"))});
-  colunas.append({QStringLiteral("MOTIVO_CANCELAMENTO"), detalhes->text(QStringLiteral("MotivoCancelamento"))});
+  colunas.append({QStringLiteral("USUARIO_CANCELAMENTO"), detalhes->UsuarioERP()});
+  colunas.append({QStringLiteral("MOTIVO_CANCELAMENTO"), detalhes->MotivoCancelamento()});
   // A missing state would read as the enumeration's first value ("Cancelada"): the stored state stays.
   if (detalhes->isSpecified(QStringLiteral("SituacaoCancelamento"))) {
-    const QString situacao = SituacaoCancelamento(detalhes->text(QStringLiteral("SituacaoCancelamento")));
+    const QString situacao = SituacaoCancelamento(nomeValor(QStringLiteral("RetornoSolicitacaoCancelamento"),
+                                                            static_cast<int>(detalhes->SituacaoCancelamento())));
     if (!situacao.isEmpty()) {
       colunas.append({QStringLiteral("SITUACAO_CANCELAMENTO"), situacao});
       colunas.append({QStringLiteral("MOTIVO_REJEICAO_CANCELAMENTO"),
-                      situacao == QLatin1String("R") ? detalhes->text(QStringLiteral("MotivoRejeicaoCancelamento"))
-                                                     : QString()});
+                      situacao == QLatin1String("R") ? detalhes->MotivoRejeicaoCancelamento() : QString()});
     }
   }
   gravaRegistroCarga(m_database, sequencialRomaneio, colunas);
