@@ -150,55 +150,54 @@ std::unique_ptr<DataObject> GeraVeiculo(const zorda::data::DataSet& veiculo, int
 
 std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
   const zorda::data::DataSet& notas = *d.notas;
-  auto c = ICargas::create(QStringLiteral("CargaIntegracao2"));
-  c->setObject(QStringLiteral("Destinatario"), GeraDestinatario(notas));
-  c->create(QStringLiteral("Filial"))
-      .set(QStringLiteral("CodigoIntegracao"), QLocale::c().toString(d.codigoFilial, 'f', QLocale::FloatingPointShortest));
-  if (!texto(notas, "NOME_MOTORISTA").isEmpty())
-    c->appendObject(QStringLiteral("Motoristas")).set(QStringLiteral("CPF"), texto(notas, "CPF_MOTORISTA"));
-  c->set(QStringLiteral("NumeroCarga"), texto(notas, "SEQUENCIAL_ROMANEIO"));
-  c->set(QStringLiteral("NumeroPedidoEmbarcador"), texto(notas, "SEQUENCIAL_PEDIDO"));
-  c->set(QStringLiteral("PesoBruto"), DecimalExato(notas, QStringLiteral("PESO_BRUTO")));
-  c->set(QStringLiteral("PesoLiquido"), DecimalExato(notas, QStringLiteral("PESO_LIQUIDO")));
-  c->set(QStringLiteral("TipoPagamento"), QStringLiteral("Pago"));
-  c->set(QStringLiteral("TipoTomador"), QStringLiteral("Remetente"));
-  c->setObject(QStringLiteral("Remetente"), GeraRemetente(*d.remetente));
-  c->set(QStringLiteral("OrdemEntrega"), inteiro(notas, "ORDEM_ENTREGA"));
-  c->set(QStringLiteral("Distancia"), DecimalExato(notas, QStringLiteral("TOTAL_KM")));
+  tipos::CargaIntegracao2 c;
+  // The parties and the carrier come from their own builders, as data objects.
+  c.dados().setObject(QStringLiteral("Destinatario"), GeraDestinatario(notas));
+  c.criaFilial().setCodigoIntegracao(QLocale::c().toString(d.codigoFilial, 'f', QLocale::FloatingPointShortest));
+  if (!texto(notas, "NOME_MOTORISTA").isEmpty()) c.adicionaMotoristas().setCPF(texto(notas, "CPF_MOTORISTA"));
+  c.setNumeroCarga(texto(notas, "SEQUENCIAL_ROMANEIO"));
+  c.setNumeroPedidoEmbarcador(texto(notas, "SEQUENCIAL_PEDIDO"));
+  c.setPesoBruto(DecimalExato(notas, QStringLiteral("PESO_BRUTO")));
+  c.setPesoLiquido(DecimalExato(notas, QStringLiteral("PESO_LIQUIDO")));
+  c.setTipoPagamento(tipos::TipoPagamento::Pago);
+  c.setTipoTomador(tipos::TipoTomador::Remetente);
+  c.dados().setObject(QStringLiteral("Remetente"), GeraRemetente(*d.remetente));
+  c.setOrdemEntrega(inteiro(notas, "ORDEM_ENTREGA"));
+  c.setDistancia(DecimalExato(notas, QStringLiteral("TOTAL_KM")));
 
   // Products, in the query's order; the cargo type is the last item row's.
-  std::vector<std::unique_ptr<DataObject>> produtos;
+  std::vector<tipos::Produto3> produtos;
   QString codigoTipoCarga;
   QString descricaoTipoCarga;
   zorda::data::DataSet& itens = *d.itens;
   for (itens.first(); !itens.eof(); itens.next()) {
-    auto p = ICargas::create(QStringLiteral("Produto3"));
-    p->set(QStringLiteral("CodigoProduto"), texto(itens, "CODIGO_PRODUTO"));
-    p->set(QStringLiteral("DescricaoProduto"), texto(itens, "DESCRICAO"));
-    p->set(QStringLiteral("CodigoGrupoProduto"), texto(itens, "CODIGO_GRUPO"));
-    p->set(QStringLiteral("DescricaoGrupoProduto"), texto(itens, "DESCRICAO_GRUPO"));
-    p->set(QStringLiteral("Altura"), QStringLiteral("0"));
-    p->set(QStringLiteral("Largura"), QStringLiteral("0"));
-    p->set(QStringLiteral("MetroCubito"), QStringLiteral("0"));
-    p->set(QStringLiteral("PesoLiquidoUnitario"), DecimalExato(itens, QStringLiteral("PESO_LIQUIDO")));
-    p->set(QStringLiteral("PesoUnitario"), DecimalExato(itens, QStringLiteral("PESO_BRUTO")));
-    p->set(QStringLiteral("Quantidade"), DecimalExato(itens, QStringLiteral("QUANTIDADE")));
-    p->set(QStringLiteral("UnidadeMedida"), texto(itens, "UNIDADE_MEDIDA"));
-    p->set(QStringLiteral("ValorUnitario"), DecimalExato(itens, QStringLiteral("VALOR_UNITARIO")));
-    p->setObjects(QStringLiteral("ProdutoLotes"), {});
+    tipos::Produto3 p;
+    p.setCodigoProduto(texto(itens, "CODIGO_PRODUTO"));
+    p.setDescricaoProduto(texto(itens, "DESCRICAO"));
+    p.setCodigoGrupoProduto(texto(itens, "CODIGO_GRUPO"));
+    p.setDescricaoGrupoProduto(texto(itens, "DESCRICAO_GRUPO"));
+    p.setAltura(QStringLiteral("0"));
+    p.setLargura(QStringLiteral("0"));
+    p.setMetroCubito(QStringLiteral("0"));
+    p.setPesoLiquidoUnitario(DecimalExato(itens, QStringLiteral("PESO_LIQUIDO")));
+    p.setPesoUnitario(DecimalExato(itens, QStringLiteral("PESO_BRUTO")));
+    p.setQuantidade(DecimalExato(itens, QStringLiteral("QUANTIDADE")));
+    p.setUnidadeMedida(texto(itens, "UNIDADE_MEDIDA"));
+    p.setValorUnitario(DecimalExato(itens, QStringLiteral("VALOR_UNITARIO")));
+    p.setProdutoLotes({});
     produtos.push_back(std::move(p));
     codigoTipoCarga = texto(itens, "CODIGO_TIPO_CARGA");
     descricaoTipoCarga = texto(itens, "DESCRICAO_TIPO_CARGA");
   }
-  c->setObjects(QStringLiteral("Produtos"), std::move(produtos));
+  c.setProdutos(std::move(produtos));
 
-  DataObject& operacao = c->create(QStringLiteral("TipoOperacao"));
-  operacao.set(QStringLiteral("CodigoIntegracao"), texto(*d.romaneio, "TIPO_OPERACAO"));
-  operacao.set(QStringLiteral("Descricao"), texto(*d.romaneio, "DESCRICAO_TIPO_OPERACAO"));
-  DataObject& tipoCarga = c->create(QStringLiteral("TipoCargaEmbarcador"));
-  tipoCarga.set(QStringLiteral("CodigoIntegracao"), codigoTipoCarga);
-  tipoCarga.set(QStringLiteral("Descricao"), descricaoTipoCarga);
-  c->setObject(QStringLiteral("TransportadoraEmitente"), GeraTransportadora(*d.transportadora));
+  tipos::TipoOperacao2 operacao = c.criaTipoOperacao();
+  operacao.setCodigoIntegracao(texto(*d.romaneio, "TIPO_OPERACAO"));
+  operacao.setDescricao(texto(*d.romaneio, "DESCRICAO_TIPO_OPERACAO"));
+  tipos::TipoCargaEmbarcador2 tipoCarga = c.criaTipoCargaEmbarcador();
+  tipoCarga.setCodigoIntegracao(codigoTipoCarga);
+  tipoCarga.setDescricao(descricaoTipoCarga);
+  c.dados().setObject(QStringLiteral("TransportadoraEmitente"), GeraTransportadora(*d.transportadora));
 
   // The tractor with its trailers; the tractor carries the last trailer's model. Trailers without
   // a tractor send no vehicle and no model.
@@ -212,21 +211,21 @@ std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
     } else {
       reboques.push_back(GeraVeiculo(veiculos, tipoTransporte));
       if (tracao) {
-        DataObject* modelo = tracao->object(QStringLiteral("ModeloVeicular"));
-        modelo->set(QStringLiteral("CodigoIntegracao"), texto(veiculos, "CODIGO_MODELO_VEICULAR"));
-        modelo->set(QStringLiteral("Descricao"), texto(veiculos, "DESCRICAO_MODELO_VEICULAR"));
-        modelo->set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculos, "TIPO_MODELO_VEICULAR_CARGA"));
+        std::optional<ModeloVeicular2> modelo = tipos::Veiculo4(*tracao).ModeloVeicular();
+        modelo->setCodigoIntegracao(texto(veiculos, "CODIGO_MODELO_VEICULAR"));
+        modelo->setDescricao(texto(veiculos, "DESCRICAO_MODELO_VEICULAR"));
+        modelo->setTipoModeloVeicular(static_cast<TipoModeloVeicularCarga>(inteiro(veiculos, "TIPO_MODELO_VEICULAR_CARGA")));
       }
     }
   }
   if (tracao) {
-    const QString modelo = tracao->object(QStringLiteral("ModeloVeicular"))->text(QStringLiteral("CodigoIntegracao"));
+    const QString modelo = tipos::Veiculo4(*tracao).ModeloVeicular()->CodigoIntegracao();
     tracao->setObjects(QStringLiteral("Reboques"), std::move(reboques));
-    c->setObject(QStringLiteral("Veiculo"), std::move(tracao));
-    c->create(QStringLiteral("ModeloVeicular")).set(QStringLiteral("CodigoIntegracao"), modelo);
+    c.dados().setObject(QStringLiteral("Veiculo"), std::move(tracao));
+    c.criaModeloVeicular().setCodigoIntegracao(modelo);
   }
-  c->set(QStringLiteral("FecharCargaAutomaticamente"), d.fechaCarga);
-  return c;
+  c.setFecharCargaAutomaticamente(d.fechaCarga);
+  return c.libera();
 }
 
 }  // namespace zorda::transport::integrations
