@@ -87,6 +87,13 @@ class CargasObjeto {
   DataObject* m_dados;
 };
 
+// The value name of an enumerator of a contract's enumeration (as the platform writes it); empty for
+// an ordinal the enumeration does not have.
+inline QString nomeValor(const Catalog& catalogo, const QString& enumeracao, int ordinal) {
+  const net::dc::EnumType* e = catalogo.findEnum(enumeracao);
+  return e ? e->values.value(ordinal) : QString();
+}
+
 // The enumerations the system uses, in declaration order (an ordinal is the enumerator's value).
 enum class TipoPessoa : int { Fisica, Juridica };
 enum class TipoPagamento : int { Pago, A_Pagar, Outros };

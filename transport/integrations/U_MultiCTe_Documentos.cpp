@@ -23,16 +23,12 @@ const QColor kVerde(Qt::darkGreen);
 constexpr int kRetornoPDF = static_cast<int>(contratos::cte::TipoDocumentoRetorno::PDF);
 constexpr int kRetornoTodos = static_cast<int>(contratos::cte::TipoDocumentoRetorno::Todos);
 
-// The value name of a typed situation, as the letter tables name it.
-QString nomeValor(const zorda::net::dc::Catalog& catalogo, const QString& enumeracao, int ordinal) {
-  const zorda::net::dc::EnumType* e = catalogo.findEnum(enumeracao);
-  return e ? e->values.value(ordinal) : QString();
-}
+// The letters of a typed situation, by the value name the letter tables are written in.
 QString letra(contratos::cte::SituacaoCTeSefaz v) {
-  return SituacaoCTe(nomeValor(contratos::cteCatalog(), QStringLiteral("SituacaoCTeSefaz"), static_cast<int>(v)));
+  return SituacaoCTe(contratos::nomeValor(contratos::cteCatalog(), QStringLiteral("SituacaoCTeSefaz"), static_cast<int>(v)));
 }
 QString letra(contratos::mdfe::StatusMDFe v) {
-  return SituacaoMDFe(nomeValor(contratos::mdfeCatalog(), QStringLiteral("StatusMDFe"), static_cast<int>(v)));
+  return SituacaoMDFe(contratos::nomeValor(contratos::mdfeCatalog(), QStringLiteral("StatusMDFe"), static_cast<int>(v)));
 }
 
 QString numero(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }

@@ -295,8 +295,7 @@ void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QStr
 // default text when the platform sent none.
 // The value name of an enumeration of the loads contract, as the screen's letter tables name it.
 QString nomeValor(const QString& enumeracao, int ordinal) {
-  const zorda::net::dc::EnumType* e = zorda::transport::contracts::cargasCatalog().findEnum(enumeracao);
-  return e ? e->values.value(ordinal) : QString();
+  return tipos::nomeValor(tipos::cargasCatalog(), enumeracao, ordinal);
 }
 
 QString mensagemRetorno(int codigo, const QString& mensagem, bool sucesso) {

@@ -242,6 +242,11 @@ TEST(DocumentosTiposEnumeracoes, OrdinalsAreTheContracts) {
   confere(cteCatalog(), "TipoDocumentoRetorno", 4, "Todos", static_cast<int>(cte::TipoDocumentoRetorno::Todos));
   confere(mdfeCatalog(), "StatusMDFe", 13, "EventoInclusaoMotoristaEnviado", static_cast<int>(mdfe::StatusMDFe::EventoInclusaoMotoristaEnviado));
   confere(mdfeCatalog(), "StatusMDFe", 13, "Rejeicao", static_cast<int>(mdfe::StatusMDFe::Rejeicao));
+  // The value name back from a typed value; an ordinal outside the list has none.
+  EXPECT_EQ(nomeValor(cteCatalog(), "SituacaoCTeSefaz", static_cast<int>(cte::SituacaoCTeSefaz::Denegada)), "Denegada");
+  EXPECT_EQ(nomeValor(mdfeCatalog(), "StatusMDFe", static_cast<int>(mdfe::StatusMDFe::Encerrado)), "Encerrado");
+  EXPECT_EQ(nomeValor(mdfeCatalog(), "StatusMDFe", 13), QString());
+  EXPECT_EQ(nomeValor(nfeCatalog(), "NaoHa", 0), QString());
 }
 
 }  // namespace
