@@ -46,6 +46,13 @@ class CargasObjeto {
     confere(classe);
   }
   CargasObjeto(DataObject& dados, const char* classe) : m_dados(&dados) { confere(classe); }
+  // A new object of a class of another contract of the platform (the document services').
+  CargasObjeto(const Catalog& catalogo, const char* classe) : m_proprio(novo(catalogo, classe)), m_dados(m_proprio.get()) {}
+  static std::unique_ptr<DataObject> novo(const Catalog& catalogo, const char* classe) {
+    const net::dc::ClassType* tipo = catalogo.findClass(QString::fromLatin1(classe));
+    if (!tipo) throw net::dc::DataContractError(QStringLiteral("O contrato não tem a classe %1").arg(QString::fromLatin1(classe)));
+    return std::make_unique<DataObject>(*tipo);
+  }
   void confere(const char* classe) const {
     const DataObject& dados = *m_dados;
     if (dados.type().name != QLatin1String(classe))
@@ -79,6 +86,13 @@ class CargasObjeto {
   std::unique_ptr<DataObject> m_proprio;
   DataObject* m_dados;
 };
+
+// The value name of an enumerator of a contract's enumeration (as the platform writes it); empty for
+// an ordinal the enumeration does not have.
+inline QString nomeValor(const Catalog& catalogo, const QString& enumeracao, int ordinal) {
+  const net::dc::EnumType* e = catalogo.findEnum(enumeracao);
+  return e ? e->values.value(ordinal) : QString();
+}
 
 // The enumerations the system uses, in declaration order (an ordinal is the enumerator's value).
 enum class TipoPessoa : int { Fisica, Juridica };

@@ -3,8 +3,7 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/fieldtype.h"
 #include "platform/data/query.h"
-#include "transport/contracts/ICTe.h"
-#include "transport/contracts/IMDFe.h"
+#include "transport/contracts/DocumentosTipos.h"
 #include "transport/integrations/U_MultiCTe_Envio.h"
 #include "transport/integrations/U_MultiCTe_Respostas.h"
 
@@ -14,38 +13,44 @@
 namespace zorda::transport::integrations {
 
 using zorda::net::dc::DataObject;
+namespace contratos = zorda::transport::contracts;
 
 namespace {
 
 const QColor kPreto(Qt::black);
 const QColor kVerde(Qt::darkGreen);
 
-// `TipoDocumentoRetorno` by ordinal: Nenhum, PDF, XML, Todos.
-constexpr int kRetornoPDF = 1;
-constexpr int kRetornoTodos = 3;
+constexpr int kRetornoPDF = static_cast<int>(contratos::cte::TipoDocumentoRetorno::PDF);
+constexpr int kRetornoTodos = static_cast<int>(contratos::cte::TipoDocumentoRetorno::Todos);
+
+// The letters of a typed situation, by the value name the letter tables are written in.
+QString letra(contratos::cte::SituacaoCTeSefaz v) {
+  return SituacaoCTe(contratos::nomeValor(contratos::cteCatalog(), QStringLiteral("SituacaoCTeSefaz"), static_cast<int>(v)));
+}
+QString letra(contratos::mdfe::StatusMDFe v) {
+  return SituacaoMDFe(contratos::nomeValor(contratos::mdfeCatalog(), QStringLiteral("StatusMDFe"), static_cast<int>(v)));
+}
 
 QString numero(double v) { return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest); }
 
 // The day of a document's emission as the platform writes it; null when it sends none.
-QVariant diaEmissao(const DataObject& item) {
-  const QString t = item.text(QStringLiteral("DataEmissao"));
+QVariant diaEmissao(const QString& t) {
   if (t.trimmed().isEmpty()) return QVariant(QMetaType(QMetaType::QDateTime));
   return QDateTime(LeDataHoraPlataforma(t).date(), QTime(0, 0));
 }
 
 // A member whose flag is clear goes into its column as null.
-void inteiroOuNulo(zorda::data::Param& p, const DataObject& item, const QString& membro) {
+void inteiroOuNulo(zorda::data::Param& p, bool presente, int valor) {
   p.setDataType(zorda::data::FieldType::Integer);
-  if (item.isSpecified(membro))
-    p.setAsInteger(item.value(membro).toInt());
+  if (presente)
+    p.setAsInteger(valor);
   else
     p.clear();
 }
 
-void textoOuNulo(zorda::data::Param& p, const DataObject& item, const QString& membro, zorda::data::FieldType tipo) {
+void textoOuNulo(zorda::data::Param& p, bool presente, const QString& t, zorda::data::FieldType tipo) {
   p.setDataType(tipo);
-  const QString t = item.text(membro);
-  if (!item.isSpecified(membro) || t.isEmpty()) {
+  if (!presente || t.isEmpty()) {
     p.clear();
     return;
   }
@@ -55,9 +60,9 @@ void textoOuNulo(zorda::data::Param& p, const DataObject& item, const QString& m
     p.setAsString(t);
 }
 
-void pdfOuNulo(zorda::data::Param& p, const DataObject& item) {
+void pdfOuNulo(zorda::data::Param& p, const QString& pdf) {
   p.setDataType(zorda::data::FieldType::Blob);
-  const QByteArray base64 = item.text(QStringLiteral("PDF")).toLatin1();
+  const QByteArray base64 = pdf.toLatin1();
   if (base64.isEmpty())
     p.clear();
   else
@@ -80,15 +85,16 @@ TMultiCTeDocumentos::TMultiCTeDocumentos(TMultiCTeAPI& api, zorda::data::Connect
 
 namespace {
 
-// The page of a document search, judged and logged; its entries present, at most its total.
-template <typename Servico>
-QList<const DataObject*> buscaPagina(TMultiCTeAPI& api, const TMultiCTeAPI::Log& log, Servico& servico,
-                                     zorda::net::dc::DataContractTransport& transporte, const QString& operacao,
-                                     const QString& sucesso, double romaneio, qint64 protocolo, int tipo, int limite,
-                                     std::unique_ptr<DataObject>& retorno) {
-  retorno = servico.call(operacao, {QVariant::fromValue(protocolo), QVariant(tipo), QVariant(0), QVariant(limite)});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+// The page of a document search, judged and logged; its entries present, at most its total. The
+// reply (`Retorno`, the service's page wrapper) stays in `retorno`, which the entries view.
+template <typename Retorno, typename Servico>
+auto buscaPagina(TMultiCTeAPI& api, const TMultiCTeAPI::Log& log, Servico& servico,
+                 zorda::net::dc::DataContractTransport& transporte, const QString& operacao, const QString& sucesso,
+                 double romaneio, qint64 protocolo, int tipo, int limite, std::optional<Retorno>& retorno) {
+  auto resposta = servico.call(operacao, {QVariant::fromValue(protocolo), QVariant(tipo), QVariant(0), QVariant(limite)});
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
   const QString carga = numero(romaneio);
   const QString identificador = operacao + QStringLiteral(": Romaneio(") + carga + QStringLiteral(") Protocolo Integracao (") +
                                 QString::number(protocolo) + QLatin1Char(')');
@@ -105,12 +111,12 @@ QList<const DataObject*> buscaPagina(TMultiCTeAPI& api, const TMultiCTeAPI::Log&
                                  0, transporte.lastRequest(), QByteArray());
   log(sucesso, kVerde);
   log(QStringLiteral(" "), kPreto);
-  QList<const DataObject*> itens;
-  const DataObject* pagina = retorno ? retorno->object(QStringLiteral("Objeto")) : nullptr;
-  if (!pagina) return itens;
-  itens = pagina->objects(QStringLiteral("Itens"));
-  const int total = pagina->value(QStringLiteral("NumeroTotalDeRegistro")).toInt();
-  if (itens.size() > total) itens = itens.mid(0, qMax(0, total));
+  using Itens = decltype(retorno->Objeto()->Itens());
+  const auto pagina = retorno ? retorno->Objeto() : std::nullopt;
+  if (!pagina) return Itens();
+  Itens itens = pagina->Itens();
+  const int total = qMax(0, pagina->NumeroTotalDeRegistro());
+  if (itens.size() > size_t(total)) itens.erase(itens.begin() + total, itens.end());
   return itens;
 }
 
@@ -121,12 +127,12 @@ void TMultiCTeDocumentos::BuscaCTesPorCarga(double sequencialRomaneio, qint64 pr
   m_log(QStringLiteral(" "), kPreto);
   auto transporte = m_api.CriaTransporte();
   auto cte = zorda::transport::contracts::GetICTe(false, m_api.EnderecoServico(ServicoMultiCTe::CTe), transporte.get());
-  std::unique_ptr<DataObject> retorno;
+  std::optional<contratos::cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2> retorno;
   const auto itens = buscaPagina(m_api, m_log, *cte, *transporte, QStringLiteral("BuscarCTesPorCarga"),
                                  QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), sequencialRomaneio,
                                  protocolo, kRetornoTodos, limite, retorno);
-  for (const DataObject* item : itens) {
-    const QVariantList pedidos = item->items(QStringLiteral("ProtocolosDePedidos"));
+  for (const contratos::cte::CTe4& item : itens) {
+    const QList<int> pedidos = item.ProtocolosDePedidos();
     // Without the order it belongs to, a CT-e has no row to fill.
     if (pedidos.isEmpty()) continue;
     zorda::data::Query q(m_database);
@@ -134,21 +140,20 @@ void TMultiCTeDocumentos::BuscaCTesPorCarga(double sequencialRomaneio, qint64 pr
         "UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_NUMERO = :CTE_NUMERO, CTE_SERIE = :CTE_SERIE,"
         " CTE_CHAVE_ACESSO = :CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO = :CTE_DATA_EMISSAO, CTE_SITUACAO = :CTE_SITUACAO,"
         " CTE_XML = :CTE_XML, CTE_PDF = :CTE_PDF WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO"));
-    inteiroOuNulo(q.paramByName(QStringLiteral("CTE_NUMERO")), *item, QStringLiteral("Numero"));
-    inteiroOuNulo(q.paramByName(QStringLiteral("CTE_SERIE")), *item, QStringLiteral("Serie"));
-    textoOuNulo(q.paramByName(QStringLiteral("CTE_CHAVE_ACESSO")), *item, QStringLiteral("Chave"),
+    inteiroOuNulo(q.paramByName(QStringLiteral("CTE_NUMERO")), item.isSpecified(QStringLiteral("Numero")), item.Numero());
+    inteiroOuNulo(q.paramByName(QStringLiteral("CTE_SERIE")), item.isSpecified(QStringLiteral("Serie")), item.Serie());
+    textoOuNulo(q.paramByName(QStringLiteral("CTE_CHAVE_ACESSO")), item.isSpecified(QStringLiteral("Chave")), item.Chave(),
                 zorda::data::FieldType::String);
     auto& data = q.paramByName(QStringLiteral("CTE_DATA_EMISSAO"));
     data.setDataType(zorda::data::FieldType::DateTime);
-    data.setValue(diaEmissao(*item));
+    data.setValue(diaEmissao(item.DataEmissao()));
     // No situation sent: neither shown as authorised nor imported.
     letraOuNula(q.paramByName(QStringLiteral("CTE_SITUACAO")),
-                item->isSpecified(QStringLiteral("SituacaoCTeSefaz"))
-                    ? SituacaoCTe(item->text(QStringLiteral("SituacaoCTeSefaz")))
-                    : QString());
-    textoOuNulo(q.paramByName(QStringLiteral("CTE_XML")), *item, QStringLiteral("XML"), zorda::data::FieldType::Memo);
-    pdfOuNulo(q.paramByName(QStringLiteral("CTE_PDF")), *item);
-    q.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsFloat(pedidos.first().toDouble());
+                item.isSpecified(QStringLiteral("SituacaoCTeSefaz")) ? letra(item.SituacaoCTeSefaz()) : QString());
+    textoOuNulo(q.paramByName(QStringLiteral("CTE_XML")), item.isSpecified(QStringLiteral("XML")), item.XML(),
+                zorda::data::FieldType::Memo);
+    pdfOuNulo(q.paramByName(QStringLiteral("CTE_PDF")), item.PDF());
+    q.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsFloat(double(pedidos.first()));
     q.execSql();
   }
 }
@@ -158,27 +163,26 @@ void TMultiCTeDocumentos::BuscaMDFesPorCarga(double sequencialRomaneio, qint64 p
   m_log(QStringLiteral(" "), kPreto);
   auto transporte = m_api.CriaTransporte();
   auto mdfe = zorda::transport::contracts::GetIMDFe(false, m_api.EnderecoServico(ServicoMultiCTe::MDFe), transporte.get());
-  std::unique_ptr<DataObject> retorno;
+  std::optional<contratos::mdfe::RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2> retorno;
   const auto itens = buscaPagina(m_api, m_log, *mdfe, *transporte, QStringLiteral("BuscarMDFesPorCarga"),
                                  QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), sequencialRomaneio,
                                  protocolo, kRetornoPDF, limite, retorno);
-  for (const DataObject* item : itens) {
+  for (const contratos::mdfe::MDFe2& item : itens) {
     zorda::data::Query q(m_database);
     q.sql().setText(QStringLiteral(
         "UPDATE ZORDA_VEN.ROMANEIO_MULTICTE SET MDFE_NUMERO = :MDFE_NUMERO, MDFE_SERIE = :MDFE_SERIE,"
         " MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, MDFE_SITUACAO = :MDFE_SITUACAO,"
         " MDFE_PDF = :MDFE_PDF WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO"));
-    inteiroOuNulo(q.paramByName(QStringLiteral("MDFE_NUMERO")), *item, QStringLiteral("Numero"));
-    inteiroOuNulo(q.paramByName(QStringLiteral("MDFE_SERIE")), *item, QStringLiteral("Serie"));
-    textoOuNulo(q.paramByName(QStringLiteral("MDFE_CHAVE_ACESSO")), *item, QStringLiteral("Chave"),
+    inteiroOuNulo(q.paramByName(QStringLiteral("MDFE_NUMERO")), item.isSpecified(QStringLiteral("Numero")), item.Numero());
+    inteiroOuNulo(q.paramByName(QStringLiteral("MDFE_SERIE")), item.isSpecified(QStringLiteral("Serie")), item.Serie());
+    textoOuNulo(q.paramByName(QStringLiteral("MDFE_CHAVE_ACESSO")), item.isSpecified(QStringLiteral("Chave")), item.Chave(),
                 zorda::data::FieldType::String);
     auto& data = q.paramByName(QStringLiteral("MDFE_DATA_EMISSAO"));
     data.setDataType(zorda::data::FieldType::DateTime);
-    data.setValue(diaEmissao(*item));
+    data.setValue(diaEmissao(item.DataEmissao()));
     letraOuNula(q.paramByName(QStringLiteral("MDFE_SITUACAO")),
-                item->isSpecified(QStringLiteral("StatusMDFe")) ? SituacaoMDFe(item->text(QStringLiteral("StatusMDFe")))
-                                                                : QString());
-    pdfOuNulo(q.paramByName(QStringLiteral("MDFE_PDF")), *item);
+                item.isSpecified(QStringLiteral("StatusMDFe")) ? letra(item.StatusMDFe()) : QString());
+    pdfOuNulo(q.paramByName(QStringLiteral("MDFE_PDF")), item.PDF());
     q.paramByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setAsFloat(double(protocolo));
     q.execSql();
   }

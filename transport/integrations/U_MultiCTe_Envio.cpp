@@ -14,6 +14,7 @@
 namespace zorda::transport::integrations {
 
 using zorda::transport::contracts::ICargas;
+namespace tipos = zorda::transport::contracts;
 using zorda::transport::contracts::Empresa3;
 using zorda::transport::contracts::Endereco2;
 using zorda::transport::contracts::Localidade2;
@@ -149,55 +150,54 @@ std::unique_ptr<DataObject> GeraVeiculo(const zorda::data::DataSet& veiculo, int
 
 std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
   const zorda::data::DataSet& notas = *d.notas;
-  auto c = ICargas::create(QStringLiteral("CargaIntegracao2"));
-  c->setObject(QStringLiteral("Destinatario"), GeraDestinatario(notas));
-  c->create(QStringLiteral("Filial"))
-      .set(QStringLiteral("CodigoIntegracao"), QLocale::c().toString(d.codigoFilial, 'f', QLocale::FloatingPointShortest));
-  if (!texto(notas, "NOME_MOTORISTA").isEmpty())
-    c->appendObject(QStringLiteral("Motoristas")).set(QStringLiteral("CPF"), texto(notas, "CPF_MOTORISTA"));
-  c->set(QStringLiteral("NumeroCarga"), texto(notas, "SEQUENCIAL_ROMANEIO"));
-  c->set(QStringLiteral("NumeroPedidoEmbarcador"), texto(notas, "SEQUENCIAL_PEDIDO"));
-  c->set(QStringLiteral("PesoBruto"), DecimalExato(notas, QStringLiteral("PESO_BRUTO")));
-  c->set(QStringLiteral("PesoLiquido"), DecimalExato(notas, QStringLiteral("PESO_LIQUIDO")));
-  c->set(QStringLiteral("TipoPagamento"), QStringLiteral("Pago"));
-  c->set(QStringLiteral("TipoTomador"), QStringLiteral("Remetente"));
-  c->setObject(QStringLiteral("Remetente"), GeraRemetente(*d.remetente));
-  c->set(QStringLiteral("OrdemEntrega"), inteiro(notas, "ORDEM_ENTREGA"));
-  c->set(QStringLiteral("Distancia"), DecimalExato(notas, QStringLiteral("TOTAL_KM")));
+  tipos::CargaIntegracao2 c;
+  // The parties and the carrier come from their own builders, as data objects.
+  c.dados().setObject(QStringLiteral("Destinatario"), GeraDestinatario(notas));
+  c.criaFilial().setCodigoIntegracao(QLocale::c().toString(d.codigoFilial, 'f', QLocale::FloatingPointShortest));
+  if (!texto(notas, "NOME_MOTORISTA").isEmpty()) c.adicionaMotoristas().setCPF(texto(notas, "CPF_MOTORISTA"));
+  c.setNumeroCarga(texto(notas, "SEQUENCIAL_ROMANEIO"));
+  c.setNumeroPedidoEmbarcador(texto(notas, "SEQUENCIAL_PEDIDO"));
+  c.setPesoBruto(DecimalExato(notas, QStringLiteral("PESO_BRUTO")));
+  c.setPesoLiquido(DecimalExato(notas, QStringLiteral("PESO_LIQUIDO")));
+  c.setTipoPagamento(tipos::TipoPagamento::Pago);
+  c.setTipoTomador(tipos::TipoTomador::Remetente);
+  c.dados().setObject(QStringLiteral("Remetente"), GeraRemetente(*d.remetente));
+  c.setOrdemEntrega(inteiro(notas, "ORDEM_ENTREGA"));
+  c.setDistancia(DecimalExato(notas, QStringLiteral("TOTAL_KM")));
 
   // Products, in the query's order; the cargo type is the last item row's.
-  std::vector<std::unique_ptr<DataObject>> produtos;
+  std::vector<tipos::Produto3> produtos;
   QString codigoTipoCarga;
   QString descricaoTipoCarga;
   zorda::data::DataSet& itens = *d.itens;
   for (itens.first(); !itens.eof(); itens.next()) {
-    auto p = ICargas::create(QStringLiteral("Produto3"));
-    p->set(QStringLiteral("CodigoProduto"), texto(itens, "CODIGO_PRODUTO"));
-    p->set(QStringLiteral("DescricaoProduto"), texto(itens, "DESCRICAO"));
-    p->set(QStringLiteral("CodigoGrupoProduto"), texto(itens, "CODIGO_GRUPO"));
-    p->set(QStringLiteral("DescricaoGrupoProduto"), texto(itens, "DESCRICAO_GRUPO"));
-    p->set(QStringLiteral("Altura"), QStringLiteral("0"));
-    p->set(QStringLiteral("Largura"), QStringLiteral("0"));
-    p->set(QStringLiteral("MetroCubito"), QStringLiteral("0"));
-    p->set(QStringLiteral("PesoLiquidoUnitario"), DecimalExato(itens, QStringLiteral("PESO_LIQUIDO")));
-    p->set(QStringLiteral("PesoUnitario"), DecimalExato(itens, QStringLiteral("PESO_BRUTO")));
-    p->set(QStringLiteral("Quantidade"), DecimalExato(itens, QStringLiteral("QUANTIDADE")));
-    p->set(QStringLiteral("UnidadeMedida"), texto(itens, "UNIDADE_MEDIDA"));
-    p->set(QStringLiteral("ValorUnitario"), DecimalExato(itens, QStringLiteral("VALOR_UNITARIO")));
-    p->setObjects(QStringLiteral("ProdutoLotes"), {});
+    tipos::Produto3 p;
+    p.setCodigoProduto(texto(itens, "CODIGO_PRODUTO"));
+    p.setDescricaoProduto(texto(itens, "DESCRICAO"));
+    p.setCodigoGrupoProduto(texto(itens, "CODIGO_GRUPO"));
+    p.setDescricaoGrupoProduto(texto(itens, "DESCRICAO_GRUPO"));
+    p.setAltura(QStringLiteral("0"));
+    p.setLargura(QStringLiteral("0"));
+    p.setMetroCubito(QStringLiteral("0"));
+    p.setPesoLiquidoUnitario(DecimalExato(itens, QStringLiteral("PESO_LIQUIDO")));
+    p.setPesoUnitario(DecimalExato(itens, QStringLiteral("PESO_BRUTO")));
+    p.setQuantidade(DecimalExato(itens, QStringLiteral("QUANTIDADE")));
+    p.setUnidadeMedida(texto(itens, "UNIDADE_MEDIDA"));
+    p.setValorUnitario(DecimalExato(itens, QStringLiteral("VALOR_UNITARIO")));
+    p.setProdutoLotes({});
     produtos.push_back(std::move(p));
     codigoTipoCarga = texto(itens, "CODIGO_TIPO_CARGA");
     descricaoTipoCarga = texto(itens, "DESCRICAO_TIPO_CARGA");
   }
-  c->setObjects(QStringLiteral("Produtos"), std::move(produtos));
+  c.setProdutos(std::move(produtos));
 
-  DataObject& operacao = c->create(QStringLiteral("TipoOperacao"));
-  operacao.set(QStringLiteral("CodigoIntegracao"), texto(*d.romaneio, "TIPO_OPERACAO"));
-  operacao.set(QStringLiteral("Descricao"), texto(*d.romaneio, "DESCRICAO_TIPO_OPERACAO"));
-  DataObject& tipoCarga = c->create(QStringLiteral("TipoCargaEmbarcador"));
-  tipoCarga.set(QStringLiteral("CodigoIntegracao"), codigoTipoCarga);
-  tipoCarga.set(QStringLiteral("Descricao"), descricaoTipoCarga);
-  c->setObject(QStringLiteral("TransportadoraEmitente"), GeraTransportadora(*d.transportadora));
+  tipos::TipoOperacao2 operacao = c.criaTipoOperacao();
+  operacao.setCodigoIntegracao(texto(*d.romaneio, "TIPO_OPERACAO"));
+  operacao.setDescricao(texto(*d.romaneio, "DESCRICAO_TIPO_OPERACAO"));
+  tipos::TipoCargaEmbarcador2 tipoCarga = c.criaTipoCargaEmbarcador();
+  tipoCarga.setCodigoIntegracao(codigoTipoCarga);
+  tipoCarga.setDescricao(descricaoTipoCarga);
+  c.dados().setObject(QStringLiteral("TransportadoraEmitente"), GeraTransportadora(*d.transportadora));
 
   // The tractor with its trailers; the tractor carries the last trailer's model. Trailers without
   // a tractor send no vehicle and no model.
@@ -211,21 +211,21 @@ std::unique_ptr<DataObject> MontaCargaIntegracao(const DadosCarga& d) {
     } else {
       reboques.push_back(GeraVeiculo(veiculos, tipoTransporte));
       if (tracao) {
-        DataObject* modelo = tracao->object(QStringLiteral("ModeloVeicular"));
-        modelo->set(QStringLiteral("CodigoIntegracao"), texto(veiculos, "CODIGO_MODELO_VEICULAR"));
-        modelo->set(QStringLiteral("Descricao"), texto(veiculos, "DESCRICAO_MODELO_VEICULAR"));
-        modelo->set(QStringLiteral("TipoModeloVeicular"), inteiro(veiculos, "TIPO_MODELO_VEICULAR_CARGA"));
+        std::optional<ModeloVeicular2> modelo = tipos::Veiculo4(*tracao).ModeloVeicular();
+        modelo->setCodigoIntegracao(texto(veiculos, "CODIGO_MODELO_VEICULAR"));
+        modelo->setDescricao(texto(veiculos, "DESCRICAO_MODELO_VEICULAR"));
+        modelo->setTipoModeloVeicular(static_cast<TipoModeloVeicularCarga>(inteiro(veiculos, "TIPO_MODELO_VEICULAR_CARGA")));
       }
     }
   }
   if (tracao) {
-    const QString modelo = tracao->object(QStringLiteral("ModeloVeicular"))->text(QStringLiteral("CodigoIntegracao"));
+    const QString modelo = tipos::Veiculo4(*tracao).ModeloVeicular()->CodigoIntegracao();
     tracao->setObjects(QStringLiteral("Reboques"), std::move(reboques));
-    c->setObject(QStringLiteral("Veiculo"), std::move(tracao));
-    c->create(QStringLiteral("ModeloVeicular")).set(QStringLiteral("CodigoIntegracao"), modelo);
+    c.dados().setObject(QStringLiteral("Veiculo"), std::move(tracao));
+    c.criaModeloVeicular().setCodigoIntegracao(modelo);
   }
-  c->set(QStringLiteral("FecharCargaAutomaticamente"), d.fechaCarga);
-  return c;
+  c.setFecharCargaAutomaticamente(d.fechaCarga);
+  return c.libera();
 }
 
 }  // namespace zorda::transport::integrations
@@ -293,6 +293,11 @@ void gravaRegistroCarga(zorda::data::Connection* db, double romaneio, const QStr
 
 // The result message of a logged call: code, " - " and the platform's text, or on success the
 // default text when the platform sent none.
+// The value name of an enumeration of the loads contract, as the screen's letter tables name it.
+QString nomeValor(const QString& enumeracao, int ordinal) {
+  return tipos::nomeValor(tipos::cargasCatalog(), enumeracao, ordinal);
+}
+
 QString mensagemRetorno(int codigo, const QString& mensagem, bool sucesso) {
   return QString::number(codigo) + QStringLiteral(" - ") +
          (sucesso && mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!") : mensagem);
@@ -328,12 +333,14 @@ void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRo
   auto transporte = m_api.CriaTransporte();
   auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                         transporte.get());
-  const auto retorno = cargas->call(QStringLiteral("AdicionarCarga"), {&requisicao});
+  auto resposta = cargas->call(QStringLiteral("AdicionarCarga"), {&requisicao});
+  std::optional<tipos::RetornoOfProtocolosVQbIXuKl2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
   const QString carga = numero(sequencialRomaneio);
   const QString chave = numero(idNotaFiscal);
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
-  const DataObject* objeto = retorno ? retorno->object(QStringLiteral("Objeto")) : nullptr;
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
+  const std::optional<tipos::Protocolos4> objeto = retorno ? retorno->Objeto() : std::nullopt;
   const bool faixa = (codigo >= 200 && codigo <= 299) || codigo == 500;
   // A reply in the success range without its protocols is no success: nothing would be stored.
   const bool protocolos = objeto && objeto->isSpecified(QStringLiteral("protocoloIntegracaoCarga")) &&
@@ -347,8 +354,8 @@ void TMultiCTeCarga::EnviaNota(const DataObject& requisicao, double sequencialRo
     throw EMultiCTe(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") +
                     mensagem);
   }
-  const int protocoloCarga = objeto->value(QStringLiteral("protocoloIntegracaoCarga")).toInt();
-  const int protocoloPedido = objeto->value(QStringLiteral("protocoloIntegracaoPedido")).toInt();
+  const int protocoloCarga = objeto->protocoloIntegracaoCarga();
+  const int protocoloPedido = objeto->protocoloIntegracaoPedido();
   m_log(QStringLiteral("NFe: ") + numeroDocumento + QStringLiteral(" adicionada a carga com sucesso!"), QColor(Qt::darkGreen));
   m_log(QStringLiteral(" "), QColor(Qt::black));
   m_api.GravaLogIntegracaoMultiCTE(
@@ -379,17 +386,18 @@ void TMultiCTeCarga::AtualizaSituacaoCarga(double sequencialRomaneio, qint64 pro
     auto transporte = m_api.CriaTransporte();
     auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                           transporte.get());
-    auto p = ICargas::create(QStringLiteral("Protocolos4"));
-    p->set(QStringLiteral("protocoloIntegracaoCarga"), QVariant::fromValue(protocolo));
-    const auto retorno = cargas->call(QStringLiteral("BuscarSituacaoCarga"), {p.get()});
-    if (!retorno) return;
-    const int codigo = retorno->value(QStringLiteral("CodigoMensagem")).toInt();
+    tipos::Protocolos4 p;
+    p.setprotocoloIntegracaoCarga(int(protocolo));
+    auto resposta = cargas->call(QStringLiteral("BuscarSituacaoCarga"), {&p.dados()});
+    if (!resposta) return;
+    const tipos::RetornoOfArrayOfCargaSituacaoVQbIXuKl2 retorno(std::move(resposta));
+    const int codigo = retorno.CodigoMensagem();
     if (codigo < 0 || codigo > 299) return;
-    const auto lista = retorno->objects(QStringLiteral("Objeto"));
+    const auto lista = retorno.Objeto();
     // A missing element must not read as the enumeration's first value.
-    if (lista.isEmpty() || !lista.first() || !lista.first()->isSpecified(QStringLiteral("SituacaoCarga"))) return;
+    if (lista.empty() || !lista.front().isSpecified(QStringLiteral("SituacaoCarga"))) return;
     gravaRegistroCarga(m_database, sequencialRomaneio, QStringLiteral("SITUACAO_CARGA_MULTICTE"),
-                       lista.first()->text(QStringLiteral("SituacaoCarga")));
+                       nomeValor(QStringLiteral("SituacaoCarga"), static_cast<int>(lista.front().SituacaoCarga())));
   } catch (const std::exception&) {
     // The poll never reports anything.
   }
@@ -416,10 +424,12 @@ void TMultiCTeCarga::SolicitaCancelamentoCarga(double sequencialRomaneio, qint64
   auto transporte = m_api.CriaTransporte();
   auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                         transporte.get());
-  const auto retorno = cargas->call(QStringLiteral("SolicitarCancelamentoDaCarga"),
-                                    {QVariant::fromValue(protocolo), QVariant(motivo), QVariant(usuario)});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  auto resposta = cargas->call(QStringLiteral("SolicitarCancelamentoDaCarga"),
+                               {QVariant::fromValue(protocolo), QVariant(motivo), QVariant(usuario)});
+  std::optional<tipos::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
   const bool sucesso = codigo >= 200 && codigo <= 299;
   const QString carga = numero(sequencialRomaneio);
   // Refused or accepted, the request is logged concluded.
@@ -441,9 +451,11 @@ void TMultiCTeCarga::ConsultaCancelamentoCarga(double sequencialRomaneio, qint64
   auto transporte = m_api.CriaTransporte();
   auto cargas = zorda::transport::contracts::GetICargas(false, m_api.EnderecoServico(ServicoMultiCTe::Cargas),
                                                         transporte.get());
-  const auto retorno = cargas->call(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), {QVariant::fromValue(protocolo)});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  auto resposta = cargas->call(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), {QVariant::fromValue(protocolo)});
+  std::optional<tipos::RetornoOfCargaCancelamentoVQbIXuKl2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
   const bool sucesso = codigo >= 200 && codigo <= 299;
   const QString carga = numero(sequencialRomaneio);
   m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("ConsultarDetalhesCancelamentoDaCarga"), carga,
@@ -456,24 +468,24 @@ void TMultiCTeCarga::ConsultaCancelamentoCarga(double sequencialRomaneio, qint64
   m_log(QStringLiteral("Consulta do Cancelamento de Carga realizada com sucesso!"), QColor(Qt::darkGreen));
   m_log(QStringLiteral(" "), QColor(Qt::black));
 
-  const DataObject* detalhes = retorno->object(QStringLiteral("Objeto"));
+  const std::optional<tipos::CargaCancelamento4> detalhes = retorno ? retorno->Objeto() : std::nullopt;
   // No details in the answer: nothing to store.
   if (!detalhes) return;
   QList<QPair<QString, QVariant>> colunas;
-  const QString data = detalhes->text(QStringLiteral("DataCancelamento"));
+  const QString data = detalhes->DataCancelamento();
   // Read before anything is changed: a date in no known form leaves the record as it was.
   colunas.append({QStringLiteral("DATA_CANCELAMENTO"),
                   data.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(LeDataHoraPlataforma(data))});
-  colunas.append({QStringLiteral("USUARIO_CANCELAMENTO"), detalhes->text(QStringLiteral("UsuarioERP"))});
-  colunas.append({QStringLiteral("MOTIVO_CANCELAMENTO"), detalhes->text(QStringLiteral("MotivoCancelamento"))});
+  colunas.append({QStringLiteral("USUARIO_CANCELAMENTO"), detalhes->UsuarioERP()});
+  colunas.append({QStringLiteral("MOTIVO_CANCELAMENTO"), detalhes->MotivoCancelamento()});
   // A missing state would read as the enumeration's first value ("Cancelada"): the stored state stays.
   if (detalhes->isSpecified(QStringLiteral("SituacaoCancelamento"))) {
-    const QString situacao = SituacaoCancelamento(detalhes->text(QStringLiteral("SituacaoCancelamento")));
+    const QString situacao = SituacaoCancelamento(nomeValor(QStringLiteral("RetornoSolicitacaoCancelamento"),
+                                                            static_cast<int>(detalhes->SituacaoCancelamento())));
     if (!situacao.isEmpty()) {
       colunas.append({QStringLiteral("SITUACAO_CANCELAMENTO"), situacao});
       colunas.append({QStringLiteral("MOTIVO_REJEICAO_CANCELAMENTO"),
-                      situacao == QLatin1String("R") ? detalhes->text(QStringLiteral("MotivoRejeicaoCancelamento"))
-                                                     : QString()});
+                      situacao == QLatin1String("R") ? detalhes->MotivoRejeicaoCancelamento() : QString()});
     }
   }
   gravaRegistroCarga(m_database, sequencialRomaneio, colunas);

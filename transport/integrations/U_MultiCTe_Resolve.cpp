@@ -40,7 +40,20 @@ TMultiCTeResolve::TMultiCTeResolve(TMultiCTeAPI& api, zorda::data::Connection* d
                                    TMultiCTeCarga& carga, TMultiCTeDocumentos& documentos)
     : m_api(api), m_database(database), m_log(std::move(exibirLog)), m_carga(carga), m_documentos(documentos) {}
 
-TokenNFe TMultiCTeResolve::EnviaXMLNFe(double sequencialRomaneio, double idNotaFiscal, double sequencialPedido) {
+namespace contratos = zorda::transport::contracts;
+
+namespace {
+
+contratos::nfe::TokenNF2 tokenFaturamento(const QString& token) {
+  contratos::nfe::TokenNF2 t;
+  t.setToken(token);
+  t.setTipoNotaFiscalIntegrada(contratos::nfe::TipoNotaFiscalIntegrada::Faturamento);
+  return t;
+}
+
+}  // namespace
+
+contratos::nfe::TokenNF2 TMultiCTeResolve::EnviaXMLNFe(double sequencialRomaneio, double idNotaFiscal, double sequencialPedido) {
   zorda::data::Query arquivo(m_database);
   arquivo.sql().setText(QStringLiteral(
       "SELECT ARQUIVO_NFE, NUMERO_DOCUMENTO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"));
@@ -54,10 +67,12 @@ TokenNFe TMultiCTeResolve::EnviaXMLNFe(double sequencialRomaneio, double idNotaF
 
   auto transporte = m_api.CriaTransporte();
   auto nfe = zorda::transport::contracts::GetINFe(false, m_api.EnderecoServico(ServicoMultiCTe::NFe), transporte.get());
-  const auto retorno = nfe->call(QStringLiteral("EnviarArquivoXMLNFe"), {QVariant(corpo)});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
-  const QString token = retorno ? retorno->text(QStringLiteral("Objeto")) : QString();
+  auto resposta = nfe->call(QStringLiteral("EnviarArquivoXMLNFe"), {QVariant(corpo)});
+  std::optional<contratos::nfe::RetornoOfstring2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
+  const QString token = retorno ? retorno->Objeto() : QString();
   const bool faixa = (codigo >= 0 && codigo <= 299) || codigo == 500;
   const QString carga = numero(sequencialRomaneio);
   const QString identificador = QStringLiteral("EnviarArquivoXMLNFe: Romaneio(") + carga + QStringLiteral(") Nota Fiscal(") +
@@ -69,29 +84,26 @@ TokenNFe TMultiCTeResolve::EnviaXMLNFe(double sequencialRomaneio, double idNotaF
                                      transporte->lastRequest(), transporte->lastResponse());
     throw recusa(codigo, mensagem);
   }
-  if (codigo == 500) return {token};
+  if (codigo == 500) return tokenFaturamento(token);
   m_api.GravaLogIntegracaoMultiCTE(QStringLiteral("EnviarArquivoXMLNFe"), numero(idNotaFiscal), identificador,
                                    QString::number(codigo) + QStringLiteral(" - ") + mensagem, 0,
                                    transporte->lastRequest(), transporte->lastResponse());
   m_log(QStringLiteral("Envio do XML da NFe: ") + documento + QStringLiteral(" realizado com sucesso!"), kVerde);
   m_carga.GravaItem(sequencialRomaneio, sequencialPedido, {{QStringLiteral("TOKEN_NF"), token}}, true);
-  return {token};
+  return tokenFaturamento(token);
 }
 
-void TMultiCTeResolve::IntegraNotaFiscal(double sequencialRomaneio, qint64 protocoloCarga, qint64 protocoloPedido,
-                                         const TokenNFe& token, double sequencialPedido) {
+void TMultiCTeResolve::IntegraNotaFiscal(double sequencialRomaneio, const contratos::nfe::Protocolos4& protocolos,
+                                         const contratos::nfe::TokenNF2& token, double sequencialPedido) {
   auto transporte = m_api.CriaTransporte();
   auto nfe = zorda::transport::contracts::GetINFe(false, m_api.EnderecoServico(ServicoMultiCTe::NFe), transporte.get());
-  auto protocolos = nfe->createObject(QStringLiteral("Protocolos4"));
-  protocolos->set(QStringLiteral("protocoloIntegracaoCarga"), QVariant::fromValue(protocoloCarga));
-  protocolos->set(QStringLiteral("protocoloIntegracaoPedido"), QVariant::fromValue(protocoloPedido));
-  auto tokenNF = nfe->createObject(QStringLiteral("TokenNF2"));
-  tokenNF->set(QStringLiteral("Token"), token.Token);
-  tokenNF->set(QStringLiteral("TipoNotaFiscalIntegrada"), QStringLiteral("Faturamento"));
-  const auto retorno = nfe->call(QStringLiteral("IntegrarNotasFiscais"),
-                                 {protocolos.get(), zorda::net::dc::Argument::sequence(QList<const DataObject*>{tokenNF.get()})});
-  const int codigo = retorno ? retorno->value(QStringLiteral("CodigoMensagem")).toInt() : 0;
-  const QString mensagem = retorno ? retorno->text(QStringLiteral("Mensagem")) : QString();
+  auto resposta = nfe->call(QStringLiteral("IntegrarNotasFiscais"),
+                            {&protocolos.dados(), contratos::nfe::ArrayOfTokenNF({&token})});
+  std::optional<contratos::nfe::RetornoOfboolean2> retorno;
+  if (resposta) retorno.emplace(std::move(resposta));
+  const int codigo = retorno ? retorno->CodigoMensagem() : 0;
+  const QString mensagem = retorno ? retorno->Mensagem() : QString();
+  const qint64 protocoloPedido = protocolos.protocoloIntegracaoPedido();
   const bool sucesso = (codigo >= 200 && codigo <= 299) || codigo == 500;
   const QString carga = numero(sequencialRomaneio);
   const QString pedido = numero(sequencialPedido);
@@ -124,10 +136,12 @@ void TMultiCTeResolve::FaseUm(zorda::data::DataSet& notas, const zorda::data::Da
           notas.fieldByName(QStringLiteral("INTEGRADO")).asInteger() != 0)
         continue;
       const double pedido = notas.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asFloat();
-      const TokenNFe token =
+      const contratos::nfe::TokenNF2 token =
           EnviaXMLNFe(carga, notas.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat(), pedido);
-      IntegraNotaFiscal(carga, qint64(notas.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).asFloat()),
-                        qint64(notas.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).asFloat()), token, pedido);
+      contratos::nfe::Protocolos4 protocolos;
+      protocolos.setprotocoloIntegracaoCarga(int(qint64(notas.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).asFloat())));
+      protocolos.setprotocoloIntegracaoPedido(int(qint64(notas.fieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).asFloat())));
+      IntegraNotaFiscal(carga, protocolos, token, pedido);
     }
     const int limite = notas.recordCount();
     // Each search ends with the refresh, also when it fails.

@@ -5,6 +5,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
+#include "transport/contracts/DocumentosTipos.h"
 #include "transport/integrations/U_MultiCTe_API.h"
 
 #include <QByteArray>
@@ -21,11 +22,6 @@ class TMultiCTeDocumentos;
 // `TextoParaStreamBody`: the text's UTF-16 code units, little-endian, without byte-order mark.
 QByteArray TextoParaStreamBody(const QString& texto);
 
-// The upload's answer: the platform's token of the file.
-struct TokenNFe {
-  QString Token;
-};
-
 class TMultiCTeResolve {
  public:
   TMultiCTeResolve(TMultiCTeAPI& api, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog,
@@ -35,12 +31,13 @@ class TMultiCTeResolve {
   // concluded, the success line, TOKEN_NF of the order's row; 500 with a token: nothing written or
   // logged; anything else (also a success without token) logged pending and raised
   // ("Código Retorno: ... Mensagem: ..."). No stored file: "Não encontrado o Arquivo XML para a NFe: "
-  // + its number, nothing sent.
-  TokenNFe EnviaXMLNFe(double sequencialRomaneio, double idNotaFiscal, double sequencialPedido);
-  // `IntegraNotaFiscal`: the token bound to the order's protocols. Logged concluded whatever the
-  // answer; outside 200 to 299 (500 taken as success) raised; on success the order's row INTEGRADO 1.
-  void IntegraNotaFiscal(double sequencialRomaneio, qint64 protocoloCarga, qint64 protocoloPedido, const TokenNFe& token,
-                         double sequencialPedido);
+  // + its number, nothing sent. The token comes back as the binding's `TokenNF2` (type Faturamento).
+  zorda::transport::contracts::nfe::TokenNF2 EnviaXMLNFe(double sequencialRomaneio, double idNotaFiscal, double sequencialPedido);
+  // `IntegraNotaFiscal`: the token bound to the order's protocols (the NF-e service's `Protocolos4`
+  // with the load's and the order's protocol alone). Logged concluded whatever the answer; outside
+  // 200 to 299 (500 taken as success) raised; on success the order's row INTEGRADO 1.
+  void IntegraNotaFiscal(double sequencialRomaneio, const zorda::transport::contracts::nfe::Protocolos4& protocolos,
+                         const zorda::transport::contracts::nfe::TokenNF2& token, double sequencialPedido);
 
   // The first phase on the load's invoice rows (`notas`, reopened by `refresca`) and the load
   // (`romaneio`). `refresca` is the screen's refresh, run after each document search also when it

@@ -143,6 +143,14 @@ TEST_F(MultiCTeResolve, UploadsAndBindsEveryInvoiceNotYetBoundThenFetchesTheDocu
   for (const char* parte : {":protocoloIntegracaoCarga>700</", ":protocoloIntegracaoPedido>7101</", ":Token>TK</",
                             ":TipoNotaFiscalIntegrada>Faturamento</"})
     EXPECT_TRUE(vinculo.contains(parte)) << parte << vinculo.constData();
+  // Exactly the two protocols and one token of type and text, nothing else of the classes.
+  const int de = vinculo.indexOf("<soap:Body>") + 11;
+  EXPECT_EQ(vinculo.mid(de, vinculo.indexOf("</soap:Body>") - de),
+            "<ns1:IntegrarNotasFiscais><ns1:protocolo><ns2:protocoloIntegracaoCarga>700</ns2:protocoloIntegracaoCarga>"
+            "<ns2:protocoloIntegracaoPedido>7101</ns2:protocoloIntegracaoPedido></ns1:protocolo>"
+            "<ns1:TokensXMLNotasFiscais><ns3:TokenNF><ns3:TipoNotaFiscalIntegrada>Faturamento"
+            "</ns3:TipoNotaFiscalIntegrada><ns3:Token>TK</ns3:Token></ns3:TokenNF></ns1:TokensXMLNotasFiscais>"
+            "</ns1:IntegrarNotasFiscais>");
   EXPECT_EQ(itens(), QStringList({"11:1:TK:9101", "12:1:TK:-", "13:1:-:-"}));
   EXPECT_EQ(logs(), QString::fromUtf8("EnviarArquivoXMLNFe|101|Integração Concluída|200 - Arquivo recebido\n"
                                       "IntegrarNotasFiscais|11|Integração Concluída|200 - Integração realizada com sucesso!\n"
