@@ -479,6 +479,33 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // Increased by every DACTE or manual-bill header printed; reset by the CT-e preview.
   int contadorFolhaDacte = 0;
 
+  // ---- freight letters of subcontracted trips (ppCartaFrete) and the trips' fuel orders
+  // Letters of the selected CT-e: first prints (key 6) are recorded and output, those printed
+  // before (key 5) go to the reprint.
+  void imprimeCartaFrete(bool p_imprimir);
+  void reimprimirCartaFrete(bool p_imprimir);
+  void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+  void registrarEmissoes(zorda::data::Query& cartas);
+  // The fuel orders of the selected CT-e's trips ("ORDEM DE ABASTECIMENTO").
+  void previewAbastecimentoViagem(bool p_imprimir);
+  // The inbound invoice of every letter of the last letter print that has none yet.
+  void geraNotaEntradaCartaFrete();
+  void montarCartaFrete();
+  void cartaFreteAntesImprimir(zorda::printing::Report& rel);
+  void marcasSemValor(bool visivel);
+  void saidaCartaFrete(zorda::printing::ReportRowSource* fonte, bool p_imprimir);
+  // The "Reimpressão de Carta frete" question with its "Modo Rascunho." box; the modal result.
+  int confirmarReimpressaoCartaFrete(const QString& pergunta, bool& rascunho);
+  std::unique_ptr<zorda::data::Query> Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete;
+  std::unique_ptr<zorda::printing::ReportRowSource> DS_CartaFrete, dsCartaFreteImpressa;
+  std::shared_ptr<zorda::printing::Report> ppCartaFrete;
+  bool logoCartaFrete_ = false;
+  void montarAbastecimentoViagem();
+  std::unique_ptr<zorda::data::Query> Q_CTE_Viagem_Abastecimento;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteAbastecimento_;
+  std::shared_ptr<zorda::printing::Report> ppRViagemAbastecimento;
+  bool logoAbastecimento_ = false;
+
   // ---- documents after authorisation
   // Aborts after a warning unless every row is authorised or typed in contingency (and there is one).
   void verificaSelecaoAutorizada(zorda::data::Query& q);

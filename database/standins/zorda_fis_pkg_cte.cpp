@@ -9,6 +9,10 @@
 //   typing nor imported from a third party. No commit.
 // - CANCELAR_CTE(p_id_cte, p_data, p_tipo): the database side of a cancellation ('C': the date is
 //   recorded) or a denial ('G': nothing more to record here). ORA-20001 for an unknown CT-e. No commit.
+// - GERAR_NOTA_ENTRADA_CARTA_FRETE(p_id_cte): the inbound invoice of each freight letter of the CT-e
+//   that has none yet (ZORDA_MAT.NOTA_ENTRADA with the letter's SEQUENCIAL_CARTA_FRETE, the CT-e's
+//   company, species 'CF', the subcontractor's name and the letter's total, dated today). ORA-20001
+//   for an unknown CT-e. No commit.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -79,6 +83,26 @@ void registerZordaFisPkgCte(ora::Registry& registry) {
           throw ora::OraError(20001, QStringLiteral("CTe %1 não encontrado.").arg(c.arg(0).debugText()));
         if (c.arg(2).debugText() == QLatin1String("C"))
           c.session.execute(QStringLiteral("UPDATE ZORDA_FIS.CTE SET DATA_CANCELAMENTO = NVL(DATA_CANCELAMENTO, :D) WHERE ID_CTE = :I"), b);
+      }));
+  registry.add(procedure(
+      QStringLiteral("ZORDA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE"), {in(QStringLiteral("P_ID_CTE"), ora::OraType::number())},
+      [](ora::CallContext& c) {
+        const QHash<QString, ora::Value> b = {{QStringLiteral("I"), c.arg(0)}};
+        if (queryValue(c.session, QStringLiteral("SELECT ID_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = :I"), b).isNull())
+          throw ora::OraError(20001, QStringLiteral("CTe %1 não encontrado.").arg(c.arg(0).debugText()));
+        c.session.execute(
+            QStringLiteral(
+                "INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, SEQUENCIAL_CARTA_FRETE, ESPECIE,"
+                " NOME_EMITENTE, VALOR_TOTAL, DATA_EMISSAO, DATA_ENTRADA)"
+                " SELECT (SELECT NVL(MAX(N.SEQUENCIAL_NOTA_ENTRADA), 0) FROM ZORDA_MAT.NOTA_ENTRADA N) +"
+                "        ROW_NUMBER() OVER (ORDER BY CF.SEQUENCIAL_CARTA_FRETE),"
+                "        C.CODIGO_EMPRESA, CF.SEQUENCIAL_CARTA_FRETE, 'CF', S.NOME, NVL(CF.TOTAL_SUBCONTRATACAO, 0),"
+                "        TRUNC(SYSDATE), TRUNC(SYSDATE)"
+                "   FROM ZORDA_FIS.CTE_CARTA_FRETE CF JOIN ZORDA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE"
+                "   LEFT JOIN ZORDA_VEN.ENTIDADE S ON S.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE"
+                "  WHERE CF.ID_CTE = :I"
+                "    AND NOT EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_ENTRADA N2 WHERE N2.SEQUENCIAL_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE)"),
+            b);
       }));
 }
 
