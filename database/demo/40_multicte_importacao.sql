@@ -35,9 +35,18 @@ VALUES (14, 14, DATE '2026-12-01', '50', 1.65, 7.6, 0, 1, 1, 'FISCAL', DATE '202
 
 -- The carrier's entity by its digits, as the import finds the issuer of a CT-e.
 UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '91980578000107' WHERE ID_ENTIDADE = 9301;
--- The received keys' numbering after the rows the demo inserts with their own numbers.
-DROP SEQUENCE ZORDA_FIS.SQ_MDE_CONSULTARETORNO;
-CREATE SEQUENCE ZORDA_FIS.SQ_MDE_CONSULTARETORNO START WITH 100001 INCREMENT BY 1 NOCACHE;
+-- The received keys' numbering goes on after the rows the demo inserts with their own numbers (the
+-- sequence as the schema defines it, only advanced).
+DECLARE
+  ULTIMO NUMBER;
+  N NUMBER := 0;
+BEGIN
+  SELECT NVL(MAX(ID_MDECONSULTARETORNO), 0) INTO ULTIMO FROM ZORDA_FIS.MDE_CONSULTARETORNO;
+  WHILE N < ULTIMO LOOP
+    SELECT ZORDA_FIS.SQ_MDE_CONSULTARETORNO.NEXTVAL INTO N FROM DUAL;
+  END LOOP;
+END;
+/
 
 -- The PIS/COFINS credit of a freight on sales (CFOP 2353): base 07, non-cumulative rate of the basic
 -- kind.

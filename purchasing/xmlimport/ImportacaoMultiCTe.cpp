@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace zorda::purchasing::xmlimport {
 
 namespace {
@@ -49,15 +51,20 @@ void ExecutaImportacaoMultiCTe(const ui::TExceptionEvent& notifica, const std::f
   importa();
 }
 
-void RegistraListaNotasEntradaOculta(std::optional<ListaNotasEntradaOculta> lista) { listaOculta() = std::move(lista); }
+std::optional<ListaNotasEntradaOculta> RegistraListaNotasEntradaOculta(std::optional<ListaNotasEntradaOculta> lista) {
+  return std::exchange(listaOculta(), std::move(lista));
+}
 
 bool ListaNotasEntradaOcultaRegistrada() { return listaOculta().has_value(); }
 
+QString ListaNotasEntradaIndisponivel() {
+  return QStringLiteral("Importação do Multi CTe não realizada: a tela \"Notas Entrada\" (TF_Nota_Entrada_Novo) não está "
+                        "disponível.");
+}
+
 void ComListaNotasEntrada(ui::TComponent* owner, const std::function<void()>& importa) {
-  if (listaOculta())
-    (*listaOculta())(owner, importa);
-  else
-    importa();
+  if (!listaOculta()) throw ui::Error(ListaNotasEntradaIndisponivel());
+  (*listaOculta())(owner, importa);
 }
 
 }  // namespace zorda::purchasing::xmlimport

@@ -39,11 +39,14 @@ ZORDA_XMLIMPORT_EXPORT void ExecutaImportacaoMultiCTe(const ui::TExceptionEvent&
 // The inbound invoice list run unseen around an import: created under the owner, its FormShow run,
 // `importa` run (the imported invoice is closed through it), the list released, also on failure.
 using ListaNotasEntradaOculta = std::function<void(ui::TComponent* owner, const std::function<void()>& importa)>;
-// Registered by the inbound library while it is loaded.
-ZORDA_XMLIMPORT_EXPORT void RegistraListaNotasEntradaOculta(std::optional<ListaNotasEntradaOculta> lista);
+// Registered by the inbound library while it is loaded; returns the registration it replaces.
+ZORDA_XMLIMPORT_EXPORT std::optional<ListaNotasEntradaOculta> RegistraListaNotasEntradaOculta(
+    std::optional<ListaNotasEntradaOculta> lista);
 ZORDA_XMLIMPORT_EXPORT bool ListaNotasEntradaOcultaRegistrada();
-// `importa` inside the registered list; without one, `importa` alone (the posting then ends at its
-// commit, as without a list).
+// `importa` inside the registered list. Without one nothing is imported: the import needs the list
+// (its transaction and the close of the imported invoice), so the refusal names the missing screen.
 ZORDA_XMLIMPORT_EXPORT void ComListaNotasEntrada(ui::TComponent* owner, const std::function<void()>& importa);
+// The refusal's text.
+ZORDA_XMLIMPORT_EXPORT QString ListaNotasEntradaIndisponivel();
 
 }  // namespace zorda::purchasing::xmlimport

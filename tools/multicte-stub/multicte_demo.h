@@ -1,11 +1,11 @@
 #pragma once
 // The demo's freight platform, as zorda-multicte-stub serves it and the demo's road tests install it on
 // their own stub: every load is accepted (load protocol 7001, order protocols 7101, 7102, 7103, the last
-// repeating) in the situation "AgNFe"; the NF-e service takes every uploaded XML with the token
-// "TOKEN-NFE-DEMO" and binds every token; the CT-e service answers a load's CT-e search with a page of one
-// authorised CT-e 4.00 per order (7101, 7102, 7103: numbers 9101 to 9103, series 1, issued by the carrier
-// of load 1301 to the plant, each with its XML and a one-page PDF); the MDF-e service answers with one
-// authorised MDF-e (number 501, series 1, with a PDF). A cancellation of a load is accepted, and its
+// repeating) in the situation "AgNFe"; the NF-e service gives each uploaded XML a token of its own
+// ("TOKEN-NFE-DEMO-1", "-2"... in the order of the uploads) and binds every token; the CT-e service
+// answers a load's CT-e search with a page of one authorised CT-e 4.00 per order (7101, 7102, 7103:
+// numbers 9101 to 9103, series 1, issued by the carrier of load 1301 to the plant, each with its XML
+// and a one-page PDF); the MDF-e service answers with one authorised MDF-e (number 501, series 1, with a PDF). A cancellation of a load is accepted, and its
 // details say it is cancelled ("Cancelada", by the user "OPERADOR", at 20/12/2026 10:00:00).
 #include "transport/contracts/testing/stubcargasserver.h"
 
@@ -123,6 +123,11 @@ inline QByteArray cte(int pedido, int numero) {
          "</b:XML></b:CTe>";
 }
 
+// The token of the n-th upload (from 1); the demo session's uploads get tokens of their own up to the
+// last, which then repeats.
+constexpr int kTokensNFe = 1000;
+inline QByteArray tokenNFe(int n) { return "TOKEN-NFE-DEMO-" + QByteArray::number(n); }
+
 // Every answer of the demo platform on `stub` (the loads service's stub, which also serves the other three).
 inline void atende(zorda::transport::contracts::testing::StubCargasServer& stub) {
   stub.setResults(QStringLiteral("AdicionarCarga"), {aceita(7101), aceita(7102), aceita(7103)});
@@ -138,9 +143,11 @@ inline void atende(zorda::transport::contracts::testing::StubCargasServer& stub)
                      "pedido do embarcador</b:MotivoCancelamento><b:SituacaoCancelamento>Cancelada</b:SituacaoCancelamento>"
                      "<b:UsuarioERP>OPERADOR</b:UsuarioERP></a:Objeto>");
   stub.alsoServe(QStringLiteral("/SGT.WebService/NFe.svc"));
-  stub.setResult(QStringLiteral("EnviarArquivoXMLNFe"),
-                 "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>Arquivo recebido</a:Mensagem>"
-                 "<a:Objeto>TOKEN-NFE-DEMO</a:Objeto><a:Status>true</a:Status>");
+  QList<QByteArray> tokens;
+  for (int n = 1; n <= kTokensNFe; ++n)
+    tokens << "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>Arquivo recebido</a:Mensagem><a:Objeto>" + tokenNFe(n) +
+                  "</a:Objeto><a:Status>true</a:Status>";
+  stub.setResults(QStringLiteral("EnviarArquivoXMLNFe"), tokens);
   stub.setResult(QStringLiteral("IntegrarNotasFiscais"),
                  "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>Notas integradas</a:Mensagem>"
                  "<a:Objeto>true</a:Objeto><a:Status>true</a:Status>");

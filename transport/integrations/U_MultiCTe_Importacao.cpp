@@ -8,8 +8,6 @@
 #include "transport/integrations/U_MultiCTe_Erro.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 
-#include <QRegularExpression>
-
 namespace zorda::transport::integrations {
 
 namespace xmlimport = zorda::purchasing::xmlimport;
@@ -49,7 +47,7 @@ void TMultiCTeImportacao::GravaLogErroMultiCTE(qint64 protocolo, const QString& 
 }
 
 void TMultiCTeImportacao::NotificarErroMultiCTE(zorda::ui::TComponent*, const std::exception& e) {
-  GravaLogErroMultiCTE(m_protocoloEmImportacao, textoDe(e));
+  if (m_protocoloEmImportacao != 0) GravaLogErroMultiCTE(m_protocoloEmImportacao, textoDe(e));
 }
 
 QString TMultiCTeImportacao::VersaoXML(const QStringList& documento, const QString& especie) {
@@ -97,10 +95,16 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
     throw EMultiCTe(QStringLiteral("Erro ao importar XML: ") + textoDe(e) + QStringLiteral(" - Chave de Acesso: ") + ChaveAcesso);
   }
 
+  // The application's exception handler is the import's from the list's creation on (an exception an
+  // unseen form hands to the application is kept for this order), the previous one back afterwards.
   m_protocoloEmImportacao = protocolo;
-  xmlimport::ComListaNotasEntrada(m_owner, [&] {
-    xmlimport::ExecutaImportacaoMultiCTe(
-        [this](zorda::ui::TComponent* s, const std::exception& e) { NotificarErroMultiCTE(s, e); }, [&] {
+  struct Encerra {
+    qint64& protocolo;
+    ~Encerra() { protocolo = 0; }
+  } encerra{m_protocoloEmImportacao};
+  xmlimport::ExecutaImportacaoMultiCTe(
+      [this](zorda::ui::TComponent* s, const std::exception& e) { NotificarErroMultiCTE(s, e); }, [&] {
+        xmlimport::ComListaNotasEntrada(m_owner, [&] {
           if (geracao3(versao)) {
             xmlimport::ContaMultiCte conta;
             conta.Conta = Q_ParametroMultiCte.fieldByName(QStringLiteral("CONTA")).asFloat();
@@ -112,7 +116,7 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
             xmlimport::ImportaMultiCTeGeracao2(m_owner, doc, id_categoria_MultiCTe);
           }
         });
-  });
+      });
 }
 
 void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmpresa) {
@@ -120,9 +124,9 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
   remetente.sql().setText(sql::kRemetente);
   remetente.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
   remetente.open();
-  QString cnpj = remetente.fieldByName(QStringLiteral("CNPJ_CPF")).asString();
-  // The received keys keep the emitter's digits.
-  cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  // The company as the emitter, its CGC as registered: the inbound list's manifest page matches the
+  // supplier's and the customer's CGC against it.
+  const QString cnpj = remetente.fieldByName(QStringLiteral("CNPJ_CPF")).asString();
   const QString razao = remetente.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
 
   for (notas.first(); !notas.eof(); notas.next()) {

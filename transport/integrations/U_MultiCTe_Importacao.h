@@ -26,7 +26,7 @@ class TMultiCTeImportacao {
   // text clears it). Database errors reach the caller.
   void GravaLogErroMultiCTE(qint64 protocolo, const QString& mensagem);
   // `NotificarErroMultiCTE`: the application's exception hook while an import runs; the message goes to
-  // the rows of the order protocol being imported.
+  // the rows of the order protocol being imported (outside an import, to none).
   void NotificarErroMultiCTE(zorda::ui::TComponent* sender, const std::exception& e);
   // `VersaoXML`: the `versao` of the CT-e processing document's root, read by the supplier-document
   // reader (no DTD, size and nesting limits); a document it refuses raises its message.

@@ -212,7 +212,7 @@ CREATE TABLE ZORDA_FIS.MDE_CONSULTARETORNO (
   NNF                        NUMBER(10),
   SITUACAO_NFE               VARCHAR2(30),
   VALOR_TOTAL                NUMBER(15,2),
-  CNPJ_EMITENTE              VARCHAR2(14),
+  CNPJ_EMITENTE              VARCHAR2(18),          -- digits, or a company's CGC as registered
   NOME_EMITENTE              VARCHAR2(100),
   CIENCIAOPERACAO_CONFIRMADA VARCHAR2(1)  DEFAULT 'N',
   XML_DOWNLOAD               VARCHAR2(1)  DEFAULT 'N',   -- 'S' once the XML is in MDE_XMLNFE

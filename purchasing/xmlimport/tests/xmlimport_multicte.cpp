@@ -1,7 +1,7 @@
 // What the inbound list's "Multi CTe" page and the freight platform's "Resolve" share around an
 // unattended CT-e import: the application's exception handler is the import's while it runs (an
 // exception an invisible form hands to the application reaches it), and the previous one is back
-// afterwards, also when the import fails; without the inbound library's list the import runs alone.
+// afterwards, also when the import fails; without the inbound library's list nothing is imported.
 #include "purchasing/xmlimport/ImportacaoMultiCTe.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +45,17 @@ TEST_F(ImportacaoMultiCTeTest, AFailedImportReachesTheCallerWithThePreviousHandl
   EXPECT_EQ(anteriores, QStringList{QStringLiteral("depois")});
 }
 
-TEST_F(ImportacaoMultiCTeTest, TheRegisteredListWrapsTheImportAndWithoutOneTheImportRunsAlone) {
+TEST_F(ImportacaoMultiCTeTest, TheRegisteredListWrapsTheImportAndWithoutOneNothingIsImported) {
   QStringList passos;
-  ComListaNotasEntrada(nullptr, [&] { passos << QStringLiteral("importa"); });
-  EXPECT_EQ(passos, QStringList{QStringLiteral("importa")});
+  try {
+    ComListaNotasEntrada(nullptr, [&] { passos << QStringLiteral("importa"); });
+    ADD_FAILURE() << "imported without the inbound list";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_EQ(e.text(),
+              QString::fromUtf8("Importação do Multi CTe não realizada: a tela \"Notas Entrada\" (TF_Nota_Entrada_Novo) não está "
+                                "disponível."));
+  }
+  EXPECT_EQ(passos, QStringList());
   RegistraListaNotasEntradaOculta(ListaNotasEntradaOculta([&](TComponent*, const std::function<void()>& importa) {
     passos << QStringLiteral("lista");
     importa();
@@ -58,7 +65,7 @@ TEST_F(ImportacaoMultiCTeTest, TheRegisteredListWrapsTheImportAndWithoutOneTheIm
   ComListaNotasEntrada(nullptr, [&] { passos << QStringLiteral("importa"); });
   RegistraListaNotasEntradaOculta(std::nullopt);
   EXPECT_FALSE(ListaNotasEntradaOcultaRegistrada());
-  EXPECT_EQ(passos, QStringList({"importa", "lista", "importa", "liberada"}));
+  EXPECT_EQ(passos, QStringList({"lista", "importa", "liberada"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // handler given back.
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/ImportacaoMultiCTe.h"
 #include "transport/contracts/testing/stubcargasserver.h"
 #include "transport/integrations/U_MultiCTe.h"
 #include "transport/integrations/U_MultiCTe_Importacao.h"
@@ -152,7 +153,7 @@ TEST_F(MultiCTeImportacao, TheFirstFailingCheckEndsResolve) {
     EXPECT_EQ(log(1), c.log);
     EXPECT_EQ(log(2), QStringLiteral("antes"));
     EXPECT_EQ(chaves(), kChave1 + QStringLiteral("|1|") + yesterday +
-                            QString::fromUtf8("|CTE|1|771|A|1000,5|11222333000181|Frigo Serra|SSSNN|Inserção Multi Cte|com"));
+                            QString::fromUtf8("|CTE|1|771|A|1000,5|11.222.333/0001-81|Frigo Serra|SSSNN|Inserção Multi Cte|com"));
     EXPECT_EQ(vermelhas(), QStringList());
     const QStringList l = linhas();
     EXPECT_EQ(l.count(QString::fromUtf8("Iniciando importação da Nota Fiscal de Entrada.")), 1);
@@ -232,14 +233,33 @@ TEST_F(MultiCTeImportacao, ACTeOfAnotherLayoutGoesToGeneration2) {
   resolve(script);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(log(1), QString());
-  EXPECT_FALSE(log(2).isEmpty());
+  // The form's abort after its own message is what the order keeps, as the inbound list's Multi CTe page
+  // then shows it.
+  EXPECT_EQ(log(2), QStringLiteral("Operation aborted"));
   EXPECT_EQ(vermelhas(), QStringList({QString::fromUtf8("Houveram inconsistências na importação da Nota Fiscal de Entrada.")}));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), "0");
 }
 
-// What an invisible form hands to the application during an import is written for the order being
-// imported (its own protocol, not the load's).
-TEST_F(MultiCTeImportacao, TheHookWritesForTheOrderBeingImported) {
+// Without the inbound list (its library not loaded) nothing is imported: the refusal names the missing
+// screen, is kept for the order and "Resolve" shows no success.
+TEST_F(MultiCTeImportacao, WithoutTheInboundListNothingIsImported) {
+  host.execute("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_SITUACAO = 'C' WHERE ID_ITEM_MULTICTE = 12");
+  auto lista = zorda::purchasing::xmlimport::RegistraListaNotasEntradaOculta(std::nullopt);
+  ASSERT_TRUE(lista.has_value());
+  ScriptedMessages script;
+  resolve(script);
+  zorda::purchasing::xmlimport::RegistraListaNotasEntradaOculta(std::move(lista));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(log(1), QString::fromUtf8("Importação do Multi CTe não realizada: a tela \"Notas Entrada\" (TF_Nota_Entrada_Novo) não"
+                                      " está disponível."));
+  EXPECT_EQ(vermelhas(), QStringList({QString::fromUtf8("Houveram inconsistências na importação da Nota Fiscal de Entrada.")}));
+  EXPECT_FALSE(linhas().contains(QString::fromUtf8("Nota Fiscal de Entrada importada com sucesso.")));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), "0");
+}
+
+// The hook writes for the order being imported only while its import runs (the demo's road shows an
+// unseen form's exception kept for that order): once the import ended, a late call writes to no order.
+TEST_F(MultiCTeImportacao, AfterTheImportTheHookWritesForNoOrder) {
   host.execute("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = NULL");
   TMultiCTeImportacao importacao(&app, &dm->Database1, [](const QString&, const QColor&) {});
   zorda::data::Query linha(&host);
@@ -250,10 +270,8 @@ TEST_F(MultiCTeImportacao, TheHookWritesForTheOrderBeingImported) {
   script.expectMessage(QString::fromUtf8("Entidade não cadastrada"));
   EXPECT_ANY_THROW(importacao.ImportaXmlMultiCTE(1, kChave2, QStringLiteral("2"), linha));
   EXPECT_EQ(script.verify(), QString());
-  importacao.NotificarErroMultiCTE(nullptr, std::runtime_error("no evento do formulário"));
-  EXPECT_EQ(log(2), QString::fromUtf8("no evento do formulário"));
-  EXPECT_EQ(log(1), QString());
-  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE WHERE PROTOCOLO_INTEGRACAO = 700"), "0");
+  importacao.NotificarErroMultiCTE(nullptr, std::runtime_error("depois da importação"));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_MULTICTE WHERE CTE_LOG_ERROS IS NOT NULL"), "0");
 }
 
 }  // namespace

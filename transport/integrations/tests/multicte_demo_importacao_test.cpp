@@ -2,6 +2,7 @@
 // "Envia", then "Resolve" uploads and binds the three NF-e, brings back one CT-e 4.00 per order and the
 // MDF-e, records each CT-e key once and imports each CT-e as an inbound invoice of the carrier under the
 // company's Multi CTe category; nothing is sent twice.
+#include "database/database.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/ImportacaoMultiCTe.h"
@@ -88,6 +89,18 @@ TEST_F(MultiCTeDemo, ResolveImportsEachCTeOfTheLoadAsAnInboundInvoice) {
   EXPECT_EQ(operacoes.count("IntegrarNotasFiscais"), 3);
   EXPECT_EQ(operacoes.count("BuscarCTesPorCarga"), 1);
   EXPECT_EQ(operacoes.count("BuscarMDFesPorCarga"), 1);
+  // Each upload got a token of its own, kept for its order and bound with it.
+  EXPECT_EQ(scalar("SELECT LISTAGG(TOKEN_NF, ',') WITHIN GROUP (ORDER BY PROTOCOLO_INTEGRACAO) FROM ZORDA_VEN.ITEM_MULTICTE"
+                   " WHERE SEQUENCIAL_ROMANEIO = 1301"),
+            QStringLiteral("TOKEN-NFE-DEMO-1,TOKEN-NFE-DEMO-2,TOKEN-NFE-DEMO-3"));
+  int vinculo = 0;
+  for (const auto& r : stub.requests()) {
+    if (StubCargasServer::operationOf(r) != QLatin1String("IntegrarNotasFiscais")) continue;
+    ++vinculo;
+    EXPECT_TRUE(r.body.contains(">" + zorda::multicte_demo::tokenNFe(vinculo) + "<")) << r.body.constData();
+    EXPECT_FALSE(r.body.contains(zorda::multicte_demo::tokenNFe(vinculo % 3 + 1) + "<")) << r.body.constData();
+  }
+  EXPECT_EQ(vinculo, 3);
 
   // One inbound invoice of the carrier per CT-e, under the Multi CTe category, entered today; no error kept.
   for (int numero : {9101, 9102, 9103}) {
@@ -100,6 +113,10 @@ TEST_F(MultiCTeDemo, ResolveImportsEachCTeOfTheLoadAsAnInboundInvoice) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(WEBSERVICE_RETORNO) FROM ZORDA_FIS.MDE_CONSULTARETORNO"
                                     " WHERE CHAVE = '%1'").arg(chave)),
               QString::fromUtf8("1|Inserção Multi Cte"));
+    // The company as the emitter, its CGC as registered.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(M.CNPJ_EMITENTE) || '|' || MAX(E.CGC) FROM ZORDA_FIS.MDE_CONSULTARETORNO M,"
+                                    " ZORDA_FIS.EMPRESA E WHERE M.CHAVE = '%1' AND E.CODIGO_EMPRESA = 1").arg(chave)),
+              scalar("SELECT CGC || '|' || CGC FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM ZORDA_VEN.ITEM_MULTICTE WHERE CTE_CHAVE_ACESSO = '%1'")
                          .arg(chave)),
               QStringLiteral("-"));
@@ -108,6 +125,101 @@ TEST_F(MultiCTeDemo, ResolveImportsEachCTeOfTheLoadAsAnInboundInvoice) {
   const QString notas = scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA");
   tela->btnResolveNFe->Click();
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), notas);
+}
+
+// The page of the load's CT-e with only the first order's, in another layout (2.00).
+QByteArray paginaComCTe200() {
+  using namespace zorda::multicte_demo;
+  QByteArray primeiro = cte(7101, 9101);
+  primeiro.replace("versao=\"4.00\"", "versao=\"2.00\"");
+  return "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto><a:Itens xmlns:b=\"http://schemas.datacontract.org/"
+         "2004/07/Dominio.ObjetosDeValor.WebService.CTe\">" +
+         primeiro + "</a:Itens><a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>";
+}
+
+// A CT-e of another layout is imported by generation 2, which shows its closing message as when a user
+// imports; the invoice is there, nothing is kept for the order and the success line is shown.
+TEST_F(MultiCTeDemo, ACTeOfAnotherLayoutIsImportedByGeneration2) {
+  stub.setResult(QStringLiteral("BuscarCTesPorCarga"), paginaComCTe200());
+  // Generation 2 takes a CT-e's charge to a freight line by the charge's name as it stands; its line is
+  // one of stock (a line of direct application would want a distribution typed by the user).
+  host.execute("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, TIPO_PRODUTO, CODIGO_UNIDADE_MEDIDA,"
+               " CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES (9615, 'Frete peso', 'Frete peso', 'S', 'UN', 12, 0)");
+  host.execute("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (12, 9615)");
+  host.execute("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO,"
+               " UNIDADE_DEFAULT) VALUES (9615, 'UN', 1, 1)");
+  host.execute("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+               " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,"
+               " CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (ZORDA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, 14,"
+               " 'FRETE PESO', 9615, 'UN', '090', 12, '049', 0, '50', 1.65, 7.6)");
+  tela = zorda::ui::create<TF_MultiCTe>(&app);
+  tela->setSequencialRomaneio(1301);
+  tela->FormShow(tela);
+  {
+    ScriptedMessages script;
+    tela->btnEnviarNFe->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Documento 9101 - Dados Importados com sucesso."));
+  tela->btnResolveNFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(vermelhas(), QStringList());
+  const QString chave = QString::fromLatin1(zorda::multicte_demo::chaveCTe(9101));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_FORNECEDOR || '|' || SEQUENCIAL_CATEGORIA_ENTRADA || '|' || VALOR_TOTAL || '|' ||"
+                                  " CASE WHEN TRUNC(DATA_ENTRADA) = TRUNC(SYSDATE) THEN 'hoje' END FROM ZORDA_MAT.NOTA_ENTRADA"
+                                  " WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave)),
+            QStringLiteral("613|14|350|hoje"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM ZORDA_VEN.ITEM_MULTICTE WHERE CTE_CHAVE_ACESSO = '%1'").arg(chave)),
+            QStringLiteral("-"));
+  EXPECT_EQ(tela->RichProgresso->Lines().count(QString::fromUtf8("Nota Fiscal de Entrada importada com sucesso.")), 1);
+}
+
+// An exception an unseen form hands to the application while a CT-e is imported is kept for that
+// order (its own protocol), not shown and not written for the other orders; the application's handler
+// is its own again afterwards.
+TEST_F(MultiCTeDemo, WhatAFormHandsTheApplicationDuringAnImportIsKeptForThatOrder) {
+  tela = zorda::ui::create<TF_MultiCTe>(&app);
+  tela->setSequencialRomaneio(1301);
+  tela->FormShow(tela);
+  {
+    ScriptedMessages script;
+    tela->btnEnviarNFe->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  int chamadas = 0;
+  app.OnException = [&](zorda::ui::TComponent*, const std::exception&) { ++chamadas; };
+  ScriptedMessages script;
+  int editor = 0;
+  for (int i = 0; i < 3; ++i)
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](zorda::ui::TForm& f) {
+      // The second CT-e's header editor: one of its events fails.
+      if (++editor == 2)
+        zorda::ui::dispatchEvent(&f, [] { throw zorda::ui::Error(QString::fromUtf8("Falha no evento do cabeçalho")); });
+    });
+  tela->btnResolveNFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(chamadas, 0);
+  EXPECT_EQ(scalar("SELECT LISTAGG(PROTOCOLO_INTEGRACAO || '=' || NVL(CTE_LOG_ERROS, '-'), ';') WITHIN GROUP (ORDER BY"
+                   " PROTOCOLO_INTEGRACAO) FROM ZORDA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 1301"),
+            QString::fromUtf8("7101=-;7102=Falha no evento do cabeçalho;7103=-"));
+  ASSERT_TRUE(app.OnException);
+  app.HandleException(nullptr, std::make_exception_ptr(std::runtime_error("depois")));
+  EXPECT_EQ(chamadas, 1);
+  app.OnException = nullptr;
+}
+
+// The demo keeps the received keys' sequence as the schema defines it: it is advanced past the rows the
+// demo numbers itself, never dropped and made again.
+TEST_F(MultiCTeDemo, TheReceivedKeysSequenceIsTheSchemasAdvancedPastTheDemoRows) {
+  const QString demo = zorda::database::fileText(QStringLiteral("demo/40_multicte_importacao.sql")).toUpper();
+  ASSERT_FALSE(demo.isEmpty());
+  EXPECT_FALSE(demo.contains(QStringLiteral("DROP SEQUENCE")));
+  EXPECT_FALSE(demo.contains(QStringLiteral("CREATE SEQUENCE")));
+  const QString ultimo = scalar("SELECT MAX(ID_MDECONSULTARETORNO) FROM ZORDA_FIS.MDE_CONSULTARETORNO");
+  const QString proximo = scalar("SELECT ZORDA_FIS.SQ_MDE_CONSULTARETORNO.NEXTVAL FROM DUAL");
+  EXPECT_GT(proximo.toLongLong(), ultimo.toLongLong());
+  EXPECT_LT(proximo.toLongLong(), ultimo.toLongLong() + 100);
 }
 
 }  // namespace
