@@ -159,8 +159,8 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
   setCaption(texto("Exportação de Produtos Expedidos"));
   setWindowState(TWindowState::wsMaximized);
   auto* layout = new QHBoxLayout(ClientArea);
-  auto numerico = [this](const QString& name) {
-    auto* e = new TEdit(this, ClientArea, name);
+  auto numerico = [this](QWidget* parent, const QString& name) {
+    auto* e = new TEdit(this, parent, name);
     e->setText(QStringLiteral("0"));
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}")), e));
     return e;
@@ -169,24 +169,27 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
     const QString s = origem ? QStringLiteral("Origem") : QStringLiteral("Destino");
     auto* g = new TGroupBox(this, ClientArea, QStringLiteral("Group") + s, QStringLiteral(" %1 ").arg(s));
     auto* v = new QVBoxLayout(g);
+    // Every control is created after the widget that holds it, so the owner frees children first.
+    auto* pnl = new TPanel(this, g, QStringLiteral("pnl") + s);
+    auto* pl = new QVBoxLayout(pnl);
     auto* l1 = new QHBoxLayout;
-    TEdit* ped = numerico(origem ? QStringLiteral("nedtPedOrigem") : QStringLiteral("nedtPedDestino"));
-    auto* bp = new TSpeedButton(this, g, QStringLiteral("btnPesquisaPed") + s, QStringLiteral("..."));
-    auto* cli = new TLabel(this, g, QStringLiteral("lblPedido") + s, QStringLiteral("-"));
-    l1->addWidget(new TLabel(this, g, QStringLiteral("lblPed") + s, QStringLiteral("Pedido")));
+    auto* lp = new TLabel(this, pnl, QStringLiteral("lblPed") + s, QStringLiteral("Pedido"));
+    TEdit* ped = numerico(pnl, origem ? QStringLiteral("nedtPedOrigem") : QStringLiteral("nedtPedDestino"));
+    auto* bp = new TSpeedButton(this, pnl, QStringLiteral("btnPesquisaPed") + s, QStringLiteral("..."));
+    auto* cli = new TLabel(this, pnl, QStringLiteral("lblPedido") + s, QStringLiteral("-"));
+    l1->addWidget(lp);
     l1->addWidget(ped);
     l1->addWidget(bp);
     l1->addWidget(cli, 1);
     auto* l2 = new QHBoxLayout;
-    TEdit* item = numerico(QStringLiteral("Edt_Item") + s);
-    auto* bi = new TSpeedButton(this, g, QStringLiteral("btnPesquisaItem") + s, QStringLiteral("..."));
-    auto* desc = new TLabel(this, g, QStringLiteral("lblItem") + s, texto("<Todos>"));
-    l2->addWidget(new TLabel(this, g, QStringLiteral("lblIt") + s, QStringLiteral("Item")));
+    auto* li = new TLabel(this, pnl, QStringLiteral("lblIt") + s, QStringLiteral("Item"));
+    TEdit* item = numerico(pnl, QStringLiteral("Edt_Item") + s);
+    auto* bi = new TSpeedButton(this, pnl, QStringLiteral("btnPesquisaItem") + s, QStringLiteral("..."));
+    auto* desc = new TLabel(this, pnl, QStringLiteral("lblItem") + s, texto("<Todos>"));
+    l2->addWidget(li);
     l2->addWidget(item);
     l2->addWidget(bi);
     l2->addWidget(desc, 1);
-    auto* pnl = new TPanel(this, g, QStringLiteral("pnl") + s);
-    auto* pl = new QVBoxLayout(pnl);
     pl->addLayout(l1);
     pl->addLayout(l2);
     v->addWidget(pnl);
@@ -262,6 +265,9 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent* owner
 }
 
 TF_ExportacaoProdutosExpedidos::~TF_ExportacaoProdutosExpedidos() {
+  // The lists outlive the buttons their events enable.
+  for (zorda::data::Query* q : {&Q_Origem, &Q_Destino})
+    q->afterOpen = q->afterScroll = q->afterClose = nullptr;
   destroyComponents();
   if (F_ExportacaoProdutosExpedidos == this)
     F_ExportacaoProdutosExpedidos = nullptr;
@@ -624,8 +630,6 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
     origem.enableControls();
     if (propria)
       db.commit();
-    else
-      db.execute(QStringLiteral("RELEASE SAVEPOINT TRANSF_EXPEDICAO"));
     grid->ClearSelection();
     reabreListas();
     if (algumDeixado)
