@@ -14,15 +14,16 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
+#include "sales/returns/zorda_returns_export.h"
 
 namespace zorda::sales::returns {
 
 using namespace zorda::ui;
 
 class TF_ExportacaoProdutosExpedidos;
-extern LibraryGlobal<TF_ExportacaoProdutosExpedidos> F_ExportacaoProdutosExpedidos;
+extern ZORDA_RETURNS_EXPORT LibraryGlobal<TF_ExportacaoProdutosExpedidos> F_ExportacaoProdutosExpedidos;
 
-class TF_ExportacaoProdutosExpedidos : public zorda::framework::TF_Single_Form {
+class ZORDA_RETURNS_EXPORT TF_ExportacaoProdutosExpedidos : public zorda::framework::TF_Single_Form {
  public:
   explicit TF_ExportacaoProdutosExpedidos(TComponent* owner);
   ~TF_ExportacaoProdutosExpedidos() override;
