@@ -571,10 +571,15 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
     QString relatorio, ultimoDeixado;
     bool algumMovido = false, algumDeixado = false;
     std::vector<const Caixa*> movidas;
+    // Prepared once for the whole run.
+    auto destino = novaQuery(finder);
+    auto move = novaQuery(movimento);
     for (const Caixa& c : caixas) {
-      auto destino = consulta(finder, {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedidoDestino},
-                                       {QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), itemDestino},
-                                       {QStringLiteral("SEQUENCIAL_PRODUTO_EXPEDIDO"), c.produtoExpedido}});
+      destino->close();
+      destino->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedidoDestino);
+      destino->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(itemDestino);
+      destino->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO_EXPEDIDO")).setValue(c.produtoExpedido);
+      destino->open();
       if (destino->isEmpty()) {
         algumDeixado = true;
         if (c.produto != ultimoDeixado)
@@ -582,7 +587,9 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
         ultimoDeixado = c.produto;
       } else {
         const QVariant recebe = destino->field(0).value();
-        db.execute(movimento, {{QStringLiteral("ID_ITEM_PEDIDO_LOTE"), c.id}, {QStringLiteral("SEQ_ITEM_PEDIDO_DESTINO"), recebe}});
+        move->paramByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).setValue(c.id);
+        move->paramByName(QStringLiteral("SEQ_ITEM_PEDIDO_DESTINO")).setValue(recebe);
+        move->execSql();
         InsereClausulaIn(1, c.itemOrigem);
         InsereClausulaIn(2, recebe);
         algumMovido = true;
@@ -609,10 +616,15 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
     }
     // One record per moved box and pair of orders: moving it back deletes the record.
     const QDateTime agora = QDateTime::currentDateTime();
+    auto primeiro = novaQuery(QStringLiteral("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
+                                             " FROM ZORDA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :C ORDER BY ID_CONTROLE_ETIQUETA"));
+    auto grava = novaQuery(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,"
+                                          " SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
+                                          " VALUES (ZORDA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :C, :O, :D, :DATA, USER)"));
     for (const Caixa* c : movidas) {
-      auto primeiro = consulta(QStringLiteral("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
-                                              " FROM ZORDA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :C ORDER BY ID_CONTROLE_ETIQUETA"),
-                               {{QStringLiteral("C"), c->numeroCaixa}});
+      primeiro->close();
+      primeiro->paramByName(QStringLiteral("C")).setValue(c->numeroCaixa);
+      primeiro->open();
       if (!primeiro->isEmpty()) {
         const double o = primeiro->field(1).asFloat(), d = primeiro->field(2).asFloat();
         if ((o == pedidoOrigem && d == pedidoDestino) || (o == pedidoDestino && d == pedidoOrigem)) {
@@ -621,11 +633,11 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
           continue;
         }
       }
-      db.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,"
-                                " SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
-                                " VALUES (ZORDA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :C, :O, :D, :DATA, USER)"),
-                 {{QStringLiteral("C"), c->numeroCaixa}, {QStringLiteral("O"), pedidoOrigem}, {QStringLiteral("D"), pedidoDestino},
-                  {QStringLiteral("DATA"), agora}});
+      grava->paramByName(QStringLiteral("C")).setValue(c->numeroCaixa);
+      grava->paramByName(QStringLiteral("O")).setValue(pedidoOrigem);
+      grava->paramByName(QStringLiteral("D")).setValue(pedidoDestino);
+      grava->paramByName(QStringLiteral("DATA")).setValue(agora);
+      grava->execSql();
     }
     origem.enableControls();
     if (propria)
