@@ -21,6 +21,8 @@
 #include "finance/receivables/U_Titulo_Receber_Consulta.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDocCancelamento.h"
+#include "sales/returns/U_ExportacaoProdutosExpedidos.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -504,6 +506,27 @@ void InicializaBiblioteca() {
   zorda::finance::receivables::InstalaTituloReceberDevolucao(true);
   zorda::finance::receivables::InstalaInstrucaoDevolucao(true);
   zorda::finance::receivables::InstalaTituloReceberConsulta(true);
+  // The cancellation's "Transferência Expedição": the shipped-box transfer screen, created for each call
+  // as its global instance and released however the call ends.
+  using zorda::sales::returns::TF_ExportacaoProdutosExpedidos;
+  const auto comTela = [](TComponent* owner, const std::function<bool(TF_ExportacaoProdutosExpedidos&)>& acao) {
+    auto* f = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(owner);
+    zorda::sales::returns::F_ExportacaoProdutosExpedidos = f;
+    struct Libera {
+      TF_ExportacaoProdutosExpedidos* f;
+      ~Libera() { f->Free(); }
+    } libera{f};
+    return acao(*f);
+  };
+  zorda::edoc::transferenciaExpedicao.transferir = [comTela](TComponent* owner, double origem, double destino) {
+    return comTela(owner, [&](TF_ExportacaoProdutosExpedidos& f) {
+      f.SetarPedidoOrigemDestino(origem, destino);
+      return f.vFinalizadaTransferencia;
+    });
+  };
+  zorda::edoc::transferenciaExpedicao.desfazer = [comTela](TComponent* owner, double origem, double destino) {
+    return comTela(owner, [&](TF_ExportacaoProdutosExpedidos& f) { return f.DesfazerTransferenciaPedidoOrigemDestino(origem, destino); });
+  };
 }
 
 void FinalizaBiblioteca() {
@@ -531,6 +554,7 @@ void FinalizaBiblioteca() {
     zorda::finance::receivables::InstalaTituloReceberDevolucao(false);
     zorda::finance::receivables::InstalaInstrucaoDevolucao(false);
     zorda::finance::receivables::InstalaTituloReceberConsulta(false);
+    zorda::edoc::transferenciaExpedicao = {};
   }
   delete g_application;
   g_application = nullptr;

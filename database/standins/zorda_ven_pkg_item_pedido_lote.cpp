@@ -5,6 +5,9 @@
 // ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(p_sequencial_item_pedido, p_codigo_material): the item's
 // volumes as the delivery order prints them: "<n> VOL" with n its batch rows (their QUANTIDADE, a row
 // without one counting as one box), empty without batches.
+// ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO(p_id_item_pedido_lote): after a box
+// moved to another order of the same database, the reception consistency rows of its box number
+// follow it to the order its item now belongs to. Unknown box: nothing. No commit.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -30,6 +33,20 @@ void registerZordaVenPkgItemPedidoLote(ora::Registry& registry) {
                                                             "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
                                                             "                WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I)"),
                                              {{QStringLiteral("I"), c.arg(0)}});
+                         }));
+  registry.add(procedure(QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO"),
+                         {in(QStringLiteral("P_ID_ITEM_PEDIDO_LOTE"), ora::OraType::number())}, [](ora::CallContext& c) {
+                           if (c.arg(0).isNull())
+                             return;
+                           c.session.execute(
+                               QStringLiteral("UPDATE ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C"
+                                              "   SET SEQUENCIAL_PEDIDO = (SELECT I.SEQUENCIAL_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
+                                              "                              JOIN ZORDA_VEN.ITEM_PEDIDO I"
+                                              "                                ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+                                              "                             WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)"
+                                              " WHERE C.NUMERO_CAIXA = (SELECT L.NUMERO_CAIXA FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
+                                              "                          WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)"),
+                               {{QStringLiteral("ID"), c.arg(0)}});
                          }));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES"),
                         {in(QStringLiteral("P_SEQUENCIAL_ITEM_PEDIDO"), ora::OraType::number()),

@@ -6,6 +6,8 @@
 //               connection's transaction (the integration log)
 //   PATH.audit  attached as "audit": the audit log, written by blocks that commit on their own
 //   PATH.seq    the sequence allocator's own file (never attached to a session)
+//   LINK        attached as "link_NAME": the main file of the database a link NAME reaches
+//               (ZORDA_ENGINE_DBLINK_NAME), with its own LINK.seq
 // SQLite allows one writer per file; keeping these tables in files of their own lets a second connection
 // write them while the first holds the main file's write lock.
 
@@ -14,6 +16,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <limits>
 #include <sqlite3.h>
 
@@ -140,11 +143,24 @@ DatabaseImpl::DatabaseImpl(const QString& path, bool create) : path_(path) {
     throw OraError(1034, QStringLiteral("ORACLE not available (%1 does not exist)").arg(path));
   attached_ = {{QStringLiteral("aux"), path + QStringLiteral(".aux")},
                {QStringLiteral("audit"), path + QStringLiteral(".audit")}};
+  // Database links: every ZORDA_ENGINE_DBLINK_<NAME> naming an existing file other than this one.
+  static const QString kLinkSetting = QStringLiteral("ZORDA_ENGINE_DBLINK_");
+  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& key : env.keys()) {
+    if (!key.startsWith(kLinkSetting) || key.size() == kLinkSetting.size()) continue;
+    const QString file = env.value(key);
+    if (file.isEmpty() || !QFileInfo::exists(file)) continue;
+    if (QFileInfo(file).canonicalFilePath() == QFileInfo(path).canonicalFilePath()) continue;
+    const QString name = key.mid(kLinkSetting.size()).toUpper();
+    links_[name].file = file;
+    attached_.push_back({QStringLiteral("link_") + name, file});
+  }
   admin_ = openConnection();
   try {
     createSystemObjects(admin_);
     sequences_ = std::make_unique<SequenceAllocator>(path + QStringLiteral(".seq"));
     catalog_.load(admin_);
+    for (auto& [name, link] : links_) link.sequences = std::make_unique<SequenceAllocator>(link.file + QStringLiteral(".seq"));
   } catch (...) {
     sqlite3_close(admin_);
     throw;
@@ -219,8 +235,23 @@ void DatabaseImpl::createSystemObjects(sqlite3* db) {
 }
 
 const Translator& DatabaseImpl::translator() {
-  if (!translator_) translator_ = std::make_unique<Translator>(catalog_, Registry::global());
+  if (!translator_) {
+    translator_ = std::make_unique<Translator>(catalog_, Registry::global());
+    translator_->setDatabaseLinks(databaseLinks());
+  }
   return *translator_;
+}
+
+QStringList DatabaseImpl::databaseLinks() const {
+  QStringList names;
+  for (const auto& [name, link] : links_) names << name;
+  return names;
+}
+
+SequenceAllocator& DatabaseImpl::linkSequences(const QString& name) {
+  const auto it = links_.find(name);
+  if (it == links_.end()) throw OraError(2019, QStringLiteral("connection description for remote database not found"));
+  return *it->second.sequences;
 }
 
 void DatabaseImpl::reloadCatalog(sqlite3* db) {

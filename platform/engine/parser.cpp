@@ -189,6 +189,14 @@ QString SqlParser::parseIdentifier(const char* what) {
   failHere(904, QStringLiteral("invalid identifier"));
 }
 
+// "name@LINK": the link goes after the name's parts as one more part "@LINK" (upper case), which the
+// translator takes off again; nothing else has an "@" in it.
+void SqlParser::appendDatabaseLink(QStringList& parts) {
+  if (!peek().isOp("@")) return;
+  next();
+  parts << QLatin1Char('@') + parseIdentifier("table").toUpper();
+}
+
 QStringList SqlParser::parseDottedName() {
   QStringList parts;
   parts << parseIdentifier("table");
@@ -196,7 +204,7 @@ QStringList SqlParser::parseDottedName() {
     next();
     parts << next().text;
   }
-  if (peek().isOp("@")) failHere(err::UnsupportedConstruct, QStringLiteral("database link is not supported"));
+  appendDatabaseLink(parts);
   return parts;
 }
 
@@ -1035,7 +1043,7 @@ ExprPtr SqlParser::parseNameOrCall() {
     parts << next().text;
   }
   if (peek().isOp(".") && peek(1).isOp("*")) failHere(936, QStringLiteral("missing expression"));
-  if (peek().isOp("@")) failHere(err::UnsupportedConstruct, QStringLiteral("database link is not supported"));
+  appendDatabaseLink(parts);
   if (peek().isOp("(")) {
     next();
     auto e = makeExpr(Expr::Call, pos);

@@ -43,6 +43,7 @@ class SqlParser {
   ast::TableRefPtr parseTablePrimary();
   QString parseOptionalAlias(bool* quoted = nullptr);
   QStringList parseDottedName();
+  void appendDatabaseLink(QStringList& parts);
   QString parseIdentifier(const char* what);
 
   ast::ExprPtr parseCondition();

@@ -907,7 +907,18 @@ class Runner {
       if (prm.mode != ParamMode::Out) args[i] = eval(*arg->value, a);
     }
     CallContext ctx{session_, args, Value(), {}};
-    r->body(ctx);
+    if (call.link.isEmpty()) {
+      r->body(ctx);
+    } else {
+      // Behind a link the stand-in works on the link's database: its tables, sequences and package
+      // state; the session comes back to its own side however the call ends.
+      struct LinkScope {
+        EngineSession& s;
+        QString previous;
+        ~LinkScope() { s.setDatabaseLink(previous); }
+      } scope{EngineSession::of(session_), EngineSession::of(session_).setDatabaseLink(call.link)};
+      r->body(ctx);
+    }
     for (size_t i = 0; i < r->params.size(); ++i) {
       if (r->params[i].mode == ParamMode::In || !matched[i]) continue;
       assign(matched[i]->target, args[i], a);

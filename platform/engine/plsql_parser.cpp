@@ -927,11 +927,17 @@ class Parser {
       k += 2;
       parts << at(k).text;
     }
+    QString link;
+    if (at(k + 1).isOp("@") && at(k + 2).kind == TokenKind::Identifier) {
+      link = at(k + 2).text.toUpper();
+      k += 2;
+    }
     size_t end = k + 1;
     if (at(end).isOp("(")) end = matchParen(end) + 1;
     if (!at(end).isOp(";")) return nullptr;
     auto call = std::make_shared<Call>();
     call->nameParts = parts;
+    call->link = link;
     call->line = at(start).line;
     call->col = at(start).column;
     if (at(k + 1).isOp("(")) {
@@ -1289,9 +1295,11 @@ class Parser {
     QStringList parts;
     parts << name();
     while (acceptOp(".")) parts << name();
+    QString link;
+    if (acceptOp("@")) link = name().toUpper();
     const QString full = parts.join(QLatin1Char('.'));
-    if (full == QLatin1String("RAISE_APPLICATION_ERROR") || full == QLatin1String("DBMS_STANDARD.RAISE_APPLICATION_ERROR") ||
-        full == QLatin1String("SYS.DBMS_STANDARD.RAISE_APPLICATION_ERROR")) {
+    if (link.isEmpty() && (full == QLatin1String("RAISE_APPLICATION_ERROR") || full == QLatin1String("DBMS_STANDARD.RAISE_APPLICATION_ERROR") ||
+                           full == QLatin1String("SYS.DBMS_STANDARD.RAISE_APPLICATION_ERROR"))) {
       auto s = node<RaiseAppStmt>(at);
       expectOp("(");
       s->number = parseExpr([](const Token& t) { return t.isOp(","); }, false);
@@ -1302,7 +1310,7 @@ class Parser {
       expectOp(";");
       return s;
     }
-    if (full.startsWith(QLatin1String("DBMS_OUTPUT.")) || full.startsWith(QLatin1String("SYS.DBMS_OUTPUT."))) {
+    if (link.isEmpty() && (full.startsWith(QLatin1String("DBMS_OUTPUT.")) || full.startsWith(QLatin1String("SYS.DBMS_OUTPUT.")))) {
       auto s = node<PutLineStmt>(at);
       s->procedure = parts.last();
       if (acceptOp("(")) {
@@ -1318,9 +1326,10 @@ class Parser {
     auto s = node<CallStmt>(at);
     auto call = std::make_shared<Call>();
     call->nameParts = parts;
+    call->link = link;
     call->line = at.line;
     call->col = at.column;
-    if (parts.size() == 1) {
+    if (parts.size() == 1 && link.isEmpty()) {
       const Symbol* sym = cur_->find(parts[0]);
       if (sym && sym->kind == Symbol::Kind::Subprogram) {
         call->local = sym->subprograms;

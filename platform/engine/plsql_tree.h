@@ -166,6 +166,7 @@ struct Argument {
 
 struct Call {
   QStringList nameParts;                 // as written, upper case
+  QString link;                          // "name@LINK": the database link it runs behind (upper case)
   std::vector<const Subprogram*> local;  // local subprogram overloads, when it names one
   std::vector<Argument> args;
   bool hasParens = false;

@@ -163,6 +163,12 @@ class DatabaseImpl : public Database {
   // Re-reads the catalog after DDL (through the connection that ran it).
   void reloadCatalog(sqlite3* db);
   SequenceAllocator& sequences() { return *sequences_; }
+  // Database links: ZORDA_ENGINE_DBLINK_<NAME> names the main file of another database of this layout,
+  // attached to every connection as "link_<NAME>" with its own sequence allocator ("<file>.seq").
+  // A link whose setting is missing (or names no file) is not configured: ORA-02019.
+  bool hasDatabaseLink(const QString& name) const { return links_.count(name) != 0; }
+  QStringList databaseLinks() const;
+  SequenceAllocator& linkSequences(const QString& name);
   qint64 newSessionId() { return ++lastSessionId_; }
 
   std::shared_ptr<const TranslatedStatement> translate(const QString& schema, const QString& sql);
@@ -181,6 +187,11 @@ class DatabaseImpl : public Database {
   std::unique_ptr<Translator> translator_;
   std::unique_ptr<SequenceAllocator> sequences_;
   std::vector<std::pair<QString, QString>> attached_;
+  struct Link {
+    QString file;
+    std::unique_ptr<SequenceAllocator> sequences;
+  };
+  std::map<QString, Link> links_;
   sqlite3* admin_ = nullptr;  // keeps the files open and reads the catalog at start
   std::unordered_map<QString, std::shared_ptr<const TranslatedStatement>> cache_;
   std::unordered_map<QString, std::shared_ptr<const Translator::Expression>> exprCache_;
@@ -213,7 +224,9 @@ class SessionImpl : public EngineSession {
   void commit() override;
   void rollback() override;
   Nls& nls() override { return nls_; }
-  PackageState& packageState() override { return packageState_; }
+  QString databaseLink() const override { return link_; }
+  QString setDatabaseLink(const QString& link) override;
+  PackageState& packageState() override { return link_.isEmpty() ? packageState_ : linkPackageStates_[link_]; }
   DateTimeUs sysdate() override;
   qint64 nextval(const QString& schema, const QString& name) override;
   qint64 currval(const QString& schema, const QString& name) override;
@@ -292,6 +305,8 @@ class SessionImpl : public EngineSession {
 
  private:
   void lockTable(const QString& schema, const QString& name, bool nowait);
+  // What a kept statement was translated for: the schema, and the link it ran behind.
+  QString keptSchema() const { return link_.isEmpty() ? schema_ : schema_ + QLatin1Char('@') + link_; }
 
   std::shared_ptr<DatabaseImpl> db_;
   sqlite3* conn_ = nullptr;
@@ -300,6 +315,10 @@ class SessionImpl : public EngineSession {
   qint64 sessionId_ = 0;
   Nls nls_;
   PackageState packageState_;
+  // The database link a stand-in called as "package.routine@LINK" runs behind (empty: this database):
+  // its SQL reaches the link's tables and sequences, its package state is the link's session's.
+  QString link_;
+  QHash<QString, PackageState> linkPackageStates_;
   QStringList roles_;
   QHash<QString, qint64> currvals_;
   bool explicit_ = false;

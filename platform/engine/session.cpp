@@ -173,7 +173,7 @@ std::unique_ptr<Statement> SessionImpl::takeStatement(const QString& sql) {
   }
   for (auto it = kept_.begin(); it != kept_.end(); ++it) {
     if ((it->sql.constData() == sql.constData() && it->sql.size() == sql.size()) || it->sql == sql) {
-      if (it->schema != schema_) continue;
+      if (it->schema != keptSchema()) continue;
       std::unique_ptr<Statement> st = std::move(it->statement);
       kept_.erase(it);
       return st;
@@ -186,10 +186,10 @@ void SessionImpl::keepStatement(const QString& sql, std::unique_ptr<Statement> s
   if (!statement || keptVersion_ != catalog().version()) return;
   statement->reset();
   for (const KeptStatement& k : kept_)
-    if (((k.sql.constData() == sql.constData() && k.sql.size() == sql.size()) || k.sql == sql) && k.schema == schema_)
+    if (((k.sql.constData() == sql.constData() && k.sql.size() == sql.size()) || k.sql == sql) && k.schema == keptSchema())
       return;  // one is enough
   if (kept_.size() >= 64) kept_.erase(kept_.begin());
-  kept_.push_back(KeptStatement{schema_, sql, std::move(statement)});
+  kept_.push_back(KeptStatement{keptSchema(), sql, std::move(statement)});
 }
 
 void SessionImpl::startTransaction() { explicit_ = true; }
@@ -553,28 +553,63 @@ DateTimeUs SessionImpl::sysdate() {
   return instant_;
 }
 
+namespace {
+
+// "NAME@LINK" -> NAME, with the link in `link` (else the session's current one).
+QString sequenceName(const QString& written, QString& link) {
+  const QString upper = written.toUpper();
+  const qsizetype at = upper.indexOf(QLatin1Char('@'));
+  if (at < 0) return upper;
+  link = upper.mid(at + 1);
+  return upper.left(at);
+}
+
+}  // namespace
+
+QString SessionImpl::setDatabaseLink(const QString& link) {
+  const QString name = link.toUpper();
+  if (!name.isEmpty() && !db_->hasDatabaseLink(name))
+    throw OraError(2019, QStringLiteral("connection description for remote database not found"));
+  QString previous = link_;
+  link_ = name;
+  return previous;
+}
+
 qint64 SessionImpl::nextval(const QString& schema, const QString& name) {
-  const CatalogSequence* seq = catalog().resolveSequence(schema_, schema.toUpper(), name.toUpper());
+  QString link = link_;
+  const QString seqName = sequenceName(name, link);
+  const CatalogSequence* seq = catalog().resolveSequence(schema_, schema.toUpper(), seqName);
   if (!seq) throw OraError(err::SequenceNotFound, QStringLiteral("sequence does not exist"));
-  const qint64 v = db_->sequences().next(*seq);
-  currvals_.insert(seq->schema + QLatin1Char('.') + seq->name, v);
+  if (!link.isEmpty() && !db_->hasDatabaseLink(link))
+    throw OraError(2019, QStringLiteral("connection description for remote database not found"));
+  // The link's database has the same sequences, drawn from its own allocator.
+  const qint64 v = link.isEmpty() ? db_->sequences().next(*seq) : db_->linkSequences(link).next(*seq);
+  QString key = seq->schema + QLatin1Char('.') + seq->name;
+  if (!link.isEmpty()) key += QLatin1Char('@') + link;
+  currvals_.insert(key, v);
   return v;
 }
 
 qint64 SessionImpl::currval(const QString& schema, const QString& name) {
-  const CatalogSequence* seq = catalog().resolveSequence(schema_, schema.toUpper(), name.toUpper());
+  QString link = link_;
+  const QString seqName = sequenceName(name, link);
+  const CatalogSequence* seq = catalog().resolveSequence(schema_, schema.toUpper(), seqName);
   if (!seq) throw OraError(err::SequenceNotFound, QStringLiteral("sequence does not exist"));
-  const auto it = currvals_.constFind(seq->schema + QLatin1Char('.') + seq->name);
+  QString key = seq->schema + QLatin1Char('.') + seq->name;
+  if (!link.isEmpty()) key += QLatin1Char('@') + link;
+  const auto it = currvals_.constFind(key);
   if (it == currvals_.constEnd())
     throw OraError(8002, QStringLiteral("sequence %1.CURRVAL is not yet defined in this session").arg(seq->name));
   return *it;
 }
 
 std::shared_ptr<const TranslatedStatement> SessionImpl::translate(const QString& oracleSql) {
+  if (!link_.isEmpty()) return db_->translate(schema_ + QLatin1Char('@') + link_, oracleSql);
   return db_->translate(schema_, oracleSql);
 }
 
 std::shared_ptr<const Translator::Expression> SessionImpl::translateExpression(const QString& oracleExpression) {
+  if (!link_.isEmpty()) return db_->translateExpression(schema_ + QLatin1Char('@') + link_, oracleExpression);
   return db_->translateExpression(schema_, oracleExpression);
 }
 

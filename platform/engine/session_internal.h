@@ -91,6 +91,13 @@ class ZORDA_ENGINE_INTERNAL_EXPORT EngineSession : public Session {
   virtual void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) = 0;
   virtual void setStatementMemo(const void* tag, std::shared_ptr<void> memo) = 0;
 
+  // The database link the session's statements run behind (empty: this database). The interpreter
+  // sets it around a call written "package.routine@LINK", so the stand-in's SQL, sequences and package
+  // state are the link's; setDatabaseLink answers the link it replaces and raises ORA-02019 for a link
+  // the database has not configured.
+  virtual QString databaseLink() const = 0;
+  virtual QString setDatabaseLink(const QString& link) = 0;
+
   // Depth of nested statement execution: 0 outside any statement, 1 inside a top-level statement, more
   // inside blocks and functions that run SQL.
   virtual int executionDepth() const = 0;

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <deque>
 #include <cmath>
 #include <limits>
 #include <cstring>
@@ -385,8 +386,17 @@ QString combineLimits(const QStringList& limits) {
 
 class Worker {
  public:
-  Worker(const Catalog& cat, const Registry& reg, const QString& schema, const QString& text, TranslatedStatement& out)
-      : cat_(cat), reg_(reg), schema_(schema.toUpper()), text_(text), out_(out) {}
+  // schema is the current schema, optionally followed by "@LINK": the statement runs on the far side of
+  // that database link (a stand-in called as "package.routine@LINK"), so names without a link of their
+  // own reach the link's database.
+  Worker(const Catalog& cat, const Registry& reg, const QStringList& links, const QString& schema, const QString& text,
+         TranslatedStatement& out)
+      : cat_(cat), reg_(reg), links_(links), text_(text), out_(out) {
+    const QString s = schema.toUpper();
+    const qsizetype at = s.indexOf(QLatin1Char('@'));
+    schema_ = at < 0 ? s : s.left(at);
+    if (at >= 0) defaultLink_ = s.mid(at + 1);
+  }
 
   void collectBinds(const std::vector<Token>& toks) {
     for (const Token& t : toks)
@@ -406,6 +416,9 @@ class Worker {
   void addTableSource(Scope& sc, const CatalogTable& t, const QString& alias, int itemIndex, const QString& sqlAlias);
   QString tableObject(const CatalogTable& t);
   const CatalogTable* resolveTable(const QStringList& parts, int pos);
+  // Takes a trailing "@LINK" off the parts: the link a name reaches (the statement's own when it names
+  // none; empty for this database). ORA-02019 for a link this database has not configured.
+  QString takeLink(QStringList& parts, int pos) const;
   QString uniqueAlias(Scope& sc, const QString& wanted);
   QString limitOf(const Expr& conj, Scope& sc, bool& isLimit);
   QString overClause(const Over& o, Scope& sc);
@@ -435,7 +448,10 @@ class Worker {
 
   const Catalog& cat_;
   const Registry& reg_;
+  const QStringList& links_;
   QString schema_;
+  QString defaultLink_;
+  std::deque<CatalogTable> remoteTables_;  // the tables named through a link, for this statement
   const QString& text_;
   TranslatedStatement& out_;
   int counter_ = 0;
@@ -452,12 +468,30 @@ QString Worker::bindSql(const QString& name, int pos) {
   return QStringLiteral("?%1").arg(i + 1);
 }
 
-const CatalogTable* Worker::resolveTable(const QStringList& parts, int pos) {
-  if (parts.size() > 2) throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"), pos);
+QString Worker::takeLink(QStringList& parts, int pos) const {
+  QString link = defaultLink_;
+  if (!parts.isEmpty() && parts.last().startsWith(QLatin1Char('@'))) link = parts.takeLast().mid(1);
+  if (!link.isEmpty() && !links_.contains(link))
+    throw OraError(2019, QStringLiteral("connection description for remote database not found"), pos);
+  return link;
+}
+
+const CatalogTable* Worker::resolveTable(const QStringList& written, int pos) {
+  QStringList parts = written;
+  const QString link = takeLink(parts, pos);
+  if (parts.isEmpty() || parts.size() > 2) throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"), pos);
   const QString schema = parts.size() == 2 ? parts[0] : QString();
   const CatalogTable* t = cat_.resolveTable(schema_, schema, parts.last());
   if (!t) throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"), pos);
-  return t;
+  if (link.isEmpty()) return t;
+  // The link's database has this database's layout: the table is described by the local catalog and
+  // read from the link's file, attached to every connection as "link_NAME". Views and temporary
+  // tables stay on their own side.
+  if (t->isTemporary || t->isView || (!t->sqliteSchema.isEmpty() && t->sqliteSchema != QLatin1String("main")))
+    throw OraError(err::TableNotFound, QStringLiteral("table or view does not exist"), pos);
+  CatalogTable& remote = remoteTables_.emplace_back(*t);
+  remote.sqliteSchema = QStringLiteral("link_") + link;
+  return &remote;
 }
 
 QString Worker::tableObject(const CatalogTable& t) {
@@ -668,14 +702,21 @@ TX Worker::expr(const Expr& e, Scope& sc) {
       if (resolveName(e, sc, r)) return r;
       if (e.outerJoin) invalidIdentifier(p, e.pos);
       // sequence.NEXTVAL / CURRVAL
-      if (p.size() >= 2 && p.size() <= 3 && (p.last() == QLatin1String("NEXTVAL") || p.last() == QLatin1String("CURRVAL"))) {
-        const QString seqSchema = p.size() == 3 ? p[0] : QString();
-        const QString seqName = p[p.size() - 2];
+      QStringList sp = p;
+      const bool linked = !sp.isEmpty() && sp.last().startsWith(QLatin1Char('@'));
+      const QString seqLink = linked || !defaultLink_.isEmpty() ? takeLink(sp, e.pos) : QString();
+      if (sp.size() >= 2 && sp.size() <= 3 && (sp.last() == QLatin1String("NEXTVAL") || sp.last() == QLatin1String("CURRVAL"))) {
+        const QString seqSchema = sp.size() == 3 ? sp[0] : QString();
+        const QString seqName = sp[sp.size() - 2];
         const CatalogSequence* seq = cat_.resolveSequence(schema_, seqSchema, seqName);
         if (!seq) throw OraError(err::SequenceNotFound, QStringLiteral("sequence does not exist"), e.pos);
-        const bool nextval = p.last() == QLatin1String("NEXTVAL");
+        const bool nextval = sp.last() == QLatin1String("NEXTVAL");
+        // A sequence behind a link is named "SCHEMA.NAME@LINK": the session draws it from the link's
+        // own allocator.
+        QString target = seq->schema + QLatin1Char('.') + seq->name;
+        if (!seqLink.isEmpty()) target += QLatin1Char('@') + seqLink;
         r.sql = QStringLiteral("%1(%2)").arg(nextval ? QStringLiteral("ora_nextval") : QStringLiteral("ora_currval"),
-                                             quoteStr(seq->schema + QLatin1Char('.') + seq->name));
+                                             quoteStr(target));
         r.type = OraType::number();
         return r;
       }
@@ -2231,16 +2272,19 @@ void Worker::statement(const Statement& st) {
 struct Translator::Impl {
   const Catalog& catalog;
   const Registry& registry;
+  QStringList links;
 };
 
-Translator::Translator(const Catalog& catalog, const Registry& registry) : d(new Impl{catalog, registry}) {}
+Translator::Translator(const Catalog& catalog, const Registry& registry) : d(new Impl{catalog, registry, {}}) {}
 Translator::~Translator() = default;
+
+void Translator::setDatabaseLinks(const QStringList& names) { d->links = names; }
 
 TranslatedStatement Translator::translate(const QString& oracleSql, const QString& currentSchema) const {
   TranslatedStatement out;
   SqlParser parser(oracleSql);
   std::unique_ptr<Statement> st = parser.parseStatement();
-  Worker w(d->catalog, d->registry, currentSchema, oracleSql, out);
+  Worker w(d->catalog, d->registry, d->links, currentSchema, oracleSql, out);
   w.collectBinds(parser.tokens());
   w.statement(*st);
   return out;
@@ -2255,7 +2299,7 @@ Translator::Expression Translator::translateExpression(const QString& oracleExpr
   TranslatedStatement out;
   SqlParser parser(oracleExpression);
   ExprPtr e = parser.parseStandaloneExpression();
-  Worker w(d->catalog, d->registry, currentSchema, oracleExpression, out);
+  Worker w(d->catalog, d->registry, d->links, currentSchema, oracleExpression, out);
   w.collectBinds(parser.tokens());
   Scope sc;
   if (!columns.empty()) {

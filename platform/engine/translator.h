@@ -56,6 +56,10 @@ class ZORDA_ENGINE_INTERNAL_EXPORT Translator {
   Translator(const Catalog& catalog, const Registry& registry);
   ~Translator();
 
+  // The database links configured on this database (upper case): "name@LINK" reaches them; any other
+  // link is ORA-02019. A current schema written "SCHEMA@LINK" runs the statement on the link's side.
+  void setDatabaseLinks(const QStringList& names);
+
   // currentSchema resolves unqualified names. Throws OraError for syntax errors (with the position and
   // the offending token), unknown tables/columns (ORA-00942 / ORA-00904) and unsupported constructs
   // (naming the construct); never returns a half-translated statement.

@@ -4,6 +4,7 @@
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
 #include "sales/returns/U_DevolucaoExportacaoProdutosManual.h"
+#include "sales/returns/U_ExportacaoProdutosExpedidos.h"
 #include "sales/returns/U_MotivoDevolucao.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -193,10 +194,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     Paginas[7].avancar->setEnabled(true);
   };
   b_Pedido->OnClick = [this](TComponent*) { GerarPedidoClick(); };
-  b_ExpExpedidos->OnClick = [this](TComponent*) {
-    recusaTela(texto("Exportação dos Produtos Expedidos"), texto("Exportação de Produtos Expedidos"),
-               QStringLiteral("TF_ExportacaoProdutosExpedidos"));
-  };
+  b_ExpExpedidos->OnClick = [this](TComponent*) { ExpExpedidosClick(); };
   b_ExpManual->OnClick = [this](TComponent*) {
     auto* f = zorda::ui::create<TF_DevolucaoExportacaoProdutosManual>(this);
     F_DevolucaoExportacaoProdutosManual = f;
@@ -206,6 +204,38 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
 }
 
 TF_DevolucaoMercadoriaAssistente::~TF_DevolucaoMercadoriaAssistente() { destroyComponents(); }
+
+// The shipped boxes of the returned order onto the re-billing order: a whole kind 1 return moves
+// every box once confirmed; any other return opens the screen for the user.
+void TF_DevolucaoMercadoriaAssistente::ExpExpedidosClick() {
+  const double origem = devolucao_->pedido_devolvido;
+  const auto inteiro = [](double v) { return QString::number(v, 'f', 0); };
+  const bool integral = devolucao_->modalidade_devolucao == 1 && devolucao_->extensao_devolucao == 1;
+  if (integral &&
+      MessageDlg(texto("Deseja exportar todas as caixas do pedido origem (%1) para o pedido destino (%2) gerado?").arg(inteiro(origem), inteiro(pedido)),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  auto* f = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(this);
+  F_ExportacaoProdutosExpedidos = f;
+  struct Libera {
+    TF_ExportacaoProdutosExpedidos* f;
+    ~Libera() { f->Free(); }
+  } libera{f};
+  f->executandoDevolucao = true;
+  f->nedtPedOrigem->setText(inteiro(origem));
+  f->nedtPedDestino->setText(inteiro(pedido));
+  if (!integral) {
+    f->ShowModal();
+    return;
+  }
+  f->nedtPedOrigemExit(f->nedtPedOrigem);
+  f->nedtPedDestinoExit(f->nedtPedDestino);
+  f->Show();
+  f->Hide();
+  f->Edt_ItemOrigem->setText(QStringLiteral("0"));
+  f->Edt_ItemOrigemExit(f->Edt_ItemOrigem);
+  f->btnOrigemDestinoTodos->Click();
+}
 
 void TF_DevolucaoMercadoriaAssistente::recusaTela(const QString& acao, const QString& caption, const QString& classe) {
   MessageDlg(texto("%1 ainda não está disponível: a tela \"%2\" (%3) não está instalada.").arg(acao, caption, classe), TMsgDlgType::mtError,

@@ -168,6 +168,8 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   void Q_PedidoAfterInsert();
   void Q_PedidoBeforePost();
   DevolucaoEmAndamento* devolucao() const { return devolucao_; }
+  // "Exportação dos Produtos Expedidos" (page 8).
+  void ExpExpedidosClick();
 
  private:
   bool categoriaBonificacao();

@@ -522,9 +522,6 @@ TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
   const Caso casos[] = {
       {w->B_Instrucao, "Instrução ainda não está disponível: a tela \"Instruções\" (TF_Instrucao_Titulo) não está instalada."},
       {w->B_TituloReceber, "Título a Receber ainda não está disponível: a tela \"Títulos a Receber\" (TF_Titulo_Receber_Novo) não está instalada."},
-      {w->b_ExpExpedidos,
-       "Exportação dos Produtos Expedidos ainda não está disponível: a tela \"Exportação de Produtos Expedidos\""
-       " (TF_ExportacaoProdutosExpedidos) não está instalada."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
@@ -540,6 +537,31 @@ TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
 // "&Instrução" hands the instruction screen the return, the order whose titles it works on and the
 // instruction the kind calls for (from the return's parameters row); the pages go on afterwards, also
 // when the screen fails.
+// A whole kind 1 return moves every shipped box of the returned order onto the re-billing order once
+// both questions are answered Yes; answered No, nothing moves.
+TEST_F(Assistente, ExportacaoDosExpedidosIntegralMoveTodasAsCaixas) {
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (11, 11, 'Picanha')");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (12, 12, 'Costela')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (3, 501, 11, 10)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA) VALUES (1, 1, 11, 'CX1')");
+  abre(1);
+  devolucao.extensao_devolucao = 1;
+  w->pedido = 501;
+  const QString pergunta = QString::fromUtf8("Deseja exportar todas as caixas do pedido origem (500) para o pedido destino (501) gerado?");
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrNo);
+  w->b_ExpExpedidos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 1")), QStringLiteral("1"));
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, pergunta, mrYes);
+  msgs.expectMessage(QString::fromUtf8("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?"), IDYES);
+  w->b_ExpExpedidos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO_LOTE")), QStringLiteral("3"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_PEDIDO_ORIGEM || '>' || SEQUENCIAL_PEDIDO_DESTINO FROM ZORDA_VEN.CONTROLE_ETIQUETA")),
+            QStringLiteral("500>501"));
+}
+
 TEST_F(Assistente, InstrucaoEntregaADevolucaoAoOpener) {
   exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (11, 'ABATIMENTO PARCIAL')");
   exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (12, 'ABATIMENTO INTEGRAL')");

@@ -1,0 +1,322 @@
+// The shipped-box transfer between orders: boxes moved on this database and across the MASTER link
+// (a second database file), the transfer records, the refusals and the cancellation's entry points.
+#include "framework/tests/librarytest.h"
+#include "platform/data/dataerror.h"
+#include "platform/ui/scripted.h"
+
+#include <QApplication>
+
+#include "sales/returns/U_ExportacaoProdutosExpedidos.h"
+
+using namespace zorda::sales::returns;
+using namespace zorda::ui;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kConfirmaTodas = "Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?";
+
+// An order with its customer and items (item, product) on one side: "" here, "@MASTER" behind the link.
+void pedido(zorda::data::Connection& c, const QString& lado, int numero, const QString& situacao,
+            std::initializer_list<std::pair<int, int>> itens) {
+  c.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO%1 (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SITUACAO) VALUES (%2, 7, '%3')")
+                .arg(lado)
+                .arg(numero)
+                .arg(situacao));
+  for (const auto& [item, produto] : itens)
+    c.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO%1 (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+                             " VALUES (%2, %3, %4)")
+                  .arg(lado)
+                  .arg(item)
+                  .arg(numero)
+                  .arg(produto));
+}
+
+void caixa(zorda::data::Connection& c, const QString& lado, int id, int item, int produto, const char* numero) {
+  c.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE%1 (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,"
+                           " NUMERO_CAIXA, PESO, QUANTIDADE, ID_LOTE) VALUES (%2, %3, %4, '%5', 10.5, 1, 'L%2')")
+                .arg(lado)
+                .arg(id)
+                .arg(item)
+                .arg(produto)
+                .arg(QString::fromLatin1(numero)));
+}
+
+class Expedidos : public LibraryTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    remoto = dir.filePath(QStringLiteral("master.db"));
+    createTestDatabase(remoto);
+    qputenv("ZORDA_ENGINE_DBLINK_MASTER", remoto.toUtf8());
+    LibraryTest::SetUp();
+    qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
+    for (const QString& lado : {QString(), QStringLiteral("@MASTER")}) {
+      host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE%1 (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (7, 'Frigorífico Sul')").arg(lado));
+      host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO%1 (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (11, 1, 'Picanha')").arg(lado));
+      host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO%1 (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (12, 2, 'Costela')").arg(lado));
+      host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO%1 (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (13, 3, 'Traseiro')").arg(lado));
+    }
+    // Order 100 here: two boxes of picanha, one of costela. Order 200 here takes picanha only; order
+    // 300 behind the link takes picanha through the composed "Traseiro" (picanha is its component).
+    pedido(host, QString(), 100, QStringLiteral("A"), {{1001, 11}, {1002, 12}});
+    caixa(host, QString(), 1, 1001, 11, "CX1");
+    caixa(host, QString(), 2, 1001, 11, "CX2");
+    caixa(host, QString(), 3, 1002, 12, "CX3");
+    pedido(host, QString(), 200, QStringLiteral("A"), {{2001, 11}});
+    pedido(host, QStringLiteral("@MASTER"), 300, QStringLiteral("A"), {{3001, 13}});
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.COMPOSICAO@MASTER (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO)"
+                                " VALUES (1, 13, 11)"));
+    // The far side's box numbers run ahead of ours.
+    host.execute(QStringLiteral("DECLARE n NUMBER; BEGIN FOR i IN 1..40 LOOP SELECT ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL@MASTER INTO n FROM DUAL;"
+                                " END LOOP; END;"));
+  }
+  void TearDown() override {
+    if (tela)
+      tela->Free();
+    LibraryTest::TearDown();
+  }
+  TF_ExportacaoProdutosExpedidos* abre(int origem, int destino) {
+    tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+    tela->Show();
+    tela->nedtPedOrigem->setText(QString::number(origem));
+    tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+    tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
+    tela->nedtPedDestino->setText(QString::number(destino));
+    tela->nedtPedDestinoExit(tela->nedtPedDestino);
+    tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
+    return tela;
+  }
+  // "id:item" of every box of an order on one side, by box number.
+  QString caixas(const QString& lado, int pedido) {
+    return scalar(QStringLiteral("SELECT LISTAGG(L.NUMERO_CAIXA || ':' || L.ID_ITEM_PEDIDO_LOTE || ':' || L.SEQUENCIAL_ITEM_PEDIDO, ' ')"
+                                 " WITHIN GROUP (ORDER BY L.NUMERO_CAIXA) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE%1 L"
+                                 " JOIN ZORDA_VEN.ITEM_PEDIDO%1 I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+                                 " WHERE I.SEQUENCIAL_PEDIDO = %2")
+                      .arg(lado)
+                      .arg(pedido));
+  }
+  QString registros() {
+    return scalar(QStringLiteral("SELECT LISTAGG(NUMERO_CAIXA || ':' || SEQUENCIAL_PEDIDO_ORIGEM || '>' || SEQUENCIAL_PEDIDO_DESTINO || ':'"
+                                 " || USUARIO_TRANSFERENCIA, ' ') WITHIN GROUP (ORDER BY NUMERO_CAIXA) FROM ZORDA_VEN.CONTROLE_ETIQUETA"));
+  }
+  // Replication mode here and behind the link ("0/0": off on both sides).
+  QString replicacao() {
+    host.execute(QStringLiteral("BEGIN DELETE FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 99;"
+                                " INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, ZORDA.PKG_RPL.IS_REPLICATION_MODE);"
+                                " INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, NULL); END;"));
+    host.execute(QStringLiteral("DECLARE n NUMBER; BEGIN n := ZORDA.PKG_RPL.IS_REPLICATION_MODE@MASTER;"
+                                " UPDATE ZORDA.CLAUSULA_IN SET NUMERO = n + 10 WHERE CHAVE = 99 AND NUMERO IS NULL; END;"));
+    return scalar(QStringLiteral("SELECT LISTAGG(MOD(NUMERO, 10), '/') WITHIN GROUP (ORDER BY NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 99"));
+  }
+
+  QString remoto;
+  TF_ExportacaoProdutosExpedidos* tela = nullptr;
+};
+
+}  // namespace
+
+// ">>" moves the boxes whose product the destination order has, lists the other product once and
+// records the moved ones; "<<" brings them back and deletes their records.
+TEST_F(Expedidos, LocalParaLocalIdaEVolta) {
+  ScriptedMessages msgs;
+  abre(100, 200);
+  EXPECT_EQ(tela->lblPedidoOrigem->text(), u("Frigorífico Sul"));
+  EXPECT_EQ(tela->link_PedidoOrigem, QStringLiteral("LOCAL"));
+  EXPECT_EQ(tela->link_PedidoDestino, QStringLiteral("LOCAL"));
+  EXPECT_EQ(tela->lblItemOrigem->text(), u("<Todos>"));
+  EXPECT_TRUE(tela->btnOrigemDestinoTodos->isEnabled());
+  EXPECT_FALSE(tela->btnDestinoOrigemTodos->isEnabled());
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     u("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r00000002 - Costela"));
+  tela->btnOrigemDestinoTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tela->nTodos, 1);
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = 2001")), QStringLiteral("2"));
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX3:3:1002"));
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX1:1:2001 CX2:2:2001"));
+  EXPECT_EQ(registros(), QStringLiteral("CX1:100>200:ZORDA CX2:100>200:ZORDA"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT EXPEDIDO || '|' || QUANTIDADE_EXPEDIDO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 2001")),
+            QStringLiteral("1|2"));
+  EXPECT_EQ(tela->Q_Destino.recordCount(), 2);
+  EXPECT_EQ(tela->Q_Origem.recordCount(), 1);
+
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  tela->btnDestinoOrigemTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX1:1:1001 CX2:2:1001 CX3:3:1002"));
+  EXPECT_EQ(registros(), QString());
+  EXPECT_EQ(tela->nTodos, 2);
+}
+
+// Across the link the box is copied with the receiving database's next id onto the item whose
+// composed product holds it, and deleted on the other side; replication mode is off on both sides
+// afterwards; and back again.
+TEST_F(Expedidos, AtravesDoLink) {
+  ScriptedMessages msgs;
+  abre(100, 300);
+  EXPECT_EQ(tela->link_PedidoDestino, QStringLiteral("REMOTO"));
+  tela->grdOrigem->selectRow(0);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?"), IDYES);
+  tela->btnOrigemDestino->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX2:2:1001 CX3:3:1002"));
+  EXPECT_EQ(caixas(QStringLiteral("@MASTER"), 300), QStringLiteral("CX1:41:3001"));
+  EXPECT_EQ(committedValue(remoto, QStringLiteral("SELECT LIBERADO || '|' || USUARIO_CRIACAO || '|' || ID_LOTE || '|' || PESO"
+                                                  " FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 41")),
+            QStringLiteral("1|ZORDA|L1|10.5"));
+  EXPECT_EQ(committedValue(remoto, QStringLiteral("SELECT EXPEDIDO FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")),
+            QStringLiteral("1"));
+  EXPECT_EQ(registros(), QStringLiteral("CX1:100>300:ZORDA"));
+  EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
+
+  // Back: the remote box comes home with this database's next id and its record goes.
+  tela->grdDestino->selectRow(0);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?"), IDYES);
+  tela->btnDestinoOrigem->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QStringLiteral("@MASTER"), 300), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE NUMERO_CAIXA = 'CX1'")),
+            QStringLiteral("1001"));
+  EXPECT_EQ(registros(), QString());
+  EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
+}
+
+// A failing move undoes both files, switches replication mode off and shows the database's text.
+TEST_F(Expedidos, FalhaDesfazOsDoisLados) {
+  ScriptedMessages msgs;
+  caixa(host, QStringLiteral("@MASTER"), 41, 3001, 11, "CX9");  // the id the far sequence gives next
+  abre(100, 300);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  try {
+    tela->btnOrigemDestinoTodos->Click();
+    ADD_FAILURE() << "no error";
+  } catch (const zorda::data::DatabaseError& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("ORA-00001"))) << e.what();
+  }
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX1:1:1001 CX2:2:1001 CX3:3:1002"));
+  EXPECT_EQ(caixas(QStringLiteral("@MASTER"), 300), QStringLiteral("CX9:41:3001"));
+  EXPECT_EQ(registros(), QString());
+  EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
+}
+
+// Inside the caller's transaction nothing is committed: the caller's rollback undoes the move.
+TEST_F(Expedidos, NaTransacaoDoChamador) {
+  ScriptedMessages msgs;
+  abre(100, 200);
+  tela->executandoDevolucao = true;
+  host.startTransaction();
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     u("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r00000002 - Costela"));
+  tela->btnOrigemDestinoTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX1:1:2001 CX2:2:2001"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = 2001")), QStringLiteral("0"));
+  host.rollback();
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX1:1:1001 CX2:2:1001 CX3:3:1002"));
+  EXPECT_EQ(registros(), QString());
+}
+
+// The refusals on leaving the order edits and at the arrows.
+TEST_F(Expedidos, Recusas) {
+  ScriptedMessages msgs;
+  pedido(host, QString(), 400, QStringLiteral("F"), {{4001, 11}});
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  tela->Show();
+  struct Caso {
+    bool origem;
+    int numero;
+    const char* mensagem;
+  };
+  for (const Caso& c : {Caso{true, 999, "Pedido Inexistente ou já Faturado!"}, Caso{true, 400, "Pedido Inexistente ou já Faturado!"},
+                        Caso{false, 400, "Pedido Inexistente, Cancelado ou já Faturado!"}}) {
+    SCOPED_TRACE(c.numero);
+    TEdit* e = c.origem ? tela->nedtPedOrigem : tela->nedtPedDestino;
+    e->setText(QString::number(c.numero));
+    msgs.expectMessage(TMsgDlgType::mtError, u(c.mensagem));
+    EXPECT_THROW(c.origem ? tela->nedtPedOrigemExit(e) : tela->nedtPedDestinoExit(e), zorda::data::SilentAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ((c.origem ? tela->lblPedidoOrigem : tela->lblPedidoDestino)->text(), QString());
+  }
+  tela->nedtPedOrigem->setText(QStringLiteral("100"));
+  tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+  tela->nedtPedDestino->setText(QStringLiteral("100"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("Pedido de Origem e Destino iguais, verifique!"));
+  EXPECT_THROW(tela->nedtPedDestinoExit(tela->nedtPedDestino), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+
+  // A composed product on the origin order refuses "all items".
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 11"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!"));
+  EXPECT_THROW(tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 0 WHERE SEQUENCIAL_PRODUTO = 11"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.GRUPO_PRODUTO (ID_GRUPO_PRODUTO, SEQUENCIAL_PRODUTO, PRODUTO_SUBSTITUIDO) VALUES (1, 99, 12)"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"));
+  EXPECT_THROW(tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  tela->Edt_ItemOrigem->setText(QStringLiteral("8"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("Item Pedido inexistente!"));
+  EXPECT_THROW(tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The cancellation: an order without compositions moves entirely while the screen opens and closing
+// answers True; the undo moves everything back without showing the screen.
+TEST_F(Expedidos, CancelamentoEDesfazer) {
+  ScriptedMessages msgs;
+  host.execute(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE NUMERO_CAIXA = 'CX3'"));
+  host.execute(QStringLiteral("DELETE FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 1002"));
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 100"));
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  EXPECT_TRUE(tela->vSimilarComposicao);
+  EXPECT_FALSE(tela->executandoCancelamentoNFe);
+  msgs.expectModal(QStringLiteral("TF_ExportacaoProdutosExpedidos"), [&](TForm& f) {
+    auto& t = static_cast<TF_ExportacaoProdutosExpedidos&>(f);
+    EXPECT_FALSE(t.vSimilarComposicao);
+    EXPECT_FALSE(t.nedtPedOrigem->isEnabled());
+    EXPECT_FALSE(t.btnOrigemDestinoTodos->isEnabled());
+    f.Close();
+  });
+  tela->SetarPedidoOrigemDestino(100, 200);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(tela->vFinalizadaTransferencia);
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX1:1:2001 CX2:2:2001"));
+  EXPECT_EQ(registros(), QStringLiteral("CX1:100>200:ZORDA CX2:100>200:ZORDA"));
+
+  EXPECT_TRUE(tela->DesfazerTransferenciaPedidoOrigemDestino(100, 200));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(tela->vDesfazerTransferenciaPedido);
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX1:1:1001 CX2:2:1001"));
+  EXPECT_EQ(registros(), QString());
+  EXPECT_TRUE(tela->DesfazerTransferenciaPedidoOrigemDestino(0, 200));
+}
+
+// An undo over a composed order leaves the boxes where they are and answers False while the
+// destination still has any.
+TEST_F(Expedidos, DesfazerComComposicaoRecusa) {
+  ScriptedMessages msgs;
+  caixa(host, QString(), 5, 2001, 11, "CX5");
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 11"));
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  msgs.expectMessage(TMsgDlgType::mtError,
+                     u("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o "
+                       "Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" de todos os Pedidos de Destino"));
+  EXPECT_FALSE(tela->DesfazerTransferenciaPedidoOrigemDestino(100, 200));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX5:5:2001"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
