@@ -1,6 +1,7 @@
 #include "entities/U_Entidade2_Representante.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
@@ -8,6 +9,9 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <array>
 #include <QVBoxLayout>
 
 namespace zorda::entities {
@@ -63,6 +67,105 @@ double numero(const zorda::data::Field& f) { return f.isNull() ? 0 : f.asFloat()
 const QStringList kTiposAgente = {QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("R"),
                                   QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("M"),
                                   QStringLiteral("O"), QStringLiteral("A")};
+
+// The link lists: tab, link table and key, query, grid columns, "Adicionar Todas" and the lookup add.
+struct DefinicaoLista {
+  const char *nome, *tabela, *chave, *consulta;
+  std::vector<std::array<const char*, 2>> colunas;  // field, caption
+  const char *confirmaTodas, *insereTodas, *pesquisa, *insereUm;
+  int resultado;
+};
+
+const DefinicaoLista kListas[] = {
+    {"Categoria Pedido", "ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "ID_CATEGORIA_PEDIDO_REPRESENT",
+     "SELECT CPR.ID_CATEGORIA_PEDIDO_REPRESENT, CPR.CODIGO_REPRESENTANTE, CPR.SEQUENCIAL_CATEGORIA_PEDIDO, CPR.\"DEFAULT\","
+     " CP.DESCRICAO, CASE WHEN CPR.\"DEFAULT\" = 1 THEN 'Sim' END DESCRICAO_DEFAULT"
+     " FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CPR"
+     " JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = CPR.SEQUENCIAL_CATEGORIA_PEDIDO"
+     " WHERE CPR.CODIGO_REPRESENTANTE = :C ORDER BY CPR.SEQUENCIAL_CATEGORIA_PEDIDO",
+     {{{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código"}, {"DESCRICAO", "Nome"}, {"DESCRICAO_DEFAULT", "Padrão"}}},
+     "Confirma a inclusão de todas as categorias?",
+     "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+     " (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\")"
+     " SELECT ZORDA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT.NEXTVAL, :C, CP.SEQUENCIAL_CATEGORIA_PEDIDO, NULL"
+     " FROM ZORDA_VEN.CATEGORIA_PEDIDO CP WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X"
+     " WHERE X.CODIGO_REPRESENTANTE = :C AND X.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO)",
+     nullptr, nullptr, 1},
+    {"Linhas", "ZORDA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE",
+     "SELECT LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO, LR.ACRESCIMO,"
+     " LR.PRINCIPAL, CASE WHEN LR.PRINCIPAL = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_PRINCIPAL, L.CODIGO_LINHA,"
+     " L.DESCRICAO DESCRICAO_LINHA, NVL((SELECT MAX(V.VALOR) FROM ZORDA_VEN.VERBA_LINHA V"
+     " WHERE V.CODIGO_REPRESENTANTE = LR.CODIGO_REPRESENTANTE AND V.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA), 0) VERBA_ATUAL"
+     " FROM ZORDA_VEN.LINHA_REPRESENTANTE LR JOIN ZORDA_VEN.LINHA L ON L.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA"
+     " WHERE LR.CODIGO_REPRESENTANTE = :C ORDER BY L.DESCRICAO",
+     {{{"DESCRICAO_PRINCIPAL", "Principal"}, {"CODIGO_LINHA", "Código"}, {"DESCRICAO_LINHA", "Descrição"},
+       {"ACRESCIMO", "Acréscimo"}, {"DESCONTO", "Desconto"}, {"VERBA_ATUAL", "Verba Atual"}}},
+     "Confirma a inclusão de todas as linhas?",
+     "INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE"
+     " (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, DESCONTO, ACRESCIMO, PRINCIPAL)"
+     " SELECT ZORDA_VEN.SQ_LINHA_REPRESENTANTE.NEXTVAL, :C, L.SEQUENCIAL_LINHA, 0, 0, NULL FROM ZORDA_VEN.LINHA L"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.LINHA_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA)",
+     nullptr, nullptr, 1},
+    {"Tabelas de Preço", "ZORDA_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
+     "SELECT TR.ID_TABELA_PRECO_REPRESENTANTE, TR.CODIGO_REPRESENTANTE, TR.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA,"
+     " T.DESCRICAO, T.TIPO_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE TR"
+     " JOIN ZORDA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
+     " WHERE TR.CODIGO_REPRESENTANTE = :C ORDER BY T.NUMERO_TABELA",
+     {{{"NUMERO_TABELA", "Número"}, {"DESCRICAO", "Descrição"}, {"TIPO_PRECO", "Preço"}}},
+     "Confirma a inclusão de todas as tabelas de preço?",
+     "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO)"
+     " SELECT ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE.NEXTVAL, :C, T.SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO T"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
+     // CANCELADO <> 1 leaves an empty CANCELADO out too.
+     "SELECT T.DESCRICAO \"DESCRIÇÃO\", T.NUMERO_TABELA \"NÚMERO TABELA\", T.SEQUENCIAL_TABELA_PRECO \"SEQUENCIAL\""
+     " FROM ZORDA_VEN.TABELA_PRECO T WHERE T.CANCELADO <> 1 AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X"
+     " WHERE X.CODIGO_REPRESENTANTE = :C AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
+     "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO)"
+     " VALUES (:ID, :C, :V)",
+     3},
+    {"Condições de Pagamento", "ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
+     // Counted over the outer join: a condition without instalment rows shows 1.
+     "SELECT CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+     " C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, COUNT(*) QTDE_PARCELAS FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES CR"
+     " JOIN ZORDA_VEN.CONDICAO_PAGAMENTO C ON C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO"
+     " LEFT JOIN ZORDA_VEN.PARCELA_CONDICAO P ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO"
+     " WHERE CR.CODIGO_REPRESENTANTE = :C GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE,"
+     " CR.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
+     {{{"CODIGO_CONDICAO_PAGAMENTO", "Código"}, {"DESCRICAO", "Descrição"}, {"QTDE_PARCELAS", "Qtde. Parcelas"}}},
+     "Confirma a inclusão de todas as condições de pagamento?",
+     "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE)"
+     " SELECT ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES.NEXTVAL, C.SEQUENCIAL_CONDICAO_PAGAMENTO, :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)",
+     "SELECT C.CODIGO_CONDICAO_PAGAMENTO \"Código\", C.DESCRICAO \"Descrição\" FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)",
+     // The condition is chosen by its code; its key is read from it.
+     "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE)"
+     " SELECT :ID, MIN(C.SEQUENCIAL_CONDICAO_PAGAMENTO), :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C WHERE C.CODIGO_CONDICAO_PAGAMENTO = :V",
+     1},
+    {"Espécie Pagamento", "ZORDA_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES",
+     "SELECT ER.ID_ESPECIE_COBRANCA_REPRES, ER.CODIGO_REPRESENTANTE, ER.ID_ESPECIE_COBRANCA, ER.PEDIDO_MINIMO, E.DESCRICAO,"
+     " CASE E.TIPO WHEN 'CO' THEN 'COBRANÇA' WHEN 'CA' THEN 'CARTEIRA' WHEN 'CH' THEN 'CHEQUE PRÉ' ELSE 'A VISTA' END DESCRICAO_TIPO"
+     " FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES ER JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"
+     " WHERE ER.CODIGO_REPRESENTANTE = :C ORDER BY ER.ID_ESPECIE_COBRANCA",
+     {{{"ID_ESPECIE_COBRANCA", "Código"}, {"DESCRICAO", "Descrição"}, {"DESCRICAO_TIPO", "Tipo"}, {"PEDIDO_MINIMO", "Pedido Mínimo"}}},
+     "Confirma a inclusão de todas as espécies de pagamento?",
+     "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO)"
+     " SELECT ZORDA_FIN.SQ_ESPECIE_COBRANCA_REPRES.NEXTVAL, :C, E.ID_ESPECIE_COBRANCA, 1 FROM ZORDA_FIN.ESPECIE_COBRANCA E"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA)",
+     nullptr, nullptr, 1},
+};
+
+// The sequence a list's single add takes its key from.
+QString sequenciaDe(const QString& tabela) {
+  if (tabela == u"ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")
+    return QStringLiteral("ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE");
+  return QStringLiteral("ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES");
+}
 
 const bool registrado = [] {
   RegistraFormularioPapel(PapelEntidade::Representante, [](TComponent* owner) -> TForm* {
@@ -301,6 +404,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   ge->addWidget(sbGerente, 0, 2);
   ge->addWidget(lblNomeGerente, 0, 3);
   FirstTabField = edtTipoComissao;
+  criaListas();
 
   PageControl1->OnChange = [this](TComponent*) { aplicaEstado(true); };
 
@@ -482,9 +586,123 @@ void TF_Entidade2_Representante::FormShow(TComponent*) {
   tipoAceito_ = Q_Representante.isEmpty() ? QStringLiteral("R")
                                           : Q_Representante.fieldByName(QStringLiteral("TIPO_AGENTE")).asString();
   mudaTipoAgente();
+  AbreListas();
   aplicaEstado(false);
   AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
   mostrando_ = false;
+}
+
+void TF_Entidade2_Representante::criaListas() {
+  for (const DefinicaoLista& d : kListas) {
+    TListaAgente& l = Listas.emplace_back();
+    l.Nome = t(d.nome);
+    l.Tabela = QLatin1String(d.tabela);
+    l.Chave = QLatin1String(d.chave);
+    l.ConfirmaTodas = d.confirmaTodas ? t(d.confirmaTodas) : QString();
+    l.InsereTodas = d.insereTodas ? t(d.insereTodas) : QString();
+    l.Pesquisa = d.pesquisa ? t(d.pesquisa) : QString();
+    l.InsereUm = d.insereUm ? t(d.insereUm) : QString();
+    l.ResultadoPesquisa = d.resultado;
+    l.Q.setConnection(&DataModule_Library->Database1);
+    l.Q.sql().setText(t(d.consulta));
+    const QString base = QString(l.Tabela).section(u'.', 1);
+    l.Aba = new TTabSheet(this, PageControl1, QStringLiteral("ts") + base, l.Nome);
+    auto* v = new QVBoxLayout(l.Aba);
+    l.Grade = new TDBGrid(this, l.Aba, QStringLiteral("dbg") + base);
+    std::vector<TColumn> colunas;
+    for (const auto& [campo, titulo] : d.colunas)
+      colunas.push_back(readOnlyColumn(campo, titulo, 120));
+    l.Grade->setColumns(colunas);
+    l.Grade->setDataSource(&l.DS);
+    l.Grade->ReadOnly = true;
+    l.Grade->OnTitleClick = [](TComponent* s, int c) { OrdenaGridPorColuna(static_cast<TCustomDBGrid*>(s), c); };
+    v->addWidget(l.Grade, 1);
+    auto* barra = new QHBoxLayout;
+    v->addLayout(barra);
+    TListaAgente* lp = &l;
+    if (!l.Pesquisa.isEmpty()) {
+      l.sbAdiciona = new TSpeedButton(this, l.Aba, QStringLiteral("sbAdiciona") + base, QStringLiteral("&Adiciona"));
+      l.sbAdiciona->OnClick = [this, lp](TComponent*) { adicionaPelaPesquisa(*lp); };
+      barra->addWidget(l.sbAdiciona);
+    }
+    l.sbExclui = new TSpeedButton(this, l.Aba, QStringLiteral("sbExclui") + base, QStringLiteral("&Exclui"));
+    l.sbExclui->OnClick = [this, lp](TComponent*) { excluiDaLista(*lp); };
+    barra->addWidget(l.sbExclui);
+    if (!l.ConfirmaTodas.isEmpty()) {
+      l.sbAdicionaTodas = new TSpeedButton(this, l.Aba, QStringLiteral("sbAdicionaTodas") + base, QStringLiteral("Adicionar Todas"));
+      l.sbAdicionaTodas->OnClick = [this, lp](TComponent*) { adicionaTodas(*lp); };
+      barra->addWidget(l.sbAdicionaTodas);
+    }
+    barra->addStretch(1);
+  }
+}
+
+TListaAgente* TF_Entidade2_Representante::Lista(const QString& Nome) {
+  for (TListaAgente& l : Listas)
+    if (l.Nome == Nome)
+      return &l;
+  return nullptr;
+}
+
+void TF_Entidade2_Representante::AbreListas() {
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  for (TListaAgente& l : Listas) {
+    l.Q.close();
+    l.Q.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
+    l.Q.open();
+  }
+}
+
+// What every list button does first: acts only while enabled; the agent row is saved when it is
+// edited or inserted and then put in edit.
+bool TF_Entidade2_Representante::preparaAcao(TSpeedButton* botao) {
+  if (!botao || !botao->isEnabled())
+    return false;
+  if (Contrato.Editando() && !GravaDados())
+    return false;
+  if (!Contrato.Editando() && !Q_Representante.isEmpty())
+    Q_Representante.edit();
+  return !Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).isNull();
+}
+
+void TF_Entidade2_Representante::adicionaPelaPesquisa(TListaAgente& l) {
+  if (!preparaAcao(l.sbAdiciona))
+    return;
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  const QVariant v = F_PesquisaGlobal2->Open(l.Pesquisa, {{QStringLiteral("C"), codigo}}, l.ResultadoPesquisa, 1, 1, pgWordSearch);
+  if (v.isNull() || v.toString().isEmpty())
+    return;
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(l.InsereUm);
+  q.paramByName(QStringLiteral("ID")).setValue(ProximoSequencial(sequenciaDe(l.Tabela)));
+  q.paramByName(QStringLiteral("C")).setValue(codigo);
+  q.paramByName(QStringLiteral("V")).setValue(v);
+  q.execSql();
+  AbreListas();
+}
+
+void TF_Entidade2_Representante::excluiDaLista(TListaAgente& l) {
+  if (!preparaAcao(l.sbExclui) || l.Q.isEmpty())
+    return;
+  if (MessageDlg(t("Deseja excluir registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("DELETE FROM %1 WHERE %2 = :K").arg(l.Tabela, l.Chave));
+  q.paramByName(QStringLiteral("K")).setValue(l.Q.fieldByName(l.Chave).value());
+  q.execSql();
+  AbreListas();
+}
+
+void TF_Entidade2_Representante::adicionaTodas(TListaAgente& l) {
+  if (!preparaAcao(l.sbAdicionaTodas))
+    return;
+  if (MessageDlg(l.ConfirmaTodas, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(l.InsereTodas);
+  q.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  q.execSql();
+  AbreListas();
 }
 
 void TF_Entidade2_Representante::aplicaEstado(bool trocaAba) {

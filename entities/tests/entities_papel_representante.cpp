@@ -5,6 +5,7 @@
 
 #include "entities/U_Entidade2_Representante.h"
 #include "entities/tests/entitiestest.h"
+#include "framework/C_PesquisaGlobal.h"
 
 #include <QApplication>
 
@@ -283,6 +284,193 @@ TEST_F(PapelRepresentante, AnInactiveEntityIsReadOnly) {
     EXPECT_TRUE(f.B_Sair->isEnabled());
     f.B_Sair->Click();
     EXPECT_FALSE(f.isModalRunning()) << "no question";
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The agent's link lists: "Adicionar Todas" per list (inactive categories and cancelled tables
+// included), a second run adds nothing; the lookup add offers only what the agent lacks; delete.
+class ListasRepresentante : public PapelRepresentante {
+ protected:
+  void SetUp() override {
+    PapelRepresentante::SetUp();
+    if (!zorda::framework::F_PesquisaGlobal2)
+      zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+    exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
+         " VALUES (8700, 'Marcos Vendedor', 8700, 'V')");
+    vincula(8700, 2);
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (1, 'Venda', 1)");
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (2, 'Bonificação', 0)");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (1, 10, 'Bovinos')");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (2, 20, 'Suínos')");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (3, 30, 'Aves')");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (1, 'Tabela Atacado', 101, 'UN', 0)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (2, 'Tabela Antiga', 102, 'UN', 1)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (3, 'Tabela Sem Situação', 103, 'UN', NULL)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (4, 'Tabela Varejo', 104, 'KG', 0)");
+    exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)"
+         " VALUES (1, '30/60', '30 e 60 dias')");
+    exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)"
+         " VALUES (2, 'AV', 'À vista')");
+    exec("INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (1, 1, 30)");
+    exec("INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (1, 2, 60)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Boleto', 'CO')");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2, 'Dinheiro', 'DI')");
+    // Already linked: line 1 and the payment species 2.
+    exec("INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA_REPRESENTANTE, SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE,"
+         " DESCONTO, ACRESCIMO, PRINCIPAL) VALUES (900, 1, 8700, 2.5, 0, 1)");
+    exec("INSERT INTO ZORDA_VEN.VERBA_LINHA (ID_VERBA_LINHA, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, VALOR) VALUES (1, 8700, 1, 150)");
+    exec("INSERT INTO ZORDA_VEN.VERBA_LINHA (ID_VERBA_LINHA, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, VALOR) VALUES (2, 8700, 1, 400)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,"
+         " PEDIDO_MINIMO) VALUES (900, 8700, 2, 250)");
+  }
+  // The first column of every row, on the host's connection.
+  QStringList column(const QString& sql) {
+    zorda::data::Query q(&host);
+    q.sql().setText(sql);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+    return out;
+  }
+  // A column of the list's rows, in the list's order.
+  static QStringList coluna(TListaAgente& l, const char* campo) {
+    QStringList out;
+    for (l.Q.first(); !l.Q.eof(); l.Q.next()) out << l.Q.fieldByName(QLatin1String(campo)).asString();
+    l.Q.first();
+    return out;
+  }
+};
+
+TEST_F(ListasRepresentante, AdicionarTodasLinksEveryMasterRowNotLinkedYet) {
+  struct Caso {
+    const char* lista;
+    const char* confirmacao;
+    const char* campo;
+    const char* depois;  // the list's rows after the add, as the campo column
+    const char* gravado;  // what the block wrote, read back from the link table
+    const char* consulta;
+  };
+  const Caso casos[] = {
+      {"Categoria Pedido", "Confirma a inclusão de todas as categorias?", "DESCRICAO", "Venda,Bonificação", "1:-,2:-",
+       "SELECT SEQUENCIAL_CATEGORIA_PEDIDO || ':' || NVL(TO_CHAR(\"DEFAULT\"), '-') FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+       " WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Linhas", "Confirma a inclusão de todas as linhas?", "DESCRICAO_LINHA", "Aves,Bovinos,Suínos", "1:2,5:1,2:0:-,3:0:-",
+       "SELECT SEQUENCIAL_LINHA || ':' || DESCONTO || ':' || NVL(TO_CHAR(PRINCIPAL), '-') FROM ZORDA_VEN.LINHA_REPRESENTANTE"
+       " WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Tabelas de Preço", "Confirma a inclusão de todas as tabelas de preço?", "NUMERO_TABELA", "101,102,103,104", "1,2,3,4",
+       "SELECT SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Condições de Pagamento", "Confirma a inclusão de todas as condições de pagamento?", "QTDE_PARCELAS", "2,1", "1,2",
+       "SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Espécie Pagamento", "Confirma a inclusão de todas as espécies de pagamento?", "DESCRICAO_TIPO", "COBRANÇA,A VISTA",
+       "1:1,2:250",
+       "SELECT ID_ESPECIE_COBRANCA || ':' || PEDIDO_MINIMO FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 8700"
+       " ORDER BY 1"},
+  };
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    EXPECT_EQ(coluna(*f.Lista(u("Linhas")), "VERBA_ATUAL"), QStringList{QStringLiteral("400")}) << "the largest budget";
+    for (const Caso& k : casos) {
+      TListaAgente& l = *f.Lista(u(k.lista));
+      ASSERT_NE(l.sbAdicionaTodas, nullptr) << k.lista;
+      f.PageControl1->setCurrentWidget(l.Aba);
+      EXPECT_TRUE(l.sbAdicionaTodas->isVisible()) << k.lista;
+      // "No" adds nothing.
+      const int antes = l.Q.recordCount();
+      msgs.expectMessage(u(k.confirmacao), zorda::ui::mrNo);
+      l.sbAdicionaTodas->Click();
+      EXPECT_EQ(l.Q.recordCount(), antes) << k.lista;
+      msgs.expectMessage(u(k.confirmacao), zorda::ui::mrYes);
+      l.sbAdicionaTodas->Click();
+      EXPECT_EQ(coluna(l, k.campo).join(u','), u(k.depois)) << k.lista;
+      EXPECT_EQ(column(QString::fromUtf8(k.consulta)).join(u','), u(k.gravado)) << k.lista;
+      // A second run adds nothing.
+      msgs.expectMessage(u(k.confirmacao), zorda::ui::mrYes);
+      l.sbAdicionaTodas->Click();
+      EXPECT_EQ(column(QString::fromUtf8(k.consulta)).join(u','), u(k.gravado)) << k.lista;
+    }
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT ID_TABELA_PRECO_REPRESENTANTE) FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")), 4)
+        << "every link its own key";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);  // the actions put the agent row in edit
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, ThePriceTableLookupOffersOnlyUncancelledTablesNotLinked) {
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE)"
+       " VALUES (900, 1, 8700)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Tabelas de Preço"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      QStringList oferecidas;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) oferecidas << p.Query.field(1).asString();
+      EXPECT_EQ(oferecidas, QStringList{QStringLiteral("104")}) << "not the linked, the cancelled nor the empty one";
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(coluna(l, "NUMERO_TABELA").join(u','), QStringLiteral("101,104"));
+    // A cancelled lookup adds nothing.
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) { zorda::framework::F_PesquisaGlobal2->B_Cancela->Click(); });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(l.Q.recordCount(), 2);
+    // Delete: "No" keeps the row, "Yes" removes the current one.
+    l.Q.first();
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrNo);
+    l.sbExclui->Click();
+    EXPECT_EQ(l.Q.recordCount(), 2);
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+    l.sbExclui->Click();
+    EXPECT_EQ(column(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")),
+              QStringList{QStringLiteral("4")});
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);  // the actions put the agent row in edit
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, AConditionChosenByItsCodeIsLinkedByItsKey) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Condições de Pagamento"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      for (p.Query.first(); p.Query.field(0).asString() != u"AV"; p.Query.next()) {}
+      p.B_OK->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(coluna(l, "QTDE_PARCELAS"), QStringList{QStringLiteral("1")}) << "no instalment rows show 1";
+    EXPECT_EQ(column(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO || ':' || CODIGO_REPRESENTANTE"
+                                    " FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES")),
+              QStringList{QStringLiteral("2:8700")});
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);  // the actions put the agent row in edit
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, TheListButtonsOfAnInactiveEntityDoNothing) {
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 8700");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Linhas"));
+    EXPECT_FALSE(l.sbAdicionaTodas->isEnabled());
+    l.sbAdicionaTodas->Click();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.LINHA_REPRESENTANTE")), 1);
+    f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
 }
