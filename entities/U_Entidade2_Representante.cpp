@@ -160,6 +160,19 @@ const DefinicaoLista kListas[] = {
      nullptr, nullptr, 1},
 };
 
+// The agent's shares with the total of their company, summed by the database; shares whose species,
+// payee or company is missing are neither listed nor counted.
+const char* const kCriterio =
+    "SELECT C.ID_CRITERIO_PAGAMENTO_COMISSAO, C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA, C.SEQUENCIAL_ESPECIE_TITULO,"
+    " C.ID_ENTIDADE, C.PERCENTUAL_PAGAMENTO, ET.CODIGO_ESPECIE, ET.DESCRICAO, EN.CODIGO_ENTIDADE, EN.NOME, E.RAZAO_SOCIAL EMPRESA,"
+    " ROUND(SUM(C.PERCENTUAL_PAGAMENTO) OVER (PARTITION BY C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA), 2) PERCENTUAL_TOTAL"
+    " FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO C"
+    " JOIN ZORDA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO"
+    " JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = C.CODIGO_REPRESENTANTE"
+    " JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
+    " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+    " WHERE C.CODIGO_REPRESENTANTE = :C ORDER BY C.CODIGO_EMPRESA, EN.NOME";
+
 // The sequence a list's single add takes its key from.
 QString sequenciaDe(const QString& tabela) {
   if (tabela == u"ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")
@@ -635,6 +648,26 @@ void TF_Entidade2_Representante::criaListas() {
     }
     barra->addStretch(1);
   }
+  // The payment split.
+  Q_Criterio.setConnection(&DataModule_Library->Database1);
+  Q_Criterio.sql().setText(QString::fromUtf8(kCriterio));
+  tsCriterio = new TTabSheet(this, PageControl1, QStringLiteral("tsCriterio"), t("Critério para Pagamento Comissão"));
+  auto* v = new QVBoxLayout(tsCriterio);
+  dbgCriterio = new TDBGrid(this, tsCriterio, QStringLiteral("dbgCriterio"));
+  dbgCriterio->setColumns({readOnlyColumn("CODIGO_EMPRESA", "Empresa", 70), readOnlyColumn("CODIGO_ESPECIE", "Código Espécie", 100),
+                           readOnlyColumn("PERCENTUAL_PAGAMENTO", "% Pagamento", 90),
+                           readOnlyColumn("CODIGO_ENTIDADE", "Código Entidade", 100), readOnlyColumn("NOME", "Razão Social", 220)});
+  dbgCriterio->setDataSource(&DS_Criterio);
+  dbgCriterio->ReadOnly = true;
+  v->addWidget(dbgCriterio, 1);
+  auto* barra = new QHBoxLayout;
+  v->addLayout(barra);
+  barra->addWidget(new TLabel(this, tsCriterio, QString(), t("Percentual Total")));
+  txtPercentualTotal = new TDBText(this, tsCriterio, QStringLiteral("txtPercentualTotal"));
+  txtPercentualTotal->setDataSource(&DS_Criterio);
+  txtPercentualTotal->setDataField(QStringLiteral("PERCENTUAL_TOTAL"));
+  barra->addWidget(txtPercentualTotal);
+  barra->addStretch(1);
 }
 
 TListaAgente* TF_Entidade2_Representante::Lista(const QString& Nome) {
@@ -651,6 +684,11 @@ void TF_Entidade2_Representante::AbreListas() {
     l.Q.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
     l.Q.open();
   }
+  Q_Criterio.close();
+  Q_Criterio.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
+  Q_Criterio.open();
+  for (const char* c : {"PERCENTUAL_PAGAMENTO", "PERCENTUAL_TOTAL"})
+    Q_Criterio.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral(",#,##,0.00"));
 }
 
 // What every list button does first: acts only while enabled; the agent row is saved when it is
@@ -862,23 +900,15 @@ bool TF_Entidade2_Representante::GravaDados() {
 
 bool TF_Entidade2_Representante::verificacoesDeFechamento() {
   const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
-  // 1. Every company's payment split totals 100 (the database's decimal sum).
-  zorda::data::Query q(&DataModule_Library->Database1);
-  q.sql().setText(QStringLiteral("SELECT SUM(C.PERCENTUAL_PAGAMENTO) FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO C"
-                                 " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-                                 " JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
-                                 " JOIN ZORDA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO"
-                                 " WHERE C.CODIGO_REPRESENTANTE = :C GROUP BY C.CODIGO_EMPRESA ORDER BY C.CODIGO_EMPRESA"));
-  q.paramByName(QStringLiteral("C")).setValue(codigo);
-  q.open();
-  for (q.first(); !q.eof(); q.next()) {
-    const double total = q.field(0).asFloat();
-    const double centavos = std::round(total * 100);
-    if (centavos > 10000) {
+  // 1. Every company's payment split totals 100, as the database summed it when the list was last
+  // opened; the form stays on the first row that fails.
+  for (Q_Criterio.first(); !Q_Criterio.eof(); Q_Criterio.next()) {
+    const double total = Q_Criterio.fieldByName(QStringLiteral("PERCENTUAL_TOTAL")).asFloat();
+    if (total > 100) {
       MessageDlg(t("O Percentual Pagamento não pode ser maior que 100%"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       return false;
     }
-    if (centavos < 10000) {
+    if (total < 100) {
       MessageDlg(t("O Percentual Pagamento não pode ser menor que 100%"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       return false;
     }

@@ -102,6 +102,12 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   // The link lists by their tab's caption ("Categoria Pedido", "Linhas", "Tabelas de Preço",
   // "Condições de Pagamento", "Espécie Pagamento").
   std::deque<TListaAgente> Listas;
+  // The commission payment split: one share per row, PERCENTUAL_TOTAL the company's total.
+  zorda::data::Query Q_Criterio;
+  zorda::data::DataSource DS_Criterio{&Q_Criterio};
+  TTabSheet* tsCriterio = nullptr;
+  TDBGrid* dbgCriterio = nullptr;
+  TDBText* txtPercentualTotal = nullptr;
   TListaAgente* Lista(const QString& Nome);
   void AbreListas();
   TContratoPapel Contrato;

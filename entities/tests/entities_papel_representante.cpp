@@ -204,16 +204,21 @@ TEST_F(PapelRepresentante, TheSplitOfEachCompanyMustTotalAHundred) {
   };
   const Caso casos[] = {{{}, nullptr},
                         {{"60", "40"}, nullptr},
+                        {{"60", "40", "E2:100"}, nullptr},
+                        {{"100", "E2:60"}, "O Percentual Pagamento não pode ser menor que 100%"},
                         {{"60"}, "O Percentual Pagamento não pode ser menor que 100%"},
                         {{"70", "40"}, "O Percentual Pagamento não pode ser maior que 100%"},
                         {{"33.33", "33.33", "33.34"}, nullptr}};
   int id = 0;
   for (const Caso& k : casos) {
     exec("DELETE FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO");
-    for (const char* p : k.percentuais)
+    for (const char* p : k.percentuais) {
+      const QString share = QLatin1String(p);  // "E2:" a share in company 2
+      const bool e2 = share.startsWith(u"E2:");
       exec(QStringLiteral("INSERT INTO ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO (ID_CRITERIO_PAGAMENTO_COMISSAO, CODIGO_REPRESENTANTE,"
                           " CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, ID_ENTIDADE, PERCENTUAL_PAGAMENTO)"
-                          " VALUES (%1, 8700, 1, 1, 8502, %2)").arg(++id).arg(QLatin1String(p)));
+                          " VALUES (%1, 8700, %2, 1, 8502, %3)").arg(++id).arg(e2 ? 2 : 1).arg(e2 ? share.mid(3) : share));
+    }
     ScriptedMessages msgs;
     abre(8700);
     detalhe(msgs, [&](TF_Entidade2_Representante& f) {
@@ -221,7 +226,12 @@ TEST_F(PapelRepresentante, TheSplitOfEachCompanyMustTotalAHundred) {
         msgs.expectMessage(TMsgDlgType::mtInformation, u(k.texto));
         f.B_Sair->Click();
         EXPECT_TRUE(f.isModalRunning()) << k.texto;
+        // The totals are the list's: a fix counts once the list is reopened, as its actions do.
         exec("DELETE FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO");
+        msgs.expectMessage(TMsgDlgType::mtInformation, u(k.texto));
+        f.B_Sair->Click();
+        EXPECT_TRUE(f.isModalRunning()) << k.texto;
+        f.AbreListas();
       }
       f.B_Sair->Click();
       EXPECT_FALSE(f.isModalRunning());
