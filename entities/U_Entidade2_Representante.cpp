@@ -1,6 +1,7 @@
 #include "entities/U_Entidade2_Representante.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -418,8 +419,12 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   ge->addWidget(lblNomeGerente, 0, 3);
   FirstTabField = edtTipoComissao;
   criaListas();
+  criaClientes();
 
-  PageControl1->OnChange = [this](TComponent*) { aplicaEstado(true); };
+  PageControl1->OnChange = [this](TComponent*) {
+    aplicaEstado(true);
+    botoesClientes(true);
+  };
 
   // ---- the code fields: lookup (second series), F3, and the exit only while the row is edited
   struct Linha {
@@ -600,7 +605,9 @@ void TF_Entidade2_Representante::FormShow(TComponent*) {
                                           : Q_Representante.fieldByName(QStringLiteral("TIPO_AGENTE")).asString();
   mudaTipoAgente();
   AbreListas();
+  AbreClientes();
   aplicaEstado(false);
+  botoesClientes(false);
   AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
   mostrando_ = false;
 }
@@ -668,6 +675,169 @@ void TF_Entidade2_Representante::criaListas() {
   txtPercentualTotal->setDataField(QStringLiteral("PERCENTUAL_TOTAL"));
   barra->addWidget(txtPercentualTotal);
   barra->addStretch(1);
+}
+
+void TF_Entidade2_Representante::criaClientes() {
+  Q_Clientes.setConnection(&DataModule_Library->Database1);
+  Q_HistBloqueio.setConnection(&DataModule_Library->Database1);
+  Q_HistBloqueio.sql().setText(QStringLiteral(
+      "SELECT ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, CASE TIPO WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END TIPO, USUARIO"
+      " FROM ZORDA_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C ORDER BY DATA"));
+  tsClientes = new TTabSheet(this, PageControl1, QStringLiteral("tsClientes"), t("Clientes"));
+  auto* v = new QVBoxLayout(tsClientes);
+  auto* topo = new QHBoxLayout;
+  v->addLayout(topo);
+  rgSituacaoCliente = new TRadioGroup(this, tsClientes, QStringLiteral("rgSituacaoCliente"));
+  rgSituacaoCliente->setItems({t("Ativo"), t("Excluído")});
+  rgSituacaoCliente->setItemIndex(0);
+  rgSituacaoCliente->OnClick = [this](TComponent*) {
+    AbreClientes();
+    botoesClientes(false);
+  };
+  topo->addWidget(rgSituacaoCliente);
+  const auto botao = [&](const char* nome, const char* titulo, const char* dica) {
+    auto* b = new TSpeedButton(this, tsClientes, QLatin1String(nome), t(titulo));
+    if (dica)
+      b->setHint(t(dica));
+    topo->addWidget(b);
+    return b;
+  };
+  sbAdicionaCliente = botao("sbAdicionaCliente", "&Adiciona", nullptr);
+  sbExcluiCliente = botao("sbExcluiCliente", "&Exclui", nullptr);
+  sbAtivaCliente = botao("sbAtivaCliente", "A&tiva", nullptr);
+  sbSelecionaTodos = botao("sbSelecionaTodos", "", "Selecionar Todos");
+  sbDesmarcaTodos = botao("sbDesmarcaTodos", "", "Desmarcar Todos");
+  sbInverteSelecao = botao("sbInverteSelecao", "", "Inverter Seleção");
+  topo->addStretch(1);
+  sbAdicionaCliente->OnClick = [this](TComponent*) { adicionaClientes(); };
+  sbExcluiCliente->OnClick = [this](TComponent*) { mudaClientes(false); };
+  sbAtivaCliente->OnClick = [this](TComponent*) { mudaClientes(true); };
+  const auto caminha = [this](int como) {
+    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next()) {
+      const QString c = Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+      Seleciona(c, como == 1 || (como == 2 && !Selecao.count(c)));
+    }
+    Q_Clientes.first();
+  };
+  sbSelecionaTodos->OnClick = [caminha](TComponent*) { caminha(1); };
+  sbDesmarcaTodos->OnClick = [caminha](TComponent*) { caminha(0); };
+  sbInverteSelecao->OnClick = [caminha](TComponent*) { caminha(2); };
+  dbgClientes = new TDBGrid(this, tsClientes, QStringLiteral("dbgClientes"));
+  dbgClientes->setColumns({readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
+                           readOnlyColumn("CIDADE", "Cidade", 120), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 160),
+                           readOnlyColumn("FONE", "Telefone", 100), readOnlyColumn("E_MAIL", "E-Mail", 140),
+                           readOnlyColumn("ENDERECO", "Endereço", 160), readOnlyColumn("BAIRRO", "Bairro", 100),
+                           readOnlyColumn("CEP", "CEP", 80)});
+  dbgClientes->setDataSource(&DS_Clientes);
+  dbgClientes->ReadOnly = true;
+  v->addWidget(dbgClientes, 1);
+  tsHistBloqueio = new TTabSheet(this, PageControl1, QStringLiteral("tsHistBloqueio"), t("Histórico Bloqueio"));
+  dbgHistBloqueio = new TDBGrid(this, tsHistBloqueio, QStringLiteral("dbgHistBloqueio"));
+  dbgHistBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 260),
+                               readOnlyColumn("TIPO", "Tipo", 100), readOnlyColumn("USUARIO", "Usuário", 100)});
+  dbgHistBloqueio->setDataSource(&DS_HistBloqueio);
+  dbgHistBloqueio->ReadOnly = true;
+  (new QVBoxLayout(tsHistBloqueio))->addWidget(dbgHistBloqueio);
+}
+
+void TF_Entidade2_Representante::AbreClientes() {
+  const bool excluidos = rgSituacaoCliente->ItemIndex() == 1;
+  Q_Clientes.close();
+  Q_Clientes.sql().setText(
+      QStringLiteral("SELECT L.ID_CLIENTE_REPRESENTANTE, L.CODIGO_CLIENTE, L.CODIGO_REPRESENTANTE, L.DATA_EXCLUSAO, L.USUARIO_EXCLUSAO,"
+                     " L.ATUALIZADO, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.FONE, C.E_MAIL, C.ENDERECO, C.BAIRRO, C.CEP,%1"
+                     " CI.DESCRICAO CIDADE FROM ZORDA_FIN.CLIENTE_REPRESENTANTE L"
+                     " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = L.CODIGO_CLIENTE"
+                     " JOIN ZORDA_FIN.CIDADE CI ON CI.ID_CIDADE = C.ID_CIDADE"
+                     " WHERE L.CODIGO_REPRESENTANTE = NVL(:C, 0) AND L.DATA_EXCLUSAO IS %2 NULL ORDER BY CI.DESCRICAO, C.RAZAO_SOCIAL")
+          .arg(excluidos ? QStringLiteral(" C.NUMERO,") : QString(), excluidos ? QStringLiteral("NOT") : QString()));
+  Q_Clientes.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  Q_Clientes.open();
+  Selecao.clear();
+  Q_HistBloqueio.close();
+  Q_HistBloqueio.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  Q_HistBloqueio.open();
+}
+
+void TF_Entidade2_Representante::Seleciona(const QString& CodigoCliente, bool Marca) {
+  if (Marca)
+    Selecao.insert(CodigoCliente);
+  else
+    Selecao.erase(CodigoCliente);
+}
+
+// "Ativo": add and exclude; "Excluído": activate, while the view has rows (from the radio alone
+// when another tab was chosen).
+void TF_Entidade2_Representante::botoesClientes(bool pelaAba) {
+  if (!Contrato.EntidadeAtiva())
+    return;
+  const bool excluidos = rgSituacaoCliente->ItemIndex() == 1;
+  sbAdicionaCliente->setEnabled(!excluidos);
+  sbExcluiCliente->setEnabled(!excluidos);
+  sbAtivaCliente->setEnabled(excluidos && (pelaAba || !Q_Clientes.isEmpty()));
+}
+
+void TF_Entidade2_Representante::adicionaClientes() {
+  if (!sbAdicionaCliente->isEnabled() || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente())
+    return;
+  if (Contrato.Editando() && !GravaDados())
+    return;
+  if (!Contrato.Editando() && !Q_Representante.isEmpty())
+    Q_Representante.edit();
+  F_Entidade2_Representante_Adiciona_Cliente = zorda::ui::create<TF_Entidade2_Representante_Adiciona_Cliente>(this);
+  try {
+    F_Entidade2_Representante_Adiciona_Cliente->ShowModal();
+  } catch (...) {
+    F_Entidade2_Representante_Adiciona_Cliente->Free();
+    F_Entidade2_Representante_Adiciona_Cliente = nullptr;
+    AbreClientes();
+    throw;
+  }
+  F_Entidade2_Representante_Adiciona_Cliente->Free();
+  F_Entidade2_Representante_Adiciona_Cliente = nullptr;
+  AbreClientes();
+  botoesClientes(false);
+}
+
+// "Exclui" marks the selected links excluded (server date, database user); "Ativa" clears the mark.
+// Each link is written as it is reached.
+void TF_Entidade2_Representante::mudaClientes(bool ativa) {
+  TSpeedButton* b = ativa ? sbAtivaCliente : sbExcluiCliente;
+  if (!b->isEnabled() || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente())
+    return;
+  if (MessageDlg(ativa ? t("Todos os clientes selecionados serão ativados novamente. Confirma?")
+                       : t("Todos os clientes selecionados serão excluídos. Confirma?"),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  const QStringList escolhidos = [this] {
+    QStringList out;
+    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next()) {
+      const QString c = Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+      if (Selecao.count(c))
+        out << c;
+    }
+    return out;
+  }();
+  const QVariant agente = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  try {
+    for (const QString& c : escolhidos) {
+      zorda::data::Query q(&DataModule_Library->Database1);
+      q.sql().setText(ativa ? QStringLiteral("UPDATE ZORDA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL, USUARIO_EXCLUSAO = NULL"
+                                             " WHERE CODIGO_CLIENTE = :K AND CODIGO_REPRESENTANTE = :C")
+                            : QStringLiteral("UPDATE ZORDA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE, USUARIO_EXCLUSAO = USER"
+                                             " WHERE CODIGO_CLIENTE = :K AND CODIGO_REPRESENTANTE = :C"));
+      q.paramByName(QStringLiteral("K")).setValue(c);
+      q.paramByName(QStringLiteral("C")).setValue(agente);
+      q.execSql();
+    }
+  } catch (...) {
+    AbreClientes();
+    throw;
+  }
+  if (!ativa)
+    rgSituacaoCliente->setItemIndex(0);
+  AbreClientes();
+  botoesClientes(false);
 }
 
 TListaAgente* TF_Entidade2_Representante::Lista(const QString& Nome) {

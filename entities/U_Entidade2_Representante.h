@@ -21,6 +21,7 @@
 
 #include <deque>
 #include <list>
+#include <set>
 
 namespace zorda::entities {
 
@@ -108,6 +109,18 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   TTabSheet* tsCriterio = nullptr;
   TDBGrid* dbgCriterio = nullptr;
   TDBText* txtPercentualTotal = nullptr;
+  // The customer portfolio ("Clientes"): the agent's links in the view chosen ("Ativo", "Excluído"),
+  // the rows selected by customer code; and the agent's block history.
+  zorda::data::Query Q_Clientes, Q_HistBloqueio;
+  zorda::data::DataSource DS_Clientes{&Q_Clientes}, DS_HistBloqueio{&Q_HistBloqueio};
+  TTabSheet *tsClientes = nullptr, *tsHistBloqueio = nullptr;
+  TDBGrid *dbgClientes = nullptr, *dbgHistBloqueio = nullptr;
+  TRadioGroup* rgSituacaoCliente = nullptr;  // "Ativo", "Excluído"
+  TSpeedButton *sbAdicionaCliente = nullptr, *sbExcluiCliente = nullptr, *sbAtivaCliente = nullptr;
+  TSpeedButton *sbSelecionaTodos = nullptr, *sbDesmarcaTodos = nullptr, *sbInverteSelecao = nullptr;
+  std::set<QString> Selecao;
+  void AbreClientes();
+  void Seleciona(const QString& CodigoCliente, bool Marca = true);
   TListaAgente* Lista(const QString& Nome);
   void AbreListas();
   TContratoPapel Contrato;
@@ -124,6 +137,10 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   void excluiDaLista(TListaAgente& l);
   void adicionaTodas(TListaAgente& l);
   void criaListas();
+  void criaClientes();
+  void botoesClientes(bool pelaAba);
+  void adicionaClientes();
+  void mudaClientes(bool ativa);
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco = nullptr);
   QString tipoAceito_;  // the kind the radio returns to
   bool mostrando_ = false;

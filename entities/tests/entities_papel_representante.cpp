@@ -4,6 +4,7 @@
 // region and grouping the company requires); an inactive entity read-only.
 
 #include "entities/U_Entidade2_Representante.h"
+#include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 
@@ -480,6 +481,180 @@ TEST_F(ListasRepresentante, TheListButtonsOfAnInactiveEntityDoNothing) {
     EXPECT_FALSE(l.sbAdicionaTodas->isEnabled());
     l.sbAdicionaTodas->Click();
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.LINHA_REPRESENTANTE")), 1);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The agent's customer portfolio: the add dialog's modes (blocked customers and any existing link
+// skipped by the bulk modes, one commit per link), "Exclui" and "Ativa".
+class CarteiraRepresentante : public ListasRepresentante {
+ protected:
+  void SetUp() override {
+    ListasRepresentante::SetUp();
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (71, 71, 'Rio Verde Sede', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (72, 72, 'Jataí', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, DESCRICAO, NOME) VALUES (1, 'Sudoeste', 'Sudoeste')");
+    exec("INSERT INTO ZORDA_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, DESCRICAO, NOME) VALUES (2, 'Norte', 'Norte')");
+    for (const char* r : {"11, 'Rio Verde Centro', 1", "12, 'Rio Verde Sul', 1", "21, 'Jataí', 2", "99, 'Outra', 2"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (%1)")
+               .arg(QLatin1String(r)));
+    int id = 0;
+    for (const char* r : {"11, 8700", "12, 8700", "21, 8700", "21, 9000", "99, 9000"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE,"
+                          " SEQUENCIAL_REGIAO_REPRESENTANT) VALUES (%1, %2)").arg(QLatin1String(r)).arg(++id));
+    // 101 region 11; 102 region 11 blocked; 103 region 12; 104 region 21; 105 region 21 with an
+    // excluded link; 106 outside the agent's regions; 107 region 11 blocked and released since.
+    for (const char* c : {"101, 'Açougue Central', 11, 71", "102, 'Mercado Bloqueado', 11, 71", "103, 'Casa de Carnes Sul', 12, 71",
+                          "104, 'Frigo Jataí', 21, 72", "105, 'Empório Excluído', 21, 72", "106, 'Fora da Região', 99, 72",
+                          "107, 'Mercado Liberado', 11, 71"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, SEQUENCIAL_REGIAO_VENDA, ID_CIDADE) VALUES (%1)")
+               .arg(QLatin1String(c)));
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (1, 102, 'D')");
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (2, 102, 'B')");
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (3, 107, 'B')");
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (4, 107, 'D')");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, DATA_EXCLUSAO,"
+         " USUARIO_EXCLUSAO) VALUES (900, 105, 8700, DATE '2026-01-02', 'ZORDA')");
+    for (const char* c : {"901, 104", "902, 106", "903, 102"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+                          " VALUES (%1, 9000)").arg(QLatin1String(c)));
+    exec("COMMIT");
+  }
+  // The agent's links as another session sees them: customer, then "x" when excluded.
+  QString links() {
+    return committed(QStringLiteral("SELECT LISTAGG(CODIGO_CLIENTE || NVL2(DATA_EXCLUSAO, 'x', ''), ',') WITHIN GROUP (ORDER BY CODIGO_CLIENTE)"
+                                    " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"));
+  }
+  // Presses "Adiciona" and, in the dialog, the mode (its field typed and left) and "&OK".
+  void adiciona(ScriptedMessages& msgs, TF_Entidade2_Representante& f, int modo, const QString& valor,
+                const std::function<void(TF_Entidade2_Representante_Adiciona_Cliente&)>& antes = {}, const char* saida = nullptr) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Adiciona_Cliente"), [&](TForm& form) {
+      auto& d = static_cast<TF_Entidade2_Representante_Adiciona_Cliente&>(form);
+      EXPECT_EQ(d.rgModo->ItemIndex(), int(TF_Entidade2_Representante_Adiciona_Cliente::Todos));
+      d.rgModo->setItemIndex(modo);
+      d.rgModoClick(d.rgModo);
+      TEdit* const campos[] = {d.edtRegiao, d.edtSetor, d.edtAgente, d.edtCliente};
+      if (modo < 4) {
+        EXPECT_TRUE(campos[modo]->isEnabled());
+        campos[modo]->setText(valor);
+        if (saida)
+          msgs.expectMessage(TMsgDlgType::mtInformation, u(saida));
+        campos[modo]->OnExit(campos[modo]);
+      }
+      if (antes)
+        antes(d);
+      d.B_OK->Click();
+      if (d.isModalRunning())
+        d.B_Sair->Click();
+    });
+    f.PageControl1->setCurrentWidget(f.tsClientes);
+    ASSERT_TRUE(f.sbAdicionaCliente->isVisible());
+    f.sbAdicionaCliente->Click();
+  }
+  static QStringList listados(TF_Entidade2_Representante& f) {
+    QStringList out;
+    for (f.Q_Clientes.first(); !f.Q_Clientes.eof(); f.Q_Clientes.next())
+      out << f.Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+    return out;
+  }
+};
+
+TEST_F(CarteiraRepresentante, TodosLinksEveryUnblockedCustomerOfTheRegionsOnceWithACommitEach) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    adiciona(msgs, f, 4, QString());
+    EXPECT_EQ(links(), QStringLiteral("101,103,104,105x,107")) << "committed; not the blocked, excluded or foreign ones";
+    EXPECT_EQ(listados(f), (QStringList{QStringLiteral("104"), QStringLiteral("101"), QStringLiteral("103"), QStringLiteral("107")}))
+        << "by city, then name";
+    adiciona(msgs, f, 4, QString());
+    EXPECT_EQ(links(), QStringLiteral("101,103,104,105x,107")) << "a second run adds nothing";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(CarteiraRepresentante, RegionSectorAgentAndCustomerModes) {
+  struct Caso {
+    int modo;
+    const char* valor;
+    const char* saida;  // the field's exit refuses with this text
+    const char* ok;     // "&OK" refuses with this text
+    const char* depois;
+  };
+  const Caso casos[] = {
+      {0, "0", nullptr, "Região de Venda não Informada!", "105x"},
+      {0, "99", "Região de Venda Inválida!", "Região de Venda não Informada!", "105x"},
+      {0, "12", nullptr, nullptr, "103,105x"},
+      {2, "8700", "Representante Inválido!", "Agente não Informado!", "103,105x"},
+      {2, "9000", nullptr, nullptr, "103,104,105x"},  // not 102 (blocked) nor 106 (outside the regions)
+      {1, "0", nullptr, "Setor de Entrega não Informado!", "103,104,105x"},
+      {1, "1", nullptr, nullptr, "101,103,104,105x,107"},
+      {2, "0", nullptr, "Agente não Informado!", "101,103,104,105x,107"},
+      {3, "0", nullptr, "Cliente não Informado!", "101,103,104,105x,107"},
+      {3, "106", "Cliente Inválido!", "Cliente não Informado!", "101,103,104,105x,107"},
+      {3, "102", nullptr, nullptr, "101,102,103,104,105x,107"},  // the one mode that adds a blocked customer
+  };
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    for (const Caso& k : casos) {
+      adiciona(msgs, f, k.modo, QLatin1String(k.valor), [&](TF_Entidade2_Representante_Adiciona_Cliente& d) {
+        if (k.saida)
+          d.rgModoClick(d.rgModo);  // the refused value cleared as a user would
+        if (k.ok)
+          msgs.expectMessage(TMsgDlgType::mtInformation, u(k.ok));
+      }, k.saida);
+      EXPECT_EQ(links(), QLatin1String(k.depois)) << k.modo << " " << k.valor;
+    }
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+       " VALUES (910, 101, 8700)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+       " VALUES (911, 103, 8700)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    f.PageControl1->setCurrentWidget(f.tsClientes);
+    EXPECT_TRUE(f.sbExcluiCliente->isEnabled());
+    EXPECT_FALSE(f.sbAtivaCliente->isEnabled());
+    // Nothing selected: asked, nothing changes.
+    msgs.expectMessage(u("Todos os clientes selecionados serão excluídos. Confirma?"), zorda::ui::mrYes);
+    f.sbExcluiCliente->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"
+                                    " AND DATA_EXCLUSAO IS NULL")),
+              QStringLiteral("2"));
+    f.sbSelecionaTodos->Click();
+    f.sbInverteSelecao->Click();
+    f.Seleciona(QStringLiteral("103"));
+    msgs.expectMessage(u("Todos os clientes selecionados serão excluídos. Confirma?"), zorda::ui::mrYes);
+    f.sbExcluiCliente->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USUARIO_EXCLUSAO FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 103"
+                                    " AND CODIGO_REPRESENTANTE = 8700 AND DATA_EXCLUSAO IS NOT NULL")),
+              scalar(QStringLiteral("SELECT USER FROM DUAL")));
+    EXPECT_EQ(listados(f), QStringList{QStringLiteral("101")});
+    // The excluded view: "Ativa" only.
+    f.rgSituacaoCliente->setItemIndex(1);
+    f.rgSituacaoCliente->OnClick(f.rgSituacaoCliente);
+    EXPECT_EQ(listados(f), (QStringList{QStringLiteral("105"), QStringLiteral("103")})) << "Jataí first";
+    EXPECT_FALSE(f.sbAdicionaCliente->isEnabled());
+    EXPECT_FALSE(f.sbExcluiCliente->isEnabled());
+    EXPECT_TRUE(f.sbAtivaCliente->isEnabled());
+    f.Seleciona(QStringLiteral("105"));
+    msgs.expectMessage(u("Todos os clientes selecionados serão ativados novamente. Confirma?"), zorda::ui::mrYes);
+    f.sbAtivaCliente->Click();
+    EXPECT_EQ(listados(f), QStringList{QStringLiteral("103")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(USUARIO_EXCLUSAO, '-') || NVL(TO_CHAR(DATA_EXCLUSAO), '-')"
+                                    " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 105 AND CODIGO_REPRESENTANTE = 8700")),
+              QStringLiteral("--"));
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
