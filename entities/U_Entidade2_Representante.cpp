@@ -181,6 +181,16 @@ QString sequenciaDe(const QString& tabela) {
   return QStringLiteral("ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES");
 }
 
+std::vector<TColumn> colunasClientes(const QString& documento) {
+  std::vector<TColumn> c = {readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
+                            readOnlyColumn("CIDADE", "Cidade", 120), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 160),
+                            readOnlyColumn("FONE", "Telefone", 100), readOnlyColumn("E_MAIL", "E-Mail", 140),
+                            readOnlyColumn("ENDERECO", "Endereço", 160), readOnlyColumn("BAIRRO", "Bairro", 100),
+                            readOnlyColumn("CEP", "CEP", 80)};
+  c[1].Title = documento;
+  return c;
+}
+
 const bool registrado = [] {
   RegistraFormularioPapel(PapelEntidade::Representante, [](TComponent* owner) -> TForm* {
     auto* f = zorda::ui::create<TF_Entidade2_Representante>(owner);
@@ -606,6 +616,7 @@ void TF_Entidade2_Representante::FormShow(TComponent*) {
   mudaTipoAgente();
   AbreListas();
   AbreClientes();
+  dbgClientes->setColumns(colunasClientes(TituloDocumento()));
   aplicaEstado(false);
   botoesClientes(false);
   AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
@@ -708,6 +719,11 @@ void TF_Entidade2_Representante::criaClientes() {
   sbSelecionaTodos = botao("sbSelecionaTodos", "", "Selecionar Todos");
   sbDesmarcaTodos = botao("sbDesmarcaTodos", "", "Desmarcar Todos");
   sbInverteSelecao = botao("sbInverteSelecao", "", "Inverter Seleção");
+  auto* legenda = new TGroupBox(this, tsClientes, QStringLiteral("gbLegenda"), t("Legenda"));
+  auto* vermelho = new TLabel(this, legenda, QStringLiteral("lblNaoAtualizado"), t("Não Atualizado"));
+  vermelho->setStyleSheet(QStringLiteral("color: red"));
+  (new QHBoxLayout(legenda))->addWidget(vermelho);
+  topo->addWidget(legenda);
   topo->addStretch(1);
   sbAdicionaCliente->OnClick = [this](TComponent*) { adicionaClientes(); };
   sbExcluiCliente->OnClick = [this](TComponent*) { mudaClientes(false); };
@@ -723,13 +739,14 @@ void TF_Entidade2_Representante::criaClientes() {
   sbDesmarcaTodos->OnClick = [caminha](TComponent*) { caminha(0); };
   sbInverteSelecao->OnClick = [caminha](TComponent*) { caminha(2); };
   dbgClientes = new TDBGrid(this, tsClientes, QStringLiteral("dbgClientes"));
-  dbgClientes->setColumns({readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
-                           readOnlyColumn("CIDADE", "Cidade", 120), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 160),
-                           readOnlyColumn("FONE", "Telefone", 100), readOnlyColumn("E_MAIL", "E-Mail", 140),
-                           readOnlyColumn("ENDERECO", "Endereço", 160), readOnlyColumn("BAIRRO", "Bairro", 100),
-                           readOnlyColumn("CEP", "CEP", 80)});
+  dbgClientes->setColumns(colunasClientes(QStringLiteral("CNPJ")));
   dbgClientes->setDataSource(&DS_Clientes);
   dbgClientes->ReadOnly = true;
+  // Links other parts of the system flag as not updated are drawn red ("Legenda": "Não Atualizado").
+  dbgClientes->OnDrawColumnCell = [](TComponent*, TGridCell& cell) {
+    if (cell.Value(QStringLiteral("ATUALIZADO")).toString() == u"1")
+      cell.TextColor = QColor(Qt::red);
+  };
   v->addWidget(dbgClientes, 1);
   tsHistBloqueio = new TTabSheet(this, PageControl1, QStringLiteral("tsHistBloqueio"), t("Histórico Bloqueio"));
   dbgHistBloqueio = new TDBGrid(this, tsHistBloqueio, QStringLiteral("dbgHistBloqueio"));
@@ -738,6 +755,22 @@ void TF_Entidade2_Representante::criaClientes() {
   dbgHistBloqueio->setDataSource(&DS_HistBloqueio);
   dbgHistBloqueio->ReadOnly = true;
   (new QVBoxLayout(tsHistBloqueio))->addWidget(dbgHistBloqueio);
+}
+
+// The customer document's caption, from the agent's own entity: legal person "CNPJ", natural person
+// "CPF" (or the configured names outside Brazil), any other kind "NºDocumento".
+QString TF_Entidade2_Representante::TituloDocumento() const {
+  const auto& m = *F_Entidade2_Detalhe;
+  const bool brasil = m.Q_ConfigZorda.fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat() == 55;
+  const auto cfg = [&](const char* c) { return m.Q_ConfigZorda.fieldByName(QLatin1String(c)).asString(); };
+  switch (m.rgTipoPessoa->ItemIndex()) {
+    case 0:
+      return !brasil && !cfg("NOMENCLATURA_REGISTRO_EXTERIOR").isEmpty() ? cfg("NOMENCLATURA_REGISTRO_EXTERIOR") : QStringLiteral("CNPJ");
+    case 1:
+      return !brasil && !cfg("EXTERIOR_NOMENCLATURA_FISICA").isEmpty() ? cfg("EXTERIOR_NOMENCLATURA_FISICA") : QStringLiteral("CPF");
+    default:
+      return t("NºDocumento");
+  }
 }
 
 void TF_Entidade2_Representante::AbreClientes() {

@@ -120,6 +120,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   TSpeedButton *sbSelecionaTodos = nullptr, *sbDesmarcaTodos = nullptr, *sbInverteSelecao = nullptr;
   std::set<QString> Selecao;
   void AbreClientes();
+  QString TituloDocumento() const;
   void Seleciona(const QString& CodigoCliente, bool Marca = true);
   TListaAgente* Lista(const QString& Nome);
   void AbreListas();

@@ -624,6 +624,7 @@ TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
   abre(8700);
   detalhe(msgs, [&](TF_Entidade2_Representante& f) {
     f.PageControl1->setCurrentWidget(f.tsClientes);
+    EXPECT_EQ(f.TituloDocumento(), QStringLiteral("CPF")) << "a natural person in a company of country 55";
     EXPECT_TRUE(f.sbExcluiCliente->isEnabled());
     EXPECT_FALSE(f.sbAtivaCliente->isEnabled());
     // Nothing selected: asked, nothing changes.
