@@ -1,6 +1,8 @@
 #include "entities/U_Entidade2_Representante.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
@@ -8,6 +10,9 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <array>
 #include <QVBoxLayout>
 
 namespace zorda::entities {
@@ -63,6 +68,128 @@ double numero(const zorda::data::Field& f) { return f.isNull() ? 0 : f.asFloat()
 const QStringList kTiposAgente = {QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("R"),
                                   QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("M"),
                                   QStringLiteral("O"), QStringLiteral("A")};
+
+// The link lists: tab, link table and key, query, grid columns, "Adicionar Todas" and the lookup add.
+struct DefinicaoLista {
+  const char *nome, *tabela, *chave, *consulta;
+  std::vector<std::array<const char*, 2>> colunas;  // field, caption
+  const char *confirmaTodas, *insereTodas, *pesquisa, *insereUm;
+  int resultado;
+};
+
+const DefinicaoLista kListas[] = {
+    {"Categoria Pedido", "ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "ID_CATEGORIA_PEDIDO_REPRESENT",
+     "SELECT CPR.ID_CATEGORIA_PEDIDO_REPRESENT, CPR.CODIGO_REPRESENTANTE, CPR.SEQUENCIAL_CATEGORIA_PEDIDO, CPR.\"DEFAULT\","
+     " CP.DESCRICAO, CASE WHEN CPR.\"DEFAULT\" = 1 THEN 'Sim' END DESCRICAO_DEFAULT"
+     " FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CPR"
+     " JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = CPR.SEQUENCIAL_CATEGORIA_PEDIDO"
+     " WHERE CPR.CODIGO_REPRESENTANTE = :C ORDER BY CPR.SEQUENCIAL_CATEGORIA_PEDIDO",
+     {{{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código"}, {"DESCRICAO", "Nome"}, {"DESCRICAO_DEFAULT", "Padrão"}}},
+     "Confirma a inclusão de todas as categorias?",
+     "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+     " (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\")"
+     " SELECT ZORDA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT.NEXTVAL, :C, CP.SEQUENCIAL_CATEGORIA_PEDIDO, NULL"
+     " FROM ZORDA_VEN.CATEGORIA_PEDIDO CP WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X"
+     " WHERE X.CODIGO_REPRESENTANTE = :C AND X.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO)",
+     nullptr, nullptr, 1},
+    {"Linhas", "ZORDA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE",
+     "SELECT LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO, LR.ACRESCIMO,"
+     " LR.PRINCIPAL, CASE WHEN LR.PRINCIPAL = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_PRINCIPAL, L.CODIGO_LINHA,"
+     " L.DESCRICAO DESCRICAO_LINHA, NVL((SELECT MAX(V.VALOR) FROM ZORDA_VEN.VERBA_LINHA V"
+     " WHERE V.CODIGO_REPRESENTANTE = LR.CODIGO_REPRESENTANTE AND V.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA), 0) VERBA_ATUAL"
+     " FROM ZORDA_VEN.LINHA_REPRESENTANTE LR JOIN ZORDA_VEN.LINHA L ON L.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA"
+     " WHERE LR.CODIGO_REPRESENTANTE = :C ORDER BY L.DESCRICAO",
+     {{{"DESCRICAO_PRINCIPAL", "Principal"}, {"CODIGO_LINHA", "Código"}, {"DESCRICAO_LINHA", "Descrição"},
+       {"ACRESCIMO", "Acréscimo"}, {"DESCONTO", "Desconto"}, {"VERBA_ATUAL", "Verba Atual"}}},
+     "Confirma a inclusão de todas as linhas?",
+     "INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE"
+     " (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, DESCONTO, ACRESCIMO, PRINCIPAL)"
+     " SELECT ZORDA_VEN.SQ_LINHA_REPRESENTANTE.NEXTVAL, :C, L.SEQUENCIAL_LINHA, 0, 0, NULL FROM ZORDA_VEN.LINHA L"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.LINHA_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA)",
+     nullptr, nullptr, 1},
+    {"Tabelas de Preço", "ZORDA_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
+     "SELECT TR.ID_TABELA_PRECO_REPRESENTANTE, TR.CODIGO_REPRESENTANTE, TR.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA,"
+     " T.DESCRICAO, T.TIPO_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE TR"
+     " JOIN ZORDA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
+     " WHERE TR.CODIGO_REPRESENTANTE = :C ORDER BY T.NUMERO_TABELA",
+     {{{"NUMERO_TABELA", "Número"}, {"DESCRICAO", "Descrição"}, {"TIPO_PRECO", "Preço"}}},
+     "Confirma a inclusão de todas as tabelas de preço?",
+     "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO)"
+     " SELECT ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE.NEXTVAL, :C, T.SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO T"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
+     // CANCELADO <> 1 leaves an empty CANCELADO out too.
+     "SELECT T.DESCRICAO \"DESCRIÇÃO\", T.NUMERO_TABELA \"NÚMERO TABELA\", T.SEQUENCIAL_TABELA_PRECO \"SEQUENCIAL\""
+     " FROM ZORDA_VEN.TABELA_PRECO T WHERE T.CANCELADO <> 1 AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X"
+     " WHERE X.CODIGO_REPRESENTANTE = :C AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
+     "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO)"
+     " VALUES (:ID, :C, :V)",
+     3},
+    {"Condições de Pagamento", "ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
+     // Counted over the outer join: a condition without instalment rows shows 1.
+     "SELECT CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+     " C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, COUNT(*) QTDE_PARCELAS FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES CR"
+     " JOIN ZORDA_VEN.CONDICAO_PAGAMENTO C ON C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO"
+     " LEFT JOIN ZORDA_VEN.PARCELA_CONDICAO P ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO"
+     " WHERE CR.CODIGO_REPRESENTANTE = :C GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE,"
+     " CR.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
+     {{{"CODIGO_CONDICAO_PAGAMENTO", "Código"}, {"DESCRICAO", "Descrição"}, {"QTDE_PARCELAS", "Qtde. Parcelas"}}},
+     "Confirma a inclusão de todas as condições de pagamento?",
+     "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE)"
+     " SELECT ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES.NEXTVAL, C.SEQUENCIAL_CONDICAO_PAGAMENTO, :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)",
+     "SELECT C.CODIGO_CONDICAO_PAGAMENTO \"Código\", C.DESCRICAO \"Descrição\" FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)",
+     // The condition is chosen by its code; its key is read from it.
+     "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE)"
+     " SELECT :ID, MIN(C.SEQUENCIAL_CONDICAO_PAGAMENTO), :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C WHERE C.CODIGO_CONDICAO_PAGAMENTO = :V",
+     1},
+    {"Espécie Pagamento", "ZORDA_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES",
+     "SELECT ER.ID_ESPECIE_COBRANCA_REPRES, ER.CODIGO_REPRESENTANTE, ER.ID_ESPECIE_COBRANCA, ER.PEDIDO_MINIMO, E.DESCRICAO,"
+     " CASE E.TIPO WHEN 'CO' THEN 'COBRANÇA' WHEN 'CA' THEN 'CARTEIRA' WHEN 'CH' THEN 'CHEQUE PRÉ' ELSE 'A VISTA' END DESCRICAO_TIPO"
+     " FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES ER JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"
+     " WHERE ER.CODIGO_REPRESENTANTE = :C ORDER BY ER.ID_ESPECIE_COBRANCA",
+     {{{"ID_ESPECIE_COBRANCA", "Código"}, {"DESCRICAO", "Descrição"}, {"DESCRICAO_TIPO", "Tipo"}, {"PEDIDO_MINIMO", "Pedido Mínimo"}}},
+     "Confirma a inclusão de todas as espécies de pagamento?",
+     "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO)"
+     " SELECT ZORDA_FIN.SQ_ESPECIE_COBRANCA_REPRES.NEXTVAL, :C, E.ID_ESPECIE_COBRANCA, 1 FROM ZORDA_FIN.ESPECIE_COBRANCA E"
+     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
+     " AND X.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA)",
+     nullptr, nullptr, 1},
+};
+
+// The agent's shares with the total of their company, summed by the database; shares whose species,
+// payee or company is missing are neither listed nor counted.
+const char* const kCriterio =
+    "SELECT C.ID_CRITERIO_PAGAMENTO_COMISSAO, C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA, C.SEQUENCIAL_ESPECIE_TITULO,"
+    " C.ID_ENTIDADE, C.PERCENTUAL_PAGAMENTO, ET.CODIGO_ESPECIE, ET.DESCRICAO, EN.CODIGO_ENTIDADE, EN.NOME, E.RAZAO_SOCIAL EMPRESA,"
+    " ROUND(SUM(C.PERCENTUAL_PAGAMENTO) OVER (PARTITION BY C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA), 2) PERCENTUAL_TOTAL"
+    " FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO C"
+    " JOIN ZORDA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO"
+    " JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = C.CODIGO_REPRESENTANTE"
+    " JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
+    " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+    " WHERE C.CODIGO_REPRESENTANTE = :C ORDER BY C.CODIGO_EMPRESA, EN.NOME";
+
+// The sequence a list's single add takes its key from.
+QString sequenciaDe(const QString& tabela) {
+  if (tabela == u"ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")
+    return QStringLiteral("ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE");
+  return QStringLiteral("ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES");
+}
+
+std::vector<TColumn> colunasClientes(const QString& documento) {
+  std::vector<TColumn> c = {readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
+                            readOnlyColumn("CIDADE", "Cidade", 120), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 160),
+                            readOnlyColumn("FONE", "Telefone", 100), readOnlyColumn("E_MAIL", "E-Mail", 140),
+                            readOnlyColumn("ENDERECO", "Endereço", 160), readOnlyColumn("BAIRRO", "Bairro", 100),
+                            readOnlyColumn("CEP", "CEP", 80)};
+  c[1].Title = documento;
+  return c;
+}
 
 const bool registrado = [] {
   RegistraFormularioPapel(PapelEntidade::Representante, [](TComponent* owner) -> TForm* {
@@ -301,8 +428,13 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   ge->addWidget(sbGerente, 0, 2);
   ge->addWidget(lblNomeGerente, 0, 3);
   FirstTabField = edtTipoComissao;
+  criaListas();
+  criaClientes();
 
-  PageControl1->OnChange = [this](TComponent*) { aplicaEstado(true); };
+  PageControl1->OnChange = [this](TComponent*) {
+    aplicaEstado(true);
+    botoesClientes(true);
+  };
 
   // ---- the code fields: lookup (second series), F3, and the exit only while the row is edited
   struct Linha {
@@ -482,9 +614,336 @@ void TF_Entidade2_Representante::FormShow(TComponent*) {
   tipoAceito_ = Q_Representante.isEmpty() ? QStringLiteral("R")
                                           : Q_Representante.fieldByName(QStringLiteral("TIPO_AGENTE")).asString();
   mudaTipoAgente();
+  AbreListas();
+  AbreClientes();
+  dbgClientes->setColumns(colunasClientes(TituloDocumento()));
   aplicaEstado(false);
+  botoesClientes(false);
   AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
   mostrando_ = false;
+}
+
+void TF_Entidade2_Representante::criaListas() {
+  for (const DefinicaoLista& d : kListas) {
+    TListaAgente& l = Listas.emplace_back();
+    l.Nome = t(d.nome);
+    l.Tabela = QLatin1String(d.tabela);
+    l.Chave = QLatin1String(d.chave);
+    l.ConfirmaTodas = d.confirmaTodas ? t(d.confirmaTodas) : QString();
+    l.InsereTodas = d.insereTodas ? t(d.insereTodas) : QString();
+    l.Pesquisa = d.pesquisa ? t(d.pesquisa) : QString();
+    l.InsereUm = d.insereUm ? t(d.insereUm) : QString();
+    l.ResultadoPesquisa = d.resultado;
+    l.Q.setConnection(&DataModule_Library->Database1);
+    l.Q.sql().setText(t(d.consulta));
+    const QString base = QString(l.Tabela).section(u'.', 1);
+    l.Aba = new TTabSheet(this, PageControl1, QStringLiteral("ts") + base, l.Nome);
+    auto* v = new QVBoxLayout(l.Aba);
+    l.Grade = new TDBGrid(this, l.Aba, QStringLiteral("dbg") + base);
+    std::vector<TColumn> colunas;
+    for (const auto& [campo, titulo] : d.colunas)
+      colunas.push_back(readOnlyColumn(campo, titulo, 120));
+    l.Grade->setColumns(colunas);
+    l.Grade->setDataSource(&l.DS);
+    l.Grade->ReadOnly = true;
+    l.Grade->OnTitleClick = [](TComponent* s, int c) { OrdenaGridPorColuna(static_cast<TCustomDBGrid*>(s), c); };
+    v->addWidget(l.Grade, 1);
+    auto* barra = new QHBoxLayout;
+    v->addLayout(barra);
+    TListaAgente* lp = &l;
+    if (!l.Pesquisa.isEmpty()) {
+      l.sbAdiciona = new TSpeedButton(this, l.Aba, QStringLiteral("sbAdiciona") + base, QStringLiteral("&Adiciona"));
+      l.sbAdiciona->OnClick = [this, lp](TComponent*) { adicionaPelaPesquisa(*lp); };
+      barra->addWidget(l.sbAdiciona);
+    }
+    l.sbExclui = new TSpeedButton(this, l.Aba, QStringLiteral("sbExclui") + base, QStringLiteral("&Exclui"));
+    l.sbExclui->OnClick = [this, lp](TComponent*) { excluiDaLista(*lp); };
+    barra->addWidget(l.sbExclui);
+    if (!l.ConfirmaTodas.isEmpty()) {
+      l.sbAdicionaTodas = new TSpeedButton(this, l.Aba, QStringLiteral("sbAdicionaTodas") + base, QStringLiteral("Adicionar Todas"));
+      l.sbAdicionaTodas->OnClick = [this, lp](TComponent*) { adicionaTodas(*lp); };
+      barra->addWidget(l.sbAdicionaTodas);
+    }
+    barra->addStretch(1);
+  }
+  // The payment split.
+  Q_Criterio.setConnection(&DataModule_Library->Database1);
+  Q_Criterio.sql().setText(QString::fromUtf8(kCriterio));
+  tsCriterio = new TTabSheet(this, PageControl1, QStringLiteral("tsCriterio"), t("Critério para Pagamento Comissão"));
+  auto* v = new QVBoxLayout(tsCriterio);
+  dbgCriterio = new TDBGrid(this, tsCriterio, QStringLiteral("dbgCriterio"));
+  dbgCriterio->setColumns({readOnlyColumn("CODIGO_EMPRESA", "Empresa", 70), readOnlyColumn("CODIGO_ESPECIE", "Código Espécie", 100),
+                           readOnlyColumn("PERCENTUAL_PAGAMENTO", "% Pagamento", 90),
+                           readOnlyColumn("CODIGO_ENTIDADE", "Código Entidade", 100), readOnlyColumn("NOME", "Razão Social", 220)});
+  dbgCriterio->setDataSource(&DS_Criterio);
+  dbgCriterio->ReadOnly = true;
+  v->addWidget(dbgCriterio, 1);
+  auto* barra = new QHBoxLayout;
+  v->addLayout(barra);
+  barra->addWidget(new TLabel(this, tsCriterio, QString(), t("Percentual Total")));
+  txtPercentualTotal = new TDBText(this, tsCriterio, QStringLiteral("txtPercentualTotal"));
+  txtPercentualTotal->setDataSource(&DS_Criterio);
+  txtPercentualTotal->setDataField(QStringLiteral("PERCENTUAL_TOTAL"));
+  barra->addWidget(txtPercentualTotal);
+  barra->addStretch(1);
+}
+
+void TF_Entidade2_Representante::criaClientes() {
+  Q_Clientes.setConnection(&DataModule_Library->Database1);
+  Q_HistBloqueio.setConnection(&DataModule_Library->Database1);
+  Q_HistBloqueio.sql().setText(QStringLiteral(
+      "SELECT ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, CASE TIPO WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END TIPO, USUARIO"
+      " FROM ZORDA_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C ORDER BY DATA"));
+  tsClientes = new TTabSheet(this, PageControl1, QStringLiteral("tsClientes"), t("Clientes"));
+  auto* v = new QVBoxLayout(tsClientes);
+  auto* topo = new QHBoxLayout;
+  v->addLayout(topo);
+  rgSituacaoCliente = new TRadioGroup(this, tsClientes, QStringLiteral("rgSituacaoCliente"));
+  rgSituacaoCliente->setItems({t("Ativo"), t("Excluído")});
+  rgSituacaoCliente->setItemIndex(0);
+  rgSituacaoCliente->OnClick = [this](TComponent*) {
+    AbreClientes();
+    botoesClientes(false);
+  };
+  topo->addWidget(rgSituacaoCliente);
+  const auto botao = [&](const char* nome, const char* titulo, const char* dica) {
+    auto* b = new TSpeedButton(this, tsClientes, QLatin1String(nome), t(titulo));
+    if (dica)
+      b->setHint(t(dica));
+    topo->addWidget(b);
+    return b;
+  };
+  sbAdicionaCliente = botao("sbAdicionaCliente", "&Adiciona", nullptr);
+  sbExcluiCliente = botao("sbExcluiCliente", "&Exclui", nullptr);
+  sbAtivaCliente = botao("sbAtivaCliente", "A&tiva", nullptr);
+  sbSelecionaTodos = botao("sbSelecionaTodos", "", "Selecionar Todos");
+  sbDesmarcaTodos = botao("sbDesmarcaTodos", "", "Desmarcar Todos");
+  sbInverteSelecao = botao("sbInverteSelecao", "", "Inverter Seleção");
+  auto* legenda = new TGroupBox(this, tsClientes, QStringLiteral("gbLegenda"), t("Legenda"));
+  auto* vermelho = new TLabel(this, legenda, QStringLiteral("lblNaoAtualizado"), t("Não Atualizado"));
+  vermelho->setStyleSheet(QStringLiteral("color: red"));
+  (new QHBoxLayout(legenda))->addWidget(vermelho);
+  topo->addWidget(legenda);
+  topo->addStretch(1);
+  sbAdicionaCliente->OnClick = [this](TComponent*) { adicionaClientes(); };
+  sbExcluiCliente->OnClick = [this](TComponent*) { mudaClientes(false); };
+  sbAtivaCliente->OnClick = [this](TComponent*) { mudaClientes(true); };
+  const auto caminha = [this](int como) {
+    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next()) {
+      const QString c = Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+      Seleciona(c, como == 1 || (como == 2 && !Selecao.count(c)));
+    }
+    Q_Clientes.first();
+  };
+  sbSelecionaTodos->OnClick = [caminha](TComponent*) { caminha(1); };
+  sbDesmarcaTodos->OnClick = [caminha](TComponent*) { caminha(0); };
+  sbInverteSelecao->OnClick = [caminha](TComponent*) { caminha(2); };
+  dbgClientes = new TDBGrid(this, tsClientes, QStringLiteral("dbgClientes"));
+  dbgClientes->setColumns(colunasClientes(QStringLiteral("CNPJ")));
+  dbgClientes->setDataSource(&DS_Clientes);
+  dbgClientes->ReadOnly = true;
+  // Links other parts of the system flag as not updated are drawn red ("Legenda": "Não Atualizado").
+  dbgClientes->OnDrawColumnCell = [](TComponent*, TGridCell& cell) {
+    if (cell.Value(QStringLiteral("ATUALIZADO")).toString() == u"1")
+      cell.TextColor = QColor(Qt::red);
+  };
+  v->addWidget(dbgClientes, 1);
+  tsHistBloqueio = new TTabSheet(this, PageControl1, QStringLiteral("tsHistBloqueio"), t("Histórico Bloqueio"));
+  dbgHistBloqueio = new TDBGrid(this, tsHistBloqueio, QStringLiteral("dbgHistBloqueio"));
+  dbgHistBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 260),
+                               readOnlyColumn("TIPO", "Tipo", 100), readOnlyColumn("USUARIO", "Usuário", 100)});
+  dbgHistBloqueio->setDataSource(&DS_HistBloqueio);
+  dbgHistBloqueio->ReadOnly = true;
+  (new QVBoxLayout(tsHistBloqueio))->addWidget(dbgHistBloqueio);
+}
+
+// The customer document's caption, from the agent's own entity: legal person "CNPJ", natural person
+// "CPF" (or the configured names outside Brazil), any other kind "NºDocumento".
+QString TF_Entidade2_Representante::TituloDocumento() const {
+  const auto& m = *F_Entidade2_Detalhe;
+  const bool brasil = m.Q_ConfigZorda.fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat() == 55;
+  const auto cfg = [&](const char* c) { return m.Q_ConfigZorda.fieldByName(QLatin1String(c)).asString(); };
+  switch (m.rgTipoPessoa->ItemIndex()) {
+    case 0:
+      return !brasil && !cfg("NOMENCLATURA_REGISTRO_EXTERIOR").isEmpty() ? cfg("NOMENCLATURA_REGISTRO_EXTERIOR") : QStringLiteral("CNPJ");
+    case 1:
+      return !brasil && !cfg("EXTERIOR_NOMENCLATURA_FISICA").isEmpty() ? cfg("EXTERIOR_NOMENCLATURA_FISICA") : QStringLiteral("CPF");
+    default:
+      return t("NºDocumento");
+  }
+}
+
+void TF_Entidade2_Representante::AbreClientes() {
+  const bool excluidos = rgSituacaoCliente->ItemIndex() == 1;
+  Q_Clientes.close();
+  Q_Clientes.sql().setText(
+      QStringLiteral("SELECT L.ID_CLIENTE_REPRESENTANTE, L.CODIGO_CLIENTE, L.CODIGO_REPRESENTANTE, L.DATA_EXCLUSAO, L.USUARIO_EXCLUSAO,"
+                     " L.ATUALIZADO, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.FONE, C.E_MAIL, C.ENDERECO, C.BAIRRO, C.CEP,%1"
+                     " CI.DESCRICAO CIDADE FROM ZORDA_FIN.CLIENTE_REPRESENTANTE L"
+                     " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = L.CODIGO_CLIENTE"
+                     " JOIN ZORDA_FIN.CIDADE CI ON CI.ID_CIDADE = C.ID_CIDADE"
+                     " WHERE L.CODIGO_REPRESENTANTE = NVL(:C, 0) AND L.DATA_EXCLUSAO IS %2 NULL ORDER BY CI.DESCRICAO, C.RAZAO_SOCIAL")
+          .arg(excluidos ? QStringLiteral(" C.NUMERO,") : QString(), excluidos ? QStringLiteral("NOT") : QString()));
+  Q_Clientes.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  Q_Clientes.open();
+  Selecao.clear();
+  Q_HistBloqueio.close();
+  Q_HistBloqueio.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  Q_HistBloqueio.open();
+}
+
+void TF_Entidade2_Representante::Seleciona(const QString& CodigoCliente, bool Marca) {
+  if (Marca)
+    Selecao.insert(CodigoCliente);
+  else
+    Selecao.erase(CodigoCliente);
+}
+
+// "Ativo": add and exclude; "Excluído": activate, while the view has rows (from the radio alone
+// when another tab was chosen).
+void TF_Entidade2_Representante::botoesClientes(bool pelaAba) {
+  if (!Contrato.EntidadeAtiva())
+    return;
+  const bool excluidos = rgSituacaoCliente->ItemIndex() == 1;
+  sbAdicionaCliente->setEnabled(!excluidos);
+  sbExcluiCliente->setEnabled(!excluidos);
+  sbAtivaCliente->setEnabled(excluidos && (pelaAba || !Q_Clientes.isEmpty()));
+}
+
+void TF_Entidade2_Representante::adicionaClientes() {
+  if (!sbAdicionaCliente->isEnabled() || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente())
+    return;
+  if (Contrato.Editando() && !GravaDados())
+    return;
+  if (!Contrato.Editando() && !Q_Representante.isEmpty())
+    Q_Representante.edit();
+  F_Entidade2_Representante_Adiciona_Cliente = zorda::ui::create<TF_Entidade2_Representante_Adiciona_Cliente>(this);
+  try {
+    F_Entidade2_Representante_Adiciona_Cliente->ShowModal();
+  } catch (...) {
+    F_Entidade2_Representante_Adiciona_Cliente->Free();
+    F_Entidade2_Representante_Adiciona_Cliente = nullptr;
+    AbreClientes();
+    throw;
+  }
+  F_Entidade2_Representante_Adiciona_Cliente->Free();
+  F_Entidade2_Representante_Adiciona_Cliente = nullptr;
+  AbreClientes();
+  botoesClientes(false);
+}
+
+// "Exclui" marks the selected links excluded (server date, database user); "Ativa" clears the mark.
+// Each link is written as it is reached.
+void TF_Entidade2_Representante::mudaClientes(bool ativa) {
+  TSpeedButton* b = ativa ? sbAtivaCliente : sbExcluiCliente;
+  if (!b->isEnabled() || !F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente())
+    return;
+  if (MessageDlg(ativa ? t("Todos os clientes selecionados serão ativados novamente. Confirma?")
+                       : t("Todos os clientes selecionados serão excluídos. Confirma?"),
+                 TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  const QStringList escolhidos = [this] {
+    QStringList out;
+    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next()) {
+      const QString c = Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+      if (Selecao.count(c))
+        out << c;
+    }
+    return out;
+  }();
+  const QVariant agente = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  try {
+    for (const QString& c : escolhidos) {
+      zorda::data::Query q(&DataModule_Library->Database1);
+      q.sql().setText(ativa ? QStringLiteral("UPDATE ZORDA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = NULL, USUARIO_EXCLUSAO = NULL"
+                                             " WHERE CODIGO_CLIENTE = :K AND CODIGO_REPRESENTANTE = :C")
+                            : QStringLiteral("UPDATE ZORDA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE, USUARIO_EXCLUSAO = USER"
+                                             " WHERE CODIGO_CLIENTE = :K AND CODIGO_REPRESENTANTE = :C"));
+      q.paramByName(QStringLiteral("K")).setValue(c);
+      q.paramByName(QStringLiteral("C")).setValue(agente);
+      q.execSql();
+    }
+  } catch (...) {
+    AbreClientes();
+    throw;
+  }
+  if (!ativa)
+    rgSituacaoCliente->setItemIndex(0);
+  AbreClientes();
+  botoesClientes(false);
+}
+
+TListaAgente* TF_Entidade2_Representante::Lista(const QString& Nome) {
+  for (TListaAgente& l : Listas)
+    if (l.Nome == Nome)
+      return &l;
+  return nullptr;
+}
+
+void TF_Entidade2_Representante::AbreListas() {
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  for (TListaAgente& l : Listas) {
+    l.Q.close();
+    l.Q.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
+    l.Q.open();
+  }
+  Q_Criterio.close();
+  Q_Criterio.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
+  Q_Criterio.open();
+  for (const char* c : {"PERCENTUAL_PAGAMENTO", "PERCENTUAL_TOTAL"})
+    Q_Criterio.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral(",#,##,0.00"));
+}
+
+// What every list button does first: acts only while enabled; the agent row is saved when it is
+// edited or inserted and then put in edit.
+bool TF_Entidade2_Representante::preparaAcao(TSpeedButton* botao) {
+  if (!botao || !botao->isEnabled())
+    return false;
+  if (Contrato.Editando() && !GravaDados())
+    return false;
+  if (!Contrato.Editando() && !Q_Representante.isEmpty())
+    Q_Representante.edit();
+  return !Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).isNull();
+}
+
+void TF_Entidade2_Representante::adicionaPelaPesquisa(TListaAgente& l) {
+  if (!preparaAcao(l.sbAdiciona))
+    return;
+  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  const QVariant v = F_PesquisaGlobal2->Open(l.Pesquisa, {{QStringLiteral("C"), codigo}}, l.ResultadoPesquisa, 1, 1, pgWordSearch);
+  if (v.isNull() || v.toString().isEmpty())
+    return;
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(l.InsereUm);
+  q.paramByName(QStringLiteral("ID")).setValue(ProximoSequencial(sequenciaDe(l.Tabela)));
+  q.paramByName(QStringLiteral("C")).setValue(codigo);
+  q.paramByName(QStringLiteral("V")).setValue(v);
+  q.execSql();
+  AbreListas();
+}
+
+void TF_Entidade2_Representante::excluiDaLista(TListaAgente& l) {
+  if (!preparaAcao(l.sbExclui) || l.Q.isEmpty())
+    return;
+  if (MessageDlg(t("Deseja excluir registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("DELETE FROM %1 WHERE %2 = :K").arg(l.Tabela, l.Chave));
+  q.paramByName(QStringLiteral("K")).setValue(l.Q.fieldByName(l.Chave).value());
+  q.execSql();
+  AbreListas();
+}
+
+void TF_Entidade2_Representante::adicionaTodas(TListaAgente& l) {
+  if (!preparaAcao(l.sbAdicionaTodas))
+    return;
+  if (MessageDlg(l.ConfirmaTodas, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  zorda::data::Query q(&DataModule_Library->Database1);
+  q.sql().setText(l.InsereTodas);
+  q.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  q.execSql();
+  AbreListas();
 }
 
 void TF_Entidade2_Representante::aplicaEstado(bool trocaAba) {
@@ -644,23 +1103,15 @@ bool TF_Entidade2_Representante::GravaDados() {
 
 bool TF_Entidade2_Representante::verificacoesDeFechamento() {
   const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
-  // 1. Every company's payment split totals 100 (the database's decimal sum).
-  zorda::data::Query q(&DataModule_Library->Database1);
-  q.sql().setText(QStringLiteral("SELECT SUM(C.PERCENTUAL_PAGAMENTO) FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO C"
-                                 " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-                                 " JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
-                                 " JOIN ZORDA_FIN.ESPECIE_TITULO ET ON ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO"
-                                 " WHERE C.CODIGO_REPRESENTANTE = :C GROUP BY C.CODIGO_EMPRESA ORDER BY C.CODIGO_EMPRESA"));
-  q.paramByName(QStringLiteral("C")).setValue(codigo);
-  q.open();
-  for (q.first(); !q.eof(); q.next()) {
-    const double total = q.field(0).asFloat();
-    const double centavos = std::round(total * 100);
-    if (centavos > 10000) {
+  // 1. Every company's payment split totals 100, as the database summed it when the list was last
+  // opened; the form stays on the first row that fails.
+  for (Q_Criterio.first(); !Q_Criterio.eof(); Q_Criterio.next()) {
+    const double total = Q_Criterio.fieldByName(QStringLiteral("PERCENTUAL_TOTAL")).asFloat();
+    if (total > 100) {
       MessageDlg(t("O Percentual Pagamento não pode ser maior que 100%"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       return false;
     }
-    if (centavos < 10000) {
+    if (total < 100) {
       MessageDlg(t("O Percentual Pagamento não pode ser menor que 100%"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       return false;
     }

@@ -17,12 +17,33 @@
 #include "platform/data/updatesql.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 
+#include <deque>
 #include <list>
+#include <set>
 
 namespace zorda::entities {
 
 using namespace zorda::ui;
+
+// One of the agent's link lists: its query over the agent's code, its grid and its buttons. Rows
+// added through a lookup, deleted or added all at once are written at once, inside the
+// connection's open transaction; nothing here commits.
+struct ZORDA_ENTITIES_EXPORT TListaAgente {
+  QString Nome;                  // the tab's caption
+  QString Tabela, Chave;         // the link table and its key column
+  QString ConfirmaTodas;         // "Adicionar Todas"'s question (empty: the list has no such button)
+  QString InsereTodas;           // its block: every master row not linked yet (:C the agent's code)
+  QString Pesquisa;              // the lookup's statement (empty: added through an editor)
+  QString InsereUm;              // the insert of one chosen row (:ID key, :C agent, :V the lookup's answer)
+  int ResultadoPesquisa = 1;
+  zorda::data::Query Q;
+  zorda::data::DataSource DS{&Q};
+  TTabSheet* Aba = nullptr;
+  TDBGrid* Grade = nullptr;
+  TSpeedButton *sbAdiciona = nullptr, *sbExclui = nullptr, *sbAdicionaTodas = nullptr;
+};
 
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -79,6 +100,30 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   void B_NovoClick(TComponent* Sender) override;
 
   zorda::framework::TCampoCodigo* CampoCodigo(const QString& coluna);
+  // The link lists by their tab's caption ("Categoria Pedido", "Linhas", "Tabelas de Preço",
+  // "Condições de Pagamento", "Espécie Pagamento").
+  std::deque<TListaAgente> Listas;
+  // The commission payment split: one share per row, PERCENTUAL_TOTAL the company's total.
+  zorda::data::Query Q_Criterio;
+  zorda::data::DataSource DS_Criterio{&Q_Criterio};
+  TTabSheet* tsCriterio = nullptr;
+  TDBGrid* dbgCriterio = nullptr;
+  TDBText* txtPercentualTotal = nullptr;
+  // The customer portfolio ("Clientes"): the agent's links in the view chosen ("Ativo", "Excluído"),
+  // the rows selected by customer code; and the agent's block history.
+  zorda::data::Query Q_Clientes, Q_HistBloqueio;
+  zorda::data::DataSource DS_Clientes{&Q_Clientes}, DS_HistBloqueio{&Q_HistBloqueio};
+  TTabSheet *tsClientes = nullptr, *tsHistBloqueio = nullptr;
+  TDBGrid *dbgClientes = nullptr, *dbgHistBloqueio = nullptr;
+  TRadioGroup* rgSituacaoCliente = nullptr;  // "Ativo", "Excluído"
+  TSpeedButton *sbAdicionaCliente = nullptr, *sbExcluiCliente = nullptr, *sbAtivaCliente = nullptr;
+  TSpeedButton *sbSelecionaTodos = nullptr, *sbDesmarcaTodos = nullptr, *sbInverteSelecao = nullptr;
+  std::set<QString> Selecao;
+  void AbreClientes();
+  QString TituloDocumento() const;
+  void Seleciona(const QString& CodigoCliente, bool Marca = true);
+  TListaAgente* Lista(const QString& Nome);
+  void AbreListas();
   TContratoPapel Contrato;
 
  private:
@@ -88,6 +133,15 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   void mostraTipoComissao();
   void aplicaEstado(bool trocaAba);
   bool verificacoesDeFechamento();
+  bool preparaAcao(TSpeedButton* botao);
+  void adicionaPelaPesquisa(TListaAgente& l);
+  void excluiDaLista(TListaAgente& l);
+  void adicionaTodas(TListaAgente& l);
+  void criaListas();
+  void criaClientes();
+  void botoesClientes(bool pelaAba);
+  void adicionaClientes();
+  void mudaClientes(bool ativa);
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco = nullptr);
   QString tipoAceito_;  // the kind the radio returns to
   bool mostrando_ = false;

@@ -4,7 +4,9 @@
 // region and grouping the company requires); an inactive entity read-only.
 
 #include "entities/U_Entidade2_Representante.h"
+#include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "entities/tests/entitiestest.h"
+#include "framework/C_PesquisaGlobal.h"
 
 #include <QApplication>
 
@@ -203,16 +205,21 @@ TEST_F(PapelRepresentante, TheSplitOfEachCompanyMustTotalAHundred) {
   };
   const Caso casos[] = {{{}, nullptr},
                         {{"60", "40"}, nullptr},
+                        {{"60", "40", "E2:100"}, nullptr},
+                        {{"100", "E2:60"}, "O Percentual Pagamento não pode ser menor que 100%"},
                         {{"60"}, "O Percentual Pagamento não pode ser menor que 100%"},
                         {{"70", "40"}, "O Percentual Pagamento não pode ser maior que 100%"},
                         {{"33.33", "33.33", "33.34"}, nullptr}};
   int id = 0;
   for (const Caso& k : casos) {
     exec("DELETE FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO");
-    for (const char* p : k.percentuais)
+    for (const char* p : k.percentuais) {
+      const QString share = QLatin1String(p);  // "E2:" a share in company 2
+      const bool e2 = share.startsWith(u"E2:");
       exec(QStringLiteral("INSERT INTO ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO (ID_CRITERIO_PAGAMENTO_COMISSAO, CODIGO_REPRESENTANTE,"
                           " CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, ID_ENTIDADE, PERCENTUAL_PAGAMENTO)"
-                          " VALUES (%1, 8700, 1, 1, 8502, %2)").arg(++id).arg(QLatin1String(p)));
+                          " VALUES (%1, 8700, %2, 1, 8502, %3)").arg(++id).arg(e2 ? 2 : 1).arg(e2 ? share.mid(3) : share));
+    }
     ScriptedMessages msgs;
     abre(8700);
     detalhe(msgs, [&](TF_Entidade2_Representante& f) {
@@ -220,7 +227,12 @@ TEST_F(PapelRepresentante, TheSplitOfEachCompanyMustTotalAHundred) {
         msgs.expectMessage(TMsgDlgType::mtInformation, u(k.texto));
         f.B_Sair->Click();
         EXPECT_TRUE(f.isModalRunning()) << k.texto;
+        // The totals are the list's: a fix counts once the list is reopened, as its actions do.
         exec("DELETE FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO");
+        msgs.expectMessage(TMsgDlgType::mtInformation, u(k.texto));
+        f.B_Sair->Click();
+        EXPECT_TRUE(f.isModalRunning()) << k.texto;
+        f.AbreListas();
       }
       f.B_Sair->Click();
       EXPECT_FALSE(f.isModalRunning());
@@ -283,6 +295,368 @@ TEST_F(PapelRepresentante, AnInactiveEntityIsReadOnly) {
     EXPECT_TRUE(f.B_Sair->isEnabled());
     f.B_Sair->Click();
     EXPECT_FALSE(f.isModalRunning()) << "no question";
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The agent's link lists: "Adicionar Todas" per list (inactive categories and cancelled tables
+// included), a second run adds nothing; the lookup add offers only what the agent lacks; delete.
+class ListasRepresentante : public PapelRepresentante {
+ protected:
+  void SetUp() override {
+    PapelRepresentante::SetUp();
+    if (!zorda::framework::F_PesquisaGlobal2)
+      zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+    exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
+         " VALUES (8700, 'Marcos Vendedor', 8700, 'V')");
+    vincula(8700, 2);
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (1, 'Venda', 1)");
+    exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (2, 'Bonificação', 0)");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (1, 10, 'Bovinos')");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (2, 20, 'Suínos')");
+    exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (3, 30, 'Aves')");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (1, 'Tabela Atacado', 101, 'UN', 0)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (2, 'Tabela Antiga', 102, 'UN', 1)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (3, 'Tabela Sem Situação', 103, 'UN', NULL)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, TIPO_PRECO, CANCELADO)"
+         " VALUES (4, 'Tabela Varejo', 104, 'KG', 0)");
+    exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)"
+         " VALUES (1, '30/60', '30 e 60 dias')");
+    exec("INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)"
+         " VALUES (2, 'AV', 'À vista')");
+    exec("INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (1, 1, 30)");
+    exec("INSERT INTO ZORDA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (1, 2, 60)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Boleto', 'CO')");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2, 'Dinheiro', 'DI')");
+    // Already linked: line 1 and the payment species 2.
+    exec("INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA_REPRESENTANTE, SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE,"
+         " DESCONTO, ACRESCIMO, PRINCIPAL) VALUES (900, 1, 8700, 2.5, 0, 1)");
+    exec("INSERT INTO ZORDA_VEN.VERBA_LINHA (ID_VERBA_LINHA, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, VALOR) VALUES (1, 8700, 1, 150)");
+    exec("INSERT INTO ZORDA_VEN.VERBA_LINHA (ID_VERBA_LINHA, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, VALOR) VALUES (2, 8700, 1, 400)");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,"
+         " PEDIDO_MINIMO) VALUES (900, 8700, 2, 250)");
+  }
+  // The first column of every row, on the host's connection.
+  QStringList column(const QString& sql) {
+    zorda::data::Query q(&host);
+    q.sql().setText(sql);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) out << q.field(0).asString();
+    return out;
+  }
+  // A column of the list's rows, in the list's order.
+  static QStringList coluna(TListaAgente& l, const char* campo) {
+    QStringList out;
+    for (l.Q.first(); !l.Q.eof(); l.Q.next()) out << l.Q.fieldByName(QLatin1String(campo)).asString();
+    l.Q.first();
+    return out;
+  }
+};
+
+TEST_F(ListasRepresentante, AdicionarTodasLinksEveryMasterRowNotLinkedYet) {
+  struct Caso {
+    const char* lista;
+    const char* confirmacao;
+    const char* campo;
+    const char* depois;  // the list's rows after the add, as the campo column
+    const char* gravado;  // what the block wrote, read back from the link table
+    const char* consulta;
+  };
+  const Caso casos[] = {
+      {"Categoria Pedido", "Confirma a inclusão de todas as categorias?", "DESCRICAO", "Venda,Bonificação", "1:-,2:-",
+       "SELECT SEQUENCIAL_CATEGORIA_PEDIDO || ':' || NVL(TO_CHAR(\"DEFAULT\"), '-') FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+       " WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Linhas", "Confirma a inclusão de todas as linhas?", "DESCRICAO_LINHA", "Aves,Bovinos,Suínos", "1:2,5:1,2:0:-,3:0:-",
+       "SELECT SEQUENCIAL_LINHA || ':' || DESCONTO || ':' || NVL(TO_CHAR(PRINCIPAL), '-') FROM ZORDA_VEN.LINHA_REPRESENTANTE"
+       " WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Tabelas de Preço", "Confirma a inclusão de todas as tabelas de preço?", "NUMERO_TABELA", "101,102,103,104", "1,2,3,4",
+       "SELECT SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Condições de Pagamento", "Confirma a inclusão de todas as condições de pagamento?", "QTDE_PARCELAS", "2,1", "1,2",
+       "SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES WHERE CODIGO_REPRESENTANTE = 8700 ORDER BY 1"},
+      {"Espécie Pagamento", "Confirma a inclusão de todas as espécies de pagamento?", "DESCRICAO_TIPO", "COBRANÇA,A VISTA",
+       "1:1,2:250",
+       "SELECT ID_ESPECIE_COBRANCA || ':' || PEDIDO_MINIMO FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE = 8700"
+       " ORDER BY 1"},
+  };
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    EXPECT_EQ(coluna(*f.Lista(u("Linhas")), "VERBA_ATUAL"), QStringList{QStringLiteral("400")}) << "the largest budget";
+    for (const Caso& k : casos) {
+      TListaAgente& l = *f.Lista(u(k.lista));
+      ASSERT_NE(l.sbAdicionaTodas, nullptr) << k.lista;
+      f.PageControl1->setCurrentWidget(l.Aba);
+      EXPECT_TRUE(l.sbAdicionaTodas->isVisible()) << k.lista;
+      // "No" adds nothing.
+      const int antes = l.Q.recordCount();
+      msgs.expectMessage(u(k.confirmacao), zorda::ui::mrNo);
+      l.sbAdicionaTodas->Click();
+      EXPECT_EQ(l.Q.recordCount(), antes) << k.lista;
+      msgs.expectMessage(u(k.confirmacao), zorda::ui::mrYes);
+      l.sbAdicionaTodas->Click();
+      EXPECT_EQ(coluna(l, k.campo).join(u','), u(k.depois)) << k.lista;
+      EXPECT_EQ(column(QString::fromUtf8(k.consulta)).join(u','), u(k.gravado)) << k.lista;
+      // A second run adds nothing.
+      msgs.expectMessage(u(k.confirmacao), zorda::ui::mrYes);
+      l.sbAdicionaTodas->Click();
+      EXPECT_EQ(column(QString::fromUtf8(k.consulta)).join(u','), u(k.gravado)) << k.lista;
+    }
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT ID_TABELA_PRECO_REPRESENTANTE) FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")), 4)
+        << "every link its own key";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);  // the actions put the agent row in edit
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, ThePriceTableLookupOffersOnlyUncancelledTablesNotLinked) {
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE)"
+       " VALUES (900, 1, 8700)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Tabelas de Preço"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      QStringList oferecidas;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) oferecidas << p.Query.field(1).asString();
+      EXPECT_EQ(oferecidas, QStringList{QStringLiteral("104")}) << "not the linked, the cancelled nor the empty one";
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(coluna(l, "NUMERO_TABELA").join(u','), QStringLiteral("101,104"));
+    // A cancelled lookup adds nothing.
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) { zorda::framework::F_PesquisaGlobal2->B_Cancela->Click(); });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(l.Q.recordCount(), 2);
+    // Delete: "No" keeps the row, "Yes" removes the current one.
+    l.Q.first();
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrNo);
+    l.sbExclui->Click();
+    EXPECT_EQ(l.Q.recordCount(), 2);
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+    l.sbExclui->Click();
+    EXPECT_EQ(column(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")),
+              QStringList{QStringLiteral("4")});
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);  // the actions put the agent row in edit
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, AConditionChosenByItsCodeIsLinkedByItsKey) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Condições de Pagamento"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal2;
+      for (p.Query.first(); p.Query.field(0).asString() != u"AV"; p.Query.next()) {}
+      p.B_OK->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(coluna(l, "QTDE_PARCELAS"), QStringList{QStringLiteral("1")}) << "no instalment rows show 1";
+    EXPECT_EQ(column(QStringLiteral("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO || ':' || CODIGO_REPRESENTANTE"
+                                    " FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES")),
+              QStringList{QStringLiteral("2:8700")});
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);  // the actions put the agent row in edit
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, TheListButtonsOfAnInactiveEntityDoNothing) {
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 8700");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Linhas"));
+    EXPECT_FALSE(l.sbAdicionaTodas->isEnabled());
+    l.sbAdicionaTodas->Click();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.LINHA_REPRESENTANTE")), 1);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The agent's customer portfolio: the add dialog's modes (blocked customers and any existing link
+// skipped by the bulk modes, one commit per link), "Exclui" and "Ativa".
+class CarteiraRepresentante : public ListasRepresentante {
+ protected:
+  void SetUp() override {
+    ListasRepresentante::SetUp();
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (71, 71, 'Rio Verde Sede', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (72, 72, 'Jataí', 'GO')");
+    exec("INSERT INTO ZORDA_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, DESCRICAO, NOME) VALUES (1, 'Sudoeste', 'Sudoeste')");
+    exec("INSERT INTO ZORDA_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, DESCRICAO, NOME) VALUES (2, 'Norte', 'Norte')");
+    for (const char* r : {"11, 'Rio Verde Centro', 1", "12, 'Rio Verde Sul', 1", "21, 'Jataí', 2", "99, 'Outra', 2"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (%1)")
+               .arg(QLatin1String(r)));
+    int id = 0;
+    for (const char* r : {"11, 8700", "12, 8700", "21, 8700", "21, 9000", "99, 9000"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE,"
+                          " SEQUENCIAL_REGIAO_REPRESENTANT) VALUES (%1, %2)").arg(QLatin1String(r)).arg(++id));
+    // 101 region 11; 102 region 11 blocked; 103 region 12; 104 region 21; 105 region 21 with an
+    // excluded link; 106 outside the agent's regions; 107 region 11 blocked and released since.
+    for (const char* c : {"101, 'Açougue Central', 11, 71", "102, 'Mercado Bloqueado', 11, 71", "103, 'Casa de Carnes Sul', 12, 71",
+                          "104, 'Frigo Jataí', 21, 72", "105, 'Empório Excluído', 21, 72", "106, 'Fora da Região', 99, 72",
+                          "107, 'Mercado Liberado', 11, 71"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, SEQUENCIAL_REGIAO_VENDA, ID_CIDADE) VALUES (%1)")
+               .arg(QLatin1String(c)));
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (1, 102, 'D')");
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (2, 102, 'B')");
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (3, 107, 'B')");
+    exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, TIPO) VALUES (4, 107, 'D')");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, DATA_EXCLUSAO,"
+         " USUARIO_EXCLUSAO) VALUES (900, 105, 8700, DATE '2026-01-02', 'ZORDA')");
+    for (const char* c : {"901, 104", "902, 106", "903, 102"})
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+                          " VALUES (%1, 9000)").arg(QLatin1String(c)));
+    exec("COMMIT");
+  }
+  // The agent's links as another session sees them: customer, then "x" when excluded.
+  QString links() {
+    return committed(QStringLiteral("SELECT LISTAGG(CODIGO_CLIENTE || NVL2(DATA_EXCLUSAO, 'x', ''), ',') WITHIN GROUP (ORDER BY CODIGO_CLIENTE)"
+                                    " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"));
+  }
+  // Presses "Adiciona" and, in the dialog, the mode (its field typed and left) and "&OK".
+  void adiciona(ScriptedMessages& msgs, TF_Entidade2_Representante& f, int modo, const QString& valor,
+                const std::function<void(TF_Entidade2_Representante_Adiciona_Cliente&)>& antes = {}, const char* saida = nullptr) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Adiciona_Cliente"), [&](TForm& form) {
+      auto& d = static_cast<TF_Entidade2_Representante_Adiciona_Cliente&>(form);
+      EXPECT_EQ(d.rgModo->ItemIndex(), int(TF_Entidade2_Representante_Adiciona_Cliente::Todos));
+      d.rgModo->setItemIndex(modo);
+      d.rgModoClick(d.rgModo);
+      TEdit* const campos[] = {d.edtRegiao, d.edtSetor, d.edtAgente, d.edtCliente};
+      if (modo < 4) {
+        EXPECT_TRUE(campos[modo]->isEnabled());
+        campos[modo]->setText(valor);
+        if (saida)
+          msgs.expectMessage(TMsgDlgType::mtInformation, u(saida));
+        campos[modo]->OnExit(campos[modo]);
+      }
+      if (antes)
+        antes(d);
+      d.B_OK->Click();
+      if (d.isModalRunning())
+        d.B_Sair->Click();
+    });
+    f.PageControl1->setCurrentWidget(f.tsClientes);
+    ASSERT_TRUE(f.sbAdicionaCliente->isVisible());
+    f.sbAdicionaCliente->Click();
+  }
+  static QStringList listados(TF_Entidade2_Representante& f) {
+    QStringList out;
+    for (f.Q_Clientes.first(); !f.Q_Clientes.eof(); f.Q_Clientes.next())
+      out << f.Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
+    return out;
+  }
+};
+
+TEST_F(CarteiraRepresentante, TodosLinksEveryUnblockedCustomerOfTheRegionsOnceWithACommitEach) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    adiciona(msgs, f, 4, QString());
+    EXPECT_EQ(links(), QStringLiteral("101,103,104,105x,107")) << "committed; not the blocked, excluded or foreign ones";
+    EXPECT_EQ(listados(f), (QStringList{QStringLiteral("104"), QStringLiteral("101"), QStringLiteral("103"), QStringLiteral("107")}))
+        << "by city, then name";
+    adiciona(msgs, f, 4, QString());
+    EXPECT_EQ(links(), QStringLiteral("101,103,104,105x,107")) << "a second run adds nothing";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(CarteiraRepresentante, RegionSectorAgentAndCustomerModes) {
+  struct Caso {
+    int modo;
+    const char* valor;
+    const char* saida;  // the field's exit refuses with this text
+    const char* ok;     // "&OK" refuses with this text
+    const char* depois;
+  };
+  const Caso casos[] = {
+      {0, "0", nullptr, "Região de Venda não Informada!", "105x"},
+      {0, "99", "Região de Venda Inválida!", "Região de Venda não Informada!", "105x"},
+      {0, "12", nullptr, nullptr, "103,105x"},
+      {2, "8700", "Representante Inválido!", "Agente não Informado!", "103,105x"},
+      {2, "9000", nullptr, nullptr, "103,104,105x"},  // not 102 (blocked) nor 106 (outside the regions)
+      {1, "0", nullptr, "Setor de Entrega não Informado!", "103,104,105x"},
+      {1, "1", nullptr, nullptr, "101,103,104,105x,107"},
+      {2, "0", nullptr, "Agente não Informado!", "101,103,104,105x,107"},
+      {3, "0", nullptr, "Cliente não Informado!", "101,103,104,105x,107"},
+      {3, "106", "Cliente Inválido!", "Cliente não Informado!", "101,103,104,105x,107"},
+      {3, "102", nullptr, nullptr, "101,102,103,104,105x,107"},  // the one mode that adds a blocked customer
+  };
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    for (const Caso& k : casos) {
+      adiciona(msgs, f, k.modo, QLatin1String(k.valor), [&](TF_Entidade2_Representante_Adiciona_Cliente& d) {
+        if (k.saida)
+          d.rgModoClick(d.rgModo);  // the refused value cleared as a user would
+        if (k.ok)
+          msgs.expectMessage(TMsgDlgType::mtInformation, u(k.ok));
+      }, k.saida);
+      EXPECT_EQ(links(), QLatin1String(k.depois)) << k.modo << " " << k.valor;
+    }
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+       " VALUES (910, 101, 8700)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+       " VALUES (911, 103, 8700)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    f.PageControl1->setCurrentWidget(f.tsClientes);
+    EXPECT_EQ(f.TituloDocumento(), QStringLiteral("CPF")) << "a natural person in a company of country 55";
+    EXPECT_TRUE(f.sbExcluiCliente->isEnabled());
+    EXPECT_FALSE(f.sbAtivaCliente->isEnabled());
+    // Nothing selected: asked, nothing changes.
+    msgs.expectMessage(u("Todos os clientes selecionados serão excluídos. Confirma?"), zorda::ui::mrYes);
+    f.sbExcluiCliente->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"
+                                    " AND DATA_EXCLUSAO IS NULL")),
+              QStringLiteral("2"));
+    f.sbSelecionaTodos->Click();
+    f.sbInverteSelecao->Click();
+    f.Seleciona(QStringLiteral("103"));
+    msgs.expectMessage(u("Todos os clientes selecionados serão excluídos. Confirma?"), zorda::ui::mrYes);
+    f.sbExcluiCliente->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT USUARIO_EXCLUSAO FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 103"
+                                    " AND CODIGO_REPRESENTANTE = 8700 AND DATA_EXCLUSAO IS NOT NULL")),
+              scalar(QStringLiteral("SELECT USER FROM DUAL")));
+    EXPECT_EQ(listados(f), QStringList{QStringLiteral("101")});
+    // The excluded view: "Ativa" only.
+    f.rgSituacaoCliente->setItemIndex(1);
+    f.rgSituacaoCliente->OnClick(f.rgSituacaoCliente);
+    EXPECT_EQ(listados(f), (QStringList{QStringLiteral("105"), QStringLiteral("103")})) << "Jataí first";
+    EXPECT_FALSE(f.sbAdicionaCliente->isEnabled());
+    EXPECT_FALSE(f.sbExcluiCliente->isEnabled());
+    EXPECT_TRUE(f.sbAtivaCliente->isEnabled());
+    f.Seleciona(QStringLiteral("105"));
+    msgs.expectMessage(u("Todos os clientes selecionados serão ativados novamente. Confirma?"), zorda::ui::mrYes);
+    f.sbAtivaCliente->Click();
+    EXPECT_EQ(listados(f), QStringList{QStringLiteral("103")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(USUARIO_EXCLUSAO, '-') || NVL(TO_CHAR(DATA_EXCLUSAO), '-')"
+                                    " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 105 AND CODIGO_REPRESENTANTE = 8700")),
+              QStringLiteral("--"));
+    f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
 }
