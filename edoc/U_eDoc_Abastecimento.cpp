@@ -1,6 +1,7 @@
 // The fuel orders of the selected CT-e's trips (ppRViagemAbastecimento, "ORDEM DE ABASTECIMENTO",
 // half an A4 sheet each) and the inbound invoices of the freight letters of the last letter print.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_RelatorioItens.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/data/datasetrowsource.h"
@@ -49,12 +50,7 @@ const char* const kSqlAbastecimento =
     "                   AND CAT.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0)"
     ") X ORDER BY X.CODIGO_ORDEM_ABASTECIMENTO";
 
-ReportItem fonte(ReportItem i, int pontos, bool negrito = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  i.font = QFont(QStringLiteral("Arial"), pontos);
-  i.font.setBold(negrito);
-  i.alignment = a;
-  return i;
-}
+using relatorio::fonte;
 
 }  // namespace
 

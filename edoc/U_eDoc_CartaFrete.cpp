@@ -2,6 +2,7 @@
 // ZORDA_FIS.CTE_CARTA_FRETE_EMISSAO; a letter printed before comes out again as a copy marked
 // "Sem Valor" unless the user holds the second-copy right and clears "Modo Rascunho.".
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_RelatorioItens.h"
 
 #include "edoc/U_eDoc_CartaFrete_sql.h"
 #include "framework/U_ZORDA.h"
@@ -20,12 +21,7 @@ namespace {
 const QString kValor = QStringLiteral("#,0.00");
 constexpr double kSecao = 94;  // height of each of the three sections (mm)
 
-ReportItem fonte(ReportItem i, int pontos, bool negrito = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  i.font = QFont(QStringLiteral("Arial"), pontos);
-  i.font.setBold(negrito);
-  i.alignment = a;
-  return i;
-}
+using relatorio::fonte;
 
 ReportItem rotulo(const QString& nome, double x, double y, double w, const QString& texto, int pontos = 7, bool negrito = false) {
   return fonte(ReportItem::label(nome, QRectF(x, y, w, 4), texto), pontos, negrito);

@@ -2,6 +2,7 @@
 // row, 13 item lines a receipt page, every receipt one size) and the list of note stubs with the
 // access key as a bar code, chosen in the receipt options dialog.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_RelatorioItens.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 
 #include "framework/U_ZORDA.h"
@@ -126,12 +127,7 @@ const char* const kSqlCanhotos =
     "   AND NS.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ZORDA.EMPRESAS_PERMITIDAS EP)"
     " ORDER BY NS.SEQUENCIAL_ROMANEIO, NS.DATA_EMISSAO, N.NUMERO_DOCUMENTO";
 
-ReportItem fonte(ReportItem i, int pontos, bool negrito = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  i.font = QFont(QStringLiteral("Arial"), pontos);
-  i.font.setBold(negrito);
-  i.alignment = a;
-  return i;
-}
+using relatorio::fonte;
 
 // A caption and its field on one line.
 void rotuloCampo(zorda::printing::ReportBand& b, const QString& nome, double x, double y, double wRotulo, double wCampo,

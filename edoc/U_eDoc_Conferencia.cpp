@@ -3,6 +3,7 @@
 // (Relatorio) imitates the auxiliary document of a note: one page group per note with its invoice
 // instalments and item lines.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_RelatorioItens.h"
 
 #include "framework/LibrarySettings.h"
 #include "framework/U_ZORDA.h"
@@ -74,22 +75,8 @@ const char* const kSqlDanfeConferenciaFatura =
 
 const QString kValor = QStringLiteral("#,0.00;-#,0.00");
 
-ReportItem fonte(ReportItem i, int pontos, bool negrito = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  i.font = QFont(QStringLiteral("Arial"), pontos);
-  i.font.setBold(negrito);
-  i.alignment = a;
-  return i;
-}
-
-// A boxed field with its caption above, as the auxiliary documents draw them.
-void campo(zorda::printing::ReportBand& b, const QString& nome, const QRectF& r, const QString& rotulo, const QString& field,
-           const QString& formato = QString(), Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  b.add(ReportItem::box(QStringLiteral("ppShape") + nome, r));
-  b.add(fonte(ReportItem::label(QStringLiteral("ppLabel") + nome, QRectF(r.left() + 0.5, r.top() + 0.2, r.width() - 1, 2.6), rotulo), 5));
-  b.add(fonte(ReportItem::dataField(QStringLiteral("ppDBText") + nome,
-                                    QRectF(r.left() + 0.5, r.top() + 2.8, r.width() - 1, r.height() - 3), field, formato),
-              7, false, a));
-}
+using relatorio::fonte;
+using relatorio::campo;
 
 }  // namespace
 
@@ -544,6 +531,5 @@ void TF_eDoc::exibirNFSeConferencia() {
   } volta{this};
   RelatorioNFSe->preview();
 }
-
 
 }  // namespace zorda::edoc

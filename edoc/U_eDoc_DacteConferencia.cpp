@@ -2,6 +2,7 @@
 // of manual categories: one page per CT-e and driver with the value components, the documents
 // carried and the vehicles, titled "Documento", "sem", "Valor Fiscal".
 #include "edoc/U_eDoc.h"
+#include "edoc/U_eDoc_RelatorioItens.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/data/datasetrowsource.h"
@@ -92,21 +93,8 @@ const char* const kSqlDacteTransportador =
 
 const QString kValor = QStringLiteral("#,0.00");
 
-ReportItem fonte(ReportItem i, int pontos, bool negrito = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  i.font = QFont(QStringLiteral("Arial"), pontos);
-  i.font.setBold(negrito);
-  i.alignment = a;
-  return i;
-}
-
-void campo(zorda::printing::ReportBand& b, const QString& nome, const QRectF& r, const QString& rotulo, const QString& field,
-           const QString& formato = QString(), Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-  b.add(ReportItem::box(QStringLiteral("ppShape") + nome, r));
-  b.add(fonte(ReportItem::label(QStringLiteral("ppLabel") + nome, QRectF(r.left() + 0.5, r.top() + 0.2, r.width() - 1, 2.6), rotulo), 5));
-  b.add(fonte(ReportItem::dataField(QStringLiteral("ppDBText") + nome,
-                                    QRectF(r.left() + 0.5, r.top() + 2.8, r.width() - 1, r.height() - 3), field, formato),
-              7, false, a));
-}
+using relatorio::fonte;
+using relatorio::campo;
 
 }  // namespace
 

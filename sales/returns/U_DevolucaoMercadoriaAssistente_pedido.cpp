@@ -39,8 +39,6 @@ bool existe(const QString& sql, std::initializer_list<std::pair<const char*, QVa
   zorda::data::abortSilently();
 }
 
-bool vazio(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
-
 }  // namespace
 
 void TF_DevolucaoMercadoriaAssistente::preparaPedido() {
