@@ -9,6 +9,8 @@
 #include "framework/C_PesquisaGlobal.h"
 
 #include <QApplication>
+#include <functional>
+
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "sales/returns/tests/pedidodevolucao.h"
@@ -599,8 +601,7 @@ TEST_F(Digitacao, SaidasDoCabecalho) {
             QStringLiteral("Varejo|101|Varejo 101"));
   EXPECT_EQ(msgs.verify(), QString());
   struct Caso {
-    TDBEdit* edit;
-    void (TF_DevolucaoDigitacaoPedido::*saida)(TComponent*);
+    std::function<void()> saida;
     const char* campo;
     QVariant ruim, bom;
     TMsgDlgType tipo;
@@ -609,13 +610,13 @@ TEST_F(Digitacao, SaidasDoCabecalho) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {tela->DBEdit3, &TF_DevolucaoDigitacaoPedido::DBEdit3Exit, "SEQUENCIAL_CATEGORIA_PEDIDO", 2, 1, TMsgDlgType::mtWarning,
+      {[&] { tela->DBEdit3Exit(tela->DBEdit3); }, "SEQUENCIAL_CATEGORIA_PEDIDO", 2, 1, TMsgDlgType::mtWarning,
        "Essa Categoria não pertence a este Cliente ou Representante!", "DESCRICAO_CATEGORIA", "Venda"},
-      {tela->DBEdit5, &TF_DevolucaoDigitacaoPedido::DBEdit5Exit, "NUMERO_TABELA", 101, 100, TMsgDlgType::mtError,
+      {[&] { tela->DBEdit5Exit(tela->DBEdit5); }, "NUMERO_TABELA", 101, 100, TMsgDlgType::mtError,
        "Essa Tabela de Preço não pertence a este Representante!", "DESCRICAO_TABELA_PRECO", "Tabela 100"},
-      {tela->DBEdit6, &TF_DevolucaoDigitacaoPedido::DBEdit6Exit, "CODIGO_CONDICAO_PAGAMENTO", 210, 200, TMsgDlgType::mtError,
+      {[&] { tela->DBEdit6Exit(tela->DBEdit6); }, "CODIGO_CONDICAO_PAGAMENTO", 210, 200, TMsgDlgType::mtError,
        "Esta Condição de Pagamento não é autorizada para este Cliente!", "DESCRICAO_CONDICAO_PAGAMENTO", "28 dias"},
-      {tela->DBEdit11, &TF_DevolucaoDigitacaoPedido::DBEdit11Exit, "ID_ESPECIE_COBRANCA", 31, 30, TMsgDlgType::mtError,
+      {[&] { tela->DBEdit11Exit(tela->DBEdit11); }, "ID_ESPECIE_COBRANCA", 31, 30, TMsgDlgType::mtError,
        "Essa Espécie de Pagamento não é desse Representante!", "DESCRICAO_ESPECIE_COBRANCA", "Boleto"},
   };
   for (const Caso& c : casos) {
@@ -624,12 +625,12 @@ TEST_F(Digitacao, SaidasDoCabecalho) {
     {
       ScriptedMessages m;
       m.expectMessage(c.tipo, u(c.mensagem));
-      EXPECT_ANY_THROW((tela->*c.saida)(c.edit));
+      EXPECT_ANY_THROW(c.saida());
       EXPECT_EQ(m.verify(), QString());
     }
     f(c.campo).setValue(c.bom);
     ScriptedMessages m;
-    (tela->*c.saida)(c.edit);
+    c.saida();
     EXPECT_EQ(m.verify(), QString());
     EXPECT_EQ(f(c.descricao).asString(), u(c.esperado));
   }
