@@ -288,8 +288,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent* Sende
       g = paginaDaGuia(nome, layout_comestivel);
     }
     aplicaPagina(*RDprint1, g.pagina);
-    // The guides place a few texts past the page and rely on the component, which has no error
-    // handler, to skip them; the certificates are written for one that keeps every text.
+    // A guide places a few texts beyond its form (Ambrezo's year, Zentaro's end-of-list mark) that
+    // must not print; the certificates keep every text, some in columns past the default width.
     RDprint1->skipOffPageTexts = true;
     RDprint1->Abrir();
     ExecutaImpressaoGuiaTransito();
