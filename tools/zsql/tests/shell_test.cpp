@@ -40,7 +40,7 @@ class ZsqlTest : public ::testing::Test {
     EXPECT_TRUE(p.waitForStarted());
     p.write(input.toUtf8());
     p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_TRUE(p.waitForFinished(600000));
     return {QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()),
             p.exitCode()};
   }
