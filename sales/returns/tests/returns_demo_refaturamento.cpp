@@ -80,6 +80,8 @@ TEST_F(RefaturamentoDemo, ReasonRegistrationOrderLoadAndTheBoxesAcrossTheLink) {
       c("NUMERO_TABELA", 10);
       c("CODIGO_CONDICAO_PAGAMENTO", QStringLiteral("28"));
       c("ID_ESPECIE_COBRANCA", 1);
+      // The client has other orders today (the demo's): the user goes on.
+      msgs.expectMessage(TMsgDlgType::mtConfirmation, u("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), mrYes);
       tela.b_adiciona->Click();
       zorda::data::Query& itens = tela.Q_Item_Pedido;
       for (itens.first(); !itens.eof(); itens.next()) {
@@ -123,7 +125,7 @@ TEST_F(RefaturamentoDemo, ReasonRegistrationOrderLoadAndTheBoxesAcrossTheLink) {
   EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PRODUTO || '/' || QUANTIDADE || '/' || VALOR_UNITARIO || '/' || VALOR_UNITARIO_TABELA || '/' ||"
                                      " EXPEDIDO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PRODUTO) FROM ZORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") +
                       pedido),
-            u("103/40/25/22,5/1 104/24/25/31,5/1"));
+            QStringLiteral("103/40/25/22.5/1 104/24/25/31.5/1"));
   EXPECT_EQ(committed(QStringLiteral("SELECT R.PLACA_VEICULO || '|' || R.NUMERO_LACRE || '|' || R.SEQUENCIAL_TRANSPORTADORA || '|' || P.CODIGO_CLIENTE"
                                      " FROM ZORDA_VEN.PEDIDO P JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
                                      " WHERE P.SEQUENCIAL_PEDIDO = ") +
@@ -144,4 +146,10 @@ TEST_F(RefaturamentoDemo, ReasonRegistrationOrderLoadAndTheBoxesAcrossTheLink) {
                       pedido),
             QStringLiteral("6|30921>") + pedido + QStringLiteral("|6"));
   EXPECT_EQ(noLink(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CONTROLE_ETIQUETA")), QStringLiteral("0"));
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
 }
