@@ -52,28 +52,37 @@ QStringList ddlFiles() {
   return files;
 }
 
-QStringList demoFiles() {
+namespace {
+QStringList sqlFilesOf(const QString& folder) {
   QStringList files;
-  const QStringList names = QDir(kRoot + QStringLiteral("demo")).entryList({QStringLiteral("*.sql")}, QDir::Files,
-                                                                          QDir::Name);
-  for (const QString& n : names) files << QStringLiteral("demo/") + n;
+  const QStringList names = QDir(kRoot + folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+  for (const QString& n : names) files << folder + u'/' + n;
   return files;
 }
 
-void createSchema(ora::Session& session) {
-  for (const QString& file : ddlFiles()) runScript(session, file);
-}
-
-void loadDemoData(ora::Session& session) {
+void runInOneTransaction(ora::Session& session, const QStringList& files) {
   session.startTransaction();
   try {
-    for (const QString& file : demoFiles()) runScript(session, file);
+    for (const QString& file : files) runScript(session, file);
     session.commit();
   } catch (...) {
     session.rollback();
     throw;
   }
 }
+}  // namespace
+
+QStringList demoFiles() { return sqlFilesOf(QStringLiteral("demo")); }
+
+QStringList demoLinkFiles() { return sqlFilesOf(QStringLiteral("demo/master")); }
+
+void createSchema(ora::Session& session) {
+  for (const QString& file : ddlFiles()) runScript(session, file);
+}
+
+void loadDemoData(ora::Session& session) { runInOneTransaction(session, demoFiles()); }
+
+void loadDemoLinkData(ora::Session& session) { runInOneTransaction(session, demoLinkFiles()); }
 
 void writeDatabaseTemplate(const QString& file, bool demoData) {
   // Closed before anyone copies it: the engine's files are whole once its last connection is gone.

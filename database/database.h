@@ -25,6 +25,10 @@ ZORDA_DATABASE_EXPORT void registerStandins();
 // Runs the demo data files (demo/*.sql, in name order) and commits.
 ZORDA_DATABASE_EXPORT void loadDemoData(ora::Session& session);
 
+// Runs the demo data of the database the demo's link MASTER reaches (demo/master/*.sql, in name order)
+// and commits: a database of the same layout with rows of its own.
+ZORDA_DATABASE_EXPORT void loadDemoLinkData(ora::Session& session);
+
 // A new embedded database file at path (which must not exist yet) holding the schema, and the demo
 // data when asked: a copy of a template. The templates are those the build wrote into the folder
 // named by ZORDA_DATABASE_TEMPLATES ("schema.db", "demo.db") when it holds them, written today (the
@@ -42,6 +46,7 @@ ZORDA_DATABASE_EXPORT void writeDatabaseTemplate(const QString& file, bool demoD
 // "demo/01_empresa.sql"). For tools and tests.
 ZORDA_DATABASE_EXPORT QStringList ddlFiles();
 ZORDA_DATABASE_EXPORT QStringList demoFiles();
+ZORDA_DATABASE_EXPORT QStringList demoLinkFiles();
 ZORDA_DATABASE_EXPORT QString fileText(const QString& name);
 
 }  // namespace zorda::database

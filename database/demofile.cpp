@@ -59,6 +59,14 @@ bool readStamp(const QString& path, DemoStamp& stamp) {
   return !stamp.schema.isEmpty() && !stamp.data.isEmpty();
 }
 
+void removeDatabaseFiles(const QString& databasePath) {
+  // The main file, the engine's attached files and its sequences, SQLite's own files of each.
+  for (const QString& file : {QString(), QStringLiteral(".aux"), QStringLiteral(".audit"), QStringLiteral(".seq")})
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+      QFile::remove(databasePath + file + suffix);
+  QFile::remove(demoStampPath(databasePath));
+}
+
 void writeStamp(const QString& path, const DemoStamp& stamp) {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -82,7 +90,7 @@ QString defaultDemoDatabasePath() {
 QString demoStampPath(const QString& databasePath) { return databasePath + QStringLiteral(".demo"); }
 
 DemoStamp currentDemoStamp(const QStringList& tables) {
-  return {fingerprint(ddlFiles()), fingerprint(demoFiles()), triggerFingerprint(tables), {}};
+  return {fingerprint(ddlFiles()), fingerprint(demoFiles() + demoLinkFiles()), triggerFingerprint(tables), {}};
 }
 
 QStringList databaseTables(ora::Database& db) {
@@ -129,6 +137,22 @@ void createDemoDatabase(ora::Database& db) {
     u->execute();
   }
   stampDemoDatabase(db, before);
+  // An existing link file is never replaced here: db may have it attached already. The tools remove it
+  // with the demo (removeDemoDatabase) and make it before they open a new demo file, so the engine
+  // attaches it from the first run on.
+  const QString link = demoLinkDatabasePath(db.path());
+  if (!QFileInfo::exists(link))
+    createDemoLinkDatabase(link);
+}
+
+QString demoLinkDatabasePath(const QString& databasePath) { return databasePath + QStringLiteral(".master"); }
+
+void createDemoLinkDatabase(const QString& path) {
+  removeDatabaseFiles(path);
+  auto db = ora::Database::open(path, true);
+  auto owner = db->connectOwner();
+  createSchema(*owner);
+  loadDemoLinkData(*owner);
 }
 
 void stampDemoDatabase(ora::Database& db, const QStringList& before) {
@@ -181,11 +205,8 @@ QString DemoCheck::description() const {
 }
 
 void removeDemoDatabase(const QString& databasePath) {
-  // The main file, the engine's attached files and its sequences, SQLite's own files of each.
-  for (const QString& file : {QString(), QStringLiteral(".aux"), QStringLiteral(".audit"), QStringLiteral(".seq")})
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-      QFile::remove(databasePath + file + suffix);
-  QFile::remove(demoStampPath(databasePath));
+  removeDatabaseFiles(databasePath);
+  removeDatabaseFiles(demoLinkDatabasePath(databasePath));
 }
 
 }  // namespace zorda::database

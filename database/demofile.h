@@ -40,8 +40,16 @@ ZORDA_DATABASE_EXPORT QStringList databaseTables(ora::Database& db);
 ZORDA_DATABASE_EXPORT QStringList databaseTables(const QString& databasePath);
 
 // Creates the schema and loads the demo data on the owner's session of db, then writes the stamp
-// (listing only the tables this call made).
+// (listing only the tables this call made). The database the demo's link MASTER reaches is made
+// beside it (demoLinkDatabasePath) unless that file exists: the two files belong together, the demo's
+// rows on this side name orders on the other.
 ZORDA_DATABASE_EXPORT void createDemoDatabase(ora::Database& db);
+
+// The file of the database the demo's link MASTER reaches: "<file>.master" beside the demo database.
+// The engine reaches it only when ZORDA_ENGINE_DBLINK_MASTER names it (scripts/demo-session.sh does).
+ZORDA_DATABASE_EXPORT QString demoLinkDatabasePath(const QString& databasePath);
+// Makes that database at path (replacing what is there): the schema and the link's demo rows.
+ZORDA_DATABASE_EXPORT void createDemoLinkDatabase(const QString& path);
 
 // Writes the stamp of a database that holds the demo: the tables not in `before` are the demo's.
 // createDemoDatabase ends with it; a test that copied the demo template stamps the copy so.
@@ -62,7 +70,8 @@ struct ZORDA_DATABASE_EXPORT DemoCheck {
 };
 ZORDA_DATABASE_EXPORT DemoCheck checkDemoDatabase(const QString& databasePath);
 
-// Removes the database file with every file the engine and SQLite keep beside it, and its stamp.
+// Removes the database file with every file the engine and SQLite keep beside it, its stamp and the
+// database of its link.
 ZORDA_DATABASE_EXPORT void removeDemoDatabase(const QString& databasePath);
 
 }  // namespace zorda::database

@@ -241,6 +241,10 @@ bool prepareDemoDatabase(const QString& path, bool rebuild, QTextStream& out) {
       return true;
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
+  // The database behind the demo's link first, so that the engine attaches it when it opens the file.
+  const QString link = zorda::database::demoLinkDatabasePath(path);
+  if (!QFileInfo::exists(link))
+    zorda::database::createDemoLinkDatabase(link);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
   zorda::database::createDemoDatabase(*db);
   // Without a configured role password the file's owner works without the role.

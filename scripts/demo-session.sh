@@ -17,7 +17,9 @@ usage: scripts/run-demo.sh [HOST OPTIONS]          the host on the demo database
        scripts/run-demo.sh screen NAME [KEY...] [--screenshot FILE]
                                                     one screen on its demo row (or the row of the KEYs)
        scripts/run-demo.sh zsql [ARGS]              the SQL shell on the demo database
-ZORDA_DEMO_DB names the database file, ZORDA_DEMO_BIN the folder of the programs.
+ZORDA_DEMO_DB names the database file, ZORDA_DEMO_BIN the folder of the programs,
+ZORDA_ENGINE_DBLINK_MASTER the database its link MASTER reaches (default: the file
+the demo makes beside its database, with ".master" added to its name).
 
 EOF
   exec "$bin/zorda-host" --help
@@ -54,6 +56,10 @@ INI
     )
   fi
 fi
+# The database the demo's link MASTER reaches (the branch plant's, whose order boxes the re-billing
+# transfer moves): the file the demo makes beside its database, unless a link is set.
+link_set="${ZORDA_ENGINE_DBLINK_MASTER:+1}"
+export ZORDA_ENGINE_DBLINK_MASTER="${ZORDA_ENGINE_DBLINK_MASTER:-$db.master}"
 if [ "${1:-}" = zsql ]; then
   shift
   [ -f "$db" ] || "$bin/zsql" --database "$db" --demo </dev/null
@@ -72,6 +78,7 @@ for arg in "$@"; do
       if [ -e "$f" ]; then cp -p "$f" "$copy/"; fi
     done
     db="$copy/$(basename "$db")"
+    [ -n "$link_set" ] || export ZORDA_ENGINE_DBLINK_MASTER="$db.master"
     break
   fi
 done

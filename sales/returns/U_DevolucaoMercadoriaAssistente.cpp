@@ -744,15 +744,17 @@ constexpr const char* kTitulosDaDevolucao =
     "   AND T.DATA_BAIXA IS NULL";
 
 // As the host's return screen shows it: a return of the demo's billed order (kind 7 unless the keys say
-// another; kind 0 reaches the instruction step on the order's two boleto titles), its work list of one
-// item, on the demo database.
+// another; kind 0 reaches the instruction step on the order's two boleto titles), partial with a work
+// list of one unit of its first item, or whole ("Integral", EXTENSAO_DEVOLUCAO 1) with every item as it
+// went out (the re-billing of order 30921: keys 30921 1 1), on the demo database.
 const ScreenRegistration registro(
     {QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
-     {QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("MODALIDADE_DEVOLUCAO")},
-     {QStringLiteral("30003"), QStringLiteral("7")},
+     {QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("MODALIDADE_DEVOLUCAO"), QStringLiteral("EXTENSAO_DEVOLUCAO")},
+     {QStringLiteral("30003"), QStringLiteral("7"), QStringLiteral("0")},
      [](const QStringList& k) {
        DevolucaoEmAndamento d;
        d.modalidade_devolucao = int(screenKeyNumber(k[1]));
+       d.extensao_devolucao = int(screenKeyNumber(k.value(2, QStringLiteral("0"))));
        d.pedido_devolvido = screenKeyNumber(k[0]);
        auto pedido = novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA, CODIGO_CLIENTE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
        pedido->paramByName(QStringLiteral("P")).setValue(d.pedido_devolvido);
@@ -763,11 +765,15 @@ const ScreenRegistration registro(
        d.cliente_devolucao = pedido->field(1).asFloat();
        d.fornecedor_cliente = 700;
        d.valor_devolucao = 150;
-       // The returned item with what the re-billing order takes over of it.
-       auto itens = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, 1 QUANTIDADE, 0 DESCONTO, 1 QUANTIDADE_CAIXAS, VALOR_UNITARIO,"
+       // The returned items with what the re-billing order takes over of them.
+       const bool integral = d.extensao_devolucao == 1;
+       auto itens = novaQuery(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, %1 QUANTIDADE, 0 DESCONTO, %2 QUANTIDADE_CAIXAS, VALOR_UNITARIO,"
                                              " TIPO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO,"
                                              " VALOR_UNITARIO_FATURAMENTO, VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO"
-                                             " WHERE SEQUENCIAL_PEDIDO = :P AND ROWNUM = 1"));
+                                             " WHERE SEQUENCIAL_PEDIDO = :P%3 ORDER BY SEQUENCIAL_ITEM_PEDIDO")
+                                  .arg(integral ? QStringLiteral("QUANTIDADE") : QStringLiteral("1"),
+                                       integral ? QStringLiteral("NVL(QUANTIDADE_EXPEDIDO, 1)") : QStringLiteral("1"),
+                                       integral ? QString() : QStringLiteral(" AND ROWNUM = 1")));
        itens->paramByName(QStringLiteral("P")).setValue(d.pedido_devolvido);
        itens->open();
        d.itens_devolvidos = itens.get();

@@ -4,6 +4,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -371,11 +372,15 @@ void TF_ExportacaoProdutosExpedidos::itemExit(bool origem) {
                                    " WHERE PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND (:CODIGO = 0 OR P.CODIGO_PRODUTO = :CODIGO)"
                                    " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
   const QVariantHash params{{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}, {QStringLiteral("CODIGO"), codigo}};
-  QString onde = kLocal;
-  auto q = consulta(naBase(sql.toUtf8().constData(), kLocal), params);
+  // The items are looked for first in the database where the order's exit found the order: the boxes
+  // listed must be those the move statement of the side's link reaches. A billed order here whose
+  // copy behind the link is still open (a delivery shipped by the other plant) has items on both sides;
+  // looking here first would list this side's boxes and move the other side's rows of the same ids.
+  QString onde = l.link == kRemoto ? kRemoto : kLocal;
+  auto q = consulta(naBase(sql.toUtf8().constData(), onde), params);
   if (q->isEmpty()) {
-    onde = kRemoto;
-    q = consulta(naBase(sql.toUtf8().constData(), kRemoto), params);
+    onde = onde == kRemoto ? kLocal : kRemoto;
+    q = consulta(naBase(sql.toUtf8().constData(), onde), params);
     if (q->isEmpty()) {
       l.descricao->setText(QString());
       erro(texto("Item Pedido inexistente!"), l.item);
@@ -771,5 +776,28 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TComponent* Sender, TCloseAction&
   }
   TF_Single_Form::FormClose(Sender, Action);
 }
+
+namespace {
+
+// As a user opens it: the two demo orders typed and left, each with all its items, so both box lists
+// show (a box order here and an open order taking its products); any order behind the demo's link
+// (30921, the branch plant's copy of a returned delivery) is typed the same way.
+const zorda::ui::ScreenRegistration registro(
+    {QStringLiteral("TF_ExportacaoProdutosExpedidos"),
+     {QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM"), QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")},
+     {QStringLiteral("30922"), QStringLiteral("30923")},
+     [](const QStringList& k) {
+       auto* f = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(TApplication::current());
+       F_ExportacaoProdutosExpedidos = f;
+       f->nedtPedOrigem->setText(QString::number(zorda::ui::screenKeyNumber(k[0]), 'f', 0));
+       f->nedtPedOrigemExit(f->nedtPedOrigem);
+       f->Edt_ItemOrigemExit(f->Edt_ItemOrigem);
+       f->nedtPedDestino->setText(QString::number(zorda::ui::screenKeyNumber(k[1]), 'f', 0));
+       f->nedtPedDestinoExit(f->nedtPedDestino);
+       f->Edt_ItemDestinoExit(f->Edt_ItemDestino);
+       zorda::ui::showModalAndFree(f);
+     }});
+
+}  // namespace
 
 }  // namespace zorda::sales::returns

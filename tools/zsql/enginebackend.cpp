@@ -91,6 +91,10 @@ class EngineBackend : public Backend {
 std::unique_ptr<Backend> openEngineBackend(const ConnectOptions& options) {
   try {
     zorda::database::registerStandins();
+    // A new demo file: the database behind its link first, so that the engine attaches it at the open.
+    const QString link = zorda::database::demoLinkDatabasePath(options.database);
+    if (options.demo && !QFileInfo::exists(options.database) && !QFileInfo::exists(link))
+      zorda::database::createDemoLinkDatabase(link);
     auto db = ora::Database::open(options.database, true);
     if (options.demo) {
       if (!db->catalog().findTable(QStringLiteral("ZORDA"), QStringLiteral("CONFIG_ZORDA"))) {

@@ -186,6 +186,38 @@ TEST_F(Expedidos, AtravesDoLink) {
   EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
 }
 
+// A delivery shipped by the other plant and billed here: the order is billed on this side and still
+// open behind the link, with items on both sides. Its boxes are listed and moved from behind the link,
+// where its exit found it; the box of the same id on this side stays where it is.
+TEST_F(Expedidos, PedidoFaturadoAquiComCaixasAtrasDoLink) {
+  ScriptedMessages msgs;
+  pedido(host, QString(), 400, QStringLiteral("F"), {{4001, 11}});
+  caixa(host, QString(), 50, 4001, 11, "AQUI");
+  pedido(host, QStringLiteral("@MASTER"), 400, QStringLiteral("A"), {{4001, 11}});
+  caixa(host, QStringLiteral("@MASTER"), 50, 4001, 11, "FILIAL");
+  // This side's sequence past the boxes the fixture numbered by hand.
+  host.execute(QStringLiteral("DECLARE n NUMBER; BEGIN FOR i IN 1..3 LOOP SELECT ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL INTO n FROM DUAL;"
+                              " END LOOP; END;"));
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  tela->executandoDevolucao = true;
+  tela->Show();
+  tela->nedtPedOrigem->setText(QStringLiteral("400"));
+  tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+  tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
+  tela->nedtPedDestino->setText(QStringLiteral("200"));
+  tela->nedtPedDestinoExit(tela->nedtPedDestino);
+  tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
+  EXPECT_EQ(tela->link_PedidoOrigem, QStringLiteral("REMOTO"));
+  EXPECT_EQ(tela->Q_Origem.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString(), QStringLiteral("FILIAL"));
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  tela->btnOrigemDestinoTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QStringLiteral("@MASTER"), 400), QString());
+  EXPECT_EQ(caixas(QString(), 400), QStringLiteral("AQUI:50:4001"));
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("FILIAL:4:2001"));
+  EXPECT_EQ(registros(), QStringLiteral("FILIAL:400>200:ZORDA"));
+}
+
 // A failing move undoes both files, switches replication mode off and shows the database's text.
 TEST_F(Expedidos, FalhaDesfazOsDoisLados) {
   ScriptedMessages msgs;

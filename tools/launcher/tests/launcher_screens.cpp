@@ -81,6 +81,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
     QStringLiteral("TF_Banco"),
     QStringLiteral("TF_DevolucaoMercadoriaAssistente"),
+    QStringLiteral("TF_ExportacaoProdutosExpedidos"),
     QStringLiteral("TF_LiberacaoPreco"),
     QStringLiteral("TF_LiberacaoPrecoDetalhe"),
     QStringLiteral("TF_MotivoSintegra"),
