@@ -83,6 +83,9 @@ struct Fabrica {
                  .arg(n * 1000 + i)
                  .arg(n)
                  .arg(i));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, ORIGEM,"
+                          " ID_NOTA_FISCAL) VALUES (%1, %1, 1, 100, 'A', %1)")
+               .arg(n));
       for (int p = 1; p <= kParcelas; ++p) {
         const int t = n * 10 + p;
         exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA, NUMERO_TITULO, VALOR,"
