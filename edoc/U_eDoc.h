@@ -452,10 +452,14 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void imprimirRelacaoCanhotos(bool visualiza);
   void montarComprovante();
   void montarCanhotos();
-  std::unique_ptr<zorda::data::Query> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_Canhotos;
-  std::unique_ptr<zorda::printing::ReportRowSource> fonteComprovanteQuebra_, fonteComprovante_, fonteCanhotos_;
-  std::shared_ptr<zorda::printing::Report> ppComprovante, ppSubReport1Via, ppCanhotos;
-  bool logoCanhotos_ = false;
+  void montarRastreabilidadeComprovante();
+  std::unique_ptr<zorda::data::Query> Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, Q_Canhotos,
+      Q_ComprovanteRastreabilidade;
+  std::unique_ptr<zorda::printing::ReportRowSource> fonteComprovanteQuebra_, fonteComprovante_, fonteCanhotos_,
+      fonteComprovanteRastreabilidade_;
+  std::shared_ptr<zorda::printing::Report> ppComprovante, ppSubReport1Via, ppCanhotos, ppSubReportRastreabilidade;
+  bool logoCanhotos_ = false, logoRastreabilidade_ = false;
+  double somaPesoRastreabilidade_ = 0, somaValorRastreabilidade_ = 0;
   // The DANFE conference: one page group per note of key 5.
   void montarRelatorioConferencia();
   std::unique_ptr<zorda::data::Query> Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;

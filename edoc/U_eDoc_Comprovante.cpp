@@ -31,41 +31,105 @@ const char* const kSqlComprovanteQuebra =
     " GROUP BY X.ID_NOTA_FISCAL, X.QUEBRA"
     " ORDER BY X.ID_NOTA_FISCAL, X.QUEBRA";
 
-// The item lines of one note numbered from 1, billed items of automatic billing (ORIGEM 'A') or the
-// items of a manual note; only the lines from inicio to fim.
+// The item lines of one note. A note of automatic billing (ORIGEM 'A') has its billed items; with
+// EXIBE_PROD_PAI_COMPOSICAO on, an item whose batches are products of a composition shows the composed
+// product with the batches' quantity and weight. A manual note (ORIGEM 'M') has its typed lines.
+// COMPOSICAO 1 marks a line whose quantity and weight are already the batches'.
+#define ZORDA_ITENS_COMPROVANTE                                                                                          \
+  " SELECT ISP.SEQUENCIAL_NOTA_SAIDA, ISP.ID_ITEM_SAIDA_PRODUTO AS ORDEM,"                                              \
+  "        CASE WHEN CO.ID_ITEM_SAIDA_PRODUTO IS NULL THEN PR.CODIGO_PRODUTO ELSE PP.CODIGO_PRODUTO END AS CODIGO_PRODUTO," \
+  "        CASE WHEN CO.ID_ITEM_SAIDA_PRODUTO IS NULL THEN PR.DESCRICAO ELSE PP.DESCRICAO END AS DESCRICAO,"             \
+  "        CASE WHEN CO.ID_ITEM_SAIDA_PRODUTO IS NULL THEN NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)"       \
+  "             ELSE PP.CODIGO_UNIDADE_MEDIDA END AS UNIDADE_MEDIDA,"                                                    \
+  "        CASE WHEN CO.ID_ITEM_SAIDA_PRODUTO IS NULL THEN ISP.QUANTIDADE ELSE CO.QUANTIDADE END AS QTDE,"                \
+  "        CASE WHEN CO.ID_ITEM_SAIDA_PRODUTO IS NULL THEN ISP.PESO ELSE CO.PESO END AS PESO_ITEM,"                       \
+  "        ISP.QUANTIDADE_VOLUMES AS VOLUMES, CASE WHEN CO.ID_ITEM_SAIDA_PRODUTO IS NULL THEN 0 ELSE 1 END AS COMPOSICAO," \
+  "        ISP.VALOR_UNITARIO, NVL(ISP.VALOR_ICMS_ST, 0) AS VALOR_ICMS_ST"                                               \
+  "   FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP"                                                                             \
+  "   JOIN ZORDA_MAT.NOTA_SAIDA NI ON NI.SEQUENCIAL_NOTA_SAIDA = ISP.SEQUENCIAL_NOTA_SAIDA"                               \
+  "   LEFT JOIN ZORDA_VEN.PARAMETROS VP ON VP.CODIGO_EMPRESA = NI.CODIGO_EMPRESA"                                         \
+  "   LEFT JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO"                                   \
+  "   LEFT JOIN (SELECT L.ID_ITEM_SAIDA_PRODUTO, MIN(CF.SEQUENCIAL_PRODUTO) AS SEQUENCIAL_PRODUTO,"                       \
+  "                     SUM(L.QUANTIDADE) AS QUANTIDADE, SUM(L.PESO) AS PESO"                                            \
+  "                FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"                                                                     \
+  "                JOIN (SELECT C.SEQUENCIAL_PRODUTO_FILHO, MIN(C.SEQUENCIAL_PRODUTO) AS SEQUENCIAL_PRODUTO"              \
+  "                        FROM ZORDA_VEN.COMPOSICAO C GROUP BY C.SEQUENCIAL_PRODUTO_FILHO) CF"                            \
+  "                  ON CF.SEQUENCIAL_PRODUTO_FILHO = L.SEQUENCIAL_PRODUTO"                                               \
+  "               WHERE L.SEQUENCIAL_ITEM_PEDIDO IN (SELECT I2.SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO I2" \
+  "                        JOIN ZORDA_MAT.NOTA_SAIDA N2 ON N2.SEQUENCIAL_NOTA_SAIDA = I2.SEQUENCIAL_NOTA_SAIDA"             \
+  "                       WHERE N2.ID_NOTA_FISCAL = :ID_NOTA_FISCAL)"                                                     \
+  "               GROUP BY L.ID_ITEM_SAIDA_PRODUTO) CO"                                                                   \
+  "     ON CO.ID_ITEM_SAIDA_PRODUTO = ISP.ID_ITEM_SAIDA_PRODUTO AND NVL(VP.EXIBE_PROD_PAI_COMPOSICAO, 0) = 1"               \
+  "   LEFT JOIN ZORDA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = CO.SEQUENCIAL_PRODUTO"                                     \
+  "  WHERE NI.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NVL(NI.ORIGEM, 'A') <> 'M'"                                             \
+  " UNION ALL"                                                                                                           \
+  " SELECT INS.SEQUENCIAL_NOTA_SAIDA, INS.SEQUENCIAL_ITEM_NOTA_SERVICO, INS.CODIGO_PRODUTO, INS.DESCRICAO,"              \
+  "        INS.CODIGO_UNIDADE_MEDIDA, INS.QUANTIDADE, INS.PESO, NULL, 0, INS.VALOR_UNITARIO, 0"                           \
+  "   FROM ZORDA_MAT.ITEM_NOTA_SERVICO INS"                                                                              \
+  "   JOIN ZORDA_MAT.NOTA_SAIDA NI ON NI.SEQUENCIAL_NOTA_SAIDA = INS.SEQUENCIAL_NOTA_SAIDA"                               \
+  "  WHERE NI.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NI.ORIGEM = 'M'"
+
+// The printed columns of the lines: for items sold by "KG" the volume count (1 when missing) and the
+// quantity as weight, else the quantity and the billed weight; the total over the weight of "KG"
+// items, else over the quantity.
+#define ZORDA_LINHAS_COMPROVANTE                                                                                         \
+  " SELECT W.*, ROUND(CASE WHEN W.UNIDADE_MEDIDA = 'KG' THEN W.PESO ELSE W.QUANTIDADE_VOLUMES END * W.VALOR_UNITARIO"  \
+  "                   + W.VALOR_ICMS_ST, 2) AS VALOR_TOTAL"                                                              \
+  "   FROM (SELECT V.*,"                                                                                                 \
+  "                CASE WHEN V.UNIDADE_MEDIDA = 'KG' AND V.COMPOSICAO = 0 THEN NVL(V.VOLUMES, 1) ELSE V.QTDE END"         \
+  "                  AS QUANTIDADE_VOLUMES,"                                                                               \
+  "                CASE WHEN V.UNIDADE_MEDIDA = 'KG' AND V.COMPOSICAO = 0 THEN V.QTDE ELSE V.PESO_ITEM END AS PESO"       \
+  "           FROM (" ZORDA_ITENS_COMPROVANTE ") V) W"
+
+// The client's phones of kinds 'PR' and 'CO', else the entity's phone and mobile (the client's own phone
+// when it has no entity).
+#define ZORDA_TELEFONE_COMPROVANTE                                                                                       \
+  " 'Fone:' || NVL((SELECT LISTAGG(CASE WHEN T.DDD IS NULL THEN '' ELSE '(' || T.DDD || ') ' END || T.NUMERO_TELEFONE,"  \
+  "                                ' / ') WITHIN GROUP (ORDER BY T.ID_TELEFONE_ENTIDADE)"                                 \
+  "                   FROM ZORDA_VEN.TELEFONE_ENTIDADE T"                                                                 \
+  "                  WHERE T.ID_ENTIDADE = C.ID_ENTIDADE AND T.TIPO_TELEFONE IN ('PR', 'CO')),"                            \
+  "               CASE WHEN EN.ID_ENTIDADE IS NULL THEN C.FONE"                                                          \
+  "                    WHEN EN.FONE IS NOT NULL AND EN.CELULAR IS NOT NULL THEN EN.FONE || ' / ' || EN.CELULAR"           \
+  "                    ELSE NVL(EN.FONE, EN.CELULAR) END)"
+
+// The item lines of one note numbered from 1 with the note's header; only the lines from inicio to fim.
+// A manual note takes the representative, collection species and payment condition from its order,
+// else from the note and its first receivable title, and has no driver.
 const char* const kSqlComprovante =
     "SELECT * FROM ("
     " SELECT ROW_NUMBER() OVER (ORDER BY Y.ORDEM) AS LINHA, Y.* FROM ("
-    "  SELECT ISP.ID_ITEM_SAIDA_PRODUTO AS ORDEM, NS.CODIGO_EMPRESA AS CODIGO_EMITENTE, E.RAZAO_SOCIAL, NS.NOTA_SAIDA,"
+    "  SELECT IT.ORDEM, NS.CODIGO_EMPRESA AS CODIGO_EMITENTE, E.RAZAO_SOCIAL, NS.NOTA_SAIDA,"
     "         N.ESPECIE || ' ' || N.NUMERO_DOCUMENTO AS DOCUMENTO, ZORDA.FORMATA_CNPJ(C.CGC) AS CLIENTE_CNPJ,"
     "         C.CODIGO_CLIENTE || ' - ' || C.NOME AS CLIENTE_DESCRICAO,"
     "         C.NOME || ' (' || ZORDA.FORMATA_CNPJ(C.CGC) || ')' AS CLIENTE_RECIBO, C.NOME_FANTAZIA AS CLIENTE_FANTASIA,"
     "         C.ENDERECO || ', ' || C.NUMERO AS CLIENTE_ENDERECO1,"
     "         'CEP ' || C.CEP || ' - ' || C.BAIRRO || ' - ' || C.CIDADE || ' - ' || C.UF AS CLIENTE_ENDERECO2,"
-    "         'Fone:' || C.FONE AS CLIENTE_TELEFONE, TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') AS DATA_EMISSAO,"
+    "        " ZORDA_TELEFONE_COMPROVANTE " AS CLIENTE_TELEFONE, TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') AS DATA_EMISSAO,"
     "         NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_CATEGORIA_PEDIDO,"
     "         R.CODIGO_REPRESENTANTE || ' - ' || R.RAZAO_SOCIAL AS AGENTE, EC.DESCRICAO AS ESPECIE_COBRANCA,"
     "         CP.DESCRICAO AS CONDICAO_PAGAMENTO, P.ORDEM_CARREGAMENTO,"
-    "         CASE WHEN RO.CODIGO_MOTORISTA IS NOT NULL THEN RO.CODIGO_MOTORISTA || ' - ' || F.NOME END AS MOTORISTA,"
+    "         CASE WHEN NVL(NS.ORIGEM, 'A') <> 'M' AND RO.CODIGO_MOTORISTA IS NOT NULL THEN RO.CODIGO_MOTORISTA || ' - ' || F.NOME END"
+    "           AS MOTORISTA,"
     "         RV.DESCRICAO AS REGIAO_VENDA_NOME, NS.PLACA_VEICULO, NS.SEQUENCIAL_ROMANEIO,"
-    "         PR.CODIGO_PRODUTO, PR.DESCRICAO,"
-    "         CASE WHEN NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN NVL(ISP.QUANTIDADE_VOLUMES, 1)"
-    "              ELSE ISP.QUANTIDADE END AS QUANTIDADE_VOLUMES,"
-    "         CASE WHEN NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN ISP.QUANTIDADE ELSE ISP.PESO END AS PESO,"
-    "         NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) AS UNIDADE_MEDIDA, ISP.VALOR_UNITARIO,"
-    "         NVL(ISP.VALOR_ICMS_ST, 0) AS VALOR_ICMS_ST,"
-    "         ROUND(CASE WHEN NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN ISP.QUANTIDADE"
-    "                    ELSE ISP.QUANTIDADE END * ISP.VALOR_UNITARIO + NVL(ISP.VALOR_ICMS_ST, 0), 2) AS VALOR_TOTAL,"
-    "         1 AS ITENS"
+    "         IT.CODIGO_PRODUTO, IT.DESCRICAO, IT.QUANTIDADE_VOLUMES, IT.PESO, IT.UNIDADE_MEDIDA, IT.VALOR_UNITARIO,"
+    "         IT.VALOR_ICMS_ST, IT.VALOR_TOTAL, 1 AS ITENS"
     "    FROM ZORDA_MAT.NOTA_SAIDA NS"
     "    JOIN ZORDA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
-    "    JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP ON ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
-    "    LEFT JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO"
+    "    JOIN (" ZORDA_LINHAS_COMPROVANTE ") IT ON IT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
     "    LEFT JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
     "    LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    "    LEFT JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
     "    LEFT JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
-    "    LEFT JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
-    "    LEFT JOIN ZORDA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = NVL(P.ID_ESPECIE_COBRANCA, NS.ID_ESPECIE_COBRANCA)"
+    "    LEFT JOIN (SELECT RT.SEQUENCIAL_NOTA_SAIDA, MIN(T.CODIGO_REPRESENTANTE) AS CODIGO_REPRESENTANTE,"
+    "                      MIN(T.ID_ESPECIE_COBRANCA) AS ID_ESPECIE_COBRANCA"
+    "                 FROM ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+    "                 JOIN ZORDA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"
+    "                WHERE RT.SEQUENCIAL_NOTA_SAIDA IN (SELECT N3.SEQUENCIAL_NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA N3"
+    "                                                    WHERE N3.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND N3.ORIGEM = 'M')"
+    "                GROUP BY RT.SEQUENCIAL_NOTA_SAIDA) TM ON TM.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    "    LEFT JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = NVL(P.CODIGO_REPRESENTANTE, TM.CODIGO_REPRESENTANTE)"
+    "    LEFT JOIN ZORDA_FIN.ESPECIE_COBRANCA EC"
+    "           ON EC.ID_ESPECIE_COBRANCA = NVL(P.ID_ESPECIE_COBRANCA, NVL(NS.ID_ESPECIE_COBRANCA, TM.ID_ESPECIE_COBRANCA))"
     "    LEFT JOIN ZORDA_VEN.CONDICAO_PAGAMENTO CP"
     "           ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = NVL(P.SEQUENCIAL_CONDICAO_PAGAMENTO, NS.SEQUENCIAL_CONDICAO_PAGAMENTO)"
     "    LEFT JOIN ZORDA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
@@ -83,26 +147,44 @@ const char* const kSqlComprovanteTitulos =
     " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
     " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO";
 
-// The note's totals over the same item values as the lines.
+// The note's totals over the same lines.
 const char* const kSqlComprovanteTotal =
-    "SELECT COUNT(*) AS ITENS, SUM(Z.QUANTIDADE_VOLUMES) AS TOTAL_VOLUMES, SUM(Z.PESO) AS TOTAL_PESO,"
-    "       SUM(Z.VALOR_TOTAL) AS TOTAL_VALOR, MAX(Z.CLIENTE_NOME) AS CLIENTE_NOME, MAX(Z.CLIENTE_CNPJ) AS CLIENTE_CNPJ,"
-    "       MAX(Z.DOCUMENTO) AS DOCUMENTO, MAX(Z.DATA_EMISSAO) AS DATA_EMISSAO, MAX(Z.SEQUENCIAL_PEDIDO) AS SEQUENCIAL_PEDIDO,"
-    "       MAX(Z.RAZAO_SOCIAL) AS RAZAO_SOCIAL"
-    "  FROM (SELECT C.NOME AS CLIENTE_NOME, ZORDA.FORMATA_CNPJ(C.CGC) AS CLIENTE_CNPJ, E.RAZAO_SOCIAL,"
-    "               N.ESPECIE || ' ' || N.NUMERO_DOCUMENTO AS DOCUMENTO, TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') AS DATA_EMISSAO,"
-    "               NS.SEQUENCIAL_PEDIDO,"
-    "               CASE WHEN NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN NVL(ISP.QUANTIDADE_VOLUMES, 1)"
-    "                    ELSE ISP.QUANTIDADE END AS QUANTIDADE_VOLUMES,"
-    "               CASE WHEN NVL(ISP.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN ISP.QUANTIDADE ELSE ISP.PESO END AS PESO,"
-    "               ROUND(ISP.QUANTIDADE * ISP.VALOR_UNITARIO + NVL(ISP.VALOR_ICMS_ST, 0), 2) AS VALOR_TOTAL"
-    "          FROM ZORDA_MAT.NOTA_SAIDA NS"
-    "          JOIN ZORDA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
-    "          JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP ON ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
-    "          LEFT JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO"
-    "          LEFT JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
-    "          LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
-    "         WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL) Z";
+    "SELECT COUNT(*) AS ITENS, SUM(IT.QUANTIDADE_VOLUMES) AS TOTAL_VOLUMES, SUM(IT.PESO) AS TOTAL_PESO,"
+    "       SUM(IT.VALOR_TOTAL) AS TOTAL_VALOR, MAX(C.NOME) AS CLIENTE_NOME, MAX(ZORDA.FORMATA_CNPJ(C.CGC)) AS CLIENTE_CNPJ,"
+    "       MAX(N.ESPECIE || ' ' || N.NUMERO_DOCUMENTO) AS DOCUMENTO, MAX(TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY')) AS DATA_EMISSAO,"
+    "       MAX(NS.SEQUENCIAL_PEDIDO) AS SEQUENCIAL_PEDIDO, MAX(E.RAZAO_SOCIAL) AS RAZAO_SOCIAL"
+    "  FROM ZORDA_MAT.NOTA_SAIDA NS"
+    "  JOIN ZORDA_NFE.NOTA_FISCAL N ON N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"
+    "  JOIN (" ZORDA_LINHAS_COMPROVANTE ") IT ON IT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    "  LEFT JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
+    "  LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+    " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL";
+
+// The slaughter traceability of the orders the receipts printed (key 13), for the notes of companies
+// that print it: one row per order-item batch traced through its box and quarter to the slaughter
+// registration, by client and slaughter sequence.
+const char* const kSqlComprovanteRastreabilidade =
+    "SELECT EG.DESCRICAO AS ESPECIE, RA.SEQUENCIA_ABATE, RA.DATA_ABATE, L.QUANTIDADE, PR.DESCRICAO AS DESCRICAO_PRODUTO,"
+    "       L.PESO, IP.VALOR_UNITARIO, ROUND(L.PESO * IP.VALOR_UNITARIO, 2) AS VALOR_TOTAL, C.CODIGO_CLIENTE,"
+    "       C.CODIGO_CLIENTE || ' - ' || C.NOME AS CLIENTE, C.ENDERECO, C.BAIRRO,"
+    "       C.CIDADE || ' - ' || C.UF || ' - CEP: ' || C.CEP AS CIDADE_UF_CEP, CP.DESCRICAO AS CONDICAO_PAGAMENTO,"
+    "       P.SEQUENCIAL_PEDIDO, NS.NOTA_SAIDA AS DOCUMENTO, NS.DATA_EMISSAO"
+    "  FROM ZORDA_VEN.PEDIDO P"
+    "  JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    "   AND NS.ID_NOTA_FISCAL IN (SELECT C1.NUMERO FROM ZORDA.CLAUSULA_IN C1 WHERE C1.CHAVE = 1)"
+    "  JOIN ZORDA_VEN.PARAMETROS VP ON VP.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND VP.IMP_RASTREAB_COMPROV_ENTREGA = 1"
+    "  JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+    "  JOIN ZORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"
+    "  JOIN ZORDA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA"
+    "  JOIN ZORDA_PCP.QUARTEIO Q ON Q.ID_LOTE_ENTRADA = LE.ID_LOTE_ENTRADA"
+    "  JOIN ZORDA_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = Q.ID_REGISTRO_ABATE"
+    "  LEFT JOIN ZORDA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = RA.ID_ESPECIE_GADO"
+    "  LEFT JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = NVL(L.SEQUENCIAL_PRODUTO, IP.SEQUENCIAL_PRODUTO)"
+    "  LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE, NS.CODIGO_CLIENTE)"
+    "  LEFT JOIN ZORDA_VEN.CONDICAO_PAGAMENTO CP"
+    "         ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = NVL(P.SEQUENCIAL_CONDICAO_PAGAMENTO, NS.SEQUENCIAL_CONDICAO_PAGAMENTO)"
+    " WHERE P.SEQUENCIAL_PEDIDO IN (SELECT C13.NUMERO FROM ZORDA.CLAUSULA_IN C13 WHERE C13.CHAVE = 13)"
+    " ORDER BY C.CODIGO_CLIENTE, RA.SEQUENCIA_ABATE, L.ID_ITEM_PEDIDO_LOTE";
 
 // The selected notes of species "NFe", by load, issue date and number.
 const char* const kSqlCanhotos =
@@ -372,7 +454,8 @@ void TF_eDoc::montarComprovante() {
     Q_Comprovante->paramByName(QStringLiteral("FIM")).setAsFloat(Q_ComprovanteQuebra->fieldByName(QStringLiteral("FIM_SELECAO")).asFloat());
     Q_Comprovante->open();
     ppComprovante->pageFooter.visible = true;
-    if (!Q_Comprovante->isEmpty())
+    // A manual note without an order has none to trace.
+    if (!Q_Comprovante->isEmpty() && !Q_Comprovante->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).isNull())
       InsereClausulaIn(13, Q_Comprovante->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
     Q_ComprovanteTitulos->close();
     Q_ComprovanteTitulos->paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(nota);
@@ -411,16 +494,140 @@ void TF_eDoc::montarComprovante() {
         QStringLiteral("Recebemos de ") + campo("CLIENTE_NOME").asString() + QStringLiteral(" (") + campo("CLIENTE_CNPJ").asString() +
         QStringLiteral(") a importância de R$ ") + zorda::printing::formatNumber(campo("TOTAL_VALOR").asFloat(), QStringLiteral("#,0.00"));
   };
-  // After the last receipt the payment receipt stays on the last page only when the company asks for it.
+  // ppSummaryBand5: the traceability of the goods, on a page of its own when there is any.
+  montarRastreabilidadeComprovante();
   r.summary.name = QStringLiteral("ppSummaryBand5");
   r.summary.height = 0.1;
-  r.summary.beforePrint = [this](zorda::printing::ReportBand&) {
-    auto q = zorda::framework::novaQuery(QStringLiteral(
-        "SELECT NVL(P.IMPRIME_RECIBO_PGTO_ENTREGA, 0) FROM ZORDA_VEN.PARAMETROS P"
-        " WHERE P.CODIGO_EMPRESA = (SELECT NS.CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = :ID)"));
-    q->paramByName(QStringLiteral("ID")).setAsFloat(Q_ComprovanteQuebra->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
-    q->open();
-    ppComprovante->pageFooter.visible = !q->isEmpty() && q->field(0).asInteger() == 1;
+  r.summary.add(ReportItem::sub(QStringLiteral("ppSubReportRastreabilidade"), QRectF(0, 0, 197, 0), ppSubReportRastreabilidade));
+  r.summary.beforePrint = [this](zorda::printing::ReportBand& b) {
+    Q_ComprovanteRastreabilidade->close();
+    Q_ComprovanteRastreabilidade->open();
+    b.newPageBefore = !Q_ComprovanteRastreabilidade->isEmpty();
+  };
+  // ppSummaryBand5AfterPrint: the last page keeps the payment receipt only without traceability and
+  // when the company asks for it.
+  r.summary.afterPrint = [this] {
+    bool recibo = false;
+    if (Q_ComprovanteRastreabilidade->isEmpty()) {
+      auto q = zorda::framework::novaQuery(QStringLiteral(
+          "SELECT NVL(P.IMPRIME_RECIBO_PGTO_ENTREGA, 0) FROM ZORDA_VEN.PARAMETROS P"
+          " WHERE P.CODIGO_EMPRESA = (SELECT NS.CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = :ID)"));
+      q->paramByName(QStringLiteral("ID")).setAsFloat(Q_ComprovanteQuebra->fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+      q->open();
+      recibo = !q->isEmpty() && q->field(0).asInteger() == 1;
+    }
+    ppComprovante->pageFooter.visible = recibo;
+  };
+}
+
+// The traceability section: per client "Comprovante de entrega de mercadorias" with the client's
+// data and the note, the company logo, one line per traced batch, the sums and the signatures.
+void TF_eDoc::montarRastreabilidadeComprovante() {
+  Q_ComprovanteRastreabilidade = zorda::framework::novaQuery(QString::fromUtf8(kSqlComprovanteRastreabilidade));
+  Q_ComprovanteRastreabilidade->name = QStringLiteral("Q_ComprovanteRastreabilidade");
+  fonteComprovanteRastreabilidade_ = std::make_unique<zorda::data::DataSetRowSource>(*Q_ComprovanteRastreabilidade);
+  ppSubReportRastreabilidade = std::make_shared<zorda::printing::Report>();
+  zorda::printing::Report& t = *ppSubReportRastreabilidade;
+  t.data = fonteComprovanteRastreabilidade_.get();
+  // The receipts' payment receipt belongs to their pages, not to these.
+  t.beforePrint = [this] { ppComprovante->pageFooter.visible = false; };
+
+  zorda::printing::ReportGroup g;
+  g.name = QStringLiteral("ppGroup7");
+  g.field = QStringLiteral("CODIGO_CLIENTE");
+  auto& h = g.header;
+  h.name = QStringLiteral("ppGroupHeaderBand7");
+  h.height = 42;
+  h.add(ReportItem::picture(QStringLiteral("ppImageRastreabilidade"), QRectF(0, 0, 36, 14), QImage()));
+  h.add(fonte(ReportItem::label(QStringLiteral("ppLabelRastreabilidade"), QRectF(40, 3, 120, 7),
+                                QStringLiteral("Comprovante de entrega de mercadorias")),
+              12, true));
+  rotuloCampo(h, QStringLiteral("RastFatura"), 162, 3, 14, 21, QStringLiteral("Fatura:"), QStringLiteral("DOCUMENTO"), 9);
+  rotuloCampo(h, QStringLiteral("RastCliente"), 0, 16, 16, 120, QStringLiteral("Cliente:"), QStringLiteral("CLIENTE"));
+  rotuloCampo(h, QStringLiteral("RastEndereco"), 0, 19.5, 16, 90, QStringLiteral("Endereço:"), QStringLiteral("ENDERECO"));
+  rotuloCampo(h, QStringLiteral("RastBairro"), 110, 19.5, 12, 60, QStringLiteral("Bairro:"), QStringLiteral("BAIRRO"));
+  rotuloCampo(h, QStringLiteral("RastCidade"), 0, 23, 16, 120, QStringLiteral("Cidade:"), QStringLiteral("CIDADE_UF_CEP"));
+  rotuloCampo(h, QStringLiteral("RastCondicao"), 0, 26.5, 24, 70, QStringLiteral("Condição Pagto:"), QStringLiteral("CONDICAO_PAGAMENTO"));
+  rotuloCampo(h, QStringLiteral("RastPedido"), 100, 26.5, 12, 30, QStringLiteral("Pedido:"), QStringLiteral("SEQUENCIAL_PEDIDO"));
+  h.add(fonte(ReportItem::label(QStringLiteral("ppLabelRastEmissao"), QRectF(145, 26.5, 14, 3.5), QStringLiteral("Emissão:")), 7, true));
+  h.add(fonte(ReportItem::dataField(QStringLiteral("ppDBTextRastEmissao"), QRectF(159, 26.5, 30, 3.5), QStringLiteral("DATA_EMISSAO"),
+                                    QStringLiteral("dd/mm/yyyy")),
+              7));
+  struct Coluna {
+    const char* rotulo;
+    const char* campo;
+    double x, w;
+    const char* formato;
+    bool direita;
+  };
+  static const Coluna colunas[] = {
+      {"Especie", "ESPECIE", 0, 24, "", false},
+      {"Cab.", "SEQUENCIA_ABATE", 25, 14, "", true},
+      {"Data Abate", "DATA_ABATE", 41, 20, "dd/mm/yyyy", false},
+      {"Qtde", "QUANTIDADE", 62, 16, "#,0.000;(#,0.000)", true},
+      {"Peso", "PESO", 79, 18, "#,0.000;(#,0.000)", true},
+      {"Valor", "VALOR_UNITARIO", 98, 18, "#,0.00;(#,0.00)", true},
+      {"Total", "VALOR_TOTAL", 117, 20, "#,0.00;(#,0.00)", true},
+      {"Produto", "DESCRICAO_PRODUTO", 139, 58, "", false}};
+  auto& d = t.detail;
+  d.name = QStringLiteral("ppDetailBand21");
+  d.height = 4;
+  for (const Coluna& c : colunas) {
+    const Qt::Alignment a = c.direita ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter);
+    h.add(fonte(ReportItem::label(QStringLiteral("ppLabelRast") + QString::fromLatin1(c.campo), QRectF(c.x, 34, c.w, 4),
+                                  QString::fromUtf8(c.rotulo)),
+                7, true, a));
+    d.add(fonte(ReportItem::dataField(QStringLiteral("ppDBTextRast") + QString::fromLatin1(c.campo), QRectF(c.x, 0, c.w, 4),
+                                      QString::fromLatin1(c.campo), QString::fromLatin1(c.formato)),
+                7, false, a));
+  }
+  h.add(ReportItem::line(QStringLiteral("ppLineRastCabecalho"), QRectF(0, 38.5, 197, 0)));
+  // The logo of the company, once for the life of the screen.
+  h.beforePrint = [this](zorda::printing::ReportBand& b) {
+    ReportItem* logo = b.item(QStringLiteral("ppImageRastreabilidade"));
+    if (!logo || !logo->visible || logoRastreabilidade_)
+      return;
+    logoRastreabilidade_ = true;
+    try {
+      logo->image = zorda::framework::CarregaLogotipo();
+    } catch (const std::exception&) {
+    }
+  };
+
+  auto& f = g.footer;
+  f.name = QStringLiteral("ppGroupFooterBand7");
+  f.height = 30;
+  f.add(ReportItem::line(QStringLiteral("ppLineRastTotal"), QRectF(0, 0.5, 197, 0)));
+  f.add(fonte(ReportItem::label(QStringLiteral("ppLabelRastSomaPeso"), QRectF(79, 1, 18, 4), QString()), 7, true,
+              Qt::AlignRight | Qt::AlignVCenter));
+  f.add(fonte(ReportItem::label(QStringLiteral("ppLabelRastSomaTotal"), QRectF(117, 1, 20, 4), QString()), 7, true,
+              Qt::AlignRight | Qt::AlignVCenter));
+  f.add(fonte(ReportItem::label(QStringLiteral("ppLabelRecebemos"), QRectF(0, 8, 197, 4),
+                                QStringLiteral("Recebi (emos) a Mercadoria em Perfeito Estado")),
+              8, true));
+  const std::pair<const char*, double> assinaturas[] = {{"Transportadora", 0}, {"Cliente Assinatura e Carimbo", 70}, {"Data", 140}};
+  int n = 1;
+  for (const auto& [texto, x] : assinaturas) {
+    f.add(ReportItem::line(QStringLiteral("ppLineRastAssinatura%1").arg(n), QRectF(x, 23, 55, 0)));
+    f.add(fonte(ReportItem::label(QStringLiteral("ppLabelRastAssinatura%1").arg(n), QRectF(x, 24, 55, 3.5), QString::fromUtf8(texto)), 7,
+                false, Qt::AlignCenter));
+    ++n;
+  }
+  t.groups.append(g);
+  // The sums of the client's lines.
+  t.groups[0].header.afterPrint = [this] {
+    somaPesoRastreabilidade_ = 0;
+    somaValorRastreabilidade_ = 0;
+  };
+  d.afterPrint = [this] {
+    somaPesoRastreabilidade_ += Q_ComprovanteRastreabilidade->fieldByName(QStringLiteral("PESO")).asFloat();
+    somaValorRastreabilidade_ += Q_ComprovanteRastreabilidade->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+  };
+  t.groups[0].footer.beforePrint = [this](zorda::printing::ReportBand& b) {
+    b.item(QStringLiteral("ppLabelRastSomaPeso"))->text =
+        zorda::printing::formatNumber(somaPesoRastreabilidade_, QStringLiteral("#,0.000;(#,0.000)"));
+    b.item(QStringLiteral("ppLabelRastSomaTotal"))->text =
+        zorda::printing::formatNumber(somaValorRastreabilidade_, QStringLiteral("#,0.00;(#,0.00)"));
   };
 }
 

@@ -1233,6 +1233,11 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
   EXPECT_EQ(textos(rct[0], "ppDBTextValorComponente"), (QStringList{QStringLiteral("80,00"), QStringLiteral("0,00")}));
   EXPECT_TRUE(textos(rct[0], "ppDBTextQCarga").join(QString()).isEmpty());
   EXPECT_EQ(form->contadorFolhaDacte, 3);
+  // A page laid out again (as the preview window does while the user browses) counts on until the next
+  // preview resets the counter.
+  const auto denovo = form->ppRCT->generate();
+  ASSERT_EQ(denovo.pages.size(), 1);
+  EXPECT_EQ(textos(denovo.pages[0], "ppLabelPagina"), QStringList{QStringLiteral("1/4")});
 }
 
 EDOC_TEST_MAIN

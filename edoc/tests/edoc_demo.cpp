@@ -5,11 +5,14 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
 #include "platform/net/neterror.h"
+#include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
+#include "platform/printing/report.h"
 #include "platform/ui/screenregistry.h"
 
 using zorda::billing::TF_Faturamento;
@@ -470,6 +473,90 @@ TEST_F(EdocDemoTest, ServiceInvoicesFromTheLauncher) {
       << stub.lotesNFSe.last().left(60).toStdString();
   EXPECT_TRUE(stub.lotesNFSe.last().contains(QStringLiteral("INCLUIRFATURA")));
   EXPECT_EQ(situacao(96003), QStringLiteral("A"));
+}
+
+// The manager's own prints on the demo plant: "Comprovantes" on load 1005 gives the delivery receipt of
+// invoice 1003 on two pages and the traceability of its boxes, then the stub list; "Preview" on load
+// 1004 shows its unsent notes as documents for conference.
+TEST_F(EdocDemoTest, ReceiptsStubListAndConferenceOfTheDemoLoads) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  zorda::printing::ReportCapture captura;
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    script.expectModal(QStringLiteral("TF_eDoc_Impressao_Comprovantes"),
+                       [](TForm& d) { static_cast<zorda::edoc::TF_eDoc_Impressao_Comprovantes&>(d).B_ImprimeClick(nullptr); });
+    f->btnComprovante->click();
+  });
+  eDoc(1005);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(captura.jobs.size(), 2);
+  const auto textos = [](const zorda::printing::ReportPage& p, const char* nome) {
+    QStringList l;
+    for (const auto* i : p.findAll(QString::fromLatin1(nome)))
+      l << i->text;
+    return l;
+  };
+  const auto& recibos = captura.jobs[0].pages.pages;
+  ASSERT_EQ(recibos.size(), 3);
+  EXPECT_EQ(textos(recibos[0], "ppLabelQuebraFinal"), QStringList(2, QStringLiteral("2")));
+  EXPECT_EQ(textos(recibos[0], "ppDBTextTelefone"), QStringList(2, QStringLiteral("Fone:(65) 33214400 / (65) 999014400")));
+  EXPECT_EQ(textos(recibos[2], "ppLabelRastreabilidade"), QStringList{QStringLiteral("Comprovante de entrega de mercadorias")});
+  EXPECT_EQ(textos(recibos[2], "ppDBTextRastSEQUENCIA_ABATE"), (QStringList{QStringLiteral("118"), QStringLiteral("121")}));
+  const auto& canhotos = captura.jobs[1].pages.pages;
+  ASSERT_EQ(canhotos.size(), 1);
+  EXPECT_EQ(textos(canhotos[0], "ppDBTextNumero"), QStringList{QStringLiteral("No. 1003")});
+  faturamento->Free();
+  faturamento = nullptr;
+
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  ScriptedMessages preview;
+  preview.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    F_eDoc->b_SelecionarTodosClick(F_eDoc->b_SelecionarTodos);
+    F_eDoc->btnPreview->click();
+  });
+  eDoc(1004);
+  EXPECT_EQ(preview.verify(), QString());
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  const auto& conferencia = dialogos.reportPreviews[0]->pages;
+  ASSERT_FALSE(conferencia.isEmpty());
+  QStringList titulo;
+  for (const char* n : {"ppLabelTitulo1", "ppLabelTitulo2", "ppLabelTitulo3"})
+    titulo << textos(conferencia[0], n).join(QString());
+  EXPECT_EQ(titulo, (QStringList{QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")}));
+}
+
+// The trip's CT-e from the launcher (zorda-screen TF_eDoc_Viagem 9100), all ticked, "Preview": the
+// authorised one from the stub as a PDF, the typed ones in the DACTE conference, the paper CT as the
+// manual freight bill.
+TEST_F(EdocDemoTest, TripCTePreviewShowsTheConferenceTheFreightBillAndTheStubsPdf) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  const zorda::ui::ScreenEntry* entrada = zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_eDoc_Viagem"));
+  ASSERT_NE(entrada, nullptr);
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  zorda::printing::RecordingLauncher launcher;
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    F_eDoc->b_SelecionarTodosClick(F_eDoc->b_SelecionarTodos);
+    F_eDoc->btnPreview->click();
+  });
+  entrada->open(entrada->demoKeys);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_TRUE(launcher.requests[0].fileName.contains(QStringLiteral("Dactes"))) << launcher.requests[0].fileName.toStdString();
+  ASSERT_EQ(dialogos.reportPreviews.size(), 2);
+  QStringList numeros;
+  for (const auto& p : dialogos.reportPreviews[0]->pages)
+    if (const auto* i = p.find(QStringLiteral("ppDBTextNumero")))
+      numeros << i->text;
+  EXPECT_TRUE(numeros.contains(QStringLiteral("501"))) << numeros.join(u',').toStdString();
+  const auto& rct = dialogos.reportPreviews[1]->pages;
+  ASSERT_EQ(rct.size(), 1);
+  ASSERT_NE(rct[0].find(QStringLiteral("ppDBTextNumero")), nullptr);
+  EXPECT_EQ(rct[0].find(QStringLiteral("ppDBTextNumero"))->text, QStringLiteral("77"));
 }
 
 EDOC_TEST_MAIN

@@ -193,6 +193,45 @@ TEST_F(EdocImpressaoTest, PreviewDownloadsMergesAndOpens) {
   EXPECT_TRUE(f.read(5) == "%PDF-");
 }
 
+// A cancelled note last in the selection without the company's cancelled stamp: the authorised note's
+// PDF still opens and the typed one is not shown; the warning stops only the conference.
+TEST_F(EdocImpressaoTest, ACancelledLastNoteStopsOnlyTheConferenceOfThePreview) {
+  struct Caso {
+    const char* nome;
+    int tarja;
+    QStringList mensagens;
+    QStringList titulo;  // of the conference shown, empty when none
+  } casos[] = {
+      {"without the stamp", 0, {QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!")}, {}},
+      {"with the stamp", 1, {}, {QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = %1").arg(c.tarja));
+    zorda::printing::RecordingLauncher launcher;
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    naCarga({71, 72, 74}, [&] { form->btnPreview->click(); });
+    EXPECT_EQ(textos(), c.mensagens);
+    ASSERT_EQ(launcher.requests.size(), 1);
+    EXPECT_EQ(launcher.requests[0].fileName, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("Danfe18122026090807.pdf"));
+    ASSERT_EQ(dialogos.reportPreviews.size(), c.titulo.isEmpty() ? 0 : 1);
+    if (!c.titulo.isEmpty()) {
+      const auto& paginas = dialogos.reportPreviews[0]->pages;
+      ASSERT_EQ(paginas.size(), 2);  // the typed and the cancelled note
+      QStringList titulo;
+      for (const char* n : {"ppLabelTitulo1", "ppLabelTitulo2", "ppLabelTitulo3"})
+        titulo << paginas[0].find(QString::fromLatin1(n))->text;
+      EXPECT_EQ(titulo, c.titulo);
+    }
+    EXPECT_TRUE(form->btnPreview->isEnabled());
+    form->Free();
+    form = nullptr;
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO"));
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
+  }
+}
+
 TEST_F(EdocImpressaoTest, FailedDownloadsAreNamedAndNeverMerged) {
   struct Caso {
     const char* nome;

@@ -485,6 +485,37 @@ TEST_F(EdocMDFeEnvioTest, EmailResendPostsOneRequestPerRecipient) {
   });
 }
 
+// A manifest whose download fails or is no PDF is a red line naming it and is left out of the merge;
+// the others still open.
+TEST_F(EdocMDFeEnvioTest, AFailedManifestDownloadIsARedLineNamingItAndNeverMerged) {
+  mdfe(1, 161, QStringLiteral("E"));
+  mdfe(2, 162, QStringLiteral("A"));
+  mdfe(3, 163, QStringLiteral("A"));
+  stub.downloadPorChave.insert(chaveMDFe(162), zorda::net::testing::StubAnswer::text(200, "<html>erro</html>", "text/html"));
+  stub.downloadPorChave.insert(chaveMDFe(163), zorda::net::testing::StubAnswer::text(404, "nada", "text/plain"));
+  naTela([&](ScriptedMessages&) {
+    marca({1, 2, 3});
+    zorda::printing::RecordingLauncher launcher;
+    ScriptedMessages script;
+    form->RichProgresso->Clear();
+    form->btnPreview->Click();
+    const QStringList linhas = log();
+    const auto vermelha = [&](const QString& inicio) {
+      for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].startsWith(inicio))
+          return form->RichProgresso->lineColor(i) == clRed;
+      return false;
+    };
+    EXPECT_TRUE(vermelha(QStringLiteral("Falha no download do documento MDF-e 162: o arquivo recebido não é um PDF.")))
+        << linhas.join(u'|').toStdString();
+    EXPECT_TRUE(vermelha(QStringLiteral("Falha no download do documento MDF-e 163"))) << linhas.join(u'|').toStdString();
+    // 161 alone is merged and opened.
+    ASSERT_EQ(launcher.requests.size(), 1);
+    EXPECT_TRUE(script.messages.isEmpty());
+    EXPECT_TRUE(form->btnPreview->isEnabled());
+  });
+}
+
 TEST_F(EdocMDFeEnvioTest, PrintAndPreviewRenderClosedAuthorisedAndCancelledManifests) {
   mdfe(1, 161, QStringLiteral("E"));
   mdfe(2, 162, QStringLiteral("A"));
@@ -544,7 +575,11 @@ TEST_F(EdocMDFeEnvioTest, PrintAndPreviewRenderClosedAuthorisedAndCancelledManif
     stub.excecaoImpressaoPorChave.insert(chaveMDFe(162), QStringLiteral("Impressora desligada"));
     marca({2, 3});
     stub.limparRequisicoes();
-    EXPECT_THROW(form->btnImprime->Click(), std::exception);
+    {
+      ScriptedMessages semMensagem;
+      EXPECT_THROW(form->btnImprime->Click(), std::exception);
+      EXPECT_TRUE(semMensagem.messages.isEmpty());
+    }
     EXPECT_EQ(pedidos("mdfe/imprime").size(), 1);
     EXPECT_TRUE(form->btnImprime->isEnabled());
     form->RichProgresso->Clear();

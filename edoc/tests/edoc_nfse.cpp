@@ -513,6 +513,36 @@ TEST_F(EdocNFSeTest, EmailResendChecksAsksAndSendsOneRequestPerAddress) {
   });
 }
 
+// The heading of the NFS-e conference names the installation's municipality and city hall from the
+// library settings; without them it stays empty.
+TEST_F(EdocNFSeTest, TheConferenceHeadingTakesTheMunicipalityFromTheSettings) {
+  QTemporaryDir pasta;
+  const QString ini = pasta.filePath(QStringLiteral("zorda.ini"));
+  const QByteArray antes = qgetenv("ZORDA_SETTINGS");
+  qputenv("ZORDA_SETTINGS", ini.toUtf8());
+  const auto cabecalho = [this](const char* nome) {
+    abre()->montarRelatorioNFSe();
+    const QString t = form->RelatorioNFSe->groups[0].header.item(QString::fromLatin1(nome))->text;
+    form->Free();
+    form = nullptr;
+    return t;
+  };
+  EXPECT_EQ(cabecalho("ppLabelMunicipio"), QString());
+  EXPECT_EQ(cabecalho("ppLabelEnderecoPrefeitura"), QString());
+  {
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[layouts]\nnfse_municipio=Prefeitura Municipal de Aracatuba\n"
+            "nfse_endereco_prefeitura=Rua Sao Paulo, 200 - Centro\n");
+  }
+  EXPECT_EQ(cabecalho("ppLabelMunicipio"), QStringLiteral("Prefeitura Municipal de Aracatuba"));
+  EXPECT_EQ(cabecalho("ppLabelEnderecoPrefeitura"), QStringLiteral("Rua Sao Paulo, 200 - Centro"));
+  if (antes.isEmpty())
+    qunsetenv("ZORDA_SETTINGS");
+  else
+    qputenv("ZORDA_SETTINGS", antes);
+}
+
 TEST_F(EdocNFSeTest, PrintAndPreviewRenderAuthorisedNFSeAndTheStatusShowsNoServiceOnTheNFSeTab) {
   notaPadrao();
   nfse(102, 16, QStringLiteral("A"));
