@@ -662,6 +662,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Item_Entrada.afterEdit = [this](DataSet& d) { Q_Item_EntradaAfterEdit(d); };
   Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
+  Q_Item_Entrada.afterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
