@@ -478,6 +478,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   bool podeFocar(QWidget* w) const;
   // Display formats of the tax-line fields.
   void formataTributacao();
+  // Display formats of the item row set's fields, set each time it opens.
+  void formataItens();
   // The cost lines and their total, reopened for the invoice; the footer follows.
   void abreDistribuicaoCusto(double chave);
   // Whether the cost-distribution group applies to the invoice (the system's cost start date).

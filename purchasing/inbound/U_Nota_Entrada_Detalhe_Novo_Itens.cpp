@@ -92,9 +92,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
   const auto v = [this](const char* c) { return num(campoItem(c)); };
   // 3.
   if (v("QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
-      categoriaItem("NOTA_COMPLEMENTO") == 0 && categoriaItem("NOTA_TRANSFERENCIA_ICMS") == 0)
+      categoriaItem("NOTA_COMPLEMENTO") == 0 && categoriaItem("NOTA_TRANSFERENCIA_ICMS") == 0) {
+    // The user corrects the purchase quantity (or the unit) on the item editor.
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo;
+        e && e->isVisible() && e->DBEdit13->isEnabled() && e->DBEdit13->isVisible())
+      e->DBEdit13->setFocus();
     recusaLote(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
                               "conversão(Cadastro do Material) da unidade de medida informada!"));
+  }
   // 4. The fiscal rules of a Brazilian partner.
   if (campoNota("CODIGO_PAIS").asString().trimmed() == QLatin1String("55")) {
     const double cfop = v("CODIGO_NATUREZA_OPERACAO");

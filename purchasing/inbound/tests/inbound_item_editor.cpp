@@ -355,6 +355,30 @@ TEST_F(ItemEditorTest, AnotherLowerTabSavesANewItemFirst) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+TEST_F(ItemEditorTest, AZeroStockQuantityIsRefusedWithThePurchaseQuantityFocused) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    f("CODIGO_ALMOXARIFADO").setAsFloat(1);
+    f("CODIGO_UNIDADE_MEDIDA").setAsString(QStringLiteral("SC"));
+    f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1102);
+    f("CODIGO_SITUACAO_TRIBUTARIA").setAsString(QStringLiteral("090"));
+    f("SITUACAO_TRIBUTARIA_IPI").setAsString(QStringLiteral("03"));
+    e->DBEdit3->setFocus();
+    script.expectMessage(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
+                                        "conversão(Cadastro do Material) da unidade de medida informada!"));
+    EXPECT_THROW(e->B_Grava->Click(), zorda::ui::EAbort);
+    EXPECT_EQ(e->ActiveControl(), e->DBEdit13);
+    EXPECT_TRUE(e->isVisible());
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

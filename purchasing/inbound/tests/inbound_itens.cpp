@@ -412,6 +412,12 @@ TEST_F(ItensTest, TheHeadersItemServices) {
   preparaEditor();
   editor()->PageControl1->setActivePage(editor()->TS_Itens);
   editor()->PageControl1Change(editor()->PageControl1);
+  // The grid's bands over the items, the row set's formats.
+  const QStringList bandas = editor()->grdItens->bands();
+  for (const char* b : {"Produto", "ICMS", "ST", "IPI", "DIFAL", "PIS/PASEP", "COFINS"})
+    EXPECT_TRUE(bandas.contains(QString::fromUtf8(b))) << b;
+  EXPECT_EQ(f("VALOR_UNITARIO").displayFormat(), QStringLiteral("###,##0.0000000"));
+  EXPECT_EQ(f("QUANTIDADE_CAIXA").displayFormat(), QStringLiteral(",0"));
   // Material 7's distribution adds up; material 8 has none.
   ScriptedMessages script;
   script.expectMessage(QStringLiteral("Existem os itens (8) com divergência de rateio de custo. Necessário ajustar antes de adicionar os "
