@@ -490,6 +490,18 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
   // 3.
   AtualizaValorNota();
   Valor_Total(nullptr);
+  // 4. Bought by grid, a posted item keeps its material.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo) {
+    const bool grade = RetornaConfig(QStringLiteral("compra_grade")).toInt() == 1;
+    e->DBEdit1->setReadOnly(grade);
+    e->b_fornecedor->setEnabled(!grade);
+  }
+  // 5. An entry date before the system's cost start stays as it is.
+  {
+    const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const Field& entrada = campoNota("DATA_ENTRADA");
+    DBDataEntrada->setEnabled(!(inicio.isValid() && !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.asDateTime()));
+  }
   // 6. The automatic tax lines rebuilt.
   executa(sql::kApagaTributacaoAutomatica, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
   executa(sql::kGeraTributacaoItem, {{"sequencial_nota", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
