@@ -432,7 +432,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
       barra->addWidget(b);
     li->addLayout(barra);
     grdItens = new TcxGridDBBandedTableView(this, TS_Itens, QStringLiteral("grdItens"));
-    grdItens->ReadOnly = true;
+    // Read only but for the tick, which is posted at once.
+    grdItens->ReadOnly = false;
     {
       std::vector<TColumn> colunas;
       const auto banda = [&colunas](const char* nome, std::initializer_list<TColumn> cs) {
@@ -443,6 +444,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
       };
       TColumn tick = readOnlyColumn("SELECIONADO", "", 24);
       tick.CheckBox = true;
+      tick.ReadOnly = false;
       banda("Produto", {tick, readOnlyColumn("CODIGO_MATERIAL", "Código", 70), readOnlyColumn("NOME_MATERIAL", "Nome", 240)});
       banda("", {readOnlyColumn("CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 90), readOnlyColumn("NOTA_REMESSA", "Nota Remessa", 80),
                  readOnlyColumn("CODIGO_ALMOXARIFADO", "Almox.", 50), readOnlyColumn("QUANTIDADE_CONVERSAO", "Quantidade", 90),

@@ -434,6 +434,11 @@ TEST_F(ItensTest, TheHeadersItemServices) {
   EXPECT_TRUE(editor()->b_HistoricoOC->isVisibleTo(editor()));
   ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 801));
   EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  // Clicking a row's tick posts it at once, without the row checks.
+  editor()->grdItens->toggleCheck(0, 0);
+  EXPECT_EQ(itens().state(), zorda::data::DataSetState::Browse);
+  EXPECT_EQ(f("SELECIONADO").asString(), QStringLiteral("1"));
+  EXPECT_EQ(script.verify(), QString());
   // A composed product among the items.
   EXPECT_FALSE(editor()->existemItensCompostos());
   exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, ROMANEIO_COMPOSICAO) VALUES (1, 81, 8, 1)");
