@@ -547,7 +547,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     vCalculaQtdeEstoque = false;
   }
   TF_DetailGrid2::FormShow(Sender);
-  if (foco && podeFocar(foco)) foco->setFocus();
+  // 32. The code when it can take the focus, else the field the grid purchase setting chose.
+  if (podeFocar(DBEdit1) && !DBEdit1->isReadOnly())
+    DBEdit1->setFocus();
+  else if (foco && podeFocar(foco))
+    foco->setFocus();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TComponent* Sender) {
