@@ -9,6 +9,7 @@
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -36,6 +37,25 @@ constexpr const char* kFatorConversao =
 constexpr const char* kCategoria = R"(SELECT /*PRG #1757*/ C.*, NVL(C.CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL_,
   NVL(C.NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO_, NVL(C.NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS_
 FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)";
+constexpr const char* kUnidade = R"(SELECT /*PRG #1757*/ U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO
+FROM ZORDA_MAT.UNIDADE_MEDIDA U JOIN ZORDA_MAT.CONVERSAO_UNIDADE C ON C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA
+WHERE C.CODIGO_MATERIAL = :material
+ORDER BY U.CODIGO_UNIDADE_MEDIDA)";
+constexpr const char* kValidaNotaAlmoxarifado = R"(SELECT /*PRG #1757*/ R.ID_RECEPCAO_PRODUTO, IR.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO,
+  N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, N.DATA_EMISSAO, I.CODIGO_MATERIAL,
+  A.NOME NOME_ALMOXARIFADO
+FROM ZORDA_VEN.RECEPCAO_PRODUTO R
+  JOIN ZORDA_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO
+  JOIN ZORDA_MAT.NOTA_ENTRADA N ON N.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND TO_CHAR(N.NOTA_ENTRADA) = TO_CHAR(R.NUMERO_NOTA_ENTRADA)
+   AND N.SERIE = R.SERIE
+  JOIN ZORDA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_ALMOXARIFADO = IR.CODIGO_ALMOXARIFADO
+  JOIN ZORDA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = IR.CODIGO_ALMOXARIFADO
+WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.NOTA_ENTRADA = :NOTA_ENTRADA AND N.SERIE = :SERIE AND N.CODIGO_FORNECEDOR = :ENTIDADE)";
+// Return reports of the invoice whose order items ship loose.
+constexpr const char* kItemPedidoBO = R"(SELECT /*PRG #1757*/ BI.SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV B
+  JOIN ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+  JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L')";
 
 template <class T>
 T* dbControl(TComponent* owner, QWidget* parent, const char* name, zorda::data::DataSource* ds, const char* field) {
@@ -70,13 +90,43 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   pnlCodigo = new TPanel(this, Panel1, QStringLiteral("pnlCodigo"));
   lp->addWidget(pnlCodigo);
   auto* gc = new QGridLayout(pnlCodigo);
-  gc->addWidget(new TLabel(this, pnlCodigo, QStringLiteral("lblCodigo"), QStringLiteral("Código Produto")), 0, 0);
-  DBEdit1 = dbControl<TDBEdit>(this, pnlCodigo, "DBEdit1", ds, "CODIGO_MATERIAL");
-  gc->addWidget(DBEdit1, 1, 0);
-  b_fornecedor = new TSpeedButton(this, pnlCodigo, QStringLiteral("b_fornecedor"), QStringLiteral("..."));
-  gc->addWidget(b_fornecedor, 1, 1);
-  DBText1 = dbControl<TDBText>(this, pnlCodigo, "DBText1", ds, "NOME_MATERIAL");
-  gc->addWidget(DBText1, 1, 2);
+  pnlCodigoProduto = new TPanel(this, pnlCodigo, QStringLiteral("pnlCodigoProduto"));
+  auto* linhaCodigo = new QHBoxLayout;
+  gc->addLayout(linhaCodigo, 0, 0, 1, 3);
+  linhaCodigo->addWidget(pnlCodigoProduto);
+  auto* gp = new QGridLayout(pnlCodigoProduto);
+  gp->addWidget(new TLabel(this, pnlCodigoProduto, QStringLiteral("lblCodigo"), QStringLiteral("Código Produto")), 0, 0);
+  DBEdit1 = dbControl<TDBEdit>(this, pnlCodigoProduto, "DBEdit1", ds, "CODIGO_MATERIAL");
+  gp->addWidget(DBEdit1, 1, 0);
+  b_fornecedor = new TSpeedButton(this, pnlCodigoProduto, QStringLiteral("b_fornecedor"), QStringLiteral("..."));
+  gp->addWidget(b_fornecedor, 1, 1);
+  DBText1 = dbControl<TDBText>(this, pnlCodigoProduto, "DBText1", ds, "NOME_MATERIAL");
+  gp->addWidget(DBText1, 1, 2);
+  pnlNotaSaida = new TPanel(this, pnlCodigo, QStringLiteral("pnlNotaSaida"));
+  linhaCodigo->addWidget(pnlNotaSaida);
+  auto* gn = new QGridLayout(pnlNotaSaida);
+  gn->addWidget(new TLabel(this, pnlNotaSaida, QStringLiteral("lblNotaRemessa"), QStringLiteral("Nota Remessa")), 0, 0);
+  edtNotaRemessa = dbControl<TDBEdit>(this, pnlNotaSaida, "edtNotaRemessa", ds, "NOTA_REMESSA");
+  gn->addWidget(edtNotaRemessa, 1, 0);
+  btnNotaRemessa = new TSpeedButton(this, pnlNotaSaida, QStringLiteral("btnNotaRemessa"), QStringLiteral("..."));
+  gn->addWidget(btnNotaRemessa, 1, 1);
+  pnlNotaSaida->setVisible(false);
+  pnlFabricante = new TPanel(this, pnlCodigo, QStringLiteral("pnlFabricante"));
+  linhaCodigo->addWidget(pnlFabricante);
+  auto* gf = new QGridLayout(pnlFabricante);
+  gf->addWidget(new TLabel(this, pnlFabricante, QStringLiteral("lblFabricante"), QStringLiteral("Código Fabricante")), 0, 0);
+  Edit1 = new TEdit(this, pnlFabricante, QStringLiteral("Edit1"));
+  gf->addWidget(Edit1, 1, 0);
+  pnlAplicacaoDireta = new TPanel(this, pnlCodigo, QStringLiteral("pnlAplicacaoDireta"));
+  linhaCodigo->addWidget(pnlAplicacaoDireta);
+  auto* ga = new QVBoxLayout(pnlAplicacaoDireta);
+  cbTipoAplicacao = new TDBCheckBox(this, pnlAplicacaoDireta, QStringLiteral("cbTipoAplicacao"), QStringLiteral("Aplicação Direta"));
+  cbTipoAplicacao->setDataSource(ds);
+  cbTipoAplicacao->setDataField(QStringLiteral("APLICACAO_DIRETA"));
+  cbTipoAplicacao->ValueChecked = QStringLiteral("1");
+  cbTipoAplicacao->ValueUnchecked = QStringLiteral("0");
+  ga->addWidget(cbTipoAplicacao);
+  linhaCodigo->addStretch(1);
   gc->addWidget(new TLabel(this, pnlCodigo, QStringLiteral("lblDetalhes"), QStringLiteral("Detalhes")), 2, 0);
   DBMemo1 = dbControl<TDBMemo>(this, pnlCodigo, "DBMemo1", ds, "DETALHES");
   gc->addWidget(DBMemo1, 3, 0, 1, 3);
@@ -97,7 +147,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   DBText3 = dbControl<TDBText>(this, pnlValores, "DBText3", ds, "NOME_ALMOXARIFADO");
   gv->addWidget(DBText3, 1, col++);
   DBEdit13 = edita("DBEdit13", "QUANTIDADE_CONVERSAO", "Quantidade Compra");
-  DBLookupComboBox1 = edita("DBLookupComboBox1", "CODIGO_UNIDADE_MEDIDA", "Unidade");
+  gv->addWidget(new TLabel(this, pnlValores, QStringLiteral("lblDBLookupComboBox1"), QStringLiteral("Unidade")), 0, col);
+  DBLookupComboBox1 = dbControl<TDBLookupComboBox>(this, pnlValores, "DBLookupComboBox1", ds, "CODIGO_UNIDADE_MEDIDA");
+  DBLookupComboBox1->KeyField = QStringLiteral("CODIGO_UNIDADE_MEDIDA");
+  DBLookupComboBox1->ListField = QStringLiteral("DESCRICAO");
+  DBLookupComboBox1->setListSource(&DS_Unidade);
+  gv->addWidget(DBLookupComboBox1, 1, col++);
   DBTxtQdtEstoque = edita("DBTxtQdtEstoque", "QUANTIDADE_UND", "Quantidade Estoque");
   DBEdit19 = edita("DBEdit19", "QUANTIDADE_CAIXA", "Quantidade Caixas / Peças");
   lblQuantidadeCaixa = findChild<TLabel*>(QStringLiteral("lblDBEdit19"));
@@ -143,6 +198,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
 
   Q_Categoria.setConnection(cabecalho_->Q_Item_Entrada.connection());
   Q_Categoria.sql().setText(QString::fromUtf8(kCategoria));
+  Q_Unidade.setConnection(cabecalho_->Q_Item_Entrada.connection());
+  Q_Unidade.sql().setText(QString::fromUtf8(kUnidade));
+  Q_ValidaNotaAlmoxarifado.setConnection(cabecalho_->Q_Item_Entrada.connection());
+  Q_ValidaNotaAlmoxarifado.sql().setText(QString::fromUtf8(kValidaNotaAlmoxarifado));
   criaTributacao();
 
   const auto liga = [this](TDBEdit* e, void (TF_Nota_Entrada_Detalhe_Item_Novo::*entra)(TComponent*),
@@ -151,9 +210,29 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
     e->OnExit = [this, sai](TComponent* s) { (this->*sai)(s); };
   };
   DBEdit1->OnExit = [this](TComponent* s) { DBEdit1Exit(s); };
+  Edit1->OnExit = [this](TComponent* s) { Edit1Exit(s); };
+  edtNotaRemessa->OnExit = [this](TComponent* s) { edtNotaRemessaExit(s); };
+  b_fornecedor->OnClick = [this](TComponent* s) { b_fornecedorClick(s); };
+  b_almoxarifado->OnClick = [this](TComponent* s) { b_almoxarifadoClick(s); };
+  btnNotaRemessa->OnClick = [this](TComponent* s) { btnNotaRemessaClick(s); };
+  cbTipoAplicacao->OnClick = [this](TComponent* s) { cbTipoAplicacaoClick(s); };
+  // F3 presses the edit's lookup button while that button is enabled.
+  const auto f3 = [](TDBEdit* e, TSpeedButton* b) {
+    e->OnKeyDown = [b](TComponent*, int& tecla, Qt::KeyboardModifiers) {
+      if (tecla == 114 && b->isEnabled()) b->Click();
+    };
+  };
+  f3(DBEdit1, b_fornecedor);
+  f3(DBEdit11, b_almoxarifado);
+  edtNotaRemessa->OnKeyDown = [this](TComponent*, int& tecla, Qt::KeyboardModifiers) {
+    if (tecla == 114) btnNotaRemessaClick(btnNotaRemessa);
+  };
   DBEdit11->OnExit = [this](TComponent* s) { DBEdit11Exit(s); };
   liga(DBEdit13, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit);
-  liga(DBLookupComboBox1, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit);
+  // Choosing a unit, closing the list or leaving it converts the purchase quantity again.
+  DBLookupComboBox1->OnEnter = [this](TComponent* s) { DBEdit13Enter(s); };
+  DBLookupComboBox1->OnExit = DBLookupComboBox1->OnCloseUp = DBLookupComboBox1->OnClick = [this](TComponent* s) { DBEdit13Exit(s); };
+  PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
   liga(DBEdit3, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit);
   liga(DBEdit12, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit);
   liga(DBEdit17, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Enter, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit);
@@ -263,6 +342,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove() {
   move(x, y);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TComponent* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  // The tax-rule viewer, kept in its global instance without owner; the cost-object detail and the
+  // import-addition dialogs come with their tabs.
+  if (!xmlimport::F_Nota_Entrada_Detalhe_Item_RegrasImposto)
+    xmlimport::F_Nota_Entrada_Detalhe_Item_RegrasImposto = new xmlimport::TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TComponent*) {
+  if (!MainTable || MainTable->state() != DataSetState::Insert)
+    return;
+  Grava();
+  MainTable->edit();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   zorda::data::Query& nota = *cabecalho_->MainTable;
   const QString situacao = nota.fieldByName(QStringLiteral("SITUACAO")).asString().left(1);
@@ -272,12 +366,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   ValorUnitarioAntigo = campo("VALOR_UNITARIO");
   executaVerificaSituacao = false;
   vCalculaQtdeEstoque = true;
+  V_CodigoTipoTributacao = -1;
+  V_Diferimento = V_CodigoTipoReducao = 0;
+  V_CodigoSituacaoTributaria.clear();
+  V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
+  // 2. Return reports whose order items ship loose: the stock quantity is typed when there are none.
+  bool pedidoBO = false;
+  if (cabecalho_->vInformarQtdeAuxMovEstoque == 1) {
+    pedidoBO = !abre(kItemPedidoBO, {{"SEQUENCIAL_NOTA_ENTRADA", nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()}})
+                    ->isEmpty();
+    if (!pedidoBO) vCalculaQtdeEstoque = false;
+  }
   // 3. Enabling by the invoice's state.
   if (!travada) {
     if (nota.fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1) {
       HabilitaControles(pnlCodigo, false);
       HabilitaControles(pnlValores, false);
-      for (TDBEdit* e : {DBLookupComboBox1, DBEdit19, DBEdit15}) {
+      DBLookupComboBox1->setEnabled(true);
+      DBLookupComboBox1->setReadOnly(false);
+      for (TDBEdit* e : {DBEdit19, DBEdit15}) {
         e->setEnabled(true);
         e->setReadOnly(false);
       }
@@ -287,6 +394,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     }
   }
   DBEdit10->setReadOnly(true);
+  // 4. A company under the IVA regime has no credit boxes and only the IVA tab.
+  const bool iva = paisEmpresa() == 5860;
+  for (TDBCheckBox* b : {chkCreditaIPI, chkCreditaICMS, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDIF})
+    b->setVisible(!iva);
+  GroupBox2->setFixedHeight(iva ? 45 : 89);
+  for (TTabSheet* t : {TS_ICMS, TS_IPI, TS_PisCofins, TS_ISS})
+    PageControl4->setPageVisible(t, !iva);
+  // 6.
+  if (editando() && MainTable->fieldByName(QStringLiteral("ALIQUOTA_ESTADO_ORIGEM")).asString().trimmed().isEmpty() &&
+      campo("ALIQUOTAESTADOORIGEM") > 0)
+    poe("ALIQUOTA_ESTADO_ORIGEM", campo("ALIQUOTAESTADOORIGEM"));
   // 7. Old and new values alike.
   valor_total_Old = valor_total_New = campo("VALOR_MERCADORIA");
   valor_frete_Old = valor_frete_New = campo("VALOR_FRETE");
@@ -310,7 +428,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   vOperacaoControlePatrimonial =
       Q_Categoria.isEmpty() ? QString() : Q_Categoria.fieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).asString().left(1);
   mostraTributacao();
+  // 10.
+  if (MainTable->state() == DataSetState::Edit)
+    recalcula(false, false, false, false, false, false, false, false, false, false);
+  // 11.
+  plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
   // 12, 13.
+  if (MainTable->state() != DataSetState::Edit) cbTipoAplicacao->setEnabled(true);
   DBEdit1->setEnabled(true);
   if (cabecalho_->solicita_boletim_ocorrencia == 0) {
     const bool novo = MainTable->state() == DataSetState::Insert;
@@ -327,6 +451,37 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM",
                           "VALOR_DESCONTO_ITEM"})
       poe(c, 0);
+  // 15. The code and the first field by the grid purchase setting.
+  const bool novo = MainTable->state() == DataSetState::Insert;
+  const bool semDistribuicao = !possuiDistribuicao();
+  const bool codigoSomenteLeitura = MainTable->fieldByName(QStringLiteral("CODIGO_MATERIAL")).readOnly();
+  QWidget* foco = nullptr;
+  const auto podeFocar = [](QWidget* w) { return w->isEnabled() && w->isVisibleTo(w->window()); };
+  if (RetornaConfig(QStringLiteral("compra_grade")).toInt() != 1) {
+    habilita(DBEdit1, semDistribuicao);
+    b_fornecedor->setEnabled(!codigoSomenteLeitura);
+    if (novo) {
+      habilita(DBEdit1, true);
+      b_fornecedor->setEnabled(true);
+      foco = DBEdit1;
+    } else if (categoria("UTILIZA_QUANTIDADE_CAIXA") == 1) {
+      foco = cabecalho_->Estoque == 1 ? static_cast<QWidget*>(DBEdit19) : DBLookupComboBox1;
+    } else if (nota.fieldByName(QStringLiteral("ORIGEM")).asString() != QLatin1String("R")) {
+      foco = cabecalho_->Estoque == 1 ? static_cast<QWidget*>(DBEdit13) : DBLookupComboBox1;
+    } else {
+      foco = TabLoteValidade;
+    }
+  } else if (novo) {
+    habilita(DBEdit1, semDistribuicao);
+    b_fornecedor->setEnabled(true);
+    foco = DBEdit1;
+  } else {
+    habilita(DBEdit1, false);
+    b_fornecedor->setEnabled(false);
+    foco = podeFocar(DBEdit11) ? static_cast<QWidget*>(DBEdit11) : DBEdit13;
+  }
+  // 17. The first field the user can reach.
+  FirstTabField = podeFocar(DBEdit1) ? static_cast<QWidget*>(DBEdit1) : podeFocar(DBEdit11) ? static_cast<QWidget*>(DBEdit11) : DBEdit13;
   // 18.
   if (editando() && MainTable->fieldByName(QStringLiteral("UTILIZACAO")).asString().trimmed().isEmpty())
     MainTable->fieldByName(QStringLiteral("UTILIZACAO")).setAsString(QStringLiteral("C"));
@@ -334,10 +489,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   UNIDADE_MEDIDA_OLD = MainTable->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString();
   ValorAntigo = 0;
   Novo = false;
+  if (Q_Unidade.isActive()) Q_Unidade.close();
+  Q_Unidade.paramByName(QStringLiteral("material")).setAsInteger(int(campo("CODIGO_MATERIAL")));
+  Q_Unidade.open();
+  DBLookupComboBox1->refreshList();
   ClickAdiciona = false;
   // 21. Boxes only where the category uses them.
   DBEdit19->setVisible(categoria("UTILIZA_QUANTIDADE_CAIXA") == 1);
   if (lblQuantidadeCaixa) lblQuantidadeCaixa->setVisible(DBEdit19->isVisibleTo(pnlValores));
+  // 23. Only a service carries details.
+  if (MainTable->state() == DataSetState::Edit) {
+    const bool servico = RetornaValor(QStringLiteral("ZORDA_MAT.MATERIAL"), QStringLiteral("TIPO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL"),
+                                      QString(), MainTable->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value())
+                             .toString() == QLatin1String("S");
+    DBMemo1->setEnabled(servico);
+    DBMemo1->setStyleSheet(servico ? kBranco : kMenu);
+  }
+  // 24.
+  PosicionaPainelNotaRemessa();
+  VerificaAplicacaoDireta();
+  // 25. A foreign partner's invoice has no Brazilian taxes, unless the company works under IVA.
+  GroupBoxTributacao->setVisible(nota.fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed() == QLatin1String("55") || iva);
   // 28. A closed invoice, or one awaiting analysis, is read only.
   const bool somenteLeitura = situacao == QLatin1String("F") || situacao == QLatin1String("O");
   if (somenteLeitura) {
@@ -355,10 +527,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     if (!somenteLeitura && !soValor) habilita(e, descontoItem);
   old_total_item = new_total_item = MainTable->state() == DataSetState::Insert ? 0 : campo("VALOR_MERCADORIA");
   // 31. The stock quantity follows the purchase quantity unless the category has it typed.
-  DBTxtQdtEstoque->setReadOnly(true);
-  DBTxtQdtEstoque->setStyleSheet(QStringLiteral("font-weight: bold; color: navy; border: none"));
-  vCalculaQtdeEstoque = true;
+  if (cabecalho_->vInformarQtdeAuxMovEstoque != 1 || pedidoBO) {
+    DBTxtQdtEstoque->setReadOnly(true);
+    DBTxtQdtEstoque->setFocusPolicy(Qt::NoFocus);
+    DBTxtQdtEstoque->setFrame(false);
+    DBTxtQdtEstoque->setStyleSheet(QStringLiteral("background-color: #f0f0f0; font-weight: bold; color: navy; border: none"));
+    vCalculaQtdeEstoque = true;
+  } else {
+    DBTxtQdtEstoque->setReadOnly(somenteLeitura);
+    DBTxtQdtEstoque->setEnabled(!somenteLeitura);
+    DBTxtQdtEstoque->setFocusPolicy(Qt::StrongFocus);
+    DBTxtQdtEstoque->setFrame(true);
+    DBTxtQdtEstoque->setFixedHeight(21);
+    DBTxtQdtEstoque->setStyleSheet(QStringLiteral("background-color: white; color: black"));
+    DBEdit19->setVisible(false);
+    if (lblQuantidadeCaixa) lblQuantidadeCaixa->setVisible(false);
+    if (editando()) MainTable->fieldByName(QStringLiteral("QUANTIDADE_CAIXA")).clear();
+    qtde_caixas_Old = qtde_caixas_New = campo("QUANTIDADE_CAIXA");
+    vCalculaQtdeEstoque = false;
+  }
   TF_DetailGrid2::FormShow(Sender);
+  // 32. The code when it can take the focus, else the field the grid purchase setting chose.
+  if (podeFocar(DBEdit1) && !DBEdit1->isReadOnly())
+    DBEdit1->setFocus();
+  else if (foco && podeFocar(foco))
+    foco->setFocus();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TComponent* Sender) {
@@ -436,8 +629,20 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::RetornaSituacaoMaterial(const QString
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TComponent*) {
-  if (!MainTable || !editando() || DBEdit1->text().trimmed().isEmpty() || !RegistroAlterado(MainTable))
+  if (!MainTable || !editando() || DBEdit1->text().trimmed().isEmpty())
     return;
+  entidadeNota_ = 0;
+  if (RegistroAlterado(MainTable))
+    materialAlterado();
+  // C.
+  VerificaAplicacaoDireta();
+  AjustaForm();
+  if (MainTable->state() == DataSetState::Insert && TabSheet2->TabVisible())
+    PageControl1->setActivePage(TabSheet2);
+  ValorUnitarioAntigo = campo("VALOR_UNITARIO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::materialAlterado() {
   Field& codigo = MainTable->fieldByName(QStringLiteral("CODIGO_MATERIAL"));
   // 1.
   if (abre("SELECT /*PRG #1757*/ 1 FROM ZORDA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL",
@@ -449,6 +654,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TComponent*) {
   if (RetornaSituacaoMaterial(codigo.asString()) == QLatin1String("B"))
     MessageDlg(QStringLiteral("Código informado pertence a um material Bloqueado, verifique!"), TMsgDlgType::mtInformation,
                TMsgDlgBtn::mbOK);
+  // 2. The invoice's entity, for the rule lookups.
+  {
+    const bool porFornecedor = campoLista("CODIGO_FORNECEDOR").asFloat() != 0;
+    auto e = abre(porFornecedor ? "SELECT /*PRG #1757*/ NVL(MAX(E.ID_ENTIDADE), 0) FROM ZORDA_VEN.ENTIDADE E "
+                                  "JOIN ZORDA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE WHERE F.CODIGO_FORNECEDOR = :CODIGO"
+                                : "SELECT /*PRG #1757*/ NVL(MAX(E.ID_ENTIDADE), 0) FROM ZORDA_VEN.ENTIDADE E "
+                                  "JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :CODIGO",
+                  {{"CODIGO", porFornecedor ? campoLista("CODIGO_FORNECEDOR").value() : campoLista("CODIGO_CLIENTE").value()}});
+    entidadeNota_ = e->field(0).asFloat();
+  }
   // 3. The material's data.
   auto m = abre(R"(SELECT /*PRG #1757*/ M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.DESTACA_IPI_BASE_CALCULO_ICMS, M.ID_CLASSIFICACAO_FISCAL,
   ZORDA.SO_NUMERO(CF.CODIGO_NCM) NCM, CF.CODIGO_NCM
@@ -467,6 +682,9 @@ WHERE M.CODIGO_MATERIAL = :CODIGO)",
     for (const char* c : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "ID_CLASSIFICACAO_FISCAL"})
       copia(c, m->fieldByName(QLatin1String(c)).value());
   }
+  // 4.
+  if (paisEmpresa() == 5860)
+    dadosIva();
   // 5. The purchase unit; an error of the function leaves the unit as it is.
   try {
     Field& unidade = MainTable->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
@@ -477,6 +695,11 @@ WHERE M.CODIGO_MATERIAL = :CODIGO)",
     }
   } catch (const std::exception&) {
   }
+  // 6.
+  Q_Unidade.close();
+  Q_Unidade.paramByName(QStringLiteral("material")).setAsInteger(int(codigo.asFloat()));
+  Q_Unidade.open();
+  DBLookupComboBox1->refreshList();
   // 7. The default warehouse of a new item: the material's own when it is the company's, else the
   // lowest active stock room of the company (or of none) holding the material, else its own.
   if (MainTable->state() == DataSetState::Insert && codigo.asFloat() != 0) {
@@ -502,8 +725,31 @@ WHERE M.CODIGO_MATERIAL = :CODIGO)",
     MainTable->fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setValue(almoxarifado);
     DBEdit11Exit(DBEdit11);
   }
-  ValorUnitarioAntigo = campo("VALOR_UNITARIO");
-  AjustaForm();
+  // 8. The company's automatic cost discount, none for a product under PIS/COFINS substitution.
+  if (MainTable->state() == DataSetState::Insert) {
+    auto d = abre(R"(SELECT /*PRG #1757*/ NVL(PM.DESCONTO_AUTOMATICO_CUSTO, 0) AUTOMATICO, NVL(PM.PERCENTUAL_DESCONTO_CUSTO, 0) PERCENTUAL,
+  NVL((SELECT MAX(NVL(P.SUBSTITUICAO_PIS_COFINS, 0)) FROM ZORDA_VEN.PRODUTO P
+        WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND P.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA), 0) SUBSTITUICAO
+FROM ZORDA_MAT.MATERIAL M, ZORDA_MAT.PARAMETRO_MATERIAIS PM
+WHERE M.CODIGO_MATERIAL = :CODIGO AND PM.CODIGO_EMPRESA = :EMPRESA)",
+                  {{"CODIGO", codigo.value()}, {"EMPRESA", empresaNota()}});
+    if (!d->isEmpty() && d->field(0).asFloat() == 1)
+      poe("PERCENTUAL_DESCONTO", d->field(2).asFloat() != 0 ? 0.0 : d->field(1).asFloat());
+  }
+  // 9. Batches, the kind of material and its direct application.
+  const Field* transferencia = cabecalho_->MainTable->findField(QStringLiteral("TRANSFERENCIA"));
+  if (!transferencia || transferencia->isNull() || transferencia->asFloat() == 0) {
+    auto t = abre("SELECT /*PRG #1757*/ UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL, APLICACAO_DIRETA FROM ZORDA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO",
+                  {{"CODIGO", codigo.value()}});
+    if (!t->isEmpty()) {
+      const QVariant lote = t->field(0).value();
+      PageControl1->setPageVisible(TabLoteValidade, lote.toString() == QLatin1String("S"));
+      if (Field* f = MainTable->findField(QStringLiteral("UTILIZA_LOTE_VALIDADE"))) f->setValue(lote);
+      if (t->field(1).asString() == QLatin1String("S"))
+        poe("APLICACAO_DIRETA", 1);
+    }
+    cbTipoAplicacao->setEnabled(campo("APLICACAO_DIRETA") != 1);
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TComponent*) {
@@ -520,6 +766,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TComponent*) {
   }
   if (Field* f = MainTable->findField(QLatin1String("NOME_ALMOXARIFADO")))
     f->setAsString(nome);
+}
+
+// A changed value withdraws every manual tax value computed from it (the relief value too for the
+// unit price, once its box exists); each box's handler locks its edit again.
+void TF_Nota_Entrada_Detalhe_Item_Novo::retiraLiberacoes(bool) {
+  for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
+    retiraLiberacao(b);
+}
+
+// A: every tax value the user did not fix; the bases of IPI, PIS/COFINS and ISS only when the value
+// they follow changed.
+void TF_Nota_Entrada_Detalhe_Item_Novo::recalculaA(bool mudou) {
+  recalcula(!chkLiberadaBaseICMS->isChecked(), !chkLiberadoICMS->isChecked(), mudou, !chkLiberadoIPI->isChecked(), mudou, mudou,
+            !chkLiberadoPIS->isChecked(), !chkLiberadoCOFINS->isChecked(), !chkLiberadoISS->isChecked(), false);
 }
 
 // The value edits: the value kept on entry, the computations on exit (only while the edit is usable).
@@ -543,6 +803,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TComponent* Sender) {
   Valor_Total(Sender);
   qtd_estoque_new = campo("QUANTIDADE_UND");
   qtd_compra_new = quantidade_new = campo("QUANTIDADE_CONVERSAO");
+  const bool mudou = quantidade_new != quantidade_Old;
+  if (mudou) retiraLiberacoes(false);
+  recalculaA(mudou);
   quantidade_Old = quantidade_new;
 }
 
@@ -558,6 +821,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit(TComponent* Sender) {
   Valor_Total_Item(Sender);
   Valor_Total(Sender);
   Valor_Unitario(Sender);
+  const bool mudou = valor_unitario_new != valor_unitario_Old;
+  if (mudou) retiraLiberacoes(true);
+  recalculaA(mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Enter(TComponent*) { desconto_Old = campo("PERCENTUAL_DESCONTO_ITEM"); }
@@ -569,6 +835,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit(TComponent* Sender) {
   Valor_Total(Sender);
   Valor_Unitario(Sender);
   desconto_New = campo("PERCENTUAL_DESCONTO_ITEM");
+  const bool mudou = desconto_New != desconto_Old;
+  if (mudou) retiraLiberacoes(false);
+  recalculaA(mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Enter(TComponent*) { valorDescontoOld = campo("VALOR_DESCONTO_ITEM"); }
@@ -582,7 +851,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TComponent* Sender) {
     Valor_Total_Item(Sender);
     Valor_Total(Sender);
     Valor_Unitario(Sender);
+    retiraLiberacoes(false);
   }
+  recalculaA(valorDescontoNew != valorDescontoOld);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Enter(TComponent*) {
@@ -599,6 +870,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Exit(TComponent* Sender) {
     Valor_Unitario_Item(Sender);
   }
   valor_total_New = campo("VALOR_MERCADORIA");
+  const bool mudou = valor_total_New != valor_total_Old;
+  if (mudou) retiraLiberacoes(false);
+  recalculaA(mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Enter(TComponent*) { valor_ipi_Old = campo("VALOR_IPI"); }
@@ -609,6 +883,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Exit(TComponent* Sender) {
   Valor_Total(Sender);
   Valor_Unitario(Sender);
   valor_ipi_New = campo("VALOR_IPI");
+  const bool mudou = valor_ipi_New != valor_ipi_Old;
+  if (mudou)
+    for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI})
+      retiraLiberacao(b);
+  // B: only the ICMS and IPI follow the IPI value.
+  recalcula(!chkLiberadaBaseICMS->isChecked(), !chkLiberadoICMS->isChecked(), mudou, !chkLiberadoIPI->isChecked(), false, false, false,
+            false, false, false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Enter(TComponent*) { valor_frete_Old = campo("VALOR_FRETE"); }
@@ -619,6 +900,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TComponent* Sender) {
   Valor_Total(Sender);
   Valor_Unitario(Sender);
   valor_frete_New = campo("VALOR_FRETE");
+  const bool mudou = valor_frete_New != valor_frete_Old;
+  if (mudou) retiraLiberacoes(false);
+  recalculaA(mudou);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Enter(TComponent*) { qtde_caixas_Old = campo("QUANTIDADE_CAIXA"); }

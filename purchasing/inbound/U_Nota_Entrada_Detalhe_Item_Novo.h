@@ -13,6 +13,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
 
 #include <QString>
 
@@ -35,11 +36,18 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   TSpeedButton* b_fornecedor;
   TDBText* DBText1;  // NOME_MATERIAL
   TDBMemo* DBMemo1;  // DETALHES
+  // The panels after the code, one after the other: the storage-remittance invoice (shown only when
+  // the header asks for remittance returns), the supplier's own code, the direct application.
+  TPanel *pnlCodigoProduto, *pnlNotaSaida, *pnlFabricante, *pnlAplicacaoDireta;
+  TDBEdit* edtNotaRemessa;  // NOTA_REMESSA, "Nota Remessa"
+  TSpeedButton* btnNotaRemessa;
+  TEdit* Edit1;  // "Código Fabricante", bound to no field
+  TDBCheckBox* cbTipoAplicacao;  // APLICACAO_DIRETA, "Aplicação Direta"
   TDBEdit* DBEdit11;  // CODIGO_ALMOXARIFADO
   TSpeedButton* b_almoxarifado;
   TDBText* DBText3;  // NOME_ALMOXARIFADO
   TDBEdit* DBEdit13;  // QUANTIDADE_CONVERSAO, "Quantidade Compra"
-  TDBEdit* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA, the purchase unit
+  TDBLookupComboBox* DBLookupComboBox1;  // CODIGO_UNIDADE_MEDIDA, the purchase unit, over Q_Unidade
   TDBEdit* DBTxtQdtEstoque;  // QUANTIDADE_UND, "Quantidade Estoque"
   TLabel* lblQuantidadeCaixa;
   TDBEdit* DBEdit19;  // QUANTIDADE_CAIXA
@@ -58,13 +66,20 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   // The entry category of the list's current invoice.
   zorda::data::Query Q_Categoria;
   zorda::data::DataSource DS_Item_Entrada;
+  // The units the material can be bought in (parameter material).
+  zorda::data::Query Q_Unidade;
+  zorda::data::DataSource DS_Unidade{&Q_Unidade};
+  zorda::data::Query Q_ValidaNotaAlmoxarifado;
 
   double ValorAntigo = 0, ValorUnitarioAntigo = 0;
   bool ClickAdiciona = false, Novo = false;
-  int controle_patrimonial = 0;
+  int controle_patrimonial = 0, plano_contas_unificado = 0, total_alterado = 0;
   QString vOperacaoControlePatrimonial;
 
+  void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
+  // A new item is saved before another lower tab is shown (the batch tab's own steps come with it).
+  void PageControl1Change(TComponent* Sender);
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
   void B_NovoClick(TComponent* Sender) override;
   void B_GravaClick(TComponent* Sender) override;
@@ -89,6 +104,28 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void DBEdit11Exit(TComponent* Sender);
   // MATERIAL.SITUACAO of the code ("B" blocked), empty when there is no such material.
   QString RetornaSituacaoMaterial(const QString& codigo);
+  // The material lookup (also F3 in the code): by the supplier's codes when the setting asks for
+  // them, only returned products for an occurrence-report category; blocked materials in red.
+  void b_fornecedorClick(TComponent* Sender);
+  void CorGridPesquisa(TComponent* Sender, TGridCell& Cell);
+  // The supplier's own product code: name, units, purchase unit and, on a new item, the material's
+  // warehouse, without the material exit's checks.
+  void Edit1Exit(TComponent* Sender);
+  // A product is never direct application; a plain material follows its own flag unless an
+  // approved purchase order of it came with the invoice; a service always is (set by the exit).
+  void VerificaAplicacaoDireta();
+  bool ExisteOrdemCompraAprovada(double material, double nota);
+  void cbTipoAplicacaoClick(TComponent* Sender);
+  void b_almoxarifadoClick(TComponent* Sender);
+  // The remittance panel after the code, then the supplier's code and the direct application.
+  void PosicionaPainelNotaRemessa();
+  void btnNotaRemessaClick(TComponent* Sender);
+  void edtNotaRemessaExit(TComponent* Sender);
+  // True when the item's warehouse is the one the goods were received into (or there is nothing to
+  // compare); else the divergence is shown and the action aborts.
+  bool ValidaNotaAlmoxarifado();
+  // Whether the item's material is of the company's fuel group and family.
+  bool MaterialFamiliaCombustivel();
   // Enter and exit handlers of the value edits.
   void DBEdit13Enter(TComponent* Sender);
   void DBEdit13Exit(TComponent* Sender);
@@ -207,6 +244,22 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   double campo(const char* nome) const;
   void poe(const char* nome, double valor);
   bool podeSair(TDBEdit* e) const;
+  // The company's country code (5860: the IVA regime).
+  double paisEmpresa() const;
+  // Whether the item has cost-object distribution rows.
+  bool possuiDistribuicao() const;
+  QVariant empresaNota() const;
+  QVariant fornecedorNota() const;
+  // The header row of the invoice list (the current invoice), else the header editor's.
+  zorda::data::Field& campoLista(const char* nome) const;
+  // The IVA data of the material (country 5860), the item's entity for the rule lookups.
+  void dadosIva();
+  // The material exit's steps that run only when the row changed.
+  void materialAlterado();
+  // The release reset of a changed value and the tax recomputation that follows a value exit.
+  void retiraLiberacoes(bool comDesoneracao);
+  void recalculaA(bool mudou);
+  double entidadeNota_ = 0;
   bool editando() const;
   TF_Nota_Entrada_Detalhe_Novo* cabecalho_;
   bool vCalculaQtdeEstoque = true;

@@ -431,21 +431,55 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     for (TSpeedButton* b : {b_AdicionaItem, b_ModificaItem, b_ExcluiItem, b_HistoricoOC})
       barra->addWidget(b);
     li->addLayout(barra);
-    grdItens = new TcxGridDBTableView(this, TS_Itens, QStringLiteral("grdItens"));
-    grdItens->ReadOnly = true;
-    grdItens->setColumns({readOnlyColumn("SELECIONADO", "", 24), readOnlyColumn("CODIGO_MATERIAL", "Código", 70),
-                          readOnlyColumn("NOME_MATERIAL", "Nome", 240), readOnlyColumn("CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 90),
-                          readOnlyColumn("NOTA_REMESSA", "Nota Remessa", 80), readOnlyColumn("CODIGO_ALMOXARIFADO", "Almox.", 50),
-                          readOnlyColumn("QUANTIDADE_CONVERSAO", "Quantidade", 90), readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 40),
-                          readOnlyColumn("VALOR_UNITARIO_ITEM", "Unitário", 90), readOnlyColumn("VALOR_TOTAL", "Valor Total", 90),
-                          readOnlyColumn("PERCENTUAL_DESCONTO", "% Desconto", 70), readOnlyColumn("VALOR_DESCONTO", "Desconto", 80),
-                          readOnlyColumn("PERCENTUAL_ACRESCIMO", "% Acréscimo", 70), readOnlyColumn("VALOR_ACRESCIMO", "Acréscimo", 80),
-                          readOnlyColumn("VALOR_UNITARIO", "Custo Médio", 90), readOnlyColumn("CODIGO_NATUREZA_OPERACAO", "CFOP", 50),
-                          readOnlyColumn("CODIGO_CONTA_CONTABIL", "Conta Contábil", 90),
-                          readOnlyColumn("CODIGO_SITUACAO_TRIBUTARIA", "CST", 40), readOnlyColumn("BASE_CALCULO_ICMS", "Base Cálculo", 90),
-                          readOnlyColumn("ICMS", "Alíquota", 60), readOnlyColumn("REDUCAO_ICMS", "Redução", 60),
-                          readOnlyColumn("VALOR_ICMS_NFE", "Valor Imposto", 90), readOnlyColumn("VALOR_ICMS_ISENTAS", "Isentas", 80),
-                          readOnlyColumn("VALOR_ICMS_OUTRAS", "Outras", 80)});
+    grdItens = new TcxGridDBBandedTableView(this, TS_Itens, QStringLiteral("grdItens"));
+    // Read only but for the tick, which is posted at once.
+    grdItens->ReadOnly = false;
+    {
+      std::vector<TColumn> colunas;
+      const auto banda = [&colunas](const char* nome, std::initializer_list<TColumn> cs) {
+        for (TColumn c : cs) {
+          c.Band = QString::fromUtf8(nome);
+          colunas.push_back(c);
+        }
+      };
+      TColumn tick = readOnlyColumn("SELECIONADO", "", 24);
+      tick.CheckBox = true;
+      tick.ReadOnly = false;
+      banda("Produto", {tick, readOnlyColumn("CODIGO_MATERIAL", "Código", 70), readOnlyColumn("NOME_MATERIAL", "Nome", 240)});
+      banda("", {readOnlyColumn("CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 90), readOnlyColumn("NOTA_REMESSA", "Nota Remessa", 80),
+                 readOnlyColumn("CODIGO_ALMOXARIFADO", "Almox.", 50), readOnlyColumn("QUANTIDADE_CONVERSAO", "Quantidade", 90),
+                 readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und", 40), readOnlyColumn("VALOR_UNITARIO_ITEM", "Unitário", 90),
+                 readOnlyColumn("VALOR_TOTAL", "Valor Total", 90), readOnlyColumn("PERCENTUAL_DESCONTO", "% Desconto", 70),
+                 readOnlyColumn("VALOR_DESCONTO", "Desconto", 80), readOnlyColumn("PERCENTUAL_ACRESCIMO", "% Acréscimo", 70),
+                 readOnlyColumn("VALOR_ACRESCIMO", "Acréscimo", 80), readOnlyColumn("VALOR_UNITARIO", "Custo Médio", 90),
+                 readOnlyColumn("CODIGO_NATUREZA_OPERACAO", "CFOP", 50), readOnlyColumn("CODIGO_CONTA_CONTABIL", "Conta Contábil", 90)});
+      banda("ICMS", {readOnlyColumn("CODIGO_SITUACAO_TRIBUTARIA", "CST", 40), readOnlyColumn("BASE_CALCULO_ICMS", "Base Cálculo", 90),
+                     readOnlyColumn("ICMS", "Alíquota", 60), readOnlyColumn("REDUCAO_ICMS", "Redução", 60),
+                     readOnlyColumn("VALOR_ICMS_NFE", "Valor Imposto", 90), readOnlyColumn("VALOR_ICMS_ISENTAS", "Isentas", 80),
+                     readOnlyColumn("VALOR_ICMS_OUTRAS", "Outras", 80)});
+      banda("ST", {readOnlyColumn("BASE_CALCULO_ICMS_ST", "Base Cálculo", 90), readOnlyColumn("ALIQUOTA_ICMS_ST", "Alíquota Interna", 70),
+                   readOnlyColumn("ALIQUOTA_REDUCAO_ICMS_ST", "Redução", 60), readOnlyColumn("VALOR_ICMS_ST", "Valor Imposto", 90)});
+      banda("IPI", {readOnlyColumn("SITUACAO_TRIBUTARIA_IPI", "CST", 40), readOnlyColumn("BASE_CALCULO_IPI", "Base Cálculo", 90),
+                    readOnlyColumn("IPI", "Alíquota", 60), readOnlyColumn("VALOR_IPI_NFE", "Valor Imposto", 90),
+                    readOnlyColumn("VALOR_IPI_ISENTAS", "Isentas", 80), readOnlyColumn("VALOR_IPI_OUTRAS", "Outras", 80)});
+      banda("DIFAL", {readOnlyColumn("DIFAL_BASE_ICMS_DESTINO", "Base Cálculo", 90),
+                      readOnlyColumn("DIFAL_ALIQUOTA_ICMS_DESTINO", "Alíquota Interna", 70),
+                      readOnlyColumn("DIFAL_ALIQUOTA_REDUCAO_DESTINO", "Redução", 60),
+                      readOnlyColumn("DIFAL_ALIQUOTA_INTERESTADUAL", "Alíquota ICMS", 70),
+                      readOnlyColumn("DIFAL_VALOR_ICMS_INICIO", "Valor Remetente", 90),
+                      readOnlyColumn("DIFAL_VALOR_ICMS_DESTINO", "Valor Destinatário", 90),
+                      readOnlyColumn("DIFAL_VALOR_COMBATE_POBREZA", "Fundo Combate Pobreza", 90)});
+      banda("PIS/PASEP", {readOnlyColumn("SITUACAO_TRIBUTARIA_PIS", "CST", 40), readOnlyColumn("BASE_CALCULO_PIS", "Base Cálculo", 90),
+                          readOnlyColumn("ALIQUOTA_PERCENTUAL_PIS", "Alíquota", 60), readOnlyColumn("VALOR_PIS_MI", "MI", 80),
+                          readOnlyColumn("VALOR_PIS_NT", "NT", 80), readOnlyColumn("VALOR_PIS_EX", "EX", 80),
+                          readOnlyColumn("BASE_CREDITO_PIS", "Base Crédito", 90), readOnlyColumn("VALOR_CREDITO_PIS", "Valor Crédito", 90)});
+      banda("COFINS", {readOnlyColumn("SITUACAO_TRIBUTARIA_COFINS", "CST", 40), readOnlyColumn("BASE_CALCULO_COFINS", "Base Cálculo", 90),
+                       readOnlyColumn("ALIQUOTA_PERCENTUAL_COFINS", "Alíquota", 60), readOnlyColumn("VALOR_COFINS_MI", "MI", 80),
+                       readOnlyColumn("VALOR_COFINS_NT", "NT", 80), readOnlyColumn("VALOR_COFINS_EX", "EX", 80),
+                       readOnlyColumn("BASE_CREDITO_COFINS", "Base Crédito", 90),
+                       readOnlyColumn("VALOR_CREDITO_COFINS", "Valor Crédito", 90)});
+      grdItens->setColumns(colunas);
+    }
     grdItens->setDataSource(&DS_Item_Entrada);
     li->addWidget(grdItens, 1);
     auto* rodape = new QHBoxLayout();
@@ -662,6 +696,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Item_Entrada.afterEdit = [this](DataSet& d) { Q_Item_EntradaAfterEdit(d); };
   Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
+  Q_Item_Entrada.afterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
+  Q_Item_Entrada.afterOpen = [this](DataSet&) { formataItens(); };
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
@@ -1198,6 +1234,41 @@ double TF_Nota_Entrada_Detalhe_Novo::codigoPaisEmpresa() const {
   if (l && l->Q_ConfigZorda.isActive() && !l->Q_ConfigZorda.isEmpty())
     return l->Q_ConfigZorda.fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat();
   return RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::formataItens() {
+  const auto formata = [this](const QString& formato, std::initializer_list<const char*> colunas) {
+    for (const char* c : colunas)
+      if (Field* f = Q_Item_Entrada.findField(QLatin1String(c))) f->setDisplayFormat(formato);
+  };
+  formata(QStringLiteral("###,###,##0.00"),
+          {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO",
+           "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE",
+           "VALOR_ICMS_ISENTAS", "VALOR_ICMS_OUTRAS", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_ICMS_ST_RETIDO",
+           "VALOR_ICMS_ST_RETIDO", "BASE_CALCULO_IPI", "VALOR_IPI_NFE", "VALOR_IPI_ISENTAS", "VALOR_IPI_OUTRAS", "BASE_CALCULO_PIS",
+           "VALOR_PIS_NFE", "VALOR_PIS_MI", "VALOR_PIS_NT", "VALOR_PIS_EX", "BASE_PIS_MI", "BASE_PIS_NT", "BASE_PIS_EX", "BASE_CREDITO_PIS",
+           "VALOR_CREDITO_PIS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE", "VALOR_COFINS_MI", "VALOR_COFINS_NT", "VALOR_COFINS_EX",
+           "BASE_COFINS_MI", "BASE_COFINS_NT", "BASE_COFINS_EX", "BASE_CREDITO_COFINS", "VALOR_CREDITO_COFINS", "BASE_CALCULO_ISS",
+           "VALOR_ISS", "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA", "DIFAL_VALOR_ICMS_INICIO",
+           "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", "DESPESAS_ADUANEIRAS", "IOF", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+           "IMPRIME_OBS_VALOR_ICMS", "VALOR_FRETE", "DESPESAS_ACESSORIAS", "DESCONTO_NOTA", "DIFERENCIAL_ALIQUOTA",
+           "BASE_DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"});
+  formata(QStringLiteral("#0.00"),
+          {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_ISS",
+           "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",
+           "DIFAL_ALIQUOTA_INTERESTADUAL", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "CREDITO_PRESUMIDO_PIS_COFINS",
+           "IMPORT_VALOR_ADICIONAL_RENOV", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM"});
+  formata(QStringLiteral("#0.0000"), {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"});
+  formata(QStringLiteral(",0.0000"), {"QUANTIDADE_UND", "ICMS_DIFERIDO"});
+  formata(QStringLiteral("###,###,##0.0000"), {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"});
+  formata(QStringLiteral("###,##0.0000000"), {"VALOR_UNITARIO"});
+  formata(QStringLiteral("###,##0.000000"), {"CUSTO_MEDIO"});
+  formata(QStringLiteral(",0.0000000"), {"VALOR_UNITARIO_ITEM"});
+  formata(QStringLiteral(",0.00"), {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM"});
+  formata(QStringLiteral(",0.000"), {"VALOR_BASE_CIAP_BEM"});
+  const Field* composicao = Q_Item_Entrada.isEmpty() ? nullptr : Q_Item_Entrada.findField(QStringLiteral("POSSUI_COMPOSICAO"));
+  formata(composicao && !composicao->isNull() && composicao->asFloat() != 0 ? QStringLiteral(",0.00") : QStringLiteral(",0"),
+          {"QUANTIDADE_CAIXA"});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::formataTributacao() {

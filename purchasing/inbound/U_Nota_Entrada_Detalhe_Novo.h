@@ -397,6 +397,16 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void ReprocessaTributacaoItens();
   void AjustaArredondamentoRateio(double desconto, double despesas, double nota);
   bool ItemRateioDivergente();
+  // Aborts, after naming the materials, when an item distributed to cost objects has a distribution
+  // other than its value.
+  void verificaDivergenciaRateioItem();
+  // An item's product built by composition, or composed.
+  bool existemItensCompostos();
+  // Composite breakdown rows of the invoice with stock.
+  bool possuiComposicaoMovimentada(double sequencial_nota_entrada);
+  // "Histórico OC" only where the current material is on a delivered purchase order of the invoice.
+  void VerificaHistoricoOC();
+  void Q_Item_EntradaAfterScroll(zorda::data::DataSet& DataSet);
   void atualizaDadosCustoMedioUnitario();
   // The unit cost of the item row set's current row (the item editor's form), from the header row.
   double valorUnitarioItemAtual();
@@ -468,6 +478,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   bool podeFocar(QWidget* w) const;
   // Display formats of the tax-line fields.
   void formataTributacao();
+  // Display formats of the item row set's fields, set each time it opens.
+  void formataItens();
   // The cost lines and their total, reopened for the invoice; the footer follows.
   void abreDistribuicaoCusto(double chave);
   // Whether the cost-distribution group applies to the invoice (the system's cost start date).

@@ -92,9 +92,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
   const auto v = [this](const char* c) { return num(campoItem(c)); };
   // 3.
   if (v("QUANTIDADE_UND") <= 0 && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
-      categoriaItem("NOTA_COMPLEMENTO") == 0 && categoriaItem("NOTA_TRANSFERENCIA_ICMS") == 0)
+      categoriaItem("NOTA_COMPLEMENTO") == 0 && categoriaItem("NOTA_TRANSFERENCIA_ICMS") == 0) {
+    // The user corrects the purchase quantity (or the unit) on the item editor.
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo;
+        e && e->isVisible() && e->DBEdit13->isEnabled() && e->DBEdit13->isVisible())
+      e->DBEdit13->setFocus();
     recusaLote(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
                               "conversão(Cadastro do Material) da unidade de medida informada!"));
+  }
   // 4. The fiscal rules of a Brazilian partner.
   if (campoNota("CODIGO_PAIS").asString().trimmed() == QLatin1String("55")) {
     const double cfop = v("CODIGO_NATUREZA_OPERACAO");
@@ -485,6 +490,18 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
   // 3.
   AtualizaValorNota();
   Valor_Total(nullptr);
+  // 4. Bought by grid, a posted item keeps its material.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo) {
+    const bool grade = RetornaConfig(QStringLiteral("compra_grade")).toInt() == 1;
+    e->DBEdit1->setReadOnly(grade);
+    e->b_fornecedor->setEnabled(!grade);
+  }
+  // 5. An entry date before the system's cost start stays as it is.
+  {
+    const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const Field& entrada = campoNota("DATA_ENTRADA");
+    DBDataEntrada->setEnabled(!(inicio.isValid() && !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.asDateTime()));
+  }
   // 6. The automatic tax lines rebuilt.
   executa(sql::kApagaTributacaoAutomatica, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
   executa(sql::kGeraTributacaoItem, {{"sequencial_nota", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
@@ -619,6 +636,59 @@ void TF_Nota_Entrada_Detalhe_Novo::edtPesquisaItemChange(TComponent*) {
   } else {
     Q_Item_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA;NOME_MATERIAL"), QVariantList{nota, texto}, opcoes);
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
+  const bool porCategoria = abre("SELECT /*PRG #1754*/ NVL(MAX(OBJETO_CUSTO_ITEM_NOTA_ENTRADA), 0) FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA"
+                                 " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+                                 {{"CATEGORIA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}})
+                                ->field(0)
+                                .asFloat() == 1;
+  QStringList divergentes;
+  for (Q_Item_Entrada.first(); !Q_Item_Entrada.eof(); Q_Item_Entrada.next())
+    if ((porCategoria || num(campoItem("APLICACAO_DIRETA")) == 1) && ItemRateioDivergente())
+      divergentes << campoItem("CODIGO_MATERIAL")->asString();
+  Q_Item_Entrada.first();
+  if (divergentes.isEmpty())
+    return;
+  MessageDlg(QStringLiteral("Existem os itens (") + divergentes.join(QLatin1Char(',')) +
+                 QStringLiteral(") com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"),
+             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  Abort();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
+  return !abre(R"(SELECT /*PRG #1754*/ 1 FROM ZORDA_MAT.ITEM_ENTRADA I JOIN ZORDA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+  AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1
+       OR (NVL(P.ROMANEIO_COMPOSICAO, 0) = 0 AND EXISTS (SELECT 1 FROM ZORDA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO))))",
+               {{"NOTA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}})
+              ->isEmpty();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::possuiComposicaoMovimentada(double sequencial_nota_entrada) {
+  return abre(sql::kItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial_nota_entrada}})->field(0).asFloat() > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaHistoricoOC() {
+  if (!b_HistoricoOC || !Q_Ordem_Compra_Entregue.isActive() || Q_Ordem_Compra_Entregue.isEmpty() || !Q_Item_Entrada.isActive() ||
+      Q_Item_Entrada.isEmpty()) {
+    if (b_HistoricoOC) b_HistoricoOC->setVisible(false);
+    return;
+  }
+  b_HistoricoOC->setVisible(!abre(R"(SELECT /*PRG #1754*/ 1 FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E
+  JOIN ZORDA_MAT.ITEM_COMPRA I ON I.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA AND I.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA
+WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.CODIGO_MATERIAL = :MATERIAL)",
+                                  {{"NOTA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}, {"MATERIAL", campoItem("CODIGO_MATERIAL")->value()}})
+                                 ->isEmpty());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(DataSet&) {
+  if (vSelecao)
+    return;
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && campoItem("CODIGO_MATERIAL_FORNECEDOR"))
+    e->Edit1->setText(campoItem("CODIGO_MATERIAL_FORNECEDOR")->asString());
+  VerificaHistoricoOC();
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
@@ -403,12 +404,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtDespesasExit(TComponent* Sender) {
   RecalculaImpostoItens();
 }
 
-// The item editor's discount fields are enabled only while the invoice has no discount of its own
-// (they come with the item editor).
+// The item editor's discount fields are enabled only while the invoice has no discount of its own.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtDescontosExit(TComponent* Sender) {
   if (!editando())
     return;
   new_descontos = valorOuZero(campoNota("DESCONTOS"));
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo)
+    for (TDBEdit* d : {e->DBEdit12, e->DBEdit17}) {
+      d->setEnabled(new_descontos <= 0);
+      d->setStyleSheet(new_descontos <= 0 ? QStringLiteral("background-color: white") : QStringLiteral("background-color: #f0f0f0"));
+    }
   if (valorOuZero(campoNota("TOTAL_PRODUTOS")) > 0)
     Valor_Total(Sender);
   RecalculaImpostoItens();

@@ -16,6 +16,8 @@ class ItemEditorTest : public InboundTest {
   void SetUp() override {
     InboundTest::SetUp();
     exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', 'Quilograma')");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('SC', 'Saco')");
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('FD', 'Fardo')");
     exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (1, 'Central', 1)");
     exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"
          " VALUES (7, 'Sal mineral', 'KG', 1, 'M')");
@@ -165,6 +167,211 @@ TEST_F(ItemEditorTest, TheMaterialCodeFillsTheItem) {
     EXPECT_EQ(f("CODIGO_UNIDADE_MEDIDA").asString(), QStringLiteral("SC"));
     EXPECT_EQ(f("CODIGO_ALMOXARIFADO").asString(), QStringLiteral("1"));
     EXPECT_EQ(f("NOME_ALMOXARIFADO").asString(), QStringLiteral("Central"));
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, TheUnitListHoldsTheMaterialsUnitsAndAChosenUnitConverts) {
+  exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+       " VALUES (7, 'FD', 10, 0)");
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    EXPECT_EQ(e->DBLookupComboBox1->Items(), QStringList({QStringLiteral("Fardo"), QStringLiteral("Saco")}));
+    EXPECT_EQ(e->DBLookupComboBox1->Text(), QStringLiteral("Saco"));
+    // Two sacks of 25 kg; a bale of 10 kg each turns the same two into 20 kg.
+    digita(e->DBEdit13, 2);
+    EXPECT_DOUBLE_EQ(f("QUANTIDADE_UND").asFloat(), 50);
+    e->DBLookupComboBox1->setKeyValue(QStringLiteral("FD"));
+    EXPECT_EQ(f("CODIGO_UNIDADE_MEDIDA").asString(), QStringLiteral("FD"));
+    EXPECT_DOUBLE_EQ(f("QUANTIDADE_UND").asFloat(), 20);
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, AChangedValueWithdrawsTheManualTaxValues) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    const auto libera = [&] {
+      for (TDBCheckBox* b : {e->chkLiberadoIPI, e->chkLiberadoISS}) b->setChecked(true);
+      f("LIBERADO_VALOR_IPI_NFE1").setAsFloat(1);
+      f("LIBERADO_VALOR_ISS1").setAsFloat(1);
+    };
+    // Leaving the price unchanged keeps them; a new price withdraws both.
+    libera();
+    digita(e->DBEdit3, 50);
+    EXPECT_TRUE(e->chkLiberadoIPI->isChecked());
+    digita(e->DBEdit3, 60);
+    EXPECT_FALSE(e->chkLiberadoIPI->isChecked());
+    EXPECT_FALSE(e->chkLiberadoISS->isChecked());
+    EXPECT_DOUBLE_EQ(f("LIBERADO_VALOR_IPI_NFE1").asFloat(), 0);
+    // The IPI value withdraws the IPI but leaves the ISS.
+    libera();
+    digita(e->DBEdit15, 5);
+    EXPECT_FALSE(e->chkLiberadoIPI->isChecked());
+    EXPECT_TRUE(e->chkLiberadoISS->isChecked());
+    // The boxes never do.
+    libera();
+    digita(e->DBEdit19, 3);
+    EXPECT_TRUE(e->chkLiberadoIPI->isChecked());
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, TheCodeLineRules) {
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL, CODIGO_GRUPO,"
+       " CODIGO_FAMILIA) VALUES (8, 'Linguiça', 'KG', 1, 'P', 3, 4)");
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL, APLICACAO_DIRETA)"
+       " VALUES (9, 'Frete de ração', 'KG', 1, 'M', 1)");
+  exec("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL,"
+       " CODIGO_MATERIAL_FORNECEDOR) VALUES (1, 10, 9, 'FR-01')");
+  exec("INSERT INTO ZORDA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 3, 4)");
+  abre();
+  editor()->vRealizaApontamentoRetornoNotaRemessa = 1;
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    EXPECT_TRUE(e->pnlNotaSaida->isVisibleTo(e));
+    // A plain material follows its flag: 7 has none, so the box stays free.
+    EXPECT_TRUE(e->cbTipoAplicacao->isEnabled());
+    EXPECT_FALSE(e->MaterialFamiliaCombustivel());
+    // A remittance invoice must exist for the supplier and the material.
+    f("NOTA_REMESSA").setAsString(QStringLiteral("555"));
+    script.expectMessage(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."));
+    EXPECT_THROW(e->edtNotaRemessaExit(e->edtNotaRemessa), zorda::ui::EAbort);
+    EXPECT_TRUE(f("SEQUENCIAL_NOTA_SAIDA").isNull());
+    f("NOTA_REMESSA").clear();
+    e->edtNotaRemessaExit(e->edtNotaRemessa);
+    // No reception of the invoice: nothing to compare.
+    EXPECT_TRUE(e->ValidaNotaAlmoxarifado());
+    // A product is never direct application.
+    f("CODIGO_MATERIAL").setAsFloat(8);
+    EXPECT_TRUE(e->MaterialFamiliaCombustivel());
+    e->cbTipoAplicacao->setChecked(true);
+    script.expectMessage(QStringLiteral("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+                                        "Direta somente é permitido para Material e Serviço. Por favor verifique."));
+    EXPECT_THROW(e->VerificaAplicacaoDireta(), zorda::ui::EAbort);
+    EXPECT_FALSE(e->cbTipoAplicacao->isChecked());
+    // The supplier's own code: unknown, then the supplier's code of material 9, which is direct
+    // application by its own flag.
+    e->Edit1->setText(QStringLiteral("XX"));
+    script.expectMessage(QStringLiteral("Código Material Fornecedor não Cadastrado !"));
+    e->Edit1Exit(e->Edit1);
+    e->Edit1->setText(QStringLiteral("FR-01"));
+    e->Edit1Exit(e->Edit1);
+    EXPECT_EQ(f("CODIGO_MATERIAL").asString(), QStringLiteral("9"));
+    EXPECT_EQ(f("NOME_MATERIAL").asString(), QStringLiteral("Frete de ração"));
+    e->VerificaAplicacaoDireta();
+    EXPECT_DOUBLE_EQ(f("APLICACAO_DIRETA").asFloat(), 1);
+    EXPECT_FALSE(e->cbTipoAplicacao->isEnabled());
+    e->MainTable->cancel();
+    e->Close();
+  });
+  // The supplier's code goes to a new item (an existing one keeps its material).
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, TheReceptionWarehouseMustBeTheItems) {
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (2, 'Câmara fria', 1)");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NUMERO_NOTA_ENTRADA, SERIE) VALUES (1, 1, 80, '1')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO)"
+       " VALUES (1, 1, 7, 1)");
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    EXPECT_TRUE(e->ValidaNotaAlmoxarifado());
+    f("CODIGO_ALMOXARIFADO").setAsFloat(2);
+    script.expectMessage(QStringLiteral("O Almoxarifado: 2 - Central está Divergente do Almoxarifado 1 - Central Informado nos Itens da Nota: 80 "
+                                        "Série: 1 Emitida Dia: %1 Por Favor, Verifique o Almoxarifado!")
+                             .arg(QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_THROW(e->ValidaNotaAlmoxarifado(), zorda::ui::EAbort);
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, AForeignPartnersItemHasNoTaxGroupAndAnIvaCompanyNoCreditBoxes) {
+  // The invoice's country as the list reads it.
+  exec("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (2, '600', 'Paraguai')");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 2");
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    EXPECT_FALSE(item()->GroupBoxTributacao->isVisibleTo(item()));
+    EXPECT_TRUE(item()->chkCreditaICMS->isVisibleTo(item()));
+    item()->MainTable->cancel();
+    item()->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
+  lista->Q_ConfigZorda.close();
+  lista->Q_ConfigZorda.open();
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    EXPECT_TRUE(item()->GroupBoxTributacao->isVisibleTo(item()));
+    EXPECT_FALSE(item()->chkCreditaICMS->isVisibleTo(item()));
+    item()->MainTable->cancel();
+    item()->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, AnotherLowerTabSavesANewItemFirst) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    f("CODIGO_ALMOXARIFADO").setAsFloat(1);
+    f("CODIGO_UNIDADE_MEDIDA").setAsString(QStringLiteral("SC"));
+    f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1102);
+    f("CODIGO_SITUACAO_TRIBUTARIA").setAsString(QStringLiteral("090"));
+    f("SITUACAO_TRIBUTARIA_IPI").setAsString(QStringLiteral("03"));
+    digita(e->DBEdit13, 1);
+    digita(e->DBEdit3, 10);
+    e->PageControl1Change(e->PageControl1);
+    EXPECT_EQ(e->MainTable->state(), zorda::data::DataSetState::Edit);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80")), QStringLiteral("2"));
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_AdicionaItem->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(ItemEditorTest, AZeroStockQuantityIsRefusedWithThePurchaseQuantityFocused) {
+  abre();
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    f("CODIGO_MATERIAL").setAsFloat(7);
+    f("CODIGO_ALMOXARIFADO").setAsFloat(1);
+    f("CODIGO_UNIDADE_MEDIDA").setAsString(QStringLiteral("SC"));
+    f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1102);
+    f("CODIGO_SITUACAO_TRIBUTARIA").setAsString(QStringLiteral("090"));
+    f("SITUACAO_TRIBUTARIA_IPI").setAsString(QStringLiteral("03"));
+    e->DBEdit3->setFocus();
+    script.expectMessage(QStringLiteral("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de "
+                                        "conversão(Cadastro do Material) da unidade de medida informada!"));
+    EXPECT_THROW(e->B_Grava->Click(), zorda::ui::EAbort);
+    EXPECT_EQ(e->ActiveControl(), e->DBEdit13);
+    EXPECT_TRUE(e->isVisible());
     e->MainTable->cancel();
     e->Close();
   });

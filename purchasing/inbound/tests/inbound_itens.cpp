@@ -394,6 +394,58 @@ TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
   EXPECT_EQ(total, QStringLiteral("110"));
 }
 
+TEST_F(ItensTest, TheHeadersItemServices) {
+  nota(80, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=1")});
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"
+       " VALUES (8, 'Embalagem', 'KG', 1, 'M')");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+       " VALOR_MERCADORIA, VALOR_TOTAL, APLICACAO_DIRETA) VALUES (801, 80, 7, 1, 100, 100, 1)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+       " VALOR_MERCADORIA, VALOR_TOTAL, APLICACAO_DIRETA) VALUES (802, 80, 8, 1, 40, 40, 1)");
+  exec("INSERT INTO ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+       " SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (1, 7, 1, 80, 100)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA) VALUES (1, 80, 2026, 15)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL) VALUES (1, 2026, 15, 8)");
+  abreLista();
+  posiciona(80);
+  preparaEditor();
+  editor()->PageControl1->setActivePage(editor()->TS_Itens);
+  editor()->PageControl1Change(editor()->PageControl1);
+  // The grid's bands over the items, the row set's formats.
+  const QStringList bandas = editor()->grdItens->bands();
+  for (const char* b : {"Produto", "ICMS", "ST", "IPI", "DIFAL", "PIS/PASEP", "COFINS"})
+    EXPECT_TRUE(bandas.contains(QString::fromUtf8(b))) << b;
+  EXPECT_EQ(f("VALOR_UNITARIO").displayFormat(), QStringLiteral("###,##0.0000000"));
+  EXPECT_EQ(f("QUANTIDADE_CAIXA").displayFormat(), QStringLiteral(",0"));
+  // Material 7's distribution adds up; material 8 has none.
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Existem os itens (8) com divergência de rateio de custo. Necessário ajustar antes de adicionar os "
+                                      "títulos a pagar!"));
+  EXPECT_THROW(editor()->verificaDivergenciaRateioItem(), zorda::ui::EAbort);
+  exec("INSERT INTO ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+       " SEQUENCIAL_NOTA_ENTRADA, VALOR) VALUES (2, 8, 1, 80, 40)");
+  editor()->verificaDivergenciaRateioItem();
+  EXPECT_EQ(script.verify(), QString());
+  // "Histórico OC" only on the item whose material the delivered order holds.
+  editor()->Q_Ordem_Compra_Entregue.close();
+  editor()->Q_Ordem_Compra_Entregue.open();
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 802));
+  EXPECT_TRUE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 801));
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  // Clicking a row's tick posts it at once, without the row checks.
+  editor()->grdItens->toggleCheck(0, 0);
+  EXPECT_EQ(itens().state(), zorda::data::DataSetState::Browse);
+  EXPECT_EQ(f("SELECIONADO").asString(), QStringLiteral("1"));
+  EXPECT_EQ(script.verify(), QString());
+  // A composed product among the items.
+  EXPECT_FALSE(editor()->existemItensCompostos());
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_MATERIAL, ROMANEIO_COMPOSICAO) VALUES (1, 81, 8, 1)");
+  EXPECT_TRUE(editor()->existemItensCompostos());
+  EXPECT_FALSE(editor()->possuiComposicaoMovimentada(80));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

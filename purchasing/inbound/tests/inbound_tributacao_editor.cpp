@@ -184,7 +184,12 @@ TEST_F(TributacaoEditorTest, ATickedReleaseKeepsItsValueAndClearingItRecomputes)
 TEST_F(TributacaoEditorTest, PisCofinsCreditsFollowAChangedSituation) {
   abre({}, ", SITUACAO_TRIBUTARIA_IPI|, '03'");
   modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // The show's recomputation took the rates off the non-creditable situation 70; situation 50
+    // comes with its rates.
+    EXPECT_DOUBLE_EQ(v("ALIQUOTA_PERCENTUAL_PIS"), 0);
     f("SITUACAO_TRIBUTARIA_PIS").setAsString(QStringLiteral("50"));
+    f("ALIQUOTA_PERCENTUAL_PIS").setAsFloat(1.65);
+    f("ALIQUOTA_PERCENTUAL_COFINS").setAsFloat(7.6);
     digita(e->DBEdit20, QStringLiteral("000"));
     digita(e->DBEdit4, 18);
     EXPECT_DOUBLE_EQ(v("CREDITA_PIS"), 1);
