@@ -220,10 +220,13 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   QColor corSituacao(const QString& situacao) const;
 
   // The supplier-XML import's hand-over while the list exists (U_Nota_Entrada_Novo_EntregaXml.cpp):
-  // an imported invoice closed through the header editor's close-and-check, then shown in it.
+  // an imported invoice closed through the header editor's close-and-check, then shown in it; or,
+  // left open by its posting, shown through the list's change action.
   void registraEntregaImportacao();
+  void posicionaNotaImportada(double nota);
   void fechaNotaImportada(double nota, bool multiCte);
   void abreNotaImportada(double nota);
+  void alteraNotaImportada(double nota);
 
   // Printing the current invoice when the company issues it itself (U_Nota_Entrada_Novo_Impressao.cpp);
   // no control of the list runs these handlers.

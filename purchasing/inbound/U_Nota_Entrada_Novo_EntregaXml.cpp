@@ -1,6 +1,7 @@
 // The list's side of the supplier-XML import's hand-over: while the list exists, an imported invoice
 // is closed through the header editor's close-and-check on the list's own record buffer, and then
-// shown in the header editor.
+// shown in the header editor; an invoice its posting leaves open is shown through the list's change
+// action, the list positioned on it.
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
@@ -13,17 +14,13 @@ namespace zorda::purchasing::inbound {
 void TF_Nota_Entrada_Novo::registraEntregaImportacao() {
   xmlimport::RegistraEntregaNotaImportada(xmlimport::EntregaNotaImportada{
       [this](double nota, bool multiCte) { fechaNotaImportada(nota, multiCte); },
-      [this](double nota) { abreNotaImportada(nota); }});
+      [this](double nota) { abreNotaImportada(nota); }, [this](double nota) { alteraNotaImportada(nota); }});
 }
 
-void TF_Nota_Entrada_Novo::fechaNotaImportada(double nota, bool multiCte) {
-  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  if (!d)
-    return;
+void TF_Nota_Entrada_Novo::posicionaNotaImportada(double nota) {
   auto empresa = zorda::framework::novaQuery(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
   empresa->paramByName(QStringLiteral("NOTA")).setAsFloat(nota);
   empresa->open();
-  d->SequenceNotaEntradaImportacao = nota;
   // The list on the one invoice, whatever its situation and date.
   Q_Nota_Entrada.close();
   const QString texto = textoComBlocos(SQLOriginalNotaEntrada, 0, false);
@@ -36,6 +33,14 @@ void TF_Nota_Entrada_Novo::fechaNotaImportada(double nota, bool multiCte) {
   Q_Nota_Entrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa->isEmpty() ? QVariant(0) : empresa->field(0).value());
   Q_Nota_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(nota);
   Q_Nota_Entrada.open();
+}
+
+void TF_Nota_Entrada_Novo::fechaNotaImportada(double nota, bool multiCte) {
+  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+  if (!d)
+    return;
+  d->SequenceNotaEntradaImportacao = nota;
+  posicionaNotaImportada(nota);
   d->MainTable = &Q_Nota_Entrada;
   // The header's close reads the import through its own flags for the length of the close.
   const bool multiAntes = ImportacaoMultiCTe();
@@ -58,6 +63,22 @@ void TF_Nota_Entrada_Novo::abreNotaImportada(double nota) {
   d->AlteraRegistro(q);
   // The list's next search lists every invoice of its criteria again.
   Q_Nota_Entrada.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).clear();
+}
+
+void TF_Nota_Entrada_Novo::alteraNotaImportada(double nota) {
+  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+  if (!d)
+    return;
+  d->SequenceNotaEntradaImportacao = nota;
+  posicionaNotaImportada(nota);
+  if (!Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota))
+    return;
+  // The list's next search lists every invoice of its criteria again, also when the editor raises.
+  struct Esquece {
+    zorda::data::Query& q;
+    ~Esquece() { q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).clear(); }
+  } esquece{Q_Nota_Entrada};
+  B_AlteraClick(this);
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -2,7 +2,8 @@
 // The hand-over of an imported invoice to the inbound invoice list and its header editor. The list
 // registers it while it exists; a posting of the supplier-XML import then reopens the list on the new
 // invoice and runs the header's close-and-check (which raises when the invoice is inconsistent) and,
-// afterwards, opens the header editor on it. With none registered the posting ends at its commit.
+// afterwards, opens the header editor on it; a posting that leaves the invoice open has the list's
+// change action open it. With none registered the posting ends at its commit.
 
 #include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
@@ -25,6 +26,10 @@ struct EntregaNotaImportada {
   std::function<void(double nota, bool multiCte)> FechaEConfere;
   // The header editor shown modally on the invoice.
   std::function<void(double nota)> AbreEditor;
+  // The list positioned on the invoice (whatever its situation and date) and its change action run on
+  // it: the header editor shown modally on the invoice, the import mark cleared. The hand-over of a
+  // posting that does not close the invoice.
+  std::function<void(double nota)> AlteraNota = {};
 };
 ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 

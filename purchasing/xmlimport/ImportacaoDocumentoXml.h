@@ -82,8 +82,9 @@ ZORDA_XMLIMPORT_EXPORT void LeDocumentoXml(ui::TComponent* owner, const Document
 // Unattended, generation 2 ("Importação de XML CTe 2.00 e NFe 3.10"), for a CT-e of a layout the
 // generation-3 form does not read: a new form is loaded (ExecutaWS "CTE", FormShow) without being
 // shown, dated (emission and entry dates of `documento`), the category confirmed and the CT-e posted.
-// The form shows its own messages as when a user imports; a failure reaches the caller. The form is
-// released in any case. Returns the invoice (0 when the form posted nothing).
+// The form shows its own messages as when a user imports, and the new invoice opens in the header
+// editor through the inbound list's change action; a failure reaches the caller. The form is released
+// in any case. Returns the invoice (0 when the form posted nothing).
 ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria);
 
 }  // namespace zorda::purchasing::xmlimport

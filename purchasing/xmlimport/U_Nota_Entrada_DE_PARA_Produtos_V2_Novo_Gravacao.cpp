@@ -96,9 +96,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(ui::TComponent*) {
   setNotaImportadaXML(true);
   ui::MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."),
                  QStringLiteral("Informação"), ui::MB_ICONINFORMATION);
+  // The new invoice, left open, goes to the list's change action: the list on it, the header editor
+  // shown on it.
   const std::optional<EntregaNotaImportada> entrega = EntregaNotaImportadaRegistrada();
   try {
-    if (entrega && entrega->AbreEditor) entrega->AbreEditor(nota);
+    if (entrega && entrega->AlteraNota) entrega->AlteraNota(nota);
   } catch (...) {
     close();
     throw;

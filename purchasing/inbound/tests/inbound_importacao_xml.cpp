@@ -1,6 +1,7 @@
 // The supplier-XML import handing its invoice to the list: while the list exists, a posted import is
 // closed through the header editor's close-and-check on the list's record and then shown in the editor.
 #include "inboundtest.h"
+#include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
@@ -70,6 +71,30 @@ TEST_F(ImportacaoXmlTest, AnUnattendedCteImportEndsAsAClosedInvoiceShownInTheEdi
   EXPECT_EQ(mostrada, nota);
   EXPECT_FALSE(xml::ImportadaComInconsistencia());
   EXPECT_EQ(editor()->SequenceNotaEntradaImportacao, nota);
+}
+
+// A posting that leaves its invoice open (generation 2) hands it to the list's change action: the list
+// on that invoice whatever its date, the header editor shown on it on the items page, the import mark
+// cleared before it shows; the list's next search lists its criteria again.
+TEST_F(ImportacaoXmlTest, AnInvoiceLeftOpenIsShownThroughTheListsChangeAction) {
+  abreLista();
+  nota(9003, {QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 400")});
+  setImportandoXML(true);
+  ScriptedMessages script;
+  double mostrada = 0;
+  bool naPaginaItens = false, importando = true;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm&) {
+    mostrada = editor()->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+    naPaginaItens = editor()->PageControl1->ActivePage() == editor()->TS_Itens;
+    importando = ImportandoXML();
+  });
+  lista->alteraNotaImportada(9003);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(mostrada, 9003);
+  EXPECT_TRUE(naPaginaItens);
+  EXPECT_FALSE(importando);
+  EXPECT_EQ(editor()->SequenceNotaEntradaImportacao, 9003);
+  EXPECT_TRUE(q().paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).isNull());
 }
 
 TEST_F(ImportacaoXmlTest, WithoutTheListThePostingEndsAtItsCommit) {

@@ -78,7 +78,7 @@ class GravacaoGeracao2 : public XmlImportTest {
          " VALUES (590, 'UN', 1, 1)");
     exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
          " VALUES (591, 'UN', 1, 1)");
-    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, [this](double nota) { entregues << nota; }});
+    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }});
     form = new Form(&app);
   }
   void TearDown() override {

@@ -132,6 +132,23 @@ TEST_F(MultiCTeDocumentos, TheTotalLimitsTheEntriesRead) {
             QStringList({"901", "-", "-"}));
 }
 
+// An emission date in neither of the platform's forms (ISO 8601, "dd/MM/yyyy hh:mm:ss") fails the
+// search after its log row and success line; the order's row keeps what it had.
+TEST_F(MultiCTeDocumentos, AnEmissionDateInNeitherFormFailsTheSearch) {
+  stub.setResult("BuscarCTesPorCarga", pagina(kCTe, cte("7111", 901, "Autorizada", "a", "20.12.2026 08:00"), 1));
+  try {
+    docs->BuscaCTesPorCarga(9001, 700, 3);
+    FAIL() << "no failure";
+  } catch (const EMultiCTe& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8("'20.12.2026 08:00' não é uma data e hora válida"));
+  }
+  EXPECT_EQ(linhas, QStringList({"Iniciando Busca de CTEs por Carga.", " ",
+                                 "[verde] Busca de CTEs por Carga realizada com sucesso!", " "}));
+  EXPECT_EQ(scalar("SELECT SITUACAO FROM ZORDA_MAT.INTEGRACAO_LOG WHERE ID_INTEGRACAO_RECURSO = 73"),
+            QString::fromUtf8("Integração Concluída"));
+  EXPECT_EQ(scalar("SELECT COUNT(CTE_NUMERO) || COUNT(CTE_SITUACAO) FROM ZORDA_VEN.ITEM_MULTICTE"), "00");
+}
+
 TEST_F(MultiCTeDocumentos, RefusedSearchIsLoggedPendingAndRaised) {
   stub.setResult("BuscarCTesPorCarga", "<a:CodigoMensagem>300</a:CodigoMensagem><a:Mensagem>Carga sem CTe</a:Mensagem>");
   try {

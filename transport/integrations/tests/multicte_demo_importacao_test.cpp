@@ -3,6 +3,7 @@
 // MDF-e, records each CT-e key once and imports each CT-e as an inbound invoice of the carrier under the
 // company's Multi CTe category; nothing is sent twice.
 #include "database/database.h"
+#include "framework/DetailGridBase.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/ImportacaoMultiCTe.h"
@@ -138,7 +139,9 @@ QByteArray paginaComCTe200() {
 }
 
 // A CT-e of another layout is imported by generation 2, which shows its closing message as when a user
-// imports; the invoice is there, nothing is kept for the order and the success line is shown.
+// imports and then opens the new invoice through the inbound list's change action, as generation 3
+// shows its invoice: the header editor on that invoice. The invoice is there, nothing is kept for the
+// order and the success line is shown.
 TEST_F(MultiCTeDemo, ACTeOfAnotherLayoutIsImportedByGeneration2) {
   stub.setResult(QStringLiteral("BuscarCTesPorCarga"), paginaComCTe200());
   // Generation 2 takes a CT-e's charge to a freight line by the charge's name as it stands; its line is
@@ -162,10 +165,18 @@ TEST_F(MultiCTeDemo, ACTeOfAnotherLayoutIsImportedByGeneration2) {
   }
   ScriptedMessages script;
   script.expectMessage(QStringLiteral("Documento 9101 - Dados Importados com sucesso."));
+  QString mostrada;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](zorda::ui::TForm& f) {
+    auto* editor = dynamic_cast<zorda::framework::TDetailGridBase*>(&f);
+    if (editor && editor->MainTable && editor->MainTable->isActive())
+      mostrada = editor->MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asString() + QLatin1Char('|') +
+                 editor->MainTable->fieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).asString();
+  });
   tela->btnResolveNFe->Click();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(vermelhas(), QStringList());
   const QString chave = QString::fromLatin1(zorda::multicte_demo::chaveCTe(9101));
+  EXPECT_EQ(mostrada, QStringLiteral("9101|") + chave);
   EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_FORNECEDOR || '|' || SEQUENCIAL_CATEGORIA_ENTRADA || '|' || VALOR_TOTAL || '|' ||"
                                   " CASE WHEN TRUNC(DATA_ENTRADA) = TRUNC(SYSDATE) THEN 'hoje' END FROM ZORDA_MAT.NOTA_ENTRADA"
                                   " WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave)),
