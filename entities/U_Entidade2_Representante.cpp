@@ -89,6 +89,7 @@ struct DefinicaoLista {
   const char* perguntaExclui = "Deseja excluir registro?";
   const char* pai = nullptr;  // the tab it lives on (none: a tab of its own)
   std::vector<const char*> formatos = {};                   // ",0.00;-,0.00"
+  std::vector<const char*> datas = {};                      // dates shown without their time
   bool ordena = true;         // title click sorts
   bool menu = false;          // pop-up "Adiciona", "Exclui"
 };
@@ -270,6 +271,7 @@ const DefinicaoLista kListas[] = {
                   {"DATA_FINAL", "Data Final"}, {"FONE", "Telefone"}, {"FONE_CELULAR", "Celular"}, {"E_MAIL", "E-Mail"}}},
      .edicao = TEdicao::EditorFramework,
      .gravadas = {"ID_SUPLENTE", "CODIGO_REPRESENTANTE", "CODIGO_SUPLENTE", "DATA_INICIAL", "DATA_FINAL"},
+     .datas = {"DATA_INICIAL", "DATA_FINAL"},
      .ordena = false},
     {.nome = "Numeração dos Pedidos",
      .tabela = "ZORDA_VEN.PEDIDO_CONTROLE_NUMERO",
@@ -805,9 +807,14 @@ void TF_Entidade2_Representante::criaListas() {
     QStringList formatos;
     for (const char* f : d.formatos)
       formatos << QLatin1String(f);
-    l.Q.afterOpen = [formatos](DataSet& ds) {
+    QStringList datas;
+    for (const char* f : d.datas)
+      datas << QLatin1String(f);
+    l.Q.afterOpen = [formatos, datas](DataSet& ds) {
       for (const QString& f : formatos)
         ds.fieldByName(f).setDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+      for (const QString& f : datas)
+        ds.fieldByName(f).setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     };
     if (!d.gravadas.empty()) {
       // Rows edited through an editor or in place: kept in the cache until their save.

@@ -73,6 +73,7 @@ TEST_F(PapelRepresentante, ANewAgentTakesItsEntityCodeAndOneLink) {
     EXPECT_EQ(f.Q_Representante.state(), DataSetState::Insert);
     EXPECT_TRUE(f.B_Grava->isEnabled());
     c(f, "SENHA_POCKET").setValue(QStringLiteral("8642"));
+    EXPECT_EQ(f.edtSenhaPocket->echoMode(), QLineEdit::Password) << "typed masked";
     f.B_Grava->Click();
     EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
   });
@@ -277,6 +278,8 @@ TEST_F(PapelRepresentante, RegionAndGroupingAreAskedOnlyWhileGravaIsOn) {
   // Nothing edited: "Grava" off, no question, no region check.
   abre(8700);
   detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    EXPECT_EQ(f.rgAgrupamento->ItemIndex(), 1) << "the stored grouping shown";
+    EXPECT_FALSE(f.B_Grava->isEnabled()) << "showing it writes nothing";
     exec("DELETE FROM ZORDA_VEN.AGRUPAMENTO_AGENTE");
     f.B_Sair->Click();
     EXPECT_FALSE(f.isModalRunning());
@@ -678,6 +681,7 @@ TEST_F(ListasRepresentante, ASubstituteMustBeAnAgentOfKindP) {
                                        " WHERE CODIGO_REPRESENTANTE = 8700")),
               QStringLiteral("9101:01/07"));
     EXPECT_EQ(coluna(l, "RAZAO_SOCIAL"), QStringList{QStringLiteral("Paula Suplente")});
+    EXPECT_EQ(l.Q.fieldByName(QStringLiteral("DATA_INICIAL")).displayText(), QStringLiteral("31/07/2026")) << "without the time";
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
@@ -761,6 +765,36 @@ TEST_F(ListasRepresentante, TheSplitEditorTakesOnlySuppliersAndTheTotalsAreSumme
               QStringLiteral("100"));
     f.B_Sair->Click();
     EXPECT_FALSE(f.isModalRunning()) << "60 + 40 closes";
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, QuotasForAnOUTRCompanyFromTheirButtonsAndPopUpMenu) {
+  exec("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(2); END;");
+  exec("INSERT INTO ZORDA_VEN.COTA_VENDA (ID_COTA_VENDA, CODIGO_COTA, DESCRICAO, ESPECIE, VOLUME_GERAL) VALUES (1, 'Q1', 'Miúdos', 'QT', 0)");
+  exec("INSERT INTO ZORDA_VEN.COTA_VENDA (ID_COTA_VENDA, CODIGO_COTA, DESCRICAO, ESPECIE, VOLUME_GERAL) VALUES (2, 'V1', 'Geral', 'VL', 1)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(QStringLiteral("Cotas"));
+    EXPECT_TRUE(l.Aba->TabVisible());
+    EXPECT_FALSE(f.tsEquipeVendas->TabVisible()) << "the team only for \"AGRI\"";
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal2, QStringLiteral("Q1")), (QStringList{QStringLiteral("Q1"), QStringLiteral("V1")}));
+    });
+    l.Menu->Items()[0]->Click();  // "Adiciona"
+    EXPECT_EQ(coluna(l, "DESCRICAO_ESPECIE").join(u','), QStringLiteral("Quantidade Vendida"));
+    EXPECT_EQ(coluna(l, "DESCRICAO_VOLUME_GERAL").join(u','), u("Não"));
+    msgs.expectMessage(u("Confirma a inclusão de todas as cotas?"), zorda::ui::mrYes);
+    l.sbAdicionaTodas->Click();
+    EXPECT_EQ(coluna(l, "CODIGO_COTA").join(u','), QStringLiteral("Q1,V1"));
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+    l.Menu->Items()[1]->Click();  // "Exclui"
+    EXPECT_EQ(column(QStringLiteral("SELECT ID_COTA_VENDA FROM ZORDA_VEN.COTA_VENDA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700")),
+              QStringList{QStringLiteral("2")});
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
 }
