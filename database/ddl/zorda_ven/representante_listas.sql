@@ -51,9 +51,9 @@ CREATE TABLE ZORDA_FIN.HIST_BLOQUEIO_REPRESENTANTE (
 );
 ALTER TABLE ZORDA_FIN.SETOR_VENDA ADD (NOME VARCHAR2(60));
 
--- The agent's sales regions as the form reads and writes them: each region link with its region's
--- and sector's names. On Oracle the inserts and deletes the form sends to the view reach
--- ZORDA_FIN.REGIAO_REPRESENTANTE through the view's own trigger.
+-- The agent's sales regions as the agent form reads them: each region link with its region's and
+-- sector's names. The embedded engine writes no view, so the form's inserts and deletes name
+-- ZORDA_FIN.REGIAO_REPRESENTANTE itself.
 CREATE VIEW ZORDA_VEN.V_REGIAO_REPRESENTANTE AS
 SELECT RR.SEQUENCIAL_REGIAO_REPRESENTANT, RR.SEQUENCIAL_REGIAO_VENDA, RR.CODIGO_REPRESENTANTE,
        RV.SEQUENCIAL_SETOR_VENDA, RV.NOME NOME_REGIAO, SV.NOME NOME_SETOR
