@@ -1,7 +1,9 @@
 #include "entities/U_Entidade2_Representante.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_CriterioPagamentoComissao.h"
 #include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "entities/U_Entidade2_Representante_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -12,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <QVBoxLayout>
 
@@ -69,97 +72,221 @@ const QStringList kTiposAgente = {QStringLiteral("G"), QStringLiteral("S"), QStr
                                   QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("M"),
                                   QStringLiteral("O"), QStringLiteral("A")};
 
-// The link lists: tab, link table and key, query, grid columns, "Adicionar Todas" and the lookup add.
+// The link lists: tab, link table, key and its sequence, query, grid columns, "Adicionar Todas",
+// the lookup add, how rows are edited and what an editor's save writes, the new row's values.
+using TEdicao = TListaAgente::TEdicao;
 struct DefinicaoLista {
-  const char *nome, *tabela, *chave, *consulta;
+  const char *nome, *tabela, *chave, *sequencia, *consulta;
   std::vector<std::array<const char*, 2>> colunas;  // field, caption
-  const char *confirmaTodas, *insereTodas, *pesquisa, *insereUm;
-  int resultado;
+  const char* confirmaTodas = nullptr;
+  const char* insereTodas = nullptr;
+  const char* pesquisa = nullptr;
+  const char* insereUm = nullptr;
+  int resultado = 1;
+  TEdicao edicao = TEdicao::Pesquisa;
+  std::vector<const char*> gravadas = {};                   // what an editor's save writes
+  std::vector<std::pair<const char*, int>> padroes = {};    // a new row's values besides key and agent
+  const char* perguntaExclui = "Deseja excluir registro?";
+  const char* pai = nullptr;  // the tab it lives on (none: a tab of its own)
+  std::vector<const char*> formatos = {};                   // ",0.00;-,0.00"
+  std::vector<const char*> datas = {};                      // dates shown without their time
+  bool ordena = true;         // title click sorts
+  bool menu = false;          // pop-up "Adiciona", "Exclui"
 };
 
+// Every link row not yet linked to the agent :C (a NOT EXISTS over the link table).
+#define NAO_LIGADO(LINK, COL, MASTER) \
+  " WHERE NOT EXISTS (SELECT 1 FROM " LINK " X WHERE X.CODIGO_REPRESENTANTE = :C AND X." COL " = " MASTER ")"
+
 const DefinicaoLista kListas[] = {
-    {"Categoria Pedido", "ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "ID_CATEGORIA_PEDIDO_REPRESENT",
-     "SELECT CPR.ID_CATEGORIA_PEDIDO_REPRESENT, CPR.CODIGO_REPRESENTANTE, CPR.SEQUENCIAL_CATEGORIA_PEDIDO, CPR.\"DEFAULT\","
-     " CP.DESCRICAO, CASE WHEN CPR.\"DEFAULT\" = 1 THEN 'Sim' END DESCRICAO_DEFAULT"
-     " FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CPR"
-     " JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = CPR.SEQUENCIAL_CATEGORIA_PEDIDO"
-     " WHERE CPR.CODIGO_REPRESENTANTE = :C ORDER BY CPR.SEQUENCIAL_CATEGORIA_PEDIDO",
-     {{{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código"}, {"DESCRICAO", "Nome"}, {"DESCRICAO_DEFAULT", "Padrão"}}},
-     "Confirma a inclusão de todas as categorias?",
-     "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
-     " (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\")"
-     " SELECT ZORDA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT.NEXTVAL, :C, CP.SEQUENCIAL_CATEGORIA_PEDIDO, NULL"
-     " FROM ZORDA_VEN.CATEGORIA_PEDIDO CP WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X"
-     " WHERE X.CODIGO_REPRESENTANTE = :C AND X.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO)",
-     nullptr, nullptr, 1},
-    {"Linhas", "ZORDA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE",
-     "SELECT LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO, LR.ACRESCIMO,"
-     " LR.PRINCIPAL, CASE WHEN LR.PRINCIPAL = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_PRINCIPAL, L.CODIGO_LINHA,"
-     " L.DESCRICAO DESCRICAO_LINHA, NVL((SELECT MAX(V.VALOR) FROM ZORDA_VEN.VERBA_LINHA V"
-     " WHERE V.CODIGO_REPRESENTANTE = LR.CODIGO_REPRESENTANTE AND V.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA), 0) VERBA_ATUAL"
-     " FROM ZORDA_VEN.LINHA_REPRESENTANTE LR JOIN ZORDA_VEN.LINHA L ON L.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA"
-     " WHERE LR.CODIGO_REPRESENTANTE = :C ORDER BY L.DESCRICAO",
-     {{{"DESCRICAO_PRINCIPAL", "Principal"}, {"CODIGO_LINHA", "Código"}, {"DESCRICAO_LINHA", "Descrição"},
-       {"ACRESCIMO", "Acréscimo"}, {"DESCONTO", "Desconto"}, {"VERBA_ATUAL", "Verba Atual"}}},
-     "Confirma a inclusão de todas as linhas?",
-     "INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE"
-     " (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, DESCONTO, ACRESCIMO, PRINCIPAL)"
-     " SELECT ZORDA_VEN.SQ_LINHA_REPRESENTANTE.NEXTVAL, :C, L.SEQUENCIAL_LINHA, 0, 0, NULL FROM ZORDA_VEN.LINHA L"
-     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.LINHA_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
-     " AND X.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA)",
-     nullptr, nullptr, 1},
-    {"Tabelas de Preço", "ZORDA_VEN.TABELA_PRECO_REPRESENTANTE", "ID_TABELA_PRECO_REPRESENTANTE",
-     "SELECT TR.ID_TABELA_PRECO_REPRESENTANTE, TR.CODIGO_REPRESENTANTE, TR.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA,"
-     " T.DESCRICAO, T.TIPO_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE TR"
-     " JOIN ZORDA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
-     " WHERE TR.CODIGO_REPRESENTANTE = :C ORDER BY T.NUMERO_TABELA",
-     {{{"NUMERO_TABELA", "Número"}, {"DESCRICAO", "Descrição"}, {"TIPO_PRECO", "Preço"}}},
-     "Confirma a inclusão de todas as tabelas de preço?",
-     "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO)"
-     " SELECT ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE.NEXTVAL, :C, T.SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.TABELA_PRECO T"
-     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
-     " AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
+    {.nome = "Categoria Pedido",
+     .tabela = "ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE",
+     .chave = "ID_CATEGORIA_PEDIDO_REPRESENT",
+     .sequencia = "ZORDA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT",
+     .consulta = "SELECT CPR.ID_CATEGORIA_PEDIDO_REPRESENT, CPR.CODIGO_REPRESENTANTE, CPR.SEQUENCIAL_CATEGORIA_PEDIDO, CPR.\"DEFAULT\","
+                 " CP.DESCRICAO, CASE WHEN CPR.\"DEFAULT\" = 1 THEN 'Sim' END DESCRICAO_DEFAULT"
+                 " FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CPR"
+                 " LEFT JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = CPR.SEQUENCIAL_CATEGORIA_PEDIDO"
+                 " WHERE CPR.CODIGO_REPRESENTANTE = :C ORDER BY CPR.SEQUENCIAL_CATEGORIA_PEDIDO",
+     .colunas = {{{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código"}, {"DESCRICAO", "Nome"}, {"DESCRICAO_DEFAULT", "Padrão"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as categorias?",
+     .insereTodas = "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+                    " (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\")"
+                    " SELECT ZORDA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT.NEXTVAL, :C, CP.SEQUENCIAL_CATEGORIA_PEDIDO, NULL"
+                    " FROM ZORDA_VEN.CATEGORIA_PEDIDO CP"
+                    NAO_LIGADO("ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "SEQUENCIAL_CATEGORIA_PEDIDO", "CP.SEQUENCIAL_CATEGORIA_PEDIDO"),
+     .edicao = TEdicao::EditorFramework,
+     .gravadas = {"ID_CATEGORIA_PEDIDO_REPRESENT", "CODIGO_REPRESENTANTE", "SEQUENCIAL_CATEGORIA_PEDIDO", "DEFAULT"},
+     .padroes = {{"DEFAULT", 0}}},
+    {.nome = "Linhas",
+     .tabela = "ZORDA_VEN.LINHA_REPRESENTANTE",
+     .chave = "SEQUENCIAL_LINHA_REPRESENTANTE",
+     .sequencia = "ZORDA_VEN.SQ_LINHA_REPRESENTANTE",
+     .consulta = "SELECT LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.DESCONTO, LR.ACRESCIMO,"
+                 " LR.PRINCIPAL, CASE WHEN LR.PRINCIPAL = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_PRINCIPAL, L.CODIGO_LINHA,"
+                 " L.DESCRICAO DESCRICAO_LINHA, NVL((SELECT MAX(V.VALOR) FROM ZORDA_VEN.VERBA_LINHA V"
+                 " WHERE V.CODIGO_REPRESENTANTE = LR.CODIGO_REPRESENTANTE AND V.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA), 0) VERBA_ATUAL"
+                 " FROM ZORDA_VEN.LINHA_REPRESENTANTE LR JOIN ZORDA_VEN.LINHA L ON L.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA"
+                 " WHERE LR.CODIGO_REPRESENTANTE = :C ORDER BY L.DESCRICAO",
+     .colunas = {{{"DESCRICAO_PRINCIPAL", "Principal"}, {"CODIGO_LINHA", "Código"}, {"DESCRICAO_LINHA", "Descrição"},
+                  {"ACRESCIMO", "Acréscimo"}, {"DESCONTO", "Desconto"}, {"VERBA_ATUAL", "Verba Atual"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as linhas?",
+     .insereTodas = "INSERT INTO ZORDA_VEN.LINHA_REPRESENTANTE"
+                    " (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA, DESCONTO, ACRESCIMO, PRINCIPAL)"
+                    " SELECT ZORDA_VEN.SQ_LINHA_REPRESENTANTE.NEXTVAL, :C, L.SEQUENCIAL_LINHA, 0, 0, NULL FROM ZORDA_VEN.LINHA L"
+                    NAO_LIGADO("ZORDA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA", "L.SEQUENCIAL_LINHA"),
+     .edicao = TEdicao::Editor,
+     .gravadas = {"SEQUENCIAL_LINHA_REPRESENTANTE", "CODIGO_REPRESENTANTE", "SEQUENCIAL_LINHA", "DESCONTO", "ACRESCIMO",
+                  "PRINCIPAL"},
+     .padroes = {{"PRINCIPAL", 0}, {"DESCONTO", 0}, {"ACRESCIMO", 0}},
+     .formatos = {"VERBA_ATUAL", "DESCONTO", "ACRESCIMO"}},
+    {.nome = "Tabelas de Preço",
+     .tabela = "ZORDA_VEN.TABELA_PRECO_REPRESENTANTE",
+     .chave = "ID_TABELA_PRECO_REPRESENTANTE",
+     .sequencia = "ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE",
+     .consulta = "SELECT TR.ID_TABELA_PRECO_REPRESENTANTE, TR.CODIGO_REPRESENTANTE, TR.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA,"
+                 " T.DESCRICAO, T.TIPO_PRECO FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE TR"
+                 " JOIN ZORDA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
+                 " WHERE TR.CODIGO_REPRESENTANTE = :C ORDER BY T.NUMERO_TABELA",
+     .colunas = {{{"NUMERO_TABELA", "Número"}, {"DESCRICAO", "Descrição"}, {"TIPO_PRECO", "Preço"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as tabelas de preço?",
+     .insereTodas = "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+                    " SEQUENCIAL_TABELA_PRECO) SELECT ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE.NEXTVAL, :C, T.SEQUENCIAL_TABELA_PRECO"
+                    " FROM ZORDA_VEN.TABELA_PRECO T"
+                    NAO_LIGADO("ZORDA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "T.SEQUENCIAL_TABELA_PRECO"),
      // CANCELADO <> 1 leaves an empty CANCELADO out too.
-     "SELECT T.DESCRICAO \"DESCRIÇÃO\", T.NUMERO_TABELA \"NÚMERO TABELA\", T.SEQUENCIAL_TABELA_PRECO \"SEQUENCIAL\""
-     " FROM ZORDA_VEN.TABELA_PRECO T WHERE T.CANCELADO <> 1 AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X"
-     " WHERE X.CODIGO_REPRESENTANTE = :C AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
-     "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO)"
-     " VALUES (:ID, :C, :V)",
-     3},
-    {"Condições de Pagamento", "ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES", "ID_CONDICAO_PAGAMENTO_REPRES",
+     .pesquisa = "SELECT T.DESCRICAO \"DESCRIÇÃO\", T.NUMERO_TABELA \"NÚMERO TABELA\", T.SEQUENCIAL_TABELA_PRECO \"SEQUENCIAL\""
+                 " FROM ZORDA_VEN.TABELA_PRECO T WHERE T.CANCELADO <> 1 AND NOT EXISTS (SELECT 1 FROM"
+                 " ZORDA_VEN.TABELA_PRECO_REPRESENTANTE X WHERE X.CODIGO_REPRESENTANTE = :C"
+                 " AND X.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)",
+     .insereUm = "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+                 " SEQUENCIAL_TABELA_PRECO) VALUES (:ID, :C, :V)",
+     .resultado = 3},
+    {.nome = "Condições de Pagamento",
+     .tabela = "ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES",
+     .chave = "ID_CONDICAO_PAGAMENTO_REPRES",
+     .sequencia = "ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES",
      // Counted over the outer join: a condition without instalment rows shows 1.
-     "SELECT CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,"
-     " C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, COUNT(*) QTDE_PARCELAS FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES CR"
-     " JOIN ZORDA_VEN.CONDICAO_PAGAMENTO C ON C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO"
-     " LEFT JOIN ZORDA_VEN.PARCELA_CONDICAO P ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO"
-     " WHERE CR.CODIGO_REPRESENTANTE = :C GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE,"
-     " CR.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
-     {{{"CODIGO_CONDICAO_PAGAMENTO", "Código"}, {"DESCRICAO", "Descrição"}, {"QTDE_PARCELAS", "Qtde. Parcelas"}}},
-     "Confirma a inclusão de todas as condições de pagamento?",
-     "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE)"
-     " SELECT ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES.NEXTVAL, C.SEQUENCIAL_CONDICAO_PAGAMENTO, :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
-     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
-     " AND X.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)",
-     "SELECT C.CODIGO_CONDICAO_PAGAMENTO \"Código\", C.DESCRICAO \"Descrição\" FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
-     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
-     " AND X.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)",
+     .consulta = "SELECT CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+                 " C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, COUNT(*) QTDE_PARCELAS FROM ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES CR"
+                 " JOIN ZORDA_VEN.CONDICAO_PAGAMENTO C ON C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO"
+                 " LEFT JOIN ZORDA_VEN.PARCELA_CONDICAO P ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO"
+                 " WHERE CR.CODIGO_REPRESENTANTE = :C GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE,"
+                 " CR.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
+     .colunas = {{{"CODIGO_CONDICAO_PAGAMENTO", "Código"}, {"DESCRICAO", "Descrição"}, {"QTDE_PARCELAS", "Qtde. Parcelas"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as condições de pagamento?",
+     .insereTodas = "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+                    " CODIGO_REPRESENTANTE) SELECT ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES.NEXTVAL, C.SEQUENCIAL_CONDICAO_PAGAMENTO, :C"
+                    " FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+                    NAO_LIGADO("ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO", "C.SEQUENCIAL_CONDICAO_PAGAMENTO"),
+     .pesquisa = "SELECT C.CODIGO_CONDICAO_PAGAMENTO \"Código\", C.DESCRICAO \"Descrição\" FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+                 NAO_LIGADO("ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO", "C.SEQUENCIAL_CONDICAO_PAGAMENTO"),
      // The condition is chosen by its code; its key is read from it.
-     "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE)"
-     " SELECT :ID, MIN(C.SEQUENCIAL_CONDICAO_PAGAMENTO), :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C WHERE C.CODIGO_CONDICAO_PAGAMENTO = :V",
-     1},
-    {"Espécie Pagamento", "ZORDA_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES",
-     "SELECT ER.ID_ESPECIE_COBRANCA_REPRES, ER.CODIGO_REPRESENTANTE, ER.ID_ESPECIE_COBRANCA, ER.PEDIDO_MINIMO, E.DESCRICAO,"
-     " CASE E.TIPO WHEN 'CO' THEN 'COBRANÇA' WHEN 'CA' THEN 'CARTEIRA' WHEN 'CH' THEN 'CHEQUE PRÉ' ELSE 'A VISTA' END DESCRICAO_TIPO"
-     " FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES ER JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"
-     " WHERE ER.CODIGO_REPRESENTANTE = :C ORDER BY ER.ID_ESPECIE_COBRANCA",
-     {{{"ID_ESPECIE_COBRANCA", "Código"}, {"DESCRICAO", "Descrição"}, {"DESCRICAO_TIPO", "Tipo"}, {"PEDIDO_MINIMO", "Pedido Mínimo"}}},
-     "Confirma a inclusão de todas as espécies de pagamento?",
-     "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO)"
-     " SELECT ZORDA_FIN.SQ_ESPECIE_COBRANCA_REPRES.NEXTVAL, :C, E.ID_ESPECIE_COBRANCA, 1 FROM ZORDA_FIN.ESPECIE_COBRANCA E"
-     " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES X WHERE X.CODIGO_REPRESENTANTE = :C"
-     " AND X.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA)",
-     nullptr, nullptr, 1},
+     .insereUm = "INSERT INTO ZORDA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+                 " CODIGO_REPRESENTANTE) SELECT :ID, MIN(C.SEQUENCIAL_CONDICAO_PAGAMENTO), :C FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+                 " WHERE C.CODIGO_CONDICAO_PAGAMENTO = :V"},
+    // The regions of the sector chosen in the sectors grid. The embedded engine writes no view: the
+    // statements name the view's table.
+    {.nome = "Regiões de Venda",
+     .tabela = "ZORDA_FIN.REGIAO_REPRESENTANTE",
+     .chave = "SEQUENCIAL_REGIAO_REPRESENTANT",
+     .sequencia = "ZORDA_FIN.SQ_REGIAO_REPRESENTANTE",
+     .consulta = "SELECT V.SEQUENCIAL_REGIAO_REPRESENTANT, V.SEQUENCIAL_REGIAO_VENDA, V.CODIGO_REPRESENTANTE,"
+                 " V.SEQUENCIAL_SETOR_VENDA, V.NOME_REGIAO, V.NOME_SETOR FROM ZORDA_VEN.V_REGIAO_REPRESENTANTE V"
+                 " WHERE V.CODIGO_REPRESENTANTE = :C AND V.SEQUENCIAL_SETOR_VENDA = :S ORDER BY V.SEQUENCIAL_REGIAO_VENDA",
+     .colunas = {{{"SEQUENCIAL_REGIAO_VENDA", "Região"}, {"NOME_REGIAO", "Descrição"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as regiões de venda?",
+     .insereTodas = "INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_REPRESENTANT, SEQUENCIAL_REGIAO_VENDA,"
+                    " CODIGO_REPRESENTANTE) SELECT ZORDA_FIN.SQ_REGIAO_REPRESENTANTE.NEXTVAL, RV.SEQUENCIAL_REGIAO_VENDA, :C"
+                    " FROM ZORDA_FIN.REGIAO_VENDA RV"
+                    NAO_LIGADO("ZORDA_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_VENDA", "RV.SEQUENCIAL_REGIAO_VENDA"),
+     .edicao = TEdicao::Editor,
+     .gravadas = {"SEQUENCIAL_REGIAO_REPRESENTANT", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_REPRESENTANTE"},
+     .ordena = false},
+    {.nome = "Espécie Pagamento",
+     .tabela = "ZORDA_FIN.ESPECIE_COBRANCA_REPRES",
+     .chave = "ID_ESPECIE_COBRANCA_REPRES",
+     .sequencia = "ZORDA_FIN.SQ_ESPECIE_COBRANCA_REPRES",
+     .consulta = "SELECT ER.ID_ESPECIE_COBRANCA_REPRES, ER.CODIGO_REPRESENTANTE, ER.ID_ESPECIE_COBRANCA, ER.PEDIDO_MINIMO, E.DESCRICAO,"
+                 " CASE E.TIPO WHEN 'CO' THEN 'COBRANÇA' WHEN 'CA' THEN 'CARTEIRA' WHEN 'CH' THEN 'CHEQUE PRÉ' ELSE 'A VISTA' END"
+                 " DESCRICAO_TIPO FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES ER"
+                 " JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = ER.ID_ESPECIE_COBRANCA"
+                 " WHERE ER.CODIGO_REPRESENTANTE = :C ORDER BY ER.ID_ESPECIE_COBRANCA",
+     .colunas = {{{"ID_ESPECIE_COBRANCA", "Código"}, {"DESCRICAO", "Descrição"}, {"DESCRICAO_TIPO", "Tipo"},
+                  {"PEDIDO_MINIMO", "Pedido Mínimo"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as espécies de pagamento?",
+     .insereTodas = "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE,"
+                    " ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) SELECT ZORDA_FIN.SQ_ESPECIE_COBRANCA_REPRES.NEXTVAL, :C,"
+                    " E.ID_ESPECIE_COBRANCA, 1 FROM ZORDA_FIN.ESPECIE_COBRANCA E"
+                    NAO_LIGADO("ZORDA_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA", "E.ID_ESPECIE_COBRANCA"),
+     .edicao = TEdicao::Editor,
+     .gravadas = {"ID_ESPECIE_COBRANCA_REPRES", "CODIGO_REPRESENTANTE", "ID_ESPECIE_COBRANCA", "PEDIDO_MINIMO"},
+     .formatos = {"PEDIDO_MINIMO"}},
+    {.nome = "Cotas",
+     .tabela = "ZORDA_VEN.COTA_VENDA_REPRESENTANTE",
+     .chave = "ID_COTA_VENDA_REPRESENTANTE",
+     .sequencia = "ZORDA_VEN.SQ_COTA_VENDA_REPRESENTANTE",
+     .consulta = "SELECT CR.ID_COTA_VENDA_REPRESENTANTE, CR.ID_COTA_VENDA, CR.CODIGO_REPRESENTANTE, C.CODIGO_COTA, C.DESCRICAO,"
+                 " CASE WHEN C.ESPECIE = 'QT' THEN 'Quantidade Vendida' ELSE 'Valor Vendido' END DESCRICAO_ESPECIE,"
+                 " CASE WHEN C.VOLUME_GERAL = 0 THEN 'Não' ELSE 'Sim' END DESCRICAO_VOLUME_GERAL"
+                 " FROM ZORDA_VEN.COTA_VENDA_REPRESENTANTE CR JOIN ZORDA_VEN.COTA_VENDA C ON C.ID_COTA_VENDA = CR.ID_COTA_VENDA"
+                 " WHERE CR.CODIGO_REPRESENTANTE = :C ORDER BY C.CODIGO_COTA",
+     .colunas = {{{"CODIGO_COTA", "Código"}, {"DESCRICAO", "Descrição"}, {"DESCRICAO_ESPECIE", "Espécie"},
+                  {"DESCRICAO_VOLUME_GERAL", "Volume Geral de Vendas"}}},
+     .confirmaTodas = "Confirma a inclusão de todas as cotas?",
+     .insereTodas = "INSERT INTO ZORDA_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, ID_COTA_VENDA, CODIGO_REPRESENTANTE)"
+                    " SELECT ZORDA_VEN.SQ_COTA_VENDA_REPRESENTANTE.NEXTVAL, C.ID_COTA_VENDA, :C FROM ZORDA_VEN.COTA_VENDA C"
+                    NAO_LIGADO("ZORDA_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA", "C.ID_COTA_VENDA"),
+     .pesquisa = "SELECT C.CODIGO_COTA \"Código\", C.DESCRICAO \"Descrição\", C.ID_COTA_VENDA \"Sequencial\" FROM ZORDA_VEN.COTA_VENDA C"
+                 NAO_LIGADO("ZORDA_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA", "C.ID_COTA_VENDA"),
+     .insereUm = "INSERT INTO ZORDA_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, ID_COTA_VENDA, CODIGO_REPRESENTANTE)"
+                 " VALUES (:ID, :V, :C)",
+     .resultado = 3,
+     .menu = true},
+    // The lookup offers every agent not in the team yet, the agent itself included.
+    {.nome = "Equipe Vendas",
+     .tabela = "ZORDA_FIN.AGENTE_VENDEDOR",
+     .chave = "ID_AGENTE_VENDEDOR",
+     .sequencia = "ZORDA_FIN.SQ_AGENTE_VENDEDOR",
+     .consulta = "SELECT AV.ID_AGENTE_VENDEDOR, AV.CODIGO_REPRESENTANTE, AV.CODIGO_VENDEDOR, R.NOME_FANTASIA"
+                 " FROM ZORDA_FIN.AGENTE_VENDEDOR AV LEFT JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = AV.CODIGO_VENDEDOR"
+                 " WHERE AV.CODIGO_REPRESENTANTE = :C ORDER BY AV.CODIGO_VENDEDOR",
+     .colunas = {{{"CODIGO_VENDEDOR", "Código"}, {"NOME_FANTASIA", "Vendedor"}}},
+     .pesquisa = "SELECT R.NOME_FANTASIA \"Fantasia\", R.CODIGO_REPRESENTANTE \"Código\", R.CGC_CPF \"CPF/CNPJ\""
+                 " FROM ZORDA_FIN.REPRESENTANTE R"
+                 NAO_LIGADO("ZORDA_FIN.AGENTE_VENDEDOR", "CODIGO_VENDEDOR", "R.CODIGO_REPRESENTANTE"),
+     .insereUm = "INSERT INTO ZORDA_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR) VALUES (:ID, :C, :V)",
+     .resultado = 2,
+     .perguntaExclui = "Deseja excluir este registro?",
+     .pai = "Equipe Vendas"},
+    {.nome = "Suplente",
+     .tabela = "ZORDA_FIN.SUPLENTE",
+     .chave = "ID_SUPLENTE",
+     .sequencia = "ZORDA_FIN.SQ_SUPLENTE",
+     .consulta = "SELECT S.ID_SUPLENTE, S.CODIGO_REPRESENTANTE, S.CODIGO_SUPLENTE, S.DATA_INICIAL, S.DATA_FINAL, R.RAZAO_SOCIAL,"
+                 " R.FONE, R.FONE_CELULAR, R.E_MAIL FROM ZORDA_FIN.SUPLENTE S"
+                 " LEFT JOIN ZORDA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = S.CODIGO_SUPLENTE"
+                 " WHERE S.CODIGO_REPRESENTANTE = :C ORDER BY S.ID_SUPLENTE",
+     .colunas = {{{"CODIGO_SUPLENTE", "Código"}, {"RAZAO_SOCIAL", "Suplente"}, {"DATA_INICIAL", "Data Inicial"},
+                  {"DATA_FINAL", "Data Final"}, {"FONE", "Telefone"}, {"FONE_CELULAR", "Celular"}, {"E_MAIL", "E-Mail"}}},
+     .edicao = TEdicao::EditorFramework,
+     .gravadas = {"ID_SUPLENTE", "CODIGO_REPRESENTANTE", "CODIGO_SUPLENTE", "DATA_INICIAL", "DATA_FINAL"},
+     .datas = {"DATA_INICIAL", "DATA_FINAL"},
+     .ordena = false},
+    {.nome = "Numeração dos Pedidos",
+     .tabela = "ZORDA_VEN.PEDIDO_CONTROLE_NUMERO",
+     .chave = "ID_PEDIDO_CONTROLE_NUMERO",
+     .sequencia = "ZORDA_VEN.SQ_PEDIDO_CONTROLE_NUMERO",
+     .consulta = "SELECT ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE, SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO"
+                 " FROM ZORDA_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = :C ORDER BY ID_PEDIDO_CONTROLE_NUMERO",
+     .colunas = {},
+     .edicao = TEdicao::NoLugar,
+     .gravadas = {"ID_PEDIDO_CONTROLE_NUMERO", "CODIGO_REPRESENTANTE", "SEQUENCIAL_GRUPO", "VALOR_LIMITE", "ULTIMO_PEDIDO"},
+     .pai = "Preferências",
+     .formatos = {"VALOR_LIMITE"},
+     .ordena = false},
 };
+#undef NAO_LIGADO
 
 // The agent's shares with the total of their company, summed by the database; shares whose species,
 // payee or company is missing are neither listed nor counted.
@@ -173,13 +300,6 @@ const char* const kCriterio =
     " JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
     " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
     " WHERE C.CODIGO_REPRESENTANTE = :C ORDER BY C.CODIGO_EMPRESA, EN.NOME";
-
-// The sequence a list's single add takes its key from.
-QString sequenciaDe(const QString& tabela) {
-  if (tabela == u"ZORDA_VEN.TABELA_PRECO_REPRESENTANTE")
-    return QStringLiteral("ZORDA_VEN.SQ_TABELA_PRECO_REPRESENTANTE");
-  return QStringLiteral("ZORDA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES");
-}
 
 std::vector<TColumn> colunasClientes(const QString& documento) {
   std::vector<TColumn> c = {readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
@@ -434,6 +554,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   PageControl1->OnChange = [this](TComponent*) {
     aplicaEstado(true);
     botoesClientes(true);
+    botaoNumeracao();
   };
 
   // ---- the code fields: lookup (second series), F3, and the exit only while the row is edited
@@ -571,6 +692,48 @@ void TF_Entidade2_Representante::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   PageControl1->setActivePage(tsComissoes);
   Contrato.Cria();
+  // The list editors live as long as the form and reach their lists through its global.
+  F_Entidade2_Representante = this;
+  Lista(t("Regiões de Venda"))->Editor = zorda::ui::create<TF_Entidade2_Representante_Detalhe_Regiao>(this);
+  Lista(QStringLiteral("Linhas"))->Editor = zorda::ui::create<TF_Entidade2_Representante_Detalhe_Linha>(this);
+  Lista(t("Espécie Pagamento"))->Editor = zorda::ui::create<TF_Entidade2_Representante_Detalhe_Especie_Cobranca>(this);
+  Lista(QStringLiteral("Categoria Pedido"))->Editor = zorda::ui::create<TF_Entidade2_RepresentanteCateg>(this);
+  Lista(QStringLiteral("Suplente"))->Editor = zorda::ui::create<TF_Entidade2_Representante_Detalhe_Suplente>(this);
+}
+
+void TF_Entidade2_Representante::AcaoCriterio(TComponent* Sender) {
+  if (auto* b = dynamic_cast<TSpeedButton*>(Sender); b && !b->isEnabled())
+    return;
+  if (Sender == dbgCriterio && !dbgCriterio->isEnabled())
+    return;
+  if (Contrato.Editando()) {
+    if (!GravaDados())
+      return;
+    Q_Representante.edit();
+  }
+  if (Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).isNull())
+    return;
+  F_CriterioPagamentoComissao = zorda::ui::create<TF_CriterioPagamentoComissao>(this);
+  const auto libera = [this] {
+    if (F_CriterioPagamentoComissao) {
+      F_CriterioPagamentoComissao->Free();
+      F_CriterioPagamentoComissao = nullptr;
+    }
+    AbreCriterio();
+  };
+  zorda::data::Query* q = &Q_Criterio;
+  try {
+    if (Sender == sbAdicionaCriterio)
+      F_CriterioPagamentoComissao->NovoRegistro(q);
+    else if (!Q_Criterio.isEmpty() && Sender == sbExcluiCriterio)
+      F_CriterioPagamentoComissao->ExcluiRegistro(q);
+    else if (!Q_Criterio.isEmpty())
+      F_CriterioPagamentoComissao->AlteraRegistro(q);
+  } catch (...) {
+    libera();
+    throw;
+  }
+  libera();
 }
 
 void TF_Entidade2_Representante::mostraTipoComissao() {
@@ -595,6 +758,7 @@ void TF_Entidade2_Representante::FormShow(TComponent*) {
   mostraTipoComissao();
   const QString ramo = RetornaRamoAtividade(RetornaEmpresa().toDouble());
   tsEquipeVendas->setTabVisible(ramo == u"AGRI");
+  Lista(QStringLiteral("Cotas"))->Aba->setTabVisible(ramo == u"OUTR");
   const QVariant agrupamento =
       valor(QStringLiteral("SELECT TIPO_AGRUPAMENTO FROM ZORDA_VEN.AGRUPAMENTO_AGENTE WHERE CODIGO_REPRESENTANTE = :C"),
             {{"C", codigo}});
@@ -619,6 +783,7 @@ void TF_Entidade2_Representante::FormShow(TComponent*) {
   dbgClientes->setColumns(colunasClientes(TituloDocumento()));
   aplicaEstado(false);
   botoesClientes(false);
+  botaoNumeracao();
   AtualizaComissaoEquipe(int(numero(Q_Representante.fieldByName(QStringLiteral("RECEBE_COMISSAO_EQUIPE")))));
   mostrando_ = false;
 }
@@ -629,40 +794,151 @@ void TF_Entidade2_Representante::criaListas() {
     l.Nome = t(d.nome);
     l.Tabela = QLatin1String(d.tabela);
     l.Chave = QLatin1String(d.chave);
+    l.Sequencia = QLatin1String(d.sequencia);
     l.ConfirmaTodas = d.confirmaTodas ? t(d.confirmaTodas) : QString();
     l.InsereTodas = d.insereTodas ? t(d.insereTodas) : QString();
     l.Pesquisa = d.pesquisa ? t(d.pesquisa) : QString();
     l.InsereUm = d.insereUm ? t(d.insereUm) : QString();
+    l.PerguntaExclui = t(d.perguntaExclui);
+    l.Edicao = d.edicao;
     l.ResultadoPesquisa = d.resultado;
     l.Q.setConnection(&DataModule_Library->Database1);
     l.Q.sql().setText(t(d.consulta));
+    QStringList formatos;
+    for (const char* f : d.formatos)
+      formatos << QLatin1String(f);
+    QStringList datas;
+    for (const char* f : d.datas)
+      datas << QLatin1String(f);
+    l.Q.afterOpen = [formatos, datas](DataSet& ds) {
+      for (const QString& f : formatos)
+        ds.fieldByName(f).setDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+      for (const QString& f : datas)
+        ds.fieldByName(f).setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    };
+    if (!d.gravadas.empty()) {
+      // Rows edited through an editor or in place: kept in the cache until their save.
+      const auto nome = [](const char* c) {
+        return QLatin1String(c) == QLatin1String("DEFAULT") ? QStringLiteral("\"DEFAULT\"") : QString::fromLatin1(c);
+      };
+      QStringList cols, vals, sets;
+      for (const char* c : d.gravadas) {
+        cols << nome(c);
+        vals << u':' + QLatin1String(c);
+        if (QLatin1String(c) != l.Chave)
+          sets << nome(c) + QStringLiteral(" = :") + QLatin1String(c);
+      }
+      l.Upd.insertSql().setText(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(l.Tabela, cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+      l.Upd.modifySql().setText(
+          QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :OLD_%3").arg(l.Tabela, sets.join(QStringLiteral(", ")), l.Chave));
+      l.Upd.deleteSql().setText(QStringLiteral("DELETE FROM %1 WHERE %2 = :OLD_%2").arg(l.Tabela, l.Chave));
+      l.Q.setCachedUpdates(true);
+      l.Q.setUpdateObject(&l.Upd);
+      std::vector<std::pair<QString, int>> padroes;
+      for (const auto& [c, v] : d.padroes)
+        padroes.emplace_back(QLatin1String(c), v);
+      TListaAgente* lp = &l;
+      l.Q.afterInsert = [this, lp, padroes](DataSet& ds) {
+        ds.fieldByName(lp->Chave).setValue(ProximoSequencial(lp->Sequencia));
+        ds.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))
+            .setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+        for (const auto& [c, v] : padroes)
+          ds.fieldByName(c).setValue(v);
+      };
+    }
     const QString base = QString(l.Tabela).section(u'.', 1);
-    l.Aba = new TTabSheet(this, PageControl1, QStringLiteral("ts") + base, l.Nome);
-    auto* v = new QVBoxLayout(l.Aba);
-    l.Grade = new TDBGrid(this, l.Aba, QStringLiteral("dbg") + base);
-    std::vector<TColumn> colunas;
-    for (const auto& [campo, titulo] : d.colunas)
-      colunas.push_back(readOnlyColumn(campo, titulo, 120));
-    l.Grade->setColumns(colunas);
-    l.Grade->setDataSource(&l.DS);
-    l.Grade->ReadOnly = true;
-    l.Grade->OnTitleClick = [](TComponent* s, int c) { OrdenaGridPorColuna(static_cast<TCustomDBGrid*>(s), c); };
-    v->addWidget(l.Grade, 1);
+    TListaAgente* lp = &l;
+    QWidget* pai = nullptr;
+    QBoxLayout* v = nullptr;
+    if (!d.pai) {
+      l.Aba = new TTabSheet(this, PageControl1, QStringLiteral("ts") + base, l.Nome);
+      pai = l.Aba;
+      v = new QVBoxLayout(l.Aba);
+    } else {
+      l.Aba = QLatin1String(d.pai) == QLatin1String("Equipe Vendas") ? tsEquipeVendas : tsPreferencias;
+      auto* g = static_cast<QGridLayout*>(l.Aba->layout());
+      auto* caixa = new TGroupBox(this, l.Aba, QStringLiteral("gb") + base, l.Nome);
+      g->addWidget(caixa, g->rowCount(), 0, 1, std::max(2, g->columnCount()));
+      pai = caixa;
+      v = new QVBoxLayout(caixa);
+    }
+    if (l.Nome == t("Regiões de Venda")) {
+      // The sectors reached through the agent's keyed region links; moving among them shows their regions.
+      Q_Setores.setConnection(&DataModule_Library->Database1);
+      Q_Setores.sql().setText(QStringLiteral(
+          "SELECT DISTINCT V.SEQUENCIAL_SETOR_VENDA, V.NOME_SETOR FROM ZORDA_VEN.V_REGIAO_REPRESENTANTE V"
+          " WHERE V.CODIGO_REPRESENTANTE = :C AND V.SEQUENCIAL_REGIAO_REPRESENTANT > 0 ORDER BY V.SEQUENCIAL_SETOR_VENDA"));
+      Q_Setores.afterScroll = [this](DataSet&) { AbreRegioes(); };
+      dbgSetores = new TDBGrid(this, pai, QStringLiteral("dbgSetores"));
+      dbgSetores->setColumns({readOnlyColumn("SEQUENCIAL_SETOR_VENDA", "Setor", 70), readOnlyColumn("NOME_SETOR", "Descrição", 200)});
+      dbgSetores->setDataSource(&DS_Setores);
+      dbgSetores->ReadOnly = true;
+      v->addWidget(new TLabel(this, pai, QString(), QStringLiteral("Setores")));
+      v->addWidget(dbgSetores, 1);
+      v->addWidget(new TLabel(this, pai, QString(), t("Regiões")));
+    }
+    if (l.Edicao == TEdicao::NoLugar) {
+      // One row at a time, edited in place; each post written at once.
+      auto* painel = new QGridLayout;
+      v->addLayout(painel);
+      const auto campo = [&](const char* nome, const char* coluna, const char* titulo, int linha) {
+        auto* e = new TDBEdit(this, pai, QLatin1String(nome));
+        e->setDataSource(&l.DS);
+        e->setDataField(QLatin1String(coluna));
+        painel->addWidget(new TLabel(this, pai, QString(), t(titulo)), linha, 0);
+        painel->addWidget(e, linha, 1);
+        return e;
+      };
+      edtLote = campo("edtLote", "SEQUENCIAL_GRUPO", "Lote", 0);
+      edtLimite = campo("edtLimite", "VALOR_LIMITE", "Limite", 1);
+      edtUltimoPedido = campo("edtUltimoPedido", "ULTIMO_PEDIDO", "Último Pedido", 2);
+      l.Q.afterPost = [this, lp](DataSet&) {
+        lp->Q.applyUpdates();
+        lp->Q.commitUpdates();
+        lp->sbAdiciona->setEnabled(false);
+      };
+    } else {
+      l.Grade = new TDBGrid(this, pai, QStringLiteral("dbg") + base);
+      std::vector<TColumn> colunas;
+      for (const auto& [campo, titulo] : d.colunas)
+        colunas.push_back(readOnlyColumn(campo, titulo, 120));
+      l.Grade->setColumns(colunas);
+      l.Grade->setDataSource(&l.DS);
+      l.Grade->ReadOnly = true;
+      if (d.ordena)
+        l.Grade->OnTitleClick = [](TComponent* s, int c) { OrdenaGridPorColuna(static_cast<TCustomDBGrid*>(s), c); };
+      v->addWidget(l.Grade, 1);
+    }
     auto* barra = new QHBoxLayout;
     v->addLayout(barra);
-    TListaAgente* lp = &l;
-    if (!l.Pesquisa.isEmpty()) {
-      l.sbAdiciona = new TSpeedButton(this, l.Aba, QStringLiteral("sbAdiciona") + base, QStringLiteral("&Adiciona"));
-      l.sbAdiciona->OnClick = [this, lp](TComponent*) { adicionaPelaPesquisa(*lp); };
+    if (!l.Pesquisa.isEmpty() || l.Edicao != TEdicao::Pesquisa) {
+      l.sbAdiciona = new TSpeedButton(this, pai, QStringLiteral("sbAdiciona") + base, QStringLiteral("&Adiciona"));
+      l.sbAdiciona->OnClick = [this, lp](TComponent*) { Adiciona(*lp); };
       barra->addWidget(l.sbAdiciona);
     }
-    l.sbExclui = new TSpeedButton(this, l.Aba, QStringLiteral("sbExclui") + base, QStringLiteral("&Exclui"));
-    l.sbExclui->OnClick = [this, lp](TComponent*) { excluiDaLista(*lp); };
+    // The regions list has no "Modifica"; the lines, species, categories and substitutes do.
+    if ((l.Edicao == TEdicao::Editor || l.Edicao == TEdicao::EditorFramework) && l.Nome != t("Regiões de Venda")) {
+      l.sbModifica = new TSpeedButton(this, pai, QStringLiteral("sbModifica") + base, QStringLiteral("&Modifica"));
+      l.sbModifica->OnClick = [this, lp](TComponent*) { Modifica(*lp); };
+      barra->addWidget(l.sbModifica);
+      l.Grade->OnDblClick = [this, lp](TComponent*) { Modifica(*lp); };
+    }
+    l.sbExclui = new TSpeedButton(this, pai, QStringLiteral("sbExclui") + base, QStringLiteral("&Exclui"));
+    l.sbExclui->OnClick = [this, lp](TComponent*) { Exclui(*lp); };
     barra->addWidget(l.sbExclui);
     if (!l.ConfirmaTodas.isEmpty()) {
-      l.sbAdicionaTodas = new TSpeedButton(this, l.Aba, QStringLiteral("sbAdicionaTodas") + base, QStringLiteral("Adicionar Todas"));
+      l.sbAdicionaTodas = new TSpeedButton(this, pai, QStringLiteral("sbAdicionaTodas") + base, QStringLiteral("Adicionar Todas"));
       l.sbAdicionaTodas->OnClick = [this, lp](TComponent*) { adicionaTodas(*lp); };
       barra->addWidget(l.sbAdicionaTodas);
+    }
+    if (d.menu) {
+      l.Menu = new TPopupMenu(this, QStringLiteral("pm") + base);
+      auto* a = new TMenuItem(this, l.Menu, QStringLiteral("miAdiciona") + base, QStringLiteral("Adiciona"));
+      a->OnClick = [lp](TComponent*) { lp->sbAdiciona->Click(); };
+      auto* e = new TMenuItem(this, l.Menu, QStringLiteral("miExclui") + base, QStringLiteral("Exclui"));
+      e->OnClick = [lp](TComponent*) { lp->sbExclui->Click(); };
+      l.Grade->PopupMenu = l.Menu;
     }
     barra->addStretch(1);
   }
@@ -677,9 +953,37 @@ void TF_Entidade2_Representante::criaListas() {
                            readOnlyColumn("CODIGO_ENTIDADE", "Código Entidade", 100), readOnlyColumn("NOME", "Razão Social", 220)});
   dbgCriterio->setDataSource(&DS_Criterio);
   dbgCriterio->ReadOnly = true;
+  dbgCriterio->OnDblClick = [this](TComponent* s) { AcaoCriterio(s); };
   v->addWidget(dbgCriterio, 1);
+  UPD_Criterio.insertSql().setText(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO (ID_CRITERIO_PAGAMENTO_COMISSAO, CODIGO_REPRESENTANTE, CODIGO_EMPRESA,"
+      " SEQUENCIAL_ESPECIE_TITULO, ID_ENTIDADE, PERCENTUAL_PAGAMENTO) VALUES (:ID_CRITERIO_PAGAMENTO_COMISSAO,"
+      " :CODIGO_REPRESENTANTE, :CODIGO_EMPRESA, :SEQUENCIAL_ESPECIE_TITULO, :ID_ENTIDADE, :PERCENTUAL_PAGAMENTO)"));
+  UPD_Criterio.modifySql().setText(QStringLiteral(
+      "UPDATE ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO SET CODIGO_EMPRESA = :CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO ="
+      " :SEQUENCIAL_ESPECIE_TITULO, ID_ENTIDADE = :ID_ENTIDADE, PERCENTUAL_PAGAMENTO = :PERCENTUAL_PAGAMENTO"
+      " WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = :OLD_ID_CRITERIO_PAGAMENTO_COMISSAO"));
+  UPD_Criterio.deleteSql().setText(QStringLiteral(
+      "DELETE FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = :OLD_ID_CRITERIO_PAGAMENTO_COMISSAO"));
+  Q_Criterio.setCachedUpdates(true);
+  Q_Criterio.setUpdateObject(&UPD_Criterio);
+  Q_Criterio.afterInsert = [this](DataSet& ds) {
+    ds.fieldByName(QStringLiteral("ID_CRITERIO_PAGAMENTO_COMISSAO"))
+        .setValue(ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_CRITERIO_PAGAMENTO_COMISSAO")));
+    ds.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE"))
+        .setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
+  };
   auto* barra = new QHBoxLayout;
   v->addLayout(barra);
+  const auto botaoCriterio = [&](const char* nome, const char* titulo) {
+    auto* b = new TSpeedButton(this, tsCriterio, QLatin1String(nome), QLatin1String(titulo));
+    b->OnClick = [this](TComponent* s) { AcaoCriterio(s); };
+    barra->addWidget(b);
+    return b;
+  };
+  sbAdicionaCriterio = botaoCriterio("sbAdicionaCriterio", "&Adiciona");
+  sbModificaCriterio = botaoCriterio("sbModificaCriterio", "&Modifica");
+  sbExcluiCriterio = botaoCriterio("sbExcluiCriterio", "&Exclui");
   barra->addWidget(new TLabel(this, tsCriterio, QString(), t("Percentual Total")));
   txtPercentualTotal = new TDBText(this, tsCriterio, QStringLiteral("txtPercentualTotal"));
   txtPercentualTotal->setDataSource(&DS_Criterio);
@@ -747,6 +1051,12 @@ void TF_Entidade2_Representante::criaClientes() {
     if (cell.Value(QStringLiteral("ATUALIZADO")).toString() == u"1")
       cell.TextColor = QColor(Qt::red);
   };
+  pmClientes = new TPopupMenu(this, QStringLiteral("pmClientes"));
+  auto* miAdiciona = new TMenuItem(this, pmClientes, QStringLiteral("miAdicionaCliente"), QStringLiteral("Adiciona"));
+  miAdiciona->OnClick = [this](TComponent*) { sbAdicionaCliente->Click(); };
+  auto* miExclui = new TMenuItem(this, pmClientes, QStringLiteral("miExcluiCliente"), QStringLiteral("Exclui"));
+  miExclui->OnClick = [this](TComponent*) { sbExcluiCliente->Click(); };
+  dbgClientes->PopupMenu = pmClientes;
   v->addWidget(dbgClientes, 1);
   tsHistBloqueio = new TTabSheet(this, PageControl1, QStringLiteral("tsHistBloqueio"), t("Histórico Bloqueio"));
   dbgHistBloqueio = new TDBGrid(this, tsHistBloqueio, QStringLiteral("dbgHistBloqueio"));
@@ -880,15 +1190,58 @@ TListaAgente* TF_Entidade2_Representante::Lista(const QString& Nome) {
   return nullptr;
 }
 
-void TF_Entidade2_Representante::AbreListas() {
-  const QVariant codigo = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
-  for (TListaAgente& l : Listas) {
-    l.Q.close();
-    l.Q.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
-    l.Q.open();
+namespace {
+// The agent's code as the lists bind it: 0 while the row has none.
+QVariant codigoAgente(const zorda::data::Query& q) {
+  const QVariant c = q.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
+  return c.isNull() ? QVariant(0) : c;
+}
+}  // namespace
+
+void TF_Entidade2_Representante::AbreLista(TListaAgente& l) {
+  const QVariant codigo = codigoAgente(Q_Representante);
+  if (l.Nome == t("Regiões de Venda")) {
+    Q_Setores.close();
+    Q_Setores.paramByName(QStringLiteral("C")).setValue(codigo);
+    Q_Setores.open();
+    AbreRegioes();
+    return;
   }
+  l.Q.close();
+  l.Q.paramByName(QStringLiteral("C")).setValue(codigo);
+  l.Q.open();
+  if (l.Edicao == TEdicao::NoLugar)
+    botaoNumeracao();
+}
+
+// The order-number block takes one row: "Adiciona" only while the agent has none.
+void TF_Entidade2_Representante::botaoNumeracao() {
+  TListaAgente* l = Lista(t("Numeração dos Pedidos"));
+  if (l && l->sbAdiciona && Contrato.EntidadeAtiva())
+    l->sbAdiciona->setEnabled(l->Q.isActive() && l->Q.isEmpty());
+}
+
+void TF_Entidade2_Representante::AbreRegioes() {
+  TListaAgente* l = Lista(t("Regiões de Venda"));
+  if (!l)
+    return;
+  l->Q.close();
+  l->Q.paramByName(QStringLiteral("C")).setValue(codigoAgente(Q_Representante));
+  l->Q.paramByName(QStringLiteral("S")).setValue(Q_Setores.isEmpty() ? QVariant(0)
+                                                                      : Q_Setores.fieldByName(QStringLiteral("SEQUENCIAL_SETOR_VENDA")).value());
+  l->Q.open();
+}
+
+void TF_Entidade2_Representante::AbreListas() {
+  for (TListaAgente& l : Listas)
+    if (l.Nome != t("Cotas") || RetornaRamoAtividade(RetornaEmpresa().toDouble()) == u"OUTR")
+      AbreLista(l);
+  AbreCriterio();
+}
+
+void TF_Entidade2_Representante::AbreCriterio() {
   Q_Criterio.close();
-  Q_Criterio.paramByName(QStringLiteral("C")).setValue(codigo.isNull() ? QVariant(0) : codigo);
+  Q_Criterio.paramByName(QStringLiteral("C")).setValue(codigoAgente(Q_Representante));
   Q_Criterio.open();
   for (const char* c : {"PERCENTUAL_PAGAMENTO", "PERCENTUAL_TOTAL"})
     Q_Criterio.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral(",#,##,0.00"));
@@ -906,6 +1259,69 @@ bool TF_Entidade2_Representante::preparaAcao(TSpeedButton* botao) {
   return !Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).isNull();
 }
 
+// The editors' own first steps: the order categories save an edited agent row and leave it so;
+// the substitutes save only an agent row being inserted (and put it in edit), and only on "Adiciona".
+bool TF_Entidade2_Representante::salvaParaEditor(TListaAgente& l, bool novo) {
+  if (l.Nome == u"Categoria Pedido") {
+    if (Contrato.Editando() && !GravaDados())
+      return false;
+  } else if (l.Nome == u"Suplente") {
+    if (novo && Q_Representante.state() == DataSetState::Insert) {
+      if (!GravaDados())
+        return false;
+      Q_Representante.edit();
+    }
+  } else {
+    return true;
+  }
+  return !Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).isNull();
+}
+
+void TF_Entidade2_Representante::editaNaLista(TListaAgente& l, bool novo) {
+  TSpeedButton* b = novo ? l.sbAdiciona : l.sbModifica;
+  if (!b || !b->isEnabled())
+    return;
+  if (l.Edicao == TEdicao::EditorFramework ? !salvaParaEditor(l, novo) : !preparaAcao(b))
+    return;
+  if (!novo && l.Q.isEmpty())
+    return;
+  if (!l.Editor)
+    return;
+  zorda::data::Query* q = &l.Q;
+  // The lines are reopened by the action, the regions with their sectors; the species by their
+  // editor's close; the categories and the substitutes show the saved row as it is.
+  const auto depois = [this, &l] {
+    if (l.Nome == u"Linhas" || l.Nome == t("Regiões de Venda"))
+      AbreLista(l);
+  };
+  try {
+    if (novo)
+      l.Editor->NovoRegistro(q);
+    else
+      l.Editor->AlteraRegistro(q);
+  } catch (...) {
+    depois();
+    throw;
+  }
+  depois();
+}
+
+void TF_Entidade2_Representante::Adiciona(TListaAgente& l) {
+  if (l.Edicao == TEdicao::Pesquisa)
+    adicionaPelaPesquisa(l);
+  else if (l.Edicao == TEdicao::NoLugar) {
+    if (!preparaAcao(l.sbAdiciona))
+      return;
+    l.Q.insert();
+    TCampoCodigo::Foca(edtLote);
+  } else
+    editaNaLista(l, true);
+}
+
+void TF_Entidade2_Representante::Modifica(TListaAgente& l) { editaNaLista(l, false); }
+
+void TF_Entidade2_Representante::Exclui(TListaAgente& l) { excluiDaLista(l); }
+
 void TF_Entidade2_Representante::adicionaPelaPesquisa(TListaAgente& l) {
   if (!preparaAcao(l.sbAdiciona))
     return;
@@ -915,23 +1331,41 @@ void TF_Entidade2_Representante::adicionaPelaPesquisa(TListaAgente& l) {
     return;
   zorda::data::Query q(&DataModule_Library->Database1);
   q.sql().setText(l.InsereUm);
-  q.paramByName(QStringLiteral("ID")).setValue(ProximoSequencial(sequenciaDe(l.Tabela)));
+  q.paramByName(QStringLiteral("ID")).setValue(ProximoSequencial(l.Sequencia));
   q.paramByName(QStringLiteral("C")).setValue(codigo);
   q.paramByName(QStringLiteral("V")).setValue(v);
   q.execSql();
-  AbreListas();
+  AbreLista(l);
 }
 
 void TF_Entidade2_Representante::excluiDaLista(TListaAgente& l) {
+  if (!l.sbExclui || !l.sbExclui->isEnabled())
+    return;
+  if (l.Edicao == TEdicao::EditorFramework) {
+    // The framework editor's delete, with its own question; the agent row is left as it is.
+    if (l.Q.isEmpty()) {
+      if (l.Nome == u"Categoria Pedido")
+        MessageBox(t("Não existe nenhum registro para ser excluído!"), t(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
+      return;
+    }
+    zorda::data::Query* q = &l.Q;
+    if (auto* e5 = dynamic_cast<TF_DetailGrid5*>(l.Editor))
+      e5->ExcluiRegistro(q);
+    else if (auto* e2 = dynamic_cast<TF_DetailGrid2*>(l.Editor))
+      e2->ExcluiRegistro(q);
+    return;
+  }
   if (!preparaAcao(l.sbExclui) || l.Q.isEmpty())
     return;
-  if (MessageDlg(t("Deseja excluir registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+  if (MessageDlg(l.PerguntaExclui, TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
     return;
   zorda::data::Query q(&DataModule_Library->Database1);
   q.sql().setText(QStringLiteral("DELETE FROM %1 WHERE %2 = :K").arg(l.Tabela, l.Chave));
   q.paramByName(QStringLiteral("K")).setValue(l.Q.fieldByName(l.Chave).value());
   q.execSql();
-  AbreListas();
+  if (l.Nome == t("Regiões de Venda"))
+    Excluiu_Regiao_Representante = true;
+  AbreLista(l);
 }
 
 void TF_Entidade2_Representante::adicionaTodas(TListaAgente& l) {
@@ -943,7 +1377,7 @@ void TF_Entidade2_Representante::adicionaTodas(TListaAgente& l) {
   q.sql().setText(l.InsereTodas);
   q.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
   q.execSql();
-  AbreListas();
+  AbreLista(l);
 }
 
 void TF_Entidade2_Representante::aplicaEstado(bool trocaAba) {
@@ -1125,12 +1559,7 @@ bool TF_Entidade2_Representante::verificacoesDeFechamento() {
   p.open();
   if (p.isEmpty())
     return true;
-  if (p.field(0).asFloat() == 1 && !Excluiu_Regiao_Representante &&
-      valor(QStringLiteral("SELECT 1 FROM ZORDA_FIN.REGIAO_REPRESENTANTE RR JOIN ZORDA_FIN.REGIAO_VENDA RV"
-                           " ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
-                           " WHERE RR.CODIGO_REPRESENTANTE = :C AND RV.SEQUENCIAL_SETOR_VENDA IS NOT NULL"),
-            {{"C", codigo}})
-          .isNull()) {
+  if (p.field(0).asFloat() == 1 && !Excluiu_Regiao_Representante && Q_Setores.isEmpty()) {
     MessageDlg(t("É necessário o Agente possuir um Setor/Região de Venda!!!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     return false;
   }

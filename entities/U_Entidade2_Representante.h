@@ -12,6 +12,8 @@
 #include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/CampoCodigo.h"
+#include "framework/DetailGridBase.h"
+#include "platform/ui/menus.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -29,20 +31,30 @@ using namespace zorda::ui;
 
 // One of the agent's link lists: its query over the agent's code, its grid and its buttons. Rows
 // added through a lookup, deleted or added all at once are written at once, inside the
-// connection's open transaction; nothing here commits.
+// connection's open transaction; nothing here commits. A list edited through an editor keeps its
+// changes cached until the editor saves them (its own save, or the framework's, which commits).
 struct ZORDA_ENTITIES_EXPORT TListaAgente {
+  // How rows come in and go: through a lookup, through one of the five editors (the order
+  // categories' and the substitutes' saved and deleted by the framework editor), or in place.
+  enum class TEdicao { Pesquisa, Editor, EditorFramework, NoLugar };
   QString Nome;                  // the tab's caption
   QString Tabela, Chave;         // the link table and its key column
+  QString Sequencia;             // where a new row's key comes from
   QString ConfirmaTodas;         // "Adicionar Todas"'s question (empty: the list has no such button)
   QString InsereTodas;           // its block: every master row not linked yet (:C the agent's code)
   QString Pesquisa;              // the lookup's statement (empty: added through an editor)
   QString InsereUm;              // the insert of one chosen row (:ID key, :C agent, :V the lookup's answer)
+  QString PerguntaExclui;        // the delete's question
+  TEdicao Edicao = TEdicao::Pesquisa;
   int ResultadoPesquisa = 1;
   zorda::data::Query Q;
   zorda::data::DataSource DS{&Q};
+  zorda::data::UpdateSql Upd;
+  zorda::framework::TDetailGridBase* Editor = nullptr;
   TTabSheet* Aba = nullptr;
   TDBGrid* Grade = nullptr;
-  TSpeedButton *sbAdiciona = nullptr, *sbExclui = nullptr, *sbAdicionaTodas = nullptr;
+  TSpeedButton *sbAdiciona = nullptr, *sbModifica = nullptr, *sbExclui = nullptr, *sbAdicionaTodas = nullptr;
+  TPopupMenu* Menu = nullptr;
 };
 
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework::TF_DetailGrid2 {
@@ -101,13 +113,33 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
 
   zorda::framework::TCampoCodigo* CampoCodigo(const QString& coluna);
   // The link lists by their tab's caption ("Categoria Pedido", "Linhas", "Tabelas de Preço",
-  // "Condições de Pagamento", "Espécie Pagamento").
+  // "Condições de Pagamento", "Regiões de Venda", "Espécie Pagamento", "Cotas", "Equipe Vendas",
+  // "Suplente", "Numeração dos Pedidos"). The regions list holds the regions of the sector
+  // chosen in Q_Setores.
   std::deque<TListaAgente> Listas;
+  zorda::data::Query Q_Setores;
+  zorda::data::DataSource DS_Setores{&Q_Setores};
+  TDBGrid* dbgSetores = nullptr;
+  // The order-number block, edited in place.
+  TDBEdit *edtLote = nullptr, *edtLimite = nullptr, *edtUltimoPedido = nullptr;
+  // Reopens one list for the agent (the regions: the sectors, then the regions of the current one).
+  void AbreLista(TListaAgente& l);
+  void AbreRegioes();
+  // The list buttons' actions, as a click on them runs them.
+  void Adiciona(TListaAgente& l);
+  void Modifica(TListaAgente& l);
+  void Exclui(TListaAgente& l);
   // The commission payment split: one share per row, PERCENTUAL_TOTAL the company's total.
   zorda::data::Query Q_Criterio;
   zorda::data::DataSource DS_Criterio{&Q_Criterio};
+  zorda::data::UpdateSql UPD_Criterio;
   TTabSheet* tsCriterio = nullptr;
   TDBGrid* dbgCriterio = nullptr;
+  TSpeedButton *sbAdicionaCriterio = nullptr, *sbModificaCriterio = nullptr, *sbExcluiCriterio = nullptr;
+  // "Adiciona", "Modifica", "Exclui" and the double-click: the editor on the split, then the list
+  // reopened so that each company's total is summed again.
+  void AcaoCriterio(TComponent* Sender);
+  void AbreCriterio();
   TDBText* txtPercentualTotal = nullptr;
   // The customer portfolio ("Clientes"): the agent's links in the view chosen ("Ativo", "Excluído"),
   // the rows selected by customer code; and the agent's block history.
@@ -118,6 +150,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   TRadioGroup* rgSituacaoCliente = nullptr;  // "Ativo", "Excluído"
   TSpeedButton *sbAdicionaCliente = nullptr, *sbExcluiCliente = nullptr, *sbAtivaCliente = nullptr;
   TSpeedButton *sbSelecionaTodos = nullptr, *sbDesmarcaTodos = nullptr, *sbInverteSelecao = nullptr;
+  TPopupMenu* pmClientes = nullptr;  // "Adiciona", "Exclui"
   std::set<QString> Selecao;
   void AbreClientes();
   QString TituloDocumento() const;
@@ -134,12 +167,15 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   void aplicaEstado(bool trocaAba);
   bool verificacoesDeFechamento();
   bool preparaAcao(TSpeedButton* botao);
+  bool salvaParaEditor(TListaAgente& l, bool novo);
   void adicionaPelaPesquisa(TListaAgente& l);
+  void editaNaLista(TListaAgente& l, bool novo);
   void excluiDaLista(TListaAgente& l);
   void adicionaTodas(TListaAgente& l);
   void criaListas();
   void criaClientes();
   void botoesClientes(bool pelaAba);
+  void botaoNumeracao();
   void adicionaClientes();
   void mudaClientes(bool ativa);
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco = nullptr);

@@ -1,7 +1,9 @@
 #include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
 
 #include "entities/U_Entidade2_Representante.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -72,6 +74,23 @@ TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona
     b = new TSpeedButton(this, ClientArea, QStringLiteral("sb") + QLatin1String(nome), QStringLiteral("..."));
     l = new TLabel(this, ClientArea, QStringLiteral("lbl") + QLatin1String(nome), QStringLiteral("-"));
     e->OnExit = [saida](TComponent*) { saida(); };
+    TSpeedButton* botao = b;
+    e->OnKeyDown = [botao](TComponent*, int& k, Qt::KeyboardModifiers) {
+      if (k == zorda::ui::VK_F3 && botao->isEnabled()) {
+        k = 0;
+        botao->Click();
+      }
+    };
+    TEdit* campo = e;
+    b->OnClick = [this, campo, botao, saida](TComponent*) {
+      if (!botao->isEnabled())
+        return;
+      const QVariant v = pesquisa(campo);
+      if (v.isNull() || v.toString().isEmpty())
+        return;
+      campo->setText(v.toString());
+      saida();
+    };
     g->addWidget(e, i, 1);
     g->addWidget(b, i, 2);
     g->addWidget(l, i, 3);
@@ -115,6 +134,40 @@ double TF_Entidade2_Representante_Adiciona_Cliente::numeroDe(const TEdit* e) con
 static QVariant codigoAgente() {
   const QVariant c = F_Entidade2_Representante->Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
   return c.isNull() ? QVariant(0) : c;
+}
+
+// The field's lookup: the regions and sectors in the first-series dialog, the agents and customers
+// in the second-series one; every value bound.
+QVariant TF_Entidade2_Representante_Adiciona_Cliente::pesquisa(TEdit* campo) {
+  const QVariant agente = codigoAgente();
+  if (campo == edtRegiao || campo == edtSetor) {
+    F_PesquisaGlobal->Query.close();
+    F_PesquisaGlobal->Query.sql().setText(
+        campo == edtRegiao
+            ? t("SELECT RV.SEQUENCIAL_REGIAO_VENDA \"Código\", RV.NOME \"Descrição\" FROM ZORDA_FIN.REGIAO_REPRESENTANTE RR"
+                " JOIN ZORDA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+                " WHERE RR.CODIGO_REPRESENTANTE = :C ORDER BY RV.SEQUENCIAL_REGIAO_VENDA")
+            : t("SELECT DISTINCT S.SEQUENCIAL_SETOR_VENDA \"Código\", S.NOME \"Descrição\" FROM ZORDA_FIN.REGIAO_REPRESENTANTE RR"
+                " JOIN ZORDA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+                " JOIN ZORDA_FIN.SETOR_VENDA S ON S.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA"
+                " WHERE RR.CODIGO_REPRESENTANTE = :C AND RR.SEQUENCIAL_REGIAO_REPRESENTANT > 0 ORDER BY 1"));
+    F_PesquisaGlobal->Query.paramByName(QStringLiteral("C")).setValue(agente);
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = false;
+    return F_PesquisaGlobal->Open();
+  }
+  const QString sql =
+      campo == edtAgente
+          ? t("SELECT R.CODIGO_REPRESENTANTE \"Código\", R.RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIN.REPRESENTANTE R"
+              " WHERE R.CODIGO_REPRESENTANTE <> :C AND EXISTS (SELECT 1 FROM ZORDA_FIN.REGIAO_REPRESENTANTE O"
+              " JOIN ZORDA_FIN.REGIAO_REPRESENTANTE M ON M.SEQUENCIAL_REGIAO_VENDA = O.SEQUENCIAL_REGIAO_VENDA"
+              " WHERE O.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE AND M.CODIGO_REPRESENTANTE = :C)")
+          : t("SELECT C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ/CPF\" FROM ZORDA_FIN.CLIENTE C"
+              " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.CLIENTE_REPRESENTANTE L WHERE L.CODIGO_CLIENTE = C.CODIGO_CLIENTE"
+              " AND L.CODIGO_REPRESENTANTE = :C) AND EXISTS (SELECT 1 FROM ZORDA_FIN.REGIAO_REPRESENTANTE RR"
+              " WHERE RR.CODIGO_REPRESENTANTE = :C AND RR.SEQUENCIAL_REGIAO_REPRESENTANT > 0"
+              " AND RR.SEQUENCIAL_REGIAO_VENDA = C.SEQUENCIAL_REGIAO_VENDA)");
+  return F_PesquisaGlobal5->Open(sql, {{QStringLiteral("C"), agente}}, 1, 2, 3, pgWordSearch);
 }
 
 bool TF_Entidade2_Representante_Adiciona_Cliente::confere(TEdit* e, TLabel* nome, const QString& sql, const char* invalido) {

@@ -34,6 +34,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante_Adiciona_Cliente : public
 
  private:
   double numeroDe(const TEdit* e) const;
+  QVariant pesquisa(TEdit* campo);
   bool confere(TEdit* e, TLabel* nome, const QString& sql, const char* invalido);
 };
 

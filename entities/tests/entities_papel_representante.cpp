@@ -4,7 +4,9 @@
 // region and grouping the company requires); an inactive entity read-only.
 
 #include "entities/U_Entidade2_Representante.h"
+#include "entities/U_CriterioPagamentoComissao.h"
 #include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "entities/U_Entidade2_Representante_Detalhe.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 
@@ -71,6 +73,7 @@ TEST_F(PapelRepresentante, ANewAgentTakesItsEntityCodeAndOneLink) {
     EXPECT_EQ(f.Q_Representante.state(), DataSetState::Insert);
     EXPECT_TRUE(f.B_Grava->isEnabled());
     c(f, "SENHA_POCKET").setValue(QStringLiteral("8642"));
+    EXPECT_EQ(f.edtSenhaPocket->echoMode(), QLineEdit::Password) << "typed masked";
     f.B_Grava->Click();
     EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
   });
@@ -275,6 +278,8 @@ TEST_F(PapelRepresentante, RegionAndGroupingAreAskedOnlyWhileGravaIsOn) {
   // Nothing edited: "Grava" off, no question, no region check.
   abre(8700);
   detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    EXPECT_EQ(f.rgAgrupamento->ItemIndex(), 1) << "the stored grouping shown";
+    EXPECT_FALSE(f.B_Grava->isEnabled()) << "showing it writes nothing";
     exec("DELETE FROM ZORDA_VEN.AGRUPAMENTO_AGENTE");
     f.B_Sair->Click();
     EXPECT_FALSE(f.isModalRunning());
@@ -307,6 +312,10 @@ class ListasRepresentante : public PapelRepresentante {
     PapelRepresentante::SetUp();
     if (!zorda::framework::F_PesquisaGlobal2)
       zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+    if (!zorda::framework::F_PesquisaGlobal)
+      zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+    if (!zorda::framework::F_PesquisaGlobal5)
+      zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
     exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
          " VALUES (8700, 'Marcos Vendedor', 8700, 'V')");
     vincula(8700, 2);
@@ -486,6 +495,310 @@ TEST_F(ListasRepresentante, TheListButtonsOfAnInactiveEntityDoNothing) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// What a lookup dialog offers (its first column, or the one given) and the choice of the row whose
+// first column is `escolhe` (empty: cancelled).
+template <class Dialogo>
+QStringList oferece(Dialogo& p, const QString& escolhe, int coluna = 0) {
+  QStringList out;
+  for (p.Query.first(); !p.Query.eof(); p.Query.next()) out << p.Query.field(coluna).asString();
+  out.sort();
+  if (escolhe.isEmpty()) {
+    p.B_Cancela->Click();
+    return out;
+  }
+  for (p.Query.first(); !p.Query.eof() && p.Query.field(coluna).asString() != escolhe; p.Query.next()) {}
+  p.B_OK->Click();
+  return out;
+}
+
+TEST_F(ListasRepresentante, TheLineEditorRefusesADuplicateOnlyWhenTheLineChanged) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Linhas"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    EXPECT_EQ(l.Q.fieldByName(QStringLiteral("DESCONTO")).displayText(), QStringLiteral("2,50"));
+    // The discount of a linked line changes; its line stays.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Linha"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Linha&>(form);
+      EXPECT_EQ(e.Caption(), u("Detalhes Linha Entidade Representante"));
+      e.edtLinha->OnExit(e.edtLinha);
+      l.Q.fieldByName(QStringLiteral("DESCONTO")).setValue(5);
+      e.B_Grava->Click();
+      EXPECT_EQ(e.ModalResult(), zorda::ui::mrOk);
+    });
+    l.sbModifica->Click();
+    EXPECT_EQ(column(QStringLiteral("SELECT DESCONTO || ':' || PRINCIPAL FROM ZORDA_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = 1")),
+              QStringList{QStringLiteral("5:1")});
+    // A new line through the lookup, offered only the lines not linked; "Principal" left unticked.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Linha"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Linha&>(form);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal2, QStringLiteral("20"), 1),
+                  (QStringList{QStringLiteral("20"), QStringLiteral("30")}));
+      });
+      e.sbLinha->Click();
+      EXPECT_EQ(l.Q.fieldByName(QStringLiteral("DESCRICAO_LINHA")).asString(), u("Suínos"));
+      e.B_Grava->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(coluna(l, "DESCRICAO_LINHA").join(u','), u("Bovinos,Suínos"));
+    EXPECT_EQ(column(QStringLiteral("SELECT DESCONTO || ':' || ACRESCIMO || ':' || NVL(TO_CHAR(PRINCIPAL), '-')"
+                                    " FROM ZORDA_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA = 2")),
+              QStringList{QStringLiteral("0:0:-")});
+    // Changing it to a line already linked: the exit and the save refuse; nothing is written.
+    for (l.Q.first(); l.Q.fieldByName(QStringLiteral("SEQUENCIAL_LINHA")).asString() != u"2"; l.Q.next()) {}
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Linha"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Linha&>(form);
+      l.Q.fieldByName(QStringLiteral("CODIGO_LINHA")).setValue(10);
+      msgs.expectMessage(TMsgDlgType::mtError, u("Linha não cadastrada ou já vinculada ao agente!"));
+      e.edtLinha->OnExit(e.edtLinha);
+      l.Q.fieldByName(QStringLiteral("SEQUENCIAL_LINHA")).setValue(1);
+      msgs.expectMessage(TMsgDlgType::mtInformation, u("Linha já cadastrada!"));
+      EXPECT_THROW(e.B_Grava->Click(), zorda::ui::EAbort);
+      EXPECT_TRUE(e.isModalRunning());
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), zorda::ui::mrNo);
+      e.B_Sair->Click();
+      EXPECT_FALSE(e.isModalRunning());
+    });
+    l.sbModifica->Click();
+    EXPECT_EQ(column(QStringLiteral("SELECT SEQUENCIAL_LINHA FROM ZORDA_VEN.LINHA_REPRESENTANTE ORDER BY 1")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, TheSpeciesEditorRefusesADuplicateAndReopensItsListHoweverItCloses) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Espécie Pagamento"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Especie_Cobranca"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Especie_Cobranca&>(form);
+      l.Q.fieldByName(QStringLiteral("PEDIDO_MINIMO")).setValue(300);
+      e.B_Grava->Click();
+    });
+    l.Grade->OnDblClick(l.Grade);
+    EXPECT_EQ(coluna(l, "PEDIDO_MINIMO"), QStringList{QStringLiteral("300")});
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Especie_Cobranca"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Especie_Cobranca&>(form);
+      l.Q.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setValue(7);
+      msgs.expectMessage(TMsgDlgType::mtError, u("Espécie Cobrança não Cadastrada !"));
+      e.edtEspecie->OnExit(e.edtEspecie);
+      l.Q.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).setValue(2);
+      msgs.expectMessage(TMsgDlgType::mtInformation, u("Espécie pagamento já cadastrada!"));
+      EXPECT_THROW(e.B_Grava->Click(), zorda::ui::EAbort);
+      EXPECT_TRUE(e.isModalRunning());
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      e.B_Sair->Click();  // no further question: the new row is dropped
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(l.Q.recordCount(), 1);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.ESPECIE_COBRANCA_REPRES")), 1);
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, TheCategoryEditorSavesThroughTheFrameworkAndOffersOnlyActiveCategories) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Categoria Pedido"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Não existe nenhum registro para ser excluído!"));
+    l.sbExclui->Click();
+    EXPECT_EQ(msgs.messages.last().caption, u(".:: Advertência ::."));
+    msgs.expectModal(QStringLiteral("TF_Entidade2_RepresentanteCateg"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_RepresentanteCateg&>(form);
+      EXPECT_EQ(e.Caption(), u("Categorias do Representante"));
+      // An inactive category typed in: CategoriaPedidoAtiva says why, nothing is saved.
+      l.Q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(2);
+      e.edtCategoria->OnExit(e.edtCategoria);
+      EXPECT_EQ(l.Q.fieldByName(QStringLiteral("DESCRICAO")).asString(), QString()) << "not active: no description";
+      msgs.expectMessage(u("Atenção! Esta categoria está desativada!"));
+      EXPECT_THROW(e.B_Grava->Click(), zorda::ui::EAbort);
+      EXPECT_TRUE(e.isModalRunning());
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QStringLiteral("1")), QStringList{QStringLiteral("1")});
+      });
+      e.sbCategoria->Click();
+      EXPECT_EQ(l.Q.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Venda"));
+      l.Q.fieldByName(QStringLiteral("DEFAULT")).setValue(1);
+      e.B_Grava->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO || ':' || \"DEFAULT\""
+                                       " FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700")),
+              QStringLiteral("1:1")) << "the framework's save commits";
+    EXPECT_EQ(coluna(l, "DESCRICAO_DEFAULT"), QStringList{QStringLiteral("Sim")});
+    // The framework delete asks its own question.
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+    l.sbExclui->Click();
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE")), QStringLiteral("0"));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, ASubstituteMustBeAnAgentOfKindP) {
+  entidade(8710, "Paula Suplente", "F", "284.736.159-64");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE, FONE, E_MAIL)"
+       " VALUES (9101, 'Paula Suplente', 8710, 'P', '(64) 3621-0001', 'paula@exemplo.com.br')");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
+       " VALUES (9102, 'Rui Representante', 8702, 'R')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(QStringLiteral("Suplente"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Suplente"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Suplente&>(form);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        auto& p = *zorda::framework::F_PesquisaGlobal;
+        p.B_Pesquisa->Click();
+        EXPECT_EQ(oferece(p, QString()), QStringList{QStringLiteral("9101")}) << "kind P with an entity, not yet a substitute";
+      });
+      e.sbSuplente->Click();
+      l.Q.fieldByName(QStringLiteral("CODIGO_SUPLENTE")).setValue(9102);
+      msgs.expectMessage(TMsgDlgType::mtError, u("Suplente Inválido !"));
+      e.edtSuplente->OnExit(e.edtSuplente);
+      l.Q.fieldByName(QStringLiteral("CODIGO_SUPLENTE")).setValue(9101);
+      e.edtSuplente->OnExit(e.edtSuplente);
+      EXPECT_EQ(l.Q.fieldByName(QStringLiteral("E_MAIL")).asString(), QStringLiteral("paula@exemplo.com.br"));
+      // The period is not checked: the final date may precede the initial one.
+      l.Q.fieldByName(QStringLiteral("DATA_INICIAL")).setValue(QDate(2026, 7, 31));
+      l.Q.fieldByName(QStringLiteral("DATA_FINAL")).setValue(QDate(2026, 7, 1));
+      e.B_Grava->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_SUPLENTE || ':' || TO_CHAR(DATA_FINAL, 'DD/MM') FROM ZORDA_FIN.SUPLENTE"
+                                       " WHERE CODIGO_REPRESENTANTE = 8700")),
+              QStringLiteral("9101:01/07"));
+    EXPECT_EQ(coluna(l, "RAZAO_SOCIAL"), QStringList{QStringLiteral("Paula Suplente")});
+    EXPECT_EQ(l.Q.fieldByName(QStringLiteral("DATA_INICIAL")).displayText(), QStringLiteral("31/07/2026")) << "without the time";
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, TheOrderNumberBlockAndTheSalesTeam) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& n = *f.Lista(u("Numeração dos Pedidos"));
+    f.PageControl1->setCurrentWidget(f.tsPreferencias);
+    EXPECT_TRUE(n.sbAdiciona->isEnabled()) << "no block yet";
+    n.sbAdiciona->Click();
+    EXPECT_EQ(n.Q.state(), DataSetState::Insert);
+    n.Q.fieldByName(QStringLiteral("SEQUENCIAL_GRUPO")).setValue(3);
+    n.Q.fieldByName(QStringLiteral("VALOR_LIMITE")).setValue(1500);
+    n.Q.post();
+    EXPECT_EQ(column(QStringLiteral("SELECT SEQUENCIAL_GRUPO || ':' || VALOR_LIMITE FROM ZORDA_VEN.PEDIDO_CONTROLE_NUMERO"
+                                    " WHERE CODIGO_REPRESENTANTE = 8700")),
+              QStringList{QStringLiteral("3:1500")}) << "written at once";
+    EXPECT_FALSE(n.sbAdiciona->isEnabled());
+    EXPECT_EQ(n.Q.fieldByName(QStringLiteral("VALOR_LIMITE")).displayText(), QStringLiteral("1.500,00"));
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+    n.sbExclui->Click();
+    EXPECT_TRUE(n.sbAdiciona->isEnabled()) << "enabled again after the delete";
+    // The team (company of business line "AGRI"): the agent itself may be a member.
+    TListaAgente& e = *f.Lista(u("Equipe Vendas"));
+    f.PageControl1->setCurrentWidget(f.tsEquipeVendas);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal2, QStringLiteral("8700"), 1).size(), 3);
+    });
+    e.sbAdiciona->Click();
+    EXPECT_EQ(coluna(e, "CODIGO_VENDEDOR"), QStringList{QStringLiteral("8700")});
+    msgs.expectMessage(u("Deseja excluir este registro?"), zorda::ui::mrYes);
+    e.sbExclui->Click();
+    EXPECT_EQ(e.Q.recordCount(), 0);
+    EXPECT_FALSE(f.Lista(QStringLiteral("Cotas"))->Aba->TabVisible()) << "quotas only for \"OUTR\"";
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, TheSplitEditorTakesOnlySuppliersAndTheTotalsAreSummedAgain) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    f.PageControl1->setCurrentWidget(f.tsCriterio);
+    const auto share = [&](const char* entidade, const char* percentual, const char* recusa) {
+      msgs.expectModal(QStringLiteral("TF_CriterioPagamentoComissao"), [&](TForm& form) {
+        auto& e = static_cast<TF_CriterioPagamentoComissao&>(form);
+        EXPECT_EQ(e.Caption(), u("Critério Pagamento Comissão"));
+        auto& q = f.Q_Criterio;
+        q.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setValue(QStringLiteral("DP"));
+        e.edtEspecie->OnExit(e.edtEspecie);
+        q.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(QLatin1String(entidade));
+        e.edtEntidade->OnExit(e.edtEntidade);
+        q.fieldByName(QStringLiteral("PERCENTUAL_PAGAMENTO")).setValue(QLatin1String(percentual));
+        q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+        e.edtEmpresa->OnExit(e.edtEmpresa);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("EMPRESA")).asString(), QStringLiteral("Empresa 1"));
+        if (recusa) {
+          msgs.expectMessage(TMsgDlgType::mtInformation, u(recusa));
+          EXPECT_THROW(e.B_Grava->Click(), zorda::ui::EAbort);
+          EXPECT_TRUE(e.isModalRunning());
+          q.cancel();
+          e.B_Sair->Click();
+          return;
+        }
+        e.B_Grava->Click();
+      });
+      f.sbAdicionaCriterio->Click();
+    };
+    share("8700", "60", "Entidade não cadastrada como Fornecedor!");
+    EXPECT_EQ(f.Q_Criterio.recordCount(), 0);
+    share("8502", "60", nullptr);
+    EXPECT_EQ(f.Q_Criterio.fieldByName(QStringLiteral("PERCENTUAL_TOTAL")).displayText(), QStringLiteral("60,00"));
+    share("8502", "40", nullptr);
+    EXPECT_EQ(f.Q_Criterio.fieldByName(QStringLiteral("PERCENTUAL_TOTAL")).asFloat(), 100);
+    EXPECT_EQ(committed(QStringLiteral("SELECT SUM(PERCENTUAL_PAGAMENTO) FROM ZORDA_FIN.CRITERIO_PAGAMENTO_COMISSAO")),
+              QStringLiteral("100"));
+    f.B_Sair->Click();
+    EXPECT_FALSE(f.isModalRunning()) << "60 + 40 closes";
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasRepresentante, QuotasForAnOUTRCompanyFromTheirButtonsAndPopUpMenu) {
+  exec("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(2); END;");
+  exec("INSERT INTO ZORDA_VEN.COTA_VENDA (ID_COTA_VENDA, CODIGO_COTA, DESCRICAO, ESPECIE, VOLUME_GERAL) VALUES (1, 'Q1', 'Miúdos', 'QT', 0)");
+  exec("INSERT INTO ZORDA_VEN.COTA_VENDA (ID_COTA_VENDA, CODIGO_COTA, DESCRICAO, ESPECIE, VOLUME_GERAL) VALUES (2, 'V1', 'Geral', 'VL', 1)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(QStringLiteral("Cotas"));
+    EXPECT_TRUE(l.Aba->TabVisible());
+    EXPECT_FALSE(f.tsEquipeVendas->TabVisible()) << "the team only for \"AGRI\"";
+    f.PageControl1->setCurrentWidget(l.Aba);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal2, QStringLiteral("Q1")), (QStringList{QStringLiteral("Q1"), QStringLiteral("V1")}));
+    });
+    l.Menu->Items()[0]->Click();  // "Adiciona"
+    EXPECT_EQ(coluna(l, "DESCRICAO_ESPECIE").join(u','), QStringLiteral("Quantidade Vendida"));
+    EXPECT_EQ(coluna(l, "DESCRICAO_VOLUME_GERAL").join(u','), u("Não"));
+    msgs.expectMessage(u("Confirma a inclusão de todas as cotas?"), zorda::ui::mrYes);
+    l.sbAdicionaTodas->Click();
+    EXPECT_EQ(coluna(l, "CODIGO_COTA").join(u','), QStringLiteral("Q1,V1"));
+    msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+    l.Menu->Items()[1]->Click();  // "Exclui"
+    EXPECT_EQ(column(QStringLiteral("SELECT ID_COTA_VENDA FROM ZORDA_VEN.COTA_VENDA_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700")),
+              QStringList{QStringLiteral("2")});
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // The agent's customer portfolio: the add dialog's modes (blocked customers and any existing link
 // skipped by the bulk modes, one commit per link), "Exclui" and "Ativa".
 class CarteiraRepresentante : public ListasRepresentante {
@@ -499,7 +812,7 @@ class CarteiraRepresentante : public ListasRepresentante {
     for (const char* r : {"11, 'Rio Verde Centro', 1", "12, 'Rio Verde Sul', 1", "21, 'Jataí', 2", "99, 'Outra', 2"})
       exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (%1)")
                .arg(QLatin1String(r)));
-    int id = 0;
+    int id = 900;  // clear of the sequence's first values
     for (const char* r : {"11, 8700", "12, 8700", "21, 8700", "21, 9000", "99, 9000"})
       exec(QStringLiteral("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE,"
                           " SEQUENCIAL_REGIAO_REPRESENTANT) VALUES (%1, %2)").arg(QLatin1String(r)).arg(++id));
@@ -656,6 +969,107 @@ TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(USUARIO_EXCLUSAO, '-') || NVL(TO_CHAR(DATA_EXCLUSAO), '-')"
                                     " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 105 AND CODIGO_REPRESENTANTE = 8700")),
               QStringLiteral("--"));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(CarteiraRepresentante, TheRegionEditorChoosesBySectorAndTheSectorsShowTheirRegions) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET REGIAO_VENDA_AGENTE = 1");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    TListaAgente& l = *f.Lista(u("Regiões de Venda"));
+    f.PageControl1->setCurrentWidget(l.Aba);
+    EXPECT_EQ(coluna(l, "SEQUENCIAL_REGIAO_VENDA").join(u','), QStringLiteral("11,12")) << "the first sector's";
+    f.Q_Setores.next();
+    EXPECT_EQ(coluna(l, "SEQUENCIAL_REGIAO_VENDA").join(u','), QStringLiteral("21"));
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Regiao"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Regiao&>(form);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal, QStringLiteral("2"), 1), QStringList{QStringLiteral("2")})
+            << "sector 1 has no region left";
+      });
+      e.sbSetor->Click();
+      EXPECT_EQ(l.Q.fieldByName(QStringLiteral("NOME_SETOR")).asString(), QStringLiteral("Norte"));
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal, QStringLiteral("99"), 1), QStringList{QStringLiteral("99")});
+      });
+      e.sbRegiao->Click();
+      EXPECT_EQ(l.Q.fieldByName(QStringLiteral("NOME_REGIAO")).asString(), QStringLiteral("Outra"));
+      e.B_Grava->Click();
+      EXPECT_EQ(e.ModalResult(), zorda::ui::mrOk);
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"
+                                    " AND SEQUENCIAL_REGIAO_VENDA = 99 AND SEQUENCIAL_REGIAO_REPRESENTANT > 0")),
+              QStringList{QStringLiteral("1")});
+    // A region the agent has already.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Detalhe_Regiao"), [&](TForm& form) {
+      auto& e = static_cast<TF_Entidade2_Representante_Detalhe_Regiao&>(form);
+      l.Q.fieldByName(QStringLiteral("SEQUENCIAL_SETOR_VENDA")).setValue(1);
+      l.Q.fieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).setValue(11);
+      msgs.expectMessage(TMsgDlgType::mtInformation, u("Região de venda já cadastrada!"));
+      EXPECT_THROW(e.B_Grava->Click(), zorda::ui::EAbort);
+      EXPECT_TRUE(e.isModalRunning());
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), zorda::ui::mrNo);
+      e.B_Sair->Click();
+    });
+    l.sbAdiciona->Click();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700")), 4);
+    // Deleting every region still lets the form close.
+    for (int i = 0; i < 4; ++i) {
+      f.AbreLista(l);
+      msgs.expectMessage(u("Deseja excluir registro?"), zorda::ui::mrYes);
+      l.sbExclui->Click();
+    }
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700")), 0);
+    EXPECT_TRUE(f.Excluiu_Regiao_Representante);
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+    EXPECT_FALSE(f.isModalRunning());
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(CarteiraRepresentante, TheDialogsLookupsOfferWhatTheAgentMayTake) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante_Adiciona_Cliente"), [&](TForm& form) {
+      auto& d = static_cast<TF_Entidade2_Representante_Adiciona_Cliente&>(form);
+      EXPECT_FALSE(d.sbRegiao->isEnabled());
+      d.rgModo->setItemIndex(TF_Entidade2_Representante_Adiciona_Cliente::RegiaoVenda);
+      d.rgModoClick(d.rgModo);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal, QStringLiteral("12")),
+                  (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("21")}));
+      });
+      d.sbRegiao->Click();
+      EXPECT_EQ(d.edtRegiao->Text(), QStringLiteral("12"));
+      EXPECT_EQ(d.lblRegiao->Caption(), QStringLiteral("Rio Verde Sul"));
+      d.rgModo->setItemIndex(TF_Entidade2_Representante_Adiciona_Cliente::Cliente);
+      d.rgModoClick(d.rgModo);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QStringLiteral("102")),
+                  (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("104"),
+                               QStringLiteral("107")}))
+            << "no customer with any link to the agent, none outside its regions";
+      });
+      d.sbCliente->Click();
+      EXPECT_EQ(d.lblCliente->Caption(), QStringLiteral("Mercado Bloqueado"));
+      d.rgModo->setItemIndex(TF_Entidade2_Representante_Adiciona_Cliente::Agente);
+      d.rgModoClick(d.rgModo);
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+        EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QString()), QStringList{QStringLiteral("9000")});
+      });
+      d.sbAgente->Click();
+      d.B_Sair->Click();
+    });
+    f.PageControl1->setCurrentWidget(f.tsClientes);
+    f.sbAdicionaCliente->Click();
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
