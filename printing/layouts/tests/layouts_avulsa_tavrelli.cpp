@@ -380,6 +380,26 @@ TEST_F(Tavrelli, Numeracao) {
   }
 }
 
+// Under the form control the main form prints the invoice's own number where it prints one (the
+// continuation page's top and foot), never 0 or the previous invoice's; the invoice is marked.
+TEST_F(Tavrelli, SobControleONumeroDaNota) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CONTROLA_FORMULARIO = 1"));
+  for (int seq : {7001, 7002}) {
+    nota(seq, seq == 7001 ? 1234 : 5678);
+    for (int i = 1; i <= 14; ++i)
+      linha(seq, 1, 1, 1, i);
+  }
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaTavrelli, {7001, 7002}));
+  ASSERT_EQ(paginas(), 4);
+  EXPECT_EQ(comTexto(0, QStringLiteral("63,5 ")), QStringList{"63,5 [normal] 1234"});
+  EXPECT_EQ(comTexto(1, QStringLiteral("2,86 ")), QStringList{"2,86 [normal] 001234"});
+  EXPECT_EQ(comTexto(2, QStringLiteral("63,5 ")), QStringList{"63,5 [normal] 5678"});
+  EXPECT_EQ(comTexto(3, QStringLiteral("2,86 ")), QStringList{"2,86 [normal] 005678"});
+  EXPECT_EQ(notaGravada(7001), QStringLiteral("I:1234:"));
+  EXPECT_EQ(notaGravada(7002), QStringLiteral("I:5678:"));
+  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+}
+
 // Two invoices of one call draw consecutive numbers, their titles read renumbered; a page failing
 // after the draw rolls back number, mark, state, titles and sequence; the earlier one is kept.
 TEST_F(Tavrelli, DuasNotasEUmaFolhaQueFalha) {
