@@ -392,12 +392,56 @@ TEST_F(Tavrelli, SobControleONumeroDaNota) {
   ASSERT_TRUE(imprime(ImprimeNotaAvulsaTavrelli, {7001, 7002}));
   ASSERT_EQ(paginas(), 4);
   EXPECT_EQ(comTexto(0, QStringLiteral("63,5 ")), QStringList{"63,5 [normal] 1234"});
-  EXPECT_EQ(comTexto(1, QStringLiteral("2,86 ")), QStringList{"2,86 [normal] 001234"});
+  EXPECT_EQ(daLinha(1, 2).filter(QStringLiteral("2,86 ")), QStringList{"2,86 [normal] 001234"});
   EXPECT_EQ(comTexto(2, QStringLiteral("63,5 ")), QStringList{"63,5 [normal] 5678"});
-  EXPECT_EQ(comTexto(3, QStringLiteral("2,86 ")), QStringList{"2,86 [normal] 005678"});
+  EXPECT_EQ(daLinha(3, 2).filter(QStringLiteral("2,86 ")), QStringList{"2,86 [normal] 005678"});
   EXPECT_EQ(notaGravada(7001), QStringLiteral("I:1234:"));
   EXPECT_EQ(notaGravada(7002), QStringLiteral("I:5678:"));
   EXPECT_EQ(sequencia(), QStringLiteral("999"));
+}
+
+// The invoice's rural property (of the agricultural schema): its address without number (the main
+// form with the property's name in front), its town and state through its postal code, its own
+// state registration; the state goes onto the invoice with the number, a property without one
+// keeps the invoice's.
+TEST_F(Tavrelli, PropriedadeRural) {
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (1, 'JOINVILLE', 'SC')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (2, 'SEM ESTADO', NULL)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('89000000', 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('89999999', 2)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CEP, INSCRICAO_ESTADUAL)"
+                      " VALUES (5, 'FAZENDA BOA VISTA', 'ESTRADA D''AVILA KM 3', '89000000', 'IE-55')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CEP, INSCRICAO_ESTADUAL)"
+                      " VALUES (6, 'SITIO', 'LINHA 9', '89999999', 'IE-66')"));
+  struct Caso {
+    int empresa, propriedade;
+    QStringList linhaEndereco, linhaCidade;
+    QString gravada;
+  };
+  const Caso casos[] = {
+      {1, 5, {"12,2 [normal] FAZENDA BOA VISTA-ESTRADA D'AVILA KM 3", "12,73 [normal] 89000000", "12,86 [normal] 04/03/2024"},
+       {"14,2 [normal] JOINVILLE", "14,59 [normal] SC", "14,63 [normal] IE-55"}, "I:1000:SC"},
+      {3, 5, {"11,2 [normal] ESTRADA D AVILA KM 3", "11,73 [normal] 89000000", "11,85 [normal] 04/03/2024"},
+       {"13,2 [normal] JOINVILLE", "13,59 [normal] SC", "13,63 [normal] IE-55"}, "I:1000:SC"},
+      {1, 6, {"12,2 [normal] SITIO-LINHA 9", "12,73 [normal] 89999999", "12,86 [normal] 04/03/2024"},
+       {"14,2 [normal] SEM ESTADO", "14,63 [normal] IE-66"}, "I:1001:RS"},
+  };
+  int seq = 7000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.empresa << " " << c.propriedade);
+    captura.clear();
+    nota(++seq, 0, c.empresa);
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = :p, UF = 'RS' WHERE SEQUENCIAL_NOTA_SAIDA = :s"),
+         {{QStringLiteral("p"), c.propriedade}, {QStringLiteral("s"), seq}});
+    linha(seq, 1, 1, 1, 100);
+    tipos(seq, QStringLiteral("P"));
+    imprime(ImprimeNotaAvulsaTavrelli, {seq});
+    ASSERT_EQ(paginas(), 1);
+    const int l = c.empresa == 1 ? 12 : 11;
+    EXPECT_EQ(daLinha(0, l), ordena(c.linhaEndereco));
+    EXPECT_EQ(daLinha(0, l + 2).filter(QRegularExpression(QStringLiteral("^\\d+,(2|59|63) "))), ordena(c.linhaCidade));
+    EXPECT_EQ(notaGravada(seq), c.gravada);
+  }
 }
 
 // Two invoices of one call draw consecutive numbers, their titles read renumbered; a page failing
