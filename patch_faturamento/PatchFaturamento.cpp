@@ -93,6 +93,7 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Halvisca.h"
 #include "printing/layouts/standalone/U_ImpressaoNotaAvulsaHalviscaNovo.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Crestiva.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Tavrelli.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -192,6 +193,8 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_crestiva",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_tavrelli",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaTavrelli),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -373,6 +376,7 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_halvisca
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaHalviscaNovo,
                     zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_crestiva, zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_tavrelli, zorda::layouts::avulsa::ImprimeNotaAvulsaTavrelli)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

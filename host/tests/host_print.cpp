@@ -440,6 +440,52 @@ TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheHalviscaForm) {
   EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
 }
 
+// The demo invoices on the Tavrelli forms: 7135 of company 1 on the main form (the number drawn from
+// company 1's sequence, on the invoice, its titles and the sequence, the renumbered titles printed);
+// 7136 of company 3 handed to company 3's form (one line higher: services, ISS, withheld taxes);
+// 7137 of company 7 on its form, which stores the number and prints none. A reprint keeps them.
+TEST_F(HostPrintTest, TheDemoInvoicesDrawTheirNumbersOnTheTavrelliForms) {
+  auto seq = [&](int empresa) {
+    return committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = %1").arg(empresa));
+  };
+  auto gravada = [&](int nota) {
+    return committed(QStringLiteral("SELECT SITUACAO || ':' || NOTA_SAIDA FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
+  };
+  const QString n1 = QString::number(seq(1).toLongLong() + 1);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tavrelli"), {7135}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.value(0).columns, 166);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("2,63 [normal] XX")));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("17,2 [normal] ") + n1 + QStringLiteral("-1")));
+  EXPECT_EQ(gravada(7135), QStringLiteral("I:") + n1);
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO, ',') WITHIN GROUP (ORDER BY NUMERO_TITULO)"
+                                     " FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (71351, 71352)")),
+            n1 + QStringLiteral("-1,") + n1 + QStringLiteral("-2"));
+  EXPECT_EQ(seq(1), n1);
+
+  const QString n3 = QString::number(seq(3).toLongLong() + 1);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tavrelli"), {7136}));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("1,63 [normal] XX")));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("33,2 [normal] Desossa de carcacas")));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("53,2 [normal] RETENCAO CONFORME LEI 10833/2003")));
+  EXPECT_EQ(gravada(7136), QStringLiteral("I:") + n3);
+  EXPECT_EQ(seq(3), n3);
+
+  const QString n7 = QString::number(seq(7).toLongLong() + 1);
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tavrelli"), {7137}));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("43,21 [normal] 34,80")));
+  EXPECT_EQ(gravada(7137), QStringLiteral("I:") + n7);
+  EXPECT_EQ(seq(7), n7);
+
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tavrelli"), {7135}));
+  EXPECT_EQ(gravada(7135), QStringLiteral("I:") + n1);
+  EXPECT_EQ(seq(1), n1);
+  dialogs.matrixPreviews.clear();
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tavrelli"), {7132}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
+}
+
 // The demo invoice 7134 on the Crestiva form: the print dialog, the preview, the number drawn from
 // company 1's sequence and recorded on the invoice, its title and the sequence; a reprint keeps it.
 TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheCrestivaForm) {

@@ -309,6 +309,7 @@ TEST_F(HostTest, TheStandaloneAndReturnLayoutsAreFoundInTheirFamilyOnly) {
       {"ex_impressao_nota_avulsa_halvisca", PrintFamily::NotaAvulsa},
       {"ex_ImpressaoNotaAvulsaHalviscaNovo", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_avulsa_crestiva", PrintFamily::NotaAvulsa},
+      {"ex_impressao_nota_avulsa_tavrelli", PrintFamily::NotaAvulsa},
       {"ex_impressao_nota_saida_avulsa_servico_Kelvascos", PrintFamily::NotaSaidaAvulsaServico},
       {"ex_impressao_nota_devolucao_rusdanne", PrintFamily::NotaDevolucao},
       {"ex_impressao_nota_devolucao_nuvalta", PrintFamily::NotaDevolucao},

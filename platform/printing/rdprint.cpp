@@ -83,6 +83,7 @@ void TRDprint::Imp(int line, int column, const QString& text) {
 
 void TRDprint::ImpF(int line, int column, const QString& text, TTiposFonte styles) {
   requireOpen();
+  line += lineOffset;
   MatrixPage& page = m_document.pages.last();
   if (skipOffPageTexts && (line < 1 || line > 999 || column < 1 || column > page.columns)) return;
   MatrixText t;

@@ -51,6 +51,9 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   // skipped without a message (a text starting on the page and running past it is kept). Off: every
   // text is kept where it was placed.
   bool skipOffPageTexts = false;
+  // Added to the line of every text placed (a form whose lines are counted from another origin than
+  // the page's first line); 0 places texts where they are given.
+  int lineOffset = 0;
   QString printerName;       // spooler printer; empty = the default printer
   int copies = 1;
   QString pdfFile;  // when set, documents are written to this PDF instead of printed

@@ -46,11 +46,12 @@ CREATE TABLE ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (
   CONSTRAINT PK_SITUACAO_TRIBUTARIA_IPI PRIMARY KEY (CODIGO_SITUACAO_IPI)
 );
 
--- Materials as the import reads them: name, own unit, situation, usual warehouse and direct flag.
+-- Materials as the import reads them: name, own unit, situation, usual warehouse and direct flag;
+-- and whether the material is controlled by batch and validity ("S"), as the invoice forms read it.
 CREATE VIEW ZORDA_MAT.V_MATERIAL AS
 SELECT M.CODIGO_MATERIAL, NVL(M.NOME, M.DESCRICAO) NOME, M.CODIGO_UNIDADE_MEDIDA, M.SITUACAO SITUACAO_MATERIAL,
        M.CODIGO_ALMOXARIFADO, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA, M.ID_CLASSIFICACAO_FISCAL,
-       NVL(M.DESTACA_IPI_BASE_CALCULO_ICMS, 0) DESTACA_IPI_BASE_CALCULO_ICMS
+       NVL(M.DESTACA_IPI_BASE_CALCULO_ICMS, 0) DESTACA_IPI_BASE_CALCULO_ICMS, M.UTILIZA_LOTE_VALIDADE
   FROM ZORDA_MAT.MATERIAL M;
 
 -- Every unit a material arrives in with its factor; the material's own unit converts by 1 when it has

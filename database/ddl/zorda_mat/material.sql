@@ -45,6 +45,7 @@ CREATE TABLE ZORDA_MAT.MATERIAL (
   CODIGO_ALMOXARIFADO NUMBER(10),             -- the material's usual warehouse
   APLICACAO_DIRETA NUMBER(1)     DEFAULT 0,   -- 1 = bought for direct application (cost, not stock)
   DESTACA_IPI_BASE_CALCULO_ICMS NUMBER(1) DEFAULT 0, -- 1 = the IPI enters the ICMS base
+  UTILIZA_LOTE_VALIDADE VARCHAR2(1) DEFAULT 'N', -- 'S': controlled by batch and validity
   CONSTRAINT PK_MATERIAL PRIMARY KEY (CODIGO_MATERIAL)
 );
 

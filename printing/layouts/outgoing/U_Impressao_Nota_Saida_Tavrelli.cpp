@@ -252,6 +252,17 @@ QStringList declaracaoTavrelli(const QString& pontoDeDevolucao) {
   return linhas;
 }
 
+QString declaracaoTavrelliEmUmTexto(const QString& pontoDeDevolucao) {
+  const QString texto = textoDeclaracaoTavrelli(pontoDeDevolucao);
+  QString out;
+  for (int i = 0; i < 7; ++i) {
+    out += texto.mid(i * 60, i < 6 ? 60 : 40) + QStringLiteral("\r\n");
+    if (i < 6)
+      out += u' ';
+  }
+  return out;
+}
+
 QString sqlNotaTavrelli() {
   return QStringLiteral(
       "SELECT /*PRG #6467*/ N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SITUACAO,\n"

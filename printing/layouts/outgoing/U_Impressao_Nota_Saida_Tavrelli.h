@@ -18,6 +18,9 @@ ZORDA_LAYOUTS_EXPORT Membro membroTavrelli();
 ZORDA_LAYOUTS_EXPORT QString textoDeclaracaoTavrelli(const QString& pontoDeDevolucao);
 // The packaging declaration with the installation's return point, cut into the form's seven lines.
 ZORDA_LAYOUTS_EXPORT QStringList declaracaoTavrelli(const QString& pontoDeDevolucao);
+// The same declaration as one text for one ImpF: seven pieces (six of 60, one of 40), each closed by
+// CR LF and all but the last followed by a blank.
+ZORDA_LAYOUTS_EXPORT QString declaracaoTavrelliEmUmTexto(const QString& pontoDeDevolucao);
 ZORDA_LAYOUTS_EXPORT void ImprimeNotaSaidaTavrelli(FormaLista* F_Nota_Faturada);
 
 }  // namespace zorda::layouts::saida

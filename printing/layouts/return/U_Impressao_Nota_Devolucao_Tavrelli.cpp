@@ -28,15 +28,7 @@ QString inscricao() { return framework::LibrarySettings::layoutSetting(QStringLi
 // The declaration as one text: seven pieces (six of 60, one of 40), each closed by CR LF and all but
 // the last followed by a blank.
 QString declaracao() {
-  const QString texto =
-      saida::textoDeclaracaoTavrelli(framework::LibrarySettings::layoutSetting(QStringLiteral("tavrelli_ponto_devolucao")));
-  QString out;
-  for (int i = 0; i < 7; ++i) {
-    out += texto.mid(i * 60, i < 6 ? 60 : 40) + QStringLiteral("\r\n");
-    if (i < 6)
-      out += u' ';
-  }
-  return out;
+  return saida::declaracaoTavrelliEmUmTexto(framework::LibrarySettings::layoutSetting(QStringLiteral("tavrelli_ponto_devolucao")));
 }
 
 QString observacao(const Registro& r, int fatia) {

@@ -5,6 +5,7 @@
 #include "framework/PrintDialog.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
@@ -381,10 +382,13 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
   const int colunaEntrada = t.colunaEntrada > 0 ? t.colunaEntrada : t.colunaTexto;
   // The carry check (VerificaTransporte): after each item and before each continuation line; a full
   // page turns when another line follows (`continua`).
+  const BlocoServicos& sv = l.servicos;
+  int linhaServico = sv.linha;  // the next line of the services block
+  auto servicosCheios = [&] { return !sv.campoTipo.isEmpty() && linhaServico > sv.ultimaLinha; };
   auto verificaTransporte = [&](bool continua) {
     if (t.capacidade <= 0)
       return;
-    if (carry.linhasPagina >= t.capacidade - carry.deslocamento && continua) {
+    if ((carry.linhasPagina >= t.capacidade - carry.deslocamento && continua) || servicosCheios()) {
       carry.pendente = true;
       rd.Imp(linha + t.linhasAteSaida, t.colunaTexto, t.textoSaida + printing::formatNumber(carry.total, t.mascara));
       imprimeTabela(rd, t.mascaras, nota);
@@ -393,12 +397,14 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       imprimeTabela(rd, t.cabecalho.empty() ? l.cabecalho : t.cabecalho, nota);
       linha = t.linhaAposQuebra > 0 ? t.linhaAposQuebra : l.linhaAntesDosItens;
       carry.linhasPagina = 0;
+      linhaServico = sv.linhaAposQuebra;
     }
     if (carry.pendente && carry.total > 0) {
       ++linha;
       rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(carry.total, mascaraEntrada));
       carry.deslocamento = 1;
       carry.pendente = false;
+      ++linhaServico;
     }
   };
   if (t.antesDaLinha) {
@@ -422,13 +428,58 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         ++linhasDaNota;
     }
     auto segue = [&] { return restantes > 0 || (t.quebraAposUltimo && linhasDaNota > t.capacidade); };
+    double totalProdutos = 0, totalServicos = 0;
+    // The observation under an item (aposItem): each piece a line of the item area, checked first.
+    auto observacaoAbaixo = [&](const Registro& item) {
+      if (!obs.aposItem || item.valor(obs.campo).isNull())
+        return;
+      const QString texto = obs.semAcentos ? rotinas::RetiraAcentos(item.texto(obs.campo)) : item.texto(obs.campo);
+      int de = 0;
+      for (int largura : obs.larguras) {
+        if (de > 0 && texto.size() <= de)
+          break;
+        verificaTransporte(true);
+        ++linha;
+        ++contagem;
+        ++carry.linhasPagina;
+        rd.ImpF(linha, obs.coluna, texto.mid(de, largura), obs.estilo);
+        de += largura;
+      }
+    };
     for (itens->first(); !itens->eof(); itens->next()) {
       --restantes;
+      if (!sv.campoTipo.isEmpty() && itens->fieldByName(sv.campoTipo).asString() != sv.tipoProduto) {
+        // A service (or a line of another kind): its block, not the item area.
+        const Registro item(itens);
+        const double valor = item.numero(t.coluna);
+        carry.total += valor;
+        int linhas = 1;
+        if (item.texto(sv.campoTipo) == sv.tipoServico) {
+          totalServicos += valor;
+          const QString texto = framework::TextoEmLinha(item.texto(l.campoDescricao));
+          if (texto.size() <= sv.larguraInteira) {
+            rd.Imp(linhaServico, sv.coluna, texto);
+          } else {
+            const QString limpo = rotinas::RetiraAcentos(texto);
+            int de = 0;
+            linhas = 0;
+            for (int largura : sv.larguras) {
+              rd.Imp(linhaServico + linhas, sv.coluna, limpo.mid(de, largura));
+              de += largura;
+              ++linhas;
+            }
+          }
+        }
+        observacaoAbaixo(item);
+        linhaServico += linhas;  // every such line takes its lines, with or without an observation
+        verificaTransporte(segue());
+        continue;
+      }
       ++linha;
       ++contagem;
       ++carry.linhasPagina;
       const Registro item(itens);
-      if (!obs.campo.isEmpty() && !item.valor(obs.campo).isNull()) {
+      if (!obs.campo.isEmpty() && !obs.aposItem && !item.valor(obs.campo).isNull()) {
         // The row's line stays empty; each piece is a line of its own, checked before it prints.
         const QString texto = item.texto(obs.campo);
         int de = 0;
@@ -458,6 +509,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
                 l.estiloDescricao.has_value());
       if (t.capacidade > 0 && valores)
         carry.total += item.numero(t.coluna);
+      if (!sv.campoTipo.isEmpty())
+        totalProdutos += item.numero(t.coluna);
       for (int i = 1; i < fatias.size(); ++i) {
         ++linhasDaNota;
         verificaTransporte(true);
@@ -467,7 +520,12 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         imprime(rd, linha, l.colunaDescricao, fatias.at(i), l.estiloDescricao.value_or(printing::TTiposFonte{}),
                 l.estiloDescricao.has_value());
       }
+      observacaoAbaixo(item);
       verificaTransporte(segue());
+    }
+    if (!sv.campoTipo.isEmpty()) {
+      nota.define(QStringLiteral("TOTAL_ITENS_PRODUTOS"), totalProdutos);
+      nota.define(QStringLiteral("TOTAL_ITENS_SERVICOS"), totalServicos);
     }
   }
   if (t.limite <= 0 && !t.antesDaLinha) {
@@ -638,6 +696,13 @@ void ajustaPagina(const LayoutAvulsa& l, TRDprint& rd) {
 void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora) {
   TRDprint& rd = *impressora;
   ConsultasDaChamada consultas;
+  // The form's vertical offset for this call; the host's printer gets its own back on every path.
+  struct Deslocamento {
+    TRDprint& rd;
+    int anterior;
+    ~Deslocamento() { rd.lineOffset = anterior; }
+  } deslocamento{rd, rd.lineOffset};
+  rd.lineOffset = l.deslocamentoVertical;
   if (l.confirmacao == LayoutAvulsa::Confirmacao::Primeiro && !confirmado())
     return;
   if (!l.redirecoes.empty()) {
@@ -747,8 +812,17 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
         l.preparaNota(nota);
       imprimeNota(l, rd, *cab, nota);
       if (l.numeracao.gravaAntes) {
-        if (sorteia)
+        if (sorteia) {
           transacao.confirma();  // the number recorded before the page, committed with it laid out
+        } else if (l.numeracao.marcaSemSorteio && !impressa) {
+          transacao.inicia();
+          auto marca = nova(QStringLiteral("BEGIN\n  UPDATE ") + (l.marca.isEmpty() ? QString() : l.marca + u' ') +
+                            QStringLiteral("ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = "
+                                           ":sequencial_nota_saida;\nEND;"));
+          marca->paramByName(QStringLiteral("sequencial_nota_saida")).setValue(nota.numero(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+          marca->execSql();
+          transacao.confirma();
+        }
       } else if (l.marcaImpressa) {
         l.marcaImpressa(nota);
       } else if (!impressa) {

@@ -109,6 +109,9 @@ struct Numeracao {
   // blank or "." state keeps the invoice's UF. Nothing else is recorded: a reprint or an invoice
   // under the form control prints its stored number and writes nothing.
   bool gravaAntes = false;
+  // With `gravaAntes`: an invoice not yet printed that draws no number (the system controls the
+  // forms) is marked 'I' once its page is laid out, committed with it.
+  bool marcaSemSorteio = false;
 };
 
 // A statement of the layout's own in place of the frame's, opened with its one parameter.
@@ -124,6 +127,25 @@ struct ObservacaoDaLinha {
   int coluna = 0;
   std::vector<int> larguras;
   printing::TTiposFonte estilo = printing::TTipoFonte::normal;
+  // The item's own line prints first, with its description; the pieces follow on the lines below
+  // it (a product's observation under its item).
+  bool aposItem = false;
+  bool semAcentos = false;  // the pieces through RetiraAcentos
+};
+
+// Lines of another kind than goods (by `campoTipo`) in a block of their own below the item area,
+// from `linha`: a service's description up to `larguraInteira` on one line as stored, a longer one
+// without accents in the pieces `larguras`, a line each (an empty one too); a line of any other
+// kind prints nothing but takes its line. A service line past `ultimaLinha` turns the page, where
+// the block goes on from `linhaAposQuebra` (one lower under the brought-forward line). The running
+// total takes every line; the goods and the services are summed apart into TOTAL_ITENS_PRODUTOS and
+// TOTAL_ITENS_SERVICOS of the invoice, for its closing blocks.
+struct BlocoServicos {
+  QString campoTipo;  // empty: no such block
+  QString tipoProduto = QStringLiteral("P"), tipoServico = QStringLiteral("S");
+  int linha = 0, ultimaLinha = 0, linhaAposQuebra = 0, coluna = 0;
+  int larguraInteira = 0;
+  std::vector<int> larguras;
 };
 
 // Titles `porLinha` to a line from `linha`, as many lines as they take: title n at the columns
@@ -159,6 +181,9 @@ struct LayoutAvulsa {
   Confirmacao confirmacao = Confirmacao::Nenhuma;
   bool setup = true;  // the printer set-up right after the job opens
   bool abreAntesDoCabecalho = false;  // geometry and Abrir before the header query opens
+  // Added to every line the form places (a form whose lines count from another origin); the host's
+  // printer gets its own back when the call ends.
+  int deslocamentoVertical = 0;
   Numeracao numeracao;
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
@@ -200,6 +225,7 @@ struct LayoutAvulsa {
   std::function<void(data::Query&)> parametrosCabecalho;
   QString campoDescricao = QStringLiteral("DESCRICAO");
   ObservacaoDaLinha observacaoDaLinha;  // observation rows among the item rows (the carry regime)
+  BlocoServicos servicos;               // the services apart from the goods (the carry regime)
   // In place of the post-print block: the form's own mark, run for every invoice printed.
   std::function<void(const Registro& nota)> marcaImpressa;
 
