@@ -221,7 +221,7 @@ void TF_Fretes_CTRC::atualizaBotoes() {
   }
   const bool pendente = situacao == QLatin1String("P"), impresso = situacao == QLatin1String("I");
   B_Exclui->setEnabled(pendente);
-  Exclui1->setEnabled(pendente);
+  Exclui1->Enabled = pendente;
   if (utilizaCte() != 1) {
     B_Print->setEnabled(pendente);
     B_Libera->setEnabled(!pendente);

@@ -202,7 +202,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner, CargaFrete carga)
   corpo->addWidget(gObs);
 
   SpeedButton1 = new TSpeedButton(this, ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("Gerar Frete"));
-  ToolBar1->addWidget(SpeedButton1);
+  ToolBar1->addControl(SpeedButton1);
 
   SpeedButton1->OnClick = bindHandler<TF_GerarFrete>(this, &TF_GerarFrete::SpeedButton1Click);
   NumEdit1->OnExit = bindHandler<TF_GerarFrete>(this, &TF_GerarFrete::NumEdit1Exit);

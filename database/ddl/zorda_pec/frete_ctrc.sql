@@ -178,8 +178,6 @@ CREATE TABLE ZORDA_VEN.VIAGEM_TRANSPORTADORA (
 -- What the freight bills read of neighbouring tables.
 ALTER TABLE ZORDA_VEN.TRANSPORTADORA ADD (ACEITA_OBS_SUBCONTRATO NUMBER(1) DEFAULT 0);
 ALTER TABLE ZORDA_VEN.ROMANEIO ADD (MARCA_VEICULO VARCHAR2(30));
--- Who pays the load's freight: 'E' the sender (the company), anything else the addressee.
-ALTER TABLE ZORDA_VEN.ROMANEIO ADD (FRETE VARCHAR2(1));
 ALTER TABLE ZORDA_VEN.CATEGORIA_PEDIDO ADD (REGISTRO_70 NUMBER(1) DEFAULT 0);
 
 -- What the freight-bill routines of the database keep besides the bills: the last CT-e number drawn

@@ -8,7 +8,7 @@
 
 #include <QDate>
 
-namespace zorda::transport::integrations::testing {
+namespace zorda::transport::integrations::testes {
 
 class FretesTest : public LibraryTest {
  protected:
@@ -105,4 +105,4 @@ class FretesTest : public LibraryTest {
   }
 };
 
-}  // namespace zorda::transport::integrations::testing
+}  // namespace zorda::transport::integrations::testes

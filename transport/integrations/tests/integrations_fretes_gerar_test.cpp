@@ -15,7 +15,7 @@ using namespace zorda::transport::integrations;
 
 namespace {
 
-class GerarFreteTest : public testing::FretesTest {
+class GerarFreteTest : public testes::FretesTest {
  protected:
   void SetUp() override {
     FretesTest::SetUp();
@@ -106,7 +106,7 @@ TEST_F(GerarFreteTest, ManualCompositionWeighsTheInvoicesAndGeneratesThroughTheP
   // Split by the invoices' weights: 150 of 350 and 200 of 350 of the 300 kg, at 50 per tonne.
   EXPECT_EQ(valor("SELECT LISTAGG(SEQUENCIAL_NOTA_SAIDA || ':' || PESO_FRETE || ':' || VALOR_TOTAL || ':' || OBSERVACAO, ',')"
                   " WITHIN GROUP (ORDER BY NUMERO_CTRC) FROM ZORDA_PEC.FRETE_CTRC"),
-            u"101:128.571:6.43:ENTREGA URGENTE,102:171.429:8.57:ENTREGA URGENTE");
+            u"101:128,571:6,43:ENTREGA URGENTE,102:171,429:8,57:ENTREGA URGENTE");
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.FRETE_CTRC")), u"2");
 }
 

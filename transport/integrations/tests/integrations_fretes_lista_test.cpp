@@ -15,7 +15,7 @@ namespace {
 
 const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
 
-class FretesListaTest : public testing::FretesTest {
+class FretesListaTest : public testes::FretesTest {
  protected:
   void TearDown() override {
     if (lista_) {
@@ -98,8 +98,9 @@ TEST_F(FretesListaTest, TheFocusedBillEnablesTheButtonsPerCteMode) {
       {1, 2, "P", 0, "D", true, true, true, true, false, true, false, "Libera&r p/ Emissão"},
       {1, 2, "I", 1, "D", false, true, true, false, true, true, true, "Libera&r p/ Alteração"},
       {1, 2, "I", 1, "A", false, true, true, false, true, true, true, "Libera&r p/ Alteração"},
-      {1, 1, "P", 0, "D", true, true, true, true, false, false, false, "Libera&r p/ Emissão"},
-      {1, 1, "I", 1, "A", false, true, true, true, false, false, false, "Libera&r p/ Alteração"},
+      // In production the print button keeps what it had: a fresh list has it disabled.
+      {1, 1, "P", 0, "D", true, true, true, false, false, false, false, "Libera&r p/ Emissão"},
+      {1, 1, "I", 1, "A", false, true, true, false, false, false, false, "Libera&r p/ Alteração"},
   };
   int n = 0;
   for (const Caso& c : casos) {
