@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "transport/integrations/U_Fretes_CTRC_Titulo.h"
 #include "transport/integrations/U_Fretes_CTRC_sql.h"
 
 #include <QHBoxLayout>
@@ -332,7 +333,27 @@ bool TF_Fretes_CTRC::preparaTitulos() {
   terceiros = !coligada && teste(sql::kTerceiros);
   if (!(coligada || gerarTituloConfig == 1 || terceiros))
     return true;
-  recusaTela("Informações para o Título", "TF_Fretes_CTRC_Titulo");
+  auto* dialogo = zorda::ui::create<TF_Fretes_CTRC_Titulo>(this, *this);
+  bool segue = true;
+  try {
+    if (dialogo->ShowModal() != mrOk) {
+      MessageDlg(u("Processo Cancelado!\rO frete não será impresso."), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      segue = false;
+    } else if (objeto_custo.trimmed().isEmpty() && coligada && dialogo->incluiTituloPagar == 1) {
+      MessageDlg(u("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso."), TMsgDlgType::mtError,
+                 TMsgDlgBtn::mbOK);
+      segue = false;
+    } else if ((!coligada || gerarTituloConfig == 1) && especie_cobranca_receber.trimmed().isEmpty()) {
+      MessageDlg(u("Dados para o Titulo a Receber não informados!\rO frete não será impresso."), TMsgDlgType::mtError,
+                 TMsgDlgBtn::mbOK);
+      segue = false;
+    }
+  } catch (...) {
+    dialogo->Free();
+    throw;
+  }
+  dialogo->Free();
+  return segue;
 }
 
 void TF_Fretes_CTRC::GeraNotaFretes(bool Liberacao) {
