@@ -706,16 +706,18 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent*) {
       atualizaBotaoFrete();
   };
   try {
-    if (b_Exportacao_Frete->Caption() == u"Gerar CTRC")
-      recusaGerarFrete();
-    auto* opcoes = zorda::ui::create<TF_Nota_Faturada_CTRC>(this);
-    try {
-      opcoes->ShowModal();
-    } catch (...) {
+    if (b_Exportacao_Frete->Caption() == u"Gerar CTRC") {
+      abreGerarFrete(*this);
+    } else {
+      auto* opcoes = zorda::ui::create<TF_Nota_Faturada_CTRC>(this);
+      try {
+        opcoes->ShowModal();
+      } catch (...) {
+        opcoes->Free();
+        throw;
+      }
       opcoes->Free();
-      throw;
     }
-    opcoes->Free();
   } catch (...) {
     atualiza();
     throw;

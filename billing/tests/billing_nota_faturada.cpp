@@ -16,6 +16,8 @@
 #include "platform/data/dataerror.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
+#include "transport/integrations/U_Fretes_CTRC.h"
+#include "transport/integrations/U_GerarFrete.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1096,27 +1098,26 @@ TEST_F(NotaFaturadaAcoesTest, AlterarVolumesWritesEachTypedCountForCompaniesOfOt
   EXPECT_FALSE(l->b_altera_volume->isVisible());
 }
 
-TEST_F(NotaFaturadaAcoesTest, TheFreightBillButtonRefusesNamingTheFreightScreens) {
+TEST_F(NotaFaturadaAcoesTest, TheFreightBillButtonGeneratesTheBillsAndReopensThem) {
   notaFaturada(101, 11, QStringLiteral("I"));
   notaFaturada(102, 12, QStringLiteral("C"));
   TF_Nota_Faturada* l = lista();
   EXPECT_FALSE(l->b_Exportacao_Frete->isVisible());
-  // A load carried by a transport company of the group shows it.
-  empresa(5, QStringLiteral("TRAN"));
-  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.222.333/0001-44' WHERE CODIGO_EMPRESA = 5"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
-                      " VALUES (7, 'Transportes do Grupo', '11222333000144')"));
-  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 7"));
+  config(QStringLiteral("EXPORTACAO_FRETE"), 1);
+  // What the bills need: the company's own entity as sender, the customer's entity and cities.
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-11', CIDADE = 'Marilia', UF = 'SP' WHERE CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (10, 'Marilia', 'SP')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (20, 'Londrina', 'PR')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) VALUES (601, 'Emitente',"
+                      " '11.111.111/0001-11', 'J')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE) VALUES (602, 'Cliente Um', 'J')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ID_ENTIDADE = 602, ID_CIDADE = 20 WHERE CODIGO_CLIENTE = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO) VALUES (1, 'CARNE BOVINA')"));
   l->Hide();
   l->Show();
   EXPECT_TRUE(l->b_Exportacao_Frete->isVisible());
   ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 101));
   EXPECT_EQ(l->b_Exportacao_Frete->Caption(), u"Gerar CTRC");
-  EXPECT_TRUE(l->b_Exportacao_Frete->isEnabled());
-  const QString gerar = QStringLiteral("A geração de CTRC ainda não está disponível: a tela \"Gerar Frete\" (TF_GerarFrete) não está "
-                                       "instalada. Nada foi gravado.");
-  const QString editar = QStringLiteral("A edição de CTRC ainda não está disponível: a tela de fretes CTRC (TF_Fretes_CTRC) não está "
-                                        "instalada. Nada foi gravado.");
   {
     l->DBGrid1->ClearSelection();
     ScriptedMessages script;
@@ -1127,30 +1128,54 @@ TEST_F(NotaFaturadaAcoesTest, TheFreightBillButtonRefusesNamingTheFreightScreens
   seleciona(l, {101}, 101);
   {
     ScriptedMessages script;
-    script.expectMessage(TMsgDlgType::mtInformation, gerar);
-    EXPECT_THROW(l->b_Exportacao_FreteClick(l), EAbort);
+    script.expectModal(QStringLiteral("TF_GerarFrete"), [&](TForm& f) {
+      auto& d = dynamic_cast<zorda::transport::integrations::TF_GerarFrete&>(f);
+      EXPECT_EQ(d.carga().sequencialRomaneio, 100);
+      ASSERT_EQ(d.carga().notas.size(), 1u);
+      EXPECT_EQ(d.carga().notas[0].sequencialNotaSaida, 101);
+      EXPECT_EQ(d.carga().notas[0].sequencialPedido, 1);
+      EXPECT_DOUBLE_EQ(d.NumEdit1->Value(), 601);
+      d.NumEdit3->setValue(1);
+      d.Edit1->setText(QStringLiteral("0"));
+      script.expectModal(QStringLiteral("TF_Fretes_CTRC"), [&](TForm& lf) {
+        auto& fl = dynamic_cast<zorda::transport::integrations::TF_Fretes_CTRC&>(lf);
+        EXPECT_EQ(fl.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(fl.DBGrid1->rowText(0, 3), u"Cliente Um");
+        fl.setModalResult(mrCancel);
+      });
+      d.SpeedButton1->Click();
+    });
+    l->b_Exportacao_FreteClick(l);
     EXPECT_EQ(script.verify(), QString());
   }
-  // Every invoice with its freight bill: "CTRC" offers the options.
-  exec(QStringLiteral("INSERT INTO ZORDA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 101)"));
-  l->Hide();
-  l->Show();
-  seleciona(l, {101}, 101);
+  EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO, ',') WITHIN GROUP (ORDER BY 1)"
+                                 " FROM ZORDA_PEC.FRETE_CTRC")),
+            u"101:P");
+  // Every invoice with its freight bill: "CTRC" offers the options, "Editar CTRC" the load's bills.
   EXPECT_EQ(l->b_Exportacao_Frete->Caption(), u"CTRC");
-  for (const auto& [opcao, texto] : {std::pair{0, editar}, {1, gerar}}) {
-    ScriptedMessages script;
-    script.expectModal(QStringLiteral("TF_Nota_Faturada_CTRC"), [&, opcao = opcao](TForm& f) {
-      auto& d = dynamic_cast<TF_Nota_Faturada_CTRC&>(f);
-      EXPECT_EQ(d.Caption(), u"Opções");
-      EXPECT_EQ(d.cxRadioGroup1->ItemIndex(), 0);
-      d.cxRadioGroup1->setItemIndex(opcao);
-      EXPECT_THROW(d.SpeedButton2->Click(), EAbort);
+  exec(QStringLiteral("INSERT INTO ZORDA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, DATA_EMISSAO, SITUACAO,"
+                      " ID_ENTIDADE_REMETENTE, ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA)"
+                      " VALUES (90, 1, 77, TRUNC(SYSDATE), 'I', 601, 602, 1, 10, 20)"));
+  seleciona(l, {101}, 101);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Faturada_CTRC"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Faturada_CTRC&>(f);
+    EXPECT_EQ(d.Caption(), u"Opções");
+    EXPECT_EQ(d.cxRadioGroup1->ItemIndex(), 0);
+    script.expectModal(QStringLiteral("TF_Fretes_CTRC"), [&](TForm& lf) {
+      auto& fl = dynamic_cast<zorda::transport::integrations::TF_Fretes_CTRC&>(lf);
+      EXPECT_TRUE(fl.editar_frete);
+      EXPECT_TRUE(fl.CheckBox_Impressos->Checked());
+      EXPECT_TRUE(fl.CheckBox_Cancelados->Checked());
+      // Only the load's bills: the bill of no invoice is left out.
+      ASSERT_EQ(fl.DBGrid1->rowCount(), 1);
+      EXPECT_EQ(fl.DBGrid1->rowText(0, 7), u"100");
+      fl.setModalResult(mrCancel);
     });
-    script.expectMessage(TMsgDlgType::mtInformation, texto);
-    l->b_Exportacao_FreteClick(l);
-    EXPECT_EQ(script.verify(), QString()) << opcao;
-  }
-  EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.FRETE_CTRC")), u"1");
+    d.SpeedButton2->Click();
+  });
+  l->b_Exportacao_FreteClick(l);
+  EXPECT_EQ(script.verify(), QString());
   ASSERT_TRUE(l->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 102));
   EXPECT_FALSE(l->b_Exportacao_Frete->isEnabled());
 }

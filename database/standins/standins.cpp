@@ -120,6 +120,7 @@ void registerStandins() {
     standins::registerZordaPdvFuncoesNFCe(registry);
     standins::registerZordaFroPkgEquipamento(registry);
     standins::registerZordaPecPkgAcerto(registry);
+    standins::registerZordaPecPkgFreteCtrc(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);
     standins::registerZordaMatPkgNotaEntradaCusto(registry);
     standins::registerZordaPcpPkgOrdemTransferencia(registry);

@@ -72,6 +72,7 @@ void registerZordaPdvDataVigenciaNotaTecnica(ora::Registry& registry);
 void registerZordaPdvFuncoesNFCe(ora::Registry& registry);
 void registerZordaFroPkgEquipamento(ora::Registry& registry);
 void registerZordaPecPkgAcerto(ora::Registry& registry);
+void registerZordaPecPkgFreteCtrc(ora::Registry& registry);
 void registerZordaMatPkgNotaEntrada(ora::Registry& registry);
 void registerZordaMatPkgNotaEntradaCusto(ora::Registry& registry);
 void registerZordaPcpPkgOrdemTransferencia(ora::Registry& registry);

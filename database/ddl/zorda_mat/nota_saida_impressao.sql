@@ -85,5 +85,8 @@ CREATE TABLE ZORDA_PEC.PRECO_FRETE (
   TIPO_FRETE               NUMBER(1),
   FRETE                    NUMBER(15,4)  DEFAULT 0,
   ALIQUOTA_ICMS            NUMBER(5,2)   DEFAULT 0,
+  COMPLEMENTO_CIDADE       VARCHAR2(60),   -- how the freight screens name the table
+  VALOR_FRETE              NUMBER(15,2),   -- freight per tonne of the own freight bills
+  VALOR_PEDAGIO            NUMBER(15,2),   -- toll the bill takes with the table
   CONSTRAINT PK_PRECO_FRETE PRIMARY KEY (ID_PRECO_FRETE)
 );
