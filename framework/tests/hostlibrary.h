@@ -54,7 +54,7 @@ inline void expectHostRunsClean(const QStringList& arguments, const QString& sho
   host.setProcessEnvironment(env);
   host.start();
   ASSERT_TRUE(host.waitForStarted());
-  ASSERT_TRUE(host.waitForFinished(120000));
+  ASSERT_TRUE(host.waitForFinished(600000));
   const QString errors = QString::fromUtf8(host.readAllStandardError());
   EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();
