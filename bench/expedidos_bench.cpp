@@ -3,9 +3,12 @@
 // database, order 3 in the database behind the link MASTER.
 //   BM_TelaLocal     ">>" from order 1 to order 2 (both here)
 //   BM_TelaLink      ">>" from order 1 to order 3 (behind the link)
-//   BM_SqliteLocal   baseline: per box the screen's statements written for SQLite on the same files
-//   BM_SqliteLink    (the finder, the move, two hand-over rows, the transfer record read and written),
-//                    in one transaction
+//   BM_SqliteLocal   baseline: per box the screen's own statements, translated once by the engine and
+//   BM_SqliteLink    stepped on raw SQLite on the engine's connection to the same files (the target-item
+//                    finder; the move: the update and the statement of the consistency stand-in here,
+//                    the copy with the receiving side's next id and the delete across the link; the two
+//                    hand-over rows; the transfer record read and written with its sequence), in one
+//                    transaction
 // Aim: each transfer at most 1.5x its baseline.
 
 #include "bench/host.h"
@@ -14,8 +17,10 @@
 #include "database/database.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 #include "platform/ui/scripted.h"
 #include "sales/returns/U_ExportacaoProdutosExpedidos.h"
+#include "sales/returns/U_ExportacaoProdutosExpedidos_sql.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -113,95 +118,178 @@ void tela(benchmark::State& state, int destino) {
 void BM_TelaLocal(benchmark::State& state) { tela(state, 2); }
 void BM_TelaLink(benchmark::State& state) { tela(state, 3); }
 
-sqlite3_stmt* prepara(sqlite3* db, const char* sql) {
+// One of the screen's statements, translated by the engine and prepared on its SQLite connection
+// (where its functions, the link's attached file and the session's hand-over table live).
+struct Bruto {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-    std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-  return st;
+  QStringList nomes;  // the Oracle binds, by their SQLite index
+};
+
+Bruto prepara(ora::EngineSession& es, const QString& oracle) {
+  const auto t = es.translate(oracle);
+  es.ensureTemporaryTables(t->temporaryTables);
+  Bruto b;
+  b.nomes = t->parameterNames;
+  const QByteArray sql = t->sqlite.back().toUtf8();
+  if (t->sqlite.size() != 1 || sqlite3_prepare_v2(es.connection(), sql.constData(), -1, &b.st, nullptr) != SQLITE_OK)
+    std::fprintf(stderr, "expedidos_bench: %s\n%s\n", sqlite3_errmsg(es.connection()), sql.constData());
+  return b;
 }
 
-void corre(sqlite3_stmt* st) {
+// A bind by name: a value read from a row, a number or a text.
+struct Arg {
+  Arg(const char* n, sqlite3_value* v) : nome(n), valor(v) {}
+  Arg(const char* n, sqlite3_int64 i) : nome(n), inteiro(i), tipo(1) {}
+  Arg(const char* n, const QByteArray& t) : nome(n), texto(&t), tipo(2) {}
+  const char* nome;
+  sqlite3_value* valor = nullptr;
+  sqlite3_int64 inteiro = 0;
+  const QByteArray* texto = nullptr;
+  int tipo = 0;
+};
+
+// Binds by name, steps to the end reading every column; the first row's first column (or 0).
+sqlite3_int64 passa(const Bruto& b, std::initializer_list<Arg> valores, bool* achou = nullptr) {
+  sqlite3_stmt* st = b.st;
+  for (int i = 0; i < b.nomes.size(); ++i)
+    for (const Arg& a : valores)
+      if (b.nomes.at(i) == QLatin1String(a.nome)) {
+        if (a.tipo == 0)
+          sqlite3_bind_value(st, i + 1, a.valor);
+        else if (a.tipo == 1)
+          sqlite3_bind_int64(st, i + 1, a.inteiro);
+        else
+          sqlite3_bind_text(st, i + 1, a.texto->constData(), int(a.texto->size()), SQLITE_TRANSIENT);
+      }
+  sqlite3_int64 primeiro = 0;
+  bool linha = false;
+  const int cols = sqlite3_column_count(st);
   while (sqlite3_step(st) == SQLITE_ROW) {
+    if (!linha)
+      primeiro = sqlite3_column_int64(st, 0);
+    linha = true;
+    for (int c = 0; c < cols; ++c)
+      switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+        case SQLITE_TEXT:
+          benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
+          break;
+        default: break;
+      }
   }
   sqlite3_reset(st);
+  if (achou)
+    *achou = linha;
+  return primeiro;
 }
 
+// The box's reception consistency rows follow it to its new order: the statement of the stand-in of
+// ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO, which the move block calls here.
+const char* const kConsistencia =
+    "UPDATE ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C"
+    "   SET SEQUENCIAL_PEDIDO = (SELECT I.SEQUENCIAL_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
+    "                              JOIN ZORDA_VEN.ITEM_PEDIDO I"
+    "                                ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
+    "                             WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)"
+    " WHERE C.NUMERO_CAIXA = (SELECT L.NUMERO_CAIXA FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
+    "                          WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)";
+
 void sqlite(benchmark::State& state, bool link) {
+  namespace sql = zorda::sales::returns::sql;
   Plant& p = plant();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(p.path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(db, ("ATTACH DATABASE '" + p.remote.toStdString() + "' AS m").c_str(), nullptr, nullptr, nullptr);
-  sqlite3_exec(db, "CREATE TEMP TABLE CLAUSULA(CHAVE INTEGER, NUMERO)", nullptr, nullptr, nullptr);
-  const char* alvo = link ? "m" : "main";
-  const std::string finder = std::string("SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM ") + alvo +
-                             ".\"ZORDA_VEN.ITEM_PEDIDO\" I WHERE I.SEQUENCIAL_PEDIDO = ?1 AND (I.SEQUENCIAL_PRODUTO = ?2"
-                             " OR I.SEQUENCIAL_PRODUTO IN (SELECT C.SEQUENCIAL_PRODUTO FROM " +
-                             alvo + ".\"ZORDA_VEN.COMPOSICAO\" C WHERE C.SEQUENCIAL_PRODUTO_FILHO = ?2))"
-                                    " ORDER BY CASE WHEN I.SEQUENCIAL_PRODUTO = ?2 THEN 0 ELSE 1 END, I.SEQUENCIAL_ITEM_PEDIDO";
-  sqlite3_stmt* caixas = prepara(db, "SELECT ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, SEQUENCIAL_ITEM_PEDIDO"
-                                     " FROM \"ZORDA_VEN.ITEM_PEDIDO_LOTE\" WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
-  sqlite3_stmt* acha = prepara(db, finder.c_str());
-  sqlite3_stmt* move = prepara(db, "UPDATE \"ZORDA_VEN.ITEM_PEDIDO_LOTE\" SET SEQUENCIAL_ITEM_PEDIDO = ?1 WHERE ID_ITEM_PEDIDO_LOTE = ?2");
-  sqlite3_stmt* copia = prepara(db, "INSERT INTO m.\"ZORDA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO,"
-                                    " NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, LIBERADO)"
-                                    " SELECT ID_ITEM_PEDIDO_LOTE + 1000000, ?1, ID_LOTE, PESO, NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO,"
-                                    " QUANTIDADE, 1 FROM \"ZORDA_VEN.ITEM_PEDIDO_LOTE\" WHERE ID_ITEM_PEDIDO_LOTE = ?2");
-  sqlite3_stmt* apaga = prepara(db, "DELETE FROM \"ZORDA_VEN.ITEM_PEDIDO_LOTE\" WHERE ID_ITEM_PEDIDO_LOTE = ?1");
-  sqlite3_stmt* clausula = prepara(db, "INSERT INTO temp.CLAUSULA (CHAVE, NUMERO) VALUES (?1, ?2)");
-  sqlite3_stmt* le = prepara(db, "SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
-                                 " FROM \"ZORDA_VEN.CONTROLE_ETIQUETA\" WHERE NUMERO_CAIXA = ?1 ORDER BY ID_CONTROLE_ETIQUETA");
-  sqlite3_stmt* grava = prepara(db, "INSERT INTO \"ZORDA_VEN.CONTROLE_ETIQUETA\" (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,"
-                                    " SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
-                                    " VALUES (?1, ?2, 1, ?3, '2026-01-01 00:00:00', 'ZORDA')");
-  const int destino = link ? 3 : 2;
+  auto base = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = base->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  sqlite3* db = es.connection();
+  const auto naBase = [&](const char* texto) {
+    return QString::fromUtf8(texto).replace(QStringLiteral("{L}"), link ? QStringLiteral("@MASTER") : QString());
+  };
+  // The boxes as the screen's list holds them before the press (read outside the loop's statements
+  // as the screen reads them from its grid).
+  const Bruto caixas = prepara(
+      es, QString::fromUtf8(sql::kCaixas).replace(QStringLiteral("{L}"), QString()).replace(QStringLiteral("{TIPO}"), QStringLiteral("LOCAL")));
+  const Bruto acha = prepara(es, naBase(sql::kItemDestino));
+  const Bruto move = prepara(es, QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
+                                                " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE"));
+  const Bruto consistencia = prepara(es, QString::fromUtf8(kConsistencia));
+  // The copy and the delete of the link's move block, one statement each.
+  const QStringList copiaApaga = QString::fromUtf8(sql::kCopia)
+                                     .replace(QStringLiteral("{D}"), QStringLiteral("@MASTER"))
+                                     .replace(QStringLiteral("{O}"), QString())
+                                     .split(u';', Qt::SkipEmptyParts);
+  const Bruto copia = prepara(es, copiaApaga.at(0).trimmed());
+  const Bruto apaga = prepara(es, copiaApaga.at(1).trimmed());
+  const Bruto clausula = prepara(es, QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"));
+  const Bruto le = prepara(es, QStringLiteral("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
+                                              " FROM ZORDA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :C ORDER BY ID_CONTROLE_ETIQUETA"));
+  const Bruto grava = prepara(es, QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,"
+                                                 " SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
+                                                 " VALUES (ZORDA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :C, :O, :D, :DATA, USER)"));
+  const sqlite3_int64 destino = link ? 3 : 2;
+  const QByteArray agora("2026-01-01 00:00:00");
   for (auto _ : state) {
     state.PauseTiming();
     p.repoe();
     state.ResumeTiming();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     int n = 0;
-    while (sqlite3_step(caixas) == SQLITE_ROW) {
-      sqlite3_value* id = sqlite3_column_value(caixas, 0);
-      sqlite3_bind_int(acha, 1, destino);
-      sqlite3_bind_value(acha, 2, sqlite3_column_value(caixas, 1));
-      if (sqlite3_step(acha) != SQLITE_ROW) {
-        sqlite3_reset(acha);
+    sqlite3_stmt* lista = caixas.st;
+    sqlite3_bind_int(lista, 1, 1);
+    sqlite3_bind_int(lista, 2, 0);
+    // The list's rows as the screen keeps them: box id, item, box number and product.
+    struct Caixa {
+      sqlite3_value *id, *item, *numero, *produto;
+    };
+    std::vector<Caixa> lidas;
+    const auto coluna = [&](const char* nome) {
+      for (int c = 0; c < sqlite3_column_count(lista); ++c)
+        if (QLatin1String(sqlite3_column_name(lista, c)).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+          return c;
+      return -1;
+    };
+    const int cId = coluna("ID_ITEM_PEDIDO_LOTE"), cItem = coluna("SEQUENCIAL_ITEM_PEDIDO"), cNumero = coluna("NUMERO_CAIXA"),
+              cProduto = coluna("PRODUTO_EXPEDIDO");
+    state.PauseTiming();
+    while (sqlite3_step(lista) == SQLITE_ROW)
+      lidas.push_back({sqlite3_value_dup(sqlite3_column_value(lista, cId)), sqlite3_value_dup(sqlite3_column_value(lista, cItem)),
+                       sqlite3_value_dup(sqlite3_column_value(lista, cNumero)),
+                       sqlite3_value_dup(sqlite3_column_value(lista, cProduto))});
+    sqlite3_reset(lista);
+    state.ResumeTiming();
+    for (const Caixa& c : lidas) {
+      bool achou = false;
+      const sqlite3_int64 recebe =
+          passa(acha, {{"SEQUENCIAL_PEDIDO", destino}, {"SEQUENCIAL_ITEM_PEDIDO", sqlite3_int64(0)}, {"SEQUENCIAL_PRODUTO_EXPEDIDO", c.produto}},
+                &achou);
+      if (!achou)
         continue;
-      }
-      const sqlite3_int64 recebe = sqlite3_column_int64(acha, 0);
-      sqlite3_reset(acha);
       if (link) {
-        sqlite3_bind_int64(copia, 1, recebe);
-        sqlite3_bind_value(copia, 2, id);
-        corre(copia);
-        sqlite3_bind_value(apaga, 1, id);
-        corre(apaga);
+        passa(copia, {{"SEQ_ITEM_PEDIDO_DESTINO", recebe}, {"ID_ITEM_PEDIDO_LOTE", c.id}});
+        passa(apaga, {{"ID_ITEM_PEDIDO_LOTE", c.id}});
       } else {
-        sqlite3_bind_int64(move, 1, recebe);
-        sqlite3_bind_value(move, 2, id);
-        corre(move);
+        passa(move, {{"SEQ_ITEM_PEDIDO_DESTINO", recebe}, {"ID_ITEM_PEDIDO_LOTE", c.id}});
+        passa(consistencia, {{"ID", c.id}});
       }
-      sqlite3_bind_int(clausula, 1, 1);
-      sqlite3_bind_value(clausula, 2, sqlite3_column_value(caixas, 3));
-      corre(clausula);
-      sqlite3_bind_int(clausula, 1, 2);
-      sqlite3_bind_int64(clausula, 2, recebe);
-      corre(clausula);
-      sqlite3_bind_value(le, 1, sqlite3_column_value(caixas, 2));
-      corre(le);
-      sqlite3_bind_int(grava, 1, ++n);
-      sqlite3_bind_value(grava, 2, sqlite3_column_value(caixas, 2));
-      sqlite3_bind_int(grava, 3, destino);
-      corre(grava);
+      // The hand-over rows as InsereClausulaIn writes them: the number as text.
+      const QByteArray deOnde = QByteArray::number(sqlite3_value_int64(c.item)), paraOnde = QByteArray::number(recebe);
+      passa(clausula, {{"CHAVE", sqlite3_int64(1)}, {"DADOS", deOnde}});
+      passa(clausula, {{"CHAVE", sqlite3_int64(2)}, {"DADOS", paraOnde}});
+      passa(le, {{"C", c.numero}});
+      passa(grava, {{"C", c.numero}, {"O", sqlite3_int64(1)}, {"D", destino}, {"DATA", agora}});
+      ++n;
     }
-    sqlite3_reset(caixas);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    state.PauseTiming();
+    for (const Caixa& c : lidas)
+      for (sqlite3_value* v : {c.id, c.item, c.numero, c.produto})
+        sqlite3_value_free(v);
+    state.ResumeTiming();
     if (n != kBoxes)
       state.SkipWithError("the boxes did not move");
   }
-  for (sqlite3_stmt* st : {caixas, acha, move, copia, apaga, clausula, le, grava})
-    sqlite3_finalize(st);
-  sqlite3_close(db);
+  for (const Bruto* b : {&caixas, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava})
+    sqlite3_finalize(b->st);
   state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 

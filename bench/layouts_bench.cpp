@@ -397,9 +397,12 @@ void BM_AvulsaContinuo200(benchmark::State& state) {
   zorda::printing::TRDprint rd;
   for (auto _ : state) {
     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo(&owner, &rd);
+    // The capture is the benchmark's own: checking and freeing its pages is not the form's work.
+    state.PauseTiming();
     if (g_fabrica->captura.documents().size() != 1 || g_fabrica->captura.documents().at(0).document.pages.size() != 3 * kNotas)
       state.SkipWithError("wrong page count");
     g_fabrica->captura.clear();
+    state.ResumeTiming();
   }
 }
 

@@ -48,6 +48,9 @@ QString RetiraSeparadores(const QString& Texto) {
 }
 
 QString TextoEmLinha(const QString& Texto) {
+  // One line (the usual case: a description, an observation typed on one line) is its trimmed self.
+  if (!Texto.contains(u'\r') && !Texto.contains(u'\n'))
+    return apara(Texto);
   QString r;
   for (const QString& l : linhas(Texto))
     r += apara(l) + QLatin1Char(' ');

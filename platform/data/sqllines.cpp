@@ -2,7 +2,6 @@
 
 #include "platform/data/dataerror.h"
 
-#include <QRegularExpression>
 
 namespace zorda::data {
 
@@ -61,8 +60,20 @@ QString SqlLines::text() const {
 }
 
 void SqlLines::setText(const QString& text) {
-  static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-  QStringList l = text.split(breaks);
+  // CR LF, CR or LF ends a line (a scan: statements are set over and over, one per query opened).
+  QStringList l;
+  qsizetype from = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c != u'\r' && c != u'\n')
+      continue;
+    l << text.mid(from, i - from);
+    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+      ++i;
+    from = i + 1;
+  }
+  l << text.mid(from);
   if (!l.isEmpty() && l.last().isEmpty())
     l.removeLast();
   lines_ = l;

@@ -1,5 +1,7 @@
 #include "sales/returns/U_ExportacaoProdutosExpedidos.h"
 
+#include "sales/returns/U_ExportacaoProdutosExpedidos_sql.h"
+
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -17,6 +19,8 @@ using namespace zorda::framework;
 
 LibraryGlobal<TF_ExportacaoProdutosExpedidos> F_ExportacaoProdutosExpedidos;
 
+using namespace zorda::sales::returns::sql;
+
 namespace {
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
@@ -28,52 +32,6 @@ const QString kRemoto = QStringLiteral("REMOTO");
 QString naBase(const char* sql, const QString& link) {
   return QString::fromUtf8(sql).replace(QStringLiteral("{L}"), link == kRemoto ? QStringLiteral("@MASTER") : QString());
 }
-
-// The boxes of an order (`Q_Pedido_Normal`, `Q_Pedido_DBLink`); the inspection number always from the
-// production tables of this database.
-constexpr const char* kCaixas =
-    "SELECT '{TIPO}' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,\n"
-    "       SUBSTR(LPAD(PE.CODIGO_PRODUTO, 8, '0') || ' - ' || PE.DESCRICAO, 1, 250) PRODUTO, L.PESO, L.DATA_PRODUCAO,\n"
-    "       L.QUANTIDADE, I.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO, L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,\n"
-    "       NVL((SELECT MAX(NVL(ITP.CODIGO_SIF, L.CODIGO_SIF)) FROM ZORDA_PCP.LOTE_ENTRADA LE\n"
-    "              LEFT JOIN ZORDA_PCP.ITEM_TABELA_PCP ITP ON ITP.ID_TABELA_PCP = LE.ID_TABELA_PCP\n"
-    "                                                    AND ITP.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO\n"
-    "             WHERE LE.NUMERO_CAIXA = L.NUMERO_CAIXA), L.CODIGO_SIF) CODIGO_SIF\n"
-    "  FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{L} L\n"
-    "  JOIN ZORDA_VEN.ITEM_PEDIDO{L} I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-    "  JOIN ZORDA_VEN.PRODUTO{L} PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  LEFT JOIN ZORDA_VEN.PRODUTO{L} PE ON PE.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
-    " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-    "   AND (:CODIGO_PRODUTO = 0 OR PI.CODIGO_PRODUTO = :CODIGO_PRODUTO)\n"
-    " ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE";
-
-// The target-item finder (`Q_Item_Pedido_Destino`): items of the product, of a product it is a
-// component of, or of a product one of whose components has it as a component; the product's own
-// items first.
-constexpr const char* kItemDestino =
-    "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO{L} I\n"
-    " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-    "   AND (:SEQUENCIAL_ITEM_PEDIDO = 0 OR I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)\n"
-    "   AND (I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO_EXPEDIDO\n"
-    "        OR I.SEQUENCIAL_PRODUTO IN (SELECT C.SEQUENCIAL_PRODUTO FROM ZORDA_VEN.COMPOSICAO{L} C\n"
-    "                                     WHERE C.SEQUENCIAL_PRODUTO_FILHO = :SEQUENCIAL_PRODUTO_EXPEDIDO)\n"
-    "        OR I.SEQUENCIAL_PRODUTO IN (SELECT C1.SEQUENCIAL_PRODUTO FROM ZORDA_VEN.COMPOSICAO{L} C1\n"
-    "                                     WHERE C1.SEQUENCIAL_PRODUTO_FILHO IN\n"
-    "                                           (SELECT C2.SEQUENCIAL_PRODUTO FROM ZORDA_VEN.COMPOSICAO{L} C2\n"
-    "                                             WHERE C2.SEQUENCIAL_PRODUTO_FILHO = :SEQUENCIAL_PRODUTO_EXPEDIDO)))\n"
-    " ORDER BY CASE WHEN I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO_EXPEDIDO THEN 0 ELSE 1 END, I.SEQUENCIAL_ITEM_PEDIDO";
-
-// The box copied into the receiving database with that database's next id.
-constexpr const char* kCopia =
-    "  INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE{D} (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO, NUMERO_CAIXA,\n"
-    "         DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM, DISTRIBUIDO, ID_LOTE_VALIDADE,\n"
-    "         ID_ITEM_PRATELEIRA, CODIGO_ALMOXARIFADO, SEQUENCIAL_CONTA_CORRENTE, DATA_DEVOLUCAO, ID_ITEM_RECEPCAO_PRODUTO,\n"
-    "         ID_ITEM_SAIDA_PRODUTO, CONTA_CORRENTE_CANCELADA, LIBERADO, USUARIO_CRIACAO)\n"
-    "  SELECT ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL{D}, :SEQ_ITEM_PEDIDO_DESTINO, ID_LOTE, PESO, NUMERO_CAIXA,\n"
-    "         DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM, DISTRIBUIDO, ID_LOTE_VALIDADE,\n"
-    "         ID_ITEM_PRATELEIRA, CODIGO_ALMOXARIFADO, NULL, NULL, NULL, NULL, NULL, 1, USER\n"
-    "    FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{O} WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
-    "  DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{O} WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n";
 
 // The move statement of a (source, target) pair.
 QString blocoMovimento(const QString& origem, const QString& destino) {
