@@ -744,6 +744,40 @@ TEST_F(Digitacao, PesquisaComF3) {
   zorda::framework::F_PesquisaGlobal2 = nullptr;
 }
 
+// The sales-team lookup lists the user's teams by description, the customer lookup by fantasy name.
+TEST_F(Digitacao, PesquisasEmOrdem) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abre();
+  for (const char* s : {"INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 41, USER FROM DUAL",
+                        "INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 51, USER FROM DUAL",
+                        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA) VALUES (1003, 5003, 'Zeta Alimentos Ltda', 'Aurora')",
+                        "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (901, 'Zeta Alimentos Ltda', 1003)",
+                        "INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (901, 90)"})
+    host.execute(u(s));
+  tela->vFiltro_digitacao_pedido = QStringLiteral("E");
+  ScriptedMessages msgs;
+  for (const auto& [botao, coluna, ordem] : {std::tuple{tela->b_Equipe, u("Descrição"), u("Equipe Cinco|Equipe Quatro")},
+                                             std::tuple{tela->b_Cliente, u("Fantasia"), u("Aurora|Mercado Um")}}) {
+    SCOPED_TRACE(botao->objectName().toStdString());
+    botao->setEnabled(true);
+    QString vistas;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&, coluna = coluna](TForm&) {
+      zorda::data::Query& q = zorda::framework::F_PesquisaGlobal2->Query;
+      QStringList l;
+      for (q.first(); !q.eof(); q.next())
+        l << q.fieldByName(coluna).asString();
+      vistas = l.join(u'|');
+      zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+    });
+    botao->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(vistas, ordem);
+  }
+  w->Q_Pedido.cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+  zorda::framework::F_PesquisaGlobal2 = nullptr;
+}
+
 // The customer situation: credit, what the open titles and the unsettled post-dated cheques owe,
 // the order limit, the situation and what is left after the pending orders.
 TEST_F(Digitacao, SituacaoDoCliente) {
