@@ -362,6 +362,25 @@ TEST_F(Digitacao, GravaCriaORomaneio) {
             u("QRS4D21|L-889|4|1|Reentrega da devolução|1|7|0"));
 }
 
+// A confirmed order whose zero price the user lets go: the order is deleted on closing and no load
+// is made for it.
+TEST_F(Digitacao, GravaComPrecoZeradoNaoFazRomaneio) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QVariant()});
+  abre();
+  tela->b_adiciona->Click();
+  tela->Q_Item_Pedido.cancel();
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"), mrYes);
+  tela->B_Grava->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(tela->efetivado);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
+}
+
 // After an item is posted the list is back on that item, in edit, on the Quantidade column.
 TEST_F(Digitacao, ItemGravadoVoltaAEdicaoNaQuantidade) {
   host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));

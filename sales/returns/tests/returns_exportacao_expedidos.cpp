@@ -456,6 +456,14 @@ TEST_F(Expedidos, NumeroNovoFechaALista) {
   EXPECT_FALSE(tela->btnOrigemDestino->isEnabled());
   EXPECT_FALSE(tela->btnDestinoOrigemTodos->isEnabled());
   EXPECT_TRUE(tela->Q_Destino.isActive());
+  // Both at 0: leaving the destination is refused as two equal orders.
+  ScriptedMessages msgs;
+  tela->nedtPedDestino->setText(QStringLiteral("0"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("Pedido de Origem e Destino iguais, verifique!"));
+  EXPECT_THROW(tela->nedtPedDestinoExit(tela->nedtPedDestino), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tela->lblPedidoDestino->text(), QStringLiteral("-"));
+  EXPECT_FALSE(tela->Q_Destino.isActive());
 }
 
 // A failure inside the caller's transaction undoes only the transfer: the caller's own work stays
