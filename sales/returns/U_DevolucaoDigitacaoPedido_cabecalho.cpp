@@ -140,7 +140,7 @@ bool TF_DevolucaoDigitacaoPedido::pesquisa(TDBEdit* edit) {
                                                    " WHERE RU.USUARIO = USER");
   } else if (edit == dbEquipeVenda) {
     sql = QStringLiteral("SELECT E.CODIGO_EQUIPE_VENDA \"Código\", E.DESCRICAO \"Descrição\" FROM ZORDA_VEN.EQUIPE_VENDA E"
-                         " JOIN ZORDA_VEN.EQUIPE_VENDA_USUARIO U ON U.ID_EQUIPE_VENDA = E.ID_EQUIPE_VENDA WHERE U.USERNAME = USER");
+                         " JOIN ZORDA_VEN.EQUIPE_VENDA_USUARIO U ON U.ID_EQUIPE_VENDA = E.ID_EQUIPE_VENDA WHERE U.USERNAME = USER ORDER BY E.DESCRICAO");
   } else if (edit == DBEdit1) {
     if (vFiltro_digitacao_pedido != u"R") {
       const QString equipe = p.fieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).asString().trimmed();
@@ -168,7 +168,8 @@ bool TF_DevolucaoDigitacaoPedido::pesquisa(TDBEdit* edit) {
                          " FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE"
                          " JOIN ZORDA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE WHERE 1 = 1") +
           (porAgente ? QStringLiteral(" AND CR.CODIGO_REPRESENTANTE = :REP") : QString()) +
-          (vFiltro_digitacao_pedido == u"R" ? QStringLiteral(" AND C.SEQUENCIAL_REGIAO_VENDA = :REGIAO") : QString());
+          (vFiltro_digitacao_pedido == u"R" ? QStringLiteral(" AND C.SEQUENCIAL_REGIAO_VENDA = :REGIAO") : QString()) +
+          QStringLiteral(" ORDER BY 2");
     if (porAgente)
       valores.emplace_back(QStringLiteral("REP"), cab("CODIGO_REPRESENTANTE"));
     if (vFiltro_digitacao_pedido == u"R")

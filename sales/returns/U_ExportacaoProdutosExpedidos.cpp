@@ -82,8 +82,8 @@ constexpr const char* kComposto =
 constexpr const char* kSimilar =
     "SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO{L} I\n"
     " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-    "   AND (EXISTS (SELECT 1 FROM ZORDA_VEN.GRUPO_PRODUTO G WHERE G.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
-    "        OR EXISTS (SELECT 1 FROM ZORDA_VEN.GRUPO_PRODUTO G WHERE G.PRODUTO_SUBSTITUIDO = I.SEQUENCIAL_PRODUTO))";
+    "   AND (EXISTS (SELECT 1 FROM ZORDA_VEN.GRUPO_PRODUTO{L} G WHERE G.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
+    "        OR EXISTS (SELECT 1 FROM ZORDA_VEN.GRUPO_PRODUTO{L} G WHERE G.PRODUTO_SUBSTITUIDO = I.SEQUENCIAL_PRODUTO))";
 
 std::unique_ptr<zorda::data::Query> consulta(const QString& sql, const QVariantHash& params) {
   auto q = novaQuery(sql);
@@ -254,10 +254,12 @@ void TF_ExportacaoProdutosExpedidos::AtualizaBotoes() {
 void TF_ExportacaoProdutosExpedidos::pedidoExit(bool origem) {
   Lado l = lado(origem);
   const double pedido = numero(l.pedido);
+  // Another number: the side's boxes are no longer those of the order typed, 0 included.
+  if (pedido != l.antigo)
+    l.lista.close();
   if (pedido == 0) {
     l.cliente->setText(QStringLiteral("-"));
   } else if (pedido != l.antigo) {
-    l.lista.close();
     // Origin: billed orders only in a cancellation; destination: neither billed nor cancelled.
     const char* filtro = origem ? (executandoCancelamentoNFe ? "" : " AND NVL(P.SITUACAO, ' ') <> 'F'")
                                 : " AND NVL(P.SITUACAO, ' ') NOT IN ('F', 'C')";
@@ -353,6 +355,9 @@ void TF_ExportacaoProdutosExpedidos::itemExit(bool origem) {
     l.descricao->setText(texto("<Todos>"));
     l.seqItem = 0;
   }
+  // The side's boxes are listed, and moved, where its items were found: an order whose number both
+  // databases hold may have its items of this product only on the other side.
+  l.link = onde;
   abreLista(origem, onde, codigo);
   if (origem && isVisible() && nedtPedDestino->isEnabled())
     nedtPedDestino->setFocus();
@@ -654,8 +659,6 @@ void TF_ExportacaoProdutosExpedidos::logicaExibicao(bool exibindo) {
                                                      pnlDestino, pnlBotoes, btnDestinoOrigemTodos, btnDestinoOrigem,
                                                      btnOrigemDestinoTodos, btnPesquisaItemOrigem, btnPesquisaItemDestino})
     w->setEnabled(manual);
-  if (manual)
-    AtualizaBotoes();
   btnPesquisaPedOrigem->setEnabled(false);
   btnPesquisaPedDestino->setEnabled(false);
 }

@@ -362,6 +362,25 @@ TEST_F(Digitacao, GravaCriaORomaneio) {
             u("QRS4D21|L-889|4|1|Reentrega da devolução|1|7|0"));
 }
 
+// A confirmed order whose zero price the user lets go: the order is deleted on closing and no load
+// is made for it.
+TEST_F(Digitacao, GravaComPrecoZeradoNaoFazRomaneio) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  itens.appendRecord({12, 30, 3, 31, QVariant(), QVariant(), 29, QStringLiteral("P"), QVariant()});
+  abre();
+  tela->b_adiciona->Click();
+  tela->Q_Item_Pedido.cancel();
+  const QString pedido = QString::number(w->pedido, 'f', 0);
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"), mrYes);
+  tela->B_Grava->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(tela->efetivado);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido), QStringLiteral("0"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
+}
+
 // After an item is posted the list is back on that item, in edit, on the Quantidade column.
 TEST_F(Digitacao, ItemGravadoVoltaAEdicaoNaQuantidade) {
   host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
@@ -740,6 +759,40 @@ TEST_F(Digitacao, PesquisaComF3) {
     EXPECT_EQ(vistas, QLatin1String(ordem));
   }
   p.cancel();
+  zorda::framework::F_PesquisaGlobal2->Free();
+  zorda::framework::F_PesquisaGlobal2 = nullptr;
+}
+
+// The sales-team lookup lists the user's teams by description, the customer lookup by fantasy name.
+TEST_F(Digitacao, PesquisasEmOrdem) {
+  zorda::framework::F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abre();
+  for (const char* s : {"INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 41, USER FROM DUAL",
+                        "INSERT INTO ZORDA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) SELECT 51, USER FROM DUAL",
+                        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA) VALUES (1003, 5003, 'Zeta Alimentos Ltda', 'Aurora')",
+                        "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (901, 'Zeta Alimentos Ltda', 1003)",
+                        "INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (901, 90)"})
+    host.execute(u(s));
+  tela->vFiltro_digitacao_pedido = QStringLiteral("E");
+  ScriptedMessages msgs;
+  for (const auto& [botao, coluna, ordem] : {std::tuple{tela->b_Equipe, u("Descrição"), u("Equipe Cinco|Equipe Quatro")},
+                                             std::tuple{tela->b_Cliente, u("Fantasia"), u("Aurora|Mercado Um")}}) {
+    SCOPED_TRACE(botao->objectName().toStdString());
+    botao->setEnabled(true);
+    QString vistas;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&, coluna = coluna](TForm&) {
+      zorda::data::Query& q = zorda::framework::F_PesquisaGlobal2->Query;
+      QStringList l;
+      for (q.first(); !q.eof(); q.next())
+        l << q.fieldByName(coluna).asString();
+      vistas = l.join(u'|');
+      zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+    });
+    botao->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(vistas, ordem);
+  }
+  w->Q_Pedido.cancel();
   zorda::framework::F_PesquisaGlobal2->Free();
   zorda::framework::F_PesquisaGlobal2 = nullptr;
 }

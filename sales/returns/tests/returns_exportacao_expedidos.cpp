@@ -347,6 +347,148 @@ TEST_F(Expedidos, DesfazerComComposicaoRecusa) {
   EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX5:5:2001"));
 }
 
+// An invoice cancelled over an order with a composed product: the screen opens for the user to move
+// item by item (order lookups off, the item controls and "<<", "<", ">>" on, nothing moved); the same
+// instance serves a second call; each close answers whether the origin order was emptied.
+TEST_F(Expedidos, CancelamentoComComposicaoItemAItem) {
+  ScriptedMessages msgs;
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 11"));
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 100"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (2002, 200, 12)"));
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  // Picks one product on each side, leaving each item edit as the user does, and presses ">>".
+  auto moveProduto = [](TF_ExportacaoProdutosExpedidos& t, const char* codigo) {
+    t.Edt_ItemOrigem->setText(QLatin1String(codigo));
+    t.Edt_ItemOrigemExit(t.Edt_ItemOrigem);
+    t.Edt_ItemDestino->setText(QLatin1String(codigo));
+    t.Edt_ItemDestinoExit(t.Edt_ItemDestino);
+    ASSERT_TRUE(t.btnOrigemDestinoTodos->isEnabled());
+    t.btnOrigemDestinoTodos->Click();
+  };
+  msgs.expectModal(QStringLiteral("TF_ExportacaoProdutosExpedidos"), [&](TForm& f) {
+    auto& t = static_cast<TF_ExportacaoProdutosExpedidos&>(f);
+    EXPECT_TRUE(t.vSimilarComposicao);
+    for (QWidget* w : std::initializer_list<QWidget*>{t.nedtPedOrigem, t.nedtPedDestino, t.Edt_ItemOrigem, t.Edt_ItemDestino,
+                                                       t.btnPesquisaItemOrigem, t.btnPesquisaItemDestino, t.btnDestinoOrigemTodos,
+                                                       t.btnDestinoOrigem, t.btnOrigemDestinoTodos})
+      EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{t.btnOrigemDestino, t.btnPesquisaPedOrigem, t.btnPesquisaPedDestino})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(caixas(QString(), 200), QString());
+    moveProduto(t, "1");
+    f.Close();
+  });
+  tela->SetarPedidoOrigemDestino(100, 200);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX1:1:2001 CX2:2:2001"));
+  EXPECT_FALSE(tela->vFinalizadaTransferencia);
+
+  msgs.expectModal(QStringLiteral("TF_ExportacaoProdutosExpedidos"), [&](TForm& f) {
+    moveProduto(static_cast<TF_ExportacaoProdutosExpedidos&>(f), "2");
+    f.Close();
+  });
+  tela->SetarPedidoOrigemDestino(100, 200);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QString(), 100), QString());
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("CX1:1:2001 CX2:2:2001 CX3:3:2002"));
+  EXPECT_EQ(registros(), QStringLiteral("CX1:100>200:ZORDA CX2:100>200:ZORDA CX3:100>200:ZORDA"));
+  EXPECT_TRUE(tela->vFinalizadaTransferencia);
+}
+
+// An order behind the link with a product that has similar ones there is moved item by item.
+TEST_F(Expedidos, OrigemAtrasDoLinkComProdutoSimilar) {
+  ScriptedMessages msgs;
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.GRUPO_PRODUTO@MASTER (ID_GRUPO_PRODUTO, SEQUENCIAL_PRODUTO, PRODUTO_SUBSTITUIDO)"
+                              " VALUES (1, 99, 13)"));
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  tela->Show();
+  tela->nedtPedOrigem->setText(QStringLiteral("300"));
+  tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+  EXPECT_EQ(tela->link_PedidoOrigem, QStringLiteral("REMOTO"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!"));
+  EXPECT_THROW(tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_FALSE(tela->Q_Origem.isActive());
+}
+
+// The same order number on both databases, its items of one product only behind the link: those boxes
+// are listed and moved from there; the box of the same id here stays where it is.
+TEST_F(Expedidos, ItemSoDoOutroLadoMoveDeLa) {
+  ScriptedMessages msgs;
+  pedido(host, QString(), 500, QStringLiteral("A"), {{5001, 11}});
+  caixa(host, QString(), 60, 5001, 11, "AQUI");
+  pedido(host, QStringLiteral("@MASTER"), 500, QStringLiteral("A"), {{5002, 12}});
+  caixa(host, QStringLiteral("@MASTER"), 60, 5002, 12, "FILIAL");
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) VALUES (2002, 200, 12)"));
+  host.execute(QStringLiteral("DECLARE n NUMBER; BEGIN FOR i IN 1..3 LOOP SELECT ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL INTO n FROM DUAL;"
+                              " END LOOP; END;"));
+  tela = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&app);
+  tela->Show();
+  tela->nedtPedOrigem->setText(QStringLiteral("500"));
+  tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+  EXPECT_EQ(tela->link_PedidoOrigem, QStringLiteral("LOCAL"));
+  tela->Edt_ItemOrigem->setText(QStringLiteral("2"));
+  tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
+  EXPECT_EQ(tela->link_PedidoOrigem, QStringLiteral("REMOTO"));
+  EXPECT_EQ(tela->Q_Origem.fieldByName(QStringLiteral("NUMERO_CAIXA")).asString(), QStringLiteral("FILIAL"));
+  tela->nedtPedDestino->setText(QStringLiteral("200"));
+  tela->nedtPedDestinoExit(tela->nedtPedDestino);
+  tela->Edt_ItemDestino->setText(QStringLiteral("2"));
+  tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  tela->btnOrigemDestinoTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(caixas(QString(), 500), QStringLiteral("AQUI:60:5001"));
+  EXPECT_EQ(caixas(QStringLiteral("@MASTER"), 500), QString());
+  EXPECT_EQ(caixas(QString(), 200), QStringLiteral("FILIAL:4:2002"));
+  EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
+}
+
+// Another order number closes the side's list, 0 included, and the arrows follow.
+TEST_F(Expedidos, NumeroNovoFechaALista) {
+  abre(100, 200);
+  ASSERT_TRUE(tela->Q_Origem.isActive());
+  ASSERT_TRUE(tela->btnOrigemDestino->isEnabled());
+  tela->nedtPedOrigem->setText(QStringLiteral("0"));
+  tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+  EXPECT_EQ(tela->lblPedidoOrigem->text(), QStringLiteral("-"));
+  EXPECT_FALSE(tela->Q_Origem.isActive());
+  EXPECT_FALSE(tela->btnOrigemDestino->isEnabled());
+  EXPECT_FALSE(tela->btnDestinoOrigemTodos->isEnabled());
+  EXPECT_TRUE(tela->Q_Destino.isActive());
+  // Both at 0: leaving the destination is refused as two equal orders.
+  ScriptedMessages msgs;
+  tela->nedtPedDestino->setText(QStringLiteral("0"));
+  msgs.expectMessage(TMsgDlgType::mtError, u("Pedido de Origem e Destino iguais, verifique!"));
+  EXPECT_THROW(tela->nedtPedDestinoExit(tela->nedtPedDestino), zorda::data::SilentAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tela->lblPedidoDestino->text(), QStringLiteral("-"));
+  EXPECT_FALSE(tela->Q_Destino.isActive());
+}
+
+// A failure inside the caller's transaction undoes only the transfer: the caller's own work stays
+// and the caller still decides.
+TEST_F(Expedidos, FalhaNaTransacaoDoChamador) {
+  ScriptedMessages msgs;
+  caixa(host, QStringLiteral("@MASTER"), 41, 3001, 11, "CX9");  // the id the far sequence gives next
+  abre(100, 300);
+  tela->executandoDevolucao = true;
+  host.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SITUACAO = 'D' WHERE SEQUENCIAL_PEDIDO = 200"));
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  EXPECT_THROW(tela->btnOrigemDestinoTodos->Click(), zorda::data::DatabaseError);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 200")), QStringLiteral("D"));
+  EXPECT_EQ(caixas(QString(), 100), QStringLiteral("CX1:1:1001 CX2:2:1001 CX3:3:1002"));
+  EXPECT_EQ(caixas(QStringLiteral("@MASTER"), 300), QStringLiteral("CX9:41:3001"));
+  EXPECT_EQ(registros(), QString());
+  EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
+  host.commit();
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 200")), QStringLiteral("D"));
+  EXPECT_EQ(committedValue(remoto, QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE")), QStringLiteral("1"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
