@@ -198,6 +198,44 @@ TEST_F(PapelRepresentante, TheKindCannotLeaveTeamCommission) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelRepresentante, TheCommissionTypeShowsItsCompositionPaymentFormAndRanges) {
+  exec("UPDATE ZORDA_FIN.TIPO_COMISSAO SET COMISSAO_FIXA = 2, COMISSAO_VARIAVEL = 1.5, FATURAMENTO = 60, LIQUIDACAO = 40"
+       " WHERE ID_TIPO_COMISSAO = 1");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO_VARIAVEL (ID_TIPO_COMISSAO_VARIAVEL, ID_TIPO_COMISSAO, TIPO, DESCRICAO, FAIXA_INICIAL,"
+       " FAIXA_FINAL, PREMIO) VALUES (1, 1, 'Meta', 'Até a meta', 0, 100, 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO_VARIAVEL (ID_TIPO_COMISSAO_VARIAVEL, ID_TIPO_COMISSAO, TIPO, DESCRICAO, FAIXA_INICIAL,"
+       " FAIXA_FINAL, PREMIO) VALUES (2, 1, 'Meta', 'Acima da meta', 100.01, 999, 2.5)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO_VARIAVEL (ID_TIPO_COMISSAO_VARIAVEL, ID_TIPO_COMISSAO, TIPO, DESCRICAO, FAIXA_INICIAL,"
+       " FAIXA_FINAL, PREMIO) VALUES (3, 2, 'Outro', 'Do repasse', 0, 50, 3)");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE, ID_TIPO_COMISSAO)"
+       " VALUES (8700, 'Marcos Vendedor', 8700, 'V', 1)");
+  vincula(8700, 2);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    EXPECT_EQ(f.gbComposicao->title(), u("Composição"));
+    EXPECT_EQ(f.gbFormaPagamento->title(), u("Forma de Pagamento"));
+    EXPECT_EQ(f.lblFixa->Caption() + QStringLiteral("|") + f.lblVariavel->Caption() + QStringLiteral("|") + f.lblFaturamento->Caption() + QStringLiteral("|") +
+                  f.lblLiquidacao->Caption(),
+              u("Fixa % 2,00|Variável % 1,50|Faturamento % 60,00|Liquidação % 40,00"));
+    EXPECT_EQ(f.gbComissaoVariavel->title(), u("Critério para Comissão Variável"));
+    ASSERT_EQ(f.dbgComissaoVariavel->rowCount(), 2);
+    EXPECT_EQ(f.dbgComissaoVariavel->column(2)->Title, QStringLiteral("De %"));
+    EXPECT_EQ(f.dbgComissaoVariavel->rowText(1, 1) + QStringLiteral("|") + f.dbgComissaoVariavel->rowText(1, 2) + QStringLiteral("|") +
+                  f.dbgComissaoVariavel->rowText(1, 3) + QStringLiteral("|") + f.dbgComissaoVariavel->rowText(1, 4),
+              QStringLiteral("Acima da meta|100,01|999,00|2,50"));
+    // Another type typed in: its ranges replace the first type's.
+    c(f, "ID_TIPO_COMISSAO").setValue(2);
+    f.CampoCodigo(QStringLiteral("ID_TIPO_COMISSAO"))->Saida();
+    ASSERT_EQ(f.dbgComissaoVariavel->rowCount(), 1);
+    EXPECT_EQ(f.dbgComissaoVariavel->rowText(0, 1), QStringLiteral("Do repasse"));
+    EXPECT_EQ(f.lblFixa->Caption(), u("Fixa % "));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelRepresentante, TheSplitOfEachCompanyMustTotalAHundred) {
   exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
        " VALUES (8700, 'Marcos Vendedor', 8700, 'V')");
@@ -871,6 +909,15 @@ class CarteiraRepresentante : public ListasRepresentante {
       out << f.Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
     return out;
   }
+  // What a click on a row's tick does; the tick is the grid's first column.
+  static void marca(TF_Entidade2_Representante& f, const QString& cliente) {
+    for (int r = 0; r < f.dbgClientes->rowCount(); ++r)
+      if (f.dbgClientes->rowValue(r, QStringLiteral("CODIGO_CLIENTE")).toString() == cliente) {
+        f.dbgClientes->toggleCheck(r, 0);
+        return;
+      }
+    ADD_FAILURE() << "customer " << cliente.toStdString() << " not shown";
+  }
 };
 
 TEST_F(CarteiraRepresentante, TodosLinksEveryUnblockedCustomerOfTheRegionsOnceWithACommitEach) {
@@ -946,9 +993,13 @@ TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"
                                     " AND DATA_EXCLUSAO IS NULL")),
               QStringLiteral("2"));
+    EXPECT_EQ(f.dbgClientes->columnOfField(QStringLiteral("SELECAO")), 0);
     f.sbSelecionaTodos->Click();
     f.sbInverteSelecao->Click();
-    f.Seleciona(QStringLiteral("103"));
+    marca(f, QStringLiteral("101"));
+    marca(f, QStringLiteral("103"));
+    marca(f, QStringLiteral("101"));
+    EXPECT_EQ(f.dbgClientes->column(2)->Title, QStringLiteral("CPF")) << "the tick, the code, then the document";
     msgs.expectMessage(u("Todos os clientes selecionados serão excluídos. Confirma?"), zorda::ui::mrYes);
     f.sbExcluiCliente->Click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT USUARIO_EXCLUSAO FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 103"
@@ -962,7 +1013,7 @@ TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
     EXPECT_FALSE(f.sbAdicionaCliente->isEnabled());
     EXPECT_FALSE(f.sbExcluiCliente->isEnabled());
     EXPECT_TRUE(f.sbAtivaCliente->isEnabled());
-    f.Seleciona(QStringLiteral("105"));
+    marca(f, QStringLiteral("105"));
     msgs.expectMessage(u("Todos os clientes selecionados serão ativados novamente. Confirma?"), zorda::ui::mrYes);
     f.sbAtivaCliente->Click();
     EXPECT_EQ(listados(f), QStringList{QStringLiteral("103")});
