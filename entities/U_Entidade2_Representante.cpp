@@ -1520,6 +1520,7 @@ void TF_Entidade2_Representante::antesDeGravar(DataSet& ds) {
 bool TF_Entidade2_Representante::GravaDados() {
   const auto& m = F_Entidade2_Detalhe->qryEntidade;
   // 1. The agent's code is the entity's; a code another agent holds is refused before anything is written.
+  // A stored agent keeps the code it has: its lists and the rest of the system hang on it.
   const QVariant codigoEntidade = m.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value();
   zorda::data::Query dono(&DataModule_Library->Database1);
   dono.sql().setText(QStringLiteral("SELECT ID_ENTIDADE, RAZAO_SOCIAL FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C"));

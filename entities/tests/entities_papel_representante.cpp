@@ -115,6 +115,24 @@ TEST_F(PapelRepresentante, AnEntityCodeAnotherAgentHoldsIsRefusedWithNothingWrit
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelRepresentante, AStoredAgentKeepsItsOwnCodeWhenTheEntityCodeIsFree) {
+  // The agent's lists hang on its code: saving must not move the agent to its entity's code.
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
+       " VALUES (7000, 'Marcos Vendedor', 8700, 'V')");
+  vincula(8700, 2);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    c(f, "PERCENTUAL_LIMITE_PEDIDO").setValue(12);
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_REPRESENTANTE || '|' || PERCENTUAL_LIMITE_PEDIDO FROM ZORDA_FIN.REPRESENTANTE"
+                                     " WHERE ID_ENTIDADE = 8700")),
+            QStringLiteral("7000|12"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelRepresentante, TheBeforeSaveChecksInOrder) {
   struct Caso {
     const char* nome;
@@ -978,12 +996,17 @@ TEST_F(CarteiraRepresentante, RegionSectorAgentAndCustomerModes) {
 TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
   exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
        " VALUES (910, 101, 8700)");
-  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
-       " VALUES (911, 103, 8700)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, ATUALIZADO)"
+       " VALUES (911, 103, 8700, '1')");
   ScriptedMessages msgs;
   abre(8700);
   detalhe(msgs, [&](TF_Entidade2_Representante& f) {
     f.PageControl1->setCurrentWidget(f.tsClientes);
+    // A link flagged not updated is drawn red, the others in the grid's own colour.
+    for (int r = 0; r < f.dbgClientes->rowCount(); ++r) {
+      const bool vermelho = f.dbgClientes->rowValue(r, QStringLiteral("CODIGO_CLIENTE")).toString() == u"103";
+      EXPECT_EQ(f.dbgClientes->cellStyle(r, 1).TextColor == QColor(Qt::red), vermelho) << r;
+    }
     EXPECT_EQ(f.TituloDocumento(), QStringLiteral("CPF")) << "a natural person in a company of country 55";
     EXPECT_TRUE(f.sbExcluiCliente->isEnabled());
     EXPECT_FALSE(f.sbAtivaCliente->isEnabled());
