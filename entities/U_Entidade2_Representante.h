@@ -23,7 +23,6 @@
 
 #include <deque>
 #include <list>
-#include <set>
 
 namespace zorda::entities {
 
