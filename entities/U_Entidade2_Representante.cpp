@@ -302,12 +302,17 @@ const char* const kCriterio =
     " WHERE C.CODIGO_REPRESENTANTE = :C ORDER BY C.CODIGO_EMPRESA, EN.NOME";
 
 std::vector<TColumn> colunasClientes(const QString& documento) {
-  std::vector<TColumn> c = {readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
+  TColumn marca;
+  marca.FieldName = QStringLiteral("SELECAO");
+  marca.Title = QStringLiteral(" ");
+  marca.CheckBox = true;
+  marca.Width = 24;
+  std::vector<TColumn> c = {marca, readOnlyColumn("CODIGO_CLIENTE", "Código", 70), readOnlyColumn("CGC", "CNPJ", 120),
                             readOnlyColumn("CIDADE", "Cidade", 120), readOnlyColumn("NOME_FANTAZIA", "Fantasia", 160),
                             readOnlyColumn("FONE", "Telefone", 100), readOnlyColumn("E_MAIL", "E-Mail", 140),
                             readOnlyColumn("ENDERECO", "Endereço", 160), readOnlyColumn("BAIRRO", "Bairro", 100),
                             readOnlyColumn("CEP", "CEP", 80)};
-  c[1].Title = documento;
+  c[2].Title = documento;
   return c;
 }
 
@@ -425,16 +430,20 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   gc->addWidget(edtTipoFechamento, 1, 2);
   gc->addWidget(sbTipoFechamento, 1, 3);
   gc->addWidget(txtTipoFechamento, 1, 4);
-  lblComposicao = rotulo(tsComissoes, "Composição");
-  lblFixa = rotulo(tsComissoes, "");
-  lblVariavel = rotulo(tsComissoes, "");
-  lblFaturamento = rotulo(tsComissoes, "");
-  lblLiquidacao = rotulo(tsComissoes, "");
-  gc->addWidget(lblComposicao, 2, 1);
-  gc->addWidget(lblFixa, 2, 2);
-  gc->addWidget(lblVariavel, 2, 3);
-  gc->addWidget(lblFaturamento, 2, 4);
-  gc->addWidget(lblLiquidacao, 2, 5);
+  gbComposicao = new TGroupBox(this, tsComissoes, QStringLiteral("gbComposicao"), t("Composição"));
+  lblFixa = rotulo(gbComposicao, "");
+  lblVariavel = rotulo(gbComposicao, "");
+  auto* gco = new QHBoxLayout(gbComposicao);
+  gco->addWidget(lblFixa);
+  gco->addWidget(lblVariavel);
+  gbFormaPagamento = new TGroupBox(this, tsComissoes, QStringLiteral("gbFormaPagamento"), t("Forma de Pagamento"));
+  lblFaturamento = rotulo(gbFormaPagamento, "");
+  lblLiquidacao = rotulo(gbFormaPagamento, "");
+  auto* gfp = new QHBoxLayout(gbFormaPagamento);
+  gfp->addWidget(lblFaturamento);
+  gfp->addWidget(lblLiquidacao);
+  gc->addWidget(gbComposicao, 2, 1, 1, 2);
+  gc->addWidget(gbFormaPagamento, 2, 3, 1, 3);
 
   gbComissaoEquipe = new TGroupBox(this, tsComissoes, QStringLiteral("gbComissaoEquipe"));
   auto* gq = new QGridLayout(gbComissaoEquipe);
@@ -467,6 +476,20 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   gl->addWidget(rotulo(log, "Usuário Alteração"), 0, 2);
   gl->addWidget(edtUsuarioAlteracao, 0, 3);
   gc->addWidget(log, 4, 1, 1, 5);
+  // The type's ranges, read only here.
+  gbComissaoVariavel = new TGroupBox(this, tsComissoes, QStringLiteral("gbComissaoVariavel"), t("Critério para Comissão Variável"));
+  Q_ComissaoVariavel.setConnection(&DataModule_Library->Database1);
+  Q_ComissaoVariavel.sql().setText(QStringLiteral(
+      "SELECT TIPO, DESCRICAO, FAIXA_INICIAL, FAIXA_FINAL, PREMIO FROM ZORDA_FIN.TIPO_COMISSAO_VARIAVEL"
+      " WHERE ID_TIPO_COMISSAO = :ID ORDER BY FAIXA_INICIAL, ID_TIPO_COMISSAO_VARIAVEL"));
+  dbgComissaoVariavel = new TDBGrid(this, gbComissaoVariavel, QStringLiteral("dbgComissaoVariavel"));
+  dbgComissaoVariavel->setColumns({readOnlyColumn("TIPO", "Tipo", 80), readOnlyColumn("DESCRICAO", "Descrição", 200),
+                                   readOnlyColumn("FAIXA_INICIAL", "De %", 70), readOnlyColumn("FAIXA_FINAL", "Até %", 70),
+                                   readOnlyColumn("PREMIO", "Prêmio %", 70)});
+  dbgComissaoVariavel->setDataSource(&DS_ComissaoVariavel);
+  dbgComissaoVariavel->ReadOnly = true;
+  (new QVBoxLayout(gbComissaoVariavel))->addWidget(dbgComissaoVariavel);
+  gc->addWidget(gbComissaoVariavel, 5, 1, 1, 5);
 
   // Preferences of the row.
   cbBloqueioAutomatico = caixa(tsPreferencias, "cbBloqueioAutomatico", "BLOQUEIO_AUTOMATICO", "Bloqueio automático para os Clientes");
@@ -744,12 +767,17 @@ void TF_Entidade2_Representante::mostraTipoComissao() {
   q.open();
   const auto pct = [&](int i, const char* rotulo) {
     return t(rotulo) + QStringLiteral(" ") +
-           (q.isEmpty() || q.field(i).isNull() ? QString() : QString::number(q.field(i).asFloat(), 'f', 2));
+           (q.isEmpty() || q.field(i).isNull() ? QString() : (q.field(i).setDisplayFormat(QStringLiteral("##0.00")), q.field(i).displayText()));
   };
   lblFixa->setText(pct(0, "Fixa %"));
   lblVariavel->setText(pct(1, "Variável %"));
   lblFaturamento->setText(pct(2, "Faturamento %"));
   lblLiquidacao->setText(pct(3, "Liquidação %"));
+  Q_ComissaoVariavel.close();
+  Q_ComissaoVariavel.paramByName(QStringLiteral("ID")).setValue(numero(Q_Representante.fieldByName(QStringLiteral("ID_TIPO_COMISSAO"))));
+  Q_ComissaoVariavel.open();
+  for (const char* c : {"FAIXA_INICIAL", "FAIXA_FINAL", "PREMIO"})
+    Q_ComissaoVariavel.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("##0.00"));
 }
 
 void TF_Entidade2_Representante::FormShow(TComponent*) {
@@ -1032,12 +1060,16 @@ void TF_Entidade2_Representante::criaClientes() {
   sbAdicionaCliente->OnClick = [this](TComponent*) { adicionaClientes(); };
   sbExcluiCliente->OnClick = [this](TComponent*) { mudaClientes(false); };
   sbAtivaCliente->OnClick = [this](TComponent*) { mudaClientes(true); };
+  // Every row the grid shows: ticked, cleared or turned over.
   const auto caminha = [this](int como) {
-    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next()) {
-      const QString c = Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
-      Seleciona(c, como == 1 || (como == 2 && !Selecao.count(c)));
-    }
-    Q_Clientes.first();
+    if (!Q_Clientes.isActive())
+      return;
+    dbgClientes->forEachRow([this, como] {
+      zorda::data::Field& sel = Q_Clientes.fieldByName(QStringLiteral("SELECAO"));
+      Q_Clientes.edit();
+      sel.setValue(como == 2 ? (sel.asInteger() == 1 ? 0 : 1) : como);
+      Q_Clientes.post();
+    });
   };
   sbSelecionaTodos->OnClick = [caminha](TComponent*) { caminha(1); };
   sbDesmarcaTodos->OnClick = [caminha](TComponent*) { caminha(0); };
@@ -1045,7 +1077,8 @@ void TF_Entidade2_Representante::criaClientes() {
   dbgClientes = new TDBGrid(this, tsClientes, QStringLiteral("dbgClientes"));
   dbgClientes->setColumns(colunasClientes(QStringLiteral("CNPJ")));
   dbgClientes->setDataSource(&DS_Clientes);
-  dbgClientes->ReadOnly = true;
+  // The ticks stay in memory: the links are written by "Exclui" and "Ativa" only.
+  Q_Clientes.setCachedUpdates(true);
   // Links other parts of the system flag as not updated are drawn red ("Legenda": "Não Atualizado").
   dbgClientes->OnDrawColumnCell = [](TComponent*, TGridCell& cell) {
     if (cell.Value(QStringLiteral("ATUALIZADO")).toString() == u"1")
@@ -1087,7 +1120,7 @@ void TF_Entidade2_Representante::AbreClientes() {
   const bool excluidos = rgSituacaoCliente->ItemIndex() == 1;
   Q_Clientes.close();
   Q_Clientes.sql().setText(
-      QStringLiteral("SELECT L.ID_CLIENTE_REPRESENTANTE, L.CODIGO_CLIENTE, L.CODIGO_REPRESENTANTE, L.DATA_EXCLUSAO, L.USUARIO_EXCLUSAO,"
+      QStringLiteral("SELECT 0 SELECAO, L.ID_CLIENTE_REPRESENTANTE, L.CODIGO_CLIENTE, L.CODIGO_REPRESENTANTE, L.DATA_EXCLUSAO, L.USUARIO_EXCLUSAO,"
                      " L.ATUALIZADO, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.FONE, C.E_MAIL, C.ENDERECO, C.BAIRRO, C.CEP,%1"
                      " CI.DESCRICAO CIDADE FROM ZORDA_FIN.CLIENTE_REPRESENTANTE L"
                      " JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = L.CODIGO_CLIENTE"
@@ -1096,17 +1129,9 @@ void TF_Entidade2_Representante::AbreClientes() {
           .arg(excluidos ? QStringLiteral(" C.NUMERO,") : QString(), excluidos ? QStringLiteral("NOT") : QString()));
   Q_Clientes.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
   Q_Clientes.open();
-  Selecao.clear();
   Q_HistBloqueio.close();
   Q_HistBloqueio.paramByName(QStringLiteral("C")).setValue(Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value());
   Q_HistBloqueio.open();
-}
-
-void TF_Entidade2_Representante::Seleciona(const QString& CodigoCliente, bool Marca) {
-  if (Marca)
-    Selecao.insert(CodigoCliente);
-  else
-    Selecao.erase(CodigoCliente);
 }
 
 // "Ativo": add and exclude; "Excluído": activate, while the view has rows (from the radio alone
@@ -1154,11 +1179,9 @@ void TF_Entidade2_Representante::mudaClientes(bool ativa) {
     return;
   const QStringList escolhidos = [this] {
     QStringList out;
-    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next()) {
-      const QString c = Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
-      if (Selecao.count(c))
-        out << c;
-    }
+    for (Q_Clientes.first(); !Q_Clientes.eof(); Q_Clientes.next())
+      if (Q_Clientes.fieldByName(QStringLiteral("SELECAO")).asInteger() == 1)
+        out << Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
     return out;
   }();
   const QVariant agente = Q_Representante.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value();
@@ -1497,6 +1520,7 @@ void TF_Entidade2_Representante::antesDeGravar(DataSet& ds) {
 bool TF_Entidade2_Representante::GravaDados() {
   const auto& m = F_Entidade2_Detalhe->qryEntidade;
   // 1. The agent's code is the entity's; a code another agent holds is refused before anything is written.
+  // A stored agent keeps the code it has: its lists and the rest of the system hang on it.
   const QVariant codigoEntidade = m.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value();
   zorda::data::Query dono(&DataModule_Library->Database1);
   dono.sql().setText(QStringLiteral("SELECT ID_ENTIDADE, RAZAO_SOCIAL FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :C"));

@@ -23,7 +23,6 @@
 
 #include <deque>
 #include <list>
-#include <set>
 
 namespace zorda::entities {
 
@@ -76,7 +75,12 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   TSpeedButton* sbTipoComissaoEquipe;
   TDBRadioGroup* rgBaseCalculo;  // "Base para o Cálculo"
   TPanel* pnlCobreBase;          // empty cover over the base row
-  TLabel *lblComposicao, *lblFixa, *lblVariavel, *lblFaturamento, *lblLiquidacao;
+  // The commission type's "Composição" and "Forma de Pagamento", and its variable ranges.
+  TGroupBox *gbComposicao, *gbFormaPagamento, *gbComissaoVariavel;
+  TLabel *lblFixa, *lblVariavel, *lblFaturamento, *lblLiquidacao;
+  zorda::data::Query Q_ComissaoVariavel;
+  zorda::data::DataSource DS_ComissaoVariavel{&Q_ComissaoVariavel};
+  TDBGrid* dbgComissaoVariavel;
   TDBEdit *edtDataAlteracao, *edtUsuarioAlteracao;
   TDBCheckBox *cbBloqueioAutomatico, *cbVerificaLimite, *cbBalcao, *cbTelefone, *cbVisita, *cbPromocional,
       *cbAbatimento, *cbParticipaCampanha;
@@ -142,7 +146,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   void AbreCriterio();
   TDBText* txtPercentualTotal = nullptr;
   // The customer portfolio ("Clientes"): the agent's links in the view chosen ("Ativo", "Excluído"),
-  // the rows selected by customer code; and the agent's block history.
+  // each with its tick SELECAO kept in memory only; and the agent's block history.
   zorda::data::Query Q_Clientes, Q_HistBloqueio;
   zorda::data::DataSource DS_Clientes{&Q_Clientes}, DS_HistBloqueio{&Q_HistBloqueio};
   TTabSheet *tsClientes = nullptr, *tsHistBloqueio = nullptr;
@@ -151,10 +155,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Representante : public zorda::framework
   TSpeedButton *sbAdicionaCliente = nullptr, *sbExcluiCliente = nullptr, *sbAtivaCliente = nullptr;
   TSpeedButton *sbSelecionaTodos = nullptr, *sbDesmarcaTodos = nullptr, *sbInverteSelecao = nullptr;
   TPopupMenu* pmClientes = nullptr;  // "Adiciona", "Exclui"
-  std::set<QString> Selecao;
   void AbreClientes();
   QString TituloDocumento() const;
-  void Seleciona(const QString& CodigoCliente, bool Marca = true);
   TListaAgente* Lista(const QString& Nome);
   void AbreListas();
   TContratoPapel Contrato;

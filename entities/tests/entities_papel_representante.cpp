@@ -115,6 +115,24 @@ TEST_F(PapelRepresentante, AnEntityCodeAnotherAgentHoldsIsRefusedWithNothingWrit
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelRepresentante, AStoredAgentKeepsItsOwnCodeWhenTheEntityCodeIsFree) {
+  // The agent's lists hang on its code: saving must not move the agent to its entity's code.
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
+       " VALUES (7000, 'Marcos Vendedor', 8700, 'V')");
+  vincula(8700, 2);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    c(f, "PERCENTUAL_LIMITE_PEDIDO").setValue(12);
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_REPRESENTANTE || '|' || PERCENTUAL_LIMITE_PEDIDO FROM ZORDA_FIN.REPRESENTANTE"
+                                     " WHERE ID_ENTIDADE = 8700")),
+            QStringLiteral("7000|12"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelRepresentante, TheBeforeSaveChecksInOrder) {
   struct Caso {
     const char* nome;
@@ -195,6 +213,44 @@ TEST_F(PapelRepresentante, TheKindCannotLeaveTeamCommission) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT TIPO_AGENTE || RECEBE_COMISSAO_EQUIPE || NVL(ID_TIPO_COMISSAO_EQUIPE, 0)"
                                   " FROM ZORDA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = 8700")),
             QStringLiteral("V00"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelRepresentante, TheCommissionTypeShowsItsCompositionPaymentFormAndRanges) {
+  exec("UPDATE ZORDA_FIN.TIPO_COMISSAO SET COMISSAO_FIXA = 2, COMISSAO_VARIAVEL = 1.5, FATURAMENTO = 60, LIQUIDACAO = 40"
+       " WHERE ID_TIPO_COMISSAO = 1");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO_VARIAVEL (ID_TIPO_COMISSAO_VARIAVEL, ID_TIPO_COMISSAO, TIPO, DESCRICAO, FAIXA_INICIAL,"
+       " FAIXA_FINAL, PREMIO) VALUES (1, 1, 'Meta', 'Até a meta', 0, 100, 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO_VARIAVEL (ID_TIPO_COMISSAO_VARIAVEL, ID_TIPO_COMISSAO, TIPO, DESCRICAO, FAIXA_INICIAL,"
+       " FAIXA_FINAL, PREMIO) VALUES (2, 1, 'Meta', 'Acima da meta', 100.01, 999, 2.5)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO_VARIAVEL (ID_TIPO_COMISSAO_VARIAVEL, ID_TIPO_COMISSAO, TIPO, DESCRICAO, FAIXA_INICIAL,"
+       " FAIXA_FINAL, PREMIO) VALUES (3, 2, 'Outro', 'Do repasse', 0, 50, 3)");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE, ID_TIPO_COMISSAO)"
+       " VALUES (8700, 'Marcos Vendedor', 8700, 'V', 1)");
+  vincula(8700, 2);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Representante& f) {
+    EXPECT_EQ(f.gbComposicao->title(), u("Composição"));
+    EXPECT_EQ(f.gbFormaPagamento->title(), u("Forma de Pagamento"));
+    EXPECT_EQ(f.lblFixa->Caption() + QStringLiteral("|") + f.lblVariavel->Caption() + QStringLiteral("|") + f.lblFaturamento->Caption() + QStringLiteral("|") +
+                  f.lblLiquidacao->Caption(),
+              u("Fixa % 2,00|Variável % 1,50|Faturamento % 60,00|Liquidação % 40,00"));
+    EXPECT_EQ(f.gbComissaoVariavel->title(), u("Critério para Comissão Variável"));
+    ASSERT_EQ(f.dbgComissaoVariavel->rowCount(), 2);
+    EXPECT_EQ(f.dbgComissaoVariavel->column(2)->Title, QStringLiteral("De %"));
+    EXPECT_EQ(f.dbgComissaoVariavel->rowText(1, 1) + QStringLiteral("|") + f.dbgComissaoVariavel->rowText(1, 2) + QStringLiteral("|") +
+                  f.dbgComissaoVariavel->rowText(1, 3) + QStringLiteral("|") + f.dbgComissaoVariavel->rowText(1, 4),
+              QStringLiteral("Acima da meta|100,01|999,00|2,50"));
+    // Another type typed in: its ranges replace the first type's.
+    c(f, "ID_TIPO_COMISSAO").setValue(2);
+    f.CampoCodigo(QStringLiteral("ID_TIPO_COMISSAO"))->Saida();
+    ASSERT_EQ(f.dbgComissaoVariavel->rowCount(), 1);
+    EXPECT_EQ(f.dbgComissaoVariavel->rowText(0, 1), QStringLiteral("Do repasse"));
+    EXPECT_EQ(f.lblFixa->Caption(), u("Fixa % "));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
   EXPECT_EQ(msgs.verify(), QString());
 }
 
@@ -871,6 +927,15 @@ class CarteiraRepresentante : public ListasRepresentante {
       out << f.Q_Clientes.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString();
     return out;
   }
+  // What a click on a row's tick does; the tick is the grid's first column.
+  static void marca(TF_Entidade2_Representante& f, const QString& cliente) {
+    for (int r = 0; r < f.dbgClientes->rowCount(); ++r)
+      if (f.dbgClientes->rowValue(r, QStringLiteral("CODIGO_CLIENTE")).toString() == cliente) {
+        f.dbgClientes->toggleCheck(r, 0);
+        return;
+      }
+    ADD_FAILURE() << "customer " << cliente.toStdString() << " not shown";
+  }
 };
 
 TEST_F(CarteiraRepresentante, TodosLinksEveryUnblockedCustomerOfTheRegionsOnceWithACommitEach) {
@@ -931,12 +996,17 @@ TEST_F(CarteiraRepresentante, RegionSectorAgentAndCustomerModes) {
 TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
   exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
        " VALUES (910, 101, 8700)");
-  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
-       " VALUES (911, 103, 8700)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, ATUALIZADO)"
+       " VALUES (911, 103, 8700, '1')");
   ScriptedMessages msgs;
   abre(8700);
   detalhe(msgs, [&](TF_Entidade2_Representante& f) {
     f.PageControl1->setCurrentWidget(f.tsClientes);
+    // A link flagged not updated is drawn red, the others in the grid's own colour.
+    for (int r = 0; r < f.dbgClientes->rowCount(); ++r) {
+      const bool vermelho = f.dbgClientes->rowValue(r, QStringLiteral("CODIGO_CLIENTE")).toString() == u"103";
+      EXPECT_EQ(f.dbgClientes->cellStyle(r, 1).TextColor == QColor(Qt::red), vermelho) << r;
+    }
     EXPECT_EQ(f.TituloDocumento(), QStringLiteral("CPF")) << "a natural person in a company of country 55";
     EXPECT_TRUE(f.sbExcluiCliente->isEnabled());
     EXPECT_FALSE(f.sbAtivaCliente->isEnabled());
@@ -946,9 +1016,13 @@ TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 8700"
                                     " AND DATA_EXCLUSAO IS NULL")),
               QStringLiteral("2"));
+    EXPECT_EQ(f.dbgClientes->columnOfField(QStringLiteral("SELECAO")), 0);
     f.sbSelecionaTodos->Click();
     f.sbInverteSelecao->Click();
-    f.Seleciona(QStringLiteral("103"));
+    marca(f, QStringLiteral("101"));
+    marca(f, QStringLiteral("103"));
+    marca(f, QStringLiteral("101"));
+    EXPECT_EQ(f.dbgClientes->column(2)->Title, QStringLiteral("CPF")) << "the tick, the code, then the document";
     msgs.expectMessage(u("Todos os clientes selecionados serão excluídos. Confirma?"), zorda::ui::mrYes);
     f.sbExcluiCliente->Click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT USUARIO_EXCLUSAO FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 103"
@@ -962,7 +1036,7 @@ TEST_F(CarteiraRepresentante, ExcluiAndAtivaMoveTheSelectedLinks) {
     EXPECT_FALSE(f.sbAdicionaCliente->isEnabled());
     EXPECT_FALSE(f.sbExcluiCliente->isEnabled());
     EXPECT_TRUE(f.sbAtivaCliente->isEnabled());
-    f.Seleciona(QStringLiteral("105"));
+    marca(f, QStringLiteral("105"));
     msgs.expectMessage(u("Todos os clientes selecionados serão ativados novamente. Confirma?"), zorda::ui::mrYes);
     f.sbAtivaCliente->Click();
     EXPECT_EQ(listados(f), QStringList{QStringLiteral("103")});
