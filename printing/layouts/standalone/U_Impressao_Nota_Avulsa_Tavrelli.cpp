@@ -47,15 +47,20 @@ const char* kTitulos = R"(SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T
    AND R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
  ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO)";
 
-// The client's state registration as the database formats it.
-QString inscricaoFormatada(const Registro& r) {
-  auto q = framework::novaQuery(
-      QStringLiteral("Select zorda.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
+// The client's state registration as the database formats it (the main form's statement carries
+// its program tag).
+QString inscricaoFormatada(const Registro& r, const QString& marca) {
+  auto q = framework::novaQuery(QStringLiteral("Select ") + (marca.isEmpty() ? QString() : marca + u' ') +
+                                QStringLiteral("zorda.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
   q->paramByName(QStringLiteral("inscricao")).setAsString(r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
   q->paramByName(QStringLiteral("tipo_pessoa")).setAsString(r.texto(QStringLiteral("TIPO_PESSOA")));
   q->paramByName(QStringLiteral("uf")).setAsString(r.texto(QStringLiteral("UF_CLIENTE")));
   q->open();
   return q->fieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).asString();
+}
+
+QString inscricaoSemMarca(const Registro& r) {
+  return inscricaoFormatada(r, QString());
 }
 
 QString horaLocal(const Registro&) {
@@ -270,7 +275,7 @@ LayoutAvulsa montaTavrelli() {
       campo(14, 2, "CIDADE_CLIENTE"),
       campo(14, 45, "FONE_CLIENTE"),
       campo(14, 59, "UF_CLIENTE"),
-      calculo(14, 63, inscricaoFormatada),
+      calculo(14, 63, [](const Registro& r) { return inscricaoFormatada(r, kMarca); }),
   };
   titulosDe166(l);
   l.linhaAntesDosItens = 21;
@@ -342,7 +347,7 @@ LayoutAvulsa montaEmpresa3() {
       limpo(14, 2, "CIDADE_CLIENTE"),
       campo(14, 45, "FONE_CLIENTE"),
       campo(14, 59, "UF_CLIENTE"),
-      calculo(14, 63, inscricaoFormatada),
+      calculo(14, 63, inscricaoSemMarca),
       calculo(14, 85, horaLocal),
   };
   titulosDe166(l);
@@ -423,7 +428,7 @@ LayoutAvulsa montaEmpresa7() {
       limpo(16, 2, "CIDADE_CLIENTE"),
       campo(16, 39, "FONE_CLIENTE"),
       campo(16, 58, "UF_CLIENTE"),
-      calculo(16, 63, inscricaoFormatada),
+      calculo(16, 63, inscricaoSemMarca),
       calculo(16, 86, horaLocal),
   };
   l.linhaAntesDosItens = 18;

@@ -790,7 +790,10 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
       if (sorteia)
         numero = sorteiaNumero(l, nota, transacao);
       if (sorteia && l.numeracao.gravaAntes) {
-        auto grava = nova(QString::fromUtf8(sql::gravaSorteadaComUf()));
+        QString texto = QString::fromUtf8(sql::gravaSorteadaComUf());
+        if (!l.numeracao.marca.isEmpty())  // the program's tag in each of the block's statements
+          texto.replace(QStringLiteral("UPDATE "), QStringLiteral("UPDATE ") + l.numeracao.marca + u' ');
+        auto grava = nova(texto);
         grava->paramByName(QStringLiteral("nota")).setValue(numero);
         grava->paramByName(QStringLiteral("empresa")).setValue(nota.numero(QStringLiteral("CODIGO_EMPRESA")));
         grava->paramByName(QStringLiteral("sequencial_nota_saida")).setValue(nota.numero(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));

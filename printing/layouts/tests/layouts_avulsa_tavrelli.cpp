@@ -400,6 +400,27 @@ TEST_F(Tavrelli, SobControleONumeroDaNota) {
   EXPECT_EQ(sequencia(), QStringLiteral("999"));
 }
 
+// A drawn number past six digits: the continuation page's top shows it whole in its "000000" mask,
+// the foot of the page carried on only its last six digits.
+TEST_F(Tavrelli, NumeroLongoNaContinuacao) {
+  for (int empresa : {1, 3}) {
+    SCOPED_TRACE(empresa);
+    captura.clear();
+    poeSequencia(1999999, empresa);
+    const int seq = 7000 + empresa;
+    nota(seq, 0, empresa);
+    for (int i = 1; i <= 14; ++i)
+      linha(seq, 1, 1, 1, i);
+    tipos(seq, QStringLiteral("P"));
+    imprime(ImprimeNotaAvulsaTavrelli, {seq});
+    ASSERT_EQ(paginas(), 2);
+    const int d = empresa == 1 ? 0 : 1;  // company 3's form stands a line higher
+    EXPECT_EQ(comTexto(0, QStringLiteral("%1,5 ").arg(63 - d)), QStringList{QStringLiteral("%1,5 [normal] 000001").arg(63 - d)});
+    EXPECT_EQ(daLinha(1, 2 - d).filter(QStringLiteral(",86 ")), QStringList{QStringLiteral("%1,86 [normal] 2000001").arg(2 - d)});
+    EXPECT_EQ(notaGravada(seq), QStringLiteral("I:2000001:PR"));
+  }
+}
+
 // The invoice's rural property (of the agricultural schema): its address without number (the main
 // form with the property's name in front), its town and state through its postal code, its own
 // state registration; the state goes onto the invoice with the number, a property without one
