@@ -56,7 +56,7 @@ const char* const kEditadas[] = {
     "EXPORTAR_MODULO_PDV", "OBSERVACAO",
     // "Informações Comerciais"
     "SEQUENCIAL_TIPO_CLIENTE", "ID_CLIENTE_TAMANHO", "ID_TIPO_ATENDIMENTO", "ID_CLIENTE_METRAGEM", "ID_CLIENTE_FUNCIONARIOS",
-    "BANDEJADO", "ID_PUBLICO_VENDAS", "ID_CANAL_VENDAS", "ID_CLIENTE_NIVEIS",
+    "BANDEJADO", "ID_PUBLICO_VENDAS", "ID_CANAL_VENDAS", "ID_CLIENTE_NIVEIS", "UTILIZA_TABELA_PRECO_PADRAO",
     // "Contabilidade"
     "CODIGO_CONTA_CONTABIL",
     // carried
@@ -97,7 +97,8 @@ QString selecionaCliente() {
              "            WHEN V.LIMITE_CREDITO > 0 THEN V.LIMITE_CREDITO\n"
              "            WHEN LS.VALOR_SOLICITADO > 0 THEN LS.VALOR_SOLICITADO\n"
              "            ELSE NVL(LS.VALOR_SOLICITADO, 0) END LIMITE_CREDITO_AJUSTADO,\n"
-             "       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA, RV.NOME DESCRICAO_REGIAO\n"
+             "       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA, RV.NOME DESCRICAO_REGIAO,\n"
+             "       TAC.DESCRICAO DESC_FORMA_ANALISE_CREDITO\n"
              "  FROM ZORDA_FIN.V_CLIENTE V\n"
              "  JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = V.ID_ENTIDADE\n"
              "  LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL\n"
@@ -109,6 +110,7 @@ QString selecionaCliente() {
              "  LEFT JOIN ZORDA_FIN.LIMITE_SOLICITACAO LS ON LS.ID_LIMITE_SOLICITACAO = C.ID_LIMITE_SOLICITACAO\n"
              "  LEFT JOIN ZORDA_VEN.JANELA_ENTREGA JE ON JE.ID_JANELA_ENTREGA = C.ID_JANELA_ENTREGA\n"
              "  LEFT JOIN ZORDA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = V.SEQUENCIAL_REGIAO_VENDA\n"
+             "  LEFT JOIN ZORDA_FIN.TIPO_ANALISE_CREDITO TAC ON TAC.ID_TIPO_ANALISE_CREDITO = V.FORMA_ANALISE_CREDITO\n"
              " WHERE V.ID_ENTIDADE = :ID_ENTIDADE\n"
              " ORDER BY V.RAZAO_SOCIAL")
       .arg(cols.join(QStringLiteral(", ")));
@@ -209,15 +211,19 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   tsEnderecoCobranca = aba("tsEnderecoCobranca", "Endereços");
   TbSCredito = aba("TbSCredito", "Crédito");
   tsPreferencias = aba("tsPreferencias", "Preferências");
-  TsEspecieCobranca = aba("TsEspecieCobranca", "Espécie Cobrança");
-  TsInstrucaoCobranca = aba("TsInstrucaoCobranca", "Instrução Cobrança");
-  Linhas = aba("Linhas", "Preferências por Linha de Produto");
-  tbDiasFixos = aba("tbDiasFixos", "Dias Fixos de Vencimento");
-  TabSheet2 = aba("TabSheet2", "Modelo Etiqueta");
-  TabSheet3 = aba("TabSheet3", "Categoria Pedido");
-  TabSheet4 = aba("TabSheet4", "Tabela Preço");
-  TabSheet5 = aba("TabSheet5", "Frete");
-  TabSheet6 = aba("TabSheet6", "CNAE");
+  PgCtrl_Preferencias = new TPageControl(this, tsPreferencias, QStringLiteral("PgCtrl_Preferencias"));
+  const auto subAba = [&](const char* nome, const char* titulo) {
+    return new TTabSheet(this, PgCtrl_Preferencias, QLatin1String(nome), t(titulo));
+  };
+  TsEspecieCobranca = subAba("TsEspecieCobranca", "Espécie Cobrança");
+  TsInstrucaoCobranca = subAba("TsInstrucaoCobranca", "Instrução Cobrança");
+  Linhas = subAba("Linhas", "Preferências por Linha de Produto");
+  tbDiasFixos = subAba("tbDiasFixos", "Dias Fixos de Vencimento");
+  TabSheet2 = subAba("TabSheet2", "Modelo Etiqueta");
+  TabSheet3 = subAba("TabSheet3", "Categoria Pedido");
+  TabSheet4 = subAba("TabSheet4", "Tabela Preço");
+  TabSheet5 = subAba("TabSheet5", "Frete");
+  TabSheet6 = subAba("TabSheet6", "CNAE");
   tabCND = aba("tabCND", "CND");
   tabSuframa = aba("tabSuframa", "Suframa");
   TabInfoComerciais = aba("TabInfoComerciais", "Informações Comerciais");
@@ -295,9 +301,25 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     lblInscricaoMunicipal = linha(g, l++, tsDadosPessoais, "Inscrição Municipal", edtInscricaoMunicipal);
     edtSuframa = edit(tsDadosPessoais, "edtSuframa", "SUFRAMA");
     linha(g, l++, tsDadosPessoais, "Suframa", edtSuframa);
-    DBE_LimiteCliente = edit(tsDadosPessoais, "DBE_LimiteCliente", "LIMITE_CREDITO_AJUSTADO");
-    linha(g, l++, tsDadosPessoais, "Limite de Crédito", DBE_LimiteCliente);
+    panLimiteCredito = new TPanel(this, tsDadosPessoais, QStringLiteral("panLimiteCredito"));
+    {
+      auto* p = new QGridLayout(panLimiteCredito);
+      DBE_LimiteCliente = edit(panLimiteCredito, "DBE_LimiteCliente", "LIMITE_CREDITO_AJUSTADO");
+      DBT_Situacao = new TDBText(this, panLimiteCredito, QStringLiteral("DBT_Situacao"));
+      DBT_Situacao->setDataSource(&dsCliente);
+      DBT_Situacao->setDataField(QStringLiteral("INFO_SITUACAO"));
+      B_SolicitarCredito = new TButton(this, panLimiteCredito, QStringLiteral("B_SolicitarCredito"), t("Solicitar Crédito"));
+      p->addWidget(new TLabel(this, panLimiteCredito, QString(), t("Limite de Crédito")), 0, 0);
+      p->addWidget(DBE_LimiteCliente, 0, 1);
+      p->addWidget(DBT_Situacao, 0, 2);
+      p->addWidget(B_SolicitarCredito, 0, 3);
+    }
+    panLimiteCredito->setVisible(false);
+    g->addWidget(panLimiteCredito, l++, 0, 1, 4);
     g->setRowStretch(l, 1);
+    // Placed by hand below the credit panel, as the panel shows or not.
+    PNL_LimiteCredHidden = new TPanel(this, tsDadosPessoais, QStringLiteral("PNL_LimiteCredHidden"));
+    PNL_LimiteCredHidden->setGeometry(8, 242, 10, 1);
   }
   {
     auto* g = new QGridLayout(tsEnderecoCobranca);
@@ -332,6 +354,25 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->addWidget(cbEnviarArquivoExpedicao, l++, 0, 1, 3);
     edtLayoutExpedicao = edit(tsPreferencias, "edtLayoutExpedicao", "ID_LAYOUT_ARQUIVO_EXP_REC");
     linha(g, l++, tsPreferencias, "Layout Arquivo Expedição", edtLayoutExpedicao);
+    edtFormaAnaliseCredito = edit(tsPreferencias, "edtFormaAnaliseCredito", "FORMA_ANALISE_CREDITO");
+    sbFormaAnaliseCredito = botao(tsPreferencias, "sbFormaAnaliseCredito");
+    txtFormaAnaliseCredito = edit(tsPreferencias, "txtFormaAnaliseCredito", "DESC_FORMA_ANALISE_CREDITO", true);
+    linha(g, l, tsPreferencias, "Forma de Análise Crédito", edtFormaAnaliseCredito, sbFormaAnaliseCredito);
+    g->addWidget(txtFormaAnaliseCredito, l++, 3);
+    cbTelemarketing = marca(tsPreferencias, "cbTelemarketing", "INCLUIR_TELEMARKETING", "Incluir no Telemarketing");
+    g->addWidget(cbTelemarketing, l++, 0, 1, 3);
+    cbConsumidorFinal = marca(tsPreferencias, "cbConsumidorFinal", "CONSUMIDOR_FINAL", "Consumidor Final");
+    g->addWidget(cbConsumidorFinal, l++, 0, 1, 3);
+    cbCalculaICMSSTAntecipado = marca(tsPreferencias, "cbCalculaICMSSTAntecipado", "CALCULA_ICMSST_ANTECIPADO",
+                                      "Não calcula Antecipação do ICMS ST");
+    g->addWidget(cbCalculaICMSSTAntecipado, l++, 0, 1, 3);
+    RdG_MotivoAntecipacaoICMSST = new TDBRadioGroup(this, tsPreferencias, QStringLiteral("RdG_MotivoAntecipacaoICMSST"));
+    RdG_MotivoAntecipacaoICMSST->setItems({QStringLiteral("Possui Liminar"), QStringLiteral("Envia Guia Paga")});
+    RdG_MotivoAntecipacaoICMSST->Values = {QStringLiteral("0"), QStringLiteral("1")};
+    RdG_MotivoAntecipacaoICMSST->setDataSource(&dsCliente);
+    RdG_MotivoAntecipacaoICMSST->setDataField(QStringLiteral("MOTIVO_ICMSST_ANTECIPADO"));
+    g->addWidget(RdG_MotivoAntecipacaoICMSST, l++, 0, 1, 3);
+    g->addWidget(PgCtrl_Preferencias, l, 0, 1, 4);
     g->setRowStretch(l, 1);
   }
   {
@@ -351,6 +392,31 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     edtModalidadeFrete = edit(TabSheet5, "edtModalidadeFrete", "CODIGO_MODALIDADE_FRETE");
     linha(g, 1, TabSheet5, "Modalidade Frete", edtModalidadeFrete);
     g->setRowStretch(2, 1);
+  }
+  {
+    auto* g = new QVBoxLayout(TabSheet4);
+    dbgTabelaPreco = new TDBGrid(this, TabSheet4, QStringLiteral("dbgTabelaPreco"));
+    dbgTabelaPreco->setColumns({readOnlyColumn("NUMERO_TABELA", "Tabela", 80), readOnlyColumn("DESCRICAO", "Descrição", 300),
+                                readOnlyColumn("PADRAO", "Padrão", 60)});
+    dbgTabelaPreco->setDataSource(&DS_TabelaPreco);
+    g->addWidget(dbgTabelaPreco);
+  }
+  {
+    auto* g = new QVBoxLayout(TbsCliente_Repres);
+    DBGrid1 = new TDBGrid(this, TbsCliente_Repres, QStringLiteral("DBGrid1"));
+    DBGrid1->setColumns({readOnlyColumn("CODIGO_REPRESENTANTE", "Agente", 80), readOnlyColumn("FANTASIA", "Nome", 300)});
+    DBGrid1->setDataSource(&DS_ClienteRepresentante);
+    DBGrid1->ReadOnly = true;
+    g->addWidget(DBGrid1);
+  }
+  {
+    auto* g = new QVBoxLayout(tsFamiliaGrupo);
+    dbgGrupoCliente = new TDBGrid(this, tsFamiliaGrupo, QStringLiteral("dbgGrupoCliente"));
+    dbgGrupoCliente->setColumns({readOnlyColumn("CODIGO_FAMILIA", "Família", 80), readOnlyColumn("DESCRICAO_FAMILIA", "Descrição", 200),
+                                 readOnlyColumn("CODIGO_GRUPO", "Grupo", 80), readOnlyColumn("DESCRICAO_GRUPO", "Descrição", 200)});
+    dbgGrupoCliente->setDataSource(&dsGrupoCliente);
+    dbgGrupoCliente->ReadOnly = true;
+    g->addWidget(dbgGrupoCliente);
   }
   {
     auto* g = new QGridLayout(TbsContabilidade);
@@ -443,6 +509,33 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
       releRede();
     };
   }
+  Q_ValidaPanel.setConnection(&DataModule_Library->Database1);
+  Q_ValidaPanel.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,"
+      " NVL(PAC.SOLICITAR_CREDITO, 0) SOLICITAR_CREDITO"
+      " FROM ZORDA_VEN.PARAMETROS P JOIN ZORDA_VEN.PERMISSAO_ANALISE_CREDITO PAC"
+      " ON PAC.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND PAC.USUARIO = USER"
+      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+  Q_TabelaPreco.setConnection(&DataModule_Library->Database1);
+  Q_TabelaPreco.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ C.*, T.NUMERO_TABELA, T.DESCRICAO FROM ZORDA_FIN.CLIENTE_TABELA_PRECO C"
+      " JOIN ZORDA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO"
+      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY T.NUMERO_TABELA"));
+  Q_ModalidadeFrete.setConnection(&DataModule_Library->Database1);
+  Q_ModalidadeFrete.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ CODIGO_MODALIDADE_FRETE, CODIGO_MODALIDADE_FRETE || ' - ' || SUBSTR(DESCRICAO, 1, 100) DESCRICAO"
+      " FROM ZORDA_FIS.MODALIDADE_FRETE_NFE ORDER BY CODIGO_MODALIDADE_FRETE"));
+  Q_ClienteRepresentante.setConnection(&DataModule_Library->Database1);
+  Q_ClienteRepresentante.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ CR.*, E.FANTASIA, E.ID_ENTIDADE FROM ZORDA_FIN.CLIENTE_REPRESENTANTE CR"
+      " LEFT JOIN ZORDA_VEN.ENTIDADE E ON E.CODIGO_ENTIDADE = CR.CODIGO_REPRESENTANTE"
+      " WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE AND CR.DATA_EXCLUSAO IS NULL ORDER BY CR.CODIGO_REPRESENTANTE"));
+  qryGrupoCliente.setConnection(&DataModule_Library->Database1);
+  qryGrupoCliente.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ G.CODIGO_CLIENTE, G.CODIGO_FAMILIA, G.CODIGO_GRUPO, F.NOME DESCRICAO_FAMILIA, GR.NOME DESCRICAO_GRUPO"
+      " FROM ZORDA_FIN.GRUPO_CLIENTE G LEFT JOIN ZORDA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = G.CODIGO_FAMILIA"
+      " LEFT JOIN ZORDA_MAT.GRUPO GR ON GR.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GR.CODIGO_GRUPO = G.CODIGO_GRUPO"
+      " WHERE G.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY G.CODIGO_FAMILIA, G.CODIGO_GRUPO"));
   Q_HorarioRecebimento.setConnection(&DataModule_Library->Database1);
   Q_HorarioRecebimento.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ DISTINCT HORARIO_RECEBIMENTO FROM ZORDA_FIN.CLIENTE WHERE HORARIO_RECEBIMENTO IS NOT NULL"
@@ -509,6 +602,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   f3(*Edt_ContaSintetica, *SpB_ContaSintetica);
   SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
+  PgCtrl_Preferencias->OnChange = [this](TComponent* s) { PgCtrl_PreferenciasChange(s); };
+  B_SolicitarCredito->OnClick = [this](TComponent* s) { B_SolicitarCreditoClick(s); };
   cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
   cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
   cbDiasFixos->OnClick = [this](TComponent*) {
@@ -1039,14 +1134,61 @@ void TF_Entidade2_Cliente::HabilitaSituacaoCliente(double IdEntidade) {
 
 void TF_Entidade2_Cliente::PageControl1Change(TComponent*) {
   TTabSheet* aba = PageControl1->ActivePage();
-  if (aba == tsEnderecoCobranca && qryCliente.state() == DataSetState::Insert)
+  if (aba == TbsCliente_Repres)
+    abreLista(Q_ClienteRepresentante, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  else if (aba == tsEnderecoCobranca && qryCliente.state() == DataSetState::Insert)
     dbeCEPExit(nullptr);
+  else if (aba == tsPreferencias) {
+    PgCtrl_Preferencias->setActivePage(TsEspecieCobranca);
+    RdG_MotivoAntecipacaoICMSST->setEnabled(qryCliente.fieldByName(QStringLiteral("CALCULA_ICMSST_ANTECIPADO")).asFloat() == 1);
+  }
   else if (aba == TbsContabilidade) {
     const bool automatica = UtilizaContaAnaliticaAutomatica(RetornaEmpresa().toDouble());
     Pnl_ContaAnaliticaAutomatica->setVisible(automatica);
     if (automatica)
       PreparaContaAnaliticaAutomatica();
   }
+}
+
+void TF_Entidade2_Cliente::PgCtrl_PreferenciasChange(TComponent*) {
+  if (PgCtrl_Preferencias->ActivePage() == TabSheet4)
+    dbgTabelaPreco->ReadOnly = V_UtilizaTabelaPrecoPadrao;
+}
+
+void TF_Entidade2_Cliente::abreLista(Query& q, const char* parametro, const QVariant& valor) {
+  q.close();
+  q.paramByName(QLatin1String(parametro)).setValue(valor);
+  q.open();
+}
+
+void TF_Entidade2_Cliente::AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo) {
+  abreLista(qryGrupoCliente, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  if (!qryGrupoCliente.locate(QStringLiteral("CODIGO_CLIENTE;CODIGO_FAMILIA;CODIGO_GRUPO"), QVariantList{CCliente, CFamilia, CGrupo}))
+    qryGrupoCliente.last();
+}
+
+void TF_Entidade2_Cliente::AtualizaTabelaPrecoCliente(double CodigoCliente, double SequencialTipoCliente) {
+  Q_TabelaPreco.close();
+  Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral("BEGIN ZORDA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE(:SEQUENCIAL_TIPO_CLIENTE,"
+                                 " :CODIGO_CLIENTE); COMMIT; END;"));
+  q.paramByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).setValue(SequencialTipoCliente);
+  q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(CodigoCliente);
+  q.execSql();
+  abreLista(Q_TabelaPreco, "CODIGO_CLIENTE", CodigoCliente);
+}
+
+void TF_Entidade2_Cliente::B_SolicitarCreditoClick(TComponent*) {
+  MessageDlg(t("A solicitação de crédito ainda não está disponível: a tela \"Solicitação de Crédito\""
+               " (TF_Entidade2_Cliente_Solicitacao_Credito) não está instalada."),
+             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+}
+
+void TF_Entidade2_Cliente::painelCredito() {
+  const bool visivel = Q_ValidaPanel.fieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).asFloat() == 1;
+  panLimiteCredito->setVisible(visivel);
+  B_SolicitarCredito->setEnabled(Q_ValidaPanel.fieldByName(QStringLiteral("SOLICITAR_CREDITO")).asFloat() == 1);
+  PNL_LimiteCredHidden->move(PNL_LimiteCredHidden->x(), visivel ? 262 : 242);
 }
 
 namespace {
@@ -1170,10 +1312,12 @@ void TF_Entidade2_Cliente::FormCreate(TComponent* Sender) {
   MASK_CNPJ = config("mascara_cnpj");
   MASK_CPF = config("mascara_cpf");
   Contrato.Cria();
+  abreLista(qryGrupoCliente, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   FSolicitouAlteracaoCredito = false;
 }
 
 void TF_Entidade2_Cliente::FormShow(TComponent*) {
+  abreLista(Q_ValidaPanel, "CODIGO_EMPRESA", RetornaEmpresa());
   PageControl1->setActivePage(tsDadosPessoais);
   const auto& m = F_Entidade2_Detalhe->qryEntidade;
   // The origin: a new row starts here with its defaults.
@@ -1204,6 +1348,8 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
     pinta(edtSituacao, kBranco);
   } else
     HabilitaSituacaoCliente(m.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
+  // A customer once put in telemarketing is not taken out here.
+  cbTelemarketing->setEnabled(!cbTelemarketing->Checked());
   const bool municipal = m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J");
   lblInscricaoMunicipal->setVisible(municipal);
   edtInscricaoMunicipal->setVisible(municipal);
@@ -1219,8 +1365,18 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
                            " WHERE S.USERNAME = USER AND T.CODIGO_TIPO_ENTIDADE = 1 AND NVL(I.ALTERA_CNPJ_MATRIZ, 0) = 1"),
             {})
           .toInt() > 0;
+  vIdTipoAtendimentoOld = qryCliente.fieldByName(QStringLiteral("ID_TIPO_ATENDIMENTO")).asFloat();
+  vCodigoTipoClienteOld = qryCliente.fieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).asFloat();
   // The entity's activity, over the origin's rule.
   Contrato.Mostra();
+  const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
+  abreLista(Q_TabelaPreco, "CODIGO_CLIENTE", codigo);
+  Q_ModalidadeFrete.close();
+  Q_ModalidadeFrete.open();
+  // The credit panel by the company's credit control and the user's right to request; set once for the
+  // customer role, again for every customer after the standing is shown.
+  if (F_Entidade2_Detalhe->Radio(PapelEntidade::Cliente)->isChecked())
+    painelCredito();
   // What the rights and the customer's standing refused stays refused.
   edtCgcMatriz->setReadOnly(!matriz || !Contrato.EntidadeAtiva());
   pinta(edtCgcMatriz, matriz ? kBranco : kCinza);
@@ -1228,16 +1384,37 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
     sbPesquisaRegiao->setEnabled(false);
   if (!edtSituacao->isEnabled())
     sbPesquisaSituacao->setEnabled(false);
-  if (!Contrato.Editando())
+  if (!Contrato.Editando()) {
     qryCliente.edit();
+    // The limit of an established customer is changed only by a credit request.
+    const auto& limite = qryCliente.fieldByName(QStringLiteral("LIMITE_CREDITO"));
+    if (vazio(limite) || limite.asFloat() >= 0) {
+      qryCliente.fieldByName(QStringLiteral("INFO_SITUACAO"))
+          .setValue(!vazio(limite) && limite.asFloat() > 0 ? QStringLiteral("Aprovado") : QStringLiteral("Pendente"));
+      DBE_LimiteCliente->setEnabled(false);
+      B_SolicitarCredito->setEnabled(true);
+    }
+  }
   if (Contrato.EntidadeAtiva())
     B_Grava->setEnabled(false);
+  painelCredito();
+  if (vazio(qryCliente.fieldByName(QStringLiteral("INFO_SITUACAO"))) && vazio(qryCliente.fieldByName(QStringLiteral("LIMITE_CREDITO"))) &&
+      vazio(qryCliente.fieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO"))))
+    B_SolicitarCredito->setEnabled(false);
   FGuardaValorCredito = DBE_LimiteCliente->text();
+  // A third party analyses credit only where the plant uses one.
+  const bool terceiros = F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("ANALISE_CREDITO_TERCEIROS")).asFloat() != 0;
+  edtFormaAnaliseCredito->setEnabled(terceiros);
+  sbFormaAnaliseCredito->setEnabled(terceiros);
+  // Where the CNAE list decides the final-consumer flag it is not typed.
+  cbConsumidorFinal->setEnabled(RetornaConfig(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).toInt() == 0);
   P_HorarioRecebimento();
   HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked());
   for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
     e->setEnabled(cbDiasFixos->Checked());
   releRede();
+  V_SequencialTipoCliente_OLD = qryCliente.fieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).asFloat();
+  V_UtilizaTabelaPrecoPadrao = qryCliente.fieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).asFloat() == 1;
 }
 
 void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {

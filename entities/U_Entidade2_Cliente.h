@@ -35,6 +35,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   QString FGuardaValorCredito;
   QString MASK_CPF, MASK_CNPJ;
   QString cidade, situacao;
+  double vIdTipoAtendimentoOld = 0, vCodigoTipoClienteOld = 0, V_SequencialTipoCliente_OLD = 0;
+  bool V_UtilizaTabelaPrecoPadrao = false;
 
   // ---- tabs, in their order
   TPageControl* PageControl1;
@@ -49,15 +51,33 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TDBEdit *edtCgc, *edtCgcMatriz, *edtRegiao, *txtRegiao, *edtSituacao, *txtSituacao, *edtTipoCadastro, *txtTipoCadastro,
       *edtJanelaEntrega, *edtSetorEntrega, *edtContato, *edtInscricaoMunicipal, *edtSuframa;
   TLabel* lblInscricaoMunicipal;
+  // The credit panel: the limit as adjusted by its request, the request's situation.
+  TPanel *panLimiteCredito, *PNL_LimiteCredHidden;
   TDBEdit* DBE_LimiteCliente;
+  TDBText* DBT_Situacao;
+  TButton* B_SolicitarCredito;
+  zorda::data::Query Q_ValidaPanel;
   TLabel* lblSituacao;
   TSpeedButton *sbPesquisaRegiao, *sbPesquisaSituacao;
   // ---- "Endereços"
   TDBEdit *edtCepCobranca, *edtEnderecoCobranca, *edtNumeroCobranca, *edtBairroCobranca, *edtCidadeCobranca,
       *edtUfCobranca;
   TSpeedButton *btnPesquisaCEPCobranca, *sbPesquisaCEP;
-  // ---- "Preferências", "Frete", "Dias Fixos", "Contabilidade", "Observações"
+  // ---- "Preferências" and its sub-tabs, "Contabilidade", "Observações"
+  TPageControl* PgCtrl_Preferencias;
   TDBComboBox* cxDBCB_HorarioRecebimento;
+  TDBCheckBox *cbTelemarketing, *cbConsumidorFinal, *cbCalculaICMSSTAntecipado;
+  TDBRadioGroup* RdG_MotivoAntecipacaoICMSST;
+  TDBEdit *edtFormaAnaliseCredito, *txtFormaAnaliseCredito;
+  TSpeedButton* sbFormaAnaliseCredito;
+  // "Tabela Preço": editable only where the client type does not impose its tables.
+  TDBGrid* dbgTabelaPreco;
+  zorda::data::Query Q_TabelaPreco, Q_ModalidadeFrete;
+  zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
+  // "Agentes de Vendas" and the hidden "Família/Grupo"
+  TDBGrid *DBGrid1, *dbgGrupoCliente;
+  zorda::data::Query Q_ClienteRepresentante, qryGrupoCliente;
+  zorda::data::DataSource DS_ClienteRepresentante{&Q_ClienteRepresentante}, dsGrupoCliente{&qryGrupoCliente};
   TDBCheckBox *cbEnviarArquivoExpedicao, *cbCobrarFrete, *cbDiasFixos;
   TDBEdit *edtLayoutExpedicao, *edtModalidadeFrete, *edtDiasVencimento, *edtDiasSemana, *edtConta, *txtConta;
   TDBMemo* mmObservacao;
@@ -105,6 +125,12 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // The situation may be changed only on a customer not yet established (no customer link).
   void HabilitaSituacaoCliente(double IdEntidade);
   void PageControl1Change(TComponent* Sender);
+  void PgCtrl_PreferenciasChange(TComponent* Sender);
+  // Reopens the family/group list on the row just saved by its editor (else on the last row).
+  void AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo);
+  // The client type imposes its price tables: the database replaces the customer's and commits.
+  void AtualizaTabelaPrecoCliente(double CodigoCliente, double SequencialTipoCliente);
+  void B_SolicitarCreditoClick(TComponent* Sender);
   // Refills the receiving-hours choices with the hours all customers use.
   void P_HorarioRecebimento();
   // The point-of-sale discount editable or not (not: zeroed on an edited row).
@@ -142,6 +168,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TEntidade entidade_;
   void depoisDeAbrir();
   void releRede();
+  void painelCredito();
+  void abreLista(zorda::data::Query& q, const char* parametro, const QVariant& valor);
   void depoisDeInserir(zorda::data::DataSet& ds);
   void antesDeGravar(zorda::data::DataSet& ds);
   void erroDeGravacao(const zorda::data::DataError& e, zorda::data::UpdateAction& acao);

@@ -146,6 +146,7 @@ void registerStandins() {
     standins::registerZordaFinPkgOcorrenciaPagar(registry);
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
     standins::registerZordaFisPkgParametroCliente(registry);
+    standins::registerZordaFinPkgTipoCliente(registry);
     standins::registerZordaFisPkgParametroFornecedor(registry);
     standins::registerZordaMatPkgGrupoFornecedor(registry);
     standins::registerZordaFinPkgChequePreValorAberto(registry);

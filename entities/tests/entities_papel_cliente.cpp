@@ -298,6 +298,166 @@ TEST_F(PapelCliente, OtherCustomersAtTheAddressAreShownFirst) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The credit panel: the company's credit control shows it, the user's right enables the request
+// button, an established customer's standing is shown and its limit locked; a customer with nothing
+// to show cannot request.
+TEST_F(PapelCliente, TheCreditPanelFollowsTheCompanysControlTheUsersRightAndTheStanding) {
+  struct Caso {
+    const char* nome;
+    int entidade;
+    int controle;           // ZORDA_VEN.PARAMETROS.ATIVAR_CONTROLE_ANALI_CREDITO
+    int permissao;          // -1 no row of the user, else SOLICITAR_CREDITO
+    const char* limite;     // LIMITE_CREDITO of 8501 (SQL)
+    bool painel, botao, limiteHabilitado;
+    const char* situacao;
+    int topo;
+  } casos[] = {
+      {"approved, may request", 8501, 1, 1, "5000", true, true, false, "Aprovado", 262},
+      {"zero limit, no right", 8501, 1, 0, "0", true, false, false, "Pendente", 262},
+      {"no limit, control off", 8501, 0, 1, "NULL", false, true, false, "Pendente", 242},
+      {"no permission row", 8501, 1, -1, "5000", false, false, false, "Aprovado", 242},
+      {"a negative limit is left alone", 8501, 1, 1, "-10", true, true, true, "", 262},
+      {"a new customer has nothing to show", 8700, 1, 1, "NULL", true, false, true, "", 262},
+  };
+  exec("DELETE FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Empresa 1', 'FRIG')");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("DELETE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, ATIVAR_CONTROLE_ANALI_CREDITO) VALUES (1, %1)").arg(c.controle));
+    exec("DELETE FROM ZORDA_VEN.PERMISSAO_ANALISE_CREDITO");
+    if (c.permissao >= 0)
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.PERMISSAO_ANALISE_CREDITO (CODIGO_EMPRESA, USUARIO, SOLICITAR_CREDITO)"
+                          " VALUES (1, USER, %1)")
+               .arg(c.permissao));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_CREDITO = %1 WHERE CODIGO_CLIENTE = 8501").arg(QLatin1String(c.limite)));
+    ScriptedMessages msgs;
+    abre(c.entidade);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      EXPECT_EQ(f.panLimiteCredito->isVisibleTo(&f), c.painel);
+      EXPECT_EQ(f.B_SolicitarCredito->isEnabled(), c.botao);
+      EXPECT_EQ(f.DBE_LimiteCliente->isEnabled(), c.limiteHabilitado);
+      EXPECT_EQ(f.DBT_Situacao->Caption(), QString::fromUtf8(c.situacao));
+      EXPECT_EQ(f.PNL_LimiteCredHidden->y(), c.topo);
+      EXPECT_EQ(f.FGuardaValorCredito, f.DBE_LimiteCliente->text());
+      if (f.B_SolicitarCredito->isEnabled() && f.panLimiteCredito->isVisibleTo(&f)) {
+        msgs.expectMessage(TMsgDlgType::mtInformation,
+                           u("A solicitação de crédito ainda não está disponível: a tela \"Solicitação de Crédito\""
+                             " (TF_Entidade2_Cliente_Solicitacao_Credito) não está instalada."));
+        f.B_SolicitarCredito->Click();
+      }
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO")), 0) << "the refused button wrote nothing";
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+}
+
+// What the show switches by configuration, and the rules of the tabs chosen afterwards.
+TEST_F(PapelCliente, TheShowsSwitchesAndTheTabChangeRules) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO) VALUES (2, 'Supplier')");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA) VALUES (40, 'Varejo', 400)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA) VALUES (41, 'Atacado', 401)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (8501, 41, 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (8501, 40, 0)");
+  exec("DELETE FROM ZORDA_FIS.MODALIDADE_FRETE_NFE");
+  exec("INSERT INTO ZORDA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES (9, 'Sem frete')");
+  exec("INSERT INTO ZORDA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES (0, 'Emitente')");
+  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, TIPO_ENTIDADE) VALUES (8620, 8620, 'Agente', 'Zeca', 'F')");
+  struct Caso {
+    const char* nome;
+    int terceiros, consumidor, padrao, icmsst;
+  } casos[] = {{"all off", 0, 0, 0, 0}, {"all on", 1, 1, 1, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    config(QStringLiteral("ANALISE_CREDITO_TERCEIROS = %1, ATUALIZA_CONSUMIDOR_FINAL = %2").arg(c.terceiros).arg(c.consumidor));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2, UTILIZA_TABELA_PRECO_PADRAO = %1,"
+                        " CALCULA_ICMSST_ANTECIPADO = %2, SEQUENCIAL_TIPO_CLIENTE = 7, INCLUIR_TELEMARKETING = 1"
+                        " WHERE CODIGO_CLIENTE = 8501")
+             .arg(c.padrao)
+             .arg(c.icmsst));
+    exec("DELETE FROM ZORDA_FIN.CLIENTE_REPRESENTANTE");
+    ScriptedMessages msgs;
+    abre(8501);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      EXPECT_EQ(f.edtFormaAnaliseCredito->isEnabled(), c.terceiros != 0);
+      EXPECT_EQ(f.sbFormaAnaliseCredito->isEnabled(), c.terceiros != 0);
+      EXPECT_EQ(f.txtFormaAnaliseCredito->text(), QStringLiteral("Supplier"));
+      EXPECT_EQ(f.cbConsumidorFinal->isEnabled(), c.consumidor == 0);
+      EXPECT_TRUE(f.cbTelemarketing->Checked());
+      EXPECT_TRUE(f.cbTelemarketing->isEnabled()) << "the active entity's controls are all enabled after the telemarketing rule";
+      EXPECT_EQ(f.V_SequencialTipoCliente_OLD, 7);
+      EXPECT_EQ(f.V_UtilizaTabelaPrecoPadrao, c.padrao == 1);
+      // The customer's price tables and the freight modalities by their code.
+      ASSERT_TRUE(f.Q_TabelaPreco.isActive());
+      EXPECT_EQ(f.Q_TabelaPreco.recordCount(), 2);
+      EXPECT_EQ(f.Q_TabelaPreco.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Varejo"));
+      ASSERT_TRUE(f.Q_ModalidadeFrete.isActive());
+      EXPECT_EQ(f.Q_ModalidadeFrete.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("0 - Emitente"));
+      // "Preferências": the species sub-tab first, the ICMS-ST reason by its flag.
+      f.PgCtrl_Preferencias->setCurrentIndex(f.PgCtrl_Preferencias->indexOf(f.TabSheet5));
+      f.PageControl1->setCurrentIndex(f.PageControl1->indexOf(f.tsPreferencias));
+      EXPECT_EQ(f.PgCtrl_Preferencias->ActivePage(), f.TsEspecieCobranca);
+      EXPECT_EQ(f.RdG_MotivoAntecipacaoICMSST->isEnabled(), c.icmsst == 1);
+      f.PgCtrl_Preferencias->setCurrentIndex(f.PgCtrl_Preferencias->indexOf(f.TabSheet4));
+      EXPECT_EQ(f.dbgTabelaPreco->ReadOnly, c.padrao == 1) << "the type's tables are not edited on the customer";
+      // "Agentes de Vendas" re-reads the links: an excluded one is not listed.
+      exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, ID_CLIENTE_REPRESENTANTE)"
+           " VALUES (8501, 8620, 1)");
+      exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, ID_CLIENTE_REPRESENTANTE,"
+           " DATA_EXCLUSAO, USUARIO_EXCLUSAO) VALUES (8501, 8621, 2, DATE '2024-01-01', 'ANA')");
+      f.PageControl1->setCurrentIndex(f.PageControl1->indexOf(f.TbsCliente_Repres));
+      EXPECT_EQ(f.Q_ClienteRepresentante.recordCount(), 1);
+      EXPECT_EQ(f.Q_ClienteRepresentante.fieldByName(QStringLiteral("FANTASIA")).asString(), QStringLiteral("Zeca"));
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+}
+
+// The family/group list reopened on the row its editor saved, else on the last; the client type's
+// price tables replaced by the database, committed at once.
+TEST_F(PapelCliente, TheFamilyGroupRefreshAndTheClientTypesPriceTables) {
+  exec("INSERT INTO ZORDA_FIN.GRUPO_CLIENTE (CODIGO_CLIENTE, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8501, 1, 1)");
+  exec("INSERT INTO ZORDA_FIN.GRUPO_CLIENTE (CODIGO_CLIENTE, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8501, 1, 2)");
+  exec("INSERT INTO ZORDA_FIN.GRUPO_CLIENTE (CODIGO_CLIENTE, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8501, 2, 1)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA) VALUES (40, 'Varejo', 400)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA) VALUES (42, 'Rede', 402)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (8501, 40, 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, CODIGO_TIPO_CLIENTE, DESCRICAO, UTILIZA_TABELA_PRECO_PADRAO,"
+       " SEQUENCIAL_TABELA_PRECO) VALUES (7, '7', 'Rede', 1, 42)");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_TRUE(f.qryGrupoCliente.isActive()) << "opened with the form";
+    EXPECT_EQ(f.qryGrupoCliente.recordCount(), 3);
+    exec("INSERT INTO ZORDA_FIN.GRUPO_CLIENTE (CODIGO_CLIENTE, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8501, 3, 3)");
+    f.AtualizaGridFamiliaGrupo(8501, 1, 2);
+    EXPECT_EQ(f.qryGrupoCliente.recordCount(), 4);
+    EXPECT_EQ(f.qryGrupoCliente.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger(), 1);
+    EXPECT_EQ(f.qryGrupoCliente.fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger(), 2);
+    f.AtualizaGridFamiliaGrupo(8501, 9, 9);
+    EXPECT_EQ(f.qryGrupoCliente.fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger(), 3) << "not found: the last row";
+
+    f.AtualizaTabelaPrecoCliente(8501, 7);
+    ASSERT_TRUE(f.Q_TabelaPreco.isActive());
+    EXPECT_EQ(f.Q_TabelaPreco.recordCount(), 1);
+    EXPECT_EQ(f.Q_TabelaPreco.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Rede"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO || '|' || PADRAO FROM ZORDA_FIN.CLIENTE_TABELA_PRECO"
+                                       " WHERE CODIGO_CLIENTE = 8501")),
+              QStringLiteral("42|1"))
+        << "committed by the block";
+    // An unknown type: the database's error reaches the caller, the list reopened by nobody.
+    EXPECT_ANY_THROW(f.AtualizaTabelaPrecoCliente(8501, 99));
+    EXPECT_FALSE(f.Q_TabelaPreco.isActive());
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

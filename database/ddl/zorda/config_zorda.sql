@@ -77,6 +77,7 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   EXTERIOR_MASCARA_PESSOA_FISICA VARCHAR2(30),
   VALIDA_RUC_REGISTRO_EXTERIOR  NUMBER(1) DEFAULT 0,
   ANALISE_CREDITO_TERCEIROS     NUMBER(1) DEFAULT 0,
+  ATUALIZA_CONSUMIDOR_FINAL     NUMBER(1) DEFAULT 0,  -- 1: the customer's CNAE list decides CONSUMIDOR_FINAL
   VALIDAR_ENDERECO_CLIENTE      NUMBER(1) DEFAULT 0,  -- 1: a new customer's address is compared with the others'
   UTILIZA_FOLHA_PAGAMENTO       NUMBER(1) DEFAULT 0,  -- 1: employees are kept per company by the payroll
   VERSAO_ESTOQUE_COMERCIAL NUMBER(1) DEFAULT 1,  -- 1: stock for sale from production, 2: commercial stock

@@ -69,6 +69,8 @@ CREATE TABLE ZORDA_FIN.TIPO_CLIENTE (
   DESCRICAO                    VARCHAR2(100),
   CODIGO_TIPO_CLIENTE          VARCHAR2(10),
   ID_INTEGRACAO_RAVEX          VARCHAR2(60),  -- reference group at Ravex
+  UTILIZA_TABELA_PRECO_PADRAO  NUMBER(1)  DEFAULT 0,  -- 1: its customers buy under its standard price table
+  SEQUENCIAL_TABELA_PRECO      NUMBER(10),            -- that standard table
   CONSTRAINT PK_TIPO_CLIENTE PRIMARY KEY (SEQUENCIAL_TIPO_CLIENTE)
 );
 
