@@ -32,12 +32,33 @@ const char* const kSqlDacteConferencia =
     "       C.REMETENTE_RAZAO_SOCIAL, C.DESTINATARIO_RAZAO_SOCIAL, C.EXPEDIDOR_RAZAO_SOCIAL, C.RECEBEDOR_RAZAO_SOCIAL,"
     "       DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_RAZAO_SOCIAL, 1, C.DESTINATARIO_RAZAO_SOCIAL, 3, C.DESTINATARIO_RAZAO_SOCIAL,"
     "              C.TOMADOR_RAZAO_SOCIAL) AS TOMADOR_RAZAO_SOCIAL,"
+    "       ZORDA.FORMATA_CNPJ(REM.CPF_CNPJ) AS REM_CNPJ_CPF, ZORDA.FORMATA_CNPJ(DST.CPF_CNPJ) AS DEST_CNPJ_CPF,"
+    "       ZORDA.FORMATA_CNPJ(EXPE.CPF_CNPJ) AS EXP_CNPJ_CPF, ZORDA.FORMATA_CNPJ(RCB.CPF_CNPJ) AS REC_CNPJ_CPF,"
+    // The taker: the sender for role 0, the recipient for role 1 (and for role 3 in the data of the
+    // party itself, not in where it is), its own registry otherwise.
+    "       DECODE(C.TOMADOR_PAPEL, 0, ZORDA.FORMATA_CNPJ(REM.CPF_CNPJ), 1, ZORDA.FORMATA_CNPJ(DST.CPF_CNPJ),"
+    "              ZORDA.FORMATA_CNPJ(TOM.CPF_CNPJ)) AS TOMADOR_CNPJ,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.INSCRICAO_ESTADUAL, 1, DST.INSCRICAO_ESTADUAL, 3, DST.INSCRICAO_ESTADUAL,"
+    "              TOM.INSCRICAO_ESTADUAL) AS TOMADOR_IE,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.FANTASIA, 1, DST.FANTASIA, 3, DST.FANTASIA, TOM.FANTASIA) AS TOMADOR_FANTASIA,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.FONE, 1, DST.FONE, 3, DST.FONE, TOM.FONE) AS TOMADOR_FONE,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.ENDERECO, 1, DST.ENDERECO, 3, DST.ENDERECO, TOM.ENDERECO) AS TOMADOR_LOGRADOURO,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.NUMERO, 1, DST.NUMERO, 3, DST.NUMERO, TOM.NUMERO) AS TOMADOR_NUMERO,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.COMPLEMENTO_ENDERECO, 1, DST.COMPLEMENTO_ENDERECO, 3, DST.COMPLEMENTO_ENDERECO,"
+    "              TOM.COMPLEMENTO_ENDERECO) AS TOMADOR_COMPLEMENTO,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.BAIRRO, 1, DST.BAIRRO, 3, DST.BAIRRO, TOM.BAIRRO) AS TOMADOR_BAIRRO,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.E_MAIL, 1, DST.E_MAIL, 3, DST.E_MAIL, TOM.E_MAIL) AS TOMADOR_EMAIL,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.CEP, 1, DST.CEP, TOM.CEP) AS TOMADOR_CEP,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.CIDADE, 1, DST.CIDADE, TOM.CIDADE) AS TOMADOR_MUNICIPIO,"
+    "       DECODE(C.TOMADOR_PAPEL, 0, REM.UF, 1, DST.UF, TOM.UF) AS TOMADOR_UF,"
     "       C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA,"
     "       REPLACE(TO_CHAR(CG.QUANTIDADE, 'FM999999999990.0000'), '.', ',') AS Q_CARGA, CG.TIPO_MEDIDA AS TPMED,"
     "       S.NOME_SEGURADORA, S.NUMERO_APOLICE, S.NUMERO_AVERBACAO,"
     "       DECODE(S.RESPONSAVEL_SEGURO, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor', 3, 'Destinatário', 4, 'Emitente do CT-e',"
     "              5, 'Tomador de Serviço') AS RESPONSAVEL_SEGURO,"
-    "       '(' || C.ICMS_CST || ') ' AS SITUACAO_TRIBUTARIA, C.VALOR_BC_ICMS AS ICMS_BASE_CALCULO, C.ALIQUOTA_ICMS AS ICMS_ALIQUOTA,"
+    "       '(' || C.ICMS_CST || ') ' || (SELECT MIN(ST.DESCRICAO) FROM ZORDA_FIS.SITUACAO_TRIBUTARIA ST"
+    "                                     WHERE ST.CODIGO_SITUACAO_TRIBUTARIA IN (C.ICMS_CST, '0' || C.ICMS_CST))"
+    "         AS SITUACAO_TRIBUTARIA, C.VALOR_BC_ICMS AS ICMS_BASE_CALCULO, C.ALIQUOTA_ICMS AS ICMS_ALIQUOTA,"
     "       C.PERCENTUAL_REDUCAO_BC AS ICMS_ALIQUOTA_REDUCAO, C.VALOR_ICMS AS ICMS_VALOR, 0 AS VALOR_ICMS_ST,"
     "       C.VALOR_PRESTACAO_SERVICO_TOTAL AS VALOR_PREST_SERVICO_TOTAL, C.VALOR_RECEBER AS VALOR_PRESTACAO_SERV_RECEBER,"
     "       C.OBSERVACOES_GERAIS, C.RNTRC, DECODE(C.LOTACAO, 0, 'NÃO', 'SIM') AS MRODO_LOTACAO,"
@@ -49,6 +70,11 @@ const char* const kSqlDacteConferencia =
     "  FROM ZORDA_FIS.CTE C"
     "  JOIN ZORDA_FIS.CTE_MOTORISTA M ON M.ID_CTE = C.ID_CTE"
     "  LEFT JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+    "  LEFT JOIN ZORDA_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = C.REMETENTE_ID_ENTIDADE"
+    "  LEFT JOIN ZORDA_VEN.ENTIDADE DST ON DST.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE"
+    "  LEFT JOIN ZORDA_VEN.ENTIDADE EXPE ON EXPE.ID_ENTIDADE = C.EXPEDIDOR_ID_ENTIDADE"
+    "  LEFT JOIN ZORDA_VEN.ENTIDADE RCB ON RCB.ID_ENTIDADE = C.RECEBEDOR_ID_ENTIDADE"
+    "  LEFT JOIN ZORDA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE = C.TOMADOR_ID_ENTIDADE"
     "  LEFT JOIN ZORDA_FIS.CTE_VALE_PEDAGIO VP ON VP.ID_CTE_VALE_PEDAGIO ="
     "            (SELECT MIN(V2.ID_CTE_VALE_PEDAGIO) FROM ZORDA_FIS.CTE_VALE_PEDAGIO V2 WHERE V2.ID_CTE = C.ID_CTE)"
     "  LEFT JOIN ZORDA_FIS.CTE_SEGURO S ON S.ID_CTE_SEGURO ="
@@ -229,22 +255,36 @@ std::shared_ptr<zorda::printing::Report> TF_eDoc::montarRelatorioDacte(bool manu
   campo(h, QStringLiteral("Cfop"), QRectF(0, 33, 197, 6), QStringLiteral("CFOP - NATUREZA DA PRESTAÇÃO"), QStringLiteral("NATUREZA_OPERACAO"));
   campo(h, QStringLiteral("Inicio"), QRectF(0, 39, 98.5, 6), QStringLiteral("INÍCIO DA PRESTAÇÃO"), QStringLiteral("INICIO_PRESTACAO"));
   campo(h, QStringLiteral("Fim"), QRectF(98.5, 39, 98.5, 6), QStringLiteral("TÉRMINO DA PRESTAÇÃO"), QStringLiteral("FIM_PRESTACAO"));
-  campo(h, QStringLiteral("Remetente"), QRectF(0, 45, 98.5, 6), QStringLiteral("REMETENTE:"), QStringLiteral("REMETENTE_RAZAO_SOCIAL"));
-  campo(h, QStringLiteral("Destinatario"), QRectF(98.5, 45, 98.5, 6), QStringLiteral("DESTINATÁRIO:"), QStringLiteral("DESTINATARIO_RAZAO_SOCIAL"));
-  campo(h, QStringLiteral("Expedidor"), QRectF(0, 51, 98.5, 6), QStringLiteral("EXPEDIDOR:"), QStringLiteral("EXPEDIDOR_RAZAO_SOCIAL"));
-  campo(h, QStringLiteral("Recebedor"), QRectF(98.5, 51, 98.5, 6), QStringLiteral("RECEBEDOR:"), QStringLiteral("RECEBEDOR_RAZAO_SOCIAL"));
-  campo(h, QStringLiteral("TomadorNome"), QRectF(0, 57, 197, 6), QStringLiteral("TOMADOR DO SERVIÇO"), QStringLiteral("TOMADOR_RAZAO_SOCIAL"));
-  campo(h, QStringLiteral("Produto"), QRectF(0, 63, 80, 6), QStringLiteral("PRODUTO PREDOMINANTE"), QStringLiteral("PRODUTO_PREDOMINANTE"));
-  campo(h, QStringLiteral("ValorCarga"), QRectF(80, 63, 40, 6), QStringLiteral("VALOR TOTAL DA MERCADORIA"), QStringLiteral("VALOR_TOTAL_CARGA"),
+  campo(h, QStringLiteral("Remetente"), QRectF(0, 45, 68.5, 6), QStringLiteral("REMETENTE:"), QStringLiteral("REMETENTE_RAZAO_SOCIAL"));
+  campo(h, QStringLiteral("RemetenteCnpj"), QRectF(68.5, 45, 30, 6), QStringLiteral("CNPJ/CPF"), QStringLiteral("REM_CNPJ_CPF"));
+  campo(h, QStringLiteral("Destinatario"), QRectF(98.5, 45, 68.5, 6), QStringLiteral("DESTINATÁRIO:"), QStringLiteral("DESTINATARIO_RAZAO_SOCIAL"));
+  campo(h, QStringLiteral("DestinatarioCnpj"), QRectF(167, 45, 30, 6), QStringLiteral("CNPJ/CPF"), QStringLiteral("DEST_CNPJ_CPF"));
+  campo(h, QStringLiteral("Expedidor"), QRectF(0, 51, 68.5, 6), QStringLiteral("EXPEDIDOR:"), QStringLiteral("EXPEDIDOR_RAZAO_SOCIAL"));
+  campo(h, QStringLiteral("ExpedidorCnpj"), QRectF(68.5, 51, 30, 6), QStringLiteral("CNPJ/CPF"), QStringLiteral("EXP_CNPJ_CPF"));
+  campo(h, QStringLiteral("Recebedor"), QRectF(98.5, 51, 68.5, 6), QStringLiteral("RECEBEDOR:"), QStringLiteral("RECEBEDOR_RAZAO_SOCIAL"));
+  campo(h, QStringLiteral("RecebedorCnpj"), QRectF(167, 51, 30, 6), QStringLiteral("CNPJ/CPF"), QStringLiteral("REC_CNPJ_CPF"));
+  // The taker block.
+  campo(h, QStringLiteral("TomadorNome"), QRectF(0, 57, 80, 6), QStringLiteral("TOMADOR DO SERVIÇO"), QStringLiteral("TOMADOR_RAZAO_SOCIAL"));
+  campo(h, QStringLiteral("TomadorCnpj"), QRectF(80, 57, 35, 6), QStringLiteral("CNPJ/CPF"), QStringLiteral("TOMADOR_CNPJ"));
+  campo(h, QStringLiteral("TomadorIe"), QRectF(115, 57, 35, 6), QStringLiteral("INSCRIÇÃO ESTADUAL"), QStringLiteral("TOMADOR_IE"));
+  campo(h, QStringLiteral("TomadorFone"), QRectF(150, 57, 47, 6), QStringLiteral("FONE"), QStringLiteral("TOMADOR_FONE"));
+  campo(h, QStringLiteral("TomadorEndereco"), QRectF(0, 63, 80, 6), QStringLiteral("ENDEREÇO"), QStringLiteral("TOMADOR_LOGRADOURO"));
+  campo(h, QStringLiteral("TomadorNumero"), QRectF(80, 63, 15, 6), QStringLiteral("NÚMERO"), QStringLiteral("TOMADOR_NUMERO"));
+  campo(h, QStringLiteral("TomadorBairro"), QRectF(95, 63, 40, 6), QStringLiteral("BAIRRO"), QStringLiteral("TOMADOR_BAIRRO"));
+  campo(h, QStringLiteral("TomadorMunicipio"), QRectF(135, 63, 37, 6), QStringLiteral("MUNICÍPIO"), QStringLiteral("TOMADOR_MUNICIPIO"));
+  campo(h, QStringLiteral("TomadorUf"), QRectF(172, 63, 8, 6), QStringLiteral("UF"), QStringLiteral("TOMADOR_UF"));
+  campo(h, QStringLiteral("TomadorCep"), QRectF(180, 63, 17, 6), QStringLiteral("CEP"), QStringLiteral("TOMADOR_CEP"));
+  campo(h, QStringLiteral("Produto"), QRectF(0, 69, 80, 6), QStringLiteral("PRODUTO PREDOMINANTE"), QStringLiteral("PRODUTO_PREDOMINANTE"));
+  campo(h, QStringLiteral("ValorCarga"), QRectF(80, 69, 40, 6), QStringLiteral("VALOR TOTAL DA MERCADORIA"), QStringLiteral("VALOR_TOTAL_CARGA"),
         kValor, Qt::AlignRight | Qt::AlignVCenter);
-  campo(h, QStringLiteral("QCarga"), QRectF(120, 63, 50, 6), QStringLiteral("QUANTIDADE"), QStringLiteral("Q_CARGA"), QString(),
+  campo(h, QStringLiteral("QCarga"), QRectF(120, 69, 50, 6), QStringLiteral("QUANTIDADE"), QStringLiteral("Q_CARGA"), QString(),
         Qt::AlignRight | Qt::AlignVCenter);
-  campo(h, QStringLiteral("Tpmed"), QRectF(170, 63, 27, 6), QStringLiteral("TIPO MEDIDA"), QStringLiteral("TPMED"));
-  campo(h, QStringLiteral("Seguradora"), QRectF(0, 69, 60, 6), QStringLiteral("NOME DA SEGURADORA"), QStringLiteral("NOME_SEGURADORA"));
-  campo(h, QStringLiteral("Responsavel"), QRectF(60, 69, 40, 6), QStringLiteral("RESPONSÁVEL"), QStringLiteral("RESPONSAVEL_SEGURO"));
-  campo(h, QStringLiteral("Apolice"), QRectF(100, 69, 48, 6), QStringLiteral("NÚMERO DA APÓLICE"), QStringLiteral("NUMERO_APOLICE"));
-  campo(h, QStringLiteral("Averbacao"), QRectF(148, 69, 49, 6), QStringLiteral("NÚMERO DA AVERBAÇÃO"), QStringLiteral("NUMERO_AVERBACAO"));
-  h.add(ReportItem::sub(QStringLiteral("ppSubReportServico"), QRectF(0, 76, 100, 0), servicos));
+  campo(h, QStringLiteral("Tpmed"), QRectF(170, 69, 27, 6), QStringLiteral("TIPO MEDIDA"), QStringLiteral("TPMED"));
+  campo(h, QStringLiteral("Seguradora"), QRectF(0, 75, 60, 6), QStringLiteral("NOME DA SEGURADORA"), QStringLiteral("NOME_SEGURADORA"));
+  campo(h, QStringLiteral("Responsavel"), QRectF(60, 75, 40, 6), QStringLiteral("RESPONSÁVEL"), QStringLiteral("RESPONSAVEL_SEGURO"));
+  campo(h, QStringLiteral("Apolice"), QRectF(100, 75, 48, 6), QStringLiteral("NÚMERO DA APÓLICE"), QStringLiteral("NUMERO_APOLICE"));
+  campo(h, QStringLiteral("Averbacao"), QRectF(148, 75, 49, 6), QStringLiteral("NÚMERO DA AVERBAÇÃO"), QStringLiteral("NUMERO_AVERBACAO"));
+  h.add(ReportItem::sub(QStringLiteral("ppSubReportServico"), QRectF(0, 82, 100, 0), servicos));
   // ppHeaderBand1BeforePrint: the CT-e's documents and components, the sheet counter.
   h.beforePrint = [this](zorda::printing::ReportBand& b) {
     const double cte = Q_DacteConferencia->fieldByName(QStringLiteral("ID_CTE")).asFloat();

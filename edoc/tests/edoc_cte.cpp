@@ -1192,6 +1192,7 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
                       " VALUES (1, 1, 'ABC1D23', 'SP', '03', '12345678')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
                       " VALUES (2, 1, 'XYZ9K87', 'SP', '00', '12345678')"));
+  zorda::printing::RecordingLauncher launcher;
   zorda::printing::ScriptedPrintDialogs dialogos;
   naAba([&] { form->btnPreview->Click(); });
   ASSERT_EQ(dialogos.reportPreviews.size(), 2);
@@ -1238,6 +1239,44 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
   const auto denovo = form->ppRCT->generate();
   ASSERT_EQ(denovo.pages.size(), 1);
   EXPECT_EQ(textos(denovo.pages[0], "ppLabelPagina"), QStringList{QStringLiteral("1/4")});
+}
+
+TEST_F(EdocCTeImpressaoTest, TheDacteConferenceNamesThePartiesDocumentsAndTheTakerByItsRole) {
+  // CT-e 1 (31): a company sends to a person; the taker (role 3, the recipient) has a registry row of
+  // its own, whose place the taker block keeps while the party data are the recipient's.
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (1, 1, 'Joao Motorista', '12345678901')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, INSCRICAO_ESTADUAL, CIDADE, UF, CEP)"
+                      " VALUES (9101, 'Frigorifico Remetente', 'J', '11222333000181', '111222333', 'Jundiai', 'SP', '13200-000')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, INSCRICAO_ESTADUAL, FONE, ENDERECO,"
+                      " NUMERO, BAIRRO, CIDADE, UF, CEP)"
+                      " VALUES (9102, 'Maria Destinataria', 'F', '98765432100', 'ISENTO', '1133334444', 'Rua Um', '10', 'Centro',"
+                      " 'Campinas', 'SP', '13010-000')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, INSCRICAO_ESTADUAL, CIDADE, UF, CEP)"
+                      " VALUES (9103, 'Tomador Proprio', 'J', '55666777000199', '999888777', 'Santos', 'SP', '11010-000')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET REMETENTE_ID_ENTIDADE = 9101, DESTINATARIO_ID_ENTIDADE = 9102,"
+                      " TOMADOR_ID_ENTIDADE = 9103, TOMADOR_PAPEL = 3, ICMS_CST = '00' WHERE ID_CTE = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('000', 'Tributada integralmente')"));
+  zorda::printing::RecordingLauncher launcher;
+  zorda::printing::ScriptedPrintDialogs dialogos;
+  naAba([&] { form->btnPreview->Click(); });
+  ASSERT_EQ(dialogos.reportPreviews.size(), 1);
+  ASSERT_EQ(dialogos.reportPreviews[0]->pages.size(), 1);
+  const auto& p = dialogos.reportPreviews[0]->pages[0];
+  const auto texto = [&](const char* nome) {
+    const auto itens = p.findAll(QString::fromLatin1(nome));
+    return itens.size() == 1 ? itens[0]->text : QStringLiteral("<%1 itens>").arg(itens.size());
+  };
+  EXPECT_EQ(texto("ppDBTextRemetenteCnpj"), QStringLiteral("11.222.333/0001-81"));
+  EXPECT_EQ(texto("ppDBTextDestinatarioCnpj"), QStringLiteral("987.654.321-00"));
+  // Role 3: the taker's own document and place, the recipient's registration, phone and street.
+  EXPECT_EQ(texto("ppDBTextTomadorCnpj"), QStringLiteral("55.666.777/0001-99"));
+  EXPECT_EQ(texto("ppDBTextTomadorIe"), QStringLiteral("ISENTO"));
+  EXPECT_EQ(texto("ppDBTextTomadorFone"), QStringLiteral("1133334444"));
+  EXPECT_EQ(texto("ppDBTextTomadorEndereco"), QStringLiteral("Rua Um"));
+  EXPECT_EQ(texto("ppDBTextTomadorBairro"), QStringLiteral("Centro"));
+  EXPECT_EQ(texto("ppDBTextTomadorMunicipio"), QStringLiteral("Santos"));
+  EXPECT_EQ(texto("ppDBTextTomadorCep"), QStringLiteral("11010-000"));
+  EXPECT_EQ(texto("ppDBTextCst"), QStringLiteral("(00) Tributada integralmente"));
 }
 
 EDOC_TEST_MAIN

@@ -258,7 +258,10 @@ void ReportEngine::ensurePage() {
 void ReportEngine::startPage() {
   ReportPage page;
   page.size = m_size;
-  m_out.pages.append(page);
+  // Pages of one report hold about as many items as the one before: room for them up front spares
+  // moving every item again while the list grows.
+  if (!m_out.pages.isEmpty()) page.items.reserve(m_out.pages.last().items.size());
+  m_out.pages.append(std::move(page));
   m_pageOpen = true;
   m_breakPending = false;
   m_y = m_root.margins.top();
@@ -333,7 +336,8 @@ void ReportEngine::emitItems(const ReportBand& band, Report& report, double xOff
   for (int k = 0; k < band.items.size(); ++k) {
     const ReportItem& item = band.items.at(k);
     if (!item.visible || item.kind == ReportItem::Kind::SubReport) continue;
-    ReportPageItem out;
+    // Built in its place on the page: tens of thousands of items are not copied once more.
+    ReportPageItem& out = page.items.emplaceBack();
     out.name = item.name;
     out.band = band.name;
     out.rect = QRectF(left + item.rect.left(), top + item.rect.top(), item.rect.width(), heights.value(k));
@@ -368,10 +372,9 @@ void ReportEngine::emitItems(const ReportBand& band, Report& report, double xOff
         out.text = resolveText(item, report);
         if (item.kind == ReportItem::Kind::System &&
             (item.systemField == SystemField::PageCount || item.systemField == SystemField::PageNofM))
-          m_pending.append({int(m_out.pages.size()) - 1, int(page.items.size()), item});
+          m_pending.append({int(m_out.pages.size()) - 1, int(page.items.size()) - 1, item});
         break;
     }
-    page.items.append(out);
   }
 }
 
@@ -385,6 +388,7 @@ void ReportEngine::placeBand(ReportBand& band, Report& report, double xOffset) {
 
   // Heights: memos that stretch grow with their text, and the band with them.
   QList<double> heights;
+  heights.reserve(band.items.size());
   double height = band.height;
   for (const ReportItem& item : band.items) {
     double h = item.rect.height();
