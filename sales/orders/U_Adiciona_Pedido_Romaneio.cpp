@@ -10,6 +10,7 @@
 #include "sales/orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace zorda::sales::orders {
@@ -341,6 +342,7 @@ void TF_AdicionaPedidoRomaneio::FormShow(TComponent* Sender) {
     Q_Pedidos.sql().setText(Q_PedidosRegiao.sql().text());
   }
   FSQLRomaneio = Q_Pedidos.sql().text();
+  filtrarData_ = filtrar;
   Q_Pedidos.paramByName(QStringLiteral("FILTRAR_DATA")).setAsInteger(filtrar);
   TF_DigitacaoPedido& l = lista();
   const bool soMeus = l.Q_VerificaPermissao.isActive() && !l.Q_VerificaPermissao.isEmpty() &&
@@ -427,6 +429,10 @@ void TF_AdicionaPedidoRomaneio::B_FiltrarClick(TComponent*) {
 void TF_AdicionaPedidoRomaneio::chkMeusPedidosClick(TComponent*) {
   if (!isVisible() && !Q_Pedidos.isActive())
     return;
+  // Back to the team or region text: a delivery-date window or a title sort does not survive it.
+  Q_Pedidos.close();
+  Q_Pedidos.sql().setText(FIsRegiao ? Q_PedidosRegiao.sql().text() : Q_PedidosEquipe.sql().text());
+  Q_Pedidos.paramByName(QStringLiteral("FILTRAR_DATA")).setAsInteger(filtrarData_);
   abrePedidos();
   HabilitaBotaoRomaneio();
 }
@@ -660,6 +666,13 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>&
 }
 
 void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
+  // The loading-order screen's ">>" knows one marchant rule only, on the order under the cursor.
+  if (todos && !usaFiltroDaLista() && Q_Pedidos.isActive() && !Q_Pedidos.isEmpty() &&
+      Q_Pedidos.fieldByName(QStringLiteral("QTDE_ZUDOZIRA")).asInteger() > 1) {
+    MessageDlg(texto(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira ! "), TMsgDlgType::mtError,
+               TMsgDlgBtn::mbOK);
+    return;
+  }
   if (todos) {
     abrePedidos();
     DBGrid1->SelectAll();
@@ -690,12 +703,14 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
   const QString deixados = texto(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira! Os pedidos: ") +
                            textoMarchantes + texto("não serão incluidos no romaneio!");
   std::vector<double> incluir;
-  if (!regraZudozira(marchantes.size(), outros.size(), comRomaneio()))
+  if (!regraZudozira(marchantes.size(), outros.size(), comRomaneio(), todos))
     return;
+  bool cargaNaTela = false;
   if (!usaFiltroDaLista()) {
     // The loading-order screen: the whole selection, marchant orders only alone.
     incluir = outros;
     incluir.insert(incluir.end(), marchantes.begin(), marchantes.end());
+    cargaNaTela = comRomaneio();
     if (!comRomaneio()) {
       if (!CriaRomaneio())
         return;
@@ -736,14 +751,15 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
     return;
   }
   if (existe_romaneio) {
-    // A chosen load takes the orders after its highest position.
+    // A chosen load takes the orders after its highest position; an order another user loaded
+    // meanwhile keeps its place in that other load.
     auto max = novaQuery(QStringLiteral("select /*PRG# 0231*/ nvl(max(ordem_carregamento), 0) from zorda_ven.pedido"
                                         " where sequencial_romaneio = :sequencial_romaneio"));
     max->paramByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio.toDouble());
     max->open();
     ordem_carregamento = max->field(0).asInteger();
     auto pos = novaQuery(QStringLiteral("update /*PRG# 0231*/ zorda_ven.pedido set ordem_carregamento = :ordem_carregamento"
-                                        " where sequencial_pedido = :sequencial_pedido"));
+                                        " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio is null"));
     for (double p : incluir) {
       pos->paramByName(QStringLiteral("ordem_carregamento")).setAsInteger(++ordem_carregamento);
       pos->paramByName(QStringLiteral("sequencial_pedido")).setValue(p);
@@ -753,6 +769,18 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
   IncluiPedidosRomaneio(incluir);
   abrePedidos();
   abreRomaneio();
+  if (cargaNaTela && !existe_romaneio) {
+    // The loading-order screen keeps the sequence of a load it built: ">" puts the orders of one
+    // action at the load's count, ">>" appends them one after another after its last position.
+    posicionaNoFim(incluir, todos);
+    abreRomaneio();
+    if (DBGrid2->rowCount() > 0)
+      Q_Pedido_Romaneio.last();
+    totais();
+    B_Sair->setEnabled(false);
+    b_enviar->setEnabled(true);
+    return;
+  }
   if (existe_romaneio) {
     totais();
     B_Sair->setEnabled(false);
@@ -773,6 +801,32 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
   totais();
   B_Sair->setEnabled(false);
   b_enviar->setEnabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::posicionaNoFim(const std::vector<double>& pedidos, bool umAposOutro) {
+  const double romaneio = sequencial_romaneio.toDouble();
+  std::vector<double> entraram;
+  int ultima = 0;
+  for (int r = 0; r < DBGrid2->rowCount(); ++r) {
+    const double p = DBGrid2->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+    if (std::find(pedidos.begin(), pedidos.end(), p) == pedidos.end())
+      ultima = std::max(ultima, DBGrid2->rowValue(r, QStringLiteral("ORDEM_CARREGAMENTO")).toInt());
+  }
+  for (double p : pedidos)
+    for (int r = 0; r < DBGrid2->rowCount(); ++r)
+      if (DBGrid2->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble() == p) {
+        entraram.push_back(p);
+        break;
+      }
+  auto up = novaQuery(QStringLiteral("update /*PRG# 6544*/ zorda_ven.pedido set ordem_carregamento = :ordem"
+                                     " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
+  const int total = DBGrid2->rowCount();
+  for (double p : entraram) {
+    up->paramByName(QStringLiteral("ordem")).setAsInteger(umAposOutro ? ++ultima : total);
+    up->paramByName(QStringLiteral("sequencial_pedido")).setValue(p);
+    up->paramByName(QStringLiteral("sequencial_romaneio")).setValue(romaneio);
+    up->execSql();
+  }
 }
 
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TComponent*) { adiciona(false); }
@@ -836,7 +890,7 @@ QString TF_AdicionaPedidoRomaneio::apagaRomaneioVazio() const {
                         " and r.sequencial_romaneio = :sequencial_romaneio");
 }
 
-bool TF_AdicionaPedidoRomaneio::regraZudozira(size_t, size_t, bool) { return true; }
+bool TF_AdicionaPedidoRomaneio::regraZudozira(size_t, size_t, bool, bool) { return true; }
 
 void TF_AdicionaPedidoRomaneio::semRomaneio() {
   Q_Pedido_Romaneio.close();

@@ -45,6 +45,7 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
 
   QString vFiltro_digitacao_pedido;
   QString FSQLRomaneio;
+  int filtrarData_ = 1;  // the emission period applies (no orders handed over by the list)
   bool FIsRegiao = false, FIsEquipe = false;
   QString sequencial_romaneio;
   bool existe_romaneio = false;
@@ -82,7 +83,7 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   // What the loading-order screen does differently.
   virtual bool usaFiltroDaLista() const { return true; }
   // False (after its message) when the selection may not go on the load: marchant orders.
-  virtual bool regraZudozira(size_t marchantes, size_t outros, bool comCarga);
+  virtual bool regraZudozira(size_t marchantes, size_t outros, bool comCarga, bool todos);
   // Checks before orders join the load (the loading-order screen's cost object).
   virtual bool validaInclusao(const std::vector<double>&) { return true; }
   // Takes the orders off the load (all or nothing with the rest of the removal).
@@ -104,6 +105,7 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   bool CriaRomaneio();
   void IncluiPedidosRomaneio(const std::vector<double>& pedidos);
   void anexaAoRomaneio(const std::vector<double>& pedidos);
+  void posicionaNoFim(const std::vector<double>& pedidos, bool umAposOutro);
   // "O pedido <n> já está no romaneio <r>.": another user loaded the order meanwhile.
   void avisaJaCarregado(double pedido);
   void remove(const std::vector<double>& pedidos);

@@ -83,7 +83,9 @@ void TF_AdicionaPedidoRomaneioCarregamento::abrePedidos() {
   Q_Pedidos.open();
 }
 
-bool TF_AdicionaPedidoRomaneioCarregamento::regraZudozira(size_t marchantes, size_t outros, bool comCarga) {
+bool TF_AdicionaPedidoRomaneioCarregamento::regraZudozira(size_t marchantes, size_t outros, bool comCarga, bool todos) {
+  if (todos)
+    return true;
   if (marchantes > 1 || (marchantes == 1 && outros > 0)) {
     MessageDlg(texto(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira ! "), TMsgDlgType::mtError,
                TMsgDlgBtn::mbOK);

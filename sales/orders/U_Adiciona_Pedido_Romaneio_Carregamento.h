@@ -22,7 +22,7 @@ class TF_AdicionaPedidoRomaneioCarregamento : public TF_AdicionaPedidoRomaneio {
 
  protected:
   bool usaFiltroDaLista() const override { return false; }
-  bool regraZudozira(size_t marchantes, size_t outros, bool comCarga) override;
+  bool regraZudozira(size_t marchantes, size_t outros, bool comCarga, bool todos) override;
   bool validaInclusao(const std::vector<double>& pedidos) override;
   void tiraDoRomaneio(const std::vector<double>& pedidos) override;
   QString apagaRomaneioVazio() const override;

@@ -267,6 +267,12 @@ TEST_F(OrdersRomaneioTest, FiltroDataEntrega) {
     exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 3 WHERE SEQUENCIAL_PEDIDO = 3");
     t.B_Filtrar->Click();
     EXPECT_EQ(t.DBGrid1->rowCount(), 1);
+    // "Visualizar Somente  meus Pedidos" reloads the grid from the plain text: the handed-over orders,
+    // still without the emission period.
+    exec("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 3 WHERE SEQUENCIAL_PEDIDO = 1");
+    t.chkMeusPedidos->click();
+    t.chkMeusPedidos->click();
+    EXPECT_EQ(t.DBGrid1->rowCount(), 2);
     t.B_Sair->Click();
   });
 }
@@ -366,15 +372,17 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamento) {
     for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
       if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() != 2)
         t.DBGrid1->selectRow(r);
+    // The refused call left its new load on screen: the orders of this action all take the load's
+    // count as their position.
     t.b_Adiciona->Click();
     const QString r = t.sequencial_romaneio;
-    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:2 2:-:0 3:%1:2").arg(r));
     // Closing over a load: refused without a word.
     t.Close();
     EXPECT_TRUE(t.isVisible());
     // Sent as built, UTILIZA_ORDEM_ENTREGA notwithstanding.
     t.b_enviar->Click();
-    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:%1:2").arg(r));
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:2 2:-:0 3:%1:2").arg(r));
     EXPECT_EQ(committed("SELECT EXPEDIDO FROM ZORDA_VEN.ROMANEIO"), QStringLiteral("1"));
     t.Close();
   });
@@ -480,6 +488,75 @@ TEST_F(OrdersRomaneioTest, PedidoCarregadoNoMeioTempoFicaFora) {
     EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:600:1 3:%1:2").arg(t.sequencial_romaneio));
     t.b_Remove_Todos->Click();
     EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:600:1 3:-:0"));
+    t.B_Sair->Click();
+  });
+}
+
+// The loading-order screen keeps the sequence of the load on screen: a later ">" puts its orders at
+// the load's count, ">>" appends the rest one after another after the last position.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoCargaDaTelaAcrescentaNoFim) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  pedido(4, {"FECHADO=1", "CODIGO_MODALIDADE_FRETE=1"});
+  item(40, 4);
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_EQ(t.DBGrid1->rowCount(), 4);
+    const auto seleciona = [&](std::initializer_list<int> pedidos) {
+      t.DBGrid1->ClearSelection();
+      for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+        for (int p : pedidos)
+          if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == p)
+            t.DBGrid1->selectRow(r);
+    };
+    seleciona({1, 2});
+    t.b_Adiciona->Click();
+    const QString r = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0 4:-:0").arg(r));
+    exec("UPDATE ZORDA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 5 WHERE SEQUENCIAL_PEDIDO = 1");
+    t.abreRomaneio();
+    seleciona({3});
+    t.b_Adiciona->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:5 2:%1:2 3:%1:3 4:-:0").arg(r));
+    t.b_Adiciona_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:5 2:%1:2 3:%1:3 4:%1:6").arg(r));
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("4"));
+    t.b_Remove_Todos->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A load chosen in the picker: an order another user loaded meanwhile is left out and keeps its
+// place in that other load.
+TEST_F(OrdersRomaneioTest, EscolhidoNoSeletorNaoMexeNaOrdemDeOutraCarga) {
+  funcionario({"PERMITE_GERAR_ROM_TELA_PEDIDO=1", "ALTERAR_PEDIDOS=1"});
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, EXPEDIDO)"
+       " VALUES (500, 1, SYSDATE, 1, USER, 0)");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, USUARIO_VISTO, EXPEDIDO) VALUES (600, 1, 'OUTRO', 0)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->B_Localiza->Click();
+  naTela([&](TF_AdicionaPedidoRomaneio& t) {
+    ASSERT_EQ(t.DBGrid1->rowCount(), 2);
+    t.DBGrid1->SelectAll();
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 600, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2");
+    ScriptedMessages msgs;
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+    msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [&](TForm& f) {
+      auto& p = dynamic_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
+      p.NumEdit1->setValue(500);
+      p.B_Sair->Click();
+    });
+    msgs.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8("O pedido 2 já está no romaneio 600."));
+    t.b_Adiciona->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(cargas(), QStringLiteral("1:500:5 2:600:1 3:500:4"));
+    t.b_Remove_Todos->Click();
     t.B_Sair->Click();
   });
 }
@@ -654,6 +731,47 @@ TEST_F(OrdersRomaneioTest, PedidosZudozira) {
       t.B_Sair->Click();
     });
   }
+}
+
+// The loading-order screen's ">>": one marchant order goes with the others; two (the cursor's order
+// counting both) refuse the whole action.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoTodosComZudozira) {
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (9, 'Repasse', 'R')");
+  exec("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, ID_TIPO_COMISSAO)"
+       " VALUES (3, 'Marchante', 2, 9)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 3 WHERE SEQUENCIAL_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    {
+      ScriptedMessages m;
+      t.b_Adiciona_Todos->Click();
+      EXPECT_EQ(m.verify(), QString());
+    }
+    const QString r = t.sequencial_romaneio;
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:%1:3").arg(r));
+    t.b_Remove_Todos->Click();
+    exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 3 WHERE SEQUENCIAL_PEDIDO = 2");
+    t.abrePedidos();
+    ASSERT_EQ(t.Q_Pedidos.fieldByName(QStringLiteral("QTDE_ZUDOZIRA")).asInteger(), 2);
+    {
+      ScriptedMessages m;
+      m.expectMessage(TMsgDlgType::mtError, QString::fromUtf8(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Zudozira ! "));
+      t.b_Adiciona_Todos->Click();
+      EXPECT_EQ(m.verify(), QString());
+    }
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    EXPECT_FALSE(t.comRomaneio());
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
 }
 
 // On a load on screen a marchant order is left out; the message comes only when the order under the
