@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "transport/integrations/U_Fretes_CTRC_Detalhe.h"
 #include "transport/integrations/U_Fretes_CTRC_Titulo.h"
 #include "transport/integrations/U_Fretes_CTRC_sql.h"
 
@@ -271,11 +272,28 @@ void TF_Fretes_CTRC::executaBloco(const QString& bloco, double idFrete) {
   q->execSql();
 }
 
-void TF_Fretes_CTRC::B_NovoClick(TComponent*) { recusaTela("Detalhes Fretes", "TF_Fretes_CTRC_Detalhe"); }
+void TF_Fretes_CTRC::abreEditor(bool novo) {
+  // A fresh editor for each action, released afterwards.
+  auto* editor = zorda::ui::create<TF_Fretes_CTRC_Detalhe>(this);
+  zorda::data::Query* tabela = &Q_Fretes;
+  try {
+    if (novo)
+      editor->NovoRegistro(tabela);
+    else
+      editor->AlteraRegistro(tabela);
+  } catch (...) {
+    editor->Free();
+    throw;
+  }
+  editor->Free();
+}
+
+void TF_Fretes_CTRC::B_NovoClick(TComponent*) { abreEditor(true); }
 
 void TF_Fretes_CTRC::B_AlteraClick(TComponent* Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
-  recusaTela("Detalhes Fretes", "TF_Fretes_CTRC_Detalhe");
+  if (Q_Fretes.isActive() && !Q_Fretes.isEmpty())
+    abreEditor(false);
 }
 
 void TF_Fretes_CTRC::B_ExcluiClick(TComponent* Sender) {

@@ -96,6 +96,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC : public zorda::framewo
   int gerarTituloConfig = 0;
 
  private:
+  void abreEditor(bool novo);
   void Q_FretesDrawCell(TComponent* Sender, TGridCell& Cell);
   bool semSelecao();
   void executaBloco(const QString& bloco, double idFrete);
