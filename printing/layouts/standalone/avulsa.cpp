@@ -430,10 +430,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
     auto segue = [&] { return restantes > 0 || (t.quebraAposUltimo && linhasDaNota > t.capacidade); };
     double totalProdutos = 0, totalServicos = 0;
     // The observation under an item (aposItem): each piece a line of the item area, checked first.
-    auto observacaoAbaixo = [&](const Registro& item) {
-      if (!obs.aposItem || item.valor(obs.campo).isNull())
-        return;
-      const QString texto = obs.semAcentos ? rotinas::RetiraAcentos(item.texto(obs.campo)) : item.texto(obs.campo);
+    // Each piece of an observation is a line of the item area, checked before it prints.
+    auto pecasDaObservacao = [&](const QString& texto) {
       int de = 0;
       for (int largura : obs.larguras) {
         if (de > 0 && texto.size() <= de)
@@ -445,6 +443,11 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         rd.ImpF(linha, obs.coluna, texto.mid(de, largura), obs.estilo);
         de += largura;
       }
+    };
+    auto observacaoAbaixo = [&](const Registro& item) {
+      if (!obs.aposItem || item.valor(obs.campo).isNull())
+        return;
+      pecasDaObservacao(obs.semAcentos ? rotinas::RetiraAcentos(item.texto(obs.campo)) : item.texto(obs.campo));
     };
     for (itens->first(); !itens->eof(); itens->next()) {
       --restantes;
@@ -480,19 +483,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       ++carry.linhasPagina;
       const Registro item(itens);
       if (!obs.campo.isEmpty() && !obs.aposItem && !item.valor(obs.campo).isNull()) {
-        // The row's line stays empty; each piece is a line of its own, checked before it prints.
-        const QString texto = item.texto(obs.campo);
-        int de = 0;
-        for (int largura : obs.larguras) {
-          if (de > 0 && texto.size() <= de)
-            break;
-          verificaTransporte(true);
-          ++linha;
-          ++contagem;
-          ++carry.linhasPagina;
-          rd.ImpF(linha, obs.coluna, texto.mid(de, largura), obs.estilo);
-          de += largura;
-        }
+        // The row's line stays empty; each piece is a line of its own.
+        pecasDaObservacao(item.texto(obs.campo));
         verificaTransporte(restantes > 0);
         continue;
       }
