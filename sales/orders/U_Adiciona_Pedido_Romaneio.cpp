@@ -744,8 +744,24 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
       return;
     incluir = outros;
   }
-  if (!validaInclusao(incluir))
+  bool recusado = false;
+  if (todos && cargaNaTela) {
+    // ">>" on the load on screen checks order by order: the orders before a refused one have joined,
+    // the refused one and those after it stay out.
+    std::vector<double> aceitos;
+    for (double p : incluir) {
+      if (!validaInclusao({p})) {
+        recusado = true;
+        break;
+      }
+      aceitos.push_back(p);
+    }
+    incluir = std::move(aceitos);
+    if (incluir.empty())
+      return;
+  } else if (!validaInclusao(incluir)) {
     return;
+  }
   if (todos && comRomaneio() && usaFiltroDaLista()) {
     anexaAoRomaneio(incluir);
     return;
@@ -776,6 +792,8 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
     abreRomaneio();
     if (DBGrid2->rowCount() > 0)
       Q_Pedido_Romaneio.last();
+    if (recusado)
+      return;
     totais();
     B_Sair->setEnabled(false);
     b_enviar->setEnabled(true);

@@ -39,6 +39,13 @@ TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TCo
                       "UF", "Bairro", "Previsão Embarque", "Peso Pedido"});
   b_Remove->setEnabled(true);
   b_Remove_Todos->setEnabled(true);
+  // Here the exit follows the load grid too: an empty load may be left, one with orders may not.
+  auto abriu = Q_Pedido_Romaneio.afterOpen;
+  Q_Pedido_Romaneio.afterOpen = [this, abriu](zorda::data::DataSet& d) {
+    if (abriu)
+      abriu(d);
+    B_Sair->setEnabled(Q_Pedido_Romaneio.isEmpty());
+  };
   Q_PedidosEquipe.sql().setText(sqlPedidosCarregaveis(true, true));
   Q_PedidosRegiao.sql().setText(sqlPedidosCarregaveis(false, true));
   Q_PedidoEquipeFiltroData.sql().setText(sqlPedidosCarregaveis(true, true, true));

@@ -78,6 +78,31 @@ TEST_F(CancelamentoCartaoTest, EstornoRecusadoNaoCancela) {
   EXPECT_FALSE(dialogo->cancelado);
 }
 
+// The void went through but the link removal is refused: nothing is cancelled, the error names the
+// removal and carries its answer, each call sent once.
+TEST_F(CancelamentoCartaoTest, ExclusaoDoLinkRecusadaNaoCancela) {
+  exec("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)"
+       " VALUES (99, 1, 'ExcluirLinkPagamento', 'v1/links')");
+  stub.setAnswer(QStringLiteral("/api/v1/orders/ord-9/void"), StubAnswer::json(200, R"({"status":3})"));
+  stub.setAnswer(QStringLiteral("/api/v1/links/lk"), StubAnswer::json(500, "{}"));
+  abre();
+  dialogo->cbMotivo->setItemIndex(1);
+  try {
+    dialogo->B_ConfirmarClick(dialogo);
+    FAIL() << "the cancellation went on";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Erro cancelamento Cielo(ExcluirLinkPagamento) \r"
+                                R"({"errorCode":"404","status":"Erro","message":"Erro ao executar {}"})"));
+  }
+  const auto pedidos = stub.requests();
+  ASSERT_EQ(pedidos.size(), 2);
+  EXPECT_EQ(pedidos[0].target, QByteArray("/api/v1/orders/ord-9/void"));
+  EXPECT_EQ(pedidos[1].method, QByteArray("DELETE"));
+  EXPECT_EQ(pedidos[1].target, QByteArray("/api/v1/links/lk"));
+  EXPECT_EQ(pedido("SITUACAO || '|' || NVL(TO_CHAR(SEQUENCIAL_MOTIVO_CANCELAMENTO), '-')"), QStringLiteral("A|-"));
+  EXPECT_FALSE(dialogo->cancelado);
+}
+
 // Without the card order number the payment by link is asked first; its number is voided.
 TEST_F(CancelamentoCartaoTest, SemNumeroConsultaAntes) {
   exec("UPDATE ZORDA_VEN.PEDIDO SET ORDER_NUMBER_LINK = NULL");

@@ -448,6 +448,70 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoColunas) {
   t->Free();
 }
 
+// The loading-order screen's buttons follow its load grid: "<" and "<<" usable at start, and each
+// time the grid opens the exit usable exactly when the load is empty, the removals the reverse.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoBotoesSeguemACarga) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    EXPECT_TRUE(t.b_Remove->isEnabled());
+    EXPECT_TRUE(t.b_Remove_Todos->isEnabled());
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->selectRow(0);
+    t.b_Adiciona->Click();
+    ASSERT_EQ(t.DBGrid2->rowCount(), 1);
+    EXPECT_FALSE(t.B_Sair->isEnabled());
+    EXPECT_TRUE(t.b_Remove->isEnabled());
+    // The load emptied behind the screen: the grid opens empty.
+    exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0");
+    t.abreRomaneio();
+    ASSERT_EQ(t.DBGrid2->rowCount(), 0);
+    EXPECT_TRUE(t.B_Sair->isEnabled());
+    EXPECT_FALSE(t.b_Remove->isEnabled());
+    EXPECT_FALSE(t.b_Remove_Todos->isEnabled());
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ">>" on the loading-order screen's load checks the cost object order by order: the orders before a
+// refused one join, the refused one and those after it stay out.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoTodosObjetoDeCustoPorPedido) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+  pedido(4, {"FECHADO=1", "CODIGO_MODALIDADE_FRETE=1"});
+  item(40, 4);
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, CONSULTA_SIT_CLIENTE_SEFAZ, CODIGO_OBJETO_CUSTO)"
+       " VALUES (2, 'Outra', 0, '77')");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (2, 1)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE SEQUENCIAL_PEDIDO = 3");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_EQ(t.DBGrid1->rowCount(), 4);
+    t.DBGrid1->selectRow(0);
+    t.b_Adiciona->Click();
+    const QString r = t.sequencial_romaneio;
+    ASSERT_EQ(cargas(), QStringLiteral("1:%1:1 2:-:0 3:-:0 4:-:0").arg(r));
+    msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("A categoria do pedido (3) não possui o mesmo objeto de custo do romaneio!"));
+    t.b_Adiciona_Todos->Click();
+    EXPECT_EQ(cargas(), QStringLiteral("1:%1:1 2:%1:2 3:-:0 4:-:0").arg(r));
+    t.b_enviar->Click();
+    t.Close();
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // The loading-order screen weighs its load by the items: by weight their quantity, by unit the
 // product's gross weight times the quantity.
 TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoPesoBruto) {
