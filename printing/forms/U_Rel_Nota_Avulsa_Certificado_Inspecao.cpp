@@ -288,8 +288,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent* Sende
       g = paginaDaGuia(nome, layout_comestivel);
     }
     aplicaPagina(*RDprint1, g.pagina);
-    // A guide places a few texts beyond its form (Ambrezo's year, Zentaro's end-of-list mark) that
-    // must not print; the certificates keep every text, some in columns past the default width.
+    // Guides put a few texts outside the page (Ambrezo's year, Zentaro's end-of-list mark), and the
+    // printer drops those. Certificates print every text, some past the printer's default width.
     RDprint1->skipOffPageTexts = true;
     RDprint1->Abrir();
     ExecutaImpressaoGuiaTransito();
