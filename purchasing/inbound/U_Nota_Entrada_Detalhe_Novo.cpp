@@ -1,6 +1,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -587,7 +588,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   view_OutrosImpostos->setColumns({readOnlyColumn("NOME_IMPOSTO", "Imposto", 220), readOnlyColumn("BASE_CALCULO", "Base Cálculo", 100),
                                    readOnlyColumn("ALIQUOTA", "Alíquota", 80), readOnlyColumn("IMPOSTO_CREDITADO", "Valor", 100)});
   view_OutrosImpostos->setDataSource(&DS_Outra_Tributacao);
-  (new QVBoxLayout(grpOutrosImpostos))->addWidget(view_OutrosImpostos);
+  auto* lout = new QVBoxLayout(grpOutrosImpostos);
+  auto* lbot = new QHBoxLayout();
+  b_add_tributacao = new TSpeedButton(this, grpOutrosImpostos, QStringLiteral("b_add_tributacao"), QStringLiteral("Adiciona registro"));
+  b_modifica_tributacao =
+      new TSpeedButton(this, grpOutrosImpostos, QStringLiteral("b_modifica_tributacao"), QStringLiteral("Modifica registro"));
+  b_del_tributacao = new TSpeedButton(this, grpOutrosImpostos, QStringLiteral("b_del_tributacao"), QStringLiteral("Exclui registro"));
+  for (TSpeedButton* b : {b_add_tributacao, b_modifica_tributacao, b_del_tributacao}) lbot->addWidget(b);
+  lbot->addStretch(1);
+  lout->addLayout(lbot);
+  lout->addWidget(view_OutrosImpostos);
+  b_add_tributacao->OnClick = [this](TComponent* s) { b_add_tributacaoClick(s); };
+  b_modifica_tributacao->OnClick = [this](TComponent* s) { b_modifica_tributacaoClick(s); };
+  b_del_tributacao->OnClick = [this](TComponent* s) { b_del_tributacaoClick(s); };
+  view_OutrosImpostos->OnDblClick = [this](TComponent* s) {
+    if (b_modifica_tributacao->isEnabled()) b_modifica_tributacaoClick(s);
+  };
   limp->addWidget(grpOutrosImpostos, 1);
 
   // "Fin&anceiro": the cost distribution with its footer.
@@ -728,6 +744,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Outra_Tributacao.afterInsert = [this](DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
   Q_Outra_Tributacao.beforePost = [this](DataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao.afterPost = [this](DataSet& d) { Q_Outra_TributacaoAfterPost(d); };
+  Q_Outra_Tributacao.afterScroll = [this](DataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
   Q_Frete_Nota.sql().setText(QString::fromUtf8(sql::kFreteNota));
   comAtualizacao(Q_Frete_Nota, Upd_Frete_Nota, sql::kFreteNotaInsert, nullptr, sql::kFreteNotaDelete);
   Q_NotaEntradaInvoice.sql().setText(QString::fromUtf8(sql::kNotaEntradaInvoice));
@@ -904,12 +921,17 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
   // The other nine satellite dialogs are created here by their units as they come.
   F_Consulta_Divergencia_Detalhe_Novo = zorda::ui::create<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr);
   F_Nota_Entrada_Detalhe_Item_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr, this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
   if (F_Nota_Entrada_Detalhe_Item_Novo) {
     F_Nota_Entrada_Detalhe_Item_Novo->Free();
     F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) {
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->Free();
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = nullptr;
   }
   if (F_Consulta_Divergencia_Detalhe_Novo) {
     F_Consulta_Divergencia_Detalhe_Novo->Free();
@@ -1957,7 +1979,50 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(DataSet&) {
+  // 1. The entry date stays locked once the cost date of the system is past it.
+  {
+    const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const Field& entrada = MainTable->fieldByName(QStringLiteral("DATA_ENTRADA"));
+    DBDataEntrada->setEnabled(!(inicio.isValid() && !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.asDateTime()));
+  }
+  // 2.
   executa(sql::kGeraTributacao, {{"sequencial_nota", chaveNota()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(DataSet& d) {
+  const bool vazio = !d.isActive() || d.isEmpty();
+  const Field* origem = vazio ? nullptr : d.findField(QStringLiteral("ORIGEM"));
+  const bool automatica = origem && origem->asString() == QLatin1String("A");
+  const QString situacao = MainTable ? MainTable->fieldByName(QStringLiteral("SITUACAO")).asString().left(1) : QString();
+  b_modifica_tributacao->setEnabled(!automatica);
+  b_del_tributacao->setEnabled(!automatica && situacao != QLatin1String("C") && situacao != QLatin1String("F"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(TComponent*) {
+  if (!b_add_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) return;
+  if (!editando()) MainTable->edit();
+  Grava();
+  MainTable->edit();
+  zorda::data::Query* linhas = &Q_Outra_Tributacao;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(linhas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TComponent*) {
+  if (!b_modifica_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) return;
+  if (!Q_Outra_Tributacao.isActive() || Q_Outra_Tributacao.isEmpty()) Abort();
+  setImportandoXML(false);
+  zorda::data::Query* linhas = &Q_Outra_Tributacao;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(linhas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(TComponent*) {
+  if (!b_del_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) return;
+  if (!Q_Outra_Tributacao.isActive() || Q_Outra_Tributacao.isEmpty()) Abort();
+  zorda::data::Query* linhas = &Q_Outra_Tributacao;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->ExcluiRegistro(linhas);
 }
 
 QVariant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa) {

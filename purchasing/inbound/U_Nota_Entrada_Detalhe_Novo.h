@@ -161,6 +161,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TcxGridDBTableView* view_Tributacao;
   TGroupBox* grpOutrosImpostos;
   TcxGridDBTableView* view_OutrosImpostos;
+  // " Outros Impostos ": adding, changing and deleting through their editor.
+  TSpeedButton *b_add_tributacao, *b_modifica_tributacao, *b_del_tributacao;
+  void b_add_tributacaoClick(TComponent* Sender);
+  void b_modifica_tributacaoClick(TComponent* Sender);
+  void b_del_tributacaoClick(TComponent* Sender);
+  // Lines of the generation ("A") can be neither changed nor deleted; none deleted on a closed or
+  // cancelled invoice.
+  void Q_Outra_TributacaoAfterScroll(zorda::data::DataSet& DataSet);
   // "Fin&anceiro": the cost distribution (its editing comes with the cost line editor).
   TGroupBox* grpDistribuicaoCusto;
   TcxGridDBTableView* grdDistribuicaoCusto;

@@ -3,6 +3,7 @@
 // line surviving "Processar".
 #include "inboundtest.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,74 @@ TEST_F(OutrosImpostosTest, RetidoDigitadoSobreviveAoProcessar) {
   EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA IN (900, 901)"),
             QStringLiteral("1"));  // the automatic line went, the hand line stayed
+}
+
+// Through the editor as a user types: the type asks for its withholding code, the value follows base
+// and rate, a fixed-rate type locks its rate; the typed line survives "Processar".
+TEST_F(OutrosImpostosTest, OEditorPedeOCodigoEGravaOImpostoRetido) {
+  exec("UPDATE ZORDA_FIS.TIPO_IMPOSTO SET TIPO_ALIQUOTA_IMP_RETENCAO = 'F', ALIQUOTA_FIXA_IMP_RETENCAO = 11 WHERE CODIGO_TIPO_IMPOSTO = 12");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  const auto digita = [](TDBEdit* e, const QVariant& valor) {
+    e->setFocus();
+    if (e->OnEnter) e->OnEnter(e);
+    e->Field()->setValue(valor);
+    if (e->OnExit) e->OnExit(e);
+  };
+  {
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+      visto = true;
+      EXPECT_TRUE(e.DBEdit4->isEnabled());
+      digita(e.DBEdit4, 6);
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("NOME_IMPOSTO")).asString(), QStringLiteral("IRRF"));
+      EXPECT_TRUE(e.PanelCodigoRetencao->isVisibleTo(&e));
+      digita(e.DBEdit1, 1000);
+      digita(e.DBEdit2, 1.5);
+      EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).asFloat(), 15);
+      // A code of another tax is refused on leaving it.
+      script.expectMessage(TMsgDlgType::mtWarning,
+                           QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"));
+      EXPECT_ANY_THROW(digita(e.DBEdit5, 5952));
+      digita(e.DBEdit5, 1708);
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESCRICAO_CODIGO_RETENCAO")).asString(), QString::fromUtf8("Serviços"));
+      e.B_Grava->Click();
+      if (e.isVisible()) e.Close();
+    });
+    d->b_add_tributacao->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString linha = QStringLiteral("SELECT ORIGEM || '/' || DESTACADO || '/' || ID_TIPO_RETENCAO_IRRF || '/' || IMPOSTO_CREDITADO"
+                                       " FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6");
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
+  d->b_gera_tributacaoClick(d);
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
+  // A fixed-rate type takes the registry's rate and locks it.
+  {
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+      visto = true;
+      digita(e.DBEdit4, 12);
+      EXPECT_FALSE(e.PanelCodigoRetencao->isVisibleTo(&e));
+      EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat(), 11);
+      EXPECT_FALSE(e.DBEdit2->isEnabled());
+      digita(e.DBEdit1, 200);
+      EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).asFloat(), 22);
+      e.MainTable->cancel();
+      e.Close();
+    });
+    d->b_add_tributacao->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
 }
 
 }  // namespace
