@@ -4,6 +4,7 @@
 #include "inboundtest.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,66 @@ TEST_F(OutrosImpostosTest, OEditorPedeOCodigoEGravaOImpostoRetido) {
     });
     d->b_add_tributacao->Click();
     EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
+// A tax line typed by hand: only "Isentas" and "Outras", no rate or value, the observation of the CFOP,
+// type and treatment; an automatic line cannot be deleted; "Processar" keeps the hand line.
+TEST_F(OutrosImpostosTest, UmaLinhaDigitadaAMaoFicaNoProcessar) {
+  exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, OPERACAO) VALUES (1102, 'Compra', 'DE', 'E')");
+  exec("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, OBSERVACAO)"
+       " VALUES (1, 1102, 1, 3, 'Outras do ICMS')");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (900, 1, 1, 1, 1102, 50, 'A')");
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  d->PageControl1->setActivePage(d->TS_Impostos);
+  d->PageControl1Change(d->PageControl1);
+  ASSERT_EQ(d->cbNaturezaOperacao->Text(), QStringLiteral("1102"));
+  // The automatic line cannot be deleted.
+  EXPECT_FALSE(d->b_exclui_tributacao->isEnabled());
+  {
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(t);
+      visto = true;
+      zorda::data::Query& l = *e.MainTable;
+      EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).asFloat(), 1);
+      EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asFloat(), 2);
+      EXPECT_FALSE(e.cx->ItemEnabled(0));
+      EXPECT_TRUE(e.cx->ItemEnabled(1));
+      EXPECT_TRUE(e.cx->ItemEnabled(2));
+      EXPECT_FALSE(e.cx->ItemEnabled(4));
+      EXPECT_FALSE(e.DBEditAliquota->isEnabled());
+      EXPECT_FALSE(e.DBEditValor->isEnabled());
+      EXPECT_TRUE(e.DBEditBase->isEnabled());
+      l.fieldByName(QStringLiteral("BASE_CALCULO")).setAsFloat(30);
+      e.cx->chooseItem(2);
+      e.cxExit(e.cx);
+      EXPECT_EQ(l.fieldByName(QStringLiteral("OBSERVACOES")).asString(), QStringLiteral("Outras do ICMS"));
+      e.B_Grava->Click();
+      if (e.isVisible()) e.Close();
+    });
+    d->b_adiciona_tributacao->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString linha = QStringLiteral("SELECT ORIGEM || '/' || CODIGO_TIPO_TRIBUTACAO || '/' || BASE_CALCULO || '/' || ALIQUOTA || '/' ||"
+                                       " OBSERVACOES FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA <> 900");
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/3/30/0/Outras do ICMS"));
+  d->b_gera_tributacaoClick(d);
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/3/30/0/Outras do ICMS"));
+  // Without a CFOP nothing is added.
+  d->cbNaturezaOperacao->setText(QString());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Informe a Natureza de Operação!"));
+    d->b_adiciona_tributacao->Click();
     EXPECT_EQ(script.verify(), QString());
   }
 }
