@@ -574,6 +574,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   HabilitaValorLiberado(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
   HabilitaAbaDifal();
   VerificaImpostoEntradaAutomatico();
+  HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
   estado(Edt_ValorDiferencialAliquota, false, kBordaInativa);
   AtualizaDiferencialAliquota();
   MarcaCreditaDiferencialAliquota();

@@ -251,6 +251,16 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   // The chosen tax tab focuses its first field.
   void PageControl4Change(TComponent* Sender);
 
+  // ---- ICMS relief on the ICMS tab.
+  TDBEdit *Edt_AliquotaDesoneracao, *Edt_ValorDesoneracao;  // ALIQUOTA_DESONERACAO, VALOR_DESONERACAO
+  TDBCheckBox* chkLiberadaValorDesoneracao;  // LIBERA_VALOR_DESONERACAO1
+  double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+  void HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, double regimeEspecial, TDBCheckBox* liberado);
+  // The relieved value, its reason and adjustment code by the company's billing method.
+  void CalculaValorDesoneracao();
+  void Edt_AliquotaDesoneracaoEnter(TComponent* Sender);
+  void Edt_AliquotaDesoneracaoExit(TComponent* Sender);
+
   // ---- Book observation of the ICMS ("Imprime na OBS. dos Livros").
   TGroupBox* GPObsIcms;
   TDBCheckBox* dbCheckImprimeObsLivros;  // IMPRIME_OBS_LIVROS
@@ -335,6 +345,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void recalcula(bool base, bool valor, bool baseIpi, bool valorIpi, bool basePisCofins, bool baseIss, bool valorPis,
                  bool valorCofins, bool valorIss, bool valorDesoneracao);
   bool transferencia090() const;
+  // POSSUI_REGIME_ESPECIAL of the category (0 when none).
+  double regimeEspecial() const;
   QString texto(const char* nome) const;
   QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   double aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, base_Old = 0, base_New = 0, aliq_IPI_Old = 0,

@@ -87,6 +87,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaRegrasImpostos() {
   DBEdit55 = edita(gpc, TS_PisCofins, 4, 4, "DBEdit55", "CREDITO_PRESUMIDO_PIS_COFINS", "Crédito Presumido");
 
   auto* gi = static_cast<QGridLayout*>(TS_ICMS->layout());
+  // The relief of the ICMS.
+  Edt_AliquotaDesoneracao = edita(gi, TS_ICMS, 6, 0, "Edt_AliquotaDesoneracao", "ALIQUOTA_DESONERACAO", "Alíq. Desoneração");
+  Edt_ValorDesoneracao = edita(gi, TS_ICMS, 6, 1, "Edt_ValorDesoneracao", "VALOR_DESONERACAO", "Valor Desoneração");
+  chkLiberadaValorDesoneracao = dbControl<TDBCheckBox>(this, TS_ICMS, "chkLiberadaValorDesoneracao", ds, "LIBERA_VALOR_DESONERACAO1");
+  chkLiberadaValorDesoneracao->ValueChecked = QStringLiteral("1");
+  chkLiberadaValorDesoneracao->ValueUnchecked = QStringLiteral("0");
+  chkLiberadaValorDesoneracao->setToolTip(QStringLiteral("Alterar o valor da Desoneração"));
+  gi->addWidget(chkLiberadaValorDesoneracao, 8, 1);
+  chkLiberadaValorDesoneracao->OnClick = [this](TComponent* s) { chkLiberadoICMSClick(s); };
+  Edt_AliquotaDesoneracao->OnEnter = [this](TComponent* s) { Edt_AliquotaDesoneracaoEnter(s); };
+  Edt_AliquotaDesoneracao->OnExit = [this](TComponent* s) { Edt_AliquotaDesoneracaoExit(s); };
   // The book observation of the ICMS tab.
   GPObsIcms = new TGroupBox(this, TS_ICMS, QStringLiteral("GPObsIcms"), QStringLiteral("Observação Livros"));
   gi->addWidget(GPObsIcms, 5, 0, 1, 7);
@@ -411,6 +422,60 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit(TComponent*) {
     if (DBEdit50->isEnabled() && DBEdit50->isVisible()) DBEdit50->setFocus();
     Abort();
   }
+}
+
+// ---- ICMS relief ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, double regimeEspecial, TDBCheckBox* liberado) {
+  const double empresa = cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+  const bool boletim = cabecalho_->solicita_boletim_ocorrencia == 1;
+  const bool motivo = campo("MOTIVO_DESONERACAO_ICMS") > 0;
+  // 1.
+  const bool ligada = boletim ? (motivo || ExigeBeneficioFiscalIcms(empresa) == 1) : regimeEspecial == 1;
+  // 2, 3.
+  estado(aliquota, ligada, kFaceBotao);
+  estado(valor, liberado->isChecked(), kFaceBotao);
+  liberado->setEnabled(ligada);
+  // 4.
+  if (!boletim && !motivo && regimeEspecial != 1 && editando()) {
+    poe("VALOR_DESONERACAO", 0);
+    poe("ALIQUOTA_DESONERACAO", 0);
+    poe("LIBERA_VALOR_DESONERACAO1", 0);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorDesoneracao() {
+  if (!editando()) return;
+  zorda::data::Query& nota = *cabecalho_->MainTable;
+  const auto cab = [&nota](const char* c) -> const Field* { return nota.findField(QLatin1String(c)); };
+  ContextoDesoneracao c;
+  c.metodo = RetornaConfig(QStringLiteral("calculo_faturamento")).toString().trimmed();
+  c.tipoTributacao = V_CodigoTipoTributacao;
+  c.diferimento = V_Diferimento;
+  c.tipoReducao = V_CodigoTipoReducao;
+  c.situacao = V_CodigoSituacaoTributaria;
+  c.empresa = cab("CODIGO_EMPRESA") ? cab("CODIGO_EMPRESA")->asFloat() : 0;
+  c.categoria = cab("SEQUENCIAL_CATEGORIA_ENTRADA") ? cab("SEQUENCIAL_CATEGORIA_ENTRADA")->asFloat() : 0;
+  c.ufEmpresa = cab("UF_EMPRESA") ? cab("UF_EMPRESA")->asString().trimmed() : QString();
+  if (const Field* f = cab("SUFRAMA")) c.suframa = f->asString().trimmed();
+  if (const Field* f = cab("DATA_VALIDADE_SUFRAMA"); f && !f->isNull()) c.validadeSuframa = f->value();
+  if (const Field* f = cab("DATA_ENTRADA"); f && !f->isNull()) c.dataEntrada = f->asDateTime().date();
+  if (const Field* f = cab("ORGAO_PUBLICO"); f && !f->isNull()) c.orgaoPublico = int(f->asFloat());
+  inbound::CalculaValorDesoneracao(*MainTable, c);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoEnter(TComponent*) { aliq_Desoneracao_Old = campo("ALIQUOTA_DESONERACAO"); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(TComponent*) {
+  if (!editando()) return;
+  aliq_Desoneracao_New = campo("ALIQUOTA_DESONERACAO");
+  const bool mudou = aliq_Desoneracao_New != aliq_Desoneracao_Old;
+  if (mudou) {
+    if (chkLiberadaValorDesoneracao->isChecked()) chkLiberadaValorDesoneracao->setChecked(false);
+    chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+  }
+  recalcula(false, false, false, false, false, false, false, false, false, !chkLiberadaValorDesoneracao->isChecked());
+  if (mudou) CalculaValorDesoneracao();
 }
 
 // ---- IVA ----

@@ -229,6 +229,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
   return q->isEmpty() || (inteiro(*q, "IMPORTACAO") != 1 && inteiro(*q, "COMPLEMENTO") != 1);
 }
 
+double TF_Nota_Entrada_Detalhe_Item_Novo::regimeEspecial() const {
+  const Field* f = Q_Categoria.isActive() && !Q_Categoria.isEmpty() ? Q_Categoria.findField(QStringLiteral("POSSUI_REGIME_ESPECIAL")) : nullptr;
+  return f && !f->isNull() ? f->asFloat() : 0.0;
+}
+
 bool TF_Nota_Entrada_Detalhe_Item_Novo::transferencia090() const {
   const auto flag = [this](const char* c) {
     const Field* f = Q_Categoria.isActive() && !Q_Categoria.isEmpty() ? Q_Categoria.findField(QLatin1String(c)) : nullptr;
@@ -426,6 +431,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TComponent* Sender)
       if (marcado) recalcula(false, true, false, false, false, false, false, false, false, false);
       else recalcula(true, true, false, false, true, false, true, true, false, false);
     }
+  } else if (b == chkLiberadaValorDesoneracao) {
+    HabilitaValorLiberado(Edt_ValorDesoneracao, chkLiberadaValorDesoneracao);
+    if (texto("CODIGO_SITUACAO_TRIBUTARIA").isEmpty()) {
+      semLiberacao(Edt_ValorDesoneracao);
+      return;
+    }
+    Edt_ValorDesoneracao->setReadOnly(false);
+    if (marcado) foco(Edt_ValorDesoneracao);
+    else if (porUsuario) recalcula(false, false, false, false, false, false, false, false, false, true);
+    const bool liberada = chkLiberadaValorDesoneracao->isChecked();
+    Edt_ValorDesoneracao->setEnabled(liberada);
+    Edt_ValorDesoneracao->setStyleSheet(liberada ? QStringLiteral("background-color: rgb(255, 255, 174); color: black")
+                                                 : QStringLiteral("background-color: #f0f0f0; color: rgb(128, 128, 128)"));
   } else if (b == chkLiberadoIPI) {
     if (texto("SITUACAO_TRIBUTARIA_IPI").isEmpty()) {
       semLiberacao(DBEdit5);
@@ -610,6 +628,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
       return;
     }
   }
+  // 5.
+  HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
   // 6.
   const QVariant descricao = RetornaValor(QStringLiteral("ZORDA_FIS.Situacao_tributaria"), QStringLiteral("DESCRICAO"),
                                           QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QString(), sit_trib_New);
@@ -646,6 +666,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
   // 11.
   if (mudou && BuscaLiminarExcluirIcmsBasePis(cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()) == 1)
     recalcula(false, false, false, false, true, false, true, true, false, false);
+  // 12.
+  if (mudou) CalculaValorDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Enter(TComponent*) { aliq_Old = campo("ICMS"); }
@@ -661,6 +683,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TComponent* Sender) {
     estado(DBEdit43, true, kMenu);
     chkLiberadoICMS->setEnabled(true);
   }
+  HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Enter(TComponent*) { aliq_red_Old = campo("REDUCAO_ICMS"); }
@@ -670,6 +693,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TComponent*) {
   aliq_red_New = campo("REDUCAO_ICMS");
   if (aliq_red_New != aliq_red_Old) retiraLiberacao(chkLiberadoICMS);
   recalcula(!chkLiberadaBaseICMS->isChecked(), !chkLiberadoICMS->isChecked(), false, false, false, false, false, false, false, false);
+  if (aliq_red_New != aliq_red_Old) CalculaValorDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TComponent*) { base_Old = campo("BASE_CALCULO_ICMS"); }

@@ -326,6 +326,30 @@ TEST_F(RegrasItemEditorTest, TheDifferentialFollowsTheRatesAndTheDifalTabTheCfop
   });
 }
 
+TEST_F(RegrasItemEditorTest, ASpecialRegimeCategoryTakesTheReliefRate) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  abre({}, ", CODIGO_SITUACAO_TRIBUTARIA, ICMS, BASE_CALCULO_ICMS|, '000', 18, 1000");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    EXPECT_TRUE(e->Edt_AliquotaDesoneracao->isEnabled());
+    EXPECT_TRUE(e->chkLiberadaValorDesoneracao->isEnabled());
+    EXPECT_FALSE(e->Edt_ValorDesoneracao->isEnabled());
+    // 1000 at 18 % with 10 % relieved: 162.00 of ICMS and 18.00 relieved.
+    digita(e->Edt_AliquotaDesoneracao, 10);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 162);
+    EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 18);
+  });
+}
+
+TEST_F(RegrasItemEditorTest, AnOrdinaryCategoryHasNoRelief) {
+  abre({}, ", CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_DESONERACAO, VALOR_DESONERACAO|, '000', 10, 18");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    EXPECT_FALSE(e->Edt_AliquotaDesoneracao->isEnabled());
+    EXPECT_FALSE(e->chkLiberadaValorDesoneracao->isEnabled());
+    EXPECT_DOUBLE_EQ(v("ALIQUOTA_DESONERACAO"), 0);
+    EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 0);
+  });
+}
+
 TEST_F(RegrasItemEditorTest, TheIcmsSituationTakesDigitsOnly) {
   abre();
   modifica([](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
