@@ -13,6 +13,8 @@
 #include "platform/data/driver.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/language.h"
+#include "platform/net/datacontract.h"
+#include "transport/integrations/RegistroContratos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -227,6 +229,46 @@ TEST_F(HostTest, TheTripMonitoringHandOverIsInstalledWhileLoaded) {
   }
   lib.libExit();
   dlclose(lib.handle);
+}
+
+// The transport services' SOAP contracts are registered by the load step, once per load, stay while
+// the library is loaded and go with its exit; each load leaves every one of them usable.
+TEST_F(HostTest, TheSoapContractsAreRegisteredOncePerLoad) {
+  namespace dc = zorda::net::dc;
+  using namespace zorda::transport::integrations;
+  const QStringList nomes{kContratoApisul, kContratoSafeTrace, kContratoRavex, kContratoVisiLog};
+  ScriptedMessages script;
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    const int antes = RegistrosContratosTransporte();
+    EXPECT_EQ(dc::Registry::global().find(kContratoRavex), nullptr);
+    Loaded lib = load();
+    lib.dbSync(nullptr, host.handle(), nullptr);
+    EXPECT_EQ(RegistrosContratosTransporte(), antes + 1) << "cycle " << cycle;
+    for (const QString& n : nomes) {
+      const std::shared_ptr<const dc::Catalog> c = dc::Registry::global().find(n);
+      ASSERT_NE(c, nullptr) << n.toStdString();
+      EXPECT_EQ(c->service().name, n);
+    }
+    // Usable as registered: the actions and the classes the clients create.
+    const auto ravex = dc::Registry::global().find(kContratoRavex);
+    EXPECT_TRUE(ravex->service().actionOf(*ravex->service().operation(QStringLiteral("ImportarViagem")))
+                    .endsWith(QStringLiteral("/sivirafull/Service.asmx/ImportarViagem")));
+    const auto visilog = dc::Registry::global().find(kContratoVisiLog);
+    EXPECT_EQ(visilog->service().actionOf(*visilog->service().operation(QStringLiteral("getRotas"))),
+              QStringLiteral("http://tempuri.org/getRotas"));
+    const auto apisul = dc::Registry::global().find(kContratoApisul);
+    EXPECT_NE(apisul->findClass(QStringLiteral("CancelaSMPModeloIntegracao")), nullptr);
+    EXPECT_EQ(&ContratoTransporte(kContratoApisul), apisul.get());
+    // A second initialisation while loaded changes nothing.
+    RegistraContratosTransporte();
+    RemoveContratosTransporte();
+    EXPECT_EQ(RegistrosContratosTransporte(), antes + 1);
+    EXPECT_EQ(dc::Registry::global().find(kContratoApisul), apisul);
+    lib.libExit();
+    for (const QString& n : nomes) EXPECT_EQ(dc::Registry::global().find(n), nullptr) << n.toStdString();
+    dlclose(lib.handle);
+  }
+  EXPECT_EQ(script.verify(), QString());
 }
 
 // The library puts its certificate form behind the manager's "Certificados" while it is loaded, and
