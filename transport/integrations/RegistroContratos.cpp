@@ -31,8 +31,12 @@ void registra() {
   std::vector<std::pair<QString, std::shared_ptr<const dc::Catalog>>> contratos;
   contratos.emplace_back(kContratoRavex, dc::Catalog::parse(texto(QStringLiteral("ravex.contract")),
                                                             {{QStringLiteral("service"), NamespaceRavex()}}));
-  contratos.emplace_back(kContratoSafeTrace, dc::Catalog::parse(texto(QStringLiteral("safetrace.contract")),
-                                                                {{QStringLiteral("service"), NamespaceSafeTrace()}}));
+  // The traceability namespace holds the provider's host, which only the deployment knows: without
+  // it the contract stays out and its look-up says what is missing.
+  const QString safeTrace = NamespaceSafeTrace();
+  if (!safeTrace.isEmpty())
+    contratos.emplace_back(kContratoSafeTrace, dc::Catalog::parse(texto(QStringLiteral("safetrace.contract")),
+                                                                  {{QStringLiteral("service"), safeTrace}}));
   contratos.emplace_back(kContratoVisiLog, dc::Catalog::parse(texto(QStringLiteral("visilog.contract"))));
   contratos.emplace_back(
       kContratoApisul,
@@ -51,9 +55,8 @@ void registra() {
 }  // namespace
 
 QString NamespaceSafeTrace() {
-  return QStringLiteral("http://") + setting("ZORDA_SAFETRACE_HOST", QStringLiteral("safetrace/host"),
-                                             QStringLiteral("www.safetrace.com.br")) +
-         QLatin1Char('/');
+  const QString host = setting("ZORDA_SAFETRACE_HOST", QStringLiteral("safetrace/host")).trimmed();
+  return host.isEmpty() ? QString() : QStringLiteral("http://") + host + QLatin1Char('/');
 }
 
 void RegistraContratosTransporte() {
@@ -73,8 +76,14 @@ void RemoveContratosTransporte() {
 int RegistrosContratosTransporte() { return g_registros; }
 
 const dc::Catalog& ContratoTransporte(const QString& nome) {
-  if (!dc::Registry::global().find(nome)) RegistraContratosTransporte();
+  // Only a program that never ran the load step registers here; while loaded, a missing contract
+  // stays missing (registering again would only count, and the exit step would never drop them).
+  if (g_cargas == 0) RegistraContratosTransporte();
   const std::shared_ptr<const dc::Catalog> c = dc::Registry::global().find(nome);
+  if (!c && nome == kContratoSafeTrace && NamespaceSafeTrace().isEmpty())
+    throw dc::DataContractError(QStringLiteral("Contrato %1 não registrado: falta o servidor da Safe Trace "
+                                               "(ZORDA_SAFETRACE_HOST ou safetrace/host).")
+                                    .arg(nome));
   if (!c) throw dc::DataContractError(QStringLiteral("Contrato %1 não registrado.").arg(nome));
   return *c;
 }

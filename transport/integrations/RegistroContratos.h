@@ -6,7 +6,8 @@
 // The namespaces, actions, encodings and styles they register decide the bytes on the wire.
 //
 // Settings read when they are registered: ZORDA_RAVEX_SERVICE_NAMESPACE / ravex/service_namespace,
-// ZORDA_SAFETRACE_HOST / safetrace/host (the traceability namespace is "http://" + host + "/"),
+// ZORDA_SAFETRACE_HOST / safetrace/host (the traceability namespace is "http://" + host + "/"; no
+// default: without it LeitorCarnesWS is not registered and its look-up refuses, naming the setting),
 // ZORDA_APISUL_SERVICE_NAMESPACE / apisul/service_namespace, ZORDA_APISUL_DATACONTRACT_BASE /
 // apisul/datacontract_base.
 
@@ -35,11 +36,12 @@ ZORDA_TRANSPORT_INTEGRATIONS_EXPORT void RemoveContratosTransporte();
 // How many times the contracts were really registered in this process.
 ZORDA_TRANSPORT_INTEGRATIONS_EXPORT int RegistrosContratosTransporte();
 
-// A registered contract by its name. A program that never ran the load step (a tool, the tests of
-// this library) gets them registered at this first look-up, for the rest of its run.
+// A registered contract by its name; DataContractError when it is not registered. A program that
+// never ran the load step (a tool, the tests of this library) gets them registered at this first
+// look-up, for the rest of its run.
 ZORDA_TRANSPORT_INTEGRATIONS_EXPORT const zorda::net::dc::Catalog& ContratoTransporte(const QString& nome);
 
-// The traceability namespace: "http://" + the host setting + "/".
+// The traceability namespace: "http://" + the host setting + "/"; empty while the host is not set.
 QString NamespaceSafeTrace();
 
 }  // namespace zorda::transport::integrations

@@ -95,6 +95,31 @@ TEST(ContratosSoap, LeitorCarnesWSOnTheWire) {
                                            "<ns1:senha>s3gr3d0</ns1:senha></ns1:xml></soap:Body></soap:Envelope>"));
 }
 
+// The traceability host belongs to the deployment: without it the other contracts register as
+// ever and the traceability contract's look-up refuses, naming the setting.
+TEST(ContratosSoap, LeitorCarnesWSRefusedWithoutTheHost) {
+  for (int i = 0; i < 8; ++i) RemoveContratosTransporte();
+  const QByteArray host = qgetenv("ZORDA_SAFETRACE_HOST");
+  qunsetenv("ZORDA_SAFETRACE_HOST");
+  RegistraContratosTransporte();
+  EXPECT_EQ(dc::Registry::global().names(), (QStringList{kContratoApisul, kContratoRavex, kContratoVisiLog}));
+  for (int vez = 0; vez < 2; ++vez) {
+    try {
+      ContratoTransporte(kContratoSafeTrace);
+      ADD_FAILURE() << "registered without a host";
+    } catch (const dc::DataContractError& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()),
+                QString::fromUtf8("Contrato LeitorCarnesWS não registrado: falta o servidor da Safe Trace "
+                                  "(ZORDA_SAFETRACE_HOST ou safetrace/host)."));
+    }
+  }
+  // The refused look-ups left the count alone: one exit step drops them all.
+  RemoveContratosTransporte();
+  EXPECT_TRUE(dc::Registry::global().names().isEmpty());
+  qputenv("ZORDA_SAFETRACE_HOST", host);
+  EXPECT_EQ(ContratoTransporte(kContratoSafeTrace).service().ns, QStringLiteral("http://") + QString::fromUtf8(host) + '/');
+}
+
 TEST(ContratosSoap, VisiLogActionsAndRequest) {
   const dc::Catalog& c = ContratoTransporte(kContratoVisiLog);
   const dc::ServiceDef& s = c.service();
@@ -160,7 +185,7 @@ TEST(ContratosSoap, RavexRetornoAtTheTopAndNested) {
   EXPECT_EQ(http->text(QStringLiteral("Mensagem")), QStringLiteral("ok"));
 }
 
-TEST(ContratosSoap, RavexTwoRecipientsAndTheHttpTwinsWithoutAction) {
+TEST(ContratosSoap, RavexTwoRecipientsAndTheHttpTwinsWithAnEmptyAction) {
   auto p = SiviraFullWebServiceSoap::Novo(QStringLiteral("programacao"));
   p->appendObject(QStringLiteral("destinatarios")).set(QStringLiteral("dsCliDestino"), QStringLiteral("Mercado Sol"));
   p->appendObject(QStringLiteral("destinatarios")).set(QStringLiteral("dsCliDestino"), QStringLiteral("Casa Rio"));
@@ -184,7 +209,7 @@ TEST(ContratosSoap, RavexTwoRecipientsAndTheHttpTwinsWithoutAction) {
   for (const QString& twin : {QStringLiteral("SiviraFullWebServiceHttpGet"), QStringLiteral("SiviraFullWebServiceHttpPost")}) {
     const dc::ServiceDef* s = c.service(twin);
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->soapAction);
+    EXPECT_EQ(s->encoding, QStringLiteral("utf-8"));
     for (const auto& op : s->operations) {
       EXPECT_EQ(s->actionOf(op), QString()) << op.name.toStdString();
       for (const auto& parametro : op.parameters) EXPECT_EQ(parametro.type.kind, dc::Kind::String);
@@ -193,7 +218,9 @@ TEST(ContratosSoap, RavexTwoRecipientsAndTheHttpTwinsWithoutAction) {
     const auto r = b.call(QStringLiteral("CancelarViagem"), valores({QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("3"),
                                                                      QStringLiteral("9350"), QString(), QString()}));
     ASSERT_NE(r, nullptr);
-    EXPECT_FALSE(stub.lastRequest().hasHeader("SOAPAction")) << twin.toStdString();
+    // Registered with an empty action: the header goes, empty.
+    ASSERT_TRUE(stub.lastRequest().hasHeader("SOAPAction")) << twin.toStdString();
+    EXPECT_EQ(stub.lastRequest().header("SOAPAction"), "\"\"") << twin.toStdString();
   }
   // The SOAP interface itself sends one, the namespace + "/" + the operation.
   dc::ContractBinding soap(c, c.service(), false, stub.url(QStringLiteral("/sivirafull/Service.asmx")));
