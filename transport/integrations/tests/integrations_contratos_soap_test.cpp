@@ -120,6 +120,24 @@ TEST(ContratosSoap, LeitorCarnesWSRefusedWithoutTheHost) {
   EXPECT_EQ(ContratoTransporte(kContratoSafeTrace).service().ns, QStringLiteral("http://") + QString::fromUtf8(host) + '/');
 }
 
+// A contract that does not read registers nothing (the others neither), is reported by each
+// look-up until it reads, and leaves the exit step nothing to drop.
+TEST(ContratosSoap, AContractThatDoesNotReadRegistersNothing) {
+  for (int i = 0; i < 8; ++i) RemoveContratosTransporte();
+  qputenv("ZORDA_APISUL_SERVICE_NAMESPACE", "http://servico sem espaco/");
+  const int antes = RegistrosContratosTransporte();
+  EXPECT_THROW(RegistraContratosTransporte(), dc::DataContractError);
+  EXPECT_TRUE(dc::Registry::global().names().isEmpty());
+  EXPECT_THROW(ContratoTransporte(kContratoRavex), dc::DataContractError);
+  EXPECT_THROW(CatalogoApisul(), dc::DataContractError);
+  RemoveContratosTransporte();  // the exit step after a failed load
+  EXPECT_EQ(RegistrosContratosTransporte(), antes);
+  qunsetenv("ZORDA_APISUL_SERVICE_NAMESPACE");
+  EXPECT_EQ(CatalogoApisul().service().ns, QStringLiteral("http://tempuri.org/"));
+  EXPECT_EQ(RegistrosContratosTransporte(), antes + 1);
+  EXPECT_EQ(dc::Registry::global().names().size(), 4);
+}
+
 TEST(ContratosSoap, VisiLogActionsAndRequest) {
   const dc::Catalog& c = ContratoTransporte(kContratoVisiLog);
   const dc::ServiceDef& s = c.service();
