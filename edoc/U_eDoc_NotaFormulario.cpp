@@ -1,6 +1,7 @@
 // Invoices of companies without NF-e, printed on pre-printed forms through the layout their order
 // category names, then marked printed; printed ones cancelled whole or as a spoiled form.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_LayoutNotaFiscal.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "edoc/U_eDoc_NotaFormulario_sql.h"
@@ -39,9 +40,12 @@ bool TF_eDoc::validarSelecaoImpressao(zorda::data::Query& selecao) {
 
 void TF_eDoc::AtribuiPropriedadesImpressora() {
   // An 18 x 18 cm form made and selected on the default printer; no printer, nothing to do.
-  const QString impressora = zorda::printing::defaultPrinterName();
-  if (impressora.isEmpty()) return;
-  zorda::printing::setCustomPaperForm(impressora, QStringLiteral("Custom"), QSizeF(180, 180));
+  auto* layouts = zorda::ui::create<TF_LayoutNotaFiscal>(this);
+  struct Libera {
+    TF_LayoutNotaFiscal* f;
+    ~Libera() { f->Free(); }
+  } libera{layouts};
+  layouts->SetCustomForm(QStringLiteral("Custom"), 18, 18);
 }
 
 void TF_eDoc::CriaNovoReport() {
