@@ -158,4 +158,15 @@ TEST_F(EdocFormularioTest, AWrongNumberPrintsNothingAndACategoryWithoutLayoutSto
   EXPECT_EQ(linhas.last(), QStringLiteral("Nota 73: Layout não cadastrado na Categoria SIN LAYOUT! Por favor, verifique!"));
   EXPECT_EQ(form->RichProgresso->lineColor(int(linhas.size()) - 1), clRed);
 }
+TEST_F(EdocFormularioTest, OnlyAPrintedNoteIsCancelled) {
+  notaFormulario(75);
+  abre();
+  ScriptedMessages script;
+  script.expectMessage(QString::fromUtf8("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"));
+  form->cancelarNotaImpressa(75);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 75")), QStringLiteral("D"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO")), QStringLiteral("0"));
+}
+
 EDOC_TEST_MAIN
