@@ -399,16 +399,9 @@ void TF_eDoc::buildLayout() {
   btnComprovante->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnComprovanteClick);
   btnComprovanteSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnComprovanteClick);
 
-  // Operations whose screens or routines come later: the refusal and nothing else.
-  const std::pair<TButton*, std::pair<const char*, const char*>> pendentes[] = {
-      {btnImprimeSemNFe, {"Imprime", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
-      {btnIntegral, {"Integral", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
-      {btnFormulario, {"Formulário", "a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"}},
-  };
-  for (const auto& [b, texto] : pendentes) {
-    const QString operacao = QString::fromUtf8(texto.first), falta = QString::fromUtf8(texto.second);
-    b->OnClick = [this, operacao, falta](TComponent*) { indisponivel(operacao, falta); };
-  }
+  btnImprimeSemNFe->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::btnImprimeNotaClick);
+  btnIntegral->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnCancelaIntegralClick);
+  btnFormulario->OnClick = bindHandler<TF_eDoc>(this, &TF_eDoc::BtnCancelaFormularioClick);
 }
 
 void TF_eDoc::indisponivel(const QString& operacao, const QString& falta) {

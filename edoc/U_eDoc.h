@@ -10,6 +10,7 @@
 #include "edoc/zorda_edoc_export.h"
 #include "framework/C_Form5.h"
 #include "platform/data/connection.h"
+#include "platform/data/datasetrowsource.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/printing/report.h"
@@ -831,6 +832,24 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   // The print panel of companies without NF-e: "Integral", "Documentos", "Comprovante" and, on the
   // load tab, "Formulário".
   void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  // ---- invoices on pre-printed forms (companies without NF-e)
+  virtual void btnImprimeNotaClick(TComponent* Sender);
+  virtual void BtnCancelaIntegralClick(TComponent* Sender);
+  virtual void BtnCancelaFormularioClick(TComponent* Sender);
+  void imprimirNotaFormulario(zorda::data::Query& Q_NFeSelecionada);
+  bool validarSelecaoImpressao(zorda::data::Query& selecao);
+  void AtribuiPropriedadesImpressora();
+  void CriaNovoReport();
+  void prepararDadosNotaFormulario(double id);
+  void removerDadosNotaFormulario();
+  void marcarNotaImpressa(double id);
+  void cancelarImpressao(int pImprime);
+  void cancelarNotaImpressa(double id);
+  // The invoice data of the forms (one text with the layout designer's).
+  zorda::data::Query Q_NotaFiscal, Q_ItemNota, ppQ_Reports, Q_cancelamento;
+  std::unique_ptr<zorda::printing::Report> CurrentReport;
+  std::unique_ptr<zorda::data::DataSource> DS_NotaFiscal, DS_ItemNota;
+  std::unique_ptr<zorda::data::DataSetRowSource> RBpp_NotaFiscal, RBpp_ItemNota;
   virtual void btnPreviewClick(TComponent* Sender);
   virtual void b_SelecionarTodosClick(TComponent* Sender);
   virtual void b_DesmarcarTodosClick(TComponent* Sender);
@@ -1027,6 +1046,8 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   bool cancelamentoConfirmado_ = false;
   bool notaSaidaSelecionada_ = false;
   bool vVariosDocumentosComLeitor_ = false;
+  // The reprint flag the print panel's cancellations give the dialog (-1: the flow's own).
+  int imprimeCancelamentoFormulario_ = -1;
   // The reception and destination order the dialog wrote on the note being cancelled.
   double recepcaoNota_ = 0, pedidoDestinoNota_ = 0;
   QString ultimaMensagemCancelamento_;

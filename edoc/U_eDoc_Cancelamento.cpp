@@ -141,7 +141,7 @@ void TF_eDoc::gerenciaCancelamento(zorda::data::Query& selecao) {
   Q_ParametrosVenda.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
   Q_ParametrosVenda.open();
   F_eDocCancelamento->MemoJustificativaCancelamento->setText(QString());
-  F_eDocCancelamento->imprime = notaSaidaSelecionada_ ? 1 : 0;
+  F_eDocCancelamento->imprime = imprimeCancelamentoFormulario_ >= 0 ? imprimeCancelamentoFormulario_ : (notaSaidaSelecionada_ ? 1 : 0);
   F_eDocCancelamento->validaReimpressao(QString());
   F_eDocCancelamento->ShowModal();
   vVariosDocumentosComLeitor_ = F_eDocCancelamento->vVariosDocumentosComLeitor;
@@ -155,7 +155,7 @@ void TF_eDoc::gerenciaCancelamento(zorda::data::Query& selecao) {
     if (utilizaNFe)
       cancelarNFe(selecao.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString(), id);
     else
-      indisponivel(QStringLiteral("Cancela"), QStringLiteral("a rotina de cancelamento de nota impressa (cancelarNotaImpressa)"));
+      cancelarNotaImpressa(id);
   }
   remarcarNotas(selecao);
 }

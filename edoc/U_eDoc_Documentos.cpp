@@ -3,6 +3,8 @@
 // boleto form "Detalhe Nota Faturada" and the certificate form are other libraries' screens: they
 // plug into the seams below; until one is installed, its step is refused by name.
 #include "edoc/U_eDoc.h"
+#include "edoc/U_ImprimeDocumento.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
 
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
@@ -60,8 +62,15 @@ void TF_eDoc::btnTermoCompromissoClick(TComponent* /*Sender*/) {
     romaneios << cargas->field(0).asString();
   if (romaneios.isEmpty())
     return;
-  // The document template's printing (ImprimeDocumentoSemTela) with SEQUENCIAL_ROMANEIO = the loads.
-  indisponivel(QStringLiteral("Termo Compromisso"), QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)"));
+  const double documento = q->field(0).asFloat();
+  TF_ImprimeDocumento* tela = zorda::ui::create<TF_ImprimeDocumento>(TApplication::current());
+  struct Libera {
+    TF_ImprimeDocumento* t;
+    ~Libera() { t->Free(); }
+  } libera{tela};
+  zorda::data::Params parametros;
+  parametros.createParam(QStringLiteral("SEQUENCIAL_ROMANEIO"), zorda::data::FieldType::String).setAsString(romaneios.join(QStringLiteral("\r\n")));
+  tela->ImprimeDocumentoSemTela(documento, parametros, tela->B_Visualiza);
 }
 
 namespace {
@@ -597,6 +606,31 @@ void TF_eDoc::btnDocumentosClick(TComponent* /*Sender*/) {
       habilitarBotoes(habilitar, false);
   };
   botoes(false);
+  if (TabSheetCTe->TabVisible() || PageControl1->ActivePage() == TabSheetViagem || PageControl1->ActivePage() == TabSheetMDFe) {
+    try {
+      LimpaClausulaIn(16);
+      try {
+        zorda::data::Query& sel = selecionarCTe();
+        for (sel.first(); !sel.eof(); sel.next())
+          InsereClausulaIn(16, sel.fieldByName(QStringLiteral("ID_CTE")).asFloat());
+      } catch (const std::exception&) {
+      }
+      {
+        TF_eDocImpressaoDocumentos* companheiros = zorda::ui::create<TF_eDocImpressaoDocumentos>(this);
+        struct Libera {
+          TF_eDocImpressaoDocumentos* f;
+          ~Libera() { f->Free(); }
+        } libera{companheiros};
+        companheiros->ShowModal();
+      }
+      geraNotaEntradaCartaFrete();
+    } catch (...) {
+      botoes(true);
+      throw;
+    }
+    botoes(true);
+    return;
+  }
   double idAtual = 0;
   try {
     montarRelatoriosDocumentos();

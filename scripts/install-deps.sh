@@ -6,7 +6,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc libgl-dev qt6-serialport-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libzint-dev libxlsxwriter-dev qpdf libqpdf-dev
+  libzint-dev libxlsxwriter-dev qpdf libqpdf-dev libminizip-dev
   unixodbc-dev odbcinst libsqliteodbc
   poppler-utils xvfb xauth ccache
   qt6-translations-l10n locales mupdf xdg-utils desktop-file-utils

@@ -75,6 +75,7 @@ void registerStandins() {
     standins::registerZordaFinPkgTituloPagar(registry);
     standins::registerZordaFinReciboPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);
+    standins::registerZordaExtensoIdiomas(registry);
     standins::registerZordaMatCalculaValorUnitario(registry);
     standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
     standins::registerZordaVenPkgNotaSaida(registry);

@@ -27,6 +27,7 @@ void registerZordaMatFatorConversaoCompra(ora::Registry& registry);
 void registerZordaFisPkgInconsistenciaContabil(ora::Registry& registry);
 void registerZordaFinPkgTituloPagar(ora::Registry& registry);
 void registerZordaFinFormataNumeroTitulo(ora::Registry& registry);
+void registerZordaExtensoIdiomas(ora::Registry& registry);
 void registerZordaMatCalculaValorUnitario(ora::Registry& registry);
 void registerZordaPkgNotaSaidaDataFaturamento(ora::Registry& registry);
 void registerZordaVenPkgNotaSaida(ora::Registry& registry);

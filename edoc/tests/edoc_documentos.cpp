@@ -1,6 +1,9 @@
 // After authorisation: the selection check of the document buttons, the documents step with its
 // reports, the boletos generated right after a send through the boleto form's seam, and the
 // certificates through the certificate form's.
+#include "platform/printing/officedocument.h"
+#include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printdialogs.h"
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
@@ -394,13 +397,34 @@ TEST_F(EdocDocumentosTest, CommitmentTermNeedsItsDocument) {
   }
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 3"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 900"));
-  try {
-    form->btnTermoCompromisso->Click();
-    ADD_FAILURE() << "no refusal";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.text(), QStringLiteral("A operação \"Termo Compromisso\" do Gerenciador e-Doc ainda não está disponível: a tela "
-                                       "\"Impressão de Documentos\" (TF_ImprimeDocumento) não está instalada."));
-  }
+  // The commitment term: an office template whose list parameter carries the loads under its order.
+  exec(QStringLiteral("INSERT INTO ZORDA.GRUPO_DOCUMENTO (ID_GRUPO_DOCUMENTO, DESCRICAO) VALUES (1, 'Faturamento')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (1, USER)"));
+  exec(QStringLiteral("INSERT INTO ZORDA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO) VALUES (10, 1)"));
+  const QByteArray termo = zorda::printing::writeZip(
+      {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", true},
+       {QStringLiteral("content.xml"), "<office:text><text:p>Carga &lt;&lt;SEQUENCIAL_ROMANEIO&gt;&gt;</text:p></office:text>", false}});
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, NOME_ARQUIVO, MODELO, ID_GRUPO_DOCUMENTO_PASTA)"
+                      " VALUES (3, 'Termo', 'O', 'termo-teste.odt', :m, 10)"),
+       {{QStringLiteral("m"), termo}});
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, NOME, COMANDO_SQL)"
+                      " VALUES (31, 3, 'Cargas', 'SELECT CARACTER AS SEQUENCIAL_ROMANEIO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5')"));
+  exec(QStringLiteral("INSERT INTO ZORDA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME, LABEL, TIPO, TAMANHO, ORDEM)"
+                      " VALUES (3, 'SEQUENCIAL_ROMANEIO', 'Cargas', 'Lista de Valores', 100, 5)"));
+  zorda::printing::RecordingLauncher launcher;
+  zorda::printing::RecordingOfficeProgram office;
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  dialogs.printerDialogAnswers = {false};
+  ScriptedMessages script;
+  form->btnTermoCompromisso->Click();
+  EXPECT_EQ(script.verify(), QString());
+  // Printed with the preview button as sender: the copy is shown, then the printer is asked for.
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_TRUE(launcher.requests.first().fileName.endsWith(QStringLiteral("termo-teste.odt")));
+  EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  EXPECT_TRUE(office.prints.isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CARACTER, ',') WITHIN GROUP (ORDER BY CARACTER) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 5")),
+            QStringLiteral("900"));
 }
 
 TEST_F(EdocDocumentosTest, PlugBoletoNumbersRegistersAndPrintsTheTitlesInView) {

@@ -320,15 +320,11 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     return QStringLiteral("A operação \"%1\" do Gerenciador e-Doc ainda não está disponível: %2 não está instalada.")
         .arg(operacao, falta);
   };
-  const QString formulario = QStringLiteral("a tela \"Impressão de Documentos\" (TF_ImprimeDocumento)");
   struct Caso {
     TButton* botao;
     QString texto;
   } casos[] = {
       {form->BtnCertificados, recusa("Certificados", "a tela \"Parâmetros de Impressão do Certificado / Guia\" (TF_Rel_Nota_Avulsa_Certificado_Inspecao)")},
-      {form->btnImprimeSemNFe, recusa("Imprime", formulario)},
-      {form->btnIntegral, recusa("Integral", formulario)},
-      {form->btnFormulario, recusa("Formulário", formulario)},
   };
   const int pedidos = stub.server().requestCount();
   const QString preferencias = scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.USUARIO_PREFERENCIAS"));
@@ -348,6 +344,18 @@ TEST_F(EdocTelaTest, PendingOperationsRefuseWithTheMissingPiece) {
     EXPECT_TRUE(form->btnEnvia->isEnabled());
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.USUARIO_PREFERENCIAS")), preferencias);
+  // The print panel's buttons run their own flows now: a printed note is not printed again, and a
+  // cancellation starts with its question.
+  ScriptedMessages script;
+  script.expectMessage(QString::fromUtf8("Atenção! Somente é permitido imprimir Notas em Digitação!"));
+  EXPECT_THROW(form->btnImprimeSemNFe->Click(), EAbort);
+  for (TButton* b : {form->btnIntegral, form->btnFormulario}) {
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mrNo);
+    b->Click();
+  }
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(stub.server().requestCount(), pedidos);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 10")), QStringLiteral("A"));
 }
 
 EDOC_TEST_MAIN

@@ -294,18 +294,19 @@ void ReportEngine::finishPage(bool last) {
 }
 
 QString ReportEngine::resolveText(const ReportItem& item, Report& report) const {
+  ReportRowSource* data = item.source ? item.source : report.data;
   switch (item.kind) {
     case ReportItem::Kind::Label: return item.text;
     case ReportItem::Kind::Memo:
-      if (!item.field.isEmpty() && report.data) return report.data->fieldDisplayText(item.field);
+      if (!item.field.isEmpty() && data) return data->fieldDisplayText(item.field);
       return item.text;
     case ReportItem::Kind::DataField:
     case ReportItem::Kind::Barcode: {
-      if (item.field.isEmpty() || !report.data) return item.text;
+      if (item.field.isEmpty() || !data) return item.text;
       if (item.kind == ReportItem::Kind::DataField && !item.displayFormat.isEmpty())
-        return formatValue(report.data->fieldValue(item.field), item.displayFormat);
-      if (item.kind == ReportItem::Kind::Barcode) return report.data->fieldValue(item.field).toString();
-      return report.data->fieldDisplayText(item.field);
+        return formatValue(data->fieldValue(item.field), item.displayFormat);
+      if (item.kind == ReportItem::Kind::Barcode) return data->fieldValue(item.field).toString();
+      return data->fieldDisplayText(item.field);
     }
     case ReportItem::Kind::System:
       switch (item.systemField) {
@@ -355,9 +356,9 @@ void ReportEngine::emitItems(const ReportBand& band, Report& report, double xOff
         out.kind = ReportPageItem::Kind::Image;
         out.image = item.image;
         // An image bound to a field shows the row's picture (a blob of the data source), when it has one.
-        if (!item.field.isEmpty() && report.data) {
+        if (ReportRowSource* data = item.source ? item.source : report.data; !item.field.isEmpty() && data) {
           QImage rowImage;
-          if (rowImage.loadFromData(report.data->fieldValue(item.field).toByteArray())) out.image = rowImage;
+          if (rowImage.loadFromData(data->fieldValue(item.field).toByteArray())) out.image = rowImage;
         }
         break;
       case ReportItem::Kind::Barcode:

@@ -55,6 +55,11 @@ struct ZORDA_PRINTING_EXPORT ReportItem {
 
   std::shared_ptr<Report> subReport;
 
+  // A data item that reads another pipeline than its report's (an invoice header field over the
+  // item lines): the pipeline's user name in a stored template, and the row source bound to it.
+  QString pipeline;
+  ReportRowSource* source = nullptr;
+
   static ReportItem label(const QString& name, const QRectF& rect, const QString& text);
   static ReportItem dataField(const QString& name, const QRectF& rect, const QString& field,
                               const QString& displayFormat = QString());
@@ -106,6 +111,8 @@ class ZORDA_PRINTING_EXPORT Report {
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   QMarginsF margins = QMarginsF(6.35, 6.35, 6.35, 6.35);  // mm
   ReportRowSource* data = nullptr;
+  // The user name of the data pipeline a stored template names; binding fills `data` from it.
+  QString pipeline;
   // A report without data prints its detail once (a one-record form).
   bool detailWithoutData = false;
 

@@ -11,6 +11,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   NOTA_COMPLEMENTO        NUMBER(1)     DEFAULT 0,  -- 1: its invoices complement another invoice
   OBRIGA_CONFERENCIA_PESAGEM  NUMBER(1)     DEFAULT 0,  -- 1: its loads must be weighed before billing
   ID_MODELO_DOCUMENTO_EFD     NUMBER(10),                -- document model of its invoices
+  ID_LAYOUT_NOTA_FISCAL       NUMBER(10),                -- ZORDA_FIS.LAYOUT_NOTA_FISCAL: pre-printed form of its invoices
   OPERACAO_PEDIDO             VARCHAR2(1),              -- 'B' bonus, 'R' return, else sale
   SERIE                       VARCHAR2(3),              -- series and species of its invoices
   CODIGO_OBJETO_CUSTO         NUMBER(10),               -- cost object of the loads it starts

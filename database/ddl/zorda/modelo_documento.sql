@@ -1,0 +1,30 @@
+-- Document templates: their queries, and the folders and groups that give users access to them.
+-- A template is printed by the users of the group that owns its folder.
+CREATE TABLE ZORDA.GRUPO_DOCUMENTO (
+  ID_GRUPO_DOCUMENTO  NUMBER(10)    NOT NULL,
+  DESCRICAO           VARCHAR2(100),
+  CONSTRAINT PK_GRUPO_DOCUMENTO PRIMARY KEY (ID_GRUPO_DOCUMENTO)
+);
+CREATE TABLE ZORDA.GRUPO_DOCUMENTO_PASTA (
+  ID_GRUPO_DOCUMENTO_PASTA  NUMBER(10)    NOT NULL,
+  ID_GRUPO_DOCUMENTO        NUMBER(10)    NOT NULL,
+  DESCRICAO                 VARCHAR2(100),
+  CONSTRAINT PK_GRUPO_DOCUMENTO_PASTA PRIMARY KEY (ID_GRUPO_DOCUMENTO_PASTA)
+);
+-- USUARIO: the database user, as USER gives it.
+CREATE TABLE ZORDA.GRUPO_DOCUMENTO_USUARIO (
+  ID_GRUPO_DOCUMENTO  NUMBER(10)    NOT NULL,
+  USUARIO             VARCHAR2(30)  NOT NULL,
+  CONSTRAINT PK_GRUPO_DOCUMENTO_USUARIO PRIMARY KEY (ID_GRUPO_DOCUMENTO, USUARIO)
+);
+-- NOME names the query's run components and its report pipeline; ID_QUERY_MASTER (null or 0 =
+-- top level) the master query; PESQUISA = 1 marks a parameter's lookup query.
+CREATE TABLE ZORDA.MODELO_DOCUMENTO_QUERY (
+  ID_MODELO_DOCUMENTO_QUERY  NUMBER(10)     NOT NULL,
+  ID_MODELO_DOCUMENTO        NUMBER(10)     NOT NULL,
+  NOME                       VARCHAR2(30)   NOT NULL,
+  COMANDO_SQL                CLOB,
+  ID_QUERY_MASTER            NUMBER(10),
+  PESQUISA                   NUMBER(1),
+  CONSTRAINT PK_MODELO_DOCUMENTO_QUERY PRIMARY KEY (ID_MODELO_DOCUMENTO_QUERY)
+);
