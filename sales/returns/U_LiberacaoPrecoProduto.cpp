@@ -45,6 +45,15 @@ double numero(const QString& texto) {
 
 QString codigo(double v) { return v == 0 ? QString() : QString::number(v, 'f', 0); }
 
+// The sheet's view shows the row being added as a line of its own ("Clique aqui para incluir um novo
+// registro"), where the product code is typed.
+class TcxGridDBTableViewNovoRegistro : public TcxGridDBTableView {
+ public:
+  TcxGridDBTableViewNovoRegistro(TComponent* owner, QWidget* parent, const QString& name) : TcxGridDBTableView(owner, parent, name) {
+    showPendingRow_ = true;
+  }
+};
+
 }  // namespace
 
 TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Single_Form5(owner, QStringLiteral("F_LiberacaoPrecoProduto")) {
@@ -122,7 +131,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   auto* incluir = new TMenuItem(this, PopupMenu3, QStringLiteral("Incluir1"), QStringLiteral("&Incluir"), ShortCut(VK_INSERT, Qt::ControlModifier));
   auto* excluir = new TMenuItem(this, PopupMenu3, QStringLiteral("Excluir1"), QStringLiteral("&Excluir"), ShortCut(VK_DELETE, Qt::ControlModifier));
 
-  DTVProduto = new TcxGridDBTableView(this, ClientArea, QStringLiteral("DTVProduto"));
+  DTVProduto = new TcxGridDBTableViewNovoRegistro(this, ClientArea, QStringLiteral("DTVProduto"));
   DTVProduto->setDataSource(&DS_Produtos);
   TColumn cCodigo{QStringLiteral("CODIGO_PRODUTO"), u("Código"), 80};
   cCodigo.Editable = true;
@@ -266,14 +275,18 @@ void TF_LiberacaoPrecoProduto::FormShow(TComponent* Sender) {
 }
 
 void TF_LiberacaoPrecoProduto::bindChave(zorda::data::Query& q) {
-  auto p = [&](const char* nome) -> zorda::data::Param& { return q.paramByName(QLatin1String(nome)); };
-  p("CODIGO_EMPRESA").setAsFloat(v_codigo_empresa);
-  p("CODIGO_REPRESENTANTE").setAsFloat(v_codigo_representante);
-  p("CODIGO_CLIENTE").setAsFloat(v_codigo_cliente);
-  p("SEQUENCIAL_TABELA_PRECO").setAsFloat(v_sequencial_tabela_preco);
-  p("SEQUENCIAL_CONDICAO_PAGAMENTO").setAsFloat(v_sequencial_condicao_pagamento);
-  p("DATA_INICIAL").setAsDateTime(QDateTime(AdrockDateTimeEdit1->Date(), QTime(0, 0)));
-  p("DATA_FINAL").setAsDateTime(QDateTime(AdrockDateTimeEdit2->Date(), QTime(0, 0)));
+  const std::pair<const char*, QVariant> valores[] = {
+      {"CODIGO_EMPRESA", v_codigo_empresa},
+      {"CODIGO_REPRESENTANTE", v_codigo_representante},
+      {"CODIGO_CLIENTE", v_codigo_cliente},
+      {"SEQUENCIAL_TABELA_PRECO", v_sequencial_tabela_preco},
+      {"SEQUENCIAL_CONDICAO_PAGAMENTO", v_sequencial_condicao_pagamento},
+      {"DATA_INICIAL", QDateTime(AdrockDateTimeEdit1->Date(), QTime(0, 0))},
+      {"DATA_FINAL", QDateTime(AdrockDateTimeEdit2->Date(), QTime(0, 0))}};
+  // Each statement names the part of the key it needs.
+  for (const auto& [nome, valor] : valores)
+    if (zorda::data::Param* p = q.params().find(QLatin1String(nome)))
+      p->setValue(valor);
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(DataSet&) {
@@ -588,7 +601,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(DataSet& d) {
   // 1. A row without a product is dropped.
   if (f("CODIGO_PRODUTO").isNull() || f("CODIGO_PRODUTO").asString().trimmed().isEmpty()) {
     d.cancel();
-    zorda::data::abortSilently();
+    return;
   }
   // 2.
   if (f("PRECO_LIBERADO").asFloat() == 0) {
@@ -603,10 +616,10 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(DataSet& d) {
                TMsgDlgBtn::mbOK);
     Abort();
   }
-  // 4.
+  // 4. A row left at 0 releases nothing, so no authority is asked for it.
   int foraAlcada = 0;
   const double anterior = f("PRECO_ANTERIOR").asFloat(), liberado = f("PRECO_LIBERADO").asFloat();
-  if (anterior > liberado) {
+  if (liberado != 0 && anterior > liberado) {
     const DecisaoAlcada decisao = verificaAlcadaAgrupada(faixasDoUsuario(db), permiteForaDasFaixas(db), anterior, liberado);
     if (decisao.alcada == Alcada::Recusada) {
       MessageDlg(decisao.mensagem, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
