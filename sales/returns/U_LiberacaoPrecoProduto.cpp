@@ -295,6 +295,12 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(DataSet&) {
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen(DataSet& d) {
+  // What the user types goes through its column's rules.
+  d.fieldByName(QStringLiteral("CODIGO_PRODUTO")).onChange = [this](Field&) {
+    if (!carregandoProduto_ && editando(Q_Produtos))
+      CarregaProdutoPlanilha();
+  };
+  d.fieldByName(QStringLiteral("PESO_MINIMO_LIBERACAO")).onChange = [this](Field&) { quantidadeDigitada(); };
   const bool completa = chaveCompleta();
   B_Adiciona->setEnabled(completa);
   DTVProduto->setEnabled(completa);
@@ -536,12 +542,6 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert(DataSet& d) {
   d.fieldByName(QStringLiteral("PADRAO")).setAsInteger(0);
   d.fieldByName(QStringLiteral("ALTERA_COMISSAO")).setAsInteger(0);
   d.fieldByName(QStringLiteral("VENDA_LIBERADA")).setAsInteger(0);
-  // What the user types goes through its column's rules.
-  d.fieldByName(QStringLiteral("CODIGO_PRODUTO")).onChange = [this](Field&) {
-    if (!carregandoProduto_ && editando(Q_Produtos))
-      CarregaProdutoPlanilha();
-  };
-  d.fieldByName(QStringLiteral("PESO_MINIMO_LIBERACAO")).onChange = [this](Field&) { quantidadeDigitada(); };
 }
 
 void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(TComponent*) {
@@ -552,9 +552,7 @@ void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(TCo
     return;
   if (!editando(Q_Produtos))
     Q_Produtos.edit();
-  Q_Produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(r);
-  if (!Q_Produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).onChange)
-    CarregaProdutoPlanilha();
+  Q_Produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(r);  // its change loads the product
 }
 
 void TF_LiberacaoPrecoProduto::CarregaProdutoPlanilha() {

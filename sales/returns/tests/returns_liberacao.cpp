@@ -624,6 +624,27 @@ TEST_F(LiberacaoPrecoTest, EditorPesquisas) {
   EXPECT_EQ(visto, QStringLiteral("1|900|1|1|2|40"));
 }
 
+
+// An existing release keeps the table and condition it was released for: leaving the client suggests
+// nothing (the suggestion would re-price it from another table on saving).
+TEST_F(LiberacaoPrecoTest, LiberacaoExistenteNaoRecebeSugestao) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 2, 1)");
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+       " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO)"
+       " VALUES (5, 1, 900, 1, 1, 1, 1, 20, 19.5, DATE '2024-03-01')");
+  lista->B_LocalizaClick(lista->B_Localiza);
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  QString visto;
+  mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+    ed->DBEdit3Exit(ed->DBEdit3);
+    ed->DBEdit1Exit(ed->DBEdit1);
+    visto = campo("Número Tabela").asString() + u'|' + campo("CODIGO_CONDICAO_PAGAMENTO").asString();
+  });
+  mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+  lista->B_NovoClick(lista->B_Altera);
+  EXPECT_EQ(visto, QStringLiteral("11|30"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

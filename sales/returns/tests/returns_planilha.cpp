@@ -320,6 +320,48 @@ TEST_F(PlanilhaTest, ProdutosPadrao) {
   EXPECT_EQ(linhas(), QStringLiteral("102:/0,00/1 103:/0,00/1"));
 }
 
+
+// A table priced by quantity: the column reads "Qtde Prevista" and the typed quantity prices the row
+// from the table's bands.
+TEST_F(PlanilhaTest, QuantidadePrecificaPelaFaixa) {
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, TIPO_PRECO,"
+       " VARIACAO_UNIDADE_VENDIDA) VALUES (4, 14, 'Tabela por faixa', 1, 'UN', 1)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (4, 1, 50)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, FAIXA1, FAIXA2, VLR_DESCONTO_FAIXA,"
+       " VLR_DESCONTO_FAIXA2) VALUES (4, 1, 10, 20, -1, -3)");
+  cliente(900);
+  planilha->NumEdit3->setText(QStringLiteral("14"));
+  planilha->NumEdit3Exit(planilha->NumEdit3);
+  planilha->b_executeClick(planilha->b_execute);
+  TcxGridDBTableView* g = planilha->DTVProduto;
+  const int col = g->columnOfField(QStringLiteral("PESO_MINIMO_LIBERACAO"));
+  EXPECT_EQ(g->column(col)->Title, QStringLiteral("Qtde Prevista"));
+  EXPECT_FALSE(g->columnReadOnly(QStringLiteral("PESO_MINIMO_LIBERACAO")));
+  ASSERT_TRUE(digita(101, "PESO_MINIMO_LIBERACAO", QStringLiteral("15")));
+  EXPECT_EQ(planilha->Q_Produtos.fieldByName(QStringLiteral("PRECO_ANTERIOR")).asFloat(), 47);
+  ASSERT_TRUE(digita(101, "PRECO_LIBERADO", QStringLiteral("46")));
+  EXPECT_EQ(liberacoes(), QStringLiteral("1|1|-|47|46|03-03|15|0|0"));
+}
+
+
+// The code column's lookup offers the products that are not default ones and loads the chosen one.
+TEST_F(PlanilhaTest, PesquisaDeProdutoNaLinha) {
+  cliente(900);
+  planilha->B_AdicionaClick(planilha->B_Adiciona);
+  int oferecidos = -1;
+  mensagens->expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+    oferecidos = zorda::framework::F_PesquisaGlobal5->Query.recordCount();
+    zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+  });
+  planilha->DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(planilha->DTVProduto);
+  EXPECT_EQ(oferecidos, 1);
+  EXPECT_EQ(planilha->Q_Produtos.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asInteger(), 103);
+  EXPECT_EQ(planilha->Q_Produtos.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Produto 103"));
+  EXPECT_EQ(planilha->Q_Produtos.fieldByName(QStringLiteral("PRECO_ANTERIOR")).asFloat(), 31);
+  EXPECT_EQ(planilha->Q_Produtos.fieldByName(QStringLiteral("PADRAO")).asInteger(), 0);
+  planilha->Q_Produtos.cancel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
