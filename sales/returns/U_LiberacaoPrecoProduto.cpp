@@ -12,6 +12,7 @@
 #include "sales/returns/U_RegrasLiberacaoPreco.h"
 
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -214,6 +215,9 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   };
   b_produtos->OnClick = bindHandler<TF_LiberacaoPrecoProduto>(this, &TF_LiberacaoPrecoProduto::b_produtosClick);
   produtosMenu->OnClick = bindHandler<TF_LiberacaoPrecoProduto>(this, &TF_LiberacaoPrecoProduto::b_produtosClick);
+  // The bottom bar follows the column that has the focus.
+  QObject::connect(DTVProduto->selectionModel(), &QItemSelectionModel::currentColumnChanged, DTVProduto,
+                   [this](const QModelIndex& atual, const QModelIndex&) { DTVProdutoFocusedItemChanged(atual.column()); });
   DTVProduto->OnCellButtonClick = [this](TComponent* s, int) { DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(s); };
   DTVProduto->OnDblClick = bindHandler<TF_LiberacaoPrecoProduto>(this, &TF_LiberacaoPrecoProduto::SpeedButton8Click);
   DTVProduto->OnCellKeyDown = [this](TComponent* s, int column, int& key) {

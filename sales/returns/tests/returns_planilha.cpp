@@ -160,6 +160,13 @@ TEST_F(PlanilhaTest, OClienteMontaAChave) {
   EXPECT_TRUE(planilha->DTVProduto->isEnabled());
   EXPECT_TRUE(planilha->B_Adiciona->isEnabled());
   EXPECT_FALSE(planilha->B_Exclui->isEnabled()) << "a default product's row cannot be deleted";
+  // The bottom bar explains "Forçar Venda Liberada" while its column has the focus.
+  TcxGridDBTableView* g = planilha->DTVProduto;
+  g->setSelectedIndex(g->columnOfField(QStringLiteral("VENDA_LIBERADA")));
+  EXPECT_EQ(planilha->lblRodape->Caption(), u("* Forçar Venda Liberada: A Venda para o produto ficará liberada independentemente de estar "
+                                              "bloqueada na tabela de preço"));
+  g->setSelectedIndex(g->columnOfField(QStringLiteral("PRECO_LIBERADO")));
+  EXPECT_EQ(planilha->lblRodape->Caption(), QString());
   // Leaving it at 0 stores nothing.
   digita(101, "COMISSAO", QStringLiteral("2"));
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.LIBERACAO_PRECO")), QStringLiteral("0"));
