@@ -8,6 +8,8 @@
 #include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito.h"
 
 #include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -69,6 +71,14 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
   g->addWidget(edtValorSolicitado, 4, 1);
   memMotivo = new TDBMemo(this, ClientArea, QStringLiteral("memMotivo"));
   memMotivo->setDataField(QStringLiteral("MOTIVO"));
+  // The reason holds at most 128 characters, however it is typed or pasted.
+  QObject::connect(memMotivo, &QPlainTextEdit::textChanged, memMotivo, [this] {
+    const QString texto = memMotivo->toPlainText();
+    if (texto.size() <= 128)
+      return;
+    memMotivo->setPlainText(texto.left(128));
+    memMotivo->moveCursor(QTextCursor::End);
+  });
   g->addWidget(rotulo("lbMotivo", "Motivo"), 5, 0);
   g->addWidget(memMotivo, 5, 1, 1, 2);
   layout->addLayout(g);

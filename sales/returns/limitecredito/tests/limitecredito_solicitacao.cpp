@@ -146,6 +146,9 @@ TEST_F(SolicitacaoTest, DadosClienteGravaUmaSolicitacao) {
     saldo = editor->linhaSaldo.cliente->Caption();
     situacao = editor->txtSituacaoCliente->Caption();
     editor->MainTable->fieldByName(QStringLiteral("VALOR_SOLICITADO")).setAsFloat(9000);
+    // The reason is cut at 128 characters.
+    editor->memMotivo->setPlainText(QString(200, u'x'));
+    EXPECT_EQ(editor->memMotivo->Text().size(), 128);
     editor->MainTable->fieldByName(QStringLiteral("MOTIVO")).setAsString(QStringLiteral("Pedido grande"));
   });
   mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrYes);
