@@ -41,7 +41,8 @@ class SolicitacaoTest : public LibraryTest {
   }
   void TearDown() override {
     EXPECT_EQ(mensagens->verify(), QString());
-    lista->Free();
+    if (lista)
+      lista->Free();
     if (F_Solicita_Alteracao_Limite_Credito_Detalhe) {
       F_Solicita_Alteracao_Limite_Credito_Detalhe->Free();
       F_Solicita_Alteracao_Limite_Credito_Detalhe = nullptr;
@@ -170,6 +171,24 @@ TEST_F(SolicitacaoTest, DadosClienteGravaUmaSolicitacao) {
   // Closing gave the controls back.
   EXPECT_TRUE(editor->edtCodigoCliente->isEnabled());
   EXPECT_TRUE(editor->Novo1->Enabled);
+}
+
+// A caller that did not create the request list first is told which list is missing; nothing is
+// written and the editor does not open.
+TEST_F(SolicitacaoTest, DadosClienteSemALista) {
+  lista->Free();
+  lista = nullptr;
+  F_Solicita_Alteracao_Limite_Credito = nullptr;
+  ASSERT_NE(F_Solicita_Alteracao_Limite_Credito_Detalhe.get(), nullptr);
+  try {
+    editor->DadosCliente(900, QStringLiteral("PD"));
+    ADD_FAILURE() << "no error";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_EQ(e.text(),
+              u("A lista \"Solicitação de Limite de Crédito\" (TF_Solicita_Alteracao_Limite_Credito) não foi criada."));
+  }
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO")), QStringLiteral("0"));
 }
 
 // A person shows "CPF"/"Nome" and no network column.
