@@ -572,8 +572,9 @@ void TF_LiberacaoPrecoProduto::CarregaProdutoPlanilha() {
   q->open();
   if (q->isEmpty()) {
     MessageDlg(u("Produto não encontrado!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-    // The row without a code is dropped when it is posted.
+    // Posted without a code, the row is dropped (a row being added) or given back as it was.
     codigo.clear();
+    Q_Produtos.post();
     return;
   }
   Q_Produtos.fieldByName(QStringLiteral("DESCRICAO")).setValue(q->fieldByName(QStringLiteral("DESCRICAO")).value());

@@ -282,8 +282,12 @@ TEST_F(PlanilhaTest, AdicionaEExclui) {
   mensagens->expectMessage(TMsgDlgType::mtError, u("Produto não encontrado!"));
   digitaNaLinha(g->rowCount(), "CODIGO_PRODUTO", QStringLiteral("999"));
   EXPECT_EQ(mensagens->verify(), QString());
-  planilha->b_executeClick(planilha->b_execute);  // the row without a product is dropped
+  // The row without a product is dropped at once.
+  EXPECT_EQ(planilha->Q_Produtos.state(), zorda::data::DataSetState::Browse);
+  EXPECT_FALSE(g->pendingRowShown());
   EXPECT_EQ(linha(999), -1);
+  EXPECT_EQ(g->rowCount(), 2);
+  planilha->b_executeClick(planilha->b_execute);
   EXPECT_EQ(g->rowCount(), 2);
   planilha->B_AdicionaClick(planilha->B_Adiciona);
   ASSERT_TRUE(digitaNaLinha(g->rowCount(), "CODIGO_PRODUTO", QStringLiteral("103")));
