@@ -1,4 +1,6 @@
 #include "entities/U_Entidade2_Cliente.h"
+#include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito.h"
+#include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -1179,9 +1181,15 @@ void TF_Entidade2_Cliente::AtualizaTabelaPrecoCliente(double CodigoCliente, doub
 }
 
 void TF_Entidade2_Cliente::B_SolicitarCreditoClick(TComponent*) {
-  MessageDlg(t("A solicitação de crédito ainda não está disponível: a tela \"Solicitação de Crédito\""
-               " (TF_Entidade2_Cliente_Solicitacao_Credito) não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  // The request list is never shown: it holds the record its editor writes.
+  auto* lista = zorda::ui::create<zorda::sales::returns::TF_Solicita_Alteracao_Limite_Credito>(TApplication::current());
+  zorda::sales::returns::F_Solicita_Alteracao_Limite_Credito = lista;
+  struct Libera {
+    zorda::sales::returns::TF_Solicita_Alteracao_Limite_Credito* l;
+    ~Libera() { l->Free(); }
+  } libera{lista};
+  zorda::sales::returns::F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(
+      qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat(), QStringLiteral("ES"));
 }
 
 void TF_Entidade2_Cliente::painelCredito() {

@@ -27,6 +27,10 @@
 //     null; PRECO_BASE that price (0 when missing).
 // - VALOR_UNITARIO_TABELA(table, product, line, payment condition, client, sales region): the table
 //   price of the product (the condition's row on a 'CO' table), 0 when not priced.
+// - PRECO_MINIMO(table, product, company, client, payment condition, date, product line, sales region
+//   [, representative]): the release sheet's starting price, called with and without the
+//   representative; the table price of the product (ITEM_PRECO.PRECO, the condition's row on a 'CO'
+//   table), null when the table does not price it.
 // Everything only reads.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
@@ -195,6 +199,27 @@ void registerZordaVenPkgTabelaPreco(ora::Registry& registry) {
                                       if (c.arg(0).isNull() || c.arg(1).isNull() ||
                                           !itemPreco(c.session, c.arg(0), c.arg(1), c.arg(3), preco, promocao, maximo))
                                         preco = 0;
+                                      c.result = Value::real(preco);
+                                    })));
+  }
+
+  {
+    std::vector<ora::RoutineParam> ps;
+    for (const char* n : {"P_SEQ_TABELA_PRECO", "P_SEQ_PRODUTO", "P_CODIGO_EMPRESA", "P_CODIGO_CLIENTE", "P_SEQ_CONDICAO_PAGAMENTO"})
+      ps.push_back(in(QString::fromLatin1(n), ora::OraType::number()));
+    ps.push_back(in(QStringLiteral("P_DATA"), ora::OraType::date()));
+    for (const char* n : {"P_SEQUENCIAL_LINHA", "P_SEQUENCIAL_REGIAO_VENDA"})
+      ps.push_back(in(QString::fromLatin1(n), ora::OraType::number()));
+    ora::RoutineParam representante = in(QStringLiteral("P_CODIGO_REPRESENTANTE"), ora::OraType::number());
+    representante.hasDefault = true;  // the form without the representative
+    ps.push_back(representante);
+    registry.add(readsOnly(function(QStringLiteral("ZORDA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO"), std::move(ps), ora::OraType::number(),
+                                    [](ora::CallContext& c) {
+                                      double preco = 0, promocao = 0;
+                                      Value maximo;
+                                      if (c.arg(0).isNull() || c.arg(1).isNull() ||
+                                          !itemPreco(c.session, c.arg(0), c.arg(1), c.arg(4), preco, promocao, maximo))
+                                        return;
                                       c.result = Value::real(preco);
                                     })));
   }

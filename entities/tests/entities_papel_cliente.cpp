@@ -3,6 +3,7 @@
 // master commits after; the before-post checks each stop with their text, nothing written; the
 // close obligations by registration type and registration date.
 
+#include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/tests/entitiestest.h"
@@ -341,15 +342,23 @@ TEST_F(PapelCliente, TheCreditPanelFollowsTheCompanysControlTheUsersRightAndTheS
       EXPECT_EQ(f.PNL_LimiteCredHidden->y(), c.topo);
       EXPECT_EQ(f.FGuardaValorCredito, f.DBE_LimiteCliente->text());
       if (f.B_SolicitarCredito->isEnabled() && f.panLimiteCredito->isVisibleTo(&f)) {
-        msgs.expectMessage(TMsgDlgType::mtInformation,
-                           u("A solicitação de crédito ainda não está disponível: a tela \"Solicitação de Crédito\""
-                             " (TF_Entidade2_Cliente_Solicitacao_Credito) não está instalada."));
+        // A request for this customer, the customer fixed, saved on leaving.
+        msgs.expectModal(QStringLiteral("TF_Solicita_Alteracao_Limite_Credito_Detalhe"), [&](zorda::ui::TForm& form) {
+          auto& ed = dynamic_cast<zorda::sales::returns::TF_Solicita_Alteracao_Limite_Credito_Detalhe&>(form);
+          EXPECT_FALSE(ed.edtCodigoCliente->isEnabled());
+          ed.MainTable->fieldByName(QStringLiteral("VALOR_SOLICITADO")).setAsFloat(5000);
+        });
+        msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), zorda::ui::mrYes);
         f.B_SolicitarCredito->Click();
+        EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 8501 AND ORIGEM = 'ES'"
+                                        " AND SITUACAO = 'P' AND VALOR_SOLICITADO = 5000")),
+                  1);
+        exec(QStringLiteral("DELETE FROM ZORDA_FIN.LIMITE_SOLICITACAO"));
       }
       msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
       f.B_Sair->Click();
     });
-    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO")), 0) << "the refused button wrote nothing";
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO")), 0) << "nothing left behind";
     EXPECT_EQ(msgs.verify(), QString());
   }
 }

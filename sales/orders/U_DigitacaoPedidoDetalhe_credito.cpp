@@ -5,6 +5,9 @@
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/returns/U_HistoricoTransacaoPagamento.h"
+#include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito.h"
+#include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 namespace zorda::sales::orders {
 
@@ -136,15 +139,24 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TComponent*) {
     foca(DBEdit4);
     Abort();
   }
-  MessageDlg(texto("Solicitar Crédito ainda não está disponível: a tela \"Solicitação de Limite de Crédito\" "
-                   "(TF_Solicita_Alteracao_Limite_Credito) não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  // The list is never shown: it holds the request record the editor writes.
+  auto* lista = zorda::ui::create<zorda::sales::returns::TF_Solicita_Alteracao_Limite_Credito>(TApplication::current());
+  zorda::sales::returns::F_Solicita_Alteracao_Limite_Credito = lista;
+  struct Libera {
+    zorda::sales::returns::TF_Solicita_Alteracao_Limite_Credito* l;
+    ~Libera() { l->Free(); }
+  } libera{lista};
+  zorda::sales::returns::F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(campo("CODIGO_CLIENTE").toDouble(), QStringLiteral("PD"));
 }
 
 void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick(TComponent*) {
-  MessageDlg(texto("Histórico ainda não está disponível: a tela \"Histórico Transação Pagamento\" "
-                   "(TF_HistoricoTransacaoPagamento) não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  auto* historico = zorda::ui::create<zorda::sales::returns::TF_HistoricoTransacaoPagamento>(this);
+  struct Libera {
+    zorda::sales::returns::TF_HistoricoTransacaoPagamento* h;
+    ~Libera() { h->Free(); }
+  } libera{historico};
+  historico->SetSequencialPedido(campo("SEQUENCIAL_PEDIDO").toDouble());
+  historico->ShowModal();
 }
 
 }  // namespace zorda::sales::orders

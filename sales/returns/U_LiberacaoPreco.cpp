@@ -5,6 +5,7 @@
 #include "platform/data/updatesql.h"
 #include "platform/ui/messages.h"
 #include "sales/returns/U_LiberacaoPrecoDetalhe.h"
+#include "sales/returns/U_LiberacaoPrecoProduto.h"
 #include "sales/returns/U_LiberacaoPreco_sql.h"
 #include "sales/returns/U_RegrasLiberacaoPreco.h"
 
@@ -215,8 +216,20 @@ void TF_LiberacaoPreco::B_PrintClick(TComponent* Sender) {
 }
 
 void TF_LiberacaoPreco::SpeedButton1Click(TComponent*) {
-  recusa("A planilha de liberação ainda não está disponível: a tela \"Planilha de Liberação\""
-         " (TF_LiberacaoPrecoProduto) não está instalada.");
+  auto* planilha = zorda::ui::create<TF_LiberacaoPrecoProduto>(this);
+  F_LiberacaoPrecoProduto = planilha;
+  {
+    struct Libera {
+      TF_LiberacaoPrecoProduto* p;
+      ~Libera() {
+        F_LiberacaoPrecoProduto = nullptr;
+        p->Free();
+      }
+    } libera{planilha};
+    planilha->ShowModal();
+  }
+  MainTable->close();
+  MainTable->open();
 }
 
 void TF_LiberacaoPreco::MainTableAfterOpen(DataSet& DataSet) {

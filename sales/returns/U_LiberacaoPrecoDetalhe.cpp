@@ -1,6 +1,10 @@
 #include "sales/returns/U_LiberacaoPrecoDetalhe.h"
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "framework/rotinas/Rotinas.h"
+#include "platform/printing/displayformat.h"
+#include "platform/ui/keys.h"
 #include "framework/globallib/DataSetRotinas.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -12,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <string_view>
 
 namespace zorda::sales::returns {
 
@@ -128,6 +133,23 @@ TCF_LiberacaoPrecoDetalhe::TCF_LiberacaoPrecoDetalhe(TComponent* owner)
 
   gbAcordoComercial = new TGroupBox(this, ClientArea, QStringLiteral("gbAcordoComercial"), QStringLiteral("Acordo Comercial"));
   gbAcordoComercial->setVisible(false);
+  auto* fAcordo = new QFormLayout(gbAcordoComercial);
+  lblDescontoFixo = new TLabel(this, gbAcordoComercial, QStringLiteral("lblDescontoFixo"), QStringLiteral("Desconto Fixo"));
+  lblValorDescontoFixo = new TLabel(this, gbAcordoComercial, QStringLiteral("lblValorDescontoFixo"));
+  auto* boxDesconto = new QWidget(gbAcordoComercial);
+  auto* hDesconto = new QHBoxLayout(boxDesconto);
+  hDesconto->setContentsMargins(0, 0, 0, 0);
+  lblValorDescontoFixo->setParent(boxDesconto);
+  hDesconto->addWidget(lblValorDescontoFixo);
+  hDesconto->addWidget(new QLabel(QStringLiteral("%"), boxDesconto));
+  chkDescontoAcrescido = new TCheckBox(this, boxDesconto, QStringLiteral("chkDescontoAcrescido"), QStringLiteral("Desconto Acrescido"));
+  chkDescontoAcrescido->setEnabled(false);
+  hDesconto->addWidget(chkDescontoAcrescido);
+  hDesconto->addStretch();
+  fAcordo->addRow(lblDescontoFixo, boxDesconto);
+  lblValorTabela = new TLabel(this, gbAcordoComercial, QStringLiteral("lblValorTabela"), QStringLiteral("Valor Tabela"));
+  lblValorValorTabela = new TLabel(this, gbAcordoComercial, QStringLiteral("lblValorValorTabela"));
+  fAcordo->addRow(lblValorTabela, lblValorValorTabela);
   layout->addWidget(gbAcordoComercial);
   layout->addStretch();
 }
@@ -182,6 +204,18 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* owner) : TCF_Libe
   AdrockDBDateTimeEdit1->OnExit = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::AdrockDBDateTimeEdit1Exit);
   DBEdit9->OnExit = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::DBEdit9Exit);
   DBEdit4->OnExit = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::DBEdit4Exit);
+  SpeedButton2->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::SpeedButton2Click);
+  SpeedButton8->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::SpeedButton8Click);
+  SpeedButton3->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::SpeedButton3Click);
+  SpeedButton4->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::SpeedButton4Click);
+  SpeedButton1->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::SpeedButton1Click);
+  DBEdit3->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit3KeyDown(s, k, m); };
+  DBEdit1->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit1KeyDown(s, k, m); };
+  DBEdit5->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit5KeyDown(s, k, m); };
+  DBEdit6->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit6KeyDown(s, k, m); };
+  DBEdit2->OnKeyDown = [this](TComponent* s, int& k, Qt::KeyboardModifiers m) { DBEdit2KeyDown(s, k, m); };
+  AdrockDBCheckBox1->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::AdrockDBCheckBox1Click);
+  cxDBCheckBox1->OnClick = bindHandler<TF_LiberacaoPrecoDetalhe>(this, &TF_LiberacaoPrecoDetalhe::cxDBCheckBox1Click);
 }
 
 TF_LiberacaoPreco& TF_LiberacaoPrecoDetalhe::lista() const {
@@ -227,6 +261,13 @@ void TF_LiberacaoPrecoDetalhe::FormShow(TComponent* Sender) {
   // 4. A request of order entry.
   if (!vLiberacaoTelaPedido.empty())
     CarregaLiberacaoTelaPedido();
+  // 5. An order item's release is only looked at from the list on screen.
+  const bool somenteLeitura = lista().isVisible() && !t.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).isNull();
+  for (TPanel* p : {pnlIdentificacao, pnlQuantidade, pnlPrecos})
+    p->setEnabled(!somenteLeitura);
+  // 6.
+  foca(DBEdit3);
+  CarregaAcordoComercial();
 }
 
 void TF_LiberacaoPrecoDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
@@ -286,7 +327,8 @@ void TF_LiberacaoPrecoDetalhe::CarregaLiberacaoTelaPedido() {
   chkVendaLiberada->setEnabled(true);
 }
 
-// The representative's and the client's exits: the entity code resolves into the stored code.
+// The representative's and the client's exits: the entity code resolves into the stored code; then
+// a table and a condition are suggested and the agreement is looked up again.
 void TF_LiberacaoPrecoDetalhe::entidadeExit(bool cliente) {
   zorda::data::Query& t = tabela();
   Field& codigo = t.fieldByName(cliente ? QStringLiteral("CODIGO_ENTIDADE_CLIENTE") : QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE"));
@@ -298,9 +340,7 @@ void TF_LiberacaoPrecoDetalhe::entidadeExit(bool cliente) {
       chave.clear();
       nome.clear();
     }
-    return;
-  }
-  if ((cliente || codigo.asFloat() != 0) && zorda::framework::RegistroAlterado(&t)) {
+  } else if ((cliente || codigo.asFloat() != 0) && zorda::framework::RegistroAlterado(&t)) {
     const QVariant id = RetornaValor(QStringLiteral("ZORDA_VEN.ENTIDADE"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_ENTIDADE"),
                                      QString(), codigo.value());
     const QVariant valor =
@@ -320,6 +360,101 @@ void TF_LiberacaoPrecoDetalhe::entidadeExit(bool cliente) {
       Abort();
     }
   }
+  SugereTabelaCondicao();
+  CarregaAcordoComercial();
+}
+
+// Only a release being typed takes suggestions: an existing one keeps the table and condition it was
+// released for (its identification is locked, and the save would re-price it from another table).
+void TF_LiberacaoPrecoDetalhe::SugereTabelaCondicao() {
+  zorda::data::Query& t = tabela();
+  if (t.state() != DataSetState::Insert)
+    return;
+  auto presente = [&](const char* c) {
+    const Field& f = t.fieldByName(QLatin1String(c));
+    return !f.isNull() && !f.asString().trimmed().isEmpty();
+  };
+  if (!presente("CODIGO_ENTIDADE_CLIENTE") || !presente("CODIGO_ENTIDADE_REPRESENTANTE"))
+    return;
+  SugereTabelaPreco();
+  SugereCondicaoPagamento();
+}
+
+void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco() {
+  zorda::data::Query& t = tabela();
+  auto f = [&](const char* nome) -> Field& { return t.fieldByName(u(nome)); };
+  auto toma = [&](zorda::data::Query& q) {
+    f("SEQUENCIAL_TABELA_PRECO").setValue(q.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).value());
+    f("Número Tabela").setValue(q.fieldByName(QStringLiteral("NUMERO_TABELA")).value());
+    f("Tabela Preço").setValue(q.fieldByName(QStringLiteral("DESCRICAO")).value());
+  };
+  const int descentralizada = lista().tabelaPrecoDescentralizada();
+  auto doCliente = zorda::framework::novaQuery(QLatin1String(sql::kTabelasDoCliente));
+  doCliente->paramByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(f("CODIGO_CLIENTE").asFloat());
+  doCliente->paramByName(QStringLiteral("DESCENTRALIZADA")).setAsInteger(descentralizada);
+  doCliente->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(f("CODIGO_EMPRESA").asFloat());
+  doCliente->open();
+  if (!doCliente->isEmpty())
+    toma(*doCliente);
+  if (!f("Número Tabela").asString().trimmed().isEmpty() || f("CODIGO_REPRESENTANTE").isNull())
+    return;
+  auto doRepresentante = zorda::framework::novaQuery(QLatin1String(sql::kTabelasDoRepresentante));
+  doRepresentante->paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setAsFloat(f("CODIGO_REPRESENTANTE").asFloat());
+  doRepresentante->paramByName(QStringLiteral("DESCENTRALIZADA")).setAsInteger(descentralizada);
+  doRepresentante->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(f("CODIGO_EMPRESA").asFloat());
+  doRepresentante->open();
+  if (doRepresentante->recordCount() == 1)
+    toma(*doRepresentante);
+}
+
+void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
+  zorda::data::Query& t = tabela();
+  const QList<CondicaoPermitida> condicoes = condicoesPermitidas(*t.connection(), t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat(),
+                                                                 t.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat());
+  const CondicaoPermitida* escolhida = nullptr;
+  if (condicoes.size() == 1)
+    escolhida = &condicoes.front();
+  else
+    for (const CondicaoPermitida& c : condicoes)
+      if (c.principal) {
+        escolhida = &c;
+        break;
+      }
+  if (!escolhida)
+    return;
+  t.fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).setAsString(escolhida->codigo);
+  t.fieldByName(u("Condição Pagamento")).setAsString(escolhida->descricao);
+  t.fieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+      .setValue(RetornaValor(QStringLiteral("ZORDA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                             QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), escolhida->codigo));
+}
+
+void TF_LiberacaoPrecoDetalhe::CarregaAcordoComercial() {
+  gbAcordoComercial->setVisible(false);
+  zorda::data::Query& t = tabela();
+  if (!t.isActive())
+    return;
+  auto q = zorda::framework::novaQuery(QLatin1String(sql::kAcordoComercial));
+  q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(lista().empresaSelecionada());
+  for (const char* c : {"CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "SEQUENCIAL_CONDICAO_PAGAMENTO"})
+    q->paramByName(QLatin1String(c)).setAsFloat(t.fieldByName(QLatin1String(c)).asFloat());
+  q->open();
+  if (q->isEmpty()) {
+    acordoAcrescido_ = 0;
+    acordoDesconto_ = 0;
+    return;
+  }
+  acordoDesconto_ = q->fieldByName(QStringLiteral("DESCONTO_INSTRUCAO")).asFloat();
+  acordoAcrescido_ = q->fieldByName(QStringLiteral("DESCONTO_INSTRUCAO_ACRESCIDO")).asInteger();
+  gbAcordoComercial->setVisible(true);
+  lblValorDescontoFixo->setCaption(zorda::printing::formatNumber(acordoDesconto_, QStringLiteral("##0.00")));
+  chkDescontoAcrescido->setChecked(acordoAcrescido_ == 1);
+  ExibeValorTabela(acordoAcrescido_, acordoDesconto_, t.fieldByName(u("Preço Anterior")).asFloat());
+}
+
+void TF_LiberacaoPrecoDetalhe::ExibeValorTabela(int acrescido, double desconto, double preco) {
+  const double valor = acrescido == 1 ? zorda::rotinas::Arredonda(2, preco - preco * desconto / 100) : preco;
+  lblValorValorTabela->setCaption(zorda::printing::formatNumber(valor, QStringLiteral("##,###,##0.0000")));
 }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit3Exit(TComponent*) { entidadeExit(false); }
@@ -334,10 +469,14 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(TComponent*) {
       t.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).clear();
       t.fieldByName(u("Tabela Preço")).clear();
     }
-    return;
+  } else if (texto != QLatin1String("0") && zorda::framework::RegistroAlterado(&t)) {
+    tabelaExit(numero);
   }
-  if (texto == QLatin1String("0") || !zorda::framework::RegistroAlterado(&t))
-    return;
+  CarregaAcordoComercial();
+}
+
+void TF_LiberacaoPrecoDetalhe::tabelaExit(Field& numero) {
+  zorda::data::Query& t = tabela();
   auto q = zorda::framework::novaQuery(QLatin1String(sql::kTabelaPorNumero));
   q->paramByName(QStringLiteral("NUMERO_TABELA")).setValue(numero.value());
   q->paramByName(QStringLiteral("DESCENTRALIZADA")).setAsInteger(lista().tabelaPrecoDescentralizada());
@@ -392,6 +531,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TComponent*) {
   if (texto.isEmpty()) {
     if (editando(t))
       limpa();
+    CarregaAcordoComercial();
     return;
   }
   if (texto != QLatin1String("0") && zorda::framework::RegistroAlterado(&t)) {
@@ -409,6 +549,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TComponent*) {
     limpa();
     Abort();
   }
+  CarregaAcordoComercial();
 }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TComponent*) {
@@ -431,6 +572,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TComponent*) {
     t.fieldByName(QStringLiteral("Produto")).clear();
   }
   AdrockDBDateTimeEdit1Exit(AdrockDBDateTimeEdit1);
+  ExibeValorTabela(acordoAcrescido_, acordoDesconto_, t.fieldByName(u("Preço Anterior")).asFloat());
 }
 
 void TF_LiberacaoPrecoDetalhe::AdrockDBDateTimeEdit1Exit(TComponent*) {
@@ -463,6 +605,89 @@ void TF_LiberacaoPrecoDetalhe::DBEdit4Exit(TComponent*) {
   if (d.alcada == Alcada::Recusada)
     MessageDlg(d.mensagem, TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
 }
+
+// A lookup: the field focused first; a chosen row goes into the field and its exit runs.
+void TF_LiberacaoPrecoDetalhe::pesquisa(TDBEdit* edit, const QString& sqlPesquisa, const std::vector<std::pair<QString, QVariant>>& valores,
+                                        int defaultField, int defaultOperator, const char* campo,
+                                        void (TF_LiberacaoPrecoDetalhe::*saida)(TComponent*), const QString& ordem) {
+  foca(edit);
+  const QVariant r =
+      zorda::framework::F_PesquisaGlobal5->Open(sqlPesquisa, valores, campo == std::string_view("CODIGO_CONDICAO_PAGAMENTO") ? 2 : 1,
+                                                defaultField, defaultOperator, zorda::framework::pgWordSearch, ordem);
+  if (r.isNull() || !r.isValid())
+    return;
+  zorda::data::Query& t = tabela();
+  if (!editando(t))
+    t.edit();
+  t.fieldByName(u(campo)).setValue(r);
+  (this->*saida)(edit);
+}
+
+void TF_LiberacaoPrecoDetalhe::SpeedButton2Click(TComponent*) {
+  pesquisa(DBEdit3, QString::fromUtf8(sql::kPesquisaRepresentantes), {}, 2, 3, "CODIGO_ENTIDADE_REPRESENTANTE",
+           &TF_LiberacaoPrecoDetalhe::DBEdit3Exit);
+}
+
+void TF_LiberacaoPrecoDetalhe::SpeedButton8Click(TComponent*) {
+  pesquisa(DBEdit1, QString::fromUtf8(sql::kPesquisaClientesDoRepresentante),
+           {{QStringLiteral("CODIGO_REPRESENTANTE"), tabela().fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).asFloat()}}, 2, 3,
+           "CODIGO_ENTIDADE_CLIENTE", &TF_LiberacaoPrecoDetalhe::DBEdit1Exit, QStringLiteral("Fantasia"));
+}
+
+void TF_LiberacaoPrecoDetalhe::SpeedButton3Click(TComponent*) {
+  pesquisa(DBEdit5, QString::fromUtf8(sql::kPesquisaTabelasDoRepresentante),
+           {{QStringLiteral("CODIGO_REPRESENTANTE"), tabela().fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).asFloat()},
+            {QStringLiteral("DESCENTRALIZADA"), lista().tabelaPrecoDescentralizada()},
+            {QStringLiteral("CODIGO_EMPRESA"), lista().empresaSelecionada()}},
+           1, 3, "Número Tabela", &TF_LiberacaoPrecoDetalhe::DBEdit5Exit);
+}
+
+void TF_LiberacaoPrecoDetalhe::SpeedButton4Click(TComponent*) {
+  pesquisa(DBEdit6,
+           QStringLiteral("SELECT DISTINCT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\" FROM (") +
+               sqlCondicoesPermitidas() + QStringLiteral(")"),
+           {{QStringLiteral("CLIENTE"), tabela().fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat()},
+            {QStringLiteral("TABELA"), tabela().fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat()}},
+           1, 3, "CODIGO_CONDICAO_PAGAMENTO", &TF_LiberacaoPrecoDetalhe::DBEdit6Exit);
+}
+
+void TF_LiberacaoPrecoDetalhe::SpeedButton1Click(TComponent*) {
+  pesquisa(DBEdit2, QString::fromUtf8(sql::kPesquisaProdutosDaTabela),
+           {{QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabela().fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat()}}, 2, 1,
+           "CODIGO_PRODUTO", &TF_LiberacaoPrecoDetalhe::DBEdit2Exit);
+}
+
+namespace {
+void f3(int key, TSpeedButton* b) {
+  if (key == VK_F3 && b->isEnabled())
+    b->Click();
+}
+}  // namespace
+
+void TF_LiberacaoPrecoDetalhe::DBEdit3KeyDown(TComponent*, int& Key, Qt::KeyboardModifiers) { f3(Key, SpeedButton2); }
+void TF_LiberacaoPrecoDetalhe::DBEdit1KeyDown(TComponent*, int& Key, Qt::KeyboardModifiers) { f3(Key, SpeedButton8); }
+void TF_LiberacaoPrecoDetalhe::DBEdit5KeyDown(TComponent*, int& Key, Qt::KeyboardModifiers) { f3(Key, SpeedButton3); }
+void TF_LiberacaoPrecoDetalhe::DBEdit6KeyDown(TComponent*, int& Key, Qt::KeyboardModifiers) { f3(Key, SpeedButton4); }
+void TF_LiberacaoPrecoDetalhe::DBEdit2KeyDown(TComponent*, int& Key, Qt::KeyboardModifiers) { f3(Key, SpeedButton1); }
+
+void TF_LiberacaoPrecoDetalhe::alternaCampo(TDBCheckBox* caixa, TDBEdit* edit, const char* campo) {
+  if (!Ativo)
+    return;
+  if (caixa->Checked()) {
+    edit->setEnabled(true);
+    corEdicao(edit, true);
+    foca(edit);
+  } else {
+    edit->setEnabled(false);
+    corEdicao(edit, false);
+    zorda::data::Query& t = tabela();
+    if (editando(t))
+      t.fieldByName(u(campo)).setAsFloat(0);
+  }
+}
+
+void TF_LiberacaoPrecoDetalhe::AdrockDBCheckBox1Click(TComponent*) { alternaCampo(AdrockDBCheckBox1, DBEdit7, "COMISSAO"); }
+void TF_LiberacaoPrecoDetalhe::cxDBCheckBox1Click(TComponent*) { alternaCampo(cxDBCheckBox1, DBEdit8, "PRECO_CUSTO_LIBERADO"); }
 
 namespace {
 

@@ -4,8 +4,8 @@
 // keys as the user leaves them; a new release is priced from its table. When order entry raises a
 // release it puts one request into vLiberacaoTelaPedido before it opens the editor: the editor then
 // fills itself from the request and locks everything but the released price and its companions.
-// The lookups, the table and condition suggestions, the commercial agreement and the two "Altera"
-// check boxes' handlers come with the rest of the editor.
+// Leaving the representative or the client suggests a table and a payment condition; the
+// commercial agreement that applies to the release is shown beside the prices.
 
 #include "framework/C_DetailGrid5.h"
 #include "platform/ui/controls.h"
@@ -86,6 +86,11 @@ class ZORDA_RETURNS_EXPORT TCF_LiberacaoPrecoDetalhe : public TF_DetailGrid5 {
   zorda::ui::TDBEdit* DBEdit7;  // COMISSAO
   zorda::ui::TDBText* txtUsuarioLiberacao;
   zorda::ui::TGroupBox* gbAcordoComercial;  // "Acordo Comercial", hidden
+  zorda::ui::TLabel* lblDescontoFixo;        // "Desconto Fixo"
+  zorda::ui::TLabel* lblValorDescontoFixo;   // the agreement's discount, "##0.00"
+  zorda::ui::TLabel* lblValorTabela;         // "Valor Tabela"
+  zorda::ui::TLabel* lblValorValorTabela;    // the table value after the agreement
+  zorda::ui::TCheckBox* chkDescontoAcrescido;  // "Desconto Acrescido", disabled
 };
 
 class ZORDA_RETURNS_EXPORT TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoDetalhe {
@@ -110,6 +115,22 @@ class ZORDA_RETURNS_EXPORT TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoD
   void DBEdit9Exit(TComponent* Sender);  // quantity
   void DBEdit4Exit(TComponent* Sender);  // released price: the authority warning
 
+  // Lookups: representative, client, table, condition, product.
+  void SpeedButton2Click(TComponent* Sender);
+  void SpeedButton8Click(TComponent* Sender);
+  void SpeedButton3Click(TComponent* Sender);
+  void SpeedButton4Click(TComponent* Sender);
+  void SpeedButton1Click(TComponent* Sender);
+  // F3 presses the field's lookup button while it is enabled.
+  void DBEdit3KeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void DBEdit1KeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void DBEdit5KeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void DBEdit6KeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void DBEdit2KeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  // "Altera Comissão" and "Altera Preço Custo", acting only while the editor is on screen.
+  void AdrockDBCheckBox1Click(TComponent* Sender);
+  void cxDBCheckBox1Click(TComponent* Sender);
+
   // Whether the last table left prices by quantity bands.
   bool variacaoUnidade() const { return variacaoUnidade_; }
 
@@ -120,7 +141,20 @@ class ZORDA_RETURNS_EXPORT TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoD
   void AtivaCondicaoPagamento(bool permitida);
   void AjustaVariacaoUnidade(bool variacao);
   void entidadeExit(bool cliente);
+  void tabelaExit(zorda::data::Field& numero);
+  void SugereTabelaCondicao();
+  void SugereTabelaPreco();
+  void SugereCondicaoPagamento();
+  void CarregaAcordoComercial();
+  void ExibeValorTabela(int acrescido, double desconto, double preco);
+  void alternaCampo(zorda::ui::TDBCheckBox* caixa, zorda::ui::TDBEdit* edit, const char* campo);
+  void pesquisa(zorda::ui::TDBEdit* edit, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores, int defaultField,
+                int defaultOperator, const char* campo, void (TF_LiberacaoPrecoDetalhe::*saida)(TComponent*),
+                const QString& ordem = QString());
   bool variacaoUnidade_ = false;
+  // The agreement found by the last CarregaAcordoComercial.
+  int acordoAcrescido_ = 0;
+  double acordoDesconto_ = 0;
 };
 
 }  // namespace zorda::sales::returns

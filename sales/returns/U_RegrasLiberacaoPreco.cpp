@@ -103,7 +103,11 @@ bool permiteForaDasFaixas(zorda::data::Connection& c) {
 
 namespace {
 const char* const kCondicoes =
-    "SELECT C.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
+    "SELECT C.SEQUENCIAL_CONDICAO_PAGAMENTO, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO,"
+    " (SELECT MAX(NVL(S.PRINCIPAL, 0)) FROM ZORDA_FIN.CLIENTE CL JOIN ZORDA_FIN.CONDICAO_SITUACAO S"
+    " ON S.SEQUENCIAL_SITUACAO_CLIENTE = CL.SEQUENCIAL_SITUACAO_CLIENTE"
+    " WHERE CL.CODIGO_CLIENTE = :CLIENTE AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO) PRINCIPAL"
+    " FROM ZORDA_VEN.CONDICAO_PAGAMENTO C"
     " WHERE EXISTS (SELECT 1 FROM ZORDA_FIN.CLIENTE CL JOIN ZORDA_FIN.CONDICAO_SITUACAO S"
     " ON S.SEQUENCIAL_SITUACAO_CLIENTE = CL.SEQUENCIAL_SITUACAO_CLIENTE"
     " WHERE CL.CODIGO_CLIENTE = :CLIENTE AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO)"
@@ -115,6 +119,8 @@ const char* const kCondicoes =
     " WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = C.SEQUENCIAL_CONDICAO_PAGAMENTO))))";
 }  // namespace
 
+QString sqlCondicoesPermitidas() { return QString::fromUtf8(kCondicoes); }
+
 QList<CondicaoPermitida> condicoesPermitidas(zorda::data::Connection& c, double cliente, double tabela) {
   zorda::data::Query q(&c);
   q.sql().setText(QString::fromUtf8(kCondicoes) + QStringLiteral(" ORDER BY C.CODIGO_CONDICAO_PAGAMENTO"));
@@ -123,7 +129,7 @@ QList<CondicaoPermitida> condicoesPermitidas(zorda::data::Connection& c, double 
   q.open();
   QList<CondicaoPermitida> out;
   for (q.first(); !q.eof(); q.next())
-    out << CondicaoPermitida{q.field(0).asFloat(), q.field(1).asString(), q.field(2).asString()};
+    out << CondicaoPermitida{q.field(0).asFloat(), q.field(1).asString(), q.field(2).asString(), q.field(3).asFloat() == 1};
   return out;
 }
 

@@ -45,7 +45,10 @@ bool permiteForaDasFaixas(zorda::data::Connection& c);
 struct CondicaoPermitida {
   double sequencial = 0;
   QString codigo, descricao;
+  bool principal = false;  // the client's situation marks it PRINCIPAL
 };
+// The statement of the allowed conditions (values :CLIENTE and :TABELA), for a lookup over them.
+QString sqlCondicoesPermitidas();
 // The payment conditions client `cliente` may have with table `tabela`.
 QList<CondicaoPermitida> condicoesPermitidas(zorda::data::Connection& c, double cliente, double tabela);
 bool condicaoPermitida(zorda::data::Connection& c, double cliente, double tabela, double condicao);

@@ -1,6 +1,8 @@
 // The client's situation panel: the limit per day with the day's other orders, the network column of
 // a branch, the snapshot without a row in red, the request button's two flags and the refusals of
 // the screens not installed; the order package's load positions, move, cancellation and commission.
+#include "sales/returns/U_HistoricoTransacaoPagamento.h"
+#include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "sales/orders/tests/orderstest.h"
 
 #include "platform/engine/oraerror.h"
@@ -184,14 +186,25 @@ TEST_F(SituacaoCliente, BotaoSolicitarCreditoEHistorico) {
       EXPECT_EQ(detalhe->B_SolicitaCredito->Hint(), QString::fromUtf8(c.dica));
     if (c.habilitado) {
       ScriptedMessages msgs;
-      msgs.expectMessage(TMsgDlgType::mtError,
-                         QString::fromUtf8("Solicitar Crédito ainda não está disponível: a tela \"Solicitação de Limite de Crédito\" "
-                                           "(TF_Solicita_Alteracao_Limite_Credito) não está instalada."));
-      msgs.expectMessage(TMsgDlgType::mtError,
-                         QString::fromUtf8("Histórico ainda não está disponível: a tela \"Histórico Transação Pagamento\" "
-                                           "(TF_HistoricoTransacaoPagamento) não está instalada."));
+      // The request opens for the order's customer, from the order ("PD"), the customer fixed.
+      msgs.expectModal(QStringLiteral("TF_Solicita_Alteracao_Limite_Credito_Detalhe"), [&](TForm& form) {
+        auto& ed = dynamic_cast<zorda::sales::returns::TF_Solicita_Alteracao_Limite_Credito_Detalhe&>(form);
+        EXPECT_FALSE(ed.edtCodigoCliente->isEnabled());
+        EXPECT_FALSE(ed.B_Novo->isEnabled());
+        ed.MainTable->fieldByName(QStringLiteral("VALOR_SOLICITADO")).setAsFloat(1000);
+      });
+      msgs.expectMessage(QString::fromUtf8("Dados alterados. Deseja gravar o registro?"), mrYes);
       detalhe->B_SolicitaCredito->Click();
+      EXPECT_EQ(committed("SELECT ORIGEM || '/' || SITUACAO || '/' || VALOR_SOLICITADO || '/' || CODIGO_CLIENTE"
+                          " FROM ZORDA_FIN.LIMITE_SOLICITACAO"),
+                QStringLiteral("PD/P/1000/") + lista->MainTable->fieldByName(QStringLiteral("CODIGO_CLIENTE")).asString());
+      exec("DELETE FROM ZORDA_FIN.LIMITE_SOLICITACAO");
+      int linhas = -1;
+      msgs.expectModal(QStringLiteral("TF_HistoricoTransacaoPagamento"), [&](TForm& form) {
+        linhas = dynamic_cast<zorda::sales::returns::TF_HistoricoTransacaoPagamento&>(form).Q_Historico.recordCount();
+      });
       detalhe->btnSituacaoPagamento->Click();
+      EXPECT_EQ(linhas, 0);
       EXPECT_EQ(msgs.verify(), QString());
     }
     lista->MainTable->cancel();

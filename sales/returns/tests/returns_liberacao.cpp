@@ -1,7 +1,9 @@
 // The price release list: the defaults of a new release, the checks of its save, what the insert,
 // update and delete store; and the release editor loading an order's request.
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 #include "sales/returns/U_LiberacaoPreco.h"
 #include "sales/returns/U_LiberacaoPrecoDetalhe.h"
@@ -395,6 +397,252 @@ TEST_F(LiberacaoPrecoTest, EditorDeUmaLiberacaoExistenteTravaAIdentificacao) {
   mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
   lista->B_NovoClick(lista->B_Altera);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COMISSAO FROM ZORDA_VEN.LIBERACAO_PRECO")), QStringLiteral("3"));
+}
+
+
+// A new release typed in the editor: the exits of the representative and the client suggest the
+// client's default table (else the representative's only one) and the only condition (else the
+// situation's main one); a cleared code suggests nothing.
+TEST_F(LiberacaoPrecoTest, EditorSugereTabelaECondicao) {
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, TIPO_PRECO)"
+       " VALUES (5, 15, 'Tabela padrao', 1, 'UN')");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 2)");
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    bool limpaCliente;
+    const char* esperado;  // table number|condition code
+  } casos[] = {
+      {"client's default table first",
+       {"INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 1, 0)",
+        "INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 5, 1)"},
+       false, "15|"},
+      {"only condition of a table by condition",
+       {"INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 1, 1)",
+        "DELETE FROM ZORDA_VEN.TABELA_PRECO_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 2"},
+       false, "11|30"},
+      {"several conditions: the main one",
+       {"INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 1, 1)",
+        "UPDATE ZORDA_FIN.CONDICAO_SITUACAO SET PRINCIPAL = 1 WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 2"},
+       false, "11|60"},
+      {"several conditions, none main", {"INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 1, 1)"},
+       false, "11|"},
+      {"representative's only table", {"INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (2, 1)"},
+       false, "12|"},
+      {"representative with two tables",
+       {"INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (2, 1)",
+        "INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (5, 1)"},
+       false, "|"},
+      {"client code cleared",
+       {"INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 5, 1)"}, true, "|"},
+  };
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("DELETE FROM ZORDA_FIN.CLIENTE_TABELA_PRECO");
+    exec("DELETE FROM ZORDA_VEN.TABELA_PRECO_REPRESENTANTE");
+    exec("UPDATE ZORDA_FIN.CONDICAO_SITUACAO SET PRINCIPAL = NULL");
+    exec("DELETE FROM ZORDA_VEN.TABELA_PRECO_CONDICAO");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)");
+    exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 2)");
+    for (const char* p : c.preparo)
+      exec(p);
+    QString visto;
+    mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+      campo("CODIGO_ENTIDADE_REPRESENTANTE").setValue(501);
+      ed->DBEdit3Exit(ed->DBEdit3);
+      campo("CODIGO_ENTIDADE_CLIENTE").setValue(c.limpaCliente ? QVariant() : QVariant(900));
+      ed->DBEdit1Exit(ed->DBEdit1);
+      visto = campo("Número Tabela").asString() + u'|' + campo("CODIGO_CONDICAO_PAGAMENTO").asString();
+    });
+    mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+    lista->B_NovoClick(lista->B_Novo);
+    EXPECT_EQ(mensagens->verify(), QString());
+    EXPECT_EQ(visto, u(c.esperado));
+  }
+}
+
+// The most specific discount condition of the release's keys shows with the table value, reduced by
+// the discount only when the agreement adds it.
+TEST_F(LiberacaoPrecoTest, EditorMostraOAcordoComercial) {
+  const char* insere = "INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+                       " SEQUENCIAL_CONDICAO_PAGAMENTO, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (%1)";
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> linhas;
+    bool visivel;
+    const char* desconto;
+    bool acrescido;
+    const char* valorTabela;
+  } casos[] = {
+      {"no agreement", {"1, 2, NULL, NULL, NULL, 9, 1"}, false, "", false, ""},
+      {"the most specific row, added", {"1, NULL, NULL, NULL, NULL, 2, 0", "2, 1, 900, NULL, NULL, 5, 1", "3, 1, NULL, NULL, NULL, 3, 0"},
+       true, "5,00", true, "19,0000"},
+      {"not added keeps the price", {"1, 1, 900, 1, 1, 7.5, 0"}, true, "7,50", false, "20,0000"},
+      {"another client does not count", {"1, 1, 902, NULL, NULL, 4, 1", "2, NULL, NULL, NULL, NULL, 1, 1"}, true, "1,00", true,
+       "19,8000"},
+  };
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec("DELETE FROM ZORDA_VEN.CONDICAO_DESCONTO");
+    for (const char* l : c.linhas)
+      exec(QString::fromUtf8(insere).arg(QLatin1String(l)));
+    bool visivel = false, acrescido = false;
+    QString desconto, valor;
+    mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+      campo("CODIGO_ENTIDADE_REPRESENTANTE").setValue(501);
+      ed->DBEdit3Exit(ed->DBEdit3);
+      campo("CODIGO_ENTIDADE_CLIENTE").setValue(900);
+      ed->DBEdit1Exit(ed->DBEdit1);
+      campo("Número Tabela").setValue(11);
+      ed->DBEdit5Exit(ed->DBEdit5);
+      campo("CODIGO_CONDICAO_PAGAMENTO").setValue(QStringLiteral("30"));
+      ed->DBEdit6Exit(ed->DBEdit6);
+      campo("CODIGO_PRODUTO").setValue(101);
+      ed->DBEdit2Exit(ed->DBEdit2);
+      visivel = ed->gbAcordoComercial->isVisibleTo(ed);
+      desconto = ed->lblValorDescontoFixo->Caption();
+      acrescido = ed->chkDescontoAcrescido->Checked();
+      valor = ed->lblValorValorTabela->Caption();
+      EXPECT_FALSE(ed->chkDescontoAcrescido->isEnabled());
+    });
+    mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+    lista->B_NovoClick(lista->B_Novo);
+    EXPECT_EQ(mensagens->verify(), QString());
+    EXPECT_EQ(visivel, c.visivel);
+    if (c.visivel) {
+      EXPECT_EQ(desconto, u(c.desconto));
+      EXPECT_EQ(acrescido, c.acrescido);
+      EXPECT_EQ(valor, u(c.valorTabela));
+    }
+  }
+}
+
+// The two check boxes act only while the editor is on screen.
+TEST_F(LiberacaoPrecoTest, EditorCaixasSoComOEditorAtivo) {
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+    EXPECT_FALSE(ed->DBEdit7->isEnabled());
+    campo("ALTERA_COMISSAO").setValue(1);
+    ed->AdrockDBCheckBox1Click(ed->AdrockDBCheckBox1);
+    EXPECT_TRUE(ed->DBEdit7->isEnabled());
+    campo("COMISSAO").setValue(3);
+    campo("ALTERA_COMISSAO").setValue(0);
+    ed->AdrockDBCheckBox1Click(ed->AdrockDBCheckBox1);
+    EXPECT_FALSE(ed->DBEdit7->isEnabled());
+    EXPECT_EQ(campo("COMISSAO").asFloat(), 0);
+    campo("ALTERA_PRECO_CUSTO").setValue(1);
+    ed->cxDBCheckBox1Click(ed->cxDBCheckBox1);
+    EXPECT_TRUE(ed->DBEdit8->isEnabled());
+  });
+  mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+  lista->B_NovoClick(lista->B_Novo);
+  EXPECT_FALSE(ed->Ativo);
+  // Closed: the box changes nothing.
+  lista->MainTable->insert();
+  campo("ALTERA_COMISSAO").setValue(0);
+  campo("COMISSAO").setValue(4);
+  ed->AdrockDBCheckBox1Click(ed->AdrockDBCheckBox1);
+  EXPECT_EQ(campo("COMISSAO").asFloat(), 4);
+  lista->MainTable->cancel();
+}
+
+// The release of an order item is only looked at from the list on screen; an item-free one is edited.
+TEST_F(LiberacaoPrecoTest, LiberacaoDeItemSoLeituraNaLista) {
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+       " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO,"
+       " SEQUENCIAL_ITEM_PEDIDO) VALUES (5, 1, 900, 1, 1, 1, 1, 20, 19.5, DATE '2024-03-01', 77)");
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+       " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO)"
+       " VALUES (6, 1, 900, 1, 1, 1, 1, 20, 19.5, DATE '2024-02-01')");
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  struct Caso {
+    int id;
+    bool naTela;
+    bool paineis;
+  } casos[] = {{5, true, false}, {6, true, true}, {5, false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.id * 10 + c.naTela);
+    lista->setVisible(c.naTela);
+    lista->B_LocalizaClick(lista->B_Localiza);
+    ASSERT_TRUE(lista->MainTable->locate(QStringLiteral("ID_LIBERACAO_PRECO"), c.id));
+    bool paineis = !c.paineis;
+    mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+      paineis = ed->pnlIdentificacao->isEnabled() && ed->pnlQuantidade->isEnabled() && ed->pnlPrecos->isEnabled();
+    });
+    mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+    lista->B_NovoClick(lista->B_Altera);
+    EXPECT_EQ(mensagens->verify(), QString());
+    EXPECT_EQ(paineis, c.paineis);
+  }
+  lista->setVisible(false);
+}
+
+// The lookups offer their rows with the named values bound; the chosen row goes through the exit.
+TEST_F(LiberacaoPrecoTest, EditorPesquisas) {
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (900, 1)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (4, 1)");
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  QStringList linhas;
+  auto escolhe = [&](const QString& coluna, const QVariant& valor) {
+    mensagens->expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&, coluna, valor](TForm&) {
+      auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+      linhas << QString::number(q.recordCount());
+      EXPECT_TRUE(q.locate(coluna, valor));
+      zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+    });
+  };
+  QString visto;
+  // The expectations in the order the dialogs open: the editor, then its five lookups.
+  mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+    ed->SpeedButton2Click(ed->SpeedButton2);
+    ed->SpeedButton8Click(ed->SpeedButton8);
+    int f3 = VK_F3;
+    ed->DBEdit5KeyDown(ed->DBEdit5, f3, Qt::NoModifier);
+    ed->SpeedButton4Click(ed->SpeedButton4);
+    ed->SpeedButton1Click(ed->SpeedButton1);
+    QStringList v;
+    for (const char* f : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                          "SEQUENCIAL_PRODUTO", "Preço Anterior"})
+      v << campo(f).asString();
+    visto = v.join(u'|');
+  });
+  escolhe(u("Código"), 501);
+  escolhe(u("Código"), 900);
+  escolhe(u("Número Tabela"), 11);
+  escolhe(u("Código"), QStringLiteral("30"));
+  escolhe(u("Código"), 102);
+  mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+  lista->B_NovoClick(lista->B_Novo);
+  EXPECT_EQ(mensagens->verify(), QString());
+  // Representatives 2, the agent's client 1, its tables of any company 2 (tables are shared), the
+  // table's conditions 1, the table's products 2.
+  EXPECT_EQ(linhas.join(u','), QStringLiteral("2,1,2,1,2"));
+  EXPECT_EQ(visto, QStringLiteral("1|900|1|1|2|40"));
+}
+
+
+// An existing release keeps the table and condition it was released for: leaving the client suggests
+// nothing (the suggestion would re-price it from another table on saving).
+TEST_F(LiberacaoPrecoTest, LiberacaoExistenteNaoRecebeSugestao) {
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (900, 2, 1)");
+  exec("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+       " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO)"
+       " VALUES (5, 1, 900, 1, 1, 1, 1, 20, 19.5, DATE '2024-03-01')");
+  lista->B_LocalizaClick(lista->B_Localiza);
+  TF_LiberacaoPrecoDetalhe* ed = lista->editor();
+  QString visto;
+  mensagens->expectModal(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm&) {
+    ed->DBEdit3Exit(ed->DBEdit3);
+    ed->DBEdit1Exit(ed->DBEdit1);
+    visto = campo("Número Tabela").asString() + u'|' + campo("CODIGO_CONDICAO_PAGAMENTO").asString();
+  });
+  mensagens->expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+  lista->B_NovoClick(lista->B_Altera);
+  EXPECT_EQ(visto, QStringLiteral("11|30"));
 }
 
 }  // namespace
