@@ -154,6 +154,7 @@ LayoutAvulsa monta() {
 
   // The observations after the goods, each a line of the goods area (a full area turns the page).
   l.observacoesNaAreaDeProdutos = true;
+  l.marcaGrupo = QStringLiteral("/*PRG#7962*/");
   l.observacaoCorpo = {150, kTodasAsFatias, 1, 0};
   l.observacaoGrupo = {145, kTodasAsFatias, 1, 0};
   l.limiteItens = std::numeric_limits<int>::max();

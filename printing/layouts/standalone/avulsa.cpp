@@ -144,7 +144,7 @@ data::Query* consultaGrupo(const LayoutAvulsa& l) {
   if (l.regimeRicms)
     texto.replace(QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"),
                   QString::fromUtf8(sql::condicaoRegimeRicms()) + QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"));
-  return nova(comMarca(texto, l.marca));
+  return nova(comMarca(texto, l.marcaGrupo.isEmpty() ? l.marca : l.marcaGrupo));
 }
 
 // The title grid of an invoice: slot lines from the cursor when the layout says so.

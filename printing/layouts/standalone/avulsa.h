@@ -250,6 +250,7 @@ struct LayoutAvulsa {
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
+  QString marcaGrupo;  // the ICMS-group observations' own tag (empty: `marca`)
   // Where the post-print block carries the tag: after its BEGIN, after its first UPDATE, or nowhere.
   enum class MarcaNoBloco { AposBegin, AposPrimeiroUpdate, Nenhuma };
   MarcaNoBloco marcaNoBloco = MarcaNoBloco::AposBegin;
