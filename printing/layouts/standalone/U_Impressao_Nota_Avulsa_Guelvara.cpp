@@ -291,6 +291,7 @@ LayoutAvulsa monta() {
   d.colunaServico = 5;
   d.alinhaServico = 38;
   d.primeiraSemAcentos = true;
+  d.segundaPecaNoLimite = false;  // thirteen passes a page, a pass's second piece below its first
   d.servico = {
       direita(0, 50, "QUANTIDADE", QStringLiteral("00#.###"), 7),
       direita(0, 65, "VALOR_UNITARIO", QStringLiteral("###,##0.0000"), 10),

@@ -408,7 +408,7 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
         peca(S, resto.left(d.larguraServico), d.primeiraSemAcentos);
         resto.remove(0, d.larguraServico);
         if (resto.size() > 1) {
-          if (servicosNaPagina >= d.passos)
+          if (d.segundaPecaNoLimite && servicosNaPagina >= d.passos)
             break;  // the rest of the description on the next page
           ++S;
           ++servicosNaPagina;

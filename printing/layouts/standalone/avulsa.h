@@ -206,6 +206,9 @@ struct DuasAreas {
   std::optional<printing::TTiposFonte> estiloServico;
   int alinhaServico = 0;
   bool primeiraSemAcentos = false;  // the first piece also through RemoveAcentos
+  // A pass that has reached `passos` lines leaves the second piece for the next page; false: the
+  // pass prints it below all the same (the limit counts the passes, not the lines).
+  bool segundaPecaNoLimite = true;
   Tabela servico;          // the service's first line (line 0)
   Tabela descontoServico;  // a discount row among the services, on the line below the cursor
   // The withheld-tax line (`colunaIrrf` 0: none): the running total, with the rate when `comAliquota`.
@@ -236,8 +239,8 @@ struct LayoutAvulsa {
   // active), or always active.
   enum class BotaoImprimir { DoHost, InativoNoPreview, Ativo };
   BotaoImprimir botaoImprimir = BotaoImprimir::DoHost;
-  bool gravaSoSemPreview = false;
-  bool zeraTag = false;  // the printer's Tag back to 0 before the job closes  // the post-print block only when the preview is off (after Setup)
+  bool gravaSoSemPreview = false;  // the post-print block only when the preview is off (after Setup)
+  bool zeraTag = false;            // the printer's Tag back to 0 before the job closes
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
@@ -316,8 +319,6 @@ struct LayoutAvulsa {
   int limiteItens = 20;  // more item-area lines stop the call (limit regime)
   Transporte transporte;
   DuasAreas duasAreas;
-  // The observation lines after the items count toward `limiteItens` on their own (the two areas).
-  bool limiteNasObservacoes = false;
   // Each observation slice after the two areas is a goods-area line: a full area turns the page.
   bool observacoesNaAreaDeProdutos = false;
 

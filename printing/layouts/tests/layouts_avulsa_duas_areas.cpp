@@ -443,6 +443,26 @@ TEST_F(DuasAreas, GuelvaraSoServicos) {
   EXPECT_TRUE(pagina(0, 0).contains(QStringLiteral("48,86 [normal] ******")));
 }
 
+// The thirteenth pass of a page whose service runs past 45 characters prints its second piece on
+// the line below (the passes are counted, not the lines): the whole invoice on one form.
+TEST_F(DuasAreas, GuelvaraDecimaTerceiraPassagemComDuasPecas) {
+  nota(7001, 1234);
+  // (line 9 comes last: the services come in the text order of their line numbers)
+  for (int i = 1; i <= 13; ++i)
+    item(7001, QStringLiteral("S"), 0, 1, 10,
+         i == 9 ? QString(45, u'L') + QString(15, u'M') : QStringLiteral("SERVICO %1").arg(i, 2, 10, QLatin1Char('0')));
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGuelvara, {7001}));
+  ASSERT_EQ(paginas(), 1);
+  QStringList esperadas;
+  int linha = 42;
+  for (int i : {1, 10, 11, 12, 13, 2, 3, 4, 5, 6, 7, 8})
+    esperadas << QStringLiteral("1/%1:").arg(linha++, 3, 10, QLatin1Char('0')) + esq(QStringLiteral("SERVICO %1").arg(i, 2, 10, QLatin1Char('0')), 38);
+  esperadas << "1/054:" + QString(45, u'L') << "1/055:" + esq(QString(15, u'M'), 38);
+  EXPECT_EQ(naColuna(5), esperadas);
+  EXPECT_TRUE(naColuna(28).isEmpty());
+  EXPECT_TRUE(pagina().contains(QStringLiteral("53,84 [normal]     130,00")));
+}
+
 // An ICMS observation of 48 characters prints whole; one of 49 in two pieces of comp12.
 TEST_F(DuasAreas, GuelvaraObservacaoIcms) {
   for (int tamanho : {48, 49}) {
@@ -466,6 +486,29 @@ TEST_F(DuasAreas, GuelvaraObservacaoIcms) {
     if (tamanho == 49)
       EXPECT_TRUE(pagina().contains("70,7 [comp12] " + QString(45, u'X')));
   }
+}
+
+// The tax observations of the invoice's operations, in pieces of 46 from line 70 (no ICMS or
+// additional observation above them), below the ICMS observation when there is one.
+TEST_F(DuasAreas, GuelvaraObservacoesDeImposto) {
+  nota(7001, 1234);
+  item(7001, QStringLiteral("P"), 1, 1, 100, QStringLiteral("PRODUTO 1"));
+  imposto(7001, 1, 5101, 100, 12, 12, QStringLiteral("ICMS NORMAL"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO,"
+                      " CODIGO_TIPO_IMPOSTO, OBSERVACAO) VALUES (1, 5101, 1, :o)"),
+       {{QStringLiteral("o"), QString(46, u'T') + QString(46, u'U') + QString(8, u'V')}});
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO,"
+                      " CODIGO_TIPO_IMPOSTO, OBSERVACAO) VALUES (2, 5101, 2, 'DO IPI')"));
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGuelvara, {7001}));
+  EXPECT_EQ(naColuna(7), (QStringList{"1/070:" + QString(46, u'T'), "1/071:" + QString(46, u'U'), "1/072:" + QString(8, u'V')}));
+
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+                      " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, OBSERVACAO, REGIME_RICMS_DECRETO_49113)"
+                      " VALUES (1, 1, 1, 1, '000', 'ICMS DIFERIDO', 0)"));
+  captura.clear();
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGuelvara, {7001}));
+  EXPECT_EQ(naColuna(7), (QStringList{"1/070:ICMS DIFERIDO", "1/071:" + QString(46, u'T'), "1/072:" + QString(46, u'U'),
+                                      "1/073:" + QString(8, u'V')}));
 }
 
 // Seven titles: six print, the payment condition on 21.
