@@ -125,6 +125,19 @@ TEST_F(Calvetto, APaginaDaNotaEAPosImpressao) {
             QStringLiteral("I"));
 }
 
+// A refused printer set-up drops the job: nothing printed, nothing recorded, the call ends quietly.
+TEST_F(Calvetto, SetupRecusadoNaoImprimeNemGrava) {
+  fixture();
+  for (ProcedimentoAvulsa layout : {&ImprimeNotaAvulsaCalvetto, &ImprimeNotaAvulsaVilqueto}) {
+    captura.clear();
+    dialogos.setupAnswers = {false};
+    EXPECT_FALSE(imprime(layout, {7001}));
+    EXPECT_EQ(paginas(), 0);
+    EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7001")),
+              QStringLiteral("G"));
+  }
+}
+
 // Vilqueto: the same form, its blocks at their own lines, no exit mark.
 TEST_F(Calvetto, VilquetoNasSuasLinhas) {
   fixture();

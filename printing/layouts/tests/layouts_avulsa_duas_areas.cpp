@@ -208,6 +208,22 @@ TEST_F(DuasAreas, RusdanneCnpjDaTransportadora) {
   EXPECT_TRUE(pagina().contains(QStringLiteral("52,65 [normal] ISENTO")));
 }
 
+// A refused printer set-up drops the job: nothing printed, nothing recorded, the call ends quietly.
+TEST_F(DuasAreas, SetupRecusadoNaoImprimeNemGrava) {
+  const std::pair<const char*, ProcedimentoAvulsa> formularios[] = {{"Rusdanne", &ImprimeNotaAvulsaRusdanne},
+                                                                    {"Nuvalta", &ImprimeNotaAvulsaNuvalta}};
+  fixture();
+  for (const auto& [nome, layout] : formularios) {
+    SCOPED_TRACE(nome);
+    captura.clear();
+    semPreview();
+    dialogos.setupAnswers = {false};
+    EXPECT_FALSE(imprime(layout, {7001}));
+    EXPECT_EQ(paginas(), 0);
+    EXPECT_EQ(situacao(), QStringLiteral("G"));
+  }
+}
+
 // ---- Nuvalta
 
 TEST_F(DuasAreas, NuvaltaAPaginaDaNota) {
