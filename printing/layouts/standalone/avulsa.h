@@ -173,7 +173,7 @@ struct TitulosCorridos {
 // The two-area regime: goods and services in two areas of one page, each with its own carried
 // amount. The goods print row by row from `linhaProdutos`; after each row (and before each further
 // description slice) the services step fills the service area once the goods are done or their
-// area holds `capacidadeProdutos` lines: at most `passos` service lines, a description in pieces of
+// area holds `capacidadeProdutos` lines: at most `passos` service passes, a description in pieces of
 // `larguraServico` (two a pass, the second without accents), the withheld-tax line once a service is
 // complete. The page turns when anything is left: "A TRANSPORTAR" at both cursors, the masks, the
 // number at the foot, the continuation header, "DE TRANSPORTE" at both areas' tops.
