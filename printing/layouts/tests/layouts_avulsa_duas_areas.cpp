@@ -228,6 +228,7 @@ TEST_F(DuasAreas, SetupRecusadoNaoImprimeNemGrava) {
 
 TEST_F(DuasAreas, NuvaltaAPaginaDaNota) {
   fixture();
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET NOME_FANTAZIA = 'BOM PRECO'"));
   semPreview();
   ASSERT_TRUE(imprime(ImprimeNotaAvulsaNuvalta, {7001}));
   ASSERT_EQ(paginas(), 1);
@@ -272,6 +273,7 @@ TEST_F(DuasAreas, NuvaltaAPaginaDaNota) {
       "72,90 [normal]     110,50",
       "72,150 [normal]     100,00",
       "82,26 [normal] PEDIDO DO CLIENTE 77",
+      "90,80 [normal] BOM PRECO",
       "90,132 [normal] ABC1234",
       "90,151 [normal] 001234",
   };
