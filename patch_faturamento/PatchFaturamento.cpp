@@ -95,6 +95,11 @@
 #include "printing/layouts/standalone/U_ImpressaoNotaAvulsaHalviscaNovo.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Crestiva.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Tavrelli.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Tessik.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Rusdanne.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Nuvalta.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Guelvara.h"
+#include "printing/layouts/standalone/U_ImpressaoNotaAvulsaVilqueto.h"
 #include "printing/layouts/standalone/U_Impressao_Nota_Saida_Avulsa_Servico_Kelvascos.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
@@ -196,6 +201,18 @@ std::vector<PrintEntry> printEntries() {
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva),
           entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_tavrelli",
                                                     &zorda::layouts::avulsa::ImprimeNotaAvulsaTavrelli),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_tessik",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaTessik),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_calvetto",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaCalvetto),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_ImpressaoNotaAvulsaVilqueto",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaVilqueto),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_rusdanne",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaRusdanne),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_nuvalta",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaNuvalta),
+          entradaImpressao<PrintFamily::NotaAvulsa>("ex_impressao_nota_avulsa_guelvara",
+                                                    &zorda::layouts::avulsa::ImprimeNotaAvulsaGuelvara),
           entradaImpressao<PrintFamily::NotaSaidaAvulsaServico>("ex_impressao_nota_saida_avulsa_servico_Kelvascos",
                                                                 &zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos),
           entradaImpressao<PrintFamily::CertificadoSanitario>("ex_impressao_certificado_sanitario_gorvant",
@@ -378,6 +395,12 @@ ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaHalviscaNov
                     zorda::layouts::avulsa::ImprimeNotaAvulsaHalviscaNovo)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_crestiva, zorda::layouts::avulsa::ImprimeNotaAvulsaCrestiva)
 ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_tavrelli, zorda::layouts::avulsa::ImprimeNotaAvulsaTavrelli)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_tessik, zorda::layouts::avulsa::ImprimeNotaAvulsaTessik)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_calvetto, zorda::layouts::avulsa::ImprimeNotaAvulsaCalvetto)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_ImpressaoNotaAvulsaVilqueto, zorda::layouts::avulsa::ImprimeNotaAvulsaVilqueto)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_rusdanne, zorda::layouts::avulsa::ImprimeNotaAvulsaRusdanne)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_nuvalta, zorda::layouts::avulsa::ImprimeNotaAvulsaNuvalta)
+ZORDA_PRINT_EXPORT2(g_application, NotaAvulsa, ex_impressao_nota_avulsa_guelvara, zorda::layouts::avulsa::ImprimeNotaAvulsaGuelvara)
 ZORDA_PRINT_EXPORT2(g_application, NotaSaidaAvulsaServico, ex_impressao_nota_saida_avulsa_servico_Kelvascos,
                     zorda::layouts::servico::ImprimeNotaSaidaAvulsaServicoKelvascos)
 ZORDA_PRINT_EXPORT(g_application, CertificadoSanitario, ex_impressao_certificado_sanitario_gorvant,

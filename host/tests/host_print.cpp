@@ -506,3 +506,36 @@ TEST_F(HostPrintTest, TheDemoInvoiceDrawsItsNumberOnTheCrestivaForm) {
   EXPECT_TRUE(previewTexts().contains(QStringLiteral("7,148 [expandido] ") + seis));
   EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIA_NOTA FROM ZORDA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), numero);
 }
+
+// The demo invoices of goods and services on the forms with two item areas: 7161 on one Tessik form
+// (recorded), 7162 over two; 7161 again on the Rusdanne, Nuvalta, Guelvara, Calvetto and Vilqueto
+// forms; 7163 of company 3 through the Folvasta export, printed and recorded on the Tessik form.
+TEST_F(HostPrintTest, TheDemoInvoicesOfGoodsAndServicesPrintOnTheFormsWithTwoAreas) {
+  auto situacao = [&](int nota) {
+    return committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(nota));
+  };
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tessik"), {7161}));
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("5,100 [expandido] 003161")));
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("53,8 [comp12] Imposto de Renda Retido na Fonte 1% : 5,00")));
+  EXPECT_EQ(situacao(7161), QStringLiteral("I"));
+  ASSERT_TRUE(print(QStringLiteral("ex_impressao_nota_avulsa_tessik"), {7162}));
+  EXPECT_EQ(dialogs.matrixPreviews.last().pages.size(), 2);
+  const std::pair<const char*, const char*> formularios[] = {
+      {"ex_impressao_nota_avulsa_rusdanne", "6,70 [expandido] 003161"},
+      {"ex_impressao_nota_avulsa_nuvalta", "4,155 [normal] 003161"},
+      {"ex_impressao_nota_avulsa_guelvara", "3,86 [normal] 003161"},
+      {"ex_impressao_nota_avulsa_calvetto", "4,106 [comp12] 003161"},
+      {"ex_ImpressaoNotaAvulsaVilqueto", "1,127 [comp12] 003161"}};
+  for (const auto& [exportacao, numero] : formularios) {
+    dialogs.matrixPreviews.clear();
+    ASSERT_TRUE(print(QString::fromUtf8(exportacao), {7161})) << exportacao;
+    ASSERT_EQ(dialogs.matrixPreviews.size(), 1) << exportacao;
+    EXPECT_TRUE(previewTexts().contains(QString::fromUtf8(numero))) << exportacao;
+  }
+  dialogs.matrixPreviews.clear();
+  print(QStringLiteral("ex_impressao_nota_avulsa_folvasta"), {7163});
+  ASSERT_EQ(dialogs.matrixPreviews.size(), 1);
+  EXPECT_TRUE(previewTexts().contains(QStringLiteral("5,100 [expandido] 005101")));
+  EXPECT_EQ(situacao(7163), QStringLiteral("I"));
+}

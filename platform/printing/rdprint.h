@@ -43,6 +43,8 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   // Called when the operator cancels the job (the set-up dialog); a handler that throws ends
   // the layout with that exception.
   std::function<void()> OnCancel;
+  // A free integer of the component's owner: layouts set it, the host reads it.
+  int Tag = 0;
 
   // ---- settings of our own
   bool stripAccents = true;  // accented letters are printed as plain ones

@@ -58,3 +58,9 @@ ALTER TABLE ZORDA_MAT.ITEM_NOTA_SERVICO ADD (
 ALTER TABLE ZORDA_MAT.ITEM_NOTA_SERVICO ADD (
   ISS NUMBER(7,4)
 );
+
+-- The line's reduction of its ICMS base, in percent (the public-body and reduced-base observations
+-- of the forms with two item areas).
+ALTER TABLE ZORDA_MAT.ITEM_NOTA_SERVICO ADD (
+  REDUCAO_BASE_ICMS NUMBER(7,4)
+);

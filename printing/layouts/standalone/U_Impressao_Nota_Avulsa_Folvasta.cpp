@@ -1,6 +1,6 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Folvasta.h"
 
-#include "platform/ui/messages.h"
+#include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Tessik.h"
 
 namespace zorda::layouts::avulsa {
 
@@ -15,7 +15,7 @@ LayoutAvulsa monta() {
   l.procedimento = "ImprimeNotaAvulsaFolvasta";
   l.linhas = 100;
   l.colunas = 165;
-  l.redirecoes = {{3, &RecusaNotaAvulsaTessik}};
+  l.redirecoes = {{3, &ImprimeNotaAvulsaTessik}};
   l.semTransportadora = QStringLiteral(" ");
   l.baseZeroSemImposto = true;
   l.itensDaLinha = true;
@@ -99,12 +99,6 @@ LayoutAvulsa monta() {
 }
 
 }  // namespace
-
-void RecusaNotaAvulsaTessik(ui::TComponent*, printing::TRDprint*) {
-  ui::MessageDlg(QStringLiteral("O layout Tessik (ImprimeNotaAvulsaTessik), que imprime as notas avulsas da empresa 3, ainda "
-                                "não está instalado. Nada foi impresso."),
-                 ui::TMsgDlgType::mtInformation, ui::TMsgDlgBtn::mbOK);
-}
 
 const LayoutAvulsa& layoutFolvasta() {
   static const LayoutAvulsa l = monta();

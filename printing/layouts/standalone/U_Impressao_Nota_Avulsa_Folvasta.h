@@ -12,8 +12,4 @@ ZORDA_LAYOUTS_EXPORT void ImprimeNotaAvulsaFolvasta(ui::TComponent* owner, print
 // The description (tests read it).
 ZORDA_LAYOUTS_EXPORT const LayoutAvulsa& layoutFolvasta();
 
-// What a selection of company 3 gets while the Tessik layout is not installed: the refusal, before
-// the printer is touched.
-ZORDA_LAYOUTS_EXPORT void RecusaNotaAvulsaTessik(ui::TComponent* owner, printing::TRDprint* impressora);
-
 }  // namespace zorda::layouts::avulsa

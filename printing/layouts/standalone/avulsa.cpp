@@ -144,7 +144,7 @@ data::Query* consultaGrupo(const LayoutAvulsa& l) {
   if (l.regimeRicms)
     texto.replace(QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"),
                   QString::fromUtf8(sql::condicaoRegimeRicms()) + QStringLiteral("   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO)"));
-  return nova(comMarca(texto, l.marca));
+  return nova(comMarca(texto, l.marcaGrupo.isEmpty() ? l.marca : l.marcaGrupo));
 }
 
 // The title grid of an invoice: slot lines from the cursor when the layout says so.
@@ -164,9 +164,15 @@ void imprimeTitulosPorLinha(TRDprint& rd, const TitulosPorLinha& t, data::DataSe
     const Registro r(&titulos);
     const int linha = t.linha + n / k;
     const std::vector<int>& c = t.colunas.at(size_t(n % k));
+    const QString valor = rotinas::AlinhaDireita(printing::formatNumber(r.numero(t.campoValor), t.mascara), t.largura);
+    if (c.size() == 2) {
+      rd.Imp(linha, c.at(t.valorAntes ? 1 : 0), r.texto(t.campoVencimento));
+      rd.Imp(linha, c.at(t.valorAntes ? 0 : 1), valor);
+      continue;
+    }
     rd.Imp(linha, c.at(0), r.texto(t.campoNumero));
     rd.Imp(linha, c.at(1), r.texto(t.campoVencimento));
-    rd.Imp(linha, c.at(2), rotinas::AlinhaDireita(printing::formatNumber(r.numero(t.campoValor), t.mascara), t.largura));
+    rd.Imp(linha, c.at(2), valor);
   }
 }
 
@@ -313,6 +319,192 @@ void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro
   }
 }
 
+// The two areas of goods and services (DuasAreas); gives the goods cursor after the last row.
+int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const QVariant& seq) {
+  const DuasAreas& d = l.duasAreas;
+  const QString tipo = d.campoTipo;
+  const QString kDescricao = QStringLiteral("DESCRICAO"), kValor = QStringLiteral("VALOR_TOTAL");
+  auto produtos = nova(comMarca(QString::fromUtf8(d.produtos), l.marca));
+  abreCom(*produtos, QStringLiteral("SEQ_NOTA"), seq);
+  auto servicos = nova(comMarca(QString::fromUtf8(d.servicos), l.marca));
+  abreCom(*servicos, QStringLiteral("SEQ_NOTA"), seq);
+
+  // The estimates, from the descriptions as stored.
+  const int w = d.larguraEstimativa;
+  int estimativa = 0, restantes = 0;
+  for (produtos->first(); !produtos->eof(); produtos->next()) {
+    ++estimativa;
+    const int n = int(produtos->fieldByName(kDescricao).asString().size());
+    if (n > w)
+      estimativa += std::min((n + w - 1) / w, d.maximoEstimativa);
+  }
+  for (servicos->first(); !servicos->eof(); servicos->next()) {
+    ++restantes;
+    const int n = int(servicos->fieldByName(kDescricao).asString().size());
+    if (n > w)
+      estimativa += (n + w - 1) / w;
+  }
+  produtos->first();
+  servicos->first();
+  const bool temServicos = !servicos->eof();
+  nota.define(QStringLiteral("TEM_SERVICOS"), temServicos ? 1 : 0);
+  nota.define(QStringLiteral("TEM_PRODUTOS"), produtos->eof() ? 0 : 1);
+
+  int P = d.linhaProdutos, S = d.linhaServicos;
+  int naPagina = 0;         // goods-area lines of the page (the brought-forward line among them)
+  int servicosNaPagina = 0;  // service lines of the page (the brought-forward line not among them)
+  double carregadoP = 0, carregadoS = 0, retido = 0;
+  QString resto;  // what is still to print of the current service's description
+
+  auto vira = [&] {
+    if (carregadoP > 0)
+      rd.Imp(P, d.colunaSaida, d.textoSaida + printing::formatNumber(carregadoP, d.mascaraSaida));
+    if (carregadoS > 0)
+      rd.Imp(S, d.colunaSaida, d.textoSaida + printing::formatNumber(carregadoS, d.mascaraSaida));
+    imprimeTabela(rd, d.mascaras, nota);
+    imprimeTabela(rd, d.numeroRodape, nota);
+    rd.Novapagina();
+    imprimeTabela(rd, d.cabecalhoContinuacao.empty() ? l.cabecalho : d.cabecalhoContinuacao, nota);
+    P = d.linhaProdutosAposQuebra;
+    S = d.linhaServicosAposQuebra;
+    naPagina = 0;
+    servicosNaPagina = 0;
+    if (carregadoP > 0) {
+      rd.Imp(P, d.colunaEntradaProdutos, d.textoEntrada + printing::formatNumber(carregadoP, d.mascaraEntrada));
+      naPagina = 1;
+      ++P;
+    }
+    if (carregadoS > 0) {
+      rd.Imp(S, d.colunaEntradaServicos, d.textoEntrada + printing::formatNumber(carregadoS, d.mascaraEntrada));
+      ++S;
+    }
+  };
+  auto alinha = [](const QString& t, int largura) { return largura > 0 ? t.leftJustified(largura) : t; };
+  auto peca = [&](int linha, const QString& texto, bool semAcentos) {
+    imprime(rd, linha, d.colunaServico, alinha(semAcentos ? rotinas::RemoveAcentos(texto) : texto, d.alinhaServico),
+            d.estiloServico.value_or(printing::TTiposFonte{}), d.estiloServico.has_value());
+  };
+  // The services step (ImprimeServicos); `forcado`: the goods area counts as full and the step stops
+  // once at most 12 services are left. True when the step ran its service loop.
+  auto imprimeServicos = [&](bool forcado) {
+    if (!(produtos->eof() || naPagina >= d.capacidadeProdutos || forcado))
+      return false;
+    while (!servicos->eof() && servicosNaPagina < d.passos) {
+      if (!produtos->eof() && restantes == 1)
+        break;  // the last service waits for the goods
+      if (forcado && restantes <= 12)
+        break;
+      ++servicosNaPagina;
+      const Registro sv(servicos);
+      if (!d.descontoServico.empty() && sv.texto(tipo) != QLatin1String("I")) {
+        imprimeTabela(rd, d.descontoServico, sv, S + 1);
+        servicos->next();
+      } else {
+        if (resto.isEmpty()) {
+          carregadoS += sv.numero(kValor);
+          imprimeTabela(rd, d.servico, sv, S);
+          resto = framework::TextoEmLinha(rotinas::RetiraAcentos(sv.texto(kDescricao)));
+        }
+        peca(S, resto.left(d.larguraServico), d.primeiraSemAcentos);
+        resto.remove(0, d.larguraServico);
+        if (resto.size() > 1) {
+          if (d.segundaPecaNoLimite && servicosNaPagina >= d.passos)
+            break;  // the rest of the description on the next page
+          ++S;
+          ++servicosNaPagina;
+          peca(S, resto.left(d.larguraServico), true);
+          resto.remove(0, d.larguraServico);
+        }
+        if (resto.isEmpty()) {
+          // The withheld tax once, after the service's last line.
+          const double irrf = sv.numero(QStringLiteral("IRRF"));
+          if (d.colunaIrrf > 0 && irrf > 0) {
+            ++S;
+            retido += sv.numero(kValor) * irrf / 100;
+            const QString texto = QStringLiteral("Imposto de Renda Retido na Fonte ") +
+                                  (d.comAliquota ? printing::formatNumber(irrf, QStringLiteral("#0")) + QStringLiteral("% : ")
+                                                 : QString()) +
+                                  printing::formatNumber(retido, QStringLiteral("###,###,##0.00"));
+            imprime(rd, S, d.colunaIrrf, texto, d.estiloIrrf.value_or(printing::TTiposFonte{}), d.estiloIrrf.has_value());
+          }
+          servicos->next();
+        }
+      }
+      ++S;
+      --restantes;
+    }
+    if (d.aposServicos)
+      d.aposServicos(rd, nota, S);
+    const bool resta = !produtos->eof() || !servicos->eof() || !resto.isEmpty();
+    // A step that ran for the waiting goods row turns the page only when the service area is full.
+    if (resta && (!forcado || servicosNaPagina >= d.passos))
+      vira();
+    return true;
+  };
+  auto imprimeProduto = [&] {
+    const Registro pr(produtos);
+    const bool item = pr.texto(tipo) == QLatin1String("I");
+    if (item || d.descontosNoTotal)
+      carregadoP += pr.numero(kValor);
+    if (item) {
+      imprimeTabela(rd, d.produto, pr, P);
+      ++naPagina;
+      const QString descricao = framework::TextoEmLinha(rotinas::RetiraAcentos(pr.texto(kDescricao)));
+      int de = 0;
+      for (size_t i = 0; i < d.fatiasProduto.size(); ++i) {
+        if (i > 0) {
+          if (descricao.size() <= de)
+            break;
+          ++P;
+          ++naPagina;
+          imprimeServicos(false);
+        }
+        QString fatia = descricao.mid(de, d.fatiasProduto[i]);
+        if (d.produtoSemAcentos)
+          fatia = rotinas::RemoveAcentos(fatia);
+        imprime(rd, P, d.colunaDescricaoProduto, alinha(fatia, d.alinhaDescricao),
+                d.estiloProduto.value_or(printing::TTiposFonte{}), d.estiloProduto.has_value());
+        de += d.fatiasProduto[i];
+      }
+    } else if (!temServicos) {
+      imprimeTabela(rd, d.descontoProduto, pr, P);
+    }
+    produtos->next();
+    ++P;
+    --estimativa;
+  };
+
+  while (!produtos->eof() || !servicos->eof() || !resto.isEmpty()) {
+    bool avancou = false;
+    if (!produtos->eof() && (estimativa > 1 || (estimativa == 1 && restantes <= 12))) {
+      imprimeProduto();
+      avancou = true;
+    }
+    if (!imprimeServicos(false) && !avancou)
+      imprimeServicos(true);  // the goods row and the services would wait on each other
+  }
+
+  // Observations after the items as goods-area lines, each turning a full page.
+  if (l.observacoesNaAreaDeProdutos) {
+    auto linhaDeObservacao = [&](const QString& texto) {
+      if (naPagina >= d.capacidadeProdutos)
+        vira();
+      rd.Imp(P, l.observacaoCorpo.coluna, texto);
+      ++P;
+      ++naPagina;
+    };
+    for (const QString& f : fatiasDe(l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO"))))
+      linhaDeObservacao(f);
+    auto grupo = consultaGrupo(l);
+    abreCom(*grupo, QStringLiteral("sequencial_nota"), seq);
+    for (grupo->first(); !grupo->eof(); grupo->next())
+      for (const QString& f : fatiasDe(l.observacaoGrupo, grupo->fieldByName(QStringLiteral("OBSERVACAO")).asString()))
+        linhaDeObservacao(f);
+  }
+  nota.define(QStringLiteral("LINHA_PRODUTOS"), P);
+  return P;
+}
+
 // What the carry regime keeps for an invoice: page lines, brought-forward offset, running total,
 // carry pending.
 struct CarryState {
@@ -407,7 +599,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       ++linhaServico;
     }
   };
-  if (t.antesDaLinha) {
+  if (l.duasAreas.produtos) {
+    linha = imprimeDuasAreas(l, rd, nota, seq);
+  } else if (t.antesDaLinha) {
     imprimeAreaAntesDaLinha(l, rd, nota, *itens, linha);
     linha = l.linhaObservacaoGrupo;
     auto grupo = consultaGrupo(l);
@@ -520,7 +714,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       nota.define(QStringLiteral("TOTAL_ITENS_SERVICOS"), totalServicos);
     }
   }
-  if (t.limite <= 0 && !t.antesDaLinha) {
+  if (t.limite <= 0 && !t.antesDaLinha && !l.observacoesNaAreaDeProdutos) {
     ++linha;
     imprimeFatiado(rd, l.observacaoCorpo, nota.texto(QStringLiteral("OBSERVACOES_CORPO")), linha, &contagem);
     data::Query* grupo = nullptr;
@@ -805,6 +999,10 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                       : QStringLiteral("0,00"));
       if (l.preparaNota)
         l.preparaNota(nota);
+      if (l.botaoImprimir == LayoutAvulsa::BotaoImprimir::InativoNoPreview)
+        rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? printing::TStatBut::Inativo : printing::TStatBut::Ativo;
+      else if (l.botaoImprimir == LayoutAvulsa::BotaoImprimir::Ativo)
+        rd.OpcoesPreview.BotaoImprimir = printing::TStatBut::Ativo;
       imprimeNota(l, rd, *cab, nota);
       if (l.numeracao.gravaAntes) {
         if (sorteia) {
@@ -820,7 +1018,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
         }
       } else if (l.marcaImpressa) {
         l.marcaImpressa(nota);
-      } else if (!impressa) {
+      } else if (!impressa && !(l.gravaSoSemPreview && rd.OpcoesPreview.Preview)) {
         if (l.numeracao.sorteada)
           transacao.inicia();  // the record commits as one, with the number it drew
         bloco->close();
@@ -833,6 +1031,8 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
       transacao.desfaz();  // nothing recorded (a reprint): the lock, if any, goes
       rd.commitDocument();
     }
+    if (l.zeraTag)
+      rd.Tag = 0;
     rd.Fechar();
   } catch (...) {
     if (rd.isOpen())

@@ -149,12 +149,14 @@ struct BlocoServicos {
 };
 
 // Titles `porLinha` to a line from `linha`, as many lines as they take: title n at the columns
-// `colunas[n % porLinha]` (number, due date, value brought to `largura`).
+// `colunas[n % porLinha]` (number, due date, value brought to `largura`; two columns: due date and
+// value, `valorAntes`: value and due date).
 struct TitulosPorLinha {
   int linha = 0;
   std::vector<std::vector<int>> colunas;
   QString mascara = QStringLiteral("###,###,##0.00");
   int largura = 0;
+  bool valorAntes = false;
   QString campoNumero = QStringLiteral("NUMERO_TITULO"), campoVencimento = QStringLiteral("VENCIMENTO"),
           campoValor = QStringLiteral("VALOR_PARCELA");
 };
@@ -168,6 +170,63 @@ struct TitulosCorridos {
   QString mascara = QStringLiteral("###,###,##0.00");
 };
 
+// The two-area regime: goods and services in two areas of one page, each with its own carried
+// amount. The goods print row by row from `linhaProdutos`; after each row (and before each further
+// description slice) the services step fills the service area once the goods are done or their
+// area holds `capacidadeProdutos` lines: at most `passos` service passes, a description in pieces of
+// `larguraServico` (two a pass, the second without accents), the withheld-tax line once a service is
+// complete. The page turns when anything is left: "A TRANSPORTAR" at both cursors, the masks, the
+// number at the foot, the continuation header, "DE TRANSPORTE" at both areas' tops.
+//
+// The last goods row waits while more than 12 services are to come, and the last service waits for
+// the goods to end; where the two would wait on each other (the area not full) the services step
+// runs as if the area were full until 12 services are left, and the waiting row then prints. Every
+// row prints once, in the order of its statement. The invoice's row then carries TEM_PRODUTOS,
+// TEM_SERVICOS (1 or 0) and LINHA_PRODUTOS (the goods cursor after the last row) for the closing
+// blocks.
+struct DuasAreas {
+  const char* produtos = nullptr;  // the goods statement (:SEQ_NOTA); null: no two areas
+  const char* servicos = nullptr;  // the services statement (:SEQ_NOTA)
+  int linhaProdutos = 0, linhaProdutosAposQuebra = 0, capacidadeProdutos = 10;
+  std::vector<int> fatiasProduto;  // the description slices' widths, in turn
+  int colunaDescricaoProduto = 0;
+  std::optional<printing::TTiposFonte> estiloProduto;  // the description slices with ImpF
+  int alinhaDescricao = 0;       // the slices left-aligned to this many characters (0: as cut)
+  bool produtoSemAcentos = false;  // each slice through RemoveAcentos
+  // The estimate: a row each, and for a description longer than `larguraEstimativa` the smaller of
+  // ceil(length / width) and `maximoEstimativa` more (services: without the cap).
+  int larguraEstimativa = 45, maximoEstimativa = 4;
+  Tabela produto;           // the goods row (line 0)
+  QString campoTipo = QStringLiteral("TIPO");  // "I" items; another kind per `descontoProduto`
+  Tabela descontoProduto;   // a discount row among the goods, printed when the invoice has no services
+  bool descontosNoTotal = true;  // the discount rows' VALOR_TOTAL enters the goods' carried amount
+
+  int linhaServicos = 0, linhaServicosAposQuebra = 0, passos = 5;
+  int larguraServico = 80, colunaServico = 0;
+  std::optional<printing::TTiposFonte> estiloServico;
+  int alinhaServico = 0;
+  bool primeiraSemAcentos = false;  // the first piece also through RemoveAcentos
+  // A pass that has reached `passos` lines leaves the second piece for the next page; false: the
+  // pass prints it below all the same (the limit counts the passes, not the lines).
+  bool segundaPecaNoLimite = true;
+  Tabela servico;          // the service's first line (line 0)
+  Tabela descontoServico;  // a discount row among the services, on the line below the cursor
+  // The withheld-tax line (`colunaIrrf` 0: none): the running total, with the rate when `comAliquota`.
+  int colunaIrrf = 0;
+  std::optional<printing::TTiposFonte> estiloIrrf;
+  bool comAliquota = false;
+
+  int colunaSaida = 28;
+  QString textoSaida = QStringLiteral("A TRANSPORTAR....    "), textoEntrada = QStringLiteral("DE TRANSPORTE ..... ");
+  QString mascaraSaida = QStringLiteral("##,###,##0.00"), mascaraEntrada = QStringLiteral("###,###,##0.00");
+  int colunaEntradaProdutos = 8, colunaEntradaServicos = 2;
+  Tabela mascaras;        // on a page the invoice continues past
+  Tabela numeroRodape;
+  Tabela cabecalhoContinuacao;  // the header of the pages after the first
+  // A block of the layout's own at the end of every services step (Guelvara's body observation).
+  std::function<void(printing::TRDprint&, const Registro&, int& linhaServico)> aposServicos;
+};
+
 struct LayoutAvulsa {
   const char* procedimento = "";  // the layout procedure's name, for the job title
   int linhas = 0, colunas = 0;
@@ -176,6 +235,12 @@ struct LayoutAvulsa {
   std::optional<bool> gerenciador;  // UsaGerenciadorImpr when the form sets it (else the host's)
   bool geometriaDoHost = false;     // lines, columns, spacing and font as the host set them
   std::optional<bool> preview;      // OpcoesPreview.Preview when the form sets it (else the host's)
+  // The preview's print button for each invoice: untouched, inactive while the preview is on (else
+  // active), or always active.
+  enum class BotaoImprimir { DoHost, InativoNoPreview, Ativo };
+  BotaoImprimir botaoImprimir = BotaoImprimir::DoHost;
+  bool gravaSoSemPreview = false;  // the post-print block only when the preview is off (after Setup)
+  bool zeraTag = false;            // the printer's Tag back to 0 before the job closes
   // The print dialog of the host's current standalone invoice: a refusal prints and records nothing.
   enum class Confirmacao { Nenhuma, Primeiro, DepoisDoCabecalho };
   Confirmacao confirmacao = Confirmacao::Nenhuma;
@@ -188,6 +253,7 @@ struct LayoutAvulsa {
   // Company redirect: the selection's highest company hands the whole call to a sibling layout.
   std::vector<std::pair<int, ProcedimentoAvulsa>> redirecoes;
   QString marca;  // a tag comment placed right after each statement's leading keyword
+  QString marcaGrupo;  // the ICMS-group observations' own tag (empty: `marca`)
   // Where the post-print block carries the tag: after its BEGIN, after its first UPDATE, or nowhere.
   enum class MarcaNoBloco { AposBegin, AposPrimeiroUpdate, Nenhuma };
   MarcaNoBloco marcaNoBloco = MarcaNoBloco::AposBegin;
@@ -252,6 +318,9 @@ struct LayoutAvulsa {
   int linhaLivreAbaixoDe = 19;  // a blank line before the CIF line while the item area holds fewer lines
   int limiteItens = 20;  // more item-area lines stop the call (limit regime)
   Transporte transporte;
+  DuasAreas duasAreas;
+  // Each observation slice after the two areas is a goods-area line: a full area turns the page.
+  bool observacoesNaAreaDeProdutos = false;
 
   Tabela rodape;  // totals, carrier and volumes (fixed lines)
 

@@ -178,19 +178,23 @@ TEST_F(Folvasta, LimiteDeVinteLinhas) {
   }
 }
 
-TEST_F(Folvasta, EmpresaTresRecusadaSemImprimirNemGravar) {
+// Company 3 goes whole to the Tessik form, which asks the host's print dialog, prints every
+// invoice of the selection and records each; the silent abort follows.
+TEST_F(Folvasta, EmpresaTresImpressaPeloTessik) {
+  AvulsaComDialogoTest::Tela tela;
+  zorda::framework::F_Nota_Avulsa_Corrente = &tela;
   notaDaPagina(7001, 1234);
   nota(7002, 55, 3);
-  zorda::ui::ScriptedMessages script;
-  script.expectMessage(zorda::ui::TMsgDlgType::mtInformation,
-                       QStringLiteral("O layout Tessik (ImprimeNotaAvulsaTessik), que imprime as notas avulsas da empresa 3, ainda "
-                                      "não está instalado. Nada foi impresso."));
   EXPECT_FALSE(imprime(ImprimeNotaAvulsaFolvasta, {7001, 7002}));
-  EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(paginas(), 0);
+  zorda::framework::F_Nota_Avulsa_Corrente = nullptr;
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_TRUE(tem(pagina(0, 0), QStringLiteral("5,100 [expandido] 001234")));
+  EXPECT_TRUE(tem(pagina(0, 1), QStringLiteral("5,100 [expandido] 000055")));
+  EXPECT_FALSE(tem(pagina(0, 0), QStringLiteral("7,106 [comp12] 001234")));  // nothing of the Folvasta form
   EXPECT_FALSE(rd.isOpen());
-  EXPECT_EQ(situacoes(), QStringLiteral("7001:G,7002:G"));
-  EXPECT_EQ(sequencia(), QStringLiteral("999"));
+  EXPECT_EQ(situacoes(), QStringLiteral("7001:I,7002:I"));
+  EXPECT_EQ(sequencia(), QStringLiteral("1234"));
+  EXPECT_EQ(sequencia(3), QStringLiteral("55"));
 }
 
 TEST_F(Folvasta, SetupRecusadoNaoImprimeNemGrava) {
