@@ -17,7 +17,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
 #include "transport/integrations/U_Fretes_CTRC.h"
-#include "transport/integrations/U_Fretes_CTRC_sql.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,7 +60,7 @@ struct Plant {
     for (zorda::ui::TCheckBox* c : {lista->CheckBox_Pendentes, lista->CheckBox_Impressos, lista->CheckBox_Cancelados})
       c->setChecked(true);
     auto& es = ora::EngineSession::of(*owner);
-    const auto t = es.translate(zorda::transport::integrations::sql::qFretes());
+    const auto t = es.translate(lista->Q_Fretes.sql().text());
     nomes = t->parameterNames;
     sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &bruto, nullptr);
   }
@@ -71,8 +70,9 @@ struct Plant {
   int executaBruto() {
     sqlite3_reset(bruto);
     const QDate ultimo = kInicio.addMonths(1).addDays(-1);
-    const ora::DateTimeUs inicio = ora::makeDateTime(kInicio.year(), kInicio.month(), kInicio.day());
-    const ora::DateTimeUs fim = ora::makeDateTime(ultimo.year(), ultimo.month(), ultimo.day());
+    // Dates go to SQLite as the engine binds them: ISO text.
+    const QByteArray inicio = ora::isoText(ora::makeDateTime(kInicio.year(), kInicio.month(), kInicio.day())).toLatin1();
+    const QByteArray fim = ora::isoText(ora::makeDateTime(ultimo.year(), ultimo.month(), ultimo.day())).toLatin1();
     for (int i = 0; i < nomes.size(); ++i) {
       const QString n = nomes.at(i).toUpper();
       if (n == QLatin1String("PENDENTES"))
@@ -84,9 +84,9 @@ struct Plant {
       else if (n == QLatin1String("EMPRESA"))
         sqlite3_bind_int64(bruto, i + 1, 1);
       else if (n == QLatin1String("DATA_INICIAL"))
-        sqlite3_bind_int64(bruto, i + 1, inicio);
+        sqlite3_bind_text(bruto, i + 1, inicio.constData(), int(inicio.size()), SQLITE_TRANSIENT);
       else if (n == QLatin1String("DATA_FINAL"))
-        sqlite3_bind_int64(bruto, i + 1, fim);
+        sqlite3_bind_text(bruto, i + 1, fim.constData(), int(fim.size()), SQLITE_TRANSIENT);
       else
         sqlite3_bind_null(bruto, i + 1);
     }
