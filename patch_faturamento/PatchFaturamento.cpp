@@ -23,6 +23,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "sales/returns/U_ExportacaoProdutosExpedidos.h"
+#include "transport/integrations/RegistroContratos.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -490,6 +491,12 @@ void InicializaBiblioteca() {
   TApplication::Scope scope(g_application);
   g_application->settings()->shortDateFormat = QStringLiteral("dd/mm/yyyy");
   LibrarySettings::applyAtStart(*g_application);
+  // The transport services' SOAP contracts, before anything can call them; kept until the exit step.
+  // A contract that does not read is reported by the first call that needs it, not at load.
+  try {
+    zorda::transport::integrations::RegistraContratosTransporte();
+  } catch (const std::exception&) {
+  }
   F_PesquisaGlobal = zorda::ui::create<TF_PesquisaGlobal>(g_application);
   F_PesquisaGlobal2 = zorda::ui::create<TF_PesquisaGlobal2>(g_application);
   F_PesquisaGlobal5 = zorda::ui::create<TF_PesquisaGlobal5>(g_application);
@@ -556,6 +563,7 @@ void FinalizaBiblioteca() {
     zorda::receivables::RemoveFormularioBoletoGerenciador();
     zorda::transport::integrations::RemoveMonitoramentoViagemEDoc(g_application);
     zorda::layouts::frete::InstalaImpressaoFretes(false);
+    zorda::transport::integrations::RemoveContratosTransporte();
     zorda::edoc::formularioCertificado = nullptr;
     zorda::billing::formularioBoleto = nullptr;
     zorda::finance::receivables::InstalaTitulosReceberNota(false);

@@ -23,7 +23,8 @@
 //   row): product code and description, unit (the line's, else the product's, else "KG"), quantity,
 //   unit price and value; CFOP 5101 inside the state and 6101 across for outgoing notes, 1101 and 2101
 //   for inbound ones; ICMS, PIS and COFINS not levied (CST 041, 07, 07). The billing run's generation
-//   writes its items through this same routine. ORA-20009 for an unknown line or a document without NF-e.
+//   writes its items through this same routine; an item of a billed invoice (origin 'F') then gets the
+//   taxes the billing works out (calcularTributosFaturamento), so a regeneration keeps them. ORA-20009 for an unknown line or a document without NF-e.
 //   A settlement's NF-e of origin 'FE' hands both kinds of line with 'FE': species lines first, then
 //   description lines (see origemLinhaGado).
 // No commit: the callers commit.
@@ -142,7 +143,8 @@ QString origemLinhaGado(ora::Session& s, const ora::Value& idItem) {
 }
 
 // One item of an NF-e from its source line (idNota null: the NF-e of the line's document).
-void gerarItem(ora::Session& s, QString origem, const ora::Value& idItem, ora::Value idNota = {}) {
+// Returns the new item's id and its note.
+std::pair<ora::Value, ora::Value> gerarItem(ora::Session& s, QString origem, const ora::Value& idItem, ora::Value idNota = {}) {
   if (origem == QLatin1String("FE")) origem = origemLinhaGado(s, idItem);
   const QString fonte = fonteItem(origem);
   if (fonte.isEmpty())
@@ -157,6 +159,7 @@ void gerarItem(ora::Session& s, QString origem, const ora::Value& idItem, ora::V
   if (idNota.isNull()) idNota = notaDoDocumento(s, v[0], origem);
   if (idNota.isNull())
     throw ora::OraError(20009, QStringLiteral("O documento %1 de origem %2 não possui NF-e.").arg(v[0].debugText(), origem));
+  const ora::Value novo = ora::Value::integer(s.nextval(QStringLiteral("ZORDA_NFE"), QStringLiteral("SQ_ITEM_NOTA")));
   s.execute(QStringLiteral(
                 "INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, ID_ITEM_SAIDA_PRODUTO, CODIGO_PRODUTO,"
                 " DESCRICAO, UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, CFOP, ORIGEM_MERCADORIA, CST_ICMS,"
@@ -165,7 +168,7 @@ void gerarItem(ora::Session& s, QString origem, const ora::Value& idItem, ora::V
                 " CASE WHEN NVL(NF.TIPO_DOCUMENTO, 1) = 0 THEN CASE WHEN NF.DESTINO_OPERACAO = 2 THEN '2101' ELSE '1101' END"
                 " ELSE CASE WHEN NF.DESTINO_OPERACAO = 2 THEN '6101' ELSE '5101' END END, 0, '041', '07', '07'"
                 " FROM ZORDA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :N"),
-            {{QStringLiteral("ID"), ora::Value::integer(s.nextval(QStringLiteral("ZORDA_NFE"), QStringLiteral("SQ_ITEM_NOTA")))},
+            {{QStringLiteral("ID"), novo},
              {QStringLiteral("N"), idNota},
              {QStringLiteral("ITEM"), v[7]},
              {QStringLiteral("COD"), v[1]},
@@ -174,6 +177,7 @@ void gerarItem(ora::Session& s, QString origem, const ora::Value& idItem, ora::V
              {QStringLiteral("QTD"), v[4]},
              {QStringLiteral("UNIT"), v[5]},
              {QStringLiteral("VAL"), v[6]}});
+  return {novo, idNota};
 }
 
 // What a billed invoice's NF-e carries, column by column, read from the invoice (its recipient,
@@ -408,7 +412,16 @@ void registerZordaNfePkgGerarNfe(ora::Registry& registry) {
                          {in(QStringLiteral("P_ID_ITEM"), ora::OraType::number()),
                           in(QStringLiteral("P_ORIGEM"), ora::OraType::varchar2(3)), regerar},
                          [](ora::CallContext& c) {
-                           gerarItem(c.session, c.arg(1).isNull() ? QString() : c.arg(1).asText().trimmed().toUpper(), c.arg(0));
+                           const QString origem = c.arg(1).isNull() ? QString() : c.arg(1).asText().trimmed().toUpper();
+                           const auto [item, nota] = gerarItem(c.session, origem, c.arg(0));
+                           // A billed invoice's item written anew is taxed as the billing taxed it.
+                           if (origem == QLatin1String("F"))
+                             calcularTributosFaturamento(
+                                 c.session,
+                                 queryValue(c.session,
+                                            QStringLiteral("SELECT SEQUENCIAL_NOTA FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N"),
+                                            {{QStringLiteral("N"), nota}}),
+                                 nota, item);
                          }));
 }
 

@@ -1,30 +1,49 @@
 // The taxes of a billed invoice's NF-e items, calculated when the NF-e is generated from the invoice
-// (ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE, origin 'F') and stored on the items (ZORDA_NFE.ITEM_NOTA)
-// with the note's totals as the sums of the rounded items (ZORDA_NFE.NOTA_FISCAL): what is stored is
-// what the documents print and the NF-e text sends.
+// (ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE, origin 'F') and again when an item is written anew by a
+// regeneration (ZORDA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE, origin 'F'), stored on the items
+// (ZORDA_NFE.ITEM_NOTA) with the note's totals as the sums of the rounded items (ZORDA_NFE.NOTA_FISCAL):
+// what is stored is what the documents print and the NF-e text sends. The invoice (ZORDA_MAT.NOTA_SAIDA)
+// takes the note's total, so its receivable title is the amount the client pays, taxes added.
 //
-// Where the figures come from: the item's tax situation, ICMS rate and base reduction are the row of
-// the product's ICMS group (ZORDA_VEN.ITEM_GRUPO_ICMS) for the invoice's order category and the region
-// of the client's state; the company's regime is ZORDA_NFE.PARAMETROS.CRT (1 and 4: the situation is a
-// CSOSN) with its credit rate ALIQUOTA_CREDITO_SN; the state pair's rates are ZORDA_FIS.ALIQUOTA_ICMS_UF
-// (company's state to client's state); the MVA and the single-phase ad-rem rate are
+// Where the figures come from: the item's tax situation, ICMS rate, base reduction, desoneration reason
+// (and whether it is deducted from the item) and deferral share are the row of the product's ICMS group
+// (ZORDA_VEN.ITEM_GRUPO_ICMS) for the invoice's order category and the region of the client's state; the
+// company's regime is ZORDA_NFE.PARAMETROS.CRT (1 and 4: the situation is a CSOSN) with its credit rate
+// ALIQUOTA_CREDITO_SN; the state pair's rates are ZORDA_FIS.ALIQUOTA_ICMS_UF (company's state to
+// client's state); the MVA and the single-phase ad-rem rates (own and withheld) are
 // ZORDA_FIS.NCM_TRIBUTACAO of the product's NCM (its CLASSIFICACAO_FISCAL, digits only) and the
-// client's state. An item whose product has no ICMS group row keeps the untaxed situation the item
-// routine wrote.
+// client's state; IPI, PIS, COFINS and the import tax are ZORDA_FIS.NCM_TRIBUTACAO_FEDERAL of the NCM;
+// ST withheld earlier (CST 60, CSOSN 500) is the share of the item's quantity in the ST withheld on
+// the company's inbound notes of the product's material (ZORDA_MAT.ITEM_ENTRADA), when the ICMS group
+// row asks for it (CALCULA_ICMSST_RETIDO_ANT). An item whose product has neither an ICMS group row nor
+// a federal row keeps the untaxed situations the item routine wrote (ICMS 041, PIS and COFINS 07).
 //
 // Formulas (amounts rounded half away from zero to the cent, per item):
 //   value      = product + freight + insurance + other - discount
+//   IPI        = value x IPI rate; it joins the ST base, and the own base of a sale to a final consumer
 //   own base   = value x (1 - reduction/100); own ICMS = base x rate/100 (rate: the group's, else the
 //                pair's interstate rate across states or the internal rate inside the state)
 //   FCP        = base x FCP/100, on operations inside the state with an FCP rate
-//   ST base    = value x (1 + MVA/100); ST = ST base x internal rate/100 - value x own rate/100, never
-//                below 0; FCP-ST = ST base x FCP/100
-//   single-phase (CST 02, 61): quantity x ad-rem rate
+//   deferral (CST 51): ICMS of the operation = base x rate; deferred = that x share/100; ICMS = the rest
+//   desoneration (CST 20, 30, 40, 41, 50, 70, 90 with a reason): the ICMS the full value would bear
+//                (value x rate) less the ICMS levied
+//   ST base    = (value + IPI) x (1 + MVA/100); ST = ST base x internal rate/100 - own ICMS (the levied
+//                one, else value x own rate/100), never below 0; FCP-ST = ST base x FCP/100
+//   ST withheld earlier: base and value = quantity x (inbound base / inbound quantity) and
+//                quantity x (inbound ST / inbound quantity); rate borne = the internal rate; the
+//                substitute's own ICMS = base x rate - ST withheld, never below 0. Without inbound
+//                quantity, or without the state's rate, what is unknown is left out and the billing
+//                goes on: the billing screen has asked the user about it before.
+//   single-phase (CST 02, 15, 53, 61): quantity x ad-rem rate; CST 15 adds the withheld share by the
+//                withheld rate; CST 53 defers its share of the operation's value
 //   simple-regime credit (CSOSN 101, 201, 900): value x credit rate/100
 //   DIFAL (across states to a final consumer without state registration, taxed situations):
 //                destination base = own base; FCP = base x FCP/100; destination share =
 //                base x (internal - interstate)/100; origin share 0 (the whole difference to the
 //                destination since 2019)
+//   PIS, COFINS: base x rate, or quantity x rate in money (CST 03); import tax: customs value x rate
+//   note's total = products + freight + insurance + other - discount + ST + FCP-ST + import tax + IPI
+//                - the desoneration deducted from the items
 // A missing rate refuses the generation (ORA-20010, naming the product and what is missing): the
 // billing transaction is undone and nothing is written.
 #include "database/standins/standins.h"
@@ -41,30 +60,45 @@ namespace {
 
 using Binds = QHash<QString, ora::Value>;
 
-
-
 // One exact decimal expression of the engine over the binds.
 ora::Value conta(ora::Session& s, const QString& expressao, const Binds& b) {
   return queryValue(s, QStringLiteral("SELECT ") + expressao + QStringLiteral(" FROM DUAL"), b);
 }
+ora::Value arredonda(ora::Session& s, const char* expressao, const Binds& b) {
+  return conta(s, QStringLiteral("ROUND(") + QString::fromLatin1(expressao) + QStringLiteral(", 2)"), b);
+}
 
 bool positivo(const ora::Value& v) { return !v.isNull() && v.asDouble() > 0; }
+QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.isNumber() ? v.debugText() : v.asText().trimmed(); }
 
 struct Item {
-  ora::Value id, codigo, descricao, quantidade, valor, situacao, aliquota, reducao, ncm;
+  ora::Value id, codigo, descricao, quantidade, valor, situacao, aliquota, reducao, ncm, motivoDeson, deduzDeson,
+      diferimento, retidoAnt, material, temGrupo;
+};
+
+struct Federal {
+  bool existe = false;
+  ora::Value cstIpi, enquadramento, pIpi, cstPis, pPis, prodPis, cstCofins, pCofins, prodCofins, pII;
 };
 
 [[noreturn]] void falta(const Item& i, const QString& oque) {
   throw ora::OraError(20010, QStringLiteral("O produto %1 - %2 não pode ser faturado: %3.")
-                                 .arg(i.codigo.debugText(), i.descricao.isNull() ? QString() : i.descricao.asText(), oque));
+                                 .arg(i.codigo.debugText(), texto(i.descricao), oque));
 }
 
-}  // namespace
+// What the invoice's header gives every item.
+struct Operacao {
+  QString ufOrigem, ufDestino;
+  bool interestadual = false, naoContribuinte = false, consumidorFinal = false, simples = false, exterior = false;
+  ora::Value creditoSN, categoria, regiao, empresa;
+  bool temPar = false;
+  ora::Value pInter, pInterna, pFcp;
+};
 
-void calcularTributosFaturamento(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota) {
+bool lerOperacao(ora::Session& s, const ora::Value& seqNotaSaida, Operacao& o) {
   auto cab = s.prepare(QStringLiteral(
       "SELECT E.UF, C.UF, NVL(C.CONSUMIDOR_FINAL, 0), C.INSCRICAO_ESTADUAL, NVL(P.CRT, 3), P.ALIQUOTA_CREDITO_SN,"
-      " NS.SEQUENCIAL_CATEGORIA_PEDIDO, ES.CODIGO_REGIAO_UF"
+      " NS.SEQUENCIAL_CATEGORIA_PEDIDO, ES.CODIGO_REGIAO_UF, NS.CODIGO_EMPRESA"
       " FROM ZORDA_MAT.NOTA_SAIDA NS JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"
       " LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
       " LEFT JOIN ZORDA_MAT.ESTADO ES ON ES.UF = C.UF"
@@ -72,170 +106,366 @@ void calcularTributosFaturamento(ora::Session& s, const ora::Value& seqNotaSaida
       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :S"));
   cab->bind(QStringLiteral("S"), seqNotaSaida);
   cab->execute();
-  if (!cab->next()) return;
-  const QString ufOrigem = cab->value(0).isNull() ? QString() : cab->value(0).asText().trimmed().toUpper();
-  const QString ufDestino = cab->value(1).isNull() ? ufOrigem : cab->value(1).asText().trimmed().toUpper();
-  const bool interestadual = ufDestino != ufOrigem;
-  const bool naoContribuinte = cab->value(2).asInteger() == 1 && cab->value(3).isNull();
+  if (!cab->next()) return false;
+  o.ufOrigem = texto(cab->value(0)).toUpper();
+  o.ufDestino = cab->value(1).isNull() ? o.ufOrigem : texto(cab->value(1)).toUpper();
+  o.interestadual = o.ufDestino != o.ufOrigem;
+  o.exterior = o.ufDestino == QLatin1String("EX");
+  o.consumidorFinal = cab->value(2).asInteger() == 1;
+  o.naoContribuinte = o.consumidorFinal && cab->value(3).isNull();
   const qint64 crt = cab->value(4).asInteger();
-  const bool simples = crt == 1 || crt == 4;
-  const ora::Value creditoSN = cab->value(5);
-  const ora::Value categoria = cab->value(6);
-  const ora::Value regiao = cab->value(7);
+  o.simples = crt == 1 || crt == 4;
+  o.creditoSN = cab->value(5);
+  o.categoria = cab->value(6);
+  o.regiao = cab->value(7);
+  o.empresa = cab->value(8);
 
+  auto par = s.prepare(QStringLiteral("SELECT ALIQUOTA_INTERESTADUAL, ALIQUOTA_INTERNA_DESTINO, NVL(ALIQUOTA_FCP_DESTINO, 0)"
+                                      " FROM ZORDA_FIS.ALIQUOTA_ICMS_UF WHERE UF_ORIGEM = :O AND UF_DESTINO = :D"));
+  par->bind(QStringLiteral("O"), ora::Value::text(o.ufOrigem));
+  par->bind(QStringLiteral("D"), ora::Value::text(o.ufDestino));
+  par->execute();
+  o.temPar = par->next();
+  if (o.temPar) {
+    o.pInter = par->value(0);
+    o.pInterna = par->value(1);
+    o.pFcp = par->value(2);
+  }
+  return true;
+}
+
+std::vector<Item> lerItens(ora::Session& s, const Operacao& o, const ora::Value& idNota, const ora::Value& idItem) {
   auto it = s.prepare(QStringLiteral(
       "SELECT I.ID_ITEM_NOTA, I.CODIGO_PRODUTO, I.DESCRICAO, I.QUANTIDADE,"
       " NVL(I.VALOR_PRODUTO, 0) + NVL(I.VALOR_FRETE, 0) + NVL(I.VALOR_SEGURO, 0) + NVL(I.VALOR_OUTRAS, 0) - NVL(I.VALOR_DESCONTO, 0),"
-      " IG.CODIGO_SITUACAO_TRIBUTARIA, IG.ALIQUOTA_ICMS, IG.ALIQUOTA_REDUCAO, ZORDA.SO_NUMERO(PR.CLASSIFICACAO_FISCAL)"
+      " IG.CODIGO_SITUACAO_TRIBUTARIA, IG.ALIQUOTA_ICMS, IG.ALIQUOTA_REDUCAO, ZORDA.SO_NUMERO(PR.CLASSIFICACAO_FISCAL),"
+      " IG.MOTIVO_DESONERACAO, NVL(IG.DEDUZ_DESONERACAO, 0), IG.PERCENTUAL_DIFERIMENTO, NVL(IG.CALCULA_ICMSST_RETIDO_ANT, 0),"
+      " PR.CODIGO_MATERIAL, CASE WHEN IG.ID_ITEM_GRUPO_ICMS IS NULL THEN 0 ELSE 1 END"
       " FROM ZORDA_NFE.ITEM_NOTA I"
       " JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP ON ISP.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO"
       " JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO"
-      " JOIN ZORDA_VEN.ITEM_GRUPO_ICMS IG ON IG.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS"
+      " LEFT JOIN ZORDA_VEN.ITEM_GRUPO_ICMS IG ON IG.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS"
       "  AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :CAT AND IG.DESTINO = :REG AND IG.CODIGO_SITUACAO_TRIBUTARIA IS NOT NULL"
-      " WHERE I.ID_NOTA_FISCAL = :N ORDER BY I.ID_ITEM_NOTA"));
-  it->bind(QStringLiteral("CAT"), categoria);
-  it->bind(QStringLiteral("REG"), regiao);
+      " WHERE I.ID_NOTA_FISCAL = :N AND (:ITEM IS NULL OR I.ID_ITEM_NOTA = :ITEM) ORDER BY I.ID_ITEM_NOTA"));
+  it->bind(QStringLiteral("CAT"), o.categoria);
+  it->bind(QStringLiteral("REG"), o.regiao);
   it->bind(QStringLiteral("N"), idNota);
+  it->bind(QStringLiteral("ITEM"), idItem);
   it->execute();
   std::vector<Item> itens;
   while (it->next())
     itens.push_back({it->value(0), it->value(1), it->value(2), it->value(3), it->value(4), it->value(5), it->value(6),
-                     it->value(7), it->value(8)});
-  if (itens.empty()) return;
+                     it->value(7), it->value(8), it->value(9), it->value(10), it->value(11), it->value(12), it->value(13),
+                     it->value(14)});
+  return itens;
+}
 
-  auto par = s.prepare(QStringLiteral("SELECT ALIQUOTA_INTERESTADUAL, ALIQUOTA_INTERNA_DESTINO, NVL(ALIQUOTA_FCP_DESTINO, 0)"
-                                      " FROM ZORDA_FIS.ALIQUOTA_ICMS_UF WHERE UF_ORIGEM = :O AND UF_DESTINO = :D"));
-  par->bind(QStringLiteral("O"), ora::Value::text(ufOrigem));
-  par->bind(QStringLiteral("D"), ora::Value::text(ufDestino));
-  par->execute();
-  const bool temPar = par->next();
-  const ora::Value pInter = temPar ? par->value(0) : ora::Value(), pInterna = temPar ? par->value(1) : ora::Value(),
-                   pFcp = temPar ? par->value(2) : ora::Value();
+Federal lerFederal(ora::Session& s, const ora::Value& ncm) {
+  Federal f;
+  if (ncm.isNull()) return f;
+  auto q = s.prepare(QStringLiteral(
+      "SELECT CST_IPI, CODIGO_ENQUADRAMENTO_IPI, ALIQUOTA_IPI, CST_PIS, ALIQUOTA_PIS, ALIQUOTA_PROD_PIS, CST_COFINS,"
+      " ALIQUOTA_COFINS, ALIQUOTA_PROD_COFINS, ALIQUOTA_II FROM ZORDA_FIS.NCM_TRIBUTACAO_FEDERAL WHERE NCM = :N"));
+  q->bind(QStringLiteral("N"), ncm);
+  q->execute();
+  if (!q->next()) return f;
+  f.existe = true;
+  f.cstIpi = q->value(0);
+  f.enquadramento = q->value(1);
+  f.pIpi = q->value(2);
+  f.cstPis = q->value(3);
+  f.pPis = q->value(4);
+  f.prodPis = q->value(5);
+  f.cstCofins = q->value(6);
+  f.pCofins = q->value(7);
+  f.prodCofins = q->value(8);
+  f.pII = q->value(9);
+  return f;
+}
 
-  static const QSet<QString> proprio{QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("70"),
-                                     QStringLiteral("90")};
-  static const QSet<QString> st{QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("70")};
-  static const QSet<QString> stSN{QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203")};
-  static const QSet<QString> creditoCSOSN{QStringLiteral("101"), QStringLiteral("201"), QStringLiteral("900")};
+// One column of NCM_TRIBUTACAO for the item's NCM and the client's state.
+ora::Value porNcm(ora::Session& s, const char* coluna, const Item& i, const QString& uf) {
+  auto q = s.prepare(QStringLiteral("SELECT %1 FROM ZORDA_FIS.NCM_TRIBUTACAO WHERE NCM = :N AND UF_DESTINO = :U")
+                         .arg(QLatin1String(coluna)));
+  q->bind(QStringLiteral("N"), i.ncm);
+  q->bind(QStringLiteral("U"), ora::Value::text(uf));
+  q->execute();
+  return q->next() ? q->value(0) : ora::Value();
+}
 
-  for (const Item& i : itens) {
-    const QString codigo = i.situacao.asText().trimmed();
-    const QString cst = simples ? codigo : codigo.right(2);
-    const bool icmsProprio = simples ? codigo == QLatin1String("900") : proprio.contains(cst);
-    const bool temST = simples ? stSN.contains(codigo) : st.contains(cst);
-    const bool mono = !simples && (cst == QLatin1String("02") || cst == QLatin1String("61"));
-    const bool difal = interestadual && naoContribuinte && icmsProprio;
-    const QString rota = QStringLiteral("%1 -> %2").arg(ufOrigem, ufDestino);
-    if ((icmsProprio || temST || difal) && !temPar && i.aliquota.isNull())
-      falta(i, QStringLiteral("não há alíquota de ICMS cadastrada para a operação ") + rota);
-    if ((temST || difal) && !temPar) falta(i, QStringLiteral("não há alíquota de ICMS cadastrada para a operação ") + rota);
+// The item's taxes written on its row; false when the item has nothing to calculate.
+bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
+  const Federal f = lerFederal(s, i.ncm);
+  if (i.temGrupo.asInteger() == 0 && !f.existe) return false;
 
-    Binds v{{QStringLiteral("ID"), i.id},
-            {QStringLiteral("CST"), ora::Value::text(codigo)},
-            {QStringLiteral("ORIG"), ora::Value::integer(simples ? 0 : codigo.left(1).toInt())}};
-    QStringList sets{QStringLiteral("CST_ICMS = :CST"), QStringLiteral("ORIGEM_MERCADORIA = :ORIG"),
-                     QStringLiteral("NCM = NVL(NCM, :NCM)")};
-    v.insert(QStringLiteral("NCM"), i.ncm);
-    auto poe = [&](const char* coluna, const ora::Value& valor) {
-      const QString nome = QStringLiteral("B%1").arg(v.size());
-      sets << QString::fromLatin1(coluna) + QStringLiteral(" = :") + nome;
-      v.insert(nome, valor);
+  Binds v{{QStringLiteral("ID"), i.id}};
+  QStringList sets;
+  auto poe = [&](const char* coluna, const ora::Value& valor) {
+    const QString nome = QStringLiteral("B%1").arg(v.size());
+    sets << QString::fromLatin1(coluna) + QStringLiteral(" = :") + nome;
+    v.insert(nome, valor);
+  };
+  // The NCM the taxes were worked out for; an NCM already on the item stays.
+  sets << QStringLiteral("NCM = NVL(NCM, :NCM)");
+  v.insert(QStringLiteral("NCM"), i.ncm);
+
+  // Federal taxes: IPI first, since it joins the ICMS bases below.
+  ora::Value vIpi;
+  if (f.existe) {
+    if (!f.cstIpi.isNull()) {
+      poe("CST_IPI", f.cstIpi);
+      poe("CODIGO_ENQUADRAMENTO_IPI", f.enquadramento);
+      static const QSet<QString> tributado{QStringLiteral("00"), QStringLiteral("49"), QStringLiteral("50"),
+                                           QStringLiteral("99")};
+      if (tributado.contains(texto(f.cstIpi))) {
+        if (f.pIpi.isNull()) falta(i, QStringLiteral("não há alíquota de IPI cadastrada para o NCM ") + texto(i.ncm));
+        vIpi = arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), i.valor}, {QStringLiteral("P"), f.pIpi}});
+        poe("VALOR_BC_IPI", i.valor);
+        poe("ALIQUOTA_IPI", f.pIpi);
+        poe("VALOR_IPI", vIpi);
+      }
+    }
+    auto contribuicao = [&](const ora::Value& cst, const ora::Value& p, const ora::Value& prod, const char* nome,
+                            const char* cCst, const char* cBase, const char* cAliq, const char* cValor, const char* cQtd,
+                            const char* cProd) {
+      if (cst.isNull()) return;
+      poe(cCst, cst);
+      if (!prod.isNull()) {
+        poe(cQtd, i.quantidade);
+        poe(cProd, prod);
+        poe(cValor, arredonda(s, ":Q * :A", {{QStringLiteral("Q"), i.quantidade}, {QStringLiteral("A"), prod}}));
+      } else if (!p.isNull()) {
+        poe(cBase, i.valor);
+        poe(cAliq, p);
+        poe(cValor, arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), i.valor}, {QStringLiteral("P"), p}}));
+      } else {
+        static const QSet<QString> semValor{QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                            QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")};
+        if (!semValor.contains(texto(cst)))
+          falta(i, QStringLiteral("não há alíquota de %1 cadastrada para o NCM %2").arg(QLatin1String(nome), texto(i.ncm)));
+      }
     };
-    const ora::Value aliquota = !i.aliquota.isNull() ? i.aliquota : (interestadual ? pInter : pInterna);
+    contribuicao(f.cstPis, f.pPis, f.prodPis, "PIS", "CST_PIS", "VALOR_BC_PIS", "ALIQUOTA_PIS", "VALOR_PIS", "QBCPROD_PIS",
+                 "VALIQPROD_PIS");
+    contribuicao(f.cstCofins, f.pCofins, f.prodCofins, "COFINS", "CST_COFINS", "VALOR_BC_COFINS", "ALIQUOTA_COFINS",
+                 "VALOR_COFINS", "QBCPROD_COFINS", "VALIQPROD_COFINS");
+    if (o.exterior && !f.pII.isNull()) {
+      poe("VBC_II", i.valor);
+      poe("VDESPADU", ora::Value::integer(0));
+      poe("VII", arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), i.valor}, {QStringLiteral("P"), f.pII}}));
+      poe("VIOF", ora::Value::integer(0));
+    }
+  }
+
+  if (i.temGrupo.asInteger() == 1) {
+    const QString codigo = texto(i.situacao);
+    const QString cst = o.simples ? codigo : codigo.right(2);
+    static const QSet<QString> proprio{QStringLiteral("00"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("51"),
+                                       QStringLiteral("70"), QStringLiteral("90")};
+    static const QSet<QString> st{QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("70")};
+    static const QSet<QString> stSN{QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203")};
+    static const QSet<QString> creditoCSOSN{QStringLiteral("101"), QStringLiteral("201"), QStringLiteral("900")};
+    static const QSet<QString> monofasico{QStringLiteral("02"), QStringLiteral("15"), QStringLiteral("53"), QStringLiteral("61")};
+    static const QSet<QString> desonerado{QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("41"),
+                                          QStringLiteral("50"), QStringLiteral("70"), QStringLiteral("90")};
+    const bool icmsProprio = o.simples ? codigo == QLatin1String("900") : proprio.contains(cst);
+    const bool temST = o.simples ? stSN.contains(codigo) : st.contains(cst);
+    const bool retidoAnt = (o.simples ? codigo == QLatin1String("500") : cst == QLatin1String("60")) && i.retidoAnt.asInteger() == 1;
+    const bool mono = !o.simples && monofasico.contains(cst);
+    const bool deson = !o.simples && desonerado.contains(cst) && !i.motivoDeson.isNull();
+    const bool difal = o.interestadual && o.naoContribuinte && icmsProprio;
+    const QString rota = QStringLiteral("%1 -> %2").arg(o.ufOrigem, o.ufDestino);
+    const QString semAliquota = QStringLiteral("não há alíquota de ICMS cadastrada para a operação ") + rota;
+    if ((icmsProprio || temST || deson) && !o.temPar && i.aliquota.isNull()) falta(i, semAliquota);
+    if ((temST || difal) && !o.temPar) falta(i, semAliquota);
+
+    poe("CST_ICMS", ora::Value::text(codigo));
+    poe("ORIGEM_MERCADORIA", ora::Value::integer(o.simples ? 0 : codigo.left(1).toInt()));
+    const ora::Value aliquota = !i.aliquota.isNull() ? i.aliquota : (o.interestadual ? o.pInter : o.pInterna);
+    // The own base carries the IPI when the buyer consumes the goods.
+    const ora::Value valorProprio = o.consumidorFinal && !vIpi.isNull()
+                                        ? conta(s, QStringLiteral(":V + :I"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("I"), vIpi}})
+                                        : i.valor;
     ora::Value vBC, vICMS;
     if (icmsProprio || temST) {
-      vBC = conta(s, QStringLiteral("ROUND(:V * (1 - NVL(:R, 0) / 100), 2)"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("R"), i.reducao}});
-      vICMS = conta(s, QStringLiteral("ROUND(:B * :P / 100, 2)"), {{QStringLiteral("B"), vBC}, {QStringLiteral("P"), aliquota}});
+      vBC = arredonda(s, ":V * (1 - NVL(:R, 0) / 100)", {{QStringLiteral("V"), valorProprio}, {QStringLiteral("R"), i.reducao}});
+      vICMS = arredonda(s, ":B * :P / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("P"), aliquota}});
     }
     if (icmsProprio) {
+      ora::Value levado = vICMS;
+      if (cst == QLatin1String("51") && !o.simples) {
+        if (i.diferimento.isNull()) falta(i, QStringLiteral("não há percentual de diferimento cadastrado no grupo de ICMS"));
+        const ora::Value diferido = arredonda(s, ":O * :D / 100", {{QStringLiteral("O"), vICMS}, {QStringLiteral("D"), i.diferimento}});
+        levado = conta(s, QStringLiteral(":O - :D"), {{QStringLiteral("O"), vICMS}, {QStringLiteral("D"), diferido}});
+        poe("VICMSOP", vICMS);
+        poe("PDIF", i.diferimento);
+        poe("VICMSDIF", diferido);
+      }
       poe("MODALIDADE_BC_ICMS", ora::Value::integer(3));
       poe("VALOR_BC_ICMS", vBC);
       poe("ALIQUOTA_ICMS", aliquota);
-      poe("VALOR_ICMS", vICMS);
+      poe("VALOR_ICMS", levado);
+      vICMS = levado;
       if (positivo(i.reducao)) poe("PERCENTUAL_REDUCAO_BC", i.reducao);
-      if (!interestadual && positivo(pFcp)) {
+      if (!o.interestadual && positivo(o.pFcp)) {
         poe("VBCFCP", vBC);
-        poe("PFCP", pFcp);
-        poe("VFCP", conta(s, QStringLiteral("ROUND(:B * :F / 100, 2)"), {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), pFcp}}));
+        poe("PFCP", o.pFcp);
+        poe("VFCP", arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), o.pFcp}}));
       }
     }
+    if (deson) {
+      const ora::Value cheio = arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), valorProprio}, {QStringLiteral("P"), aliquota}});
+      const ora::Value levado = icmsProprio ? vICMS : ora::Value::integer(0);
+      poe("VICMSDESON", conta(s, QStringLiteral("GREATEST(:C - :L, 0)"), {{QStringLiteral("C"), cheio}, {QStringLiteral("L"), levado}}));
+      poe("MOTDESICMS", i.motivoDeson);
+      poe("INDDEDUZDESON", ora::Value::integer(i.deduzDeson.asInteger() == 1 ? 1 : 0));
+    }
     if (temST) {
-      auto mva = s.prepare(QStringLiteral("SELECT MVA_ST FROM ZORDA_FIS.NCM_TRIBUTACAO WHERE NCM = :N AND UF_DESTINO = :U"));
-      mva->bind(QStringLiteral("N"), i.ncm);
-      mva->bind(QStringLiteral("U"), ora::Value::text(ufDestino));
-      mva->execute();
-      const ora::Value pMva = mva->next() ? mva->value(0) : ora::Value();
+      const ora::Value pMva = porNcm(s, "MVA_ST", i, o.ufDestino);
       if (pMva.isNull())
-        falta(i, QStringLiteral("não há MVA de ICMS-ST cadastrada para o NCM %1 na UF %2")
-                     .arg(i.ncm.isNull() ? QString() : i.ncm.asText(), ufDestino));
+        falta(i, QStringLiteral("não há MVA de ICMS-ST cadastrada para o NCM %1 na UF %2").arg(texto(i.ncm), o.ufDestino));
+      const ora::Value valorST = vIpi.isNull() ? i.valor
+                                               : conta(s, QStringLiteral(":V + :I"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("I"), vIpi}});
       const ora::Value vBCST =
-          conta(s, QStringLiteral("ROUND(:V * (1 + :M / 100), 2)"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("M"), pMva}});
+          arredonda(s, ":V * (1 + :M / 100)", {{QStringLiteral("V"), valorST}, {QStringLiteral("M"), pMva}});
+      // The own ICMS the ST is reduced by: the one levied (on a reduced base under CST 70), else what the
+      // operation would bear (CST 30, and the simple regime's notional own ICMS).
       const ora::Value proprioST =
-          conta(s, QStringLiteral("ROUND(:V * :P / 100, 2)"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("P"), aliquota}});
+          icmsProprio ? vICMS : arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), i.valor}, {QStringLiteral("P"), aliquota}});
       poe("MODBCST", ora::Value::integer(4));
       poe("PMVAST", pMva);
       poe("VBCST", vBCST);
-      poe("PICMSST", pInterna);
+      poe("PICMSST", o.pInterna);
       poe("VICMSST", conta(s, QStringLiteral("GREATEST(ROUND(:B * :P / 100, 2) - :O, 0)"),
-                           {{QStringLiteral("B"), vBCST}, {QStringLiteral("P"), pInterna}, {QStringLiteral("O"), proprioST}}));
-      if (positivo(pFcp)) {
+                           {{QStringLiteral("B"), vBCST}, {QStringLiteral("P"), o.pInterna}, {QStringLiteral("O"), proprioST}}));
+      if (positivo(o.pFcp)) {
         poe("VBCFCPST", vBCST);
-        poe("PFCPST", pFcp);
-        poe("VFCPST", conta(s, QStringLiteral("ROUND(:B * :F / 100, 2)"), {{QStringLiteral("B"), vBCST}, {QStringLiteral("F"), pFcp}}));
+        poe("PFCPST", o.pFcp);
+        poe("VFCPST", arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBCST}, {QStringLiteral("F"), o.pFcp}}));
+      }
+    }
+    if (retidoAnt) {
+      // The ST the supplier withheld, per unit of the inbound quantity, carried to the quantity sold.
+      auto e = s.prepare(QStringLiteral(
+          "SELECT SUM(IE.QUANTIDADE), SUM(IE.BASE_CALCULO_ICMS_ST_RETIDO), SUM(IE.VALOR_ICMS_ST_RETIDO)"
+          " FROM ZORDA_MAT.ITEM_ENTRADA IE JOIN ZORDA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA"
+          " WHERE IE.CODIGO_MATERIAL = :M AND NE.CODIGO_EMPRESA = :E AND IE.VALOR_ICMS_ST_RETIDO > 0"
+          " AND IE.BASE_CALCULO_ICMS_ST_RETIDO > 0 AND IE.QUANTIDADE > 0"));
+      e->bind(QStringLiteral("M"), i.material);
+      e->bind(QStringLiteral("E"), o.empresa);
+      e->execute();
+      if (e->next() && positivo(e->value(0))) {
+        const ora::Value base = arredonda(s, ":Q * :B / :T",
+                                          {{QStringLiteral("Q"), i.quantidade}, {QStringLiteral("T"), e->value(0)}, {QStringLiteral("B"), e->value(1)}});
+        const ora::Value retido = arredonda(s, ":Q * :V / :T",
+                                            {{QStringLiteral("Q"), i.quantidade}, {QStringLiteral("T"), e->value(0)}, {QStringLiteral("V"), e->value(2)}});
+        poe("VBCSTRET", base);
+        poe("VICMSSTRET", retido);
+        // The rate the final consumer bears and the substitute's own ICMS, when the state's rate is known.
+        if (o.temPar) {
+          poe("PST", o.pInterna);
+          poe("VICMSSUBSTITUTO", conta(s, QStringLiteral("GREATEST(ROUND(:B * :P / 100, 2) - :R, 0)"),
+                                       {{QStringLiteral("B"), base}, {QStringLiteral("P"), o.pInterna}, {QStringLiteral("R"), retido}}));
+        }
       }
     }
     if (mono) {
-      auto r = s.prepare(QStringLiteral("SELECT ALIQUOTA_ADREM_ICMS FROM ZORDA_FIS.NCM_TRIBUTACAO WHERE NCM = :N AND UF_DESTINO = :U"));
-      r->bind(QStringLiteral("N"), i.ncm);
-      r->bind(QStringLiteral("U"), ora::Value::text(ufDestino));
-      r->execute();
-      const ora::Value adRem = r->next() ? r->value(0) : ora::Value();
+      const ora::Value adRem = porNcm(s, "ALIQUOTA_ADREM_ICMS", i, o.ufDestino);
       if (adRem.isNull())
         falta(i, QStringLiteral("não há alíquota ad rem de ICMS monofásico cadastrada para o NCM %1 na UF %2")
-                     .arg(i.ncm.isNull() ? QString() : i.ncm.asText(), ufDestino));
-      const ora::Value valor =
-          conta(s, QStringLiteral("ROUND(:Q * :A, 2)"), {{QStringLiteral("Q"), i.quantidade}, {QStringLiteral("A"), adRem}});
-      const bool retido = cst == QLatin1String("61");
-      poe(retido ? "QBCMONORET" : "QBCMONO", i.quantidade);
-      poe(retido ? "ADREMICMSRET" : "ADREMICMS", adRem);
-      poe(retido ? "VICMSMONORET" : "VICMSMONO", valor);
+                     .arg(texto(i.ncm), o.ufDestino));
+      const ora::Value valor = arredonda(s, ":Q * :A", {{QStringLiteral("Q"), i.quantidade}, {QStringLiteral("A"), adRem}});
+      if (cst == QLatin1String("61")) {
+        poe("QBCMONORET", i.quantidade);
+        poe("ADREMICMSRET", adRem);
+        poe("VICMSMONORET", valor);
+      } else if (cst == QLatin1String("53")) {
+        if (i.diferimento.isNull()) falta(i, QStringLiteral("não há percentual de diferimento cadastrado no grupo de ICMS"));
+        const ora::Value diferido = arredonda(s, ":O * :D / 100", {{QStringLiteral("O"), valor}, {QStringLiteral("D"), i.diferimento}});
+        poe("QBCMONO", i.quantidade);
+        poe("ADREMICMS", adRem);
+        poe("VICMSMONOOP", valor);
+        poe("PDIFMONO", i.diferimento);
+        poe("VICMSMONODIF", diferido);
+        poe("VICMSMONO", conta(s, QStringLiteral(":O - :D"), {{QStringLiteral("O"), valor}, {QStringLiteral("D"), diferido}}));
+      } else {
+        poe("QBCMONO", i.quantidade);
+        poe("ADREMICMS", adRem);
+        poe("VICMSMONO", valor);
+      }
+      if (cst == QLatin1String("15")) {
+        const ora::Value adRemRet = porNcm(s, "ALIQUOTA_ADREM_ICMS_RETENCAO", i, o.ufDestino);
+        if (adRemRet.isNull())
+          falta(i, QStringLiteral("não há alíquota ad rem de ICMS monofásico retido cadastrada para o NCM %1 na UF %2")
+                       .arg(texto(i.ncm), o.ufDestino));
+        poe("QBCMONORETEN", i.quantidade);
+        poe("ADREMICMSRETEN", adRemRet);
+        poe("VICMSMONORETEN", arredonda(s, ":Q * :A", {{QStringLiteral("Q"), i.quantidade}, {QStringLiteral("A"), adRemRet}}));
+      }
     }
-    if (simples && creditoCSOSN.contains(codigo)) {
-      if (creditoSN.isNull()) falta(i, QStringLiteral("a empresa do Simples Nacional não possui alíquota de crédito de ICMS cadastrada"));
-      poe("PCREDSN", creditoSN);
-      poe("VCREDICMSSN", conta(s, QStringLiteral("ROUND(:V * :C / 100, 2)"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("C"), creditoSN}}));
+    if (o.simples && creditoCSOSN.contains(codigo)) {
+      if (o.creditoSN.isNull()) falta(i, QStringLiteral("a empresa do Simples Nacional não possui alíquota de crédito de ICMS cadastrada"));
+      poe("PCREDSN", o.creditoSN);
+      poe("VCREDICMSSN", arredonda(s, ":V * :C / 100", {{QStringLiteral("V"), i.valor}, {QStringLiteral("C"), o.creditoSN}}));
     }
     if (difal) {
       poe("VBCUFDEST", vBC);
       poe("VBCFCPUFDEST", vBC);
-      poe("PFCPUFDEST", pFcp);
-      poe("PICMSUFDEST", pInterna);
-      poe("PICMSINTER", pInter);
+      poe("PFCPUFDEST", o.pFcp);
+      poe("PICMSUFDEST", o.pInterna);
+      poe("PICMSINTER", o.pInter);
       poe("PICMSINTERPART", ora::Value::integer(100));
-      poe("VFCPUFDEST", conta(s, QStringLiteral("ROUND(:B * :F / 100, 2)"), {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), pFcp}}));
+      poe("VFCPUFDEST", arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), o.pFcp}}));
       poe("VICMSUFDEST", conta(s, QStringLiteral("GREATEST(ROUND(:B * (:D - :I) / 100, 2), 0)"),
-                               {{QStringLiteral("B"), vBC}, {QStringLiteral("D"), pInterna}, {QStringLiteral("I"), pInter}}));
+                               {{QStringLiteral("B"), vBC}, {QStringLiteral("D"), o.pInterna}, {QStringLiteral("I"), o.pInter}}));
       poe("VICMSUFREMET", ora::Value::integer(0));
     }
-    s.execute(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET ") + sets.join(QStringLiteral(", ")) +
-                  QStringLiteral(" WHERE ID_ITEM_NOTA = :ID"),
-              v);
   }
+  s.execute(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET ") + sets.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE ID_ITEM_NOTA = :ID"),
+            v);
+  return true;
+}
 
-  // The note's totals are the sums of its rounded items; ST and FCP-ST are added to the note's value.
-  const Binds nb{{QStringLiteral("N"), idNota}};
+// The note's totals are the sums of its rounded items; its value adds what the client pays beyond the
+// goods, and the invoice takes the same value.
+void totalizar(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota) {
+  const Binds nb{{QStringLiteral("N"), idNota}, {QStringLiteral("S"), seqNotaSaida}};
   auto soma = [](const char* c) {
     return QStringLiteral("(SELECT SUM(I.%1) FROM ZORDA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :N)").arg(QLatin1String(c));
   };
   s.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_BC_ICMS = %1, VALOR_ICMS = %2, VALOR_BC_ST = %3, VALOR_ST = %4,"
                            " VALOR_FCP = %5, VALOR_FCP_ST = %6, QBCMONO = %7, VICMSMONO = %8, QBCMONORET = %9, VICMSMONORET = %10,"
-                           " VFCPUFDEST = %11, VICMSUFDEST = %12, VICMSUFREMET = %13,"
-                           " VALOR_TOTAL = NVL(VALOR_TOTAL, 0) + NVL(%4, 0) + NVL(%6, 0)"
-                           " WHERE ID_NOTA_FISCAL = :N")
-                .arg(soma("VALOR_BC_ICMS"), soma("VALOR_ICMS"), soma("VBCST"), soma("VICMSST"), soma("VFCP"), soma("VFCPST"),
-                     soma("QBCMONO"), soma("VICMSMONO"), soma("QBCMONORET"))
-                .arg(soma("VICMSMONORET"), soma("VFCPUFDEST"), soma("VICMSUFDEST"), soma("VICMSUFREMET")),
+                           " VFCPUFDEST = %11, VICMSUFDEST = %12, VICMSUFREMET = %13")
+                    .arg(soma("VALOR_BC_ICMS"), soma("VALOR_ICMS"), soma("VBCST"), soma("VICMSST"), soma("VFCP"), soma("VFCPST"),
+                         soma("QBCMONO"), soma("VICMSMONO"), soma("QBCMONORET"))
+                    .arg(soma("VICMSMONORET"), soma("VFCPUFDEST"), soma("VICMSUFDEST"), soma("VICMSUFREMET")) +
+                QStringLiteral(", VALOR_ICMS_DESONERADO = %1, VALOR_FCP_ST_RET = %2, QBCMONORETEN = %3, VICMSMONORETEN = %4,"
+                               " VALOR_II = %5, VALOR_IPI = %6, VALOR_PIS = %7, VALOR_COFINS = %8")
+                    .arg(soma("VICMSDESON"), soma("VFCPSTRET"), soma("QBCMONORETEN"), soma("VICMSMONORETEN"), soma("VII"),
+                         soma("VALOR_IPI"), soma("VALOR_PIS"), soma("VALOR_COFINS")) +
+                QStringLiteral(" WHERE ID_NOTA_FISCAL = :N"),
             nb);
+  s.execute(QStringLiteral(
+                "UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_TOTAL = NVL(VALOR_PRODUTOS, 0) + NVL(VALOR_FRETE, 0) + NVL(VALOR_SEGURO, 0)"
+                " + NVL(VALOR_OUTRAS, 0) - NVL(VALOR_DESCONTO, 0) + NVL(VALOR_ST, 0) + NVL(VALOR_FCP_ST, 0) + NVL(VALOR_II, 0)"
+                " + NVL(VALOR_IPI, 0) - NVL((SELECT SUM(I.VICMSDESON) FROM ZORDA_NFE.ITEM_NOTA I"
+                " WHERE I.ID_NOTA_FISCAL = :N AND I.INDDEDUZDESON = 1), 0) WHERE ID_NOTA_FISCAL = :N"),
+            nb);
+  s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = (SELECT NF.VALOR_TOTAL FROM ZORDA_NFE.NOTA_FISCAL NF"
+                           " WHERE NF.ID_NOTA_FISCAL = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :S"),
+            nb);
+}
+
+}  // namespace
+
+void calcularTributosFaturamento(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota,
+                                 const ora::Value& idItemNota) {
+  Operacao o;
+  if (!lerOperacao(s, seqNotaSaida, o)) return;
+  bool algum = false;
+  for (const Item& i : lerItens(s, o, idNota, idItemNota)) algum = calcularItem(s, o, i) || algum;
+  if (algum) totalizar(s, seqNotaSaida, idNota);
 }
 
 }  // namespace zorda::database::standins

@@ -6,9 +6,9 @@
 //   ORIGEM 'A', species 'NFE' series '1', number the company's next one of that series, DATA_SAIDA and
 //   DATA_EMISSAO the date without its time or today), its items in ZORDA_VEN.ITEM_SAIDA_PRODUTO, its
 //   NF-e (ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE: SITUACAO 'D' typing, FORMA_EMISSAO 1, its items and
-//   access key) and, when it has a value, one
-//   receivable title "<order number>-1" due 30 days later with the order's collection species and
-//   that species' bank and account, related to the invoice and the order in
+//   access key, its taxes, the invoice's total then holding the taxes added to the goods) and, when it
+//   has a value, one receivable title "<order number>-1" of that total due 30 days later with the
+//   order's collection species and that species' bank and account, related to the invoice and the order in
 //   ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER; the order becomes 'F'. Orders in any other situation
 //   are left alone. On a butcher load (an order whose agent is its client's own
 //   entity with a commission type of COMPOSICAO 'R', or DISTRIBUIR 'C') of a company whose
@@ -198,9 +198,13 @@ void criaTituloReceber(ora::Session& s, const ora::Value& empresa, qint64 seqNot
             {{QStringLiteral("T"), num(seq)}, {QStringLiteral("P"), pedido}, {QStringLiteral("N"), num(seqNota)}});
 }
 
-// The invoice's NF-e, written by the NF-e package from the invoice as it stands.
-void gerarNFe(ora::Session& s, qint64 seqNota) {
+// The invoice's NF-e, written by the NF-e package from the invoice as it stands; returns the invoice's
+// total afterwards, which the taxes added to the goods (ICMS-ST, FCP-ST, IPI) are part of: the amount
+// the client is billed.
+ora::Value gerarNFe(ora::Session& s, qint64 seqNota) {
   s.execute(QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:N); END;"), {{QStringLiteral("N"), num(seqNota)}});
+  return queryValue(s, QStringLiteral("SELECT VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+                    {{QStringLiteral("N"), num(seqNota)}});
 }
 
 bool temValor(const ora::Value& v) { return !v.isNull() && v.asDouble() > 0; }
@@ -261,8 +265,8 @@ void faturamento(ora::CallContext& c, const ora::Value& data) {
                                            " AND QUANTIDADE_FATURAR > 0 ORDER BY SEQUENCIAL_ITEM_PEDIDO"),
                             {{QStringLiteral("P"), p[0]}});
     for (const auto& i : itens) criaItem(s, seqNota, i[0], i[1], i[2], i[3]);
-    const ora::Value valor = totaliza(s, seqNota);
-    gerarNFe(s, seqNota);
+    totaliza(s, seqNota);
+    const ora::Value valor = gerarNFe(s, seqNota);
     if (temValor(valor))
       criaTituloReceber(s, rom.empresa, seqNota, p[0], p[1], p[2], p[3].debugText() + QStringLiteral("-1"), valor,
                         dia);
@@ -332,11 +336,12 @@ void geraNotaZudozira(ora::CallContext& c) {
                                            " ORDER BY ID_DISTRIBUICAO_ZUDOZIRA_ITEM"),
                             {{QStringLiteral("D"), d[0]}});
     for (const auto& i : itens) criaItem(s, seqNota, ora::Value(), i[0], i[1], i[2]);
+    // The butcher is owed the goods; the client pays the invoice, taxes added.
     const ora::Value valor = totaliza(s, seqNota);
-    gerarNFe(s, seqNota);
+    const ora::Value total = gerarNFe(s, seqNota);
     if (!temValor(valor)) continue;
     const QString sufixo = QStringLiteral("-%1").arg(parcela);
-    criaTituloReceber(s, rom.empresa, seqNota, d[1], d[2], d[3], d[4].debugText() + sufixo, valor, dia);
+    criaTituloReceber(s, rom.empresa, seqNota, d[1], d[2], d[3], d[4].debugText() + sufixo, total, dia);
     const qint64 seqPagar = s.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_TITULO_PAGAR"));
     s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
                              " NUMERO_TITULO, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR)"

@@ -38,7 +38,7 @@ TEST_F(DemoTest, LoadsWithValidDocumentNumbers) {
   EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM ZORDA.CONFIG_ZORDA")), u"1");
   EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT LISTAGG(RAMO_ATIVIDADE, ',') WITHIN GROUP (ORDER BY CODIGO_EMPRESA)"
                                            " FROM ZORDA_FIS.EMPRESA")),
-            u"FRIG,SOAP,AGRI,FRIG,FRIG,FRIG,FRIG,AGRI,FRIG,FRIG");
+            u"FRIG,SOAP,AGRI,FRIG,FRIG,FRIG,FRIG,AGRI,FRIG,FRIG,FRIG");
   EXPECT_EQ(scalar(*owner_, QStringLiteral("select UPPER(min(name)) NAME from ZORDA.parameters")),
             u"FRIGORÍFICO VALE DO CAPIM");
 
@@ -51,7 +51,7 @@ TEST_F(DemoTest, LoadsWithValidDocumentNumbers) {
     EXPECT_TRUE(zorda::database::isValidCnpj(cgc)) << cgc.toStdString();
     EXPECT_EQ(st->value(1).asText(), cgc);
   }
-  EXPECT_EQ(companies, 10);
+  EXPECT_EQ(companies, 11);
 
   int people = 0;
   st = owner_->prepare(QStringLiteral("SELECT CPF FROM ZORDA_RH.FUNCIONARIO"));

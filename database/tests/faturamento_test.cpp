@@ -104,6 +104,31 @@ TEST_F(FaturamentoStandinTest, FaturamentoBillsTheApprovedOrdersOfTheLoad) {
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER WHERE NVL(VALOR_RECEBIDO, -1) <> 0"), u"0");
 }
 
+TEST_F(FaturamentoStandinTest, TheInvoiceAndItsTitleHoldTheTaxesAddedToTheGoods) {
+  // Order 1 goes from SP to a taxpayer in RJ; its first product bears ICMS-ST, the second none.
+  for (const char* sql : {"UPDATE ZORDA_FIS.EMPRESA SET UF = 'SP', CGC = '11222333000181'",
+                          "UPDATE ZORDA_FIN.CLIENTE SET UF = 'RJ', INSCRICAO_ESTADUAL = '123' WHERE CODIGO_CLIENTE = 10",
+                          "UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 5",
+                          "INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('RJ', 2)",
+                          "INSERT INTO ZORDA_FIS.ALIQUOTA_ICMS_UF VALUES ('SP', 'RJ', 12, 20, 2)",
+                          "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO (NCM, UF_DESTINO, MVA_ST) VALUES ('02013000', 'RJ', 40)",
+                          "UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 1, CLASSIFICACAO_FISCAL = '0201.30.00'"
+                          " WHERE SEQUENCIAL_PRODUTO = 501",
+                          "INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+                          " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA) VALUES (1, 1, 5, 2, '010')"})
+    run(sql);
+  run(kFaturamento, romaneio(100));
+  // 10.5 kg x 20.00 = 210.00: own 12% = 25.20; ST base 210 x 1.40 = 294.00; ST 294 x 20% - 25.20 = 33.60;
+  // FCP-ST 294 x 2% = 5.88. The invoice: 210.00 + 14.67 + 33.60 + 5.88 = 264.15, and so its title.
+  EXPECT_EQ(value("SELECT NS.VALOR_TOTAL || '/' || NF.VALOR_TOTAL || '/' || NF.VALOR_ST || '/' || NF.VALOR_FCP_ST"
+                  " FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_NFE.NOTA_FISCAL NF"
+                  " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NS.SEQUENCIAL_PEDIDO = 1"),
+            u"264.15/264.15/33.6/5.88");
+  EXPECT_EQ(value("SELECT LISTAGG(T.NUMERO_TITULO || ':' || T.VALOR, ',') WITHIN GROUP (ORDER BY T.NUMERO_TITULO)"
+                  " FROM ZORDA_FIN.TITULO_RECEBER T"),
+            u"5001-1:264.15,5002-1:125");
+}
+
 TEST_F(FaturamentoStandinTest, FaturamentoWithADateBillsOnThatDayForTheLoadAndItsChildLoads) {
   run("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO_MESTRE) VALUES (101, 1, 100)");
   run("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO_MESTRE) VALUES (102, 1, 100)");

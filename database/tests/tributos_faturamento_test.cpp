@@ -31,7 +31,23 @@ class TributosFaturamentoTest : public SchemaTest {
              "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (100, 'Atacado RJ', 'RJ', '123', 0)",
              "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, CONSUMIDOR_FINAL) VALUES (101, 'Consumidor RJ', 'RJ', 1)",
              "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (102, 'Mercado SP', 'SP', '456', 0)",
-             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (103, 'Mercado MG', 'MG', '789', 0)"})
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, INSCRICAO_ESTADUAL, CONSUMIDOR_FINAL) VALUES (103, 'Mercado MG', 'MG', '789', 0)",
+             // The products of the federal taxes and the single-phase cases beyond CST 02.
+             "INSERT INTO ZORDA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('EX', 4)",
+             "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, CONSUMIDOR_FINAL) VALUES (104, 'Turbine Works Inc', 'EX', 0)",
+             "UPDATE ZORDA_FIS.NCM_TRIBUTACAO SET ALIQUOTA_ADREM_ICMS_RETENCAO = 0.95 WHERE NCM = '27101921'",
+             "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO (NCM, UF_DESTINO, MVA_ST) VALUES ('16010000', 'RJ', 40)",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+             " SEQUENCIAL_GRUPO_ICMS, CLASSIFICACAO_FISCAL) VALUES (9, 1009, 'LINGUICA', 'KG', 1, '1601.00.00')",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+             " SEQUENCIAL_GRUPO_ICMS, CLASSIFICACAO_FISCAL) VALUES (10, 1010, 'CERVEJA', 'UN', 1, '2203.00.00')",
+             "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA,"
+             " SEQUENCIAL_GRUPO_ICMS, CLASSIFICACAO_FISCAL) VALUES (11, 1011, 'TURBINA', 'UN', 1, '8411.91.00')",
+             "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO_FEDERAL (NCM, CST_IPI, CODIGO_ENQUADRAMENTO_IPI, ALIQUOTA_IPI, CST_PIS,"
+             " ALIQUOTA_PIS, CST_COFINS, ALIQUOTA_COFINS) VALUES ('16010000', '50', '999', 5, '01', 1.65, '01', 7.6)",
+             "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO_FEDERAL (NCM, CST_PIS, ALIQUOTA_PROD_PIS, CST_COFINS, ALIQUOTA_PROD_COFINS)"
+             " VALUES ('22030000', '03', 0.1234, '03', 0.5678)",
+             "INSERT INTO ZORDA_FIS.NCM_TRIBUTACAO_FEDERAL (NCM, ALIQUOTA_II) VALUES ('84119100', 14)"})
       run(sql);
   }
   void run(const char* sql, const QHash<QString, ora::Value>& binds = {}) { owner_->execute(QString::fromUtf8(sql), binds); }
@@ -41,7 +57,7 @@ class TributosFaturamentoTest : public SchemaTest {
   // An invoice of the client with one line per (product, quantity, price), its ICMS group row for the
   // client's region, then its NF-e.
   void faturar(int cliente, int crt, const char* situacao, const QVariant& aliquota, const QVariant& reducao,
-               std::initializer_list<std::tuple<int, double, double>> linhas) {
+               std::initializer_list<std::tuple<int, double, double>> linhas, const char* ajusteGrupo = nullptr) {
     for (const char* sql : {"DELETE FROM ZORDA_NFE.ITEM_NOTA", "DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO", "DELETE FROM ZORDA_MAT.NOTA_SAIDA",
                             "DELETE FROM ZORDA_NFE.NOTA_FISCAL", "DELETE FROM ZORDA_VEN.ITEM_GRUPO_ICMS"})
       run(sql);
@@ -54,6 +70,7 @@ class TributosFaturamentoTest : public SchemaTest {
          {QStringLiteral("A"), ora::Value::fromVariant(aliquota)},
          {QStringLiteral("R"), ora::Value::fromVariant(reducao)},
          {QStringLiteral("C"), ora::Value::integer(cliente)}});
+    if (ajusteGrupo) run(ajusteGrupo);
     double total = 0;
     for (const auto& [produto, quantidade, preco] : linhas) total += quantidade * preco;
     run("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE,"
@@ -140,6 +157,118 @@ TEST_F(TributosFaturamentoTest, EachTaxSituationStoresItsHandWorkedFigures) {
   }
 }
 
+TEST_F(TributosFaturamentoTest, DeferralDesonerationWithheldSinglePhaseAndFederalTaxes) {
+  // ST withheld earlier on the inbound notes of the meat's material: 200 kg, base 1,500.00, ST 90.00.
+  for (const char* sql : {"UPDATE ZORDA_VEN.PRODUTO SET CODIGO_MATERIAL = 77 WHERE SEQUENCIAL_PRODUTO = 7",
+                          "INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (1, 1)",
+                          "INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (2, 2)",
+                          "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                          " QUANTIDADE, BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO) VALUES (1, 1, 77, 150, 1100, 66)",
+                          "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                          " QUANTIDADE, BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO) VALUES (2, 1, 77, 50, 400, 24)",
+                          // another company's inbound note does not count
+                          "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                          " QUANTIDADE, BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO) VALUES (3, 2, 77, 1000, 1, 1)"})
+    run(sql);
+  struct Caso {
+    const char* nome;
+    int cliente;
+    const char* situacao;
+    QVariant aliquota, reducao;
+    int produto;
+    double quantidade, preco;
+    const char* ajuste;
+    const char* itens;
+    const char* totais;
+  } casos[] = {
+      // Deferral inside SP at 18%: operation 600 x 18% = 108.00; deferred 40% = 43.20; levied 64.80;
+      // FCP 600 x 2% = 12.00.
+      {"CST 51", 102, "051", 18, QVariant(), 7, 100, 6, "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET PERCENTUAL_DIFERIMENTO = 40",
+       "051 600/18/64.8 dif 108/40/43.2 deson // ret /// mono //// ipi /// pis //// cofins //// ii /",
+       "600/64.8 deson  ii  ipi  pis  cofins  total 600"},
+      // Exempt with desoneration reason 9 deducted: 600 x 18% (internal) = 108.00; note 600 - 108 = 492.
+      {"CST 40", 102, "040", QVariant(), QVariant(), 7, 100, 6,
+       "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET MOTIVO_DESONERACAO = 9, DEDUZ_DESONERACAO = 1",
+       "040 // dif // deson 108/9/1 ret /// mono //// ipi /// pis //// cofins //// ii /",
+       "/ deson 108 ii  ipi  pis  cofins  total 492"},
+      // Reduced base: 600 x 0.6667 = 400.02, ICMS 72.00; the full value would bear 108.00; desonerated
+      // 36.00, not deducted.
+      {"CST 20 desonerated", 102, "020", 18, 33.33, 7, 100, 6,
+       "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET MOTIVO_DESONERACAO = 9",
+       "020 400.02/18/72 dif // deson 36/9/0 ret /// mono //// ipi /// pis //// cofins //// ii /",
+       "400.02/72 deson 36 ii  ipi  pis  cofins  total 600"},
+      // Withheld earlier: 100 kg of 200: base 750.00, ST 45.00; borne 18%: 750 x 18% = 135.00 - 45.00 =
+      // 90.00 of the substitute's own.
+      {"CST 60", 102, "060", QVariant(), QVariant(), 7, 100, 6,
+       "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET CALCULA_ICMSST_RETIDO_ANT = 1",
+       "060 // dif // deson // ret 750/18/90/45 mono //// ipi /// pis //// cofins //// ii /",
+       "/ deson  ii  ipi  pis  cofins  total 600"},
+      // Single-phase with withholding: 100 L x 1.2200 = 122.00 own; 100 x 0.9500 = 95.00 withheld.
+      {"CST 15", 102, "015", QVariant(), QVariant(), 8, 100, 5, nullptr,
+       "015 // dif // deson // ret /// mono 100/1.22/122 reten 100/.95/95 op // ipi /// pis //// cofins //// ii /",
+       "/ deson  ii  ipi  pis  cofins  total 500"},
+      // Single-phase deferred 25%: operation 122.00, deferred 30.50, levied 91.50.
+      {"CST 53", 102, "053", QVariant(), QVariant(), 8, 100, 5, "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET PERCENTUAL_DIFERIMENTO = 25",
+       "053 // dif // deson // ret /// mono 100/1.22/91.5 reten // op 122/25/30.5 ipi /// pis //// cofins //// ii /",
+       "/ deson  ii  ipi  pis  cofins  total 500"},
+      // IPI 5% and PIS/COFINS on the value inside SP: IPI 600 x 5% = 30.00; ICMS 600 x 18% = 108.00 (a
+      // taxpayer: no IPI in the base); PIS 1.65% = 9.90; COFINS 7.6% = 45.60; note 600 + 30 = 630.
+      {"IPI, PIS, COFINS", 102, "000", QVariant(), QVariant(), 9, 100, 6, nullptr,
+       "000 600/18/108 dif // deson // ret /// mono //// ipi 50/600/5/30 pis 01/600/1.65/9.9// cofins 01/600/7.6/45.6// ii /",
+       "600/108 deson  ii  ipi 30 pis 9.9 cofins 45.6 total 630"},
+      // IPI joins the ST base: (600 + 30) x 1.40 = 882.00; ST 882 x 20% - 600 x 12% = 176.40 - 72.00 =
+      // 104.40; FCP-ST 882 x 2% = 17.64; note 600 + 30 + 104.40 + 17.64 = 752.04.
+      {"CST 10 with IPI", 100, "010", QVariant(), QVariant(), 9, 100, 6, nullptr,
+       "010 600/12/72 dif // deson // ret /// mono //// ipi 50/600/5/30 pis 01/600/1.65/9.9// cofins 01/600/7.6/45.6// ii /",
+       "600/72 deson  ii  ipi 30 pis 9.9 cofins 45.6 total 752.04"},
+      // PIS and COFINS by quantity: 33 x 0.1234 = 4.0722 -> 4.07; 33 x 0.5678 = 18.7374 -> 18.74.
+      {"PIS/COFINS by quantity", 102, "041", QVariant(), QVariant(), 10, 33, 6, nullptr,
+       "041 // dif // deson // ret /// mono //// ipi /// pis 03///4.07/33/.1234 cofins 03///18.74/33/.5678 ii /",
+       "/ deson  ii  ipi  pis 4.07 cofins 18.74 total 198"},
+      // Import tax on the customs value: 600 x 14% = 84.00; note 600 + 84 = 684.
+      {"II", 104, "041", QVariant(), QVariant(), 11, 100, 6, nullptr,
+       "041 // dif // deson // ret /// mono //// ipi /// pis //// cofins //// ii 600/84",
+       "/ deson  ii 84 ipi  pis  cofins  total 684"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    faturar(c.cliente, 3, c.situacao, c.aliquota, c.reducao, {{c.produto, c.quantidade, c.preco}}, c.ajuste);
+    EXPECT_EQ(value("SELECT CST_ICMS || ' ' || VALOR_BC_ICMS || '/' || ALIQUOTA_ICMS || '/' || VALOR_ICMS || ' dif ' || VICMSOP"
+                    " || '/' || PDIF || '/' || VICMSDIF || ' deson ' || VICMSDESON || '/' || MOTDESICMS || '/' || INDDEDUZDESON"
+                    " || ' ret ' || VBCSTRET || '/' || PST || '/' || VICMSSUBSTITUTO || '/' || VICMSSTRET || ' mono ' || QBCMONO"
+                    " || '/' || ADREMICMS || '/' || VICMSMONO || CASE WHEN CST_ICMS IN ('015', '053') THEN ' reten ' || QBCMONORETEN"
+                    " || '/' || ADREMICMSRETEN || '/' || VICMSMONORETEN || ' op ' || VICMSMONOOP || '/' || PDIFMONO || '/'"
+                    " || VICMSMONODIF ELSE '//' END || ' ipi ' || CST_IPI || '/' || VALOR_BC_IPI || '/' || ALIQUOTA_IPI || '/'"
+                    " || VALOR_IPI || ' pis ' || CASE WHEN CST_PIS = '07' THEN '////' ELSE CST_PIS || '/' || VALOR_BC_PIS || '/'"
+                    " || ALIQUOTA_PIS || '/' || VALOR_PIS || '/' || QBCPROD_PIS || '/' || VALIQPROD_PIS END || ' cofins '"
+                    " || CASE WHEN CST_COFINS = '07' THEN '////' ELSE CST_COFINS || '/' || VALOR_BC_COFINS || '/' || ALIQUOTA_COFINS"
+                    " || '/' || VALOR_COFINS || '/' || QBCPROD_COFINS || '/' || VALIQPROD_COFINS END || ' ii ' || VBC_II || '/' || VII"
+                    " FROM ZORDA_NFE.ITEM_NOTA"),
+              QString::fromUtf8(c.itens));
+    EXPECT_EQ(value("SELECT VALOR_BC_ICMS || '/' || VALOR_ICMS || ' deson ' || VALOR_ICMS_DESONERADO || ' ii ' || VALOR_II"
+                    " || ' ipi ' || VALOR_IPI || ' pis ' || VALOR_PIS || ' cofins ' || VALOR_COFINS || ' total ' || VALOR_TOTAL"
+                    " FROM ZORDA_NFE.NOTA_FISCAL"),
+              QString::fromUtf8(c.totais));
+    // The invoice carries the note's value.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA NS, ZORDA_NFE.NOTA_FISCAL NF WHERE NS.VALOR_TOTAL = NF.VALOR_TOTAL"),
+              QStringLiteral("1"));
+  }
+}
+
+TEST_F(TributosFaturamentoTest, ARegeneratedNoteKeepsItsTaxes) {
+  // The CST 10 case: ST 96.00 and FCP-ST 16.80 on 600.00; written again the way the contingency list
+  // regenerates a note (the note, then each item), the same rows come back.
+  faturar(100, 3, "010", QVariant(), QVariant(), {{7, 100, 6}});
+  const QString itensAntes = itens(), totaisAntes = totais();
+  ASSERT_EQ(totaisAntes, QStringLiteral("600/72 st 840/96 fcp /16.8 mono / difal // total 712.8"));
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1);"
+      " FOR I IN (SELECT ID_ITEM_SAIDA_PRODUTO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 10) LOOP"
+      " ZORDA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(I.ID_ITEM_SAIDA_PRODUTO, 'F', 1); END LOOP; END;");
+  EXPECT_EQ(itens(), itensAntes);
+  EXPECT_EQ(totais(), totaisAntes);
+  EXPECT_EQ(value("SELECT VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA"), QStringLiteral("712.8"));
+}
+
 TEST_F(TributosFaturamentoTest, ItemsRoundHalfUpAndTheTotalsAddTheRoundedItems) {
   // Two lines of 10.25 inside SP at 18%: 1.845 -> 1.85 each (3.69 unrounded), FCP 0.205 -> 0.21 each.
   faturar(102, 3, "000", QVariant(), QVariant(), {{7, 1, 10.25}, {7, 1, 10.25}});
@@ -160,6 +289,16 @@ TEST_F(TributosFaturamentoTest, AMissingRateRefusesTheNoteNamingTheProduct) {
   EXPECT_EQ(erro([this] { faturar(102, 3, "002", QVariant(), QVariant(), {{7, 100, 6}}); }),
             QStringLiteral("ORA-20010: O produto 1007 - ACEM não pode ser faturado: não há alíquota ad rem de ICMS monofásico "
                            "cadastrada para o NCM 02013000 na UF SP."));
+  EXPECT_EQ(erro([this] { faturar(102, 3, "051", 18, QVariant(), {{7, 100, 6}}); }),
+            QStringLiteral("ORA-20010: O produto 1007 - ACEM não pode ser faturado: não há percentual de diferimento cadastrado "
+                           "no grupo de ICMS."));
+  EXPECT_EQ(erro([this] { faturar(102, 3, "040", QVariant(), QVariant(), {{7, 100, 6}},
+                                  "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET MOTIVO_DESONERACAO = 9"); }),
+            QString());
+  EXPECT_EQ(erro([this] { faturar(103, 3, "040", QVariant(), QVariant(), {{7, 100, 6}},
+                                  "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET MOTIVO_DESONERACAO = 9"); }),
+            QStringLiteral("ORA-20010: O produto 1007 - ACEM não pode ser faturado: não há alíquota de ICMS cadastrada para a "
+                           "operação SP -> MG."));
   // The refused call wrote nothing.
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL"), QStringLiteral("0"));
   EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_NFE.ITEM_NOTA"), QStringLiteral("0"));

@@ -28,10 +28,12 @@ class EdocDemoTest : public LibraryTest {
   void porta(quint16 p) {
     host.execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 1").arg(p));
   }
-  // Ticks the load on the billing screen and presses "&eDoc".
-  void eDoc(int load) {
+  // Ticks the load on the billing screen (of the company given, else the one it opens on) and presses
+  // "&eDoc".
+  void eDoc(int load, int empresa = 0) {
     faturamento = zorda::ui::create<TF_Faturamento>(&app);
     faturamento->Show();
+    if (empresa) faturamento->setCodigoEmpresaLista(empresa);
     faturamento->cbFaturados->setChecked(true);
     faturamento->cbAutorizados->setChecked(true);
     faturamento->b_executaClick(faturamento);
@@ -332,6 +334,54 @@ TEST_F(EdocDemoTest, TaxedLoadIsSentWithTheGroupsOfEachSituation) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cliente);
     const QString texto = porCliente.value(QString::fromUtf8(c.cliente));
+    for (const char* trecho : c.trechos) EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
+  }
+}
+
+// The simple-regime branch's load and the import load of the demo: billed, sent with "Envia", each
+// note's text carries the CSOSN groups or the import tax with the figures of the demo's script.
+TEST_F(EdocDemoTest, SimpleRegimeAndImportLoadsAreSentWithTheirGroups) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  host.execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 48").arg(stub.port()));
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1162); ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1163);"
+                              " COMMIT; END;"));
+  // The client pays the note's value: the receivable title of the import holds the II.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT TR.VALOR FROM ZORDA_FIN.TITULO_RECEBER TR JOIN ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+                                   " ON RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER WHERE RT.SEQUENCIAL_PEDIDO = 11631")),
+            QStringLiteral("26400"));
+  struct Caso {
+    int carga, empresa;
+    const char* trechos[4];
+  } casos[] = {
+      // CSOSN 101: 200 kg x 25.00 = 5,000.00, credit 2.56% = 128.00; CSOSN 900: 100 kg x 30.00 = 3,000.00,
+      // ICMS 17% = 510.00, credit 76.80. With a CSOSN 900 item the ICMS totals are written.
+      {1162, 48,
+       {"CRT_C21=1\n", "vBC_W03=3000.00\nvICMS_W04=510.00\n",
+        "orig_N11=0\nCSOSN_N12a=101\npCredSN_N29=2.56\nvCredICMSSN_N30=128.00\n",
+        "orig_N11=0\nmodBC_N13=3\nvBC_N15=3000.00\npICMS_N16=17.00\nvICMS_N17=510.00\nCSOSN_N12a=900\npCredSN_N29=2.56\n"
+        "vCredICMSSN_N30=76.80\n"}},
+      // 2,000 kg x 12.00 = 24,000.00; II 10% = 2,400.00; the note 26,400.00.
+      {1163, 0,
+       {"vII_W11=2400.00\n", "vNF_W16=26400.00\n", "vBC_P02=24000.00\nvDespAdu_P03=0.00\nvII_P04=2400.00\nvIOF_P05=0.00\n",
+        "CST_N12=41\n"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.carga);
+    stub.documentosRecebidos.clear();
+    ScriptedMessages script;
+    zorda::printing::ScriptedPrintDialogs dialogos;
+    script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      TF_eDoc* f = F_eDoc;
+      f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+      f->btnEnvia->click();
+    });
+    eDoc(c.carga, c.empresa);
+    EXPECT_EQ(script.verify(), QString());
+    faturamento->Free();
+    faturamento = nullptr;
+    ASSERT_EQ(stub.documentosRecebidos.size(), 1);
+    const QString texto = stub.documentosRecebidos.front().join(u'\n') + u'\n';
     for (const char* trecho : c.trechos) EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
   }
 }

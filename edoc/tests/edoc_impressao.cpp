@@ -358,7 +358,7 @@ TEST_F(EdocDestinadaTest, ReceivedNoteXmlIsExportedOnceStored) {
 
 TEST_F(EdocImpressaoTest, TheConferenceReportShowsEachNoteOnItsOwnPageWithItsItemsAndInstalments) {
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NOME_DEST = 'Mercado Bom Preco', DEST_CNPJ = '22333444000155', DEST_CEP = '16010000',"
-                      " VALOR_TOTAL = 1234.5, VALOR_ICMS = 100, VALOR_FCP = 2, SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 72"));
+                      " VALOR_TOTAL = 1234.5, VALOR_ICMS = 98, VALOR_FCP = 2, SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 72"));
   nota(75, QStringLiteral("D"));
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 75"));
   exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, INFORMACOES_ADICIONAIS,"
@@ -394,6 +394,7 @@ TEST_F(EdocImpressaoTest, TheConferenceReportShowsEachNoteOnItsOwnPageWithItsIte
   EXPECT_EQ(textos(p72, "ppDBTextNomeDest"), QStringList{QStringLiteral("Mercado Bom Preco")});
   EXPECT_EQ(textos(p72, "ppDBTextCnpjDest"), QStringList{QStringLiteral("22.333.444/0001-55")});
   EXPECT_EQ(textos(p72, "ppDBTextCepDest"), QStringList{QStringLiteral("16.010-000")});
+  // The ICMS without its FCP, as the note stores it.
   EXPECT_EQ(textos(p72, "ppDBTextValorIcms"), QStringList{QStringLiteral("98,00")});
   EXPECT_EQ(textos(p72, "ppDBTextTotalNota"), QStringList{QStringLiteral("1.234,50")});
   EXPECT_EQ(textos(p72, "ppDBTextNdup"), QStringList{QStringLiteral("72-1")});

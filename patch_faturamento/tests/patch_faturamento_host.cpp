@@ -13,6 +13,8 @@
 #include "platform/data/driver.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/language.h"
+#include "platform/net/datacontract.h"
+#include "transport/integrations/RegistroContratos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -227,6 +229,58 @@ TEST_F(HostTest, TheTripMonitoringHandOverIsInstalledWhileLoaded) {
   }
   lib.libExit();
   dlclose(lib.handle);
+}
+
+// The transport services' SOAP contracts are registered by the load step, once per load, stay while
+// the library is loaded and go with its exit; each load leaves every one of them usable. The
+// traceability contract needs its host from the deployment, read at each load: the first load runs
+// without it, the second with it.
+TEST_F(HostTest, TheSoapContractsAreRegisteredOncePerLoad) {
+  namespace dc = zorda::net::dc;
+  using namespace zorda::transport::integrations;
+  ScriptedMessages script;
+  qunsetenv("ZORDA_SAFETRACE_HOST");
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    if (cycle == 1) qputenv("ZORDA_SAFETRACE_HOST", "rastreio.exemplo.test");
+    QStringList nomes{kContratoApisul, kContratoRavex, kContratoVisiLog};
+    if (cycle == 1) nomes.insert(1, kContratoSafeTrace);
+    const int antes = RegistrosContratosTransporte();
+    EXPECT_EQ(dc::Registry::global().find(kContratoRavex), nullptr);
+    Loaded lib = load();
+    lib.dbSync(nullptr, host.handle(), nullptr);
+    EXPECT_EQ(RegistrosContratosTransporte(), antes + 1) << "cycle " << cycle;
+    EXPECT_EQ(dc::Registry::global().names(), nomes) << "cycle " << cycle;
+    for (const QString& n : nomes) {
+      const std::shared_ptr<const dc::Catalog> c = dc::Registry::global().find(n);
+      ASSERT_NE(c, nullptr) << n.toStdString();
+      EXPECT_EQ(c->service().name, n);
+    }
+    if (cycle == 0) {
+      EXPECT_THROW(ContratoTransporte(kContratoSafeTrace), dc::DataContractError);
+    } else {
+      EXPECT_EQ(dc::Registry::global().find(kContratoSafeTrace)->service().ns, QStringLiteral("http://rastreio.exemplo.test/"));
+    }
+    // Usable as registered: the actions and the classes the clients create.
+    const auto ravex = dc::Registry::global().find(kContratoRavex);
+    EXPECT_TRUE(ravex->service().actionOf(*ravex->service().operation(QStringLiteral("ImportarViagem")))
+                    .endsWith(QStringLiteral("/sivirafull/Service.asmx/ImportarViagem")));
+    const auto visilog = dc::Registry::global().find(kContratoVisiLog);
+    EXPECT_EQ(visilog->service().actionOf(*visilog->service().operation(QStringLiteral("getRotas"))),
+              QStringLiteral("http://tempuri.org/getRotas"));
+    const auto apisul = dc::Registry::global().find(kContratoApisul);
+    EXPECT_NE(apisul->findClass(QStringLiteral("CancelaSMPModeloIntegracao")), nullptr);
+    EXPECT_EQ(&ContratoTransporte(kContratoApisul), apisul.get());
+    // A second initialisation while loaded changes nothing.
+    RegistraContratosTransporte();
+    RemoveContratosTransporte();
+    EXPECT_EQ(RegistrosContratosTransporte(), antes + 1);
+    EXPECT_EQ(dc::Registry::global().find(kContratoApisul), apisul);
+    lib.libExit();
+    EXPECT_TRUE(dc::Registry::global().names().isEmpty()) << "cycle " << cycle;
+    dlclose(lib.handle);
+  }
+  qunsetenv("ZORDA_SAFETRACE_HOST");
+  EXPECT_EQ(script.verify(), QString());
 }
 
 // The library puts its certificate form behind the manager's "Certificados" while it is loaded, and

@@ -65,6 +65,7 @@ const OperationDef* ServiceDef::operation(const QString& opName) const {
 
 QString ServiceDef::actionOf(const OperationDef& op) const {
   if (!soapAction) return {};
+  if (hasActionPattern) return QString(actionPattern).replace(QStringLiteral("%operationName%"), op.name);
   if (profile == Profile::Asmx) return ns + QLatin1Char('/') + op.name;
   return ns + name + QLatin1Char('/') + op.name;
 }
@@ -321,6 +322,19 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
       s.path = w.at(5);
       s.profile = c->m_profile;
       s.soapAction = w.size() == 6;
+    } else if ((word == QLatin1String("action") || word == QLatin1String("encoding")) && w.size() == 2) {
+      // The registration of the interface declared just above.
+      if (!serviceDeclared) fail(line, word + QStringLiteral(" antes de um serviço"));
+      ServiceDef& s = c->m_services.last();
+      if (word == QLatin1String("action")) {
+        if (!s.soapAction) fail(line, QStringLiteral("ação em serviço sem SOAPAction ") + s.name);
+        s.actionPattern = w.at(1) == QLatin1String("\"\"") ? QString() : w.at(1);
+        s.hasActionPattern = true;
+      } else {
+        if (w.at(1).compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0)
+          fail(line, QStringLiteral("codificação desconhecida ") + w.at(1));
+        s.encoding = w.at(1);
+      }
     } else if (word == QLatin1String("datetime") && w.size() == 2 && w.at(1) == QLatin1String("milliseconds")) {
       dateTimeMilliseconds = true;
     } else if (word == QLatin1String("empty") && w.size() == 3 && w.at(1) == QLatin1String("objects") &&
@@ -451,8 +465,24 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
     OperationDef op;
     op.name = p.words.at(1);
     const QString& result = p.words.at(2);
+    Kind scalar = Kind::String;
     if (result == QLatin1String("-")) {
       op.result = nullptr;
+    } else if (scalarKind(result, &scalar)) {
+      auto holder = std::make_unique<ClassType>();
+      holder->name = op.name + QStringLiteral("Response");
+      holder->xmlName = holder->name;
+      holder->ns = service.ns;
+      holder->profile = c->m_profile;
+      MemberDef m;
+      m.name = op.name + QStringLiteral("Result");
+      m.type.kind = scalar;
+      m.type.typeName = result;
+      m.ns = service.ns;
+      holder->members.append(m);
+      op.result = holder.get();
+      op.resultIsScalar = true;
+      c->m_resultClasses.push_back(std::move(holder));
     } else if (const ArrayType* a = c->m_arrayByName.value(result)) {
       auto holder = std::make_unique<ClassType>();
       holder->name = op.name + QStringLiteral("Response");
@@ -1120,7 +1150,7 @@ std::unique_ptr<DataObject> Reader::reply(const QByteArray& bytes, SoapVersion v
                     detail ? detail->text : QString());
   }
   if (!op.result) return nullptr;
-  if (op.resultIsArray) return readObject(response, *op.result);
+  if (op.resultIsArray || op.resultIsScalar) return readObject(response, *op.result);
   const Node* result = response.child(op.name + QStringLiteral("Result"));
   if (!result || result->nil) return nullptr;
   return readObject(*result, *op.result);
@@ -1178,6 +1208,10 @@ std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, 
   const ServiceDef& service = *owner;
   m_lastRequest = SoapEnvelope::write(version, SoapStyle::DocumentLiteral, headerElements,
                                       {Writer::operation(service, op, args)});
+  // The declaration names the encoding as the interface registered it (the bytes are UTF-8 alike).
+  const QByteArray encoding = service.encoding.toLatin1();
+  if (encoding != "utf-8")
+    m_lastRequest.replace(0, m_lastRequest.indexOf("?>") + 2, "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>");
   m_lastResponse.clear();
   m_lastStatus = 0;
   if (beforeExecute) beforeExecute(m_lastRequest);
@@ -1185,10 +1219,10 @@ std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, 
   HttpRequest request("POST", resolvedEndpoint());
   const QByteArray action = service.actionOf(op).toUtf8();
   if (version == SoapVersion::Soap11) {
-    request.setBody(m_lastRequest, "text/xml; charset=utf-8");
+    request.setBody(m_lastRequest, "text/xml; charset=" + encoding);
     if (service.soapAction) request.setHeader("SOAPAction", '"' + action + '"');
   } else {
-    request.setBody(m_lastRequest, "application/soap+xml; charset=utf-8; action=\"" + action + '"');
+    request.setBody(m_lastRequest, "application/soap+xml; charset=" + encoding + "; action=\"" + action + '"');
   }
   const HttpResponse response = m_http.send(request);
   m_lastResponse = response.body;
@@ -1205,6 +1239,27 @@ std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, 
                    QStringLiteral("HTTP/1.1 %1 %2").arg(response.status).arg(QString::fromLatin1(response.reasonPhrase)));
   }
   return Reader::reply(response.body, version, op, catalog);
+}
+
+Registry& Registry::global() {
+  static Registry registry;
+  return registry;
+}
+
+void Registry::add(const QString& name, std::shared_ptr<const Catalog> catalog) {
+  if (!catalog) throw DataContractError(QStringLiteral("Contrato %1 vazio.").arg(name));
+  if (m_catalogs.contains(name)) throw DataContractError(QStringLiteral("Contrato %1 já registrado.").arg(name));
+  m_catalogs.insert(name, std::move(catalog));
+}
+
+void Registry::remove(const QString& name) { m_catalogs.remove(name); }
+
+std::shared_ptr<const Catalog> Registry::find(const QString& name) const { return m_catalogs.value(name); }
+
+QStringList Registry::names() const {
+  QStringList out = m_catalogs.keys();
+  out.sort();
+  return out;
 }
 
 ContractBinding::ContractBinding(const Catalog& catalog, const ServiceDef& service, bool useWsdl, const QUrl& endpoint,

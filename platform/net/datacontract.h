@@ -140,6 +140,9 @@ struct ZORDA_NET_EXPORT OperationDef {
   // <operation>Result (resultIsArray).
   const ClassType* result = nullptr;
   bool resultIsArray = false;
+  // A text or other scalar result ("op <name> string ..."): read, like an array, into a class of its
+  // own named <operation>Response whose one member <operation>Result holds the value.
+  bool resultIsScalar = false;
 };
 
 struct ZORDA_NET_EXPORT ServiceDef {
@@ -151,6 +154,14 @@ struct ZORDA_NET_EXPORT ServiceDef {
   QList<OperationDef> operations;  // interface order
   Profile profile = Profile::Wcf;
   bool soapAction = true;  // false: an interface registered without SOAPAction ("noaction")
+  // The registered SOAPAction ("action <pattern>" under the service line): "%operationName%" stands
+  // for the called operation; "action \"\"" registers an empty one, sent as an empty SOAPAction.
+  // Without it the profile's default.
+  QString actionPattern;
+  bool hasActionPattern = false;
+  // The encoding name of the requests ("encoding <name>"): the XML declaration and the charset of
+  // the content type carry it as registered ("UTF-8" and "utf-8" are the same bytes).
+  QString encoding = QStringLiteral("utf-8");
   // A plain decimal parameter given no value goes out "0", never nil (declaration "plain decimals
   // zero"); otherwise it goes out nil.
   bool plainDecimalZero = false;
@@ -201,6 +212,23 @@ class ZORDA_NET_EXPORT Catalog {
   std::vector<std::unique_ptr<ClassType>> m_resultClasses;  // of the operations answering arrays
   Profile m_profile = Profile::Wcf;
   QString m_arraysNs = kArraysNamespace;  // of the arrays of scalars ("arrays" declaration)
+};
+
+// The contracts a library registers when it loads, by the name of their first interface: each
+// catalogue parsed once and looked up by every client of that contract until the library drops it
+// again on its way out. Process-wide; filled and read on the user-interface thread.
+class ZORDA_NET_EXPORT Registry {
+ public:
+  static Registry& global();
+  // A second registration under a name already taken throws DataContractError.
+  void add(const QString& name, std::shared_ptr<const Catalog> catalog);
+  void remove(const QString& name);
+  // nullptr when nothing is registered under the name.
+  std::shared_ptr<const Catalog> find(const QString& name) const;
+  QStringList names() const;
+
+ private:
+  QHash<QString, std::shared_ptr<const Catalog>> m_catalogs;
 };
 
 // One object of a data class. It owns the objects its members hold (object members and the items

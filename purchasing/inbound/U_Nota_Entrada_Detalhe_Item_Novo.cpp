@@ -7,6 +7,8 @@
 #include "platform/ui/screenregistry.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
+#include "purchasing/inbound/TributacaoItemEntrada.h"
+#include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -63,6 +65,13 @@ T* dbControl(TComponent* owner, QWidget* parent, const char* name, zorda::data::
   c->setDataSource(ds);
   c->setDataField(QLatin1String(field));
   return c;
+}
+
+const QString kBordaInativa = QStringLiteral("background-color: #f4f7fc");
+
+void estado(QWidget* e, bool ligado, const QString& desligado) {
+  e->setEnabled(ligado);
+  e->setStyleSheet(ligado ? kBranco : desligado);
 }
 
 void habilita(TDBEdit* e, bool sim) {
@@ -364,6 +373,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
                        situacao == QLatin1String("R");
   // 1.
   ValorUnitarioAntigo = campo("VALOR_UNITARIO");
+  Q_FormatoICMSSTRetido.close();
+  Q_FormatoICMSSTRetido.open();
+  DBLCBFormatoICMSST->refreshList();
+  V_CteDifal = VerificaCalculoDifalCte(nota.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).asString(),
+                                       nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
   executaVerificaSituacao = false;
   vCalculaQtdeEstoque = true;
   V_CodigoTipoTributacao = -1;
@@ -399,8 +413,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   for (TDBCheckBox* b : {chkCreditaIPI, chkCreditaICMS, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDIF})
     b->setVisible(!iva);
   GroupBox2->setFixedHeight(iva ? 45 : 89);
-  for (TTabSheet* t : {TS_ICMS, TS_IPI, TS_PisCofins, TS_ISS})
+  for (TTabSheet* t : {TS_ICMS, TS_ICMSST, TS_IPI, TS_PisCofins, TS_ISS})
     PageControl4->setPageVisible(t, !iva);
+  PageControl4->setPageVisible(TS_IVA, iva);
   // 6.
   if (editando() && MainTable->fieldByName(QStringLiteral("ALIQUOTA_ESTADO_ORIGEM")).asString().trimmed().isEmpty() &&
       campo("ALIQUOTAESTADOORIGEM") > 0)
@@ -429,8 +444,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
       Q_Categoria.isEmpty() ? QString() : Q_Categoria.fieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).asString().left(1);
   mostraTributacao();
   // 10.
-  if (MainTable->state() == DataSetState::Edit)
+  if (MainTable->state() == DataSetState::Edit) {
     recalcula(false, false, false, false, false, false, false, false, false, false);
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+  }
   // 11.
   plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
   // 12, 13.
@@ -479,6 +496,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     habilita(DBEdit1, false);
     b_fornecedor->setEnabled(false);
     foco = podeFocar(DBEdit11) ? static_cast<QWidget*>(DBEdit11) : DBEdit13;
+  }
+  // 16. A new item starts without book observation.
+  if (novo) {
+    HabilitaObservacaoLivros(false);
+    dbCheckImprimeObsLivros->setEnabled(false);
   }
   // 17. The first field the user can reach.
   FirstTabField = podeFocar(DBEdit1) ? static_cast<QWidget*>(DBEdit1) : podeFocar(DBEdit11) ? static_cast<QWidget*>(DBEdit11) : DBEdit13;
@@ -547,7 +569,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     vCalculaQtdeEstoque = false;
   }
   TF_DetailGrid2::FormShow(Sender);
-  // 32. The code when it can take the focus, else the field the grid purchase setting chose.
+  // 32. The release look of the differential base, the DIFAL tab, the rules in force, the
+  // differential and its credit box.
+  HabilitaValorLiberado(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
+  HabilitaAbaDifal();
+  VerificaImpostoEntradaAutomatico();
+  HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
+  estado(Edt_ValorDiferencialAliquota, false, kBordaInativa);
+  AtualizaDiferencialAliquota();
+  MarcaCreditaDiferencialAliquota();
+  // The code when it can take the focus, else the field the grid purchase setting chose.
   if (podeFocar(DBEdit1) && !DBEdit1->isReadOnly())
     DBEdit1->setFocus();
   else if (foco && podeFocar(foco))
@@ -631,15 +662,22 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::RetornaSituacaoMaterial(const QString
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TComponent*) {
   if (!MainTable || !editando() || DBEdit1->text().trimmed().isEmpty())
     return;
-  entidadeNota_ = 0;
+  // The sender's entity on every exit: a second exit over an unchanged row still finds the rules
+  // bound to the supplier.
+  entidadeNota_ = entidadeRemetente();
   if (RegistroAlterado(MainTable))
     materialAlterado();
+  // B.
+  if (!AplicaImpostosAutomaticos())
+    return;
   // C.
   VerificaAplicacaoDireta();
   AjustaForm();
   if (MainTable->state() == DataSetState::Insert && TabSheet2->TabVisible())
     PageControl1->setActivePage(TabSheet2);
   ValorUnitarioAntigo = campo("VALOR_UNITARIO");
+  AtualizaDiferencialAliquota();
+  MarcaCreditaDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::materialAlterado() {
@@ -654,16 +692,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::materialAlterado() {
   if (RetornaSituacaoMaterial(codigo.asString()) == QLatin1String("B"))
     MessageDlg(QStringLiteral("Código informado pertence a um material Bloqueado, verifique!"), TMsgDlgType::mtInformation,
                TMsgDlgBtn::mbOK);
-  // 2. The invoice's entity, for the rule lookups.
-  {
-    const bool porFornecedor = campoLista("CODIGO_FORNECEDOR").asFloat() != 0;
-    auto e = abre(porFornecedor ? "SELECT /*PRG #1757*/ NVL(MAX(E.ID_ENTIDADE), 0) FROM ZORDA_VEN.ENTIDADE E "
-                                  "JOIN ZORDA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE WHERE F.CODIGO_FORNECEDOR = :CODIGO"
-                                : "SELECT /*PRG #1757*/ NVL(MAX(E.ID_ENTIDADE), 0) FROM ZORDA_VEN.ENTIDADE E "
-                                  "JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :CODIGO",
-                  {{"CODIGO", porFornecedor ? campoLista("CODIGO_FORNECEDOR").value() : campoLista("CODIGO_CLIENTE").value()}});
-    entidadeNota_ = e->field(0).asFloat();
-  }
+  // 2. The invoice's entity was read by the exit.
   // 3. The material's data.
   auto m = abre(R"(SELECT /*PRG #1757*/ M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.DESTACA_IPI_BASE_CALCULO_ICMS, M.ID_CLASSIFICACAO_FISCAL,
   ZORDA.SO_NUMERO(CF.CODIGO_NCM) NCM, CF.CODIGO_NCM

@@ -218,6 +218,119 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   // The click handler of the release boxes.
   void chkLiberadoICMSClick(TComponent* Sender);
   void cbNaoConsideraDescontoClick(TComponent* Sender);
+  // ---- Lookups of the tax codes (each also F3 in its edit while the button is enabled).
+  TSpeedButton *b_cfop, *b_STributaria, *SpeedButton11, *b_base_credito, *b_tipo_credito, *b_sit_pis_cofins;
+  void b_cfopClick(TComponent* Sender);
+  void b_STributariaClick(TComponent* Sender);
+  void SpeedButton11Click(TComponent* Sender);
+  void b_base_creditoClick(TComponent* Sender);
+  void b_tipo_creditoClick(TComponent* Sender);
+  void b_sit_pis_cofinsClick(TComponent* Sender);
+  // The ICMS situation takes digits only.
+  void DBEdit20KeyPress(TComponent* Sender, QChar& Key);
+  // PIS/COFINS credit base and type, checked against the CFOP.
+  TDBEdit *DBEdit49, *DBEdit50, *DBEdit55;  // CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, CREDITO_PRESUMIDO_PIS_COFINS
+  TDBText *DBText14, *DBText15;
+  void DBEdit49Exit(TComponent* Sender);
+  void DBEdit50Exit(TComponent* Sender);
+
+  // ---- "IVA" (a company of country 5860): the rubro is the ICMS situation, rate, base and tax the ICMS's.
+  TTabSheet* TS_IVA;
+  TDBEdit *DBEditRubro, *DBEditAliquotaIVA, *DBEditBaseIVA, *DBEditImpostoIVA, *DBEditInciso, *DBEditCasilla;
+  TSpeedButton* B_Rubro;
+  TDBText* DBText20;
+  void B_RubroClick(TComponent* Sender);
+  void DBEditRubroEnter(TComponent* Sender);
+  void DBEditRubroExit(TComponent* Sender);
+  void DBEditAliquotaIVAEnter(TComponent* Sender);
+  void DBEditAliquotaIVAExit(TComponent* Sender);
+  void DBEditBaseIVAEnter(TComponent* Sender);
+  void DBEditBaseIVAExit(TComponent* Sender);
+  void DBEditImpostoIVAEnter(TComponent* Sender);
+  void DBEditImpostoIVAExit(TComponent* Sender);
+  // The chosen tax tab focuses its first field.
+  void PageControl4Change(TComponent* Sender);
+
+  // ---- ICMS relief on the ICMS tab.
+  TDBEdit *Edt_AliquotaDesoneracao, *Edt_ValorDesoneracao;  // ALIQUOTA_DESONERACAO, VALOR_DESONERACAO
+  TDBCheckBox* chkLiberadaValorDesoneracao;  // LIBERA_VALOR_DESONERACAO1
+  double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+  void HabilitaDesoneracao(TDBEdit* aliquota, TDBEdit* valor, double regimeEspecial, TDBCheckBox* liberado);
+  // The relieved value, its reason and adjustment code by the company's billing method.
+  void CalculaValorDesoneracao();
+  void Edt_AliquotaDesoneracaoEnter(TComponent* Sender);
+  void Edt_AliquotaDesoneracaoExit(TComponent* Sender);
+
+  // ---- Book observation of the ICMS ("Imprime na OBS. dos Livros").
+  TGroupBox* GPObsIcms;
+  TDBCheckBox* dbCheckImprimeObsLivros;  // IMPRIME_OBS_LIVROS
+  TDBEdit *DBEditCSTOBS, *DBEditObsAliq, *DBEditObsAliqRed, *DBEditObsBase, *DBEditObsValor;
+  TSpeedButton* b_cst_obsicms;
+  TLabel* DBText20ObsCst;  // the observation CST's description
+  void HabilitaObservacaoLivros(bool ligado);
+  void dbCheckImprimeObsLivrosClick(TComponent* Sender);
+  void b_cst_obsicmsClick(TComponent* Sender);
+  void DBEditCSTOBSExit(TComponent* Sender);
+
+  // ---- "ICMS ST": with credit, and withheld without credit in the chosen format.
+  TTabSheet* TS_ICMSST;
+  TGroupBox *GBAproveitamentoCreditoICMSST, *GBSemAproveitamentoCreditoICMSST;
+  TDBEdit *DbEdtBaseCalculoAproveitamentoICMSST, *DbEdtAliquotaAproveitamentoICMSST, *DbEdtAliquotaRedAproveitamentoICMSST,
+      *DbEdtValorAproveitamentoICMSST;
+  TDBEdit *DbEdtBaseCalculoSAproveitamentoICMSST, *DbEdtAliquotaSAproveitamentoICMSST, *DbEdtAliquotaRedSAproveitamentoICMSST,
+      *DbEdtValorSAproveitamentoICMSST;
+  TDBLookupComboBox* DBLCBFormatoICMSST;  // FORMATO_ICMS_ST_RETIDO
+  // An empty first row, then ZORDA_FIS.VW_FORMATO_ICMS_ST_RETIDO; reopened on every show.
+  zorda::data::Query Q_FormatoICMSSTRetido;
+  zorda::data::DataSource DS_FormatoICMSSTRetido{&Q_FormatoICMSSTRetido};
+  void DbEdtValorSAproveitamentoICMSSTExit(TComponent* Sender);
+  void DBLCBFormatoICMSSTCloseUp(TComponent* Sender);
+  // The field states of both ST groups for the situation's substitution flag.
+  void HabilitaGruposIcmsSt(int substituicao);
+
+  // ---- "Diferencial de Alíquota" on the ICMS tab, the "DIFAL" tab and the "DIF (+)" box.
+  TGroupBox* GBDiferencialAliquota;
+  TDBEdit *Edt_AliquotaEstadoOrigem, *DBEdit37, *DBEdit45, *DBEditBASEDIFERENCIAL, *Edt_ValorDiferencialAliquota;
+  TDBCheckBox* CKLIBERABASEDIF;
+  TTabSheet* TS_DIFAL;
+  TDBEdit *edtDifaBaseCalcUFTermino, *edtDifaAliquotaUFDestino, *edtDifaPercentualPartilha, *edtAliquotaReducaoUfDest,
+      *edtDifaAliquotaInterEstadual, *edtDifaValorICMSInicio, *edtDifaValorICMSDestino, *edtDifaPercentualPobreza,
+      *edtDifaValorCombatePobreza;
+  TButton* btnCalculoDifal;
+  bool V_CteDifal = false;
+  void HabilitaAbaDifal();
+  // The differential group's edit states for the CFOP's nature (interstate or a CT-e owing DIFAL).
+  void HabilitaDiferencial(bool interestadual);
+  void Edt_AliquotaEstadoOrigemEnter(TComponent* Sender);
+  void Edt_AliquotaEstadoOrigemExit(TComponent* Sender);
+  void DBEdit37Enter(TComponent* Sender);
+  void DBEdit37Exit(TComponent* Sender);
+  void DBEditBASEDIFERENCIALExit(TComponent* Sender);
+  void DBEdit45Exit(TComponent* Sender);
+  void CKLIBERABASEDIFClick(TComponent* Sender);
+  void cbxDifAliquotaClick(TComponent* Sender);
+  void btnCalculoDifalClick(TComponent* Sender);
+  void edtDifaValorCombatePobrezaExit(TComponent* Sender);
+  void CalculaValorDiferencialAliquota();
+  void RecalculaDiferencialAliquota();
+  void AtualizaDiferencialAliquota();
+  void MarcaCreditaDiferencialAliquota();
+  // The calculation form of the item: kept on a return with an occurrence report, else by the rules.
+  QString formaCalculoDifal();
+
+  // ---- Automatic tax rules.
+  TButton* btnVisualizaRegrasImpostos;  // "Visualizar Regras de Impostos"
+  bool vImpostoEntradaAutomatico = false;
+  QVariant vDataImpostoEntradaAutomatico;
+  void VerificaImpostoEntradaAutomatico();
+  void BloqueiaImpostosAutomaticos();
+  void LimpaImpostosAutomaticos();
+  void PintaImpostosAutomaticos(const QString& cor);
+  // The rules applied at the end of the material exit; false when the exit ends there (a rule
+  // missing, or an error applying one).
+  bool AplicaImpostosAutomaticos();
+  void btnVisualizaRegrasImpostosClick(TComponent* Sender);
+
   int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
   double V_Diferimento = 0, V_CodigoTipoReducao = 0;
   QString V_CodigoSituacaoTributaria;
@@ -232,6 +345,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void recalcula(bool base, bool valor, bool baseIpi, bool valorIpi, bool basePisCofins, bool baseIss, bool valorPis,
                  bool valorCofins, bool valorIss, bool valorDesoneracao);
   bool transferencia090() const;
+  // POSSUI_REGIME_ESPECIAL of the category (0 when none).
+  double regimeEspecial() const;
   QString texto(const char* nome) const;
   QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   double aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, base_Old = 0, base_New = 0, aliq_IPI_Old = 0,
@@ -260,6 +375,15 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void retiraLiberacoes(bool comDesoneracao);
   void recalculaA(bool mudou);
   double entidadeNota_ = 0;
+  // While the rules of a material exit are applied, the release clicks they cause lock nothing: each
+  // step of the rules decides its own controls.
+  bool aplicandoRegras_ = false;
+  // ID_ENTIDADE of the header's supplier (or, without one, its customer); 0 when none.
+  double entidadeRemetente();
+  void criaRegrasImpostos();
+  // The lookup dialog over a code list; the chosen code, null when none.
+  QVariant pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0, aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
   bool editando() const;
   TF_Nota_Entrada_Detalhe_Novo* cabecalho_;
   bool vCalculaQtdeEstoque = true;

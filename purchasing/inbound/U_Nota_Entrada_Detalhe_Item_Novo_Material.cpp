@@ -84,8 +84,11 @@ WHERE CODIGO_MATERIAL = :CODIGO AND IVA_CODIGO_CFOP IS NOT NULL AND IVA_RUBRO IS
     if (Field* f = MainTable->findField(QLatin1String(c))) f->setValue(q->fieldByName(QLatin1String(c)).value());
   poe("ICMS", q->fieldByName(QStringLiteral("IVA_ALIQUOTA")).asFloat());
   DBEdit18Exit(DBEdit18);
-  // The IVA tab and its rubro exit come with the IVA taxes; the CFOP is the material's.
-  DBEdit18->setEnabled(false);
+  DBEditRubroExit(DBEditRubro);
+  // The CFOP and the rubro are the material's.
+  for (QWidget* w : std::initializer_list<QWidget*>{DBEdit18, b_cfop, DBEditRubro, B_Rubro, DBEditInciso, DBEditCasilla, DBEditBaseIVA,
+                                                    DBEditAliquotaIVA, DBEditImpostoIVA})
+    w->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TComponent*) {

@@ -73,14 +73,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   lc->addWidget(new TLabel(this, GroupBoxTributacao, QStringLiteral("lblCfop"), QStringLiteral("CFOP")));
   DBEdit18 = dbControl<TDBEdit>(this, GroupBoxTributacao, "DBEdit18", ds, "CODIGO_NATUREZA_OPERACAO");
   lc->addWidget(DBEdit18);
+  b_cfop = new TSpeedButton(this, GroupBoxTributacao, QStringLiteral("b_cfop"), QStringLiteral("..."));
+  lc->addWidget(b_cfop);
   DBText5 = dbControl<TDBText>(this, GroupBoxTributacao, "DBText5", ds, "DESCRICAO_NATUREZA_OPERACAO");
   lc->addWidget(DBText5, 1);
   PageControl4 = new TPageControl(this, GroupBoxTributacao, QStringLiteral("PageControl4"));
   lt->addWidget(PageControl4);
   TS_ICMS = new TTabSheet(this, PageControl4, QStringLiteral("TS_ICMS"), QStringLiteral("ICMS"));
+  TS_ICMSST = new TTabSheet(this, PageControl4, QStringLiteral("TS_ICMSST"), QStringLiteral("ICMS ST"));
   TS_IPI = new TTabSheet(this, PageControl4, QStringLiteral("TS_IPI"), QStringLiteral("IPI"));
   TS_PisCofins = new TTabSheet(this, PageControl4, QStringLiteral("TS_PisCofins"), QStringLiteral("PIS/COFINS"));
   TS_ISS = new TTabSheet(this, PageControl4, QStringLiteral("TS_ISS"), QStringLiteral("ISS"));
+  TS_IVA = new TTabSheet(this, PageControl4, QStringLiteral("TS_IVA"), QStringLiteral("IVA"));
+  TS_DIFAL = new TTabSheet(this, PageControl4, QStringLiteral("TS_DIFAL"), QStringLiteral("DIFAL"));
   const auto grade = [this](TTabSheet* aba) { return new QGridLayout(aba); };
   const auto edita = [&](QGridLayout* g, QWidget* pai, int col, const char* nome, const char* coluna, const char* rotulo) {
     g->addWidget(new TLabel(this, pai, QStringLiteral("lbl") + QLatin1String(nome), QString::fromUtf8(rotulo)), 0, col);
@@ -99,6 +104,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   };
   QGridLayout* gi = grade(TS_ICMS);
   DBEdit20 = edita(gi, TS_ICMS, 0, "DBEdit20", "CODIGO_SITUACAO_TRIBUTARIA", "CST");
+  b_STributaria = new TSpeedButton(this, TS_ICMS, QStringLiteral("b_STributaria"), QStringLiteral("..."));
+  gi->addWidget(b_STributaria, 3, 0);
   DBText6 = dbControl<TDBText>(this, TS_ICMS, "DBText6", ds, "DESCRICAO_SITUACAO_TRIBUTARIA");
   gi->addWidget(DBText6, 2, 0);
   DBEdit4 = edita(gi, TS_ICMS, 1, "DBEdit4", "ICMS", "Alíquota");
@@ -111,6 +118,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   Edt_ValorIcmsDestacadoNfe = edita(gi, TS_ICMS, 6, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", "ICMS Destacado NF-e");
   QGridLayout* gp = grade(TS_IPI);
   DBEdit38 = edita(gp, TS_IPI, 0, "DBEdit38", "SITUACAO_TRIBUTARIA_IPI", "CST");
+  SpeedButton11 = new TSpeedButton(this, TS_IPI, QStringLiteral("SpeedButton11"), QStringLiteral("..."));
+  gp->addWidget(SpeedButton11, 3, 0);
   DBText13 = dbControl<TDBText>(this, TS_IPI, "DBText13", ds, "DESCRICAO_SITUACAO_IPI");
   gp->addWidget(DBText13, 2, 0);
   DBEdit5 = edita(gp, TS_IPI, 1, "DBEdit5", "IPI", "Alíquota");
@@ -119,6 +128,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   chkLiberadoIPI = libera(gp, TS_IPI, 3, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
   QGridLayout* gpc = grade(TS_PisCofins);
   DBEdit51 = edita(gpc, TS_PisCofins, 0, "DBEdit51", "SITUACAO_TRIBUTARIA_PIS", "Situação Tributária");
+  b_sit_pis_cofins = new TSpeedButton(this, TS_PisCofins, QStringLiteral("b_sit_pis_cofins"), QStringLiteral("..."));
+  gpc->addWidget(b_sit_pis_cofins, 3, 0);
   DBText16 = dbControl<TDBText>(this, TS_PisCofins, "DBText16", ds, "DESCRICAO_SITUACAO_PIS_COFINS");
   gpc->addWidget(DBText16, 2, 0);
   DBEdit53 = edita(gpc, TS_PisCofins, 1, "DBEdit53", "ALIQUOTA_PERCENTUAL_PIS", "Alíquota PIS");
@@ -169,6 +180,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
     b->OnClick = [this](TComponent* s) { CreditoClick(s); };
   // A typed or released value keeps its edit read-only until its box is ticked.
   for (TDBEdit* e : {DBEdit44, DBEdit48, DBEdit56, DBEdit57, DBEdit60}) e->setReadOnly(true);
+  criaRegrasImpostos();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::mostraTributacao() {
@@ -217,6 +229,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
   return q->isEmpty() || (inteiro(*q, "IMPORTACAO") != 1 && inteiro(*q, "COMPLEMENTO") != 1);
 }
 
+double TF_Nota_Entrada_Detalhe_Item_Novo::regimeEspecial() const {
+  const Field* f = Q_Categoria.isActive() && !Q_Categoria.isEmpty() ? Q_Categoria.findField(QStringLiteral("POSSUI_REGIME_ESPECIAL")) : nullptr;
+  return f && !f->isNull() ? f->asFloat() : 0.0;
+}
+
 bool TF_Nota_Entrada_Detalhe_Item_Novo::transferencia090() const {
   const auto flag = [this](const char* c) {
     const Field* f = Q_Categoria.isActive() && !Q_Categoria.isEmpty() ? Q_Categoria.findField(QLatin1String(c)) : nullptr;
@@ -252,19 +269,32 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
   auto pis = abre(kTipoPisCofins, {{"SITUACAO", situacao_pis_cofins}});
   const int tipoPisCofins = inteiro(*pis, "TIPO"), incideCusto = inteiro(*pis, "INCIDE");
   const bool edita = editando();
-  // 6. The reduction edit and the rate of an untaxed situation.
+  // 4, 5. The differential-rate group by the CFOP's nature.
+  QString natureza;
+  if (!texto("CODIGO_NATUREZA_OPERACAO").isEmpty()) {
+    auto n = abre("SELECT /*PRG #1757*/ TIPO_NATUREZA FROM ZORDA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
+                  {{"CFOP", campo("CODIGO_NATUREZA_OPERACAO")}});
+    if (!n->isEmpty()) natureza = n->field(0).asString().trimmed();
+  }
+  HabilitaDiferencial(natureza == QLatin1String("FE") || V_CteDifal);
+  // 6. The reduction edit and the rate of an untaxed situation; a rule in force keeps the edit as it set it.
+  const auto reducao = [this](bool ligado) {
+    if (!vImpostoEntradaAutomatico) estado(DBEdit16, ligado, kBordaInativa);
+  };
   if (tipoIcms != 1) {
-    estado(DBEdit16, false, kBordaInativa);
+    reducao(false);
     if (edita) {
       poe("ICMS", aliquota090);
       poe("REDUCAO_ICMS", 0);
     }
   } else if (V_CodigoTipoReducao != 0) {
-    estado(DBEdit16, true, kBordaInativa);
+    reducao(true);
   } else {
-    estado(DBEdit16, false, kBordaInativa);
+    reducao(false);
     if (edita) poe("REDUCAO_ICMS", 0);
   }
+  // 7.
+  HabilitaGruposIcmsSt(substituicao);
   // 8. The deferral edit.
   estado(edtIcmsDiferido, V_Diferimento == 1, kMenu);
   if (V_Diferimento != 1 && edita) poe("ICMS_DIFERIDO", 0);
@@ -292,6 +322,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     poe("DESPESAS_ACESSORIAS", despesas);
     poe("DESCONTO_NOTA", desconto);
     poe("CODIGO_TIPO_TRIBUTACAO", tipoIcms);
+    RecalculaDiferencialAliquota();
   }
   // 10. IPI.
   ComposicaoBase c;
@@ -400,6 +431,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TComponent* Sender)
       if (marcado) recalcula(false, true, false, false, false, false, false, false, false, false);
       else recalcula(true, true, false, false, true, false, true, true, false, false);
     }
+  } else if (b == chkLiberadaValorDesoneracao) {
+    HabilitaValorLiberado(Edt_ValorDesoneracao, chkLiberadaValorDesoneracao);
+    if (texto("CODIGO_SITUACAO_TRIBUTARIA").isEmpty()) {
+      semLiberacao(Edt_ValorDesoneracao);
+      return;
+    }
+    Edt_ValorDesoneracao->setReadOnly(false);
+    if (marcado) foco(Edt_ValorDesoneracao);
+    else if (porUsuario) recalcula(false, false, false, false, false, false, false, false, false, true);
+    const bool liberada = chkLiberadaValorDesoneracao->isChecked();
+    Edt_ValorDesoneracao->setEnabled(liberada);
+    Edt_ValorDesoneracao->setStyleSheet(liberada ? QStringLiteral("background-color: rgb(255, 255, 174); color: black")
+                                                 : QStringLiteral("background-color: #f0f0f0; color: rgb(128, 128, 128)"));
   } else if (b == chkLiberadoIPI) {
     if (texto("SITUACAO_TRIBUTARIA_IPI").isEmpty()) {
       semLiberacao(DBEdit5);
@@ -439,6 +483,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TComponent* Sender)
     if (marcado) foco(DBEdit60);
     else if (porUsuario) recalcula(false, false, false, false, false, false, false, false, true, false);
   }
+  // A rule in force locks again what the box may have opened.
+  if (!aplicandoRegras_) VerificaImpostoEntradaAutomatico();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(TComponent*) {
@@ -454,6 +500,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Enter(TComponent*) { Cfop_Old = 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TComponent* Sender) {
   if (!MainTable) return;
+  // Whatever the exit decides, the DIFAL tab follows the CFOP left in the row.
+  struct AoFim {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e;
+    ~AoFim() {
+      try {
+        e->HabilitaAbaDifal();
+      } catch (...) {
+      }
+    }
+  } aoFim{this};
   zorda::data::Query& nota = *cabecalho_->MainTable;
   const auto recusa = [this](const QString& texto) {
     MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
@@ -548,13 +604,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
   }
   // 2.
   sit_trib_New = texto("CODIGO_SITUACAO_TRIBUTARIA");
-  const bool mudou = sit_trib_New != sit_trib_Old;
+  const QString anterior = sit_trib_Old;
+  const bool mudou = sit_trib_New != anterior;
   if (mudou) retiraLiberacao(chkLiberadoICMS);
   // 3, 4. "090" in a transfer or special-regime category opens rate and base by hand.
   if (transferencia090()) {
-    vHabilitaCheck = true;
-    estado(DBEdit4, true, kMenu);
-    estado(DBEdit43, true, kMenu);
+    if (!vImpostoEntradaAutomatico) {
+      vHabilitaCheck = true;
+      estado(DBEdit4, true, kMenu);
+      estado(DBEdit43, true, kMenu);
+    }
   } else {
     const auto flag = [this](const char* c) {
       const Field* f = Q_Categoria.isActive() && !Q_Categoria.isEmpty() ? Q_Categoria.findField(QLatin1String(c)) : nullptr;
@@ -569,6 +628,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
       return;
     }
   }
+  // 5.
+  HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
   // 6.
   const QVariant descricao = RetornaValor(QStringLiteral("ZORDA_FIS.Situacao_tributaria"), QStringLiteral("DESCRICAO"),
                                           QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QString(), sit_trib_New);
@@ -576,15 +637,37 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
   V_CodigoTipoTributacao = RetornaValor(QStringLiteral("ZORDA_FIS.Situacao_tributaria"), QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
                                         QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QString(), sit_trib_New)
                                .toInt();
+  // 7. The book observation: on when the situation becomes taxed, re-applied when it leaves it.
+  if (cabecalho_->MainTable->fieldByName(QStringLiteral("SITUACAO")).asString().left(1) != QLatin1String("F")) {
+    dbCheckImprimeObsLivros->setEnabled(!vHabilitaCheck);
+    if (mudou) {
+      const QString tipoAntigo = anterior.isEmpty() ? QString()
+                                                    : RetornaValor(QStringLiteral("ZORDA_FIS.Situacao_tributaria"),
+                                                                   QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
+                                                                   QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QString(), anterior)
+                                                          .toString();
+      if (anterior.isEmpty() || tipoAntigo == QLatin1String("1")) {
+        if (V_CodigoTipoTributacao != 1 || anterior.isEmpty()) dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+      } else if (V_CodigoTipoTributacao == 1) {
+        dbCheckImprimeObsLivros->setChecked(!vHabilitaCheck);
+        dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+      }
+    }
+  } else {
+    dbCheckImprimeObsLivros->setEnabled(false);
+  }
   // 8.
   if (mudou) poe("VALOR_ICMS_DESTACADO_NFE", 0);
   // 9, 10.
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, false, false, false, false, false, false);
   Valor_Unitario(Sender);
+  CalculaValorDiferencialAliquota();
   HabilitaIcmsDestacado(V_CodigoTipoTributacao);
   // 11.
   if (mudou && BuscaLiminarExcluirIcmsBasePis(cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()) == 1)
     recalcula(false, false, false, false, true, false, true, true, false, false);
+  // 12.
+  if (mudou) CalculaValorDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Enter(TComponent*) { aliq_Old = campo("ICMS"); }
@@ -596,10 +679,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TComponent* Sender) {
   if (aliq_New != aliq_Old) retiraLiberacao(chkLiberadoICMS);
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, false, false, false, false, false, false);
   if (transferencia090()) {
-    estado(DBEdit4, true, kMenu);
+    if (!vImpostoEntradaAutomatico) estado(DBEdit4, true, kMenu);
     estado(DBEdit43, true, kMenu);
     chkLiberadoICMS->setEnabled(true);
   }
+  HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Enter(TComponent*) { aliq_red_Old = campo("REDUCAO_ICMS"); }
@@ -609,6 +693,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit(TComponent*) {
   aliq_red_New = campo("REDUCAO_ICMS");
   if (aliq_red_New != aliq_red_Old) retiraLiberacao(chkLiberadoICMS);
   recalcula(!chkLiberadaBaseICMS->isChecked(), !chkLiberadoICMS->isChecked(), false, false, false, false, false, false, false, false);
+  if (aliq_red_New != aliq_red_Old) CalculaValorDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Enter(TComponent*) { base_Old = campo("BASE_CALCULO_ICMS"); }
@@ -621,6 +706,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TComponent*) {
     retiraLiberacao(chkLiberadoICMS);
   }
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, mudou, false, mudou, mudou, false, false);
+  if (editando()) CalculaValorDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtIcmsDiferidoExit(TComponent*) {

@@ -1,6 +1,8 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -579,7 +581,18 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
                                readOnlyColumn("BASE_CALCULO", "Base Cálculo", 100), readOnlyColumn("ALIQUOTA", "Alíquota", 80),
                                readOnlyColumn("IMPOSTO_CREDITADO", "Valor Imposto", 100), readOnlyColumn("OBSERVACOES", "Observações", 220)});
   view_Tributacao->setDataSource(&ds_grid_tributacao);
+  auto* ltb = new QHBoxLayout();
+  b_adiciona_tributacao =
+      new TSpeedButton(this, grpTributacao, QStringLiteral("b_adiciona_tributacao"), QStringLiteral("Adiciona registro"));
+  b_exclui_tributacao = new TSpeedButton(this, grpTributacao, QStringLiteral("b_exclui_tributacao"), QStringLiteral("Exclui registro"));
+  ltb->addWidget(b_adiciona_tributacao);
+  ltb->addWidget(b_exclui_tributacao);
+  ltb->addStretch(1);
+  lgt->addLayout(ltb);
   lgt->addWidget(view_Tributacao, 1);
+  b_adiciona_tributacao->OnClick = [this](TComponent* s) { b_adiciona_tributacaoClick(s); };
+  b_exclui_tributacao->OnClick = [this](TComponent* s) { b_exclui_tributacaoClick(s); };
+  view_Tributacao->OnCellClick = [this](TComponent* s) { view_TributacaoCellClick(s); };
   limp->addWidget(grpTributacao, 1);
   grpOutrosImpostos = new TGroupBox(this, TS_Impostos, QStringLiteral("grpOutrosImpostos"), QStringLiteral(" Outros Impostos "));
   view_OutrosImpostos = new TcxGridDBTableView(this, grpOutrosImpostos, QStringLiteral("view_OutrosImpostos"));
@@ -587,7 +600,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   view_OutrosImpostos->setColumns({readOnlyColumn("NOME_IMPOSTO", "Imposto", 220), readOnlyColumn("BASE_CALCULO", "Base Cálculo", 100),
                                    readOnlyColumn("ALIQUOTA", "Alíquota", 80), readOnlyColumn("IMPOSTO_CREDITADO", "Valor", 100)});
   view_OutrosImpostos->setDataSource(&DS_Outra_Tributacao);
-  (new QVBoxLayout(grpOutrosImpostos))->addWidget(view_OutrosImpostos);
+  auto* lout = new QVBoxLayout(grpOutrosImpostos);
+  auto* lbot = new QHBoxLayout();
+  b_add_tributacao = new TSpeedButton(this, grpOutrosImpostos, QStringLiteral("b_add_tributacao"), QStringLiteral("Adiciona registro"));
+  b_modifica_tributacao =
+      new TSpeedButton(this, grpOutrosImpostos, QStringLiteral("b_modifica_tributacao"), QStringLiteral("Modifica registro"));
+  b_del_tributacao = new TSpeedButton(this, grpOutrosImpostos, QStringLiteral("b_del_tributacao"), QStringLiteral("Exclui registro"));
+  for (TSpeedButton* b : {b_add_tributacao, b_modifica_tributacao, b_del_tributacao}) lbot->addWidget(b);
+  lbot->addStretch(1);
+  lout->addLayout(lbot);
+  lout->addWidget(view_OutrosImpostos);
+  b_add_tributacao->OnClick = [this](TComponent* s) { b_add_tributacaoClick(s); };
+  b_modifica_tributacao->OnClick = [this](TComponent* s) { b_modifica_tributacaoClick(s); };
+  b_del_tributacao->OnClick = [this](TComponent* s) { b_del_tributacaoClick(s); };
+  view_OutrosImpostos->OnDblClick = [this](TComponent* s) {
+    if (b_modifica_tributacao->isEnabled()) b_modifica_tributacaoClick(s);
+  };
   limp->addWidget(grpOutrosImpostos, 1);
 
   // "Fin&anceiro": the cost distribution with its footer.
@@ -701,6 +729,15 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
+  Q_Grid_Tributacao.setCachedUpdates(true);
+  Upd_Grid_Tributacao.insertSql().setText(QString::fromUtf8(sql::kGridTributacaoInsert));
+  Upd_Grid_Tributacao.modifySql().setText(QString::fromUtf8(sql::kGridTributacaoUpdate));
+  Upd_Grid_Tributacao.deleteSql().setText(QString::fromUtf8(sql::kGridTributacaoDelete));
+  Q_Grid_Tributacao.setUpdateObject(&Upd_Grid_Tributacao);
+  Q_Grid_Tributacao.afterInsert = [this](DataSet& d) { Q_Grid_TributacaoAfterInsert(d); };
+  Q_Grid_Tributacao.beforePost = [this](DataSet& d) { Q_Grid_TributacaoBeforePost(d); };
+  Q_Grid_Tributacao.afterScroll = [this](DataSet&) { ds_grid_tributacaoDataChange(); };
+  Q_Grid_Tributacao.afterOpen = [this](DataSet&) { ds_grid_tributacaoDataChange(); };
   Q_Compra.sql().setText(QString::fromUtf8(sql::kCompra));
   qryOrdCompAnimais.sql().setText(QString::fromUtf8(sql::kOrdCompAnimais));
   qryWorkflow.sql().setText(QString::fromUtf8(sql::kWorkflow));
@@ -728,6 +765,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Outra_Tributacao.afterInsert = [this](DataSet& d) { Q_Outra_TributacaoAfterInsert(d); };
   Q_Outra_Tributacao.beforePost = [this](DataSet& d) { Q_Outra_TributacaoBeforePost(d); };
   Q_Outra_Tributacao.afterPost = [this](DataSet& d) { Q_Outra_TributacaoAfterPost(d); };
+  Q_Outra_Tributacao.afterScroll = [this](DataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
   Q_Frete_Nota.sql().setText(QString::fromUtf8(sql::kFreteNota));
   comAtualizacao(Q_Frete_Nota, Upd_Frete_Nota, sql::kFreteNotaInsert, nullptr, sql::kFreteNotaDelete);
   Q_NotaEntradaInvoice.sql().setText(QString::fromUtf8(sql::kNotaEntradaInvoice));
@@ -904,12 +942,22 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
   // The other nine satellite dialogs are created here by their units as they come.
   F_Consulta_Divergencia_Detalhe_Novo = zorda::ui::create<TF_Consulta_Divergencia_Detalhe_Novo>(nullptr);
   F_Nota_Entrada_Detalhe_Item_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr, this);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
   if (F_Nota_Entrada_Detalhe_Item_Novo) {
     F_Nota_Entrada_Detalhe_Item_Novo->Free();
     F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Tributacao_Novo) {
+    F_Nota_Entrada_Detalhe_Tributacao_Novo->Free();
+    F_Nota_Entrada_Detalhe_Tributacao_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) {
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->Free();
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = nullptr;
   }
   if (F_Consulta_Divergencia_Detalhe_Novo) {
     F_Consulta_Divergencia_Detalhe_Novo->Free();
@@ -1219,8 +1267,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     DBDataEntrada->setEnabled(Q_Titulo_Pagar.isActive() && Q_Titulo_Pagar.isEmpty());
     DBDataEntrada->setReadOnly(!DBDataEntrada->isEnabled());
   }
-  if (ativa == TS_Impostos)
+  if (ativa == TS_Impostos) {
     abreOutraTributacao(chave);
+    // The screen's enabling opened every button: a line of the generation is neither deleted nor changed.
+    ds_grid_tributacaoDataChange();
+    Q_Outra_TributacaoAfterScroll(Q_Outra_Tributacao);
+  }
   // 14. (the kind selector and the grid's columns come with the related documents)
   if (ativa == TS_DocumentosRelacionados && !Q_Parametros.isActive()) {
     Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -1916,6 +1968,83 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TComponent*) {
   atualizaGradeTributacao();
 }
 
+// ---- tax lines typed by hand
+
+void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TComponent* Sender) {
+  if (!b_adiciona_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Tributacao_Novo) return;
+  if (cbNaturezaOperacao->Text().trimmed().isEmpty()) {
+    MessageDlg(QStringLiteral("Informe a Natureza de Operação!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    if (cbNaturezaOperacao->isEnabled() && cbNaturezaOperacao->isVisible()) cbNaturezaOperacao->setFocus();
+    return;
+  }
+  if (!editando()) MainTable->edit();
+  Grava();
+  MainTable->edit();
+  TF_Nota_Entrada_Detalhe_Tributacao_Novo* e = F_Nota_Entrada_Detalhe_Tributacao_Novo;
+  e->rtipoimposto->setEnabled(true);
+  e->PnlTributacao->setVisible(true);
+  zorda::data::Query* linhas = &Q_Grid_Tributacao;
+  e->MainTable = linhas;
+  e->NovoRegistro(linhas);
+  PageControl1Change(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TComponent* Sender) {
+  if (!b_exclui_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Tributacao_Novo) return;
+  if (!Q_Grid_Tributacao.isActive() || Q_Grid_Tributacao.isEmpty()) {
+    MessageBox(QStringLiteral("Não existe Tributação gerada para ser removida!"), QStringLiteral(".:: Advertência ::."),
+               MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  zorda::data::Query* linhas = &Q_Grid_Tributacao;
+  F_Nota_Entrada_Detalhe_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Tributacao_Novo->ExcluiRegistro(linhas);
+  Q_Grid_Tributacao.close();
+  Q_Grid_Tributacao.open();
+  PageControl1Change(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick(TComponent*) {
+  if (!Q_Grid_Tributacao.isActive() || Q_Grid_Tributacao.isEmpty()) return;
+  const Field& cfop = Q_Grid_Tributacao.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
+  const double combo = cbNaturezaOperacao->Text().trimmed().toDouble();
+  if (cfop.isNull() || combo == cfop.asFloat()) return;
+  cbNaturezaOperacao->setText(cfop.asString());
+  lblDescricaoNatureza->setText(RetornaValor(QStringLiteral("ZORDA_MAT.Natureza_Operacao"), QStringLiteral("NOME"),
+                                             QStringLiteral("CODIGO_NATUREZA_OPERACAO"), QString(), cfop.value())
+                                    .toString());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange() {
+  const Field* origem =
+      Q_Grid_Tributacao.isActive() && !Q_Grid_Tributacao.isEmpty() ? Q_Grid_Tributacao.findField(QStringLiteral("ORIGEM")) : nullptr;
+  b_exclui_tributacao->setEnabled(!(origem && origem->asString() == QLatin1String("A")));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterInsert(DataSet& d) {
+  auto seq = consulta("SELECT /*PRG #1754*/ ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL", {});
+  d.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).setValue(seq->field(0).value());
+  d.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chaveNota());
+  for (const char* c : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
+    d.fieldByName(QLatin1String(c)).setAsFloat(0);
+  d.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost(DataSet& d) {
+  d.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setAsFloat(cbNaturezaOperacao->Text().trimmed().toDouble());
+  d.fieldByName(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO")).setAsString(lblDescricaoNatureza->text());
+  const int tratamento = int(d.fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asFloat());
+  static const char* const nomes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
+  if (tratamento >= 1 && tratamento <= 4) d.fieldByName(QStringLiteral("TRIBUTACAO")).setAsString(QString::fromUtf8(nomes[tratamento - 1]));
+  Field& observacoes = d.fieldByName(QStringLiteral("OBSERVACOES"));
+  if (observacoes.isNull() && d.state() == DataSetState::Insert) {
+    const QString o = inbound::Observacao_Imposto(cbNaturezaOperacao->Text().trimmed().toDouble(),
+                                                  d.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).asFloat(), tratamento,
+                                                  MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    if (!o.isEmpty()) observacoes.setAsString(o);
+  }
+}
+
 // ---- other and withheld taxes
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterInsert(DataSet& d) {
@@ -1957,7 +2086,50 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(DataSet&) {
+  // 1. The entry date stays locked once the cost date of the system is past it.
+  {
+    const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const Field& entrada = MainTable->fieldByName(QStringLiteral("DATA_ENTRADA"));
+    DBDataEntrada->setEnabled(!(inicio.isValid() && !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.asDateTime()));
+  }
+  // 2.
   executa(sql::kGeraTributacao, {{"sequencial_nota", chaveNota()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(DataSet& d) {
+  const bool vazio = !d.isActive() || d.isEmpty();
+  const Field* origem = vazio ? nullptr : d.findField(QStringLiteral("ORIGEM"));
+  const bool automatica = origem && origem->asString() == QLatin1String("A");
+  const QString situacao = MainTable ? MainTable->fieldByName(QStringLiteral("SITUACAO")).asString().left(1) : QString();
+  b_modifica_tributacao->setEnabled(!automatica);
+  b_del_tributacao->setEnabled(!automatica && situacao != QLatin1String("C") && situacao != QLatin1String("F"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(TComponent*) {
+  if (!b_add_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) return;
+  if (!editando()) MainTable->edit();
+  Grava();
+  MainTable->edit();
+  zorda::data::Query* linhas = &Q_Outra_Tributacao;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(linhas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TComponent*) {
+  if (!b_modifica_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) return;
+  if (!Q_Outra_Tributacao.isActive() || Q_Outra_Tributacao.isEmpty()) Abort();
+  setImportandoXML(false);
+  zorda::data::Query* linhas = &Q_Outra_Tributacao;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(linhas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(TComponent*) {
+  if (!b_del_tributacao->isEnabled() || !F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) return;
+  if (!Q_Outra_Tributacao.isActive() || Q_Outra_Tributacao.isEmpty()) Abort();
+  zorda::data::Query* linhas = &Q_Outra_Tributacao;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->MainTable = linhas;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->ExcluiRegistro(linhas);
 }
 
 QVariant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa) {

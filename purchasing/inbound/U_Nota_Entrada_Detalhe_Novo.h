@@ -152,7 +152,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TLabel *lblWorkflowData, *lblWorkflowUsuario, *lblWorkflowSituacao, *lblWorkflowJustificativa;
   TcxGridDBTableView* grdDivergencias;
   // "Imp&ostos": the tax lines of the CFOP chosen above them, with their rebuild, and the other
-  // taxes (adding, changing and deleting lines come with their editors).
+  // taxes.
   TGroupBox* grpTributacao;
   TComboBox* cbNaturezaOperacao;
   TSpeedButton* SpeedButton1;  // the CFOP's lookup
@@ -161,6 +161,24 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TcxGridDBTableView* view_Tributacao;
   TGroupBox* grpOutrosImpostos;
   TcxGridDBTableView* view_OutrosImpostos;
+  // The tax lines: a line typed by hand (ICMS or IPI, "Isentas" or "Outras") through its editor, a line
+  // deleted unless the generation wrote it; a clicked line's CFOP into the combo.
+  TSpeedButton *b_adiciona_tributacao, *b_exclui_tributacao;
+  zorda::data::UpdateSql Upd_Grid_Tributacao;
+  void b_adiciona_tributacaoClick(TComponent* Sender);
+  void b_exclui_tributacaoClick(TComponent* Sender);
+  void view_TributacaoCellClick(TComponent* Sender);
+  void ds_grid_tributacaoDataChange();
+  void Q_Grid_TributacaoAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_Grid_TributacaoBeforePost(zorda::data::DataSet& DataSet);
+  // " Outros Impostos ": adding, changing and deleting through their editor.
+  TSpeedButton *b_add_tributacao, *b_modifica_tributacao, *b_del_tributacao;
+  void b_add_tributacaoClick(TComponent* Sender);
+  void b_modifica_tributacaoClick(TComponent* Sender);
+  void b_del_tributacaoClick(TComponent* Sender);
+  // Lines of the generation ("A") can be neither changed nor deleted; none deleted on a closed or
+  // cancelled invoice.
+  void Q_Outra_TributacaoAfterScroll(zorda::data::DataSet& DataSet);
   // "Fin&anceiro": the cost distribution (its editing comes with the cost line editor).
   TGroupBox* grpDistribuicaoCusto;
   TcxGridDBTableView* grdDistribuicaoCusto;

@@ -128,8 +128,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
   // 6.
   if (!nulo(campoItem("UF_DESEMBARACO")) && campoItem("UF_DESEMBARACO")->asString() == QLatin1String("EX"))
     recusaLote(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), TMsgDlgType::mtWarning);
-  // 7. The unit cost recomputed.
+  // 7. The unit cost recomputed, the situations checked together by the item editor (no value asked for).
   campoItem("VALOR_UNITARIO")->setAsFloat(valorUnitarioItemAtual());
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada) {
+    const auto cst = [this](const char* c) {
+      const Field* f = campoItem(c);
+      return f && !f->isNull() ? f->asString().trimmed() : QString();
+    };
+    e->verifica_situacao(cst("CODIGO_SITUACAO_TRIBUTARIA"), cst("SITUACAO_TRIBUTARIA_IPI"), cst("SITUACAO_TRIBUTARIA_PIS"), false, false,
+                         false, false, false, false, false, false, false, false, false);
+  }
   // 8.
   if (categoriaItem("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || v("APLICACAO_DIRETA") == 1)
     if (!Verifica_RateioItem())

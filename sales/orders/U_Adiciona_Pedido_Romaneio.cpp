@@ -794,15 +794,11 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
       Q_Pedido_Romaneio.last();
     if (recusado)
       return;
-    totais();
-    B_Sair->setEnabled(false);
-    b_enviar->setEnabled(true);
+    mostraCargaAdicionada(todos);
     return;
   }
   if (existe_romaneio) {
-    totais();
-    B_Sair->setEnabled(false);
-    b_enviar->setEnabled(true);
+    mostraCargaAdicionada(todos);
     return;
   }
   // The whole load numbered 1, 2, 3, ... in the grid's order.
@@ -816,9 +812,17 @@ void TF_AdicionaPedidoRomaneio::adiciona(bool todos) {
     up->execSql();
   }
   abreRomaneio();
+  mostraCargaAdicionada(todos);
+}
+
+void TF_AdicionaPedidoRomaneio::mostraCargaAdicionada(bool todos) {
   totais();
   B_Sair->setEnabled(false);
   b_enviar->setEnabled(true);
+  // ">" ends by opening the load grid once more, and that opening has the last word on the buttons:
+  // on the loading-order screen a load every order was refused from may still be left.
+  if (!todos)
+    abreRomaneio();
 }
 
 void TF_AdicionaPedidoRomaneio::posicionaNoFim(const std::vector<double>& pedidos, bool umAposOutro) {

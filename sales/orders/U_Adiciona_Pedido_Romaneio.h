@@ -106,6 +106,8 @@ class TF_AdicionaPedidoRomaneio : public zorda::framework::TF_Single_Form5 {
   void IncluiPedidosRomaneio(const std::vector<double>& pedidos);
   void anexaAoRomaneio(const std::vector<double>& pedidos);
   void posicionaNoFim(const std::vector<double>& pedidos, bool umAposOutro);
+  // The totals and buttons that end an add.
+  void mostraCargaAdicionada(bool todos);
   // "O pedido <n> já está no romaneio <r>.": another user loaded the order meanwhile.
   void avisaJaCarregado(double pedido);
   void remove(const std::vector<double>& pedidos);

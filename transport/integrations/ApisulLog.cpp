@@ -1,6 +1,7 @@
 #include "transport/integrations/ApisulLog.h"
 
 #include "transport/integrations/IntegrationSettings.h"
+#include "transport/integrations/RegistroContratos.h"
 
 #include <QFile>
 #include <QSslCertificate>
@@ -15,20 +16,7 @@ const QString kCaminho = QStringLiteral("/ApisulLog.Integracao.SMP.svc");
 
 }  // namespace
 
-const dc::Catalog& CatalogoApisul() {
-  static const std::unique_ptr<dc::Catalog> catalogo = [] {
-    QFile f(QStringLiteral(":/zorda/transport/integrations/apisul.contract"));
-    if (!f.open(QIODevice::ReadOnly)) throw dc::DataContractError(QStringLiteral("Contrato apisul.contract ausente."));
-    return dc::Catalog::parse(
-        QString::fromUtf8(f.readAll()),
-        {{QStringLiteral("service"), setting("ZORDA_APISUL_SERVICE_NAMESPACE", QStringLiteral("apisul/service_namespace"),
-                                             QStringLiteral("http://tempuri.org/"))},
-         {QStringLiteral("datacontract"),
-          setting("ZORDA_APISUL_DATACONTRACT_BASE", QStringLiteral("apisul/datacontract_base"),
-                  QStringLiteral("http://schemas.datacontract.org/"))}});
-  }();
-  return *catalogo;
-}
+const dc::Catalog& CatalogoApisul() { return ContratoTransporte(kContratoApisul); }
 
 QUrl EnderecoPadraoApisul(bool wsdl) {
   const QString host = setting("ZORDA_APISUL_HOST", QStringLiteral("apisul/host"),

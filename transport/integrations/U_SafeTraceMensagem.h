@@ -67,9 +67,9 @@ struct romaneio {
   std::vector<std::unique_ptr<pedido>> pedidos;
 };
 
-// The traceability service's SOAP interface (document style, encoding "UTF-8", no SOAPAction, in the
-// provider's namespace): declared only. Nothing binds or calls it; the message goes through the
-// provider's native library (U_SafeTraceEnvio).
+// The traceability service's SOAP interface (document style, encoding "UTF-8", an empty SOAPAction,
+// in the provider's namespace; registered as data, safetrace.contract): declared only. Nothing binds
+// or calls it; the message goes through the provider's native library (U_SafeTraceEnvio).
 class LeitorCarnesWS {
  public:
   virtual ~LeitorCarnesWS() = default;

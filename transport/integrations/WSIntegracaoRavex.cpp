@@ -2,6 +2,7 @@
 
 #include "framework/LibrarySettings.h"
 #include "transport/integrations/IntegrationSettings.h"
+#include "transport/integrations/RegistroContratos.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,16 +25,7 @@ QString NamespaceRavex() {
                  hostPadrao() + QStringLiteral("/sivirafull/Service.asmx"));
 }
 
-const zorda::net::dc::Catalog& CatalogoRavex() {
-  static const std::unique_ptr<zorda::net::dc::Catalog> catalogo = [] {
-    QFile f(QStringLiteral(":/zorda/transport/integrations/ravex.contract"));
-    if (!f.open(QIODevice::ReadOnly))
-      throw zorda::net::dc::DataContractError(QStringLiteral("Contrato ravex.contract ausente."));
-    return zorda::net::dc::Catalog::parse(QString::fromUtf8(f.readAll()),
-                                          {{QStringLiteral("service"), NamespaceRavex()}});
-  }();
-  return *catalogo;
-}
+const zorda::net::dc::Catalog& CatalogoRavex() { return ContratoTransporte(kContratoRavex); }
 
 SiviraFullWebServiceSoap::SiviraFullWebServiceSoap(std::unique_ptr<zorda::net::dc::DataContractTransport> transport)
     : m_transport(std::move(transport)) {}

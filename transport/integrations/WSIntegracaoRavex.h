@@ -16,7 +16,7 @@ namespace zorda::transport::integrations {
 
 using zorda::net::dc::DataObject;
 
-// The catalogue of the service, read once per process from the contract and the namespace setting.
+// The catalogue of the service, as the load step registered it (RegistroContratos.h).
 const zorda::net::dc::Catalog& CatalogoRavex();
 
 // The service namespace (a setting; the provider's default address).

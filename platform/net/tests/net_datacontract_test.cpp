@@ -101,6 +101,9 @@ TEST_F(DataContract, CatalogRefusesFaultyText) {
       {"class A2 A S\n  X int x\n", "Contrato, linha 2: presença desconhecida x"},
       {"klass A2 A S\n", "Contrato, linha 1: declaração desconhecida klass"},
       {"array ArrayOfint int\nclass A2 A S\n  X ArrayOfint o\n", "Contrato, linha 0: elemento dos itens de A2.X"},
+      {"action http://x/%operationName%\n", "Contrato, linha 1: action antes de um serviço"},
+      {"service S http://x/ - - - noaction\naction http://x/\n", "Contrato, linha 2: ação em serviço sem SOAPAction S"},
+      {"service S http://x/ - - -\nencoding latin1\n", "Contrato, linha 2: codificação desconhecida latin1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -3,6 +3,8 @@
 // line surviving "Processar".
 #include "inboundtest.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,134 @@ TEST_F(OutrosImpostosTest, RetidoDigitadoSobreviveAoProcessar) {
   EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA IN (900, 901)"),
             QStringLiteral("1"));  // the automatic line went, the hand line stayed
+}
+
+// Through the editor as a user types: the type asks for its withholding code, the value follows base
+// and rate, a fixed-rate type locks its rate; the typed line survives "Processar".
+TEST_F(OutrosImpostosTest, OEditorPedeOCodigoEGravaOImpostoRetido) {
+  exec("UPDATE ZORDA_FIS.TIPO_IMPOSTO SET TIPO_ALIQUOTA_IMP_RETENCAO = 'F', ALIQUOTA_FIXA_IMP_RETENCAO = 11 WHERE CODIGO_TIPO_IMPOSTO = 12");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  const auto digita = [](TDBEdit* e, const QVariant& valor) {
+    e->setFocus();
+    if (e->OnEnter) e->OnEnter(e);
+    e->Field()->setValue(valor);
+    if (e->OnExit) e->OnExit(e);
+  };
+  {
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+      visto = true;
+      EXPECT_TRUE(e.DBEdit4->isEnabled());
+      digita(e.DBEdit4, 6);
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("NOME_IMPOSTO")).asString(), QStringLiteral("IRRF"));
+      EXPECT_TRUE(e.PanelCodigoRetencao->isVisibleTo(&e));
+      digita(e.DBEdit1, 1000);
+      digita(e.DBEdit2, 1.5);
+      EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).asFloat(), 15);
+      // A code of another tax is refused on leaving it.
+      script.expectMessage(TMsgDlgType::mtWarning,
+                           QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"));
+      EXPECT_ANY_THROW(digita(e.DBEdit5, 5952));
+      digita(e.DBEdit5, 1708);
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESCRICAO_CODIGO_RETENCAO")).asString(), QString::fromUtf8("Serviços"));
+      e.B_Grava->Click();
+      if (e.isVisible()) e.Close();
+    });
+    d->b_add_tributacao->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString linha = QStringLiteral("SELECT ORIGEM || '/' || DESTACADO || '/' || ID_TIPO_RETENCAO_IRRF || '/' || IMPOSTO_CREDITADO"
+                                       " FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6");
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
+  d->b_gera_tributacaoClick(d);
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/0/1/15"));
+  // A fixed-rate type takes the registry's rate and locks it.
+  {
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+      visto = true;
+      digita(e.DBEdit4, 12);
+      EXPECT_FALSE(e.PanelCodigoRetencao->isVisibleTo(&e));
+      EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat(), 11);
+      EXPECT_FALSE(e.DBEdit2->isEnabled());
+      digita(e.DBEdit1, 200);
+      EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).asFloat(), 22);
+      e.MainTable->cancel();
+      e.Close();
+    });
+    d->b_add_tributacao->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
+// A tax line typed by hand: only "Isentas" and "Outras", no rate or value, the observation of the CFOP,
+// type and treatment; an automatic line cannot be deleted; "Processar" keeps the hand line.
+TEST_F(OutrosImpostosTest, UmaLinhaDigitadaAMaoFicaNoProcessar) {
+  exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, OPERACAO) VALUES (1102, 'Compra', 'DE', 'E')");
+  exec("INSERT INTO ZORDA_MAT.OBSERVACAO_IMPOSTO (ID_OBSERVACAO_IMPOSTO, SEQUENCIAL_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, OBSERVACAO)"
+       " VALUES (1, 1102, 1, 3, 'Outras do ICMS')");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (900, 1, 1, 1, 1102, 50, 'A')");
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  d->PageControl1->setActivePage(d->TS_Impostos);
+  d->PageControl1Change(d->PageControl1);
+  ASSERT_EQ(d->cbNaturezaOperacao->Text(), QStringLiteral("1102"));
+  // The automatic line cannot be deleted.
+  EXPECT_FALSE(d->b_exclui_tributacao->isEnabled());
+  {
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(t);
+      visto = true;
+      zorda::data::Query& l = *e.MainTable;
+      EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).asFloat(), 1);
+      EXPECT_DOUBLE_EQ(l.fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asFloat(), 2);
+      EXPECT_FALSE(e.cx->ItemEnabled(0));
+      EXPECT_TRUE(e.cx->ItemEnabled(1));
+      EXPECT_TRUE(e.cx->ItemEnabled(2));
+      EXPECT_FALSE(e.cx->ItemEnabled(4));
+      EXPECT_FALSE(e.DBEditAliquota->isEnabled());
+      EXPECT_FALSE(e.DBEditValor->isEnabled());
+      EXPECT_TRUE(e.DBEditBase->isEnabled());
+      l.fieldByName(QStringLiteral("BASE_CALCULO")).setAsFloat(30);
+      e.cx->chooseItem(2);
+      e.cxExit(e.cx);
+      EXPECT_EQ(l.fieldByName(QStringLiteral("OBSERVACOES")).asString(), QStringLiteral("Outras do ICMS"));
+      e.B_Grava->Click();
+      if (e.isVisible()) e.Close();
+    });
+    d->b_adiciona_tributacao->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString linha = QStringLiteral("SELECT ORIGEM || '/' || CODIGO_TIPO_TRIBUTACAO || '/' || BASE_CALCULO || '/' || ALIQUOTA || '/' ||"
+                                       " OBSERVACOES FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA <> 900");
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/3/30/0/Outras do ICMS"));
+  d->b_gera_tributacaoClick(d);
+  EXPECT_EQ(scalar(linha), QStringLiteral("M/3/30/0/Outras do ICMS"));
+  // Without a CFOP nothing is added.
+  d->cbNaturezaOperacao->setText(QString());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Informe a Natureza de Operação!"));
+    d->b_adiciona_tributacao->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
 }
 
 }  // namespace

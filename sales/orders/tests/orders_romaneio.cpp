@@ -480,6 +480,60 @@ TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoBotoesSeguemACarga) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// On the loading-order screen an add whose every order is refused at the overdue-client question
+// leaves an empty load, and the buttons say so: the exit usable, "<" and "<<" not.
+TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoTodosRecusadosDeixamSair) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1, VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (7, 'Carteira', 'CA')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE, UF, SEQUENCIAL_SITUACAO_CLIENTE)"
+       " VALUES (901, 'Devedor', 'Devedor Ltda', 2, 'MT', 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (901, 1)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, VALOR, ID_ESPECIE_COBRANCA) VALUES (1, 901, 1, 'T-1', DATE '2024-03-01', 80, 7)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_CLIENTE = 901 WHERE SEQUENCIAL_PEDIDO IN (1, 2)");
+  lista->Q_Parametros.close();
+  lista->Q_Parametros.open();
+  lista->Data->setDate(hoje);
+  lista->DataFinal->setDate(hoje);
+  const QString pergunta = QString::fromUtf8("O cliente \"901 - Devedor Ltda\" possui título vencido desde 01/03/2024. Confirma a inclusão"
+                                             " deste pedido no Romaneio?");
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_AdicionaPedidoRomaneioCarregamento"), [&](TForm& f) {
+    auto& t = dynamic_cast<TF_AdicionaPedidoRomaneioCarregamento&>(f);
+    ASSERT_EQ(t.DBGrid1->rowCount(), 3);
+    t.DBGrid1->ClearSelection();
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() != 3)
+        t.DBGrid1->selectRow(r);
+    msgs.expectMessage(pergunta, IDNO);
+    msgs.expectMessage(pergunta, IDNO);
+    t.b_Adiciona->Click();
+    ASSERT_TRUE(t.comRomaneio()) << "the load made before the question stays";
+    EXPECT_EQ(cargas(), QStringLiteral("1:-:0 2:-:0 3:-:0"));
+    EXPECT_EQ(t.DBGrid2->rowCount(), 0);
+    EXPECT_EQ(t.lbQuantidade->text(), QStringLiteral("0"));
+    EXPECT_EQ(t.lbPeso->text(), QStringLiteral("0.000"));
+    EXPECT_TRUE(t.B_Sair->isEnabled());
+    EXPECT_FALSE(t.b_Remove->isEnabled());
+    EXPECT_FALSE(t.b_Remove_Todos->isEnabled());
+    EXPECT_TRUE(t.b_enviar->isEnabled());
+    // The same empty load refused once more: still free to leave.
+    t.DBGrid1->ClearSelection();
+    for (int r = 0; r < t.DBGrid1->rowCount(); ++r)
+      if (t.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == 1)
+        t.DBGrid1->selectRow(r);
+    msgs.expectMessage(pergunta, IDNO);
+    t.b_Adiciona->Click();
+    EXPECT_EQ(t.DBGrid2->rowCount(), 0);
+    EXPECT_TRUE(t.B_Sair->isEnabled());
+    EXPECT_FALSE(t.b_Remove->isEnabled());
+    t.B_Sair->Click();
+    EXPECT_FALSE(t.isVisible());
+  });
+  lista->B_CarregamentoClick(lista);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // ">>" on the loading-order screen's load checks the cost object order by order: the orders before a
 // refused one join, the refused one and those after it stay out.
 TEST_F(OrdersRomaneioTest, OrdemDeCarregamentoTodosObjetoDeCustoPorPedido) {

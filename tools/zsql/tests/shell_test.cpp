@@ -190,11 +190,11 @@ TEST_F(ZsqlTest, DemoCreatesTheSchemaAndLoadsTheData) {
   Outcome r = zsql({QStringLiteral("--database"), db_, QStringLiteral("--demo")});
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
   r = onDb(QStringLiteral("select codigo_empresa, ramo_atividade from zorda_fis.empresa order by 1;\n"));
-  EXPECT_EQ(r.out, u"CODIGO_EMPRESA,RAMO_ATIVIDADE\n1,FRIG\n2,SOAP\n3,AGRI\n4,FRIG\n5,FRIG\n6,FRIG\n7,FRIG\n8,AGRI\n9,FRIG\n41,FRIG\n");
+  EXPECT_EQ(r.out, u"CODIGO_EMPRESA,RAMO_ATIVIDADE\n1,FRIG\n2,SOAP\n3,AGRI\n4,FRIG\n5,FRIG\n6,FRIG\n7,FRIG\n8,AGRI\n9,FRIG\n41,FRIG\n48,FRIG\n");
   // A second --demo on the same file changes nothing.
   r = zsql({QStringLiteral("--database"), db_, QStringLiteral("--demo")},
            QStringLiteral("select count(*) n from zorda_fis.empresa;\n"));
-  EXPECT_EQ(r.out, u"N\n10\n");
+  EXPECT_EQ(r.out, u"N\n11\n");
   EXPECT_EQ(r.code, 0);
 }
 
