@@ -71,8 +71,8 @@ class FretesImpressaoTest : public testes::FretesTest {
     setLibraryExports(&app, {});
     FretesTest::TearDown();
   }
-  // The list over March 2026's printed bills, with the bills of those numbers selected.
-  TF_Fretes_CTRC* lista(const QList<int>& numeros = {123}) {
+  // The list over March 2026's printed (or pending) bills, with the bills of those numbers selected.
+  TF_Fretes_CTRC* lista(const QList<int>& numeros = {123}, bool pendentes = false) {
     if (lista_)
       lista_->Free();
     lista_ = zorda::ui::create<TF_Fretes_CTRC>(&app);
@@ -80,8 +80,8 @@ class FretesImpressaoTest : public testes::FretesTest {
     lista_->Show();
     lista_->DateEdit1->setDate(QDate(2026, 3, 1));
     lista_->DateEdit2->setDate(QDate(2026, 3, 31));
-    lista_->CheckBox_Pendentes->setChecked(false);
-    lista_->CheckBox_Impressos->setChecked(true);
+    lista_->CheckBox_Pendentes->setChecked(pendentes);
+    lista_->CheckBox_Impressos->setChecked(!pendentes);
     lista_->FiltrarTipo();
     lista_->DBGrid1->ClearSelection();
     for (int row = 0; row < lista_->DBGrid1->rowCount(); ++row)
@@ -188,6 +188,25 @@ TEST_F(FretesImpressaoTest, TheBillsFormIsItsPositionTableWithTheObservationAtEi
   const QStringList grade = p.grid();
   EXPECT_EQ(grade.at(2), QString(76, QLatin1Char(' ')) + QStringLiteral("000123"));
   EXPECT_EQ(grade.at(26), QStringLiteral("    CARNE BOVINA   40       CAIXAS            12345,60  2,5  004501         5000,00"));
+}
+
+TEST_F(FretesImpressaoTest, ImprimeGeneratesTheInvoiceThenPrintsTheBuiltInFormToThePrinter) {
+  exec("UPDATE ZORDA_PEC.FRETE_CTRC SET SITUACAO = 'P'");
+  TF_Fretes_CTRC* l = lista({123}, true);
+  ASSERT_TRUE(l->B_Print->isVisible());
+  ASSERT_TRUE(l->B_Print->isEnabled());
+  l->B_Print->Click();
+  // No title due for this payer: the invoice with both sides zero, the bill printed in the database.
+  EXPECT_TRUE(chamadas().startsWith(QStringLiteral("GERA_NOTA(1|0||"))) << chamadas().toStdString();
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || NVL2(SEQUENCIAL_NOTA_FRETE, 'NF', '-') FROM ZORDA_PEC.FRETE_CTRC")),
+            u"I:NF");
+  // Then the form itself, straight to the printer.
+  ASSERT_EQ(captura.documents().size(), 1);
+  EXPECT_NE(captura.documents().first().destination.toString(), u"preview");
+  ASSERT_EQ(documento().pages.size(), 1);
+  EXPECT_EQ(documento().pages.first().placedTexts(), kPaginaCTRC);
+  // The list is read again: the printed bill left the pending ones.
+  EXPECT_EQ(l->Q_Fretes.recordCount(), 0);
 }
 
 TEST_F(FretesImpressaoTest, WithoutConsigneeOrRateTheirPlacesStayBlank) {
