@@ -759,23 +759,25 @@ void TF_Fretes_CTRC_Detalhe::NaturezaCargaExit() {
   const QVariant d = RetornaValor(QStringLiteral("ZORDA_PEC.NATUREZA_CARGA"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("ID_NATUREZA_CARGA"), QString(), v_new_natureza_carga);
   lbNatureza->setCaption(d.isNull() ? QString() : d.toString());
-  if (v_new_natureza_carga != v_old_natureza_carga)
-    Frete_Natureza_Operacao(f("QUEMPAGA").asInteger(), lbUFRemetente->Caption(), f("UF_DESTINATARIO").asString());
+  // A refused pair ends the exit where it began: the cursor stays on the cargo nature.
+  if (v_new_natureza_carga != v_old_natureza_carga &&
+      !Frete_Natureza_Operacao(f("QUEMPAGA").asInteger(), lbUFRemetente->Caption(), f("UF_DESTINATARIO").asString()))
+    foca("ID_NATUREZA_CARGA");
 }
 
-void TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario) {
+bool TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario) {
   const auto semUF = [](const QString& uf) { return uf.trimmed().isEmpty() || uf.trimmed() == QLatin1String("-"); };
   if (semUF(UFRemetente)) {
     ShowMessage(u("U.F. do Remetente inexistente ou não Informado!"));
-    return;
+    return false;
   }
   if (semUF(UFDestinatario)) {
     ShowMessage(u("U.F. do Destinatário inexistente ou não Informado!"));
-    return;
+    return false;
   }
   if (QuemPaga < 0 || QuemPaga > 3) {
     ShowMessage(u("Tipo de Frete(Pago/A Pagar) não Informado!"));
-    return;
+    return false;
   }
   auto q = consulta("SELECT N.CODIGO_NATUREZA_OPERACAO FROM ZORDA_VEN.NATUREZA_OPERACAO_FRETE N"
                     " JOIN ZORDA_MAT.ESTADO R ON R.UF = N.UF_REMETENTE JOIN ZORDA_MAT.ESTADO D ON D.UF = N.UF_DESTINATARIO"
@@ -783,6 +785,7 @@ void TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(int QuemPaga, const QString
                     {{"REMETENTE", UFRemetente.trimmed()}, {"DESTINATARIO", UFDestinatario.trimmed()}});
   if (!q->isEmpty())
     f("CODIGO_NATUREZA_OPERACAO").setValue(q->field(0).asVariant());
+  return true;
 }
 
 void TF_Fretes_CTRC_Detalhe::RemetenteExit() {

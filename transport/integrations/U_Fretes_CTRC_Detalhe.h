@@ -81,7 +81,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC_Detalhe : public zorda:
   void PrecoFreteEnter();
   void PrecoFreteExit();
   void NaturezaCargaExit();
-  void Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario);
+  bool Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario);
   void RemetenteExit();
   void PropriedadeRemetenteExit();
   void DestinatarioExit();

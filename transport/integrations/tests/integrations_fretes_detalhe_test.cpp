@@ -238,10 +238,17 @@ TEST_F(FretesDetalheTest, TheStoredTollStaysAtTheShowAndAnotherTableReplacesIt) 
 TEST_F(FretesDetalheTest, TheCargoNatureTakesTheCfopOfTheStatePair) {
   ScriptedMessages script;
   edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
-    // Without a sender its state is unknown: the CFOP stays empty.
+    // Without a sender its state is unknown: the CFOP stays empty and the cursor goes back to the
+    // cargo nature from the field it was leaving for.
     script.expectMessage(QStringLiteral("U.F. do Remetente inexistente ou não Informado!"));
-    digita(e, "ID_NATUREZA_CARGA", QStringLiteral("1"));
+    TDBEdit* natureza = e.campo(QStringLiteral("ID_NATUREZA_CARGA"));
+    e.PageControl1->setActivePage(e.TabNota);
+    natureza->setFocus(Qt::OtherFocusReason);
+    e.MainTable->fieldByName(QStringLiteral("ID_NATUREZA_CARGA")).setAsString(QStringLiteral("1"));
+    e.campo(QStringLiteral("QTDE_VOLUMES"))->setFocus(Qt::OtherFocusReason);
+    natureza->OnExit(natureza);
     EXPECT_EQ(campo(e, "CODIGO_NATUREZA_OPERACAO"), QString());
+    EXPECT_EQ(e.ActiveControl(), natureza);
     digita(e, "ID_ENTIDADE_REMETENTE", QStringLiteral("501"));
     EXPECT_EQ(e.lbNomeRemetente->Caption(), u"Frigorifico Modelo");
     EXPECT_EQ(e.lbUFRemetente->Caption(), u"SP");
