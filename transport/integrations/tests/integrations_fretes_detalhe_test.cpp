@@ -235,6 +235,23 @@ TEST_F(FretesDetalheTest, TheStoredTollStaysAtTheShowAndAnotherTableReplacesIt) 
             u"6:70:17:3:1:1");
 }
 
+TEST_F(FretesDetalheTest, SavingAnExistingBillLeavesItsSituationAsTheDatabaseHasIt) {
+  frete(1, 7, "P");
+  exec("UPDATE ZORDA_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 6352, QUEMPAGA = 0");
+  ScriptedMessages script;
+  edita(
+      script,
+      [&](TF_Fretes_CTRC_Detalhe& e) {
+        // Printed while the list still showed it pending (a client layout does not refresh the list).
+        exec("UPDATE ZORDA_PEC.FRETE_CTRC SET SITUACAO = 'I'");
+        e.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("nova"));
+        grava(e);
+      },
+      7);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || OBSERVACAO || ':' || ALTERADO FROM ZORDA_PEC.FRETE_CTRC")), u"I:NOVA:1");
+}
+
 TEST_F(FretesDetalheTest, TheCargoNatureTakesTheCfopOfTheStatePair) {
   ScriptedMessages script;
   edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
