@@ -22,6 +22,9 @@
 namespace zorda::billing {
 class TF_Nota_Faturada;
 }
+namespace zorda::transport::integrations {
+class TF_Fretes_CTRC;
+}
 namespace zorda::data {
 class DataSet;
 class Query;
@@ -45,7 +48,7 @@ class ZORDA_FRAMEWORK_EXPORT ErroCarregandoDll : public ui::Error {
 
 enum class PrintFamily {
   NotaSaida, NotaSaidaAvulsaServico, NotaAvulsa, NotaDevolucao, CertificadoSanitario, GuiaTransito, Duplicata,
-  BoletoCliente, BoletosBanco, ExportacaoFaturamento, NotaEntrada
+  BoletoCliente, BoletosBanco, ExportacaoFaturamento, NotaEntrada, FreteCTRC
 };
 
 // A layout procedure of any family's signature, stored without its type; LocalizaEntrada gives it
@@ -91,6 +94,10 @@ template <> struct AssinaturaFamilia<PrintFamily::NotaDevolucao> { using type = 
 // address of the invoice's key. No export of the library is of this family yet.
 using TImpressaoNotaEntrada = void(ui::TComponent* lista, printing::TRDprint* RDprint, double* sequencial_nota_entrada);
 template <> struct AssinaturaFamilia<PrintFamily::NotaEntrada> { using type = TImpressaoNotaEntrada; };
+// Own road freight bills ("imprime_ctrc"): the address of the reference to the freight bill list
+// (its selected rows, queries and print components). No export of the library is of this family.
+using TImpressaoFreteCTRC = void(ui::LibraryGlobal<transport::integrations::TF_Fretes_CTRC>* F_Fretes_CTRC);
+template <> struct AssinaturaFamilia<PrintFamily::FreteCTRC> { using type = TImpressaoFreteCTRC; };
 
 // The print entry of a layout of family F (the layout must take the family's arguments).
 template <PrintFamily F>

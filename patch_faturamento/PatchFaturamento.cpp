@@ -47,6 +47,7 @@
 #include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoMalvotta.h"
 #include "printing/layouts/guide/U_ImpressaoGuiaTransitoAvulsoOstravia.h"
 #include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
+#include "printing/layouts/freight/U_Impressao_CTRC.h"
 #include "printing/layouts/duplicates/clientes.h"
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 #include "printing/layouts/return/devolucao_gorvant.h"
@@ -529,6 +530,8 @@ void InicializaBiblioteca() {
   zorda::receivables::InstalaGeracaoBoletosFaturamento(g_application);
   zorda::receivables::InstalaFormularioBoletoGerenciador();
   zorda::transport::integrations::InstalaMonitoramentoViagemEDoc(g_application);
+  // The freight bill list's built-in bill layout and manifest conference report.
+  zorda::layouts::frete::InstalaImpressaoFretes(true);
   // The manager's "Certificados": the certificate form for the outgoing invoice of the selected document.
   zorda::edoc::formularioCertificado = [] {
     zorda::layouts::certificado::MostraCertificadoDaNota(
@@ -582,6 +585,7 @@ void FinalizaBiblioteca() {
     zorda::receivables::RemoveGeracaoBoletosFaturamento(g_application);
     zorda::receivables::RemoveFormularioBoletoGerenciador();
     zorda::transport::integrations::RemoveMonitoramentoViagemEDoc(g_application);
+    zorda::layouts::frete::InstalaImpressaoFretes(false);
     zorda::transport::integrations::RemoveContratosTransporte();
     zorda::edoc::formularioCertificado = nullptr;
     zorda::billing::formularioBoleto = nullptr;

@@ -50,6 +50,22 @@ QString stylesName(TTiposFonte styles) {
   return parts.isEmpty() ? QStringLiteral("normal") : parts.join(QLatin1Char('+'));
 }
 
+TLinha MatrixPage::lppOfLine(int line) const {
+  TLinha result = lpp;
+  for (const MatrixSpacing& s : spacing) {
+    if (s.fromLine > line) break;
+    result = s.lpp;
+  }
+  return result;
+}
+
+double MatrixPage::lineTopInches(int line) const {
+  if (spacing.isEmpty()) return (line - 1) / linesPerInch(lpp);
+  double top = 0;
+  for (int l = 1; l < line; ++l) top += 1.0 / linesPerInch(lppOfLine(l));
+  return top;
+}
+
 QStringList MatrixPage::grid() const {
   QStringList rows;
   for (int i = 0; i < lines; ++i) rows << QString();

@@ -47,12 +47,25 @@ struct ZORDA_PRINTING_EXPORT MatrixText {
   TTiposFonte styles;
 };
 
+// From `fromLine` on, the page's lines are `lpp` apart (a block of a form printed tighter).
+struct ZORDA_PRINTING_EXPORT MatrixSpacing {
+  int fromLine = 1;
+  TLinha lpp = TLinha::Seis;
+};
+
 struct ZORDA_PRINTING_EXPORT MatrixPage {
   int lines = 0;
   int columns = 0;
   TLinha lpp = TLinha::Seis;
   TSize pitch = TSize::S10cpp;
   QList<MatrixText> texts;  // in the order placed; overlapping texts are all kept
+  // Changes of line spacing within the page, by ascending line; none: every line at `lpp`.
+  QList<MatrixSpacing> spacing;
+
+  // The spacing of a line (the last change at or before it, else the page's own).
+  TLinha lppOfLine(int line) const;
+  // Distance in inches from the top of the page to the top of a line (from 1).
+  double lineTopInches(int line) const;
 
   // The page as a text grid of `lines` rows. Each text is laid from its column one character
   // per cell; a later text overwrites the cells it covers except with blanks, and a row grows

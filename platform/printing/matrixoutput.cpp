@@ -79,6 +79,8 @@ QString MatrixCapture::toText(const CapturedDocument& captured) {
     ++n;
     s << "=== pagina " << n << " (" << page.lines << " linhas x " << page.columns << " colunas, "
       << linesPerInch(page.lpp) << " lpp, " << charsPerInch(page.pitch) << " cpp) ===\n";
+    for (const MatrixSpacing& sp : page.spacing)
+      s << "espacamento: a partir da linha " << sp.fromLine << ", " << linesPerInch(sp.lpp) << " lpp\n";
     const QStringList rows = page.grid();
     for (int i = 0; i < rows.size(); ++i)
       s << QStringLiteral("%1|").arg(i + 1, 3, 10, QLatin1Char(' ')) << rows.at(i) << "\n";
@@ -116,23 +118,24 @@ double pageWidthInches(const MatrixPage& page) {
 double pageHeightInches(const MatrixPage& page) {
   int lines = page.lines;
   for (const MatrixText& t : page.texts) lines = std::max(lines, t.line);
-  return lines / linesPerInch(page.lpp);
+  // The form's own length, or further when a text sits lower.
+  return std::max(page.lines / linesPerInch(page.lpp), page.lineTopInches(lines + 1));
 }
 
 }  // namespace
 
 void renderMatrixPage(QPainter& painter, const MatrixPage& page, double dpiX, double dpiY) {
   const double cpi = charsPerInch(page.pitch);
-  const double lineHeight = dpiY / linesPerInch(page.lpp);
   for (const MatrixText& t : page.texts) {
     if (t.line < 1 || t.column < 1) continue;
+    const double lineHeight = dpiY / linesPerInch(page.lppOfLine(t.line));
     const double advance = dpiX / textCharsPerInch(page.pitch, t.styles);
     QFont font = matrixFont(t.styles);
     // Glyph height follows the line height; each character is drawn in its own cell so the
     // columns never drift with the font's metrics.
     font.setPixelSize(std::max(1, int(std::lround(std::min(lineHeight * 0.8, advance * 1.7)))));
     painter.setFont(font);
-    const double baseline = (t.line - 1) * lineHeight + lineHeight * 0.78;
+    const double baseline = page.lineTopInches(t.line) * dpiY + lineHeight * 0.78;
     double x = (t.column - 1) * dpiX / cpi;
     for (QChar c : t.text) {
       if (c != QLatin1Char(' ')) painter.drawText(QPointF(x, baseline), QString(c));
@@ -253,7 +256,14 @@ QByteArray encodeEscP(const MatrixDocument& document) {
     out.append(pitchCommand(cpi));
     int lastLine = page.lines;
     for (const MatrixText& t : page.texts) lastLine = std::max(lastLine, t.line);
+    TLinha spacing = page.lpp;
     for (int line = 1; line <= lastLine; ++line) {
+      // A line's own feed moves by its spacing (lineTopInches counts the same way).
+      const TLinha wanted = page.lppOfLine(line);
+      if (wanted != spacing) {
+        spacing = wanted;
+        out.append(ESC).append(spacing == TLinha::Oito ? '0' : '2');
+      }
       for (const MatrixText& t : page.texts) {
         if (t.line != line || t.column < 1) continue;
         const int pos = int(std::lround((t.column - 1) * 60.0 / cpi));

@@ -1,5 +1,7 @@
 #include "platform/printing/rdprint.h"
 
+#include <cmath>
+
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/printerror.h"
@@ -92,6 +94,22 @@ void TRDprint::ImpF(int line, int column, const QString& text, TTiposFonte style
   t.text = stripAccents ? zorda::printing::stripAccents(text) : text;
   t.styles = styles;
   page.texts.append(std::move(t));
+}
+
+void TRDprint::ImpD(int line, int column, const QString& text, TTiposFonte styles) {
+  requireOpen();
+  const MatrixPage& page = m_document.pages.last();
+  const double width = text.size() * charsPerInch(page.pitch) / textCharsPerInch(page.pitch, styles);
+  ImpF(line, column + 1 - int(std::lround(width)), text, styles);
+}
+
+void TRDprint::EspacamentoAPartirDaLinha(int line, TLinha lpp) {
+  requireOpen();
+  line += lineOffset;
+  MatrixPage& page = m_document.pages.last();
+  // A later change at an earlier line replaces what followed it.
+  while (!page.spacing.isEmpty() && page.spacing.last().fromLine >= line) page.spacing.removeLast();
+  if (page.lppOfLine(line) != lpp) page.spacing.append({line, lpp});
 }
 
 void TRDprint::Novapagina() {

@@ -69,6 +69,11 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   bool Setup();
   void Imp(int line, int column, const QString& text);
   void ImpF(int line, int column, const QString& text, TTiposFonte styles);
+  // The text placed so that its last character sits on the column (in the page's default pitch).
+  void ImpD(int line, int column, const QString& text, TTiposFonte styles = {});
+  // From `line` on, the page being built puts its lines `lpp` apart; another call (the page's own
+  // spacing, say) ends the block. Each new page starts at TamanhoQteLPP again.
+  void EspacamentoAPartirDaLinha(int line, TLinha lpp);
   void Novapagina();
   // The page being built takes the geometry properties as they stand now, as long as nothing has
   // been placed on it (a layout that sets its own page after the form opened the printer).

@@ -271,9 +271,15 @@ void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto
 }
 
 void imprimeTabela(printing::TRDprint& rd, const Tabela& tabela, const Registro& r, int linhaCorrente) {
-  for (const Celula& c : tabela)
-    if (celulaImprime(c, r))
-      imprime(rd, c.linha > 0 ? c.linha : linhaCorrente, c.coluna, textoDaCelula(c, r), c.estilo, c.comEstilo);
+  for (const Celula& c : tabela) {
+    if (!celulaImprime(c, r))
+      continue;
+    const int linha = c.linha > 0 ? c.linha : linhaCorrente;
+    if (c.terminaNaColuna)
+      rd.ImpD(linha, c.coluna, textoDaCelula(c, r), c.comEstilo ? c.estilo : printing::TTiposFonte());
+    else
+      imprime(rd, linha, c.coluna, textoDaCelula(c, r), c.estilo, c.comEstilo);
+  }
 }
 
 void imprimeGrade(printing::TRDprint& rd, const Grade& grade, data::DataSet& linhas) {
@@ -345,6 +351,11 @@ Celula fixo(int linha, int coluna, const QString& texto) {
 Celula alinhada(Celula c, Alinhamento a, int largura) {
   c.alinha = a;
   c.largura = largura;
+  return c;
+}
+
+Celula terminaNaColuna(Celula c) {
+  c.terminaNaColuna = true;
   return c;
 }
 

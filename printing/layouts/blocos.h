@@ -149,6 +149,7 @@ struct Celula {
   int largura = 0;
   printing::TTiposFonte estilo = printing::TTipoFonte::normal;
   bool comEstilo = false;  // ImpF (with the style) rather than Imp
+  bool terminaNaColuna = false;  // ImpD: the text ends on the column
   Quando quando = Quando::Sempre;
   std::function<bool(const Registro&)> condicao;   // a further condition of the layout
   std::function<QString(const Registro&)> calcula; // a value computed by the layout
@@ -210,6 +211,8 @@ ZORDA_BLOCOS_EXPORT Celula comEstilo(Celula c, printing::TTiposFonte estilo);
 ZORDA_BLOCOS_EXPORT Celula comPrefixo(Celula c, const QString& prefixo);
 // The cell aligned to `largura` (AlinhaDireita, AlinhaEsquerda or the pad).
 ZORDA_BLOCOS_EXPORT Celula alinhada(Celula c, Alinhamento a, int largura);
+// The cell printed through ImpD: its text ends on the cell's column.
+ZORDA_BLOCOS_EXPORT Celula terminaNaColuna(Celula c);
 }  // namespace celulas
 
 }  // namespace zorda::layouts

@@ -1,12 +1,14 @@
 #include "transport/integrations/U_Fretes_CTRC.h"
 
 #include "framework/DataModule_Library.h"
+#include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
 #include "transport/integrations/U_Fretes_CTRC_Detalhe.h"
 #include "transport/integrations/U_Fretes_CTRC_Titulo.h"
 #include "transport/integrations/U_Fretes_CTRC_sql.h"
+#include "transport/integrations/U_ManifestoCarga.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -62,6 +64,20 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner, QString
   MainTable = &Q_Fretes;
   Q_Parametros.sql().setText(QLatin1String(sql::kParametros));
   Q_Empresa.sql().setText(QLatin1String(sql::kEmpresa));
+
+  RDprint1.TamanhoQteLinhas = 48;
+  RDprint1.TamanhoQteColunas = 100;
+  RDprint1.TamanhoQteLPP = zorda::printing::TLinha::Seis;
+  RDprint1.FonteTamanhoPadrao = zorda::printing::TSize::S10cpp;
+  RDprint1.title = u("Emissão dos Fretes");
+  RDprint1.stripAccents = true;
+  RDprint1.UsaGerenciadorImpr = true;
+  RDprint.TamanhoQteLinhas = 51;
+  RDprint.TamanhoQteColunas = 170;
+  RDprint.TamanhoQteLPP = zorda::printing::TLinha::Seis;
+  RDprint.FonteTamanhoPadrao = zorda::printing::TSize::S20cpp;
+  RDprint.OpcoesPreview.Preview = true;
+  RDprint.OpcoesPreview.BotaoImprimir = zorda::printing::TStatBut::Invisivel;
 
   B_Print->setCaption(QStringLiteral("&Imprime"));
   B_Print->setHint(QStringLiteral("Imprime o Frete"));
@@ -463,12 +479,17 @@ void TF_Fretes_CTRC::B_PrintClick(TComponent* Sender) {
     return;
   if (Imprimir && !preparaTitulos())
     return;
+  RDprint1.OpcoesPreview.Preview = !Imprimir;
+  RDprint1.OpcoesPreview.BotaoImprimir = Imprimir ? zorda::printing::TStatBut::Ativo : zorda::printing::TStatBut::Inativo;
   if (Imprimir)
     GeraNotaFretes(false);
-  const QString nome = RetornaConfig(QStringLiteral("IMPRIME_CTRC")).toString().trimmed();
-  if (!nome.isEmpty()) {
-    MessageDlg(u("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"),
-               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  const OrigemNomeLayout origem = OrigemNomeLayout::configuracao(QStringLiteral("imprime_ctrc"));
+  if (!origem.le().isEmpty()) {
+    // A client layout exported by the library, given the list; the list is not refreshed after it.
+    ExecutaImpressao<PrintFamily::FreteCTRC>(
+        origem,
+        FalhaImpressao::erro(u("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!")),
+        &F_Fretes_CTRC);
     return;
   }
   if (!impressaoFretes().layoutFrete) {
@@ -564,7 +585,19 @@ void TF_Fretes_CTRC::SpeedButton1Click(TComponent*) {
     DBGrid1->setFocus();
     return;
   }
-  recusaTela("Manifesto Carga Detalhe", "TF_ManifestoCargaDetalhe");
+  // The manifest list lives for this one action, hidden: its new-manifest action opens the editor.
+  auto* manifestos = zorda::ui::create<TF_ManifestoCarga>(this);
+  struct Libera {
+    TF_ManifestoCarga* f;
+    ~Libera() { f->Free(); }
+  } libera{manifestos};
+  manifestos->Q_Empresa.close();
+  manifestos->Q_ManifestoCarga.close();
+  manifestos->Q_Empresa.open();
+  manifestos->DBLookupComboBox1->setKeyValue(empresaSelecionada());
+  manifestos->AbreManifestos();
+  manifestos->frete = true;
+  manifestos->B_NovoClick(manifestos->B_Novo);
 }
 
 void TF_Fretes_CTRC::SpeedButton2Click(TComponent*) {

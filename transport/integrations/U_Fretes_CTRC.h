@@ -10,6 +10,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "platform/printing/rdprint.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -24,7 +25,7 @@ using namespace zorda::ui;
 
 class TF_Fretes_CTRC;
 
-// The outputs of the list that other libraries install when PatchFaturamento loads: the built-in
+// The outputs of the list that the layout library installs when PatchFaturamento loads: the built-in
 // freight bill layout and the manifest conference report, each given the list.
 struct ZORDA_TRANSPORT_INTEGRATIONS_EXPORT ImpressaoFretes {
   std::function<void(TF_Fretes_CTRC&)> layoutFrete;
@@ -51,6 +52,9 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC : public zorda::framewo
   TDateTimePicker *DateEdit1, *DateEdit2;
   TCheckBox *CheckBox_Pendentes, *CheckBox_Impressos, *CheckBox_Cancelados;
   TSpeedButton *B_Visualiza, *B_Cancela, *B_Libera, *SpeedButton1, *SpeedButton2, *b_liberar_emissao;
+  // The freight bill's form (48 x 100, 6 lpi, 10 cpi) and the manifest conference report (51 x 170,
+  // 6 lpi, 20 cpi), as the layouts print through them.
+  zorda::printing::TRDprint RDprint1, RDprint;
 
   // Set by the creator: company, period and situations are already the caller's.
   bool editar_frete = false;

@@ -4,6 +4,8 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "transport/integrations/U_Fretes_CTRC.h"
+#include "transport/integrations/U_Frete_CTRC_Nota.h"
+#include "framework/DataModule_Library.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -69,7 +71,41 @@ const char* const kCategoriaFrete =
     " JOIN ZORDA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA"
     " WHERE P.CODIGO_EMPRESA = :EMPRESA";
 
+const char* const kNotas =
+    "SELECT N.*, CASE WHEN N.NOTA_FISCAL_PROPRIA = 1 THEN 'PRÓPRIA' WHEN N.NOTA_FISCAL_PROPRIA = 0 THEN 'TERCEIROS' END"
+    " NF_PROPRIA_DESCRICAO, CASE WHEN N.MODELO_NF = '55' THEN 'NFe' ELSE 'NF Modelo 1A' END MODELO_DESCRICAO, NF.CHAVE_ACESSO"
+    " FROM ZORDA_PEC.FRETE_CTRC_NOTA N LEFT JOIN ZORDA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA"
+    " WHERE N.ID_FRETE_CTRC = :ID_FRETE_CTRC ORDER BY N.ID_FRETE_CTRC_NOTA";
+
+// Insert, or update by key, of every column of a transported document.
+QString notaSql(bool insere) {
+  const QStringList colunas = {"ID_FRETE_CTRC_NOTA", "ID_FRETE_CTRC", "MODELO_NF", "NOTA_FISCAL_PROPRIA", "SEQUENCIAL_NOTA_SAIDA",
+                               "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO", "CHAVE_ACESSO_NFE", "BASE_CALCULO_ICMS", "VALOR_ICMS",
+                               "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_TOTAL_NF", "CODIGO_NATUREZA_OPERACAO"};
+  if (insere) {
+    QStringList valores;
+    for (const QString& c : colunas)
+      valores << QLatin1Char(':') + c;
+    return QStringLiteral("INSERT INTO ZORDA_PEC.FRETE_CTRC_NOTA (%1) VALUES (%2)").arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+  }
+  QStringList sets;
+  for (const QString& c : colunas)
+    sets << c + QStringLiteral(" = :") + c;
+  return QStringLiteral("UPDATE ZORDA_PEC.FRETE_CTRC_NOTA SET %1 WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA").arg(sets.join(QStringLiteral(", ")));
+}
+
 }  // namespace
+
+void TDBComboBoxCodigo::showField(zorda::data::Field* f) {
+  setCurrentIndex(f && !f->isNull() ? int(Values.indexOf(f->asString())) : -1);
+}
+
+void TDBComboBoxCodigo::writeTo(zorda::data::Field& f) {
+  if (currentIndex() < 0 || currentIndex() >= Values.size())
+    f.clear();
+  else
+    f.setAsString(Values.at(currentIndex()));
+}
 
 TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner)
     : TF_DetailGrid2(owner, QStringLiteral("F_Fretes_CTRC_Detalhe")) {
@@ -244,10 +280,19 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner)
   linha(gs, seguro, "Seguradora", "SEGURADORA", TabAdicionais);
   linha(gs, seguro, u("Apólice").toUtf8().constData(), "NUMERO_APOLICE", TabAdicionais);
   linha(gs, seguro, u("Averbação").toUtf8().constData(), "AVERBACAO", TabAdicionais);
-  RG_Responsavel = radio(seguro, "RG_Responsavel", u("Responsável Seguro").toUtf8().constData(), "RESPONSAVEL_SEGURO",
+  const auto listaFixa = [&](QWidget* pai, const char* nome, const char* coluna, const QStringList& itens, const QStringList& valores) {
+    auto* c = new TDBComboBoxCodigo(this, pai, QLatin1String(nome));
+    c->setItems(itens);
+    c->Values = valores;
+    c->setDataSource(&DS_Frete);
+    c->setDataField(QLatin1String(coluna));
+    return c;
+  };
+  CB_Responsavel = listaFixa(seguro, "CB_Responsavel", "RESPONSAVEL_SEGURO",
                          {"Remetente", "Expedidor", "Recebedor", u("Destinatário"), "Emitente CTe", u("Tomador de Serviços")},
                          {"0", "1", "2", "3", "4", "5"});
-  gs->addWidget(RG_Responsavel, gs->rowCount(), 0, 1, 2);
+  gs->addWidget(new TLabel(this, seguro, QString(), u("Responsável Seguro")), gs->rowCount(), 0);
+  gs->addWidget(CB_Responsavel, gs->rowCount() - 1, 1);
   ga->addWidget(seguro, ga->rowCount(), 0, 1, 4);
 
   // "&Nota Fiscal Transportada"
@@ -258,16 +303,54 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner)
   lbNatureza = rotulo(GroupMercadoria, "lbNatureza");
   linha(gm, GroupMercadoria, "Natureza da Carga", "ID_NATUREZA_CARGA", TabNota, {B_NaturezaCarga, lbNatureza});
   linha(gm, GroupMercadoria, "Quantidade", "QTDE_VOLUMES", TabNota);
-  RG_Unidade = radio(GroupMercadoria, "RG_Unidade", "Unidade Medida", "UNIDADE_MEDIDA", {"M3", "KG", "TON", "UNIDADE", "LITROS"},
+  CB_Unidade = listaFixa(GroupMercadoria, "CB_Unidade", "UNIDADE_MEDIDA", {"M3", "KG", "TON", "UNIDADE", "LITROS"},
                      {"0", "1", "2", "3", "4"});
-  gm->addWidget(RG_Unidade, gm->rowCount(), 0, 1, 3);
+  gm->addWidget(new TLabel(this, GroupMercadoria, QString(), QStringLiteral("Unidade Medida")), gm->rowCount(), 0);
+  gm->addWidget(CB_Unidade, gm->rowCount() - 1, 1);
   linha(gm, GroupMercadoria, u("Espécie").toUtf8().constData(), "ESPECIE", TabNota)->CharCase = TEditCharCase::ecUpperCase;
   linha(gm, GroupMercadoria, "Peso (Kg)", "PESO_FATURA", TabNota);
   linha(gm, GroupMercadoria, u("M³ / L").toUtf8().constData(), "M3_LITROS", TabNota);
   linha(gm, GroupMercadoria, "Valor da Mercadoria", "TOTAL_FATURA", TabNota);
   gt->addWidget(GroupMercadoria);
   gt->addWidget(new TLabel(this, TabNota, QString(), u("Dados Notas Fiscais Transportadas")));
-  gt->addStretch();
+  auto* notas = new QHBoxLayout();
+  DBGrid_Notas = new TDBGrid(this, TabNota, QStringLiteral("DBGrid_Notas"));
+  DBGrid_Notas->ReadOnly = true;
+  DBGrid_Notas->setDataSource(&DS_FreteCTRCNota);
+  DBGrid_Notas->setColumns({readOnlyColumn("NF_PROPRIA_DESCRICAO", "Tipo Nota", 80), readOnlyColumn("CHAVE_ACESSO_NFE", "Chave de Acesso", 280),
+                            readOnlyColumn("SERIE", "Série", 50), readOnlyColumn("MODELO_DESCRICAO", "Espécie", 90),
+                            readOnlyColumn("NUMERO_DOCUMENTO", "Documento", 80), readOnlyColumn("DATA_EMISSAO", "Data Emissão", 80),
+                            readOnlyColumn("VALOR_PRODUTOS", "Total Produtos", 90), readOnlyColumn("VALOR_TOTAL_NF", "Total Nota", 90),
+                            readOnlyColumn("CODIGO_NATUREZA_OPERACAO", "CFOP", 60)});
+  notas->addWidget(DBGrid_Notas, 1);
+  auto* botoesNotas = new QVBoxLayout();
+  B_Adiciona = new TSpeedButton(this, TabNota, QStringLiteral("B_Adiciona"), QStringLiteral("+"));
+  B_Adiciona->setHint(QStringLiteral("Inclui Itens Pedido"));
+  B_AlteraNota = new TSpeedButton(this, TabNota, QStringLiteral("B_Altera"), QStringLiteral("~"));
+  B_AlteraNota->setHint(QStringLiteral("Altera Itens Pedido"));
+  B_ExcluiNota = new TSpeedButton(this, TabNota, QStringLiteral("B_Exclui"), QStringLiteral("-"));
+  B_ExcluiNota->setHint(QStringLiteral("Exclui Itens Pedido"));
+  for (TSpeedButton* b : {B_Adiciona, B_AlteraNota, B_ExcluiNota})
+    botoesNotas->addWidget(b);
+  botoesNotas->addStretch();
+  notas->addLayout(botoesNotas);
+  gt->addLayout(notas, 1);
+  B_Adiciona->OnClick = [this](TComponent* s) { B_AdicionaClick(s); };
+  B_AlteraNota->OnClick = [this](TComponent* s) { B_AlteraNotaClick(s); };
+  B_ExcluiNota->OnClick = [this](TComponent* s) { B_ExcluiNotaClick(s); };
+  Q_FreteCTRCNota.setConnection(DataModule_Library ? &DataModule_Library->Database1 : nullptr);
+  Q_FreteCTRCNota.sql().setText(QString::fromUtf8(kNotas));
+  Q_FreteCTRCNota.setCachedUpdates(true);
+  Q_FreteCTRCNota.setUpdateObject(&UpdateSQL_Nota);
+  UpdateSQL_Nota.insertSql().setText(notaSql(true));
+  UpdateSQL_Nota.modifySql().setText(notaSql(false));
+  UpdateSQL_Nota.deleteSql().setText(QStringLiteral("DELETE FROM ZORDA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA"));
+  Q_FreteCTRCNota.afterOpen = [](zorda::data::DataSet& ds) {
+    for (const char* c : {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_TOTAL_NF"})
+      ds.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral(",0.00"));
+  };
+  F_Frete_CTRC_Nota = zorda::ui::create<TF_Frete_CTRC_Nota>(this);
+  F_Frete_CTRC_Nota->aoFechar = [this] { AbreNotas(); };
   FirstTabField = campo(QStringLiteral("NUMERO_CTRC"));
 
   // Exits, entries and lookups.
@@ -481,6 +564,7 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TComponent* Sender) {
   DS_Frete.setDataSet(MainTable);
   MainTable->beforePost = [this](zorda::data::DataSet&) { ValidaFrete(); };
   novo_ = MainTable->state() == DataSetState::Insert;
+  AbreNotas();
   InicForm = true;
   v_old_natureza_carga = num("ID_NATUREZA_CARGA");
   PageControl1->setActivePage(TabCTRC);
@@ -563,6 +647,7 @@ void TF_Fretes_CTRC_Detalhe::novoFrete() {
   f("LIBERADO").setAsInteger(0);
   f("SITUACAO_CTE").setAsString(QStringLiteral("D"));
   campo(QStringLiteral("PLACA"))->setEnabled(true);
+  f("PLACA").setEditMask(QStringLiteral("lll 9a99"));
 }
 
 void TF_Fretes_CTRC_Detalhe::somenteLeituraLiberado() {
@@ -570,6 +655,44 @@ void TF_Fretes_CTRC_Detalhe::somenteLeituraLiberado() {
     for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       w->setEnabled(false);
   GroupMercadoria->setEnabled(false);
+  for (TSpeedButton* b : {B_Adiciona, B_AlteraNota, B_ExcluiNota})
+    b->setEnabled(false);
+}
+
+void TF_Fretes_CTRC_Detalhe::AbreNotas() {
+  Q_FreteCTRCNota.close();
+  Q_FreteCTRCNota.paramByName(QStringLiteral("ID_FRETE_CTRC")).setAsFloat(MainTable ? num("ID_FRETE_CTRC") : 0);
+  Q_FreteCTRCNota.open();
+}
+
+void TF_Fretes_CTRC_Detalhe::B_AdicionaClick(TComponent*) {
+  // A bill being typed is saved first: its documents need its row.
+  if (MainTable->state() == DataSetState::Insert || MainTable->state() == DataSetState::Edit) {
+    Grava();
+    novo_ = false;
+    MainTable->edit();
+  }
+  F_Frete_CTRC_Nota->idFrete = num("ID_FRETE_CTRC");
+  zorda::data::Query* notas = &Q_FreteCTRCNota;
+  F_Frete_CTRC_Nota->NovoRegistro(notas);
+  AbreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::B_AlteraNotaClick(TComponent*) {
+  if (!Q_FreteCTRCNota.isActive() || Q_FreteCTRCNota.isEmpty())
+    return;
+  F_Frete_CTRC_Nota->idFrete = num("ID_FRETE_CTRC");
+  zorda::data::Query* notas = &Q_FreteCTRCNota;
+  F_Frete_CTRC_Nota->AlteraRegistro(notas);
+  AbreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::B_ExcluiNotaClick(TComponent*) {
+  if (!Q_FreteCTRCNota.isActive() || Q_FreteCTRCNota.isEmpty())
+    return;
+  zorda::data::Query* notas = &Q_FreteCTRCNota;
+  F_Frete_CTRC_Nota->ExcluiRegistro(notas);
+  AbreNotas();
 }
 
 void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
@@ -636,23 +759,25 @@ void TF_Fretes_CTRC_Detalhe::NaturezaCargaExit() {
   const QVariant d = RetornaValor(QStringLiteral("ZORDA_PEC.NATUREZA_CARGA"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("ID_NATUREZA_CARGA"), QString(), v_new_natureza_carga);
   lbNatureza->setCaption(d.isNull() ? QString() : d.toString());
-  if (v_new_natureza_carga != v_old_natureza_carga)
-    Frete_Natureza_Operacao(f("QUEMPAGA").asInteger(), lbUFRemetente->Caption(), f("UF_DESTINATARIO").asString());
+  // A refused pair ends the exit where it began: the cursor stays on the cargo nature.
+  if (v_new_natureza_carga != v_old_natureza_carga &&
+      !Frete_Natureza_Operacao(f("QUEMPAGA").asInteger(), lbUFRemetente->Caption(), f("UF_DESTINATARIO").asString()))
+    foca("ID_NATUREZA_CARGA");
 }
 
-void TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario) {
+bool TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario) {
   const auto semUF = [](const QString& uf) { return uf.trimmed().isEmpty() || uf.trimmed() == QLatin1String("-"); };
   if (semUF(UFRemetente)) {
     ShowMessage(u("U.F. do Remetente inexistente ou não Informado!"));
-    return;
+    return false;
   }
   if (semUF(UFDestinatario)) {
     ShowMessage(u("U.F. do Destinatário inexistente ou não Informado!"));
-    return;
+    return false;
   }
   if (QuemPaga < 0 || QuemPaga > 3) {
     ShowMessage(u("Tipo de Frete(Pago/A Pagar) não Informado!"));
-    return;
+    return false;
   }
   auto q = consulta("SELECT N.CODIGO_NATUREZA_OPERACAO FROM ZORDA_VEN.NATUREZA_OPERACAO_FRETE N"
                     " JOIN ZORDA_MAT.ESTADO R ON R.UF = N.UF_REMETENTE JOIN ZORDA_MAT.ESTADO D ON D.UF = N.UF_DESTINATARIO"
@@ -660,6 +785,7 @@ void TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(int QuemPaga, const QString
                     {{"REMETENTE", UFRemetente.trimmed()}, {"DESTINATARIO", UFDestinatario.trimmed()}});
   if (!q->isEmpty())
     f("CODIGO_NATUREZA_OPERACAO").setValue(q->field(0).asVariant());
+  return true;
 }
 
 void TF_Fretes_CTRC_Detalhe::RemetenteExit() {

@@ -6,6 +6,9 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "platform/data/datasource.h"
+#include "platform/data/query.h"
+#include "platform/data/updatesql.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "transport/integrations/zorda_transport_integrations_export.h"
@@ -17,6 +20,19 @@ namespace zorda::transport::integrations {
 using namespace zorda::ui;
 
 class TF_Fretes_CTRC;
+class TF_Frete_CTRC_Nota;
+
+// A fixed list of codes shown by name: item i stores Values[i].
+class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TDBComboBoxCodigo : public TDBComboBox {
+ public:
+  using TDBComboBox::TDBComboBox;
+  const char* className() const override { return "TDBComboBox"; }
+  QStringList Values;
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+  void writeTo(zorda::data::Field& f) override;
+};
 
 class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC_Detalhe : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -25,10 +41,17 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC_Detalhe : public zorda:
   const char* className() const override { return "TF_Fretes_CTRC_Detalhe"; }
 
   zorda::data::DataSource DS_Frete;
+  // The documents the bill carries (cached updates, saved by the transported-invoice editor).
+  zorda::data::Query Q_FreteCTRCNota;
+  zorda::data::UpdateSql UpdateSQL_Nota;
+  zorda::data::DataSource DS_FreteCTRCNota{&Q_FreteCTRCNota};
+  TDBGrid* DBGrid_Notas;
+  TSpeedButton *B_Adiciona, *B_AlteraNota, *B_ExcluiNota;
+  TDBComboBoxCodigo *CB_Unidade, *CB_Responsavel;
   TPageControl* PageControl1;
   TTabSheet *TabCTRC, *TabAdicionais, *TabNota;
   TGroupBox* GroupMercadoria;
-  TDBRadioGroup *RG_QuemPaga, *RG_TipoPreco, *RG_TipoViagem, *RG_TipoServico, *RG_Unidade, *RG_Responsavel;
+  TDBRadioGroup *RG_QuemPaga, *RG_TipoPreco, *RG_TipoViagem, *RG_TipoServico;
   TDBCheckBox *CB_PropRemetente, *CB_PropDestinatario;
   TDBMemo* M_Observacao;
   TSpeedButton *b_Entidade_Remetente, *B_PropriedadeRemet, *b_Entidade_Destinatario, *B_PropriedadeDest,
@@ -58,7 +81,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC_Detalhe : public zorda:
   void PrecoFreteEnter();
   void PrecoFreteExit();
   void NaturezaCargaExit();
-  void Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario);
+  bool Frete_Natureza_Operacao(int QuemPaga, const QString& UFRemetente, const QString& UFDestinatario);
   void RemetenteExit();
   void PropriedadeRemetenteExit();
   void DestinatarioExit();
@@ -75,6 +98,11 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_Fretes_CTRC_Detalhe : public zorda:
   void SpeedButton2Click(TComponent* Sender);
   // The checks of the row before each post of the list's query (installed on it while shown).
   void ValidaFrete();
+  // The bill's documents read again.
+  void AbreNotas();
+  void B_AdicionaClick(TComponent* Sender);
+  void B_AlteraNotaClick(TComponent* Sender);
+  void B_ExcluiNotaClick(TComponent* Sender);
 
  private:
   TF_Fretes_CTRC* lista() const;

@@ -126,7 +126,8 @@ inline QString insereFrete() {
 inline QString alteraFrete() {
   QStringList sets;
   for (const QString& c : colunasFrete()) {
-    if (foraDoEditor(c) || c == QLatin1String("ID_FRETE_CTRC") || c == QLatin1String("LIBERADO"))
+    // The situation belongs to the list's actions: the cached row may be older than a print.
+    if (foraDoEditor(c) || c == QLatin1String("ID_FRETE_CTRC") || c == QLatin1String("LIBERADO") || c == QLatin1String("SITUACAO"))
       continue;
     sets << c + QStringLiteral(" = ") + valorGravado(c, false);
   }

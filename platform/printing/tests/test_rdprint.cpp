@@ -414,3 +414,46 @@ TEST(MatrixBackEnds, CaptureDirectoryReceivesEachDocumentAsText) {
   EXPECT_TRUE(text.contains(QStringLiteral("  1|DOIS")));
   EXPECT_TRUE(text.contains(QStringLiteral("1,1 [normal] DOIS")));
 }
+
+TEST_F(MatrixPrinter, ABlockOfLinesAtAnotherSpacingAndBackToThePagesOwn) {
+  rd.TamanhoQteLPP = TLinha::Seis;
+  rd.FonteTamanhoPadrao = TSize::S10cpp;
+  rd.Abrir();
+  rd.Imp(2, 1, QStringLiteral("A"));
+  rd.EspacamentoAPartirDaLinha(4, TLinha::Oito);
+  rd.Imp(4, 1, QStringLiteral("B"));
+  rd.Imp(5, 1, QStringLiteral("C"));
+  rd.EspacamentoAPartirDaLinha(6, TLinha::Seis);
+  rd.Imp(6, 1, QStringLiteral("D"));
+  // Ends on column 10: "12,34" takes columns 6 to 10.
+  rd.ImpD(7, 10, QStringLiteral("12,34"));
+  rd.Novapagina();
+  rd.Imp(1, 1, QStringLiteral("E"));
+  rd.Fechar();
+  ASSERT_EQ(capture.documents().size(), 1);
+  const MatrixDocument& doc = capture.documents().first().document;
+  const MatrixPage& p1 = doc.pages.at(0);
+  EXPECT_EQ(p1.lppOfLine(3), TLinha::Seis);
+  EXPECT_EQ(p1.lppOfLine(4), TLinha::Oito);
+  EXPECT_EQ(p1.lppOfLine(5), TLinha::Oito);
+  EXPECT_EQ(p1.lppOfLine(6), TLinha::Seis);
+  // Three lines at 1/6 inch, then lines 4 and 5 at 1/8.
+  EXPECT_DOUBLE_EQ(p1.lineTopInches(4), 0.5);
+  EXPECT_DOUBLE_EQ(p1.lineTopInches(6), 0.5 + 0.25);
+  EXPECT_EQ(p1.grid().at(6), QStringLiteral("     12,34"));
+  // The next page starts at the component's own spacing.
+  EXPECT_TRUE(doc.pages.at(1).spacing.isEmpty());
+  const QString text = MatrixCapture::toText(capture.documents().first());
+  EXPECT_TRUE(text.contains(QStringLiteral("espacamento: a partir da linha 4, 8 lpp\nespacamento: a partir da linha 6, 6 lpp\n")))
+      << qPrintable(text);
+  // ESC/P: ESC 0 before line 4's text, ESC 2 before line 6's, nothing more on the second page.
+  const QByteArray bytes = encodeEscP(doc);
+  const int oito = bytes.indexOf(QByteArray("\x1b" "0", 2), bytes.indexOf('A'));
+  ASSERT_GT(oito, 0);
+  EXPECT_LT(oito, bytes.indexOf('B'));
+  EXPECT_GT(oito, bytes.indexOf('A'));
+  const int seis = bytes.indexOf(QByteArray("\x1b" "2", 2), oito);
+  EXPECT_GT(seis, bytes.indexOf('C'));
+  EXPECT_LT(seis, bytes.indexOf('D'));
+  EXPECT_EQ(bytes.indexOf(QByteArray("\x1b" "0", 2), bytes.indexOf('E')), -1);
+}

@@ -6,6 +6,7 @@
 
 #include "transport/integrations/U_Fretes_CTRC.h"
 #include "transport/integrations/U_Fretes_CTRC_Detalhe.h"
+#include "transport/integrations/U_Frete_CTRC_Nota.h"
 
 #include <QApplication>
 #include <functional>
@@ -234,13 +235,37 @@ TEST_F(FretesDetalheTest, TheStoredTollStaysAtTheShowAndAnotherTableReplacesIt) 
             u"6:70:17:3:1:1");
 }
 
+TEST_F(FretesDetalheTest, SavingAnExistingBillLeavesItsSituationAsTheDatabaseHasIt) {
+  frete(1, 7, "P");
+  exec("UPDATE ZORDA_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 6352, QUEMPAGA = 0");
+  ScriptedMessages script;
+  edita(
+      script,
+      [&](TF_Fretes_CTRC_Detalhe& e) {
+        // Printed while the list still showed it pending (a client layout does not refresh the list).
+        exec("UPDATE ZORDA_PEC.FRETE_CTRC SET SITUACAO = 'I'");
+        e.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("nova"));
+        grava(e);
+      },
+      7);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || ':' || OBSERVACAO || ':' || ALTERADO FROM ZORDA_PEC.FRETE_CTRC")), u"I:NOVA:1");
+}
+
 TEST_F(FretesDetalheTest, TheCargoNatureTakesTheCfopOfTheStatePair) {
   ScriptedMessages script;
   edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
-    // Without a sender its state is unknown: the CFOP stays empty.
+    // Without a sender its state is unknown: the CFOP stays empty and the cursor goes back to the
+    // cargo nature from the field it was leaving for.
     script.expectMessage(QStringLiteral("U.F. do Remetente inexistente ou não Informado!"));
-    digita(e, "ID_NATUREZA_CARGA", QStringLiteral("1"));
+    TDBEdit* natureza = e.campo(QStringLiteral("ID_NATUREZA_CARGA"));
+    e.PageControl1->setActivePage(e.TabNota);
+    natureza->setFocus(Qt::OtherFocusReason);
+    e.MainTable->fieldByName(QStringLiteral("ID_NATUREZA_CARGA")).setAsString(QStringLiteral("1"));
+    e.campo(QStringLiteral("QTDE_VOLUMES"))->setFocus(Qt::OtherFocusReason);
+    natureza->OnExit(natureza);
     EXPECT_EQ(campo(e, "CODIGO_NATUREZA_OPERACAO"), QString());
+    EXPECT_EQ(e.ActiveControl(), natureza);
     digita(e, "ID_ENTIDADE_REMETENTE", QStringLiteral("501"));
     EXPECT_EQ(e.lbNomeRemetente->Caption(), u"Frigorifico Modelo");
     EXPECT_EQ(e.lbUFRemetente->Caption(), u"SP");
@@ -411,7 +436,146 @@ TEST_F(FretesDetalheTest, AReleasedBillOpensReadOnly) {
   EXPECT_EQ(outro.verify(), QString());
 }
 
+
+// The transported-invoice editor's "&Grava": a refused post ends silently after its message.
+void gravaNota(TF_Frete_CTRC_Nota& n) {
+  try {
+    n.B_Grava->Click();
+  } catch (...) {
+    EXPECT_TRUE(zorda::ui::isSilentAbort(std::current_exception()));
+  }
+}
+
 }  // namespace
+
+TEST_F(FretesDetalheTest, TransportedInvoicesShareTheSpeciesOfTheFirstStoredOne) {
+  exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, SEQUENCIAL_NOTA,"
+       " CHAVE_ACESSO) VALUES (70, 'A', '1', 3001, TRUNC(SYSDATE), 201, '35000000000000000000550010000030011000000011')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SERIE, VALOR_TOTAL, ID_NOTA_FISCAL,"
+       " CODIGO_CLIENTE) VALUES (201, 3001, 1, '1', 1500, 70, 2)");
+  frete(1, 7, "P");
+  frete(2, 8, "P");
+  exec("UPDATE ZORDA_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 6352");
+  const QString recusa55 = QStringLiteral(
+      "Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras com a espécie NFe!\r"
+      "Somente é possível inserir notas com a mesma espécie.");
+  ScriptedMessages script;
+  edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
+    e.PageControl1->setActivePage(e.TabNota);
+    // An own NF-e by its number: the key of that number's NF-e.
+    script.expectModal(QStringLiteral("TF_Frete_CTRC_Nota"), [&](TForm& f) {
+      auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+      EXPECT_EQ(n.Caption(), u"Frete CTRC - Notas Fiscais Transportadas");
+      EXPECT_EQ(n.RG_Especie->ItemIndex(), 0);
+      EXPECT_TRUE(n.CB_NotaPropria->Checked());
+      EXPECT_TRUE(n.Panel_Propria->isVisibleTo(&n));
+      EXPECT_FALSE(n.Panel_Modelo1A->isVisibleTo(&n));
+      n.E_NotaSaida->setFocus(Qt::OtherFocusReason);
+      n.MainTable->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).setAsString(QStringLiteral("3001"));
+      n.E_NotaSaida->OnExit(n.E_NotaSaida);
+      EXPECT_EQ(n.lbChaveAcesso->Caption(), u"35000000000000000000550010000030011000000011");
+      gravaNota(n);
+    });
+    e.B_Adiciona->Click();
+    EXPECT_EQ(e.DBGrid_Notas->rowCount(), 1);
+    EXPECT_EQ(e.DBGrid_Notas->rowText(0, 0), u"PRÓPRIA");
+    EXPECT_EQ(e.DBGrid_Notas->rowText(0, 3), u"NFe");
+    // A model 1A document on the same bill is refused and stays in the editor.
+    script.expectModal(QStringLiteral("TF_Frete_CTRC_Nota"), [&](TForm& f) {
+      auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+      n.RG_Especie->chooseItem(1);
+      EXPECT_TRUE(n.Panel_Modelo1A->isVisibleTo(&n));
+      EXPECT_FALSE(n.Panel_NFe->isVisibleTo(&n));
+      n.MainTable->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).setAsString(QStringLiteral("55"));
+      n.MainTable->fieldByName(QStringLiteral("VALOR_TOTAL_NF")).setAsString(QStringLiteral("100"));
+      script.expectMessage(TMsgDlgType::mtError, recusa55);
+      gravaNota(n);
+      EXPECT_EQ(n.MainTable->state(), zorda::data::DataSetState::Insert);
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      n.B_Sair->Click();
+    });
+    e.B_Adiciona->Click();
+    // Changing the species of the only row is refused too: the stored row still says NFe.
+    script.expectModal(QStringLiteral("TF_Frete_CTRC_Nota"), [&](TForm& f) {
+      auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+      n.RG_Especie->chooseItem(1);
+      // The change of species started the document over.
+      EXPECT_EQ(n.MainTable->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString(), QString());
+      script.expectMessage(TMsgDlgType::mtError, recusa55);
+      gravaNota(n);
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      n.B_Sair->Click();
+    });
+    e.B_AlteraNota->Click();
+    e.B_Sair->Click();
+  }, 7);
+  // The other way round: a model 1A bill refuses an NF-e.
+  exec("INSERT INTO ZORDA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA, NUMERO_DOCUMENTO)"
+       " VALUES (90, 2, '1A', 0, 12)");
+  edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
+    script.expectModal(QStringLiteral("TF_Frete_CTRC_Nota"), [&](TForm& f) {
+      auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+      n.MainTable->fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).setAsString(QStringLiteral("3001"));
+      script.expectMessage(TMsgDlgType::mtError,
+                           QStringLiteral("Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras "
+                                          "com a espécie NF Modelo 1A!\rSomente é possível inserir notas com a mesma espécie."));
+      gravaNota(n);
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      n.B_Sair->Click();
+    });
+    e.B_Adiciona->Click();
+    EXPECT_EQ(e.DBGrid_Notas->rowText(0, 3), u"NF Modelo 1A");
+    e.B_Sair->Click();
+  }, 8);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(ID_FRETE_CTRC || ':' || MODELO_NF || ':' || NOTA_FISCAL_PROPRIA || ':' ||"
+                                     " NUMERO_DOCUMENTO || ':' || CHAVE_ACESSO_NFE, ',') WITHIN GROUP (ORDER BY ID_FRETE_CTRC_NOTA)"
+                                     " FROM ZORDA_PEC.FRETE_CTRC_NOTA")),
+            u"1:55:1:3001:35000000000000000000550010000030011000000011,2:1A:0:12:");
+}
+
+TEST_F(FretesDetalheTest, AddingADocumentToABillBeingTypedSavesTheBillFirst) {
+  ScriptedMessages script;
+  edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
+    preenche(e);
+    const QString id = campo(e, "ID_FRETE_CTRC");
+    script.expectModal(QStringLiteral("TF_Frete_CTRC_Nota"), [&](TForm& f) {
+      auto& n = dynamic_cast<TF_Frete_CTRC_Nota&>(f);
+      EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = ") + id), u"1");
+      EXPECT_EQ(n.MainTable->fieldByName(QStringLiteral("ID_FRETE_CTRC")).asString(), id);
+      script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      n.B_Sair->Click();
+    });
+    e.B_Adiciona->Click();
+    EXPECT_EQ(e.MainTable->state(), zorda::data::DataSetState::Edit);
+    e.B_Sair->Click();
+  });
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(FretesDetalheTest, UnitAndInsuranceLiabilityAreFixedListsAndANewPlateHasItsMask) {
+  ScriptedMessages script;
+  edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
+    EXPECT_EQ(e.CB_Unidade->Items(), QStringList({"M3", "KG", "TON", "UNIDADE", "LITROS"}));
+    EXPECT_EQ(e.CB_Responsavel->Items(),
+              QStringList({QStringLiteral("Remetente"), QStringLiteral("Expedidor"), QStringLiteral("Recebedor"), QStringLiteral("Destinatário"),
+                           QStringLiteral("Emitente CTe"), QStringLiteral("Tomador de Serviços")}));
+    e.CB_Unidade->setItemIndex(2);
+    e.CB_Responsavel->setItemIndex(5);
+    EXPECT_EQ(campo(e, "UNIDADE_MEDIDA"), u"2");
+    EXPECT_EQ(campo(e, "RESPONSAVEL_SEGURO"), u"5");
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("PLACA")).editMask(), u"lll 9a99");
+    descarta(script, e);
+  });
+  frete(1, 7, "P");
+  exec("UPDATE ZORDA_PEC.FRETE_CTRC SET UNIDADE_MEDIDA = 4, RESPONSAVEL_SEGURO = 1");
+  edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
+    EXPECT_EQ(e.CB_Unidade->Text(), u"LITROS");
+    EXPECT_EQ(e.CB_Responsavel->Text(), u"Expedidor");
+    e.B_Sair->Click();
+  }, 7);
+  EXPECT_EQ(script.verify(), QString());
+}
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -276,8 +276,10 @@ TEST_F(FretesListaTest, AConfiguredLayoutThatIsNotExportedIsRefusedAfterTheGener
   TF_Fretes_CTRC* l = lista();
   seleciona(l, {1}, 1);
   ScriptedMessages script;
+  // The dispatch's text, with the reason the lookup gives on a line of its own (no library published here).
   script.expectMessage(TMsgDlgType::mtError,
-                       QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!"));
+                       QStringLiteral("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!\n"
+                                      "Motivo: a biblioteca de impressão não está carregada."));
   l->B_Print->Click();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(fretes(), u"1:I:0:0");
