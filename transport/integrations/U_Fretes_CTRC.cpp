@@ -395,8 +395,9 @@ void TF_Fretes_CTRC::GeraNotaFretes(bool Liberacao) {
   const bool pagar = (gerarTituloConfig == 1 || coligada) && !terceiros;
   const bool receber = (coligada && gerarTituloConfig == 1) || terceiros;
   // The numbers are checked before the first bill: a bad one would stop the loop half-way.
-  const auto numero = [](const QString& texto, const char* campo) -> QVariant {
-    if (texto.trimmed().isEmpty())
+  // A cost object may be left empty (it goes as a typed null); an account may not.
+  const auto numero = [](const QString& texto, const char* campo, bool exigido = false) -> QVariant {
+    if (texto.trimmed().isEmpty() && !exigido)
       return QVariant();
     bool ok = false;
     const double v = texto.trimmed().toDouble(&ok);
@@ -409,7 +410,7 @@ void TF_Fretes_CTRC::GeraNotaFretes(bool Liberacao) {
   QVariant ocPagar = 0.0, empPagar = 0.0, ocReceber = 0.0, empReceber = 0.0;
   if (pagar) {
     ocPagar = numero(objeto_custo, "Objeto de Custo do Título a Pagar");
-    empPagar = numero(empenho_pagar, "Conta Contábil do Título a Pagar");
+    empPagar = numero(empenho_pagar, "Conta Contábil do Título a Pagar", true);
   }
   if (receber) {
     ocReceber = numero(objeto_custo_receber, "Objeto de Custo do Título a Receber");

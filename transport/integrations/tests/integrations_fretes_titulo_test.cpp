@@ -163,6 +163,22 @@ TEST_F(FretesTituloTest, CancelAndTheRequiredFieldsStopThePrinting) {
     EXPECT_THROW(l->B_Print->Click(), EAbort);
     EXPECT_EQ(script.verify(), QString());
   }
+  // An empty payable account is named too: the package would get no account at all.
+  exec("UPDATE ZORDA_PEC.NATUREZA_CARGA SET CODIGO_EMPENHO_PAGAR = NULL WHERE ID_NATUREZA_CARGA = 1");
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Fretes_CTRC_Titulo"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Fretes_CTRC_Titulo&>(f);
+      ASSERT_TRUE(d.Edit5->isEnabled());
+      d.Edit1->setText(QStringLiteral("7"));
+      d.Edit5->setText(QString());
+      d.Edit3->setText(QStringLiteral("1"));
+      d.B_OK->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O campo Conta Contábil do Título a Pagar deve ser numérico!"));
+    EXPECT_THROW(l->B_Print->Click(), EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
   EXPECT_EQ(chamadas(), QString());
   EXPECT_EQ(fretes(), u"1:P:0:0");
 }
