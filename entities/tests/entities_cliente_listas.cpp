@@ -1,0 +1,662 @@
+// The customer form's satellite lists on the demo customer 8501: owners and their checks, agents
+// and their logical deletion, species and their single default, occurrences, delivery places with
+// the CEP exit and the map buttons, the small editors, contacts and sections edited in their grids,
+// and the files kept in the database opened from the private temporary folder.
+
+#include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Agente.h"
+#include "entities/U_Entidade2_Cliente_Anexo.h"
+#include "entities/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
+#include "entities/U_Entidade2_Cliente_Grupo.h"
+#include "entities/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
+#include "entities/U_Entidade2_Cliente_Local_Entrega.h"
+#include "entities/tests/entitiestest.h"
+#include "framework/globallib/Sistema.h"
+#include "platform/printing/desktoplauncher.h"
+#include "platform/printing/printerror.h"
+#include "platform/ui/keys.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+using zorda::data::DataSetState;
+using zorda::ui::mrNo;
+using zorda::ui::mrYes;
+
+class ListasCliente : public EntidadeTest {
+ protected:
+  void SetUp() override {
+    EntidadeTest::SetUp();
+    zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+    exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, PERCENTUAL_MORA_DIARIA) VALUES (1, 0.33)");
+    exec("INSERT INTO ZORDA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, CODIGO_SITUACAO, DESCRICAO) VALUES (5, 'AT', 'Ativo')");
+    exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA)"
+         " VALUES (11, 'VAR', 'Varejo', 0, 0)");
+    exec("INSERT INTO ZORDA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (3, 'Sudoeste Goiano')");
+    exec("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 5, CEP_COBRANCA = '75901-000', ID_TIPO_CADASTRO = 11,"
+         " SEQUENCIAL_REGIAO_VENDA = 3 WHERE CODIGO_CLIENTE = 8501");
+    direito(1, 1);
+    config(QStringLiteral("VALIDAR_CNPJ_CPF = 0"));
+  }
+  // The customer form of 8501 as "&Detalhe" opens it; `act` runs while it is shown; left with Sair
+  // (the row saved when asked) afterwards.
+  void cliente(ScriptedMessages& msgs, const std::function<void(TF_Entidade2_Cliente&)>& act, double id = 8501) {
+    abre(id);
+    editor->Radio(PapelEntidade::Cliente)->setChecked(true);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente"), [&](TForm& f) {
+      auto& c = static_cast<TF_Entidade2_Cliente&>(f);
+      act(c);
+      msgs.expectMessage(u("Deseja gravar os dados?"), mrNo);
+      c.B_Sair->Click();
+    });
+    editor->bbEditTipoEntidade->click();
+  }
+  static void poe(zorda::data::DataSet& q, const char* c, const QVariant& v) { q.fieldByName(QLatin1String(c)).setValue(v); }
+  int agora(const QString& sql) { return numero(sql); }
+};
+
+// ------------------------------------------------------------------ owners
+
+TEST_F(ListasCliente, OwnersAddUpToAHundredPercentAtMost) {
+  config(QStringLiteral("APROVACAO_LIMITE_CREDITO = 1"));
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    const std::pair<const char*, int> donos[] = {{"52998224725", 40}, {"11144477735", 40}, {"39053344705", 30}};
+    int n = 0;
+    for (const auto& [cpf, pct] : donos) {
+      msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Proprietario"), [&, cpf = cpf, pct = pct](TForm& e) {
+        auto& q = f.Q_Entidade2_Proprietario;
+        EXPECT_EQ(q.state(), DataSetState::Insert);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 8501);
+        EXPECT_EQ(q.fieldByName(QStringLiteral("PERCENTUAL")).asFloat(), 0);
+        poe(q, "NOME", QStringLiteral("Sócio %1").arg(++n));
+        poe(q, "CPF", QLatin1String(cpf));
+        poe(q, "PERCENTUAL", pct);
+        auto* grava = static_cast<zorda::framework::TF_DetailGrid2&>(e).B_Grava;
+        if (n < 3) {
+          msgs.expectMessage(TMsgDlgType::mtWarning, u("Percentual sobre participação não Excedeu 100%"));
+          grava->Click();
+          return;
+        }
+        msgs.expectMessage(TMsgDlgType::mtError, u("Percentual sobre participação Excede 100%"));
+        EXPECT_THROW(grava->Click(), zorda::ui::EAbort);
+        EXPECT_TRUE(e.isVisible()) << "the editor stays open";
+        msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+        static_cast<zorda::framework::TF_DetailGrid2&>(e).B_Sair->Click();
+      });
+      f.B_ADICIONA2->Click();
+    }
+    EXPECT_EQ(f.Q_Entidade2_Proprietario.recordCount(), 2);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(CPF || '=' || PERCENTUAL, ';') WITHIN GROUP (ORDER BY NOME)"
+                                     " FROM ZORDA_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("52998224725=40;11144477735=40"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, AnOwnersDocumentIsCheckedByItsLengthWhenTheCompanyChecksThem) {
+  config(QStringLiteral("VALIDAR_CNPJ_CPF = 1"));
+  struct Caso {
+    const char* documento;
+    const char* erro;  // nullptr: accepted
+  } casos[] = {{"5299822472", "CPF inválido !"},        {"52998224724", "CPF inválido !"}, {"529982247250", "CNPJ inválido !"},
+               {"11444777000162", "CNPJ inválido !"}, {"11444777000161", nullptr},       {"52998224725", nullptr}};
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    for (const Caso& c : casos) {
+      msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Proprietario"), [&](TForm& e) {
+        auto& ed = static_cast<zorda::framework::TF_DetailGrid2&>(e);
+        poe(f.Q_Entidade2_Proprietario, "NOME", QStringLiteral("Sócio"));
+        poe(f.Q_Entidade2_Proprietario, "CPF", QLatin1String(c.documento));
+        if (!c.erro) {
+          ed.B_Grava->Click();
+          return;
+        }
+        msgs.expectMessage(TMsgDlgType::mtError, u(c.erro));
+        EXPECT_THROW(ed.B_Grava->Click(), zorda::ui::EAbort) << c.documento;
+        msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+        ed.B_Sair->Click();
+      });
+      f.B_ADICIONA2->Click();
+    }
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("2"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, APartnerOfOtherCustomersIsAddedOnlyWhenTheUserGoesOn) {
+  config(QStringLiteral("APROVACAO_LIMITE_CREDITO = 1"));
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_PROPRIETARIO (ID_CLIENTE_PROPRIETARIO, CODIGO_CLIENTE, NOME, CPF, PERCENTUAL)"
+       " VALUES (90, 7777, 'Rui Barros', '52998224725', 50)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Proprietario"), [&](TForm& e) {
+      auto& ed = static_cast<zorda::framework::TF_DetailGrid2&>(e);
+      poe(f.Q_Entidade2_Proprietario, "NOME", QStringLiteral("Rui Barros"));
+      poe(f.Q_Entidade2_Proprietario, "CPF", QStringLiteral("52998224725"));
+      poe(f.Q_Entidade2_Proprietario, "PERCENTUAL", 100);
+      msgs.expectMessage(u("O sócio Rui Barros é também sócio do(s) seguinte(s) cliente(s): 7777. Deseja continuar o Cadastramento do"
+                           " mesmo?"),
+                         mrNo);
+      EXPECT_THROW(ed.B_Grava->Click(), zorda::ui::EAbort);
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+      ed.B_Sair->Click();
+    });
+    f.B_ADICIONA2->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("0"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, TheFirstOwnerOfANewCustomerSavesTheCustomerFirst) {
+  entidade(8700, "Açougue Bom Corte", "F", "529.982.247-25");
+  ScriptedMessages msgs;
+  cliente(
+      msgs,
+      [&](TF_Entidade2_Cliente& f) {
+        EXPECT_EQ(f.qryCliente.state(), DataSetState::Insert);
+        // A failing customer check: no editor opens.
+        msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Informe o campo Situação na aba Dados Pessoais."));
+        EXPECT_THROW(f.B_ADICIONA2->Click(), zorda::ui::EAbort);
+        poe(f.qryCliente, "CODIGO_SITUACAO", QStringLiteral("AT"));
+        msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Proprietario"), [&](TForm& e) {
+          EXPECT_EQ(f.Q_Entidade2_Proprietario.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asInteger(), 8700) << "the code the save gave";
+          poe(f.Q_Entidade2_Proprietario, "NOME", QStringLiteral("Marta Bom Corte"));
+          poe(f.Q_Entidade2_Proprietario, "CPF", QStringLiteral("52998224725"));
+          static_cast<zorda::framework::TF_DetailGrid2&>(e).B_Grava->Click();
+        });
+        f.B_ADICIONA2->Click();
+        EXPECT_EQ(f.qryCliente.state(), DataSetState::Edit) << "back in edit";
+      },
+      8700);
+  EXPECT_EQ(committed(QStringLiteral("SELECT C.CODIGO_CLIENTE || '|' || P.NOME FROM ZORDA_FIN.CLIENTE C"
+                                     " JOIN ZORDA_FIN.CLIENTE_PROPRIETARIO P ON P.CODIGO_CLIENTE = C.CODIGO_CLIENTE WHERE C.ID_ENTIDADE = 8700")),
+            QStringLiteral("8700|Marta Bom Corte"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ sales agents
+
+class AgentesCliente : public ListasCliente {
+ protected:
+  void SetUp() override {
+    ListasCliente::SetUp();
+    for (int a : {61, 62, 63}) {
+      entidade(9100 + a, "Agente", "F", "390.533.447-05", {QStringLiteral("CODIGO_ENTIDADE=%1").arg(a), QStringLiteral("FANTASIA='Agente %1'").arg(a)});
+      exec(QStringLiteral("INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA, CGC_CPF) VALUES (%1, 'Agente %1', '390.533.447-05')")
+               .arg(a));
+    }
+    exec("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_REPRESENTANT) VALUES (3, 61, 1)");
+    exec("INSERT INTO ZORDA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_REPRESENTANT) VALUES (3, 62, 2)");
+    exec("INSERT INTO ZORDA_FIN.HIST_BLOQUEIO_REPRESENTANTE (ID_HISTORICO_BLOQUEIO, CODIGO_REPRESENTANTE, TIPO) VALUES (1, 62, 'B')");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, PERIODICIDADE_VISITA,"
+         " DIA_VISITA, DIA_VISITA2) VALUES (500, 8501, 61, 'B', 2, 5)");
+  }
+};
+
+TEST_F(AgentesCliente, ADeletedLinkKeepsItsRowAndAddingTheAgentAgainReactivatesIt) {
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TbsCliente_Repres);
+    f.PageControl1Change(f.PageControl1);
+    ASSERT_EQ(f.Q_ClienteRepresentante.recordCount(), 1);
+    EXPECT_EQ(f.Q_ClienteRepresentante.fieldByName(QStringLiteral("DESC_DIA_VISITA2")).asString(), QStringLiteral("Quinta"));
+    msgs.expectMessage(u("Deseja excluir registro?"), mrYes);
+    f.SpeedButton3->Click();
+    EXPECT_EQ(f.Q_ClienteRepresentante.recordCount(), 0) << "no longer listed";
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE ID_CLIENTE_REPRESENTANTE = 500"
+                                    " AND DATA_EXCLUSAO IS NOT NULL AND USUARIO_EXCLUSAO = USER")),
+              1);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Agente"), [&](TForm& e) {
+      auto& ag = static_cast<TF_Entidade2_Cliente_Agente&>(e);
+      poe(f.Q_ClienteRepresentante, "CODIGO_REPRESENTANTE", 61);
+      ag.B_Grava->Click();
+    });
+    f.SpeedButton1->Click();
+    EXPECT_EQ(f.Q_ClienteRepresentante.recordCount(), 1)
+        << numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE DATA_EXCLUSAO IS NULL")) << " "
+        << int(f.Q_ClienteRepresentante.state());
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) || '|' || MAX(ID_CLIENTE_REPRESENTANTE) || '|' || COUNT(DATA_EXCLUSAO)"
+                                     " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("1|500|0"))
+      << "the old link back, committed, no second row";
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AgentesCliente, WithoutTheRightTheListsButtonsDoNothing) {
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, PERMITE_INCLUIR_AGENTE, ATIVO) VALUES (5, 'Usuário', USER, 0, 1)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    const QString texto = u("Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema"
+                            " as permissões no cadastro de Funcionário!");
+    for (TSpeedButton* b : {f.SpeedButton1, f.SpeedButton8, f.SpeedButton3}) {
+      msgs.expectMessage(texto);
+      b->Click();
+    }
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE DATA_EXCLUSAO IS NULL")), 1);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AgentesCliente, TheAgentIsChosenInTheRegionABlockedOneIsNamedAtEveryExitAndWeeklyVisitsLoseTheSecondDay) {
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Agente"), [&](TForm& e) {
+      auto& ag = static_cast<TF_Entidade2_Cliente_Agente&>(e);
+      auto& q = f.Q_ClienteRepresentante;
+      poe(q, "CODIGO_REPRESENTANTE", 63);
+      msgs.expectMessage(TMsgDlgType::mtError, u("O agente não pertence a região desse cliente!"));
+      ag.edtAgenteExit(ag.edtAgente);
+      poe(q, "CODIGO_REPRESENTANTE", 62);
+      for (TDBEdit* campo : {ag.edtRota, ag.edtSequencia, ag.edtMediaCompra, ag.edtLimitePedido}) {
+        msgs.expectMessage(TMsgDlgType::mtError, u("Não é possível realizar esta operação com um agente bloqueado !"));
+        campo->OnExit(campo);
+      }
+      EXPECT_EQ(q.fieldByName(QStringLiteral("FANTASIA")).asString(), QStringLiteral("Agente 62"));
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+      ag.B_Sair->Click();
+    });
+    f.SpeedButton1->Click();
+    // The existing link: twice a week, then weekly.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Agente"), [&](TForm& e) {
+      auto& ag = static_cast<TF_Entidade2_Cliente_Agente&>(e);
+      EXPECT_FALSE(ag.edtAgente->isEnabled()) << "a link's agent is not changed";
+      EXPECT_TRUE(ag.cbDiaSemana2->isVisibleTo(&ag));
+      ag.rgPeriodicidade->chooseItem(0);
+      EXPECT_FALSE(ag.cbDiaSemana2->isVisibleTo(&ag));
+      ag.B_Grava->Click();
+    });
+    f.SpeedButton8->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT PERIODICIDADE_VISITA || '|' || DIA_VISITA || '|' || NVL(TO_CHAR(DIA_VISITA2), 'nulo')"
+                                     " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE ID_CLIENTE_REPRESENTANTE = 500")),
+            QStringLiteral("S|2|nulo"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AgentesCliente, TheSearchNeedsTheCustomersRegion) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = NULL WHERE CODIGO_CLIENTE = 8501");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Agente"), [&](TForm& e) {
+      auto& ag = static_cast<TF_Entidade2_Cliente_Agente&>(e);
+      msgs.expectMessage(TMsgDlgType::mtError, u("Informe a Região de Venda para o Cliente!"));
+      EXPECT_THROW(ag.b_agente->Click(), zorda::ui::EAbort);
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+      ag.B_Sair->Click();
+    });
+    f.SpeedButton1->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ species and occurrences
+
+TEST_F(ListasCliente, OneDefaultSpeciesAndOnlyOfASpeciesAllowedAsDefault) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, PERMITE_PADRAO) VALUES (1, 'Boleto', 'CO', 1)");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, PERMITE_PADRAO) VALUES (2, 'Carteira', 'CA', 1)");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, PERMITE_PADRAO) VALUES (3, 'Depósito', 'DE', 0)");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO)"
+       " VALUES (40, 8501, 1, 1)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.Q_Especie_Cobranca.fieldByName(QStringLiteral("TIPO_COBRANCA")).asString(), u("Cobrança"));
+    for (int especie : {2, 3}) {
+      msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Detalhe_Especie_Cobranca"), [&](TForm& e) {
+        auto& ed = static_cast<TEditorListaCliente&>(e);
+        poe(f.Q_Especie_Cobranca, "ID_ESPECIE_COBRANCA", especie);
+        poe(f.Q_Especie_Cobranca, "PADRAO", 1);
+        if (especie == 2)
+          msgs.expectMessage(TMsgDlgType::mtWarning,
+                             u("ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor verifique."));
+        else
+          msgs.expectMessage(TMsgDlgType::mtError, u("A Espécie de cobrança 3 - Depósito, não possui permissão para ser utilizada como"
+                                                     " padrão! Por favor, verifique!"));
+        EXPECT_THROW(ed.B_Grava->Click(), zorda::ui::EAbort);
+        EXPECT_NE(f.Q_Especie_Cobranca.state(), DataSetState::Browse) << "the row stays in edit";
+        poe(f.Q_Especie_Cobranca, "PADRAO", 0);
+        ed.B_Grava->Click();
+      });
+      f.SpeedButton11->Click();
+    }
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 8501 AND PADRAO = 1")), 1);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = 8501")), 3);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, ARegistryOccurrenceIsReadOnlyAndKeptAndABoaVistaOneNeedsItsReason) {
+  exec("INSERT INTO ZORDA_FIN.MOTIVO_OCORRENCIA_SCPC_BV (CODIGO_MOTIVO_OCORRENCIA, DESCRICAO_MOTIVO_OCORRENCIA) VALUES (4, 'Protesto')");
+  exec("INSERT INTO ZORDA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, HISTORICO)"
+       " VALUES (70, 8501, DATE '2026-03-01', 'Z', 'Consulta Sefaz: habilitado')");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.Q_Ocorrencia.fieldByName(QStringLiteral("DESC_TIPO_CONSULTA")).asString(), QStringLiteral("Sefaz"));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Operação não Permitida! Não é possivel excluir uma ocorrência do Tipo Ocorrência Sefaz."));
+    f.SpeedButton16->Click();
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia"), [&](TForm& e) {
+      auto& o = static_cast<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia&>(e);
+      EXPECT_TRUE(o.mmHistorico->isReadOnly());
+      EXPECT_TRUE(o.dedtData->isReadOnly());
+      o.B_Sair->Click();
+    });
+    f.SpeedButton15->Click();
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia"), [&](TForm& e) {
+      auto& o = static_cast<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia&>(e);
+      EXPECT_FALSE(o.mmHistorico->isReadOnly());
+      EXPECT_FALSE(o.LkC_MotivoOcorrencia->isEnabled());
+      o.rgTipoConsulta->chooseItem(4);
+      EXPECT_TRUE(o.LkC_MotivoOcorrencia->isEnabled());
+      poe(f.Q_Ocorrencia, "HISTORICO", QStringLiteral("Consulta Boa Vista"));
+      msgs.expectMessage(TMsgDlgType::mtWarning,
+                         u("Atenção! Quando o Tipo Ocorrência for \"SCPC Boa Vista\" o Motivo Ocorrência deve ser informado."));
+      EXPECT_THROW(o.B_Grava->Click(), zorda::ui::EAbort);
+      poe(f.Q_Ocorrencia, "BV_MOTIVO_OCORRENCIA", 4);
+      o.B_Grava->Click();
+    });
+    f.SpeedButton14->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT TIPO_CONSULTA || '|' || BV_MOTIVO_OCORRENCIA || '|' || DESCRICAO_MOTIVO_OCORRENCIA"
+                                     " FROM ZORDA_FIN.V_OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 8501 AND TIPO_CONSULTA = 'B'")),
+            QStringLiteral("B|4|Protesto"));
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.OCORRENCIA_CLIENTE WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = 70")), 1);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ files
+
+TEST_F(ListasCliente, StoredFilesOpenUnderTheirCleanedNameFromThePrivateFolderAndACancelledDialogMarksTheRow) {
+  exec("INSERT INTO ZORDA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, HISTORICO, NOME_ARQUIVO)"
+       " VALUES (71, 8501, DATE '2026-03-02', 'O', 'Contrato', '../../x.sh')");
+  host.execute(QStringLiteral("UPDATE ZORDA_FIN.OCORRENCIA_CLIENTE SET ARQUIVO_OCORRENCIA = :B WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = 71"),
+               QVariantHash{{QStringLiteral("B"), QVariant(QByteArray("#!/bin/sh\necho 1\n"))}});
+  zorda::printing::RecordingLauncher launcher;
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.btnArquivo->Click();
+    ASSERT_EQ(launcher.requests.size(), 1);
+    const QFileInfo aberto(launcher.requests[0].fileName);
+    EXPECT_EQ(aberto.fileName(), QStringLiteral("x.sh"));
+    EXPECT_EQ(aberto.absolutePath() + u'/', zorda::framework::PastaTemporariaPrivada());
+    EXPECT_FALSE(aberto.isExecutable());
+    host.execute(QStringLiteral("UPDATE ZORDA_FIN.OCORRENCIA_CLIENTE SET ARQUIVO_OCORRENCIA = :B WHERE SEQUENCIAL_OCORRENCIA_CLIENTE = 71"),
+                 QVariantHash{{QStringLiteral("B"), QVariant(QByteArray("segunda"))}});
+    f.btnArquivo->Click();
+    QFile segundo(launcher.requests.last().fileName);
+    ASSERT_TRUE(segundo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(segundo.readAll(), QByteArray("segunda")) << "the second opening overwrites the first copy";
+    // A new occurrence is stored before its file; a cancelled dialog leaves it without one, edited.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia"), [&](TForm& e) {
+      auto& o = static_cast<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia&>(e);
+      poe(f.Q_Ocorrencia, "HISTORICO", QStringLiteral("Visita"));
+      msgs.expectFile(std::nullopt);
+      o.btnArquivo->Click();
+      EXPECT_EQ(f.Q_Ocorrencia.state(), DataSetState::Edit);
+      EXPECT_EQ(f.Q_Ocorrencia.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(), QString());
+      o.B_Sair->Click();
+    });
+    f.SpeedButton14->Click();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.OCORRENCIA_CLIENTE WHERE HISTORICO = 'Visita' AND NOME_ARQUIVO IS NULL")), 1);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, AnAttachmentIsStoredWithItsBytesAndOpenedByItsNameOnly) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.path() + QStringLiteral("/contrato social.pdf");
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 demo");
+  }
+  zorda::printing::RecordingLauncher launcher;
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Anexo"), [&](TForm& l) {
+      auto& lista = static_cast<TF_Entidade2_Cliente_Anexo&>(l);
+      msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Anexo_Detalhe"), [&](TForm& e) {
+        auto& d = static_cast<TF_Entidade2_Cliente_Anexo_Detalhe&>(e);
+        poe(*lista.MainTable, "OBSERVACAO", QStringLiteral("Contrato"));
+        msgs.expectFile(QStringList{arquivo});
+        d.btnAnexar->Click();
+        d.B_Grava->Click();
+      });
+      lista.B_Novo->Click();
+      ASSERT_EQ(lista.MainTable->recordCount(), 1);
+      lista.btnAbrir->Click();
+      lista.B_Sair->Click();
+    });
+    f.btnAnexos->Click();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.ANEXO_CLIENTE WHERE CODIGO_CLIENTE = 8501 AND NOME_ANEXO = 'contrato social.pdf'"
+                                  " AND ID_ANEXO = ID_ANEXO_CLIENTE")),
+            1);
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(QFileInfo(launcher.requests[0].fileName).fileName(), QStringLiteral("contrato social.pdf"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ maps and coordinates
+
+TEST_F(ListasCliente, TheMapButtonsNeedBothCoordinatesAndOpenTheEncodedAddress) {
+  zorda::printing::RecordingLauncher launcher;
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    poe(f.qryCliente, "LATITUDE", QStringLiteral("-17.7921"));
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Atenção! Os campos Latitude e Longitude precisam estar informados para que seja possível"
+                                                 " Visualizar a Localização no Mapa."));
+    f.btnMapsPrincipal->Click();
+    EXPECT_TRUE(launcher.requests.isEmpty());
+    f.AbreMapa(QStringLiteral("-17.7921"), QStringLiteral("-50.9197&x=1"));
+  });
+  ASSERT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(launcher.requests[0].verb, QStringLiteral("url"));
+  EXPECT_EQ(launcher.requests[0].fileName, QStringLiteral("https://www.google.com/maps/search/?api=1&query=-17.7921,-50.9197%26x%3D1"));
+  EXPECT_THROW(zorda::printing::DesktopLauncher::instance().openUrl(QStringLiteral("file:///etc/passwd")), zorda::printing::PrintError);
+  EXPECT_EQ(launcher.requests.size(), 1);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST(FiltroCoordenada, OneSignFirstOneDotDigitsAndTheClipboardKeys) {
+  struct Caso {
+    char16_t tecla;
+    const char* texto;
+    bool passa;
+  } casos[] = {{u'5', "", true},    {u'-', "", true},     {u'-', "1", false}, {u'-', "-", false}, {u'.', "-17", true},
+               {u'.', "-17.7", false}, {u'a', "", false},  {u'x', "1", false}, {3, "1.2", true},   {22, "1.2", true},
+               {24, "1.2", true},   {8, "1", true},       {13, "1", true},    {u',', "1", false}};
+  for (const Caso& c : casos) {
+    QChar k(c.tecla);
+    TF_Entidade2_Cliente::FiltraCoordenada(k, QString::fromLatin1(c.texto));
+    EXPECT_EQ(!k.isNull(), c.passa) << int(c.tecla) << " after '" << c.texto << "'";
+  }
+}
+
+// ------------------------------------------------------------------ delivery places
+
+TEST_F(ListasCliente, TheDeliveryPlaceTakesItsAddressFromTheLocalCepTables) {
+  exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (2, 20, 'Jataí', 'GO')");
+  exec("INSERT INTO ZORDA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('75800-000', 'Avenida Goiás', 2, 'Centro')");
+  config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 0"));
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectMessage(u("Não existe nenhum registro para ser excluído!"));
+    f.SpeedButton5->Click();
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Local_Entrega"), [&](TForm& e) {
+      auto& l = static_cast<TF_Entidade2_Cliente_Local_Entrega&>(e);
+      auto& q = f.qryLocalEntrega;
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_LOCAL")).asString(), q.fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).asString());
+      EXPECT_EQ(l.Label1->Caption(), QStringLiteral("CNPJ"));
+      EXPECT_TRUE(l.dbeEndereco->isEnabled()) << "typed where no service fills it";
+      poe(q, "CEP", QStringLiteral("75901-000"));
+      l.dbeCEPExit(l.dbeCEP);
+      EXPECT_EQ(q.fieldByName(QStringLiteral("ENDERECO")).asString(), u("Rua Goiás"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CIDADE")).asString(), QStringLiteral("Rio Verde"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("UF")).asString(), QStringLiteral("GO"));
+      // A typed address stays; a CEP whose city the second check does not find warns and is kept.
+      poe(q, "ENDERECO", QStringLiteral("Rua Um"));
+      poe(q, "CEP", QStringLiteral("75800-000"));
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("CEP Inválido!!"));
+      l.dbeCEPExit(l.dbeCEP);
+      EXPECT_EQ(q.fieldByName(QStringLiteral("ENDERECO")).asString(), QStringLiteral("Rua Um"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CEP")).asString(), QStringLiteral("75800-000"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CIDADE")).asString(), u("Jataí"));
+      poe(q, "LATITUDE", -17.7921);
+      poe(q, "LONGITUDE", -50.9197);
+      l.B_Grava->Click();
+    });
+    f.SpeedButton2->Click();
+    EXPECT_EQ(f.qryLocalEntrega.recordCount(), 1);
+    zorda::printing::RecordingLauncher launcher;
+    f.view_LocalEntrega->clickCellButton(0, 9);
+    ASSERT_EQ(launcher.requests.size(), 1);
+    EXPECT_EQ(launcher.requests[0].fileName, QStringLiteral("https://www.google.com/maps/search/?api=1&query=-17.7921,-50.9197"));
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT ENDERECO || '|' || CEP FROM ZORDA_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("Rua Um|75800-000"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, AForeignCustomerOnTheServiceTypesTheWholeAddress) {
+  config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 1"));
+  entidade(8710, "Carnes del Plata SA", "E", "EXT-4411");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, ID_ENTIDADE, ORIGEM, TIPO_PESSOA, SEQUENCIAL_SITUACAO_CLIENTE,"
+       " ID_TIPO_CADASTRO) VALUES (8710, 'Carnes del Plata SA', 'Carnes del Plata SA', 'EXT-4411', 8710, 'C', 'E', 5, 11)");
+  vincula(8710, 1);
+  ScriptedMessages msgs;
+  cliente(
+      msgs,
+      [&](TF_Entidade2_Cliente& f) {
+        msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Local_Entrega"), [&](TForm& e) {
+          auto& l = static_cast<TF_Entidade2_Cliente_Local_Entrega&>(e);
+          EXPECT_EQ(l.Label1->Caption(), QStringLiteral("Insc. Estadual"));
+          poe(f.qryLocalEntrega, "CEP", QStringLiteral("11000-000"));
+          l.dbeCEPExit(l.dbeCEP);
+          EXPECT_TRUE(l.dbeCidade->isEnabled());
+          EXPECT_FALSE(l.dbeUF->isReadOnly());
+          msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+          l.B_Sair->Click();
+        });
+        f.SpeedButton2->Click();
+      },
+      8710);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ small editors
+
+TEST_F(ListasCliente, AFamilyGroupTheCustomerHasIsRefusedWithTheEditorOpenAndAFamilyChangeClearsTheGroup) {
+  exec("INSERT INTO ZORDA_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (1, 'Bovinos')");
+  exec("INSERT INTO ZORDA_MAT.FAMILIA (CODIGO_FAMILIA, NOME) VALUES (2, 'Suínos')");
+  exec("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (1, 10, 'Cortes traseiros')");
+  exec("INSERT INTO ZORDA_FIN.GRUPO_CLIENTE (CODIGO_CLIENTE, CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (8501, 1, 10)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_TRUE(f.sbEditFamiliaGrupo->isEnabled());
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Grupo"), [&](TForm& e) {
+      auto& g = static_cast<TF_Entidade2_Cliente_Grupo&>(e);
+      poe(g.qryGrupoCliente, "CODIGO_FAMILIA", 1);
+      g.dbeFamilia->setText(QStringLiteral("1"));
+      poe(g.qryGrupoCliente, "CODIGO_GRUPO", 10);
+      msgs.expectMessage(u("Esta família e este grupo já estão cadastrados."));
+      g.B_Grava->Click();
+      EXPECT_TRUE(g.isVisible());
+      EXPECT_NE(g.qryGrupoCliente.state(), DataSetState::Browse) << "the refused pair stays to be corrected";
+      g.dbeFamilia->setText(QStringLiteral("2"));
+      EXPECT_TRUE(g.qryGrupoCliente.fieldByName(QStringLiteral("CODIGO_GRUPO")).isNull()) << "another family, no group";
+      msgs.expectMessage(u("Deseja gravar os dados?"), mrNo);
+      g.B_Sair->Click();
+    });
+    f.sbInsFamiliaGrupo->Click();
+    msgs.expectMessage(u("Deseja excluir esta linha (família Bovinos e grupo Cortes traseiros)?"), mrYes);
+    f.sbDelFamiliaGrupo->Click();
+    EXPECT_FALSE(f.sbEditFamiliaGrupo->isEnabled());
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.GRUPO_CLIENTE WHERE CODIGO_CLIENTE = 8501")), 0);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, AnInstructionWithoutComplementLocksTheComplement) {
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, TIPO_COMPLEMENTO) VALUES (6, 'Protestar', 'V')");
+  exec("INSERT INTO ZORDA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, TIPO_COMPLEMENTO) VALUES (7, 'Juros ao dia', 'N')");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Itens_Instrucao_Cobranca"), [&](TForm& e) {
+      auto& i = static_cast<TF_Entidade2_Cliente_Itens_Instrucao_Cobranca&>(e);
+      poe(f.Q_Instrucao_Cliente, "CODIGO_INSTRUCAO_COBRANCA", 6);
+      i.edtInstrucao->OnExit(i.edtInstrucao);
+      EXPECT_FALSE(i.edtComplemento->isEnabled());
+      EXPECT_EQ(f.Q_Instrucao_Cliente.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Protestar"));
+      poe(f.Q_Instrucao_Cliente, "CODIGO_INSTRUCAO_COBRANCA", 7);
+      i.edtInstrucao->OnExit(i.edtInstrucao);
+      EXPECT_TRUE(i.edtComplemento->isEnabled());
+      poe(f.Q_Instrucao_Cliente, "COMPLEMENTO", QStringLiteral("0,33"));
+      i.B_Grava->Click();
+    });
+    f.SpeedButton7->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_INSTRUCAO_COBRANCA || '|' || COMPLEMENTO FROM ZORDA_FIN.INSTRUCAO_CLIENTE"
+                                     " WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("7|0,33"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ contacts and sections
+
+TEST_F(ListasCliente, ContactsNeedNameBirthdayAndPhoneAndSectionsResolveThePriceTableInTheCurrentCompany) {
+  exec("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (1, 'Açougue')");
+  exec("INSERT INTO ZORDA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (2, 'Frios')");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA) VALUES (31, 5, 'Varejo', 1)");
+  exec("INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA) VALUES (32, 9, 'Filial', 2)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    auto& c = f.qryContatoCliente;
+    f.SpeedButton27->Click();
+    poe(c, "NOME", QStringLiteral("Marta"));
+    poe(c, "TELEFONE", QStringLiteral("(64) 3621-1000"));
+    EXPECT_THROW(c.post(), zorda::ui::EAbort) << "no birthday";
+    poe(c, "DATA_ANIVERSARIO", QDateTime(QDate(1980, 5, 2), QTime()));
+    int tecla = VK_DOWN;
+    f.DBGrid16->OnCellKeyDown(f.DBGrid16, 0, tecla);
+    EXPECT_EQ(c.state(), DataSetState::Browse);
+    // Sections: leaving the last column posts a complete row (written at once); from an idle list it starts one.
+    auto& s = f.Q_Secao;
+    f.b_add_secao->Click();
+    poe(s, "ID_SECAO_COMERCIAL", 1);
+    poe(s, "NUMERO_TABELA", 9);
+    f.DBGrid17->setSelectedIndex(3);
+    f.DBGrid17->setSelectedIndex(0);
+    EXPECT_EQ(s.state(), DataSetState::Browse) << "posted on leaving the last column";
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE WHERE ID_SECAO_COMERCIAL = 1"
+                                    " AND SEQUENCIAL_TABELA_PRECO IS NULL")),
+              1)
+        << "table 9 is of another company: nothing resolved";
+    f.DBGrid17->setSelectedIndex(3);
+    f.DBGrid17->setSelectedIndex(0);
+    EXPECT_EQ(s.state(), DataSetState::Insert) << "a new row from the idle list";
+    poe(s, "ID_SECAO_COMERCIAL", 2);
+    poe(s, "NUMERO_TABELA", 5);
+    f.DBGrid17->setSelectedIndex(3);
+    f.DBGrid17->setSelectedIndex(0);
+    EXPECT_EQ(s.state(), DataSetState::Browse);
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 8501 AND NOME = 'Marta'")), 1);
+  EXPECT_EQ(numero(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE WHERE ID_SECAO_COMERCIAL = 2")), 31);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
