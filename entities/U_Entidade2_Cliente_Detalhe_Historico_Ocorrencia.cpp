@@ -22,7 +22,7 @@ const char* const kFiltro = "|*.txt||*.pdf||*.doc||*.xls";
 }  // namespace
 
 QString TextoDoArquivo(const QByteArray& Conteudo) {
-  QStringDecoder d(QStringDecoder::Utf8);
+  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
   QString s = d(Conteudo);
   if (d.hasError())
     s = QString::fromLatin1(Conteudo);

@@ -74,9 +74,13 @@ void escrita(zorda::data::UpdateSql& u, const char* tabela, const QStringList& i
     sets << c + QStringLiteral(" = :") + c;
   u.insertSql().setText(QStringLiteral("INSERT /*PRG#4358*/ INTO %1 (%2) VALUES (%3)")
                             .arg(QLatin1String(tabela), insere.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
-  u.modifySql().setText(QStringLiteral("UPDATE /*PRG#4358*/ %1 SET %2 WHERE %3 = :OLD_%3")
-                            .arg(QLatin1String(tabela), sets.join(QStringLiteral(", ")), QLatin1String(chave)));
-  u.deleteSql().setText(QStringLiteral("DELETE /*PRG#4358*/ FROM %1 WHERE %2 = :OLD_%2").arg(QLatin1String(tabela), QLatin1String(chave)));
+  // The key: one column, or the columns of the table's own key ("A,B") where older rows lack the list's.
+  QStringList onde;
+  for (const QString& c : QString::fromLatin1(chave).split(u','))
+    onde << c + QStringLiteral(" = :OLD_") + c;
+  const QString where = onde.join(QStringLiteral(" AND "));
+  u.modifySql().setText(QStringLiteral("UPDATE /*PRG#4358*/ %1 SET %2 WHERE %3").arg(QLatin1String(tabela), sets.join(QStringLiteral(", ")), where));
+  u.deleteSql().setText(QStringLiteral("DELETE /*PRG#4358*/ FROM %1 WHERE %2").arg(QLatin1String(tabela), where));
 }
 
 QStringList colunas(const char* lista) { return QString::fromLatin1(lista).split(u',', Qt::SkipEmptyParts); }
@@ -441,7 +445,7 @@ void TF_Entidade2_Cliente::criaListas() {
                   "MEDIA_COMPRA,LIMITE_PEDIDO,DIA_VISITA,DIA_VISITA2,DIA_MES_VISITA"),
           colunas("CODIGO_REPRESENTANTE,PERIODICIDADE_VISITA,ROTA_VISITA,SEQUENCIA_VISITA,MEDIA_COMPRA,LIMITE_PEDIDO,DIA_VISITA,"
                   "DIA_VISITA2,DIA_MES_VISITA,DATA_EXCLUSAO,USUARIO_EXCLUSAO"),
-          "ID_CLIENTE_REPRESENTANTE");
+          "CODIGO_CLIENTE,CODIGO_REPRESENTANTE");
   Q_ClienteRepresentante.afterOpen = [](DataSet& ds) {
     for (const char* c : {"MEDIA_COMPRA", "LIMITE_PEDIDO"})
       ds.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("###,###,##0.00"));
@@ -586,7 +590,7 @@ void TF_Entidade2_Cliente::criaListas() {
             " WHERE EC.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY E.DESCRICAO"));
   escrita(upd_Especie_Cobranca, "ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE",
           colunas("ID_ESPECIE_COBRANCA_CLIENTE,CODIGO_CLIENTE,ID_ESPECIE_COBRANCA,PADRAO"), colunas("ID_ESPECIE_COBRANCA,PADRAO"),
-          "ID_ESPECIE_COBRANCA_CLIENTE");
+          "CODIGO_CLIENTE,ID_ESPECIE_COBRANCA");
   Q_Especie_Cobranca.afterInsert = [this](DataSet& ds) {
     ds.fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA_CLIENTE")).setValue(ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_ESPECIE_COBRANCA_CLIENTE")));
     ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
@@ -880,7 +884,7 @@ void TF_Entidade2_Cliente::criaListas() {
                        " WHERE S.CODIGO_CLIENTE = :codigo_cliente"));
   escrita(upd_Secao, "ZORDA_VEN.SECAO_COMERCIAL_CLIENTE",
           colunas("ID_SECAO_COMERCIAL_CLIENTE,ID_SECAO_COMERCIAL,CODIGO_CLIENTE,SEQUENCIAL_TABELA_PRECO"),
-          colunas("ID_SECAO_COMERCIAL,SEQUENCIAL_TABELA_PRECO"), "ID_SECAO_COMERCIAL_CLIENTE");
+          colunas("ID_SECAO_COMERCIAL,SEQUENCIAL_TABELA_PRECO"), "ID_SECAO_COMERCIAL,CODIGO_CLIENTE");
   Q_Secao.beforeInsert = [](DataSet& ds) {
     if (ds.isEmpty())
       return;

@@ -551,6 +551,45 @@ TEST_F(ListasCliente, AForeignCustomerOnTheServiceTypesTheWholeAddress) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// ------------------------------------------------------------------ dependants
+
+TEST_F(ListasCliente, DependantsNeedNoCustomerSaveInactiveOnesAreRedAndSairKeepsAChangedOne) {
+  config(QStringLiteral("CONTROLA_DEPENDENTE = 1, VALIDAR_CNPJ_CPF = 1"));
+  exec("INSERT INTO ZORDA_FIN.DEPENDENTES (SEQUENCIAL_DEPENDENTES, CODIGO_CLIENTE, NOME, SEXO, GRAU_PARENTESCO, INATIVO)"
+       " VALUES (80, 8501, 'Rosa Prado', 'F', 2, 1)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    ASSERT_EQ(f.Q_Dependentes.recordCount(), 1);
+    EXPECT_EQ(f.Q_Dependentes.fieldByName(QStringLiteral("PARENTESCO")).asString(), QStringLiteral("Pais"));
+    f.DBGrid9->ClearSelection();
+    const TGridCell celula = f.DBGrid9->cellStyle(0, 0);
+    EXPECT_TRUE(celula.Selected || celula.TextColor == QColor(Qt::red)) << "an inactive dependant";
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Dependente"), [&](TForm& e) {
+      auto& d = static_cast<zorda::framework::TF_DetailGrid2&>(e);
+      auto& q = f.Q_Dependentes;
+      EXPECT_EQ(q.fieldByName(QStringLiteral("SEXO")).asString(), QStringLiteral("M"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("GRAU_PARENTESCO")).asInteger(), 1);
+      poe(q, "NOME", QStringLiteral("Caio Prado"));
+      poe(q, "CPF", QStringLiteral("52998224724"));
+      auto* cpf = e.findChild<TDBEdit*>(QStringLiteral("edtCPF"));
+      msgs.expectMessage(TMsgDlgType::mtError, u("CPF inválido !"));
+      cpf->OnExit(cpf);
+      d.B_Grava->Click();
+    });
+    f.b_adiciona_dependente->Click();
+    EXPECT_EQ(f.qryCliente.state(), DataSetState::Edit) << "the customer was not saved for it";
+    ASSERT_TRUE(f.Q_Dependentes.locate(QStringLiteral("NOME"), QStringLiteral("Rosa Prado")));
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Dependente"), [&](TForm& e) {
+      poe(f.Q_Dependentes, "INATIVO", 0);
+      static_cast<zorda::framework::TF_DetailGrid2&>(e).B_Sair->Click();
+    });
+    f.b_modifica_dependente->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NOME || '=' || INATIVO, ';') WITHIN GROUP (ORDER BY NOME) FROM ZORDA_FIN.DEPENDENTES")),
+            QStringLiteral("Caio Prado=0;Rosa Prado=0"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // ------------------------------------------------------------------ small editors
 
 TEST_F(ListasCliente, AFamilyGroupTheCustomerHasIsRefusedWithTheEditorOpenAndAFamilyChangeClearsTheGroup) {
