@@ -1119,6 +1119,15 @@ void TF_Entidade2_Cliente::SpeedButton17Click(TComponent*) {
     HabilitaControles(f->ClientArea, false);
     HabilitaControles(f->Panel_ToolBar, false);
     f->B_Sair->setEnabled(true);
+    // Nothing of a view is kept: leaving drops what the opening put in edit, without a question.
+    f->B_Sair->OnClick = [f](TComponent*) {
+      auto& q = f->Q_Representante;
+      if (q.isActive() && (q.state() == DataSetState::Edit || q.state() == DataSetState::Insert))
+        q.cancel();
+      if (q.isActive())
+        q.cancelUpdates();
+      f->setModalResult(mrCancel);
+    };
     f->ShowModal();
   } catch (...) {
     f->Free();

@@ -14,6 +14,7 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printerror.h"
+#include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/keys.h"
 
 #include <QApplication>
@@ -228,6 +229,25 @@ TEST_F(AgentesCliente, ADeletedLinkKeepsItsRowAndAddingTheAgentAgainReactivatesI
                                      " FROM ZORDA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 8501")),
             QStringLiteral("1|500|0"))
       << "the old link back, committed, no second row";
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AgentesCliente, DetailsShowTheAgentReadOnlyAndComeBackOnTheCustomer) {
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TbsCliente_Repres);
+    f.PageControl1Change(f.PageControl1);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Representante"), [&](TForm& r) {
+      EXPECT_EQ(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger(), 9161) << "the agent's entity";
+      auto& a = static_cast<zorda::framework::TF_DetailGrid2&>(r);
+      EXPECT_TRUE(a.B_Sair->isEnabled());
+      EXPECT_FALSE(a.B_Grava->isEnabled());
+      a.B_Sair->Click();
+    });
+    f.SpeedButton17->Click();
+    EXPECT_EQ(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger(), 8501) << "back on the customer";
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.REPRESENTANTE")), 3) << "a view writes nothing";
   EXPECT_EQ(msgs.verify(), QString());
 }
 
@@ -587,6 +607,87 @@ TEST_F(ListasCliente, DependantsNeedNoCustomerSaveInactiveOnesAreRedAndSairKeeps
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NOME || '=' || INATIVO, ';') WITHIN GROUP (ORDER BY NOME) FROM ZORDA_FIN.DEPENDENTES")),
             QStringLiteral("Caio Prado=0;Rosa Prado=0"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, TheDeliveryPlaceAsksThePostalCodeServiceWhenThePlantUsesIt) {
+  using zorda::net::testing::StubAnswer;
+  zorda::net::testing::StubHttpServer stub;
+  qputenv("ZORDA_CEP_SERVER", stub.url(QStringLiteral("/")).toString().toUtf8());
+  qputenv("ZORDA_CEP_HASH_AUT", "hash");
+  const QString rota = QStringLiteral("/WS/ConsultaCepWS.dll/soap/IQBZCep");
+  config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 1"));
+  stub.setAnswer(rota, StubAnswer::xml(200, cepResposta(QStringLiteral("75901000"), u("Rua Goiás"), QStringLiteral("Centro"),
+                                                       QStringLiteral("Rio Verde"), QStringLiteral("GO"))));
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Local_Entrega"), [&](TForm& e) {
+      auto& l = static_cast<TF_Entidade2_Cliente_Local_Entrega&>(e);
+      auto& q = f.qryLocalEntrega;
+      EXPECT_FALSE(l.dbeEndereco->isEnabled()) << "the service fills the street";
+      struct Caso {
+        const char* cep;
+        QByteArray resposta;
+        int status;
+        const char* mensagem;  // nullptr: found
+        bool ruaAberta;
+      } casos[] = {
+          {"75907-000", cepResposta(QStringLiteral("75907000"), QString(), QStringLiteral("Setor Sul"), QStringLiteral("Rio Verde"), QStringLiteral("GO")),
+           200, nullptr, true},
+          {"75907-010", cepResposta(QStringLiteral("75907010"), QStringLiteral("Rua 12"), QStringLiteral("Setor Sul"), QStringLiteral("Rio Verde"),
+                                    QStringLiteral("GO")),
+           200, nullptr, false},
+          {"75999-999", cepResposta(), 200, "CEP não encontrado!", false},
+          {"75998-999", QByteArray("falha"), 500, "Falha na Comunicação!", false},
+      };
+      for (const Caso& c : casos) {
+        stub.setAnswer(rota, StubAnswer::xml(c.status, c.resposta));
+        poe(q, "CEP", QLatin1String(c.cep));
+        if (c.mensagem) {
+          msgs.expectMessage(u(c.mensagem));
+          EXPECT_THROW(l.dbeCEPExit(l.dbeCEP), zorda::ui::EAbort) << c.cep;
+          continue;
+        }
+        l.dbeCEPExit(l.dbeCEP);
+        EXPECT_EQ(l.dbeEndereco->isEnabled(), c.ruaAberta) << c.cep;
+        EXPECT_FALSE(l.dbeBairro->isEnabled()) << c.cep;
+        EXPECT_EQ(q.fieldByName(QStringLiteral("BAIRRO")).asString() + u'|' + q.fieldByName(QStringLiteral("CIDADE")).asString() + u'|' +
+                      q.fieldByName(QStringLiteral("UF")).asString(),
+                  QStringLiteral("Setor Sul|Rio Verde|GO"));
+      }
+      EXPECT_EQ(q.fieldByName(QStringLiteral("ENDERECO")).asString(), QStringLiteral("Rua 12"));
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+      l.B_Sair->Click();
+    });
+    f.SpeedButton2->Click();
+  });
+  qunsetenv("ZORDA_CEP_SERVER");
+  qunsetenv("ZORDA_CEP_HASH_AUT");
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ListasCliente, ALocalCepWithoutACityWarnsAndKeepsTheCityWithoutTheEntityList) {
+  config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 0"));
+  exec("INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, CEP, ENDERECO, CIDADE, UF)"
+       " VALUES (60, 8501, '60', '75901-000', 'Rua Goiás', 'Rio Verde', 'GO')");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    ASSERT_EQ(f.qryLocalEntrega.recordCount(), 1);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Local_Entrega"), [&](TForm& e) {
+      auto& l = static_cast<TF_Entidade2_Cliente_Local_Entrega&>(e);
+      auto& q = f.qryLocalEntrega;
+      EXPECT_EQ(q.state(), DataSetState::Edit);
+      poe(q, "CEP", QStringLiteral("75999-999"));
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("CEP Inválido!!"));
+      l.dbeCEPExit(l.dbeCEP);
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CIDADE")).asString() + u'|' + q.fieldByName(QStringLiteral("UF")).asString(),
+                QStringLiteral("Rio Verde|GO"))
+          << "no entity list: both stay";
+      l.B_Grava->Click();
+    });
+    f.SpeedButton4->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CEP FROM ZORDA_FIN.LOCAL_ENTREGA WHERE SEQUENCIAL_LOCAL_ENTREGA = 60")), QStringLiteral("75999-999"));
   EXPECT_EQ(msgs.verify(), QString());
 }
 
