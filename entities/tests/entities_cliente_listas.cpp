@@ -1,7 +1,8 @@
 // The customer form's satellite lists on the demo customer 8501: owners and their checks, agents
 // and their logical deletion, species and their single default, occurrences, delivery places with
 // the CEP exit and the map buttons, the small editors, contacts and sections edited in their grids,
-// and the files kept in the database opened from the private temporary folder.
+// the files kept in the database opened from the private temporary folder, and the category and
+// supplier-information editors the demo launcher opens until the form's lists do.
 
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_Agente.h"
@@ -10,12 +11,14 @@
 #include "entities/U_Entidade2_Cliente_Grupo.h"
 #include "entities/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "entities/U_Entidade2_Cliente_Local_Entrega.h"
+#include "entities/U_Entidade2_ClienteCateg.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printerror.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -691,6 +694,28 @@ TEST_F(ListasCliente, ALocalCepWithoutACityWarnsAndKeepsTheCityWithoutTheEntityL
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// An error that leaves the delivery-place editor is shown and the list read again: the user does
+// not take the place for saved, and no half-made row is left in the list.
+TEST_F(ListasCliente, AnErrorOfTheDeliveryPlaceEditorIsShownAndTheListReadAgain) {
+  exec("INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, CEP, ENDERECO, CIDADE, UF)"
+       " VALUES (61, 8501, '61', '75901-000', 'Rua Goiás', 'Rio Verde', 'GO')");
+  exec("DROP SEQUENCE ZORDA_FIN.SQ_LOCAL_ENTREGA");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    ASSERT_EQ(f.qryLocalEntrega.recordCount(), 1);
+    const int antes = int(msgs.messages.size());
+    f.SpeedButton2->click();
+    ASSERT_EQ(int(msgs.messages.size()), antes + 1) << "the error is shown";
+    EXPECT_EQ(msgs.messages.last().type, TMsgDlgType::mtError);
+    EXPECT_TRUE(msgs.modalForms.filter(QStringLiteral("TF_Entidade2_Cliente_Local_Entrega")).isEmpty()) << "no editor opened";
+    EXPECT_EQ(f.qryLocalEntrega.state(), DataSetState::Browse);
+    EXPECT_EQ(f.qryLocalEntrega.recordCount(), 1) << "the list as stored";
+    EXPECT_FALSE(f.qryLocalEntrega.updatesPending());
+    msgs.failures.clear();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = 8501")), 1);
+}
+
 // ------------------------------------------------------------------ small editors
 
 TEST_F(ListasCliente, AFamilyGroupTheCustomerHasIsRefusedWithTheEditorOpenAndAFamilyChangeClearsTheGroup) {
@@ -790,6 +815,68 @@ TEST_F(ListasCliente, ContactsNeedNameBirthdayAndPhoneAndSectionsResolveThePrice
   });
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = 8501 AND NOME = 'Marta'")), 1);
   EXPECT_EQ(numero(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM ZORDA_VEN.SECAO_COMERCIAL_CLIENTE WHERE ID_SECAO_COMERCIAL = 2")), 31);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ the editors the launcher opens
+
+QStringList oferece(zorda::framework::TF_PesquisaGlobal5& p, const QString& escolhe) {
+  QStringList out;
+  for (p.Query.first(); !p.Query.eof(); p.Query.next()) out << p.Query.field(0).asString();
+  out.sort();
+  for (p.Query.first(); !p.Query.eof() && p.Query.field(0).asString() != escolhe; p.Query.next()) {}
+  if (escolhe.isEmpty())
+    p.B_Cancela->Click();
+  else
+    p.B_OK->Click();
+  return out;
+}
+
+class EditoresCliente : public EntidadeTest {
+ protected:
+  void SetUp() override {
+    EntidadeTest::SetUp();
+    zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  }
+  void tela(const char* nome, const QStringList& chaves = {QStringLiteral("8501")}) {
+    const zorda::ui::ScreenEntry* e = zorda::ui::ScreenRegistry::instance().find(QLatin1String(nome));
+    ASSERT_NE(e, nullptr) << nome;
+    e->open(chaves);
+  }
+};
+
+TEST_F(EditoresCliente, TheOrderCategoryLookupOffersActiveCategoriesTheCustomerLacksAndAnInactiveOneHasNoName) {
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (1, 'Venda', 1)");
+  exec(u("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (2, 'Bonificação', 1)"));
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (3, 'Consignada', 0)");
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, \"DEFAULT\") VALUES (2, 8501, 0)");
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Entidade2_ClienteCateg"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2_ClienteCateg&>(f);
+    EXPECT_EQ(e.Caption(), QStringLiteral("Categorias do Cliente"));
+    EXPECT_EQ(e.cbPadrao->text(), u("Categoria Padrão"));
+    auto& q = *static_cast<zorda::data::Query*>(e.dsLista.dataSet());
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+    // An inactive category typed by its code: no name, no message, not refused here.
+    q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(3);
+    e.edtCategoria->OnExit(e.edtCategoria);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), QString());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).asInteger(), 3);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QStringLiteral("1")), QStringList{QStringLiteral("1")})
+          << "neither the customer's own nor an inactive one";
+    });
+    e.sbCategoria->Click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).asInteger(), 1);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Venda"));
+    e.cbPadrao->click();
+    e.B_Grava->Click();
+  });
+  tela("TF_Entidade2_ClienteCateg");
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO || ':' || \"DEFAULT\" FROM ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE"
+                                     " WHERE CODIGO_CLIENTE = 8501 ORDER BY SEQUENCIAL_CATEGORIA_PEDIDO")),
+            QStringLiteral("1:1"));
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE CODIGO_CLIENTE = 8501")), 2);
   EXPECT_EQ(msgs.verify(), QString());
 }
 
