@@ -12,6 +12,7 @@
 #include "entities/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "entities/U_Entidade2_Cliente_Local_Entrega.h"
 #include "entities/U_Entidade2_ClienteCateg.h"
+#include "entities/U_Entidade2_Cliente_Informacao.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
@@ -837,6 +838,11 @@ class EditoresCliente : public EntidadeTest {
   void SetUp() override {
     EntidadeTest::SetUp();
     zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+    zorda::framework::F_PesquisaGlobal = zorda::ui::create<zorda::framework::TF_PesquisaGlobal>(&app);
+  }
+  void TearDown() override {
+    zorda::framework::F_PesquisaGlobal = nullptr;
+    EntidadeTest::TearDown();
   }
   void tela(const char* nome, const QStringList& chaves = {QStringLiteral("8501")}) {
     const zorda::ui::ScreenEntry* e = zorda::ui::ScreenRegistry::instance().find(QLatin1String(nome));
@@ -877,6 +883,78 @@ TEST_F(EditoresCliente, TheOrderCategoryLookupOffersActiveCategoriesTheCustomerL
                                      " WHERE CODIGO_CLIENTE = 8501 ORDER BY SEQUENCIAL_CATEGORIA_PEDIDO")),
             QStringLiteral("1:1"));
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE WHERE CODIGO_CLIENTE = 8501")), 2);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+
+TEST_F(EditoresCliente, TheSupplierInformationOfARestrictedTypeTakesOnlyItsListedValues) {
+  exec(u("INSERT INTO ZORDA_FIN.TIPO_INFORMACAO (ID_TIPO_INFORMACAO, DESCRICAO, RESTRICAO_VALOR) VALUES (1, 'Classificação', 1)"));
+  exec("INSERT INTO ZORDA_FIN.TIPO_INFORMACAO (ID_TIPO_INFORMACAO, DESCRICAO, RESTRICAO_VALOR) VALUES (2, 'Código interno', 0)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_INFORMACAO_VALOR (ID_TIPO_INFORMACAO, VALOR, DESCRICAO) VALUES (1, 'A', 'Ouro')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_INFORMACAO_VALOR (ID_TIPO_INFORMACAO, VALOR, DESCRICAO) VALUES (1, 'B', 'Prata')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE_FORNECEDOR (ID_CLIENTE_FORNECEDOR, CODIGO_CLIENTE, CODIGO_FORNECEDOR, ID_TIPO_INFORMACAO, VALOR)"
+       " VALUES (70, 8501, 8502, 2, 'X1')");
+  const auto sai = [](TDBEdit* e) {
+    try {
+      e->OnExit(e);
+    } catch (...) {
+      if (!isSilentAbort(std::current_exception()))
+        throw;
+      return false;
+    }
+    return true;
+  };
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Informacao"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2_Cliente_Informacao&>(f);
+    EXPECT_EQ(e.Caption(), u("Cliente Informações"));
+    auto& q = *static_cast<zorda::data::Query*>(e.dsLista.dataSet());
+    ASSERT_EQ(q.state(), DataSetState::Insert);
+    EXPECT_TRUE(e.edtFornecedor->isEnabled() && e.sbFornecedor->isEnabled() && e.edtTipo->isEnabled() && e.sbTipo->isEnabled());
+    q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(8502);
+    sai(e.edtFornecedor);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("Embalagens Cerrado S.A."));
+    q.fieldByName(QStringLiteral("ID_TIPO_INFORMACAO")).setValue(1);
+    sai(e.edtTipo);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO")).asString(), u("Classificação"));
+    q.fieldByName(QStringLiteral("VALOR")).setValue(QStringLiteral("C"));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Valor inválido para este tipo de informação !"));
+    EXPECT_FALSE(sai(e.edtValor)) << "the exit stops";
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal;
+      p.Query.close();
+      p.Query.paramByName(QStringLiteral("wordsearch")).setValue(QStringLiteral("%"));
+      p.Query.open();
+      QStringList valores;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) valores << p.Query.field(0).asString();
+      EXPECT_EQ(valores.join(u','), QStringLiteral("A,B")) << "the values of the row's type";
+      p.Query.first();
+      p.B_OK->Click();
+    });
+    e.sbValor->Click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR")).asString(), QStringLiteral("A"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO_VALOR")).asString(), QStringLiteral("Ouro"));
+    e.B_Grava->Click();
+  });
+  tela("TF_Entidade2_Cliente_Informacao", {QStringLiteral("8501"), QString()});
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_FORNECEDOR || ':' || ID_TIPO_INFORMACAO || ':' || VALOR FROM ZORDA_FIN.CLIENTE_FORNECEDOR"
+                                     " WHERE CODIGO_CLIENTE = 8501 AND ID_CLIENTE_FORNECEDOR <> 70")),
+            QStringLiteral("8502:1:A"));
+  // An existing row changes only its value; an unrestricted type keeps any value, undescribed.
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Informacao"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2_Cliente_Informacao&>(f);
+    auto& q = *static_cast<zorda::data::Query*>(e.dsLista.dataSet());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ID_CLIENTE_FORNECEDOR")).asInteger(), 70);
+    EXPECT_FALSE(e.edtFornecedor->isEnabled() || e.sbFornecedor->isEnabled() || e.edtTipo->isEnabled() || e.sbTipo->isEnabled());
+    if (q.state() == DataSetState::Browse)
+      q.edit();
+    q.fieldByName(QStringLiteral("VALOR")).setValue(QStringLiteral("ZZ-9"));
+    EXPECT_TRUE(sai(e.edtValor));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO_VALOR")).asString(), QString());
+    e.B_Grava->Click();
+  });
+  tela("TF_Entidade2_Cliente_Informacao", {QStringLiteral("8501"), QStringLiteral("70")});
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.CLIENTE_FORNECEDOR WHERE ID_CLIENTE_FORNECEDOR = 70")), QStringLiteral("ZZ-9"));
   EXPECT_EQ(msgs.verify(), QString());
 }
 
