@@ -169,6 +169,16 @@ void TF_Entidade2_Cliente::criaListas() {
       };
   };
   const QStringList semSentido;
+  // The lists whose editor opens whatever the customer's save gives: a check that stopped the save
+  // has said why, and the action goes on.
+  const auto salvaSeguindo = [this] {
+    try {
+      GravaDados();
+    } catch (...) {
+      if (!isSilentAbort(std::current_exception()))
+        throw;
+    }
+  };
 
   // ---- owners
   {
@@ -305,15 +315,9 @@ void TF_Entidade2_Cliente::criaListas() {
     AbreMapa(textoCoordenada(qryLocalEntrega.fieldByName(QStringLiteral("LATITUDE"))),
              textoCoordenada(qryLocalEntrega.fieldByName(QStringLiteral("LONGITUDE"))));
   };
-  const auto localEntrega = [this](int acao) {
+  const auto localEntrega = [this, salvaSeguindo](int acao) {
     if (acao != kExclui && editando()) {
-      // Whatever the save gives, the editor opens.
-      try {
-        GravaDados();
-      } catch (...) {
-        if (!isSilentAbort(std::current_exception()))
-          throw;
-      }
+      salvaSeguindo();
       if (!editando())
         qryCliente.edit();
       abreLista(qryLocalEntrega, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
@@ -619,15 +623,15 @@ void TF_Entidade2_Cliente::criaListas() {
   };
   Q_Especie_Cobranca.afterPost = [this](DataSet&) { especieDepoisDeGravar(); };
   DBGrid7->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid7, c); };
-  const auto especie = [this](int acao) {
+  const auto especie = [this, salvaSeguindo](int acao) {
     if (editando()) {
       const auto& m = F_Entidade2_Detalhe->qryEntidade;
       if (ValidaCEPCobranca(qryCliente.fieldByName(QStringLiteral("CEP_COBRANCA")).asString())) {
         if (ValidaCNPJMatriz())
-          GravaDados();
+          salvaSeguindo();
       } else if (m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == u"E" && qryCliente.state() == DataSetState::Insert &&
                  ValidaCNPJMatriz())
-        GravaDados();
+        salvaSeguindo();
       if (!editando())
         qryCliente.edit();
     }
@@ -688,9 +692,9 @@ void TF_Entidade2_Cliente::criaListas() {
     ds.fieldByName(QStringLiteral("BV_MOTIVO_OCORRENCIA")).setValue(0);
   };
   Q_Ocorrencia.beforePost = [this](DataSet& ds) { ocorrenciaAntesDeGravar(ds); };
-  const auto ocorrencia = [this](int acao) {
+  const auto ocorrencia = [this, salvaSeguindo](int acao) {
     if (editando() && ValidaCEPCobranca(qryCliente.fieldByName(QStringLiteral("CEP_COBRANCA")).asString()) && ValidaCNPJMatriz()) {
-      GravaDados();
+      salvaSeguindo();
       if (!editando())
         qryCliente.edit();
     }

@@ -11,6 +11,7 @@
 #include "entities/U_Entidade2_Cliente_Grupo.h"
 #include "entities/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "entities/U_Entidade2_Cliente_Local_Entrega.h"
+#include "entities/U_Entidade2ClienteContaCategoria.h"
 #include "entities/U_Entidade2_ClienteCateg.h"
 #include "entities/U_Entidade2_Cliente_Informacao.h"
 #include "entities/tests/entitiestest.h"
@@ -323,6 +324,37 @@ TEST_F(AgentesCliente, TheSearchNeedsTheCustomersRegion) {
 }
 
 // ------------------------------------------------------------------ species and occurrences
+
+// Species and occurrences open their editor whatever the customer's save gave; owners do not.
+TEST_F(ListasCliente, SpeciesAndOccurrencesOpenTheirEditorEvenWhenTheCustomersSaveStops) {
+  entidade(8700, "Açougue Bom Corte", "F", "529.982.247-25");
+  ScriptedMessages msgs;
+  cliente(
+      msgs,
+      [&](TF_Entidade2_Cliente& f) {
+        ASSERT_EQ(f.qryCliente.state(), DataSetState::Insert);
+        poe(f.qryCliente, "CEP_COBRANCA", QStringLiteral("75901-000"));
+        const auto sai = [&](zorda::data::Query& lista) {
+          return [&](TForm& e) {
+            EXPECT_EQ(lista.state(), DataSetState::Insert) << "a new row offered";
+            lista.cancel();
+            static_cast<zorda::framework::TF_DetailGrid2&>(e).B_Sair->Click();
+          };
+        };
+        for (auto [botao, editor, lista] :
+             {std::tuple{f.SpeedButton11, "TF_Entidade2_Cliente_Detalhe_Especie_Cobranca", &f.Q_Especie_Cobranca},
+              std::tuple{f.SpeedButton14, "TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia", &f.Q_Ocorrencia}}) {
+          msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Informe o campo Situação na aba Dados Pessoais."));
+          msgs.expectModal(QLatin1String(editor), sai(*lista));
+          botao->Click();
+          EXPECT_EQ(msgs.pending(), 0) << editor;
+          EXPECT_NE(f.qryCliente.state(), DataSetState::Browse) << "the customer still in edit";
+        }
+      },
+      8700);
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")), 0);
+  EXPECT_EQ(msgs.verify(), QString());
+}
 
 TEST_F(ListasCliente, OneDefaultSpeciesAndOnlyOfASpeciesAllowedAsDefault) {
   exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, PERMITE_PADRAO) VALUES (1, 'Boleto', 'CO', 1)");
@@ -955,6 +987,70 @@ TEST_F(EditoresCliente, TheSupplierInformationOfARestrictedTypeTakesOnlyItsListe
   });
   tela("TF_Entidade2_Cliente_Informacao", {QStringLiteral("8501"), QStringLiteral("70")});
   EXPECT_EQ(committed(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.CLIENTE_FORNECEDOR WHERE ID_CLIENTE_FORNECEDOR = 70")), QStringLiteral("ZZ-9"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+
+TEST_F(EditoresCliente, TheCategoryAccountIsOneOfTheCompanyOrOfItsRelatedCompaniesAndTheConnectionsCompanyStandsInForNone) {
+  exec("DELETE FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA IN (1, 2, 3, 4)");
+  for (int e : {1, 2, 3, 4})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (%1, 'Empresa %1')").arg(e));
+  // Company 2 counts for company 1; company 3 is unrelated; company 4 has no customer account.
+  exec("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1)");
+  const std::tuple<int, int, int, const char*> contas[] = {
+      {500, 3101, 1, "Clientes matriz"}, {501, 3102, 3, "Clientes outra"}, {502, 3103, 2, "Clientes filial"}, {503, 3104, 4, "Sem cliente"}};
+  for (const auto& [id, conta, empresa, nome] : contas) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA, CLASSIFICACAO)"
+                        " VALUES (%1, '%2', %3, %4, 1, '1.1.%3')")
+             .arg(id).arg(QLatin1String(nome)).arg(conta).arg(empresa));
+    if (empresa != 4)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA) VALUES (%1, %2)").arg(id).arg(empresa));
+  }
+  exec("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (1, 'Venda', 1)");
+  exec(u("INSERT INTO ZORDA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO) VALUES (90, 10, 'Venda de mercadorias')"));
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Entidade2ClienteContaCategoria"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2ClienteContaCategoria&>(f);
+    EXPECT_EQ(e.Caption(), QStringLiteral("Conta Categoria"));
+    auto& q = *static_cast<zorda::data::Query*>(e.dsLista.dataSet());
+    ASSERT_EQ(q.state(), DataSetState::Insert);
+    // An account of an unrelated company is refused when left.
+    q.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(3102);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Não foi localizado conta contábil para empresa, ou não existe no Norvalis!"));
+    bool parou = false;
+    try {
+      e.dbeCtaContabil->OnExit(e.dbeCtaContabil);
+    } catch (...) {
+      parou = isSilentAbort(std::current_exception());
+    }
+    EXPECT_TRUE(parou);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_CONTA_CONTABIL")).asString(), QString());
+    // A company without customer accounts: the hint, then the list still opens.
+    q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(4);
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QString()), QStringList{});
+    });
+    e.sbPesquisaContaContabil->Click();
+    // No company: the connection's, with the accounts of the company that counts for it.
+    q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).clear();
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QStringLiteral("3103")), (QStringList{QStringLiteral("3101"), QStringLiteral("3103")}));
+    });
+    e.sbPesquisaContaContabil->Click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_CONTA_CONTABIL")).asString(), QStringLiteral("Clientes filial"));
+    q.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(1);
+    e.dbeCategoria->OnExit(e.dbeCategoria);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_CATEGORIA")).asString(), QStringLiteral("Venda"));
+    q.fieldByName(QStringLiteral("CODIGO_HISTORICO")).setValue(10);
+    e.DBEdit3->OnExit(e.DBEdit3);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_HISTORICO")).asString(), QStringLiteral("Venda de mercadorias"));
+    e.B_Grava->Click();
+  });
+  tela("TF_Entidade2ClienteContaCategoria", {QStringLiteral("8501"), QString()});
+  EXPECT_EQ(committed(QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO || ':' || CODIGO_CONTA_CONTABIL || ':' || ID_HISTORICO || ':' ||"
+                                     " NVL(TO_CHAR(CODIGO_EMPRESA), '-') FROM ZORDA_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("1:502:90:-"));
   EXPECT_EQ(msgs.verify(), QString());
 }
 

@@ -1,6 +1,6 @@
 -- What a supplier keeps about a customer: typed pieces of information, a type with a restricted
 -- value list accepting only the values listed for it.
-CREATE SEQUENCE ZORDA_FIN.SQ_CLIENTE_FORNECEDOR START WITH 1 INCREMENT BY 1 NOCACHE;
+CREATE SEQUENCE ZORDA_FIN.SQ_CLIENTE_FORNECEDOR START WITH 9000 INCREMENT BY 1 NOCACHE;
 
 CREATE TABLE ZORDA_FIN.TIPO_INFORMACAO (
   ID_TIPO_INFORMACAO NUMBER(10)    NOT NULL,
