@@ -612,9 +612,12 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
       e->setEnabled(cbDiasFixos->Checked());
   };
+  criaListas();
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
+  // The controls bound to the form's queries go while those are whole.
+  destroyComponents();
   if (F_Entidade2_Cliente == this)
     F_Entidade2_Cliente = nullptr;
 }
@@ -1320,6 +1323,7 @@ void TF_Entidade2_Cliente::FormCreate(TComponent* Sender) {
   MASK_CNPJ = config("mascara_cnpj");
   MASK_CPF = config("mascara_cpf");
   Contrato.Cria();
+  abreLista(qryLocalEntrega, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   abreLista(qryGrupoCliente, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   FSolicitouAlteracaoCredito = false;
 }
@@ -1343,6 +1347,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   Q_Bloqueio.close();
   Q_Bloqueio.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   Q_Bloqueio.open();
+  abreListas();
   const bool regiao = PermiteAlterarRegiaoVenda();
   if (regiao && isVisible())
     TCampoCodigo::Foca(edtRegiao);

@@ -101,6 +101,45 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::data::Query qryMatriz, qryFilial;
   zorda::data::DataSource dsMatriz{&qryMatriz}, dsFilial{&qryFilial};
 
+  // ---- the satellite lists, their buttons and the map buttons (U_Entidade2_Cliente_Listas.cpp)
+  double old_percentual = 0;
+  double vIdEspecieCobranca = 0;
+  TDBGrid *DBGrid10, *DBGrid6, *DBGrid7, *DBGrid8, *DBGrid9, *DBGrid16, *DBGrid17;
+  TcxGridDBBandedTableView* view_LocalEntrega;
+  TSpeedButton *B_ADICIONA2, *B_MODIFICA2, *B_EXCLUI2;
+  TSpeedButton *SpeedButton2, *SpeedButton4, *SpeedButton5;
+  TSpeedButton *sbInsFamiliaGrupo, *sbEditFamiliaGrupo, *sbDelFamiliaGrupo;
+  TSpeedButton *SpeedButton1, *SpeedButton8, *SpeedButton3, *SpeedButton17;
+  TSpeedButton *SpeedButton7, *SpeedButton9, *SpeedButton10;
+  TSpeedButton *SpeedButton11, *SpeedButton12, *SpeedButton13;
+  TSpeedButton *SpeedButton14, *SpeedButton15, *SpeedButton16, *btnArquivo;
+  TSpeedButton *b_adiciona_dependente, *b_modifica_dependente, *b_exclui_dependente;
+  TSpeedButton *SpeedButton27, *SpeedButton28, *SpeedButton29, *b_add_secao, *b_del_secao;
+  TSpeedButton *btnMapsPrincipal, *btnMapsCobranca, *btnAnexos;
+  TDBEdit *dbeLatitude, *dbeLongitude, *dbeLatitudeCobranca, *dbeLongitudeCobranca;
+  zorda::data::Query Q_Entidade2_Proprietario, qryLocalEntrega, Q_Instrucao_Cliente, Q_Especie_Cobranca, Q_Ocorrencia,
+      Q_Dependentes, qryContatoCliente, Q_Secao, qryDelLocalEntrega, qryDelGrupoCliente;
+  zorda::data::DataSource DS_Proprietario{&Q_Entidade2_Proprietario}, dsLocalEntrega{&qryLocalEntrega},
+      DS_Instrucao_Cliente{&Q_Instrucao_Cliente}, DS_Especie_Cobranca{&Q_Especie_Cobranca}, DS_Ocorrencia{&Q_Ocorrencia},
+      DS_Dependentes{&Q_Dependentes}, dsContatoCliente{&qryContatoCliente}, DS_Secao{&Q_Secao};
+  zorda::data::UpdateSql upd_Proprietario, updLocalEntrega, updClienteRepresentante, upd_Instrucao_Cliente,
+      upd_Especie_Cobranca, upd_Ocorrencia, upd_Dependentes, updContatoCliente, upd_Secao;
+
+  // Reactivates the customer's earlier, logically deleted link to the agent instead of adding a
+  // second one (the list must be inserting); true when it did.
+  bool AtualizaDataExclusaoAgente(double CodigoCliente, double CodigoRepresentante);
+  void SpeedButton17Click(TComponent* Sender);
+  void btnArquivoClick(TComponent* Sender);
+  void btnAnexosClick(TComponent* Sender);
+  // The map service's search page at the coordinates (the texts as typed, encoded into the query).
+  static QString EnderecoMapa(const QString& Latitude, const QString& Longitude);
+  void AbreMapa(const QString& Latitude, const QString& Longitude);
+  // The coordinate edits' key filter: the typed character, given the edit's whole text; a refused
+  // character becomes null.
+  static void FiltraCoordenada(QChar& Key, const QString& Texto);
+  // The owner editor's typed document and percentage, which the owners' check reads.
+  QString cpfProprietarioDigitado;
+
   // ---- data
   zorda::data::Query qryCliente;
   zorda::data::DataSource dsCliente{&qryCliente};
@@ -165,6 +204,13 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
                                             QStringLiteral("ZORDA_FIS.CONTA_CONTABIL_CLIENTE")}};
 
  private:
+  void criaListas();
+  void abreListas();
+  void proprietarioAntesDeGravar(zorda::data::DataSet& ds);
+  void especieDepoisDeGravar();
+  void ocorrenciaAntesDeGravar(zorda::data::DataSet& ds);
+  void salvaParaLista(bool comChecagens);
+  template <class Editor> void editor(zorda::data::Query& lista, int acao);
   TEntidade entidade_;
   void depoisDeAbrir();
   void releRede();

@@ -92,6 +92,17 @@ QString LibrarySettings::pastaArquivosPeso() {
   return v;
 }
 
+QString LibrarySettings::servicoMapa() {
+  QString v = qEnvironmentVariable("ZORDA_SERVICO_MAPA");
+  if (v.isEmpty() && QFileInfo::exists(settingsFile()))
+    v = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("mapas/endereco")).toString();
+  if (v.isEmpty())
+    v = QStringLiteral("https://www.google.com");
+  while (v.endsWith(u'/'))
+    v.chop(1);
+  return v;
+}
+
 QString LibrarySettings::layoutSetting(const QString& key) {
   if (!QFileInfo::exists(settingsFile()))
     return QString();

@@ -49,6 +49,10 @@ struct ZORDA_FRAMEWORK_EXPORT LibrarySettings {
   // A client datum a print layout leaves to the installation (a plant's address line, a fiscal post's
   // code): "layouts/<key>" of the settings file; empty when the file or the key is absent.
   static QString layoutSetting(const QString& key);
+  // The web map service whose search page shows a place's coordinates: ZORDA_SERVICO_MAPA, else
+  // "mapas/endereco" of the settings file, else "https://www.google.com" (scheme and host only; the
+  // search path and its query keys belong to the screens).
+  static QString servicoMapa();
   // Once, where the library starts: sets the library's format settings and the routines'
   // workstation settings from decimalSeparator() (the thousands separator becomes "," when the
   // decimal one is "."), and has the text cipher read chaveCriptografia() when it needs its key.

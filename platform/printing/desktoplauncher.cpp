@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QProcess>
+#include <QUrl>
 
 namespace zorda::printing {
 
@@ -34,6 +35,19 @@ DesktopLauncher* DesktopLauncher::install(DesktopLauncher* launcher) {
   DesktopLauncher* previous = g_launcher;
   g_launcher = launcher;
   return previous;
+}
+
+void DesktopLauncher::openUrl(const QString& address) {
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
+    throw PrintError(QStringLiteral("Endereço não permitido: ") + address);
+  launchUrl(url.toString(QUrl::FullyEncoded));
+}
+
+void DesktopLauncher::launchUrl(const QString& address) {
+  if (!QProcess::startDetached(QStringLiteral("xdg-open"), {address}))
+    throw PrintError(QStringLiteral("Não foi possível abrir o endereço ") + address);
 }
 
 // Whether the desktop has a program for the file's kind (xdg-mime knows none: nothing would open).
@@ -95,6 +109,10 @@ RecordingLauncher::~RecordingLauncher() {
 
 void RecordingLauncher::open(const QString& fileName) {
   requests.append({QStringLiteral("open"), fileName, QString()});
+}
+
+void RecordingLauncher::launchUrl(const QString& address) {
+  requests.append({QStringLiteral("url"), address, QString()});
 }
 
 void RecordingLauncher::print(const QString& fileName, const QString& printer) {

@@ -16,8 +16,17 @@ class ZORDA_PRINTING_EXPORT DesktopLauncher {
   virtual void open(const QString& fileName) = 0;
   // Prints the file on a print queue (empty = the default queue).
   virtual void print(const QString& fileName, const QString& printer = QString()) = 0;
+  // Shows a web address in the desktop's browser. Only http and https addresses with a host are
+  // handed on; any other is refused with PrintError "Endereço não permitido: " + the address.
+  void openUrl(const QString& address);
 
   static DesktopLauncher& instance();
+
+ protected:
+  // The checked address; xdg-open, started without a shell, by default.
+  virtual void launchUrl(const QString& address);
+
+ public:
   // Installs a launcher (not owned); nullptr returns to the system one. Returns the previous.
   static DesktopLauncher* install(DesktopLauncher* launcher);
 };
@@ -36,7 +45,7 @@ class ZORDA_PRINTING_EXPORT RecordingLauncher : public DesktopLauncher {
   ~RecordingLauncher() override;
 
   struct Request {
-    QString verb;  // "open" or "print"
+    QString verb;  // "open", "print" or "url"
     QString fileName;
     QString printer;
   };
@@ -44,6 +53,9 @@ class ZORDA_PRINTING_EXPORT RecordingLauncher : public DesktopLauncher {
 
   void open(const QString& fileName) override;
   void print(const QString& fileName, const QString& printer = QString()) override;
+
+ protected:
+  void launchUrl(const QString& address) override;
 
  private:
   DesktopLauncher* m_previous = nullptr;

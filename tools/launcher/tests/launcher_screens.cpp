@@ -99,6 +99,9 @@ const QStringList kScreens = {
     QStringLiteral("TF_Historico_Entidade"),
     QStringLiteral("TF_CepCadastro"),
     QStringLiteral("TF_ConsultaPreCadastroEntidade"),
+    QStringLiteral("TF_Entidade2_ClienteCateg"),
+    QStringLiteral("TF_Entidade2ClienteContaCategoria"),
+    QStringLiteral("TF_Entidade2_Cliente_Informacao"),
 };
 
 struct Outcome {
