@@ -292,6 +292,48 @@ TEST_F(PapelFuncionario, AnInactiveEntityLeavesOnlySair) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelFuncionario, TheDriversDataAndTheAccountingAccount) {
+  // Payroll in use, no employee row yet: the form opens directly with its payroll tab.
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E', UTILIZA_FOLHA_PAGAMENTO = 1, CODIGO_FUNCAO_MOTORISTA = 9"));
+  exec(QStringLiteral("DELETE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = %1").arg(zorda::framework::RetornaEmpresa().toInt()));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_MOTORISTA_CTE) VALUES (%1, 1)")
+           .arg(zorda::framework::RetornaEmpresa().toInt()));
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA) VALUES (10, 'Salários', 3101, 1, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA) VALUES (11, 'Encargos', 3102, 1, 0)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA) VALUES (12, 'Pessoal', 3100, 1, 1)");
+  exec("UPDATE ZORDA_FIS.CONTA_CONTABIL SET CODIGO_CONTA_SUPERIOR = 12 WHERE CODIGO_CONTA_CONTABIL IN (10, 11)");
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    EXPECT_TRUE(f.tsFolhaPagamento->TabVisible());
+    novaLinha(f, 1);
+    auto& q = f.qryFuncionario;
+    q.fieldByName(QStringLiteral("CODIGO_FUNCAO")).setValue(9);
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       u("É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    q.fieldByName(QStringLiteral("CNH")).setValue(QStringLiteral("04512345678"));
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       u("É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do motorista!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    q.fieldByName(QStringLiteral("CODIGO_FUNCAO")).setValue(3);  // not the driver function: no driver checks
+    for (const auto& [conta, texto] : {std::pair{3102, "A conta contábil não está ativa !"},
+                                       std::pair{3100, "A conta contábil não é do último nível !"}}) {
+      q.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(conta);
+      msgs.expectMessage(TMsgDlgType::mtError, u(texto));
+      EXPECT_ANY_THROW(f.B_Grava->Click());
+      EXPECT_EQ(q.state(), DataSetState::Insert);
+    }
+    q.fieldByName(QStringLiteral("NUMERO_CONTA")).setValue(3101);
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CONTA_CONTABIL || '|' || CNH || '|' || CODIGO_FUNCAO FROM ZORDA_RH.FUNCIONARIO"
+                                     " WHERE ID_ENTIDADE = 8600")),
+            QStringLiteral("10|04512345678|3"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
