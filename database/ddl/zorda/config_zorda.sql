@@ -80,6 +80,8 @@ CREATE TABLE ZORDA.CONFIG_ZORDA (
   ATUALIZA_CONSUMIDOR_FINAL     NUMBER(1) DEFAULT 0,  -- 1: the customer's CNAE list decides CONSUMIDOR_FINAL
   VALIDAR_ENDERECO_CLIENTE      NUMBER(1) DEFAULT 0,  -- 1: a new customer's address is compared with the others'
   UTILIZA_FOLHA_PAGAMENTO       NUMBER(1) DEFAULT 0,  -- 1: employees are kept per company by the payroll
+  CODIGO_RE_FUNCIONARIO         VARCHAR2(1),          -- 'E' the employee code, 'R' MAX + 1, else a sequence
+  CODIGO_FUNCAO_MOTORISTA       NUMBER(5),            -- the payroll function of drivers
   VERSAO_ESTOQUE_COMERCIAL NUMBER(1) DEFAULT 1,  -- 1: stock for sale from production, 2: commercial stock
   CONTROLA_DEPENDENTE           NUMBER(1) DEFAULT 0,  -- 1: customers keep their dependents
   CLIENTE_FORNECEDOR            NUMBER(1) DEFAULT 0,  -- 1: suppliers' information about customers is kept
