@@ -22,7 +22,9 @@ const char* const kFiltro = "|*.txt||*.pdf||*.doc||*.xls";
 }  // namespace
 
 QString TextoDoArquivo(const QByteArray& Conteudo) {
-  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  // Stateless: a sequence cut off at the end is an error too, not held back waiting for more bytes
+  // (which would drop it from the text).
+  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
   QString s = d(Conteudo);
   if (d.hasError())
     s = QString::fromLatin1(Conteudo);

@@ -1054,6 +1054,24 @@ TEST_F(EditoresCliente, TheCategoryAccountIsOneOfTheCompanyOrOfItsRelatedCompani
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The text kept beside an attached file's bytes loses none of them: UTF-8 when the bytes are valid
+// UTF-8, else one character per byte, a sequence cut off at the end included.
+TEST(TextoDoArquivoTest, KeepsEveryByte) {
+  struct Caso {
+    QByteArray bytes;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {QByteArray("abc"), QStringLiteral("abc")},
+      {QByteArray("Jo\xc3\xa3o"), QString::fromUtf8("Jo\xc3\xa3o")},
+      {QByteArray("\xd6"), QString(QChar(0xd6))},
+      {QByteArray("abc\xc3"), QStringLiteral("abc") + QChar(0xc3)},
+      {QByteArray("a\xffb"), QStringLiteral("a") + QChar(0xff) + QStringLiteral("b")},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(zorda::entities::TextoDoArquivo(c.bytes), c.texto) << c.bytes.toHex().constData();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
