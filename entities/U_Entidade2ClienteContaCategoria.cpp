@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2ClienteContaCategoria.h"
 
+#include "entities/ControlesDados.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
@@ -282,17 +283,7 @@ const zorda::ui::ScreenRegistration registro(
                                                QStringLiteral("CODIGO_HISTORICO"), QString(), h));
        };
        f->Prepara(&lista);
-       Query* q = &lista;
-       try {
-         if (!k[1].isEmpty() && lista.locate(QStringLiteral("SEQUENCIAL_CONTA_CATEGORIA"), k[1].toLongLong()))
-           f->AlteraRegistro(q);
-         else
-           f->NovoRegistro(q);
-       } catch (...) {
-         f->Free();
-         throw;
-       }
-       f->Free();
+       EditaOuInclui(f, lista, QStringLiteral("SEQUENCIAL_CONTA_CATEGORIA"), k[1]);
      }});
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Cliente_EditorLista.h"
 
+#include "entities/ControlesDados.h"
 #include "platform/ui/messages.h"
 
 namespace zorda::entities {
@@ -71,13 +72,7 @@ void TEditorListaCliente::FormCloseQuery(TComponent*, bool& CanClose) {
 TDBEdit* editRotulado(TComponent* owner, QWidget* pai, QGridLayout* g, int linha, zorda::data::DataSource* ds, const char* rotulo,
                       const char* nome, const char* campo, bool leitura) {
   g->addWidget(new TLabel(owner, pai, QString(), QString::fromUtf8(rotulo)), linha, 0);
-  auto* e = new TDBEdit(owner, pai, QLatin1String(nome));
-  e->setDataSource(ds);
-  e->setDataField(QLatin1String(campo));
-  if (leitura) {
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-  }
+  auto* e = editDados(owner, pai, nome, ds, campo, leitura);
   g->addWidget(e, linha, 1);
   return e;
 }

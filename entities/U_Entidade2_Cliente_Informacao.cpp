@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Cliente_Informacao.h"
 
+#include "entities/ControlesDados.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -174,17 +175,7 @@ const zorda::ui::ScreenRegistration registro(
        };
        auto* f = zorda::ui::create<TF_Entidade2_Cliente_Informacao>(zorda::ui::TApplication::current());
        f->Prepara(&lista);
-       zorda::data::Query* q = &lista;
-       try {
-         if (!k[1].isEmpty() && lista.locate(QStringLiteral("ID_CLIENTE_FORNECEDOR"), k[1].toLongLong()))
-           f->AlteraRegistro(q);
-         else
-           f->NovoRegistro(q);
-       } catch (...) {
-         f->Free();
-         throw;
-       }
-       f->Free();
+       EditaOuInclui(f, lista, QStringLiteral("ID_CLIENTE_FORNECEDOR"), k[1]);
      }});
 
 }  // namespace

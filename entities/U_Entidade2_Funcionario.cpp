@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Funcionario.h"
 
+#include "entities/ControlesDados.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
@@ -232,22 +233,10 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   auto* gIdent = new QGridLayout(tsIdentificacao);
 
   const auto edit = [&](QWidget* pai, const char* nome, const char* campo, bool leitura = false) {
-    auto* e = new TDBEdit(this, pai, QLatin1String(nome));
-    e->setDataSource(&dsFuncionario);
-    e->setDataField(QLatin1String(campo));
-    if (leitura) {
-      e->setReadOnly(true);
-      e->setFocusPolicy(Qt::NoFocus);
-    }
-    return e;
+    return editDados(this, pai, nome, &dsFuncionario, campo, leitura);
   };
   const auto caixa = [&](QWidget* pai, const char* nome, const char* campo, const char* titulo) {
-    auto* c = new TDBCheckBox(this, pai, QLatin1String(nome), t(titulo));
-    c->setDataSource(&dsFuncionario);
-    c->setDataField(QLatin1String(campo));
-    c->ValueChecked = QStringLiteral("1");
-    c->ValueUnchecked = QStringLiteral("0");
-    return c;
+    return caixaDados(this, pai, nome, &dsFuncionario, campo, t(titulo));
   };
   const auto linha = [&](QGridLayout* g, int l, const char* rotulo, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
     g->addWidget(new TLabel(this, a->parentWidget(), QString(), t(rotulo)), l, 0);

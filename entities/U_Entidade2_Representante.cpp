@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Representante.h"
 
+#include "entities/ControlesDados.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_CriterioPagamentoComissao.h"
 #include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
@@ -386,22 +387,10 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(TComponent* owner)
   auto* gp = new QGridLayout(tsPreferencias);
   auto* ge = new QGridLayout(tsEquipeVendas);
   const auto edit = [&](QWidget* pai, const char* nome, const char* campo, bool leitura) {
-    auto* e = new TDBEdit(this, pai, QLatin1String(nome));
-    e->setDataSource(&DS_Representante);
-    e->setDataField(QLatin1String(campo));
-    if (leitura) {
-      e->setReadOnly(true);
-      e->setFocusPolicy(Qt::NoFocus);
-    }
-    return e;
+    return editDados(this, pai, nome, &DS_Representante, campo, leitura);
   };
   const auto caixa = [&](QWidget* pai, const char* nome, const char* campo, const char* titulo) {
-    auto* c = new TDBCheckBox(this, pai, QLatin1String(nome), t(titulo));
-    c->setDataSource(&DS_Representante);
-    c->setDataField(QLatin1String(campo));
-    c->ValueChecked = QStringLiteral("1");
-    c->ValueUnchecked = QStringLiteral("0");
-    return c;
+    return caixaDados(this, pai, nome, &DS_Representante, campo, t(titulo));
   };
   const auto botao = [&](QWidget* pai, const char* nome) {
     return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("..."));
