@@ -7,18 +7,14 @@
 //                         over the same file, bound and stepped to its end
 // Aim: under 1.3x the baseline.
 
-#include "bench/host.h"
 #include "bench/linhassqlite.h"
+#include "bench/planta.h"
 #include "bench/program.h"
 #include "bench/summary.h"
-#include "database/database.h"
-#include "platform/data/connection.h"
-#include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
 #include "transport/integrations/U_Fretes_CTRC.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -34,32 +30,19 @@ constexpr int kFretes = 20000;
 constexpr int kOutraEmpresa = 2000;
 const QDate kInicio(2026, 3, 1);
 
-struct Plant {
-  QTemporaryDir dir;
-  QString path;
-  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
-  zorda::ui::TApplication app{QStringLiteral("Bench")};
-  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
-  std::unique_ptr<ora::Session> owner;
+struct Plant : zorda::bench::Planta {
   TF_Fretes_CTRC* lista = nullptr;
   sqlite3_stmt* bruto = nullptr;
   QStringList nomes;
 
-  Plant() {
-    zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("fretes.db"));
-    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    owner = db->connectOwner();
-    zorda::database::createSchema(*owner);
-    generate(*owner);
-    zorda::bench::conectaHost(host, path, app, scope);
+  Plant() : Planta(QStringLiteral("fretes.db"), [](ora::Session& s) { generate(s); }) {
     lista = zorda::ui::create<TF_Fretes_CTRC>(&app);
     lista->Show();
     lista->DateEdit1->setDate(kInicio);
     lista->DateEdit2->setDate(kInicio.addMonths(1).addDays(-1));
     for (zorda::ui::TCheckBox* c : {lista->CheckBox_Pendentes, lista->CheckBox_Impressos, lista->CheckBox_Cancelados})
       c->setChecked(true);
-    auto& es = ora::EngineSession::of(*owner);
+    auto& es = sessaoSqlite();
     const auto t = es.translate(lista->Q_Fretes.sql().text());
     nomes = t->parameterNames;
     sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &bruto, nullptr);
@@ -93,25 +76,24 @@ struct Plant {
     return zorda::bench::leLinhasSqlite(bruto);
   }
 
-  void generate(ora::Session& s) {
+  static void generate(ora::Session& s) {
     s.startTransaction();
-    const char* fixos[] = {
-        "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (1, 'Frigorifico', '11.111.111/0001-11',"
-        " 'Marilia', 'SP')",
-        "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (2, 'Transportes', '22.222.222/0001-22',"
-        " 'Marilia', 'SP')",
-        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF) VALUES"
-        " (900, 900, 'Transportes', '22.222.222/0001-22', 'Rua', '1', 'Marilia', 'SP')",
-        "INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (900, 'Transportes', 900)",
-        "INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, FORNECEDOR_FRETE, FORNECEDOR_TITULO_FRETE) VALUES (1, 900, 900)",
-        "INSERT INTO ZORDA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO) VALUES (1, 'CARNE BOVINA')",
-        "INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (7, 'Rapido Oeste')",
-        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (800, 800, 'Motorista')",
-        "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (5, 'Motorista', 800)",
-        "INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, UF_PLACA) VALUES (40, 'ABC1D23', 'SP')",
-    };
-    for (const char* f : fixos)
-      s.execute(QString::fromUtf8(f));
+    zorda::bench::executaTodos(
+        s, {
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (1, 'Frigorifico', '11.111.111/0001-11',"
+               " 'Marilia', 'SP')",
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (2, 'Transportes', '22.222.222/0001-22',"
+               " 'Marilia', 'SP')",
+               "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF) VALUES"
+               " (900, 900, 'Transportes', '22.222.222/0001-22', 'Rua', '1', 'Marilia', 'SP')",
+               "INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (900, 'Transportes', 900)",
+               "INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, FORNECEDOR_FRETE, FORNECEDOR_TITULO_FRETE) VALUES (1, 900, 900)",
+               "INSERT INTO ZORDA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO) VALUES (1, 'CARNE BOVINA')",
+               "INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (7, 'Rapido Oeste')",
+               "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (800, 800, 'Motorista')",
+               "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE) VALUES (5, 'Motorista', 800)",
+               "INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, UF_PLACA) VALUES (40, 'ABC1D23', 'SP')",
+           });
     for (int c = 1; c <= 50; ++c)
       s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (%1, 'Cidade %1', 'SP')").arg(c));
     for (int e = 1; e <= 200; ++e)
@@ -128,22 +110,14 @@ struct Plant {
     const char* situacoes[] = {"P", "I", "C"};
     for (int i = 1; i <= kFretes + kOutraEmpresa; ++i) {
       const bool outra = i > kFretes;
-      frete->bind(0, ora::Value::integer(i));
-      frete->bind(1, ora::Value::integer(outra ? 2 : 1));
-      frete->bind(2, ora::Value::integer(i));
       const QDate dia = kInicio.addDays(i % 28);
-      frete->bind(3, ora::Value::date(ora::makeDateTime(dia.year(), dia.month(), dia.day())));
-      frete->bind(4, ora::Value::text(QString::fromLatin1(situacoes[i % 3])));
-      frete->bind(5, ora::Value::integer(i % 2));
-      frete->bind(6, ora::Value::integer(1 + i % 200));
-      frete->bind(7, ora::Value::integer(1 + (i + 7) % 200));
-      frete->bind(8, ora::Value::integer(1 + (i + 13) % 200));
-      frete->bind(9, ora::Value::integer(1 + i % 50));
-      frete->bind(10, ora::Value::integer(1 + (i + 3) % 50));
-      frete->bind(11, ora::Value::real(1000 + i % 7000));
-      frete->bind(12, ora::Value::real(87.5 + i % 300));
-      frete->execute();
-      frete->reset();
+      zorda::bench::executaPreparado(
+          frete, {ora::Value::integer(i), ora::Value::integer(outra ? 2 : 1), ora::Value::integer(i),
+                  ora::Value::date(ora::makeDateTime(dia.year(), dia.month(), dia.day())),
+                  ora::Value::text(QString::fromLatin1(situacoes[i % 3])), ora::Value::integer(i % 2),
+                  ora::Value::integer(1 + i % 200), ora::Value::integer(1 + (i + 7) % 200), ora::Value::integer(1 + (i + 13) % 200),
+                  ora::Value::integer(1 + i % 50), ora::Value::integer(1 + (i + 3) % 50), ora::Value::real(1000 + i % 7000),
+                  ora::Value::real(87.5 + i % 300)});
     }
     s.commit();
   }
@@ -179,14 +153,8 @@ BENCHMARK(BM_ListaFretesSqlite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  zorda::bench::Program program(argc, argv);
-  if (program.badArguments())
-    return 1;
-  plant();
-  const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "freight bill list of 20 000 bills: FiltrarTipo / Q_Fretes on raw SQLite", "BM_ListaFretes",
-             "BM_ListaFretesSqlite", "< 1.3x");
-  program.finish();
-  shared.reset();
-  return 0;
+  return zorda::bench::runProgram(argc, argv, shared, [](const SummaryReporter& reporter) {
+    printRatio(reporter, "freight bill list of 20 000 bills: FiltrarTipo / Q_Fretes on raw SQLite", "BM_ListaFretes",
+               "BM_ListaFretesSqlite", "< 1.3x");
+  });
 }

@@ -138,14 +138,8 @@ BENCHMARK(BM_HistoricoMesSqlite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  zorda::bench::Program program(argc, argv);
-  if (program.badArguments())
-    return 1;
-  plant();
-  const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "entity history, 200 000 log rows in a month: the month's search / raw SQLite", "BM_HistoricoMes",
-             "BM_HistoricoMesSqlite", "< 1.3x");
-  program.finish();
-  shared.reset();
-  return 0;
+  return zorda::bench::runProgram(argc, argv, shared, [](const SummaryReporter& reporter) {
+    printRatio(reporter, "entity history, 200 000 log rows in a month: the month's search / raw SQLite", "BM_HistoricoMes",
+               "BM_HistoricoMesSqlite", "< 1.3x");
+  });
 }

@@ -140,14 +140,8 @@ BENCHMARK(BM_ReabreItensSqlite)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  zorda::bench::Program program(argc, argv);
-  if (program.badArguments())
-    return 1;
-  plant();
-  const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "order of 300 items: reopening the items and the weight / raw SQLite", "BM_ReabreItens", "BM_ReabreItensSqlite",
-             "< 1.3x");
-  program.finish();
-  shared.reset();
-  return 0;
+  return zorda::bench::runProgram(argc, argv, shared, [](const SummaryReporter& reporter) {
+    printRatio(reporter, "order of 300 items: reopening the items and the weight / raw SQLite", "BM_ReabreItens", "BM_ReabreItensSqlite",
+               "< 1.3x");
+  });
 }

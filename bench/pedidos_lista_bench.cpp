@@ -273,17 +273,12 @@ BENCHMARK(BM_ImpressaoMatricialSqlite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  zorda::bench::Program program(argc, argv);
-  if (program.badArguments())
-    return 1;
-  plant();
-  const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "order list of 3 000 orders: MainTable and the items / raw SQLite", "BM_ListaPedidos", "BM_ListaPedidosSqlite",
-             "< 1.3x");
-  printRatio(reporter, "load screen, 1 000 loadable orders / raw SQLite", "BM_PedidosCarregaveis", "BM_PedidosCarregaveisSqlite", "< 1.3x");
-  printRatio(reporter, "matrix print of 200 orders of 20 items / its statements bare", "BM_ImpressaoMatricial",
-             "BM_ImpressaoMatricialSqlite", "< 1.5x");
-  program.finish();
-  shared.reset();
-  return 0;
+  return zorda::bench::runProgram(argc, argv, shared, [](const SummaryReporter& reporter) {
+    printRatio(reporter, "order list of 3 000 orders: MainTable and the items / raw SQLite", "BM_ListaPedidos", "BM_ListaPedidosSqlite",
+               "< 1.3x");
+    printRatio(reporter, "load screen, 1 000 loadable orders / raw SQLite", "BM_PedidosCarregaveis",
+               "BM_PedidosCarregaveisSqlite", "< 1.3x");
+    printRatio(reporter, "matrix print of 200 orders of 20 items / its statements bare", "BM_ImpressaoMatricial",
+               "BM_ImpressaoMatricialSqlite", "< 1.5x");
+  });
 }

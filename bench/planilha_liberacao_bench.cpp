@@ -7,19 +7,15 @@
 //                           file with every column read
 // Aim: under 1.3x the baseline.
 
-#include "bench/host.h"
+#include "bench/planta.h"
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
-#include "database/database.h"
 #include "framework/DataModule_Library.h"
-#include "platform/data/connection.h"
-#include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
 #include "sales/returns/U_LiberacaoPrecoProduto.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -35,25 +31,12 @@ constexpr int kPadrao = 300;
 constexpr int kComLiberacao = 100;
 constexpr int kOutros = 200;
 
-struct Plant {
-  QTemporaryDir dir;
-  QString path;
-  zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
-  zorda::ui::TApplication app{QStringLiteral("Bench")};
-  std::unique_ptr<zorda::ui::TApplication::Scope> scope;
-  std::unique_ptr<ora::Session> owner;
+struct Plant : zorda::bench::Planta {
   TF_LiberacaoPrecoProduto* planilha = nullptr;
   std::unique_ptr<zorda::bench::StatementSqlite> bruto;
   int linhas = 0;
 
-  Plant() {
-    zorda::database::registerStandins();
-    path = dir.filePath(QStringLiteral("planilha.db"));
-    auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-    owner = db->connectOwner();
-    zorda::database::createSchema(*owner);
-    generate(*owner);
-    zorda::bench::conectaHost(host, path, app, scope);
+  Plant() : Planta(QStringLiteral("planilha.db"), [](ora::Session& s) { generate(s); }) {
     planilha = zorda::ui::create<TF_LiberacaoPrecoProduto>(&app);
     planilha->FormShow(planilha);
     planilha->AdrockDateTimeEdit1->setDate(QDate(2026, 3, 3));
@@ -64,24 +47,24 @@ struct Plant {
     planilha->v_sequencial_tabela_preco = 1;
     planilha->v_sequencial_condicao_pagamento = 0;
     planilha->b_executeClick(planilha->b_execute);
-    bruto = std::make_unique<zorda::bench::StatementSqlite>(ora::EngineSession::of(*owner), planilha->Q_Produtos.sql().text(),
+    bruto = std::make_unique<zorda::bench::StatementSqlite>(sessaoSqlite(), planilha->Q_Produtos.sql().text(),
                                                            planilha->Q_Produtos.params());
   }
 
-  void generate(ora::Session& s) {
+  static void generate(ora::Session& s) {
+    using zorda::bench::executaPreparado;
     s.startTransaction();
-    const char* fixos[] = {
-        "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorifico')",
-        "INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, LIBERAR_PRECO_ACORDO_QTDE_NEG) VALUES (1, 1)",
-        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) VALUES (1, 501, 'Agente', 'Agente', 1)",
-        "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) VALUES (2, 900, 'Cliente', 'Cliente', 1)",
-        "INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (1, 'Agente', 1)",
-        "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE, SEQUENCIAL_REGIAO_VENDA) VALUES (900, 'Cliente', 2, 1)",
-        "INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, TIPO_PRECO)"
-        " VALUES (1, 11, 'Tabela', 1, 'UN')",
-    };
-    for (const char* f : fixos)
-      s.execute(QString::fromUtf8(f));
+    zorda::bench::executaTodos(
+        s, {
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorifico')",
+               "INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, LIBERAR_PRECO_ACORDO_QTDE_NEG) VALUES (1, 1)",
+               "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) VALUES (1, 501, 'Agente', 'Agente', 1)",
+               "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) VALUES (2, 900, 'Cliente', 'Cliente', 1)",
+               "INSERT INTO ZORDA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (1, 'Agente', 1)",
+               "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE, SEQUENCIAL_REGIAO_VENDA) VALUES (900, 'Cliente', 2, 1)",
+               "INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, TIPO_PRECO)"
+               " VALUES (1, 11, 'Tabela', 1, 'UN')",
+           });
     auto produto = s.prepare(QStringLiteral(
         "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_LINHA_PRODUTO) VALUES (:1, :1, :2, 1)"));
     auto preco = s.prepare(QStringLiteral(
@@ -93,24 +76,12 @@ struct Plant {
         " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL,"
         " VENDA_LIBERADA, REDE) VALUES (:1, 1, 900, 1, 1, :1, 20, 19, DATE '2026-03-01', DATE '2026-03-10', 0, 0)"));
     for (int p = 1; p <= kPadrao + kOutros; ++p) {
-      produto->bind(0, ora::Value::integer(p));
-      produto->bind(1, ora::Value::text(QStringLiteral("Produto %1").arg(p)));
-      produto->execute();
-      produto->reset();
-      preco->bind(0, ora::Value::integer(p));
-      preco->bind(1, ora::Value::real(10 + p % 17));
-      preco->execute();
-      preco->reset();
-      if (p <= kPadrao) {
-        padrao->bind(0, ora::Value::integer(p));
-        padrao->execute();
-        padrao->reset();
-      }
-      if (p <= kComLiberacao || p > kPadrao) {
-        liberacao->bind(0, ora::Value::integer(p));
-        liberacao->execute();
-        liberacao->reset();
-      }
+      executaPreparado(produto, {ora::Value::integer(p), ora::Value::text(QStringLiteral("Produto %1").arg(p))});
+      executaPreparado(preco, {ora::Value::integer(p), ora::Value::real(10 + p % 17)});
+      if (p <= kPadrao)
+        executaPreparado(padrao, {ora::Value::integer(p)});
+      if (p <= kComLiberacao || p > kPadrao)
+        executaPreparado(liberacao, {ora::Value::integer(p)});
     }
     s.commit();
   }
@@ -145,14 +116,8 @@ BENCHMARK(BM_PlanilhaAbreSqlite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  zorda::bench::Program program(argc, argv);
-  if (program.badArguments())
-    return 1;
-  plant();
-  const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "release sheet, 300 default products: its rows reloaded / raw SQLite", "BM_PlanilhaAbre",
-             "BM_PlanilhaAbreSqlite", "< 1.3x");
-  program.finish();
-  shared.reset();
-  return 0;
+  return zorda::bench::runProgram(argc, argv, shared, [](const SummaryReporter& reporter) {
+    printRatio(reporter, "release sheet, 300 default products: its rows reloaded / raw SQLite", "BM_PlanilhaAbre",
+               "BM_PlanilhaAbreSqlite", "< 1.3x");
+  });
 }

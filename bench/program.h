@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace zorda::bench {
@@ -70,5 +71,20 @@ class Shared {
  private:
   std::unique_ptr<T> value_;
 };
+
+// A whole benchmark program: the frame, the plant made before the first benchmark (its generation is
+// not timed), the benchmarks asked for, the ratios printed after the summary, and the plant gone
+// before the frame. The value main() returns.
+template <class T>
+int runProgram(int& argc, char** argv, Shared<T>& shared, const std::function<void(const SummaryReporter&)>& ratios) {
+  Program program(argc, argv);
+  if (program.badArguments())
+    return 1;
+  shared.get();
+  ratios(program.run());
+  program.finish();
+  shared.reset();
+  return 0;
+}
 
 }  // namespace zorda::bench
