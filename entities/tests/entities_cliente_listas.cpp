@@ -1066,7 +1066,7 @@ TEST(TextoDoArquivoTest, KeepsEveryByte) {
       {QByteArray("Jo\xc3\xa3o"), QString::fromUtf8("Jo\xc3\xa3o")},
       {QByteArray("\xd6"), QString(QChar(0xd6))},
       {QByteArray("abc\xc3"), QStringLiteral("abc") + QChar(0xc3)},
-      {QByteArray("a\xffb"), QStringLiteral("a") + QChar(0xff) + QStringLiteral("b")},
+      {QByteArray("a\xff" "b"), QStringLiteral("a") + QChar(0xff) + QStringLiteral("b")},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(zorda::entities::TextoDoArquivo(c.bytes), c.texto) << c.bytes.toHex().constData();
