@@ -1,7 +1,8 @@
 #pragma once
-// TF_Entidade2_Cliente_Detalhe_Especie_Cobranca, "Detalhes Espécie Cobrança ": one collection species
-// of the customer (ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE through the customer form's Q_Especie_Cobranca)
-// with its kind and whether it is the customer's default; the single-default rule runs after post.
+// TF_Entidade2_Cliente_Detalhe_Especie_Cobranca, "Detalhes Espécie Cobrança ": one way the customer
+// may be billed (a row of ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE, edited through the customer form's
+// Q_Especie_Cobranca) with its type and whether it is the customer's default; the rule of a single
+// default runs after post.
 
 #include "entities/U_Entidade2_Cliente_EditorLista.h"
 
