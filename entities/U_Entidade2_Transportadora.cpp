@@ -1,6 +1,9 @@
 #include "entities/U_Entidade2_Transportadora.h"
 
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Transportadora_CND.h"
+#include "entities/U_Entidade2_Transportadora_Seguro.h"
+#include "entities/U_Entidade2_Transportadora_Serie.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
@@ -281,39 +284,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     v->addWidget(PageControlFrete);
     tsFrete = new TTabSheet(this, PageControlFrete, QStringLiteral("tsFrete"), QStringLiteral("Frete"));
     tsSubcontratacao = new TTabSheet(this, PageControlFrete, QStringLiteral("tsSubcontratacao"), t("Subcontratação"));
-    auto* g = new QGridLayout(tsSubcontratacao);
-    cbxSubcontratado = caixa(tsSubcontratacao, "cbxSubcontratado", "Subcontratado", "SUBCONTRATADO");
-    g->addWidget(cbxSubcontratado, 0, 0, 1, 2);
-    rdgTipoSubcontrato = new TDBRadioGroup(this, tsSubcontratacao, QStringLiteral("rdgTipoSubcontrato"), t("Tipo Subcontratação"));
-    rdgTipoSubcontrato->setItems({QStringLiteral("Conta Corrente"), QStringLiteral("Carta Frete"), QStringLiteral("CIOT Manual"),
-                                  t("CIOT Automático")});
-    rdgTipoSubcontrato->Values = {QStringLiteral("CC"), QStringLiteral("CF"), QStringLiteral("CI"), QStringLiteral("CA")};
-    rdgTipoSubcontrato->setDataSource(&DsqryTransportadora);
-    rdgTipoSubcontrato->setDataField(QStringLiteral("TIPO_SUBCONTRATACAO"));
-    g->addWidget(rdgTipoSubcontrato, 1, 0, 1, 3);
-    dbeEmpresaLocalPag = edit(tsSubcontratacao, "dbeEmpresaLocalPag", &DsqryTransportadora, "EMPRESA_LOCAL_PAGAR");
-    g->addWidget(rotulo(tsSubcontratacao, "Empresa Local"), 2, 0);
-    g->addWidget(dbeEmpresaLocalPag, 2, 1);
-    g->addWidget(edit(tsSubcontratacao, "dbeDescricaoLocalPag", &DsqryTransportadora, "DESCRICAO_LOCAL_PAGAR", true), 2, 2);
-    dbeEspecieTituloPag = edit(tsSubcontratacao, "dbeEspecieTituloPag", &DsqryTransportadora, "CODIGO_ESPECIE");
-    g->addWidget(rotulo(tsSubcontratacao, "Espécie Título"), 3, 0);
-    g->addWidget(dbeEspecieTituloPag, 3, 1);
-    g->addWidget(edit(tsSubcontratacao, "dbeDescricaoEspeciePag", &DsqryTransportadora, "DESCRICAO_ESPECIE_TITULO", true), 3, 2);
-    dbeContaContabilPag = edit(tsSubcontratacao, "dbeContaContabilPag", &DsqryTransportadora, "CODIGO_EMPENHO_PAGAR");
-    g->addWidget(rotulo(tsSubcontratacao, "Conta Contábil"), 4, 0);
-    g->addWidget(dbeContaContabilPag, 4, 1);
-    g->addWidget(edit(tsSubcontratacao, "dbeDescricaoEmpenhoPag", &DsqryTransportadora, "DESCRICAO_EMPENHO", true), 4, 2);
-    // The card's lookups are not bound: the save writes a chosen key into the row.
-    DBLookupComboBox1 = combo(tsSubcontratacao, "DBLookupComboBox1", &DS_TipoCartao, "Código", "Descrição", nullptr);
-    DBLookupComboBox2 = combo(tsSubcontratacao, "DBLookupComboBox2", &DS_Operadora, "ID", "Descrição", nullptr);
-    DBLookupComboBox3 = combo(tsSubcontratacao, "DBLookupComboBox3", &DS_TipoPropriedade, "ID", "Descrição", nullptr);
-    g->addWidget(rotulo(tsSubcontratacao, "Tipo"), 5, 0);
-    g->addWidget(DBLookupComboBox1, 5, 1);
-    g->addWidget(rotulo(tsSubcontratacao, "Operadora Celular"), 6, 0);
-    g->addWidget(DBLookupComboBox2, 6, 1);
-    g->addWidget(rotulo(tsSubcontratacao, "Tipo Propriedade"), 7, 0);
-    g->addWidget(DBLookupComboBox3, 7, 1);
-    g->setRowStretch(8, 1);
+    montaSubcontratacao();
   }
 
   // "Conhecimento de Transporte": "Geral", "Seguro", "CND".
@@ -324,7 +295,12 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     tsCteGeral = new TTabSheet(this, PageControlCte, QStringLiteral("tsCteGeral"), QStringLiteral("Geral"));
     tsSeguro = new TTabSheet(this, PageControlCte, QStringLiteral("tsSeguro"), QStringLiteral("Seguro"));
     tsCnd = new TTabSheet(this, PageControlCte, QStringLiteral("tsCnd"), QStringLiteral("CND"));
-    auto* g = new QGridLayout(tsCteGeral);
+    auto* vg = new QVBoxLayout(tsCteGeral);
+    PageControlCteGeral = new TPageControl(this, tsCteGeral, QStringLiteral("PageControlCteGeral"));
+    vg->addWidget(PageControlCteGeral);
+    tsCteGeralDados = new TTabSheet(this, PageControlCteGeral, QStringLiteral("tsCteGeralDados"), QStringLiteral("Geral"));
+    tsConfigEmpresa = new TTabSheet(this, PageControlCteGeral, QStringLiteral("tsConfigEmpresa"), t("Configuração por Empresa"));
+    auto* g = new QGridLayout(tsCteGeralDados);
     chkGerarConhecimentoTransporte =
         new TCheckBox(this, tsCteGeral, QStringLiteral("chkGerarConhecimentoTransporte"), QStringLiteral("Gerar Conhecimento de Transporte"));
     g->addWidget(chkGerarConhecimentoTransporte, 0, 0, 1, 3);
@@ -332,7 +308,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     g->addWidget(rotulo(tsCteGeral, "Série"), 1, 0);
     g->addWidget(edtSerieTransporte, 1, 1);
     ckbUtilizaSerieForaDoEstado =
-        new TCheckBox(this, tsCteGeral, QStringLiteral("ckbUtilizaSerieForaDoEstado"), t("Utiliza Série Fora do Estado"));
+        new TCheckBox(this, tsCteGeral, QStringLiteral("ckbUtilizaSerieForaDoEstado"), t("Série Específica para CTe's com  início de prestação fora do estado"));
     g->addWidget(ckbUtilizaSerieForaDoEstado, 2, 0, 1, 2);
     edtSerieForaEstado = edit(tsCteGeral, "edtSerieForaEstado", &DsqryTransportadora, "SERIE_TRANSPORTE_FORA_ESTADO");
     g->addWidget(rotulo(tsCteGeral, "Série Fora do Estado"), 3, 0);
@@ -342,7 +318,10 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     edtDescSituacaoPisCofins = edit(tsCteGeral, "edtDescSituacaoPisCofins", &DsqryTransportadora, "DESC_SITUACAO_PIS_COFIS", true);
     g->addWidget(rotulo(tsCteGeral, "Situação Tributária"), 4, 0);
     g->addWidget(edtSituacaoTributariaPisCofins, 4, 1);
-    g->addWidget(edtDescSituacaoPisCofins, 4, 2);
+    btnPesquisaSituacaoTributariaPisCofins =
+        new TSpeedButton(this, tsCteGeral, QStringLiteral("btnPesquisaSituacaoTributariaPisCofins"), QStringLiteral("..."));
+    g->addWidget(btnPesquisaSituacaoTributariaPisCofins, 4, 2);
+    g->addWidget(edtDescSituacaoPisCofins, 4, 3);
     edtAliquotaPis = edit(tsCteGeral, "edtAliquotaPis", &DsqryTransportadora, "ALIQUOTA_PIS");
     edtAliquotaCofins = edit(tsCteGeral, "edtAliquotaCofins", &DsqryTransportadora, "ALIQUOTA_COFINS");
     g->addWidget(rotulo(tsCteGeral, "Alíquota PIS"), 5, 0);
@@ -353,32 +332,6 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     g->addWidget(rotulo(tsCteGeral, "RNTRC"), 7, 0);
     g->addWidget(edtRntrc, 7, 1);
     g->setRowStretch(8, 1);
-    edtSituacaoTributariaPisCofins->OnExit = [this](TComponent*) {
-      poeEmEdicao();
-      auto& codigo = QryTransportadora.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS_COFINS"));
-      auto& descricao = QryTransportadora.fieldByName(QStringLiteral("DESC_SITUACAO_PIS_COFIS"));
-      if (codigo.asString().trimmed().isEmpty()) {
-        codigo.clear();
-        descricao.clear();
-        return;
-      }
-      bool valida = false;
-      try {
-        valida = ValidaSituacaoTributariaSaida();
-      } catch (...) {
-        if (!isSilentAbort(std::current_exception()))
-          throw;
-      }
-      if (valida) {
-        descricao.setValue(RetornaValor(QStringLiteral("ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"), QStringLiteral("DESCRICAO"),
-                                        QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), QStringLiteral("OPERACAO = 'S'"),
-                                        codigo.value()));
-      } else {
-        codigo.clear();
-        descricao.clear();
-        TCampoCodigo::Foca(edtSituacaoTributariaPisCofins);
-      }
-    };
   }
 
   // "Manifesto de Documentos Fiscais".
@@ -387,7 +340,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     cbxGerarManifesto = new TCheckBox(this, tsManifesto, QStringLiteral("cbxGerarManifesto"),
                                       t("Gerar Manifesto Eletrônico de Documentos Fiscais"));
     g->addWidget(cbxGerarManifesto, 0, 0, 1, 3);
-    cbxGeraMdfeAutomatico = caixa(tsManifesto, "cbxGeraMdfeAutomatico", "Gerar MDF-e Automático", "GERA_MDFE_AUTOMATICO");
+    cbxGeraMdfeAutomatico = caixa(tsManifesto, "cbxGeraMdfeAutomatico", "Gerar Automaticamente MDFe no Faturamento", "GERA_MDFE_AUTOMATICO");
     g->addWidget(cbxGeraMdfeAutomatico, 1, 0, 1, 3);
     edtRntrcManifesto = edit(tsManifesto, "edtRntrcManifesto", &DsqryTransportadora, "RNTRC");
     g->addWidget(rotulo(tsManifesto, "RNTRC"), 2, 0);
@@ -402,11 +355,18 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     edtDescCategoriaPedido = edit(tsManifesto, "edtDescCategoriaPedido", &DsqryTransportadora, "DESCRICAO_CATEGORIA_PEDIDO", true);
     g->addWidget(rotulo(tsManifesto, "Categoria"), 5, 0);
     g->addWidget(edtCategoriaPedido, 5, 1);
-    g->addWidget(edtDescCategoriaPedido, 5, 2);
+    btnCategoriaPedido = new TSpeedButton(this, tsManifesto, QStringLiteral("btnCategoriaPedido"), QStringLiteral("..."));
+    g->addWidget(btnCategoriaPedido, 5, 2);
+    g->addWidget(edtDescCategoriaPedido, 5, 3);
     auto* grupo = new TGroupBox(this, tsManifesto, QStringLiteral("gbSerieEmpresa"), t("   Série por Empresa "));
     auto* gv = new QVBoxLayout(grupo);
+    auto* botoes = new QHBoxLayout();
+    B_IncluiSerieEmpresa = new TSpeedButton(this, grupo, QStringLiteral("B_IncluiSerieEmpresa"), QStringLiteral("Inclui Empresa"));
     B_ExcluiSerieEmpresa = new TSpeedButton(this, grupo, QStringLiteral("B_ExcluiSerieEmpresa"), QStringLiteral("Excluir Empresa"));
-    gv->addWidget(B_ExcluiSerieEmpresa);
+    botoes->addWidget(B_IncluiSerieEmpresa);
+    botoes->addWidget(B_ExcluiSerieEmpresa);
+    botoes->addStretch();
+    gv->addLayout(botoes);
     cxGridSerieEmpresa = new TcxGridDBTableView(this, grupo, QStringLiteral("cxGridSerieEmpresa"));
     TColumn serie{QStringLiteral("SERIE_MDFE"), t("Série"), 60};
     serie.Editable = true;
@@ -414,12 +374,8 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
                                     readOnlyColumn("RAZAO_SOCIAL", "Razão Social", 250), serie});
     cxGridSerieEmpresa->setDataSource(&DS_SerieEmpresa);
     gv->addWidget(cxGridSerieEmpresa);
-    g->addWidget(grupo, 6, 0, 1, 3);
+    g->addWidget(grupo, 6, 0, 1, 4);
     g->setRowStretch(6, 1);
-    cbxTipoEmitente->OnCloseUp = [this](TComponent*) {
-      const auto& f = QryTransportadora.fieldByName(QStringLiteral("TIPO_EMITENTE"));
-      dbTpTrnsp->setEnabled(!(f.asString() == QLatin1String("2")));
-    };
   }
 
   {
@@ -431,18 +387,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
   }
   FirstTabField = edtPlaca;
 
-  // The plain boxes write their flag only once the show has set them from the row.
-  const auto bandeira = [this](TCheckBox* caixa, const char* coluna, bool TF_Entidade2_Transportadora::*aciona) {
-    caixa->OnClick = [this, caixa, coluna, aciona](TComponent*) {
-      if (!(this->*aciona))
-        return;
-      poeEmEdicao();
-      TCampoCodigo::Escreve(QryTransportadora, QLatin1String(coluna), caixa->Checked() ? 1 : 0);
-    };
-  };
-  bandeira(chkGerarConhecimentoTransporte, "GERAR_CONHECIMENTO_TRANSPORTE", &TF_Entidade2_Transportadora::AcionaEventoChkBox);
-  bandeira(ckbUtilizaSerieForaDoEstado, "UTILIZA_SERIE_TRAN_FORA_ESTADO", &TF_Entidade2_Transportadora::AcionaEventoChkBox);
-  bandeira(cbxGerarManifesto, "MDFE_GERAR", &TF_Entidade2_Transportadora::AcionaEventoCbxManifesto);
+  montaDocumentos();
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
   btnGerente->OnClick = [this](TComponent* s) { btnGerenteClick(s); };
   edtGerente->OnExit = [this](TComponent* s) { edtGerenteExit(s); };
@@ -491,7 +436,16 @@ void TF_Entidade2_Transportadora::FormCreate(TComponent* Sender) {
                                .arg(RetornaEmpresa().toString()));
   CNPJ_Empresa = empresa.fieldByName(QStringLiteral("CGC")).asString();
 
+  F_Seguro = new TF_Entidade2_Transportadora_Seguro(this, &DS_Transportadora_Seguro);
+  F_Entidade2_Transportadora_Seguro = F_Seguro;
+  F_Serie = new TF_Entidade2_Transportadora_Serie(this, &DS_Transportadora_Serie, &QryTransportadora);
+  F_Entidade2_Transportadora_Serie = F_Serie;
+  F_CND = new TF_Entidade2_Transportadora_CND(this, &DS_CND);
+  F_Entidade2_Transportadora_CND = F_CND;
+  for (TForm* d : std::initializer_list<TForm*>{F_Seguro, F_Serie, F_CND}) d->afterConstruction();
+
   PageControl1->setActivePage(tsFreteCompra);
+  rdgTipoSubcontratoClick(rdgTipoSubcontrato);
 }
 
 void TF_Entidade2_Transportadora::FormShow(TComponent*) {
@@ -500,8 +454,19 @@ void TF_Entidade2_Transportadora::FormShow(TComponent*) {
       .setEditMask(m.fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed() == QLatin1String("55")
                        ? QStringLiteral("LLL 0A00")
                        : QStringLiteral("LLL 000"));
+  {
+    const QVariant chave = QryTransportadora.isEmpty() ? m.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value()
+                                                       : QryTransportadora.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).value();
+    for (Query* q : {&qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
+      q->close();
+      q->paramByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).setValue(chave);
+      q->open();
+    }
+  }
   PageControl1->setActivePage(tsFreteCompra);
   PageControlCte->setActivePage(tsCteGeral);
+  PageControlCteGeral->setActivePage(tsCteGeralDados);
+  cbxSubcontratadoClick(cbxSubcontratado);
   const auto um = [&](const char* c) { return QryTransportadora.fieldByName(QLatin1String(c)).asString() == QLatin1String("1"); };
   chkGerarConhecimentoTransporte->setChecked(um("GERAR_CONHECIMENTO_TRANSPORTE"));
   ckbUtilizaSerieForaDoEstado->setChecked(um("UTILIZA_SERIE_TRAN_FORA_ESTADO"));
@@ -517,12 +482,14 @@ void TF_Entidade2_Transportadora::FormShow(TComponent*) {
   Contrato.Mostra();
   dbTpTrnsp->setEnabled(dbTpTrnsp->isEnabled() &&
                         QryTransportadora.fieldByName(QStringLiteral("TIPO_EMITENTE")).asString() != QLatin1String("2"));
+  Q_PermissaoFuncionario.close();
+  Q_PermissaoFuncionario.open();
   Q_SerieEmpresa.close();
   Q_SerieEmpresa.paramByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))
       .setValue(QryTransportadora.isEmpty() ? m.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value()
                                             : QryTransportadora.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).value());
   Q_SerieEmpresa.open();
-  B_ExcluiSerieEmpresa->setEnabled(B_ExcluiSerieEmpresa->isEnabled() && !Q_SerieEmpresa.isEmpty());
+  HabilitaExclusaoSerieEmpresa();
   TCampoCodigo::Foca(edtPlaca);
 }
 
@@ -764,11 +731,23 @@ void TF_Entidade2_Transportadora::FormClose(TComponent* Sender, TCloseAction& Ac
   QryTransportadora.close();
 }
 
-void TF_Entidade2_Transportadora::FormDestroy(TComponent*) { F_Entidade2_Transportadora = nullptr; }
+void TF_Entidade2_Transportadora::FormDestroy(TComponent*) {
+  F_Entidade2_Transportadora = nullptr;
+  for (TForm* d : std::initializer_list<TForm*>{F_Seguro, F_Serie, F_CND})
+    if (d)
+      d->Free();
+  F_Seguro = nullptr;
+  F_Serie = nullptr;
+  F_CND = nullptr;
+}
 
 void TF_Entidade2_Transportadora::PageControl1Change(TComponent*) {
   if (PageControl1->ActivePage() == tsFreteVenda) {
     PageControlFrete->setActivePage(tsFrete);
+  } else if (PageControl1->ActivePage() == tsConhecimento) {
+    chkGerarConhecimentoTransporteClick(nullptr);
+  } else if (PageControl1->ActivePage() == tsManifesto) {
+    cbxGerarManifestoClick(nullptr);
   }
 }
 
@@ -786,6 +765,8 @@ void TF_Entidade2_Transportadora::btnGerenteClick(TComponent*) {
 }
 
 void TF_Entidade2_Transportadora::edtGerenteExit(TComponent*) {
+  if (!QryTransportadora.isActive())
+    return;
   poeEmEdicao();
   const auto& codigo = QryTransportadora.fieldByName(QStringLiteral("CODIGO_GERENTE"));
   auto& nome = QryTransportadora.fieldByName(QStringLiteral("NOME_GERENTE"));

@@ -15,10 +15,16 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 
 namespace zorda::entities {
 
 using namespace zorda::ui;
+
+class TReturnPamCard;
+class TF_Entidade2_Transportadora_Seguro;
+class TF_Entidade2_Transportadora_Serie;
+class TF_Entidade2_Transportadora_CND;
 
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -45,11 +51,33 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   TDBRadioGroup* rdgTipoSubcontrato;
   TDBEdit *dbeEmpresaLocalPag, *dbeEspecieTituloPag, *dbeContaContabilPag;
   TDBLookupComboBox *DBLookupComboBox1, *DBLookupComboBox2, *DBLookupComboBox3;  // card type, operator, property
+  TSpeedButton *btnPesquisaEmpresaLocalPag, *btnPesquisaEspecieTituloPag, *btnPesquisaContaContabilPag;
+  TGroupBox* gbCartao;
+  TPageControl* PageControl2;
+  TTabSheet *tsDadosCartao, *tsPortador;
+  TDBEdit *dbeBanco, *dbeDescricaoBanco, *DBEdit10, *DBEdit12;
+  TSpeedButton* btnPesquisaBanco;
+  TDBText* lblStatusCartao;
+  TSpeedButton *SpeedButton2, *SpeedButton3;  // "Consultar", "Incluir Cartão"
+  TDBEdit *EDTPortador_Nome, *EDTPortador_RG, *EDTPortador_CPF;
+  TDBDateEdit *dtePortadorDataNascimento, *dteResideDesde;
 
   // "Conhecimento de Transporte"
   TCheckBox *chkGerarConhecimentoTransporte, *ckbUtilizaSerieForaDoEstado;
   TDBEdit *edtSerieTransporte, *edtSerieForaEstado, *edtSituacaoTributariaPisCofins, *edtDescSituacaoPisCofins;
   TDBEdit *edtAliquotaPis, *edtAliquotaCofins, *edtRntrc;
+  TSpeedButton* btnPesquisaSituacaoTributariaPisCofins;
+  TPageControl* PageControlCteGeral;
+  TTabSheet *tsCteGeralDados, *tsConfigEmpresa;
+  TPanel *pnlConfigEmpresa, *pnlSeguro, *pnlCnd;
+  TSpeedButton *btnIncluirconfempresa, *btnAlterarconfempresa, *btnExcluirconfempresa;
+  TcxGridDBTableView* cxgConfigEmpresa;
+  TSpeedButton *btnIncluirSeguro, *btnAlteraSeguro, *btnExcluiSeguro;
+  TcxGridDBTableView* grdSeguro;
+  TPopupMenu* pmSeguro;
+  TMenuItem *MenuItem1, *MenuItem2, *MenuItem3;  // insurance grid: add, modify, delete
+  TSpeedButton *btnIncluirCND, *btnAlterarCND, *btnExcluiCND;
+  TcxGridDBTableView* grdCND;
 
   // "Manifesto de Documentos Fiscais"
   TCheckBox* cbxGerarManifesto;
@@ -57,7 +85,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   TDBLookupComboBox *cbxTipoEmitente, *dbTpTrnsp;
   TDBEdit *edtRntrcManifesto, *edtCategoriaPedido, *edtDescCategoriaPedido;
   TcxGridDBTableView* cxGridSerieEmpresa;
-  TSpeedButton* B_ExcluiSerieEmpresa;
+  TSpeedButton *B_IncluiSerieEmpresa, *B_ExcluiSerieEmpresa, *btnCategoriaPedido;
 
   // "Monitoramento Viagem"
   TDBCheckBox* cbxMonitoramento;
@@ -71,6 +99,17 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   zorda::data::Query Q_ConfigZorda, Q_Operadora, Q_TipoCartao, Q_TipoPropriedade;
   zorda::data::DataSource DS_Operadora{&Q_Operadora}, DS_TipoCartao{&Q_TipoCartao}, DS_TipoPropriedade{&Q_TipoPropriedade};
   zorda::data::Query qryTipoEmitente, Q_tipoTransportador;
+  zorda::data::Query QueryIncluirCartao;
+  zorda::data::Query qryTransportadora_Serie;
+  zorda::data::DataSource DS_Transportadora_Serie{&qryTransportadora_Serie};
+  zorda::data::UpdateSql UPD_Transportadora_Serie;
+  zorda::data::Query qryTransportadora_Seguro;
+  zorda::data::DataSource DS_Transportadora_Seguro{&qryTransportadora_Seguro};
+  zorda::data::UpdateSql UPD_Transportadora_Seguro;
+  zorda::data::Query qryCND;
+  zorda::data::DataSource DS_CND{&qryCND};
+  zorda::data::UpdateSql UPD_CND;
+  zorda::data::Query Q_PermissaoFuncionario;
   zorda::data::DataSource DS_TipoEmitente{&qryTipoEmitente}, DS_tipoTransportador{&Q_tipoTransportador};
 
   bool AcionaEventoChkBox = false;
@@ -80,6 +119,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
 
   bool GravaDados();
   bool ValidaSituacaoTributariaSaida();
+  bool ValidaTipoSubcontratacao(int ItemIndex);
+  void PreencheDadosPagarPadrao();
 
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
@@ -97,10 +138,83 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   void edtGerenteExit(TComponent* Sender);
   void edtGerenteKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
 
+  // "Subcontratação" and the card.
+  void cbxSubcontratadoClick(TComponent* Sender);
+  void rdgTipoSubcontratoClick(TComponent* Sender);
+  void PageControlFreteChanging(TComponent* Sender, bool& AllowChange);
+  void PageControl2Changing(TComponent* Sender, bool& AllowChange);
+  void dbeEmpresaLocalPagExit(TComponent* Sender);
+  void dbeEmpresaLocalPagKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void btnPesquisaEmpresaLocalPagClick(TComponent* Sender);
+  void dbeEspecieTituloPagExit(TComponent* Sender);
+  void dbeEspecieTituloPagKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void btnPesquisaEspecieTituloPagClick(TComponent* Sender);
+  void dbeContaContabilPagExit(TComponent* Sender);
+  void dbeContaContabilPagKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void btnPesquisaContaContabilPagClick(TComponent* Sender);
+  void dbeBancoExit(TComponent* Sender);
+  void dbeBancoKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void btnPesquisaBancoClick(TComponent* Sender);
+  void SpeedButton2Click(TComponent* Sender);
+  void SpeedButton3Click(TComponent* Sender);
+
+  // CT-e and MDF-e.
+  void chkGerarConhecimentoTransporteClick(TComponent* Sender);
+  void ckbUtilizaSerieForaDoEstadoClick(TComponent* Sender);
+  void btnPesquisaSituacaoTributariaPisCofinsClick(TComponent* Sender);
+  void edtSituacaoTributariaPisCofinsExit(TComponent* Sender);
+  void edtSituacaoTributariaPisCofinsKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void btnIncluirconfempresaClick(TComponent* Sender);
+  void btnAlterarconfempresaClick(TComponent* Sender);
+  void btnExcluirconfempresaClick(TComponent* Sender);
+  void cxgConfigEmpresaExit(TComponent* Sender);
+  void qryTransportadora_SerieAfterInsert();
+  void qryTransportadora_SerieBeforePost();
+  void cbxGerarManifestoClick(TComponent* Sender);
+  void cbxTipoEmitenteCloseUp(TComponent* Sender);
+  void btnCategoriaPedidoClick(TComponent* Sender);
+  void edtCategoriaPedidoExit(TComponent* Sender);
+  void edtCategoriaPedidoKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  void Q_SerieEmpresaAfterInsert();
+  void B_IncluiSerieEmpresaClick(TComponent* Sender);
+  void B_ExcluiSerieEmpresaClick(TComponent* Sender);
+  void cxGridSerieEmpresaExit(TComponent* Sender);
+  void HabilitaExclusaoSerieEmpresa();
+
+  // Insurance and CND.
+  void btnIncluirSeguroClick(TComponent* Sender);
+  void btnAlteraSeguroClick(TComponent* Sender);
+  void btnExcluiSeguroClick(TComponent* Sender);
+  void grdSeguroDBTableView1DblClick(TComponent* Sender);
+  void MenuItem1Click(TComponent* Sender);
+  void MenuItem2Click(TComponent* Sender);
+  void MenuItem3Click(TComponent* Sender);
+  void qryTransportadora_SeguroAfterInsert();
+  void qryTransportadora_SeguroBeforePost();
+  void btnIncluirCNDClick(TComponent* Sender);
+  void btnAlterarCNDClick(TComponent* Sender);
+  void btnExcluiCNDClick(TComponent* Sender);
+  void cxGridDBTableView1DblClick(TComponent* Sender);
+  void qryCNDAfterInsert();
+  void qryCNDBeforePost();
+
   TContratoPapel Contrato;
+  TF_Entidade2_Transportadora_Seguro* F_Seguro = nullptr;
+  TF_Entidade2_Transportadora_Serie* F_Serie = nullptr;
+  TF_Entidade2_Transportadora_CND* F_CND = nullptr;
 
  private:
   void poeEmEdicao();
+  void montaSubcontratacao();
+  void montaDocumentos();
+  // Posts a pending change of the carrier row and puts it back in edit (the dialogs save on their own).
+  void postaEReabre();
+  bool permiteSeguro();
+  // The integration log row of one card operation, in the open transaction.
+  void gravaLogPamCard(const QVariant& idRecurso, const QVariant& momento, const QString& identificador, const QString& situacao,
+                       const TReturnPamCard& retorno, const QString& envio);
+  // The "FINDCARD" resource of the "PAMCARD" API, or a message and an abort.
+  QVariant recursoPamCard();
 };
 
 extern ZORDA_ENTITIES_EXPORT LibraryGlobal<TF_Entidade2_Transportadora> F_Entidade2_Transportadora;

@@ -157,6 +157,11 @@ export ZORDA_PLUGBOLETO_TOKEN_SH="${ZORDA_PLUGBOLETO_TOKEN_SH:-demo-token-012345
 export ZORDA_PLUGBOLETO_CNPJ_CEDENTE="${ZORDA_PLUGBOLETO_CNPJ_CEDENTE:-11222333000181}"
 export ZORDA_PLUGBOLETO_ESPERA_PDF_MS="${ZORDA_PLUGBOLETO_ESPERA_PDF_MS:-0}"
 export ZORDA_PLUGBOLETO_ESPERA_LOTE_MS="${ZORDA_PLUGBOLETO_ESPERA_LOTE_MS:-0}"
+# The road-freight card provider of the carriers' card page ("Consultar", "Incluir Cartão"): on a free
+# port, named by the settings its client reads.
+start_stub "$bin/zorda-pamcard-stub" 0
+export ZORDA_PAMCARD_URL_BASE="http://127.0.0.1:$stub_port"
+export ZORDA_PAMCARD_NAMESPACE="${ZORDA_PAMCARD_NAMESPACE:-http://webservice.demo.pamcard.invalid/}"
 # The freight platform's loads service and the trip-monitoring service, at the ports of their URLs.
 # The trip-monitoring stub also answers the traceability messages at URL_SAFE_TRACE on the same port,
 # which the provider's library of the demo (beside the host) posts there.

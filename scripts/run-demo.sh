@@ -11,6 +11,6 @@ cd "$here"
 bash scripts/install-deps.sh
 # Only what the demo runs: the host, the launcher, the SQL shell, the three libraries, the stub peers.
 ZORDA_TARGETS="zorda-host zorda-screen zsql PatchFaturamento PatchTransporte PatchVendas zorda-edoc-stub zorda-multicte-stub \
-  zorda-monitoramento-stub zorda-xmldb-stub zorda-plugboleto-stub DLLSafeTraceDemo zorda-pdv zorda-sat-stub zorda-monitoramento-rural-stub" \
+  zorda-monitoramento-stub zorda-xmldb-stub zorda-plugboleto-stub DLLSafeTraceDemo zorda-pdv zorda-sat-stub zorda-monitoramento-rural-stub zorda-pamcard-stub" \
   bash scripts/build.sh
 exec bash scripts/demo-session.sh "$@"

@@ -94,6 +94,9 @@ int ServiceSettings::plugBoletoTentativasPdf() {
   return milliseconds("ZORDA_PLUGBOLETO_TENTATIVAS_PDF", QStringLiteral("plugboleto/tentativas_pdf"), 3);
 }
 
+QString ServiceSettings::pamCardUrlBase() { return value("ZORDA_PAMCARD_URL_BASE", QStringLiteral("pamcard/url_base")); }
+QString ServiceSettings::pamCardNamespace() { return value("ZORDA_PAMCARD_NAMESPACE", QStringLiteral("pamcard/namespace")); }
+
 zorda::net::HttpSettings ServiceSettings::http(int readTimeoutMs) {
   zorda::net::HttpSettings s;
   s.connectTimeoutMs = connectTimeoutMs();

@@ -22,6 +22,9 @@
 //   ZORDA_PLUGBOLETO_ESPERA_PDF_MS     plugboleto/espera_pdf_ms     5000   wait before a title's PDF is fetched
 //   ZORDA_PLUGBOLETO_ESPERA_LOTE_MS    plugboleto/espera_lote_ms    6000   wait before the batch PDF is fetched
 //   ZORDA_PLUGBOLETO_TENTATIVAS_PDF    plugboleto/tentativas_pdf    3      fetches of a PDF that is not ready yet
+// The road-freight card provider (no default: its address and namespace come from its service description):
+//   ZORDA_PAMCARD_URL_BASE             pamcard/url_base             ""     provider's host ("https://host", no final "/")
+//   ZORDA_PAMCARD_NAMESPACE            pamcard/namespace            ""     target namespace of WSTransacional
 
 #include "framework/services/zorda_services_export.h"
 #include "platform/net/httpclient.h"
@@ -49,6 +52,8 @@ struct ZORDA_SERVICES_EXPORT ServiceSettings {
   static int plugBoletoEsperaPdfMs();   // 0 allowed
   static int plugBoletoEsperaLoteMs();  // 0 allowed
   static int plugBoletoTentativasPdf();
+  static QString pamCardUrlBase();
+  static QString pamCardNamespace();
   // Connect time-out, the read time-out given and the extra CAs of the settings.
   static zorda::net::HttpSettings http(int readTimeoutMs);
 };

@@ -11,6 +11,7 @@ CREATE TABLE ZORDA_RH.FUNCIONARIO (
   LIBERA_PEDIDO_SEM_SINTEGRA     NUMBER(1)     DEFAULT 0,  -- may release a load with clients not consulted
   PERMITE_CLIENTE_DEV_ROMANEIO   NUMBER(1)     DEFAULT 0,  -- may return a client with overdue titles to a load
   CTE_PERMITIR_FATURAR           NUMBER(1)     DEFAULT 1,  -- 0: may not bill a CT-e (null counts as 1)
+  PERMITE_ALTERAR_DADOS_SEGURO   NUMBER(1)     DEFAULT 0,  -- 1: may edit the cargo insurance policies of a carrier
   ATIVO                          NUMBER(1)     DEFAULT 1,
   DATA_ADMISSAO                  DATE,
   NOME_MAE                       VARCHAR2(100),
