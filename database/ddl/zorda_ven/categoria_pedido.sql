@@ -3,6 +3,7 @@ CREATE TABLE ZORDA_VEN.CATEGORIA_PEDIDO (
   SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10)    NOT NULL,
   DESCRICAO                   VARCHAR2(100),
   ATIVA                       NUMBER(1)     DEFAULT 1,
+  MANIFESTO_ELETRONICO        NUMBER(1)     DEFAULT 0,  -- 1: a category a carrier's MDF-e may carry
   VENDA_EXPORTACAO_LOTE       NUMBER(1)     DEFAULT 0,  -- 1: export sale shipped first for batch formation
   CONSULTA_SIT_CLIENTE_SEFAZ  NUMBER(1),                -- null counts as 1: consult the client
   GERAR_NOTA_REMESSA          NUMBER(1),                -- 1: the order produces a remittance note
