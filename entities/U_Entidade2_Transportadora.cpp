@@ -388,6 +388,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
   FirstTabField = edtPlaca;
 
   montaDocumentos();
+  montaFrete();
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
   btnGerente->OnClick = [this](TComponent* s) { btnGerenteClick(s); };
   edtGerente->OnExit = [this](TComponent* s) { edtGerenteExit(s); };
@@ -457,17 +458,20 @@ void TF_Entidade2_Transportadora::FormShow(TComponent*) {
   {
     const QVariant chave = QryTransportadora.isEmpty() ? m.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value()
                                                        : QryTransportadora.fieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).value();
-    for (Query* q : {&qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
+    for (Query* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda, &qryTransportadora_Seguro, &qryTransportadora_Serie, &qryCND}) {
       q->close();
       q->paramByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).setValue(chave);
       q->open();
     }
   }
+  const auto um = [&](const char* c) { return QryTransportadora.fieldByName(QLatin1String(c)).asString() == QLatin1String("1"); };
+  habilitaCtrc(um("GERA_CTRC"));
+  lblStatusFreteVenda->setText(QString());
   PageControl1->setActivePage(tsFreteCompra);
   PageControlCte->setActivePage(tsCteGeral);
   PageControlCteGeral->setActivePage(tsCteGeralDados);
+  habilitaTaxaMonitoramento(um("DESCONTAR_TAXA_MONITORAMENTO"));
   cbxSubcontratadoClick(cbxSubcontratado);
-  const auto um = [&](const char* c) { return QryTransportadora.fieldByName(QLatin1String(c)).asString() == QLatin1String("1"); };
   chkGerarConhecimentoTransporte->setChecked(um("GERAR_CONHECIMENTO_TRANSPORTE"));
   ckbUtilizaSerieForaDoEstado->setChecked(um("UTILIZA_SERIE_TRAN_FORA_ESTADO"));
   cbxGerarManifesto->setChecked(um("MDFE_GERAR"));
@@ -479,6 +483,8 @@ void TF_Entidade2_Transportadora::FormShow(TComponent*) {
   Q_tipoTransportador.open();
   cbxTipoEmitente->refreshList();
   dbTpTrnsp->refreshList();
+  controlaCheckEnvEmail();
+  lblAutoTextoTransp->setText(QryTransportadora.fieldByName(QStringLiteral("DESCRICAO_AUTO_TEXTO")).asString());
   Contrato.Mostra();
   dbTpTrnsp->setEnabled(dbTpTrnsp->isEnabled() &&
                         QryTransportadora.fieldByName(QStringLiteral("TIPO_EMITENTE")).asString() != QLatin1String("2"));
@@ -729,6 +735,9 @@ void TF_Entidade2_Transportadora::FormCloseQuery(TComponent*, bool& CanClose) {
 void TF_Entidade2_Transportadora::FormClose(TComponent* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   QryTransportadora.close();
+  for (Query* q : {&Q_Rateio_Frete_Compra, &Q_Transportadora_Frete_Venda})
+    if (editando(*q))
+      q->post();
 }
 
 void TF_Entidade2_Transportadora::FormDestroy(TComponent*) {
@@ -744,6 +753,8 @@ void TF_Entidade2_Transportadora::FormDestroy(TComponent*) {
 void TF_Entidade2_Transportadora::PageControl1Change(TComponent*) {
   if (PageControl1->ActivePage() == tsFreteVenda) {
     PageControlFrete->setActivePage(tsFrete);
+    TCampoCodigo::Foca(DBGrid2);
+    selecionaColuna(DBGrid2, 0);
   } else if (PageControl1->ActivePage() == tsConhecimento) {
     chkGerarConhecimentoTransporteClick(nullptr);
   } else if (PageControl1->ActivePage() == tsManifesto) {

@@ -46,6 +46,24 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   TPageControl* PageControlCte;
   TTabSheet *tsCteGeral, *tsSeguro, *tsCnd;
 
+  // "Frete Compra"
+  TDBEdit *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5, *DBEdit6, *DBEdit7;
+  TDBEdit *edtDescCalculoFreteCompra, *edtDescCategoriaEntrada, *edtNomeNaturezaDe, *edtNomeNaturezaFe;
+  TSpeedButton *b_calculo_frete1, *b_categoria, *b_natureza_de, *b_natureza_fe;
+  TDBCheckBox* DBCheckBox1;  // "Gerar CTRC no Fechamento do Frete"
+  TDBGrid* DBGrid1;
+  TSpeedButton *b_adiciona_rateio, *b_exclui_rateio;
+
+  // "Frete Venda" / "Frete"
+  TDBGrid* DBGrid2;
+  TLabel* lblStatusFreteVenda;
+  TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
+  TDBCheckBox *cbxAceitaObsSubcontrato, *CbDescontarTaxaMonitoramento, *cbxComestivel, *cbxNaoComestivel, *ckbEnviarEmailTransp;
+  TDBEdit *EdTaxaMonitoramento, *edtAutoTextoTransp;
+  TDBRadioGroup* rdgFormaDesconto;
+  TSpeedButton* btnAutoTextoTransp;
+  TLabel* lblAutoTextoTransp;
+
   // "Frete Venda" / "Subcontratação"
   TDBCheckBox* cbxSubcontratado;
   TDBRadioGroup* rdgTipoSubcontrato;
@@ -100,6 +118,12 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   zorda::data::DataSource DS_Operadora{&Q_Operadora}, DS_TipoCartao{&Q_TipoCartao}, DS_TipoPropriedade{&Q_TipoPropriedade};
   zorda::data::Query qryTipoEmitente, Q_tipoTransportador;
   zorda::data::Query QueryIncluirCartao;
+  zorda::data::Query Q_Rateio_Frete_Compra;
+  zorda::data::DataSource DS_Rateio_Frete_Compra{&Q_Rateio_Frete_Compra};
+  zorda::data::UpdateSql UPD_Rateio_Frete_Compra;
+  zorda::data::Query Q_Transportadora_Frete_Venda;
+  zorda::data::DataSource DS_Transportadora_Frete_Venda{&Q_Transportadora_Frete_Venda};
+  zorda::data::UpdateSql UPD_Transportadora_Frete_Venda;
   zorda::data::Query qryTransportadora_Serie;
   zorda::data::DataSource DS_Transportadora_Serie{&qryTransportadora_Serie};
   zorda::data::UpdateSql UPD_Transportadora_Serie;
@@ -137,6 +161,38 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   void btnGerenteClick(TComponent* Sender);
   void edtGerenteExit(TComponent* Sender);
   void edtGerenteKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
+  // Purchase and sales freight.
+  void b_calculo_frete1Click(TComponent* Sender);
+  void DBEdit2Exit(TComponent* Sender);
+  void DBCheckBox1Click(TComponent* Sender);
+  void b_categoriaClick(TComponent* Sender);
+  void DBEdit5Exit(TComponent* Sender);
+  void b_natureza_deClick(TComponent* Sender);
+  void b_natureza_feClick(TComponent* Sender);
+  void DBEdit6Exit(TComponent* Sender);
+  void DBEdit7Exit(TComponent* Sender);
+  void Q_Rateio_Frete_CompraAfterInsert();
+  void Q_Rateio_Frete_CompraBeforePost();
+  void b_adiciona_rateioClick(TComponent* Sender);
+  void b_exclui_rateioClick(TComponent* Sender);
+  void DBGrid1KeyDown(TComponent* Sender, int Column, int& Key);
+  void DBGrid1ColExit(int Column);
+  void Q_Transportadora_Frete_VendaAfterInsert();
+  void Q_Transportadora_Frete_VendaBeforePost();
+  void DBGrid2EditButtonClick(TComponent* Sender, int Column);
+  void DBGrid2ColEnter(int Column);
+  void DBGrid2ColExit(int Column);
+  void b_adicionaClick(TComponent* Sender);
+  void b_modificaClick(TComponent* Sender);
+  void b_excluiClick(TComponent* Sender);
+  void CbDescontarTaxaMonitoramentoClick(TComponent* Sender);
+  void btnAutoTextoTranspClick(TComponent* Sender);
+  void edtAutoTextoTranspExit(TComponent* Sender);
+  void ckbEnviarEmailTranspClick(TComponent* Sender);
+  void controlaCheckEnvEmail();
+  void habilitaCtrc(bool liga);
+  void habilitaTaxaMonitoramento(bool liga);
 
   // "Subcontratação" and the card.
   void cbxSubcontratadoClick(TComponent* Sender);
@@ -207,6 +263,11 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   void poeEmEdicao();
   void montaSubcontratacao();
   void montaDocumentos();
+  void montaFrete();
+  // A column chosen by code: the grid's column events are the user's moves only.
+  void selecionaColuna(TDBGrid* grade, int coluna);
+  bool selecionandoColuna_ = false;
+  void salvaTransportadoraNova();
   // Posts a pending change of the carrier row and puts it back in edit (the dialogs save on their own).
   void postaEReabre();
   bool permiteSeguro();
