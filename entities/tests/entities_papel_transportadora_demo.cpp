@@ -1,11 +1,14 @@
 // The demo carriers as "&Detalhe" opens them: the legal person with its CT-e and MDF-e settings and
-// its series per company saves every check through; the natural person pays by current account.
+// its series per company saves every check through; the natural person pays by current account; the
+// legal person's card is looked up at the demo's card provider, which stores its status and logs once.
 
 #include "entities/U_Entidade2_PapelForm.h"
 #include "entities/U_Entidade2_Transportadora.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/hostlibrary.h"
+#include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/scripted.h"
+#include "tools/pamcard-stub/pamcard_respostas.h"
 
 #include <QApplication>
 
@@ -62,6 +65,39 @@ TEST_F(TransportadoraDemo, TheNaturalPersonCarrierIsASubcontractorByCurrentAccou
   });
   AbrePapelPeloDetalhe(PapelEntidade::Transportadora, QStringLiteral("8721"));
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(TransportadoraDemo, TheLegalPersonCarriersCardIsLookedUpAtTheProvider) {
+  namespace pc = zorda::testing::pamcard;
+  zorda::net::testing::StubHttpServer stub;
+  stub.setHandler(QStringLiteral("/sistemapamcard/services/WSTransacional"), pc::responde);
+  qputenv("ZORDA_PAMCARD_URL_BASE", stub.url(QStringLiteral("/")).toString().chopped(1).toUtf8());
+  qputenv("ZORDA_PAMCARD_NAMESPACE", pc::kNamespaceDemo.toUtf8());
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Transportadora"), [&](TForm& form) {
+    auto& f = static_cast<TF_Entidade2_Transportadora&>(form);
+    EXPECT_EQ(f.Q_Rateio_Frete_Compra.recordCount(), 1);
+    EXPECT_EQ(f.Q_Transportadora_Frete_Venda.recordCount(), 1);
+    EXPECT_EQ(f.qryTransportadora_Seguro.recordCount(), 1);
+    EXPECT_EQ(f.qryCND.recordCount(), 1);
+    f.PageControl1->setCurrentIndex(f.PageControl1->indexOf(f.tsFreteVenda));
+    f.PageControlFrete->setCurrentIndex(f.PageControlFrete->indexOf(f.tsSubcontratacao));
+    EXPECT_EQ(f.rdgTipoSubcontrato->ItemIndex(), 3);
+    EXPECT_TRUE(f.SpeedButton2->isVisible());
+    msgs.expectMessage(QString::fromUtf8("Consulta realizada com sucesso."));
+    f.SpeedButton2->Click();
+    if (f.QryTransportadora.state() != zorda::data::DataSetState::Browse)
+      msgs.expectMessage(QString::fromUtf8("Deseja gravar os dados?"), mrNo);
+    f.B_Sair->Click();
+  });
+  AbrePapelPeloDetalhe(PapelEntidade::Transportadora, QStringLiteral("8720"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(scalar(QStringLiteral("SELECT STATUS FROM ZORDA_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = 8720")).startsWith(QStringLiteral("ATIVO - ")));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || '|' || MAX(IDENTIFICADOR) || '|' || MAX(RESOLVE_INTEGRACAO) FROM ZORDA_MAT.INTEGRACAO_LOG"
+                                  " WHERE IDENTIFICADOR = 'FindCard'")),
+            QStringLiteral("1|FindCard|0"));
+  qunsetenv("ZORDA_PAMCARD_URL_BASE");
+  qunsetenv("ZORDA_PAMCARD_NAMESPACE");
 }
 
 int main(int argc, char** argv) {
