@@ -308,12 +308,17 @@ TEST_F(PapelTransportadoraDocumentos, ACndIsValidThirtyDaysAheadAndNeedsItsNumbe
     aba(f.PageControl1, f.tsConhecimento);
     aba(f.PageControlCte, f.tsCnd);
     auto& q = f.qryCND;
+    // Work of the master's open transaction from before the dialog: a refused save keeps it.
+    ASSERT_TRUE(dm->Database1.inTransaction());
+    exec("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+         " VALUES (901, 8700, 'FA', 'fretes@transgoias.com.br')");
     msgs.expectModal(QStringLiteral("TF_Entidade2_Transportadora_CND"), [&](TForm& d) {
       auto& c = static_cast<TF_Entidade2_Transportadora_CND&>(d);
       EXPECT_EQ(d.Caption(), u("Certidão de Negatividade de Débitos"));
       EXPECT_EQ(q.fieldByName(QStringLiteral("DATA_VALIDADE")).value().toDate(), QDate::currentDate().addDays(30));
       msgs.expectMessage(u("ATENÇÃO! É necessário informar o Número da CND, por favor verifique."));
       EXPECT_THROW(c.B_Grava->Click(), zorda::ui::EAbort);
+      EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE_EMAIL = 901")), 1);
       q.fieldByName(QStringLiteral("NUMERO")).setValue(QStringLiteral("CND-77"));
       msgs.expectMessage(u("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."));
       EXPECT_THROW(c.B_Grava->Click(), zorda::ui::EAbort);
