@@ -8,6 +8,7 @@
 #include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/dbgridexits.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -373,6 +374,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(TComponent* owner)
     cxGridSerieEmpresa->setColumns({readOnlyColumn("CODIGO_EMPRESA", "Empresa", 60),
                                     readOnlyColumn("RAZAO_SOCIAL", "Razão Social", 250), serie});
     cxGridSerieEmpresa->setDataSource(&DS_SerieEmpresa);
+    setGridExitEvents(cxGridSerieEmpresa, {nullptr, [this](TComponent* s) { cxGridSerieEmpresaExit(s); }, nullptr});
     gv->addWidget(cxGridSerieEmpresa);
     g->addWidget(grupo, 6, 0, 1, 4);
     g->setRowStretch(6, 1);

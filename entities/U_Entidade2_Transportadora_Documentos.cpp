@@ -10,6 +10,7 @@
 #include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/dbgridexits.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -153,6 +154,7 @@ void TF_Entidade2_Transportadora::montaDocumentos() {
                                   readOnlyColumn("SERIE_TRANSPORTE", "Série", 60),
                                   readOnlyColumn("SERIE_TRANSPORTE_FORA_ESTADO", "Série Fora Estado", 100)});
     cxgConfigEmpresa->setDataSource(&DS_Transportadora_Serie);
+    setGridExitEvents(cxgConfigEmpresa, {nullptr, [this](TComponent* s) { cxgConfigEmpresaExit(s); }, nullptr});
     v->addWidget(cxgConfigEmpresa, 1);
     auto* menu = new TPopupMenu(this, QStringLiteral("pmConfigEmpresa"));
     (new TMenuItem(this, menu, QStringLiteral("MenuItem11"), QStringLiteral("&Adiciona"), ShortCut(VK_INSERT)))->OnClick =

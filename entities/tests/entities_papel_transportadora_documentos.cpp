@@ -12,6 +12,7 @@
 #include "framework/C_PesquisaGlobal.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -174,6 +175,50 @@ TEST_F(PapelTransportadoraDocumentos, SeriesRowsAreDeletedOnlyWhenTheOtherViewHa
     EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_EMPRESA || ':' || NVL(SERIE_TRANSPORTE, '-') || ':' || NVL(SERIE_MDFE, '-'), ',')"
                                     " WITHIN GROUP (ORDER BY CODIGO_EMPRESA) FROM ZORDA_VEN.TRANSPORTADORA_CTE")),
               QStringLiteral("1:-:5,2:2:-"));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTransportadoraDocumentos, LeavingEitherSeriesGridWritesItsChangesAndRefreshesTheOtherView) {
+  serie(101, 1, "1", "5");
+  serie(102, 2, "2", nullptr);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Transportadora& f) {
+    const auto series = [&] {
+      return scalar(QStringLiteral("SELECT LISTAGG(CODIGO_EMPRESA || ':' || NVL(SERIE_TRANSPORTE, '-') || ':' || NVL(SERIE_MDFE, '-'), ',')"
+                                   " WITHIN GROUP (ORDER BY CODIGO_EMPRESA) FROM ZORDA_VEN.TRANSPORTADORA_CTE"));
+    };
+    // The series typed into the MDF-e grid is written when the grid is left; the CT-e view shows it.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    aba(f.PageControl1, f.tsManifesto);
+    ASSERT_TRUE(f.Q_SerieEmpresa.locate(QStringLiteral("CODIGO_EMPRESA"), 2));
+    f.cxGridSerieEmpresa->setFocus();
+    ASSERT_TRUE(f.cxGridSerieEmpresa->hasFocus());
+    f.Q_SerieEmpresa.edit();
+    f.Q_SerieEmpresa.fieldByName(QStringLiteral("SERIE_MDFE")).setValue(QStringLiteral("9"));
+    EXPECT_EQ(series(), QStringLiteral("1:1:5,2:2:-"));
+    f.edtRntrcManifesto->setFocus();
+    EXPECT_EQ(f.Q_SerieEmpresa.state(), zorda::data::DataSetState::Browse);
+    EXPECT_EQ(series(), QStringLiteral("1:1:5,2:2:9"));
+    ASSERT_TRUE(f.qryTransportadora_Serie.locate(QStringLiteral("CODIGO_EMPRESA"), 2));
+    EXPECT_EQ(f.qryTransportadora_Serie.fieldByName(QStringLiteral("SERIE_MDFE")).asString(), QStringLiteral("9"));
+    // A pending change of the CT-e grid's row is written when that grid is left; the MDF-e view shows it.
+    aba(f.PageControl1, f.tsConhecimento);
+    aba(f.PageControlCteGeral, f.tsConfigEmpresa);
+    ASSERT_TRUE(f.qryTransportadora_Serie.locate(QStringLiteral("CODIGO_EMPRESA"), 1));
+    f.cxgConfigEmpresa->setFocus();
+    ASSERT_TRUE(f.cxgConfigEmpresa->hasFocus());
+    f.qryTransportadora_Serie.edit();
+    f.qryTransportadora_Serie.fieldByName(QStringLiteral("SERIE_TRANSPORTE")).setValue(QStringLiteral("4"));
+    f.btnIncluirconfempresa->setFocus();
+    EXPECT_EQ(f.qryTransportadora_Serie.state(), zorda::data::DataSetState::Browse);
+    EXPECT_EQ(series(), QStringLiteral("1:4:5,2:2:9"));
+    ASSERT_TRUE(f.Q_SerieEmpresa.locate(QStringLiteral("CODIGO_EMPRESA"), 1));
+    EXPECT_EQ(f.Q_SerieEmpresa.fieldByName(QStringLiteral("SERIE_TRANSPORTE")).asString(), QStringLiteral("4"));
     msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
     f.B_Sair->Click();
   });
