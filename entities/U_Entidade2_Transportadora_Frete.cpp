@@ -298,13 +298,15 @@ void TF_Entidade2_Transportadora::montaFrete() {
            {DBGrid1, &TF_Entidade2_Transportadora::DBGrid1ColExit, nullptr},
            {DBGrid2, &TF_Entidade2_Transportadora::DBGrid2ColExit, &TF_Entidade2_Transportadora::DBGrid2ColEnter}}) {
     if (QItemSelectionModel* sm = grade->selectionModel())
-      QObject::connect(sm, &QItemSelectionModel::currentChanged, grade, [this, saida, entrada](const QModelIndex& atual, const QModelIndex& antes) {
+      QObject::connect(sm, &QItemSelectionModel::currentChanged, grade, [this, grade, saida, entrada](const QModelIndex& atual, const QModelIndex& antes) {
         if (selecionandoColuna_)
           return;
+        // A refused post of the row being left is shown by the application, as any handler's
+        // error; it must not travel through the grid's own signal.
         if (antes.isValid() && antes.column() != atual.column())
-          (this->*saida)(antes.column());
+          dispatchEvent(grade, [&] { (this->*saida)(antes.column()); });
         if (entrada && atual.isValid() && antes.column() != atual.column())
-          (this->*entrada)(atual.column());
+          dispatchEvent(grade, [&] { (this->*entrada)(atual.column()); });
       });
   }
   b_adiciona->OnClick = [this](TComponent* s) { b_adicionaClick(s); };

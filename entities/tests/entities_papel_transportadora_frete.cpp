@@ -116,6 +116,38 @@ TEST_F(PapelTransportadoraFrete, TheApportionmentIsCheckedAndWrittenAtOnce) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The user moving the grid's column out of the second species: a refused post keeps the row and
+// shows its message (nothing escapes the grid); an accepted one writes the row.
+TEST_F(PapelTransportadoraFrete, MovingOutOfTheSecondSpeciesColumnPostsTheRowOrShowsWhyNot) {
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Transportadora& f) {
+    auto& r = f.Q_Rateio_Frete_Compra;
+    f.b_adiciona_rateio->Click();
+    r.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    r.fieldByName(QStringLiteral("PERCENTUAL1")).setValue(70);
+    r.fieldByName(QStringLiteral("PERCENTUAL2")).setValue(30);
+    r.fieldByName(QStringLiteral("CODIGO_ESPECIE1")).setValue(QStringLiteral("CF"));
+    r.fieldByName(QStringLiteral("CODIGO_ESPECIE2")).setValue(QStringLiteral("ZZ"));
+    f.DBGrid1->setSelectedIndex(4);
+    ASSERT_EQ(f.DBGrid1->SelectedIndex(), 4);
+    msgs.expectMessage(u("Espécie não encontrada !"));
+    f.DBGrid1->setSelectedIndex(3);
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(r.state(), zorda::data::DataSetState::Insert);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RATEIO_VALOR_FRETE_COMPRA")), 0);
+    r.fieldByName(QStringLiteral("CODIGO_ESPECIE2")).setValue(QStringLiteral("DUP"));
+    f.DBGrid1->setSelectedIndex(4);
+    f.DBGrid1->setSelectedIndex(3);
+    EXPECT_EQ(r.state(), zorda::data::DataSetState::Browse);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || PERCENTUAL1 || '|' || ESPECIE1 || '|' || PERCENTUAL2 || '|' || ESPECIE2"
+                                    " FROM ZORDA_VEN.RATEIO_VALOR_FRETE_COMPRA")),
+              QStringLiteral("1|70|30|30|31"));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTransportadoraFrete, SalesFreightRowsWithoutCompanyAreDroppedAndANewCarrierIsSavedFirst) {
   ScriptedMessages msgs;
   abre(8705);
