@@ -211,6 +211,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Transportadora : public zorda::framewor
   void dbeBancoExit(TComponent* Sender);
   void dbeBancoKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
   void btnPesquisaBancoClick(TComponent* Sender);
+  void DBLookupComboBox1DropDown(TComponent* Sender);
+  void DBLookupComboBox2DropDown(TComponent* Sender);
+  void DBLookupComboBox3DropDown(TComponent* Sender);
   void SpeedButton2Click(TComponent* Sender);
   void SpeedButton3Click(TComponent* Sender);
 

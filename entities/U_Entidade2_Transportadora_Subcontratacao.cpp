@@ -10,8 +10,10 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLocale>
 #include <QPalette>
@@ -85,6 +87,25 @@ const char* const kIncluirCartao =
     "  LEFT JOIN ZORDA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = E.ID_ENTIDADE\n"
     " WHERE E.ID_ENTIDADE = :ID_ENTIDADE\n"
     "   AND T.RNTRC IS NOT NULL";
+
+// The lookup combos are not bound to their fields: opening a list must put the row in edit, or a
+// choice made on a row in browse would never reach the save.
+class AbreLista : public QObject {
+ public:
+  AbreLista(QComboBox* combo, std::function<void()> aoAbrir) : QObject(combo), aoAbrir_(std::move(aoAbrir)) {
+    combo->view()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show)
+      aoAbrir_();
+    return false;
+  }
+
+ private:
+  std::function<void()> aoAbrir_;
+};
 
 QString textoData(const zorda::data::Field* f) {
   if (!f || f->isNull())
@@ -250,7 +271,17 @@ void TF_Entidade2_Transportadora::montaSubcontratacao() {
   }
   SpeedButton2->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TComponent* s) { SpeedButton3Click(s); };
+  new AbreLista(DBLookupComboBox1, [this] { dispatchEvent(DBLookupComboBox1, [this] { DBLookupComboBox1DropDown(DBLookupComboBox1); }); });
+  new AbreLista(DBLookupComboBox2, [this] { dispatchEvent(DBLookupComboBox2, [this] { DBLookupComboBox2DropDown(DBLookupComboBox2); }); });
+  new AbreLista(DBLookupComboBox3, [this] { dispatchEvent(DBLookupComboBox3, [this] { DBLookupComboBox3DropDown(DBLookupComboBox3); }); });
 }
+
+void TF_Entidade2_Transportadora::DBLookupComboBox1DropDown(TComponent*) {
+  if (QryTransportadora.isActive() && QryTransportadora.state() == DataSetState::Browse)
+    QryTransportadora.edit();
+}
+void TF_Entidade2_Transportadora::DBLookupComboBox2DropDown(TComponent* Sender) { DBLookupComboBox1DropDown(Sender); }
+void TF_Entidade2_Transportadora::DBLookupComboBox3DropDown(TComponent* Sender) { DBLookupComboBox1DropDown(Sender); }
 
 void TF_Entidade2_Transportadora::cbxSubcontratadoClick(TComponent*) {
   auto& q = QryTransportadora;

@@ -247,6 +247,29 @@ TEST_F(PapelTransportadoraCartao, TheLookupsGatesStopBeforeAnyCall) {
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG")), 0);
 }
 
+// Opening any of the card's three lists (not bound to their fields) starts the row's edit, so that
+// the save is offered and writes the choice.
+TEST_F(PapelTransportadoraCartao, OpeningACardListStartsTheEdit) {
+  cartao(8700, "5041223344556677", "1234567");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Transportadora& f) {
+    if (f.QryTransportadora.state() != zorda::data::DataSetState::Browse)
+      f.QryTransportadora.cancel();
+    for (TDBLookupComboBox* c : {f.DBLookupComboBox1, f.DBLookupComboBox2, f.DBLookupComboBox3}) {
+      ASSERT_EQ(f.QryTransportadora.state(), zorda::data::DataSetState::Browse) << c->objectName().toStdString();
+      EXPECT_FALSE(f.B_Grava->isEnabled());
+      c->showPopup();
+      EXPECT_EQ(f.QryTransportadora.state(), zorda::data::DataSetState::Edit) << c->objectName().toStdString();
+      EXPECT_TRUE(f.B_Grava->isEnabled());
+      c->hidePopup();
+      f.QryTransportadora.cancel();
+    }
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTransportadoraCartao, ALookupStoresTheStatusAndLogsTheCallOnce) {
   cartao(8700, "5041223344556677", "1234567");
   pamcard(true);
