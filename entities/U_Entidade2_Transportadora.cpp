@@ -474,6 +474,11 @@ void TF_Entidade2_Transportadora::FormShow(TComponent*) {
   PageControlCteGeral->setActivePage(tsCteGeralDados);
   habilitaTaxaMonitoramento(um("DESCONTAR_TAXA_MONITORAMENTO"));
   cbxSubcontratadoClick(cbxSubcontratado);
+  // The payable defaults above may have started the row's edit, which arms the boxes' handlers:
+  // ticking the boxes from the row must not run them (the out-of-state box would be written back
+  // unticked before it is read).
+  AcionaEventoChkBox = false;
+  AcionaEventoCbxManifesto = false;
   chkGerarConhecimentoTransporte->setChecked(um("GERAR_CONHECIMENTO_TRANSPORTE"));
   ckbUtilizaSerieForaDoEstado->setChecked(um("UTILIZA_SERIE_TRAN_FORA_ESTADO"));
   cbxGerarManifesto->setChecked(um("MDFE_GERAR"));

@@ -270,6 +270,26 @@ TEST_F(PapelTransportadoraCartao, OpeningACardListStartsTheEdit) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// Showing a row that the payable defaults put in edit still ticks the CT-e boxes from the row
+// without running their handlers: the out-of-state series survives the opening.
+TEST_F(PapelTransportadoraCartao, TheDefaultsAtShowingKeepTheOutOfStateSeries) {
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, SUBCONTRATADO, TIPO_SUBCONTRATACAO,"
+       " GERAR_CONHECIMENTO_TRANSPORTE, SERIE_TRANSPORTE, UTILIZA_SERIE_TRAN_FORA_ESTADO, SERIE_TRANSPORTE_FORA_ESTADO)"
+       " VALUES (8700, 8700, 'x', 1, 'CF', 1, '1', 1, 'A')");
+  vincula(8700, 4);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Transportadora& f) {
+    EXPECT_EQ(campo(f, "EMPRESA_LOCAL_PAGAR"), QStringLiteral("1")) << "the freight-letter defaults were filled";
+    EXPECT_TRUE(f.chkGerarConhecimentoTransporte->Checked());
+    EXPECT_TRUE(f.ckbUtilizaSerieForaDoEstado->Checked());
+    EXPECT_EQ(campo(f, "UTILIZA_SERIE_TRAN_FORA_ESTADO"), QStringLiteral("1"));
+    EXPECT_EQ(campo(f, "SERIE_TRANSPORTE_FORA_ESTADO"), QStringLiteral("A"));
+    sai(msgs, f);
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTransportadoraCartao, ALookupStoresTheStatusAndLogsTheCallOnce) {
   cartao(8700, "5041223344556677", "1234567");
   pamcard(true);
