@@ -612,8 +612,9 @@ TPropriedade tNicePlanetAPI::listarPropriedade(const QString& car, const QString
     const QString vinculos = envia(FServicoHost, QString(), tMetodo::GET, token);
     TResultado log;
     log.situacaoIntegracao = t(vinculos.isEmpty() ? kFalhaExecucao : kExecutada);
+    const JsonValue ligacoes = vinculos.isEmpty() ? JsonValue::array() : lista(vinculos);
     if (!vinculos.isEmpty())
-      for (const JsonValue& e : lista(vinculos).items())
+      for (const JsonValue& e : ligacoes.items())
         if (decimal(e.value(QStringLiteral("propriedade"))) == r.idPropriedade) {
           r.pecuarista.idPecuarista = decimal(e.value(QStringLiteral("pecuarista")));
           break;

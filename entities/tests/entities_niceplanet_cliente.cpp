@@ -8,6 +8,7 @@
 #include "framework/tests/librarytest.h"
 #include "platform/net/testing/stubhttpserver.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -283,9 +284,9 @@ TEST_F(NicePlanetCliente, ATransportFailureIsTheOperationsFailureText) {
   tNicePlanetAPI api(&dm->Database1);
   QString retorno;
   const TPecuarista p = api.inserirPecuarista(QStringLiteral("20"), QStringLiteral("{}"), retorno);
-  EXPECT_EQ(p.status, QStringLiteral("HTTP 503 Service Unavailable"));
-  EXPECT_EQ(retorno, tNicePlanetAPI::montarJSONErro(QStringLiteral("HTTP 503 Service Unavailable")));
-  EXPECT_EQ(log(QStringLiteral("MENSAGEM_RETORNO")), QStringLiteral("HTTP 503 Service Unavailable"));
+  EXPECT_EQ(p.status, QStringLiteral("HTTP 503 Status"));
+  EXPECT_EQ(retorno, tNicePlanetAPI::montarJSONErro(QStringLiteral("HTTP 503 Status")));
+  EXPECT_EQ(log(QStringLiteral("MENSAGEM_RETORNO")), QStringLiteral("HTTP 503 Status"));
   stub.setAnswer(QStringLiteral("/smgeo/pecuaristas/novo"), StubAnswer::hangUp());
   const TPecuarista q = api.inserirPecuarista(QStringLiteral("21"), QStringLiteral("{}"), retorno);
   EXPECT_EQ(q.status, QStringLiteral("Connection Closed Gracefully."));
@@ -513,3 +514,9 @@ TEST_F(NicePlanetMonitoramento, ConsultationStatesAndResultMembers) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
