@@ -8,6 +8,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/DataSetRotinas.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printerror.h"
 #include "platform/ui/dbgridexits.h"
@@ -644,11 +645,6 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent* owner)
     else if (a == TabSheet4)
       PageControl2->setActivePage(TabSheet5);
   };
-  // The list row and the property's row are written in one transaction.
-  OnCommit = [this](bool excluindo) {
-    if (!excluindo && Q_PropriedadeRural.isActive())
-      Q_PropriedadeRural.applyUpdates();
-  };
 
   F_CEP = zorda::ui::create<zorda::framework::services::TF_CEP>(this);
   F_Documentos = zorda::ui::create<TF_PropriedadeRuralDetalheDocumentos>(this);
@@ -659,6 +655,15 @@ TF_PropriedadeRuralDetalhe::~TF_PropriedadeRuralDetalhe() {
   destroyComponents();
   if (F_PropriedadeRuralDetalhe == this)
     F_PropriedadeRuralDetalhe = nullptr;
+}
+
+void TF_PropriedadeRuralDetalhe::FormCreate(TComponent* Sender) {
+  TCF_PropriedadeRuralDetalhe::FormCreate(Sender);
+  // The list row and the property's row are written in one transaction.
+  OnCommit = [this](bool excluindo) {
+    if (!excluindo && Q_PropriedadeRural.isActive())
+      Q_PropriedadeRural.applyUpdates();
+  };
 }
 
 bool TF_PropriedadeRuralDetalhe::editando(const DataSet& q) const {
@@ -687,8 +692,9 @@ QString TF_PropriedadeRuralDetalhe::MensagemOutraEntidade(double IdPropriedadeRu
 void TF_PropriedadeRuralDetalhe::abrePropriedade() {
   const double id = IdPropriedade();
   const double entidade = MainTable->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+  if (Q_PropriedadeRural.isActive())
+    Q_PropriedadeRural.cancelUpdates();
   Q_PropriedadeRural.close();
-  Q_PropriedadeRural.cancelUpdates();
   recusada_ = PertenceAOutraEntidade(id, entidade);
   if (recusada_) {
     MessageDlg(MensagemOutraEntidade(id), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
@@ -782,7 +788,8 @@ void TF_PropriedadeRuralDetalhe::AbreMonitoramento() {
 }
 
 void TF_PropriedadeRuralDetalhe::AtualizaHint() {
-  Q_Monitoramento.first();
+  if (Q_Monitoramento.isActive())
+    Q_Monitoramento.first();
   const bool consulta = Q_Monitoramento.isActive() && !Q_Monitoramento.isEmpty() &&
                         Q_Monitoramento.fieldByName(QStringLiteral("ID_MONITORAMENTO")).asString().isEmpty();
   btnIntegracaoNicePlanet->setToolTip(consulta ? QStringLiteral("Consultar Monitoramento") : QStringLiteral("Solicitar Monitoramento"));
@@ -936,8 +943,6 @@ void TF_PropriedadeRuralDetalhe::FormCloseQuery(TComponent* Sender, bool& CanClo
   // A pending distance row goes before the close question; a change of the property is a change of
   // the list's row, which the question is about.
   postaDistancia();
-  if (editando(Q_PropriedadeRural) && Q_PropriedadeRural.modified() && editando(*MainTable) == false)
-    MainTable->edit();
 }
 
 // ------------------------------------------------------------------ distances
@@ -1013,6 +1018,31 @@ bool TF_PropriedadeRuralDetalhe::distanciaExige() {
     return false;
   }
   return true;
+}
+
+void TF_PropriedadeRuralDetalhe::Grava() {
+  if (!distanciaExige())
+    Abort();
+  salvaPropriedade();
+}
+
+void TF_PropriedadeRuralDetalhe::FormClose(TComponent* Sender, TCloseAction& Action) {
+  const bool propria = !recusada_ && Q_PropriedadeRural.isActive() &&
+                       (RegistroAlterado(&Q_PropriedadeRural) || Q_PropriedadeRural.updatesPending());
+  if (propria && MainTable && !NO_Update && !(MainTable->updatesPending() || RegistroAlterado(MainTable))) {
+    // What changed is the property's own row: the same question as for the list's.
+    switch (MessageDlg(traducao(QStringLiteral("IDS_1")), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo | TMsgDlgBtn::mbCancel)) {
+      case mrYes: Grava(); break;
+      case mrNo: Cancela(); break;
+      default: Action = TCloseAction::caNone; return;
+    }
+  } else
+    TCF_PropriedadeRuralDetalhe::FormClose(Sender, Action);
+  if (Action == TCloseAction::caNone || !Q_PropriedadeRural.isActive())
+    return;
+  if (editando(Q_PropriedadeRural))
+    Q_PropriedadeRural.cancel();
+  Q_PropriedadeRural.cancelUpdates();
 }
 
 void TF_PropriedadeRuralDetalhe::B_GravaClick(TComponent*) {

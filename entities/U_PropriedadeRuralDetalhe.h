@@ -97,8 +97,12 @@ class ZORDA_ENTITIES_EXPORT TF_PropriedadeRuralDetalhe : public TCF_PropriedadeR
   TF_PropriedadeRuralDetalheDocumentos* F_Documentos = nullptr;
   TF_OrdemCompraDetalhePrioridadeMonitoramento* F_Prioridade = nullptr;
 
+  void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
   void FormCloseQuery(TComponent* Sender, bool& CanClose) override;
+  void FormClose(TComponent* Sender, TCloseAction& Action) override;
+  // Grava needs a distance row; the property's row and the list's are saved together.
+  void Grava() override;
   void B_GravaClick(TComponent* Sender) override;
   void B_NovoClick(TComponent* Sender) override;
   void B_SairClick(TComponent* Sender) override;
