@@ -157,6 +157,47 @@ TEST_F(PropriedadeRural, LabelsAndTheAdeparaNumberByCountryStateAndEntity) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PropriedadeRural, ThePostalCodeFromTheServiceFillsTheAddressAndTheAdeparaRule) {
+  zorda::net::testing::StubHttpServer cep;
+  qputenv("ZORDA_CEP_SERVER", cep.url(QStringLiteral("/")).toString().toUtf8());
+  qputenv("ZORDA_CEP_HASH_AUT", "hash");
+  const QString rota = QStringLiteral("/WS/ConsultaCepWS.dll/soap/IQBZCep");
+  config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 1"));
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& c) {
+    formulario(msgs, c, 8702, [&](TF_PropriedadeRuralDetalhe& f) {
+      EXPECT_FALSE(f.DBEdit5->isVisible());
+      cep.setAnswer(rota, zorda::net::testing::StubAnswer::xml(200, cepResposta(QStringLiteral("68193000"), QStringLiteral("Rua Pará"),
+                                                                               QStringLiteral("Centro"), QStringLiteral("Novo Progresso"),
+                                                                               QStringLiteral("PA"))));
+      f.Q_PropriedadeRural.fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("68193-000"));
+      f.DBEdit6Exit(f.DBEdit6);
+      const auto& p = f.Q_PropriedadeRural;
+      EXPECT_EQ(p.fieldByName(u("Endereço")).asString() + u'|' + p.fieldByName(QStringLiteral("Bairro")).asString() + u'|' +
+                    p.fieldByName(QStringLiteral("Cidade")).asString() + u'|' + p.fieldByName(QStringLiteral("UF")).asString(),
+                u("Rua Pará|Centro|Novo Progresso|PA"));
+      EXPECT_TRUE(f.DBEdit5->isVisible());
+      // Not found: a warning, the address stays.
+      cep.setAnswer(rota, zorda::net::testing::StubAnswer::xml(200, cepResposta()));
+      f.Q_PropriedadeRural.fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("68199-999"));
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("CEP não encontrado!"));
+      f.DBEdit6Exit(f.DBEdit6);
+      EXPECT_EQ(p.fieldByName(QStringLiteral("UF")).asString(), QStringLiteral("PA"));
+      // The service down: "Falha na Comunicação!".
+      cep.setAnswer(rota, zorda::net::testing::StubAnswer::hangUp());
+      f.Q_PropriedadeRural.fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("68199-998"));
+      msgs.expectMessage(TMsgDlgType::mtError, u("Falha na Comunicação!"));
+      f.DBEdit6Exit(f.DBEdit6);
+      f.Q_PropriedadeRural.fieldByName(QStringLiteral("CEP")).setValue(QStringLiteral("75901-000"));
+      msgs.expectMessage(u("Dados alterados. Deseja gravar o registro?"), mrNo);
+      f.B_Sair->Click();
+    });
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  qunsetenv("ZORDA_CEP_SERVER");
+  qunsetenv("ZORDA_CEP_HASH_AUT");
+}
+
 TEST_F(PropriedadeRural, ANewPropertyNeedsADistanceAndIsWrittenIntoBothTables) {
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& c) {
