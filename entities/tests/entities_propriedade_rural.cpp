@@ -163,6 +163,10 @@ TEST_F(PropriedadeRural, ThePostalCodeFromTheServiceFillsTheAddressAndTheAdepara
   qputenv("ZORDA_CEP_HASH_AUT", "hash");
   const QString rota = QStringLiteral("/WS/ConsultaCepWS.dll/soap/IQBZCep");
   config(QStringLiteral("UTILIZA_WEBSERVICE_CEP = 1"));
+  // The customer's own billing code, which its form looks up as it opens.
+  cep.setAnswer(rota, zorda::net::testing::StubAnswer::xml(200, cepResposta(QStringLiteral("75901000"), QStringLiteral("Rua Goiás"),
+                                                                           QStringLiteral("Centro"), QStringLiteral("Rio Verde"),
+                                                                           QStringLiteral("GO"))));
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& c) {
     formulario(msgs, c, 8702, [&](TF_PropriedadeRuralDetalhe& f) {
