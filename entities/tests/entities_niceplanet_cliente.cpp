@@ -513,6 +513,40 @@ TEST_F(NicePlanetMonitoramento, ConsultationStatesAndResultMembers) {
   }
 }
 
+// ------------------------------------------------------------------ the demo plant
+
+class NicePlanetDemo : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+};
+
+TEST_F(NicePlanetDemo, TheDemoPropertiesAnswerAtTheDemoService) {
+  StubHttpServer stub;
+  zorda::net::testing::smgeo::instala(stub, QStringLiteral("/smgeo"));
+  host.execute(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = '%1' WHERE NOME = 'SMGEO'").arg(stub.url(QStringLiteral("/smgeo")).toString()));
+  tNicePlanetAPI api(&dm->Database1);
+  const QString car = scalar(QStringLiteral("SELECT NUMERO_CAR FROM ZORDA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 8701"));
+  const QString aberta = scalar(QStringLiteral("SELECT ID_SOLICITACAO FROM ZORDA_PEC.ORDEM_COMPRA_MONITORAMENTO WHERE ID_PROPRIEDADE_RURAL = 8701"));
+  EXPECT_EQ(aberta, QStringLiteral("7001"));
+  const auto consulta = [&] {
+    return api.obterMonitoramento(car, QStringLiteral("UN-AGRI-03"), QStringLiteral("0"), aberta, false, QStringLiteral("0"), QStringLiteral(" "),
+                                  QStringLiteral("8701"));
+  };
+  EXPECT_EQ(consulta().status_solicitacao, QStringLiteral("1"));
+  const TMonitoramento pronto = consulta();
+  EXPECT_EQ(pronto.status_solicitacao, QStringLiteral("2"));
+  EXPECT_EQ(pronto.pdf, stub.url(QStringLiteral("/smgeo/retorno/monitoramento-7001.pdf")).toString());
+  const TMonitoramento semIds =
+      api.obterMonitoramento(scalar(QStringLiteral("SELECT NUMERO_CAR FROM ZORDA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 8702")),
+                             QStringLiteral("UN-AGRI-03"), QStringLiteral("0"), QString(), false, QStringLiteral("0"), QStringLiteral(" "),
+                             QStringLiteral("8702"));
+  EXPECT_EQ(semIds.smessage, u("Propriedade Rural não encontrado para este domínio!"));
+  const TMonitoramento nova = api.obterMonitoramento(car, QStringLiteral("UN-AGRI-03"), QStringLiteral("0"), QString(), false,
+                                                     QStringLiteral("0"), QStringLiteral(" "), QStringLiteral("8701"));
+  EXPECT_EQ(nova.smessage, QString());
+  EXPECT_EQ(nova.idSolicitacao, QStringLiteral("7101"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
