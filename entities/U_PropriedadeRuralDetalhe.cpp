@@ -12,6 +12,8 @@
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printerror.h"
 #include "platform/ui/dbgridexits.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
@@ -396,7 +398,7 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent* owner)
       return;
     }
     if (asfalto || terra) {
-      MessageDlg(t("Informe a distância corretamente! "), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      MessageDlg(t("Informe a distância corretamente! "), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       Abort();
     }
     if (editando(Q_PropriedadeRural) || editando(*MainTable))
@@ -428,6 +430,22 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent* owner)
     botoes(TabSheet9, v, {{&SpeedButton5, "SpeedButton5", "Adiciona", "Adiciona"}, {&SpeedButton7, "SpeedButton7", "Exclui", "Exclui"}});
     SpeedButton5->OnClick = [this](TComponent* s) { SpeedButton5Click(s); };
     SpeedButton7->OnClick = [this](TComponent* s) { SpeedButton7Click(s); };
+    // The grid's menu clicks the buttons, and only enabled ones.
+    {
+      auto* m = new TPopupMenu(this, QStringLiteral("DBGrid2Popup"));
+      const std::pair<TSpeedButton*, TShortCut> itens[] = {{SpeedButton5, ShortCut(VK_INSERT)},
+                                                           {SpeedButton7, ShortCut(VK_DELETE, Qt::ControlModifier)}};
+      int n = 0;
+      for (const auto& [b, atalho] : itens) {
+        auto* item = new TMenuItem(this, m, QStringLiteral("DBGrid2Item%1").arg(++n), b->text(), atalho);
+        TSpeedButton* botao = b;
+        item->OnClick = [botao](TComponent*) {
+          if (botao->isEnabled())
+            botao->Click();
+        };
+      }
+      DBGrid2->PopupMenu = m;
+    }
     TGridExitEvents saidas;
     saidas.OnColExit = [this](TComponent*, int coluna) {
       if (!editando(Q_Distancia))

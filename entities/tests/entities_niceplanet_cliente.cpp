@@ -547,6 +547,13 @@ TEST_F(NicePlanetDemo, TheDemoPropertiesAnswerAtTheDemoService) {
   EXPECT_EQ(nova.idSolicitacao, QStringLiteral("7101"));
 }
 
+// The customer form shows its "Informações" tab only where the installation keeps suppliers'
+// information: the demo plant does, so the customer's supplier items can be reached there.
+TEST_F(NicePlanetDemo, TheDemoCustomerFormKeepsItsSupplierInformation) {
+  EXPECT_EQ(scalar(QStringLiteral("SELECT CLIENTE_FORNECEDOR FROM ZORDA.CONFIG_ZORDA")), QStringLiteral("1"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_FORNECEDOR WHERE CODIGO_CLIENTE = 8501")), QStringLiteral("2"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

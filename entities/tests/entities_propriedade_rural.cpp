@@ -15,6 +15,7 @@
 #include "platform/printing/printerror.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -219,11 +220,16 @@ TEST_F(PropriedadeRural, ANewPropertyNeedsADistanceAndIsWrittenIntoBothTables) {
       f.B_Grava->Click();
       EXPECT_TRUE(f.isVisible());
       f.PageControl1->setActivePage(f.TabSheet9);
-      // Only one of the distances: refused.
-      f.SpeedButton5->Click();
+      QStringList itens;
+      for (auto* i : f.DBGrid2->PopupMenu->Items()) itens << i->Caption;
+      EXPECT_EQ(itens, (QStringList{QStringLiteral("Adiciona"), QStringLiteral("Exclui")}));
+      // Only one of the distances: refused. Insert on the grid adds the row as its button does.
+      f.DBGrid2->setFocus();
+      QTest::keyClick(f.DBGrid2, Qt::Key_Insert);
+      ASSERT_EQ(f.Q_Distancia.state(), DataSetState::Insert);
       f.Q_Distancia.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(40);
-      msgs.expectMessage(TMsgDlgType::mtWarning, u("Informe a distância corretamente! "));
+      msgs.expectMessage(TMsgDlgType::mtError, u("Informe a distância corretamente! "));
       EXPECT_THROW(f.Q_Distancia.post(), zorda::ui::EAbort);
       // Neither: the row goes without a word.
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).clear();
@@ -234,6 +240,11 @@ TEST_F(PropriedadeRural, ANewPropertyNeedsADistanceAndIsWrittenIntoBothTables) {
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(40);
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TERRA")).setValue(2.5);
       f.Q_Distancia.post();
+      // Ctrl+Del asks first; No keeps the row.
+      msgs.expectMessage(u("Deseja excluir registro?"), mrNo);
+      f.DBGrid2->setFocus();
+      QTest::keyClick(f.DBGrid2, Qt::Key_Delete, Qt::ControlModifier);
+      EXPECT_EQ(f.Q_Distancia.recordCount(), 1);
       f.B_Grava->Click();
       EXPECT_FALSE(f.isVisible());
       EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO || '|' || TELEFONE || '|' || ID_ENTIDADE FROM ZORDA_PEC.PROPRIEDADE_RURAL"
@@ -396,6 +407,31 @@ TEST_F(PropriedadeRural, AFailedRequestIsRecordedInStateThreeWithItsMessage) {
       f.B_Sair->Click();
     });
   });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Removing a property from the customer's list removes the list row only: the property's own row,
+// which purchase orders and the monitoring history refer to, stays with what it holds.
+TEST_F(PropriedadeRural, RemovingAPropertyFromTheListKeepsItsMonitoringRow) {
+  exec("INSERT INTO ZORDA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, ID_PROPRIEDADE_RURAL, ID_SOLICITACAO,"
+       " SITUACAO_SOLICITACAO) VALUES (1, 8702, '90', '2')");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& c) {
+    c.PageControl1->setActivePage(c.TabPropriedade);
+    ASSERT_TRUE(c.Q_Propriedade.locate(QStringLiteral("ID_PROPRIEDADE_RURAL"), 8702));
+    ASSERT_TRUE(c.b_exclui_propriedade->isVisible());
+    msgs.expectMessage(u("Deseja excluir registro?"), mrNo);
+    c.b_exclui_propriedade->Click();
+    EXPECT_EQ(c.Q_Propriedade.recordCount(), 2);
+    msgs.expectMessage(u("Deseja excluir registro?"), mrYes);
+    c.b_exclui_propriedade->Click();
+    EXPECT_EQ(c.Q_Propriedade.recordCount(), 1);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 8702")), QStringLiteral("0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_AGR.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 8701")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 8702")), QStringLiteral("1"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.ORDEM_COMPRA_MONITORAMENTO WHERE ID_PROPRIEDADE_RURAL = 8702")),
+            QStringLiteral("1"));
   EXPECT_EQ(msgs.verify(), QString());
 }
 
