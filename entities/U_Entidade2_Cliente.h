@@ -140,6 +140,19 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // The owner editor's typed document and percentage, which the owners' check reads.
   QString cpfProprietarioDigitado;
 
+  // ---- "Informações" and "Propriedades Rurais" (U_Entidade2_Cliente_Propriedades.cpp)
+  zorda::data::Query Q_Entidade2_Fornecedor, Q_Entidade2_Informacao, Q_Propriedade;
+  zorda::data::DataSource DS_Entidade2_Fornecedor{&Q_Entidade2_Fornecedor}, DS_Entidade2_Informacao{&Q_Entidade2_Informacao},
+      DS_Propriedade{&Q_Propriedade};
+  zorda::data::UpdateSql upd_Entidade2_Informacao, upd_Propriedade;
+  TDBGrid *DBGrid11, *DBGrid12, *DBGrid13;
+  TSpeedButton *B_Adiciona_Info_Especificas, *B_modifica_Info_Especificas, *B_Exclui_Info_Especificas;
+  TSpeedButton *b_add_propriedade, *b_mod_propriedade, *b_exclui_propriedade;
+  // The rural-property form, made with this form.
+  class TF_PropriedadeRuralDetalhe* F_PropriedadeRural = nullptr;
+  void criaInformacoesPropriedades();
+  void abreInformacoesPropriedades();
+
   // ---- data
   zorda::data::Query qryCliente;
   zorda::data::DataSource dsCliente{&qryCliente};

@@ -981,6 +981,7 @@ void TF_Entidade2_Cliente::criaListas() {
   };
   menu(DBGrid17, {{"Adiciona", insere, b_add_secao}, {"Exclui", exclui, b_del_secao}}, nullptr);
   (void)semSentido;
+  criaInformacoesPropriedades();
   (void)&pinta;
 }
 
@@ -994,6 +995,7 @@ void TF_Entidade2_Cliente::abreListas() {
   abreLista(Q_Secao, "codigo_cliente", codigo);
   if (RetornaConfig(QStringLiteral("CONTROLA_DEPENDENTE")).toInt() == 1)
     abreLista(Q_Dependentes, "CODIGO_CLIENTE", codigo);
+  abreInformacoesPropriedades();
 }
 
 // ------------------------------------------------------------------ rules of the lists

@@ -198,6 +198,8 @@ fi
 export ZORDA_TRAFEGUS_APP="${ZORDA_TRAFEGUS_APP:-731}"
 # The rural-monitoring service's result files, at the port of the demo rancher's integrated document.
 move_url ZORDA_PEC.PECUARISTA_DOCUMENTOS URL_RETORNO_NICEPLANET "ID_PECUARISTA_DOCUMENTOS = 8642" "$bin/zorda-monitoramento-rural-stub"
+# The rural-monitoring service (SMGEO) of the rural property form, at the port of its registry row.
+move_url ZORDA_MAT.INTEGRACAO_API URL "NOME = 'SMGEO'" "$bin/zorda-monitoramento-rural-stub"
 # `screen NAME [KEY...]` opens one screen of the libraries that no entry of the host opens, on the same
 # demo database, on its demo row or the row the KEYs select; `screen --list` names the screens and
 # their demo rows. --screenshot FILE saves the screen's picture and exits, as the host does.

@@ -62,6 +62,12 @@ int ServiceSettings::webhookReadTimeoutMs() {
 int ServiceSettings::checkoutReadTimeoutMs() {
   return milliseconds("ZORDA_CHECKOUT_READ_TIMEOUT_MS", QStringLiteral("services/checkout_read_timeout_ms"), 30000);
 }
+int ServiceSettings::smgeoReadTimeoutMs() {
+  return milliseconds("ZORDA_SMGEO_READ_TIMEOUT_MS", QStringLiteral("services/smgeo_read_timeout_ms"), 30000);
+}
+int ServiceSettings::smgeoTotalTimeoutMs() {
+  return milliseconds("ZORDA_SMGEO_TOTAL_TIMEOUT_MS", QStringLiteral("services/smgeo_total_timeout_ms"), 120000);
+}
 int ServiceSettings::cepReadTimeoutMs() {
   return milliseconds("ZORDA_CEP_READ_TIMEOUT_MS", QStringLiteral("cep/read_timeout_ms"), 30000);
 }

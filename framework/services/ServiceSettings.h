@@ -7,6 +7,8 @@
 //   ZORDA_WEBHOOK_READ_TIMEOUT_MS      services/webhook_read_timeout_ms 30000 webhooks answer
 //   ZORDA_CEP_READ_TIMEOUT_MS          cep/read_timeout_ms          30000  postal-code service answer
 //   ZORDA_CHECKOUT_READ_TIMEOUT_MS     services/checkout_read_timeout_ms 30000 card checkout API answer
+//   ZORDA_SMGEO_READ_TIMEOUT_MS        services/smgeo_read_timeout_ms 30000 rural-monitoring service answer
+//   ZORDA_SMGEO_TOTAL_TIMEOUT_MS       services/smgeo_total_timeout_ms 120000 rural-monitoring call, whole
 //   ZORDA_CEP_SERVER                   cep/server                   ""     postal-code server ("https://host")
 //   ZORDA_CEP_HASH_AUT                 cep/hash_aut                 ""     installation value pHashAut
 //   ZORDA_CEP_INFO                     cep/info                     ""     installation value pInfo
@@ -39,6 +41,8 @@ struct ZORDA_SERVICES_EXPORT ServiceSettings {
   static int webhookReadTimeoutMs();
   static int cepReadTimeoutMs();
   static int checkoutReadTimeoutMs();
+  static int smgeoReadTimeoutMs();
+  static int smgeoTotalTimeoutMs();
   static QString cepServer();
   static QString cepHashAut();
   static QString cepInfo();

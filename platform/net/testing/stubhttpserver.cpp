@@ -159,6 +159,7 @@ struct StubHttpServer::Private {
   QHash<QString, QList<StubAnswer>> scripts;
   QHash<QString, StubHandler> handlers;
   StubAnswer defaultAnswer = StubAnswer::text(404, {});
+  StubHandler defaultHandler;
   QList<RecordedRequest> requests;
 
   StubAnswer nextAnswer(const QString& path) {
@@ -219,7 +220,9 @@ void StubHttpServer::Private::serve(QTcpSocket* socket) {
     requests.append(request);
 
     const auto handler = handlers.constFind(request.path);
-    const StubAnswer answer = handler != handlers.constEnd() ? (*handler)(request) : nextAnswer(request.path);
+    const StubAnswer answer = handler != handlers.constEnd()                          ? (*handler)(request)
+                              : !scripts.contains(request.path) && defaultHandler ? defaultHandler(request)
+                                                                                   : nextAnswer(request.path);
     QPointer<QTcpSocket> guard(socket);
     auto reply = [guard, answer] {
       if (!guard) return;
@@ -303,6 +306,10 @@ void StubHttpServer::setHandler(const QString& path, StubHandler handler) {
 
 void StubHttpServer::setDefaultAnswer(const StubAnswer& answer) {
   d->defaultAnswer = answer;
+}
+
+void StubHttpServer::setDefaultHandler(StubHandler handler) {
+  d->defaultHandler = std::move(handler);
 }
 
 QList<RecordedRequest> StubHttpServer::requests() const {

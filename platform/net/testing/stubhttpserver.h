@@ -86,6 +86,9 @@ class StubHttpServer : public QObject {
   void setHandler(const QString& path, StubHandler handler);
   // For paths without a script; 404 with an empty body unless set.
   void setDefaultAnswer(const StubAnswer& answer);
+  // For paths without a script or a handler of their own (paths carrying ids); wins over the
+  // default answer.
+  void setDefaultHandler(StubHandler handler);
 
   QList<RecordedRequest> requests() const;
   RecordedRequest lastRequest() const;  // throws std::logic_error when nothing came

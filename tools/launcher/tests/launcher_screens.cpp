@@ -102,6 +102,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Entidade2_ClienteCateg"),
     QStringLiteral("TF_Entidade2ClienteContaCategoria"),
     QStringLiteral("TF_Entidade2_Cliente_Informacao"),
+    QStringLiteral("TF_PropriedadeRuralDetalhe"),
 };
 
 struct Outcome {
