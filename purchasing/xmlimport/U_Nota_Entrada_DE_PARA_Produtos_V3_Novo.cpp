@@ -1,4 +1,5 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -519,12 +520,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PerguntaAdiantamentos() {
   } else if (abertos > 1) {
     if (ui::MessageBox(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
                                       "adicionar na Nota Entrada?"),
-                       QStringLiteral("Confirmação"), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)
-      // The choice among several advances is made in its own dialog, not part of this import yet; the
-      // loading goes on without them, as after "Não".
-      ui::MessageBox(QStringLiteral("A seleção de títulos de adiantamento (\"Titulo Adiantamento\") ainda não está disponível nesta "
-                                    "importação. A nota será carregada sem adiantamentos."),
-                     QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+                       QStringLiteral("Confirmação"), ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      return;
+    auto* dialogo = ui::create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(this);
+    dialogo->rVALOR_TOTAL = nValotTotalNF;
+    try {
+      dialogo->ShowModal();
+    } catch (...) {
+      dialogo->Free();
+      throw;
+    }
+    dialogo->Free();
   }
 }
 

@@ -122,6 +122,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
 
   // ---- queries
   data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida, Q_Titulo_Adiantamento;
+  // The supplier's open advances, as the advance-titles dialog's grid shows them.
+  data::DataSource DS_Titulo_Adiantamento{&Q_Titulo_Adiantamento};
   data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
       Q_UltimoLancamento, Q_BuscaParametroImport, Q_VerificaTransportadora;
 
@@ -137,6 +139,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void B_GravaClick(ui::TComponent* Sender) override;
   bool AlmoxarifadoPermitido(double almoxarifado, double material);
   void GeraDistribuicaoMultiCTe();
+  // The lookup buttons of the distribution grid's account and cost-object columns (kinds 8 and 9 of
+  // PesquisaCampoGrid): a choice puts the line in edit and writes the code.
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent* Sender);
+  void escolheNaDistribuicao(int tipo, const char* campo);
   // A freight category's distribution: the grid's net total on the category's freight account, or,
   // when it takes the accounts of the referenced inbound invoice, shared by that invoice's items.
   void GeraDistribuicaoFrete();

@@ -47,9 +47,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradesFinanceiras(QLayou
   titulos->addWidget(sbExcluirTitulo);
   habilitaEdicaoTitulos(false);
 
-  grdDistribuicao->setColumns({coluna("CodigoContaContabil", "Conta", true), coluna("ContaContabil", "Conta Contábil", false),
-                               coluna("CodigoObjetoCusto", "Objeto", true), coluna("ObjetoCusto", "Objeto Custo", false),
-                               coluna("Valor", "Valor", true)});
+  ui::TColumn contaDistribuicao = coluna("CodigoContaContabil", "Conta", true);
+  contaDistribuicao.CellButton = true;
+  ui::TColumn objetoDistribuicao = coluna("CodigoObjetoCusto", "Objeto", true);
+  objetoDistribuicao.CellButton = true;
+  grdDistribuicao->setColumns({contaDistribuicao, coluna("ContaContabil", "Conta Contábil", false), objetoDistribuicao,
+                               coluna("ObjetoCusto", "Objeto Custo", false), coluna("Valor", "Valor", true)});
+  grdDistribuicao->OnCellButtonClick = [this](ui::TComponent* s, int c) {
+    const ui::TColumn* col = grdDistribuicao->column(c);
+    if (!col)
+      return;
+    if (col->FieldName == QLatin1String("CodigoContaContabil"))
+      cxGrid5DBCodigoContaContabilPropertiesButtonClick(s);
+    else if (col->FieldName == QLatin1String("CodigoObjetoCusto"))
+      cxGrid5DBCodObjetoCustoPropertiesButtonClick(s);
+  };
   grdDistribuicao->setFooterSummaries(
       {{QStringLiteral("Valor"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
   grdDistribuicao->ShowFooter = true;
@@ -147,6 +159,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoC
   const QVariant descricao = primeiraColuna(sql::Q_DescricaoObjetoCusto, {{"CODIGO_OBJETO_CUSTO", objeto.toDouble()}});
   if (!descricao.isValid()) throw ui::Error(QStringLiteral("Objeto de Custo não existe!"));
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(descricao.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::escolheNaDistribuicao(int tipo, const char* campo) {
+  if (!RxMDistribuicaoCusto.isActive() || RxMDistribuicaoCusto.isEmpty())
+    return;
+  const QString valor = PesquisaCampoGrid(tipo);
+  if (valor.isEmpty())
+    return;
+  if (RxMDistribuicaoCusto.state() != data::DataSetState::Edit && RxMDistribuicaoCusto.state() != data::DataSetState::Insert)
+    RxMDistribuicaoCusto.edit();
+  RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(campo)).setAsString(valor);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent*) {
+  escolheNaDistribuicao(8, "CodigoContaContabil");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent*) {
+  escolheNaDistribuicao(9, "CodigoObjetoCusto");
 }
 
 }  // namespace zorda::purchasing::xmlimport

@@ -485,6 +485,40 @@ inline const QString L_Almoxarifado = QStringLiteral(
     " ORDER BY A.CODIGO_ALMOXARIFADO");
 inline const QString L_Fornecedor = QStringLiteral(
     "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_MAT.FORNECEDOR ORDER BY CODIGO_FORNECEDOR");
+// Kind 8 (material written by the form as a number): the active consumption accounts the material's
+// group allows: its own account, else the accounts linked to the group, or all when it permits all.
+inline const QString L_ContaContabil = QStringLiteral(
+    "SELECT E.CODIGO_EMPENHO \"Conta Contábil\", E.DESCRICAO \"Descrição\"\n"
+    "  FROM ZORDA_GER.EMPENHO E\n"
+    "  JOIN ZORDA_GER.GRUPO_EMPENHO GE ON GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
+    "  JOIN ZORDA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = %1\n"
+    "  LEFT JOIN ZORDA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
+    " WHERE NVL(E.ATIVO, 1) = 1 AND GE.TIPO IN ('D', 'I')\n"
+    "   AND (NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1\n"
+    "        OR (G.CODIGO_EMPENHO IS NOT NULL AND E.CODIGO_EMPENHO = G.CODIGO_EMPENHO)\n"
+    "        OR (G.CODIGO_EMPENHO IS NULL AND EXISTS (SELECT 1 FROM ZORDA_MAT.GRUPO_OBJETO_EMPENHO GOE\n"
+    "             WHERE GOE.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND GOE.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
+    "               AND GOE.CODIGO_EMPENHO = E.CODIGO_EMPENHO)))\n"
+    " ORDER BY E.CODIGO_EMPENHO");
+// Kind 9: the active cost objects of the connected user's employee record; "/*CONTA*/" takes the
+// account's own cost objects when it has more than one.
+inline const QString L_ObjetoCusto = QStringLiteral(
+    "SELECT O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO \"Descrição\"\n"
+    "  FROM ZORDA_GER.OBJETO_CUSTO O\n"
+    " WHERE NVL(O.ATIVO, 1) = 1\n"
+    "   AND EXISTS (SELECT 1 FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, ZORDA_RH.FUNCIONARIO FU\n"
+    "                WHERE OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
+    "                  AND UPPER(FU.USERNAME) = USER)\n"
+    "   /*CONTA*/\n"
+    " ORDER BY O.CODIGO_OBJETO_CUSTO");
+// The account of a distribution line for the company (its key and the number of its cost objects).
+inline const QString Q_ContaContabil = QStringLiteral(
+    "SELECT C.CODIGO_CONTA_CONTABIL, (SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+    "                                  WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) OBJETOS\n"
+    "  FROM ZORDA_FIS.CONTA_CONTABIL C\n"
+    " WHERE C.CONTA = :CONTA AND (C.CODIGO_EMPRESA = :CODIGO_EMPRESA OR C.CODIGO_EMPRESA IN\n"
+    "       (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))\n"
+    " ORDER BY C.CODIGO_CONTA_CONTABIL");
 // Kind 7 (material written by the form as a number).
 inline const QString L_Unidade = QStringLiteral(
     "SELECT U.CODIGO_UNIDADE_MEDIDA \"Código\", U.DESCRICAO \"Descrição\" FROM ZORDA_MAT.UNIDADE_MEDIDA U\n"
