@@ -144,6 +144,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent* Sender);
   void cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent* Sender);
   void escolheNaDistribuicao(int tipo, const char* campo);
+  // The distribution box follows the product row: shown only for a direct-application row, its lines
+  // filtered to the row's material. Posting reads every line whatever the filter.
+  void acompanhaProdutoDistribuicao();
+  qlonglong materialDistribuicao_ = 0;
+  bool distribuicaoCompleta_ = false;  // while posting: every line, the box does not follow
   // A freight category's distribution: the grid's net total on the category's freight account, or,
   // when it takes the accounts of the referenced inbound invoice, shared by that invoice's items.
   void GeraDistribuicaoFrete();

@@ -73,6 +73,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradesFinanceiras(QLayou
   BExcluirDistribuicao->OnClick = [this](ui::TComponent* s) { BExcluirDistribuicaoClick(s); };
   distribuicao->addWidget(BIncluirDistribuicao);
   distribuicao->addWidget(BExcluirDistribuicao);
+  RxMDistribuicaoCusto.onFilterRecord = [this](data::DataSet& d, bool& aceita) {
+    bool inteiro = false;
+    const qlonglong material = d.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong(&inteiro);
+    aceita = (inteiro ? material : 0) == materialDistribuicao_;
+  };
+  DS_RxMemoryData.onDataChange = [this](data::DataSource&, data::Field* campo) {
+    if (!campo || campo->fieldName() == QLatin1String("AplicacaoDireta") || campo->fieldName() == QLatin1String("ProdutoPara"))
+      acompanhaProdutoDistribuicao();
+  };
 
   // What typing brings. Rows the form builds itself are appended (inserted), so only a row edited
   // afterwards runs these.
@@ -178,6 +187,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodigoContaContabilPrope
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent*) {
   escolheNaDistribuicao(9, "CodigoObjetoCusto");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acompanhaProdutoDistribuicao() {
+  if (distribuicaoCompleta_)
+    return;
+  const bool linha = RxMemoryData.isActive() && !RxMemoryData.isEmpty();
+  const bool direta = linha && RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
+  grpDistribuicao->setVisible(direta);
+  if (!direta)
+    return;
+  bool inteiro = false;
+  const qlonglong material = RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong(&inteiro);
+  const qlonglong novo = inteiro ? material : 0;
+  if (RxMDistribuicaoCusto.filtered() && novo == materialDistribuicao_)
+    return;
+  if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit || RxMDistribuicaoCusto.state() == data::DataSetState::Insert)
+    RxMDistribuicaoCusto.post();
+  materialDistribuicao_ = novo;
+  // Switching the filter off and on again shows the lines of the new material.
+  RxMDistribuicaoCusto.setFiltered(false);
+  RxMDistribuicaoCusto.setFiltered(true);
 }
 
 }  // namespace zorda::purchasing::xmlimport
