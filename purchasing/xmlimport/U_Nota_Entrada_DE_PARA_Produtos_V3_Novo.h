@@ -16,6 +16,8 @@
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
+#include <QGridLayout>
+
 #include <functional>
 #include <optional>
 
@@ -254,6 +256,56 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // The rule viewer over the current row's three rules.
   void btnVisualizaRegrasImpostosClick(ui::TComponent* Sender);
 
+  // ---- references of the import (U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias.cpp)
+  // What the confirmed category asks for: an occurrence report, an expense contract, livestock orders.
+  int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+  double ClienteBOCodigo = 0;
+  QString ClienteBOCnpj;
+  // The contract instalment chosen: its title number and key.
+  QString NumeroTitulo;
+  double SeqTituloPagar = 0;
+  ui::TGroupBox *gbOrdemCompra, *gbBoletimOcorrencia, *gbOrdemCompraAnimais, *gbContratoDespesas, *GRB_RegraFinanceira;
+  ui::TcxGridDBTableView *view_OC, *view_BoletimOcorrencia, *view_OrdCompAnimais;
+  data::DataSource DS_RxMemoryOrdemCompra{&RxMemoryOrdemCompra}, DS_RxMemoryBO{&RxMemoryBO},
+      DS_RxMemoryOcAnimais{&RxMemoryOcAnimais};
+  ui::TcxButton *b_add_ordem, *b_exclui_ordem, *btnAdicionaBO, *btnExcluiBO, *btnAdicionaOcAnimais, *btnExcluiOcAnimais;
+  ui::TSpeedButton *btnContrato, *btnParcela;
+  ui::TEdit *edtContrato, *edtParcela;
+  ui::TLabel *txtContrato, *txtValor;
+  ui::TcxDateEdit* edtDataVencimento;
+  bool edtDataVencimentoVazia = true;
+  // "Reembolso" (R) or "Compensação" (C).
+  ui::TRadioGroup* cxDB_RegraFinanceira;
+  ui::TPanel *pnlDocRefNaoEncontrado, *pnlDocRefNaoEncontradoSaida;
+  ui::TLabel* lblDocRefNaoEncontrado;
+
+  void LimpaReferenciasCategoria();
+  void ConfiguraReferenciasCategoria();
+  // Once, after the first resolution: the listed orders handed over under keys 98 and 99 and the memo
+  // rewritten from them.
+  void AtualizaOrdensCompraClausulaIn();
+  bool UtilizaNovaDevolucaoFinanceira();
+  // "year/number" in, the order's document number out ("" when there is no such order).
+  QString RetornaNumeroOrdemCompra(const QString& ordem);
+  void ListaOrdensCompraMemo();
+  void verificaOrdemCompraDireta();
+  void b_add_ordemClick(ui::TComponent* Sender);
+  void b_exclui_ordemClick(ui::TComponent* Sender);
+  void btnAdicionaBOClick(ui::TComponent* Sender);
+  void btnExcluiBOClick(ui::TComponent* Sender);
+  void btnAdicionaOcAnimaisClick(ui::TComponent* Sender);
+  void btnExcluiOcAnimaisClick(ui::TComponent* Sender);
+  void btnContratoClick(ui::TComponent* Sender);
+  void edtContratoExit();
+  void btnParcelaClick(ui::TComponent* Sender);
+  void edtParcelaExit();
+  void edtDataVencimentoExit();
+  // The related documents' colours and the not-found panels (CT-e only).
+  void cxGridDBTableView1CustomDrawCell(ui::TGridCell& Cell);
+  // Posting: the references' checks before the transaction and their rows right after the header.
+  void verificaReferencias();
+  void gravaReferencias(double nota);
+
  private:
   void editaLinha();
   bool ExcecaoUfCfop();
@@ -264,6 +316,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   QString listaCfop();
   bool cfopNaLista(const QString& cfop);
   void criaTabelas();
+  void criaReferencias(QGridLayout* grupos);
+  framework::TF_PesquisaGlobal5* pesquisaReferencias();
+  QVariant pesquisaOrdens();
   void configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao);
   QImage logotipo_;
   bool logotipoCarregado_ = false;

@@ -221,8 +221,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
     edt_CategoriaEntrada->setFocus();
     informa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
   }
-  // The reference checks of a category that requires purchase orders, a contract, livestock orders or
-  // an occurrence report are never reached: confirming such a category is refused.
+  verificaReferencias();
   if (!RxMTitulos.isEmpty() && RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).asFloat() != codFornecNf) {
     const QString pergunta = QStringLiteral(
         "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
@@ -431,7 +430,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
   cabecalho.municipioOrigem = cMunicipioOrigem, cabecalho.municipioDestino = cMunicipioDestino;
   cabecalho.modalidadeTransporte = vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo();
   cabecalho.parametrosMateriais = &Q_ParametrosMateriais;
+  if (contrato_despesa == 1) {
+    cabecalho.contrato = edtContrato->text().trimmed().toLongLong();
+    cabecalho.vencimentoParcela = edtDataVencimentoVazia ? QVariant() : QVariant(edtDataVencimento->Date());
+  }
   GravaCabecalhoNota(cabecalho);
+  gravaReferencias(nota);
 
   // Supplier-material links.
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
