@@ -4,9 +4,17 @@
 //   (highest id) in the answer's form, a status code, "|", the situation ("100|AUTORIZADA",
 //   "101|CANCELADA"; a stored text that already has its code, or another situation, as stored);
 //   "217|NÃO LOCALIZADA" when the key was never consulted.
-// - MANIFESTO_MDE_INDIVIDUAL(tipo_manifesto, tipo_consulta, chave, codigo_empresa, justificativa): the
-//   event sent for the key, recorded in ZORDA_NFE.HISTORICO_MANIFESTO (EVENTO the manifest type,
-//   DATA_EVENTO SYSDATE). Runs in the caller's transaction.
+// - MANIFESTO_MDE_INDIVIDUAL(pv_manifesto_tipo, pv_tipo_consulta, pv_chave, pv_codigo_empresa, pv_justificativa): the
+//   event sent for the key, recorded in ZORDA_NFE.HISTORICO_MANIFESTO (DATA_EVENTO SYSDATE, USUARIO
+//   USER). EVENTO is the manifest type of an NF-e; a CT-e's "1" (disagreement) is stored as "X" and its
+//   "2" (cancelling it) as "CX". The tax authority's answer goes into WEBSERVICE_RETORNO, judged by the
+//   key's latest queue row of the company (ZORDA_FIS.MDE_CONSULTARETORNO):
+//     no queue row                       "EXCEPTION: Chave não localizada nos documentos destinados: " + key
+//     a situation other than AUTORIZADA  "REJEITADA|650|Rejeição: Evento não permitido para documento " + situation
+//     the same event already stored      "AUTORIZADA,128|Lote de evento processado|573|Rejeição: Duplicidade de evento"
+//     otherwise                          "AUTORIZADA,135|Evento registrado e vinculado ao documento"
+//   A key that is not 44 digits raises ORA-20001 "Chave de acesso inválida: " + key and stores nothing.
+//   Runs in the caller's transaction.
 // - PR_EXPORTA_XML(pn_codigo_empresa, pv_tipo_consulta, pv_dhemi, pv_nnf, pv_chave, pv_nsu, pv_handle):
 //   the middleware's export of a queue row's XML. Here it stores a small document of the row's kind
 //   (an NF-e 4.00 or a CT-e 3.00 naming the row's key, emitter and value) in ZORDA_FIS.MDE_XMLNFE and
@@ -14,6 +22,8 @@
 //   row is "AUTORIZADA" are exported (the middleware has no other). Runs in the caller's transaction.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+
+#include <QRegularExpression>
 
 namespace zorda::database::standins {
 
@@ -39,20 +49,52 @@ void registerZordaFisPkgMde(ora::Registry& registry) {
                                                                                           : s);
                         }));
   registry.add(procedure(QStringLiteral("ZORDA_FIS.PKG_MDE.MANIFESTO_MDE_INDIVIDUAL"),
-                         {in(QStringLiteral("P_TIPO_MANIFESTO"), ora::OraType::varchar2(2)),
-                          in(QStringLiteral("P_TIPO_CONSULTA"), ora::OraType::varchar2(10)),
-                          in(QStringLiteral("P_CHAVE"), ora::OraType::varchar2(44)),
-                          in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number()),
-                          in(QStringLiteral("P_JUSTIFICATIVA"), ora::OraType::varchar2(255))},
+                         {in(QStringLiteral("PV_MANIFESTO_TIPO"), ora::OraType::varchar2(2)),
+                          in(QStringLiteral("PV_TIPO_CONSULTA"), ora::OraType::varchar2(10)),
+                          in(QStringLiteral("PV_CHAVE"), ora::OraType::varchar2(44)),
+                          in(QStringLiteral("PV_CODIGO_EMPRESA"), ora::OraType::number()),
+                          in(QStringLiteral("PV_JUSTIFICATIVA"), ora::OraType::varchar2(255))},
                          [](ora::CallContext& c) {
+                           const QString chave = c.arg(2).isNull() ? QString() : c.arg(2).asText();
+                           static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+                           if (!digitos.match(chave).hasMatch())
+                             throw ora::OraError(20001, QStringLiteral("Chave de acesso inválida: ") + chave);
+                           const QString tipo = c.arg(0).isNull() ? QString() : c.arg(0).asText().trimmed();
+                           const bool cte = !c.arg(1).isNull() && c.arg(1).asText().trimmed().toUpper() == QLatin1String("CTE");
+                           const QString evento = !cte ? tipo
+                                                  : tipo == QLatin1String("1") ? QStringLiteral("X")
+                                                  : tipo == QLatin1String("2") ? QStringLiteral("CX")
+                                                                               : tipo;
+                           const ora::Value situacao = queryValue(
+                               c.session,
+                               QStringLiteral("SELECT NVL(SITUACAO_NFE, ' ') FROM ZORDA_FIS.MDE_CONSULTARETORNO"
+                                              " WHERE CHAVE = :C AND CODIGO_EMPRESA = :E ORDER BY ID_MDECONSULTARETORNO DESC"),
+                               {{QStringLiteral("C"), c.arg(2)}, {QStringLiteral("E"), c.arg(3)}});
+                           const bool repetido =
+                               queryValue(c.session,
+                                          QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.HISTORICO_MANIFESTO"
+                                                         " WHERE CHAVE_ACESSO = :C AND EVENTO = :T"),
+                                          {{QStringLiteral("C"), c.arg(2)}, {QStringLiteral("T"), ora::Value::text(evento)}})
+                                   .asInteger() > 0;
+                           QString retorno;
+                           if (situacao.isNull())
+                             retorno = QStringLiteral("EXCEPTION: Chave não localizada nos documentos destinados: ") + chave;
+                           else if (situacao.asText().trimmed().toUpper() != QLatin1String("AUTORIZADA"))
+                             retorno = QStringLiteral("REJEITADA|650|Rejeição: Evento não permitido para documento ") +
+                                       situacao.asText().trimmed();
+                           else if (repetido)
+                             retorno = QStringLiteral("AUTORIZADA,128|Lote de evento processado|573|Rejeição: Duplicidade de evento");
+                           else
+                             retorno = QStringLiteral("AUTORIZADA,135|Evento registrado e vinculado ao documento");
                            c.session.execute(
                                QStringLiteral("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
-                                              " EVENTO, CODIGO_EMPRESA, DATA_EVENTO, JUSTIFICATIVA) VALUES"
-                                              " (ZORDA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :C, :T, :E, SYSDATE, :J)"),
+                                              " EVENTO, CODIGO_EMPRESA, DATA_EVENTO, USUARIO, JUSTIFICATIVA, WEBSERVICE_RETORNO) VALUES"
+                                              " (ZORDA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :C, :T, :E, SYSDATE, USER, :J, :R)"),
                                {{QStringLiteral("C"), c.arg(2)},
-                                {QStringLiteral("T"), c.arg(0)},
+                                {QStringLiteral("T"), ora::Value::text(evento)},
                                 {QStringLiteral("E"), c.arg(3)},
-                                {QStringLiteral("J"), c.arg(4)}});
+                                {QStringLiteral("J"), c.arg(4)},
+                                {QStringLiteral("R"), ora::Value::text(retorno)}});
                          }));
   registry.add(procedure(QStringLiteral("ZORDA_FIS.PKG_MDE.PR_EXPORTA_XML"),
                          {in(QStringLiteral("PN_CODIGO_EMPRESA"), ora::OraType::number()),

@@ -170,6 +170,9 @@ void TForm::wrapInScrollArea(const QSize& keep) {
   if (toolBar)
     holder->addWidget(toolBar);
   holder->addWidget(area);
+  // Wrapped while already shown (its show handler grew it): a new child stays hidden unless shown.
+  if (isVisible())
+    area->show();
   scrollArea_ = area;
 }
 

@@ -736,14 +736,6 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaCustomDrawCell(TComponent*, TGridCel
     Cell.TextColor = cores_.value(situacao);
 }
 
-void TF_Nota_Entrada_Novo::view_NotasEntradaULTIMO_EVENTOPropertiesButtonClick(TComponent*) {
-  // The manifest history (TF_HistoricoManifesto) comes with the recipient-manifest screens.
-  MessageDlg(QStringLiteral("O histórico de manifesto ainda não está disponível: a tela \"TF_HistoricoManifesto\" não está"
-                            " instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
-}
-
 namespace {
 
 // The list as the CT-e batch import holds it (shown here, which the batch import never does), with

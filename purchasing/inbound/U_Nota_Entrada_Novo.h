@@ -14,6 +14,7 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QColor>
+#include <QProgressBar>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,7 @@ namespace zorda::purchasing::inbound {
 using namespace zorda::ui;
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Notas_Destinadas_Mde;
 class ConexaoEDocImportacao;
 
 // The invoice a complement invoice refers to (BuscaNFOrigem), fields in the system's order.
@@ -123,6 +125,7 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   TcxGridDBBandedTableView* view_ImportaXML;
   TLabel *lblPendente, *lblManifestado, *lblManifestadoConfirmado, *lblManifestadoDesconhecimento, *lblXmlBaixado;
   TRichEdit* MemoResultado;
+  QProgressBar* ProgressBar1;  // the manifest run's progress, shown while it sends
   TPanel* pnlAguarde;
   TLabel* lblPeriodoMultiCTe;
   TDateTimePicker *DataInicialMultiCTe, *DataFinalMultiCTe;
@@ -157,6 +160,11 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void PreparaImportacaoCTe(const QStringList& documento, const QString& especie);
   void ImportaMultiCTe(const QVariant& empresa, const QString& chave, const QString& documento);
   void GravaLogErroMultiCTE(int protocolo, const QString& mensagem);
+  // Sends the event chosen in the open manifest dialog for every key it lists, one committed
+  // database block per key, and logs the answer each left in its history (U_Nota_Entrada_Novo_Manifesto.cpp).
+  void EnviaManifestacao(const QString& especie);
+  // The manifest history of a key; "&Sincronizar" shown when opened from the invoice page.
+  void abreHistoricoManifesto(const QString& chave, bool sincronizar);
   void NotificarErroMultiCTE(TComponent* Sender, const std::exception& E);
 
   virtual void btnGerarNotaEntradaClick(TComponent* Sender);
@@ -282,6 +290,7 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   // (NF-e and CT-e alike); empty when none does.
   QString recusaChaveCadastrada(double empresa, const QString& chave);
   std::unique_ptr<ConexaoEDocImportacao> conexaoEDoc_;
+  TF_Notas_Destinadas_Mde* dialogoMde_ = nullptr;  // while the manifest dialog is shown
 };
 
 extern LibraryGlobal<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;

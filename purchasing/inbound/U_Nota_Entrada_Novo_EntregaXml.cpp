@@ -14,7 +14,8 @@ namespace zorda::purchasing::inbound {
 void TF_Nota_Entrada_Novo::registraEntregaImportacao() {
   xmlimport::RegistraEntregaNotaImportada(xmlimport::EntregaNotaImportada{
       [this](double nota, bool multiCte) { fechaNotaImportada(nota, multiCte); },
-      [this](double nota) { abreNotaImportada(nota); }, [this](double nota) { alteraNotaImportada(nota); }});
+      [this](double nota) { abreNotaImportada(nota); }, [this](double nota) { alteraNotaImportada(nota); },
+      [this](const QString& numeroTitulo) { v_numero_titulo = numeroTitulo; }});
 }
 
 void TF_Nota_Entrada_Novo::posicionaNotaImportada(double nota) {

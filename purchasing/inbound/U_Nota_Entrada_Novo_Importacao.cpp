@@ -19,6 +19,7 @@
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -226,6 +227,10 @@ void TF_Nota_Entrada_Novo::criaPaginasImportacao() {
   MemoResultado = new TRichEdit(this, tsImportacaoXML, QStringLiteral("MemoResultado"));
   MemoResultado->setFixedHeight(140);
   pagina->addWidget(MemoResultado);
+  ProgressBar1 = new QProgressBar(tsImportacaoXML);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setVisible(false);
+  pagina->addWidget(ProgressBar1);
 
   // "Multi CTe"
   auto* multi = new QVBoxLayout(tsMultiCTe);
@@ -483,24 +488,6 @@ void TF_Nota_Entrada_Novo::btnInverterSelecaoClick(TComponent*) { defineMarcas(-
 void TF_Nota_Entrada_Novo::btnExportaExcelImportacaoClick(TComponent*) {
   if (Q_ImportaXML.isActive() && !Q_ImportaXML.isEmpty())
     ExportaGrid(*view_ImportaXML);
-}
-
-// ---- screens that come with the recipient-manifest events and the XML export
-
-void TF_Nota_Entrada_Novo::btnManifestacaoClick(TComponent*) {
-  MessageDlg(QStringLiteral("A manifestação do destinatário ainda não está disponível: a tela \"TF_Manifestacao\" não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
-}
-
-void TF_Nota_Entrada_Novo::view_ImportaXMLMdeDescricaoPropertiesButtonClick(TComponent* Sender) {
-  view_NotasEntradaULTIMO_EVENTOPropertiesButtonClick(Sender);
-}
-
-void TF_Nota_Entrada_Novo::btnExportarXmlClick(TComponent*) {
-  MessageDlg(QStringLiteral("A exportação de XML ainda não está disponível: a tela \"TF_Nota_Entrada_ExportarXml\" não está instalada."),
-             TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
-  Abort();
 }
 
 void TF_Nota_Entrada_Novo::btnForcarDownloadClick(TComponent*) {}

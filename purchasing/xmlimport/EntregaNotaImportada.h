@@ -7,6 +7,8 @@
 
 #include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -30,6 +32,9 @@ struct EntregaNotaImportada {
   // it: the header editor shown modally on the invoice, the import mark cleared. The hand-over of a
   // posting that does not close the invoice.
   std::function<void(double nota)> AlteraNota = {};
+  // The title number of the contract instalment chosen on an import, kept by the list for the header
+  // editor of a contract-expense invoice.
+  std::function<void(const QString& numeroTitulo)> NumeroTituloContrato = {};
 };
 ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 

@@ -134,7 +134,8 @@ void GravaCabecalhoNota(const CabecalhoNota& c) {
       "VALOR_SERVICO", c.valorServico)("PLACA_VEICULO", c.placa)("CHAVE_ACESSO_NFE", chave)("UF_PLACA", c.ufPlaca)(
       "ID_MODELO_DOCUMENTO_EFD", idModelo)("CODIGO_TIPO_LIGACAO", parametroMateriais("CODIGO_TIPO_LIGACAO"))(
       "CODIGO_GRUPO_TENSAO", parametroMateriais("CODIGO_GRUPO_TENSAO"))("ORIGEM_FRETE", cidade(c.municipioOrigem))(
-      "DESTINO_FRETE", cidade(c.municipioDestino))("ID_MODALIDADE_TRANSPORTE", c.modalidadeTransporte)
+      "DESTINO_FRETE", cidade(c.municipioDestino))("ID_MODALIDADE_TRANSPORTE", c.modalidadeTransporte)(
+      "ID_CONTRATO", c.contrato)("VENCIMENTO_PARCELA", c.vencimentoParcela)
       .executa();
 }
 

@@ -51,6 +51,8 @@ struct CabecalhoNota {
   QVariant categoria;
   QString tipoFrete, uf, placa, ufPlaca, chave, municipioOrigem, municipioDestino;
   QVariant modalidadeTransporte;
+  // The expense contract and its instalment's due date (null without a contract).
+  QVariant contrato, vencimentoParcela;
   // The company's material parameters (energy bills take the connection type and voltage group).
   const data::DataSet* parametrosMateriais = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -276,6 +277,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     q->sql().setText(*texto);
   }
   criaTabelas();
+  criaReferencias(cab);
   configuraGradesFinanceiras(lt, lc);
   configuraGradeProdutos();
 }
@@ -343,6 +345,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(ui::TComponent* Sender) 
   framework::TF_DetailGrid5::FormShow(Sender);
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
+  pnlDocRefNaoEncontrado->setVisible(false);
+  pnlDocRefNaoEncontradoSaida->setVisible(false);
   vCategoriaServico = 0;
 }
 
@@ -391,6 +395,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   reabreVazia(RxMemoryOrdemCompra);
   reabreVazia(RxMemoryBO);
   reabreVazia(RxMemoryOcAnimais);
+  // Before a category, an NF-e offers its purchase orders; the category lays the groups out again.
+  for (QWidget* g : std::initializer_list<QWidget*>{gbBoletimOcorrencia, gbOrdemCompraAnimais, gbContratoDespesas, GRB_RegraFinanceira})
+    g->setVisible(false);
+  gbOrdemCompra->setVisible(nfe);
 
   const net::XmlNode inf = nfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
   const QString id = inf.attribute(QStringLiteral("Id"));
@@ -519,12 +527,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PerguntaAdiantamentos() {
   } else if (abertos > 1) {
     if (ui::MessageBox(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
                                       "adicionar na Nota Entrada?"),
-                       QStringLiteral("Confirmação"), ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)
-      // The choice among several advances is made in its own dialog, not part of this import yet; the
-      // loading goes on without them, as after "Não".
-      ui::MessageBox(QStringLiteral("A seleção de títulos de adiantamento (\"Titulo Adiantamento\") ainda não está disponível nesta "
-                                    "importação. A nota será carregada sem adiantamentos."),
-                     QStringLiteral("Atenção"), ui::MB_ICONWARNING);
+                       QStringLiteral("Confirmação"), ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      return;
+    auto* dialogo = ui::create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(this);
+    dialogo->rVALOR_TOTAL = nValotTotalNF;
+    try {
+      dialogo->ShowModal();
+    } catch (...) {
+      dialogo->Free();
+      throw;
+    }
+    dialogo->Free();
   }
 }
 
@@ -780,31 +793,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
       edt_CategoriaEntrada->setFocus();
       throw ui::Error(QStringLiteral("Categoria de entrada não cadastrada"));
     }
-    // The references a category requires (purchase orders, an expense contract, livestock orders, an
-    // occurrence report) cannot be given on this form yet: such a category is refused here, so that no
-    // import passes the reference checks with the group left out.
-    const struct {
-      const char* coluna;
-      const char* grupo;
-    } referencias[] = {{"OBRIGATORIO_ORDEM_COMPRA", "Ordem Compra"},
-                       {"CONTRATO_DESPESA", "Contrato"},
-                       {"EXIGE_ORDEM_COMPRA_ANIMAIS", "Ordem Compra Animais"},
-                       {"SOLICITAR_BOLETIM_OCORRENCIA", "Boletim Ocorrência"}};
-    for (const auto& r : referencias)
-      if (q_CategoriaEntrada.fieldByName(QString::fromLatin1(r.coluna)).asInteger() == 1) {
-        edt_CategoriaEntrada->setFocus();
-        throw ui::Error(QStringLiteral("A categoria de entrada %1 exige as referências do grupo \"%2\", que esta importação ainda "
-                                       "não permite informar.")
-                            .arg(texto, QString::fromUtf8(r.grupo)));
-      }
     SeqCategoriaEntrada = categoria;
     // A second category leaves the grid as the first one filled it.
-    if (old_Categoria == 0) buscaDeParaCategoria();
+    if (old_Categoria == 0) {
+      buscaDeParaCategoria();
+      AtualizaOrdensCompraClausulaIn();
+    }
     vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada.fieldByName(QStringLiteral("REALIZAR_APONTAMENTO_RET_REM")).asInteger();
     vCategoriaServico = q_CategoriaEntrada.fieldByName(QStringLiteral("SERVICOS")).asInteger();
     vIdModalidadeTransporte = q_CategoriaEntrada.fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).asInteger();
     vPermiteTrasporteInterestadual = q_CategoriaEntrada.fieldByName(QStringLiteral("PERMITIR_TRANSP_INTERESTADUAL")).asInteger();
     geraTitulosAutomaticos();
+    // The groups the category offers; whatever was referenced before is dropped.
+    if (RxMemoryData.isActive() && !RxMemoryData.isEmpty()) {
+      LimpaReferenciasCategoria();
+      ConfiguraReferenciasCategoria();
+    }
   }
   mostraPreenchimento();
   HabilitaDesabilitaImpostoEntradaAutomatico();

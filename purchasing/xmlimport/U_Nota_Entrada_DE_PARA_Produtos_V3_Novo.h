@@ -16,6 +16,8 @@
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
+#include <QGridLayout>
+
 #include <functional>
 #include <optional>
 
@@ -122,6 +124,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
 
   // ---- queries
   data::Query Q_FormatoST, Q_ParametrosMateriais, Q_Remetente, Q_Empresa, Q_BuscaNotaEntradaSaida, Q_Titulo_Adiantamento;
+  // The supplier's open advances, as the advance-titles dialog's grid shows them.
+  data::DataSource DS_Titulo_Adiantamento{&Q_Titulo_Adiantamento};
   data::Query q_CategoriaEntrada, Q_MaterialFornecedor, Q_NatOperacao, Q_STIcmsPara, Q_IPIPara, Q_PISCofinsPara,
       Q_UltimoLancamento, Q_BuscaParametroImport, Q_VerificaTransportadora;
 
@@ -137,6 +141,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void B_GravaClick(ui::TComponent* Sender) override;
   bool AlmoxarifadoPermitido(double almoxarifado, double material);
   void GeraDistribuicaoMultiCTe();
+  // The lookup buttons of the distribution grid's account and cost-object columns (kinds 8 and 9 of
+  // PesquisaCampoGrid): a choice puts the line in edit and writes the code.
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent* Sender);
+  void escolheNaDistribuicao(int tipo, const char* campo);
+  // The distribution box follows the product row: shown only for a direct-application row, its lines
+  // filtered to the row's material. Posting reads every line whatever the filter.
+  void acompanhaProdutoDistribuicao();
+  qlonglong materialDistribuicao_ = 0;
+  bool distribuicaoCompleta_ = false;  // while posting: every line, the box does not follow
   // A freight category's distribution: the grid's net total on the category's freight account, or,
   // when it takes the accounts of the referenced inbound invoice, shared by that invoice's items.
   void GeraDistribuicaoFrete();
@@ -242,6 +256,56 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // The rule viewer over the current row's three rules.
   void btnVisualizaRegrasImpostosClick(ui::TComponent* Sender);
 
+  // ---- references of the import (U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias.cpp)
+  // What the confirmed category asks for: an occurrence report, an expense contract, livestock orders.
+  int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+  double ClienteBOCodigo = 0;
+  QString ClienteBOCnpj;
+  // The contract instalment chosen: its title number and key.
+  QString NumeroTitulo;
+  double SeqTituloPagar = 0;
+  ui::TGroupBox *gbOrdemCompra, *gbBoletimOcorrencia, *gbOrdemCompraAnimais, *gbContratoDespesas, *GRB_RegraFinanceira;
+  ui::TcxGridDBTableView *view_OC, *view_BoletimOcorrencia, *view_OrdCompAnimais;
+  data::DataSource DS_RxMemoryOrdemCompra{&RxMemoryOrdemCompra}, DS_RxMemoryBO{&RxMemoryBO},
+      DS_RxMemoryOcAnimais{&RxMemoryOcAnimais};
+  ui::TcxButton *b_add_ordem, *b_exclui_ordem, *btnAdicionaBO, *btnExcluiBO, *btnAdicionaOcAnimais, *btnExcluiOcAnimais;
+  ui::TSpeedButton *btnContrato, *btnParcela;
+  ui::TEdit *edtContrato, *edtParcela;
+  ui::TLabel *txtContrato, *txtValor;
+  ui::TcxDateEdit* edtDataVencimento;
+  bool edtDataVencimentoVazia = true;
+  // "Reembolso" (R) or "Compensação" (C).
+  ui::TRadioGroup* cxDB_RegraFinanceira;
+  ui::TPanel *pnlDocRefNaoEncontrado, *pnlDocRefNaoEncontradoSaida;
+  ui::TLabel* lblDocRefNaoEncontrado;
+
+  void LimpaReferenciasCategoria();
+  void ConfiguraReferenciasCategoria();
+  // Once, after the first resolution: the listed orders handed over under keys 98 and 99 and the memo
+  // rewritten from them.
+  void AtualizaOrdensCompraClausulaIn();
+  bool UtilizaNovaDevolucaoFinanceira();
+  // "year/number" in, the order's document number out ("" when there is no such order).
+  QString RetornaNumeroOrdemCompra(const QString& ordem);
+  void ListaOrdensCompraMemo();
+  void verificaOrdemCompraDireta();
+  void b_add_ordemClick(ui::TComponent* Sender);
+  void b_exclui_ordemClick(ui::TComponent* Sender);
+  void btnAdicionaBOClick(ui::TComponent* Sender);
+  void btnExcluiBOClick(ui::TComponent* Sender);
+  void btnAdicionaOcAnimaisClick(ui::TComponent* Sender);
+  void btnExcluiOcAnimaisClick(ui::TComponent* Sender);
+  void btnContratoClick(ui::TComponent* Sender);
+  void edtContratoExit();
+  void btnParcelaClick(ui::TComponent* Sender);
+  void edtParcelaExit();
+  void edtDataVencimentoExit();
+  // The related documents' colours and the not-found panels (CT-e only).
+  void cxGridDBTableView1CustomDrawCell(ui::TGridCell& Cell);
+  // Posting: the references' checks before the transaction and their rows right after the header.
+  void verificaReferencias();
+  void gravaReferencias(double nota);
+
  private:
   void editaLinha();
   bool ExcecaoUfCfop();
@@ -252,6 +316,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   QString listaCfop();
   bool cfopNaLista(const QString& cfop);
   void criaTabelas();
+  void criaReferencias(QGridLayout* grupos);
+  framework::TF_PesquisaGlobal5* pesquisaReferencias();
+  QVariant pesquisaOrdens();
   void configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao);
   QImage logotipo_;
   bool logotipoCarregado_ = false;

@@ -135,6 +135,28 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampoGrid(int Tipo) {
     case 5: sqlLista = sql::L_Almoxarifado.arg(numero(CodigoEmpresa), numero(material)); break;
     case 6: sqlLista = sql::L_Fornecedor; break;
     case 7: sqlLista = sql::L_Unidade.arg(numero(material)); break;
+    case 8: sqlLista = sql::L_ContaContabil.arg(numero(material)); break;
+    case 9: {
+      // An account with several cost objects of its own narrows the list to them.
+      QString conta;
+      if (RxMDistribuicaoCusto.isActive() && !RxMDistribuicaoCusto.isEmpty()) {
+        const data::Field& codigo = RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil"));
+        if (!codigo.isNull()) {
+          data::Query q;
+          q.setConnection(&framework::DataModule_Library->Database1);
+          q.sql().setText(sql::Q_ContaContabil);
+          q.paramByName(QStringLiteral("CONTA")).setAsFloat(codigo.asFloat());
+          q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
+          q.open();
+          if (!q.isEmpty() && q.fieldByName(QStringLiteral("OBJETOS")).asInteger() > 1)
+            conta = QStringLiteral("AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+                                   " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
+                        .arg(numero(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asFloat()));
+        }
+      }
+      sqlLista = QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), conta);
+      break;
+    }
     case 10: sqlLista = sql::L_NotaRemessa.arg(numero(codigo_fornecedor), numero(material)); break;
     default: return {};
   }

@@ -47,9 +47,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradesFinanceiras(QLayou
   titulos->addWidget(sbExcluirTitulo);
   habilitaEdicaoTitulos(false);
 
-  grdDistribuicao->setColumns({coluna("CodigoContaContabil", "Conta", true), coluna("ContaContabil", "Conta Contábil", false),
-                               coluna("CodigoObjetoCusto", "Objeto", true), coluna("ObjetoCusto", "Objeto Custo", false),
-                               coluna("Valor", "Valor", true)});
+  ui::TColumn contaDistribuicao = coluna("CodigoContaContabil", "Conta", true);
+  contaDistribuicao.CellButton = true;
+  ui::TColumn objetoDistribuicao = coluna("CodigoObjetoCusto", "Objeto", true);
+  objetoDistribuicao.CellButton = true;
+  grdDistribuicao->setColumns({contaDistribuicao, coluna("ContaContabil", "Conta Contábil", false), objetoDistribuicao,
+                               coluna("ObjetoCusto", "Objeto Custo", false), coluna("Valor", "Valor", true)});
+  grdDistribuicao->OnCellButtonClick = [this](ui::TComponent* s, int c) {
+    const ui::TColumn* col = grdDistribuicao->column(c);
+    if (!col)
+      return;
+    if (col->FieldName == QLatin1String("CodigoContaContabil"))
+      cxGrid5DBCodigoContaContabilPropertiesButtonClick(s);
+    else if (col->FieldName == QLatin1String("CodigoObjetoCusto"))
+      cxGrid5DBCodObjetoCustoPropertiesButtonClick(s);
+  };
   grdDistribuicao->setFooterSummaries(
       {{QStringLiteral("Valor"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
   grdDistribuicao->ShowFooter = true;
@@ -61,6 +73,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradesFinanceiras(QLayou
   BExcluirDistribuicao->OnClick = [this](ui::TComponent* s) { BExcluirDistribuicaoClick(s); };
   distribuicao->addWidget(BIncluirDistribuicao);
   distribuicao->addWidget(BExcluirDistribuicao);
+  RxMDistribuicaoCusto.onFilterRecord = [this](data::DataSet& d, bool& aceita) {
+    bool inteiro = false;
+    const qlonglong material = d.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong(&inteiro);
+    aceita = (inteiro ? material : 0) == materialDistribuicao_;
+  };
+  DS_RxMemoryData.onDataChange = [this](data::DataSource&, data::Field* campo) {
+    if (!campo || campo->fieldName() == QLatin1String("AplicacaoDireta") || campo->fieldName() == QLatin1String("ProdutoPara"))
+      acompanhaProdutoDistribuicao();
+  };
 
   // What typing brings. Rows the form builds itself are appended (inserted), so only a row edited
   // afterwards runs these.
@@ -147,6 +168,46 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoC
   const QVariant descricao = primeiraColuna(sql::Q_DescricaoObjetoCusto, {{"CODIGO_OBJETO_CUSTO", objeto.toDouble()}});
   if (!descricao.isValid()) throw ui::Error(QStringLiteral("Objeto de Custo não existe!"));
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(descricao.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::escolheNaDistribuicao(int tipo, const char* campo) {
+  if (!RxMDistribuicaoCusto.isActive() || RxMDistribuicaoCusto.isEmpty())
+    return;
+  const QString valor = PesquisaCampoGrid(tipo);
+  if (valor.isEmpty())
+    return;
+  if (RxMDistribuicaoCusto.state() != data::DataSetState::Edit && RxMDistribuicaoCusto.state() != data::DataSetState::Insert)
+    RxMDistribuicaoCusto.edit();
+  RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(campo)).setAsString(valor);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent*) {
+  escolheNaDistribuicao(8, "CodigoContaContabil");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent*) {
+  escolheNaDistribuicao(9, "CodigoObjetoCusto");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acompanhaProdutoDistribuicao() {
+  if (distribuicaoCompleta_)
+    return;
+  const bool linha = RxMemoryData.isActive() && !RxMemoryData.isEmpty();
+  const bool direta = linha && RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
+  grpDistribuicao->setVisible(direta);
+  if (!direta)
+    return;
+  bool inteiro = false;
+  const qlonglong material = RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong(&inteiro);
+  const qlonglong novo = inteiro ? material : 0;
+  if (RxMDistribuicaoCusto.filtered() && novo == materialDistribuicao_)
+    return;
+  if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit || RxMDistribuicaoCusto.state() == data::DataSetState::Insert)
+    RxMDistribuicaoCusto.post();
+  materialDistribuicao_ = novo;
+  // Switching the filter off and on again shows the lines of the new material.
+  RxMDistribuicaoCusto.setFiltered(false);
+  RxMDistribuicaoCusto.setFiltered(true);
 }
 
 }  // namespace zorda::purchasing::xmlimport

@@ -221,8 +221,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
     edt_CategoriaEntrada->setFocus();
     informa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
   }
-  // The reference checks of a category that requires purchase orders, a contract, livestock orders or
-  // an occurrence report are never reached: confirming such a category is refused.
+  verificaReferencias();
   if (!RxMTitulos.isEmpty() && RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).asFloat() != codFornecNf) {
     const QString pergunta = QStringLiteral(
         "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r"
@@ -321,6 +320,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   for (data::MemTable* t : {&RxMemoryData, &RxMDistribuicaoCusto})
     if (t->state() == data::DataSetState::Edit || t->state() == data::DataSetState::Insert) t->post();
+  // Posting takes every distribution line, whichever product row the box shows.
+  struct FiltroDistribuicao {
+    data::MemTable& t;
+    bool antes;
+    bool& completa;
+    ~FiltroDistribuicao() {
+      completa = false;
+      try {
+        t.setFiltered(antes);
+      } catch (...) {
+      }
+    }
+  } filtroDistribuicao{RxMDistribuicaoCusto, RxMDistribuicaoCusto.filtered(), distribuicaoCompleta_};
+  distribuicaoCompleta_ = true;
+  RxMDistribuicaoCusto.setFiltered(false);
 
   // Grid checks.
   RxMemoryData.setIndexFieldNames(QStringLiteral("ProdutoPara;AgruparMaterial"));
@@ -351,11 +365,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
     const QString material = campo("ProdutoPara").asString();
     if (itens.contains(material)) itens[material] += campo("ProdutoValorLiquido").asFloat() + campo("ValorIcmsST").asFloat();
   }
+  // The check reads a copy of every line.
+  if (!RxMDistribuicaoCustoAux.isActive()) RxMDistribuicaoCustoAux.createDataSet();
+  RxMDistribuicaoCustoAux.emptyTable();
+  for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
+    RxMDistribuicaoCustoAux.append();
+    for (const char* n : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "Valor"})
+      RxMDistribuicaoCustoAux.fieldByName(QLatin1String(n)).setValue(RxMDistribuicaoCusto.fieldByName(QLatin1String(n)).value());
+    if (!RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString().trimmed().isEmpty())
+      RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("CodigoObjetoCusto"))
+          .setValue(RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).value());
+    RxMDistribuicaoCustoAux.post();
+  }
   for (auto it = itens.cbegin(); it != itens.cend(); ++it) {
     double distribuido = 0;
-    for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next())
-      if (RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString().toLongLong() == it.key().toLongLong())
-        distribuido += RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).asFloat();
+    for (RxMDistribuicaoCustoAux.first(); !RxMDistribuicaoCustoAux.eof(); RxMDistribuicaoCustoAux.next())
+      if (RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("ProdutoPara")).asString().toLongLong() == it.key().toLongLong())
+        distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
     if (curto(distribuido) != curto(it.value()))
       throw ui::Error(QStringLiteral(" - Valor da Distribuição Financeira ") + curto(distribuido) +
                       QStringLiteral(" não confere com os itens da nota. Item:") + it.key() + QStringLiteral(" = ") + curto(it.value()));
@@ -404,7 +430,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
   cabecalho.municipioOrigem = cMunicipioOrigem, cabecalho.municipioDestino = cMunicipioDestino;
   cabecalho.modalidadeTransporte = vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo();
   cabecalho.parametrosMateriais = &Q_ParametrosMateriais;
+  if (contrato_despesa == 1) {
+    cabecalho.contrato = edtContrato->text().trimmed().toLongLong();
+    cabecalho.vencimentoParcela = edtDataVencimentoVazia ? QVariant() : QVariant(edtDataVencimento->Date());
+  }
   GravaCabecalhoNota(cabecalho);
+  gravaReferencias(nota);
 
   // Supplier-material links.
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {

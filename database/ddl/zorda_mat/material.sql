@@ -22,6 +22,8 @@ CREATE TABLE ZORDA_MAT.GRUPO (
   CODIGO_GRUPO   NUMBER(10)    NOT NULL,
   NOME           VARCHAR2(100),
   BAIXA_ESTOQUE_IMPORTACAO_NOTA NUMBER(1) DEFAULT 0,  -- 1: invoices imported from a generic file issue the group's stock
+  CODIGO_EMPENHO NUMBER(10),                          -- the group's consumption account (ZORDA_GER.EMPENHO)
+  PERMITE_TODAS_CONTAS_CONSUMO NUMBER(1) DEFAULT 0,   -- 1: any active consumption account may take the group's items
   CONSTRAINT PK_GRUPO PRIMARY KEY (CODIGO_FAMILIA, CODIGO_GRUPO)
 );
 

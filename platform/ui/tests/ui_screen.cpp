@@ -172,6 +172,23 @@ TEST(Telas, ControlesQueNaoCabemRolamDentroDaJanela) {
   EXPECT_EQ(f.findChild<TPanel*>(QStringLiteral("Panel1")), painel);
 }
 
+TEST(Telas, ControlesQueCrescemAoMostrarAJanelaContinuamVisiveis) {
+  // The show handler makes the controls taller than the screen: they scroll, and stay shown.
+  TForm f(nullptr, QStringLiteral("F_Cresce"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* painel = new TPanel(&f, &f, QStringLiteral("Panel1"));
+  raiz->addWidget(painel);
+  f.OnShow = [painel](TComponent*) { painel->setMinimumSize(600, 1500); };
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    EXPECT_NE(form.findChild<QScrollArea*>(), nullptr);
+    EXPECT_TRUE(painel->isVisibleTo(&form));
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST(Telas, ABarraDeFerramentasFicaSobreOQueRola) {
   TForm f(nullptr, QStringLiteral("F_ComBarra"));
   auto* raiz = new QVBoxLayout(&f);

@@ -585,24 +585,9 @@ TEST_F(ImportacaoTest, ForcarIgnorarEDesfazer) {
   EXPECT_TRUE(chaves().isEmpty());
 }
 
-TEST_F(ImportacaoTest, PaginasAindaNaoInstaladasRecusam) {
+TEST_F(ImportacaoTest, BotoesSemAcaoFicamDesabilitados) {
   fila(1, kChaveNFe, QStringLiteral("NFE"));
   abreFila();
-  const struct {
-    TcxButton* botao;
-    QString texto;
-  } casos[] = {
-      {lista->btnManifestacao,
-       QStringLiteral("A manifestação do destinatário ainda não está disponível: a tela \"TF_Manifestacao\" não está instalada.")},
-      {lista->btnExportarXml,
-       QStringLiteral("A exportação de XML ainda não está disponível: a tela \"TF_Nota_Entrada_ExportarXml\" não está instalada.")},
-  };
-  for (const auto& c : casos) {
-    ScriptedMessages s;
-    s.expectMessage(TMsgDlgType::mtError, c.texto);
-    EXPECT_THROW(c.botao->Click(), EAbort);
-    EXPECT_EQ(s.verify(), QString());
-  }
   EXPECT_FALSE(lista->btnCargaManual->isEnabled());
   EXPECT_FALSE(lista->btnForcarDownload->isEnabled());
 }

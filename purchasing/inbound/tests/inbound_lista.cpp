@@ -214,10 +214,14 @@ TEST_F(ListaTest, BotaoMDe) {
               esperado.value(nota) ? QStringLiteral("Histórico de Manifesto") : QString());
     ScriptedMessages script;
     if (esperado.value(nota)) {
-      // The manifest history is not installed: the error names it and nothing opens.
-      script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O histórico de manifesto ainda não está disponível: a tela"
-                                                                " \"TF_HistoricoManifesto\" não está instalada."));
-      EXPECT_THROW(g->clickCellButton(row, coluna), EAbort);
+      // The manifest history of the row's key opens.
+      QString titulo;
+      script.expectModal(QStringLiteral("TF_HistoricoManifesto"), [&titulo](TForm& f) {
+        titulo = f.windowTitle();
+        f.Close();
+      });
+      g->clickCellButton(row, coluna);
+      EXPECT_EQ(titulo, QStringLiteral("Histórico de Manifestação do Destinatário"));
       EXPECT_EQ(q().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger(), nota);
     } else {
       g->clickCellButton(row, coluna);

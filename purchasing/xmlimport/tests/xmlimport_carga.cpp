@@ -5,6 +5,7 @@
 #include "platform/printing/reportpage.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
@@ -149,8 +150,7 @@ TEST_F(CargaImportacao, AdvancesAreDeductedOnceFromTheTitlesInOrder) {
 
 // The sender's open advances: one is offered and, accepted, taken in as an advance row that the
 // document's titles are then reduced by; a settled one, one of another legal entity and one under
-// CLAUSULA_IN key 1 are not listed; two or more are offered for choosing, which this import cannot do
-// yet: "Sim" says so and the loading goes on without them.
+// CLAUSULA_IN key 1 are not listed; two or more are offered for choosing in the advance-titles dialog.
 TEST_F(CargaImportacao, TheSendersOpenAdvancesAreOfferedAtLoading) {
   const auto adiantamento = [this](int titulo, int fornecedor, double valor, double ressarcido, const char* origem) {
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, CODIGO_FORNECEDOR,"
@@ -189,18 +189,108 @@ TEST_F(CargaImportacao, TheSendersOpenAdvancesAreOfferedAtLoading) {
     exec("DELETE FROM ZORDA.CLAUSULA_IN");
   }
   adiantamento(805, 10, 90, 0, "T");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET DATA_BAIXA = DATE '2026-11-01' WHERE SEQUENCIAL_TITULO_PAGAR = 805");
   form->Free();
   form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
   ScriptedMessages script;
   script.expectMessage(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
                                       "para adicionar na Nota Entrada?"),
                        zorda::ui::IDYES);
-  script.expectMessage(QStringLiteral("A seleção de títulos de adiantamento (\"Titulo Adiantamento\") ainda não está disponível "
-                                      "nesta importação. A nota será carregada sem adiantamentos."));
+  // The choice: the dialog over the open advances, the one picked taken in as an advance row.
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [](zorda::ui::TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(f);
+    EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 1752.20);
+    ASSERT_EQ(d.DBGrid1->rowCount(), 2);
+    for (int r = 0; r < d.DBGrid1->rowCount(); ++r)
+      if (d.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toInt() == 805)
+        d.DBGrid1->selectRow(r);
+    d.btnAdicionaVencimento->Click();
+    EXPECT_EQ(d.DBGrid1->rowCount(), 1);  // the advance taken is left out
+    d.B_Sair->Click();
+  });
   carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(form->RxMTitulos.recordCount(), 3);
-  EXPECT_EQ(form->TotalAdiantamentos(), 0);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 4);
+  EXPECT_DOUBLE_EQ(form->TotalAdiantamentos(), 90);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1")), QStringLiteral("805"));
+}
+
+// "Adiciona no Vencimento" of the advance-titles dialog over the sender's open advances.
+TEST_F(CargaImportacao, AdvanceTitlesDialogAddsTheChosenOnes) {
+  const auto adiantamento = [this](int titulo, double valor, bool liquidado) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, CODIGO_FORNECEDOR, VALOR)"
+                        " VALUES (%1, 10, %2)")
+             .arg(titulo).arg(valor));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO,"
+                        " CODIGO_FORNECEDOR, DATA_VENCIMENTO, VALOR, ORIGEM, ID_ADIANTAMENTO_FORNECEDOR, SITUACAO_APROVACAO, DATA_BAIXA)"
+                        " VALUES (%1, 1, 'AD%1', 10, DATE '2026-12-01', %2, 'A', %1, 'A', %3)")
+             .arg(titulo).arg(valor).arg(liquidado ? QStringLiteral("DATE '2026-11-01'") : QStringLiteral("NULL")));
+  };
+  adiantamento(901, 500, true);
+  adiantamento(902, 200, true);
+  adiantamento(903, 150, true);
+  adiantamento(904, 80, false);
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                                        "para adicionar na Nota Entrada?"),
+                         zorda::ui::IDNO);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const int documento = form->RxMTitulos.recordCount();
+  auto* d = zorda::ui::create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(form);
+  d->rVALOR_TOTAL = 300;
+  const auto seleciona = [d](std::initializer_list<int> titulos) {
+    d->DBGrid1->ClearSelection();
+    for (int r = 0; r < d->DBGrid1->rowCount(); ++r)
+      for (int t : titulos)
+        if (d->DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toInt() == t)
+          d->DBGrid1->selectRow(r);
+  };
+  const auto adiciona = [d](const QString& recusa) {
+    ScriptedMessages script;
+    if (!recusa.isEmpty())
+      script.expectMessage(recusa);
+    if (recusa.isEmpty())
+      d->btnAdicionaVencimento->Click();
+    else
+      EXPECT_THROW(d->btnAdicionaVencimento->Click(), zorda::ui::EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  };
+  const auto adiantamentos = [this, documento] {
+    QStringList out;
+    auto& t = form->RxMTitulos;
+    for (int i = documento + 1; i <= t.recordCount(); ++i) {
+      t.setRecNo(i);
+      out << QStringLiteral("%1 %2 %3").arg(t.fieldByName(QStringLiteral("SequencialTitulo")).asInteger())
+                 .arg(t.fieldByName(QStringLiteral("Valor")).asFloat(), 0, 'f', 2)
+                 .arg(t.fieldByName(QStringLiteral("Adiantamento")).asInteger());
+    }
+    return out;
+  };
+  adiciona(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
+  seleciona({902, 903});
+  adiciona(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
+  EXPECT_TRUE(adiantamentos().isEmpty());
+  seleciona({901});
+  adiciona(QString());
+  EXPECT_EQ(adiantamentos(), QStringList{QStringLiteral("901 300.00 1")});
+  // Taken already: the list leaves it out; the same title picked again is not added twice.
+  EXPECT_EQ(d->DBGrid1->rowCount(), 3);
+  exec("DELETE FROM ZORDA.CLAUSULA_IN");
+  form->Q_Titulo_Adiantamento.close();
+  form->Q_Titulo_Adiantamento.open();
+  seleciona({901});
+  adiciona(QString());
+  EXPECT_EQ(adiantamentos(), QStringList{QStringLiteral("901 300.00 1")});
+  // An advance not settled stops with its number; the rows before it stay.
+  seleciona({902, 904});
+  adiciona(QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (AD904) para poder inclui-lo nos "
+                          "Vencimentos desta Nota!"));
+  EXPECT_EQ(adiantamentos(), (QStringList{QStringLiteral("901 300.00 1"), QStringLiteral("902 200.00 1")}));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ':' || MAX(NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1")), QStringLiteral("1:902"));
+  d->Free();
 }
 
 TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {

@@ -606,6 +606,55 @@ TEST_F(Gravacao, TitlesAndDistributionLinesAreTypedIntoTheirGrids) {
   EXPECT_EQ(form->RxMTitulos.recordCount(), antes);
 }
 
+// The distribution box follows the product row: shown for direct-application rows only, with the lines
+// of the row's material; posting still writes every line.
+TEST_F(Gravacao, TheDistributionBoxFollowsTheProductRowAndPostingWritesEveryLine) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (4100, 'Insumos')");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (70, 'Insumos', 4100, 1)");
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  form->RxMemoryData.emptyTable();
+  linha({"ProdutoPara=501", "AplicacaoDireta=1", "ProdutoValor=60", "ProdutoValorLiquido=60"});
+  linha({"ProdutoPara=590", "ProdutoDe=FRETE", "AplicacaoDireta=1", "ProdutoValor=40", "ProdutoValorLiquido=40"});
+  linha({"ProdutoPara=501", "ProdutoDe=SAL-50", "AplicacaoDireta=0"});
+  auto& d = form->RxMDistribuicaoCusto;
+  const auto vaiPara = [this](const char* produtoDe) {
+    ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("ProdutoDe"), QString::fromLatin1(produtoDe)));
+  };
+  const auto distribui = [&](double valor) {
+    form->BIncluirDistribuicao->Click();
+    d.edit();
+    d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(4100);
+    d.fieldByName(QStringLiteral("Valor")).setAsFloat(valor);
+    d.post();
+  };
+  vaiPara("SAL-25");
+  EXPECT_TRUE(form->grpDistribuicao->isVisibleTo(form));
+  distribui(60);
+  vaiPara("FRETE");
+  EXPECT_TRUE(form->grpDistribuicao->isVisibleTo(form));
+  EXPECT_TRUE(d.isEmpty());  // the first row's line is not shown here
+  distribui(40);
+  EXPECT_EQ(d.recordCount(), 1);
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ProdutoPara")).asString(), QStringLiteral("590"));
+  vaiPara("SAL-50");
+  EXPECT_FALSE(form->grpDistribuicao->isVisibleTo(form));
+  vaiPara("SAL-25");
+  ASSERT_EQ(d.recordCount(), 1);
+  EXPECT_EQ(d.fieldByName(QStringLiteral("Valor")).asFloat(), 60);
+  form->RxMemoryData.locate(QStringLiteral("ProdutoDe"), QStringLiteral("SAL-50"));
+  form->RxMemoryData.deleteRecord();
+  vaiPara("SAL-25");
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  liberaChaveDosLancados();
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, VALOR FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                                   " ORDER BY CODIGO_MATERIAL")),
+            QStringLiteral("501,4100,60;590,4100,40"));
+}
+
 TEST_F(Gravacao, UnattendedCteAddsItsDistributionLineAndRaisesInconsistencies) {
   RegistraEntregaNotaImportada(EntregaNotaImportada{
       [](double, bool multi) {

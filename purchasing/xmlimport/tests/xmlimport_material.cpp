@@ -449,6 +449,64 @@ TEST_F(DigitacaoGrade, ButtonsAndF3WriteTheLookupsAnswer) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The distribution grid's account and cost-object buttons: the accounts the material's group allows
+// and the user's active cost objects, narrowed to the account's own when it has several.
+TEST_F(DigitacaoGrade, DistributionLookupsOfAccountsAndCostObjects) {
+  using zorda::framework::TF_PesquisaGlobal5;
+  exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_FAMILIA = 7, CODIGO_GRUPO = 3 WHERE CODIGO_MATERIAL = 502");
+  exec("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (7, 3, 'Embalagens')");
+  exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Despesas', 'D')");
+  exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (2, 'Receitas', 'R')");
+  for (const char* e : {"(320, 'Embalagens de produção', 1, 1)", "(321, 'Material de limpeza', 1, 1)", "(322, 'Venda de sucata', 2, 1)",
+                        "(323, 'Embalagens antigas', 1, 0)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO) VALUES %1").arg(QString::fromUtf8(e)));
+  for (int conta : {320, 322, 323})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) VALUES (7, 3, %1)").arg(conta));
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, DESCRICAO) VALUES (5, 320, 1, 'Embalagens de produção')");
+  for (const char* o : {"(80, 'Abate', 1)", "(81, 'Desossa', 1)", "(82, 'Expedição', 1)", "(83, 'Câmara antiga', 0)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES %1").arg(QString::fromUtf8(o)));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', USER)");
+  for (int o : {80, 81, 83})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (%1, 1)").arg(o));
+
+  ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("ProdutoPara"), 502));
+  form->BIncluirDistribuicao->Click();
+  // The codes a lookup lists; `escolhe` picks that code.
+  const auto lista = [this](void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*botao)(zorda::ui::TComponent*), const QString& escolhe) {
+    QStringList codigos;
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](zorda::ui::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) codigos << p.Query.field(0).asString();
+      if (escolhe.isEmpty() || !p.Query.locate(p.Query.field(0).fieldName(), escolhe.toDouble()))
+        p.B_Cancela->Click();
+      else
+        p.B_OK->Click();
+    });
+    (form->*botao)(form);
+    EXPECT_EQ(msgs.verify(), QString());
+    return codigos;
+  };
+  using F = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+  // No account of its own: the group's linked accounts of expense groups that are active.
+  EXPECT_EQ(lista(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QString()), QStringList{QStringLiteral("320")});
+  exec("UPDATE ZORDA_MAT.GRUPO SET CODIGO_EMPENHO = 321");
+  EXPECT_EQ(lista(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QString()), QStringList{QStringLiteral("321")});
+  exec("UPDATE ZORDA_MAT.GRUPO SET PERMITE_TODAS_CONTAS_CONSUMO = 1");
+  EXPECT_EQ(lista(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QStringLiteral("320")),
+            (QStringList{QStringLiteral("320"), QStringLiteral("321")}));
+  const auto& d = form->RxMDistribuicaoCusto;
+  EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoContaContabil")).asString(), QStringLiteral("320"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Embalagens de produção"));
+  // The user's active cost objects; an account with a single object of its own narrows nothing.
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (5, 81)");
+  EXPECT_EQ(lista(&F::cxGrid5DBCodObjetoCustoPropertiesButtonClick, QString()), (QStringList{QStringLiteral("80"), QStringLiteral("81")}));
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (5, 82)");
+  EXPECT_EQ(lista(&F::cxGrid5DBCodObjetoCustoPropertiesButtonClick, QStringLiteral("81")), QStringList{QStringLiteral("81")});
+  EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString(), QStringLiteral("81"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Desossa"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -270,15 +270,15 @@ TEST_F(Resolucao, AnUnknownCategoryIsRefused) {
   EXPECT_EQ(form->old_Categoria, 0);
 }
 
-// Categories whose reference groups this form cannot fill yet are refused before anything is resolved.
-TEST_F(Resolucao, ACategoryRequiringReferencesIsRefused) {
+// A category that asks for references is resolved like any other; its group is then the one offered.
+TEST_F(Resolucao, ACategoryRequiringReferencesIsResolvedAndOffersItsGroup) {
   const struct {
     const char* coluna;
     const char* grupo;
-  } casos[] = {{"OBRIGATORIO_ORDEM_COMPRA", "Ordem Compra"},
-               {"CONTRATO_DESPESA", "Contrato"},
-               {"EXIGE_ORDEM_COMPRA_ANIMAIS", "Ordem Compra Animais"},
-               {"SOLICITAR_BOLETIM_OCORRENCIA", "Boletim Ocorrência"}};
+  } casos[] = {{"OBRIGATORIO_ORDEM_COMPRA", "gbOrdemCompra"},
+               {"CONTRATO_DESPESA", "gbContratoDespesas"},
+               {"EXIGE_ORDEM_COMPRA_ANIMAIS", "gbOrdemCompraAnimais"},
+               {"SOLICITAR_BOLETIM_OCORRENCIA", "gbBoletimOcorrencia"}};
   int categoria = 20;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.coluna);
@@ -286,17 +286,16 @@ TEST_F(Resolucao, ACategoryRequiringReferencesIsRefused) {
                         " VALUES (%2, 'Com referências', 1, 1)")
              .arg(QLatin1String(c.coluna))
              .arg(++categoria));
-    try {
-      resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"), categoria);
-      ADD_FAILURE() << "accepted";
-    } catch (const zorda::ui::Error& e) {
-      EXPECT_EQ(e.text(), QStringLiteral("A categoria de entrada %1 exige as referências do grupo \"%2\", que esta importação ainda"
-                                         " não permite informar.")
-                              .arg(categoria)
-                              .arg(QString::fromUtf8(c.grupo)));
-    }
-    EXPECT_EQ(form->RxMemoryData.recordCount(), 0);
-    EXPECT_TRUE(form->SeqCategoriaEntrada.isNull());
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"), categoria);
+    EXPECT_EQ(form->RxMemoryData.recordCount(), 6);
+    EXPECT_EQ(form->SeqCategoriaEntrada.toInt(), categoria);
+    QStringList mostrados;
+    for (QWidget* g : std::initializer_list<QWidget*>{form->gbOrdemCompra, form->gbBoletimOcorrencia, form->gbOrdemCompraAnimais,
+                                                      form->gbContratoDespesas, form->GRB_RegraFinanceira})
+      if (!g->isHidden()) mostrados << g->objectName();
+    EXPECT_EQ(mostrados, QStringList{QLatin1String(c.grupo)});
   }
 }
 
