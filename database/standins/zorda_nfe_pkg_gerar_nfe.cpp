@@ -21,8 +21,8 @@
 //   item's document, from the source line of its origin (the ITEM_SAIDA_PRODUTO, ITEM_NOTA_SERVICO,
 //   ITEM_ENTRADA, ITEM_ESPECIE_NOTA, ITEM_DESCRICAO_NOTA, DEVOLUCAO_CLIENTE_ITEM or ITEM_NOTA_DEVOLUCAO
 //   row): product code and description, unit (the line's, else the product's, else "KG"), quantity,
-//   unit price and value; CFOP 5101 inside the state and 6101 across for outgoing notes, 1101 and 2101
-//   for inbound ones; ICMS, PIS and COFINS not levied (CST 041, 07, 07). The billing run's generation
+//   unit price and value; CFOP 5101 inside the state, 6101 across and 7101 abroad for outgoing notes,
+//   1101, 2101 and 3101 for inbound ones (a foreign partner, state EX, is destination 3); ICMS, PIS and COFINS not levied (CST 041, 07, 07). The billing run's generation
 //   writes its items through this same routine; an item of a billed invoice (origin 'F') then gets the
 //   taxes the billing works out (calcularTributosFaturamento), so a regeneration keeps them. ORA-20009 for an unknown line or a document without NF-e.
 //   A settlement's NF-e of origin 'FE' hands both kinds of line with 'FE': species lines first, then
@@ -165,8 +165,9 @@ std::pair<ora::Value, ora::Value> gerarItem(ora::Session& s, QString origem, con
                 " DESCRICAO, UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, CFOP, ORIGEM_MERCADORIA, CST_ICMS,"
                 " CST_PIS, CST_COFINS)"
                 " SELECT :ID, NF.ID_NOTA_FISCAL, :ITEM, :COD, :DESCR, :UN, :QTD, :UNIT, :VAL,"
-                " CASE WHEN NVL(NF.TIPO_DOCUMENTO, 1) = 0 THEN CASE WHEN NF.DESTINO_OPERACAO = 2 THEN '2101' ELSE '1101' END"
-                " ELSE CASE WHEN NF.DESTINO_OPERACAO = 2 THEN '6101' ELSE '5101' END END, 0, '041', '07', '07'"
+                " CASE WHEN NVL(NF.TIPO_DOCUMENTO, 1) = 0 THEN CASE NF.DESTINO_OPERACAO WHEN 2 THEN '2101' WHEN 3 THEN '3101'"
+                " ELSE '1101' END ELSE CASE NF.DESTINO_OPERACAO WHEN 2 THEN '6101' WHEN 3 THEN '7101' ELSE '5101' END END,"
+                " 0, '041', '07', '07'"
                 " FROM ZORDA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :N"),
             {{QStringLiteral("ID"), novo},
              {QStringLiteral("N"), idNota},
@@ -213,8 +214,11 @@ const std::vector<std::pair<const char*, const char*>>& conteudoFaturamento() {
       {"DEST_MUNICIPIO", "CI.DESCRICAO"},
       {"DEST_UF", "NVL(C.UF, CI.UF)"},
       {"DEST_CEP", "ZORDA.SO_NUMERO(C.CEP)"},
-      {"DEST_COD_PAIS", "'1058'"},
-      {"DEST_PAIS", "'BRASIL'"},
+      // A foreign partner's country is its registry's; everyone else is in Brazil.
+      {"DEST_COD_PAIS", "CASE WHEN :DEST = 3 THEN NVL((SELECT TO_CHAR(PA.CODIGO_BACEN) FROM ZORDA_FIS.PAIS PA"
+                        " WHERE PA.ID_PAIS = C.ID_PAIS), '1058') ELSE '1058' END"},
+      {"DEST_PAIS", "CASE WHEN :DEST = 3 THEN NVL((SELECT UPPER(PA.DESCRICAO) FROM ZORDA_FIS.PAIS PA"
+                    " WHERE PA.ID_PAIS = C.ID_PAIS), 'BRASIL') ELSE 'BRASIL' END"},
       {"DEST_FONE", "ZORDA.SO_NUMERO(C.FONE)"},
       {"MODALIDADE_FRETE", "CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 9 ELSE 0 END"},
       {"PLACA_VEICULO", "R.PLACA_VEICULO"},
@@ -240,7 +244,7 @@ struct DadosFatura {
   QString uf, cnpj, serie, docDest;
   qint64 numero = 0;
   QDateTime emissao;
-  bool interestadual = false;
+  bool interestadual = false, exterior = false;
   ora::Value idNota;
   bool existe = false;
 };
@@ -265,6 +269,7 @@ DadosFatura lerFatura(ora::Session& s, const ora::Value& seq) {
   d.emissao = st->value(5).isNull() ? QDateTime::currentDateTime() : ora::toQDateTime(st->value(5).asDate());
   d.idNota = st->value(6);
   d.interestadual = !st->value(7).isNull() && st->value(7).asText().trimmed().toUpper() != d.uf.trimmed().toUpper();
+  d.exterior = !st->value(7).isNull() && st->value(7).asText().trimmed().toUpper() == QLatin1String("EX");
   d.docDest = st->value(8).isNull() ? QString() : st->value(8).asText();
   return d;
 }
@@ -273,7 +278,7 @@ QHash<QString, ora::Value> bindsConteudo(const DadosFatura& d, const ora::Value&
   return {{QStringLiteral("S"), seq},
           {QStringLiteral("CNPJ"), texto(d.docDest.size() == 14 ? d.docDest : QString())},
           {QStringLiteral("CPF"), texto(d.docDest.size() == 11 ? d.docDest : QString())},
-          {QStringLiteral("DEST"), ora::Value::integer(d.interestadual ? 2 : 1)}};
+          {QStringLiteral("DEST"), ora::Value::integer(d.exterior ? 3 : d.interestadual ? 2 : 1)}};
 }
 
 void gerarItensFatura(ora::Session& s, const ora::Value& seq, const ora::Value& idNota) {

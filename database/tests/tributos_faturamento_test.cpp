@@ -255,6 +255,70 @@ TEST_F(TributosFaturamentoTest, DeferralDesonerationWithheldSinglePhaseAndFedera
   }
 }
 
+TEST_F(TributosFaturamentoTest, StBaseReductionCst30DesonerationUngroupedItemsAndForeignPartners) {
+  struct Caso {
+    const char* nome;
+    int cliente;
+    const char* situacao;
+    QVariant reducao;
+    int produto;
+    const char* ajuste;
+    const char* itens;
+    const char* totais;
+  } casos[] = {
+      // SP -> RJ, CST 70 with both bases reduced by 20%: own 600 x 0.80 = 480.00, ICMS 480 x 12% = 57.60;
+      // ST base 600 x 1.40 x 0.80 = 672.00, ST 672 x 20% - 57.60 = 134.40 - 57.60 = 76.80; FCP-ST
+      // 672 x 2% = 13.44; note 600 + 76.80 + 13.44 = 690.24.
+      {"CST 70 with ST reduction", 100, "070", 20, 7, "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA_REDUCAO_ST = 20",
+       "070 480/12/57.6 red 20/20 st 672/76.8/13.44 deson // 6101",
+       "480/57.6 st 672/76.8/13.44 deson  total 690.24 dest 2"},
+      // SP -> RJ, CST 30 relieved (reason 9, deducted): no own ICMS; ST base 840.00, ST 840 x 20% -
+      // 600 x 12% = 96.00, FCP-ST 16.80; relieved 600 x 12% = 72.00 in the ST group's column; note
+      // 600 + 96 + 16.80 - 72 = 640.80.
+      {"CST 30 relieved", 100, "030", QVariant(), 7, "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET MOTIVO_DESONERACAO = 9, DEDUZ_DESONERACAO = 1",
+       "030 // red / st 840/96/16.8 deson /72/9 6101",
+       "/ st 840/96/16.8 deson 72 total 640.8 dest 2"},
+      // No ICMS group row for the category and region: the ICMS stays untaxed (041) and the federal taxes
+      // are still worked out: IPI 600 x 5% = 30.00; note 630.00.
+      {"no ICMS group row", 102, "000", QVariant(), 9, "DELETE FROM ZORDA_VEN.ITEM_GRUPO_ICMS",
+       "041 // red / st // deson // 5101",
+       "/ st // deson  total 630 dest 1"},
+      // A foreign partner: destination 3, CFOP 7101, the import tax 600 x 14% = 84.00.
+      {"foreign partner", 104, "041", QVariant(), 11, nullptr,
+       "041 // red / st // deson // 7101",
+       "/ st // deson  total 684 dest 3"},
+  };
+  run("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (249, '249', 'Estados Unidos', 2496)");
+  run("UPDATE ZORDA_FIN.CLIENTE SET ID_PAIS = 249 WHERE CODIGO_CLIENTE = 104");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    faturar(c.cliente, 3, c.situacao, QVariant(), c.reducao, {{c.produto, 100, 6}}, c.ajuste);
+    EXPECT_EQ(value("SELECT CST_ICMS || ' ' || VALOR_BC_ICMS || '/' || ALIQUOTA_ICMS || '/' || VALOR_ICMS || ' red '"
+                    " || PERCENTUAL_REDUCAO_BC || '/' || PREDBCST || ' st ' || VBCST || '/' || VICMSST || '/' || VFCPST"
+                    " || ' deson ' || VICMSDESON || '/' || VICMSSTDESON || '/' || MOTDESICMS || ' ' || CFOP FROM ZORDA_NFE.ITEM_NOTA"),
+              QString::fromUtf8(c.itens));
+    EXPECT_EQ(value("SELECT VALOR_BC_ICMS || '/' || VALOR_ICMS || ' st ' || VALOR_BC_ST || '/' || VALOR_ST || '/' || VALOR_FCP_ST"
+                    " || ' deson ' || VALOR_ICMS_DESONERADO || ' total ' || VALOR_TOTAL || ' dest ' || DESTINO_OPERACAO"
+                    " FROM ZORDA_NFE.NOTA_FISCAL"),
+              QString::fromUtf8(c.totais));
+  }
+  // The foreign partner's country is its registry's.
+  EXPECT_EQ(value("SELECT DEST_COD_PAIS || ' ' || DEST_PAIS FROM ZORDA_NFE.NOTA_FISCAL"), QStringLiteral("2496 ESTADOS UNIDOS"));
+}
+
+TEST_F(TributosFaturamentoTest, TheInvoiceItemsCarryTheFiguresTheLayoutsPrint) {
+  // The CST 10 case with IPI: own 72.00 on 600.00, ST base 882.00 and ST 104.40, IPI 30.00.
+  faturar(100, 3, "010", QVariant(), QVariant(), {{9, 100, 6}});
+  EXPECT_EQ(value("SELECT CODIGO_SITUACAO_TRIBUTARIA || ' ' || BASE_CALCULO_ICMS || '/' || ALIQUOTA_ICMS || '/' || VALOR_ICMS"
+                  " || ' st ' || BASE_CALCULO_ICMS_ST || '/' || ALIQUOTA_ICMS_ST || '/' || VALOR_ICMS_ST || ' ipi ' || VALOR_IPI"
+                  " || ' pis ' || VALOR_PIS || ' cofins ' || VALOR_COFINS FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO"),
+            QStringLiteral("010 600/12/72 st 882/20/104.4 ipi 30 pis 9.9 cofins 45.6"));
+  // What the invoice layouts' statements call.
+  EXPECT_EQ(value("SELECT ZORDA_FIS.BASE_ICMS_SUBSTITUICAO(10) || '/' || ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO(10) || ' ipi '"
+                  " || VALOR_IPI || ' total ' || VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"),
+            QStringLiteral("882/104.4 ipi 30 total 752.04"));
+}
+
 TEST_F(TributosFaturamentoTest, ARegeneratedNoteKeepsItsTaxes) {
   // The CST 10 case: ST 96.00 and FCP-ST 16.80 on 600.00; written again the way the contingency list
   // regenerates a note (the note, then each item), the same rows come back.

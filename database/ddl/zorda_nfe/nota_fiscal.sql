@@ -145,3 +145,11 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO (
   DATA_CANCELAMENTO         DATE,
   USUARIO_CANCELAMENTO      VARCHAR2(30)
 );
+
+-- The ICMS the recipient withholds on the freight service, named after the NF-e's retTransp tags
+-- (base, rate, value).
+ALTER TABLE ZORDA_NFE.NOTA_FISCAL ADD (
+  VBCRET_TRANSP   NUMBER(15,2),
+  PICMSRET_TRANSP NUMBER(7,4),
+  VICMSRET_TRANSP NUMBER(15,2)
+);
