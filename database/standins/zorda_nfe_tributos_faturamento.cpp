@@ -4,7 +4,8 @@
 // (ZORDA_NFE.ITEM_NOTA) with the note's totals as the sums of the rounded items (ZORDA_NFE.NOTA_FISCAL):
 // what is stored is what the documents print and the NF-e text sends. The invoice (ZORDA_MAT.NOTA_SAIDA)
 // takes the note's total and IPI, so its receivable title is the amount the client pays, taxes added,
-// and each invoice item (ZORDA_VEN.ITEM_SAIDA_PRODUTO) its NF-e item's figures for the invoice layouts.
+// and each invoice item (ZORDA_VEN.ITEM_SAIDA_PRODUTO) its NF-e item's figures for the invoice layouts;
+// the invoice's tax lines (ZORDA_FIS.TRIBUTACAO_SAIDA) are written again from the same figures.
 //
 // Where the figures come from: the item's tax situation, ICMS rate, base reduction, desoneration reason
 // (and whether it is deducted from the item) and deferral share are the row of the product's ICMS group
@@ -465,6 +466,48 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
   return true;
 }
 
+// The invoice's tax lines (ZORDA_FIS.TRIBUTACAO_SAIDA, taxed: TIPO_TRIBUTACAO 1) written anew from its
+// NF-e items, one per tax, nature of operation and rate: ICMS (1), IPI (2), PIS (3) and COFINS (4),
+// base and tax the sums of the rounded items. The invoice layouts, the tax summary and the books read
+// these lines, so they must say what the NF-e says. ICMS-ST has no line: its readers take it from the
+// items. Lines of other taxes (ISS, withholdings) are not the billing's and stay.
+void escreverLinhasTributacao(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota) {
+  s.execute(QStringLiteral("DELETE FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S"
+                           " AND TIPO_IMPOSTO IN (1, 2, 3, 4)"),
+            {{QStringLiteral("S"), seqNotaSaida}});
+  struct Imposto {
+    int tipo;
+    const char *base, *aliquota, *valor;
+  };
+  static const Imposto impostos[] = {{1, "VALOR_BC_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"},
+                                     {2, "VALOR_BC_IPI", "ALIQUOTA_IPI", "VALOR_IPI"},
+                                     {3, "VALOR_BC_PIS", "ALIQUOTA_PIS", "VALOR_PIS"},
+                                     {4, "VALOR_BC_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS"}};
+  for (const Imposto& t : impostos) {
+    auto q = s.prepare(QStringLiteral("SELECT TO_NUMBER(I.CFOP), NVL(I.%2, 0), NVL(SUM(I.%1), 0), SUM(I.%3)"
+                                      " FROM ZORDA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :N AND I.%3 > 0"
+                                      " GROUP BY TO_NUMBER(I.CFOP), NVL(I.%2, 0) ORDER BY 1, 2")
+                           .arg(QLatin1String(t.base), QLatin1String(t.aliquota), QLatin1String(t.valor)));
+    q->bind(QStringLiteral("N"), idNota);
+    q->execute();
+    while (q->next()) {
+      const ora::Value contador = queryValue(
+          s, QStringLiteral("SELECT NVL(MAX(CONTADOR), 0) + 1 FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S"),
+          {{QStringLiteral("S"), seqNotaSaida}});
+      s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO,"
+                               " TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+                               " VALUES (:S, :C, :T, 1, :NAT, :B, :A, :V)"),
+                {{QStringLiteral("S"), seqNotaSaida},
+                 {QStringLiteral("C"), contador},
+                 {QStringLiteral("T"), ora::Value::integer(t.tipo)},
+                 {QStringLiteral("NAT"), q->value(0)},
+                 {QStringLiteral("A"), q->value(1)},
+                 {QStringLiteral("B"), q->value(2)},
+                 {QStringLiteral("V"), q->value(3)}});
+    }
+  }
+}
+
 // The note's totals are the sums of its rounded items; its value adds what the client pays beyond the
 // goods, and the invoice takes the same value.
 void totalizar(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota) {
@@ -496,6 +539,7 @@ void totalizar(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value
                            " WHERE NF.ID_NOTA_FISCAL = :N), VALOR_IPI = (SELECT NVL(NF.VALOR_IPI, 0) FROM ZORDA_NFE.NOTA_FISCAL NF"
                            " WHERE NF.ID_NOTA_FISCAL = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :S"),
             nb);
+  escreverLinhasTributacao(s, seqNotaSaida, idNota);
 }
 
 }  // namespace

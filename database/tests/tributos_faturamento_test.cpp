@@ -58,7 +58,8 @@ class TributosFaturamentoTest : public SchemaTest {
   // client's region, then its NF-e.
   void faturar(int cliente, int crt, const char* situacao, const QVariant& aliquota, const QVariant& reducao,
                std::initializer_list<std::tuple<int, double, double>> linhas, const char* ajusteGrupo = nullptr) {
-    for (const char* sql : {"DELETE FROM ZORDA_NFE.ITEM_NOTA", "DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO", "DELETE FROM ZORDA_MAT.NOTA_SAIDA",
+    for (const char* sql : {"DELETE FROM ZORDA_FIS.TRIBUTACAO_SAIDA", "DELETE FROM ZORDA_NFE.ITEM_NOTA",
+                            "DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO", "DELETE FROM ZORDA_MAT.NOTA_SAIDA",
                             "DELETE FROM ZORDA_NFE.NOTA_FISCAL", "DELETE FROM ZORDA_VEN.ITEM_GRUPO_ICMS"})
       run(sql);
     run("UPDATE ZORDA_NFE.PARAMETROS SET CRT = :C", {{QStringLiteral("C"), ora::Value::integer(crt)}});
@@ -317,6 +318,36 @@ TEST_F(TributosFaturamentoTest, TheInvoiceItemsCarryTheFiguresTheLayoutsPrint) {
   EXPECT_EQ(value("SELECT ZORDA_FIS.BASE_ICMS_SUBSTITUICAO(10) || '/' || ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO(10) || ' ipi '"
                   " || VALOR_IPI || ' total ' || VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"),
             QStringLiteral("882/104.4 ipi 30 total 752.04"));
+  // The invoice's tax lines are the NF-e's figures, one per tax, nature and rate: ICMS 72.00 on 600.00
+  // at 12% (interstate 6101), IPI 600 x 5% = 30.00, PIS 600 x 1.65% = 9.90, COFINS 600 x 7.6% = 45.60.
+  EXPECT_EQ(value("SELECT LISTAGG(CONTADOR || ':' || TIPO_IMPOSTO || '/' || TIPO_TRIBUTACAO || ' ' || CODIGO_NATUREZA_OPERACAO"
+                  " || ' ' || BASE_CALCULO || '/' || ALIQUOTA || '/' || IMPOSTO_DEBITADO, ', ') WITHIN GROUP (ORDER BY CONTADOR)"
+                  " FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"),
+            QStringLiteral("1:1/1 6101 600/12/72, 2:2/1 6101 600/5/30, 3:3/1 6101 600/1.65/9.9, 4:4/1 6101 600/7.6/45.6"));
+  EXPECT_EQ(value("SELECT ZORDA_FIS.BASE_ICMS(10) || '/' || ZORDA_FIS.VALOR_ICMS(10) || '/' || ZORDA_FIS.ALIQUOTA_ICMS(10)"
+                  " || ' ipi ' || ZORDA_FIS.VALOR_IPI(10) || ' nat ' || ZORDA_VEN.CODIGO_NATUREZA(10) FROM DUAL"),
+            QStringLiteral("600/72/12 ipi 30 nat 6101"));
+}
+
+TEST_F(TributosFaturamentoTest, TheTaxLinesGroupItemsByRateAndLeaveOtherTaxesAlone) {
+  // Inside SP, two items of 60.00 at 18% make one ICMS line: base 60.00 + 60.00 = 120.00, tax
+  // 10.80 + 10.80 = 21.60 (the rounded items). A CST 40 item bears no ICMS and has no line. An ISS
+  // line of the invoice stays as it is.
+  faturar(102, 3, "000", QVariant(), QVariant(), {{7, 10, 6}, {7, 10, 6}});
+  EXPECT_EQ(value("SELECT LISTAGG(TIPO_IMPOSTO || ' ' || CODIGO_NATUREZA_OPERACAO || ' ' || BASE_CALCULO || '/' || ALIQUOTA"
+                  " || '/' || IMPOSTO_DEBITADO, ', ') WITHIN GROUP (ORDER BY CONTADOR) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"),
+            QStringLiteral("1 5101 120/18/21.6"));
+  run("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+      " BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (10, 9, 11, 1, 100, 5, 5)");
+  // Regenerated as the contingency list does it (the note, then each item), the note writes its lines
+  // again without doubling them; the ISS line is kept.
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1); FOR I IN (SELECT ID_ITEM_SAIDA_PRODUTO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 10) LOOP"
+      " ZORDA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(I.ID_ITEM_SAIDA_PRODUTO, 'F', 1); END LOOP; END;");
+  EXPECT_EQ(value("SELECT LISTAGG(TIPO_IMPOSTO || ' ' || NVL(CODIGO_NATUREZA_OPERACAO, 0) || ' ' || BASE_CALCULO || '/' || ALIQUOTA"
+                  " || '/' || IMPOSTO_DEBITADO, ', ') WITHIN GROUP (ORDER BY TIPO_IMPOSTO) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"),
+            QStringLiteral("1 5101 120/18/21.6, 11 0 100/5/5"));
+  faturar(102, 3, "040", QVariant(), QVariant(), {{7, 100, 6}});
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"), QStringLiteral("0"));
 }
 
 TEST_F(TributosFaturamentoTest, ARegeneratedNoteKeepsItsTaxes) {
