@@ -3,7 +3,8 @@
 //   Origin 'F' (the billing run's outgoing invoice, ZORDA_MAT.NOTA_SAIDA): writes the invoice's NF-e
 //   (ZORDA_NFE.NOTA_FISCAL, SITUACAO 'D', FORMA_EMISSAO 1, model 55) with the fiscal content the
 //   document carries: the recipient as the invoice's client is registered, the totals, volumes and
-//   weights of the invoice, the carrier and the load's vehicle; ties the invoice to it
+//   weights of the invoice, the carrier and the load's vehicle, the ICMS withheld on the order's freight
+//   share (its service value, base, rate, value and CFOP, the issuer's city); ties the invoice to it
 //   (NOTA_SAIDA.ID_NOTA_FISCAL) and writes one item per invoice item. The access key is the state's
 //   IBGE code, "YYMM" of the emission, the company's CNPJ, "55", the series in 3 digits, the number in
 //   9, the emission type 1, an 8-digit code drawn at random once (never equal to the number) and the
@@ -228,7 +229,16 @@ const std::vector<std::pair<const char*, const char*>>& conteudoFaturamento() {
       {"MARCA_VOLUMES", "NS.MARCA"},
       {"PESO_LIQUIDO", "NS.PESO_LIQUIDO"},
       {"PESO_BRUTO", "NS.PESO_BRUTO"},
-      {"INFORMACOES_COMPLEMENTARES", "NS.OBSERVACOES"}};
+      {"INFORMACOES_COMPLEMENTARES", "NS.OBSERVACOES"},
+      // The ICMS withheld on the order's freight share, as the load's freight screen worked it out; the
+      // service starts where the goods leave, the issuer's city. Without a withheld value, none of it.
+      {"VSERV_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_VALOR_SERVICO_RETENCAO END"},
+      {"VBCRET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_BASE_ICMS_RETENCAO END"},
+      {"PICMSRET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_ALIQUOTA_ICMS_RETENCAO END"},
+      {"VICMSRET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_VALOR_ICMS_RETENCAO END"},
+      {"CFOP_RET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN TO_CHAR(PD.FRETE_CFOP_RETENCAO) END"},
+      {"CMUNFG_RET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN (SELECT NP.CODIGO_MUNICIPIO FROM ZORDA_NFE.PARAMETROS NP"
+                            " WHERE NP.CODIGO_EMPRESA = NS.CODIGO_EMPRESA) END"}};
   return c;
 }
 
@@ -238,6 +248,7 @@ const QString kFonteFaturamento = QStringLiteral(
     " LEFT JOIN ZORDA_FIN.CIDADE CI ON CI.ID_CIDADE = C.ID_CIDADE"
     " LEFT JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
     " LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
+    " LEFT JOIN ZORDA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :S");
 
 struct DadosFatura {

@@ -364,6 +364,27 @@ TEST_F(TributosFaturamentoTest, ARegeneratedNoteKeepsItsTaxes) {
   EXPECT_EQ(value("SELECT VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA"), QStringLiteral("712.8"));
 }
 
+TEST_F(TributosFaturamentoTest, TheOrdersFreightIcmsWithheldGoesToTheNote) {
+  // The load's freight screen withheld 12% of ICMS on the order's 1500.00 freight share: 180.00,
+  // CFOP 6353; the service starts in the issuer's city.
+  faturar(100, 3, "000", QVariant(), QVariant(), {{7, 100, 6}});
+  run("UPDATE ZORDA_NFE.PARAMETROS SET CODIGO_MUNICIPIO = '3550308'");
+  run("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, FRETE_VALOR_SERVICO_RETENCAO, FRETE_BASE_ICMS_RETENCAO,"
+      " FRETE_ALIQUOTA_ICMS_RETENCAO, FRETE_VALOR_ICMS_RETENCAO, FRETE_CFOP_RETENCAO) VALUES (77, 1500, 1500, 12, 180, 6353)");
+  run("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 77");
+  const char* retencao = "SELECT NVL(TO_CHAR(VSERV_TRANSP), '-') || '/' || NVL(TO_CHAR(VBCRET_TRANSP), '-') || '/'"
+                         " || NVL(TO_CHAR(PICMSRET_TRANSP), '-') || '/' || NVL(TO_CHAR(VICMSRET_TRANSP), '-') || '/'"
+                         " || NVL(CFOP_RET_TRANSP, '-') || '/' || NVL(CMUNFG_RET_TRANSP, '-') FROM ZORDA_NFE.NOTA_FISCAL";
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1); END;");
+  EXPECT_EQ(value(retencao), QStringLiteral("1500/1500/12/180/6353/3550308"));
+  // An order without a withheld value leaves the whole group out, even with a base typed.
+  run("UPDATE ZORDA_VEN.PEDIDO SET FRETE_VALOR_ICMS_RETENCAO = 0");
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1); END;");
+  EXPECT_EQ(value(retencao), QStringLiteral("-/-/-/-/-/-"));
+  run("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = NULL");
+  run("DELETE FROM ZORDA_VEN.PEDIDO");
+}
+
 TEST_F(TributosFaturamentoTest, ItemsRoundHalfUpAndTheTotalsAddTheRoundedItems) {
   // Two lines of 10.25 inside SP at 18%: 1.845 -> 1.85 each (3.69 unrounded), FCP 0.205 -> 0.21 each.
   faturar(102, 3, "000", QVariant(), QVariant(), {{7, 1, 10.25}, {7, 1, 10.25}});
