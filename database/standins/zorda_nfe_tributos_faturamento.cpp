@@ -222,6 +222,10 @@ void copiarParaItemFatura(ora::Session& s, const ora::Value& idItemNota) {
   for (const auto& [destino, origem] : colunas)
     sets << QStringLiteral("%1 = (SELECT I.%2 FROM ZORDA_NFE.ITEM_NOTA I WHERE I.ID_ITEM_NOTA = :ID)")
                 .arg(QLatin1String(destino), QLatin1String(origem));
+  // The item's nature of operation is the NF-e item's CFOP: the invoice's own tax recalculation (an
+  // edited invoice) groups its ICMS lines by it.
+  sets << QStringLiteral("CODIGO_NATUREZA_OPERACAO = (SELECT TO_NUMBER(I.CFOP) FROM ZORDA_NFE.ITEM_NOTA I"
+                         " WHERE I.ID_ITEM_NOTA = :ID)");
   s.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET ") + sets.join(QStringLiteral(", ")) +
                 QStringLiteral(" WHERE ID_ITEM_SAIDA_PRODUTO = (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM ZORDA_NFE.ITEM_NOTA I"
                                " WHERE I.ID_ITEM_NOTA = :ID)"),

@@ -327,6 +327,12 @@ TEST_F(TributosFaturamentoTest, TheInvoiceItemsCarryTheFiguresTheLayoutsPrint) {
   EXPECT_EQ(value("SELECT ZORDA_FIS.BASE_ICMS(10) || '/' || ZORDA_FIS.VALOR_ICMS(10) || '/' || ZORDA_FIS.ALIQUOTA_ICMS(10)"
                   " || ' ipi ' || ZORDA_FIS.VALOR_IPI(10) || ' nat ' || ZORDA_VEN.CODIGO_NATUREZA(10) FROM DUAL"),
             QStringLiteral("600/72/12 ipi 30 nat 6101"));
+  // The item keeps the NF-e's nature, so an edited invoice's ICMS lines are grouped under it too.
+  EXPECT_EQ(value("SELECT CODIGO_NATUREZA_OPERACAO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO"), QStringLiteral("6101"));
+  run("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(10); END;");
+  EXPECT_EQ(value("SELECT CODIGO_NATUREZA_OPERACAO FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"
+                  " AND TIPO_IMPOSTO = 1"),
+            QStringLiteral("6101"));
 }
 
 TEST_F(TributosFaturamentoTest, TheTaxLinesGroupItemsByRateAndLeaveOtherTaxesAlone) {
