@@ -10,7 +10,7 @@
 //   BM_TX2Nota200Impostos  gerarTX2NFe of one note of 200 items with every tax group filled (ICMS with
 //                       FCP, ST and FCP-ST, withheld ST, desoneration, deferral, single-phase own,
 //                       withheld and deferred, simple-regime credit, import tax, PIS and COFINS by
-//                       quantity, DIFAL)
+//                       quantity, DIFAL, the freight ICMS withheld by the recipient)
 //   BM_TagsNota200Bare  baseline: the same tags queries for that note, read bare
 //   BM_TX2MDFe300x40    gerarTX2MDFe of one manifest of 300 NF-e unloaded in 40 municipalities (every
 //                       group, the text stored with the manifest)
@@ -104,10 +104,12 @@ struct Fabrica {
                         " NUMERO_DOCUMENTO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO,"
                         " TIPO_DOCUMENTO, ORIGEM, NOME_DEST, DEST_CNPJ, DEST_UF, VALOR_BC_ICMS, VALOR_ICMS, VALOR_BC_ST, VALOR_ST,"
                         " VALOR_FCP, VALOR_FCP_ST, VALOR_FCP_ST_RET, QBCMONO, VICMSMONO, QBCMONORETEN, VICMSMONORETEN, QBCMONORET,"
-                        " VICMSMONORET, VFCPUFDEST, VICMSUFDEST, VICMSUFREMET, VALOR_II, VALOR_PRODUTOS, VALOR_TOTAL)"
+                        " VICMSMONORET, VFCPUFDEST, VICMSUFDEST, VICMSUFREMET, VALOR_II, VALOR_PRODUTOS, VALOR_TOTAL, VSERV_TRANSP,"
+                        " VBCRET_TRANSP, PICMSRET_TRANSP, VICMSRET_TRANSP, CFOP_RET_TRANSP, CMUNFG_RET_TRANSP)"
                         " VALUES (%1, 1, 'D', 1, '1', %1, SYSDATE, SYSDATE, '3520121122233300018155001' || LPAD('%1', 9, '0') ||"
                         " '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000155', 'RJ', 120000, 14400, 168000,"
-                        " 19200, 2400, 3360, 2000, 20000, 24400, 20000, 19000, 20000, 24400, 2400, 9600, 0, 16800, 120000, 142560)")
+                        " 19200, 2400, 3360, 2000, 20000, 24400, 20000, 19000, 20000, 24400, 2400, 9600, 0, 16800, 120000, 142560,"
+                        " 1500, 1500, 12, 180, '5353', '3509502')")
              .arg(kNotaImpostos));
     for (int i = 1; i <= kItensImpostos; ++i)
       exec(QStringLiteral(

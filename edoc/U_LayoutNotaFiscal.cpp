@@ -12,6 +12,8 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
+#include <tuple>
+
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QSplitter>
@@ -134,20 +136,24 @@ void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick(TComponent*) {
 }
 
 void TF_LayoutNotaFiscalDetalhe::AtualizaQuerysReport() {
-  for (zorda::data::Query* q : {&Q_NotaFiscal, &Q_ItemNota}) {
+  for (zorda::data::Query* q : {&Q_NotaFiscal, &Q_ItemNota, &Q_Imprime_Comprovante_Retencao}) {
     q->close();
     q->setConnection(&DataModule_Library->Database1);
   }
   Q_NotaFiscal.sql().setText(QString::fromUtf8(sql::formulario::notaFiscal));
   Q_ItemNota.sql().setText(QString::fromUtf8(sql::formulario::itemNota));
+  Q_Imprime_Comprovante_Retencao.sql().setText(QString::fromUtf8(sql::formulario::comprovanteRetencao));
 }
 
 QStringList TF_LayoutNotaFiscalDetalhe::camposPipelines() {
   QStringList campos;
-  const std::pair<const char*, zorda::data::Query*> fontes[] = {{"RBpp_NotaFiscal", &Q_NotaFiscal}, {"RBpp_ItemNota", &Q_ItemNota}};
-  for (const auto& [nome, q] : fontes) {
+  const std::tuple<const char*, zorda::data::Query*, const char*> fontes[] = {
+      {"RBpp_NotaFiscal", &Q_NotaFiscal, "id_nota_fiscal"},
+      {"RBpp_ItemNota", &Q_ItemNota, "id_nota_fiscal"},
+      {"RBpp_Imprime_Comprovante_Retencao", &Q_Imprime_Comprovante_Retencao, "id_relacionamento_retencao_iva"}};
+  for (const auto& [nome, q, parametro] : fontes) {
     q->close();
-    q->paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(-1);
+    q->paramByName(QString::fromLatin1(parametro)).setAsFloat(-1);
     q->open();
     for (zorda::data::Field* f : q->fields()) campos << QString::fromLatin1(nome) + QLatin1Char('.') + f->fieldName();
     q->close();
@@ -168,7 +174,6 @@ void TF_LayoutNotaFiscalDetalhe::DesignReport() {
   RB_Designer = zorda::ui::create<TF_GeradorRelatorios>(this);
   RB_Designer->setWindowState(TWindowState::wsMaximized);
   RB_Designer->listaCampos->addItems(camposPipelines());
-  RB_Designer->listaCampos->addItem(QStringLiteral("RBpp_Imprime_Comprovante_Retencao"));
   // A new layout starts as an empty report of the form's size, printed on the designer's printer.
   QByteArray inicial = texto;
   if (inicial.trimmed().isEmpty()) {

@@ -48,7 +48,7 @@ class ZORDA_EDOC_EXPORT TF_LayoutNotaFiscalDetalhe : public zorda::framework::TF
   zorda::ui::TDBEdit* DBEditDescricao;
   zorda::ui::TGroupBox* GroupBoxLayout;
   zorda::ui::TSpeedButton* B_AbrirArquivo;
-  zorda::data::Query Q_NotaFiscal, Q_ItemNota;
+  zorda::data::Query Q_NotaFiscal, Q_ItemNota, Q_Imprime_Comprovante_Retencao;
   TF_GeradorRelatorios* RB_Designer = nullptr;
 
   virtual void B_AbrirArquivoClick(TComponent* Sender);

@@ -76,6 +76,7 @@ void registerStandins() {
     standins::registerZordaFinReciboPagar(registry);
     standins::registerZordaFinFormataNumeroTitulo(registry);
     standins::registerZordaExtensoIdiomas(registry);
+    standins::registerZordaFisPkgComprovanteRetencaoIva(registry);
     standins::registerZordaMatCalculaValorUnitario(registry);
     standins::registerZordaPkgNotaSaidaDataFaturamento(registry);
     standins::registerZordaVenPkgNotaSaida(registry);

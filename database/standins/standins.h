@@ -28,6 +28,7 @@ void registerZordaFisPkgInconsistenciaContabil(ora::Registry& registry);
 void registerZordaFinPkgTituloPagar(ora::Registry& registry);
 void registerZordaFinFormataNumeroTitulo(ora::Registry& registry);
 void registerZordaExtensoIdiomas(ora::Registry& registry);
+void registerZordaFisPkgComprovanteRetencaoIva(ora::Registry& registry);
 void registerZordaMatCalculaValorUnitario(ora::Registry& registry);
 void registerZordaPkgNotaSaidaDataFaturamento(ora::Registry& registry);
 void registerZordaVenPkgNotaSaida(ora::Registry& registry);

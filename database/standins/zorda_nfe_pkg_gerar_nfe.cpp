@@ -3,7 +3,8 @@
 //   Origin 'F' (the billing run's outgoing invoice, ZORDA_MAT.NOTA_SAIDA): writes the invoice's NF-e
 //   (ZORDA_NFE.NOTA_FISCAL, SITUACAO 'D', FORMA_EMISSAO 1, model 55) with the fiscal content the
 //   document carries: the recipient as the invoice's client is registered, the totals, volumes and
-//   weights of the invoice, the carrier and the load's vehicle; ties the invoice to it
+//   weights of the invoice, the carrier and the load's vehicle, the ICMS withheld on the order's freight
+//   share (its service value, base, rate, value and CFOP, the issuer's city); ties the invoice to it
 //   (NOTA_SAIDA.ID_NOTA_FISCAL) and writes one item per invoice item. The access key is the state's
 //   IBGE code, "YYMM" of the emission, the company's CNPJ, "55", the series in 3 digits, the number in
 //   9, the emission type 1, an 8-digit code drawn at random once (never equal to the number) and the
@@ -21,8 +22,8 @@
 //   item's document, from the source line of its origin (the ITEM_SAIDA_PRODUTO, ITEM_NOTA_SERVICO,
 //   ITEM_ENTRADA, ITEM_ESPECIE_NOTA, ITEM_DESCRICAO_NOTA, DEVOLUCAO_CLIENTE_ITEM or ITEM_NOTA_DEVOLUCAO
 //   row): product code and description, unit (the line's, else the product's, else "KG"), quantity,
-//   unit price and value; CFOP 5101 inside the state and 6101 across for outgoing notes, 1101 and 2101
-//   for inbound ones; ICMS, PIS and COFINS not levied (CST 041, 07, 07). The billing run's generation
+//   unit price and value; CFOP 5101 inside the state, 6101 across and 7101 abroad for outgoing notes,
+//   1101, 2101 and 3101 for inbound ones (a foreign partner, state EX, is destination 3); ICMS, PIS and COFINS not levied (CST 041, 07, 07). The billing run's generation
 //   writes its items through this same routine; an item of a billed invoice (origin 'F') then gets the
 //   taxes the billing works out (calcularTributosFaturamento), so a regeneration keeps them. ORA-20009 for an unknown line or a document without NF-e.
 //   A settlement's NF-e of origin 'FE' hands both kinds of line with 'FE': species lines first, then
@@ -165,8 +166,9 @@ std::pair<ora::Value, ora::Value> gerarItem(ora::Session& s, QString origem, con
                 " DESCRICAO, UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, CFOP, ORIGEM_MERCADORIA, CST_ICMS,"
                 " CST_PIS, CST_COFINS)"
                 " SELECT :ID, NF.ID_NOTA_FISCAL, :ITEM, :COD, :DESCR, :UN, :QTD, :UNIT, :VAL,"
-                " CASE WHEN NVL(NF.TIPO_DOCUMENTO, 1) = 0 THEN CASE WHEN NF.DESTINO_OPERACAO = 2 THEN '2101' ELSE '1101' END"
-                " ELSE CASE WHEN NF.DESTINO_OPERACAO = 2 THEN '6101' ELSE '5101' END END, 0, '041', '07', '07'"
+                " CASE WHEN NVL(NF.TIPO_DOCUMENTO, 1) = 0 THEN CASE NF.DESTINO_OPERACAO WHEN 2 THEN '2101' WHEN 3 THEN '3101'"
+                " ELSE '1101' END ELSE CASE NF.DESTINO_OPERACAO WHEN 2 THEN '6101' WHEN 3 THEN '7101' ELSE '5101' END END,"
+                " 0, '041', '07', '07'"
                 " FROM ZORDA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :N"),
             {{QStringLiteral("ID"), novo},
              {QStringLiteral("N"), idNota},
@@ -213,8 +215,11 @@ const std::vector<std::pair<const char*, const char*>>& conteudoFaturamento() {
       {"DEST_MUNICIPIO", "CI.DESCRICAO"},
       {"DEST_UF", "NVL(C.UF, CI.UF)"},
       {"DEST_CEP", "ZORDA.SO_NUMERO(C.CEP)"},
-      {"DEST_COD_PAIS", "'1058'"},
-      {"DEST_PAIS", "'BRASIL'"},
+      // A foreign partner's country is its registry's; everyone else is in Brazil.
+      {"DEST_COD_PAIS", "CASE WHEN :DEST = 3 THEN NVL((SELECT TO_CHAR(PA.CODIGO_BACEN) FROM ZORDA_FIS.PAIS PA"
+                        " WHERE PA.ID_PAIS = C.ID_PAIS), '1058') ELSE '1058' END"},
+      {"DEST_PAIS", "CASE WHEN :DEST = 3 THEN NVL((SELECT UPPER(PA.DESCRICAO) FROM ZORDA_FIS.PAIS PA"
+                    " WHERE PA.ID_PAIS = C.ID_PAIS), 'BRASIL') ELSE 'BRASIL' END"},
       {"DEST_FONE", "ZORDA.SO_NUMERO(C.FONE)"},
       {"MODALIDADE_FRETE", "CASE WHEN NS.SEQUENCIAL_TRANSPORTADORA IS NULL THEN 9 ELSE 0 END"},
       {"PLACA_VEICULO", "R.PLACA_VEICULO"},
@@ -224,7 +229,16 @@ const std::vector<std::pair<const char*, const char*>>& conteudoFaturamento() {
       {"MARCA_VOLUMES", "NS.MARCA"},
       {"PESO_LIQUIDO", "NS.PESO_LIQUIDO"},
       {"PESO_BRUTO", "NS.PESO_BRUTO"},
-      {"INFORMACOES_COMPLEMENTARES", "NS.OBSERVACOES"}};
+      {"INFORMACOES_COMPLEMENTARES", "NS.OBSERVACOES"},
+      // The ICMS withheld on the order's freight share, as the load's freight screen worked it out; the
+      // service starts where the goods leave, the issuer's city. Without a withheld value, none of it.
+      {"VSERV_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_VALOR_SERVICO_RETENCAO END"},
+      {"VBCRET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_BASE_ICMS_RETENCAO END"},
+      {"PICMSRET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_ALIQUOTA_ICMS_RETENCAO END"},
+      {"VICMSRET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN PD.FRETE_VALOR_ICMS_RETENCAO END"},
+      {"CFOP_RET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN TO_CHAR(PD.FRETE_CFOP_RETENCAO) END"},
+      {"CMUNFG_RET_TRANSP", "CASE WHEN PD.FRETE_VALOR_ICMS_RETENCAO > 0 THEN (SELECT NP.CODIGO_MUNICIPIO FROM ZORDA_NFE.PARAMETROS NP"
+                            " WHERE NP.CODIGO_EMPRESA = NS.CODIGO_EMPRESA) END"}};
   return c;
 }
 
@@ -234,13 +248,14 @@ const QString kFonteFaturamento = QStringLiteral(
     " LEFT JOIN ZORDA_FIN.CIDADE CI ON CI.ID_CIDADE = C.ID_CIDADE"
     " LEFT JOIN ZORDA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"
     " LEFT JOIN ZORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
+    " LEFT JOIN ZORDA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :S");
 
 struct DadosFatura {
   QString uf, cnpj, serie, docDest;
   qint64 numero = 0;
   QDateTime emissao;
-  bool interestadual = false;
+  bool interestadual = false, exterior = false;
   ora::Value idNota;
   bool existe = false;
 };
@@ -265,6 +280,7 @@ DadosFatura lerFatura(ora::Session& s, const ora::Value& seq) {
   d.emissao = st->value(5).isNull() ? QDateTime::currentDateTime() : ora::toQDateTime(st->value(5).asDate());
   d.idNota = st->value(6);
   d.interestadual = !st->value(7).isNull() && st->value(7).asText().trimmed().toUpper() != d.uf.trimmed().toUpper();
+  d.exterior = !st->value(7).isNull() && st->value(7).asText().trimmed().toUpper() == QLatin1String("EX");
   d.docDest = st->value(8).isNull() ? QString() : st->value(8).asText();
   return d;
 }
@@ -273,7 +289,7 @@ QHash<QString, ora::Value> bindsConteudo(const DadosFatura& d, const ora::Value&
   return {{QStringLiteral("S"), seq},
           {QStringLiteral("CNPJ"), texto(d.docDest.size() == 14 ? d.docDest : QString())},
           {QStringLiteral("CPF"), texto(d.docDest.size() == 11 ? d.docDest : QString())},
-          {QStringLiteral("DEST"), ora::Value::integer(d.interestadual ? 2 : 1)}};
+          {QStringLiteral("DEST"), ora::Value::integer(d.exterior ? 3 : d.interestadual ? 2 : 1)}};
 }
 
 void gerarItensFatura(ora::Session& s, const ora::Value& seq, const ora::Value& idNota) {

@@ -11,8 +11,10 @@
 // ZORDA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(p_id_nota): the note becomes denied ('G'). No commit.
 // ZORDA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(p_id_nota_fiscal, p_reimprime_nota, p_justificativa,
 // p_data_cancelamento, p_motivo_cancelamento, p_id_recepcao_fisica, p_sequencia_pedido_destino): the
-// database side of a cancellation: the note keeps its situation (the caller sets 'C' once the
-// middleware has cancelled it) and records the justification, the cancellation date (text
+// database side of a cancellation: an NF-e keeps its situation (the caller sets 'C' once the
+// middleware has cancelled it); an invoice of a company registered without NF-e (its
+// ZORDA_VEN.PARAMETROS.UTILIZA_NFE not 1), printed on a pre-printed form, is cancelled here: 'C', or back to 'D' to be printed again
+// when the reprint flag is 1 (the spoiled form). The note records the justification, the cancellation date (text
 // "DD/MM/YYYY HH24:MI:SS" or a date; null: now) and the cancelling user, and keeps one row of
 // ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO per call. ORA-20001 for an unknown note.
 // No commit.
@@ -130,6 +132,10 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
             {{QStringLiteral("J"), c.arg(2)}, {QStringLiteral("D"), c.arg(3)}, {QStringLiteral("ID"), c.arg(0)}});
         if (n == 0)
           throw ora::OraError(20001, QStringLiteral("Nota fiscal %1 não encontrada.").arg(c.arg(0).debugText()));
+        c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL N SET SITUACAO = CASE WHEN :R = 1 THEN 'D' ELSE 'C' END"
+                                         " WHERE N.ID_NOTA_FISCAL = :ID AND EXISTS (SELECT 1 FROM ZORDA_VEN.PARAMETROS P"
+                                         " WHERE P.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND NVL(P.UTILIZA_NFE, 0) <> 1)"),
+                          {{QStringLiteral("ID"), c.arg(0)}, {QStringLiteral("R"), c.arg(1)}});
         c.session.execute(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO (ID_NOTA_FISCAL, REIMPRIME_NOTA,"
                                          " MOTIVO_CANCELAMENTO, ID_RECEPCAO_FISICA, SEQUENCIAL_PEDIDO_DESTINO, DATA_CANCELAMENTO,"
                                          " USUARIO_CANCELAMENTO) SELECT :ID, :R, :M, :RF, :PD, DATA_CANCELAMENTO, USER"

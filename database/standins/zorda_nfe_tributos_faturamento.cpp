@@ -3,7 +3,9 @@
 // regeneration (ZORDA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE, origin 'F'), stored on the items
 // (ZORDA_NFE.ITEM_NOTA) with the note's totals as the sums of the rounded items (ZORDA_NFE.NOTA_FISCAL):
 // what is stored is what the documents print and the NF-e text sends. The invoice (ZORDA_MAT.NOTA_SAIDA)
-// takes the note's total, so its receivable title is the amount the client pays, taxes added.
+// takes the note's total and IPI, so its receivable title is the amount the client pays, taxes added,
+// and each invoice item (ZORDA_VEN.ITEM_SAIDA_PRODUTO) its NF-e item's figures for the invoice layouts;
+// the invoice's tax lines (ZORDA_FIS.TRIBUTACAO_SAIDA) are written again from the same figures.
 //
 // Where the figures come from: the item's tax situation, ICMS rate, base reduction, desoneration reason
 // (and whether it is deducted from the item) and deferral share are the row of the product's ICMS group
@@ -15,8 +17,13 @@
 // client's state; IPI, PIS, COFINS and the import tax are ZORDA_FIS.NCM_TRIBUTACAO_FEDERAL of the NCM;
 // ST withheld earlier (CST 60, CSOSN 500) is the share of the item's quantity in the ST withheld on
 // the company's inbound notes of the product's material (ZORDA_MAT.ITEM_ENTRADA), when the ICMS group
-// row asks for it (CALCULA_ICMSST_RETIDO_ANT). An item whose product has neither an ICMS group row nor
-// a federal row keeps the untaxed situations the item routine wrote (ICMS 041, PIS and COFINS 07).
+// row asks for it (CALCULA_ICMSST_RETIDO_ANT). The billing run names no ICMS of its own for a product
+// without an ICMS group row for the category and region: such an item keeps the untaxed situation the
+// item routine wrote (ICMS 041, origin 0) and only its federal taxes are worked out; without a federal
+// row either, PIS and COFINS stay 07 and the item is left as written.
+// A note to a foreign partner (the client's state EX, operation destination 3) bears the import tax
+// on its customs value; the billing run records no customs clearance, so the customs expenses and the
+// IOF are 0 and the note carries no import declaration rows.
 //
 // Formulas (amounts rounded half away from zero to the cent, per item):
 //   value      = product + freight + insurance + other - discount
@@ -26,8 +33,10 @@
 //   FCP        = base x FCP/100, on operations inside the state with an FCP rate
 //   deferral (CST 51): ICMS of the operation = base x rate; deferred = that x share/100; ICMS = the rest
 //   desoneration (CST 20, 30, 40, 41, 50, 70, 90 with a reason): the ICMS the full value would bear
-//                (value x rate) less the ICMS levied
-//   ST base    = (value + IPI) x (1 + MVA/100); ST = ST base x internal rate/100 - own ICMS (the levied
+//                (value x rate) less the ICMS levied; a CST 30 item keeps it in its ST group's column
+//                (VICMSSTDESON), the others in VICMSDESON; the note's desonerated total adds both
+//   ST base    = (value + IPI) x (1 + MVA/100) x (1 - ST reduction/100), the reduction of the ICMS group
+//                row (ALIQUOTA_REDUCAO_ST); ST = ST base x internal rate/100 - own ICMS (the levied
 //                one, else value x own rate/100), never below 0; FCP-ST = ST base x FCP/100
 //   ST withheld earlier: base and value = quantity x (inbound base / inbound quantity) and
 //                quantity x (inbound ST / inbound quantity); rate borne = the internal rate; the
@@ -73,7 +82,7 @@ QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.isNumber(
 
 struct Item {
   ora::Value id, codigo, descricao, quantidade, valor, situacao, aliquota, reducao, ncm, motivoDeson, deduzDeson,
-      diferimento, retidoAnt, material, temGrupo;
+      diferimento, retidoAnt, material, temGrupo, reducaoST;
 };
 
 struct Federal {
@@ -140,7 +149,7 @@ std::vector<Item> lerItens(ora::Session& s, const Operacao& o, const ora::Value&
       " NVL(I.VALOR_PRODUTO, 0) + NVL(I.VALOR_FRETE, 0) + NVL(I.VALOR_SEGURO, 0) + NVL(I.VALOR_OUTRAS, 0) - NVL(I.VALOR_DESCONTO, 0),"
       " IG.CODIGO_SITUACAO_TRIBUTARIA, IG.ALIQUOTA_ICMS, IG.ALIQUOTA_REDUCAO, ZORDA.SO_NUMERO(PR.CLASSIFICACAO_FISCAL),"
       " IG.MOTIVO_DESONERACAO, NVL(IG.DEDUZ_DESONERACAO, 0), IG.PERCENTUAL_DIFERIMENTO, NVL(IG.CALCULA_ICMSST_RETIDO_ANT, 0),"
-      " PR.CODIGO_MATERIAL, CASE WHEN IG.ID_ITEM_GRUPO_ICMS IS NULL THEN 0 ELSE 1 END"
+      " PR.CODIGO_MATERIAL, CASE WHEN IG.ID_ITEM_GRUPO_ICMS IS NULL THEN 0 ELSE 1 END, IG.ALIQUOTA_REDUCAO_ST"
       " FROM ZORDA_NFE.ITEM_NOTA I"
       " JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP ON ISP.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO"
       " JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO"
@@ -156,7 +165,7 @@ std::vector<Item> lerItens(ora::Session& s, const Operacao& o, const ora::Value&
   while (it->next())
     itens.push_back({it->value(0), it->value(1), it->value(2), it->value(3), it->value(4), it->value(5), it->value(6),
                      it->value(7), it->value(8), it->value(9), it->value(10), it->value(11), it->value(12), it->value(13),
-                     it->value(14)});
+                     it->value(14), it->value(15)});
   return itens;
 }
 
@@ -191,6 +200,36 @@ ora::Value porNcm(ora::Session& s, const char* coluna, const Item& i, const QStr
   q->bind(QStringLiteral("U"), ora::Value::text(uf));
   q->execute();
   return q->next() ? q->value(0) : ora::Value();
+}
+
+// The invoice item behind the NF-e item takes the same figures: the invoice layouts and the tax
+// functions they call (ZORDA_FIS.BASE_ICMS_SUBSTITUICAO, ...) read the invoice's items.
+void copiarParaItemFatura(ora::Session& s, const ora::Value& idItemNota) {
+  static const std::pair<const char*, const char*> colunas[] = {
+      {"CODIGO_SITUACAO_TRIBUTARIA", "CST_ICMS"}, {"MODALIDADE_BC_ICMS", "MODALIDADE_BC_ICMS"},
+      {"BASE_CALCULO_ICMS", "VALOR_BC_ICMS"},      {"ALIQUOTA_ICMS", "ALIQUOTA_ICMS"},
+      {"ALIQUOTA_REDUCAO", "PERCENTUAL_REDUCAO_BC"}, {"VALOR_ICMS", "VALOR_ICMS"},
+      {"MODALIDADE_BC_ICMS_ST", "MODBCST"},        {"ALIQUOTA_REDUCAO_ST", "PREDBCST"},
+      {"BASE_CALCULO_ICMS_ST", "VBCST"},           {"ALIQUOTA_ICMS_ST", "PICMSST"},
+      {"VALOR_ICMS_ST", "VICMSST"},                {"CST_IPI", "CST_IPI"},
+      {"BASE_CALCULO_IPI", "VALOR_BC_IPI"},        {"ALIQUOTA_IPI", "ALIQUOTA_IPI"},
+      {"VALOR_IPI", "VALOR_IPI"},                  {"CST_PIS", "CST_PIS"},
+      {"BASE_CALCULO_PIS", "VALOR_BC_PIS"},        {"ALIQUOTA_PIS", "ALIQUOTA_PIS"},
+      {"VALOR_PIS", "VALOR_PIS"},                  {"CST_COFINS", "CST_COFINS"},
+      {"BASE_CALCULO_COFINS", "VALOR_BC_COFINS"},  {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS"},
+      {"VALOR_COFINS", "VALOR_COFINS"}};
+  QStringList sets;
+  for (const auto& [destino, origem] : colunas)
+    sets << QStringLiteral("%1 = (SELECT I.%2 FROM ZORDA_NFE.ITEM_NOTA I WHERE I.ID_ITEM_NOTA = :ID)")
+                .arg(QLatin1String(destino), QLatin1String(origem));
+  // The item's nature of operation is the NF-e item's CFOP: the invoice's own tax recalculation (an
+  // edited invoice) groups its ICMS lines by it.
+  sets << QStringLiteral("CODIGO_NATUREZA_OPERACAO = (SELECT TO_NUMBER(I.CFOP) FROM ZORDA_NFE.ITEM_NOTA I"
+                         " WHERE I.ID_ITEM_NOTA = :ID)");
+  s.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET ") + sets.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE ID_ITEM_SAIDA_PRODUTO = (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM ZORDA_NFE.ITEM_NOTA I"
+                               " WHERE I.ID_ITEM_NOTA = :ID)"),
+            {{QStringLiteral("ID"), idItemNota}});
 }
 
 // The item's taxes written on its row; false when the item has nothing to calculate.
@@ -316,7 +355,9 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
     if (deson) {
       const ora::Value cheio = arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), valorProprio}, {QStringLiteral("P"), aliquota}});
       const ora::Value levado = icmsProprio ? vICMS : ora::Value::integer(0);
-      poe("VICMSDESON", conta(s, QStringLiteral("GREATEST(:C - :L, 0)"), {{QStringLiteral("C"), cheio}, {QStringLiteral("L"), levado}}));
+      // Under CST 30 the NF-e carries the relieved own ICMS inside the ST group (its vICMSDeson N27a).
+      poe(cst == QLatin1String("30") ? "VICMSSTDESON" : "VICMSDESON",
+          conta(s, QStringLiteral("GREATEST(:C - :L, 0)"), {{QStringLiteral("C"), cheio}, {QStringLiteral("L"), levado}}));
       poe("MOTDESICMS", i.motivoDeson);
       poe("INDDEDUZDESON", ora::Value::integer(i.deduzDeson.asInteger() == 1 ? 1 : 0));
     }
@@ -326,14 +367,15 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
         falta(i, QStringLiteral("não há MVA de ICMS-ST cadastrada para o NCM %1 na UF %2").arg(texto(i.ncm), o.ufDestino));
       const ora::Value valorST = vIpi.isNull() ? i.valor
                                                : conta(s, QStringLiteral(":V + :I"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("I"), vIpi}});
-      const ora::Value vBCST =
-          arredonda(s, ":V * (1 + :M / 100)", {{QStringLiteral("V"), valorST}, {QStringLiteral("M"), pMva}});
+      const ora::Value vBCST = arredonda(s, ":V * (1 + :M / 100) * (1 - NVL(:R, 0) / 100)",
+                                         {{QStringLiteral("V"), valorST}, {QStringLiteral("M"), pMva}, {QStringLiteral("R"), i.reducaoST}});
       // The own ICMS the ST is reduced by: the one levied (on a reduced base under CST 70), else what the
       // operation would bear (CST 30, and the simple regime's notional own ICMS).
       const ora::Value proprioST =
           icmsProprio ? vICMS : arredonda(s, ":V * :P / 100", {{QStringLiteral("V"), i.valor}, {QStringLiteral("P"), aliquota}});
       poe("MODBCST", ora::Value::integer(4));
       poe("PMVAST", pMva);
+      if (positivo(i.reducaoST)) poe("PREDBCST", i.reducaoST);
       poe("VBCST", vBCST);
       poe("PICMSST", o.pInterna);
       poe("VICMSST", conta(s, QStringLiteral("GREATEST(ROUND(:B * :P / 100, 2) - :O, 0)"),
@@ -424,7 +466,50 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
   s.execute(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET ") + sets.join(QStringLiteral(", ")) +
                 QStringLiteral(" WHERE ID_ITEM_NOTA = :ID"),
             v);
+  copiarParaItemFatura(s, i.id);
   return true;
+}
+
+// The invoice's tax lines (ZORDA_FIS.TRIBUTACAO_SAIDA, taxed: TIPO_TRIBUTACAO 1) written anew from its
+// NF-e items, one per tax, nature of operation and rate: ICMS (1), IPI (2), PIS (3) and COFINS (4),
+// base and tax the sums of the rounded items. The invoice layouts, the tax summary and the books read
+// these lines, so they must say what the NF-e says. ICMS-ST has no line: its readers take it from the
+// items. Lines of other taxes (ISS, withholdings) are not the billing's and stay.
+void escreverLinhasTributacao(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota) {
+  s.execute(QStringLiteral("DELETE FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S"
+                           " AND TIPO_IMPOSTO IN (1, 2, 3, 4)"),
+            {{QStringLiteral("S"), seqNotaSaida}});
+  struct Imposto {
+    int tipo;
+    const char *base, *aliquota, *valor;
+  };
+  static const Imposto impostos[] = {{1, "VALOR_BC_ICMS", "ALIQUOTA_ICMS", "VALOR_ICMS"},
+                                     {2, "VALOR_BC_IPI", "ALIQUOTA_IPI", "VALOR_IPI"},
+                                     {3, "VALOR_BC_PIS", "ALIQUOTA_PIS", "VALOR_PIS"},
+                                     {4, "VALOR_BC_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS"}};
+  for (const Imposto& t : impostos) {
+    auto q = s.prepare(QStringLiteral("SELECT TO_NUMBER(I.CFOP), NVL(I.%2, 0), NVL(SUM(I.%1), 0), SUM(I.%3)"
+                                      " FROM ZORDA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :N AND I.%3 > 0"
+                                      " GROUP BY TO_NUMBER(I.CFOP), NVL(I.%2, 0) ORDER BY 1, 2")
+                           .arg(QLatin1String(t.base), QLatin1String(t.aliquota), QLatin1String(t.valor)));
+    q->bind(QStringLiteral("N"), idNota);
+    q->execute();
+    while (q->next()) {
+      const ora::Value contador = queryValue(
+          s, QStringLiteral("SELECT NVL(MAX(CONTADOR), 0) + 1 FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S"),
+          {{QStringLiteral("S"), seqNotaSaida}});
+      s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO,"
+                               " TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO)"
+                               " VALUES (:S, :C, :T, 1, :NAT, :B, :A, :V)"),
+                {{QStringLiteral("S"), seqNotaSaida},
+                 {QStringLiteral("C"), contador},
+                 {QStringLiteral("T"), ora::Value::integer(t.tipo)},
+                 {QStringLiteral("NAT"), q->value(0)},
+                 {QStringLiteral("A"), q->value(1)},
+                 {QStringLiteral("B"), q->value(2)},
+                 {QStringLiteral("V"), q->value(3)}});
+    }
+  }
 }
 
 // The note's totals are the sums of its rounded items; its value adds what the client pays beyond the
@@ -442,19 +527,23 @@ void totalizar(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value
                     .arg(soma("VICMSMONORET"), soma("VFCPUFDEST"), soma("VICMSUFDEST"), soma("VICMSUFREMET")) +
                 QStringLiteral(", VALOR_ICMS_DESONERADO = %1, VALOR_FCP_ST_RET = %2, QBCMONORETEN = %3, VICMSMONORETEN = %4,"
                                " VALOR_II = %5, VALOR_IPI = %6, VALOR_PIS = %7, VALOR_COFINS = %8")
-                    .arg(soma("VICMSDESON"), soma("VFCPSTRET"), soma("QBCMONORETEN"), soma("VICMSMONORETEN"), soma("VII"),
+                    .arg(QStringLiteral("(SELECT SUM(NVL(I.VICMSDESON, 0) + NVL(I.VICMSSTDESON, 0)) FROM ZORDA_NFE.ITEM_NOTA I"
+                                        " WHERE I.ID_NOTA_FISCAL = :N AND (I.VICMSDESON IS NOT NULL OR I.VICMSSTDESON IS NOT NULL))"),
+                         soma("VFCPSTRET"), soma("QBCMONORETEN"), soma("VICMSMONORETEN"), soma("VII"),
                          soma("VALOR_IPI"), soma("VALOR_PIS"), soma("VALOR_COFINS")) +
                 QStringLiteral(" WHERE ID_NOTA_FISCAL = :N"),
             nb);
   s.execute(QStringLiteral(
                 "UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_TOTAL = NVL(VALOR_PRODUTOS, 0) + NVL(VALOR_FRETE, 0) + NVL(VALOR_SEGURO, 0)"
                 " + NVL(VALOR_OUTRAS, 0) - NVL(VALOR_DESCONTO, 0) + NVL(VALOR_ST, 0) + NVL(VALOR_FCP_ST, 0) + NVL(VALOR_II, 0)"
-                " + NVL(VALOR_IPI, 0) - NVL((SELECT SUM(I.VICMSDESON) FROM ZORDA_NFE.ITEM_NOTA I"
+                " + NVL(VALOR_IPI, 0) - NVL((SELECT SUM(NVL(I.VICMSDESON, 0) + NVL(I.VICMSSTDESON, 0)) FROM ZORDA_NFE.ITEM_NOTA I"
                 " WHERE I.ID_NOTA_FISCAL = :N AND I.INDDEDUZDESON = 1), 0) WHERE ID_NOTA_FISCAL = :N"),
             nb);
   s.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = (SELECT NF.VALOR_TOTAL FROM ZORDA_NFE.NOTA_FISCAL NF"
+                           " WHERE NF.ID_NOTA_FISCAL = :N), VALOR_IPI = (SELECT NVL(NF.VALOR_IPI, 0) FROM ZORDA_NFE.NOTA_FISCAL NF"
                            " WHERE NF.ID_NOTA_FISCAL = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :S"),
             nb);
+  escreverLinhasTributacao(s, seqNotaSaida, idNota);
 }
 
 }  // namespace

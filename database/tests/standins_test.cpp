@@ -193,6 +193,27 @@ TEST_F(StandinTest, NfeCancellationAndCarrierRule) {
                ora::OraError);
 }
 
+TEST_F(StandinTest, TheTitlesOfAnIvaWithholdingReceipt) {
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_RELACIONAMENTO_RETENCAO_IVA, NUMERO_TITULO,"
+           " SEQUENCIAL_TITULO_PAGAR) VALUES (1, 7, '001-0001234', 11)",
+           "INSERT INTO ZORDA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_RELACIONAMENTO_RETENCAO_IVA, NUMERO_TITULO,"
+           " SEQUENCIAL_TITULO_PAGAR) VALUES (2, 7, NULL, 12)",
+           // the same title withheld at both rates is listed once
+           "INSERT INTO ZORDA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_RELACIONAMENTO_RETENCAO_IVA, NUMERO_TITULO,"
+           " SEQUENCIAL_TITULO_PAGAR) VALUES (3, 7, '001-0001234', 11)",
+           "INSERT INTO ZORDA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_RELACIONAMENTO_RETENCAO_IVA, NUMERO_TITULO)"
+           " VALUES (4, 8, '002-9')"})
+    owner_->execute(QString::fromUtf8(sql));
+  const auto titulos = [this](int r) {
+    return scalar(*owner_, QStringLiteral("SELECT NVL(ZORDA_FIS.PKG_COMPROVANTE_RETENCAO_IVA.RETORNA_TITULOS_COMPROVANTE(%1), '-')"
+                                          " FROM DUAL").arg(r));
+  };
+  EXPECT_EQ(titulos(7), QStringLiteral("001-0001234, 12"));
+  EXPECT_EQ(titulos(8), QStringLiteral("002-9"));
+  EXPECT_EQ(titulos(9), QStringLiteral("-"));
+}
+
 TEST_F(StandinTest, PlateStateAndIncentiveMap) {
   owner_->execute(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, UF_PLACA)"
                                  " VALUES (1, 'ABC-1D23', 'MS')"));

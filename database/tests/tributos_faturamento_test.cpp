@@ -58,7 +58,8 @@ class TributosFaturamentoTest : public SchemaTest {
   // client's region, then its NF-e.
   void faturar(int cliente, int crt, const char* situacao, const QVariant& aliquota, const QVariant& reducao,
                std::initializer_list<std::tuple<int, double, double>> linhas, const char* ajusteGrupo = nullptr) {
-    for (const char* sql : {"DELETE FROM ZORDA_NFE.ITEM_NOTA", "DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO", "DELETE FROM ZORDA_MAT.NOTA_SAIDA",
+    for (const char* sql : {"DELETE FROM ZORDA_FIS.TRIBUTACAO_SAIDA", "DELETE FROM ZORDA_NFE.ITEM_NOTA",
+                            "DELETE FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO", "DELETE FROM ZORDA_MAT.NOTA_SAIDA",
                             "DELETE FROM ZORDA_NFE.NOTA_FISCAL", "DELETE FROM ZORDA_VEN.ITEM_GRUPO_ICMS"})
       run(sql);
     run("UPDATE ZORDA_NFE.PARAMETROS SET CRT = :C", {{QStringLiteral("C"), ora::Value::integer(crt)}});
@@ -255,6 +256,106 @@ TEST_F(TributosFaturamentoTest, DeferralDesonerationWithheldSinglePhaseAndFedera
   }
 }
 
+TEST_F(TributosFaturamentoTest, StBaseReductionCst30DesonerationUngroupedItemsAndForeignPartners) {
+  struct Caso {
+    const char* nome;
+    int cliente;
+    const char* situacao;
+    QVariant reducao;
+    int produto;
+    const char* ajuste;
+    const char* itens;
+    const char* totais;
+  } casos[] = {
+      // SP -> RJ, CST 70 with both bases reduced by 20%: own 600 x 0.80 = 480.00, ICMS 480 x 12% = 57.60;
+      // ST base 600 x 1.40 x 0.80 = 672.00, ST 672 x 20% - 57.60 = 134.40 - 57.60 = 76.80; FCP-ST
+      // 672 x 2% = 13.44; note 600 + 76.80 + 13.44 = 690.24.
+      {"CST 70 with ST reduction", 100, "070", 20, 7, "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA_REDUCAO_ST = 20",
+       "070 480/12/57.6 red 20/20 st 672/76.8/13.44 deson // 6101",
+       "480/57.6 st 672/76.8/13.44 deson  total 690.24 dest 2"},
+      // SP -> RJ, CST 30 relieved (reason 9, deducted): no own ICMS; ST base 840.00, ST 840 x 20% -
+      // 600 x 12% = 96.00, FCP-ST 16.80; relieved 600 x 12% = 72.00 in the ST group's column; note
+      // 600 + 96 + 16.80 - 72 = 640.80.
+      {"CST 30 relieved", 100, "030", QVariant(), 7, "UPDATE ZORDA_VEN.ITEM_GRUPO_ICMS SET MOTIVO_DESONERACAO = 9, DEDUZ_DESONERACAO = 1",
+       "030 // red / st 840/96/16.8 deson /72/9 6101",
+       "/ st 840/96/16.8 deson 72 total 640.8 dest 2"},
+      // No ICMS group row for the category and region: the ICMS stays untaxed (041) and the federal taxes
+      // are still worked out: IPI 600 x 5% = 30.00; note 630.00.
+      {"no ICMS group row", 102, "000", QVariant(), 9, "DELETE FROM ZORDA_VEN.ITEM_GRUPO_ICMS",
+       "041 // red / st // deson // 5101",
+       "/ st // deson  total 630 dest 1"},
+      // A foreign partner: destination 3, CFOP 7101, the import tax 600 x 14% = 84.00.
+      {"foreign partner", 104, "041", QVariant(), 11, nullptr,
+       "041 // red / st // deson // 7101",
+       "/ st // deson  total 684 dest 3"},
+  };
+  run("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (249, '249', 'Estados Unidos', 2496)");
+  run("UPDATE ZORDA_FIN.CLIENTE SET ID_PAIS = 249 WHERE CODIGO_CLIENTE = 104");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    faturar(c.cliente, 3, c.situacao, QVariant(), c.reducao, {{c.produto, 100, 6}}, c.ajuste);
+    EXPECT_EQ(value("SELECT CST_ICMS || ' ' || VALOR_BC_ICMS || '/' || ALIQUOTA_ICMS || '/' || VALOR_ICMS || ' red '"
+                    " || PERCENTUAL_REDUCAO_BC || '/' || PREDBCST || ' st ' || VBCST || '/' || VICMSST || '/' || VFCPST"
+                    " || ' deson ' || VICMSDESON || '/' || VICMSSTDESON || '/' || MOTDESICMS || ' ' || CFOP FROM ZORDA_NFE.ITEM_NOTA"),
+              QString::fromUtf8(c.itens));
+    EXPECT_EQ(value("SELECT VALOR_BC_ICMS || '/' || VALOR_ICMS || ' st ' || VALOR_BC_ST || '/' || VALOR_ST || '/' || VALOR_FCP_ST"
+                    " || ' deson ' || VALOR_ICMS_DESONERADO || ' total ' || VALOR_TOTAL || ' dest ' || DESTINO_OPERACAO"
+                    " FROM ZORDA_NFE.NOTA_FISCAL"),
+              QString::fromUtf8(c.totais));
+  }
+  // The foreign partner's country is its registry's.
+  EXPECT_EQ(value("SELECT DEST_COD_PAIS || ' ' || DEST_PAIS FROM ZORDA_NFE.NOTA_FISCAL"), QStringLiteral("2496 ESTADOS UNIDOS"));
+}
+
+TEST_F(TributosFaturamentoTest, TheInvoiceItemsCarryTheFiguresTheLayoutsPrint) {
+  // The CST 10 case with IPI: own 72.00 on 600.00, ST base 882.00 and ST 104.40, IPI 30.00.
+  faturar(100, 3, "010", QVariant(), QVariant(), {{9, 100, 6}});
+  EXPECT_EQ(value("SELECT CODIGO_SITUACAO_TRIBUTARIA || ' ' || BASE_CALCULO_ICMS || '/' || ALIQUOTA_ICMS || '/' || VALOR_ICMS"
+                  " || ' st ' || BASE_CALCULO_ICMS_ST || '/' || ALIQUOTA_ICMS_ST || '/' || VALOR_ICMS_ST || ' ipi ' || VALOR_IPI"
+                  " || ' pis ' || VALOR_PIS || ' cofins ' || VALOR_COFINS FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO"),
+            QStringLiteral("010 600/12/72 st 882/20/104.4 ipi 30 pis 9.9 cofins 45.6"));
+  // What the invoice layouts' statements call.
+  EXPECT_EQ(value("SELECT ZORDA_FIS.BASE_ICMS_SUBSTITUICAO(10) || '/' || ZORDA_FIS.VALOR_ICMS_SUBSTITUICAO(10) || ' ipi '"
+                  " || VALOR_IPI || ' total ' || VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"),
+            QStringLiteral("882/104.4 ipi 30 total 752.04"));
+  // The invoice's tax lines are the NF-e's figures, one per tax, nature and rate: ICMS 72.00 on 600.00
+  // at 12% (interstate 6101), IPI 600 x 5% = 30.00, PIS 600 x 1.65% = 9.90, COFINS 600 x 7.6% = 45.60.
+  EXPECT_EQ(value("SELECT LISTAGG(CONTADOR || ':' || TIPO_IMPOSTO || '/' || TIPO_TRIBUTACAO || ' ' || CODIGO_NATUREZA_OPERACAO"
+                  " || ' ' || BASE_CALCULO || '/' || ALIQUOTA || '/' || IMPOSTO_DEBITADO, ', ') WITHIN GROUP (ORDER BY CONTADOR)"
+                  " FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"),
+            QStringLiteral("1:1/1 6101 600/12/72, 2:2/1 6101 600/5/30, 3:3/1 6101 600/1.65/9.9, 4:4/1 6101 600/7.6/45.6"));
+  EXPECT_EQ(value("SELECT ZORDA_FIS.BASE_ICMS(10) || '/' || ZORDA_FIS.VALOR_ICMS(10) || '/' || ZORDA_FIS.ALIQUOTA_ICMS(10)"
+                  " || ' ipi ' || ZORDA_FIS.VALOR_IPI(10) || ' nat ' || ZORDA_VEN.CODIGO_NATUREZA(10) FROM DUAL"),
+            QStringLiteral("600/72/12 ipi 30 nat 6101"));
+  // The item keeps the NF-e's nature, so an edited invoice's ICMS lines are grouped under it too.
+  EXPECT_EQ(value("SELECT CODIGO_NATUREZA_OPERACAO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO"), QStringLiteral("6101"));
+  run("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(10); END;");
+  EXPECT_EQ(value("SELECT CODIGO_NATUREZA_OPERACAO FROM ZORDA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 10"
+                  " AND TIPO_IMPOSTO = 1"),
+            QStringLiteral("6101"));
+}
+
+TEST_F(TributosFaturamentoTest, TheTaxLinesGroupItemsByRateAndLeaveOtherTaxesAlone) {
+  // Inside SP, two items of 60.00 at 18% make one ICMS line: base 60.00 + 60.00 = 120.00, tax
+  // 10.80 + 10.80 = 21.60 (the rounded items). A CST 40 item bears no ICMS and has no line. An ISS
+  // line of the invoice stays as it is.
+  faturar(102, 3, "000", QVariant(), QVariant(), {{7, 10, 6}, {7, 10, 6}});
+  EXPECT_EQ(value("SELECT LISTAGG(TIPO_IMPOSTO || ' ' || CODIGO_NATUREZA_OPERACAO || ' ' || BASE_CALCULO || '/' || ALIQUOTA"
+                  " || '/' || IMPOSTO_DEBITADO, ', ') WITHIN GROUP (ORDER BY CONTADOR) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"),
+            QStringLiteral("1 5101 120/18/21.6"));
+  run("INSERT INTO ZORDA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, CONTADOR, TIPO_IMPOSTO, TIPO_TRIBUTACAO,"
+      " BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO) VALUES (10, 9, 11, 1, 100, 5, 5)");
+  // Regenerated as the contingency list does it (the note, then each item), the note writes its lines
+  // again without doubling them; the ISS line is kept.
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1); FOR I IN (SELECT ID_ITEM_SAIDA_PRODUTO FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 10) LOOP"
+      " ZORDA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(I.ID_ITEM_SAIDA_PRODUTO, 'F', 1); END LOOP; END;");
+  EXPECT_EQ(value("SELECT LISTAGG(TIPO_IMPOSTO || ' ' || NVL(CODIGO_NATUREZA_OPERACAO, 0) || ' ' || BASE_CALCULO || '/' || ALIQUOTA"
+                  " || '/' || IMPOSTO_DEBITADO, ', ') WITHIN GROUP (ORDER BY TIPO_IMPOSTO) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"),
+            QStringLiteral("1 5101 120/18/21.6, 11 0 100/5/5"));
+  faturar(102, 3, "040", QVariant(), QVariant(), {{7, 100, 6}});
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ZORDA_FIS.TRIBUTACAO_SAIDA"), QStringLiteral("0"));
+}
+
 TEST_F(TributosFaturamentoTest, ARegeneratedNoteKeepsItsTaxes) {
   // The CST 10 case: ST 96.00 and FCP-ST 16.80 on 600.00; written again the way the contingency list
   // regenerates a note (the note, then each item), the same rows come back.
@@ -267,6 +368,27 @@ TEST_F(TributosFaturamentoTest, ARegeneratedNoteKeepsItsTaxes) {
   EXPECT_EQ(itens(), itensAntes);
   EXPECT_EQ(totais(), totaisAntes);
   EXPECT_EQ(value("SELECT VALOR_TOTAL FROM ZORDA_MAT.NOTA_SAIDA"), QStringLiteral("712.8"));
+}
+
+TEST_F(TributosFaturamentoTest, TheOrdersFreightIcmsWithheldGoesToTheNote) {
+  // The load's freight screen withheld 12% of ICMS on the order's 1500.00 freight share: 180.00,
+  // CFOP 6353; the service starts in the issuer's city.
+  faturar(100, 3, "000", QVariant(), QVariant(), {{7, 100, 6}});
+  run("UPDATE ZORDA_NFE.PARAMETROS SET CODIGO_MUNICIPIO = '3550308'");
+  run("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, FRETE_VALOR_SERVICO_RETENCAO, FRETE_BASE_ICMS_RETENCAO,"
+      " FRETE_ALIQUOTA_ICMS_RETENCAO, FRETE_VALOR_ICMS_RETENCAO, FRETE_CFOP_RETENCAO) VALUES (77, 1500, 1500, 12, 180, 6353)");
+  run("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 77");
+  const char* retencao = "SELECT NVL(TO_CHAR(VSERV_TRANSP), '-') || '/' || NVL(TO_CHAR(VBCRET_TRANSP), '-') || '/'"
+                         " || NVL(TO_CHAR(PICMSRET_TRANSP), '-') || '/' || NVL(TO_CHAR(VICMSRET_TRANSP), '-') || '/'"
+                         " || NVL(CFOP_RET_TRANSP, '-') || '/' || NVL(CMUNFG_RET_TRANSP, '-') FROM ZORDA_NFE.NOTA_FISCAL";
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1); END;");
+  EXPECT_EQ(value(retencao), QStringLiteral("1500/1500/12/180/6353/3550308"));
+  // An order without a withheld value leaves the whole group out, even with a base typed.
+  run("UPDATE ZORDA_VEN.PEDIDO SET FRETE_VALOR_ICMS_RETENCAO = 0");
+  run("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(10, 'F', 1); END;");
+  EXPECT_EQ(value(retencao), QStringLiteral("-/-/-/-/-/-"));
+  run("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = NULL");
+  run("DELETE FROM ZORDA_VEN.PEDIDO");
 }
 
 TEST_F(TributosFaturamentoTest, ItemsRoundHalfUpAndTheTotalsAddTheRoundedItems) {

@@ -108,4 +108,31 @@ TEST_F(EdocCompanheirosTest, NothingCheckedIsRefused) {
   t->Free();
 }
 
+// Only the freight letter and the trip's fuel ticked: both go to the manager's own reports, and no
+// office program starts (no copy filled, opened or sent to a queue).
+TEST_F(EdocCompanheirosTest, FreightLetterAndFuelAloneStartNoOfficeProgram) {
+  cte(1, QStringLiteral("A"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE) VALUES (1, 1)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM) VALUES (1, 1)"));
+  abre();
+  auto* t = zorda::ui::create<TF_eDocImpressaoDocumentos>(form);
+  t->DiretorioTemp = dir.path() + QStringLiteral("/");
+  t->FormShow(t);
+  ASSERT_TRUE(t->chkCartaFrete->isEnabled() && t->chkCartaFrete->Checked());
+  ASSERT_TRUE(t->chkAbastecimento->isEnabled() && t->chkAbastecimento->Checked());
+  t->chkContrato->setChecked(false);
+  ScriptedMessages script;
+  // The manager's CT-e list has no row ticked: each report says so itself.
+  script.expectMessage(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+  script.expectMessage(QStringLiteral("Não foi Encontrado Dados para a Impressão!"));
+  script.expectMessage(QString::fromUtf8("Processo Concluído!"));
+  t->B_VisualizaClick(t->B_Visualiza);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_TRUE(t->DocOpenOffice.isEmpty());
+  EXPECT_TRUE(launcher.requests.isEmpty());
+  EXPECT_TRUE(office.prints.isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 17")), QStringLiteral("0"));
+  t->Free();
+}
+
 EDOC_TEST_MAIN

@@ -5,6 +5,7 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDocValidaNumeroNota.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"
@@ -384,6 +385,55 @@ TEST_F(EdocDemoTest, SimpleRegimeAndImportLoadsAreSentWithTheirGroups) {
     const QString texto = stub.documentosRecebidos.front().join(u'\n') + u'\n';
     for (const char* trecho : c.trechos) EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
   }
+}
+
+// The demo company without NF-e: its load billed, "eDoc" shows the print panel; "Imprime" asks the
+// note's number, prints the category's stored layout and marks the note printed; "Integral" cancels
+// it.
+TEST_F(EdocDemoTest, ACompanyWithoutNFePrintsItsStoredLayoutAndCancelsItWhole) {
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1165); COMMIT; END;"));
+  const QString numero = committed(QStringLiteral("SELECT TO_CHAR(NF.NUMERO_DOCUMENTO) FROM ZORDA_NFE.NOTA_FISCAL NF"
+                                                  " JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+                                                  " WHERE NS.SEQUENCIAL_PEDIDO = 11651"));
+  ASSERT_FALSE(numero.isEmpty());
+  const auto situacao = [this] {
+    return committed(QStringLiteral("SELECT NF.SITUACAO FROM ZORDA_NFE.NOTA_FISCAL NF JOIN ZORDA_MAT.NOTA_SAIDA NS"
+                                    " ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL WHERE NS.SEQUENCIAL_PEDIDO = 11651"));
+  };
+  EXPECT_EQ(situacao(), QStringLiteral("D"));
+  zorda::printing::ReportCapture capture;
+  ScriptedMessages script;
+  QString depoisImpressa;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    ASSERT_TRUE(f->btnImprimeSemNFe->isVisible());
+    f->b_SelecionarTodosClick(f->b_SelecionarTodos);
+    script.expectModal(QStringLiteral("TF_eDocValidaNumeroNota"), [&](TForm& d) {
+      auto& v = static_cast<TF_eDocValidaNumeroNota&>(d);
+      v.Edit1->setText(numero);
+      v.SpeedButton2->Click();
+    });
+    f->btnImprimeSemNFe->Click();
+    depoisImpressa = situacao();
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [](TForm& dialogo) {
+      auto& d = static_cast<TF_eDocCancelamento&>(dialogo);
+      d.MemoJustificativaCancelamento->setText(QString::fromUtf8("Cliente desistiu da compra"));
+      d.B_Sair->click();
+    });
+    f->btnIntegral->Click();
+  });
+  eDoc(1165, 4);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(depoisImpressa, QStringLiteral("A"));
+  EXPECT_EQ(situacao(), QStringLiteral("C"));
+  ASSERT_EQ(capture.jobs.size(), 1);
+  const QStringList texto = capture.jobs.first().pages.pages.first().texts();
+  // The layout "FACTURA CONTADO": number, client, the item and its total, the amount in Spanish words.
+  EXPECT_TRUE(texto.contains(numero)) << texto.join(u'|').toStdString();
+  EXPECT_TRUE(texto.contains(QString::fromUtf8("Açougue Boa Carne Ltda"))) << texto.join(u'|').toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("2688,00000"))) << texto.join(u'|').toStdString();
+  EXPECT_TRUE(texto.contains(QString::fromUtf8("DOS MIL SEISCIENTOS OCHENTA Y OCHO"))) << texto.join(u'|').toStdString();
 }
 
 // The MDF-e road of the demo plant: billing's MDF-e tab, the loads' manifests ticked, "e&Doc"; the

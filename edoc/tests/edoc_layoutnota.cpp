@@ -34,6 +34,11 @@ TEST_F(EdocLayoutNotaTest, RenamedLayoutIsDesignedAndStoredUnderItsNewName) {
       EXPECT_NO_THROW(readReportTemplate(g.memoModelo->Text().toUtf8()));
       EXPECT_TRUE(g.listaCampos->findItems(QStringLiteral("RBpp_ItemNota.DESC_ITEM"), Qt::MatchExactly).size() == 1);
       EXPECT_TRUE(g.listaCampos->findItems(QStringLiteral("RBpp_NotaFiscal.VALOR_TOTAL_EXTENSO"), Qt::MatchExactly).size() == 1);
+      // The invoice's load and export data, and the IVA withholding receipt's own fields.
+      for (const char* campo : {"RBpp_NotaFiscal.NOME_MOTORISTA", "RBpp_NotaFiscal.VALOR_LIQUIDO", "RBpp_NotaFiscal.CONDICAO_VENDA",
+                                "RBpp_Imprime_Comprovante_Retencao.TITULOS", "RBpp_Imprime_Comprovante_Retencao.TOTAL_RETENCAO_EXTENSO",
+                                "RBpp_Imprime_Comprovante_Retencao.CIFRA"})
+        EXPECT_EQ(g.listaCampos->findItems(QString::fromLatin1(campo), Qt::MatchExactly).size(), 1) << campo;
       g.memoModelo->setText(QString::fromUtf8(texto));
       // Cancel keeps the window open; Yes saves and closes.
       script.expectMessage(QString::fromUtf8("Deseja salvar as alterações?"), mrCancel);

@@ -2,6 +2,7 @@
 // fill of one copy per row, the report templates and the refusals.
 
 #include "edoc/U_ImprimeDocumento.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/officedocument.h"
@@ -247,6 +248,59 @@ TEST_F(ModelosTest, WithoutCodeOrRowTheRunStops) {
   msgs.expectMessage(QString::fromUtf8("Problemas ao buscar o modelo. Verifique o cadastro de modelos!"));
   tela->B_VisualizaClick(tela->B_Visualiza);
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A list parameter's lookup is bound to what the user typed in the other parameters so far: the
+// group typed narrows the lookup, and the row chosen goes under the list.
+TEST_F(ModelosTest, AListLookupIsBoundToTheValuesTypedSoFar) {
+  modelo(10, QStringLiteral("O"), odt("<text:p>&lt;&lt;CODIGO&gt;&gt;</text:p>"));
+  consulta(101, 10, QStringLiteral("Produtos"),
+           QStringLiteral("SELECT P.CODIGO, P.NOME FROM (SELECT 'A1' AS CODIGO, 'ALCATRA' AS NOME, 'BOV' AS GRUPO FROM DUAL"
+                          " UNION ALL SELECT 'S1', 'PERNIL', 'SUI' FROM DUAL) P WHERE P.GRUPO = :GRUPO"),
+           0, 1);
+  parametro(10, QStringLiteral("GRUPO"), QStringLiteral("Caracter"), 1);
+  parametro(10, QStringLiteral("CODIGO"), QStringLiteral("Lista de Valores"), 2, QString(), 0, 1, 101);
+  // The lookup dialog the library creates at load.
+  zorda::framework::F_PesquisaGlobal5 = create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  struct Libera {
+    ~Libera() {
+      if (auto* p = zorda::framework::F_PesquisaGlobal5.get()) {
+        zorda::framework::F_PesquisaGlobal5 = nullptr;
+        p->Free();
+      }
+    }
+  } libera;
+  escolhe(QStringLiteral("10"));
+  ASSERT_EQ(msgs.verify(), QString());
+  auto* grupo = tela->gbParametros->findChild<TEdit*>(QStringLiteral("GRUPO"));
+  auto* lista = tela->gbParametros->findChild<TMemo*>(QStringLiteral("CODIGO"));
+  auto* pesquisa = tela->gbParametros->findChild<TSpeedButton*>(QStringLiteral("psqCODIGO"));
+  ASSERT_TRUE(grupo && lista && pesquisa);
+  for (const auto& [digitado, esperado] : {std::pair{"SUI", "S1"}, std::pair{"BOV", "S1\nA1"}}) {
+    SCOPED_TRACE(digitado);
+    grupo->setText(QString::fromLatin1(digitado));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { zorda::framework::F_PesquisaGlobal5->B_OK->Click(); });
+    pesquisa->Click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(lista->Text(), QString::fromLatin1(esperado));
+  }
+}
+
+// An office template fills one copy per row of one top-level query; with two it is refused before
+// anything is filled or opened.
+TEST_F(ModelosTest, AnOfficeTemplateWithTwoTopLevelQueriesIsRefused) {
+  modelo(11, QStringLiteral("O"), odt("<text:p>&lt;&lt;A&gt;&gt;&lt;&lt;B&gt;&gt;</text:p>"));
+  consulta(111, 11, QStringLiteral("Primeira"), QStringLiteral("SELECT 1 AS A FROM DUAL"));
+  consulta(112, 11, QStringLiteral("Segunda"), QStringLiteral("SELECT 2 AS B FROM DUAL"));
+  escolhe(QStringLiteral("11"));
+  msgs.expectMessage(QString::fromUtf8("Problemas ao buscar o modelo. Verifique o cadastro de modelos!\n"
+                                       "O modelo tem mais de uma consulta principal."));
+  msgs.expectMessage(QString::fromUtf8("Processo Concluído!"));
+  tela->B_VisualizaClick(tela->B_Visualiza);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(tela->DocOpenOffice.isEmpty());
+  EXPECT_TRUE(launcher.requests.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(tela->DiretorioTemp + QStringLiteral("termo.odt")));
 }
 
 int main(int argc, char** argv) {

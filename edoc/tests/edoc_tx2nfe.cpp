@@ -372,4 +372,22 @@ TEST_F(EdocTx2NfeTest, HeaderCarriesTheNotesSinglePhaseAndDifalTotals) {
     EXPECT_TRUE(t.contains(QString::fromLatin1(linha))) << linha;
 }
 
+TEST_F(EdocTx2NfeTest, FreightIcmsWithheldGoesOutAsAWholeGroupOrNotAtAll) {
+  notaCompleta();
+  abreNaNota(20)->configurarConexao();
+  // A freight service of 1500.00 with ICMS withheld by the recipient at 12%: 1500.00 x 12% = 180.00.
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET VSERV_TRANSP = 1500, VBCRET_TRANSP = 1500, PICMSRET_TRANSP = 12,"
+                      " VICMSRET_TRANSP = 180, CFOP_RET_TRANSP = '5353', CMUNFG_RET_TRANSP = '3509502' WHERE ID_NOTA_FISCAL = 20"));
+  QString t = QString::fromUtf8(texto(20));
+  EXPECT_TRUE(t.contains(QStringLiteral("vFCP_W04h=0.00\r\nvServ_X12=1500.00\r\nvBCRet_X13=1500.00\r\npICMSRet_X14=12.00\r\n"
+                                        "vICMSRet_X15=180.00\r\nCFOP_X16=5353\r\ncMunFG_X17=3509502\r\nCNPJ_ZD02=")))
+      << t.toStdString();
+  // Without the municipality the group cannot be valid: none of its fields is written.
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET CMUNFG_RET_TRANSP = NULL WHERE ID_NOTA_FISCAL = 20"));
+  t = QString::fromUtf8(texto(20));
+  EXPECT_TRUE(t.contains(QStringLiteral("vFCP_W04h=0.00\r\nCNPJ_ZD02="))) << t.toStdString();
+  for (const char* campo : {"vServ_X12", "vBCRet_X13", "pICMSRet_X14", "vICMSRet_X15", "CFOP_X16", "cMunFG_X17"})
+    EXPECT_FALSE(t.contains(QString::fromLatin1(campo))) << campo;
+}
+
 EDOC_TEST_MAIN

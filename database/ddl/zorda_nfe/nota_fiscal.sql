@@ -145,3 +145,15 @@ CREATE TABLE ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO (
   DATA_CANCELAMENTO         DATE,
   USUARIO_CANCELAMENTO      VARCHAR2(30)
 );
+
+-- The ICMS the recipient withholds on the freight service, named after the NF-e's retTransp tags
+-- (service value, base, rate, value, the service's CFOP and the municipality where it arose). The
+-- NF-e carries the group only when every one of them is known.
+ALTER TABLE ZORDA_NFE.NOTA_FISCAL ADD (
+  VBCRET_TRANSP     NUMBER(15,2),
+  PICMSRET_TRANSP   NUMBER(7,4),
+  VICMSRET_TRANSP   NUMBER(15,2),
+  VSERV_TRANSP      NUMBER(15,2),
+  CFOP_RET_TRANSP   VARCHAR2(4),
+  CMUNFG_RET_TRANSP VARCHAR2(7)
+);
