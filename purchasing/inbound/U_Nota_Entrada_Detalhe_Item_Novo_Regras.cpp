@@ -125,6 +125,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaRegrasImpostos() {
                                                    QStringLiteral("Sem Aproveitamento de Crédito"));
   lst->addWidget(GBAproveitamentoCreditoICMSST);
   lst->addWidget(GBSemAproveitamentoCreditoICMSST);
+  if (ckbBaseICMSSTPauta) lst->addWidget(ckbBaseICMSSTPauta);
   auto* gc = new QGridLayout(GBAproveitamentoCreditoICMSST);
   DbEdtBaseCalculoAproveitamentoICMSST =
       edita(gc, GBAproveitamentoCreditoICMSST, 0, 0, "DbEdtBaseCalculoAproveitamentoICMSST", "BASE_CALCULO_ICMS_ST", "Base Cálculo");

@@ -11,6 +11,7 @@
 #include "framework/globallib/LogAuditoria.h"
 #include "framework/globallib/Verificacoes.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
@@ -616,6 +617,34 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   view_OutrosImpostos->OnDblClick = [this](TComponent* s) {
     if (b_modifica_tributacao->isEnabled()) b_modifica_tributacaoClick(s);
   };
+  // The grids' popup menus press the grid's buttons while those are enabled.
+  {
+    struct Item {
+      const char* caption;
+      TShortCut atalho;
+      TSpeedButton* botao;
+    };
+    const TShortCut insere = ShortCut(VK_INSERT), modifica = ShortCut(VK_RETURN), exclui = ShortCut(VK_DELETE, Qt::ControlModifier);
+    const auto menu = [this](TcxGridDBTableView* grade, std::initializer_list<Item> itens) {
+      auto* m = new TPopupMenu(this, grade->objectName() + QStringLiteral("Popup"));
+      int n = 0;
+      for (const Item& i : itens) {
+        auto* item = new TMenuItem(this, m, grade->objectName() + QStringLiteral("Item%1").arg(++n), QString::fromUtf8(i.caption), i.atalho);
+        TSpeedButton* b = i.botao;
+        item->OnClick = [b](TComponent*) {
+          if (b->isEnabled()) b->Click();
+        };
+      }
+      grade->PopupMenu = m;
+    };
+    menu(grdItens, {{"Adiciona", insere, b_AdicionaItem}, {"Modifica", modifica, b_ModificaItem}, {"Exclui", exclui, b_ExcluiItem}});
+    grdItens->OnDblClick = [this](TComponent* s) {
+      if (b_ModificaItem->isEnabled()) b_ModificaItemClick(s);
+    };
+    menu(view_Tributacao, {{"Adiciona", insere, b_adiciona_tributacao}, {"Exclui", exclui, b_exclui_tributacao}});
+    menu(view_OutrosImpostos,
+         {{"Adiciona", insere, b_add_tributacao}, {"Modifica", modifica, b_modifica_tributacao}, {"Exclui", exclui, b_del_tributacao}});
+  }
   limp->addWidget(grpOutrosImpostos, 1);
 
   // "Fin&anceiro": the cost distribution with its footer.
