@@ -65,6 +65,21 @@ constexpr int kPorDia = 41;
 constexpr int kItens = 300;  // items of invoice kNotas + 1  // 100 000 over 2 440 days: about 2 500 in 61 days
 const QDate kHoje(2026, 1, 5);
 
+// An access key whose check digit is right (mod 11 over weights 2 to 9 from the right), as the header
+// editor checks the key of the invoice it works on.
+QString chaveValida(qint64 seq) {
+  // GO, January 2026, supplier 1's CNPJ, model 55, series 1, the number, normal emission, a code.
+  const QString base = QStringLiteral("5226014400000000000155001") + QStringLiteral("%1").arg(seq, 9, 10, QLatin1Char('0')) +
+                       QLatin1Char('1') + QStringLiteral("%1").arg(seq % 100000000LL, 8, 10, QLatin1Char('0'));
+  int soma = 0, peso = 2;
+  for (int i = base.size() - 1; i >= 0; --i) {
+    soma += base.at(i).digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
 QString chave(qint64 seq) {
   return QStringLiteral("5226014455566600010755001%1%2").arg(seq, 9, 10, QLatin1Char('0')).arg(seq % 10000000000LL, 10, 10, QLatin1Char('0'));
 }
@@ -197,7 +212,7 @@ struct Plant {
     s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, OPERACAO,"
                              " CODIGO_TIPO_TRIBUTACAO) VALUES ('70', 'E', 2)"));
     run(nota, {ora::Value::integer(kNotas + 1), ora::Value::date(ora::makeDateTime(kHoje.year(), kHoje.month(), kHoje.day())),
-               ora::Value::integer(1), ora::Value::text(chave(kNotas + 1)), ora::Value::text(QStringLiteral("A")), ora::Value::integer(0)});
+               ora::Value::integer(1), ora::Value::text(chaveValida(kNotas + 1)), ora::Value::text(QStringLiteral("A")), ora::Value::integer(0)});
     auto item = s.prepare(QStringLiteral(
         "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
         " CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, QUANTIDADE, VALOR_UNITARIO_ITEM,"
