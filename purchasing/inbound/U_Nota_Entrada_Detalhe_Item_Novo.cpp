@@ -307,8 +307,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TComponent*) {
-  if (editando())
-    poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual());
+  if (!editando())
+    return;
+  // The differential rate enters the cost as the item's current base and rates give it, not as it
+  // was last stored.
+  CalculaValorDiferencialAliquota();
+  poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual());
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,

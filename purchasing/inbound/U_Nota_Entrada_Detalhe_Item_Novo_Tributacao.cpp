@@ -385,6 +385,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::recalcula(bool base, bool valor, bool ba
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaCreditoEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins,
                                                                int tipoIpi) {
+  // Rules in force set the credits themselves.
+  if (vImpostoEntradaAutomatico) return;
   const auto marca = [this](TDBCheckBox* b, const char* coluna, bool sim) {
     b->setChecked(sim);
     poe(coluna, sim ? 1 : 0);

@@ -428,6 +428,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void atualizaDadosCustoMedioUnitario();
   // The unit cost of the item row set's current row (the item editor's form), from the header row.
   double valorUnitarioItemAtual();
+  // VALOR_UNITARIO of the current item row, by the item editor when it is bound to the item rows.
+  void recalculaValorUnitarioItem();
   bool vSelecao = false;
   // While the unit-cost pass walks the items after the first, the header's totals and the automatic
   // tax lines that every item post refreshes are refreshed once, after the last item: they are

@@ -129,7 +129,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
   if (!nulo(campoItem("UF_DESEMBARACO")) && campoItem("UF_DESEMBARACO")->asString() == QLatin1String("EX"))
     recusaLote(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), TMsgDlgType::mtWarning);
   // 7. The unit cost recomputed, the situations checked together by the item editor (no value asked for).
-  campoItem("VALOR_UNITARIO")->setAsFloat(valorUnitarioItemAtual());
+  recalculaValorUnitarioItem();
   if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada) {
     const auto cst = [this](const char* c) {
       const Field* f = campoItem(c);

@@ -173,6 +173,25 @@ TEST_F(RegrasItemEditorTest, FoundRulesFillTheItemAndLockWhatTheySet) {
   });
 }
 
+TEST_F(RegrasItemEditorTest, TheRulesCreditsStandAgainstTheCategoryAndTheSituations) {
+  // The category credits ICMS and IPI and both situations are taxed, but the rules credit neither.
+  regrasDesde(-10);
+  regraIcms();
+  regraIpi();
+  regraPisCofins();
+  exec("UPDATE ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS SET CREDITA_ICMS = 0");
+  exec("UPDATE ZORDA_FIS.PARAMETRO_IMP_ENT_IPI SET CREDITA_IPI = 0");
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    saiMaterial(e);
+    EXPECT_EQ(f("CODIGO_SITUACAO_TRIBUTARIA").asString(), QStringLiteral("000"));
+    EXPECT_DOUBLE_EQ(v("CREDITA_ICMS"), 0);
+    EXPECT_FALSE(e->chkCreditaICMS->isChecked());
+    EXPECT_DOUBLE_EQ(v("CREDITA_IPI"), 0);
+    EXPECT_FALSE(e->chkCreditaIPI->isChecked());
+  });
+}
+
 TEST_F(RegrasItemEditorTest, ARuleWithoutCfopLeavesTheCfopEditable) {
   regrasDesde(0);
   regraIcms("0", "NULL");

@@ -370,6 +370,19 @@ int main(int argc, char** argv) {
 // stays as typed and its edit writable.
 namespace {
 
+TEST_F(TributacaoEditorTest, TheUnitCostTakesTheDifferentialRateAsTheItemsRatesGiveIt) {
+  // 18 % inside against 12 % from the origin on a base of 100: the differential of 6.00 enters the cost
+  // of the two units, although the row still holds no value for it.
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'U' WHERE CODIGO_FORNECEDOR = 10");
+  abre({}, ", QUANTIDADE_UND, BASE_CALCULO_ICMS, ALIQUOTA_ICMS_INTERNO, ALIQUOTA_ESTADO_ORIGEM, DIFERENCIAL_ALIQUOTA,"
+           " VALOR_DIFERENCIAL_ALIQUOTA|, 2, 100, 18, 12, 6, 0");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    e->Valor_Unitario(nullptr);
+    EXPECT_DOUBLE_EQ(v("VALOR_DIFERENCIAL_ALIQUOTA"), 6);
+    EXPECT_DOUBLE_EQ(v("VALOR_UNITARIO"), 53);
+  });
+}
+
 class TributacaoMostraTest : public TributacaoEditorTest {
  protected:
   void mostraIpi(int liberado, double valor);
