@@ -485,6 +485,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     }
     grdItens->setDataSource(&DS_Item_Entrada);
     li->addWidget(grdItens, 1);
+    grdLinhasOrdemCompra = new TcxGridDBTableView(this, TS_Itens, QStringLiteral("grdLinhasOrdemCompra"));
+    grdLinhasOrdemCompra->setColumns(
+        {readOnlyColumn("ANO_NUMERO_OC", "Ano/OC", 80), readOnlyColumn("ID_ITEM_COMPRA", "Ítem OC", 60),
+         readOnlyColumn("CODIGO_MATERIAL", "Material", 70), readOnlyColumn("NOME_MATERIAL", "Nome", 220),
+         readOnlyColumn("QUANTIDADE", "Qtd. Solicitada", 90), readOnlyColumn("QUANTIDADE_RECEBIDA", "Qtd. Recebida", 90),
+         readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und.", 40), readOnlyColumn("VALOR_UNITARIO", "Vl. Unitário", 90),
+         readOnlyColumn("FRETE", "Frete", 80), readOnlyColumn("VALOR_IMPOSTOS", "Impostos", 80), readOnlyColumn("DESCONTO_VALOR", "Desconto", 80),
+         readOnlyColumn("ACRESCIMO_VALOR", "Acréscimo", 80), readOnlyColumn("VALOR_TOTAL", "Total", 90)});
+    grdLinhasOrdemCompra->setDataSource(&DS_LinhasOrdemCompraItem);
+    li->addWidget(grdLinhasOrdemCompra);
     auto* rodape = new QHBoxLayout();
     b_MarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_MarcarTodos"), QStringLiteral("Selecionar Todos"));
     b_DesmarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
@@ -724,7 +734,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
                                 &Q_NotaEntradaInvoice, &Q_HistoricoEquip, &q_DocumentosRelacionados, &Q_NotaEntradaAnexos, &Q_BO,
                                 &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_DivergenciaRecepcaoFisica,
                                 &Q_DivergenciaRecepcaoFisicaDet, &qryTipoLigacao, &qryGrupoTensao, &Q_EspecieSerie,
-                                &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF})
+                                &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF, &Q_LinhasOrdemCompraItem})
     q->setConnection(&DataModule_Library->Database1);
   Q_Parametros.sql().setText(QString::fromUtf8(sql::kParametros));
   Q_Item_Entrada.sql().setText(QString::fromUtf8(sql::kItemEntrada));
@@ -754,7 +764,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada.afterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
-  Q_Item_Entrada.afterOpen = [this](DataSet&) { formataItens(); };
+  Q_Item_Entrada.afterOpen = [this](DataSet& d) {
+    formataItens();
+    if (d.isEmpty()) Q_LinhasOrdemCompraItem.close();
+  };
+  Q_Item_Entrada.afterClose = [this](DataSet&) { Q_LinhasOrdemCompraItem.close(); };
+  Q_LinhasOrdemCompraItem.sql().setText(QString::fromUtf8(sql::kLinhasOrdemCompraItem));
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
