@@ -2124,6 +2124,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
     d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(r.destacado);
   if (!r.mensagem.isEmpty()) {
     MessageDlg(r.mensagem, r.tipo, TMsgDlgBtn::mbOK);
+    // An invalid type and a base above the invoice's total send the user back to that field.
+    if (TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* e = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) {
+      TDBEdit* campo = r.foco == VerificacaoOutroImposto::Campo::Tipo   ? e->DBEdit4
+                       : r.foco == VerificacaoOutroImposto::Campo::Base ? e->DBEdit1
+                                                                         : nullptr;
+      if (campo && campo->isEnabled() && campo->isVisibleTo(e))
+        campo->setFocus();
+    }
     Abort();
   }
   d.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).setValue(r.idRetencao);

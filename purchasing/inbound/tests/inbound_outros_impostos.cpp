@@ -220,6 +220,41 @@ TEST_F(OutrosImpostosTest, OEditorPedeOCodigoEGravaOImpostoRetido) {
   }
 }
 
+// A base above the invoice's total is refused on saving and the base gets the focus back.
+TEST_F(OutrosImpostosTest, ABaseAcimaDoTotalVoltaOFocoABase) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=100"), QStringLiteral("TOTAL_PRODUTOS=100")});
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  const auto digita = [](TDBEdit* e, const QVariant& valor) {
+    e->setFocus();
+    if (e->OnEnter) e->OnEnter(e);
+    e->Field()->setValue(valor);
+    if (e->OnExit) e->OnExit(e);
+  };
+  ScriptedMessages script;
+  bool visto = false;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+    auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+    visto = true;
+    digita(e.DBEdit4, 6);
+    digita(e.DBEdit5, 1708);
+    digita(e.DBEdit1, 150);
+    e.DBEdit4->setFocus();
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO: a base de cálculo informada (150.00) está maior que o total da nota (100.00)"));
+    EXPECT_ANY_THROW(e.B_Grava->Click());
+    EXPECT_EQ(e.ActiveControl(), e.DBEdit1);
+    e.MainTable->cancel();
+    e.Close();
+  });
+  d->b_add_tributacao->Click();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6")), QStringLiteral("0"));
+}
+
 // A tax line typed by hand: only "Isentas" and "Outras", no rate or value, the observation of the CFOP,
 // type and treatment; an automatic line cannot be deleted; "Processar" keeps the hand line.
 TEST_F(OutrosImpostosTest, UmaLinhaDigitadaAMaoFicaNoProcessar) {
