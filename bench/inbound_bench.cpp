@@ -12,8 +12,18 @@
 //                            an invoice of 300 items, as "I&tens" opens it
 //   BM_ItensSqlite           baseline: that statement stepped through SQLite on the engine session's
 //                            connection, every column read
+//   BM_GravaItem             one changed item of that invoice posted into the header editor's item row
+//                            set (the row checks, the row applied, the invoice's totals, the automatic
+//                            tax lines rebuilt), its quantity and value changed on every round
+//   BM_GravaItemBare         baseline: the statements and blocks that post sent to the engine (watched
+//                            once, with their values), run bare on the same engine session: each prepared,
+//                            bound, executed and every row of a query stepped with every column read,
+//                            the transactions as the post ran them
+//   BM_GravaItemLadoALado    the post and its bare statements timed in turns in one loop, each round in
+//                            the other order, so that both meet the same load of the shared machine
 // Aims: the list at most 1.5x its own statement, the key search (one row, mostly the header editor's
-// refresh of its bound controls) at most 4x its own, the items at most 1.5x their own statement.
+// refresh of its bound controls) at most 4x its own, the items at most 1.5x their own statement, the
+// post at most 1.5x its bare statements.
 
 #include "bench/host.h"
 #include "bench/plano.h"
@@ -23,6 +33,7 @@
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
+#include "platform/data/enginedriver.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
@@ -37,6 +48,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -51,6 +64,21 @@ constexpr int kNotas = 100000;
 constexpr int kPorDia = 41;
 constexpr int kItens = 300;  // items of invoice kNotas + 1  // 100 000 over 2 440 days: about 2 500 in 61 days
 const QDate kHoje(2026, 1, 5);
+
+// An access key whose check digit is right (mod 11 over weights 2 to 9 from the right), as the header
+// editor checks the key of the invoice it works on.
+QString chaveValida(qint64 seq) {
+  // GO, January 2026, supplier 1's CNPJ, model 55, series 1, the number, normal emission, a code.
+  const QString base = QStringLiteral("5226014400000000000155001") + QStringLiteral("%1").arg(seq, 9, 10, QLatin1Char('0')) +
+                       QLatin1Char('1') + QStringLiteral("%1").arg(seq % 100000000LL, 8, 10, QLatin1Char('0'));
+  int soma = 0, peso = 2;
+  for (int i = base.size() - 1; i >= 0; --i) {
+    soma += base.at(i).digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
 
 QString chave(qint64 seq) {
   return QStringLiteral("5226014455566600010755001%1%2").arg(seq, 9, 10, QLatin1Char('0')).arg(seq % 10000000000LL, 10, 10, QLatin1Char('0'));
@@ -110,7 +138,9 @@ struct Plant {
     s.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET ATIVA_NOTA_ENTRADA_UNIFICADA = 1"));
     s.execute(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (ATIVA_NOTA_ENTRADA_UNIFICADA) SELECT 1 FROM DUAL"
                              " WHERE NOT EXISTS (SELECT 1 FROM ZORDA.CONFIG_ZORDA)"));
-    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, RAMO_ATIVIDADE) VALUES (1, 'Frigorífico', 'GO', 'FRIG')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (55, '55', 'Brasil')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF, RAMO_ATIVIDADE, ID_PAIS)"
+                             " VALUES (1, 'Frigorífico', 'GO', 'FRIG', 55)"));
     s.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)"));
     s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, 1)"));
     s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
@@ -167,8 +197,22 @@ struct Plant {
                                " TIPO_MATERIAL) VALUES (%1, 'Material %1', 'KG', 1, 'M')").arg(m));
       s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, ATIVO) VALUES (1, %1, 1)").arg(m));
     }
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_ORGAO_SEFAZ) VALUES ('GO', 'Goiás', 52)"));
+    // What the item checks read of a Brazilian purchase: the CFOP with its credit base and type, the
+    // three tax situations the items carry.
+    s.execute(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA,"
+                             " OPERACAO_ST_DIEF, OPERACAO_ST_DIEF_SEM) VALUES (1102, 'Compra', 'E', 'DE', 11, 10)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1102, '0')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1102, '0')"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('090', 3)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO)"
+                             " VALUES ('03', 'E', 2)"));
+    s.execute(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, OPERACAO,"
+                             " CODIGO_TIPO_TRIBUTACAO) VALUES ('70', 'E', 2)"));
     run(nota, {ora::Value::integer(kNotas + 1), ora::Value::date(ora::makeDateTime(kHoje.year(), kHoje.month(), kHoje.day())),
-               ora::Value::integer(1), ora::Value::text(chave(kNotas + 1)), ora::Value::text(QStringLiteral("A")), ora::Value::integer(0)});
+               ora::Value::integer(1), ora::Value::text(chaveValida(kNotas + 1)), ora::Value::text(QStringLiteral("A")), ora::Value::integer(0)});
     auto item = s.prepare(QStringLiteral(
         "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
         " CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, QUANTIDADE, VALOR_UNITARIO_ITEM,"
@@ -285,6 +329,178 @@ void BM_ItensSqlite(benchmark::State& state) {
   if (rows != kItens) state.SkipWithError("not the invoice's items");
 }
 
+// Posting one changed item. The header editor works on the list's row of the invoice of 300 items, in
+// edit state, as "I&tens" leaves it; each round changes the first item's purchase quantity (11 or 12,
+// the goods value following) so that the post has something to apply.
+struct Postagem {
+  bool pronta = false;
+  int volta = 0;
+  std::string erro;  // why the last post failed
+  std::vector<zorda::data::EngineStatementEvent> enviados;
+};
+Postagem postagem;
+
+// The host opened the plant on the engine (its SERVER NAME is the file).
+zorda::data::EngineDriver* driverDoHost(Plant& p) {
+  zorda::data::Driver* d = p.host.driver();
+  return d && d->name() == QLatin1String("ENGINE") ? static_cast<zorda::data::EngineDriver*>(d) : nullptr;
+}
+
+bool preparaPostagem(Plant& p) {
+  if (postagem.pronta)
+    return true;
+  auto& lista = p.form->Q_Nota_Entrada;
+  if (!lista.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), double(kNotas + 1)))
+    return false;
+  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+  d->MainTable = &lista;
+  d->HabilitaFornecedorOuCliente(int(lista.fieldByName(QStringLiteral("DEVOLUCAO")).asFloat()));
+  d->FormShow(d);
+  lista.edit();
+  d->PageControl1->setActivePage(d->TS_Itens);
+  d->PageControl1Change(d->PageControl1);
+  d->Estoque = 1;
+  postagem.pronta = d->Q_Item_Entrada.recordCount() == kItens;
+  return postagem.pronta;
+}
+
+// One post of the first item with a changed quantity; true when the row reached the database.
+bool postaItem(Plant&) {
+  zorda::data::Query& q = F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada;
+  q.first();
+  const double quantidade = 11 + (postagem.volta++ % 2);
+  q.edit();
+  q.fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).setAsFloat(quantidade);
+  q.fieldByName(QStringLiteral("QUANTIDADE_UND")).setAsFloat(quantidade);
+  q.fieldByName(QStringLiteral("VALOR_MERCADORIA")).setAsFloat(2.5 * quantidade);
+  q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(2.5 * quantidade);
+  try {
+    q.post();
+  } catch (const std::exception& e) {
+    postagem.erro = std::string("the item did not post: ") + e.what();
+    if (q.state() != zorda::data::DataSetState::Browse)
+      q.cancel();
+    return false;
+  }
+  return true;
+}
+
+// The statements of one post as the engine received them (a post before it warms the row set).
+bool gravaEnviados(Plant& p) {
+  if (!postagem.enviados.empty())
+    return true;
+  if (!preparaPostagem(p) || !postaItem(p))
+    return false;
+  std::vector<zorda::data::EngineStatementEvent> vistos;
+  zorda::data::setEngineStatementObserver([&](const zorda::data::EngineStatementEvent& e) { vistos.push_back(e); });
+  const bool ok = postaItem(p);
+  zorda::data::setEngineStatementObserver({});
+  postagem.enviados = std::move(vistos);
+  return ok && !postagem.enviados.empty();
+}
+
+// The watched statements run bare on the session: prepared, bound, executed, every row read.
+qint64 rodaEnviados(ora::Session& s) {
+  qint64 lidos = 0;
+  using K = zorda::data::EngineStatementEvent::Kind;
+  for (const zorda::data::EngineStatementEvent& e : postagem.enviados) {
+    switch (e.kind) {
+      case K::StartTransaction: s.startTransaction(); break;
+      case K::Commit: s.commit(); break;
+      case K::Rollback: s.rollback(); break;
+      case K::Statement: {
+        auto st = s.prepare(e.text);
+        for (int i = 0; i < int(e.values.size()); ++i) st->bind(i, e.values[size_t(i)]);
+        st->execute();
+        if (st->kind() == ora::Statement::Kind::Query) {
+          const int colunas = int(st->columns().size());
+          while (st->next())
+            for (int c = 0; c < colunas; ++c) {
+              benchmark::DoNotOptimize(st->value(c));
+              ++lidos;
+            }
+        }
+        break;
+      }
+    }
+  }
+  return lidos;
+}
+
+void BM_GravaItem(benchmark::State& state) {
+  Plant& p = plant();
+  if (!gravaEnviados(p)) {
+    state.SkipWithError(postagem.erro.empty() ? "the item did not post" : postagem.erro.c_str());
+    return;
+  }
+  for (auto _ : state)
+    if (!postaItem(p)) {
+      state.SkipWithError(postagem.erro.c_str());
+      return;
+    }
+  state.counters["statements"] = double(postagem.enviados.size());
+}
+
+void BM_GravaItemBare(benchmark::State& state) {
+  Plant& p = plant();
+  zorda::data::EngineDriver* driver = driverDoHost(p);
+  if (!driver || !driver->session() || !gravaEnviados(p)) {
+    state.SkipWithError("no engine session or the item did not post");
+    return;
+  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rodaEnviados(*driver->session()));
+}
+
+double cpuDaThread() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+struct LadoALado {
+  double post = 0, bare = 0, postCpu = 0, bareCpu = 0;
+  int voltas = 0;
+};
+LadoALado lado;
+
+void BM_GravaItemLadoALado(benchmark::State& state) {
+  Plant& p = plant();
+  zorda::data::EngineDriver* driver = driverDoHost(p);
+  if (!driver || !driver->session() || !gravaEnviados(p)) {
+    state.SkipWithError("no engine session or the item did not post");
+    return;
+  }
+  lado = LadoALado{};
+  QElapsedTimer relogio;
+  bool ok = true;
+  const auto posta = [&] {
+    relogio.start();
+    const double cpu = cpuDaThread();
+    ok = postaItem(p) && ok;
+    lado.postCpu += cpuDaThread() - cpu;
+    lado.post += double(relogio.nsecsElapsed()) * 1e-9;
+  };
+  const auto bare = [&] {
+    relogio.start();
+    const double cpu = cpuDaThread();
+    benchmark::DoNotOptimize(rodaEnviados(*driver->session()));
+    lado.bareCpu += cpuDaThread() - cpu;
+    lado.bare += double(relogio.nsecsElapsed()) * 1e-9;
+  };
+  for (auto _ : state) {
+    if (lado.voltas++ % 2 == 0) {
+      posta();
+      bare();
+    } else {
+      bare();
+      posta();
+    }
+  }
+  if (!ok)
+    state.SkipWithError("the item did not post");
+}
+
 void BM_ListaSqlite(benchmark::State& state) { statementSqlite(state, 0, QString(), int(plant().listadas)); }
 void BM_ChaveSqlite(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1); }
 
@@ -325,6 +541,9 @@ BENCHMARK(BM_ListaSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChaveSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbreItens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItensSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaItemBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaItemLadoALado)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -352,6 +571,13 @@ int main(int argc, char** argv) {
              "<= 4x");
   printRatio(reporter, "\"I&tens\", 300 items: the item row set / its own statement in SQLite", "BM_AbreItens", "BM_ItensSqlite",
              "<= 1.5x");
+  printRatio(reporter, "posting one changed item: the post / its statements bare on the engine session", "BM_GravaItem",
+             "BM_GravaItemBare", "<= 1.5x");
+  if (lado.voltas > 0 && lado.bare > 0 && lado.bareCpu > 0)
+    std::printf("side by side, %d rounds: the post %.3f ms, its statements bare %.3f ms: %.2fx wall, %.2fx thread CPU (aim <= 1.5x);"
+                " %zu statements and transaction steps\n",
+                lado.voltas, 1000 * lado.post / lado.voltas, 1000 * lado.bare / lado.voltas, lado.post / lado.bare,
+                lado.postCpu / lado.bareCpu, postagem.enviados.size());
   program.finish();
   p.form->Free();
   F_Nota_Entrada_Novo = nullptr;

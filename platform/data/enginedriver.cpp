@@ -22,6 +22,16 @@ auto engineCall(F&& f) -> decltype(f()) {
 
 namespace {
 
+std::function<void(const EngineStatementEvent&)>& statementObserver() {
+  static std::function<void(const EngineStatementEvent&)> observer;
+  return observer;
+}
+
+void observe(EngineStatementEvent::Kind kind, const QString& text = QString(), std::vector<ora::Value> values = {}) {
+  if (const auto& o = statementObserver())
+    o(EngineStatementEvent{kind, text, std::move(values)});
+}
+
 ora::Value toEngineValue(const BindValue& b) {
   const QVariant& v = b.value;
   if (!v.isValid() || v.isNull())
@@ -129,6 +139,7 @@ class EngineResult : public Result {
       throw DataError(QStringLiteral("Banco de dados não conectado"));
     engineCall([&] {
       stmt_ = session_->prepare(parsed.text);
+      text_ = parsed.text;
       columns_.clear();
       numberTexts_.clear();
       columnsRead_ = false;
@@ -150,6 +161,12 @@ class EngineResult : public Result {
         stmt_->bind(i, idx >= 0 && idx < int(binds.size()) ? toEngineValue(binds[idx]) : ora::Value::null());
       }
       executed_ = true;
+      if (statementObserver()) {
+        std::vector<ora::Value> values;
+        for (int i = 0; i < int(map_.size()); ++i)
+          values.push_back(stmt_->boundValue(stmt_->parameterNames().at(i)));
+        observe(EngineStatementEvent::Kind::Statement, text_, std::move(values));
+      }
       stmt_->execute();
     });
   }
@@ -227,6 +244,7 @@ class EngineResult : public Result {
   EngineDriver* driver_;
   ora::Session* session_;
   std::unique_ptr<ora::Statement> stmt_;
+  QString text_;
   std::vector<int> map_;  // engine bind position -> layer parameter
   mutable std::vector<ColumnDesc> columns_;
   mutable bool columnsRead_ = false;
@@ -272,14 +290,21 @@ bool EngineDriver::inTransaction() const { return session_ && session_->inTransa
 
 void EngineDriver::startTransaction() {
   engineCall([&] { session_->startTransaction(); });
+  observe(EngineStatementEvent::Kind::StartTransaction);
 }
 
 void EngineDriver::commit() {
   engineCall([&] { session_->commit(); });
+  observe(EngineStatementEvent::Kind::Commit);
 }
 
 void EngineDriver::rollback() {
   engineCall([&] { session_->rollback(); });
+  observe(EngineStatementEvent::Kind::Rollback);
+}
+
+void setEngineStatementObserver(std::function<void(const EngineStatementEvent&)> observer) {
+  statementObserver() = std::move(observer);
 }
 
 }  // namespace zorda::data

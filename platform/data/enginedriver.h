@@ -4,7 +4,10 @@
 // and has a session of its own. An empty user name connects as the file's owner.
 
 #include "platform/data/driver.h"
+#include "platform/data/zorda_data_export.h"
+#include "platform/engine/value.h"
 
+#include <functional>
 #include <vector>
 
 namespace ora {
@@ -41,5 +44,17 @@ class EngineDriver : public Driver {
   std::shared_ptr<ora::Database> database_;
   std::unique_ptr<ora::Session> session_;
 };
+
+// What the engine driver sends to its sessions, for tools that measure a screen against the bare
+// statements it runs (the benchmarks): every statement executed (its text as prepared and its values in
+// the session's parameter order) and every transaction start, commit and rollback. None is watched
+// unless one is set; setting an empty function stops it.
+struct EngineStatementEvent {
+  enum class Kind { Statement, StartTransaction, Commit, Rollback };
+  Kind kind = Kind::Statement;
+  QString text;
+  std::vector<ora::Value> values;
+};
+ZORDA_DATA_EXPORT void setEngineStatementObserver(std::function<void(const EngineStatementEvent&)> observer);
 
 }  // namespace zorda::data

@@ -307,8 +307,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TComponent*) {
-  if (editando())
-    poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual());
+  if (!editando())
+    return;
+  // The differential rate enters the cost as the item's current base and rates give it, not as it
+  // was last stored.
+  CalculaValorDiferencialAliquota();
+  poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual());
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
@@ -442,6 +446,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   controle_patrimonial = int(categoria("CONTROLE_PATRIMONIAL"));
   vOperacaoControlePatrimonial =
       Q_Categoria.isEmpty() ? QString() : Q_Categoria.fieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).asString().left(1);
+  for (TDBCheckBox* b : {ckbBaseICMSPauta, ckbBaseICMSSTPauta})
+    if (b) {
+      b->setVisible(categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1);
+      b->setEnabled(false);
+    }
   mostraTributacao();
   // 10.
   if (MainTable->state() == DataSetState::Edit) {
@@ -569,11 +578,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     vCalculaQtdeEstoque = false;
   }
   TF_DetailGrid2::FormShow(Sender);
-  // 32. The release look of the differential base, the DIFAL tab, the rules in force, the
+  // 32. Each release box takes its state through its own click handler (none of them is the active
+  // control here, so none recomputes), the situations' exits run on the values just loaded, then the
+  // DIFAL tab, the retention totals, the rules in force, the highlighted ICMS, the relief, the
   // differential and its credit box.
   HabilitaValorLiberado(DBEditBASEDIFERENCIAL, CKLIBERABASEDIF);
+  // Not where those tabs are hidden (a foreign partner, an IVA company): a refusal there would name a
+  // field the user cannot reach.
+  const bool abasBrasileiras = GroupBoxTributacao->isVisibleTo(this) && !iva;
+  if (abasBrasileiras) {
+    for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
+      chkLiberadoICMSClick(b);
+    CKLIBERABASEDIFClick(CKLIBERABASEDIF);
+    chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+  }
+  if (podeFocar(DBEdit1) && !DBEdit1->isReadOnly())
+    DBEdit1->setFocus();
+  if (editando() && abasBrasileiras) {
+    DBEdit20Exit(DBEdit20);
+    DBEdit38Exit(DBEdit38);
+    DBEdit51Exit(DBEdit51);
+  }
   HabilitaAbaDifal();
+  TotalizaRetencaoPrevidencia();
   VerificaImpostoEntradaAutomatico();
+  AtualizaIcmsDestacado();
   HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);
   estado(Edt_ValorDiferencialAliquota, false, kBordaInativa);
   AtualizaDiferencialAliquota();
@@ -583,6 +612,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     DBEdit1->setFocus();
   else if (foco && podeFocar(foco))
     foco->setFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {
+  if (!editando()) return;
+  for (const char* c : {"PREV_TOTAL_PRINCIPAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
+    if (!MainTable->findField(QLatin1String(c))) return;
+  const double principal = campo("PREV_RETENCAO_PRINCIPAL") - campo("PREV_RETENCAO_SUBCONTRATADO") - campo("PREV_VALOR_PROCESSO_PRINCIPAL");
+  const double adicional = campo("PREV_RETENCAO_ADICIONAL") - campo("PREV_VALOR_PROCESSO_ADICIONAL");
+  poe("PREV_TOTAL_PRINCIPAL", principal);
+  poe("PREV_TOTAL_ADICIONAL", adicional);
+  poe("PREV_TOTAL_GERAL", principal + adicional);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TComponent* Sender) {

@@ -271,6 +271,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void dbCheckImprimeObsLivrosClick(TComponent* Sender);
   void b_cst_obsicmsClick(TComponent* Sender);
   void DBEditCSTOBSExit(TComponent* Sender);
+  // MODALIDADE_ICMS and MODALIDADE_ICMS_ST (1: the base came from a price list), never ticked here;
+  // shown for categories that ask for a return report.
+  TDBCheckBox *ckbBaseICMSPauta = nullptr, *ckbBaseICMSSTPauta = nullptr;
+  // The social-security retention's three totals on the item row (not rounded).
+  void TotalizaRetencaoPrevidencia();
 
   // ---- "ICMS ST": with credit, and withheld without credit in the chosen format.
   TTabSheet* TS_ICMSST;

@@ -125,6 +125,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaRegrasImpostos() {
                                                    QStringLiteral("Sem Aproveitamento de Crédito"));
   lst->addWidget(GBAproveitamentoCreditoICMSST);
   lst->addWidget(GBSemAproveitamentoCreditoICMSST);
+  if (ckbBaseICMSSTPauta) lst->addWidget(ckbBaseICMSSTPauta);
   auto* gc = new QGridLayout(GBAproveitamentoCreditoICMSST);
   DbEdtBaseCalculoAproveitamentoICMSST =
       edita(gc, GBAproveitamentoCreditoICMSST, 0, 0, "DbEdtBaseCalculoAproveitamentoICMSST", "BASE_CALCULO_ICMS_ST", "Base Cálculo");
@@ -663,8 +664,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorDiferencialAliquota() {
   const QString forma = formaCalculoDifal();
   if (campo("VALOR_MERCADORIA") <= 0) return;
   double valor = 0, base = 0;
+  // The release box's own field: the unit-cost pass runs over rows the box is not redrawn for.
   CalculaDifAliquota(forma, valor, base, campo("BASE_CALCULO_ICMS"), campo("DIFERENCIAL_ALIQUOTA"), campo("ALIQUOTA_ESTADO_ORIGEM"),
-                     campo("ALIQUOTA_ICMS_INTERNO"), CKLIBERABASEDIF->isChecked() ? 1 : 0, campo("BASE_DIFERENCIAL_ALIQUOTA"));
+                     campo("ALIQUOTA_ICMS_INTERNO"), campo("LIBERA_BASE_DIF_ALIQUOTA") == 1 ? 1 : 0, campo("BASE_DIFERENCIAL_ALIQUOTA"));
   poe("VALOR_DIFERENCIAL_ALIQUOTA", valor);
   poe("BASE_DIFERENCIAL_ALIQUOTA", base);
 }

@@ -116,6 +116,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   chkLiberadoICMS = libera(gi, TS_ICMS, 4, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
   edtIcmsDiferido = edita(gi, TS_ICMS, 5, "edtIcmsDiferido", "ICMS_DIFERIDO", "ICMS Diferido %");
   Edt_ValorIcmsDestacadoNfe = edita(gi, TS_ICMS, 6, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", "ICMS Destacado NF-e");
+  // A base taken from a price list shows in a box nobody can tick.
+  const auto pauta = [&](QWidget* pai, const char* nome, const char* coluna, const char* rotulo) {
+    auto* b = dbControl<TDBCheckBox>(this, pai, nome, ds, coluna);
+    b->setText(QString::fromUtf8(rotulo));
+    b->ValueChecked = QStringLiteral("1");
+    b->ValueUnchecked = QStringLiteral("0");
+    b->setEnabled(false);
+    return b;
+  };
+  ckbBaseICMSPauta = pauta(TS_ICMS, "ckbBaseICMSPauta", "MODALIDADE_ICMS", "Base ICMS Calculada com Pauta");
+  gi->addWidget(ckbBaseICMSPauta, 3, 5, 1, 2);
+  ckbBaseICMSSTPauta = pauta(TS_ICMSST, "ckbBaseICMSSTPauta", "MODALIDADE_ICMS_ST", "Base ICMS ST Calculada com Pauta");
   QGridLayout* gp = grade(TS_IPI);
   DBEdit38 = edita(gp, TS_IPI, 0, "DBEdit38", "SITUACAO_TRIBUTARIA_IPI", "CST");
   SpeedButton11 = new TSpeedButton(this, TS_IPI, QStringLiteral("SpeedButton11"), QStringLiteral("..."));
@@ -200,6 +212,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::mostraTributacao() {
   Base_Calculo_Cofins_old = Base_Calculo_Cofins_new = campo("BASE_CALCULO_COFINS");
   aliq_pis_old = aliq_pis_new = campo("ALIQUOTA_PERCENTUAL_PIS");
   aliq_cofins_old = aliq_cofins_new = campo("ALIQUOTA_PERCENTUAL_COFINS");
+  valor_icms_old = valor_icms_new = campo("VALOR_ICMS_NFE");
+  aliq_Desoneracao_Old = aliq_Desoneracao_New = campo("ALIQUOTA_DESONERACAO");
+  aliq_estado_origem_old = aliq_estado_origem_new = campo("ALIQUOTA_ESTADO_ORIGEM");
+  aliq_icms_interno_old = aliq_icms_interno_new = campo("ALIQUOTA_ICMS_INTERNO");
+  Valor_Icms_Destacado_Nfe_Old = Valor_Icms_Destacado_Nfe_New = campo("VALOR_ICMS_DESTACADO_NFE");
   V_CodigoTipoTributacao = sit_trib_New.isEmpty() ? -1 : RetornaValor(QStringLiteral("ZORDA_FIS.Situacao_tributaria"),
                                                                        QStringLiteral("CODIGO_TIPO_TRIBUTACAO"),
                                                                        QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QString(), sit_trib_New)
@@ -368,6 +385,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::recalcula(bool base, bool valor, bool ba
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaCreditoEstoque(int tipoIcms, int substituicao, int incideCustoMedio, int tipoPisCofins,
                                                                int tipoIpi) {
+  // Rules in force set the credits themselves.
+  if (vImpostoEntradaAutomatico) return;
   const auto marca = [this](TDBCheckBox* b, const char* coluna, bool sim) {
     b->setChecked(sim);
     poe(coluna, sim ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "framework/globallib/LogAuditoria.h"
 #include "framework/globallib/Verificacoes.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
@@ -484,6 +485,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     }
     grdItens->setDataSource(&DS_Item_Entrada);
     li->addWidget(grdItens, 1);
+    grdLinhasOrdemCompra = new TcxGridDBTableView(this, TS_Itens, QStringLiteral("grdLinhasOrdemCompra"));
+    grdLinhasOrdemCompra->setColumns(
+        {readOnlyColumn("ANO_NUMERO_OC", "Ano/OC", 80), readOnlyColumn("ID_ITEM_COMPRA", "Ítem OC", 60),
+         readOnlyColumn("CODIGO_MATERIAL", "Material", 70), readOnlyColumn("NOME_MATERIAL", "Nome", 220),
+         readOnlyColumn("QUANTIDADE", "Qtd. Solicitada", 90), readOnlyColumn("QUANTIDADE_RECEBIDA", "Qtd. Recebida", 90),
+         readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und.", 40), readOnlyColumn("VALOR_UNITARIO", "Vl. Unitário", 90),
+         readOnlyColumn("FRETE", "Frete", 80), readOnlyColumn("VALOR_IMPOSTOS", "Impostos", 80), readOnlyColumn("DESCONTO_VALOR", "Desconto", 80),
+         readOnlyColumn("ACRESCIMO_VALOR", "Acréscimo", 80), readOnlyColumn("VALOR_TOTAL", "Total", 90)});
+    grdLinhasOrdemCompra->setDataSource(&DS_LinhasOrdemCompraItem);
+    li->addWidget(grdLinhasOrdemCompra);
     auto* rodape = new QHBoxLayout();
     b_MarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_MarcarTodos"), QStringLiteral("Selecionar Todos"));
     b_DesmarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
@@ -616,6 +627,34 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   view_OutrosImpostos->OnDblClick = [this](TComponent* s) {
     if (b_modifica_tributacao->isEnabled()) b_modifica_tributacaoClick(s);
   };
+  // The grids' popup menus press the grid's buttons while those are enabled.
+  {
+    struct Item {
+      const char* caption;
+      TShortCut atalho;
+      TSpeedButton* botao;
+    };
+    const TShortCut insere = ShortCut(VK_INSERT), modifica = ShortCut(VK_RETURN), exclui = ShortCut(VK_DELETE, Qt::ControlModifier);
+    const auto menu = [this](TcxGridDBTableView* grade, std::initializer_list<Item> itens) {
+      auto* m = new TPopupMenu(this, grade->objectName() + QStringLiteral("Popup"));
+      int n = 0;
+      for (const Item& i : itens) {
+        auto* item = new TMenuItem(this, m, grade->objectName() + QStringLiteral("Item%1").arg(++n), QString::fromUtf8(i.caption), i.atalho);
+        TSpeedButton* b = i.botao;
+        item->OnClick = [b](TComponent*) {
+          if (b->isEnabled()) b->Click();
+        };
+      }
+      grade->PopupMenu = m;
+    };
+    menu(grdItens, {{"Adiciona", insere, b_AdicionaItem}, {"Modifica", modifica, b_ModificaItem}, {"Exclui", exclui, b_ExcluiItem}});
+    grdItens->OnDblClick = [this](TComponent* s) {
+      if (b_ModificaItem->isEnabled()) b_ModificaItemClick(s);
+    };
+    menu(view_Tributacao, {{"Adiciona", insere, b_adiciona_tributacao}, {"Exclui", exclui, b_exclui_tributacao}});
+    menu(view_OutrosImpostos,
+         {{"Adiciona", insere, b_add_tributacao}, {"Modifica", modifica, b_modifica_tributacao}, {"Exclui", exclui, b_del_tributacao}});
+  }
   limp->addWidget(grpOutrosImpostos, 1);
 
   // "Fin&anceiro": the cost distribution with its footer.
@@ -695,7 +734,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
                                 &Q_NotaEntradaInvoice, &Q_HistoricoEquip, &q_DocumentosRelacionados, &Q_NotaEntradaAnexos, &Q_BO,
                                 &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_DivergenciaRecepcaoFisica,
                                 &Q_DivergenciaRecepcaoFisicaDet, &qryTipoLigacao, &qryGrupoTensao, &Q_EspecieSerie,
-                                &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF})
+                                &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF, &Q_LinhasOrdemCompraItem})
     q->setConnection(&DataModule_Library->Database1);
   Q_Parametros.sql().setText(QString::fromUtf8(sql::kParametros));
   Q_Item_Entrada.sql().setText(QString::fromUtf8(sql::kItemEntrada));
@@ -725,7 +764,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada.afterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
-  Q_Item_Entrada.afterOpen = [this](DataSet&) { formataItens(); };
+  Q_Item_Entrada.afterOpen = [this](DataSet& d) {
+    formataItens();
+    if (d.isEmpty()) Q_LinhasOrdemCompraItem.close();
+  };
+  Q_Item_Entrada.afterClose = [this](DataSet&) { Q_LinhasOrdemCompraItem.close(); };
+  Q_LinhasOrdemCompraItem.sql().setText(QString::fromUtf8(sql::kLinhasOrdemCompraItem));
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
@@ -2080,6 +2124,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
     d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(r.destacado);
   if (!r.mensagem.isEmpty()) {
     MessageDlg(r.mensagem, r.tipo, TMsgDlgBtn::mbOK);
+    // An invalid type and a base above the invoice's total send the user back to that field.
+    if (TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* e = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) {
+      TDBEdit* campo = r.foco == VerificacaoOutroImposto::Campo::Tipo   ? e->DBEdit4
+                       : r.foco == VerificacaoOutroImposto::Campo::Base ? e->DBEdit1
+                                                                         : nullptr;
+      if (campo && campo->isEnabled() && campo->isVisibleTo(e))
+        campo->setFocus();
+    }
     Abort();
   }
   d.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).setValue(r.idRetencao);

@@ -194,6 +194,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TEdit* edtPesquisaItem;
   TSpeedButton *b_AdicionaItem, *b_ModificaItem, *b_ExcluiItem, *b_HistoricoOC, *b_MarcarTodos, *b_DesmarcarTodos;
   TcxGridDBTableView* grdItens;
+  // Under the item grid: the lines of the invoice's delivered purchase orders for the current item's
+  // material (the screen kit's grid has no detail level of its own).
+  zorda::data::Query Q_LinhasOrdemCompraItem;
+  zorda::data::DataSource DS_LinhasOrdemCompraItem{&Q_LinhasOrdemCompraItem};
+  TcxGridDBTableView* grdLinhasOrdemCompra = nullptr;
+  void atualizaLinhasOrdemCompra();
   // "Adiciona registro " and "Modifica registro ": the item editor on a new or the current item.
   virtual void b_AdicionaItemClick(TComponent* Sender);
   virtual void b_ModificaItemClick(TComponent* Sender);
@@ -428,6 +434,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void atualizaDadosCustoMedioUnitario();
   // The unit cost of the item row set's current row (the item editor's form), from the header row.
   double valorUnitarioItemAtual();
+  // VALOR_UNITARIO of the current item row, by the item editor when it is bound to the item rows.
+  void recalculaValorUnitarioItem();
   bool vSelecao = false;
   // While the unit-cost pass walks the items after the first, the header's totals and the automatic
   // tax lines that every item post refreshes are refreshed once, after the last item: they are

@@ -129,7 +129,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
   if (!nulo(campoItem("UF_DESEMBARACO")) && campoItem("UF_DESEMBARACO")->asString() == QLatin1String("EX"))
     recusaLote(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), TMsgDlgType::mtWarning);
   // 7. The unit cost recomputed, the situations checked together by the item editor (no value asked for).
-  campoItem("VALOR_UNITARIO")->setAsFloat(valorUnitarioItemAtual());
+  recalculaValorUnitarioItem();
   if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada) {
     const auto cst = [this](const char* c) {
       const Field* f = campoItem(c);
@@ -697,6 +697,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(DataSet&) {
   if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && campoItem("CODIGO_MATERIAL_FORNECEDOR"))
     e->Edit1->setText(campoItem("CODIGO_MATERIAL_FORNECEDOR")->asString());
   VerificaHistoricoOC();
+  atualizaLinhasOrdemCompra();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaLinhasOrdemCompra() {
+  Q_LinhasOrdemCompraItem.close();
+  if (!Q_Item_Entrada.isActive() || Q_Item_Entrada.isEmpty() || nulo(campoItem("CODIGO_MATERIAL")))
+    return;
+  Q_LinhasOrdemCompraItem.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campoNota("SEQUENCIAL_NOTA_ENTRADA").value());
+  Q_LinhasOrdemCompraItem.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(campoItem("CODIGO_MATERIAL")->value());
+  Q_LinhasOrdemCompraItem.open();
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/CustoUnitarioItemEntrada.h"
 #include "purchasing/inbound/ConsultaNota.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 
@@ -247,6 +248,15 @@ double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual() {
   return ValorUnitarioItem(nota, num(i.fieldByName(QStringLiteral("CODIGO_MATERIAL"))), linha);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::recalculaValorUnitarioItem() {
+  // The item editor's own computation when it works on this row set: it also refreshes the
+  // item's differential rate, which the cost includes.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada)
+    e->Valor_Unitario(nullptr);
+  else
+    Q_Item_Entrada.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual());
+}
+
 namespace {
 
 // A situation counts as creditable when it is taxed, or when it is not registered.
@@ -283,6 +293,9 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   // failed, so that what was written is still reflected.
   totaisItensPendentes = false;
   const int feitos = totaisItensFeitos;
+  // Each row's cost is the item editor's, on this row set.
+  if (F_Nota_Entrada_Detalhe_Item_Novo)
+    F_Nota_Entrada_Detalhe_Item_Novo->MainTable = &i;
   // The item grid is not redrawn item by item.
   i.disableControls();
   const auto conclui = [this, &i] {
@@ -294,7 +307,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   try {
     for (i.first(); !i.eof(); i.next()) {
       i.edit();
-      i.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual());
+      recalculaValorUnitarioItem();
       i.post();
       adiaTotaisItens = totaisItensFeitos > feitos;
     }

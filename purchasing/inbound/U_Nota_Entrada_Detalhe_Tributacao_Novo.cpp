@@ -72,7 +72,17 @@ TF_Nota_Entrada_Detalhe_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Tributacao_Novo
   // Leaving the treatment choice: the focus goes from one of its buttons to a control outside it.
   QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
     if (antes && cx->isAncestorOf(antes) && !(depois && cx->isAncestorOf(depois))) cxExit(cx);
+    // Leaving the panel for another control of this editor saves the line and closes; another
+    // window coming to the front (a message) leaves nothing.
+    if (antes && depois && PnlTributacao->isAncestorOf(antes) && !PnlTributacao->isAncestorOf(depois) &&
+        depois->window() == PnlTributacao->window())
+      PnlTributacaoExit(PnlTributacao);
   });
+}
+
+void TF_Nota_Entrada_Detalhe_Tributacao_Novo::PnlTributacaoExit(TComponent* Sender) {
+  if (!isVisible() || !MainTable || MainTable->state() == DataSetState::Browse) return;
+  B_GravaClick(Sender);
 }
 
 double TF_Nota_Entrada_Detalhe_Tributacao_Novo::campo(const char* nome) const {

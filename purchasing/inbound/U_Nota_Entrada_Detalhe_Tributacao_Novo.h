@@ -32,6 +32,8 @@ class TF_Nota_Entrada_Detalhe_Tributacao_Novo : public zorda::framework::TF_Deta
   void rtipoimpostoClick(TComponent* Sender);
   void cxExit(TComponent* Sender);
   void B_NovoClick(TComponent* Sender) override;
+  // Leaving the panel: save and close (the record editor's "&Grava").
+  void PnlTributacaoExit(TComponent* Sender);
 
  private:
   zorda::data::DataSource DS_Grid_Tributacao;

@@ -5,6 +5,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/RateioItemEntrada.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
@@ -590,14 +591,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const bool icmsTributado = icms.query().isEmpty() || icms.query().field(0).asInteger() == 1;
     const int creditaSt = !icms.query().isEmpty() && icms.query().field(1).asInteger() == 1 ? 1 : 0;
     icms.query().close();
-    const double baseIcms = cte ? totalNota : (s("BaseCalculoIcms") != 0 ? s("BaseCalculoIcms") : baseArredondada);
+    double baseIcms = cte ? totalNota : (s("BaseCalculoIcms") != 0 ? s("BaseCalculoIcms") : baseArredondada);
     // Under the automatic rules the document's ICMS value is not carried over: a taxed item takes the
-    // value of the rule's rate on its base (less the rule's reduction), as its tax recomputation would
-    // for a value not released; otherwise it would be stored taxed with no ICMS at all.
-    const double aliqIcms = icmsTributado ? v("AliquotaIcms").toDouble() : 0.0;
+    // value the item's own ICMS computation gives for the rule's rate, as the item editor's
+    // recomputation would for a value not released; otherwise it would be stored taxed with no ICMS
+    // at all. A rule that reduces the base has the base recomputed from the item's goods, discount,
+    // expenses and freight by that same computation, so the stored base, reduction and value agree;
+    // without a reduction the document's base stands.
+    double aliqIcms = icmsTributado ? v("AliquotaIcms").toDouble() : 0.0;
     double valorIcms = icmsTributado ? s("ValorIcms") : 0.0;
-    if (vImpostoEntradaAutomatico && icmsTributado && valorIcms == 0 && aliqIcms > 0)
-      valorIcms = round2(baseIcms * (100 - v("ReducaoIcms").toDouble()) / 100 * aliqIcms / 100);
+    if (vImpostoEntradaAutomatico && icmsTributado && valorIcms == 0 && aliqIcms > 0) {
+      double reducaoIcms = v("ReducaoIcms").toDouble();
+      double base = reducaoIcms > 0 ? 0.0 : baseIcms;
+      double descontoRateado = 0, despesaRateada = 0;
+      const double bruto = cte ? totalNota : valor;
+      framework::RateiaDescontoDespesaItem(aliqIcms, reducaoIcms, base, cte ? 0.0 : desconto, cte ? totalNota : liquido, bruto,
+                                           cte ? 0.0 : despesas, cte ? 0.0 : frete, 0, 1, 0, descontoRateado, despesaRateada,
+                                           valorIcms, 0, 1, 0, 0, 0, 0, 0, cte ? QVariant(0.0) : QVariant(desconto), 0, 0);
+      baseIcms = base;
+    }
     // PIS/COFINS.
     Comando pis(sql::Q_SituacaoPisCofins);
     pis("CODIGO", v("CofinsPara").toString());

@@ -44,8 +44,11 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
   notas.sort();
   // The last 60 days, open, divergent, warnings (also the released one), awaiting analysis and analysed
   // (the console is on); 1020 completes the price of 1001's salt.
+  // 4901 to 4906 show the item taxes.
   EXPECT_EQ(notas, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1005"),
-                                QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010"), QStringLiteral("1020")}));
+                                QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010"), QStringLiteral("1020"),
+                                QStringLiteral("4901"), QStringLiteral("4902"), QStringLiteral("4903"), QStringLiteral("4904"),
+                                QStringLiteral("4905"), QStringLiteral("4906")}));
   foto(*lista, "inbound_lista");
 
   // 1001 is consistent: closing it from the editor gives "F".
@@ -116,6 +119,82 @@ TEST_F(DemoNotaEntradaTest, ItensDaNotaAlteradosPeloEditor) {
   EXPECT_NE(committed(QStringLiteral("SELECT VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 970101")),
             QStringLiteral("0.8333333"));
 }
+// The item taxes of invoices 4901 to 4906 as the item editor shows each item (its show recomputes
+// what is not released): the ICMS of each situation, the credit transfer, the differential of an
+// interstate purchase, the relieved ICMS of the special regime, the court order's PIS/COFINS base; and
+// on "Imp&ostos" the withheld IRRF, which "Processar" keeps.
+TEST_F(DemoNotaEntradaTest, TributosDosItensPeloEditor) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  auto& q = lista->Q_Nota_Entrada;
+  struct Item {
+    double nota, item;
+    QStringList colunas;
+    QString esperado;
+  };
+  const Item itens[] = {
+      {4901, 490101, {QStringLiteral("BASE_CALCULO_ICMS"), QStringLiteral("VALOR_ICMS_NFE"), QStringLiteral("CREDITA_ICMS")}, QStringLiteral("1000/170/1")},
+      {4901, 490102, {QStringLiteral("BASE_CALCULO_ICMS"), QStringLiteral("VALOR_ICMS_NFE"), QStringLiteral("CREDITA_ICMS")}, QStringLiteral("400/48/1")},
+      {4901, 490103, {QStringLiteral("BASE_CALCULO_ICMS"), QStringLiteral("VALOR_ICMS_NFE"), QStringLiteral("CREDITA_ICMS")}, QStringLiteral("300/0/0")},
+      {4901, 490104, {QStringLiteral("VALOR_ICMS_NFE"), QStringLiteral("CREDITA_ICMS")}, QStringLiteral("0/0")},
+      {4902, 490201, {QStringLiteral("ICMS"), QStringLiteral("BASE_CALCULO_ICMS"), QStringLiteral("VALOR_ICMS_NFE")}, QStringLiteral("12/1000/120")},
+      {4903, 490301, {QStringLiteral("VALOR_ICMS_NFE"), QStringLiteral("DIFERENCIAL_ALIQUOTA"), QStringLiteral("VALOR_DIFERENCIAL_ALIQUOTA"),
+                      QStringLiteral("CREDITA_DIFERENCIAL_ALIQUOTA")}, QStringLiteral("120/5/50/1")},
+      {4904, 490401, {QStringLiteral("ALIQUOTA_DESONERACAO"), QStringLiteral("VALOR_DESONERACAO")}, QStringLiteral("12/120")},
+      {4905, 490501, {QStringLiteral("BASE_CALCULO_PIS"), QStringLiteral("VALOR_PIS_NFE"), QStringLiteral("VALOR_COFINS_NFE")},
+       QStringLiteral("880/14.52/66.88")},
+      {4906, 490601, {QStringLiteral("BASE_CALCULO_ISS"), QStringLiteral("VALOR_ISS")}, QStringLiteral("1000/50")},
+  };
+  for (const Item& i : itens) {
+    SCOPED_TRACE(i.item);
+    ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), i.nota));
+    ScriptedMessages script;
+    QString visto;
+    bool difal = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+      d.PageControl1->setActivePage(d.TS_Itens);
+      d.PageControl1Change(d.PageControl1);
+      ASSERT_TRUE(d.Q_Item_Entrada.locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), i.item));
+      script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm& f) {
+        auto& e = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
+        QStringList valores;
+        for (const QString& c : i.colunas) valores << QString::number(e.MainTable->fieldByName(c).asFloat());
+        visto = valores.join(QLatin1Char('/'));
+        difal = e.TS_DIFAL->isEnabled();
+        e.MainTable->cancel();
+        e.Close();
+      });
+      d.b_ModificaItem->Click();
+      d.MainTable->cancel();
+      d.Close();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(visto, i.esperado);
+    EXPECT_EQ(difal, i.nota == 4903);
+  }
+  // 4906's withheld IRRF on " Outros Impostos ", kept by "Processar".
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 4906));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Impostos);
+    d.PageControl1Change(d.PageControl1);
+    ASSERT_EQ(d.Q_Outra_Tributacao.recordCount(), 1);
+    EXPECT_EQ(d.Q_Outra_Tributacao.fieldByName(QStringLiteral("NOME_IMPOSTO")).asString(), QStringLiteral("IRRF"));
+    d.b_gera_tributacaoClick(&d);
+    foto(d, "inbound_impostos");
+    d.MainTable->cancel();
+    d.Close();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT ORIGEM || '/' || IMPOSTO_CREDITADO || '/' || ID_TIPO_RETENCAO_IRRF FROM ZORDA_MAT.TRIBUTACAO_ENTRADA"
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = 4906 AND CODIGO_TIPO_IMPOSTO = 6")),
+            QStringLiteral("M/15/1"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -160,6 +160,20 @@ TEST_F(ImportacaoNaoAssistida, NfeDeIcmsTributadoFechaComOValorDoImposto) {
             QStringLiteral("17/10/1,7/1;17/10/1,7/1"));
 }
 
+TEST_F(ImportacaoNaoAssistida, RegraComReducaoRecalculaABaseEOValorDoItem) {
+  // The rule reduces the base by 40 %: the item's base is its goods less the reduction (10.00 → 6.00),
+  // not the document's full base, and the value is the rule's 17 % of that base.
+  exec("UPDATE ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS SET ALIQUOTA_REDUCAO = 40 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  ScriptedMessages script;
+  const QString nota = importa(nfe(502), false);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_FALSE(nota.isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(ICMS || '/' || REDUCAO_ICMS || '/' || BASE_CALCULO_ICMS || '/' || VALOR_ICMS_NFE, ';')"
+                                  " WITHIN GROUP (ORDER BY CODIGO_MATERIAL) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(nota)),
+            QStringLiteral("17/40/6/1,02;17/40/6/1,02"));
+}
+
 TEST_F(ImportacaoNaoAssistida, CteDePisCofinsCreditadoFechaComOsValoresSobreOTotal) {
   ScriptedMessages script;
   const QString nota = importa(cte(771), true);

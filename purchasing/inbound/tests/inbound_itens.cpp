@@ -394,6 +394,48 @@ TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
   EXPECT_EQ(total, QStringLiteral("110"));
 }
 
+TEST_F(ItensTest, UnderTheItemGridTheDeliveredOrdersLinesOfTheCurrentMaterial) {
+  nota(80, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=1")});
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"
+       " VALUES (8, 'Embalagem', 'KG', 1, 'M')");
+  for (int i : {801, 802})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO, VALOR_MERCADORIA, VALOR_TOTAL) VALUES (%1, 80, %2, 1, 40, 40)").arg(i).arg(i == 801 ? 7 : 8));
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA) VALUES (1, 80, 2026, 15)");
+  // Two lines of material 8 on the delivered order, one on an order this invoice did not deliver.
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE,"
+       " QUANTIDADE_RECEBIDA, VALOR_UNITARIO, FRETE, VALOR_ICMS_ST, VALOR_IPI, DESCONTO_VALOR, ACRESCIMO_VALOR, VALOR_TOTAL)"
+       " VALUES (5, 2026, 15, 8, 10, 4, 2.5, 1, 0.5, 0.25, 0, 0, 25)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL)"
+       " VALUES (6, 2026, 15, 8, 2, 6)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL)"
+       " VALUES (7, 2026, 16, 8, 3, 9)");
+  abreLista();
+  posiciona(80);
+  preparaEditor();
+  editor()->PageControl1->setActivePage(editor()->TS_Itens);
+  editor()->PageControl1Change(editor()->PageControl1);
+  TcxGridDBTableView* linhas = editor()->grdLinhasOrdemCompra;
+  ASSERT_TRUE(linhas->isVisibleTo(editor()));
+  QStringList titulos;
+  for (int c = 0; c < linhas->columnCount(); ++c) titulos << linhas->column(c)->Title;
+  EXPECT_EQ(titulos.join(QLatin1Char('|')), QString::fromUtf8("Ano/OC|Ítem OC|Material|Nome|Qtd. Solicitada|Qtd. Recebida|Und.|"
+                                                               "Vl. Unitário|Frete|Impostos|Desconto|Acréscimo|Total"));
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 801));
+  EXPECT_EQ(linhas->rowCount(), 0);
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 802));
+  ASSERT_EQ(linhas->rowCount(), 2);
+  EXPECT_EQ(linhas->rowText(0, 0), QStringLiteral("2026/15"));
+  EXPECT_EQ(linhas->rowValue(0, QStringLiteral("ID_ITEM_COMPRA")).toInt(), 5);
+  EXPECT_EQ(linhas->rowText(0, 3), QStringLiteral("Embalagem"));
+  EXPECT_EQ(linhas->rowText(0, 6), QStringLiteral("KG"));
+  EXPECT_DOUBLE_EQ(linhas->rowValue(0, QStringLiteral("QUANTIDADE_RECEBIDA")).toDouble(), 4);
+  EXPECT_DOUBLE_EQ(linhas->rowValue(0, QStringLiteral("VALOR_IMPOSTOS")).toDouble(), 0.75);
+  EXPECT_DOUBLE_EQ(linhas->rowValue(1, QStringLiteral("VALOR_IMPOSTOS")).toDouble(), 0);
+  EXPECT_DOUBLE_EQ(linhas->rowValue(1, QStringLiteral("VALOR_TOTAL")).toDouble(), 6);
+}
+
 TEST_F(ItensTest, TheHeadersItemServices) {
   nota(80, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=1")});
   exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"

@@ -2,6 +2,7 @@
 // withholding code, the base against the invoice total, the standard observations, and a typed
 // line surviving "Processar".
 #include "inboundtest.h"
+#include "platform/ui/menus.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
@@ -219,6 +220,41 @@ TEST_F(OutrosImpostosTest, OEditorPedeOCodigoEGravaOImpostoRetido) {
   }
 }
 
+// A base above the invoice's total is refused on saving and the base gets the focus back.
+TEST_F(OutrosImpostosTest, ABaseAcimaDoTotalVoltaOFocoABase) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=100"), QStringLiteral("TOTAL_PRODUTOS=100")});
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  const auto digita = [](TDBEdit* e, const QVariant& valor) {
+    e->setFocus();
+    if (e->OnEnter) e->OnEnter(e);
+    e->Field()->setValue(valor);
+    if (e->OnExit) e->OnExit(e);
+  };
+  ScriptedMessages script;
+  bool visto = false;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+    auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+    visto = true;
+    digita(e.DBEdit4, 6);
+    digita(e.DBEdit5, 1708);
+    digita(e.DBEdit1, 150);
+    e.DBEdit4->setFocus();
+    script.expectMessage(TMsgDlgType::mtWarning,
+                         QStringLiteral("ATENÇÃO: a base de cálculo informada (150.00) está maior que o total da nota (100.00)"));
+    EXPECT_ANY_THROW(e.B_Grava->Click());
+    EXPECT_EQ(e.ActiveControl(), e.DBEdit1);
+    e.MainTable->cancel();
+    e.Close();
+  });
+  d->b_add_tributacao->Click();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6")), QStringLiteral("0"));
+}
+
 // A tax line typed by hand: only "Isentas" and "Outras", no rate or value, the observation of the CFOP,
 // type and treatment; an automatic line cannot be deleted; "Processar" keeps the hand line.
 TEST_F(OutrosImpostosTest, UmaLinhaDigitadaAMaoFicaNoProcessar) {
@@ -277,6 +313,77 @@ TEST_F(OutrosImpostosTest, UmaLinhaDigitadaAMaoFicaNoProcessar) {
     d->b_adiciona_tributacao->Click();
     EXPECT_EQ(script.verify(), QString());
   }
+}
+
+// Leaving the line's panel saves the line and closes the editor, as "&Grava" does.
+TEST_F(OutrosImpostosTest, SairDoPainelGravaEFecha) {
+  exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, OPERACAO) VALUES (1102, 'Compra', 'DE', 'E')");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (900, 1, 1, 1, 1102, 50, 'A')");
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  d->PageControl1->setActivePage(d->TS_Impostos);
+  d->PageControl1Change(d->PageControl1);
+  ScriptedMessages script;
+  bool fechou = false;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& t) {
+    auto& e = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(t);
+    e.MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).setAsFloat(40);
+    e.cx->chooseItem(1);
+    e.PnlTributacaoExit(e.PnlTributacao);
+    fechou = !e.isVisible();
+    if (e.isVisible()) e.Close();
+  });
+  d->b_adiciona_tributacao->Click();
+  EXPECT_TRUE(fechou);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT ORIGEM || '/' || CODIGO_TIPO_TRIBUTACAO || '/' || BASE_CALCULO FROM ZORDA_MAT.TRIBUTACAO_ENTRADA"
+                   " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA <> 900"),
+            QStringLiteral("M/2/40"));
+}
+
+// The grids' popup menus click the grids' buttons, so they follow the buttons' rules: an automatic
+// line is not deleted, a hand line is.
+TEST_F(OutrosImpostosTest, OMenuDaGradeSegueOsBotoes) {
+  exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, OPERACAO) VALUES (1102, 'Compra', 'DE', 'E')");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ORIGEM) VALUES (900, 1, 1, 1, 1102, 50, 'A')");
+  abreLista();
+  posiciona(1);
+  preparaEditor();
+  TF_Nota_Entrada_Detalhe_Novo* d = editor();
+  d->PageControl1->setActivePage(d->TS_Impostos);
+  d->PageControl1Change(d->PageControl1);
+  ASSERT_TRUE(d->view_Tributacao->PopupMenu);
+  ASSERT_TRUE(d->view_OutrosImpostos->PopupMenu);
+  QStringList itens;
+  for (TMenuItem* i : d->view_Tributacao->PopupMenu->Items()) itens << i->Caption + QLatin1Char('/') + QString::number(i->ShortCut.key);
+  EXPECT_EQ(itens, (QStringList{QStringLiteral("Adiciona/45"), QStringLiteral("Exclui/46")}));
+  itens.clear();
+  for (TMenuItem* i : d->view_OutrosImpostos->PopupMenu->Items()) itens << i->Caption + QLatin1Char('/') + QString::number(i->ShortCut.key);
+  EXPECT_EQ(itens, (QStringList{QStringLiteral("Adiciona/45"), QStringLiteral("Modifica/13"), QStringLiteral("Exclui/46")}));
+  const QString linhas = QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA");
+  // "Exclui" on the automatic line: the button is off, nothing happens.
+  d->view_Tributacao->PopupMenu->Items().at(1)->Click();
+  EXPECT_EQ(scalar(linhas), QStringLiteral("1"));
+  // "Adiciona" opens the line editor.
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(t);
+      e.MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).setAsFloat(40);
+      e.cx->chooseItem(2);
+      e.B_Grava->Click();
+      if (e.isVisible()) e.Close();
+    });
+    d->view_Tributacao->PopupMenu->Items().at(0)->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar(linhas), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -173,6 +173,25 @@ TEST_F(RegrasItemEditorTest, FoundRulesFillTheItemAndLockWhatTheySet) {
   });
 }
 
+TEST_F(RegrasItemEditorTest, TheRulesCreditsStandAgainstTheCategoryAndTheSituations) {
+  // The category credits ICMS and IPI and both situations are taxed, but the rules credit neither.
+  regrasDesde(-10);
+  regraIcms();
+  regraIpi();
+  regraPisCofins();
+  exec("UPDATE ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS SET CREDITA_ICMS = 0");
+  exec("UPDATE ZORDA_FIS.PARAMETRO_IMP_ENT_IPI SET CREDITA_IPI = 0");
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    saiMaterial(e);
+    EXPECT_EQ(f("CODIGO_SITUACAO_TRIBUTARIA").asString(), QStringLiteral("000"));
+    EXPECT_DOUBLE_EQ(v("CREDITA_ICMS"), 0);
+    EXPECT_FALSE(e->chkCreditaICMS->isChecked());
+    EXPECT_DOUBLE_EQ(v("CREDITA_IPI"), 0);
+    EXPECT_FALSE(e->chkCreditaIPI->isChecked());
+  });
+}
+
 TEST_F(RegrasItemEditorTest, ARuleWithoutCfopLeavesTheCfopEditable) {
   regrasDesde(0);
   regraIcms("0", "NULL");
@@ -366,3 +385,53 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// A rule that is found but cannot be applied: the step's own text with the error below it, the tax
+// fields cleared and locked, and the material exit abandoned.
+namespace {
+
+struct RegraQueFalha {
+  const char* nome;
+  std::function<void(RegrasItemEditorTest&)> regras;
+  const char* travado;  // the item field that the step writes first, locked to make it fail
+  const char* texto;
+  const char* erro;  // the error's text when no field is locked
+};
+
+const RegraQueFalha kRegrasQueFalham[] = {
+    // A format that is no number.
+    {"ICMS", [](RegrasItemEditorTest& t) { t.regraIcms("1102", "'000'", ", FORMATO_ICMS_ST_RETIDO", ", 'X'"); }, nullptr,
+     "Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: ", "'X' não é um valor de ponto flutuante válido"},
+    {"IPI", [](RegrasItemEditorTest& t) { t.regraIpi(); }, "ID_PARAMETRO_IMP_ENT_IPI",
+     "Ocorreu um erro ao buscar as Regras de impostos de IPI para entrada desse produto: ", nullptr},
+    {"PISCOFINS", [](RegrasItemEditorTest& t) { t.regraPisCofins(); }, "ID_PARAMETRO_IMP_ENT_PISCOFINS",
+     "Ocorreu um erro ao buscar as Regras de impostos de PIS/COFINS para entrada desse produto: ", nullptr},
+};
+
+class RegraQueFalhaTest : public RegrasItemEditorTest, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(RegraQueFalhaTest, ShowsItsStepsErrorAndClearsTheTaxFields) {
+  const RegraQueFalha& c = kRegrasQueFalham[GetParam()];
+  regrasDesde(-1);
+  c.regras(*this);
+  abre({}, ", SITUACAO_TRIBUTARIA_IPI, CODIGO_NATUREZA_OPERACAO|, '00', 1102");
+  modifica([&](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    QString erro = QString::fromUtf8(c.erro ? c.erro : "");
+    if (c.travado) {
+      f(c.travado).setReadOnly(true);
+      erro = QStringLiteral("O campo '%1' não pode ser modificado").arg(f(c.travado).displayLabel());
+    }
+    script->expectMessage(TMsgDlgType::mtError, QString::fromUtf8(c.texto) + QLatin1Char('\r') + erro);
+    EXPECT_THROW(saiMaterial(e), zorda::ui::EAbort);
+    if (c.travado) f(c.travado).setReadOnly(false);
+    for (const char* campo : {"CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA", "SITUACAO_TRIBUTARIA_IPI", "SITUACAO_TRIBUTARIA_PIS"})
+      EXPECT_TRUE(f(campo).isNull()) << campo;
+    for (QWidget* w : std::initializer_list<QWidget*>{e->DBEdit18, e->DBEdit20, e->DBEdit38, e->DBEdit51})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, RegraQueFalhaTest, ::testing::Range(0, int(std::size(kRegrasQueFalham))),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(kRegrasQueFalham[i.param].nome); });

@@ -364,3 +364,72 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// At show each release box takes its state and look through its own handler, and the situations'
+// exits run on the stored values: an IPI value not released follows its rate and base, a released one
+// stays as typed and its edit writable.
+namespace {
+
+TEST_F(TributacaoEditorTest, TheUnitCostTakesTheDifferentialRateAsTheItemsRatesGiveIt) {
+  // 18 % inside against 12 % from the origin on a base of 100: the differential of 6.00 enters the cost
+  // of the two units, although the row still holds no value for it.
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'U' WHERE CODIGO_FORNECEDOR = 10");
+  abre({}, ", QUANTIDADE_UND, BASE_CALCULO_ICMS, ALIQUOTA_ICMS_INTERNO, ALIQUOTA_ESTADO_ORIGEM, DIFERENCIAL_ALIQUOTA,"
+           " VALOR_DIFERENCIAL_ALIQUOTA|, 2, 100, 18, 12, 6, 0");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    e->Valor_Unitario(nullptr);
+    EXPECT_DOUBLE_EQ(v("VALOR_DIFERENCIAL_ALIQUOTA"), 6);
+    EXPECT_DOUBLE_EQ(v("VALOR_UNITARIO"), 53);
+  });
+}
+
+class TributacaoMostraTest : public TributacaoEditorTest {
+ protected:
+  void mostraIpi(int liberado, double valor);
+  void mostraPauta(int relatorio);
+};
+
+void TributacaoMostraTest::mostraIpi(int liberado, double valor) {
+  TributacaoMostraTest& t = *this;
+  t.abre({}, QStringLiteral(", SITUACAO_TRIBUTARIA_IPI, IPI, BASE_CALCULO_IPI, VALOR_IPI_NFE, LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_ICMS_NFE,"
+                            " LIBERADO_VALOR_PIS_NFE, LIBERADO_VALOR_COFINS_NFE, LIBERADO_VALOR_ISS|, '00', 10, 100, 7, %1, 0, 0, 0, 0")
+                 .arg(liberado)
+                 .toUtf8()
+                 .constData());
+  t.modifica([&](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    EXPECT_DOUBLE_EQ(t.v("VALOR_IPI_NFE"), valor);
+    EXPECT_EQ(e->chkLiberadoIPI->isChecked(), liberado == 1);
+    EXPECT_EQ(e->DBEdit48->isReadOnly(), liberado == 0);
+    // No ICMS situation: the ICMS value cannot be released and its edit is read only.
+    EXPECT_FALSE(e->chkLiberadoICMS->isChecked());
+    EXPECT_TRUE(e->DBEdit44->isReadOnly());
+    // Neither ISS base nor rate: its value stays read only.
+    EXPECT_TRUE(e->DBEdit60->isReadOnly());
+  });
+}
+
+// "Base ICMS Calculada com Pauta" and its ST twin show the item's price-list flags, only for a
+// category that asks for a return report, and can never be ticked by hand.
+void TributacaoMostraTest::mostraPauta(int relatorio) {
+  TributacaoMostraTest& t = *this;
+  t.exec(QStringLiteral("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
+             .arg(relatorio));
+  t.abre({}, ", MODALIDADE_ICMS, MODALIDADE_ICMS_ST|, 1, 0");
+  t.modifica([&](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    for (TDBCheckBox* b : {e->ckbBaseICMSPauta, e->ckbBaseICMSSTPauta}) {
+      EXPECT_EQ(!b->isHidden(), relatorio == 1) << b->objectName().toStdString();
+      EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(e->ckbBaseICMSPauta->text(), QStringLiteral("Base ICMS Calculada com Pauta"));
+    EXPECT_EQ(e->ckbBaseICMSSTPauta->text(), QStringLiteral("Base ICMS ST Calculada com Pauta"));
+    EXPECT_TRUE(e->ckbBaseICMSPauta->isChecked());
+    EXPECT_FALSE(e->ckbBaseICMSSTPauta->isChecked());
+  });
+}
+
+}  // namespace
+
+TEST_F(TributacaoMostraTest, TheShowRecomputesAnIpiValueNotReleased) { mostraIpi(0, 10); }
+TEST_F(TributacaoMostraTest, TheShowKeepsAReleasedIpiValueWritable) { mostraIpi(1, 7); }
+TEST_F(TributacaoMostraTest, ThePriceListBoxesHideWithoutReturnReports) { mostraPauta(0); }
+TEST_F(TributacaoMostraTest, ThePriceListBoxesShowWithReturnReports) { mostraPauta(1); }
