@@ -780,7 +780,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TComponent*) {
   }
   const bool mudou = sitTribIPINew != sitTribIPIOld;
   if (mudou) retiraLiberacao(chkLiberadoIPI);
-  if (!ValidaSituacaoTributariaIpi(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI)) {
+  // An IVA company keeps the IPI it was sent: the refusal is shown but the exit goes on.
+  if (!ValidaSituacaoTributariaIpi(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI) && paisEmpresa() != 5860) {
     PageControl4->setActivePage(TS_IPI);
     if (DBEdit38->isEnabled()) DBEdit38->setFocus();
     return;

@@ -146,6 +146,36 @@ TEST_F(TributacaoEditorTest, IpiAndIssFollowTheirSituationRateAndBase) {
   });
 }
 
+namespace {
+class IpiIvaTest : public TributacaoEditorTest {
+ public:
+  void situacaoDesconhecida(int pais);
+};
+// An unknown IPI situation is refused; a company of the IVA regime still goes on with the exit.
+void IpiIvaTest::situacaoDesconhecida(int pais) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(pais));
+  abre({}, ", VALOR_IPI, BASE_CALCULO_IPI|, 5, 0");
+  modifica([this, pais](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // Once by the withdrawn release, which checks the new situation, once by the exit.
+    for (int i = 0; i < 2; ++i)
+      script->expectMessage(QStringLiteral("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"));
+    e->PageControl4->setActivePage(e->TS_ISS);
+    digita(e->DBEdit38, QStringLiteral("99"));
+    if (pais == 5860) {
+      // The changed situation rebuilt the IPI base: goods plus the item's own IPI.
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_IPI"), 105);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ISS);
+    } else {
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_IPI"), 0);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_IPI);
+    }
+  });
+}
+}  // namespace
+
+TEST_F(IpiIvaTest, AnUnknownIpiSituationStopsTheExit) { situacaoDesconhecida(1058); }
+TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownIpiSituation) { situacaoDesconhecida(5860); }
+
 TEST_F(TributacaoEditorTest, ATickedReleaseKeepsItsValueAndClearingItRecomputes) {
   abre();
   modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
