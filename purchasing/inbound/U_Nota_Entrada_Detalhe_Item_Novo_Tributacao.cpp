@@ -642,9 +642,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
                                       cabecalho_->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).asString(),
                                       flag("POSSUI_REGIME_ESPECIAL"))) {
       vHabilitaCheck = false;
-      PageControl4->setActivePage(TS_ICMS);
-      if (DBEdit20->isEnabled()) DBEdit20->setFocus();
-      return;
+      // An IVA company's rubro may be one this registry does not hold: the exit goes on.
+      if (paisEmpresa() != 5860) {
+        PageControl4->setActivePage(TS_ICMS);
+        if (DBEdit20->isEnabled()) DBEdit20->setFocus();
+        return;
+      }
     }
   }
   // 5.
@@ -721,8 +724,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TComponent*) {
   if (!editando()) return;
   base_New = campo("BASE_CALCULO_ICMS");
   const bool mudou = base_New != base_Old;
+  // The PIS/COFINS base follows the ICMS base, so typed PIS and COFINS values give way as well.
   if (mudou) {
     retiraLiberacao(chkLiberadoICMS);
+    retiraLiberacao(chkLiberadoPIS);
+    retiraLiberacao(chkLiberadoCOFINS);
   }
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, mudou, false, mudou, mudou, false, false);
   if (editando()) CalculaValorDiferencialAliquota();
