@@ -374,7 +374,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
   sitTribIPIOld = sitTribIPINew;
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
   // 14.
-  if (atualiza_valor_desoneracao) RecalculaDesoneracaoRegimeEspecial(*MainTable);
+  // Only a special regime takes the relief out of the ICMS; elsewhere the relief is the benefit's own.
+  if (atualiza_valor_desoneracao && regimeEspecial() == 1 && editando()) RecalculaDesoneracaoRegimeEspecial(*MainTable);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::recalcula(bool base, bool valor, bool baseIpi, bool valorIpi, bool basePisCofins, bool baseIss,
