@@ -838,7 +838,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TComponent*) {
   }
   // 3.
   if (!ValidaSituacaoTributariaPisCofins(sit_trib_pis_cofins_new, false, DBEdit53, DBEdit56, DBEdit54, DBEdit57, chkLiberadoPIS,
-                                         chkLiberadoCOFINS)) {
+                                         chkLiberadoCOFINS) &&
+      paisEmpresa() != 5860) {
     PageControl4->setActivePage(TS_PisCofins);
     if (DBEdit51->isEnabled()) DBEdit51->setFocus();
     return;

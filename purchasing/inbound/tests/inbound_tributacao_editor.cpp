@@ -151,7 +151,28 @@ class IpiIvaTest : public TributacaoEditorTest {
  public:
   void situacaoDesconhecida(int pais);
   void icmsDesconhecido(int pais);
+  void pisCofinsDesconhecido(int pais);
 };
+// An unknown PIS/COFINS situation is refused; a company of the IVA regime still goes on with the exit,
+// which rebuilds the bases of a changed situation.
+void IpiIvaTest::pisCofinsDesconhecido(int pais) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(pais));
+  abre({}, ", BASE_CALCULO_PIS|, 0");
+  modifica([this, pais](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // Once by each withdrawn release, which checks the new situation, once by the exit.
+    for (int i = 0; i < 3; ++i)
+      script->expectMessage(QStringLiteral("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!"));
+    e->PageControl4->setActivePage(e->TS_ISS);
+    digita(e->DBEdit51, QStringLiteral("99"));
+    if (pais == 5860) {
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 100);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ISS);
+    } else {
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 0);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_PisCofins);
+    }
+  });
+}
 // An unknown ICMS situation is refused; a company of the IVA regime still goes on with the exit, which
 // zeroes the highlighted ICMS of a changed situation.
 void IpiIvaTest::icmsDesconhecido(int pais) {
@@ -198,6 +219,8 @@ TEST_F(IpiIvaTest, AnUnknownIpiSituationStopsTheExit) { situacaoDesconhecida(105
 TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownIpiSituation) { situacaoDesconhecida(5860); }
 TEST_F(IpiIvaTest, AnUnknownIcmsSituationStopsTheExit) { icmsDesconhecido(1058); }
 TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownIcmsSituation) { icmsDesconhecido(5860); }
+TEST_F(IpiIvaTest, AnUnknownPisCofinsSituationStopsTheExit) { pisCofinsDesconhecido(1058); }
+TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownPisCofinsSituation) { pisCofinsDesconhecido(5860); }
 
 TEST_F(TributacaoEditorTest, ATickedReleaseKeepsItsValueAndClearingItRecomputes) {
   abre();
