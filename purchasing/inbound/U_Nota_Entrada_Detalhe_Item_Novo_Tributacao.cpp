@@ -374,7 +374,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
   sitTribIPIOld = sitTribIPINew;
   sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
   // 14.
-  if (atualiza_valor_desoneracao) RecalculaDesoneracaoRegimeEspecial(*MainTable);
+  // Only a special regime takes the relief out of the ICMS; elsewhere the relief is the benefit's own.
+  if (atualiza_valor_desoneracao && regimeEspecial() == 1 && editando()) RecalculaDesoneracaoRegimeEspecial(*MainTable);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::recalcula(bool base, bool valor, bool baseIpi, bool valorIpi, bool basePisCofins, bool baseIss,
@@ -642,9 +643,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TComponent* Sender) {
                                       cabecalho_->MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).asString(),
                                       flag("POSSUI_REGIME_ESPECIAL"))) {
       vHabilitaCheck = false;
-      PageControl4->setActivePage(TS_ICMS);
-      if (DBEdit20->isEnabled()) DBEdit20->setFocus();
-      return;
+      // An IVA company's rubro may be one this registry does not hold: the exit goes on.
+      if (paisEmpresa() != 5860) {
+        PageControl4->setActivePage(TS_ICMS);
+        if (DBEdit20->isEnabled()) DBEdit20->setFocus();
+        return;
+      }
     }
   }
   // 5.
@@ -721,8 +725,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit(TComponent*) {
   if (!editando()) return;
   base_New = campo("BASE_CALCULO_ICMS");
   const bool mudou = base_New != base_Old;
+  // The PIS/COFINS base follows the ICMS base, so typed PIS and COFINS values give way as well.
   if (mudou) {
     retiraLiberacao(chkLiberadoICMS);
+    retiraLiberacao(chkLiberadoPIS);
+    retiraLiberacao(chkLiberadoCOFINS);
   }
   recalcula(false, !chkLiberadoICMS->isChecked(), false, false, mudou, false, mudou, mudou, false, false);
   if (editando()) CalculaValorDiferencialAliquota();
@@ -780,7 +787,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TComponent*) {
   }
   const bool mudou = sitTribIPINew != sitTribIPIOld;
   if (mudou) retiraLiberacao(chkLiberadoIPI);
-  if (!ValidaSituacaoTributariaIpi(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI)) {
+  // An IVA company keeps the IPI it was sent: the refusal is shown but the exit goes on.
+  if (!ValidaSituacaoTributariaIpi(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI) && paisEmpresa() != 5860) {
     PageControl4->setActivePage(TS_IPI);
     if (DBEdit38->isEnabled()) DBEdit38->setFocus();
     return;
@@ -830,7 +838,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TComponent*) {
   }
   // 3.
   if (!ValidaSituacaoTributariaPisCofins(sit_trib_pis_cofins_new, false, DBEdit53, DBEdit56, DBEdit54, DBEdit57, chkLiberadoPIS,
-                                         chkLiberadoCOFINS)) {
+                                         chkLiberadoCOFINS) &&
+      paisEmpresa() != 5860) {
     PageControl4->setActivePage(TS_PisCofins);
     if (DBEdit51->isEnabled()) DBEdit51->setFocus();
     return;

@@ -359,6 +359,19 @@ TEST_F(RegrasItemEditorTest, ASpecialRegimeCategoryTakesTheReliefRate) {
   });
 }
 
+TEST_F(RegrasItemEditorTest, OutsideASpecialRegimeTheReliefLeavesTheIcmsAlone) {
+  abre({}, ", CODIGO_SITUACAO_TRIBUTARIA, ICMS, BASE_CALCULO_ICMS, VALOR_ICMS_NFE|, '000', 18, 1000, 180");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // A relief rate the benefit rules set, not the category's regime.
+    f("ALIQUOTA_DESONERACAO").setAsFloat(10);
+    f("VALOR_DESONERACAO").setAsFloat(5);
+    e->verifica_situacao(QStringLiteral("000"), QString(), QString(), false, false, false, false, false, false, false, false, false, false,
+                         true);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 180);
+    EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 5);
+  });
+}
+
 TEST_F(RegrasItemEditorTest, AnOrdinaryCategoryHasNoRelief) {
   abre({}, ", CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_DESONERACAO, VALOR_DESONERACAO|, '000', 10, 18");
   modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {

@@ -146,6 +146,82 @@ TEST_F(TributacaoEditorTest, IpiAndIssFollowTheirSituationRateAndBase) {
   });
 }
 
+namespace {
+class IpiIvaTest : public TributacaoEditorTest {
+ public:
+  void situacaoDesconhecida(int pais);
+  void icmsDesconhecido(int pais);
+  void pisCofinsDesconhecido(int pais);
+};
+// An unknown PIS/COFINS situation is refused; a company of the IVA regime still goes on with the exit,
+// which rebuilds the bases of a changed situation.
+void IpiIvaTest::pisCofinsDesconhecido(int pais) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(pais));
+  abre({}, ", BASE_CALCULO_PIS|, 0");
+  modifica([this, pais](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // Once by each withdrawn release, which checks the new situation, once by the exit.
+    for (int i = 0; i < 3; ++i)
+      script->expectMessage(QStringLiteral("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!"));
+    e->PageControl4->setActivePage(e->TS_ISS);
+    digita(e->DBEdit51, QStringLiteral("99"));
+    if (pais == 5860) {
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 100);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ISS);
+    } else {
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 0);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_PisCofins);
+    }
+  });
+}
+// An unknown ICMS situation is refused; a company of the IVA regime still goes on with the exit, which
+// zeroes the highlighted ICMS of a changed situation.
+void IpiIvaTest::icmsDesconhecido(int pais) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(pais));
+  abre({}, ", CODIGO_SITUACAO_TRIBUTARIA|, '000'");
+  modifica([this, pais](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    for (int i = 0; i < 2; ++i)
+      script->expectMessage(QStringLiteral("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"));
+    e->PageControl4->setActivePage(e->TS_ISS);
+    f("VALOR_ICMS_DESTACADO_NFE").setAsFloat(7);
+    digita(e->DBEdit20, QStringLiteral("099"));
+    if (pais == 5860) {
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 0);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ISS);
+    } else {
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 7);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ICMS);
+    }
+  });
+}
+// An unknown IPI situation is refused; a company of the IVA regime still goes on with the exit.
+void IpiIvaTest::situacaoDesconhecida(int pais) {
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = %1").arg(pais));
+  abre({}, ", VALOR_IPI, BASE_CALCULO_IPI|, 5, 0");
+  modifica([this, pais](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    // Once by the withdrawn release, which checks the new situation, once by the exit.
+    for (int i = 0; i < 2; ++i)
+      script->expectMessage(QStringLiteral("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"));
+    e->PageControl4->setActivePage(e->TS_ISS);
+    digita(e->DBEdit38, QStringLiteral("99"));
+    if (pais == 5860) {
+      // The changed situation rebuilt the IPI base: goods plus the item's own IPI.
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_IPI"), 105);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ISS);
+    } else {
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_IPI"), 0);
+      EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_IPI);
+    }
+  });
+}
+}  // namespace
+
+TEST_F(IpiIvaTest, AnUnknownIpiSituationStopsTheExit) { situacaoDesconhecida(1058); }
+TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownIpiSituation) { situacaoDesconhecida(5860); }
+TEST_F(IpiIvaTest, AnUnknownIcmsSituationStopsTheExit) { icmsDesconhecido(1058); }
+TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownIcmsSituation) { icmsDesconhecido(5860); }
+TEST_F(IpiIvaTest, AnUnknownPisCofinsSituationStopsTheExit) { pisCofinsDesconhecido(1058); }
+TEST_F(IpiIvaTest, AnIvaCompanyGoesOnPastAnUnknownPisCofinsSituation) { pisCofinsDesconhecido(5860); }
+
 TEST_F(TributacaoEditorTest, ATickedReleaseKeepsItsValueAndClearingItRecomputes) {
   abre();
   modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
@@ -178,6 +254,39 @@ TEST_F(TributacaoEditorTest, ATickedReleaseKeepsItsValueAndClearingItRecomputes)
     clica(e->chkLiberadoIPI);
     EXPECT_FALSE(e->chkLiberadoIPI->isChecked());
     EXPECT_TRUE(e->DBEdit5->isReadOnly());
+  });
+}
+
+TEST_F(TributacaoEditorTest, AChangedIcmsBaseWithdrawsTypedPisAndCofinsValues) {
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    digita(e->DBEdit20, QStringLiteral("000"));
+    digita(e->DBEdit4, 18);
+    digita(e->DBEdit51, QStringLiteral("50"));
+    digita(e->DBEdit53, 1.65);
+    digita(e->DBEdit54, 7.6);
+    const double pis = v("VALOR_PIS_NFE"), cofins = v("VALOR_COFINS_NFE");
+    ASSERT_GT(pis, 0);
+    ASSERT_GT(cofins, 0);
+    clica(e->chkLiberadoPIS);
+    digita(e->DBEdit56, 3);
+    clica(e->chkLiberadoCOFINS);
+    digita(e->DBEdit57, 9);
+    ASSERT_DOUBLE_EQ(v("LIBERADO_VALOR_PIS_NFE1"), 1);
+    ASSERT_DOUBLE_EQ(v("LIBERADO_VALOR_COFINS_NFE1"), 1);
+    // The same base again keeps the typed values.
+    digita(e->DBEdit43, v("BASE_CALCULO_ICMS"));
+    EXPECT_DOUBLE_EQ(v("VALOR_PIS_NFE"), 3);
+    EXPECT_DOUBLE_EQ(v("VALOR_COFINS_NFE"), 9);
+    // A new base: both releases withdrawn, both values computed again.
+    digita(e->DBEdit43, 90);
+    EXPECT_FALSE(e->chkLiberadoPIS->isChecked());
+    EXPECT_FALSE(e->chkLiberadoCOFINS->isChecked());
+    EXPECT_DOUBLE_EQ(v("LIBERADO_VALOR_PIS_NFE1"), 0);
+    EXPECT_DOUBLE_EQ(v("LIBERADO_VALOR_COFINS_NFE1"), 0);
+    EXPECT_DOUBLE_EQ(v("VALOR_PIS_NFE"), pis);
+    EXPECT_DOUBLE_EQ(v("VALOR_COFINS_NFE"), cofins);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 16.2);
   });
 }
 
