@@ -1,6 +1,8 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
@@ -644,6 +646,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     rodape->addWidget(l);
   ld->addLayout(rodape);
   lf->addWidget(grpDistribuicaoCusto, 1);
+  montaDistribuicaoCusto(ld);
+  montaTitulosPagar(lf);
 
   // Totals, weights and memos.
   pnlTotais = new TPanel(this, ClientArea, QStringLiteral("pnlTotais"));
@@ -944,9 +948,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
   F_Nota_Entrada_Detalhe_Item_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Novo>(nullptr, this);
   F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr, this);
   F_Nota_Entrada_Detalhe_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Custo_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(nullptr, this);
+  instalaNotaEntradaEmUso(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
+  instalaNotaEntradaEmUso(false);
   if (F_Nota_Entrada_Detalhe_Item_Novo) {
     F_Nota_Entrada_Detalhe_Item_Novo->Free();
     F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
@@ -958,6 +966,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
   if (F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) {
     F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->Free();
     F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Custo_Novo) {
+    F_Nota_Entrada_Detalhe_Custo_Novo->Free();
+    F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo) {
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->Free();
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = nullptr;
   }
   if (F_Consulta_Divergencia_Detalhe_Novo) {
     F_Consulta_Divergencia_Detalhe_Novo->Free();
@@ -1040,7 +1056,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   lblA->setVisible(complemento && documento);
   DBEdtDocumento->setVisible(documento);
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
-  // 15. (the instalment and item buttons come with their grids)
+  // 15. (the item buttons come with their grid)
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    b->setEnabled(v_credito_icms_ativo_permanente == 0);
   grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
   // 16.
   DBEdit28Exit(this);
@@ -1065,8 +1083,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     numero_antigo = campo("NOTA_ENTRADA").asFloat();
   // 21.
   grpDistribuicaoCusto->setVisible(distribuicaoCustoVisivel(inserindo));
-  // 22. (the apportionment-table panel and the header account check come with the cost line editor)
+  // 22.
   plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+  pnlTabelaRateio->setVisible(plano_contas_unificado == 1 && !TS_Itens->TabVisible());
+  lblEmpenhoNota->setCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+  if (plano_contas_unificado == 1 && !campo("CODIGO_EMPENHO").isNull() && editando())
+    verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
   {
     std::vector<TColumn> colunas = grdDistribuicaoCusto->Columns;
     colunas[1].Title = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
@@ -1261,6 +1283,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     Q_Titulo_Pagar.open();
+    // The category's rule on the payable buttons, then the gate of the balance still to distribute.
+    controlaBotoesTitulosPagar();
+    abreRodapeCusto();
   }
   // 10. A new invoice's entry date stays open until it has a payable title.
   if (MainTable->state() == DataSetState::Insert) {
@@ -1510,16 +1535,8 @@ void TF_Nota_Entrada_Detalhe_Novo::abreDistribuicaoCusto(double chave) {
     q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     q->open();
   }
-  const auto valor = [this](const char* campo) {
-    if (Q_Total_Custo.isEmpty())
-      return QStringLiteral("0,00");
-    Field& f = Q_Total_Custo.fieldByName(QLatin1String(campo));
-    f.setDisplayFormat(QStringLiteral(",0.00"));
-    return f.displayText();
-  };
-  lblValorNota->setText(QStringLiteral("Valor Nota ") + valor("VALOR_TOTAL"));
-  lblDistribuido->setText(QStringLiteral("Distribuído ") + valor("VALOR_DISTRIBUIDO"));
-  lblADistribuir->setText(QStringLiteral("A Distribuir ") + valor("A_DISTRIBUIR"));
+  Q_DistribuicaoCusto.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
+  abreRodapeCusto();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::distribuicaoCustoVisivel(bool inserindo) const {
@@ -2141,9 +2158,6 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double CFOP, double Ti
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   DataSet& nota = *MainTable;
   const double id = chaveNota();
-  if (V_Ressarcimento_Automatico != QLatin1String("N"))
-    recusa(QStringLiteral("A verificação de divergências com ressarcimento automático ainda não está disponível: o cálculo do"
-                          " ressarcimento (CalculaRessarcimento) não está instalado."));
   // 1.
   executa(sql::kValidarNota, {{"SEQUENCIAL_NOTA", id}});
   executa(sql::kConcatenaObs, {{"SEQUENCIAL_NOTA", id}});
@@ -2177,6 +2191,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
     descricao.setAsString(QStringLiteral("FECHADA"));
     EnviaWebHooks = QStringLiteral("S");
   }
+  // 5.
+  if (V_Ressarcimento_Automatico != QLatin1String("N"))
+    CalculaRessarcimento();
   // 6.
   if (obrigatorias > 0 || advertencias > 0) {
     if (importando()) {
@@ -2322,13 +2339,6 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
 void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TComponent*) {
   executa(sql::kValidarNota, {{"SEQUENCIAL_NOTA", chaveNota()}});
   verificaWorkflow();
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TComponent*) {
-  // The release of divergences (its justification dialog, second login and workflow request) is
-  // wired when that dialog is built; until then the button refuses.
-  recusa(QStringLiteral("A baixa de divergências ainda não está disponível: a tela \"TF_Consulta_Divergencia_Baixar\" não está"
-                        " instalada."));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick(TComponent*) {
