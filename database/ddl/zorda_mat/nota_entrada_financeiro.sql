@@ -3,10 +3,6 @@
 ALTER TABLE ZORDA_GER.EMPENHO_CONTA ADD (
   CODIGO_CONTA_CONTABIL NUMBER(10)
 );
--- The stock-expense account of a material group (ZORDA_FIS.CONTA_CONTABIL id).
-ALTER TABLE ZORDA_MAT.GRUPO_CONTA_CONTABIL ADD (
-  CONTA_DESPESA_ESTOQUE NUMBER(10)
-);
 -- A carrier's instalment rule: a rule above 0 makes its freight invoices' payables a plan.
 ALTER TABLE ZORDA_VEN.TRANSPORTADORA ADD (
   ID_TRANSP_PARAMETROS_REGRAS NUMBER(10)
@@ -40,4 +36,12 @@ CREATE TABLE ZORDA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (
 -- The fixed asset an item's cost line goes to (the equipment history lists those of the invoice).
 ALTER TABLE ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ADD (
   ID_BEM NUMBER(10)
+);
+-- The supplier of a tied title's instalment row.
+ALTER TABLE ZORDA_MAT.VENCIMENTOS_NOTA ADD (
+  CODIGO_FORNECEDOR NUMBER(10)
+);
+-- A tax line of the ICMS rate differential (DIFAL), whose payables go with the items.
+ALTER TABLE ZORDA_MAT.TRIBUTACAO_ENTRADA ADD (
+  DIFERENCIAL_ALIQUOTA NUMBER(1) DEFAULT 0
 );
