@@ -3,6 +3,7 @@
 // add, the removal of a plan (whole) and the untying of advance and contract titles, the withheld-tax
 // set-up check, the DIFAL payables and what the payable editor reads of the header.
 #include "finance/payables/NotaEntradaEmUso.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "inboundtest.h"
 #include "purchasing/inbound/ParcelasTransportadora.h"
 
@@ -232,6 +233,39 @@ TEST_F(TitulosPagarTest, TitulosDifalEEditorLendoOCabecalho) {
   ASSERT_NE(emUso, nullptr);
   EXPECT_EQ(emUso->flag(), QStringLiteral("Adiciona"));
   EXPECT_DOUBLE_EQ(emUso->nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat(), 1);
+}
+
+
+// One title through the payable editor: prepared from the invoice (value, creditor, due date by the
+// minimum days), the header's flag read by the editor; with "insere_titulo_automatico_nf" the title is
+// stored before the editor opens and stays when the editor is left unsaved.
+TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1");
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO) VALUES (1, 15)");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  nota(1, {QStringLiteral("VALOR_TOTAL=800"), QStringLiteral("TOTAL_PRODUTOS=800")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  QString lido;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      auto& e = static_cast<zorda::finance::payables::TF_Titulo_Pagar_Detalhe&>(f);
+      zorda::finance::payables::NotaEntradaEmUso* emUso = zorda::finance::payables::notaEntradaEmUso();
+      lido = emUso ? emUso->flag() : QString();
+      EXPECT_FALSE(e.B_Novo->isVisible());
+      EXPECT_FALSE(e.RG_Origem->isEnabled());
+      // Left without saving what the editor changed.
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      e.Close();
+    });
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(lido, QStringLiteral("Adiciona"));
+  EXPECT_EQ(scalar("SELECT VALOR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || CODIGO_FORNECEDOR || '/' || ORIGEM"
+                   " || '/' || NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"),
+            QStringLiteral("800/15/10/M/1"));
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 1);
 }
 
 }  // namespace
