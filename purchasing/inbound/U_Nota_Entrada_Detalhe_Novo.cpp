@@ -2341,9 +2341,5 @@ void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TComponent*) {
   verificaWorkflow();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick(TComponent*) {
-  recusa(QStringLiteral("O protocolo de pagamento ainda não está disponível: o relatório \"Protocolo de Pagamento\" não está"
-                        " instalado."));
-}
 
 }  // namespace zorda::purchasing::inbound
