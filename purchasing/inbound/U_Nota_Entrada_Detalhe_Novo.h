@@ -245,6 +245,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The proposed due date as text ("dd/mm/yyyy"), empty without one.
   QString propostaVencimento();
   void atualizaImpostoTitulo(double chave, const QVariant& tributacao);
+  // The offer of the partner's receivables for offset (the company's offset mode is returned) and the
+  // offsets of the payable an add made (0: none made).
+  int ofereceCompensacao();
+  void compensaNovoTitulo(double chave, double titulo);
+  bool InseriuCompensacao = false;
+  double ultimoTituloCriado = 0;
   zorda::data::UpdateSql Upd_Titulo_Pagar;
   // The payable screens read this header (its invoice, flag and proposed-date mark) while it exists.
   void instalaNotaEntradaEmUso(bool instala);

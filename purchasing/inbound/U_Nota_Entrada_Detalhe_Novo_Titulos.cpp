@@ -13,6 +13,7 @@
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/ParcelasTransportadora.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QHBoxLayout>
@@ -206,6 +207,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent*) {
   if (usado > total)
     recusa(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
   const double disponivel = total - usado;
+  // 8.
+  const int compensacao = ofereceCompensacao();
+  ultimoTituloCriado = 0;
   // 9.
   auto r = consulta::abre(R"(SELECT /*PRG #1754*/ NVL(SUM(T.IMPOSTO_CREDITADO), 0) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA T
   JOIN ZORDA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
@@ -249,9 +253,74 @@ WHERE E.CODIGO_ENTIDADE = :CLIENTE AND TE.CODIGO_TIPO_ENTIDADE = 3)",
       geraPlanoTransportadora(*plano, disponivel, retido, credor, local);
     }
   }
+  // 14.
+  if (compensacao == 1)
+    compensaNovoTitulo(chave, ultimoTituloCriado);
   // 15.
   reabre(Q_Titulo_Pagar, "SEQUENCIAL_NOTA_ENTRADA", chave);
   habilitaDesabilitaCampos();
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::ofereceCompensacao() {
+  zorda::data::DataSet& nota = *MainTable;
+  auto p = consulta::abre("SELECT /*PRG #1754*/ NVL(MAX(UTILIZA_COMPENSACAO_FINANCEIRA), 0) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+                          {{"EMPRESA", zorda::framework::RetornaEmpresa()}});
+  const int modo = int(p->field(0).asFloat());
+  InseriuCompensacao = false;
+  if (nota.fieldByName(QStringLiteral("DEVOLUCAO")).asFloat() != 0)
+    return modo;
+  zorda::framework::LimpaClausulaIn(3);
+  if (modo != 1)
+    return modo;
+  const QVariant parceiro = nota.fieldByName(QStringLiteral("CODIGO_CLIENTE_FORNECEDOR")).value();
+  auto aberto = consulta::abre(R"(SELECT /*PRG #1754*/ NVL(SUM(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER)), 0)
+FROM ZORDA_FIN.TITULO_RECEBER R
+WHERE R.CODIGO_CLIENTE = :CLIENTE AND R.DATA_BAIXA IS NULL AND ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(R.SEQUENCIAL_TITULO_RECEBER) > 0)",
+                               {{"CLIENTE", parceiro}});
+  if (aberto->field(0).asFloat() <= 0)
+    return modo;
+  if (MessageDlg(QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), TMsgDlgType::mtConfirmation,
+                 TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return modo;
+  auto* d = zorda::ui::create<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+  try {
+    d->vSequencialNotaEntrada = nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+    d->Q_Titulo_Compensacao.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(parceiro);
+    d->Q_Titulo_Compensacao.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    d->Q_Titulo_Compensacao.paramByName(QStringLiteral("MOEDA")).setValue(nota.fieldByName(QStringLiteral("CODIGO_INDICE")).value());
+    d->abre();
+    if (!d->Q_Titulo_Compensacao.isEmpty())
+      d->ShowModal();
+    InseriuCompensacao = d->InseriuCompensacao;
+  } catch (...) {
+    d->Free();
+    throw;
+  }
+  d->Free();
+  return modo;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::compensaNovoTitulo(double chave, double titulo) {
+  // Without a title made by this add the offset rows keep their empty payable for the next add, which
+  // fills them; they never take another title of the list.
+  if (titulo != 0) {
+    consulta::executa("UPDATE /*PRG #1754*/ ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :TITULO"
+                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND SEQUENCIAL_TITULO_PAGAR IS NULL",
+                      {{"TITULO", titulo}, {"NOTA", chave}});
+    if (!InseriuCompensacao &&
+        consulta::abre("SELECT /*PRG #1754*/ COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                       " AND SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                       {{"NOTA", chave}, {"TITULO", titulo}})
+                ->field(0)
+                .asFloat() == 0)
+      consulta::executa(R"(INSERT /*PRG #1754*/ INTO ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO (ID_NOTA_ENTRADA_COMPENSACAO, SEQUENCIAL_NOTA_ENTRADA,
+  SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR)
+SELECT ZORDA_MAT.SQ_NOTA_ENTRADA_COMPENSACAO.NEXTVAL, :NOTA, X.SEQUENCIAL_TITULO_RECEBER, :TITULO FROM (
+  SELECT DISTINCT C.SEQUENCIAL_TITULO_RECEBER FROM ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO C WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA) X)",
+                        {{"NOTA", chave}, {"TITULO", titulo}});
+  }
+  if (compensacaoVisivel())
+    reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::geraPlanoTransportadora(zorda::data::Query& plano, double disponivel, double retido, double credor,
@@ -321,6 +390,7 @@ VALUES (:TITULO, :CREDOR, :EMISSAO, :VENCIMENTO, :VENCIMENTO, :VALOR, :NUMERO, 0
                          {"INDICE", nota.fieldByName(QStringLiteral("CODIGO_INDICE")).value()},
                          {"NOTA", chave},
                          {"LOCAL", local}});
+      ultimoTituloCriado = titulo;
       const bool aprova = criterio == QLatin1String("S") && !parcelas.empty() && parcelas[i].numero == 1 && ultima > 1;
       consulta::executa(aprova ? R"(BEGIN
   ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:NOTA, :TITULO);
@@ -540,7 +610,11 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
     travaEditorTitulo();
     F_Titulo_Pagar_Detalhe->ShowModal();
   }
-  // 12.
+  // 12. The title counts as made by this add when it is stored.
+  if (consulta::abre("SELECT /*PRG #1754*/ COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :K", {{"K", k}})
+          ->field(0)
+          .asFloat() > 0)
+    ultimoTituloCriado = k;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "inboundtest.h"
 #include "purchasing/inbound/ParcelasTransportadora.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,61 @@ TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
                    " || '/' || NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"),
             QStringLiteral("800/15/10/M/1"));
   EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 1);
+}
+
+
+// Offsets: the partner's open receivables offered, "Inverter Seleção", the rows stored at once; an add
+// that made no title leaves them without a payable, the next add's title fills them; a return never
+// offers them.
+TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (10, 'Agropecuária Boa Vista',"
+       " 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO')");
+  for (int r : {81, 82, 83})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_INDICE,"
+                        " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (%1, 10, 1, 1, '%1', 50, TRUNC(SYSDATE), TRUNC(SYSDATE) + %2)")
+             .arg(r).arg(r - 80));
+  // A carrier rule without a species the user may use: the add fails after the offsets were chosen.
+  exec("DELETE FROM ZORDA_FIN.ESPECIE_TITULO_USUARIO");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), mrYes);
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulos_Compensacao"), [](TForm& f) {
+      auto& c = static_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+      EXPECT_ANY_THROW(c.B_OK->Click());
+      ASSERT_TRUE(c.Q_Titulo_Compensacao.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 82));
+      c.Q_Titulo_Compensacao.edit();
+      c.Q_Titulo_Compensacao.fieldByName(QStringLiteral("SELECIONADO")).setAsInteger(1);
+      c.Q_Titulo_Compensacao.post();
+      c.btnInverterSelecao->Click();
+      c.B_OK->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Não há Títulos selecionados!"));
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"));
+    EXPECT_ANY_THROW(d->b_add_vencimento->Click());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString linhas = QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || NVL(TO_CHAR(SEQUENCIAL_TITULO_PAGAR), '-'), ';')"
+                                        " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO");
+  EXPECT_EQ(scalar(linhas), QStringLiteral("81:-;83:-"));
+  // The next add makes the plan; its last title takes the rows.
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), mrNo);
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString ultimo = scalar("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  EXPECT_EQ(scalar(linhas), QStringLiteral("81:%1;83:%1").arg(ultimo));
+  // A return invoice is never asked.
+  nota(2, {QStringLiteral("VALOR_TOTAL=100"), QStringLiteral("TOTAL_PRODUTOS=100"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"),
+           QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=20")});
+  posiciona(2);
+  preparaEditor();
+  EXPECT_EQ(d->ofereceCompensacao(), 1);
 }
 
 }  // namespace
