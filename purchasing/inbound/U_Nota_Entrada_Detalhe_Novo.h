@@ -30,6 +30,7 @@ using namespace zorda::ui;
 
 class TF_Nota_Entrada_Novo;
 class TF_Consulta_Divergencia_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento;
 
 class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -248,6 +249,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The offer of the partner's receivables for offset (the company's offset mode is returned) and the
   // offsets of the payable an add made (0: none made).
   int ofereceCompensacao();
+  // Settled advances raised from the invoice's delivered purchase orders tied while it is not covered.
+  void VinculaAdiantamentosOrdemCompra(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& adiantamentos, double total, double chave);
   void compensaNovoTitulo(double chave, double titulo);
   bool InseriuCompensacao = false;
   double ultimoTituloCriado = 0;

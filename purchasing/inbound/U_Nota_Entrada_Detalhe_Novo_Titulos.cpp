@@ -13,6 +13,7 @@
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/ParcelasTransportadora.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -199,7 +200,22 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent*) {
   double total = MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
   if (total == 0 && NFE_transferenciaICMS == 1)
     total = ValorNotaTransferenciaICMS(chave);
-  // 6. (the supplier's advances come with their dialog)
+  // 6.
+  if (coberto(false) < total) {
+    auto* a = zorda::ui::create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
+    try {
+      a->vSequencialNotaEntrada = chave;
+      a->depoisDeVincular = [this, chave]() { reabre(Q_Titulo_Pagar, "SEQUENCIAL_NOTA_ENTRADA", chave); };
+      a->abre(MainTable->fieldByName(QStringLiteral("CGC_FORNECEDOR")).value(), MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+      VinculaAdiantamentosOrdemCompra(*a, total, chave);
+      if (coberto(false) < total && !a->Q_Titulo_Adiantamento.isEmpty())
+        a->ShowModal();
+    } catch (...) {
+      a->Free();
+      throw;
+    }
+    a->Free();
+  }
   // 7.
   const double usado = coberto(true);
   if (usado == 0 && total == 0)
@@ -259,6 +275,46 @@ WHERE E.CODIGO_ENTIDADE = :CLIENTE AND TE.CODIGO_TIPO_ENTIDADE = 3)",
   // 15.
   reabre(Q_Titulo_Pagar, "SEQUENCIAL_NOTA_ENTRADA", chave);
   habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& adiantamentos,
+                                                                   double total, double chave) {
+  zorda::data::Query& ordens = Q_Ordem_Compra_Entregue;
+  if (!ordens.isActive())
+    reabre(ordens, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  zorda::data::Query& lista = adiantamentos.Q_Titulo_Adiantamento;
+  for (ordens.first(); !ordens.eof(); ordens.next()) {
+    // 1.
+    auto c = consulta::abre("SELECT /*PRG #1754*/ NVL(SUM(VALOR_PAGO), 0) FROM ZORDA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                            {{"NOTA", chave}});
+    if (c->field(0).asFloat() >= total)
+      continue;
+    // 2. The first advance raised from the order, when it is settled.
+    const QString ano = ordens.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asString();
+    const QString numero = ordens.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asString();
+    bool achou = false;
+    for (lista.first(); !lista.eof() && !achou; lista.next())
+      achou = lista.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asString() == ano &&
+              lista.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).asString() == numero;
+    if (achou) {
+      lista.prior();
+      if (!lista.fieldByName(QStringLiteral("DATA_BAIXA")).isNull()) {
+        const double titulo = lista.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+        const QString numeroTitulo = lista.fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
+        consulta::executa("UPDATE /*PRG #1754*/ ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                          {{"NOTA", chave}, {"TITULO", titulo}});
+        auto usado = consulta::abre("SELECT /*PRG #1754*/ NVL(SUM(VALOR_PAGO), 0) FROM ZORDA_MAT.VENCIMENTOS_NOTA"
+                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                                    {{"NOTA", chave}, {"TITULO", titulo}});
+        MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano + QStringLiteral("/") + numero +
+                       QStringLiteral(" incluído automaticamente.\rTítulo: ") + numeroTitulo + QStringLiteral(" Valor Compensado: ") +
+                       QString::number(usado->field(0).asFloat(), 'f', 2),
+                   TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      }
+    }
+    // 3.
+    adiantamentos.abre(lista.paramByName(QStringLiteral("CGC_FORNECEDOR")).value(), lista.paramByName(QStringLiteral("CODIGO_EMPRESA")).value());
+  }
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::ofereceCompensacao() {

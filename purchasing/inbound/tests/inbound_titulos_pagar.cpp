@@ -6,6 +6,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "inboundtest.h"
 #include "purchasing/inbound/ParcelasTransportadora.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,38 @@ TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
   posiciona(2);
   preparaEditor();
   EXPECT_EQ(d->ofereceCompensacao(), 1);
+}
+
+
+// The supplier's advances offered before the payable: an unsettled one is refused, a settled one is
+// tied to the invoice.
+TEST_F(TitulosPagarTest, AdiantamentoNaoLiquidadoRecusado) {
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, ORIGEM) VALUES (75, 1, 10, 200, 'AD-75', TRUNC(SYSDATE), 'A')");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, ORIGEM, DATA_BAIXA) VALUES (76, 1, 10, 100, 'AD-76', TRUNC(SYSDATE), 'A', TRUNC(SYSDATE))");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento"), [](TForm& f) {
+    auto& a = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(f);
+    ASSERT_EQ(a.Q_Titulo_Adiantamento.recordCount(), 2);
+    EXPECT_ANY_THROW(a.btnAdicionaVencimento->Click());
+    a.grdAdiantamentos->selectRow(0);
+    EXPECT_ANY_THROW(a.btnAdicionaVencimento->Click());
+    a.grdAdiantamentos->ClearSelection();
+    a.grdAdiantamentos->selectRow(1);
+    a.btnAdicionaVencimento->Click();
+    f.Close();
+  });
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-75) para"
+                                                            " poder inclui-lo nos Vencimentos desta Nota!"));
+  d->b_add_vencimento->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_TITULO_PAGAR || ':' || NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-'), ';')"
+                   " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (75, 76)"),
+            QStringLiteral("75:-;76:1"));
 }
 
 }  // namespace
