@@ -1934,9 +1934,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
   // 18. The partner's rural property of an invoice still open.
   if (!situacaoTravada(sit))
     verificaPropriedadeParceiro();
+  // 19.
   if (PageControl1->ActivePage() == TS_Financeiro) {
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.open();
+    if (compensacaoVisivel())
+      reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
+    controlaBotoesTitulosPagar();
   }
   b_baixar->setEnabled(sit == QLatin1String("D") || sit == QLatin1String("V"));
   // 21.
