@@ -301,6 +301,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   rgRegraFinanceira->setDataSource(ds_);
   rgRegraFinanceira->setDataField(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO"));
   grpBoletimOcorrencia->layout()->addWidget(rgRegraFinanceira);
+  montaBoletins(static_cast<QVBoxLayout*>(grpBoletimOcorrencia->layout()));
   grpOrdemCompraAnimais = grupo("grpOrdemCompraAnimais", "Ordem Compra Animais");
   grpOrdemCompra = grupo("grpOrdemCompra", "Ordem Compra");
   grpOrdemCompra->setVisible(true);
@@ -1125,6 +1126,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
                                                      : QStringLiteral("Fechamento Frete Compra"));
   // 28.
   reabre(Q_BO, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  controlaBotoesBoletim();
+  ajustaRegraFinanceira();
   reabre(Q_OrdemAbastecimento, "SEQUENCIAL_NOTA_ENTRADA", chave);
   Q_OrdemAbastecimento.fieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).setDisplayFormat(QStringLiteral("#00000"));
   reabre(qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", chave);
@@ -1798,9 +1801,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     falha(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o"
                          " cadastro de Manutenção Nota Entrada! "));
   // 5. A customer return with its reports needs its financial rule chosen.
-  if (rgRegraFinanceira->isVisibleTo(this) && rgRegraFinanceira->ItemIndex() < 0 &&
-      consulta(sql::kBoletinsNota, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
-    falha(QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), TMsgDlgType::mtWarning);
+  if (importacao) {
+    if (regraFinanceiraPendente())
+      falha(QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), TMsgDlgType::mtWarning);
+  } else {
+    ValidaRegraFinanceira();
+  }
   // 6.
   if (!importacao && campo("DATA_EMISSAO").isNull())
     falha(QStringLiteral("Data de Emissão deve ser preenchida! "));

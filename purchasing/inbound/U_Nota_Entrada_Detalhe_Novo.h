@@ -309,6 +309,27 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_NotaEntradaAnexos;
   zorda::data::UpdateSql UPD_NotaEntradaAnexos;
   zorda::data::Query Q_BO;
+  zorda::data::DataSource DS_BO{&Q_BO};
+  // "Boletim Ocorrência": the tied return reports, "Adiciona registro " and "Exclui registro ".
+  TcxGridDBTableView* grdBO = nullptr;
+  TSpeedButton* SpeedButton8 = nullptr;
+  TSpeedButton* SpeedButton9 = nullptr;
+  TPopupMenu* PopupBO = nullptr;
+  TMenuItem *AdicionaBO1 = nullptr, *ExcluiBO1 = nullptr;
+  virtual void SpeedButton8Click(TComponent* Sender);
+  virtual void SpeedButton9Click(TComponent* Sender);
+  // Adds a report's product total to the invoice, or subtracts it.
+  void PreencherDados(bool Adiciona, double BO);
+  // A report tied to the invoice belongs to an order paid by card.
+  bool BOPedidoCartao(double nota);
+  // A return with tied reports needs its financial rule chosen.
+  void ValidaRegraFinanceira();
+  bool regraFinanceiraPendente();
+  // The report buttons follow the record's state and the category.
+  void controlaBotoesBoletim();
+  // The financial-rule choice opened again, locked on "Reembolso" while a card report is tied.
+  void ajustaRegraFinanceira();
+  void montaBoletins(QVBoxLayout* grupo);
   zorda::data::Query Q_OrdemAbastecimento;
   zorda::data::Query Q_CartaFrete;
   zorda::data::Query Q_VerificaNotasReferenciadas;

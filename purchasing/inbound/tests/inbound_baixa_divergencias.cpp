@@ -4,6 +4,7 @@
 // when the company releases by workflow; and the reimbursement a check computes.
 #include "framework/services/U_Login_Confirmacao.h"
 #include "inboundtest.h"
+#include "platform/data/connectionregistry.h"
 #include "purchasing/inbound/U_Consulta_Divergencia_Baixar.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,49 @@ TEST_F(BaixaDivergenciasTest, SegundoLoginForaDaListaRecusado) {
     d->b_baixarClick(d->b_baixar);
     EXPECT_EQ(script.verify(), QString());
   }
+  EXPECT_EQ(coluna(1, "SITUACAO"), QStringLiteral("F"));
+}
+
+// The second user's connection serves the check only: the login is confirmed on it, then it is closed
+// and its password gone from every connection before the release goes on.
+TEST_F(BaixaDivergenciasTest, SegundoLoginFechaAConexao) {
+  exec("UPDATE ZORDA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1");
+  exec(QStringLiteral("CREATE USER COMPRADOR IDENTIFIED BY \"compra1\""));
+  exec(QStringLiteral("GRANT CREATE SESSION TO COMPRADOR"));
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (CODIGO_EMPRESA, USUARIO) VALUES (1, 'COMPRADOR')");
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  TF_Nota_Entrada_Detalhe_Novo* d = abre();
+  const auto conexoesDoComprador = [] {
+    int n = 0;
+    for (zorda::data::Connection* c : zorda::data::ConnectionRegistry::instance().connections())
+      if ((c->isOpen() && c->param(QStringLiteral("USER NAME")).compare(QStringLiteral("comprador"), Qt::CaseInsensitive) == 0) ||
+          c->param(QStringLiteral("PASSWORD")) == QStringLiteral("compra1"))
+        ++n;
+    return n;
+  };
+  bool abertaNoLogin = false;
+  int depoisDoLogin = -1;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Login_Confirmacao"), [&](TForm& f) {
+      auto& l = static_cast<zorda::framework::services::TF_Login_Confirmacao&>(f);
+      l.Usuario->setText(QStringLiteral("comprador"));
+      l.Senha->setText(QStringLiteral("compra1"));
+      l.B_OK->Click();
+      abertaNoLogin = l.conectou;
+    });
+    script.expectModal(QStringLiteral("TF_Consulta_Divergencia_Baixar"), [&](TForm& f) {
+      depoisDoLogin = conexoesDoComprador();
+      auto& j = static_cast<TF_Consulta_Divergencia_Baixar&>(f);
+      j.Memo1->setText(QStringLiteral("Liberado pelo comprador"));
+      j.B_OK->Click();
+    });
+    d->b_baixarClick(d->b_baixar);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_TRUE(abertaNoLogin);
+  EXPECT_EQ(depoisDoLogin, 0);
+  EXPECT_EQ(conexoesDoComprador(), 0);
   EXPECT_EQ(coluna(1, "SITUACAO"), QStringLiteral("F"));
 }
 
