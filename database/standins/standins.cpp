@@ -107,6 +107,7 @@ void registerStandins() {
     standins::registerZordaMatAlcadaOrdemCompra(registry);
     standins::registerZordaFinProcuraContaEmpenho(registry);
     standins::registerZordaGerPkgTabelaRateioItem(registry);
+    standins::registerZordaFinComplementoTitulo(registry);
     standins::registerZordaVenPkgItemPedido(registry);
     standins::registerZordaVenPkgItemPreco(registry);
     standins::registerZordaVenPkgTabelaPreco(registry);

@@ -53,6 +53,7 @@ void registerZordaFinPkgOcorrenciaPagar(ora::Registry& registry);
 void registerZordaMatPkgOrdemCompraEntregue(ora::Registry& registry);
 void registerZordaFinProcuraContaEmpenho(ora::Registry& registry);
 void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry);
+void registerZordaFinComplementoTitulo(ora::Registry& registry);
 void registerZordaVenPkgItemPedido(ora::Registry& registry);
 void registerZordaVenPkgItemPreco(ora::Registry& registry);
 void registerZordaVenPkgTabelaPreco(ora::Registry& registry);

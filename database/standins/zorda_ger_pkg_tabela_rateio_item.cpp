@@ -4,6 +4,12 @@
 // item (commitment and cost object of the item) with the item's PERCENTUAL of that amount in cents,
 // in item order, the rounding remainder on the last item's row. Nothing for an unknown table or title,
 // a table without items or a title already distributed. Runs in the caller's transaction.
+//
+// ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO(p_id_tabela_rateio,
+// p_sequencial_nota_entrada): the same for an inbound invoice: what its distribution base (VALOR_TOTAL)
+// still lacks in cost lines becomes one ZORDA_MAT.NOTA_ENTRADA_CUSTO line of ORIGEM 'M' per item, the
+// account numbered like the item's commitment (unified chart) in the invoice's company when there is
+// one, the remainder on the last line.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -58,6 +64,54 @@ void incluirCustoTituloPagar(ora::CallContext& c) {
                        {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
 }
 
+void incluirNotaEntradaCusto(ora::CallContext& c) {
+  if (c.arg(0).isNull() || c.arg(1).isNull())
+    return;
+  const ora::Value falta = queryValue(c.session,
+                                      QStringLiteral("SELECT NVL(N.VALOR_TOTAL, 0) - (SELECT NVL(SUM(C.VALOR), 0) FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO C"
+                                                     " WHERE C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+                                                     " FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N"),
+                                      {{QStringLiteral("N"), c.arg(1)}});
+  if (falta.isNull())
+    return;
+  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
+  if (centavos <= 0)
+    return;
+  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
+                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
+  itens->bind(QStringLiteral("R"), c.arg(0));
+  itens->execute();
+  struct Item {
+    ora::Value empenho, objeto;
+    qint64 centavos;
+  };
+  std::vector<Item> linhas;
+  qint64 soma = 0;
+  while (itens->next()) {
+    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
+    linhas.push_back({itens->value(0), itens->value(1), parte});
+    soma += parte;
+  }
+  itens->reset();
+  if (linhas.empty())
+    return;
+  linhas.back().centavos += centavos - soma;
+  for (const Item& l : linhas) {
+    const ora::Value conta = queryValue(c.session,
+                                        QStringLiteral("SELECT MIN(CC.CODIGO_CONTA_CONTABIL) FROM ZORDA_FIS.CONTA_CONTABIL CC, ZORDA_MAT.NOTA_ENTRADA N"
+                                                       " WHERE CC.CONTA = :E AND N.SEQUENCIAL_NOTA_ENTRADA = :N AND CC.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
+                                        {{QStringLiteral("E"), l.empenho}, {QStringLiteral("N"), c.arg(1)}});
+    c.session.execute(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+                                     " CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM) VALUES (:ID, :N, :E, :O, :C, :V, 'M')"),
+                      {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_NOTA_ENTRADA_CUSTO")))},
+                       {QStringLiteral("N"), c.arg(1)},
+                       {QStringLiteral("E"), l.empenho},
+                       {QStringLiteral("O"), l.objeto},
+                       {QStringLiteral("C"), conta},
+                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
+  }
+}
+
 }  // namespace
 
 void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry) {
@@ -65,6 +119,10 @@ void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry) {
                          {in(QStringLiteral("P_ID_TABELA_RATEIO"), ora::OraType::number()),
                           in(QStringLiteral("P_SEQUENCIAL_TITULO_PAGAR"), ora::OraType::number())},
                          incluirCustoTituloPagar));
+  registry.add(procedure(QStringLiteral("ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO"),
+                         {in(QStringLiteral("P_ID_TABELA_RATEIO"), ora::OraType::number()),
+                          in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number())},
+                         incluirNotaEntradaCusto));
 }
 
 }  // namespace zorda::database::standins

@@ -1,6 +1,8 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
@@ -300,6 +302,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   rgRegraFinanceira->setDataSource(ds_);
   rgRegraFinanceira->setDataField(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO"));
   grpBoletimOcorrencia->layout()->addWidget(rgRegraFinanceira);
+  montaBoletins(static_cast<QVBoxLayout*>(grpBoletimOcorrencia->layout()));
   grpOrdemCompraAnimais = grupo("grpOrdemCompraAnimais", "Ordem Compra Animais");
   grpOrdemCompra = grupo("grpOrdemCompra", "Ordem Compra");
   grpOrdemCompra->setVisible(true);
@@ -683,6 +686,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     rodape->addWidget(l);
   ld->addLayout(rodape);
   lf->addWidget(grpDistribuicaoCusto, 1);
+  montaDistribuicaoCusto(ld);
+  montaTitulosPagar(lf);
 
   // Totals, weights and memos.
   pnlTotais = new TPanel(this, ClientArea, QStringLiteral("pnlTotais"));
@@ -988,9 +993,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
   F_Nota_Entrada_Detalhe_Item_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Novo>(nullptr, this);
   F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(nullptr, this);
   F_Nota_Entrada_Detalhe_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Custo_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(nullptr, this);
+  instalaNotaEntradaEmUso(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
+  instalaNotaEntradaEmUso(false);
   if (F_Nota_Entrada_Detalhe_Item_Novo) {
     F_Nota_Entrada_Detalhe_Item_Novo->Free();
     F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
@@ -1002,6 +1011,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
   if (F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo) {
     F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->Free();
     F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Custo_Novo) {
+    F_Nota_Entrada_Detalhe_Custo_Novo->Free();
+    F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo) {
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->Free();
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = nullptr;
   }
   if (F_Consulta_Divergencia_Detalhe_Novo) {
     F_Consulta_Divergencia_Detalhe_Novo->Free();
@@ -1084,7 +1101,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   lblA->setVisible(complemento && documento);
   DBEdtDocumento->setVisible(documento);
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
-  // 15. (the instalment and item buttons come with their grids)
+  // 15. (the item buttons come with their grid)
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    b->setEnabled(v_credito_icms_ativo_permanente == 0);
   grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
   // 16.
   DBEdit28Exit(this);
@@ -1109,8 +1128,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     numero_antigo = campo("NOTA_ENTRADA").asFloat();
   // 21.
   grpDistribuicaoCusto->setVisible(distribuicaoCustoVisivel(inserindo));
-  // 22. (the apportionment-table panel and the header account check come with the cost line editor)
+  // 22.
   plano_contas_unificado = RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+  pnlTabelaRateio->setVisible(plano_contas_unificado == 1 && !TS_Itens->TabVisible());
+  lblEmpenhoNota->setCaption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+  if (plano_contas_unificado == 1 && !campo("CODIGO_EMPENHO").isNull() && editando())
+    verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
   {
     std::vector<TColumn> colunas = grdDistribuicaoCusto->Columns;
     colunas[1].Title = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
@@ -1147,6 +1170,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
                                                      : QStringLiteral("Fechamento Frete Compra"));
   // 28.
   reabre(Q_BO, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  controlaBotoesBoletim();
+  ajustaRegraFinanceira();
   reabre(Q_OrdemAbastecimento, "SEQUENCIAL_NOTA_ENTRADA", chave);
   Q_OrdemAbastecimento.fieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).setDisplayFormat(QStringLiteral("#00000"));
   reabre(qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", chave);
@@ -1305,6 +1330,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     Q_Titulo_Pagar.open();
+    // The category's rule on the payable buttons, then the gate of the balance still to distribute.
+    controlaBotoesTitulosPagar();
+    abreRodapeCusto();
   }
   // 10. A new invoice's entry date stays open until it has a payable title.
   if (MainTable->state() == DataSetState::Insert) {
@@ -1554,16 +1582,8 @@ void TF_Nota_Entrada_Detalhe_Novo::abreDistribuicaoCusto(double chave) {
     q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
     q->open();
   }
-  const auto valor = [this](const char* campo) {
-    if (Q_Total_Custo.isEmpty())
-      return QStringLiteral("0,00");
-    Field& f = Q_Total_Custo.fieldByName(QLatin1String(campo));
-    f.setDisplayFormat(QStringLiteral(",0.00"));
-    return f.displayText();
-  };
-  lblValorNota->setText(QStringLiteral("Valor Nota ") + valor("VALOR_TOTAL"));
-  lblDistribuido->setText(QStringLiteral("Distribuído ") + valor("VALOR_DISTRIBUIDO"));
-  lblADistribuir->setText(QStringLiteral("A Distribuir ") + valor("A_DISTRIBUIR"));
+  Q_DistribuicaoCusto.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
+  abreRodapeCusto();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::distribuicaoCustoVisivel(bool inserindo) const {
@@ -1825,9 +1845,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     falha(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o"
                          " cadastro de Manutenção Nota Entrada! "));
   // 5. A customer return with its reports needs its financial rule chosen.
-  if (rgRegraFinanceira->isVisibleTo(this) && rgRegraFinanceira->ItemIndex() < 0 &&
-      consulta(sql::kBoletinsNota, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
-    falha(QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), TMsgDlgType::mtWarning);
+  if (importacao) {
+    if (regraFinanceiraPendente())
+      falha(QStringLiteral("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), TMsgDlgType::mtWarning);
+  } else {
+    ValidaRegraFinanceira();
+  }
   // 6.
   if (!importacao && campo("DATA_EMISSAO").isNull())
     falha(QStringLiteral("Data de Emissão deve ser preenchida! "));
@@ -1961,9 +1984,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
   // 18. The partner's rural property of an invoice still open.
   if (!situacaoTravada(sit))
     verificaPropriedadeParceiro();
+  // 19.
   if (PageControl1->ActivePage() == TS_Financeiro) {
     Q_Titulo_Pagar.close();
     Q_Titulo_Pagar.open();
+    if (compensacaoVisivel())
+      reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
+    controlaBotoesTitulosPagar();
   }
   b_baixar->setEnabled(sit == QLatin1String("D") || sit == QLatin1String("V"));
   // 21.
@@ -2193,9 +2220,6 @@ QVariant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double CFOP, double Ti
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   DataSet& nota = *MainTable;
   const double id = chaveNota();
-  if (V_Ressarcimento_Automatico != QLatin1String("N"))
-    recusa(QStringLiteral("A verificação de divergências com ressarcimento automático ainda não está disponível: o cálculo do"
-                          " ressarcimento (CalculaRessarcimento) não está instalado."));
   // 1.
   executa(sql::kValidarNota, {{"SEQUENCIAL_NOTA", id}});
   executa(sql::kConcatenaObs, {{"SEQUENCIAL_NOTA", id}});
@@ -2229,6 +2253,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
     descricao.setAsString(QStringLiteral("FECHADA"));
     EnviaWebHooks = QStringLiteral("S");
   }
+  // 5.
+  if (V_Ressarcimento_Automatico != QLatin1String("N"))
+    CalculaRessarcimento();
   // 6.
   if (obrigatorias > 0 || advertencias > 0) {
     if (importando()) {
@@ -2376,16 +2403,5 @@ void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TComponent*) {
   verificaWorkflow();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TComponent*) {
-  // The release of divergences (its justification dialog, second login and workflow request) is
-  // wired when that dialog is built; until then the button refuses.
-  recusa(QStringLiteral("A baixa de divergências ainda não está disponível: a tela \"TF_Consulta_Divergencia_Baixar\" não está"
-                        " instalada."));
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick(TComponent*) {
-  recusa(QStringLiteral("O protocolo de pagamento ainda não está disponível: o relatório \"Protocolo de Pagamento\" não está"
-                        " instalado."));
-}
 
 }  // namespace zorda::purchasing::inbound

@@ -17,7 +17,12 @@
 #include "platform/ui/dbgrid.h"
 
 #include <QVariant>
+#include <QVBoxLayout>
 #include <memory>
+
+namespace zorda::finance::payables {
+class NotaEntradaEmUso;
+}
 
 namespace zorda::purchasing::inbound {
 
@@ -25,6 +30,7 @@ using namespace zorda::ui;
 
 class TF_Nota_Entrada_Novo;
 class TF_Consulta_Divergencia_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento;
 
 class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -179,10 +185,81 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // Lines of the generation ("A") can be neither changed nor deleted; none deleted on a closed or
   // cancelled invoice.
   void Q_Outra_TributacaoAfterScroll(zorda::data::DataSet& DataSet);
-  // "Fin&anceiro": the cost distribution (its editing comes with the cost line editor).
+  // "Fin&anceiro": the cost distribution with its buttons and the apportionment table, and the payables.
   TGroupBox* grpDistribuicaoCusto;
   TcxGridDBTableView* grdDistribuicaoCusto;
   TLabel *lblValorNota, *lblDistribuido, *lblADistribuir;
+  TSpeedButton *b_add_custo, *b_modifica_custo, *b_exclui_custo;
+  TPanel* pnlTabelaRateio;
+  TEdit* edtTabelaRateio;
+  TSpeedButton *btnTabelaRateio, *btnAplicaTabelaRateio;
+  TLabel* lblTabelaRateio;
+  TGroupBox* grpTitulosPagar = nullptr;  // " Títulos a Pagar "
+  TcxGridDBTableView* grdTitulosPagar = nullptr;
+  TSpeedButton *b_add_vencimento, *b_modifica_vencimento, *b_exclui_vencimento;
+  TPopupMenu* PopupTitulos;
+  TMenuItem *AdicionaTitulo1, *ModificaTitulo1, *ExcluiTitulo1;
+  // "Contábil": the invoice-level commitment (an account under the unified chart) and cost object.
+  TLabel* lblEmpenhoNota;
+  TDBEdit *DBEdtEmpenhoNota, *DBEdtObjetoCustoNota;
+  TSpeedButton *btnEmpenhoNota, *btnObjetoCustoNota;
+  TDBText *DBTextEmpenhoNota, *DBTextObjetoCustoNota;
+  // "Histórico do Bem".
+  TSpeedButton *b_add_historico, *b_modifica_historico, *b_exclui_historico;
+  TcxGridDBTableView* grdHistoricoEquip;
+
+  virtual void b_add_custoClick(TComponent* Sender);
+  virtual void b_modifica_custoClick(TComponent* Sender);
+  virtual void b_exclui_custoClick(TComponent* Sender);
+  void Q_DistribuicaoCustoAfterInsert(zorda::data::DataSet& DataSet);
+  // The line check before a cost line is stored.
+  void Q_DistribuicaoCustoBeforePost(zorda::data::DataSet& DataSet);
+  void Q_DistribuicaoCustoAfterScroll(zorda::data::DataSet& DataSet);
+  virtual void btnTabelaRateioClick(TComponent* Sender);
+  virtual void edtTabelaRateioExit(TComponent* Sender);
+  virtual void btnAplicaTabelaRateioClick(TComponent* Sender);
+  // The account profile of a commitment code applied to the invoice-level cost object field.
+  void verifica_conta_contabil(double codigo_empenho);
+  virtual void DBEdtEmpenhoNotaExit(TComponent* Sender);
+  virtual void DBEdtObjetoCustoNotaExit(TComponent* Sender);
+  virtual void btnEmpenhoNotaClick(TComponent* Sender);
+  virtual void btnObjetoCustoNotaClick(TComponent* Sender);
+  virtual void b_add_historicoClick(TComponent* Sender);
+  virtual void b_modifica_historicoClick(TComponent* Sender);
+  virtual void b_exclui_historicoClick(TComponent* Sender);
+  void Q_HistoricoEquipAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_HistoricoEquipBeforePost(zorda::data::DataSet& DataSet);
+  // The payables: the three buttons by the category's rule, and after each scroll of the titles.
+  void controlaBotoesTitulosPagar();
+  void Q_Titulo_PagarAfterScroll(zorda::data::DataSet& DataSet);
+  virtual void b_add_vencimentoClick(TComponent* Sender);
+  virtual void b_modifica_vencimentoClick(TComponent* Sender);
+  virtual void b_exclui_vencimentoClick(TComponent* Sender);
+  // "Adiciona" while a payable is added, "Modifica" while one is changed; read by the payable editor.
+  QString flag;
+  QString InsereDataVencimentoTitulo;
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada);
+  // The invoice's DIFAL payables removed when the company makes them (no commit of its own).
+  void ExcluiTitulosDifal(double codigo_empresa, double sequencial_nota_entrada);
+  // One title prepared for the payable editor (false: the payables list refused it).
+  bool geraTituloUnico(double total, double valor, double credor, const QVariant& local);
+  // The proposed due date as text ("dd/mm/yyyy"), empty without one.
+  QString propostaVencimento();
+  void atualizaImpostoTitulo(double chave, const QVariant& tributacao);
+  // The offer of the partner's receivables for offset (the company's offset mode is returned) and the
+  // offsets of the payable an add made (0: none made).
+  int ofereceCompensacao();
+  // Settled advances raised from the invoice's delivered purchase orders tied while it is not covered.
+  void VinculaAdiantamentosOrdemCompra(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& adiantamentos, double total, double chave);
+  void compensaNovoTitulo(double chave, double titulo);
+  bool InseriuCompensacao = false;
+  double ultimoTituloCriado = 0;
+  zorda::data::UpdateSql Upd_Titulo_Pagar;
+  // The payable screens read this header (its invoice, flag and proposed-date mark) while it exists.
+  void instalaNotaEntradaEmUso(bool instala);
+  std::shared_ptr<zorda::finance::payables::NotaEntradaEmUso> notaEmUso_;
+  // The carrier's plan stored whole in one transaction.
+  void geraPlanoTransportadora(zorda::data::Query& plano, double disponivel, double retido, double credor, const QVariant& local);
 
   // Data sets (the grids over most of them come with the tabs that show them).
   zorda::data::Query Q_Parametros;
@@ -232,10 +309,33 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::UpdateSql Upd_NotaEntradaInvoice;
   zorda::data::Query Q_HistoricoEquip;
   zorda::data::UpdateSql Upd_HistoricoEquip;
+  zorda::data::DataSource DS_HistoricoEquip{&Q_HistoricoEquip};
+  zorda::data::DataSource DS_Titulo_Pagar{&Q_Titulo_Pagar};
   zorda::data::Query q_DocumentosRelacionados;
   zorda::data::Query Q_NotaEntradaAnexos;
   zorda::data::UpdateSql UPD_NotaEntradaAnexos;
   zorda::data::Query Q_BO;
+  zorda::data::DataSource DS_BO{&Q_BO};
+  // "Boletim Ocorrência": the tied return reports, "Adiciona registro " and "Exclui registro ".
+  TcxGridDBTableView* grdBO = nullptr;
+  TSpeedButton* SpeedButton8 = nullptr;
+  TSpeedButton* SpeedButton9 = nullptr;
+  TPopupMenu* PopupBO = nullptr;
+  TMenuItem *AdicionaBO1 = nullptr, *ExcluiBO1 = nullptr;
+  virtual void SpeedButton8Click(TComponent* Sender);
+  virtual void SpeedButton9Click(TComponent* Sender);
+  // Adds a report's product total to the invoice, or subtracts it.
+  void PreencherDados(bool Adiciona, double BO);
+  // A report tied to the invoice belongs to an order paid by card.
+  bool BOPedidoCartao(double nota);
+  // A return with tied reports needs its financial rule chosen.
+  void ValidaRegraFinanceira();
+  bool regraFinanceiraPendente();
+  // The report buttons follow the record's state and the category.
+  void controlaBotoesBoletim();
+  // The financial-rule choice opened again, locked on "Reembolso" while a card report is tied.
+  void ajustaRegraFinanceira();
+  void montaBoletins(QVBoxLayout* grupo);
   zorda::data::Query Q_OrdemAbastecimento;
   zorda::data::Query Q_CartaFrete;
   zorda::data::Query Q_VerificaNotasReferenciadas;
@@ -489,6 +589,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   double arredondaValor(int decimais, double valor) const;
   void HabilitaFornecedorOuCliente(int Devolucao);
   void Verifica_Divergencia();
+  // VALOR_RESSARCIMENTO of the invoice from the advances tied to it, by the company's mode.
+  void CalculaRessarcimento();
+  // The workflow branch of a release and the manual branch's check of mandatory divergences.
+  void verificaAdvertencia();
+  void verificaAdvertenciaObrigatoria();
+  // The second login a company may ask for a release: a permitted user's, proven and not kept.
+  bool segundoLoginPermitido();
   void verificaWorkflow();
   // The commit hook: the webhook post of a close or reopen (argument: a delete).
   void EnviaWebhookNotaEntrada(bool Delete);
@@ -508,6 +615,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void formataItens();
   // The cost lines and their total, reopened for the invoice; the footer follows.
   void abreDistribuicaoCusto(double chave);
+  // The footer of the distribution and the gate its balance puts on the payable buttons.
+  void abreRodapeCusto();
+  void releTotalCusto();
+  double totalCusto(const char* coluna);
+  // The cost system's date is set, the entry date too, and the date is later (or not) than it.
+  bool custoAntesDaEntrada() const;
+  bool sobCustoDoSistema() const;
+  // The payable titles' approval against the user's ALTERAR_DISTRIBUICAO: every title, or the current.
+  bool titulosAprovadosPermitidos(bool soAtual);
+  void montaDistribuicaoCusto(QVBoxLayout* grupo);
+  void montaTitulosPagar(QVBoxLayout* aba);
   // Whether the cost-distribution group applies to the invoice (the system's cost start date).
   bool distribuicaoCustoVisivel(bool inserindo) const;
   // Closes q, sets its one parameter and opens it again.

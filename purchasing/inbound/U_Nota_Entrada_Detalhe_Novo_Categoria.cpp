@@ -263,6 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     } else {
       grpOrdemCompraAnimais->setVisible(false);
     }
+    controlaBotoesBoletim();
     // 11.
     pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt() == 1);
     const bool transporte = flag("REGISTRO_88_GRF") == 1 || flag("IMPORTACAO") == 1 || flag("NFE_ESTORNO") == 1 ||

@@ -570,6 +570,8 @@ void TF_Nota_Entrada_Detalhe_Novo::excluiItensSelecionados() {
       i.next();
     }
   }
+  // The DIFAL payables of the deleted items' tax lines go with them.
+  ExcluiTitulosDifal(campoNota("CODIGO_EMPRESA").asFloat(), campoNota("SEQUENCIAL_NOTA_ENTRADA").asFloat());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::marcaTodos(int valor) {

@@ -1,0 +1,367 @@
+// The header's payables: the carrier's instalment plan (its shares, the withheld taxes deducted once,
+// the first instalment approved, stored whole), a carrier rule without plan rows, the refusals of the
+// add, the removal of a plan (whole) and the untying of advance and contract titles, the withheld-tax
+// set-up check, the DIFAL payables and what the payable editor reads of the header.
+#include "finance/payables/NotaEntradaEmUso.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "inboundtest.h"
+#include "purchasing/inbound/ParcelasTransportadora.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+TEST(ParcelasTransportadora, PercentuaisRetidoEResto) {
+  struct Caso {
+    const char* nome;
+    std::vector<ParcelaPlano> plano;
+    double disponivel, retido;
+    std::vector<double> esperado;
+  } casos[] = {
+      {"30/30/40 de 1000", {{1, 30, 30}, {2, 30, 60}, {3, 40, 90}}, 1000, 0, {300, 300, 400}},
+      {"33,33/33,33/33,34 de 100", {{1, 33.33, 30}, {2, 33.33, 60}, {3, 33.34, 90}}, 100, 0, {33.33, 33.33, 33.34}},
+      {"retido 100 de 1000 deduzido uma vez", {{1, 30, 30}, {2, 30, 60}, {3, 40, 90}}, 1000, 100, {270, 270, 360}},
+      {"retido com meio centavo", {{1, 50, 30}, {2, 50, 60}}, 100, 0.004, {50, 50}},
+      {"meio centavo para o par", {{1, 50, 30}, {2, 50, 60}}, 0.25, 0, {0.12, 0.13}},
+      {"sem parcelas", {}, 1000, 100, {900}},
+      {"parcela única", {{1, 100, 30}}, 250.5, 0, {250.5}},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<double> v = ValoresParcelasTransportadora(c.plano, c.disponivel, c.retido);
+    ASSERT_EQ(v.size(), c.esperado.size()) << c.nome;
+    double soma = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_NEAR(v[i], c.esperado[i], 1e-9) << c.nome << " " << i;
+      soma += v[i];
+    }
+    EXPECT_NEAR(soma, c.disponivel - std::round(c.retido * 100) / 100, 1e-9) << c.nome;
+  }
+}
+
+class TitulosPagarTest : public InboundTest {
+ protected:
+  void SetUp() override {
+    InboundTest::SetUp();
+    exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (5, 'DUP', 'Duplicata')");
+    exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
+    exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 5)");
+    categoria(5, "Frete sobre compras", {QStringLiteral("EH_FRETE=1"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
+    // Supplier 10 is the carrier 77 with rule 1 and a 30/30/40 plan, the first approved at once.
+    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, ID_TRANSP_PARAMETROS_REGRAS,"
+         " CRITERIO_APROVACAO_PARCELAS) VALUES (77, 910, 1, 'S')");
+    for (const char* p : {"1, 30, 30", "2, 30, 60", "3, 40, 90"})
+      exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS (SEQUENCIAL_TRANSPORTADORA, NUMERO, PERCENTUAL, DIAS_VENCIMENTO)"
+                          " VALUES (77, %1)")
+               .arg(QLatin1String(p)));
+  }
+  TF_Nota_Entrada_Detalhe_Novo* abreFinanceiro(int seq) {
+    abreLista();
+    posiciona(seq);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->PageControl1->setActivePage(d->TS_Financeiro);
+    d->PageControl1Change(d->PageControl1);
+    return d;
+  }
+  QStringList titulos(int nota) {
+    QStringList out;
+    auto q = QStringLiteral("SELECT VALOR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || NVL(SITUACAO_APROVACAO, '-')"
+                            " || '/' || ORIGEM FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1 ORDER BY DATA_VENCIMENTO")
+                 .arg(nota);
+    for (const QString& l : coluna(q))
+      out << l;
+    return out;
+  }
+  QStringList coluna(const QString& sql) {
+    QStringList out;
+    const int n = scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(sql)).toInt();
+    for (int i = 1; i <= n; ++i)
+      out << scalar(QStringLiteral("SELECT X FROM (SELECT ROWNUM R, Y.* FROM (SELECT (%1) X FROM DUAL) Y) WHERE R = 1").arg(sql));
+    return out;
+  }
+};
+
+// The plan of a carrier's freight invoice: three titles of 30/30/40 % due by their days from the entry,
+// the first approved; removing one of them removes the plan.
+TEST_F(TitulosPagarTest, PlanoDaTransportadoraGravadoERemovidoInteiro) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  ASSERT_TRUE(d->b_add_vencimento->isEnabled());
+  {
+    ScriptedMessages script;
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"), QStringLiteral("3"));
+  EXPECT_EQ(scalar("SELECT LISTAGG(VALOR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || NVL(SITUACAO_APROVACAO, '-')"
+                   " || '/' || ORIGEM || '/' || NUMERO_TITULO, ';') WITHIN GROUP (ORDER BY DATA_VENCIMENTO)"
+                   " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"),
+            QStringLiteral("300/30/A/M/1;300/60/-/M/1;400/90/-/M/1"));
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 3);
+  // Any title of the plan takes the whole plan with it, without a question.
+  d->Q_Titulo_Pagar.first();
+  ASSERT_TRUE(d->b_exclui_vencimento->isEnabled());
+  {
+    ScriptedMessages script;
+    d->b_exclui_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"), QStringLiteral("0"));
+}
+
+// A carrier rule without plan rows gives one title of the whole due on entry; withheld taxes equal to
+// what is left give none; a zero invoice is refused.
+TEST_F(TitulosPagarTest, RegraSemParcelasRetidoIgualEValorZero) {
+  exec("DELETE FROM ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS");
+  exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, RETENCAO_FONTE) VALUES (6, 'IRRF', 1, 1)");
+  nota(1, {QStringLiteral("VALOR_TOTAL=500"), QStringLiteral("TOTAL_PRODUTOS=500"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  nota(2, {QStringLiteral("VALOR_TOTAL=200"), QStringLiteral("TOTAL_PRODUTOS=200"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " IMPOSTO_CREDITADO, ORIGEM) VALUES (900, 2, 6, 200.004, 'M')");
+  nota(3, {QStringLiteral("VALOR_TOTAL=0"), QStringLiteral("TOTAL_PRODUTOS=0"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  abreLista();
+  struct Caso {
+    int nota;
+    const char* mensagem;
+    const char* titulos;
+  } casos[] = {{1, nullptr, "500/0/-/M"},
+               {2, nullptr, ""},
+               {3, "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", ""}};
+  for (const Caso& c : casos) {
+    posiciona(c.nota);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->PageControl1->setActivePage(d->TS_Financeiro);
+    d->PageControl1Change(d->PageControl1);
+    ScriptedMessages script;
+    if (c.mensagem) {
+      script.expectMessage(TMsgDlgType::mtWarning, QString::fromUtf8(c.mensagem));
+      EXPECT_ANY_THROW(d->b_add_vencimento->Click()) << c.nota;
+    } else {
+      d->b_add_vencimento->Click();
+    }
+    EXPECT_EQ(script.verify(), QString()) << c.nota;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(LISTAGG(VALOR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/'"
+                                    " || NVL(SITUACAO_APROVACAO, '-') || '/' || ORIGEM, ';') WITHIN GROUP (ORDER BY DATA_VENCIMENTO), '')"
+                                    " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                         .arg(c.nota)),
+              QLatin1String(c.titulos))
+        << c.nota;
+  }
+}
+
+// A withheld tax that makes its own payable but has no set-up for the company refuses the add with the
+// types listed.
+TEST_F(TitulosPagarTest, ImpostoRetidoSemConfiguracao) {
+  exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, RETENCAO_FONTE, GERA_TITULO_PAGAR)"
+       " VALUES (6, 'IRRF', 1, 1, 1)");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " IMPOSTO_CREDITADO, ORIGEM) VALUES (900, 1, 6, 15, 'M')");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  {
+    ScriptedMessages script;
+    script.expectMessage(QString::fromUtf8("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!"
+                                           "\rTipo Imposto: \r6-IRRF"));
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("0"));
+  // With its set-up the plan is made, less the withheld tax once.
+  exec("UPDATE ZORDA_FIS.TIPO_IMPOSTO SET CONSIDERA_VALOR_FINANCEIRO = 1 WHERE CODIGO_TIPO_IMPOSTO = 6");
+  exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO_TITULO (ID_TIPO_IMPOSTO_TITULO, CODIGO_TIPO_IMPOSTO, CODIGO_EMPRESA) VALUES (1, 6, 1)");
+  d->b_add_vencimento->Click();
+  EXPECT_EQ(scalar("SELECT LISTAGG(VALOR, ';') WITHIN GROUP (ORDER BY DATA_VENCIMENTO) FROM ZORDA_FIN.TITULO_PAGAR"),
+            QStringLiteral("295,5;295,5;394"));
+}
+
+// Borrowed titles are only untied: a contract title at once, an advance after its question.
+TEST_F(TitulosPagarTest, ContratoDesvinculadoAdiantamentoPerguntado) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR,"
+       " DATA_VENCIMENTO, ORIGEM) VALUES (71, 1, 1, 10, 400, TRUNC(SYSDATE) + 10, 'T')");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR,"
+       " DATA_VENCIMENTO, ORIGEM) VALUES (72, 1, 1, 10, 600, TRUNC(SYSDATE) + 20, 'A')");
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, VALOR_PAGO)"
+       " VALUES (1, 71, 10, 400)");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  zorda::data::Query& t = d->Q_Titulo_Pagar;
+  ASSERT_TRUE(t.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 71));
+  {
+    ScriptedMessages script;
+    d->b_exclui_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-') FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 71"),
+            QStringLiteral("-"));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.VENCIMENTOS_NOTA"), QStringLiteral("0"));
+  ASSERT_TRUE(t.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 72));
+  for (int resposta : {mrNo, mrYes}) {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?"), resposta);
+    if (resposta == mrNo)
+      EXPECT_ANY_THROW(d->b_exclui_vencimento->Click());
+    else
+      d->b_exclui_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"), QStringLiteral("0"));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("2"));
+}
+
+// The DIFAL payables of the invoice go when the company makes them; the payable screens read the
+// header's flag.
+TEST_F(TitulosPagarTest, TitulosDifalEEditorLendoOCabecalho) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, DIFERENCIAL_ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM) VALUES (900, 1, 1, 4, 1, 30, 'A')");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR,"
+       " DATA_VENCIMENTO, ORIGEM, SEQUENCIAL_TRIBUTACAO_ENTRADA) VALUES (73, 1, 1, 10, 30, TRUNC(SYSDATE) + 10, 'M', 900)");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  // A withheld-tax title cannot be removed here.
+  ASSERT_TRUE(d->Q_Titulo_Pagar.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 73));
+  EXPECT_FALSE(d->b_exclui_vencimento->isEnabled());
+  d->ExcluiTitulosDifal(1, 1);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("1"));
+  exec("UPDATE ZORDA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1");
+  d->ExcluiTitulosDifal(1, 1);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("0"));
+  d->flag = QStringLiteral("Adiciona");
+  zorda::finance::payables::NotaEntradaEmUso* emUso = zorda::finance::payables::notaEntradaEmUso();
+  ASSERT_NE(emUso, nullptr);
+  EXPECT_EQ(emUso->flag(), QStringLiteral("Adiciona"));
+  EXPECT_DOUBLE_EQ(emUso->nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat(), 1);
+}
+
+
+// One title through the payable editor: prepared from the invoice (value, creditor, due date by the
+// minimum days), the header's flag read by the editor; with "insere_titulo_automatico_nf" the title is
+// stored before the editor opens and stays when the editor is left unsaved.
+TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1");
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO) VALUES (1, 15)");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  nota(1, {QStringLiteral("VALOR_TOTAL=800"), QStringLiteral("TOTAL_PRODUTOS=800")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  QString lido;
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      auto& e = static_cast<zorda::finance::payables::TF_Titulo_Pagar_Detalhe&>(f);
+      zorda::finance::payables::NotaEntradaEmUso* emUso = zorda::finance::payables::notaEntradaEmUso();
+      lido = emUso ? emUso->flag() : QString();
+      EXPECT_FALSE(e.B_Novo->isVisible());
+      EXPECT_FALSE(e.RG_Origem->isEnabled());
+      // Left without saving what the editor changed.
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      e.Close();
+    });
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(lido, QStringLiteral("Adiciona"));
+  EXPECT_EQ(scalar("SELECT VALOR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || CODIGO_FORNECEDOR || '/' || ORIGEM"
+                   " || '/' || NUMERO_TITULO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"),
+            QStringLiteral("800/15/10/M/1"));
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 1);
+}
+
+
+// Offsets: the partner's open receivables offered, "Inverter Seleção", the rows stored at once; an add
+// that made no title leaves them without a payable, the next add's title fills them; a return never
+// offers them.
+TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (10, 'Agropecuária Boa Vista',"
+       " 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO')");
+  for (int r : {81, 82, 83})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_INDICE,"
+                        " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (%1, 10, 1, 1, '%1', 50, TRUNC(SYSDATE), TRUNC(SYSDATE) + %2)")
+             .arg(r).arg(r - 80));
+  // A carrier rule without a species the user may use: the add fails after the offsets were chosen.
+  exec("DELETE FROM ZORDA_FIN.ESPECIE_TITULO_USUARIO");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), mrYes);
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulos_Compensacao"), [](TForm& f) {
+      auto& c = static_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+      EXPECT_ANY_THROW(c.B_OK->Click());
+      ASSERT_TRUE(c.Q_Titulo_Compensacao.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 82));
+      c.Q_Titulo_Compensacao.edit();
+      c.Q_Titulo_Compensacao.fieldByName(QStringLiteral("SELECIONADO")).setAsInteger(1);
+      c.Q_Titulo_Compensacao.post();
+      c.btnInverterSelecao->Click();
+      c.B_OK->Click();
+    });
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Não há Títulos selecionados!"));
+    script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"));
+    EXPECT_ANY_THROW(d->b_add_vencimento->Click());
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString linhas = QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || NVL(TO_CHAR(SEQUENCIAL_TITULO_PAGAR), '-'), ';')"
+                                        " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO");
+  EXPECT_EQ(scalar(linhas), QStringLiteral("81:-;83:-"));
+  // The next add makes the plan; its last title takes the rows.
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), mrNo);
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString ultimo = scalar("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  EXPECT_EQ(scalar(linhas), QStringLiteral("81:%1;83:%1").arg(ultimo));
+  // A return invoice is never asked.
+  nota(2, {QStringLiteral("VALOR_TOTAL=100"), QStringLiteral("TOTAL_PRODUTOS=100"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"),
+           QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=20")});
+  posiciona(2);
+  preparaEditor();
+  EXPECT_EQ(d->ofereceCompensacao(), 1);
+}
+
+
+// The supplier's advances offered before the payable: an unsettled one is refused, a settled one is
+// tied to the invoice.
+TEST_F(TitulosPagarTest, AdiantamentoNaoLiquidadoRecusado) {
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, ORIGEM) VALUES (75, 1, 10, 200, 'AD-75', TRUNC(SYSDATE), 'A')");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, ORIGEM, DATA_BAIXA) VALUES (76, 1, 10, 100, 'AD-76', TRUNC(SYSDATE), 'A', TRUNC(SYSDATE))");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento"), [](TForm& f) {
+    auto& a = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(f);
+    ASSERT_EQ(a.Q_Titulo_Adiantamento.recordCount(), 2);
+    EXPECT_ANY_THROW(a.btnAdicionaVencimento->Click());
+    a.grdAdiantamentos->selectRow(0);
+    EXPECT_ANY_THROW(a.btnAdicionaVencimento->Click());
+    a.grdAdiantamentos->ClearSelection();
+    a.grdAdiantamentos->selectRow(1);
+    a.btnAdicionaVencimento->Click();
+    f.Close();
+  });
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"));
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-75) para"
+                                                            " poder inclui-lo nos Vencimentos desta Nota!"));
+  d->b_add_vencimento->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_TITULO_PAGAR || ':' || NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-'), ';')"
+                   " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (75, 76)"),
+            QStringLiteral("75:-;76:1"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
