@@ -23,6 +23,9 @@ namespace zorda::entities {
 
 using namespace zorda::ui;
 
+class TF_Entidade2_ClienteCateg;
+class TF_Entidade2ClienteContaCategoria;
+
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_DetailGrid2 {
  public:
   explicit TF_Entidade2_Cliente(TComponent* owner);
@@ -72,8 +75,13 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TSpeedButton* sbFormaAnaliseCredito;
   // "Tabela Preço": editable only where the client type does not impose its tables.
   TDBGrid* dbgTabelaPreco;
-  zorda::data::Query Q_TabelaPreco, Q_ModalidadeFrete;
+  zorda::data::Query Q_TabelaPreco, Q_ModalidadeFrete, Q_ParametrosVenda;
   zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
+  zorda::data::UpdateSql updTabelaPreco;
+  TSpeedButton *btnAdicionaTabelaPreco, *btnExcluiTabelaPreco;
+  TButton* b_cad_tipo_tabela;
+  void btnAdicionaTabelaPrecoClick();
+  void btnExcluiTabelaPrecoClick();
   // "Agentes de Vendas" and the hidden "Família/Grupo"
   TDBGrid *DBGrid1, *dbgGrupoCliente;
   zorda::data::Query Q_ClienteRepresentante, qryGrupoCliente;
@@ -140,6 +148,72 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // The owner editor's typed document and percentage, which the owners' check reads.
   QString cpfProprietarioDigitado;
 
+  // ---- "Informações Comerciais" and the route (U_Entidade2_Cliente_Comercial.cpp)
+  QString vCodigoTipoClienteOldTexto;
+  TDBEdit *edtTipoCliente, *txtTipoCliente, *txtDetalheTipoCliente, *edtTamanho, *txtTamanho, *edtTipoAtendimento,
+      *txtTipoAtendimento, *edtMetragem, *txtMetragem, *edtFuncionarios, *txtFuncionarios, *edtNivel, *txtNivel, *edtPublico,
+      *txtPublico, *edtCanal, *txtCanal, *edtRota, *txtRota, *txtJanelaEntrega;
+  TSpeedButton *btnTipoCliente, *btnTamanho, *btnTipoAtendimento, *btnMetragem, *btnFuncionarios, *btnNivel, *btnPublico, *btnRota;
+  TDBRadioGroup* rdgBandejados;
+  zorda::data::Query Q_BuscaCanalVendas;
+  zorda::framework::TCampoCodigo cTipoCliente, cTamanho, cTipoAtendimento, cMetragem, cFuncionarios, cNivel, cPublico, cRota;
+  void edtTipoClienteExit();
+  void edtTipoAtendimentoExit();
+  void edtTamanhoExit();
+  void edtMetragemExit();
+  void edtFuncionariosExit();
+  void edtNivelExit();
+  void edtPublicoExit();
+  void edtRotaExit();
+  void dbeJanelaEntregaExit();
+  // The sales channel of the client type for the service type (the type's override first).
+  void BuscaCanalVendas();
+
+  // ---- "Crédito": the requests and the credit documents (U_Entidade2_Cliente_Credito.cpp)
+  TDBEdit* DBE_LimiteVigente;
+  TDBGrid *dbgLimite, *dbgDocumentacao;
+  TSpeedButton *b_adiciona_solicitacao, *b_modifica_solicitacao, *b_exclui_solicitacao, *b_Adiciona_Documento,
+      *b_Exclui_Documento, *b_Registrar;
+  zorda::data::Query Q_Limite, Q_Documentacao;
+  zorda::data::DataSource DS_Limite{&Q_Limite}, DS_Documentacao{&Q_Documentacao};
+  zorda::data::UpdateSql upd_Limite, upd_Documentacao;
+  // Both lists read again for the customer, with the buttons their rows allow.
+  void reabreCredito();
+
+  // ---- label models, order categories, CNAE, the layout and credit-method fields, the due-day mode
+  // (U_Entidade2_Cliente_Preferencias.cpp)
+  TDBGrid *DBGrid_Etiqueta, *DBGrid14, *CXG_CNAE;
+  TSpeedButton *B_AdicionaEtiqueta, *B_ExcluiEtiqueta, *B_AdicionaCategoria, *B_ModificaCategoria, *B_ExcluiCategoria, *B_AddCNAE,
+      *B_ExcluiCNAE, *Btn_LayoutEtiqueta, *btn_LayoutExpedicao;
+  TDBEdit *DBE_LayoutEtiqueta, *txtLayoutEtiqueta, *txtLayoutExpedicao;
+  TDBRadioGroup* rdgTipoMes;
+  zorda::data::Query Q_Modelo_Etiqueta, Q_Categoria_Pedido_Cliente, Q_CNAECliente;
+  zorda::data::DataSource DS_Modelo_Etiqueta{&Q_Modelo_Etiqueta}, DS_Categoria_Pedido_Cliente{&Q_Categoria_Pedido_Cliente},
+      DS_CNAECliente{&Q_CNAECliente};
+  zorda::data::UpdateSql upd_Modelo_Etiqueta, upd_Categoria_Pedido_Cliente, upd_CNAECliente;
+  zorda::framework::TCampoCodigo cLayoutEtiqueta, cFormaAnalise, cLayoutExpedicao;
+  // The CNAE list decides the final-consumer flag where the configuration says so (committing).
+  void AtualizaConsumidorFinal();
+  void B_AddCNAEClick();
+  void B_ExcluiCNAEClick();
+  void DBE_LayoutEtiquetaExit();
+  void DBEditFormaAnaliseCreditoExit();
+  void DBEdit_LayoutExpedicaoExit();
+  void rdgTipoMesClick();
+
+  // ---- the accounts per company and per order category (U_Entidade2_Cliente_Contas.cpp)
+  TDBGrid *DBGrid15, *DBGrid18;
+  TSpeedButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton19, *Sb_ExcluiContaCategoria;
+  zorda::data::Query Q_ParametroConta, Q_CategoriaSaida;
+  zorda::data::DataSource DS_ParametroConta{&Q_ParametroConta}, DS_CategoriaSaida{&Q_CategoriaSaida};
+  zorda::data::UpdateSql updParametroConta, updCategoriaSaida;
+  // 1 while an addition started by "Adiciona" is pending.
+  int PermissaoContaEmpresa = 0;
+  void AbreContasCliente();
+  void SpeedButton21Click();
+  void DBGrid15KeyDown(int Coluna, int& Key);
+  void DBGrid15ColExit(int Coluna);
+
   // ---- data
   zorda::data::Query qryCliente;
   zorda::data::DataSource dsCliente{&qryCliente};
@@ -205,6 +279,25 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
  private:
   void criaListas();
+  void criaInfoComerciais();
+  void criaTabelaPreco();
+  void criaCredito();
+  void criaPreferencias();
+  void criaContas();
+  void categoriaSaidaAntesDeGravar(zorda::data::DataSet& ds);
+  TF_Entidade2ClienteContaCategoria* editorConta_ = nullptr;
+  void abrePreferencias();
+  void trazConsumidorFinal();
+  // A customer row being inserted is saved (and edited again) first; false when the save failed.
+  bool salvaClienteNovo();
+  TF_Entidade2_ClienteCateg* editorCategoria_ = nullptr;
+  void excluiDaLista(zorda::data::Query& lista);
+  void botoesDocumentacao();
+  bool tabelaPrecoDescentralizada();
+  // The type's standard tables are kept on the type: refused naming it.
+  void recusaTabelaPadrao();
+  void exitCodigoComercial(TDBEdit* edit, const char* coluna, const char* descricao, const char* tabela, const char* mensagem,
+                           bool exigeAtendimento, bool mantemCodigoZero);
   void abreListas();
   void proprietarioAntesDeGravar(zorda::data::DataSet& ds);
   void especieDepoisDeGravar();

@@ -220,6 +220,8 @@ void TF_Entidade2_Cliente::criaListas() {
     }
     if (!editando())
       qryCliente.edit();
+    // The save may have given the customer its code: every list of the credit tab follows it.
+    reabreCredito();
     abreLista(Q_Entidade2_Proprietario, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
     old_percentual = 0;
     editor<TF_Entidade2_Cliente_Proprietario>(Q_Entidade2_Proprietario, kNovo);
