@@ -636,6 +636,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   criaCredito();
   criaPreferencias();
   criaContas();
+  criaLinhas();
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {

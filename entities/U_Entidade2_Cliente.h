@@ -214,6 +214,13 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void DBGrid15KeyDown(int Coluna, int& Key);
   void DBGrid15ColExit(int Coluna);
 
+  // ---- the preferences per product line (U_Entidade2_Cliente_Linhas.cpp)
+  TDBGrid* DBGrid_Linha;
+  TSpeedButton *B_Adiciona_linha, *b_modifica_linha, *B_Exclui_Linha;
+  zorda::data::Query Q_Cliente_Linha;
+  zorda::data::DataSource DS_Cliente_Linha{&Q_Cliente_Linha};
+  zorda::data::UpdateSql Upd_Cliente_Linha;
+
   // ---- data
   zorda::data::Query qryCliente;
   zorda::data::DataSource dsCliente{&qryCliente};
@@ -284,6 +291,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void criaCredito();
   void criaPreferencias();
   void criaContas();
+  void criaLinhas();
   void categoriaSaidaAntesDeGravar(zorda::data::DataSet& ds);
   TF_Entidade2ClienteContaCategoria* editorConta_ = nullptr;
   void abrePreferencias();

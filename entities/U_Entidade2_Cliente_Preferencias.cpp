@@ -362,6 +362,7 @@ void TF_Entidade2_Cliente::abrePreferencias() {
   abreLista(Q_Categoria_Pedido_Cliente, "CODIGO_CLIENTE", codigo);
   Q_CNAECliente.close();
   Q_CNAECliente.open();
+  abreLista(Q_Cliente_Linha, "CODIGO_CLIENTE", codigo);
 }
 
 void TF_Entidade2_Cliente::AtualizaConsumidorFinal() {

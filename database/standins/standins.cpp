@@ -148,6 +148,7 @@ void registerStandins() {
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
     standins::registerZordaFisPkgParametroCliente(registry);
     standins::registerZordaFinPkgTipoCliente(registry);
+    standins::registerZordaFinPkgClienteSif(registry);
     standins::registerZordaFisPkgParametroFornecedor(registry);
     standins::registerZordaMatPkgGrupoFornecedor(registry);
     standins::registerZordaFinPkgChequePreValorAberto(registry);

@@ -3,6 +3,8 @@
 
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_ClienteCateg.h"
+#include "entities/U_Entidade2_ClienteLinha.h"
+#include "platform/data/dataerror.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/tests/entitiestest.h"
 
@@ -485,6 +487,64 @@ TEST_F(ComercialCliente, OnePendingRequestAtATimeAndOnlyUndeliveredDocumentsGo) 
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_DOCUMENTOS WHERE DATA_ENTREGA IS NOT NULL AND USUARIO IS NOT NULL")), 2);
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 8501")), QStringLiteral("1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// ------------------------------------------------------------------ product lines
+
+TEST_F(ComercialCliente, ALineKeepsItsRefusedSifCodesAndTheEditorsErrorsReachTheUser) {
+  exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (61, 10, 'Bovinos')");
+  exec("INSERT INTO ZORDA_VEN.LINHA (SEQUENCIAL_LINHA, CODIGO_LINHA, DESCRICAO) VALUES (62, 20, 'Suínos')");
+  // A line with enough refused codes to pass 250 characters.
+  exec("INSERT INTO ZORDA_VEN.LINHA_CLIENTE (ID_LINHA_CLIENTE, SEQUENCIAL_LINHA, CODIGO_CLIENTE, LIMITE_DATA_PRODUCAO) VALUES (900, 62, 8501, 5)");
+  for (int i = 0; i < 40; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.RESTRICAO_SIF_CLIENTE (ID_RESTRICAO_SIF_CLIENTE, CODIGO_CLIENTE, CODIGO_SIF, ID_LINHA_CLIENTE)"
+                        " VALUES (%1, 8501, %2, 900)").arg(900 + i).arg(100000 + i));
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    ASSERT_EQ(f.Q_Cliente_Linha.recordCount(), 1);
+    EXPECT_EQ(campo(f.Q_Cliente_Linha, "SIF_BLOQUEADO").size(), 250);
+    EXPECT_TRUE(campo(f.Q_Cliente_Linha, "SIF_BLOQUEADO").startsWith(QStringLiteral("100000, 100001, ")));
+    // A new line: unknown code refused, then line 10 with two refused codes (the line saved first).
+    msgs.expectModal(QStringLiteral("TF_Entidade2_ClienteLinha"), [&](TForm& e) {
+      auto& l = static_cast<TF_Entidade2_ClienteLinha&>(e);
+      poe(f.Q_Cliente_Linha, "CODIGO_LINHA", 99);
+      msgs.expectMessage(u("Linha não cadastrada!"));
+      EXPECT_THROW(l.dbCodigoLinhaExit(l.dbLimiteProducao), zorda::ui::EAbort);
+      poe(f.Q_Cliente_Linha, "CODIGO_LINHA", 10);
+      poe(f.Q_Cliente_Linha, "LIMITE_DATA_PRODUCAO", 30);
+      l.dbCodigoLinhaExit(l.dbLimiteProducao);
+      EXPECT_EQ(campo(f.Q_Cliente_Linha, "DESCRICAO"), QStringLiteral("Bovinos"));
+      l.b_addRestricao->Click();
+      // A SIF row without its code is refused.
+      msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! É necessário informar o Código SIF."));
+      EXPECT_THROW(l.Q_RestricaoSIFCliente.post(), zorda::ui::EAbort);
+      for (int sif : {1234, 4321}) {
+        if (l.Q_RestricaoSIFCliente.state() == DataSetState::Browse)
+          l.b_addRestricao->Click();
+        poe(l.Q_RestricaoSIFCliente, "CODIGO_SIF", sif);
+        l.Q_RestricaoSIFCliente.post();
+      }
+      l.B_Grava->Click();
+    });
+    f.B_Adiciona_linha->Click();
+    EXPECT_EQ(f.Q_Cliente_Linha.recordCount(), 2);
+    ASSERT_TRUE(f.Q_Cliente_Linha.locate(QStringLiteral("CODIGO_LINHA"), 10));
+    EXPECT_EQ(campo(f.Q_Cliente_Linha, "SIF_BLOQUEADO"), QStringLiteral("1234, 4321"));
+    EXPECT_EQ(campo(f.Q_Cliente_Linha, "LIMITE_DATA_PRODUCAO"), QStringLiteral("30"));
+    // A failure inside the editor (its new row gets no key) reaches the user; the list is read again.
+    exec("DELETE FROM ZORDA_VEN.RESTRICAO_SIF_CLIENTE WHERE ID_LINHA_CLIENTE = 900");
+    exec("DROP SEQUENCE ZORDA_VEN.SQ_LINHA_CLIENTE");
+    msgs.expectMessage(TMsgDlgType::mtError, u("Sequence ZORDA_VEN.SQ_LINHA_CLIENTE não existe!"));
+    f.B_Adiciona_linha->Click();
+    EXPECT_EQ(f.Q_Cliente_Linha.recordCount(), 2);
+    ASSERT_TRUE(f.Q_Cliente_Linha.locate(QStringLiteral("CODIGO_LINHA"), 20));
+    EXPECT_EQ(campo(f.Q_Cliente_Linha, "SIF_BLOQUEADO"), QString()) << "read again";
+    f.qryCliente.edit();  // the customer was saved before each editor
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(CODIGO_SIF, ',') WITHIN GROUP (ORDER BY CODIGO_SIF) FROM ZORDA_VEN.RESTRICAO_SIF_CLIENTE R"
+                                     " JOIN ZORDA_VEN.LINHA_CLIENTE L ON L.ID_LINHA_CLIENTE = R.ID_LINHA_CLIENTE WHERE L.SEQUENCIAL_LINHA = 61")),
+            QStringLiteral("1234,4321"));
   EXPECT_EQ(msgs.verify(), QString());
 }
 
