@@ -1,8 +1,8 @@
 // Speed of opening the customer form (not part of the tests): customer 8501 with 200 rows in each of
 // its lists (owners, blocks, price tables, credit requests and documents, label models, order
 // categories, CNAE codes, accounts per company and per order category).
-//   BM_AberturaTela    "&Detalhe" with the customer radio on the master editor, until the form is shown
-//                      with every list open, then "Sair"
+//   BM_AberturaTela    "&Detalhe" with the customer radio on the master editor (open for the run), until
+//                      the form is shown with every list open, then "Sair"
 //   BM_AberturaSqlite  baseline: the statements the form ran to show itself (each list query and the
 //                      customer row, as the form holds them), translated by the engine and stepped to
 //                      their end on raw SQLite over the same file in the same run
@@ -127,15 +127,29 @@ Cliente& cliente() { return shared.get(); }
 // The statements the form held when it was shown, each with the names of its parameters.
 QStringList statements;
 
-// The form opened from the master editor as "&Detalhe" opens it, then left.
-bool abre(bool guarda) {
+// The master editor on the entity, open for the whole run as a user keeps it open.
+TF_Entidade2_Detalhe* editor = nullptr;
+
+void abreMestre() {
   Cliente& p = cliente();
-  auto* editor = zorda::ui::create<TF_Entidade2_Detalhe>(&p.app);
+  editor = zorda::ui::create<TF_Entidade2_Detalhe>(&p.app);
   F_Entidade2_Detalhe = editor;
   editor->PreparaDetalhe(8501, false);
   editor->situacao = QStringLiteral("A");
   editor->Show();
   editor->Radio(PapelEntidade::Cliente)->setChecked(true);
+}
+
+void fechaMestre() {
+  F_Entidade2_Detalhe = nullptr;
+  editor->Free();
+  editor = nullptr;
+  if (cliente().host.inTransaction())
+    cliente().host.rollback();
+}
+
+// The customer form opened from the master editor as "&Detalhe" opens it, then left.
+bool abre(bool guarda) {
   bool mostrado = false;
   {
     zorda::ui::ScriptedMessages s;
@@ -163,18 +177,16 @@ bool abre(bool guarda) {
     if (!s.verify().isEmpty())
       std::printf("customer form: %s\n", qPrintable(s.verify())), std::fflush(stdout);
   }
-  F_Entidade2_Detalhe = nullptr;
-  editor->Free();
-  if (p.host.inTransaction())
-    p.host.rollback();
   return mostrado;
 }
 
 void BM_AberturaTela(benchmark::State& state) {
   zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&cliente().app);
+  abreMestre();
   bool ok = abre(true);
   for (auto _ : state)
     ok = abre(false) && ok;
+  fechaMestre();
   if (!ok)
     state.SkipWithError("the form did not show its lists of 200 rows");
   state.SetItemsProcessed(state.iterations());
