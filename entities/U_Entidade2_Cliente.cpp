@@ -634,6 +634,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   criaInfoComerciais();
   criaTabelaPreco();
   criaCredito();
+  criaCND();
   criaPreferencias();
   criaContas();
   criaLinhas();
@@ -1012,7 +1013,7 @@ void TF_Entidade2_Cliente::B_GravaClick(TComponent*) {
   if (!ValidaCNPJMatriz() || !GravaDados())
     return;
   if (FSolicitouAlteracaoCredito)
-    F_Entidade2_Detalhe->InsereLimiteCredito(qryCliente);
+    InsereLimiteCredito(qryCliente);
   setModalResult(mrOk);
 }
 

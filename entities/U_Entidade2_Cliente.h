@@ -25,6 +25,9 @@ using namespace zorda::ui;
 
 class TF_Entidade2_ClienteCateg;
 class TF_Entidade2ClienteContaCategoria;
+class TF_Entidade2_Cliente_Solicitacao_Credito;
+class TF_Entidade2_Cliente_Documento_Credito;
+class TF_Entidade2_Cliente_CND;
 
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -179,6 +182,17 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::data::UpdateSql upd_Limite, upd_Documentacao;
   // Both lists read again for the customer, with the buttons their rows allow.
   void reabreCredito();
+  TF_Entidade2_Cliente_Solicitacao_Credito* F_Solicitacao_Credito = nullptr;
+  TF_Entidade2_Cliente_Documento_Credito* F_Documento_Credito = nullptr;
+  // "CND": the customer's clearance certificates.
+  TDBGrid* grdCND;
+  TSpeedButton *btnIncluirCND, *btnAlterarCND, *btnExcluiCND;
+  zorda::data::Query qryCND;
+  zorda::data::DataSource dsCND{&qryCND};
+  zorda::data::UpdateSql updCND;
+  TF_Entidade2_Cliente_CND* F_CND = nullptr;
+  // A pending request of the limit the save changed (origin "EN"), written at once.
+  void InsereLimiteCredito(zorda::data::DataSet& AQuery);
 
   // ---- label models, order categories, CNAE, the layout and credit-method fields, the due-day mode
   // (U_Entidade2_Cliente_Preferencias.cpp)
@@ -289,6 +303,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void criaInfoComerciais();
   void criaTabelaPreco();
   void criaCredito();
+  void criaCND();
   void criaPreferencias();
   void criaContas();
   void criaLinhas();

@@ -4,10 +4,13 @@
 // only ones that may be deleted.
 
 #include "entities/U_Entidade2_Cliente.h"
+#include "entities/U_Entidade2_Cliente_Credito_Editores.h"
+#include "framework/CampoCodigo.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -16,18 +19,11 @@ namespace zorda::entities {
 using namespace zorda::framework;
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
+using zorda::data::Query;
 
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
-
-// The editors of a request and of a document come with their own screens.
-[[noreturn]] void semEditor(const char* tela, const char* classe) {
-  MessageDlg(t("A edição ainda não está disponível: a tela \"") + t(tela) + QStringLiteral("\" (") + QLatin1String(classe) +
-                 t(") não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
-}
 
 }  // namespace
 
@@ -158,17 +154,27 @@ void TF_Entidade2_Cliente::criaCredito() {
       botoesDocumentacao();
   };
 
+  F_Solicitacao_Credito = zorda::ui::create<TF_Entidade2_Cliente_Solicitacao_Credito>(this, &DS_Limite);
+  F_Documento_Credito = zorda::ui::create<TF_Entidade2_Cliente_Documento_Credito>(
+      this, &DS_Documentacao, [this] { return qryCliente.fieldByName(QStringLiteral("ID_TIPO_CADASTRO")).value(); },
+      [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); });
   b_adiciona_solicitacao->OnClick = [this](TComponent*) {
     if (!b_adiciona_solicitacao->isEnabled())
       return;
-    if (editando() && !GravaDados())
-      return;
-    semEditor("Solicitação de Crédito", "TF_Entidade2_Cliente_Solicitacao_Credito");
+    if (editando()) {
+      if (!GravaDados())
+        return;
+      qryCliente.edit();
+    }
+    Query* q = &Q_Limite;
+    F_Solicitacao_Credito->NovoRegistro(q);
+    reabreCredito();
   };
   b_modifica_solicitacao->OnClick = [this](TComponent*) {
     if (!b_modifica_solicitacao->isEnabled() || Q_Limite.isEmpty())
       return;
-    semEditor("Solicitação de Crédito", "TF_Entidade2_Cliente_Solicitacao_Credito");
+    Query* q = &Q_Limite;
+    F_Solicitacao_Credito->AlteraRegistro(q);
   };
   b_exclui_solicitacao->OnClick = [this](TComponent*) {
     if (!b_exclui_solicitacao->isEnabled() || Q_Limite.isEmpty())
@@ -183,7 +189,9 @@ void TF_Entidade2_Cliente::criaCredito() {
   b_Adiciona_Documento->OnClick = [this](TComponent*) {
     if (!b_Adiciona_Documento->isEnabled())
       return;
-    semEditor("Cliente - Documento Crédito", "TF_Entidade2_Cliente_Documento_Credito");
+    Query* q = &Q_Documentacao;
+    F_Documento_Credito->NovoRegistro(q);
+    reabreCredito();
   };
   b_Exclui_Documento->OnClick = [this](TComponent*) {
     if (!b_Exclui_Documento->isEnabled() || Q_Documentacao.isEmpty())
@@ -210,6 +218,106 @@ void TF_Entidade2_Cliente::criaCredito() {
   };
 }
 
+void TF_Entidade2_Cliente::criaCND() {
+  auto* v = new QVBoxLayout(tabCND);
+  grdCND = new TDBGrid(this, tabCND, QStringLiteral("grdCND"));
+  grdCND->ReadOnly = true;
+  grdCND->setColumns({readOnlyColumn("NUMERO", "Número", 160), readOnlyColumn("PROTOCOLO", "Protocolo", 160),
+                      readOnlyColumn("DATA_VALIDADE", "Validade", 100)});
+  grdCND->setDataSource(&dsCND);
+  v->addWidget(grdCND, 1);
+  auto* h = new QHBoxLayout();
+  btnIncluirCND = new TSpeedButton(this, tabCND, QStringLiteral("btnIncluirCND"), QStringLiteral("Adiciona"));
+  btnIncluirCND->setToolTip(QStringLiteral("Inclui CND"));
+  btnAlterarCND = new TSpeedButton(this, tabCND, QStringLiteral("btnAlterarCND"), QStringLiteral("Modifica"));
+  btnAlterarCND->setToolTip(QStringLiteral("Altera CND"));
+  btnExcluiCND = new TSpeedButton(this, tabCND, QStringLiteral("btnExcluiCND"), QStringLiteral("Exclui"));
+  btnExcluiCND->setToolTip(QStringLiteral("Exclui CND"));
+  for (TSpeedButton* b : {btnIncluirCND, btnAlterarCND, btnExcluiCND})
+    h->addWidget(b);
+  h->addStretch();
+  v->addLayout(h);
+  qryCND.setConnection(&DataModule_Library->Database1);
+  qryCND.sql().setText(QStringLiteral(
+      "SELECT /*PRG#4358*/ C.ID_CLIENTE_CND, C.CODIGO_CLIENTE, C.NUMERO, C.PROTOCOLO, C.DATA_VALIDADE FROM ZORDA_FIN.CLIENTE_CND C"
+      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY C.DATA_VALIDADE DESC"));
+  qryCND.setCachedUpdates(true);
+  qryCND.setUpdateObject(&updCND);
+  updCND.insertSql().setText(QStringLiteral(
+      "INSERT /*PRG#4358*/ INTO ZORDA_FIN.CLIENTE_CND (ID_CLIENTE_CND, CODIGO_CLIENTE, NUMERO, PROTOCOLO, DATA_VALIDADE)"
+      " VALUES (:ID_CLIENTE_CND, :CODIGO_CLIENTE, :NUMERO, :PROTOCOLO, :DATA_VALIDADE)"));
+  // A row changed by someone else since it was read is not touched.
+  const QString antigos = QStringLiteral(
+      " WHERE ID_CLIENTE_CND = :OLD_ID_CLIENTE_CND AND CODIGO_CLIENTE = :OLD_CODIGO_CLIENTE AND NUMERO = :OLD_NUMERO"
+      " AND PROTOCOLO = :OLD_PROTOCOLO AND DATA_VALIDADE = :OLD_DATA_VALIDADE");
+  updCND.modifySql().setText(QStringLiteral("UPDATE /*PRG#4358*/ ZORDA_FIN.CLIENTE_CND SET ID_CLIENTE_CND = :ID_CLIENTE_CND,"
+                                            " CODIGO_CLIENTE = :CODIGO_CLIENTE, NUMERO = :NUMERO, PROTOCOLO = :PROTOCOLO,"
+                                            " DATA_VALIDADE = :DATA_VALIDADE") + antigos);
+  updCND.deleteSql().setText(QStringLiteral("DELETE /*PRG#4358*/ FROM ZORDA_FIN.CLIENTE_CND") + antigos);
+  qryCND.afterInsert = [this](DataSet& ds) {
+    ds.fieldByName(QStringLiteral("ID_CLIENTE_CND")).setValue(ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_CLIENTE_CND")));
+    ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+    ds.fieldByName(QStringLiteral("DATA_VALIDADE")).setValue(QDateTime(RetornaDataServidor().date().addDays(30), QTime(0, 0)));
+  };
+  qryCND.beforePost = [this](DataSet& ds) {
+    const auto recusa = [](const char* texto, QWidget* foco) {
+      MessageDlg(t(texto), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      if (foco)
+        TCampoCodigo::Foca(foco);
+      Abort();
+    };
+    if (ds.fieldByName(QStringLiteral("NUMERO")).asString().trimmed().isEmpty())
+      recusa("ATENÇÃO! É necessário informar o Número da CND, por favor verifique.", F_CND ? F_CND->edtNome : nullptr);
+    if (ds.fieldByName(QStringLiteral("PROTOCOLO")).asString().trimmed().isEmpty())
+      recusa("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique.", F_CND ? F_CND->edtProtocolo : nullptr);
+    if (ds.fieldByName(QStringLiteral("DATA_VALIDADE")).isNull())
+      recusa("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", F_CND ? F_CND->edtDataValidade : nullptr);
+  };
+  F_CND = zorda::ui::create<TF_Entidade2_Cliente_CND>(this, &dsCND);
+  const auto acao = [this](TSpeedButton* b, int qual) {
+    b->OnClick = [this, b, qual](TComponent*) {
+      if (!b->isEnabled())
+        return;
+      if (editando()) {
+        if (!GravaDados())
+          return;
+        qryCliente.edit();
+      }
+      abreLista(qryCND, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+      Query* q = &qryCND;
+      if (qual == 0)
+        F_CND->NovoRegistro(q);
+      else if (!qryCND.isEmpty()) {
+        if (qual == 1)
+          F_CND->AlteraRegistro(q);
+        else
+          F_CND->ExcluiRegistro(q);
+      }
+    };
+  };
+  acao(btnIncluirCND, 0);
+  acao(btnAlterarCND, 1);
+  acao(btnExcluiCND, 2);
+  grdCND->OnDblClick = [this](TComponent*) {
+    if (qryCND.isActive() && !qryCND.isEmpty())
+      btnAlterarCND->Click();
+  };
+}
+
+void TF_Entidade2_Cliente::InsereLimiteCredito(DataSet& AQuery) {
+  Query q(&DataModule_Library->Database1);
+  q.sql().setText(QStringLiteral(
+      "INSERT /*PRG#4358*/ INTO ZORDA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, VALOR_SOLICITADO,"
+      " SITUACAO, MOTIVO, ORIGEM) VALUES (ZORDA_FIN.SQ_LIMITE_SOLICITACAO.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, USER, :VALOR_SOLICITADO,"
+      " :SITUACAO, :MOTIVO, :ORIGEM)"));
+  q.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(AQuery.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  q.paramByName(QStringLiteral("VALOR_SOLICITADO")).setValue(AQuery.fieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).value());
+  q.paramByName(QStringLiteral("SITUACAO")).setValue(QStringLiteral("P"));
+  q.paramByName(QStringLiteral("MOTIVO")).setValue(t("LIMITE DE CRÉDITO INICIAL"));
+  q.paramByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("EN"));
+  q.execSql();
+}
+
 // Confirmed, the row goes and its deletion is written in a transaction of its own.
 void TF_Entidade2_Cliente::excluiDaLista(zorda::data::Query& lista) {
   if (MessageDlg(t("Deseja excluir registro?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
@@ -234,6 +342,7 @@ void TF_Entidade2_Cliente::excluiDaLista(zorda::data::Query& lista) {
 
 void TF_Entidade2_Cliente::reabreCredito() {
   const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
+  abreLista(qryCND, "CODIGO_CLIENTE", codigo);
   abreLista(Q_Limite, "CLIENTE", codigo);
   abreLista(Q_Documentacao, "CLIENTE", codigo);
   // One pending request at a time where limits are approved.

@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_ClienteCateg.h"
 #include "entities/U_Entidade2_ClienteLinha.h"
+#include "entities/U_Entidade2_Cliente_Credito_Editores.h"
 #include "platform/data/dataerror.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/tests/entitiestest.h"
@@ -488,6 +489,107 @@ TEST_F(ComercialCliente, OnePendingRequestAtATimeAndOnlyUndeliveredDocumentsGo) 
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 8501")), QStringLiteral("1"));
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ComercialCliente, RequestsDocumentsAndCertificatesAreRecordedWithTheirDefaults) {
+  config(QStringLiteral("APROVACAO_LIMITE_CREDITO = 1"));
+  exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO_DOCUMENTO (ID_TIPO_CADASTRO_DOCUMENTO, ID_TIPO_CADASTRO, DESCRICAO, PRAZO_ENTREGA)"
+       " VALUES (1, 11, 'Contrato social', 0)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO_DOCUMENTO (ID_TIPO_CADASTRO_DOCUMENTO, ID_TIPO_CADASTRO, DESCRICAO, PRAZO_ENTREGA)"
+       " VALUES (2, 99, 'De outro tipo', 10)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    // A new request: pending, by the user; value and situation editable; no simulator outside AGRI.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Solicitacao_Credito"), [&](TForm& e) {
+      auto& r = static_cast<TF_Entidade2_Cliente_Solicitacao_Credito&>(e);
+      EXPECT_EQ(campo(f.Q_Limite, "SITUACAO"), QStringLiteral("P"));
+      EXPECT_FALSE(campo(f.Q_Limite, "USUARIO").isEmpty());
+      EXPECT_TRUE(r.edtValor->isEnabled());
+      EXPECT_FALSE(r.b_simulador->isVisible());
+      poe(f.Q_Limite, "VALOR_SOLICITADO", 2500);
+      poe(f.Q_Limite, "CODIGO_SITUACAO", QStringLiteral("AT"));
+      r.B_Grava->Click();
+    });
+    f.b_adiciona_solicitacao->Click();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 8501 AND SITUACAO = 'P'"
+                                    " AND VALOR_SOLICITADO = 2500 AND SEQUENCIAL_SITUACAO_CLIENTE = 5")),
+              1);
+    EXPECT_FALSE(f.b_adiciona_solicitacao->isEnabled()) << "one pending request at a time";
+    // An old request opens with the value locked.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Solicitacao_Credito"), [&](TForm& e) {
+      auto& r = static_cast<TF_Entidade2_Cliente_Solicitacao_Credito&>(e);
+      EXPECT_FALSE(r.edtValor->isEnabled());
+      EXPECT_EQ(r.lblSituacao->Caption(), QStringLiteral("Ativo"));
+      r.B_Sair->Click();
+    });
+    f.b_modifica_solicitacao->Click();
+    // A document of the customer's registration type, due at once; another type's refused.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Documento_Credito"), [&](TForm& e) {
+      auto& d = static_cast<TF_Entidade2_Cliente_Documento_Credito&>(e);
+      EXPECT_FALSE(d.B_Novo->isVisible());
+      poe(f.Q_Documentacao, "ID_TIPO_CADASTRO_DOCUMENTO", 2);
+      msgs.expectMessage(u("Este documento não pertence ao tipo de cadastro informado no cliente !"));
+      EXPECT_THROW(d.edtDocumentoExit(d.edtDocumento), zorda::ui::EAbort);
+      poe(f.Q_Documentacao, "ID_TIPO_CADASTRO_DOCUMENTO", 1);
+      d.edtDocumentoExit(d.edtDocumento);
+      EXPECT_EQ(campo(f.Q_Documentacao, "DESCRICAO"), QStringLiteral("Contrato social"));
+      d.B_Grava->Click();
+    });
+    f.b_Adiciona_Documento->Click();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE_DOCUMENTOS WHERE CODIGO_CLIENTE = 8501"
+                                    " AND ABS(DATA_VENCIMENTO - SYSDATE) < 1 / 24")),
+              1) << "due when recorded";
+    // A certificate: 30 days ahead at midnight, its three checks.
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_CND"), [&](TForm& e) {
+      auto& c = static_cast<TF_Entidade2_Cliente_CND&>(e);
+      const QDateTime validade = f.qryCND.fieldByName(QStringLiteral("DATA_VALIDADE")).value().toDateTime();
+      EXPECT_EQ(validade.time(), QTime(0, 0));
+      EXPECT_EQ(QDate::currentDate().daysTo(validade.date()), 30);
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("ATENÇÃO! É necessário informar o Número da CND, por favor verifique."));
+      EXPECT_ANY_THROW(c.B_Grava->Click());
+      poe(f.qryCND, "NUMERO", QStringLiteral("CND-77"));
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."));
+      EXPECT_ANY_THROW(c.B_Grava->Click());
+      poe(f.qryCND, "PROTOCOLO", QStringLiteral("P-1"));
+      poe(f.qryCND, "DATA_VALIDADE", QVariant());
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."));
+      EXPECT_ANY_THROW(c.B_Grava->Click());
+      poe(f.qryCND, "DATA_VALIDADE", QDate(2027, 3, 1));
+      c.B_Grava->Click();
+    });
+    f.btnIncluirCND->Click();
+    f.qryCliente.edit();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO || ':' || PROTOCOLO FROM ZORDA_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = 8501")),
+            QStringLiteral("CND-77:P-1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ComercialCliente, AChangedCreditLimitIsRequestedOnceWhenTheCustomerIsSaved) {
+  for (const bool muda : {false, true}) {
+    abre(8501);
+    editor->Radio(PapelEntidade::Cliente)->setChecked(true);
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente"), [&](TForm& e) {
+      auto& f = static_cast<TF_Entidade2_Cliente&>(e);
+      poe(f.qryCliente, "CONTATO", QStringLiteral("Compras"));
+      if (muda) {
+        f.DBE_LimiteCliente->setEnabled(true);
+        poe(f.qryCliente, "LIMITE_CREDITO_AJUSTADO", 7500);
+      }
+      f.B_Grava->setEnabled(true);
+      f.B_Grava->Click();
+    });
+    editor->bbEditTipoEntidade->click();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = 8501")), muda ? 1 : 0);
+    F_Entidade2_Detalhe = nullptr;
+    editor->Free();
+    editor = nullptr;
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ORIGEM || ':' || SITUACAO || ':' || MOTIVO || ':' || VALOR_SOLICITADO FROM ZORDA_FIN.LIMITE_SOLICITACAO"
+                                  " WHERE CODIGO_CLIENTE = 8501")),
+            u("EN:P:LIMITE DE CRÉDITO INICIAL:7500"));
 }
 
 // ------------------------------------------------------------------ product lines
