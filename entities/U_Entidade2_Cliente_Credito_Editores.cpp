@@ -1,4 +1,5 @@
 #include "entities/U_Entidade2_Cliente_Credito_Editores.h"
+#include "entities/U_Simulador_Credito.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CampoCodigo.h"
@@ -112,10 +113,19 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::sbPesquisaSituacaoClick(TComponen
 
 void TF_Entidade2_Cliente_Solicitacao_Credito::b_simuladorClick(TComponent*) {
   ExecutaOnExit();
-  // The simulator is a screen of its own, not installed here.
-  MessageDlg(t("O simulador de crédito ainda não está disponível: a tela \"Simulador de Crédito\" (TF_Simulador_Credito) não está "
-               "instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  DataSet* d = fonte_->dataSet();
+  auto* s = zorda::ui::create<TF_Simulador_Credito>(this);
+  struct Libera {
+    TF_Simulador_Credito* s;
+    ~Libera() { s->Free(); }
+  } libera{s};
+  s->valor = d->fieldByName(QStringLiteral("VALOR_SOLICITADO")).asFloat();
+  // The value comes back only into a request whose value may still be typed.
+  const auto aceita = [&] { return emEdicao(d) && edtValor->isEnabled(); };
+  s->B_OK->setEnabled(aceita());
+  s->ShowModal();
+  if (aceita())
+    d->fieldByName(QStringLiteral("VALOR_SOLICITADO")).setValue(s->valor);
 }
 
 // ------------------------------------------------------------------ the document

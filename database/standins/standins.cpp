@@ -149,6 +149,7 @@ void registerStandins() {
     standins::registerZordaFisPkgParametroCliente(registry);
     standins::registerZordaFinPkgTipoCliente(registry);
     standins::registerZordaFinPkgClienteSif(registry);
+    standins::registerZordaAgrPkgCpr(registry);
     standins::registerZordaFisPkgParametroFornecedor(registry);
     standins::registerZordaMatPkgGrupoFornecedor(registry);
     standins::registerZordaFinPkgChequePreValorAberto(registry);
