@@ -565,6 +565,28 @@ TEST_F(ComercialCliente, RequestsDocumentsAndCertificatesAreRecordedWithTheirDef
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(ComercialCliente, AddingAnOwnerReadsTheCreditListsAgain) {
+  config(QStringLiteral("APROVACAO_LIMITE_CREDITO = 1"));
+  exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO_DOCUMENTO (ID_TIPO_CADASTRO_DOCUMENTO, ID_TIPO_CADASTRO, DESCRICAO, PRAZO_ENTREGA)"
+       " VALUES (1, 11, 'Contrato social', 0)");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_EQ(f.Q_Limite.recordCount(), 0);
+    EXPECT_EQ(f.Q_Documentacao.recordCount(), 0);
+    exec("INSERT INTO ZORDA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, VALOR_SOLICITADO, SITUACAO)"
+         " VALUES (900, 8501, DATE '2026-02-05', 'ZORDA', 5000, 'P')");
+    exec("INSERT INTO ZORDA_FIN.CLIENTE_DOCUMENTOS (ID_CLIENTE_DOCUMENTO, CODIGO_CLIENTE, ID_TIPO_CADASTRO_DOCUMENTO, DATA_VENCIMENTO)"
+         " VALUES (900, 8501, 1, DATE '2026-04-01')");
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Proprietario"), [&](TForm& e) {
+      EXPECT_EQ(f.Q_Limite.recordCount(), 1) << "read again before the owner editor";
+      EXPECT_EQ(f.Q_Documentacao.recordCount(), 1);
+      static_cast<zorda::framework::TF_DetailGrid2&>(e).B_Sair->Click();
+    });
+    f.B_ADICIONA2->Click();
+    EXPECT_FALSE(f.b_adiciona_solicitacao->isEnabled()) << "the pending request found by the reading";
+  });
+}
+
 TEST_F(ComercialCliente, AChangedCreditLimitIsRequestedOnceWhenTheCustomerIsSaved) {
   for (const bool muda : {false, true}) {
     abre(8501);
