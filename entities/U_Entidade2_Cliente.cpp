@@ -109,7 +109,9 @@ QString selecionaCliente() {
              "       (SELECT CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA FROM ZORDA_FIN.CIDADE_REGIAO CR\n"
              "          JOIN ZORDA_FIN.CIDADE CD ON CD.ID_CIDADE = CR.ID_CIDADE\n"
              "         WHERE CR.ID_CIDADE_REGIAO = V.ID_CIDADE_REGIAO) DESCRICAO_CIDADE_REGIAO,\n"
-             "       LEX.DESCRICAO LAYOUT_ETQ_CLIENTE_DESCRICAO, LAR.DESCRICAO DESCRICAO_LAYOUT\n"
+             "       LEX.DESCRICAO LAYOUT_ETQ_CLIENTE_DESCRICAO, LAR.DESCRICAO DESCRICAO_LAYOUT,\n"
+             "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA, TTB.DESCRICAO DESCRICAO_TIPO_TABELA,\n"
+             "       TFA.DESCRICAO DESCRICAO_TIPO_FATURAMENTO, AFA.DESCRICAO DESCRICAO_ARQUIVO_FATURAMENTO\n"
              "  FROM ZORDA_FIN.V_CLIENTE V\n"
              "  JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = V.ID_ENTIDADE\n"
              "  LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL\n"
@@ -131,6 +133,9 @@ QString selecionaCliente() {
              "  LEFT JOIN ZORDA_VEN.CANAL_VENDAS CVE ON CVE.ID_CANAL_VENDAS = V.ID_CANAL_VENDAS\n"
              "  LEFT JOIN ZORDA_VEN.LAYOUT_EXP LEX ON LEX.ID_LAYOUT_EXP = V.LAYOUT_ETQ_CLIENTE_EXPEDICAO\n"
              "  LEFT JOIN ZORDA_VEN.LAYOUT_ARQUIVO_EXP_REC LAR ON LAR.ID_LAYOUT_ARQUIVO_EXP_REC = V.ID_LAYOUT_ARQUIVO_EXP_REC\n"
+             "  LEFT JOIN ZORDA_VEN.TIPO_TABELA TTB ON TTB.ID_TIPO_TABELA = V.ID_TIPO_TABELA\n"
+             "  LEFT JOIN ZORDA_VEN.TIPO_FATURAMENTO TFA ON TFA.ID_TIPO_FATURAMENTO = V.ID_TIPO_FATURAMENTO\n"
+             "  LEFT JOIN ZORDA_VEN.ARQUIVO_FATURAMENTO AFA ON AFA.ID_ARQUIVO_FATURAMENTO = V.ID_ARQUIVO_FATURAMENTO\n"
              " WHERE V.ID_ENTIDADE = :ID_ENTIDADE\n"
              " ORDER BY V.RAZAO_SOCIAL")
       .arg(cols.join(QStringLiteral(", ")));
@@ -626,10 +631,6 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   B_SolicitarCredito->OnClick = [this](TComponent* s) { B_SolicitarCreditoClick(s); };
   cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
   cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
-  cbDiasFixos->OnClick = [this](TComponent*) {
-    for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
-      e->setEnabled(cbDiasFixos->Checked());
-  };
   criaListas();
   criaInfoComerciais();
   criaTabelaPreco();
@@ -638,6 +639,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   criaPreferencias();
   criaContas();
   criaLinhas();
+  criaConfiguracoes();
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
@@ -1455,8 +1457,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   cbConsumidorFinal->setEnabled(RetornaConfig(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).toInt() == 0);
   P_HorarioRecebimento();
   HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked());
-  for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
-    e->setEnabled(cbDiasFixos->Checked());
+  chkDiasFixosClick();
   releRede();
   V_SequencialTipoCliente_OLD = qryCliente.fieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).asFloat();
   V_UtilizaTabelaPrecoPadrao = qryCliente.fieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).asFloat() == 1;

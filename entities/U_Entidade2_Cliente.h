@@ -126,7 +126,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TSpeedButton *SpeedButton14, *SpeedButton15, *SpeedButton16, *btnArquivo;
   TSpeedButton *b_adiciona_dependente, *b_modifica_dependente, *b_exclui_dependente;
   TSpeedButton *SpeedButton27, *SpeedButton28, *SpeedButton29, *b_add_secao, *b_del_secao;
-  TSpeedButton *btnMapsPrincipal, *btnMapsCobranca, *btnAnexos;
+  TSpeedButton *btnMapsPrincipal, *btnMapsCobranca;
   TDBEdit *dbeLatitude, *dbeLongitude, *dbeLatitudeCobranca, *dbeLongitudeCobranca;
   zorda::data::Query Q_Entidade2_Proprietario, qryLocalEntrega, Q_Instrucao_Cliente, Q_Especie_Cobranca, Q_Ocorrencia,
       Q_Dependentes, qryContatoCliente, Q_Secao, qryDelLocalEntrega, qryDelGrupoCliente;
@@ -150,6 +150,23 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   static void FiltraCoordenada(QChar& Key, const QString& Texto);
   // The owner editor's typed document and percentage, which the owners' check reads.
   QString cpfProprietarioDigitado;
+
+  // ---- the settings outside the lists (U_Entidade2_Cliente_Configuracoes.cpp)
+  TSpeedButton *b_Setor, *b_tipo_cadastro, *b_JanelaEntrega, *b_tipo_tabela, *b_TipoFaturamento, *btnArquivoExportarFaturamento;
+  // "&Anexar Arquivo": the customer's attachment list.
+  TSpeedButton* SpeedButton20;
+  TDBEdit *txtSetorEntrega, *DBETIPOTAB, *txtTipoTabela, *dbeTipoFaturamento, *txtTipoFaturamento, *edtArquivoExportarFaturamento,
+      *txtArquivoExportarFaturamento, *edtAliquotaPis, *edtAliquotaCofins;
+  TDBCheckBox *DBCheckBox7, *DBCheckBox8;
+  zorda::framework::TCampoCodigo cSetor, cTipoCadastro, cTipoTabela, cTipoFaturamento, cArquivoFaturamento, cJanelaEntrega;
+  // The allowed month days take digits and commas only (backspace and Enter pass); the rest becomes null.
+  static void FiltraDiasPermitidos(QChar& Key);
+  // The advance's reason follows the box; a reason of an unchecked box goes back to 0.
+  void DBCkB_Calcula_Icmsst_AntecipadoClick();
+  // On "Suframa": no benefit box checked clears both rates and locks their edits.
+  void BeneficioPisCofinsClick();
+  // The fixed due days' controls follow their box, then the day mode.
+  void chkDiasFixosClick();
 
   // ---- "Informações Comerciais" and the route (U_Entidade2_Cliente_Comercial.cpp)
   QString vCodigoTipoClienteOldTexto;
@@ -301,6 +318,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
  private:
   void criaListas();
   void criaInfoComerciais();
+  void criaConfiguracoes();
   void criaTabelaPreco();
   void criaCredito();
   void criaCND();

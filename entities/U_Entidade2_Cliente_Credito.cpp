@@ -180,7 +180,7 @@ void TF_Entidade2_Cliente::criaCredito() {
     if (!b_exclui_solicitacao->isEnabled() || Q_Limite.isEmpty())
       return;
     if (Q_Limite.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("P")) {
-      MessageDlg(t("Solicitação não está pendente, não pode ser excluída!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      ShowMessage(t("Solicitação não está pendente, não pode ser excluída!"));
       return;
     }
     excluiDaLista(Q_Limite);
@@ -197,7 +197,7 @@ void TF_Entidade2_Cliente::criaCredito() {
     if (!b_Exclui_Documento->isEnabled() || Q_Documentacao.isEmpty())
       return;
     if (!Q_Documentacao.fieldByName(QStringLiteral("DATA_ENTREGA")).isNull()) {
-      MessageDlg(t("Documentação já foi entregue, não pode ser excluída!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+      ShowMessage(t("Documentação já foi entregue, não pode ser excluída!"));
       return;
     }
     excluiDaLista(Q_Documentacao);

@@ -6,6 +6,7 @@
 #include "entities/U_Entidade2_ClienteLinha.h"
 #include "entities/U_Entidade2_Cliente_Credito_Editores.h"
 #include "platform/data/dataerror.h"
+#include "platform/ui/keys.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/tests/entitiestest.h"
 
@@ -678,4 +679,155 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// ------------------------------------------------------------------ the settings outside the lists
+
+TEST_F(ComercialCliente, TheSettingsLookupsDescribeTheirCodesAndOfferOnlyWhatTheyMay) {
+  exec("INSERT INTO ZORDA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO) VALUES (1, 10, 'Centro')");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA)"
+       " VALUES (13, 'EXP', 'Exportação', 0, 0)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO (ID_TIPO_CADASTRO, CODIGO, DESCRICAO, PROPRIETARIO, AGENTE_VENDA)"
+       " VALUES (14, 'OUT', 'Outro usuário', 0, 0)");
+  exec("DELETE FROM ZORDA_FIN.TIPO_CADASTRO_USUARIO");
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_CADASTRO_USUARIO (ID_TIPO_CADASTRO, USUARIO) VALUES (13, '%1')")
+           .arg(scalar(QStringLiteral("SELECT USER FROM DUAL"))));
+  exec("INSERT INTO ZORDA_FIN.TIPO_CADASTRO_USUARIO (ID_TIPO_CADASTRO, USUARIO) VALUES (14, 'OUTRO')");
+  exec("INSERT INTO ZORDA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO) VALUES (5, 'Promocional')");
+  exec("INSERT INTO ZORDA_VEN.TIPO_FATURAMENTO (ID_TIPO_FATURAMENTO, DESCRICAO) VALUES (2, 'Matricial')");
+  exec("INSERT INTO ZORDA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, DESCRICAO) VALUES (8, 'EDI Rede')");
+  exec("INSERT INTO ZORDA_VEN.JANELA_ENTREGA (ID_JANELA_ENTREGA, DESCRICAO, ATIVO) VALUES (3, 'Madrugada', 0)");
+  exec("INSERT INTO ZORDA_VEN.JANELA_ENTREGA (ID_JANELA_ENTREGA, DESCRICAO, ATIVO) VALUES (4, 'Manhã', 1)");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET ID_TIPO_TABELA = 5, ID_TIPO_FATURAMENTO = 2, ID_ARQUIVO_FATURAMENTO = 8,"
+       " ID_SETOR_ENTREGA = 1 WHERE CODIGO_CLIENTE = 8501");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    auto& q = f.qryCliente;
+    // The stored codes come with their descriptions.
+    EXPECT_EQ(campo(q, "DESCRICAO_SETOR_ENTREGA") + u'|' + campo(q, "DESCRICAO_TIPO_TABELA") + u'|' +
+                  campo(q, "DESCRICAO_TIPO_FATURAMENTO") + u'|' + campo(q, "DESCRICAO_ARQUIVO_FATURAMENTO"),
+              QStringLiteral("Centro|Promocional|Matricial|EDI Rede"));
+    // Registration types: only the user's.
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, u("Exportação")), QStringList{u("Exportação")});
+    });
+    f.b_tipo_cadastro->Click();
+    EXPECT_EQ(campo(q, "CODIGO_TIPO_CADASTRO") + u'|' + campo(q, "DESCRICAO_TIPO_CADASTRO"), u("EXP|Exportação"));
+    // F3 on the registration type opens even with the button off; on the sector it does not.
+    f.b_tipo_cadastro->setEnabled(false);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) { oferece(*zorda::framework::F_PesquisaGlobal5, QString()); });
+    int f3 = zorda::ui::VK_F3;
+    f.cTipoCadastro.EditKeyDown(f3);
+    f.b_Setor->setEnabled(false);
+    f3 = zorda::ui::VK_F3;
+    f.cSetor.EditKeyDown(f3);
+    EXPECT_EQ(f3, zorda::ui::VK_F3) << "the sector's F3 waits for its button";
+    f.b_Setor->setEnabled(true);
+    // The sector by its list; the window offers only active ones.
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, QStringLiteral("Centro")), QStringList{QStringLiteral("Centro")});
+    });
+    poe(q, "CODIGO_SETOR_ENTREGA", QVariant());
+    poe(q, "DESCRICAO_SETOR_ENTREGA", QVariant());
+    f.b_Setor->Click();
+    EXPECT_EQ(campo(q, "CODIGO_SETOR_ENTREGA") + u'|' + campo(q, "DESCRICAO_SETOR_ENTREGA"), QStringLiteral("10|Centro"));
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_EQ(oferece(*zorda::framework::F_PesquisaGlobal5, u("Manhã")), QStringList{u("Manhã")});
+    });
+    f.b_JanelaEntrega->Click();
+    EXPECT_EQ(campo(q, "ID_JANELA_ENTREGA") + u'|' + campo(q, "DESCRICAO_JANELA_ENTREGA"), u("4|Manhã"));
+    // Typed codes: described on leaving; the billing file's description goes with an empty code.
+    poe(q, "ID_TIPO_TABELA", 9);
+    f.cTipoTabela.EditExit();
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("DESCRICAO_TIPO_TABELA")).isNull()) << "an unknown table type has no description";
+    poe(q, "ID_TIPO_TABELA", 5);
+    f.cTipoTabela.EditExit();
+    EXPECT_EQ(campo(q, "DESCRICAO_TIPO_TABELA"), QStringLiteral("Promocional"));
+    poe(q, "ID_ARQUIVO_FATURAMENTO", QVariant());
+    f.cArquivoFaturamento.EditExit();
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("DESCRICAO_ARQUIVO_FATURAMENTO")).isNull());
+    poe(q, "ID_ARQUIVO_FATURAMENTO", 8);
+    f.cArquivoFaturamento.EditExit();
+    EXPECT_EQ(campo(q, "DESCRICAO_ARQUIVO_FATURAMENTO"), QStringLiteral("EDI Rede"));
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(ComercialCliente, TheSettingBoxesSwitchWhatDependsOnThem) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET CALCULA_ICMSST_ANTECIPADO = 1, MOTIVO_ICMSST_ANTECIPADO = 1, BENEFICIO_PIS_COFINS = 1,"
+       " OBS_PIS_COFINS_BENEFICIO = 0, ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6, UTILIZA_DIAS_FIXOS_VENCIMENTO = 0,"
+       " TIPO_DIAS_PERMITIDOS = 'S' WHERE CODIGO_CLIENTE = 8501");
+  ScriptedMessages msgs;
+  cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    auto& q = f.qryCliente;
+    // Unchecking the ICMS-ST advance sends the reason back to "Possui Liminar" and locks it.
+    f.cbCalculaICMSSTAntecipado->click();
+    EXPECT_EQ(campo(q, "CALCULA_ICMSST_ANTECIPADO") + u'|' + campo(q, "MOTIVO_ICMSST_ANTECIPADO"), QStringLiteral("0|0"));
+    EXPECT_FALSE(f.RdG_MotivoAntecipacaoICMSST->isEnabled());
+    // The PIS/COFINS boxes act only on their tab.
+    f.DBCheckBox7->click();
+    EXPECT_FALSE(q.fieldByName(QStringLiteral("ALIQUOTA_PIS")).isNull()) << "not on the Suframa tab: nothing cleared";
+    f.DBCheckBox7->click();
+    f.PageControl1->setActivePage(f.tabSuframa);
+    f.DBCheckBox7->click();
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("ALIQUOTA_PIS")).isNull());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("ALIQUOTA_COFINS")).isNull());
+    EXPECT_FALSE(f.edtAliquotaPis->isEnabled());
+    EXPECT_FALSE(f.edtAliquotaCofins->isEnabled());
+    f.DBCheckBox8->click();
+    EXPECT_TRUE(f.edtAliquotaPis->isEnabled());
+    EXPECT_TRUE(f.edtAliquotaCofins->isEnabled());
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("ALIQUOTA_PIS")).isNull()) << "the old rates do not come back";
+    // The fixed due days: off at show, then the mode decides which list is typed.
+    EXPECT_FALSE(f.edtDiasSemana->isEnabled());
+    EXPECT_FALSE(f.edtDiasVencimento->isEnabled());
+    f.cbDiasFixos->click();
+    EXPECT_TRUE(f.edtDiasSemana->isEnabled());
+    EXPECT_FALSE(f.edtDiasVencimento->isEnabled());
+    f.cbDiasFixos->click();
+    EXPECT_FALSE(f.edtDiasSemana->isEnabled());
+    EXPECT_FALSE(f.rdgTipoMes->isEnabled());
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  // The allowed month days take digits, commas, backspace and Enter only.
+  const struct {
+    QChar tecla;
+    bool aceita;
+  } teclas[] = {{u'5', true}, {u',', true}, {QChar(8), true}, {QChar(13), true}, {u'a', false}, {u'.', false}, {u' ', false}, {u'-', false}};
+  for (const auto& c : teclas) {
+    QChar k = c.tecla;
+    TF_Entidade2_Cliente::FiltraDiasPermitidos(k);
+    EXPECT_EQ(!k.isNull(), c.aceita) << int(c.tecla.unicode());
+  }
+}
+
+TEST_F(ComercialCliente, ANewCustomerIsSavedBeforeItsFirstCnae) {
+  config(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL = 1"));
+  entidade(8700, "Açougue Bom Corte", "F", "529.982.247-25");
+  exec("INSERT INTO ZORDA_VEN.CNAE (ID_CNAE, CODIGO_CNAE, DESCRICAO, REVENDA) VALUES (2, '5611-2/01', 'Restaurantes', 0)");
+  ScriptedMessages msgs;
+  cliente(
+      msgs,
+      [&](TF_Entidade2_Cliente& f) {
+        auto& q = f.qryCliente;
+        ASSERT_EQ(q.state(), DataSetState::Insert);
+        poe(q, "CONTATO", QStringLiteral("Marta"));
+        // The save refuses first: no list offered, nothing written.
+        msgs.expectMessage(TMsgDlgType::mtError, u("Atenção! Informe o campo Situação na aba Dados Pessoais."));
+        EXPECT_ANY_THROW(f.B_AddCNAE->Click());
+        EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")), 0);
+        EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CNAE_CLIENTE")), 0);
+        // Saved, then the CNAE goes in for the new code and the flag comes back into the open row.
+        poe(q, "CODIGO_SITUACAO", QStringLiteral("AT"));
+        msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"),
+                         [&](TForm&) { oferece(*zorda::framework::F_PesquisaGlobal5, QStringLiteral("5611-2/01")); });
+        f.B_AddCNAE->Click();
+        EXPECT_EQ(committed(QStringLiteral("SELECT CONTATO || '|' || CONSUMIDOR_FINAL FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")),
+                  QStringLiteral("Marta|1"));
+        EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_CLIENTE FROM ZORDA_VEN.CNAE_CLIENTE")), QStringLiteral("8700"));
+        EXPECT_EQ(q.state(), DataSetState::Edit);
+        EXPECT_EQ(campo(q, "CONTATO") + u'|' + campo(q, "CONSUMIDOR_FINAL"), QStringLiteral("Marta|1"));
+      },
+      8700);
+  EXPECT_EQ(msgs.verify(), QString());
 }
