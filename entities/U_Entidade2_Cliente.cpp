@@ -1380,7 +1380,8 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   abreListas();
   reabreCredito();
   abrePreferencias();
-  AbreContasCliente();
+  // The accounts per company were read at creation; the category accounts now.
+  abreLista(Q_CategoriaSaida, "codigo_cliente", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   const bool regiao = PermiteAlterarRegiaoVenda();
   if (regiao && isVisible())
     TCampoCodigo::Foca(edtRegiao);
@@ -1463,7 +1464,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   V_UtilizaTabelaPrecoPadrao = qryCliente.fieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).asFloat() == 1;
   // The credit tab's buttons as its rows allow, over what the entity's state switched.
   if (Contrato.EntidadeAtiva())
-    reabreCredito();
+    botoesCredito();
 }
 
 void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {

@@ -199,6 +199,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::data::UpdateSql upd_Limite, upd_Documentacao;
   // Both lists read again for the customer, with the buttons their rows allow.
   void reabreCredito();
+  // The credit tab's buttons as the rows already read allow.
+  void botoesCredito();
   TF_Entidade2_Cliente_Solicitacao_Credito* F_Solicitacao_Credito = nullptr;
   TF_Entidade2_Cliente_Documento_Credito* F_Documento_Credito = nullptr;
   // "CND": the customer's clearance certificates.
@@ -319,6 +321,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void criaListas();
   void criaInfoComerciais();
   void criaConfiguracoes();
+  // The popups of the preference, product-line, category-account and CND lists.
+  void menusDasListas();
   void criaTabelaPreco();
   void criaCredito();
   void criaCND();

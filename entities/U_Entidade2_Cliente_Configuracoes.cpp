@@ -6,6 +6,8 @@
 #include "entities/U_Entidade2_Cliente.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 
 #include <QGridLayout>
 
@@ -214,6 +216,37 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
   cbExportarParaModuloPDV->OnEditing = [this] {
     return qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asFloat() != 1 || permiteDesabilitarECF();
   };
+  menusDasListas();
+}
+
+void TF_Entidade2_Cliente::menusDasListas() {
+  struct Item {
+    const char* Caption;
+    TShortCut Atalho;
+    TSpeedButton* Botao;
+  };
+  // The popup items only click their list's buttons, and only enabled ones.
+  const auto menu = [this](TCustomDBGrid* grid, std::initializer_list<Item> itens) {
+    auto* m = new TPopupMenu(this, grid->objectName() + QStringLiteral("Popup"));
+    int n = 0;
+    for (const Item& i : itens) {
+      auto* item = new TMenuItem(this, m, grid->objectName() + QStringLiteral("Item%1").arg(++n), t(i.Caption), i.Atalho);
+      TSpeedButton* b = i.Botao;
+      item->OnClick = [b](TComponent*) {
+        if (b->isEnabled())
+          b->Click();
+      };
+    }
+    grid->PopupMenu = m;
+  };
+  const TShortCut insere = ShortCut(VK_INSERT), exclui = ShortCut(VK_DELETE, Qt::ControlModifier);
+  menu(DBGrid_Etiqueta, {{"Adiciona", insere, B_AdicionaEtiqueta}, {"Exclui", exclui, B_ExcluiEtiqueta}});
+  menu(DBGrid14, {{"Adiciona", insere, B_AdicionaCategoria}, {"Exclui", exclui, B_ExcluiCategoria}});
+  menu(DBGrid18, {{"Adiciona", insere, SpeedButton23}, {"Excluir", exclui, Sb_ExcluiContaCategoria}});
+  menu(DBGrid_Linha, {{"Adiciona", insere, B_Adiciona_linha}, {"Modifica", ShortCut(VK_RETURN), b_modifica_linha},
+                      {"Exclui", exclui, B_Exclui_Linha}});
+  menu(grdCND, {{"&Adiciona", insere, btnIncluirCND}, {"&Modifica", ShortCut(VK_RETURN, Qt::AltModifier), btnAlterarCND},
+                {"&Exclui", exclui, btnExcluiCND}});
 }
 
 void TF_Entidade2_Cliente::FiltraDiasPermitidos(QChar& Key) {

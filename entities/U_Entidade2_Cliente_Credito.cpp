@@ -345,6 +345,10 @@ void TF_Entidade2_Cliente::reabreCredito() {
   abreLista(qryCND, "CODIGO_CLIENTE", codigo);
   abreLista(Q_Limite, "CLIENTE", codigo);
   abreLista(Q_Documentacao, "CLIENTE", codigo);
+  botoesCredito();
+}
+
+void TF_Entidade2_Cliente::botoesCredito() {
   // One pending request at a time where limits are approved.
   const bool pendente = RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1 && !Q_Limite.isEmpty() &&
                         (Q_Limite.first(), Q_Limite.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("P"));

@@ -7,6 +7,7 @@
 #include "entities/U_Entidade2_Cliente_Credito_Editores.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 #include "entities/U_Tipo_Tabela.h"
 #include "entities/tests/entitiestest.h"
 
@@ -787,6 +788,19 @@ TEST_F(ComercialCliente, TheSettingBoxesSwitchWhatDependsOnThem) {
     f.cbDiasFixos->click();
     EXPECT_FALSE(f.edtDiasSemana->isEnabled());
     EXPECT_FALSE(f.rdgTipoMes->isEnabled());
+    // The lists' popups click their buttons: the CND's Modifica on Alt+Enter, the others' Exclui on Ctrl+Del.
+    ASSERT_NE(f.grdCND->PopupMenu, nullptr);
+    const auto* modifica = f.grdCND->PopupMenu->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_RETURN, Qt::AltModifier));
+    ASSERT_NE(modifica, nullptr);
+    EXPECT_EQ(modifica->Caption, QStringLiteral("&Modifica"));
+    for (zorda::ui::TCustomDBGrid* g : {static_cast<zorda::ui::TCustomDBGrid*>(f.DBGrid_Etiqueta), static_cast<zorda::ui::TCustomDBGrid*>(f.DBGrid14),
+                                        static_cast<zorda::ui::TCustomDBGrid*>(f.DBGrid_Linha)}) {
+      ASSERT_NE(g->PopupMenu, nullptr) << g->objectName().toStdString();
+      EXPECT_NE(g->PopupMenu->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier)), nullptr);
+    }
+    // With the button off the item does nothing: no confirmation asked.
+    f.B_ExcluiEtiqueta->setEnabled(false);
+    f.DBGrid_Etiqueta->PopupMenu->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier))->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
   // The allowed month days take digits, commas, backspace and Enter only.
