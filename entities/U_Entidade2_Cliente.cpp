@@ -100,7 +100,18 @@ QString selecionaCliente() {
              "            WHEN LS.VALOR_SOLICITADO > 0 THEN LS.VALOR_SOLICITADO\n"
              "            ELSE NVL(LS.VALOR_SOLICITADO, 0) END LIMITE_CREDITO_AJUSTADO,\n"
              "       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA, RV.NOME DESCRICAO_REGIAO,\n"
-             "       TAC.DESCRICAO DESC_FORMA_ANALISE_CREDITO\n"
+             "       TAC.DESCRICAO DESC_FORMA_ANALISE_CREDITO,\n"
+             "       TCL.DESCRICAO DESCRICAO_TIPO_CLIENTE, TCL.DETALHES DETALHE_TIPO_CLIENTE,\n"
+             "       TCL.SEQUENCIAL_TABELA_PRECO TIPO_CLIENTE_SEQ_TABELA_PRECO, CTA.DESCRICAO DESCRICAO_CLIENTE_TAMANHO,\n"
+             "       TAT.DESCRICAO DESCRICAO_TIPO_ATENDIMENTO, CME.DESCRICAO DESCRICAO_CLIENTE_METRAGEM,\n"
+             "       CFU.DESCRICAO DESCRICAO_CLIENTE_FUNCIONARIO, CNI.DESCRICAO NIVEL, PVE.DESCRICAO DESCRICAO_PUBLICO_VENDAS,\n"
+             "       CVE.DESCRICAO DESCRICAO_CANAL_VENDAS,\n"
+             "       (SELECT CD.DESCRICAO || ' - ' || CD.UF || ' - ' || 'Km Rota ' || CR.KM_ROTA FROM ZORDA_FIN.CIDADE_REGIAO CR\n"
+             "          JOIN ZORDA_FIN.CIDADE CD ON CD.ID_CIDADE = CR.ID_CIDADE\n"
+             "         WHERE CR.ID_CIDADE_REGIAO = V.ID_CIDADE_REGIAO) DESCRICAO_CIDADE_REGIAO,\n"
+             "       LEX.DESCRICAO LAYOUT_ETQ_CLIENTE_DESCRICAO, LAR.DESCRICAO DESCRICAO_LAYOUT,\n"
+             "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA, TTB.DESCRICAO DESCRICAO_TIPO_TABELA,\n"
+             "       TFA.DESCRICAO DESCRICAO_TIPO_FATURAMENTO, AFA.DESCRICAO DESCRICAO_ARQUIVO_FATURAMENTO\n"
              "  FROM ZORDA_FIN.V_CLIENTE V\n"
              "  JOIN ZORDA_FIN.CLIENTE C ON C.ID_ENTIDADE = V.ID_ENTIDADE\n"
              "  LEFT JOIN ZORDA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL\n"
@@ -113,6 +124,18 @@ QString selecionaCliente() {
              "  LEFT JOIN ZORDA_VEN.JANELA_ENTREGA JE ON JE.ID_JANELA_ENTREGA = C.ID_JANELA_ENTREGA\n"
              "  LEFT JOIN ZORDA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = V.SEQUENCIAL_REGIAO_VENDA\n"
              "  LEFT JOIN ZORDA_FIN.TIPO_ANALISE_CREDITO TAC ON TAC.ID_TIPO_ANALISE_CREDITO = V.FORMA_ANALISE_CREDITO\n"
+             "  LEFT JOIN ZORDA_FIN.CLIENTE_TAMANHO CTA ON CTA.ID_CLIENTE_TAMANHO = V.ID_CLIENTE_TAMANHO\n"
+             "  LEFT JOIN ZORDA_VEN.TIPO_ATENDIMENTO TAT ON TAT.ID_TIPO_ATENDIMENTO = V.ID_TIPO_ATENDIMENTO\n"
+             "  LEFT JOIN ZORDA_FIN.CLIENTE_METRAGEM CME ON CME.ID_CLIENTE_METRAGEM = V.ID_CLIENTE_METRAGEM\n"
+             "  LEFT JOIN ZORDA_FIN.CLIENTE_FUNCIONARIOS CFU ON CFU.ID_CLIENTE_FUNCIONARIOS = V.ID_CLIENTE_FUNCIONARIOS\n"
+             "  LEFT JOIN ZORDA_FIN.CLIENTE_NIVEIS CNI ON CNI.ID_CLIENTE_NIVEIS = V.ID_CLIENTE_NIVEIS\n"
+             "  LEFT JOIN ZORDA_VEN.PUBLICO_VENDAS PVE ON PVE.ID_PUBLICO_VENDAS = V.ID_PUBLICO_VENDAS\n"
+             "  LEFT JOIN ZORDA_VEN.CANAL_VENDAS CVE ON CVE.ID_CANAL_VENDAS = V.ID_CANAL_VENDAS\n"
+             "  LEFT JOIN ZORDA_VEN.LAYOUT_EXP LEX ON LEX.ID_LAYOUT_EXP = V.LAYOUT_ETQ_CLIENTE_EXPEDICAO\n"
+             "  LEFT JOIN ZORDA_VEN.LAYOUT_ARQUIVO_EXP_REC LAR ON LAR.ID_LAYOUT_ARQUIVO_EXP_REC = V.ID_LAYOUT_ARQUIVO_EXP_REC\n"
+             "  LEFT JOIN ZORDA_VEN.TIPO_TABELA TTB ON TTB.ID_TIPO_TABELA = V.ID_TIPO_TABELA\n"
+             "  LEFT JOIN ZORDA_VEN.TIPO_FATURAMENTO TFA ON TFA.ID_TIPO_FATURAMENTO = V.ID_TIPO_FATURAMENTO\n"
+             "  LEFT JOIN ZORDA_VEN.ARQUIVO_FATURAMENTO AFA ON AFA.ID_ARQUIVO_FATURAMENTO = V.ID_ARQUIVO_FATURAMENTO\n"
              " WHERE V.ID_ENTIDADE = :ID_ENTIDADE\n"
              " ORDER BY V.RAZAO_SOCIAL")
       .arg(cols.join(QStringLiteral(", ")));
@@ -608,11 +631,15 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   B_SolicitarCredito->OnClick = [this](TComponent* s) { B_SolicitarCreditoClick(s); };
   cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
   cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
-  cbDiasFixos->OnClick = [this](TComponent*) {
-    for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
-      e->setEnabled(cbDiasFixos->Checked());
-  };
   criaListas();
+  criaInfoComerciais();
+  criaTabelaPreco();
+  criaCredito();
+  criaCND();
+  criaPreferencias();
+  criaContas();
+  criaLinhas();
+  criaConfiguracoes();
 }
 
 TF_Entidade2_Cliente::~TF_Entidade2_Cliente() {
@@ -975,6 +1002,8 @@ bool TF_Entidade2_Cliente::GravaDados() {
 }
 
 void TF_Entidade2_Cliente::B_GravaClick(TComponent*) {
+  if (Q_TabelaPreco.state() == DataSetState::Edit || Q_TabelaPreco.state() == DataSetState::Insert)
+    Q_TabelaPreco.post();
   FSolicitouAlteracaoCredito = DBE_LimiteCliente->text() != FGuardaValorCredito;
   if (F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asFloat() == 1 &&
       !ValidaCEPCobranca(edtCepCobranca->text())) {
@@ -986,7 +1015,7 @@ void TF_Entidade2_Cliente::B_GravaClick(TComponent*) {
   if (!ValidaCNPJMatriz() || !GravaDados())
     return;
   if (FSolicitouAlteracaoCredito)
-    F_Entidade2_Detalhe->InsereLimiteCredito(qryCliente);
+    InsereLimiteCredito(qryCliente);
   setModalResult(mrOk);
 }
 
@@ -1325,6 +1354,7 @@ void TF_Entidade2_Cliente::FormCreate(TComponent* Sender) {
   Contrato.Cria();
   abreLista(qryLocalEntrega, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   abreLista(qryGrupoCliente, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  abreLista(Q_ParametroConta, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   FSolicitouAlteracaoCredito = false;
 }
 
@@ -1348,6 +1378,10 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   Q_Bloqueio.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   Q_Bloqueio.open();
   abreListas();
+  reabreCredito();
+  abrePreferencias();
+  // The accounts per company were read at creation; the category accounts now.
+  abreLista(Q_CategoriaSaida, "codigo_cliente", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   const bool regiao = PermiteAlterarRegiaoVenda();
   if (regiao && isVisible())
     TCampoCodigo::Foca(edtRegiao);
@@ -1380,6 +1414,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
           .toInt() > 0;
   vIdTipoAtendimentoOld = qryCliente.fieldByName(QStringLiteral("ID_TIPO_ATENDIMENTO")).asFloat();
   vCodigoTipoClienteOld = qryCliente.fieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).asFloat();
+  vCodigoTipoClienteOldTexto = qryCliente.fieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).asString().trimmed();
   // The entity's activity, over the origin's rule.
   Contrato.Mostra();
   const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
@@ -1423,15 +1458,19 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   cbConsumidorFinal->setEnabled(RetornaConfig(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).toInt() == 0);
   P_HorarioRecebimento();
   HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked());
-  for (TDBEdit* e : {edtDiasVencimento, edtDiasSemana})
-    e->setEnabled(cbDiasFixos->Checked());
+  chkDiasFixosClick();
   releRede();
   V_SequencialTipoCliente_OLD = qryCliente.fieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).asFloat();
   V_UtilizaTabelaPrecoPadrao = qryCliente.fieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).asFloat() == 1;
+  // The credit tab's buttons as its rows allow, over what the entity's state switched.
+  if (Contrato.EntidadeAtiva())
+    botoesCredito();
 }
 
 void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {
   edtLayoutExpedicao->setEnabled(Habilita);
+  if (btn_LayoutExpedicao)
+    btn_LayoutExpedicao->setEnabled(Habilita);
   pinta(edtLayoutExpedicao, Habilita ? kBranco : kCinza);
 }
 

@@ -23,6 +23,12 @@ namespace zorda::entities {
 
 using namespace zorda::ui;
 
+class TF_Entidade2_ClienteCateg;
+class TF_Entidade2ClienteContaCategoria;
+class TF_Entidade2_Cliente_Solicitacao_Credito;
+class TF_Entidade2_Cliente_Documento_Credito;
+class TF_Entidade2_Cliente_CND;
+
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_DetailGrid2 {
  public:
   explicit TF_Entidade2_Cliente(TComponent* owner);
@@ -72,8 +78,13 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TSpeedButton* sbFormaAnaliseCredito;
   // "Tabela Preço": editable only where the client type does not impose its tables.
   TDBGrid* dbgTabelaPreco;
-  zorda::data::Query Q_TabelaPreco, Q_ModalidadeFrete;
+  zorda::data::Query Q_TabelaPreco, Q_ModalidadeFrete, Q_ParametrosVenda;
   zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
+  zorda::data::UpdateSql updTabelaPreco;
+  TSpeedButton *btnAdicionaTabelaPreco, *btnExcluiTabelaPreco;
+  TButton* b_cad_tipo_tabela;
+  void btnAdicionaTabelaPrecoClick();
+  void btnExcluiTabelaPrecoClick();
   // "Agentes de Vendas" and the hidden "Família/Grupo"
   TDBGrid *DBGrid1, *dbgGrupoCliente;
   zorda::data::Query Q_ClienteRepresentante, qryGrupoCliente;
@@ -115,7 +126,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TSpeedButton *SpeedButton14, *SpeedButton15, *SpeedButton16, *btnArquivo;
   TSpeedButton *b_adiciona_dependente, *b_modifica_dependente, *b_exclui_dependente;
   TSpeedButton *SpeedButton27, *SpeedButton28, *SpeedButton29, *b_add_secao, *b_del_secao;
-  TSpeedButton *btnMapsPrincipal, *btnMapsCobranca, *btnAnexos;
+  TSpeedButton *btnMapsPrincipal, *btnMapsCobranca;
   TDBEdit *dbeLatitude, *dbeLongitude, *dbeLatitudeCobranca, *dbeLongitudeCobranca;
   zorda::data::Query Q_Entidade2_Proprietario, qryLocalEntrega, Q_Instrucao_Cliente, Q_Especie_Cobranca, Q_Ocorrencia,
       Q_Dependentes, qryContatoCliente, Q_Secao, qryDelLocalEntrega, qryDelGrupoCliente;
@@ -152,6 +163,108 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   class TF_PropriedadeRuralDetalhe* F_PropriedadeRural = nullptr;
   void criaInformacoesPropriedades();
   void abreInformacoesPropriedades();
+  // ---- the settings outside the lists (U_Entidade2_Cliente_Configuracoes.cpp)
+  TSpeedButton *b_Setor, *b_tipo_cadastro, *b_JanelaEntrega, *b_tipo_tabela, *b_TipoFaturamento, *btnArquivoExportarFaturamento;
+  // "&Anexar Arquivo": the customer's attachment list.
+  TSpeedButton* SpeedButton20;
+  TDBEdit *txtSetorEntrega, *DBETIPOTAB, *txtTipoTabela, *dbeTipoFaturamento, *txtTipoFaturamento, *edtArquivoExportarFaturamento,
+      *txtArquivoExportarFaturamento, *edtAliquotaPis, *edtAliquotaCofins;
+  TDBCheckBox *DBCheckBox7, *DBCheckBox8;
+  zorda::framework::TCampoCodigo cSetor, cTipoCadastro, cTipoTabela, cTipoFaturamento, cArquivoFaturamento, cJanelaEntrega;
+  // The allowed month days take digits and commas only (backspace and Enter pass); the rest becomes null.
+  static void FiltraDiasPermitidos(QChar& Key);
+  // The advance's reason follows the box; a reason of an unchecked box goes back to 0.
+  void DBCkB_Calcula_Icmsst_AntecipadoClick();
+  // On "Suframa": no benefit box checked clears both rates and locks their edits.
+  void BeneficioPisCofinsClick();
+  // The fixed due days' controls follow their box, then the day mode.
+  void chkDiasFixosClick();
+
+  // ---- "Informações Comerciais" and the route (U_Entidade2_Cliente_Comercial.cpp)
+  QString vCodigoTipoClienteOldTexto;
+  TDBEdit *edtTipoCliente, *txtTipoCliente, *txtDetalheTipoCliente, *edtTamanho, *txtTamanho, *edtTipoAtendimento,
+      *txtTipoAtendimento, *edtMetragem, *txtMetragem, *edtFuncionarios, *txtFuncionarios, *edtNivel, *txtNivel, *edtPublico,
+      *txtPublico, *edtCanal, *txtCanal, *edtRota, *txtRota, *txtJanelaEntrega;
+  TSpeedButton *btnTipoCliente, *btnTamanho, *btnTipoAtendimento, *btnMetragem, *btnFuncionarios, *btnNivel, *btnPublico, *btnRota;
+  TDBRadioGroup* rdgBandejados;
+  zorda::data::Query Q_BuscaCanalVendas;
+  zorda::framework::TCampoCodigo cTipoCliente, cTamanho, cTipoAtendimento, cMetragem, cFuncionarios, cNivel, cPublico, cRota;
+  void edtTipoClienteExit();
+  void edtTipoAtendimentoExit();
+  void edtTamanhoExit();
+  void edtMetragemExit();
+  void edtFuncionariosExit();
+  void edtNivelExit();
+  void edtPublicoExit();
+  void edtRotaExit();
+  void dbeJanelaEntregaExit();
+  // The sales channel of the client type for the service type (the type's override first).
+  void BuscaCanalVendas();
+
+  // ---- "Crédito": the requests and the credit documents (U_Entidade2_Cliente_Credito.cpp)
+  TDBEdit* DBE_LimiteVigente;
+  TDBGrid *dbgLimite, *dbgDocumentacao;
+  TSpeedButton *b_adiciona_solicitacao, *b_modifica_solicitacao, *b_exclui_solicitacao, *b_Adiciona_Documento,
+      *b_Exclui_Documento, *b_Registrar;
+  zorda::data::Query Q_Limite, Q_Documentacao;
+  zorda::data::DataSource DS_Limite{&Q_Limite}, DS_Documentacao{&Q_Documentacao};
+  zorda::data::UpdateSql upd_Limite, upd_Documentacao;
+  // Both lists read again for the customer, with the buttons their rows allow.
+  void reabreCredito();
+  // The credit tab's buttons as the rows already read allow.
+  void botoesCredito();
+  TF_Entidade2_Cliente_Solicitacao_Credito* F_Solicitacao_Credito = nullptr;
+  TF_Entidade2_Cliente_Documento_Credito* F_Documento_Credito = nullptr;
+  // "CND": the customer's clearance certificates.
+  TDBGrid* grdCND;
+  TSpeedButton *btnIncluirCND, *btnAlterarCND, *btnExcluiCND;
+  zorda::data::Query qryCND;
+  zorda::data::DataSource dsCND{&qryCND};
+  zorda::data::UpdateSql updCND;
+  TF_Entidade2_Cliente_CND* F_CND = nullptr;
+  // A pending request of the limit the save changed (origin "EN"), written at once.
+  void InsereLimiteCredito(zorda::data::DataSet& AQuery);
+
+  // ---- label models, order categories, CNAE, the layout and credit-method fields, the due-day mode
+  // (U_Entidade2_Cliente_Preferencias.cpp)
+  TDBGrid *DBGrid_Etiqueta, *DBGrid14, *CXG_CNAE;
+  TSpeedButton *B_AdicionaEtiqueta, *B_ExcluiEtiqueta, *B_AdicionaCategoria, *B_ModificaCategoria, *B_ExcluiCategoria, *B_AddCNAE,
+      *B_ExcluiCNAE, *Btn_LayoutEtiqueta, *btn_LayoutExpedicao;
+  TDBEdit *DBE_LayoutEtiqueta, *txtLayoutEtiqueta, *txtLayoutExpedicao;
+  TDBRadioGroup* rdgTipoMes;
+  zorda::data::Query Q_Modelo_Etiqueta, Q_Categoria_Pedido_Cliente, Q_CNAECliente;
+  zorda::data::DataSource DS_Modelo_Etiqueta{&Q_Modelo_Etiqueta}, DS_Categoria_Pedido_Cliente{&Q_Categoria_Pedido_Cliente},
+      DS_CNAECliente{&Q_CNAECliente};
+  zorda::data::UpdateSql upd_Modelo_Etiqueta, upd_Categoria_Pedido_Cliente, upd_CNAECliente;
+  zorda::framework::TCampoCodigo cLayoutEtiqueta, cFormaAnalise, cLayoutExpedicao;
+  // The CNAE list decides the final-consumer flag where the configuration says so (committing).
+  void AtualizaConsumidorFinal();
+  void B_AddCNAEClick();
+  void B_ExcluiCNAEClick();
+  void DBE_LayoutEtiquetaExit();
+  void DBEditFormaAnaliseCreditoExit();
+  void DBEdit_LayoutExpedicaoExit();
+  void rdgTipoMesClick();
+
+  // ---- the accounts per company and per order category (U_Entidade2_Cliente_Contas.cpp)
+  TDBGrid *DBGrid15, *DBGrid18;
+  TSpeedButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton19, *Sb_ExcluiContaCategoria;
+  zorda::data::Query Q_ParametroConta, Q_CategoriaSaida;
+  zorda::data::DataSource DS_ParametroConta{&Q_ParametroConta}, DS_CategoriaSaida{&Q_CategoriaSaida};
+  zorda::data::UpdateSql updParametroConta, updCategoriaSaida;
+  // 1 while an addition started by "Adiciona" is pending.
+  int PermissaoContaEmpresa = 0;
+  void AbreContasCliente();
+  void SpeedButton21Click();
+  void DBGrid15KeyDown(int Coluna, int& Key);
+  void DBGrid15ColExit(int Coluna);
+
+  // ---- the preferences per product line (U_Entidade2_Cliente_Linhas.cpp)
+  TDBGrid* DBGrid_Linha;
+  TSpeedButton *B_Adiciona_linha, *b_modifica_linha, *B_Exclui_Linha;
+  zorda::data::Query Q_Cliente_Linha;
+  zorda::data::DataSource DS_Cliente_Linha{&Q_Cliente_Linha};
+  zorda::data::UpdateSql Upd_Cliente_Linha;
 
   // ---- data
   zorda::data::Query qryCliente;
@@ -218,6 +331,30 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
  private:
   void criaListas();
+  void criaInfoComerciais();
+  void criaConfiguracoes();
+  // The popups of the preference, product-line, category-account and CND lists.
+  void menusDasListas();
+  void criaTabelaPreco();
+  void criaCredito();
+  void criaCND();
+  void criaPreferencias();
+  void criaContas();
+  void criaLinhas();
+  void categoriaSaidaAntesDeGravar(zorda::data::DataSet& ds);
+  TF_Entidade2ClienteContaCategoria* editorConta_ = nullptr;
+  void abrePreferencias();
+  void trazConsumidorFinal();
+  // A customer row being inserted is saved (and edited again) first; false when the save failed.
+  bool salvaClienteNovo();
+  TF_Entidade2_ClienteCateg* editorCategoria_ = nullptr;
+  void excluiDaLista(zorda::data::Query& lista);
+  void botoesDocumentacao();
+  bool tabelaPrecoDescentralizada();
+  // The type's standard tables are kept on the type: refused naming it.
+  void recusaTabelaPadrao();
+  void exitCodigoComercial(TDBEdit* edit, const char* coluna, const char* descricao, const char* tabela, const char* mensagem,
+                           bool exigeAtendimento, bool mantemCodigoZero);
   void abreListas();
   void proprietarioAntesDeGravar(zorda::data::DataSet& ds);
   void especieDepoisDeGravar();

@@ -193,7 +193,6 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(caixa, h, B_ADICIONA2, "B_ADICIONA2", "Adiciona");
     botao(caixa, h, B_MODIFICA2, "B_MODIFICA2", "Modifica");
     botao(caixa, h, B_EXCLUI2, "B_EXCLUI2", "Exclui");
-    botao(caixa, h, btnAnexos, "btnAnexos", "Anexos");
     h->addStretch();
     v->addLayout(h);
     g->addWidget(caixa, g->rowCount(), 0, 1, 4);
@@ -220,6 +219,8 @@ void TF_Entidade2_Cliente::criaListas() {
     }
     if (!editando())
       qryCliente.edit();
+    // The save may have given the customer its code: every list of the credit tab follows it.
+    reabreCredito();
     abreLista(Q_Entidade2_Proprietario, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
     old_percentual = 0;
     editor<TF_Entidade2_Cliente_Proprietario>(Q_Entidade2_Proprietario, kNovo);
@@ -231,7 +232,6 @@ void TF_Entidade2_Cliente::criaListas() {
     editor<TF_Entidade2_Cliente_Proprietario>(Q_Entidade2_Proprietario, kAltera);
   };
   B_EXCLUI2->OnClick = [this](TComponent*) { editor<TF_Entidade2_Cliente_Proprietario>(Q_Entidade2_Proprietario, kExclui); };
-  btnAnexos->OnClick = [this](TComponent* s) { btnAnexosClick(s); };
   menu(DBGrid10, {{"Adiciona", insere, B_ADICIONA2}, {"Modifica", modifica, B_MODIFICA2}, {"Exclui", exclui, B_EXCLUI2}}, B_MODIFICA2);
 
   // ---- delivery places, the coordinates and the map buttons of the addresses

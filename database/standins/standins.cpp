@@ -150,6 +150,8 @@ void registerStandins() {
     standins::registerZordaMatPkgOrdemCompraEntregue(registry);
     standins::registerZordaFisPkgParametroCliente(registry);
     standins::registerZordaFinPkgTipoCliente(registry);
+    standins::registerZordaFinPkgClienteSif(registry);
+    standins::registerZordaAgrPkgCpr(registry);
     standins::registerZordaFisPkgParametroFornecedor(registry);
     standins::registerZordaMatPkgGrupoFornecedor(registry);
     standins::registerZordaFinPkgChequePreValorAberto(registry);

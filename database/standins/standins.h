@@ -116,6 +116,8 @@ void registerZordaVenPkgEntidade(ora::Registry& registry);
 void registerZordaVenPkgDevolucaoClienteItem(ora::Registry& registry);
 void registerZordaFisPkgParametroCliente(ora::Registry& registry);
 void registerZordaFinPkgTipoCliente(ora::Registry& registry);
+void registerZordaFinPkgClienteSif(ora::Registry& registry);
+void registerZordaAgrPkgCpr(ora::Registry& registry);
 void registerZordaFisPkgParametroFornecedor(ora::Registry& registry);
 void registerZordaMatPkgGrupoFornecedor(ora::Registry& registry);
 // The modulus-11 check digit of PKG_ENTIDADE.PA_CALCULAR_DV_11_A.

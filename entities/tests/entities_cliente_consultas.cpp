@@ -346,9 +346,14 @@ TEST_F(ClienteConsultas, ThePointOfSaleExportIsSwitchedOffOnlyBeforeIntegration)
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
     EXPECT_FALSE(f.edtDescontoVendaECF->isReadOnly()) << "exported: the discount is editable";
     poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    // Integrated: the box itself refuses the change.
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!"));
     f.cbExportarParaModuloPDV->click();
-    EXPECT_EQ(texto(f, "EXPORTAR_MODULO_PDV") + u'|' + texto(f, "DESCONTO_VENDA_ECF"), QStringLiteral("0|0"));
-    EXPECT_TRUE(f.edtDescontoVendaECF->isReadOnly());
+    EXPECT_TRUE(f.cbExportarParaModuloPDV->Checked());
+    EXPECT_EQ(texto(f, "EXPORTAR_MODULO_PDV"), QStringLiteral("1"));
+    EXPECT_FALSE(f.edtDescontoVendaECF->isReadOnly());
+    // Switched off some other way, the post refuses it too.
+    poe(f, "EXPORTAR_MODULO_PDV", 0);
     msgs.expectMessage(TMsgDlgType::mtWarning, u("Este cliente já foi integrado no módulo PDV e esta opção não poderá ser alterada!"));
     EXPECT_THROW(f.B_Grava->Click(), zorda::ui::EAbort);
     EXPECT_EQ(f.PageControl1->ActivePage(), f.tabECF);
@@ -360,6 +365,11 @@ TEST_F(ClienteConsultas, ThePointOfSaleExportIsSwitchedOffOnlyBeforeIntegration)
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
     poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
     f.cbExportarParaModuloPDV->click();
+    EXPECT_EQ(texto(f, "EXPORTAR_MODULO_PDV") + u'|' + texto(f, "DESCONTO_VENDA_ECF"), QStringLiteral("0|0"));
+    EXPECT_TRUE(f.edtDescontoVendaECF->isReadOnly());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PDV.TABELA_EXPORTAR_PONTO_VENDA WHERE DATA_CANCELAMENTO IS NOT NULL")),
+              QStringLiteral("1"))
+        << "cancelled at the click, before any save";
     f.B_Grava->Click();
     EXPECT_EQ(f.ModalResult(), mrOk);
   });
@@ -421,6 +431,7 @@ TEST_F(ClienteConsultas, TheAnalyticAccountOfANewCustomer) {
 }
 
 TEST_F(ClienteConsultas, TheExpeditionLayoutAndTheFixedDaysFollowTheirBoxes) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET TIPO_DIAS_PERMITIDOS = 'M' WHERE CODIGO_CLIENTE = 8501");
   ScriptedMessages msgs;
   abre(8501);
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
@@ -429,8 +440,10 @@ TEST_F(ClienteConsultas, TheExpeditionLayoutAndTheFixedDaysFollowTheirBoxes) {
     f.cbEnviarArquivoExpedicao->click();
     f.cbDiasFixos->click();
     EXPECT_TRUE(f.edtLayoutExpedicao->isEnabled());
-    EXPECT_TRUE(f.edtDiasSemana->isEnabled());
+    // The days of the month, as the mode says; the week days stay off.
     EXPECT_TRUE(f.edtDiasVencimento->isEnabled());
+    EXPECT_FALSE(f.edtDiasSemana->isEnabled());
+    EXPECT_TRUE(f.rdgTipoMes->isEnabled());
   });
   EXPECT_EQ(msgs.verify(), QString());
 }

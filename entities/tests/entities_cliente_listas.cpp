@@ -490,7 +490,7 @@ TEST_F(ListasCliente, AnAttachmentIsStoredWithItsBytesAndOpenedByItsNameOnly) {
       lista.btnAbrir->Click();
       lista.B_Sair->Click();
     });
-    f.btnAnexos->Click();
+    f.SpeedButton20->Click();
   });
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.ANEXO_CLIENTE WHERE CODIGO_CLIENTE = 8501 AND NOME_ANEXO = 'contrato social.pdf'"
                                   " AND ID_ANEXO = ID_ANEXO_CLIENTE")),

@@ -318,6 +318,12 @@ void TDBCheckBox::nextCheckState() {
   // Starting a row on an empty dataset shows the new row's defaults: the click applies to what the
   // user clicked on, so the box's state from before the edit comes back first.
   const Qt::CheckState antes = checkState();
+  if (OnEditing) {
+    bool pode = false;
+    dispatchEvent(this, [&] { pode = OnEditing(); });
+    if (!pode)
+      return;
+  }
   if (!beginChange())
     return;
   if (checkState() != antes)

@@ -212,6 +212,8 @@ class ZORDA_UI_EXPORT TDBCheckBox : public TDBControl<QCheckBox> {
   bool Checked() const { return isChecked(); }
   QString Caption() const { return text(); }
   TNotifyEvent OnClick;
+  // Asked before a click changes the box: false leaves it as it is.
+  std::function<bool()> OnEditing;
 
  protected:
   void showField(zorda::data::Field* f) override;

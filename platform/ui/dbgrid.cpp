@@ -483,7 +483,8 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& 
 
 TCustomDBGrid::~TCustomDBGrid() {
   model_->setDataSource(nullptr);
-  setModel(nullptr);
+  // Deleting the model detaches the view from it (its destroyed signal); handing the view an empty
+  // model first would connect every view and header signal again only to undo it at once.
   delete model_;
 }
 

@@ -24,6 +24,10 @@ CREATE TABLE ZORDA_AGR.AGRONOMO_ART (
 CREATE TABLE ZORDA_AGR.CULTURA (
   ID_CULTURA NUMBER(10)    NOT NULL,
   DESCRICAO  VARCHAR2(100),
+  CODIGO_CULTURA          NUMBER(10),      -- the code users type
+  CODIGO_UNIDADE_MEDIDA   VARCHAR2(6),     -- the unit a crop quantity is given in
+  MEDIA_PRODUTIVIDADE_HA  NUMBER(15,4),    -- average yield per hectare, in that unit
+  FATOR_CONVERSAO_KG      NUMBER(15,6),    -- kilograms per unit
   CONSTRAINT PK_CULTURA PRIMARY KEY (ID_CULTURA)
 );
 

@@ -20,6 +20,7 @@ CREATE TABLE ZORDA_VEN.LAYOUT_EXP (
   ID_LAYOUT_EXP                NUMBER(10) NOT NULL,
   DESCRICAO                    VARCHAR2(100),
   ATIVO                        NUMBER(1) DEFAULT 1,
+  DESTINO                      VARCHAR2(2),          -- 'ET': a label layout
   CONSTRAINT PK_LAYOUT_EXP PRIMARY KEY (ID_LAYOUT_EXP)
 );
 

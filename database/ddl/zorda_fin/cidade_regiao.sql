@@ -1,0 +1,7 @@
+-- Delivery routes: a city with its road distance; a customer names its route by ID_CIDADE_REGIAO.
+CREATE TABLE ZORDA_FIN.CIDADE_REGIAO (
+  ID_CIDADE_REGIAO  NUMBER(10)  NOT NULL,
+  ID_CIDADE         NUMBER(10)  NOT NULL,
+  KM_ROTA           NUMBER(10,2),
+  CONSTRAINT PK_CIDADE_REGIAO PRIMARY KEY (ID_CIDADE_REGIAO)
+);
