@@ -2,6 +2,8 @@
 
 #include "entities/ControlesDados.h"
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "entities/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -44,6 +46,13 @@ const char* const kFuncionario =
     "       VE.CODIGO_VINCULO_EMPREGATICIO, VE.DESCRICAO DESCRICAO_VINCULO_EMPREGATICIO,\n"
     "       FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS, FP.PERCENTUAL PERCENTUAL_FPAS,\n"
     "       OS.CODIGO_OCORRENCIA_SEFIP, OS.DESCRICAO DESCRICAO_OCORRENCIA_SEFIP,\n"
+    "       TF.DESCRICAO DESCRICAO_TIPO_FOLHA, SI.NOME NOME_SINDICATO, TFU.DESCRICAO DESCRICAO_TIPO_FUNCIONARIO,\n"
+    "       CG.DESCRICAO DESCRICAO_CARGO, CG.NUMERO_CBO, HT.DESCRICAO DESCRICAO_HORARIO_TRABALHO,\n"
+    "       TP.DESCRICAO DESCRICAO_TIPO_PAGAMENTO, BA.NOME NOME_BANCO, BF.NOME NOME_BANCO_FGTS,\n"
+    "       JT.DESCRICAO DESCRICAO_JORNADA_TRABALHO, CT.DESCRICAO DESCRICAO_CATEGORIA, PS.DESCRICAO DESCRICAO_PLANO_SAUDE,\n"
+    "       CA.DESCRICAO DESCRICAO_CAGEDA, CD.CODIGO_CAGED || ' - ' || CD.DESCRICAO DESCRICAO_CAGEDD,\n"
+    "       CDM.CODIGO_CAUSA_DEMISSAO || ' - ' || CDM.DESCRICAO CAUSA_DEMISSAO,\n"
+    "       F.ID_TIPO_AVISO || ' - ' || TA.DESCRICAO DESCRICAO_TIPO_AVISO,\n"
     "       NVL(F.CANCELAR_ORDEM_COMPRA_GADO, 0) CANCELAR_OC_GADO,\n"
     "       SG.NOME NOME_SEGURADORA\n"
     "  FROM ZORDA_RH.FUNCIONARIO F\n"
@@ -62,10 +71,26 @@ const char* const kFuncionario =
     "  LEFT JOIN ZORDA_RH.FPAS FP ON FP.ID_FPAS = F.ID_FPAS\n"
     "  LEFT JOIN ZORDA_RH.OCORRENCIA_SEFIP OS ON OS.ID_OCORRENCIA_SEFIP = F.ID_OCORRENCIA_SEFIP\n"
     "  LEFT JOIN ZORDA_FIS.SEGURADORA SG ON SG.ID_SEGURADORA = F.ID_SEGURADORA\n"
+    "  LEFT JOIN ZORDA_RH.TIPO_FOLHA TF ON TF.ID_TIPO_FOLHA = F.ID_TIPO_FOLHA\n"
+    "  LEFT JOIN ZORDA_RH.SINDICATO SI ON SI.ID_SINDICATO = F.ID_SINDICATO\n"
+    "  LEFT JOIN ZORDA_RH.TIPO_FUNCIONARIO TFU ON TFU.ID_TIPO_FUNCIONARIO = F.ID_TIPO_FUNCIONARIO\n"
+    "  LEFT JOIN ZORDA_RH.CARGO CG ON CG.ID_CARGO = F.ID_CARGO\n"
+    "  LEFT JOIN ZORDA_RH.HORARIO_TRABALHO HT ON HT.ID_HORARIO_TRABALHO = F.ID_HORARIO_TRABALHO\n"
+    "  LEFT JOIN ZORDA_RH.TIPO_PAGAMENTO TP ON TP.ID_TIPO_PAGAMENTO = F.ID_TIPO_PAGAMENTO\n"
+    "  LEFT JOIN ZORDA_FIN.BANCO BA ON BA.CODIGO_BANCO = F.CODIGO_BANCO\n"
+    "  LEFT JOIN ZORDA_FIN.BANCO BF ON BF.CODIGO_BANCO = F.CODIGO_BANCO_FGTS\n"
+    "  LEFT JOIN ZORDA_RH.JORNADA_TRABALHO JT ON JT.ID_JORNADA_TRABALHO = F.ID_JORNADA_TRABALHO\n"
+    "  LEFT JOIN ZORDA_RH.CATEGORIA_TRABALHADOR CT ON CT.ID_CATEGORIA_TRABALHADOR = F.ID_CATEGORIA_TRABALHADOR\n"
+    "  LEFT JOIN ZORDA_RH.PLANO_SAUDE PS ON PS.ID_PLANO_SAUDE = F.ID_PLANO_SAUDE\n"
+    "  LEFT JOIN ZORDA_RH.CAGED CA ON CA.ID_CAGED = F.ID_CAGED_ADMISSAO\n"
+    "  LEFT JOIN ZORDA_RH.CAGED CD ON CD.ID_CAGED = F.ID_CAGED_DEMISSAO\n"
+    "  LEFT JOIN ZORDA_RH.CAUSA_DEMISSAO CDM ON CDM.ID_CAUSA_DEMISSAO = F.ID_CAUSA_DEMISSAO\n"
+    "  LEFT JOIN ZORDA_RH.TIPO_AVISO TA ON TA.ID_TIPO_AVISO = F.ID_TIPO_AVISO\n"
     " WHERE F.ID_ENTIDADE = :ID_ENTIDADE\n"
     "   AND F.CODIGO_RE = DECODE(:CODIGO_RE, 0, F.CODIGO_RE, :CODIGO_RE)\n"
     "   AND F.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, F.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
     "   AND F.TIPO = 'PR'\n"
+    "   AND :SEM_LINHA = 0\n"
     " ORDER BY F.DATA_DEMISSAO DESC";
 
 // The columns the update writes as they are (DATA_NASCIMENTO and LIBERACAO_MODO take their own
@@ -92,6 +117,23 @@ const char* const kColunas[] = {
     "SOLICITA_SENHA_ALTERA_LOTE", "CTE_PERMITIR_LANCAR_DESCONTO", "PERMITE_ALTERAR_DATA_IMPRESSA",
     "PERMITE_ALTERAR_KM_NEGOCIADO", "PERMITE_REABRIR_REQ_PRODUTO", "RECEBE_ADIANTAMENTO_SALARIAL", "RECEBE_HORA_EXTRA",
     "CONTRIBUI_CONFEDERATIVA", "CONTRIBUI_SINDICAL"};
+// Also written by the update: the payroll, document and dismissal columns the form holds.
+const char* const kColunasFolha[] = {
+    "ID_TIPO_FOLHA", "ID_SINDICATO", "ID_TIPO_FUNCIONARIO", "ID_CARGO", "ID_HORARIO_TRABALHO", "ID_TIPO_PAGAMENTO",
+    "CODIGO_BANCO", "CODIGO_AGENCIA", "DIGITO_AGENCIA", "CONTA_BANCARIA", "DIGITO_CONTA_BANCARIA", "ID_JORNADA_TRABALHO",
+    "ID_CATEGORIA_TRABALHADOR", "ID_PLANO_SAUDE", "ID_CAGED_ADMISSAO", "ESTAGIARIO", "SALARIO_CONTRATUAL",
+    "DATA_INICIO_EXPERIENCIA", "DATA_FINAL_EXPERIENCIA", "DIAS_PRORROGACAO", "DATA_INICIO_PRORROGACAO",
+    "DATA_FINAL_PRORROGACAO", "APRENDIZ", "CONTRIBUICAO_SINDICAL_ADMISSAO", "POSSUI_ADICIONAL_PERICULOSIDAD",
+    "POSSUI_ADICIONAL_INSALUBRIDADE", "CONTRIBUI_PREVIDENCIA", "CONTRIBUI_MENSALIDADE", "UTILIZA_VALE_TRANSPORTE",
+    "RECEBE_CESTA_BASICA", "CARTAO_PONTO_AUTOMATICO", "UTILIZA_VALE_REFEICAO", "RECEBE_GRATIFICACAO_FUNCAO",
+    "ID_CAUSA_DEMISSAO", "ID_TIPO_AVISO", "ID_CAGED_DEMISSAO", "DATA_AVISO_PREVIO", "NUMERO_CARTEIRA_TRABALHO",
+    "SERIE_CARTEIRA_TRABALHO", "DATA_EMISSAO_CARTEIRA", "UF_EMISSAO_CARTEIRA", "NOME_PAI", "LOCAL_NASCIMENTO",
+    "UF_NASCIMENTO", "NUMERO_CARTEIRA_RESERVISTA", "CATEGORIA_RESERVISTA", "TITULO_ELEITOR", "ZONA_TITULO_ELEITOR",
+    "SECAO_TITULO_ELEITOR", "DATA_CHEGADA", "NATURALIZADO", "NOME_CONJUGE", "CONTA_FGTS", "NUMERO_REGISTRO",
+    "NUMERO_CHAPEIRA", "NUMERO_CARTAO", "CODIGO_BANCO_FGTS", "CODIGO_AGENCIA_FGTS", "DIGITO_AGENCIA_FGTS",
+    "DIGITO_CONTA_FGTS", "NUMERO_FOLHA", "GRUPO_SANGUINEO", "ORGAO_EMISSOR_RG", "DATA_EMISSAO_RG", "UF_EMISSAO_RG",
+    "DATA_VALIDADE_CNH", "CODIGO_SEGURO", "DATA_VIGENCIA_SEGURO", "CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA",
+    "CUSTO_HORA_TERCEIRO"};
 const char* const kSoInsercao[] = {"TIPO_FUNCIONARIO", "CODIGO_ESTABELECIMENTO", "CODIGO_SECAO", "GERENTE_VENDAS",
                                    "APONTAMENTO_BIS", "MOTIVO_DEMISSAO", "SALARIO"};
 
@@ -169,10 +211,15 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   qryFuncionario.setUpdateObject(&usqlFuncionario);
   {
     QStringList cols, params, sets;
-    for (const char* c : kColunas) {
-      cols << QLatin1String(c);
-      params << u':' + QLatin1String(c);
-      sets << QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
+    QStringList todas;
+    for (const char* c : kColunas) todas << QLatin1String(c);
+    for (const char* c : kColunasFolha) todas << QLatin1String(c);
+    for (const PermissaoFuncionario& p : PermissoesFuncionario()) todas << QLatin1String(p.Coluna);
+    todas.removeDuplicates();
+    for (const QString& c : todas) {
+      cols << c;
+      params << u':' + c;
+      sets << c + QStringLiteral(" = :") + c;
     }
     cols << QStringLiteral("DATA_NASCIMENTO") << QStringLiteral("LIBERACAO_MODO");
     params << QStringLiteral(":NASCIMENTO_ENTIDADE") << QStringLiteral("NVL(:LIBERACAO_MODO, 'N')");
@@ -280,15 +327,12 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   gGeral->addWidget(B_Retornar, 10, 0);
   gGeral->addWidget(btnReadmitir, 10, 1);
   gGeral->addWidget(btnExibirDetalhes, 10, 2);
-  for (TButton* b : {btnReadmitir, btnExibirDetalhes})
-    b->OnClick = [this, b](TComponent*) {
-      const bool readmite = b == btnReadmitir;
-      MessageDlg(readmite ? t("A readmissão ainda não está disponível: a tela \"Empresas do Funcionário\" "
-                              "(TF_Entidade2_Detalhe_Funcionario_Empresa) não está instalada.")
-                          : t("O histórico de demissões ainda não está disponível: a tela \"Empresas do Funcionário\" "
-                              "(TF_Entidade2_Detalhe_Funcionario_Empresa) não está instalada."),
-                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    };
+  B_Retornar->setText(QStringLiteral("&Retornar ao funcionário principal"));
+  B_Retornar->setToolTip(QStringLiteral("Fechar a tela"));
+  btnReadmitir->setText(t("Readmitir Funcionário"));
+  B_Retornar->OnClick = [this](TComponent* s) { B_RetornarClick(s); };
+  btnReadmitir->OnClick = [this](TComponent* s) { btnReadmitirClick(s); };
+  btnExibirDetalhes->OnClick = [this](TComponent* s) { btnExibirDetalhesClick(s); };
 
   dbeCodigoRE = edit(tsIdentificacao, "dbeCodigoRE", "CODIGO_RE");
   linha(gIdent, 0, "Número Registro", dbeCodigoRE);
@@ -297,26 +341,182 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   dbeOcorrenciaSefip = edit(tsIdentificacao, "dbeOcorrenciaSefip", "CODIGO_OCORRENCIA_SEFIP");
   linha(gIdent, 2, "Ocorrência SEFIP", dbeOcorrenciaSefip);
 
-  cbAprovacaoPagamento = caixa(tsPermissoes, "cbAprovacaoPagamento", "APROVACAO_PAGAMENTO", "Permite aprovar Títulos a Pagar");
-  cbPagamentoOrcamento = new TCheckBox(this, tsPermissoes, QStringLiteral("cbPagamentoOrcamento"), t("Pagamento Orçamento"));
-  cbPermiteEstornarProducao = caixa(tsPermissoes, "cbPermiteEstornarProducao", "PERMITE_ESTORNAR_PRODUCAO", "Permite Estornar Produção");
-  cbEstornarLeitor = caixa(tsPermissoes, "cbEstornarLeitor", "ESTORNAR_PRODUCAO_LEITOR", "Leitor");
-  cbEstornarManual = caixa(tsPermissoes, "cbEstornarManual", "ESTORNAR_PRODUCAO_MANUAL", "Manual");
-  cbPermiteExcluirDistribFin = caixa(tsPermissoes, "cbPermiteExcluirDistribFin", "PERMITE_EXCLUIR_DISTRIB_FIN",
-                                     "Permite Alterar / Excluir Distribuição Financeira de Títulos a Pagar");
-  cbAlterarDistribuicao = caixa(tsPermissoes, "cbAlterarDistribuicao", "ALTERAR_DISTRIBUICAO",
-                                "Permite Alterar Distribuição em Títulos Vistados e Aprovados");
-  cbPesoManual = caixa(tsPermissoes, "cbPesoManual", "PESO_MANUAL", "Permite pesagem manual na Recepção de Produtos");
-  cbObrigaNumeroCaixa = caixa(tsPermissoes, "cbObrigaNumeroCaixa", "OBRIGA_NUMERO_CAIXA_RECEPCAO",
-                              "Obrigatório digitação do número da caixa");
-  cbPermiteAlterarLote = caixa(tsPermissoes, "cbPermiteAlterarLote", "PERMITE_ALTERAR_LOTE_IMP_EQTA", "Permite Alterar Lote");
-  cbSolicitaSenhaLote = caixa(tsPermissoes, "cbSolicitaSenhaLote", "SOLICITA_SENHA_ALTERA_LOTE", "Solicita Senha");
-  int l = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{cbAprovacaoPagamento, cbPagamentoOrcamento, cbPermiteEstornarProducao,
-                                                   cbEstornarLeitor, cbEstornarManual, cbPermiteExcluirDistribFin,
-                                                   cbAlterarDistribuicao, cbPesoManual, cbObrigaNumeroCaixa,
-                                                   cbPermiteAlterarLote, cbSolicitaSenhaLote})
-    gPerm->addWidget(w, l++, 0);
+  criaPermissoes(gPerm);
+
+  // ---- payroll: admission and probation, calculation, dismissal
+  tsAdmissao = new TTabSheet(this, pcFolha, QStringLiteral("tsAdmissao"), t("Admissão"));
+  tsCalculo = new TTabSheet(this, pcFolha, QStringLiteral("tsCalculo"), t("Cálculo"));
+  tsDemissao = new TTabSheet(this, pcFolha, QStringLiteral("tsDemissao"), t("Demissão"));
+  {
+    auto* g = new QGridLayout(tsAdmissao);
+    dbeDataAdmissao = edit(tsAdmissao, "dbeDataAdmissao", "DATA_ADMISSAO");
+    linha(g, 0, "Data Admissão", dbeDataAdmissao);
+    dbeSalarioContratual = edit(tsAdmissao, "dbeSalarioContratual", "SALARIO_CONTRATUAL");
+    linha(g, 1, "Salário Contratual", dbeSalarioContratual);
+    dbeDiasPrimeiroPeriodo = edit(tsAdmissao, "dbeDiasPrimeiroPeriodo", "DIAS_PRIMEIRO_PERIODO");
+    linha(g, 2, "Primeiro Período", dbeDiasPrimeiroPeriodo, edit(tsAdmissao, "dbeInicioExperiencia", "DATA_INICIO_EXPERIENCIA", true),
+          edit(tsAdmissao, "dbeFinalExperiencia", "DATA_FINAL_EXPERIENCIA", true));
+    dbeDiasProrrogacao = edit(tsAdmissao, "dbeDiasProrrogacao", "DIAS_PRORROGACAO");
+    linha(g, 3, "Prorrogação", dbeDiasProrrogacao, edit(tsAdmissao, "dbeInicioProrrogacao", "DATA_INICIO_PRORROGACAO", true),
+          edit(tsAdmissao, "dbeFinalProrrogacao", "DATA_FINAL_PRORROGACAO", true));
+    linha(g, 4, "Realizado em", edit(tsAdmissao, "dbeDataUltimoExame", "DATA_ULTIMO_EXAME"));
+    dbeDataAdmissao->OnEnter = [this](TComponent*) {
+      const auto& f = qryFuncionario.fieldByName(QStringLiteral("DATA_ADMISSAO"));
+      oldDataAdmissao = f.isNull() ? QDateTime() : f.asDateTime();
+    };
+    dbeDataAdmissao->OnExit = [this](TComponent*) {
+      if (!editando())
+        return;
+      auto& exame = qryFuncionario.fieldByName(QStringLiteral("DATA_ULTIMO_EXAME"));
+      const auto& adm = qryFuncionario.fieldByName(QStringLiteral("DATA_ADMISSAO"));
+      if (exame.isNull() && !adm.isNull() && adm.asDateTime() != oldDataAdmissao)
+        exame.setValue(adm.value());
+      CalculaExperiencia();
+    };
+    dbeDiasPrimeiroPeriodo->OnExit = [this](TComponent*) { CalculaExperiencia(); };
+    dbeDiasProrrogacao->OnExit = [this](TComponent*) {
+      if (editando())
+        CalculaProrrogacaoExperiencia();
+    };
+  }
+  {
+    auto* g = new QGridLayout(tsCalculo);
+    cbInsalubridade = caixa(tsCalculo, "cbInsalubridade", "POSSUI_ADICIONAL_INSALUBRIDADE", "Possui Adicional Insalubridade");
+    g->addWidget(cbInsalubridade, 0, 0);
+    dbePercentualInsalubridade = edit(tsCalculo, "dbePercentualInsalubridade", "PERCENTUAL_INSALUBRIDADE");
+    lblPercentual = new TLabel(this, tsCalculo, QStringLiteral("lblPercentual"), QStringLiteral("%"));
+    g->addWidget(dbePercentualInsalubridade, 0, 1);
+    g->addWidget(lblPercentual, 0, 2);
+    int l = 1;
+    for (const auto& [c, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"POSSUI_ADICIONAL_PERICULOSIDAD", "Possui Adicional Periculosidade"},
+             {"CONTRIBUI_PREVIDENCIA", "Contribui Previdência"},
+             {"CONTRIBUI_MENSALIDADE", "Contribui Mensalidade Social"},
+             {"UTILIZA_VALE_TRANSPORTE", "Utiliza Vale Transporte"},
+             {"RECEBE_CESTA_BASICA", "Recebe Cesta Básica"},
+             {"RECEBE_ADIANTAMENTO_SALARIAL", "Recebe Adiantamento Salarial"},
+             {"RECEBE_HORA_EXTRA", "Recebe Hora Extra"},
+             {"CARTAO_PONTO_AUTOMATICO", "Cartão Ponto Automático"},
+             {"CONTRIBUI_CONFEDERATIVA", "Contribui Confederativa"},
+             {"UTILIZA_VALE_REFEICAO", "Utiliza Vale Refeição"},
+             {"RECEBE_GRATIFICACAO_FUNCAO", "Recebe Gratificação Função"},
+             {"CONTRIBUI_SINDICAL", "Contribui Sindical"}})
+      g->addWidget(caixa(tsCalculo, (QByteArray("cb") + c).constData(), c, titulo), l++, 0);
+    const auto percentual = [this] {
+      dbePercentualInsalubridade->setVisible(cbInsalubridade->Checked());
+      lblPercentual->setVisible(cbInsalubridade->Checked());
+    };
+    cbInsalubridade->OnClick = [percentual](TComponent*) { percentual(); };
+    pcFolha->OnChange = [this, percentual](TComponent*) {
+      if (pcFolha->ActivePage() == tsCalculo) {
+        if (qryFuncionario.isActive() && !editando())
+          qryFuncionario.edit();
+        percentual();
+      } else if (pcFolha->ActivePage() == tsAdmissao) {
+        if (!qryFuncionario.fieldByName(QStringLiteral("DATA_ADMISSAO")).isNull()) {
+          if (qryFuncionario.isActive() && !editando())
+            qryFuncionario.edit();
+          CalculaExperiencia();
+        }
+        // A contractual salary once set is locked.
+        const bool aberto = qryFuncionario.fieldByName(QStringLiteral("SALARIO_CONTRATUAL")).asFloat() == 0;
+        dbeSalarioContratual->setEnabled(aberto);
+        pinta(dbeSalarioContratual, aberto ? QPalette::Base : QPalette::Button);
+      }
+    };
+  }
+  {
+    auto* g = new QGridLayout(tsDemissao);
+    linha(g, 0, "Data", edit(tsDemissao, "dbeDataDemissao", "DATA_DEMISSAO", true));
+    linha(g, 1, "Causa", edit(tsDemissao, "dbeCausaDemissao", "CAUSA_DEMISSAO", true));
+    linha(g, 2, "Data Aviso Prévio", edit(tsDemissao, "dbeDataAvisoPrevio", "DATA_AVISO_PREVIO", true));
+    linha(g, 3, "Tipo Aviso", edit(tsDemissao, "dbeTipoAviso", "DESCRICAO_TIPO_AVISO", true));
+    linha(g, 4, "Caged", edit(tsDemissao, "dbeCagedDemissao", "DESCRICAO_CAGEDD", true));
+    grdRegistroDemissoes = new TDBGrid(this, tsDemissao, QStringLiteral("grdRegistroDemissoes"));
+    grdRegistroDemissoes->setDataSource(&dsRegistroDemissoes);
+    grdRegistroDemissoes->ReadOnly = true;
+    grdRegistroDemissoes->setColumns({readOnlyColumn("CODIGO_RE", "Número Registro", 100),
+                                      readOnlyColumn("DATA_ADMISSAO", "Data Admissão", 100),
+                                      readOnlyColumn("DATA_DEMISSAO", "Data Demissão", 100)});
+    g->addWidget(new TLabel(this, tsDemissao, QString(), t("Registro Demissões")), 5, 0);
+    g->addWidget(grdRegistroDemissoes, 6, 0, 1, 4);
+  }
+  banco(Q_RegistroDemissoes).sql().setText(QStringLiteral(
+      "SELECT CODIGO_RE, ID_ENTIDADE, DATA_ADMISSAO, DATA_DEMISSAO, CODIGO_EMPRESA FROM ZORDA_RH.FUNCIONARIO"
+      " WHERE ID_ENTIDADE = :ID_ENTIDADE AND DATA_DEMISSAO IS NOT NULL AND DATA_DEMISSAO <> :DATA_DEMISSAO"
+      " AND TIPO = 'PR' ORDER BY DATA_DEMISSAO DESC"));
+
+  // ---- allowed companies
+  tsEmpresas = new TTabSheet(this, PageControl1, QStringLiteral("tsEmpresas"), QStringLiteral("Empresas Permitidas"));
+  {
+    auto* g = new QGridLayout(tsEmpresas);
+    grdEmpresas = new TDBGrid(this, tsEmpresas, QStringLiteral("grdEmpresas"));
+    grdEmpresas->setDataSource(&dsFuncEmpresa);
+    grdEmpresas->ReadOnly = true;
+    grdEmpresas->setColumns({readOnlyColumn("CODIGO_EMPRESA", "Código", 70), readOnlyColumn("RAZAO_SOCIAL", "Razão Social", 300),
+                             readOnlyColumn("CGC", "CNPJ", 140)});
+    btnAdicionaEmpresa = new TButton(this, tsEmpresas, QStringLiteral("btnAdicionaEmpresa"), QStringLiteral("&Adiciona"));
+    btnExcluiEmpresa = new TButton(this, tsEmpresas, QStringLiteral("btnExcluiEmpresa"), QStringLiteral("&Exclui"));
+    g->addWidget(grdEmpresas, 0, 0, 1, 2);
+    g->addWidget(btnAdicionaEmpresa, 1, 0);
+    g->addWidget(btnExcluiEmpresa, 1, 1);
+    btnAdicionaEmpresa->OnClick = [this](TComponent* s) { btnAdicionaEmpresaClick(s); };
+    btnExcluiEmpresa->OnClick = [this](TComponent* s) { btnExcluiEmpresaClick(s); };
+  }
+  banco(qryFuncEmpresa).sql().setText(QStringLiteral(
+      "SELECT FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO, E.RAZAO_SOCIAL, E.CGC"
+      " FROM ZORDA_RH.FUNCIONARIO_EMPRESA FE JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA"
+      " WHERE FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY FE.CODIGO_EMPRESA"));
+  qryFuncEmpresa.afterOpen = [this](DataSet& ds) {
+    btnExcluiEmpresa->setEnabled(!ds.isEmpty() && qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO")).isNull());
+  };
+
+  // ---- allowed cost objects
+  tsObjetosCusto = new TTabSheet(this, PageControl1, QStringLiteral("tsObjetosCusto"), QStringLiteral("Objetos de Custo"));
+  {
+    auto* g = new QGridLayout(tsObjetosCusto);
+    grdObjetoCusto = new TDBGrid(this, tsObjetosCusto, QStringLiteral("grdObjetoCusto"));
+    grdObjetoCusto->setDataSource(&dsFuncObjCusto);
+    TColumn permitido;
+    permitido.FieldName = QStringLiteral("PERMITIDO");
+    permitido.Title = QStringLiteral(" ");
+    permitido.Width = 30;
+    permitido.CheckBox = true;
+    grdObjetoCusto->setColumns({permitido, readOnlyColumn("CODIGO_OBJETO_CUSTO", "Código", 70),
+                                readOnlyColumn("CLASSIFICACAO", "Classificação", 110),
+                                readOnlyColumn("DESCRICAO", "Descrição", 360)});
+    btnSelecionarTodos = new TButton(this, tsObjetosCusto, QStringLiteral("btnSelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    btnDesmarcarTodos = new TButton(this, tsObjetosCusto, QStringLiteral("btnDesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    btnInverterSelecao = new TButton(this, tsObjetosCusto, QStringLiteral("btnInverterSelecao"), t("Inverter Seleção"));
+    g->addWidget(grdObjetoCusto, 0, 0, 1, 3);
+    g->addWidget(btnSelecionarTodos, 1, 0);
+    g->addWidget(btnDesmarcarTodos, 1, 1);
+    g->addWidget(btnInverterSelecao, 1, 2);
+    btnSelecionarTodos->OnClick = [this](TComponent* s) { btnSelecionarTodosClick(s); };
+    btnDesmarcarTodos->OnClick = [this](TComponent* s) { btnDesmarcarTodosClick(s); };
+    btnInverterSelecao->OnClick = [this](TComponent* s) { btnInverterSelecaoClick(s); };
+  }
+  banco(qryFuncObjCusto).sql().setText(QStringLiteral(
+      "SELECT /*PRG #4375*/ DECODE(OCF.CODIGO_OBJETO_CUSTO, NULL, 0, 1) PERMITIDO, OC.CODIGO_OBJETO_CUSTO, OC.CLASSIFICACAO,"
+      " SUBSTR(LPAD(' ', 4 * NVL(ZORDA_GER.PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL(OC.CLASSIFICACAO), 0)) || OC.DESCRICAO, 1, 120)"
+      " DESCRICAO"
+      "  FROM ZORDA_GER.OBJETO_CUSTO OC"
+      "  LEFT JOIN ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO"
+      "   AND OCF.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"
+      " WHERE OC.ATIVO = 1 ORDER BY OC.CLASSIFICACAO, OC.CODIGO_OBJETO_CUSTO"));
+  // The ticks live in the grid's own cache, never written; each one runs its block at once.
+  qryFuncObjCusto.setCachedUpdates(true);
+  qryFuncObjCusto.beforePost = [this](DataSet& ds) {
+    if (emLote_)
+      return;
+    garanteLinha();
+    const double funcionario = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
+    const double objeto = ds.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asFloat();
+    if (ds.fieldByName(QStringLiteral("PERMITIDO")).asInteger() == 1)
+      IncluiObjetoCustoFuncionario(funcionario, objeto);
+    else
+      ExcluiObjetoCustoFuncionario(funcionario, objeto);
+  };
   // "Pagamento Orçamento" follows APROVACAO_ORCAMENTO when a row is read.
   qryFuncionario.afterOpen = [this](DataSet& ds) {
     const QString modo = ds.isEmpty() ? QString() : ds.fieldByName(QStringLiteral("APROVACAO_ORCAMENTO")).asString();
@@ -361,7 +561,90 @@ void TF_Entidade2_Funcionario::AbreQuery(double IdEntidade, double CodigoRE, dou
   qryFuncionario.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(IdEntidade);
   qryFuncionario.paramByName(QStringLiteral("CODIGO_RE")).setValue(CodigoRE);
   qryFuncionario.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
+  qryFuncionario.paramByName(QStringLiteral("SEM_LINHA")).setValue(0);
   qryFuncionario.open();
+  abreListas();
+}
+
+void TF_Entidade2_Funcionario::AbreVazio(double IdEntidade) {
+  AbreQuery(IdEntidade, 0, 0);
+  qryFuncionario.close();
+  qryFuncionario.paramByName(QStringLiteral("SEM_LINHA")).setValue(1);
+  qryFuncionario.open();
+  abreListas();
+}
+
+void TF_Entidade2_Funcionario::AtualizaGridEmpresa(double CSeq) {
+  qryFuncEmpresa.close();
+  qryFuncEmpresa.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+      .setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+  qryFuncEmpresa.open();
+  if (CSeq < 0 || !qryFuncEmpresa.locate(QStringLiteral("SEQUENCIAL_FUNCIONARIO_EMPRESA"), CSeq))
+    qryFuncEmpresa.last();
+}
+
+void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick(TComponent*) {
+  if (!btnAdicionaEmpresa->isEnabled())
+    return;
+  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
+    qryFuncionario.insert();
+  if (qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull()) {
+    zorda::ui::MessageBox(QStringLiteral("Preencha o campo código da empresa."), QStringLiteral("Campo não preenchido!"),
+                          zorda::ui::MB_OK | zorda::ui::MB_ICONWARNING);
+    PageControl1->setActivePage(tsGeral);
+    if (dbeEmpresa->isEnabled() && dbeEmpresa->isVisible())
+      dbeEmpresa->setFocus();
+    return;
+  }
+  if (editando() && !GravaDados())
+    return;
+  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Empresa>(this);
+  F_Entidade2_Funcionario_Empresa = f;
+  try {
+    f->PreparaDetalhe(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat(), -1, true);
+    f->Entidade = QStringLiteral("Funcionario");
+    f->ShowModal();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
+void TF_Entidade2_Funcionario::btnExcluiEmpresaClick(TComponent*) {
+  if (!btnExcluiEmpresa->isEnabled() || !qryFuncEmpresa.isActive() || qryFuncEmpresa.isEmpty())
+    return;
+  const QString nome = qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
+  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
+                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
+    Query d;
+    banco(d).sql().setText(QStringLiteral(
+        "DELETE FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    try {
+      d.execSql();
+    } catch (...) {
+      AtualizaGridEmpresa(-1);
+      throw;
+    }
+  }
+  AtualizaGridEmpresa(-1);
+}
+
+void TF_Entidade2_Funcionario::abreListas() {
+  AtualizaGridEmpresa(-1);
+  qryFuncObjCusto.close();
+  qryFuncObjCusto.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+      .setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+  qryFuncObjCusto.open();
+  Q_RegistroDemissoes.close();
+  Q_RegistroDemissoes.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(Contrato.IdEntidade());
+  const auto& demissao = qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO"));
+  // A current row without dismissal passes the date zero, so that every dismissal is listed.
+  Q_RegistroDemissoes.paramByName(QStringLiteral("DATA_DEMISSAO"))
+      .setValue(demissao.isNull() ? QVariant(QDateTime(QDate(1899, 12, 30), QTime(0, 0))) : demissao.value());
+  Q_RegistroDemissoes.open();
 }
 
 void TF_Entidade2_Funcionario::AtualizaParametros() {
@@ -377,6 +660,7 @@ void TF_Entidade2_Funcionario::AtualizaParametros() {
   else
     setCaption(t("Funcionário: ") + qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asString() +
                QStringLiteral(" - ") + qryFuncionario.fieldByName(QStringLiteral("NOME")).asString());
+  regraAtividade();
   if (qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO")).isNull()) {
     AtualizaComponente(true);
     B_Grava->setEnabled(editando());
@@ -402,8 +686,14 @@ void TF_Entidade2_Funcionario::AtualizaComponente(bool Ativa) {
     if (auto* e = dynamic_cast<TDBEdit*>(w))
       pinta(e, Ativa ? QPalette::Base : QPalette::Mid);
   }
-  // The dismissal history is kept by the per-company list, which is not here yet.
-  btnExibirDetalhes->setEnabled(false);
+  btnExibirDetalhes->setEnabled(Q_RegistroDemissoes.isActive() && !Q_RegistroDemissoes.isEmpty());
+  grdObjetoCusto->setColumnReadOnly(QStringLiteral("PERMITIDO"), !Ativa);
+}
+
+void TF_Entidade2_Funcionario::regraAtividade() {
+  const bool agri = RetornaRamoAtividade(RetornaEmpresa().toDouble()) == QLatin1String("AGRI");
+  RB_Aprova_Pedido_AGR->setVisible(agri);
+  RB_Aprova_Pedido->setVisible(!agri);
 }
 
 void TF_Entidade2_Funcionario::aoMudarDados() {
@@ -433,6 +723,14 @@ void TF_Entidade2_Funcionario::depoisDeInserir(DataSet& ds) {
   escreve("PERIODICIDADE_EXAME", 6);
   ds.fieldByName(QStringLiteral("TIPO_DEFICIENCIA")).clear();
   for (const char* c : kFlagsZero) escreve(c, 0);
+  for (const PermissaoFuncionario& p : PermissoesFuncionario())
+    if (QLatin1String(p.Coluna) != QLatin1String("MODO_EMISSAO_DOCUMENTO_EDOC"))
+      escreve(p.Coluna, 0);
+  for (const char* c : {"POSSUI_ADICIONAL_PERICULOSIDAD", "POSSUI_ADICIONAL_INSALUBRIDADE", "CONTRIBUI_PREVIDENCIA",
+                        "CONTRIBUI_MENSALIDADE", "UTILIZA_VALE_TRANSPORTE", "RECEBE_CESTA_BASICA", "CARTAO_PONTO_AUTOMATICO",
+                        "UTILIZA_VALE_REFEICAO", "RECEBE_GRATIFICACAO_FUNCAO", "ESTAGIARIO", "APRENDIZ",
+                        "CONTRIBUICAO_SINDICAL_ADMISSAO"})
+    escreve(c, 0);
   for (const char* c : kFlagsUm) escreve(c, 1);
   for (const char* c : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE"})
     escreve(c, m.fieldByName(QLatin1String(c)).value());
@@ -667,10 +965,18 @@ void TF_Entidade2_Funcionario::FormCreate(TComponent* Sender) {
   B_Novo->setVisible(false);
   B_Novo->setFixedWidth(0);
   PageControl1->setActivePage(tsGeral);
+  PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
+  PageControl1->OnChanging = [this](TComponent*, bool&) {
+    qryParametroFolha.close();
+    const auto& empresa = qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    qryParametroFolha.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa.isNull() ? RetornaEmpresa() : empresa.value());
+    qryParametroFolha.open();
+  };
   AbreQuery(Contrato.IdEntidade(), 0, 0);
 }
 
 void TF_Entidade2_Funcionario::FormShow(TComponent*) {
+  pcPermissoes->setPageVisible(TabSheet9, false);
   const bool permissoes = UsuarioPossuiRole(QStringLiteral("ZORDA_ADMIN")) || RetornaUsuario().toUpper() == QLatin1String("ZORDA");
   PageControl1->setPageVisible(tsPermissoes, permissoes);
   PageControl1->setPageVisible(tsFolhaPagamento, RetornaConfig(QStringLiteral("utiliza_folha_pagamento")).toInt() == 1);
@@ -694,6 +1000,12 @@ void TF_Entidade2_Funcionario::FormShow(TComponent*) {
       dbeObjetoCusto->setFocus();
   }
   cbSolicitaSenhaLote->setEnabled(cbPermiteAlterarLote->Checked());
+  regraDesossa();
+  for (const DependenciaPermissao& d : DependenciasPermissao())
+    if (QLatin1String(d.Mestre) == QLatin1String("PERMITE_LIBERAR_PRECO_VENDA") ||
+        QLatin1String(d.Mestre) == QLatin1String("AJUSTAR_LIMITE_CLIENTE"))
+      aplicaDependencia(d, !Permissao(QLatin1String(d.Mestre))->Checked());
+  grdObjetoCusto->setEnabled(Contrato.EntidadeAtiva());
   if (Contrato.EntidadeAtiva()) {
     HabilitaControles(this, true);
     B_Grava->setEnabled(false);
@@ -707,6 +1019,225 @@ void TF_Entidade2_Funcionario::FormShow(TComponent*) {
     HabilitaControles(this, false);
     B_Sair->setEnabled(true);
   }
+  AtualizaRotuloRomaneioIntegrado();
+}
+
+void TF_Entidade2_Funcionario::PageControl1Change(TComponent*) {
+  TTabSheet* aba = PageControl1->ActivePage();
+  if (aba == tsPermissoes) {
+    EntraPermissoes();
+  } else if (aba == tsFolhaPagamento) {
+    pcFolha->setActivePage(tsIdentificacao);
+    if (qryFuncionario.isActive() && qryFuncionario.fieldByName(QStringLiteral("CODIGO_FPAS")).isNull()) {
+      Query f;
+      banco(f).sql().setText(QStringLiteral(
+          "SELECT FP.CODIGO_FPAS, FP.DESCRICAO FROM ZORDA_RH.FPAS FP JOIN ZORDA_RH.PARAMETRO_FOLHA PF ON PF.ID_FPAS = FP.ID_FPAS"
+          " WHERE PF.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+      f.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+      f.open();
+      if (!f.isEmpty()) {
+        if (!editando())
+          qryFuncionario.edit();
+        qryFuncionario.fieldByName(QStringLiteral("CODIGO_FPAS")).setValue(f.field(0).value());
+        qryFuncionario.fieldByName(QStringLiteral("DESCRICAO_FPAS")).setValue(f.field(1).value());
+      }
+    }
+  }
+  // The entity's activity again, the save button left as it is.
+  const bool grava = B_Grava->isEnabled();
+  grdObjetoCusto->setEnabled(Contrato.EntidadeAtiva());
+  HabilitaControles(this, Contrato.EntidadeAtiva());
+  if (!Contrato.EntidadeAtiva())
+    B_Sair->setEnabled(true);
+  B_Grava->setEnabled(grava);
+}
+
+void TF_Entidade2_Funcionario::CalculaExperiencia() {
+  if (!editando())
+    return;
+  auto campo = [this](const char* c) -> zorda::data::Field& { return qryFuncionario.fieldByName(QLatin1String(c)); };
+  const auto& admissao = campo("DATA_ADMISSAO");
+  // Without a first period (or an admission date) there is nothing to reckon from: the dates stay.
+  if (admissao.isNull() || campo("DIAS_PRIMEIRO_PERIODO").isNull())
+    return;
+  const QDate inicio = admissao.asDateTime().date();
+  campo("DATA_INICIO_EXPERIENCIA").setValue(QDateTime(inicio, QTime(0, 0)));
+  campo("DATA_FINAL_EXPERIENCIA")
+      .setValue(QDateTime(inicio.addDays(campo("DIAS_PRIMEIRO_PERIODO").asInteger() - 1), QTime(0, 0)));
+  if (campo("DIAS_PRORROGACAO").isNull())
+    campo("DIAS_PRORROGACAO").setValue(90 - campo("DIAS_PRIMEIRO_PERIODO").asInteger());
+  CalculaProrrogacaoExperiencia();
+}
+
+void TF_Entidade2_Funcionario::CalculaProrrogacaoExperiencia() {
+  auto campo = [this](const char* c) -> zorda::data::Field& { return qryFuncionario.fieldByName(QLatin1String(c)); };
+  const int primeiro = campo("DIAS_PRIMEIRO_PERIODO").asInteger();
+  const int dias = campo("DIAS_PRORROGACAO").isNull() ? 0 : campo("DIAS_PRORROGACAO").asInteger();
+  if (dias > 0 && !campo("DATA_FINAL_EXPERIENCIA").isNull()) {
+    const int prorrogacao = dias + primeiro > 90 ? 90 - primeiro : dias;
+    campo("DIAS_PRORROGACAO").setValue(prorrogacao);
+    const QDate inicio = campo("DATA_FINAL_EXPERIENCIA").asDateTime().date().addDays(1);
+    campo("DATA_INICIO_PRORROGACAO").setValue(QDateTime(inicio, QTime(0, 0)));
+    campo("DATA_FINAL_PRORROGACAO").setValue(QDateTime(inicio.addDays(prorrogacao - 1), QTime(0, 0)));
+  } else if (dias <= 0) {
+    campo("DIAS_PRORROGACAO").setValue(0);
+    campo("DATA_INICIO_PRORROGACAO").clear();
+    campo("DATA_FINAL_PRORROGACAO").clear();
+  }
+}
+
+// An action that needs the employee's row saved: a new row first when there is none, then the save.
+void TF_Entidade2_Funcionario::garanteLinha() {
+  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
+    qryFuncionario.insert();
+  if (editando())
+    GravaDados();
+}
+
+void TF_Entidade2_Funcionario::IncluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto) {
+  Query q;
+  banco(q).sql().setText(QStringLiteral(
+      "BEGIN INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, CODIGO_OBJETO_CUSTO,"
+      " CODIGO_FUNCIONARIO) VALUES (ZORDA_GER.SQ_OBJETO_FUNCIONARIO.NEXTVAL, :CODIGO_OBJETO_CUSTO, :CODIGO_FUNCIONARIO);"
+      " COMMIT; END;"));
+  q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(CodigoObjetoCusto);
+  q.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(CodigoFuncionario);
+  try {
+    q.execSql();
+  } catch (const zorda::data::DataError& e) {
+    throw zorda::data::DataError(t("Erro ao incluir Objeto de Custo !") + u'\n' + e.text());
+  }
+}
+
+void TF_Entidade2_Funcionario::ExcluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto) {
+  Query q;
+  banco(q).sql().setText(QStringLiteral(
+      "BEGIN DELETE FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
+      " AND CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO; COMMIT; END;"));
+  q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(CodigoObjetoCusto);
+  q.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(CodigoFuncionario);
+  q.execSql();
+}
+
+// The grid's lines in display order: 1 ticks the cleared ones, 0 clears the ticked ones, -1 flips
+// each line whose code differs from the one flipped just before. The employee row is not saved first.
+void TF_Entidade2_Funcionario::marcaObjetos(int modo) {
+  grdObjetoCusto->FullExpand();
+  const double funcionario = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
+  std::vector<QVariant> codigos;
+  codigos.reserve(size_t(grdObjetoCusto->rowCount()));
+  for (int r = 0; r < grdObjetoCusto->rowCount(); ++r)
+    codigos.push_back(grdObjetoCusto->rowValue(r, QStringLiteral("CODIGO_OBJETO_CUSTO")));
+  emLote_ = true;
+  try {
+    double anterior = 0;
+    for (int r = 0; r < int(codigos.size()); ++r) {
+      // The displayed line's own record, found without a search when the display keeps the dataset's order.
+      const int recno = grdObjetoCusto->recNoOfRow(r);
+      if (recno <= 0 || !qryFuncObjCusto.locate(QStringLiteral("CODIGO_OBJETO_CUSTO"), codigos[size_t(r)]))
+        continue;
+      auto& permitido = qryFuncObjCusto.fieldByName(QStringLiteral("PERMITIDO"));
+      const double objeto = codigos[size_t(r)].toDouble();
+      const int atual = permitido.asInteger();
+      int novo = atual;
+      if (modo == 1 && atual == 0)
+        novo = 1;
+      else if (modo == 0 && atual == 1)
+        novo = 0;
+      else if (modo == -1 && objeto != anterior)
+        novo = atual == 1 ? 0 : 1;
+      if (novo == atual)
+        continue;
+      qryFuncObjCusto.edit();
+      permitido.setValue(novo);
+      if (novo == 1)
+        IncluiObjetoCustoFuncionario(funcionario, objeto);
+      else
+        ExcluiObjetoCustoFuncionario(funcionario, objeto);
+      qryFuncObjCusto.post();
+      anterior = objeto;
+    }
+  } catch (...) {
+    emLote_ = false;
+    if (qryFuncObjCusto.state() == DataSetState::Edit)
+      qryFuncObjCusto.cancel();
+    throw;
+  }
+  emLote_ = false;
+}
+
+void TF_Entidade2_Funcionario::btnSelecionarTodosClick(TComponent*) { marcaObjetos(1); }
+void TF_Entidade2_Funcionario::btnDesmarcarTodosClick(TComponent*) { marcaObjetos(0); }
+void TF_Entidade2_Funcionario::btnInverterSelecaoClick(TComponent*) { marcaObjetos(-1); }
+
+void TF_Entidade2_Funcionario::btnExibirDetalhesClick(TComponent*) {
+  if (!btnExibirDetalhes->isEnabled() || Q_RegistroDemissoes.isEmpty())
+    return;
+  if (editando())
+    GravaDados();
+  AbreQuery(Q_RegistroDemissoes.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat(),
+            Q_RegistroDemissoes.fieldByName(QStringLiteral("CODIGO_RE")).asFloat(),
+            Q_RegistroDemissoes.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+  AtualizaParametros();
+  AtualizaComponente(false);
+  btnReadmitir->setEnabled(false);
+  B_Retornar->setEnabled(true);
+  B_Retornar->setVisible(true);
+  B_Sair->setEnabled(true);
+  B_Grava->setEnabled(false);
+}
+
+void TF_Entidade2_Funcionario::B_RetornarClick(TComponent*) {
+  double empresa = 0;
+  if (F_Entidade2_Detalhe_Funcionario_Empresa && F_Entidade2_Detalhe_Funcionario_Empresa->isVisible() &&
+      F_Entidade2_Detalhe_Funcionario_Empresa->MainTable->isActive())
+    empresa = F_Entidade2_Detalhe_Funcionario_Empresa->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+  AbreQuery(Contrato.IdEntidade(), 0, empresa);
+  B_Retornar->setVisible(false);
+  AtualizaParametros();
+}
+
+void TF_Entidade2_Funcionario::btnReadmitirClick(TComponent*) {
+  if (!btnReadmitir->isEnabled())
+    return;
+  const auto valor = [this](const char* c) { return qryFuncionario.fieldByName(QLatin1String(c)).value(); };
+  const QVariant idEntidade = valor("ID_ENTIDADE");
+  const QVariant empresa = valor("CODIGO_EMPRESA");
+  const QVariant codigo = ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE"));
+  const QString modo = RetornaConfig(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
+  const QVariant re = modo == QLatin1String("E")   ? codigo
+                      : modo == QLatin1String("R") ? proximoRE(&empresa)
+                                                   : QVariant(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_CODIGO_RE")));
+  try {
+    // The new employment: these six columns; TIPO takes the table's default 'PR'.
+    Query q;
+    banco(q).sql().setText(QStringLiteral(
+        "INSERT INTO ZORDA_RH.FUNCIONARIO (ID_ENTIDADE, CODIGO_FUNCIONARIO, CODIGO_EMPRESA, CODIGO_RE, SEXO, NOME)"
+        " VALUES (:ID_ENTIDADE, :CODIGO_FUNCIONARIO, :CODIGO_EMPRESA, :CODIGO_RE, :SEXO, :NOME)"));
+    q.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(idEntidade);
+    q.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(codigo);
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    q.paramByName(QStringLiteral("CODIGO_RE")).setValue(re);
+    q.paramByName(QStringLiteral("SEXO")).setValue(valor("SEXO"));
+    q.paramByName(QStringLiteral("NOME")).setValue(valor("NOME"));
+    q.execSql();
+    dbeEmpresa->setEnabled(true);
+    sbEmpresa->setEnabled(true);
+    pinta(dbeEmpresa, QPalette::Base);
+  } catch (const std::exception&) {
+    dbeEmpresa->setEnabled(false);
+    sbEmpresa->setEnabled(false);
+    pinta(dbeEmpresa, QPalette::Button);
+    MessageDlg(t("Não foi possível readimitir o funcionário!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  }
+  AbreQuery(idEntidade.toDouble(), 0, empresa.toDouble());
+  AtualizaParametros();
+  AtualizaComponente(true);
+  btnReadmitir->setEnabled(false);
+  B_Grava->setEnabled(false);
+  const bool readmitido = dbeEmpresa->isEnabled();
+  dbeEmpresa->setEnabled(readmitido);
+  sbEmpresa->setEnabled(readmitido);
 }
 
 void TF_Entidade2_Funcionario::FormCloseQuery(TComponent*, bool& CanClose) {
@@ -733,7 +1264,13 @@ void TF_Entidade2_Funcionario::FormCloseQuery(TComponent*, bool& CanClose) {
 
 void TF_Entidade2_Funcionario::FormClose(TComponent*, TCloseAction&) {
   PageControl1->setActivePage(tsGeral);
+  qryFuncObjCusto.close();
+  qryFuncEmpresa.close();
   qryFuncionario.close();
+  if (F_Entidade2_Detalhe_Funcionario_Empresa && F_Entidade2_Detalhe_Funcionario_Empresa->isVisible()) {
+    F_Entidade2_Detalhe_Funcionario_Empresa->MainTable->close();
+    F_Entidade2_Detalhe_Funcionario_Empresa->MainTable->open();
+  }
 }
 
 void TF_Entidade2_Funcionario::FormDestroy(TComponent*) { F_Entidade2_Funcionario = nullptr; }

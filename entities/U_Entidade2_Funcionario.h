@@ -10,6 +10,7 @@
 #include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/CampoCodigo.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -19,10 +20,31 @@
 #include <QDateTime>
 
 #include <list>
+#include <map>
+#include <vector>
+
+class QGridLayout;
 
 namespace zorda::entities {
 
 using namespace zorda::ui;
+
+// One right of the "Permissões" tab: its sub-tab, its column (1 ticked, 0 not) and its caption.
+struct PermissaoFuncionario {
+  const char* Aba;
+  const char* Coluna;
+  const char* Titulo;
+};
+ZORDA_ENTITIES_EXPORT const std::vector<PermissaoFuncionario>& PermissoesFuncionario();
+
+// A right that another depends on: with Mestre cleared, Dependente is disabled and cleared;
+// LimpaAoMarcar clears it also when Mestre is ticked.
+struct DependenciaPermissao {
+  const char* Mestre;
+  const char* Dependente;
+  bool LimpaAoMarcar;
+};
+ZORDA_ENTITIES_EXPORT const std::vector<DependenciaPermissao>& DependenciasPermissao();
 
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::TF_DetailGrid2 {
  public:
@@ -37,11 +59,58 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
       *dbeDescricaoObjetoCusto, *dbeUsername, *dbeFuncao, *dbeCnh, *dbePis, *dbeConta, *dbeOcorrenciaSefip;
   TSpeedButton* sbEmpresa;
   TDBRadioGroup* rgSituacao;
-  TDBCheckBox *cbDeficiente, *cbAprovacaoPagamento, *cbPermiteEstornarProducao, *cbEstornarLeitor, *cbEstornarManual,
-      *cbPermiteExcluirDistribFin, *cbAlterarDistribuicao, *cbPesoManual, *cbObrigaNumeroCaixa, *cbPermiteAlterarLote,
-      *cbSolicitaSenhaLote;
-  TCheckBox* cbPagamentoOrcamento;  // "Pagamento Orçamento", not bound
+  TDBCheckBox *cbDeficiente, *cbAprovacaoPagamento = nullptr, *cbPermiteExcluirDistribFin = nullptr,
+      *cbAlterarDistribuicao = nullptr, *cbPesoManual = nullptr, *cbObrigaNumeroCaixa = nullptr,
+      *cbPermiteAlterarLote = nullptr, *cbSolicitaSenhaLote = nullptr, *cbRomaneioIntegrado = nullptr;
+  TCheckBox* cbPagamentoOrcamento = nullptr;  // "Pagamento Orçamento", not bound
   TButton *B_Retornar, *btnReadmitir, *btnExibirDetalhes;
+  // "Permissões": the sub-tabs, the mode groups and their labels.
+  TPageControl* pcPermissoes = nullptr;
+  TTabSheet *tsVendas = nullptr, *TabSheet9 = nullptr;  // TabSheet9: the payroll rights, always hidden
+  TGroupBox* gbFormaEntrada = nullptr;
+  TDBRadioGroup *rgModoComissao = nullptr, *RB_Aprova_Pedido = nullptr, *RB_Aprova_Pedido_AGR = nullptr,
+                *rgAprovacaoModo = nullptr, *rgLiberacaoModo = nullptr, *rgAprovacaoOrcamento = nullptr;
+  TLabel *lblAlterarComissao = nullptr, *lblAprovacaoModo = nullptr, *lblLiberacaoModo = nullptr,
+         *lblAprovacaoOrcamento = nullptr;
+  // The check box of a right's column (the first one when a column has two).
+  TDBCheckBox* Permissao(const QString& coluna) const;
+
+  // "Folha Pagamento": admission and probation.
+  TTabSheet *tsAdmissao, *tsCalculo, *tsDemissao;
+  TDBEdit *dbeDataAdmissao, *dbeDiasPrimeiroPeriodo, *dbeDiasProrrogacao, *dbeSalarioContratual;
+  TDBCheckBox* cbInsalubridade;
+  TDBEdit* dbePercentualInsalubridade;
+  TLabel* lblPercentual;
+
+  // Allowed cost objects: a tick per active cost object, written at once.
+  TTabSheet* tsObjetosCusto;
+  zorda::data::Query qryFuncObjCusto;
+  zorda::data::DataSource dsFuncObjCusto{&qryFuncObjCusto};
+  TDBGrid* grdObjetoCusto;
+  TButton *btnSelecionarTodos, *btnDesmarcarTodos, *btnInverterSelecao;
+  void IncluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto);
+  void ExcluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto);
+  void btnSelecionarTodosClick(TComponent* Sender);
+  void btnDesmarcarTodosClick(TComponent* Sender);
+  void btnInverterSelecaoClick(TComponent* Sender);
+
+  // Allowed companies.
+  TTabSheet* tsEmpresas;
+  zorda::data::Query qryFuncEmpresa;
+  zorda::data::DataSource dsFuncEmpresa{&qryFuncEmpresa};
+  TDBGrid* grdEmpresas;
+  TButton *btnAdicionaEmpresa, *btnExcluiEmpresa;
+  void AtualizaGridEmpresa(double CSeq);
+  void btnAdicionaEmpresaClick(TComponent* Sender);
+  void btnExcluiEmpresaClick(TComponent* Sender);
+
+  // The dismissal history of the entity.
+  zorda::data::Query Q_RegistroDemissoes;
+  zorda::data::DataSource dsRegistroDemissoes{&Q_RegistroDemissoes};
+  TDBGrid* grdRegistroDemissoes;
+  void btnExibirDetalhesClick(TComponent* Sender);
+  void B_RetornarClick(TComponent* Sender);
+  void btnReadmitirClick(TComponent* Sender);
 
   zorda::data::Query qryFuncionario;
   zorda::data::DataSource dsFuncionario{&qryFuncionario};
@@ -53,8 +122,17 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
 
   // Opens the rows of the entity (0: any registration number, any company).
   void AbreQuery(double IdEntidade, double CodigoRE, double CodigoEmpresa);
+  // Opens on no row (a new employment of the entity).
+  void AbreVazio(double IdEntidade);
   void AtualizaParametros();
   void AtualizaComponente(bool Ativa);
+  // The caption of "Permite alterar Romaneio já Integrado" by the company's route-planner layout.
+  void AtualizaRotuloRomaneioIntegrado();
+  void EntraPermissoes();
+  void PageControl1Change(TComponent* Sender);
+  void CalculaProrrogacaoExperiencia();
+  // The probation dates from the admission date and the first period.
+  void CalculaExperiencia();
   bool GravaDados();
   void dbeEmpresaExit(TComponent* Sender);
 
@@ -76,6 +154,16 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   void aoMudarDados();
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, TTabSheet* aba, QWidget* foco);
   bool editando() const;
+  void criaPermissoes(QGridLayout* g);
+  void aplicaDependencia(const DependenciaPermissao& d, bool limpa);
+  void regraComissao();
+  void regraDesossa();
+  void regraAtividade();
+  void abreListas();
+  void garanteLinha();
+  void marcaObjetos(int modo);
+  bool emLote_ = false;
+  std::map<QString, TDBCheckBox*> permissoes_;
 
   TEntidade entidade_;
   std::list<zorda::framework::TCampoCodigo> campos_;

@@ -151,6 +151,7 @@ void registerStandins() {
     standins::registerZordaFisPkgParametroFornecedor(registry);
     standins::registerZordaMatPkgGrupoFornecedor(registry);
     standins::registerZordaFinPkgChequePreValorAberto(registry);
+    standins::registerZordaRhPkgFuncionario(registry);
   });
 }
 

@@ -1,0 +1,290 @@
+// The employee form's tabs beyond the record: the probation dates, the rights tab built from its
+// table (who sees it, the rights tied to one another, the captions by the company), the allowed
+// companies and cost objects written at once, the per-company list, the dismissal history and the
+// re-admission; and the PIS check the form asks the database for.
+
+#include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "entities/U_Entidade2_Funcionario.h"
+#include "entities/U_Entidade2_Funcionario_Empresa.h"
+#include "entities/tests/entitiestest.h"
+#include "framework/U_ZORDA.h"
+
+#include <QApplication>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+using zorda::data::DataSetState;
+
+class AbasFuncionario : public EntidadeTest {
+ protected:
+  void SetUp() override {
+    EntidadeTest::SetUp();
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Frigorífico Rio Verde', 'FRIG')");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (2, 'Distribuidora Jataí', 'FRIG')");
+    entidade(8600, "Joana Prado", "F", "529.982.247-25");
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 9, 10}) direito(c, 1);
+  }
+  void empregado(int codigo, int empresa, const QString& extra = QString()) {
+    exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO,"
+                        " CODIGO_RE, DIAS_PRIMEIRO_PERIODO%3) VALUES (%1, 'Joana Prado', 8600, %2, 'PR', 'A', %1, 30%4)")
+             .arg(codigo).arg(empresa)
+             .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 0, 0),
+                  extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(u'=', 1)));
+  }
+  void detalhe(ScriptedMessages& msgs, const std::function<void(TF_Entidade2_Funcionario&)>& act) {
+    editor->Radio(PapelEntidade::Funcionario)->setChecked(true);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario"),
+                     [&](TForm& f) { act(static_cast<TF_Entidade2_Funcionario&>(f)); });
+    editor->bbEditTipoEntidade->click();
+  }
+  static QDateTime dia(int d, int m) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); }
+  static QString data(const zorda::data::Field& f) {
+    return f.isNull() ? QStringLiteral("-") : f.asDateTime().date().toString(QStringLiteral("dd/MM"));
+  }
+};
+
+}  // namespace
+
+TEST_F(AbasFuncionario, ProbationDatesFromTheAdmission) {
+  struct Caso {
+    int primeiro;             // first period; 0 for none
+    int prorrogacaoDigitada;  // -1: none typed
+    const char* esperado;     // final of probation | extension days | extension start | extension end
+  };
+  const Caso casos[] = {
+      {45, -1, "14/04|45|15/04|29/05"},
+      {45, 60, "14/04|45|15/04|29/05"},
+      {30, 0, "30/03|0|-|-"},
+      {0, -1, "-|-|-|-"},  // no first period: nothing reckoned, nothing raised
+  };
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    auto& q = f.qryFuncionario;
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.primeiro);
+      for (const char* col : {"DATA_INICIO_EXPERIENCIA", "DATA_FINAL_EXPERIENCIA", "DIAS_PRORROGACAO",
+                              "DATA_INICIO_PRORROGACAO", "DATA_FINAL_PRORROGACAO"})
+        q.fieldByName(QLatin1String(col)).clear();
+      if (c.primeiro)
+        q.fieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).setValue(c.primeiro);
+      else
+        q.fieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).clear();
+      q.fieldByName(QStringLiteral("DATA_ADMISSAO")).setValue(dia(1, 3));
+      f.dbeDataAdmissao->OnExit(f.dbeDataAdmissao);
+      if (c.prorrogacaoDigitada >= 0) {
+        q.fieldByName(QStringLiteral("DIAS_PRORROGACAO")).setValue(c.prorrogacaoDigitada);
+        f.dbeDiasProrrogacao->OnExit(f.dbeDiasProrrogacao);
+      }
+      EXPECT_EQ(data(q.fieldByName(QStringLiteral("DATA_FINAL_EXPERIENCIA"))) + u'|' +
+                    (q.fieldByName(QStringLiteral("DIAS_PRORROGACAO")).isNull()
+                         ? QStringLiteral("-")
+                         : q.fieldByName(QStringLiteral("DIAS_PRORROGACAO")).asString()) +
+                    u'|' + data(q.fieldByName(QStringLiteral("DATA_INICIO_PRORROGACAO"))) + u'|' +
+                    data(q.fieldByName(QStringLiteral("DATA_FINAL_PRORROGACAO"))),
+                QLatin1String(c.esperado));
+    }
+    q.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, TheRightsTabIsBuiltFromItsTableAndTiesRightsTogether) {
+  empregado(700, 1, QStringLiteral("ALTERAR_DISTRIBUICAO=1"));
+  exec("UPDATE ZORDA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1, PERMITE_LIBERAR_PRECO_VENDA = 1,"
+       " PERMITE_PREC_FORA_FX_LIBERACAO = 1 WHERE CODIGO_FUNCIONARIO = 700");
+  exec(QStringLiteral("DELETE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = %1").arg(zorda::framework::RetornaEmpresa().toInt()));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS) VALUES (%1, 2)")
+           .arg(zorda::framework::RetornaEmpresa().toInt()));
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    for (const PermissaoFuncionario& p : PermissoesFuncionario())
+      EXPECT_NE(f.Permissao(QLatin1String(p.Coluna)), nullptr) << p.Coluna;
+    EXPECT_EQ(PermissoesFuncionario().size(), 136u);
+    EXPECT_EQ(f.Permissao(QStringLiteral("PERMITE_ALTERAR_ROM_INTEGRADO"))->text(),
+              u("Permite alterar Romaneio já Integrado no Roteirizador Visilog"));
+    EXPECT_FALSE(f.TabSheet9->TabVisible()) << "the payroll rights stay hidden";
+    EXPECT_FALSE(f.RB_Aprova_Pedido->isHidden());
+    EXPECT_TRUE(f.RB_Aprova_Pedido_AGR->isHidden()) << "not an AGRI company";
+    auto& q = f.qryFuncionario;
+    EXPECT_TRUE(f.cbAlterarDistribuicao->isEnabled());
+    // Ticking the master clears its dependant; clearing it also locks it.
+    f.cbPermiteExcluirDistribFin->click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")).asInteger(), 0);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ALTERAR_DISTRIBUICAO")).asInteger(), 0);
+    EXPECT_FALSE(f.cbAlterarDistribuicao->isEnabled());
+    f.Permissao(QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA"))->click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).asInteger(), 0);
+    // Without the commission right the commission mode goes back to both.
+    q.fieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).setValue(0);
+    f.Permissao(QStringLiteral("PERMITE_VISUALIZAR_COMISSAO"))->click();
+    f.Permissao(QStringLiteral("PERMITE_VISUALIZAR_COMISSAO"))->click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).asInteger(), 2);
+    f.Permissao(QStringLiteral("LIBERAR_VENDA"))->click();
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT PERMITE_EXCLUIR_DISTRIB_FIN || ALTERAR_DISTRIBUICAO || PERMITE_LIBERAR_PRECO_VENDA ||"
+                                     " PERMITE_PREC_FORA_FX_LIBERACAO || LIBERAR_VENDA || MODO_ALTERACAO_COMISSAO"
+                                     " FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
+            QStringLiteral("000012"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, AnAgriCompanyApprovesOrdersByLevels) {
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = %1")
+           .arg(zorda::framework::RetornaEmpresa().toInt()));
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    EXPECT_FALSE(f.RB_Aprova_Pedido_AGR->isHidden());
+    EXPECT_TRUE(f.RB_Aprova_Pedido->isHidden());
+    EXPECT_EQ(f.RB_Aprova_Pedido_AGR->Items().at(1), u("1º Aprovação"));
+    f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, AllowedCompaniesRefuseTheSameCompanyTwice) {
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    for (int vez = 0; vez < 2; ++vez) {
+      msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Empresa"), [&](TForm& e) {
+        auto& ed = static_cast<TF_Entidade2_Funcionario_Empresa&>(e);
+        EXPECT_EQ(ed.qryEmpresa.state(), DataSetState::Insert);
+        ed.qryEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(2);
+        if (vez == 1) {
+          msgs.expectMessage(u("Esta empresa já está cadastrada."));
+          EXPECT_ANY_THROW(ed.B_Grava->Click());
+          EXPECT_EQ(ed.qryEmpresa.state(), DataSetState::Edit) << "kept for the user to mend";
+          ed.qryEmpresa.cancel();
+          ed.B_Sair->Click();
+          return;
+        }
+        ed.B_Grava->Click();
+        EXPECT_EQ(ed.ModalResult(), zorda::ui::mrOk);
+      });
+      f.btnAdicionaEmpresa->Click();
+    }
+    EXPECT_EQ(f.qryFuncEmpresa.recordCount(), 1);
+    EXPECT_EQ(f.qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), u("Distribuidora Jataí"));
+    msgs.expectMessage(u("Deseja excluir esta linha (Distribuidora Jataí)?"), zorda::ui::IDYES);
+    f.btnExcluiEmpresa->Click();
+    EXPECT_TRUE(f.qryFuncEmpresa.isEmpty());
+    f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, InvertingTheCostObjectsWritesEachChangeAtOnce) {
+  empregado(700, 1);
+  for (int c : {11, 12, 13})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO, CLASSIFICACAO)"
+                        " VALUES (%1, 'Objeto %1', 1, '1.0%1')").arg(c));
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO, CLASSIFICACAO) VALUES (10, 'Raiz', 1, '1')");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (19, 'Inativo', 0)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (10, 700)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (12, 700)");
+  const auto marcados = [&] {
+    return committed(QStringLiteral("SELECT LISTAGG(CODIGO_OBJETO_CUSTO, ',') WITHIN GROUP (ORDER BY CODIGO_OBJETO_CUSTO)"
+                                    " FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700"));
+  };
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    auto& g = *f.grdObjetoCusto;
+    ASSERT_EQ(g.rowCount(), 4) << "the active cost objects only";
+    EXPECT_EQ(g.rowValue(1, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("    Objeto 11")) << "one level in";
+    f.qryFuncionario.cancel();
+    // Lines 10, 11, 12, 13 ticked 1, 0, 1, 0.
+    f.btnInverterSelecao->Click();
+    EXPECT_EQ(marcados(), QStringLiteral("11,13")) << "written and committed at once";
+    f.btnDesmarcarTodos->Click();
+    EXPECT_EQ(marcados(), QString());
+    f.btnSelecionarTodos->Click();
+    EXPECT_EQ(marcados(), QStringLiteral("10,11,12,13"));
+    // A single tick by the user.
+    g.toggleCheck(0, 0);
+    EXPECT_EQ(marcados(), QStringLiteral("11,12,13"));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, TheCompanyListOpensEachEmploymentAndANewOne) {
+  config(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO = 1, CODIGO_RE_FUNCIONARIO = 'E'"));
+  empregado(700, 1);
+  empregado(701, 2, QStringLiteral("DATA_DEMISSAO=DATE '2025-06-30'"));
+  exec("UPDATE ZORDA_RH.FUNCIONARIO SET SITUACAO = 'D' WHERE CODIGO_FUNCIONARIO = 701");
+  ScriptedMessages msgs;
+  abre(8600);
+  editor->Radio(PapelEntidade::Funcionario)->setChecked(true);
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Detalhe_Funcionario_Empresa"), [&](TForm& l) {
+    auto& lista = static_cast<TF_Entidade2_Detalhe_Funcionario_Empresa&>(l);
+    EXPECT_EQ(lista.Caption(), u("Funcionário: 8600 - Joana Prado"));
+    EXPECT_EQ(lista.MainTable->recordCount(), 2);
+    EXPECT_FALSE(lista.B_Filtro->isVisibleTo(&lista));
+    lista.MainTable->last();
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario"), [&](TForm& f) {
+      auto& e = static_cast<TF_Entidade2_Funcionario&>(f);
+      EXPECT_EQ(e.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), 701);
+      EXPECT_TRUE(e.btnReadmitir->isEnabled());
+      EXPECT_TRUE(e.btnExibirDetalhes->isEnabled() == false) << "no other dismissal";
+      // Re-admission: a new employment in the same company, numbered by the employee code.
+      e.btnReadmitir->Click();
+      EXPECT_TRUE(e.qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO")).isNull()) << "the new one is current";
+      const int novo = e.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger();
+      EXPECT_NE(novo, 701);
+      EXPECT_EQ(e.qryFuncionario.fieldByName(QStringLiteral("CODIGO_RE")).asInteger(), novo);
+      EXPECT_EQ(e.qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 2);
+      EXPECT_TRUE(e.dbeEmpresa->isEnabled()) << "the company may still change";
+      EXPECT_TRUE(e.btnExibirDetalhes->isEnabled()) << "the dismissed row is history now";
+      e.btnExibirDetalhes->Click();
+      EXPECT_EQ(e.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), 701);
+      EXPECT_TRUE(e.B_Retornar->isVisibleTo(&e));
+      EXPECT_FALSE(e.btnReadmitir->isEnabled());
+      e.B_Retornar->Click();
+      EXPECT_EQ(e.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), novo);
+      if (e.qryFuncionario.state() != DataSetState::Browse)
+        e.qryFuncionario.cancel();
+      e.B_Sair->Click();
+    });
+    lista.B_Altera->Click();
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario"), [&](TForm& f) {
+      auto& e = static_cast<TF_Entidade2_Funcionario&>(f);
+      EXPECT_TRUE(e.qryFuncionario.isEmpty()) << "Novo opens on no row";
+      EXPECT_TRUE(e.dbeEmpresa->isEnabled());
+      e.B_Sair->Click();
+    });
+    lista.B_Novo->Click();
+    lista.B_Sair->Click();
+  });
+  editor->bbEditTipoEntidade->click();
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 8600 AND TIPO = 'PR'")), 3)
+      << "the re-admission's six columns take TIPO 'PR' from the table";
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, ThePisCheckDigit) {
+  const std::pair<const char*, int> casos[] = {
+      {"120.54781.33-2", 0}, {"12054781339", 0}, {"120.5478.133-9", 0}, {"17033259504", 1},
+      {"170.33259.50-4", 1}, {"12054781330", 1}, {"11111111111", 0}, {"1703325950", 0}, {"", 0}};
+  for (const auto& [pis, valido] : casos) {
+    SCOPED_TRACE(pis);
+    EXPECT_EQ(numero(QStringLiteral("SELECT ZORDA.VALIDA_PIS('%1') FROM DUAL").arg(QLatin1String(pis))), valido);
+  }
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

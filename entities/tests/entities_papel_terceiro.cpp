@@ -1,0 +1,217 @@
+// The third party's role form: the row shown only with its link, its numbers, its checks before a
+// post (the active employee of the same company, the driver's data, a vehicle owner's mother) with
+// the post that commits at once, the next numeric reference as the first gap, the photo's name rule
+// and the closing warnings of a vehicle owner without references.
+
+#include "entities/U_Entidade2_Terceiro.h"
+#include "entities/tests/entitiestest.h"
+#include "framework/U_ZORDA.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+using zorda::data::DataSetState;
+
+class PapelTerceiro : public EntidadeTest {
+ protected:
+  void SetUp() override {
+    EntidadeTest::SetUp();
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Frigorífico Rio Verde', 'FRIG')");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (2, 'Distribuidora Jataí', 'FRIG')");
+    entidade(8700, "Bruno Carreteiro", "F", "111.444.777-35");
+    for (int c : {1, 2, 3, 4, 5, 6, 7, 9, 10}) direito(c, 1);
+  }
+  void detalhe(ScriptedMessages& msgs, const std::function<void(TF_Entidade2_Terceiro&)>& act) {
+    editor->Radio(PapelEntidade::Terceiro)->setChecked(true);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Terceiro"), [&](TForm& f) {
+      EXPECT_EQ(F_Entidade2_Terceiro.get(), &f);
+      act(static_cast<TF_Entidade2_Terceiro&>(f));
+    });
+    editor->bbEditTipoEntidade->click();
+    EXPECT_EQ(F_Entidade2_Terceiro.get(), nullptr) << "released";
+  }
+  static void novaLinha(TF_Entidade2_Terceiro& f, int empresa) {
+    EXPECT_TRUE(f.qryFuncionario.isEmpty());
+    f.qryFuncionario.edit();
+    EXPECT_EQ(f.qryFuncionario.state(), DataSetState::Insert);
+    f.qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    f.dbeEmpresa->OnExit(f.dbeEmpresa);
+  }
+};
+
+}  // namespace
+
+TEST_F(PapelTerceiro, TheFirstGapOfTheNumericReferences) {
+  const std::pair<std::vector<double>, double> casos[] = {
+      {{1, 2, 4}, 3}, {{1, 2, 3}, 4}, {{}, 1}, {{2, 3}, 1}, {{1, 1, 2, 5}, 3}};
+  for (const auto& [lista, esperado] : casos) EXPECT_EQ(PrimeiraLacuna(lista), esperado);
+}
+
+TEST_F(PapelTerceiro, ANewThirdPartyIsNumberedDefaultedAndCommittedAtThePost) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'R'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, CODIGO_RE, REFERENCIA_NUMERICA)"
+       " VALUES (501, 'Outro', 8501, 2, 'PR', 40, 1)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, CODIGO_RE, REFERENCIA_NUMERICA)"
+       " VALUES (502, 'Outro', 8502, 1, 'PR', 7, 2)");
+  exec("UPDATE ZORDA_RH.FUNCIONARIO SET REFERENCIA_NUMERICA = 4 WHERE CODIGO_FUNCIONARIO = 77");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    EXPECT_FALSE(f.B_Novo->isVisible());
+    novaLinha(f, 1);
+    auto& q = f.qryFuncionario;
+    EXPECT_EQ(f.Caption(), u("Terceiro: 8700 - Bruno Carreteiro"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), 8700) << "the entity's first row";
+    EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_RE")).asInteger(), 8) << "the company's largest + 1 once it is chosen";
+    f.btnProximaReferencia->Click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("REFERENCIA_NUMERICA")).asInteger(), 3) << "1, 2, 4: the gap";
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+    EXPECT_EQ(committed(QStringLiteral("SELECT TIPO || '|' || SITUACAO || '|' || CODIGO_RE || '|' || REFERENCIA_NUMERICA || '|' ||"
+                                       " PERMITE_REABRIR_REQ_PRODUTO || PERMITE_INF_QTDE_GANCHOS_ROMAN || CTE_PERMITIR_FATURAR ||"
+                                       " VISUALIZA_PEDIDOS_USUARIO || CONTRIBUI_SINDICAL || '|' || NOME"
+                                       " FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 8700")),
+              u("TR|A|8|3|11000|Bruno Carreteiro"))
+        << "written at the post, with the flags of a third party";
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = 8700"
+                                     " AND ID_TIPO_ENTIDADE = 310")),
+            QStringLiteral("1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, ARowWithoutItsLinkIsNotShownAndAFormerEmployeeTakesANewCode) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 2, 'TR', 'A', 8700)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8701, 'Bruno Carreteiro', 8700, 1, 'PR', 'D', 3)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    EXPECT_TRUE(f.qryFuncionario.isEmpty()) << "no link row of the third party";
+    novaLinha(f, 1);
+    const double codigo = f.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
+    EXPECT_EQ(codigo + 1, zorda::framework::ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE")));
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("CODIGO_RE")).asFloat(), codigo);
+    f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, TheChecksBeforeThePost) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E', CODIGO_FUNCAO_MOTORISTA = 9"));
+  exec(QStringLiteral("DELETE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = %1").arg(zorda::framework::RetornaEmpresa().toInt()));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, OBRIGATORIO_MOTORISTA_CTE) VALUES (%1, 1)")
+           .arg(zorda::framework::RetornaEmpresa().toInt()));
+  // An employment of a kind the master's role check does not read (no TIPO), active in company 1.
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8701, 'Bruno Carreteiro', 8700, 1, NULL, 'A', 3)");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    novaLinha(f, 1);
+    auto& q = f.qryFuncionario;
+    const QString codigo = q.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asString();
+    q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Bruno Carreteiro"));
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       u("O Funcionário: ") + codigo + u(" - Bruno Carreteiro já cadastrado para empresa 1 - Frigorífico Rio Verde!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click()) << "an active employee of that company";
+    EXPECT_EQ(q.state(), DataSetState::Insert);
+    q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(2);
+    f.dbeEmpresa->OnExit(f.dbeEmpresa);
+    q.fieldByName(QStringLiteral("CODIGO_FUNCAO")).setValue(9);
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       u("É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    q.fieldByName(QStringLiteral("CNH")).setValue(QStringLiteral("04512345678"));
+    q.fieldByName(QStringLiteral("NUMERO_PIS")).setValue(QStringLiteral("120.54781.33-2"));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Número do PIS/PASEP Inválido!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    q.fieldByName(QStringLiteral("NUMERO_PIS")).setValue(QStringLiteral("170.33259.50-4"));
+    q.fieldByName(QStringLiteral("CODIGO_OCORRENCIA_SEFIP")).setValue(QStringLiteral("09"));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Ocorrência SEFIP 09 não cadastrada!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click()) << "a code without a row is refused, not a conversion error";
+    q.fieldByName(QStringLiteral("CODIGO_OCORRENCIA_SEFIP")).clear();
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || CNH FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 8700"
+                                     " AND TIPO = 'TR'")),
+            QStringLiteral("2|04512345678"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, AVehicleOwnerNeedsItsMotherAndBothReferences) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF) VALUES (5, 'Bruno', '111.444.777-35')");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_REFERENCIA (ID_FUNCIONARIO_REFERENCIA, CODIGO_FUNCIONARIO, REFERENCIA, NOME)"
+       " VALUES (1, 8700, 'C', 'Transportes Serra')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    EXPECT_EQ(f.qryFuncionario.state(), DataSetState::Browse);
+    EXPECT_FALSE(f.dbeEmpresa->isEnabled()) << "an existing row keeps its company";
+    EXPECT_EQ(f.qryReferencias.recordCount(), 1);
+    f.qryFuncionario.edit();
+    msgs.expectMessage(TMsgDlgType::mtError, u("É Necessário Informar o Nome da Mãe!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    f.qryFuncionario.fieldByName(QStringLiteral("NOME_MAE")).setValue(QStringLiteral("Maria"));
+    // Saved and closed: the missing personal reference is named, the form closes anyway.
+    msgs.expectMessage(TMsgDlgType::mtError, u("É Necessário Informar uma Referência do Tipo Pessoal na Aba Referências!"));
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT NOME_MAE FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 8700")),
+            QStringLiteral("Maria"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, ThePhotosFileNameHasAtMostThirtyCharacters) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  QTemporaryDir dir;
+  const auto arquivo = [&](const QString& nome) {
+    QFile f(dir.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BM-not-really");
+    return f.fileName();
+  };
+  const QString longo = arquivo(QString(27, u'a') + QStringLiteral(".bmp"));  // 31 characters
+  const QString certo = arquivo(QString(26, u'b') + QStringLiteral(".bmp"));  // 30 characters
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    msgs.expectFile(QStringList{longo});
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("O nome do arquivo não pode ter mais que trinta caracteres!"));
+    f.imgFoto->OnDblClick(f.imgFoto);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(FOTO) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 8700")), 0);
+    msgs.expectFile(QStringList{certo});
+    f.imgFoto->OnDblClick(f.imgFoto);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ARQUIVO_FOTO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 8700")),
+              QString(26, u'b') + QStringLiteral(".bmp"));
+    // A later save of the row keeps the photo written beside it.
+    f.qryFuncionario.edit();
+    f.qryFuncionario.fieldByName(QStringLiteral("CNH")).setValue(QStringLiteral("1"));
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(FOTO) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 8700")),
+            QStringLiteral("1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
