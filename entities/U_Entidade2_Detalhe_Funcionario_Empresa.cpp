@@ -2,6 +2,8 @@
 
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Funcionario.h"
+#include "entities/U_Entidade2_PapelForm.h"
+#include "platform/ui/screenregistry.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -29,6 +31,14 @@ void mostraFuncionario(TF_Entidade2_Detalhe_Funcionario_Empresa* lista, const st
   }
   f->Free();
 }
+
+
+// As "&Detalhe" opens it: the master editor on the entity (not shown), then the form; the master
+// reloads and commits afterwards.
+const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Detalhe_Funcionario_Empresa"),
+                                   {QStringLiteral("ID_ENTIDADE")},
+                                   {QStringLiteral("8690")},
+                                   [](const QStringList& k) { AbrePapelPeloDetalhe(PapelEntidade::Funcionario, k[0]); }});
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
+#include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -446,6 +447,36 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
       " WHERE ID_ENTIDADE = :ID_ENTIDADE AND DATA_DEMISSAO IS NOT NULL AND DATA_DEMISSAO <> :DATA_DEMISSAO"
       " AND TIPO = 'PR' ORDER BY DATA_DEMISSAO DESC"));
 
+  // ---- dependants
+  tsDependentes = new TTabSheet(this, pcFolha, QStringLiteral("tsDependentes"), QStringLiteral("Dependentes"));
+  {
+    auto* g = new QGridLayout(tsDependentes);
+    grdDependentes = new TDBGrid(this, tsDependentes, QStringLiteral("grdDependentes"));
+    grdDependentes->setDataSource(&dsFuncDependente);
+    grdDependentes->ReadOnly = true;
+    grdDependentes->setColumns({readOnlyColumn("ID_DEPENDENTE", "Código", 60), readOnlyColumn("NOME", "Nome", 260),
+                                readOnlyColumn("CPF", "CPF", 120)});
+    btnAdicionaDependente = new TButton(this, tsDependentes, QStringLiteral("btnAdicionaDependente"), QStringLiteral("&Adiciona"));
+    btnModificaDependente = new TButton(this, tsDependentes, QStringLiteral("btnModificaDependente"), QStringLiteral("&Modifica"));
+    btnExcluiDependente = new TButton(this, tsDependentes, QStringLiteral("btnExcluiDependente"), QStringLiteral("&Exclui"));
+    g->addWidget(grdDependentes, 0, 0, 1, 3);
+    g->addWidget(btnAdicionaDependente, 1, 0);
+    g->addWidget(btnModificaDependente, 1, 1);
+    g->addWidget(btnExcluiDependente, 1, 2);
+    btnAdicionaDependente->OnClick = [this](TComponent*) { acaoDependente(0); };
+    btnModificaDependente->OnClick = [this](TComponent*) { acaoDependente(1); };
+    btnExcluiDependente->OnClick = [this](TComponent*) { acaoDependente(2); };
+    grdDependentes->OnDblClick = [this](TComponent*) {
+      if (btnModificaDependente->isEnabled())
+        acaoDependente(1);
+    };
+  }
+  banco(qryFuncDependente).sql().setText(QStringLiteral(
+      "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF FROM ZORDA_RH.DEPENDENTE D"
+      " JOIN ZORDA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE"
+      " JOIN ZORDA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL"
+      " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY D.ID_DEPENDENTE"));
+
   // ---- allowed companies
   tsEmpresas = new TTabSheet(this, PageControl1, QStringLiteral("tsEmpresas"), QStringLiteral("Empresas Permitidas"));
   {
@@ -632,8 +663,66 @@ void TF_Entidade2_Funcionario::btnExcluiEmpresaClick(TComponent*) {
   AtualizaGridEmpresa(-1);
 }
 
+void TF_Entidade2_Funcionario::AtualizaGridDependente(double CSeq) {
+  qryFuncDependente.close();
+  qryFuncDependente.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+      .setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+  qryFuncDependente.open();
+  if (CSeq < 0 || !qryFuncDependente.locate(QStringLiteral("ID_DEPENDENTE"), CSeq))
+    qryFuncDependente.last();
+}
+
+void TF_Entidade2_Funcionario::acaoDependente(int Modo) {
+  TButton* botao = Modo == 0 ? btnAdicionaDependente : Modo == 1 ? btnModificaDependente : btnExcluiDependente;
+  if (!botao->isEnabled())
+    return;
+  if (Modo == 2) {
+    if (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty())
+      return;
+    const QString nome = qryFuncDependente.fieldByName(QStringLiteral("NOME")).asString().trimmed();
+    if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
+                              zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
+      Query d;
+      banco(d).sql().setText(QStringLiteral(
+          "DELETE FROM ZORDA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND ID_DEPENDENTE = :ID_DEPENDENTE"));
+      d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncDependente.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+      d.paramByName(QStringLiteral("ID_DEPENDENTE")).setValue(qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).value());
+      try {
+        d.execSql();
+      } catch (...) {
+        AtualizaGridDependente(-1);
+        throw;
+      }
+    }
+    AtualizaGridDependente(-1);
+    return;
+  }
+  if (Modo == 1 && (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty()))
+    return;
+  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
+    qryFuncionario.insert();
+  if (editando() && !GravaDados())
+    return;
+  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Dependente>(this);
+  F_Entidade2_Funcionario_Dependente = f;
+  try {
+    const double codigo = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
+    if (Modo == 0)
+      f->PreparaDetalhe(codigo, -1, true);
+    else
+      f->PreparaDetalheAltera(codigo, qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).asFloat(), true, -1);
+    f->Entidade = QStringLiteral("Funcionario");
+    f->ShowModal();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
 void TF_Entidade2_Funcionario::abreListas() {
   AtualizaGridEmpresa(-1);
+  AtualizaGridDependente(-1);
   qryFuncObjCusto.close();
   qryFuncObjCusto.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
       .setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
@@ -1095,8 +1184,9 @@ void TF_Entidade2_Funcionario::garanteLinha() {
 }
 
 void TF_Entidade2_Funcionario::IncluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto) {
-  Query q;
-  banco(q).sql().setText(QStringLiteral(
+  Query& q = qryIncluiObjeto;
+  if (q.sql().isEmpty())
+    banco(q).sql().setText(QStringLiteral(
       "BEGIN INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (SEQUENCIAL_OBJETO_FUNCIONARIO, CODIGO_OBJETO_CUSTO,"
       " CODIGO_FUNCIONARIO) VALUES (ZORDA_GER.SQ_OBJETO_FUNCIONARIO.NEXTVAL, :CODIGO_OBJETO_CUSTO, :CODIGO_FUNCIONARIO);"
       " COMMIT; END;"));
@@ -1110,8 +1200,9 @@ void TF_Entidade2_Funcionario::IncluiObjetoCustoFuncionario(double CodigoFuncion
 }
 
 void TF_Entidade2_Funcionario::ExcluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto) {
-  Query q;
-  banco(q).sql().setText(QStringLiteral(
+  Query& q = qryExcluiObjeto;
+  if (q.sql().isEmpty())
+    banco(q).sql().setText(QStringLiteral(
       "BEGIN DELETE FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO"
       " AND CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO; COMMIT; END;"));
   q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(CodigoObjetoCusto);
@@ -1128,14 +1219,21 @@ void TF_Entidade2_Funcionario::marcaObjetos(int modo) {
   codigos.reserve(size_t(grdObjetoCusto->rowCount()));
   for (int r = 0; r < grdObjetoCusto->rowCount(); ++r)
     codigos.push_back(grdObjetoCusto->rowValue(r, QStringLiteral("CODIGO_OBJETO_CUSTO")));
+  std::vector<int> registros;
+  registros.reserve(codigos.size());
+  for (int r = 0; r < int(codigos.size()); ++r) registros.push_back(grdObjetoCusto->recNoOfRow(r));
   emLote_ = true;
+  qryFuncObjCusto.disableControls();
   try {
     double anterior = 0;
     for (int r = 0; r < int(codigos.size()); ++r) {
-      // The displayed line's own record, found without a search when the display keeps the dataset's order.
-      const int recno = grdObjetoCusto->recNoOfRow(r);
-      if (recno <= 0 || !qryFuncObjCusto.locate(QStringLiteral("CODIGO_OBJETO_CUSTO"), codigos[size_t(r)]))
-        continue;
+      // The displayed line's own record; a search by its code only when the record moved.
+      const int recno = registros[size_t(r)];
+      if (recno > 0)
+        qryFuncObjCusto.setRecNo(recno);
+      if (recno <= 0 || qryFuncObjCusto.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value() != codigos[size_t(r)])
+        if (!qryFuncObjCusto.locate(QStringLiteral("CODIGO_OBJETO_CUSTO"), codigos[size_t(r)]))
+          continue;
       auto& permitido = qryFuncObjCusto.fieldByName(QStringLiteral("PERMITIDO"));
       const double objeto = codigos[size_t(r)].toDouble();
       const int atual = permitido.asInteger();
@@ -1161,9 +1259,11 @@ void TF_Entidade2_Funcionario::marcaObjetos(int modo) {
     emLote_ = false;
     if (qryFuncObjCusto.state() == DataSetState::Edit)
       qryFuncObjCusto.cancel();
+    qryFuncObjCusto.enableControls();
     throw;
   }
   emLote_ = false;
+  qryFuncObjCusto.enableControls();
 }
 
 void TF_Entidade2_Funcionario::btnSelecionarTodosClick(TComponent*) { marcaObjetos(1); }
@@ -1266,6 +1366,7 @@ void TF_Entidade2_Funcionario::FormClose(TComponent*, TCloseAction&) {
   PageControl1->setActivePage(tsGeral);
   qryFuncObjCusto.close();
   qryFuncEmpresa.close();
+  qryFuncDependente.close();
   qryFuncionario.close();
   if (F_Entidade2_Detalhe_Funcionario_Empresa && F_Entidade2_Detalhe_Funcionario_Empresa->isVisible()) {
     F_Entidade2_Detalhe_Funcionario_Empresa->MainTable->close();

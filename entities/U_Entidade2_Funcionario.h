@@ -87,12 +87,23 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   zorda::data::Query qryFuncObjCusto;
   zorda::data::DataSource dsFuncObjCusto{&qryFuncObjCusto};
   TDBGrid* grdObjetoCusto;
+  zorda::data::Query qryIncluiObjeto, qryExcluiObjeto;  // the two blocks, prepared once
   TButton *btnSelecionarTodos, *btnDesmarcarTodos, *btnInverterSelecao;
   void IncluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto);
   void ExcluiObjetoCustoFuncionario(double CodigoFuncionario, double CodigoObjetoCusto);
   void btnSelecionarTodosClick(TComponent* Sender);
   void btnDesmarcarTodosClick(TComponent* Sender);
   void btnInverterSelecaoClick(TComponent* Sender);
+
+  // Dependants (a payroll sub-tab).
+  TTabSheet* tsDependentes;
+  zorda::data::Query qryFuncDependente;
+  zorda::data::DataSource dsFuncDependente{&qryFuncDependente};
+  TDBGrid* grdDependentes;
+  TButton *btnAdicionaDependente, *btnModificaDependente, *btnExcluiDependente;
+  void AtualizaGridDependente(double CSeq);
+  // Mode: 0 add, 1 change, 2 delete.
+  void acaoDependente(int Modo);
 
   // Allowed companies.
   TTabSheet* tsEmpresas;

@@ -2,12 +2,14 @@
 
 #include "entities/ControlesDados.h"
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -221,6 +223,13 @@ const bool registrado = [] {
   });
   return true;
 }();
+
+// As "&Detalhe" opens it: the master editor on the entity (not shown), then the form; the master
+// reloads and commits afterwards.
+const ScreenRegistration registro({QStringLiteral("TF_Entidade2_Terceiro"),
+                                   {QStringLiteral("ID_ENTIDADE")},
+                                   {QStringLiteral("8504")},
+                                   [](const QStringList& k) { AbrePapelPeloDetalhe(PapelEntidade::Terceiro, k[0]); }});
 
 }  // namespace
 
@@ -486,7 +495,20 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
   grdDependentes->ReadOnly = true;
   grdDependentes->setColumns({readOnlyColumn("ID_DEPENDENTE", "Código", 60), readOnlyColumn("NOME", "Nome", 260),
                               readOnlyColumn("CPF", "CPF", 120)});
-  gDep->addWidget(grdDependentes, 0, 0);
+  gDep->addWidget(grdDependentes, 0, 0, 1, 3);
+  btnAdicionaDependente = new TButton(this, tsDependentes, QStringLiteral("btnAdicionaDependente"), QStringLiteral("&Adiciona"));
+  btnModificaDependente = new TButton(this, tsDependentes, QStringLiteral("btnModificaDependente"), QStringLiteral("&Modifica"));
+  btnExcluiDependente = new TButton(this, tsDependentes, QStringLiteral("btnExcluiDependente"), QStringLiteral("&Exclui"));
+  gDep->addWidget(btnAdicionaDependente, 1, 0);
+  gDep->addWidget(btnModificaDependente, 1, 1);
+  gDep->addWidget(btnExcluiDependente, 1, 2);
+  btnAdicionaDependente->OnClick = [this](TComponent*) { acaoDependente(0); };
+  btnModificaDependente->OnClick = [this](TComponent*) { acaoDependente(1); };
+  btnExcluiDependente->OnClick = [this](TComponent*) { acaoDependente(2); };
+  grdDependentes->OnDblClick = [this](TComponent*) {
+    if (btnModificaDependente->isEnabled())
+      acaoDependente(1);
+  };
 
   grdReferencias = new TDBGrid(this, tsReferencias, QStringLiteral("grdReferencias"));
   grdReferencias->setDataSource(&dsReferencias);
@@ -840,6 +862,54 @@ void TF_Entidade2_Terceiro::garanteLinha() {
     qryFuncionario.insert();
   if (editando())
     GravaDados();
+}
+
+void TF_Entidade2_Terceiro::acaoDependente(int Modo) {
+  TButton* botao = Modo == 0 ? btnAdicionaDependente : Modo == 1 ? btnModificaDependente : btnExcluiDependente;
+  if (!botao->isEnabled())
+    return;
+  if (Modo == 2) {
+    if (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty())
+      return;
+    const QString nome = qryFuncDependente.fieldByName(QStringLiteral("NOME")).asString().trimmed();
+    if (MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
+                   MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      Query d;
+      banco(d).sql().setText(QStringLiteral(
+          "DELETE FROM ZORDA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND ID_DEPENDENTE = :ID_DEPENDENTE"));
+      d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncDependente.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+      d.paramByName(QStringLiteral("ID_DEPENDENTE")).setValue(qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).value());
+      try {
+        d.execSql();
+      } catch (...) {
+        AtualizaGridDependente(-1);
+        throw;
+      }
+    }
+    AtualizaGridDependente(-1);
+    return;
+  }
+  if (Modo == 1 && (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty()))
+    return;
+  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
+    qryFuncionario.insert();
+  if (editando() && !GravaDados())
+    return;
+  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Dependente>(this);
+  F_Entidade2_Funcionario_Dependente = f;
+  try {
+    const double codigo = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
+    if (Modo == 0)
+      f->PreparaDetalhe(codigo, -1, true);
+    else
+      f->PreparaDetalheAltera(codigo, qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).asFloat(), true, -1);
+    f->Entidade = QStringLiteral("Terceiro");
+    f->ShowModal();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
 }
 
 void TF_Entidade2_Terceiro::CarregaFoto() {

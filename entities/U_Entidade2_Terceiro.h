@@ -56,6 +56,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   TDBCheckBox* cbDeficiente;
   TImagemFoto* imgFoto;
   TButton *btnAdicionaReferencia, *btnAlteraReferencia, *btnExcluiReferencia;
+  TButton *btnAdicionaDependente, *btnModificaDependente, *btnExcluiDependente;
+  // Mode: 0 add, 1 change, 2 delete.
+  void acaoDependente(int Modo);
   TDBGrid *grdReferencias, *grdHistorico, *grdEmpresas, *grdDependentes;
 
   zorda::data::Query qryFuncionario;

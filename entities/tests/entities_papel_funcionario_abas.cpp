@@ -5,6 +5,7 @@
 
 #include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario.h"
+#include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
@@ -281,6 +282,51 @@ TEST_F(AbasFuncionario, ThePisCheckDigit) {
     SCOPED_TRACE(pis);
     EXPECT_EQ(numero(QStringLiteral("SELECT ZORDA.VALIDA_PIS('%1') FROM DUAL").arg(QLatin1String(pis))), valido);
   }
+}
+
+TEST_F(AbasFuncionario, ADependantStartsAsAChildAndIsWrittenByItsOwnSave) {
+  exec("INSERT INTO ZORDA_RH.NACIONALIDADE (ID_NACIONALIDADE, CODIGO_NACIONALIDADE, DESCRICAO) VALUES (5, '10', 'Brasileira')");
+  exec("INSERT INTO ZORDA_RH.ESTADO_CIVIL (ID_ESTADO_CIVIL, CODIGO_ESTADO_CIVIL, DESCRICAO) VALUES (6, '2', 'Casado(a)')");
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME) VALUES ('GO', 'Goiás')");
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    f.qryFuncionario.cancel();
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Dependente"), [&](TForm& e) {
+      auto& d = static_cast<TF_Entidade2_Funcionario_Dependente&>(e);
+      auto& q = d.qryDependente;
+      EXPECT_EQ(q.state(), DataSetState::Insert);
+      EXPECT_EQ(q.fieldByName(QStringLiteral("GRAU_PARENTESCO")).asInteger(), 1);
+      EXPECT_EQ(q.fieldByName(QStringLiteral("SEXO")).asString(), QStringLiteral("F"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("DEPENDE_SALARIO_FAMILIA")).asInteger() +
+                    q.fieldByName(QStringLiteral("DEPENDE_IMPOSTO_RENDA")).asInteger() +
+                    q.fieldByName(QStringLiteral("DEPENDE_PLANO_SAUDE")).asInteger(),
+                0);
+      EXPECT_TRUE(d.dbeFrequenciaEscolar->isEnabled());
+      q.fieldByName(QStringLiteral("DATA_ULTIMA_VACINACAO")).setValue(QDateTime(QDate(2025, 5, 1), QTime(0, 0)));
+      d.rgGrauParentesco->chooseItem(3);  // "Conjuge"
+      EXPECT_FALSE(d.dbeFrequenciaEscolar->isEnabled());
+      EXPECT_TRUE(q.fieldByName(QStringLiteral("DATA_ULTIMA_VACINACAO")).isNull()) << "children only";
+      q.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("RICARDO CAMPOS"));
+      q.fieldByName(QStringLiteral("CODIGO_NACIONALIDADE")).setValue(QStringLiteral("10"));
+      q.fieldByName(QStringLiteral("CODIGO_ESTADO_CIVIL")).setValue(QStringLiteral("2"));
+      q.fieldByName(QStringLiteral("UF")).setValue(QStringLiteral("GO"));
+      d.B_Grava->Click();
+      EXPECT_EQ(d.ModalResult(), zorda::ui::mrOk);
+    });
+    f.btnAdicionaDependente->Click();
+    ASSERT_EQ(f.qryFuncDependente.recordCount(), 1) << "refreshed on the saved dependant";
+    EXPECT_EQ(f.qryFuncDependente.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("RICARDO CAMPOS"));
+    EXPECT_EQ(numero(QStringLiteral("SELECT GRAU_PARENTESCO * 100 + ID_NACIONALIDADE * 10 + ID_ESTADO_CIVIL FROM ZORDA_RH.DEPENDENTE"
+                                    " WHERE CODIGO_FUNCIONARIO = 700")),
+              456);
+    msgs.expectMessage(u("Deseja excluir esta linha (RICARDO CAMPOS)?"), zorda::ui::IDYES);
+    f.btnExcluiDependente->Click();
+    EXPECT_TRUE(f.qryFuncDependente.isEmpty());
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
 }
 
 int main(int argc, char** argv) {
