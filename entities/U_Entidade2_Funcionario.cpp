@@ -4,6 +4,7 @@
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
+#include "entities/U_Entidade2_Funcionario_Subordinado.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
@@ -502,6 +503,32 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     btnExcluiEmpresa->setEnabled(!ds.isEmpty() && qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO")).isNull());
   };
 
+  // ---- subordinates
+  tsSubordinados = new TTabSheet(this, PageControl1, QStringLiteral("tsSubordinados"), QStringLiteral("Subordinados"));
+  {
+    auto* g = new QGridLayout(tsSubordinados);
+    grdSubordinados = new TDBGrid(this, tsSubordinados, QStringLiteral("grdSubordinados"));
+    grdSubordinados->setDataSource(&dsFuncSubordinado);
+    grdSubordinados->ReadOnly = true;
+    grdSubordinados->setColumns({readOnlyColumn("CODIGO_SUBORDINADO", "Código", 70), readOnlyColumn("NOME", "Nome", 280),
+                                 readOnlyColumn("USERNAME", "Usuário", 120)});
+    btnAdicionaSubordinado = new TButton(this, tsSubordinados, QStringLiteral("btnAdicionaSubordinado"), QStringLiteral("&Adiciona"));
+    btnExcluiSubordinado = new TButton(this, tsSubordinados, QStringLiteral("btnExcluiSubordinado"), QStringLiteral("&Exclui"));
+    g->addWidget(grdSubordinados, 0, 0, 1, 2);
+    g->addWidget(btnAdicionaSubordinado, 1, 0);
+    g->addWidget(btnExcluiSubordinado, 1, 1);
+    btnAdicionaSubordinado->OnClick = [this](TComponent* s) { btnAdicionaSubordinadoClick(s); };
+    btnExcluiSubordinado->OnClick = [this](TComponent* s) { btnExcluiSubordinadoClick(s); };
+  }
+  banco(qryFuncSubordinado).sql().setText(QStringLiteral(
+      "SELECT FS.SEQUENCIAL_SUBORDINADO, FS.CODIGO_FUNCIONARIO, FS.CODIGO_SUBORDINADO, F.NOME, F.USERNAME"
+      " FROM ZORDA_RH.FUNCIONARIO_SUBORDINADO FS JOIN ZORDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = FS.CODIGO_SUBORDINADO"
+      " WHERE FS.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY F.NOME"));
+  qryFuncSubordinado.afterOpen = [this](DataSet& ds) {
+    btnExcluiSubordinado->setEnabled(!ds.isEmpty() && Contrato.EntidadeAtiva() &&
+                                     qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO")).isNull());
+  };
+
   // ---- allowed cost objects
   tsObjetosCusto = new TTabSheet(this, PageControl1, QStringLiteral("tsObjetosCusto"), QStringLiteral("Objetos de Custo"));
   {
@@ -720,8 +747,58 @@ void TF_Entidade2_Funcionario::acaoDependente(int Modo) {
   f->Free();
 }
 
+void TF_Entidade2_Funcionario::AtualizaGridSubordinados(double CSeq) {
+  qryFuncSubordinado.close();
+  qryFuncSubordinado.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+      .setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+  qryFuncSubordinado.open();
+  if (CSeq < 0 || !qryFuncSubordinado.locate(QStringLiteral("SEQUENCIAL_SUBORDINADO"), CSeq))
+    qryFuncSubordinado.last();
+}
+
+void TF_Entidade2_Funcionario::btnAdicionaSubordinadoClick(TComponent*) {
+  if (!btnAdicionaSubordinado->isEnabled())
+    return;
+  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
+    qryFuncionario.insert();
+  if (editando() && !GravaDados())
+    return;
+  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Subordinado>(this);
+  F_Entidade2_Funcionario_Subordinado = f;
+  try {
+    f->PreparaDetalhe(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat(), true);
+    f->ShowModal();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
+void TF_Entidade2_Funcionario::btnExcluiSubordinadoClick(TComponent*) {
+  if (!btnExcluiSubordinado->isEnabled() || !qryFuncSubordinado.isActive() || qryFuncSubordinado.isEmpty())
+    return;
+  const QString nome = qryFuncSubordinado.fieldByName(QStringLiteral("NOME")).asString().trimmed();
+  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
+                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
+    Query d;
+    banco(d).sql().setText(QStringLiteral("DELETE FROM ZORDA_RH.FUNCIONARIO_SUBORDINADO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"
+                                          " AND CODIGO_SUBORDINADO = :CODIGO_SUBORDINADO"));
+    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncSubordinado.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    d.paramByName(QStringLiteral("CODIGO_SUBORDINADO")).setValue(qryFuncSubordinado.fieldByName(QStringLiteral("CODIGO_SUBORDINADO")).value());
+    try {
+      d.execSql();
+    } catch (...) {
+      AtualizaGridSubordinados(-1);
+      throw;
+    }
+  }
+  AtualizaGridSubordinados(-1);
+}
+
 void TF_Entidade2_Funcionario::abreListas() {
   AtualizaGridEmpresa(-1);
+  AtualizaGridSubordinados(-1);
   AtualizaGridDependente(-1);
   qryFuncObjCusto.close();
   qryFuncObjCusto.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
@@ -1366,6 +1443,7 @@ void TF_Entidade2_Funcionario::FormClose(TComponent*, TCloseAction&) {
   PageControl1->setActivePage(tsGeral);
   qryFuncObjCusto.close();
   qryFuncEmpresa.close();
+  qryFuncSubordinado.close();
   qryFuncDependente.close();
   qryFuncionario.close();
   if (F_Entidade2_Detalhe_Funcionario_Empresa && F_Entidade2_Detalhe_Funcionario_Empresa->isVisible()) {

@@ -105,6 +105,16 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   // Mode: 0 add, 1 change, 2 delete.
   void acaoDependente(int Modo);
 
+  // Subordinates.
+  TTabSheet* tsSubordinados;
+  zorda::data::Query qryFuncSubordinado;
+  zorda::data::DataSource dsFuncSubordinado{&qryFuncSubordinado};
+  TDBGrid* grdSubordinados;
+  TButton *btnAdicionaSubordinado, *btnExcluiSubordinado;
+  void AtualizaGridSubordinados(double CSeq);
+  void btnAdicionaSubordinadoClick(TComponent* Sender);
+  void btnExcluiSubordinadoClick(TComponent* Sender);
+
   // Allowed companies.
   TTabSheet* tsEmpresas;
   zorda::data::Query qryFuncEmpresa;

@@ -7,6 +7,7 @@
 #include "entities/U_Entidade2_Funcionario.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
+#include "entities/U_Entidade2_Funcionario_Subordinado.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
 
@@ -324,6 +325,51 @@ TEST_F(AbasFuncionario, ADependantStartsAsAChildAndIsWrittenByItsOwnSave) {
     msgs.expectMessage(u("Deseja excluir esta linha (RICARDO CAMPOS)?"), zorda::ui::IDYES);
     f.btnExcluiDependente->Click();
     EXPECT_TRUE(f.qryFuncDependente.isEmpty());
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, ARepeatedSubordinateIsRefusedAndAnInactiveEntityCannotRemoveOne) {
+  empregado(700, 1);
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA, TIPO) VALUES (40, 'Carlos Ajudante',"
+       " 'CARLOS', 1, 'PR')");
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    f.qryFuncionario.cancel();
+    for (int vez = 0; vez < 2; ++vez) {
+      msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Subordinado"), [&](TForm& e) {
+        auto& ed = static_cast<TF_Entidade2_Funcionario_Subordinado&>(e);
+        ed.qrySubordinado.fieldByName(QStringLiteral("CODIGO_SUBORDINADO")).setValue(40);
+        if (vez == 1) {
+          msgs.expectMessage(u("Este subordinado já está cadastrado."));
+          EXPECT_ANY_THROW(ed.B_Grava->Click());
+          ed.qrySubordinado.cancel();
+          ed.B_Sair->Click();
+          return;
+        }
+        ed.B_Grava->Click();
+      });
+      f.btnAdicionaSubordinado->Click();
+    }
+    ASSERT_EQ(f.qryFuncSubordinado.recordCount(), 1);
+    EXPECT_EQ(f.qryFuncSubordinado.fieldByName(QStringLiteral("USERNAME")).asString(), QStringLiteral("CARLOS"));
+    EXPECT_TRUE(f.btnExcluiSubordinado->isEnabled());
+    f.B_Sair->Click();
+  });
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 8600");
+  editor->Free();
+  editor = nullptr;
+  F_Entidade2_Detalhe = nullptr;
+  if (dm->Database1.inTransaction())
+    dm->Database1.rollback();
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    EXPECT_EQ(f.qryFuncSubordinado.recordCount(), 1);
+    EXPECT_FALSE(f.btnExcluiSubordinado->isEnabled()) << "the entity is inactive";
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
