@@ -10,10 +10,13 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/Sistema.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <QGridLayout>
 #include <QPalette>
@@ -410,7 +413,9 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     };
     cbInsalubridade->OnClick = [percentual](TComponent*) { percentual(); };
     pcFolha->OnChange = [this, percentual](TComponent*) {
-      if (pcFolha->ActivePage() == tsCalculo) {
+      if (pcFolha->ActivePage() == tsArquivos) {
+        AbreArquivos();
+      } else if (pcFolha->ActivePage() == tsCalculo) {
         if (qryFuncionario.isActive() && !editando())
           qryFuncionario.edit();
         percentual();
@@ -502,6 +507,32 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   qryFuncEmpresa.afterOpen = [this](DataSet& ds) {
     btnExcluiEmpresa->setEnabled(!ds.isEmpty() && qryFuncionario.fieldByName(QStringLiteral("DATA_DEMISSAO")).isNull());
   };
+
+  // ---- digital files
+  tsArquivos = new TTabSheet(this, pcFolha, QStringLiteral("tsArquivos"), QStringLiteral("Arquivos Digitais"));
+  {
+    auto* g = new QGridLayout(tsArquivos);
+    grdArquivos = new TDBGrid(this, tsArquivos, QStringLiteral("grdArquivos"));
+    grdArquivos->setDataSource(&dsArquivo);
+    grdArquivos->ReadOnly = true;
+    grdArquivos->setColumns({readOnlyColumn("DESCRICAO", "Descrição", 300), readOnlyColumn("TAMANHO", "Tamanho", 110)});
+    btnAdicionaArquivo = new TButton(this, tsArquivos, QStringLiteral("btnAdicionaArquivo"), QStringLiteral("&Adiciona"));
+    btnAdicionaArquivo->setToolTip(QStringLiteral("Adiciona Arquivo"));
+    btnExcluiArquivo = new TButton(this, tsArquivos, QStringLiteral("btnExcluiArquivo"), QStringLiteral("&Exclui"));
+    btnExcluiArquivo->setToolTip(QStringLiteral("Exclui Arquivo"));
+    g->addWidget(grdArquivos, 0, 0, 1, 2);
+    g->addWidget(btnAdicionaArquivo, 1, 0);
+    g->addWidget(btnExcluiArquivo, 1, 1);
+    btnAdicionaArquivo->OnClick = [this](TComponent* s) { btnAdicionaArquivoClick(s); };
+    btnExcluiArquivo->OnClick = [this](TComponent* s) { btnExcluiArquivoClick(s); };
+    grdArquivos->OnCellClick = [this](TComponent* s) { grdArquivosCellClick(s); };
+  }
+  banco(qryArquivo).sql().setText(QStringLiteral(
+      "SELECT ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, DATA_CRIACAO,"
+      " CASE WHEN NVL(DBMS_LOB.GETLENGTH(ARQUIVO), 0) < 1048576"
+      " THEN TO_CHAR(NVL(DBMS_LOB.GETLENGTH(ARQUIVO), 0) / 1024, '999,999.00') || ' KB'"
+      " ELSE TO_CHAR(DBMS_LOB.GETLENGTH(ARQUIVO) / 1048576, '999,999.00') || ' MB' END TAMANHO"
+      " FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = :ID_FUNCIONARIO ORDER BY ID_FUNCIONARIO_ARQUIVO"));
 
   // ---- subordinates
   tsSubordinados = new TTabSheet(this, PageControl1, QStringLiteral("tsSubordinados"), QStringLiteral("Subordinados"));
@@ -794,6 +825,77 @@ void TF_Entidade2_Funcionario::btnExcluiSubordinadoClick(TComponent*) {
     }
   }
   AtualizaGridSubordinados(-1);
+}
+
+void TF_Entidade2_Funcionario::AbreArquivos() {
+  qryArquivo.close();
+  qryArquivo.paramByName(QStringLiteral("ID_FUNCIONARIO"))
+      .setValue(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
+  qryArquivo.open();
+}
+
+void TF_Entidade2_Funcionario::btnAdicionaArquivoClick(TComponent*) {
+  if (!btnAdicionaArquivo->isEnabled())
+    return;
+  if (qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull()) {
+    MessageDlg(QStringLiteral("A Empresa deve ser selecionada"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    return;
+  }
+  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
+    qryFuncionario.insert();
+  if (editando() && !GravaDados())
+    return;
+  try {
+    zorda::ui::FileDialogRequest pedido;
+    QStringList nomes;
+    if (!zorda::ui::MessageService::instance().fileDialog(pedido, nomes) || nomes.isEmpty())
+      return;
+    QFile arquivo(nomes.front());
+    const QString nome = QFileInfo(nomes.front()).fileName();
+    if (!arquivo.exists() || nome.trimmed().isEmpty() || !arquivo.open(QIODevice::ReadOnly))
+      return;
+    Query q;
+    banco(q).sql().setText(QStringLiteral(
+        "INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, ARQUIVO, DATA_CRIACAO)"
+        " VALUES (:ID, :ID_FUNCIONARIO, :DESCRICAO, :ARQUIVO, :DATA_CRIACAO)"));
+    q.paramByName(QStringLiteral("ID")).setValue(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_FUNCIONARIO_ARQUIVO")));
+    q.paramByName(QStringLiteral("ID_FUNCIONARIO"))
+        .setValue(F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
+    q.paramByName(QStringLiteral("DESCRICAO")).setValue(nome);
+    q.paramByName(QStringLiteral("ARQUIVO")).setValue(arquivo.readAll());
+    q.paramByName(QStringLiteral("DATA_CRIACAO")).setValue(RetornaDataServidor());
+    q.execSql();
+  } catch (...) {
+    AbreArquivos();
+    throw;
+  }
+  AbreArquivos();
+}
+
+void TF_Entidade2_Funcionario::btnExcluiArquivoClick(TComponent*) {
+  if (!btnExcluiArquivo->isEnabled() || !qryArquivo.isActive() || qryArquivo.isEmpty())
+    return;
+  if (MessageDlg(QStringLiteral("Deseja excluir o arquivo?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) !=
+      mrYes)
+    return;
+  Query d;
+  banco(d).sql().setText(QStringLiteral("DELETE FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO_ARQUIVO = :ID"));
+  d.paramByName(QStringLiteral("ID")).setValue(qryArquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).value());
+  d.execSql();
+  AbreArquivos();
+}
+
+// The file handed to the desktop under its stored name's base part only, in the private folder.
+void TF_Entidade2_Funcionario::grdArquivosCellClick(TComponent*) {
+  if (!qryArquivo.isActive() || qryArquivo.isEmpty())
+    return;
+  Query a;
+  banco(a).sql().setText(QStringLiteral("SELECT ARQUIVO FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO_ARQUIVO = :ID"));
+  a.paramByName(QStringLiteral("ID")).setValue(qryArquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).value());
+  a.open();
+  if (a.isEmpty())
+    return;
+  AbreArquivoGuardado(qryArquivo.fieldByName(QStringLiteral("DESCRICAO")).asString(), a.field(0).asBytes());
 }
 
 void TF_Entidade2_Funcionario::abreListas() {

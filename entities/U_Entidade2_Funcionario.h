@@ -115,6 +115,17 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   void btnAdicionaSubordinadoClick(TComponent* Sender);
   void btnExcluiSubordinadoClick(TComponent* Sender);
 
+  // The entity's digital files (a payroll sub-tab), kept by the master's CODIGO_ENTIDADE.
+  TTabSheet* tsArquivos;
+  zorda::data::Query qryArquivo;
+  zorda::data::DataSource dsArquivo{&qryArquivo};
+  TDBGrid* grdArquivos;
+  TButton *btnAdicionaArquivo, *btnExcluiArquivo;
+  void AbreArquivos();
+  void btnAdicionaArquivoClick(TComponent* Sender);
+  void btnExcluiArquivoClick(TComponent* Sender);
+  void grdArquivosCellClick(TComponent* Sender);
+
   // Allowed companies.
   TTabSheet* tsEmpresas;
   zorda::data::Query qryFuncEmpresa;

@@ -10,8 +10,14 @@
 #include "entities/U_Entidade2_Funcionario_Subordinado.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
+#include "platform/printing/desktoplauncher.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -370,6 +376,49 @@ TEST_F(AbasFuncionario, ARepeatedSubordinateIsRefusedAndAnInactiveEntityCannotRe
     EXPECT_FALSE(f.btnExcluiSubordinado->isEnabled()) << "the entity is inactive";
     if (f.qryFuncionario.state() != DataSetState::Browse)
       f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, DigitalFilesAreListedInKbOrMbAndOpenedUnderTheirBaseName) {
+  empregado(700, 1);
+  QTemporaryDir dir;
+  const auto arquivo = [&](const QString& nome, int bytes) {
+    QFile f(dir.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(bytes, 'x'));
+    return f.fileName();
+  };
+  const QString pequeno = arquivo(QStringLiteral("ctps.pdf"), 1048575);
+  const QString grande = arquivo(QStringLiteral("exame.pdf"), 1048576);
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, ARQUIVO)"
+       " VALUES (900, 8600, '../x', HEXTORAW('414243'))");
+  zorda::printing::RecordingLauncher desktop;
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    f.qryFuncionario.cancel();
+    for (const QString& a : {pequeno, grande}) {
+      msgs.expectFile(QStringList{a});
+      f.btnAdicionaArquivo->Click();
+    }
+    auto& q = f.qryArquivo;
+    ASSERT_EQ(q.recordCount(), 3);
+    QStringList tamanhos;
+    for (q.first(); !q.eof(); q.next())
+      tamanhos << q.fieldByName(QStringLiteral("DESCRICAO")).asString() + u'=' + q.fieldByName(QStringLiteral("TAMANHO")).asString().trimmed();
+    EXPECT_EQ(tamanhos, (QStringList{QStringLiteral("ctps.pdf=1,024.00 KB"), QStringLiteral("exame.pdf=1.00 MB"),
+                                     QStringLiteral("../x=.00 KB")}))
+        << "1 048 575 bytes in KB, 1 048 576 in MB";
+    q.last();
+    f.grdArquivos->OnCellClick(f.grdArquivos);
+    ASSERT_EQ(desktop.requests.size(), 1);
+    EXPECT_EQ(QFileInfo(desktop.requests[0].fileName).fileName(), QStringLiteral("x")) << "the base name only";
+    EXPECT_EQ(QFileInfo(desktop.requests[0].fileName).absolutePath(), QDir(zorda::framework::PastaTemporariaPrivada()).absolutePath());
+    msgs.expectMessage(TMsgDlgType::mtConfirmation, u("Deseja excluir o arquivo?"), zorda::ui::mrYes);
+    f.btnExcluiArquivo->Click();
+    EXPECT_EQ(q.recordCount(), 2);
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
