@@ -88,7 +88,9 @@ void BM_SelecionarTodosTela(benchmark::State& state) {
     s.expectModal(QStringLiteral("TF_Entidade2_Funcionario"), [&](zorda::ui::TForm& f) {
       auto& e = static_cast<TF_Entidade2_Funcionario&>(f);
       mostrado = true;
-      if (e.qryFuncionario.state() != zorda::data::DataSetState::Browse)
+      if (!e.qryFuncionario.isActive())
+        std::printf("employee row not open at show\n"), std::fflush(stdout);
+      else if (e.qryFuncionario.state() != zorda::data::DataSetState::Browse)
         e.qryFuncionario.cancel();
       e.PageControl1->setActivePage(e.tsObjetosCusto);
       for (auto _ : state) {
