@@ -3,6 +3,7 @@
 #include "entities/ControlesDados.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
+#include "entities/U_Entidade2_Funcionario_Referencias.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -523,12 +524,8 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
   gRef->addWidget(btnExcluiReferencia, 1, 2);
   btnAdicionaReferencia->OnClick = [this](TComponent* s) { btnAdicionaReferenciaClick(s); };
   btnExcluiReferencia->OnClick = [this](TComponent* s) { btnExcluiReferenciaClick(s); };
-  // The references' editor screen is not built: changing one stays refused with its name.
-  btnAlteraReferencia->OnClick = [](TComponent*) {
-    MessageDlg(t("A alteração de referências ainda não está disponível: a tela \"Detalhes da Referência\" "
-                 "(TF_Entidade2_Funcionario_Referencias) não está instalada."),
-               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  };
+  btnAlteraReferencia->OnClick = [this](TComponent* s) { btnAlteraReferenciaClick(s); };
+  grdReferencias->OnDblClick = [this](TComponent* s) { btnAlteraReferenciaClick(s); };
 
   grdHistorico = new TDBGrid(this, tsHistorico, QStringLiteral("grdHistorico"));
   grdHistorico->setDataSource(&dsHistorico);
@@ -947,16 +944,42 @@ void TF_Entidade2_Terceiro::GravaFoto(const QString& Arquivo) {
 }
 
 void TF_Entidade2_Terceiro::btnAdicionaReferenciaClick(TComponent*) {
-  if (!btnAdicionaReferencia->isEnabled())
-    return;
+  if (btnAdicionaReferencia->isEnabled())
+    editaReferencia(true);
+}
+
+void TF_Entidade2_Terceiro::btnAlteraReferenciaClick(TComponent*) {
+  if (btnAlteraReferencia->isEnabled())
+    editaReferencia(false);
+}
+
+void TF_Entidade2_Terceiro::editaReferencia(bool Nova) {
+  // The reference keys on the third party's code: a new row is saved first.
   if (qryFuncionario.state() == DataSetState::Insert)
     qryFuncionario.post();
   if (!editando() && !qryFuncionario.isEmpty())
     qryFuncionario.edit();
-  // The references' editor screen is not built: a new reference stays refused with its name.
-  MessageDlg(t("A inclusão de referências ainda não está disponível: a tela \"Detalhes da Referência\" "
-               "(TF_Entidade2_Funcionario_Referencias) não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+  if (!Nova && (!qryReferencias.isActive() || qryReferencias.isEmpty()))
+    return;
+  if (!F_Entidade2_Funcionario_Referencias)
+    F_Entidade2_Funcionario_Referencias = new TF_Entidade2_Funcionario_Referencias(TApplication::current(), &dsReferencias);
+  zorda::data::Query* q = &qryReferencias;
+  const auto reabre = [this] {
+    qryReferencias.close();
+    qryReferencias.paramByName(QStringLiteral("CODIGO_FUNCIONARIO"))
+        .setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    qryReferencias.open();
+  };
+  try {
+    if (Nova)
+      F_Entidade2_Funcionario_Referencias->NovoRegistro(q);
+    else
+      F_Entidade2_Funcionario_Referencias->AlteraRegistro(q);
+  } catch (...) {
+    reabre();
+    throw;
+  }
+  reabre();
 }
 
 void TF_Entidade2_Terceiro::btnExcluiReferenciaClick(TComponent*) {
@@ -969,6 +992,7 @@ void TF_Entidade2_Terceiro::btnExcluiReferenciaClick(TComponent*) {
 
 void TF_Entidade2_Terceiro::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
+  F_Entidade2_Funcionario_Referencias = new TF_Entidade2_Funcionario_Referencias(TApplication::current(), &dsReferencias);
   B_Novo->setVisible(false);
   B_Novo->setFixedWidth(0);
   PageControl1->setActivePage(tsDadosPessoais);
@@ -1033,7 +1057,13 @@ void TF_Entidade2_Terceiro::FormClose(TComponent*, TCloseAction&) {
   qryFuncEmpresa.close();
 }
 
-void TF_Entidade2_Terceiro::FormDestroy(TComponent*) { F_Entidade2_Terceiro = nullptr; }
+void TF_Entidade2_Terceiro::FormDestroy(TComponent*) {
+  if (TF_Entidade2_Funcionario_Referencias* r = F_Entidade2_Funcionario_Referencias) {
+    F_Entidade2_Funcionario_Referencias = nullptr;
+    r->Free();
+  }
+  F_Entidade2_Terceiro = nullptr;
+}
 
 void TF_Entidade2_Terceiro::B_GravaClick(TComponent*) {
   if (GravaDados()) {

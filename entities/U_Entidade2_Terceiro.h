@@ -86,6 +86,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   // The photo from a file (the name without folder at most 30 characters).
   void GravaFoto(const QString& Arquivo);
   void btnAdicionaReferenciaClick(TComponent* Sender);
+  void btnAlteraReferenciaClick(TComponent* Sender);
   void btnExcluiReferenciaClick(TComponent* Sender);
 
   void FormCreate(TComponent* Sender) override;
@@ -107,6 +108,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   void garanteLinha();
   [[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco);
   bool editando() const;
+  // The references' dialog on the list: a new reference or the current one; the list read again.
+  void editaReferencia(bool Nova);
 
   TEntidade entidade_;
   std::list<zorda::framework::TCampoCodigo> campos_;

@@ -3,6 +3,7 @@
 // the post that commits at once, the next numeric reference as the first gap, the photo's name rule
 // and the closing warnings of a vehicle owner without references.
 
+#include "entities/U_Entidade2_Funcionario_Referencias.h"
 #include "entities/U_Entidade2_Terceiro.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
@@ -207,6 +208,52 @@ TEST_F(PapelTerceiro, ThePhotosFileNameHasAtMostThirtyCharacters) {
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(FOTO) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 8700")),
             QStringLiteral("1"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, ReferencesAreAddedAndChangedInTheirDialogAndDeletedWithoutAQuestion) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    ASSERT_NE(F_Entidade2_Funcionario_Referencias.get(), nullptr) << "made with the form";
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Referencias"), [&](TForm& d) {
+      auto& r = static_cast<TF_Entidade2_Funcionario_Referencias&>(d);
+      EXPECT_EQ(d.windowTitle(), u("Detalhes da Referência"));
+      EXPECT_EQ(r.rgReferencia->ItemIndex(), 0) << "a new reference is personal";
+      EXPECT_FALSE(r.dbeCodigo->text().isEmpty()) << "numbered from the sequence";
+      f.qryReferencias.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Padaria Central"));
+      f.qryReferencias.fieldByName(QStringLiteral("FONE1")).setValue(QStringLiteral("64 3631-0000"));
+      r.B_Grava->Click();
+    });
+    f.btnAdicionaReferencia->Click();
+    EXPECT_EQ(committed(QStringLiteral("SELECT NOME || '/' || REFERENCIA FROM ZORDA_RH.FUNCIONARIO_REFERENCIA"
+                                       " WHERE CODIGO_FUNCIONARIO = 8700")),
+              QStringLiteral("Padaria Central/P"));
+    ASSERT_EQ(f.qryReferencias.recordCount(), 1) << "the list read again";
+    EXPECT_EQ(f.qryReferencias.fieldByName(QStringLiteral("DESCRICAO_REFERENCIA")).asString(), QStringLiteral("Pessoal"));
+
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Referencias"), [&](TForm& d) {
+      auto& r = static_cast<TF_Entidade2_Funcionario_Referencias&>(d);
+      EXPECT_EQ(r.dbeNome->text(), QStringLiteral("Padaria Central"));
+      f.qryReferencias.fieldByName(QStringLiteral("REFERENCIA")).setValue(QStringLiteral("C"));
+      r.B_Grava->Click();
+    });
+    f.btnAlteraReferencia->Click();
+    EXPECT_EQ(committed(QStringLiteral("SELECT REFERENCIA FROM ZORDA_RH.FUNCIONARIO_REFERENCIA WHERE CODIGO_FUNCIONARIO = 8700")),
+              QStringLiteral("C"));
+    EXPECT_EQ(f.qryReferencias.fieldByName(QStringLiteral("DESCRICAO_REFERENCIA")).asString(), QStringLiteral("Comercial"));
+
+    f.btnExcluiReferencia->Click();  // no question
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO_REFERENCIA WHERE CODIGO_FUNCIONARIO = 8700")), 0);
+    // The references put the third party's row into edit: leaving asks about it.
+    msgs.expectMessage(u("Deseja gravar os dados?"), mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(F_Entidade2_Funcionario_Referencias.get(), nullptr) << "released with the form";
   EXPECT_EQ(msgs.verify(), QString());
 }
 
