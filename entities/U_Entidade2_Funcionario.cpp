@@ -1,17 +1,20 @@
 #include "entities/U_Entidade2_Funcionario.h"
 
 #include "entities/ControlesDados.h"
+#include "entities/FotoFuncionario.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Subordinado.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade_Rotinas.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/data/dataerror.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QPalette>
 
 namespace zorda::entities {
@@ -274,6 +278,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   PageControl1 = new TPageControl(this, ClientArea, QStringLiteral("PageControl1"));
   raiz->addWidget(PageControl1, 0, 0);
   tsGeral = new TTabSheet(this, PageControl1, QStringLiteral("tsGeral"), QStringLiteral("Geral"));
+  tsDocumentos = new TTabSheet(this, PageControl1, QStringLiteral("tsDocumentos"), QStringLiteral("Documentos"));
+  tsManutencao = new TTabSheet(this, PageControl1, QStringLiteral("tsManutencao"), t("Manutenção Industrial"));
   tsFolhaPagamento = new TTabSheet(this, PageControl1, QStringLiteral("tsFolhaPagamento"), QStringLiteral("Folha Pagamento"));
   tsPermissoes = new TTabSheet(this, PageControl1, QStringLiteral("tsPermissoes"), t("Permissões"));
   auto* gGeral = new QGridLayout(tsGeral);
@@ -305,27 +311,156 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   dbeCodigoFuncionario = edit(tsGeral, "dbeCodigoFuncionario", "CODIGO_FUNCIONARIO", true);
   dbeNome = edit(tsGeral, "dbeNome", "NOME", true);
   linha(gGeral, 1, "Código", dbeCodigoFuncionario, dbeNome);
+  const auto botao = [&](QWidget* pai, const char* nome) {
+    return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("..."));
+  };
   dbeReferencia = edit(tsGeral, "dbeReferencia", "REFERENCIA_NUMERICA");
-  linha(gGeral, 2, "Referência Numérica", dbeReferencia);
+  dbeReferencia->setMaxLength(6);
+  btnProximaReferencia = new TSpeedButton(this, tsGeral, QStringLiteral("btnProximaReferencia"), QStringLiteral("+"));
+  btnProximaReferencia->setHint(t("Gerar próximo código  Referência Numérica"));
+  linha(gGeral, 2, "Referência Numérica", dbeReferencia, btnProximaReferencia);
   dbeObjetoCusto = edit(tsGeral, "dbeObjetoCusto", "CODIGO_OBJETO_CUSTO");
+  sbObjetoCusto = botao(tsGeral, "sbObjetoCusto");
   dbeDescricaoObjetoCusto = edit(tsGeral, "dbeDescricaoObjetoCusto", "DESCRICAO_OBJETO_CUSTO", true);
-  linha(gGeral, 3, "Objeto Custo", dbeObjetoCusto, dbeDescricaoObjetoCusto);
+  linha(gGeral, 3, "Objeto de Custo", dbeObjetoCusto, sbObjetoCusto, dbeDescricaoObjetoCusto);
   dbeConta = edit(tsGeral, "dbeConta", "NUMERO_CONTA");
-  linha(gGeral, 4, "Conta Contábil", dbeConta);
+  sbConta = botao(tsGeral, "sbConta");
+  linha(gGeral, 4, "Conta Contábil", dbeConta, sbConta, edit(tsGeral, "dbeDescricaoConta", "DESCRICAO_CONTA", true));
   dbeUsername = edit(tsGeral, "dbeUsername", "USERNAME");
-  linha(gGeral, 5, "Usuário", dbeUsername);
+  sbUsername = botao(tsGeral, "sbUsername");
+  linha(gGeral, 5, "\"User name\"", dbeUsername, sbUsername);
+  dbeCodigoFuncao = edit(tsGeral, "dbeCodigoFuncao", "CODIGO_FUNCAO");
+  TSpeedButton* sbCodigoFuncao = botao(tsGeral, "sbCodigoFuncao");
+  linha(gGeral, 6, "Código Função", dbeCodigoFuncao, sbCodigoFuncao, edit(tsGeral, "dbeDescricaoFuncaoGeral", "DESCRICAO_FUNCAO", true));
   rgSituacao = new TDBRadioGroup(this, tsGeral, QStringLiteral("rgSituacao"), t("Situação"));
   rgSituacao->setItems({QStringLiteral("Ativo"), QStringLiteral("Desligado")});
   rgSituacao->Values = {QStringLiteral("A"), QStringLiteral("D")};
   rgSituacao->setDataSource(&dsFuncionario);
   rgSituacao->setDataField(QStringLiteral("SITUACAO"));
-  gGeral->addWidget(rgSituacao, 6, 0, 1, 4);
-  dbePis = edit(tsGeral, "dbePis", "NUMERO_PIS");
-  linha(gGeral, 7, "PIS", dbePis);
-  dbeCnh = edit(tsGeral, "dbeCnh", "CNH");
-  linha(gGeral, 8, "CNH", dbeCnh);
+  gGeral->addWidget(rgSituacao, 7, 0, 1, 4);
   cbDeficiente = caixa(tsGeral, "cbDeficiente", "DEFICIENTE_FISICO", "Deficiente Físico");
-  gGeral->addWidget(cbDeficiente, 9, 0, 1, 2);
+  gGeral->addWidget(cbDeficiente, 8, 0, 1, 2);
+  {
+    auto* grupo = new TGroupBox(this, tsGeral, QStringLiteral("gbAssinatura"), QStringLiteral("Assinatura"));
+    auto* ga = new QGridLayout(grupo);
+    imgAssinatura = new TImagemAssinatura(this, grupo, QStringLiteral("imgAssinatura"));
+    imgAssinatura->setDataSource(&dsFuncionario);
+    imgAssinatura->setDataField(QStringLiteral("ASSINATURA"));
+    imgAssinatura->setMinimumSize(200, 60);
+    ga->addWidget(imgAssinatura, 0, 0);
+    gGeral->addWidget(grupo, 9, 0, 1, 4);
+    imgAssinatura->OnDblClick = [this](TComponent*) {
+      garanteLinha();
+      const QString arquivo = EscolheAssinaturaFuncionario();
+      if (!arquivo.isEmpty())
+        GravaAssinatura(arquivo);
+    };
+  }
+  // Every edit of "Geral" takes upper case.
+  for (TDBEdit* e : {dbeEmpresa, dbeReferencia, dbeObjetoCusto, dbeConta, dbeUsername, dbeCodigoFuncao})
+    e->CharCase = TEditCharCase::ecUpperCase;
+
+  // ---- "Documentos"
+  auto* gDoc = new QGridLayout(tsDocumentos);
+  dbePis = edit(tsDocumentos, "dbePis", "NUMERO_PIS");
+  linha(gDoc, 0, "Pis/Pasep", dbePis);
+  linha(gDoc, 1, "Número", edit(tsDocumentos, "dbeRg", "RG_INSCRICAO", true));
+  linha(gDoc, 2, "Órgão Emissor", edit(tsDocumentos, "dbeOrgaoEmissor", "ORGAO_EMISSOR_RG"));
+  linha(gDoc, 3, "Data Emissão", edit(tsDocumentos, "dbeDataEmissaoRg", "DATA_EMISSAO_RG"));
+  TDBEdit* dbeUfEmissaoRg = edit(tsDocumentos, "dbeUfEmissaoRg", "UF_EMISSAO_RG");
+  TSpeedButton* sbUfEmissaoRg = botao(tsDocumentos, "sbUfEmissaoRg");
+  linha(gDoc, 4, "UF Emissão", dbeUfEmissaoRg, sbUfEmissaoRg);
+  dbeCnh = edit(tsDocumentos, "dbeCnh", "CNH");
+  linha(gDoc, 5, "CNH", dbeCnh, edit(tsDocumentos, "dbeValidadeCnh", "DATA_VALIDADE_CNH"));
+  TDBEdit* dbeSeguradora = edit(tsDocumentos, "dbeSeguradora", "ID_SEGURADORA");
+  TSpeedButton* sbSeguradora = botao(tsDocumentos, "sbSeguradora");
+  linha(gDoc, 6, "Seguradora", dbeSeguradora, sbSeguradora, edit(tsDocumentos, "dbeNomeSeguradora", "NOME_SEGURADORA", true));
+  linha(gDoc, 7, "Código ", edit(tsDocumentos, "dbeCodigoSeguro", "CODIGO_SEGURO"));
+  linha(gDoc, 8, "Vigência ", edit(tsDocumentos, "dbeVigenciaSeguro", "DATA_VIGENCIA_SEGURO"));
+  imgFoto = new TImagemFoto(this, tsDocumentos, QStringLiteral("imgFoto"));
+  imgFoto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
+  imgFoto->setMinimumSize(120, 120);
+  imgFoto->OnDblClick = [this](TComponent*) {
+    if (editando())
+      GravaDados();
+    const QString arquivo = EscolheFotoFuncionario();
+    if (!arquivo.isEmpty())
+      GravaFoto(arquivo);
+  };
+  gDoc->addWidget(new TLabel(this, tsDocumentos, QString(), QStringLiteral(" Foto ")), 0, 4);
+  gDoc->addWidget(imgFoto, 1, 4, 6, 1);
+
+  // ---- "Manutenção Industrial"
+  {
+    auto* g = new QGridLayout(tsManutencao);
+    linha(g, 0, "Custo da Hora Normal", edit(tsManutencao, "dbeCustoHoraNormal", "CUSTO_HORA_NORMAL"));
+    linha(g, 1, "Custo da Hora Extra", edit(tsManutencao, "dbeCustoHoraExtra", "CUSTO_HORA_EXTRA"));
+    linha(g, 2, "Custo da Hora Terceiro", edit(tsManutencao, "dbeCustoHoraTerceiro", "CUSTO_HORA_TERCEIRO"));
+  }
+
+  // ---- code fields with their lookups
+  const auto liga = [this](TDBEdit* e, TSpeedButton* b, const QString& codigo, const QString& sql, int resultado,
+                           std::function<void()> saida, std::function<QString()> sqlDaLinha = {}) {
+    TCampoCodigo& c = campos_.emplace_back();
+    c.DataSet = &qryFuncionario;
+    c.CampoCodigo = codigo;
+    c.Edit = e;
+    c.Botao = b;
+    c.Sql = sql;
+    c.SqlDaLinha = std::move(sqlDaLinha);
+    c.ResultField = resultado;
+    c.DefaultField = resultado == 1 ? 2 : 1;
+    c.Saida = std::move(saida);
+    c.Liga();
+    codigos_[codigo] = e;
+  };
+  liga(dbeObjetoCusto, sbObjetoCusto, QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(), 2,
+       [this] { dbeObjetoCustoExit(dbeObjetoCusto); }, [this] {
+         // Only the cost objects not yet allowed to the employee.
+         const QVariant f = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value();
+         return t("SELECT DESCRICAO \"Descrição\", CODIGO_OBJETO_CUSTO \"Código\" FROM ZORDA_GER.Objeto_Custo WHERE ATIVO = 1"
+                  " AND CODIGO_OBJETO_CUSTO NOT IN (SELECT CODIGO_OBJETO_CUSTO FROM ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO"
+                  " WHERE CODIGO_FUNCIONARIO = %1)")
+             .arg(f.isNull() ? QStringLiteral("NULL") : QString::number(f.toLongLong()));
+       });
+  liga(dbeUsername, sbUsername, QStringLiteral("USERNAME"),
+       QStringLiteral("SELECT name USERNAME, user# USER_ID FROM sys.user$ WHERE exists (select * from sys.sysauth$ privs,"
+                      " sys.user$ role where privs.grantee# = user$.user# and privs.privilege# = role.user# and"
+                      " role.name = 'ZORDA_USER') AND name <> 'ZORDA'"),
+       1, [this] { dbeUsernameExit(dbeUsername); });
+  liga(dbeConta, sbConta, QStringLiteral("NUMERO_CONTA"), QString(), 2,
+       [this] {
+         if (editando())
+           saidaCodigo(QStringLiteral("ZORDA_FIS.conta_contabil"), QStringLiteral("conta"), QStringLiteral("NUMERO_CONTA"),
+                       {{QStringLiteral("DESCRICAO_CONTA"), QStringLiteral("descricao")}}, true);
+       },
+       [this] {
+         const QVariant e = qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value();
+         const QString empresa = e.isNull() ? QStringLiteral("NULL") : QString::number(e.toLongLong());
+         return t("SELECT DESCRICAO \"Descrição\", CONTA \"Conta\", CLASSIFICACAO \"Classificação\","
+                  " CODIGO_CONTA_CONTABIL \"Código\" FROM ZORDA_FIS.CONTA_CONTABIL"
+                  " WHERE ZORDA_FIS.PKG_CONTA_CONTABIL.possui_filhos(CODIGO_CONTA_CONTABIL) = 0 AND ATIVA = 1"
+                  " AND (CODIGO_EMPRESA = %1 OR CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL"
+                  " WHERE CODIGO_EMPRESA_FILIAL = %1))")
+             .arg(empresa);
+       });
+  liga(dbeUfEmissaoRg, sbUfEmissaoRg, QStringLiteral("UF_EMISSAO_RG"),
+       QStringLiteral("SELECT NOME \"Nome\", UF \"U.F.\" FROM ZORDA_MAT.ESTADO"), 2, [] {});
+  liga(dbeSeguradora, sbSeguradora, QStringLiteral("ID_SEGURADORA"),
+       t("SELECT ID_SEGURADORA \"Código\", NOME \"Nome\" FROM ZORDA_FIS.SEGURADORA"), 1, [this] {
+         if (editando())
+           saidaCodigo(QStringLiteral("ZORDA_FIS.SEGURADORA"), QStringLiteral("ID_SEGURADORA"), QStringLiteral("ID_SEGURADORA"),
+                       {{QStringLiteral("NOME_SEGURADORA"), QStringLiteral("NOME")}}, true);
+       });
+  liga(dbeCodigoFuncao, sbCodigoFuncao, QStringLiteral("CODIGO_FUNCAO"),
+       t("SELECT DESCRICAO \"Descrição\", CODIGO_FUNCAO \"Código\" FROM ZORDA_RH.FUNCAO"), 2, [this] {
+         if (editando())
+           saidaCodigo(QStringLiteral("ZORDA_RH.FUNCAO"), QStringLiteral("CODIGO_FUNCAO"), QStringLiteral("CODIGO_FUNCAO"),
+                       {{QStringLiteral("DESCRICAO_FUNCAO"), QStringLiteral("DESCRICAO")}}, false);
+       });
+  btnProximaReferencia->OnClick = [this](TComponent* s) { btnProximaReferenciaClick(s); };
+  dbePis->OnExit = [this](TComponent* s) { dbePisExit(s); };
+
   B_Retornar = new TButton(this, tsGeral, QStringLiteral("B_Retornar"), QStringLiteral("Retornar"));
   btnReadmitir = new TButton(this, tsGeral, QStringLiteral("btnReadmitir"), t("Readmissão"));
   btnExibirDetalhes = new TButton(this, tsGeral, QStringLiteral("btnExibirDetalhes"), QStringLiteral("Exibir Detalhes"));
@@ -341,10 +476,105 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
 
   dbeCodigoRE = edit(tsIdentificacao, "dbeCodigoRE", "CODIGO_RE");
   linha(gIdent, 0, "Número Registro", dbeCodigoRE);
-  dbeFuncao = edit(tsIdentificacao, "dbeFuncao", "CODIGO_FUNCAO");
-  linha(gIdent, 1, "Função", dbeFuncao);
-  dbeOcorrenciaSefip = edit(tsIdentificacao, "dbeOcorrenciaSefip", "CODIGO_OCORRENCIA_SEFIP");
-  linha(gIdent, 2, "Ocorrência SEFIP", dbeOcorrenciaSefip);
+  {
+    struct Pesquisa {
+      const char* Rotulo;
+      const char* Edit;
+      const char* Codigo;
+      const char* Sql;
+      int Resultado;
+      const char* Tabela;
+      const char* Chave;
+      std::vector<std::pair<QString, QString>> Descricoes;  // the record's column, the table's
+      bool TambemNulo;
+    };
+    const auto d = [](const char* a, const char* b) { return std::make_pair(QLatin1String(a), QLatin1String(b)); };
+    const Pesquisa pesquisas[] = {
+        {"Tipo Folha", "dbeTipoFolha", "ID_TIPO_FOLHA",
+         "SELECT DESCRICAO \"Descrição\", ID_TIPO_FOLHA \"Código\" FROM ZORDA_RH.TIPO_FOLHA", 2, "ZORDA_RH.TIPO_FOLHA",
+         "ID_TIPO_FOLHA", {d("DESCRICAO_TIPO_FOLHA", "DESCRICAO")}, false},
+        {"Sindicato", "dbeSindicato", "ID_SINDICATO", "SELECT NOME \"Nome\", ID_SINDICATO \"Código\" FROM ZORDA_RH.SINDICATO", 2,
+         "ZORDA_RH.SINDICATO", "ID_SINDICATO", {d("NOME_SINDICATO", "NOME")}, false},
+        {"Tipo", "dbeTipoFuncionario", "ID_TIPO_FUNCIONARIO",
+         "SELECT DESCRICAO \"Descrição\", ID_TIPO_FUNCIONARIO \"Código\" FROM ZORDA_RH.TIPO_FUNCIONARIO", 2,
+         "ZORDA_RH.TIPO_FUNCIONARIO", "ID_TIPO_FUNCIONARIO", {d("DESCRICAO_TIPO_FUNCIONARIO", "DESCRICAO")}, false},
+        {"Cargo", "dbeCargo", "ID_CARGO", "SELECT DESCRICAO \"Descrição\", ID_CARGO \"Código\" FROM ZORDA_RH.CARGO", 2,
+         "ZORDA_RH.CARGO", "ID_CARGO", {d("DESCRICAO_CARGO", "DESCRICAO"), d("NUMERO_CBO", "NUMERO_CBO")}, false},
+        {"Horário", "dbeHorario", "ID_HORARIO_TRABALHO",
+         "SELECT DESCRICAO \"Descrição\", ID_HORARIO_TRABALHO \"Código\" FROM ZORDA_RH.HORARIO_TRABALHO", 2,
+         "ZORDA_RH.HORARIO_TRABALHO", "ID_HORARIO_TRABALHO", {d("DESCRICAO_HORARIO_TRABALHO", "DESCRICAO")}, false},
+        {"Grau Instrução", "dbeGrauInstrucao", "CODIGO_GRAU_INSTRUCAO",
+         "SELECT DESCRICAO \"Descrição\", CODIGO_GRAU_INSTRUCAO \"Código\" FROM ZORDA_RH.GRAU_INSTRUCAO", 2,
+         "ZORDA_RH.GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", {d("DESCRICAO_GRAU_INSTRUCAO", "DESCRICAO")}, false},
+        {"Tipo Pagamento", "dbeTipoPagamento", "ID_TIPO_PAGAMENTO",
+         "SELECT DESCRICAO \"Descrição\", ID_TIPO_PAGAMENTO \"Código\" FROM ZORDA_RH.TIPO_PAGAMENTO", 2,
+         "ZORDA_RH.TIPO_PAGAMENTO", "ID_TIPO_PAGAMENTO", {d("DESCRICAO_TIPO_PAGAMENTO", "DESCRICAO")}, false},
+        {"Banco", "dbeBanco", "CODIGO_BANCO", "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZORDA_FIN.BANCO", 2,
+         "ZORDA_FIN.BANCO", "CODIGO_BANCO", {d("NOME_BANCO", "NOME")}, false},
+        {"Vínculo", "dbeVinculo", "CODIGO_VINCULO_EMPREGATICIO",
+         "SELECT DESCRICAO \"Nome\", CODIGO_VINCULO_EMPREGATICIO \"Código\" FROM ZORDA_RH.VINCULO_EMPREGATICIO", 2,
+         "ZORDA_RH.VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO", {d("DESCRICAO_VINCULO_EMPREGATICIO", "DESCRICAO")},
+         false},
+        {"Jornada", "dbeJornada", "ID_JORNADA_TRABALHO",
+         "SELECT DESCRICAO \"Descrição\", ID_JORNADA_TRABALHO \"Código\" FROM ZORDA_RH.JORNADA_TRABALHO", 2,
+         "ZORDA_RH.JORNADA_TRABALHO", "ID_JORNADA_TRABALHO", {d("DESCRICAO_JORNADA_TRABALHO", "DESCRICAO")}, false},
+        {"FPAS", "dbeFpas", "CODIGO_FPAS", "SELECT CODIGO_FPAS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_RH.FPAS", 1,
+         "ZORDA_RH.FPAS", "CODIGO_FPAS", {d("DESCRICAO_FPAS", "DESCRICAO")}, true},
+        {"Ocorrência SEFIP", "dbeOcorrenciaSefip", "CODIGO_OCORRENCIA_SEFIP",
+         "SELECT CODIGO_OCORRENCIA_SEFIP \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_RH.OCORRENCIA_SEFIP", 1,
+         "ZORDA_RH.OCORRENCIA_SEFIP", "CODIGO_OCORRENCIA_SEFIP", {d("DESCRICAO_OCORRENCIA_SEFIP", "DESCRICAO")}, false},
+        {"Categoria Trabalhador", "dbeCategoria", "ID_CATEGORIA_TRABALHADOR",
+         "SELECT DESCRICAO \"Descrição\", CODIGO_CATEGORIA_TRABALHADOR \"Código\", ID_CATEGORIA_TRABALHADOR \"Chave\""
+         " FROM ZORDA_RH.CATEGORIA_TRABALHADOR",
+         3, "ZORDA_RH.CATEGORIA_TRABALHADOR", "ID_CATEGORIA_TRABALHADOR", {d("DESCRICAO_CATEGORIA", "DESCRICAO")}, false},
+        {"Plano Saúde", "dbePlanoSaude", "ID_PLANO_SAUDE",
+         "SELECT DESCRICAO \"Descrição\", ID_PLANO_SAUDE \"Código\" FROM ZORDA_RH.PLANO_SAUDE", 2, "ZORDA_RH.PLANO_SAUDE",
+         "ID_PLANO_SAUDE", {d("DESCRICAO_PLANO_SAUDE", "DESCRICAO")}, false},
+        {"Função", "dbeFuncao", "CODIGO_FUNCAO", "SELECT DESCRICAO \"Descrição\", CODIGO_FUNCAO \"Código\" FROM ZORDA_RH.FUNCAO",
+         2, "ZORDA_RH.FUNCAO", "CODIGO_FUNCAO", {d("DESCRICAO_FUNCAO", "DESCRICAO")}, false},
+    };
+    int l = 1;
+    for (const Pesquisa& p : pesquisas) {
+      TDBEdit* e = edit(tsIdentificacao, p.Edit, p.Codigo);
+      TSpeedButton* b = botao(tsIdentificacao, (QByteArray(p.Edit) + "Botao").constData());
+      linha(gIdent, l++, p.Rotulo, e, b, edit(tsIdentificacao, (QByteArray(p.Edit) + "Descricao").constData(),
+                                               p.Descricoes.front().first.toLatin1().constData(), true));
+      if (QByteArray(p.Codigo) == "CODIGO_FUNCAO")
+        dbeFuncao = e;
+      else if (QByteArray(p.Codigo) == "CODIGO_OCORRENCIA_SEFIP")
+        dbeOcorrenciaSefip = e;
+      const QString tabela = QLatin1String(p.Tabela), chave = QLatin1String(p.Chave), codigo = QLatin1String(p.Codigo);
+      const auto descricoes = p.Descricoes;
+      const bool nulo = p.TambemNulo;
+      TCampoCodigo& c = campos_.emplace_back();
+      c.DataSet = &qryFuncionario;
+      c.CampoCodigo = codigo;
+      c.Edit = e;
+      c.Botao = b;
+      c.Sql = t(p.Sql);
+      c.ResultField = p.Resultado;
+      c.DefaultField = p.Resultado == 1 ? 2 : 1;
+      c.Saida = [this, tabela, chave, codigo, descricoes, nulo] {
+        if (editando())
+          saidaCodigo(tabela, chave, codigo, descricoes, nulo);
+      };
+      c.Liga();
+      if (!codigos_.count(codigo))
+        codigos_[codigo] = e;
+    }
+    linha(gIdent, l++, "Agência", edit(tsIdentificacao, "dbeAgencia", "CODIGO_AGENCIA"),
+          edit(tsIdentificacao, "dbeDigitoAgencia", "DIGITO_AGENCIA"));
+    linha(gIdent, l++, "Conta Corrente", edit(tsIdentificacao, "dbeContaBancaria", "CONTA_BANCARIA"),
+          edit(tsIdentificacao, "dbeDigitoContaBancaria", "DIGITO_CONTA_BANCARIA"));
+    auto* tipoConta = new TDBRadioGroup(this, tsIdentificacao, QStringLiteral("rgTipoConta"), QStringLiteral("Tipo Conta"));
+    tipoConta->setItems({QStringLiteral("Conta Corrente"), t("Conta Poupança"), t("Conta Salário")});
+    tipoConta->Values = {QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("S")};
+    tipoConta->setDataSource(&dsFuncionario);
+    tipoConta->setDataField(QStringLiteral("TIPO_CONTA"));
+    gIdent->addWidget(tipoConta, l++, 0, 1, 4);
+    gIdent->addWidget(caixa(tsIdentificacao, "cbEstagiario", "ESTAGIARIO", "Estagiário"), l++, 0, 1, 2);
+    linha(gIdent, l++, "Salário", edit(tsIdentificacao, "dbeSalario", "SALARIO", true));
+  }
 
   criaPermissoes(gPerm);
 
@@ -413,7 +643,9 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     };
     cbInsalubridade->OnClick = [percentual](TComponent*) { percentual(); };
     pcFolha->OnChange = [this, percentual](TComponent*) {
-      if (pcFolha->ActivePage() == tsArquivos) {
+      if (pcFolha->ActivePage() == tsIdentificacao) {
+        fpasPersonalizavel();
+      } else if (pcFolha->ActivePage() == tsArquivos) {
         AbreArquivos();
       } else if (pcFolha->ActivePage() == tsCalculo) {
         if (qryFuncionario.isActive() && !editando())
@@ -534,6 +766,40 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
       " ELSE TO_CHAR(DBMS_LOB.GETLENGTH(ARQUIVO) / 1048576, '999,999.00') || ' MB' END TAMANHO"
       " FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = :ID_FUNCIONARIO ORDER BY ID_FUNCIONARIO_ARQUIVO"));
 
+  // ---- the copy panel below the payroll sub-tabs
+  {
+    auto* painel = new QWidget(tsFolhaPagamento);
+    auto* g = new QGridLayout(painel);
+    g->addWidget(new TLabel(this, painel, QStringLiteral("lblCopiar"), t("Copiar os dados do Funcionário")), 0, 0);
+    edtCopiaFuncionario = new TEdit(this, painel, QStringLiteral("edtCopiaFuncionario"));
+    edtCopiaFuncionario->setValidator(new QIntValidator(0, 999999999, edtCopiaFuncionario));
+    sbCopiaFuncionario = new TSpeedButton(this, painel, QStringLiteral("sbCopiaFuncionario"), QStringLiteral("..."));
+    lblNomeCopia = new TLabel(this, painel, QStringLiteral("lblNomeCopia"), QString());
+    btnCopiar = new TButton(this, painel, QStringLiteral("btnCopiar"), QStringLiteral("Copiar"));
+    g->addWidget(edtCopiaFuncionario, 0, 1);
+    g->addWidget(sbCopiaFuncionario, 0, 2);
+    g->addWidget(lblNomeCopia, 0, 3);
+    g->addWidget(btnCopiar, 0, 4);
+    static_cast<QGridLayout*>(tsFolhaPagamento->layout())->addWidget(painel, 1, 0);
+    edtCopiaFuncionario->OnExit = [this](TComponent* s) { edtCopiaFuncionarioExit(s); };
+    edtCopiaFuncionario->OnKeyDown = [this](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      if (Key == zorda::ui::VK_F3) {
+        Key = 0;
+        sbCopiaFuncionario->Click();
+      }
+    };
+    sbCopiaFuncionario->OnClick = [this](TComponent*) {
+      edtCopiaFuncionario->setFocus();
+      const QVariant v = F_PesquisaGlobal5->Open(t("SELECT NOME \"Nome\", CODIGO_FUNCIONARIO \"Código\" FROM ZORDA_RH.Funcionario"), 2,
+                                                 1, 3, pgWordSearch);
+      if (!v.isValid() || v.isNull())
+        return;
+      edtCopiaFuncionario->setText(v.toString());
+      edtCopiaFuncionarioExit(edtCopiaFuncionario);
+    };
+    btnCopiar->OnClick = [this](TComponent* s) { btnCopiarClick(s); };
+  }
+
   // ---- subordinates
   tsSubordinados = new TTabSheet(this, PageControl1, QStringLiteral("tsSubordinados"), QStringLiteral("Subordinados"));
   {
@@ -608,6 +874,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   };
   // "Pagamento Orçamento" follows APROVACAO_ORCAMENTO when a row is read.
   qryFuncionario.afterOpen = [this](DataSet& ds) {
+    for (const char* c : {"SALARIO", "SALARIO_CONTRATUAL", "CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA", "CUSTO_HORA_TERCEIRO"})
+      if (zorda::data::Field* f = ds.findField(QLatin1String(c)))
+        f->setDisplayFormat(QStringLiteral(",#0.00"));
+    if (zorda::data::Field* f = ds.findField(QStringLiteral("PERCENTUAL_INSALUBRIDADE")))
+      f->setDisplayFormat(QStringLiteral(",0.00"));
     const QString modo = ds.isEmpty() ? QString() : ds.fieldByName(QStringLiteral("APROVACAO_ORCAMENTO")).asString();
     cbPagamentoOrcamento->setChecked(!modo.isEmpty() && modo != QLatin1String("N"));
   };
@@ -1311,6 +1582,8 @@ void TF_Entidade2_Funcionario::PageControl1Change(TComponent*) {
       }
     }
   }
+  if (aba == tsDocumentos)
+    CarregaFoto();
   // The entity's activity again, the save button left as it is.
   const bool grava = B_Grava->isEnabled();
   grdObjetoCusto->setEnabled(Contrato.EntidadeAtiva());
@@ -1318,6 +1591,20 @@ void TF_Entidade2_Funcionario::PageControl1Change(TComponent*) {
   if (!Contrato.EntidadeAtiva())
     B_Sair->setEnabled(true);
   B_Grava->setEnabled(grava);
+  if (aba == tsFolhaPagamento)
+    fpasPersonalizavel();
+}
+
+void TF_Entidade2_Funcionario::fpasPersonalizavel() {
+  // The company's payroll parameters decide whether its FPAS may be changed per employee.
+  const bool livre = qryParametroFolha.isActive() && !qryParametroFolha.isEmpty() &&
+                     qryParametroFolha.fieldByName(QStringLiteral("PERMITE_PERSONALIZAR_FPAS")).asInteger() != 0;
+  for (TCampoCodigo& c : campos_)
+    if (c.CampoCodigo == QLatin1String("CODIGO_FPAS")) {
+      c.Edit->setEnabled(livre);
+      c.Botao->setEnabled(livre);
+      pinta(c.Edit, livre ? QPalette::Base : QPalette::Button);
+    }
 }
 
 void TF_Entidade2_Funcionario::CalculaExperiencia() {
@@ -1355,6 +1642,126 @@ void TF_Entidade2_Funcionario::CalculaProrrogacaoExperiencia() {
 }
 
 // An action that needs the employee's row saved: a new row first when there is none, then the save.
+void TF_Entidade2_Funcionario::saidaCodigo(const QString& Tabela, const QString& Chave, const QString& Codigo,
+                                           const std::vector<std::pair<QString, QString>>& Descricoes, bool TambemNulo) {
+  const auto& codigo = qryFuncionario.fieldByName(Codigo);
+  if (codigo.isNull() && !TambemNulo)
+    return;
+  // A code without a row leaves every description empty, saying nothing.
+  QStringList colunas;
+  for (const auto& [coluna, origem] : Descricoes) colunas << origem;
+  Query q;
+  banco(q).sql().setText(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CODIGO").arg(colunas.join(QStringLiteral(", ")), Tabela, Chave));
+  q.paramByName(QStringLiteral("CODIGO")).setValue(codigo.value());
+  q.open();
+  for (int i = 0; i < int(Descricoes.size()); ++i)
+    TCampoCodigo::Escreve(qryFuncionario, Descricoes[i].first, q.isEmpty() ? QVariant() : q.field(i).value());
+}
+
+TDBEdit* TF_Entidade2_Funcionario::EditCodigo(const QString& coluna) const {
+  const auto i = codigos_.find(coluna);
+  return i == codigos_.end() ? nullptr : i->second;
+}
+
+void TF_Entidade2_Funcionario::dbeObjetoCustoExit(TComponent*) {
+  const auto& codigo = qryFuncionario.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+  if (editando() && !codigo.isNull())
+    TCampoCodigo::Escreve(qryFuncionario, QStringLiteral("DESCRICAO_OBJETO_CUSTO"),
+                          um(QStringLiteral("SELECT Descricao FROM ZORDA_GER.Objeto_Custo WHERE CODIGO_OBJETO_CUSTO = :C"),
+                             {{QStringLiteral("C"), codigo.value()}}));
+  const QString texto = dbeObjetoCusto->text().trimmed();
+  if (texto.isEmpty())
+    return;
+  bool numero = false;
+  const qlonglong valor = texto.toLongLong(&numero);
+  const QVariant ativo = numero ? um(QStringLiteral("SELECT ATIVO FROM ZORDA_GER.Objeto_Custo WHERE CODIGO_OBJETO_CUSTO = :C"),
+                                     {{QStringLiteral("C"), valor}})
+                                : QVariant();
+  if (ativo.isNull() || ativo.toInt() == 0)
+    recusa(t("Objeto de Custo não esta Ativo!!"), TMsgDlgType::mtWarning, nullptr, dbeObjetoCusto);
+}
+
+void TF_Entidade2_Funcionario::dbeUsernameExit(TComponent*) {
+  const QString nome = dbeUsername->text().trimmed();
+  if (nome.isEmpty())
+    return;
+  const QVariant existe = um(
+      QStringLiteral("SELECT name USERNAME FROM sys.user$ WHERE exists (select * from sys.sysauth$ privs, sys.user$ role"
+                     " where privs.grantee# = user$.user# and privs.privilege# = role.user# and role.name = 'ZORDA_USER')"
+                     " AND name = :NOME"),
+      {{QStringLiteral("NOME"), nome}});
+  if (existe.isNull())
+    recusa(t("Este usuário não está criado no banco de dados, verifique!"), TMsgDlgType::mtWarning, nullptr, dbeUsername);
+}
+
+void TF_Entidade2_Funcionario::btnProximaReferenciaClick(TComponent*) {
+  if (!editando())
+    return;
+  qryFuncionario.fieldByName(QStringLiteral("REFERENCIA_NUMERICA"))
+      .setValue(um(QStringLiteral("SELECT NVL(MAX(REFERENCIA_NUMERICA), 0) + 1 FROM ZORDA_RH.FUNCIONARIO"), {}));
+  if (dbeReferencia->isEnabled() && dbeReferencia->isVisible())
+    dbeReferencia->setFocus();
+}
+
+void TF_Entidade2_Funcionario::dbePisExit(TComponent*) {
+  const QString pis = dbePis->text().trimmed();
+  if (pis.isEmpty())
+    return;
+  // Only a warning: the number stays and the save is not held back.
+  if (um(QStringLiteral("SELECT ZORDA.VALIDA_PIS(:PIS) \"RESULT\" FROM DUAL"), {{QStringLiteral("PIS"), pis}}).toInt() == 0) {
+    MessageDlg(t("Número do PIS/PASEP Inválido!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    if (dbePis->isEnabled() && dbePis->isVisible())
+      dbePis->setFocus();
+  }
+}
+
+void TF_Entidade2_Funcionario::CarregaFoto() {
+  if (qryFuncionario.isActive() && !qryFuncionario.isEmpty())
+    CarregaFotoFuncionario(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value(), imgFoto);
+}
+
+void TF_Entidade2_Funcionario::GravaFoto(const QString& Arquivo) {
+  if (editando())
+    GravaDados();
+  if (GravaFotoFuncionario(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value(), Arquivo))
+    CarregaFoto();
+}
+
+void TF_Entidade2_Funcionario::GravaAssinatura(const QString& Arquivo) {
+  garanteLinha();
+  GravaAssinaturaFuncionario(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value(), Arquivo,
+                             [this](const QByteArray& bytes) {
+                               if (!editando())
+                                 qryFuncionario.edit();
+                               qryFuncionario.fieldByName(QStringLiteral("ASSINATURA")).setValue(bytes);
+                             });
+}
+
+void TF_Entidade2_Funcionario::edtCopiaFuncionarioExit(TComponent*) {
+  const QString texto = edtCopiaFuncionario->text().trimmed();
+  if (texto.isEmpty())
+    return;
+  lblNomeCopia->setText(RetornaValor(QStringLiteral("ZORDA_RH.Funcionario"), QStringLiteral("nome"),
+                                     QStringLiteral("CODIGO_FUNCIONARIO"), QString(), texto.toLongLong())
+                            .toString());
+}
+
+void TF_Entidade2_Funcionario::btnCopiarClick(TComponent*) {
+  Query q;
+  banco(q).sql().setText(QStringLiteral(
+      "BEGIN ZORDA_RH.PKG_FUNCIONARIO.copiar_dados_funcionario(:ORIGEM, :DESTINO); COMMIT; END;"));
+  const QString origem = edtCopiaFuncionario->text().trimmed();
+  q.paramByName(QStringLiteral("ORIGEM")).setValue(origem.isEmpty() ? QVariant() : QVariant(origem.toLongLong()));
+  q.paramByName(QStringLiteral("DESTINO")).setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+  q.execSql();
+  // Shown again with the copied data: the same registration number and company.
+  if (qryFuncionario.state() == DataSetState::Edit || qryFuncionario.state() == DataSetState::Insert)
+    qryFuncionario.cancel();
+  qryFuncionario.close();
+  qryFuncionario.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(Contrato.IdEntidade());
+  qryFuncionario.open();
+}
+
 void TF_Entidade2_Funcionario::garanteLinha() {
   if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
     qryFuncionario.insert();

@@ -5,6 +5,7 @@
 // forms, each post of the row applies it and commits the open transaction (the master's included),
 // and the employee code and registration number follow the configuration.
 
+#include "entities/FotoFuncionario.h"
 #include "entities/U_Entidade2_PapelForm.h"
 #include "entities/U_Entidade2_Registro.h"
 #include "entities/zorda_entities_export.h"
@@ -58,6 +59,29 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   TDBEdit *dbeEmpresa, *dbeRazaoSocial, *dbeCodigoFuncionario, *dbeNome, *dbeCodigoRE, *dbeReferencia, *dbeObjetoCusto,
       *dbeDescricaoObjetoCusto, *dbeUsername, *dbeFuncao, *dbeCnh, *dbePis, *dbeConta, *dbeOcorrenciaSefip;
   TSpeedButton* sbEmpresa;
+  // "Geral", "Documentos" and "Manutenção Industrial".
+  TTabSheet *tsDocumentos, *tsManutencao;
+  TDBEdit* dbeCodigoFuncao;  // "Código Função" of "Geral": the same column as the payroll's "Função"
+  TSpeedButton *sbObjetoCusto, *sbUsername, *sbConta, *btnProximaReferencia;
+  TImagemFoto* imgFoto;
+  TImagemAssinatura* imgAssinatura;
+  void CarregaFoto();
+  // The photo from a file (the name without folder at most 30 characters); the signature from a bitmap.
+  void GravaFoto(const QString& Arquivo);
+  void GravaAssinatura(const QString& Arquivo);
+  void btnProximaReferenciaClick(TComponent* Sender);
+  void dbePisExit(TComponent* Sender);
+  void dbeObjetoCustoExit(TComponent* Sender);
+  void dbeUsernameExit(TComponent* Sender);
+  // The payroll code fields of "Identificação" and the others with a lookup: the edit of a column.
+  TDBEdit* EditCodigo(const QString& coluna) const;
+  // The copy panel: the payroll data of another employee into this row.
+  TEdit* edtCopiaFuncionario;
+  TSpeedButton* sbCopiaFuncionario;
+  TLabel* lblNomeCopia;
+  TButton* btnCopiar;
+  void edtCopiaFuncionarioExit(TComponent* Sender);
+  void btnCopiarClick(TComponent* Sender);
   TDBRadioGroup* rgSituacao;
   TDBCheckBox *cbDeficiente, *cbAprovacaoPagamento = nullptr, *cbPermiteExcluirDistribFin = nullptr,
       *cbAlterarDistribuicao = nullptr, *cbPesoManual = nullptr, *cbObrigaNumeroCaixa = nullptr,
@@ -196,6 +220,10 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   void marcaObjetos(int modo);
   bool emLote_ = false;
   std::map<QString, TDBCheckBox*> permissoes_;
+  std::map<QString, TDBEdit*> codigos_;
+  void fpasPersonalizavel();
+  void saidaCodigo(const QString& Tabela, const QString& Chave, const QString& Codigo,
+                   const std::vector<std::pair<QString, QString>>& Descricoes, bool TambemNulo);
 
   TEntidade entidade_;
   std::list<zorda::framework::TCampoCodigo> campos_;

@@ -1,6 +1,7 @@
 #include "entities/U_Entidade2_Terceiro.h"
 
 #include "entities/ControlesDados.h"
+#include "entities/FotoFuncionario.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade2_Funcionario_Referencias.h"
@@ -419,14 +420,25 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
   imgFoto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
   imgFoto->setMinimumSize(120, 120);
   imgFoto->OnDblClick = [this](TComponent*) {
-    zorda::ui::FileDialogRequest pedido;
-    pedido.filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*");
-    QStringList nomes;
-    if (!zorda::ui::MessageService::instance().fileDialog(pedido, nomes) || nomes.isEmpty())
-      return;
-    GravaFoto(nomes.front());
+    if (editando())
+      GravaDados();
+    const QString arquivo = EscolheFotoFuncionario();
+    if (!arquivo.isEmpty())
+      GravaFoto(arquivo);
   };
   gDados->addWidget(imgFoto, 0, 4, 6, 1);
+  imgAssinatura = new TImagemAssinatura(this, tsDadosPessoais, QStringLiteral("imgAssinatura"));
+  imgAssinatura->setDataSource(&dsFuncionario);
+  imgAssinatura->setDataField(QStringLiteral("ASSINATURA"));
+  imgAssinatura->setMinimumSize(160, 60);
+  imgAssinatura->OnDblClick = [this](TComponent*) {
+    garanteLinha();
+    const QString arquivo = EscolheAssinaturaFuncionario();
+    if (!arquivo.isEmpty())
+      GravaAssinatura(arquivo);
+  };
+  gDados->addWidget(new TLabel(this, tsDadosPessoais, QString(), QStringLiteral("Assinatura")), 6, 4);
+  gDados->addWidget(imgAssinatura, 7, 4, 3, 1);
 
   dbePis = edit(tsDocumentos, "dbePis", "NUMERO_PIS");
   linha(gDoc, "Pis/Pasep", dbePis);
@@ -910,37 +922,25 @@ void TF_Entidade2_Terceiro::acaoDependente(int Modo) {
 }
 
 void TF_Entidade2_Terceiro::CarregaFoto() {
-  if (!qryFuncionario.isActive() || qryFuncionario.isEmpty())
-    return;
-  Query f;
-  banco(f).sql().setText(
-      QStringLiteral("SELECT FOTO, NOME_ARQUIVO_FOTO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
-  f.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-  f.open();
-  if (f.isEmpty() || f.field(0).isNull())
-    return;
-  imgFoto->loadFromData(f.field(0).asBytes());
+  if (qryFuncionario.isActive() && !qryFuncionario.isEmpty())
+    CarregaFotoFuncionario(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value(), imgFoto);
 }
 
 void TF_Entidade2_Terceiro::GravaFoto(const QString& Arquivo) {
   if (editando())
     GravaDados();
-  const QString nome = QFileInfo(Arquivo).fileName();
-  if (nome.size() > 30) {
-    MessageDlg(t("O nome do arquivo não pode ter mais que trinta caracteres!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    return;
-  }
-  QFile arquivo(Arquivo);
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw zorda::data::DataError(t("Não foi possível ler o arquivo ") + nome);
-  Query u;
-  banco(u).sql().setText(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET FOTO = :FOTO, NOME_ARQUIVO_FOTO = :NOME"
-                                        " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
-  u.paramByName(QStringLiteral("FOTO")).setValue(arquivo.readAll());
-  u.paramByName(QStringLiteral("NOME")).setValue(nome);
-  u.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-  u.execSql();
-  CarregaFoto();
+  if (GravaFotoFuncionario(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value(), Arquivo))
+    CarregaFoto();
+}
+
+void TF_Entidade2_Terceiro::GravaAssinatura(const QString& Arquivo) {
+  garanteLinha();
+  GravaAssinaturaFuncionario(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value(), Arquivo,
+                             [this](const QByteArray& bytes) {
+                               if (!editando())
+                                 qryFuncionario.edit();
+                               qryFuncionario.fieldByName(QStringLiteral("ASSINATURA")).setValue(bytes);
+                             });
 }
 
 void TF_Entidade2_Terceiro::btnAdicionaReferenciaClick(TComponent*) {

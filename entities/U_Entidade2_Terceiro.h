@@ -5,6 +5,7 @@
 // of the row applies it and commits the open transaction. Beside the row: the person's companies,
 // dependants, references, photo, signature, picture files and transport blocking history.
 
+#include "entities/FotoFuncionario.h"
 #include "entities/U_Entidade2_PapelForm.h"
 #include "entities/U_Entidade2_Registro.h"
 #include "entities/zorda_entities_export.h"
@@ -29,19 +30,6 @@ ZORDA_ENTITIES_EXPORT const std::vector<const char*>& FlagsZeroTerceiro();
 // when there is no gap).
 ZORDA_ENTITIES_EXPORT double PrimeiraLacuna(const std::vector<double>& Ordenados);
 
-// The photo: a picture that takes a double click.
-class ZORDA_ENTITIES_EXPORT TImagemFoto : public TImage {
- public:
-  using TImage::TImage;
-  TNotifyEvent OnDblClick;
-
- protected:
-  void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (OnDblClick)
-      dispatchEvent(this, [this] { OnDblClick(this); });
-  }
-};
-
 class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_DetailGrid2 {
  public:
   explicit TF_Entidade2_Terceiro(TComponent* owner);
@@ -55,6 +43,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   TDBRadioGroup *rgSituacao, *rgSexo;
   TDBCheckBox* cbDeficiente;
   TImagemFoto* imgFoto;
+  TImagemAssinatura* imgAssinatura;
   TButton *btnAdicionaReferencia, *btnAlteraReferencia, *btnExcluiReferencia;
   TButton *btnAdicionaDependente, *btnModificaDependente, *btnExcluiDependente;
   // Mode: 0 add, 1 change, 2 delete.
@@ -85,6 +74,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   void dbePisExit(TComponent* Sender);
   // The photo from a file (the name without folder at most 30 characters).
   void GravaFoto(const QString& Arquivo);
+  // The signature from a bitmap file (the row saved first).
+  void GravaAssinatura(const QString& Arquivo);
   void btnAdicionaReferenciaClick(TComponent* Sender);
   void btnAlteraReferenciaClick(TComponent* Sender);
   void btnExcluiReferenciaClick(TComponent* Sender);
