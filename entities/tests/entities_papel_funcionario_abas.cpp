@@ -424,6 +424,179 @@ TEST_F(AbasFuncionario, DigitalFilesAreListedInKbOrMbAndOpenedUnderTheirBaseName
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(AbasFuncionario, PayrollCodeFieldsWriteTheirDescriptionsOrClearThem) {
+  exec("INSERT INTO ZORDA_RH.CARGO (ID_CARGO, DESCRICAO, NUMERO_CBO) VALUES (5, 'Desossador', '848520')");
+  exec("INSERT INTO ZORDA_RH.SINDICATO (ID_SINDICATO, NOME) VALUES (3, 'Sindicato da Carne')");
+  exec("INSERT INTO ZORDA_RH.FPAS (ID_FPAS, CODIGO_FPAS, DESCRICAO) VALUES (1, '507', 'Industria')");
+  empregado(700, 1);
+  struct Caso {
+    const char* codigo;
+    const char* valor;  // typed into the code edit; "" leaves it empty
+    const char* descricao;
+    const char* esperado;  // "-" for none
+  };
+  const Caso casos[] = {
+      {"ID_CARGO", "5", "DESCRICAO_CARGO", "Desossador"},
+      {"ID_CARGO", "5", "NUMERO_CBO", "848520"},
+      {"ID_CARGO", "99", "DESCRICAO_CARGO", "-"},
+      {"ID_CARGO", "99", "NUMERO_CBO", "-"},
+      {"ID_SINDICATO", "3", "NOME_SINDICATO", "Sindicato da Carne"},
+      {"CODIGO_FPAS", "507", "DESCRICAO_FPAS", "Industria"},
+      {"CODIGO_FPAS", "", "DESCRICAO_FPAS", "-"},  // looked up also without a code
+  };
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    ASSERT_EQ(f.qryFuncionario.state(), DataSetState::Edit);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(QStringLiteral("%1=%2").arg(QLatin1String(c.codigo), QLatin1String(c.valor)).toStdString());
+      TDBEdit* e = f.EditCodigo(QLatin1String(c.codigo));
+      ASSERT_NE(e, nullptr);
+      f.qryFuncionario.fieldByName(QLatin1String(c.descricao)).setValue(QStringLiteral("antes"));
+      f.qryFuncionario.fieldByName(QLatin1String(c.codigo)).setValue(*c.valor ? QVariant(QLatin1String(c.valor)) : QVariant());
+      e->OnExit(e);
+      const auto& d = f.qryFuncionario.fieldByName(QLatin1String(c.descricao));
+      EXPECT_EQ(d.isNull() ? QStringLiteral("-") : d.asString(), QString::fromUtf8(c.esperado));
+    }
+    // Without a code the other lookups leave their description alone.
+    f.qryFuncionario.fieldByName(QStringLiteral("NOME_SINDICATO")).setValue(QStringLiteral("mantido"));
+    f.qryFuncionario.fieldByName(QStringLiteral("ID_SINDICATO")).clear();
+    f.EditCodigo(QStringLiteral("ID_SINDICATO"))->OnExit(f.EditCodigo(QStringLiteral("ID_SINDICATO")));
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("NOME_SINDICATO")).asString(), QStringLiteral("mantido"));
+    f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, TheCostObjectAndUserNameExitsRefuseWhatCannotBeUsed) {
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO, CLASSIFICACAO) VALUES (10, 'Abate', 1, '1')");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO, CLASSIFICACAO) VALUES (11, 'Antigo', 0, '2')");
+  exec("CREATE ROLE ZORDA_USER");
+  const QString usuario = scalar(QStringLiteral("SELECT USER FROM DUAL"));
+  exec(QStringLiteral("GRANT ZORDA_USER TO ") + usuario);
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    auto& q = f.qryFuncionario;
+    q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(10);
+    f.dbeObjetoCusto->OnExit(f.dbeObjetoCusto);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).asString(), QStringLiteral("Abate"));
+    for (int objeto : {11, 12}) {
+      q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(objeto);
+      msgs.expectMessage(TMsgDlgType::mtWarning, u("Objeto de Custo não esta Ativo!!"));
+      EXPECT_ANY_THROW(f.dbeObjetoCusto->OnExit(f.dbeObjetoCusto)) << "the exit is stopped";
+    }
+    q.fieldByName(QStringLiteral("USERNAME")).setValue(QStringLiteral("NINGUEM"));
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Este usuário não está criado no banco de dados, verifique!"));
+    EXPECT_ANY_THROW(f.dbeUsername->OnExit(f.dbeUsername));
+    q.fieldByName(QStringLiteral("USERNAME")).setValue(usuario);
+    f.dbeUsername->OnExit(f.dbeUsername);  // a user holding ZORDA_USER passes
+    q.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, NextNumericReferenceAndThePisWarning) {
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, REFERENCIA_NUMERICA)"
+       " VALUES (501, 'Outro', 8501, 2, 'TR', 41)");
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    auto& q = f.qryFuncionario;
+    f.btnProximaReferencia->Click();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("REFERENCIA_NUMERICA")).asInteger(), 42) << "MAX + 1 over every row";
+    f.PageControl1->setActivePage(f.tsDocumentos);
+    q.fieldByName(QStringLiteral("NUMERO_PIS")).setValue(QStringLiteral("120.54781.33-2"));
+    msgs.expectMessage(TMsgDlgType::mtError, u("Número do PIS/PASEP Inválido!"));
+    f.dbePis->OnExit(f.dbePis);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO_PIS")).asString(), QStringLiteral("120.54781.33-2")) << "kept";
+    q.fieldByName(QStringLiteral("NUMERO_PIS")).setValue(QStringLiteral("170.33259.50-4"));
+    f.dbePis->OnExit(f.dbePis);  // a valid number says nothing
+    q.fieldByName(QStringLiteral("NUMERO_PIS")).setValue(QStringLiteral("120.54781.33-2"));
+    f.B_Grava->Click();  // the warning never holds the save back
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT NUMERO_PIS || '/' || REFERENCIA_NUMERICA FROM ZORDA_RH.FUNCIONARIO"
+                                     " WHERE CODIGO_FUNCIONARIO = 700")),
+            QStringLiteral("120.54781.33-2/42"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, PhotoAndSignatureAreWrittenBesideTheRow) {
+  empregado(700, 1);
+  QTemporaryDir dir;
+  const auto arquivo = [&](const QString& nome) {
+    QFile f(dir.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BM-assinatura");
+    return f.fileName();
+  };
+  const QString longo = arquivo(QString(27, u'a') + QStringLiteral(".jpg"));  // 31 characters
+  const QString foto = arquivo(QStringLiteral("joana.jpg"));
+  const QString png = arquivo(QStringLiteral("assinatura.png"));
+  const QString bmp = arquivo(QStringLiteral("assinatura.BMP"));
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    msgs.expectFile(QStringList{longo});
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("O nome do arquivo não pode ter mais que trinta caracteres!"));
+    f.imgFoto->OnDblClick(f.imgFoto);
+    msgs.expectFile(QStringList{foto});
+    f.imgFoto->OnDblClick(f.imgFoto);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOME_ARQUIVO_FOTO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
+              QStringLiteral("joana.jpg"));
+    msgs.expectFile(QStringList{png});
+    msgs.expectMessage(TMsgDlgType::mtError, u(" Arquivo Bitmap(bmp) inválido! "));
+    f.imgAssinatura->OnDblClick(f.imgAssinatura);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(ASSINATURA) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")), 0);
+    msgs.expectFile(QStringList{bmp});
+    f.imgAssinatura->OnDblClick(f.imgAssinatura);
+    EXPECT_EQ(f.qryFuncionario.state(), DataSetState::Edit);
+    f.qryFuncionario.fieldByName(QStringLiteral("CNH")).setValue(QStringLiteral("123"));
+    f.B_Grava->Click();  // the row's own save leaves both pictures as written
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT DBMS_LOB.GETLENGTH(ASSINATURA) || '/' || DBMS_LOB.GETLENGTH(FOTO) || '/' || CNH"
+                                     " FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
+            QStringLiteral("13/13/123"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, TheCopyPanelBringsAnotherEmployeesPayrollDataAndCommits) {
+  config(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO = 1"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE,"
+       " SALARIO_CONTRATUAL, DIAS_PRIMEIRO_PERIODO, RECEBE_CESTA_BASICA) VALUES (501, 'Modelo', 8501, 1, 'PR', 'A', 501, 2500, 45, 1)");
+  empregado(700, 1);
+  ScriptedMessages msgs;
+  abre(8600);
+  editor->Radio(PapelEntidade::Funcionario)->setChecked(true);
+  // With the payroll in use the employee opens through its company list.
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Detalhe_Funcionario_Empresa"), [&](TForm& l) {
+    auto& lista = static_cast<TF_Entidade2_Detalhe_Funcionario_Empresa&>(l);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario"), [&](TForm& ff) {
+    auto& f = static_cast<TF_Entidade2_Funcionario&>(ff);
+    f.PageControl1->setActivePage(f.tsFolhaPagamento);
+    ASSERT_TRUE(f.btnCopiar->isVisible());
+    f.edtCopiaFuncionario->setText(QStringLiteral("501"));
+    f.edtCopiaFuncionario->OnExit(f.edtCopiaFuncionario);
+    EXPECT_EQ(f.lblNomeCopia->text(), QStringLiteral("Modelo"));
+    f.btnCopiar->Click();
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), 700);
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("SALARIO_CONTRATUAL")).asFloat(), 2500) << "reopened with the copy";
+    EXPECT_EQ(committed(QStringLiteral("SELECT SALARIO_CONTRATUAL || '/' || DIAS_PRIMEIRO_PERIODO || '/' || RECEBE_CESTA_BASICA"
+                                       " FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
+              QStringLiteral("2500/45/1"));
+    f.B_Sair->Click();
+    });
+    lista.B_Altera->Click();
+    lista.B_Sair->Click();
+  });
+  editor->bbEditTipoEntidade->click();
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
