@@ -19,7 +19,9 @@ using zorda::ui::TMsgDlgType;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString t(const char* s) {
+  return QString::fromUtf8(s);
+}
 
 Query& banco(Query& q) {
   q.setConnection(&zorda::framework::DataModule_Library->Database1);
@@ -37,23 +39,20 @@ QString escolhe(const QString& filtro) {
   zorda::ui::FileDialogRequest pedido;
   pedido.filter = filtro;
   QStringList nomes;
-  if (!zorda::ui::MessageService::instance().fileDialog(pedido, nomes) || nomes.isEmpty())
-    return QString();
+  if (!zorda::ui::MessageService::instance().fileDialog(pedido, nomes) || nomes.isEmpty()) return QString();
   return nomes.front();
 }
 
 }  // namespace
 
 void CarregaFotoFuncionario(const QVariant& CodigoFuncionario, zorda::ui::TImage* imagem) {
-  if (CodigoFuncionario.isNull() || !CodigoFuncionario.isValid())
-    return;
+  if (CodigoFuncionario.isNull() || !CodigoFuncionario.isValid()) return;
   Query f;
-  banco(f).sql().setText(
-      QStringLiteral("SELECT FOTO, NOME_ARQUIVO_FOTO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
+  banco(f).sql().setText(QStringLiteral(
+      "SELECT FOTO, NOME_ARQUIVO_FOTO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
   f.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(CodigoFuncionario);
   f.open();
-  if (f.isEmpty() || f.field(0).isNull())
-    return;
+  if (f.isEmpty() || f.field(0).isNull()) return;
   const QByteArray bytes = f.field(0).asBytes();
   const char* formato = f.field(1).asString().toUpper().contains(QLatin1String("BMP")) ? "BMP" : "JPG";
   QImage img;
@@ -66,12 +65,14 @@ void CarregaFotoFuncionario(const QVariant& CodigoFuncionario, zorda::ui::TImage
 bool GravaFotoFuncionario(const QVariant& CodigoFuncionario, const QString& Arquivo) {
   const QString nome = QFileInfo(Arquivo).fileName();
   if (nome.size() > 30) {
-    MessageDlg(t("O nome do arquivo não pode ter mais que trinta caracteres!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
+    MessageDlg(t("O nome do arquivo não pode ter mais que trinta caracteres!"), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
     return false;
   }
   Query u;
-  banco(u).sql().setText(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET FOTO = :FOTO, NOME_ARQUIVO_FOTO = :NOME"
-                                        " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
+  banco(u).sql().setText(
+      QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET FOTO = :FOTO, NOME_ARQUIVO_FOTO = :NOME"
+                     " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
   u.paramByName(QStringLiteral("FOTO")).setValue(leArquivo(Arquivo));
   u.paramByName(QStringLiteral("NOME")).setValue(nome);
   u.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(CodigoFuncionario);
@@ -87,19 +88,22 @@ bool GravaAssinaturaFuncionario(const QVariant& CodigoFuncionario, const QString
     return false;
   }
   const QByteArray bytes = leArquivo(Arquivo);
-  if (mostra)
-    mostra(bytes);
+  if (mostra) mostra(bytes);
   Query u;
-  banco(u).sql().setText(
-      QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET ASSINATURA = :ASSINATURA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
+  banco(u).sql().setText(QStringLiteral(
+      "UPDATE ZORDA_RH.FUNCIONARIO SET ASSINATURA = :ASSINATURA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
   u.paramByName(QStringLiteral("ASSINATURA")).setValue(bytes);
   u.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(CodigoFuncionario);
   u.execSql();
   return true;
 }
 
-QString EscolheFotoFuncionario() { return escolhe(QStringLiteral("Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*")); }
+QString EscolheFotoFuncionario() {
+  return escolhe(QStringLiteral("Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*"));
+}
 
-QString EscolheAssinaturaFuncionario() { return escolhe(QStringLiteral("Bitmaps (*.bmp)|*.bmp")); }
+QString EscolheAssinaturaFuncionario() {
+  return escolhe(QStringLiteral("Bitmaps (*.bmp)|*.bmp"));
+}
 
 }  // namespace zorda::entities

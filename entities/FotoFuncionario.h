@@ -8,8 +8,8 @@
 #include "platform/ui/dbcontrols.h"
 
 #include <QString>
-#include <functional>
 #include <QVariant>
+#include <functional>
 
 namespace zorda::entities {
 
@@ -33,8 +33,7 @@ class ZORDA_ENTITIES_EXPORT TImagemFoto : public zorda::ui::TImage {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (OnDblClick)
-      zorda::ui::dispatchEvent(this, [this] { OnDblClick(this); });
+    if (OnDblClick) zorda::ui::dispatchEvent(this, [this] { OnDblClick(this); });
   }
 };
 
@@ -46,8 +45,7 @@ class ZORDA_ENTITIES_EXPORT TImagemAssinatura : public zorda::ui::TDBImage {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent*) override {
-    if (OnDblClick)
-      zorda::ui::dispatchEvent(this, [this] { OnDblClick(this); });
+    if (OnDblClick) zorda::ui::dispatchEvent(this, [this] { OnDblClick(this); });
   }
 };
 // The picture dialogs of the photo and of the signature; an empty name when cancelled.

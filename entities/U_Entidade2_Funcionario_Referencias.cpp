@@ -9,7 +9,9 @@ namespace zorda::entities {
 LibraryGlobal<TF_Entidade2_Funcionario_Referencias> F_Entidade2_Funcionario_Referencias;
 
 namespace {
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString t(const char* s) {
+  return QString::fromUtf8(s);
+}
 }  // namespace
 
 TF_Entidade2_Funcionario_Referencias::TF_Entidade2_Funcionario_Referencias(TComponent* owner,
@@ -18,7 +20,9 @@ TF_Entidade2_Funcionario_Referencias::TF_Entidade2_Funcionario_Referencias(TComp
   setCaption(t("Detalhes da Referência"));
   resize(520, 340);
   auto* g = new QGridLayout(ClientArea);
-  const auto rotulo = [&](int linha, const char* texto) { g->addWidget(new TLabel(this, ClientArea, QString(), t(texto)), linha, 0); };
+  const auto rotulo = [&](int linha, const char* texto) {
+    g->addWidget(new TLabel(this, ClientArea, QString(), t(texto)), linha, 0);
+  };
   dbeCodigo = editDados(this, ClientArea, "dbeCodigo", referencias, "ID_FUNCIONARIO_REFERENCIA", true);
   rotulo(0, "Código");
   g->addWidget(dbeCodigo, 0, 1);
@@ -47,8 +51,7 @@ TF_Entidade2_Funcionario_Referencias::TF_Entidade2_Funcionario_Referencias(TComp
 }
 
 TF_Entidade2_Funcionario_Referencias::~TF_Entidade2_Funcionario_Referencias() {
-  if (F_Entidade2_Funcionario_Referencias == this)
-    F_Entidade2_Funcionario_Referencias = nullptr;
+  if (F_Entidade2_Funcionario_Referencias == this) F_Entidade2_Funcionario_Referencias = nullptr;
 }
 
 }  // namespace zorda::entities

@@ -4,12 +4,15 @@
 #include "entities/FotoFuncionario.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
+#include "entities/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Referencias.h"
 #include "entities/U_Entidade_Rotinas.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "framework/globallib/Sistema.h"
 #include "platform/data/dataerror.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
@@ -343,6 +346,24 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
       "SELECT ID_HISTORICO_BLOQUEIO_TRANSP, CODIGO_EQUIPAMENTO, ID_ENTIDADE, DATA_HISTORICO_BLOQUEIO, DATA_CRIACAO,"
       " USUARIO_CRIACAO, SITUACAO, MOTIVO, DECODE(SITUACAO, 'D', 'Desbloqueado', 'Bloqueado') DESCRICAO_SITUACAO"
       " FROM ZORDA_FIS.HISTORICO_BLOQUEIO_TRANSPORTE WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY ID_HISTORICO_BLOQUEIO_TRANSP DESC"));
+  banco(Q_Arquivo).sql().setText(QStringLiteral(
+      "SELECT ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, ARQUIVO, DATA_CRIACAO,"
+      " CASE WHEN NVL(DBMS_LOB.GETLENGTH(ARQUIVO), 0) < 1048576"
+      " THEN TO_CHAR(NVL(DBMS_LOB.GETLENGTH(ARQUIVO), 0) / 1024, '999,999.00') || ' KB'"
+      " ELSE TO_CHAR(DBMS_LOB.GETLENGTH(ARQUIVO) / 1048576, '999,999.00') || ' MB' END TAMANHO"
+      " FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = :ID_FUNCIONARIO"
+      " AND (DESCRICAO LIKE '%.jpeg' OR DESCRICAO LIKE '%.jpg' OR DESCRICAO LIKE '%.bmp') ORDER BY ID_FUNCIONARIO_ARQUIVO"));
+  Q_Arquivo.setCachedUpdates(true);
+  Q_Arquivo.setUpdateObject(&Upd_Arquivo);
+  Upd_Arquivo.insertSql().setText(QStringLiteral(
+      "INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO, ARQUIVO, DATA_CRIACAO)"
+      " VALUES (:ID_FUNCIONARIO_ARQUIVO, :ID_FUNCIONARIO, :DESCRICAO, :ARQUIVO, :DATA_CRIACAO)"));
+  Upd_Arquivo.deleteSql().setText(
+      QStringLiteral("DELETE FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO_ARQUIVO = :OLD_ID_FUNCIONARIO_ARQUIVO"));
+  Q_Arquivo.afterPost = [this](DataSet&) {
+    Q_Arquivo.applyUpdates();
+    Q_Arquivo.commitUpdates();
+  };
   banco(qryFuncEmpresa).sql().setText(QStringLiteral(
       "SELECT FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO, E.RAZAO_SOCIAL, E.CGC"
       " FROM ZORDA_RH.FUNCIONARIO_EMPRESA FE JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA"
@@ -368,6 +389,27 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
   QGridLayout* gDep = aba(tsDependentes, "tsDependentes", "Dependentes");
   QGridLayout* gRef = aba(tsReferencias, "tsReferencias", "Referências");
   QGridLayout* gFotos = aba(tsFotos, "tsFotos", "Fotos");
+  {
+    grdArquivos = new TDBGrid(this, tsFotos, QStringLiteral("grdArquivos"));
+    grdArquivos->setDataSource(&dsArquivo);
+    grdArquivos->ReadOnly = true;
+    grdArquivos->setColumns({readOnlyColumn("DESCRICAO", "Descrição", 220), readOnlyColumn("TAMANHO", "Tamanho", 100)});
+    imgArquivo = new TImagemAssinatura(this, tsFotos, QStringLiteral("imgArquivo"));
+    imgArquivo->setDataSource(&dsArquivo);
+    imgArquivo->setDataField(QStringLiteral("ARQUIVO"));
+    imgArquivo->setMinimumSize(240, 180);
+    imgArquivo->OnDblClick = [this](TComponent* s) { imgArquivoDblClick(s); };
+    btnAdicionaArquivo = new TButton(this, tsFotos, QStringLiteral("btnAdicionaArquivo"), QStringLiteral("Adiciona Arquivo"));
+    btnExcluiArquivo = new TButton(this, tsFotos, QStringLiteral("btnExcluiArquivo"), QStringLiteral("Exclui Arquivo"));
+    btnAdicionaArquivo->setToolTip(QStringLiteral("Adiciona Arquivo"));
+    btnExcluiArquivo->setToolTip(QStringLiteral("Exclui Arquivo"));
+    gFotos->addWidget(grdArquivos, 0, 0, 1, 2);
+    gFotos->addWidget(imgArquivo, 0, 2);
+    gFotos->addWidget(btnAdicionaArquivo, 1, 0);
+    gFotos->addWidget(btnExcluiArquivo, 1, 1);
+    btnAdicionaArquivo->OnClick = [this](TComponent* s) { btnAdicionaArquivoClick(s); };
+    btnExcluiArquivo->OnClick = [this](TComponent* s) { btnExcluiArquivoClick(s); };
+  }
   QGridLayout* gHist = aba(tsHistorico, "tsHistorico", "Histórico Bloqueio");
   (void)gFotos;
 
@@ -549,12 +591,24 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
                             readOnlyColumn("DESCRICAO_SITUACAO", "Situação", 100), readOnlyColumn("MOTIVO", "Motivo", 200)});
   linha(gHist, "Situação Atual", edit(tsHistorico, "dbeSituacaoAtual", "DESCRICAO_BLOQUEIO", true));
   gHist->addWidget(grdHistorico, linhas[gHist]++, 0, 1, 4);
+  pmEmpresas = new TPopupMenu(this, QStringLiteral("pmEmpresas"));
+  miAdicionaEmpresa = new TMenuItem(this, pmEmpresas, QStringLiteral("miAdicionaEmpresa"), QStringLiteral("&Adiciona"),
+                                    ShortCut(VK_INSERT));
+  miModificaEmpresa = new TMenuItem(this, pmEmpresas, QStringLiteral("miModificaEmpresa"), QStringLiteral("&Modifica"));
+  miModificaEmpresa->Enabled = false;
+  miExcluiEmpresa = new TMenuItem(this, pmEmpresas, QStringLiteral("miExcluiEmpresa"), QStringLiteral("&Exclui"),
+                                  ShortCut(VK_DELETE, Qt::ControlModifier));
+  miAdicionaEmpresa->OnClick = [this](TComponent* s) { miAdicionaEmpresaClick(s); };
+  miExcluiEmpresa->OnClick = [this](TComponent* s) { miExcluiEmpresaClick(s); };
+  grdHistorico->PopupMenu = pmEmpresas;
   grdEmpresas = new TDBGrid(this, tsHistorico, QStringLiteral("grdEmpresas"));
   grdEmpresas->setDataSource(&dsFuncEmpresa);
   grdEmpresas->ReadOnly = true;
   grdEmpresas->setVisible(false);  // the companies are reached through the history grid's menu
   FirstTabField = dbeReferencia;
   PageControl1->OnChange = [this](TComponent*) {
+    if (PageControl1->ActivePage() == tsFotos && !Q_Arquivo.isActive())
+      AbreArquivos();
     if (PageControl1->ActivePage() == tsDadosPessoais)
       paginaDadosPessoais();
   };
@@ -941,6 +995,114 @@ void TF_Entidade2_Terceiro::GravaAssinatura(const QString& Arquivo) {
                                  qryFuncionario.edit();
                                qryFuncionario.fieldByName(QStringLiteral("ASSINATURA")).setValue(bytes);
                              });
+}
+
+void TF_Entidade2_Terceiro::miAdicionaEmpresaClick(TComponent*) {
+  garanteLinha();
+  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Empresa>(this);
+  F_Entidade2_Funcionario_Empresa = f;
+  try {
+    f->PreparaDetalhe(qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat(), -1, true);
+    f->Entidade = QStringLiteral("Terceiro");
+    f->ShowModal();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  f->Free();
+}
+
+void TF_Entidade2_Terceiro::miExcluiEmpresaClick(TComponent*) {
+  if (!qryFuncEmpresa.isActive() || qryFuncEmpresa.isEmpty())
+    return;
+  const QString nome = qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
+  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
+                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
+    Query d;
+    banco(d).sql().setText(QStringLiteral(
+        "DELETE FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    try {
+      d.execSql();
+    } catch (...) {
+      AtualizaGridEmpresa(-1);
+      throw;
+    }
+  }
+  AtualizaGridEmpresa(-1);
+}
+
+void TF_Entidade2_Terceiro::AbreArquivos() {
+  Q_Arquivo.close();
+  Q_Arquivo.paramByName(QStringLiteral("ID_FUNCIONARIO")).setValue(Contrato.IdEntidade());
+  Q_Arquivo.open();
+}
+
+bool TF_Entidade2_Terceiro::AdicionaArquivo(const QString& Arquivo) {
+  const QString nome = QFileInfo(Arquivo).fileName();
+  if (nome.trimmed().isEmpty()) {
+    MessageDlg(QStringLiteral(" Arquivo inválido! "), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    return false;
+  }
+  try {
+    if (!Q_Arquivo.isActive())
+      AbreArquivos();
+    Q_Arquivo.append();
+    Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).setValue(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_FUNCIONARIO_ARQUIVO")));
+    Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).setValue(nome);
+    Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setValue(Contrato.IdEntidade());
+    Q_Arquivo.fieldByName(QStringLiteral("DATA_CRIACAO")).setValue(RetornaDataServidor());
+    CarregaImagemBlob(Q_Arquivo, QStringLiteral("ARQUIVO"), Arquivo);
+    Q_Arquivo.post();
+  } catch (...) {
+    // Nothing half-stored stays in the list's cache.
+    if (Q_Arquivo.state() == DataSetState::Insert)
+      Q_Arquivo.cancel();
+    Q_Arquivo.cancelUpdates();
+    MessageDlg(QStringLiteral("Erro ao Carregar Arquivo!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    AbreArquivos();
+    return false;
+  }
+  AbreArquivos();
+  return true;
+}
+
+void TF_Entidade2_Terceiro::btnAdicionaArquivoClick(TComponent*) {
+  if (!btnAdicionaArquivo->isEnabled())
+    return;
+  garanteLinha();
+  if (!editando() && !qryFuncionario.isEmpty())
+    qryFuncionario.edit();
+  zorda::ui::FileDialogRequest pedido;
+  pedido.filter = QStringLiteral("JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg;|TeeChart (JPEG Image File (*.jpg)|*.jpg|JPEG Image File"
+                                 " (*.jpeg)|*.jpeg|Bitmap (*.bmp)|*.bmp");
+  QStringList nomes;
+  if (!zorda::ui::MessageService::instance().fileDialog(pedido, nomes) || nomes.isEmpty())
+    return;
+  AdicionaArquivo(nomes.front());
+}
+
+void TF_Entidade2_Terceiro::btnExcluiArquivoClick(TComponent*) {
+  if (!btnExcluiArquivo->isEnabled() || !Q_Arquivo.isActive() || Q_Arquivo.isEmpty() ||
+      Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).isNull())
+    return;
+  if (MessageDlg(t("Deseja excluir o arquivo?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
+    return;
+  Q_Arquivo.deleteRecord();
+  Q_Arquivo.applyUpdates();
+  Q_Arquivo.commitUpdates();
+  AbreArquivos();
+}
+
+void TF_Entidade2_Terceiro::imgArquivoDblClick(TComponent*) {
+  if (!Q_Arquivo.isActive() || Q_Arquivo.isEmpty()) {
+    MessageDlg(t("Não há foto a ser exbida, cadastre ao menos uma!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    return;
+  }
+  // Written under the safe base part of its name into the private folder, handed to the desktop.
+  AbreArquivoGuardado(Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                      Q_Arquivo.fieldByName(QStringLiteral("ARQUIVO")).asBytes());
 }
 
 void TF_Entidade2_Terceiro::btnAdicionaReferenciaClick(TComponent*) {

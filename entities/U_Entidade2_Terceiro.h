@@ -17,6 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 
 #include <list>
 
@@ -76,6 +77,24 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   void GravaFoto(const QString& Arquivo);
   // The signature from a bitmap file (the row saved first).
   void GravaAssinatura(const QString& Arquivo);
+  // The companies, reached through the blocking-history grid's menu.
+  TPopupMenu* pmEmpresas;
+  TMenuItem *miAdicionaEmpresa, *miModificaEmpresa, *miExcluiEmpresa;
+  void miAdicionaEmpresaClick(TComponent* Sender);
+  void miExcluiEmpresaClick(TComponent* Sender);
+  // "Fotos": the entity's picture files (by the master's CODIGO_ENTIDADE).
+  zorda::data::Query Q_Arquivo;
+  zorda::data::DataSource dsArquivo{&Q_Arquivo};
+  zorda::data::UpdateSql Upd_Arquivo;
+  TDBGrid* grdArquivos;
+  TImagemAssinatura* imgArquivo;  // the current file's picture
+  TButton *btnAdicionaArquivo, *btnExcluiArquivo;
+  void AbreArquivos();
+  // The picture from a file: false (after "Erro ao Carregar Arquivo!") when it could not be stored.
+  bool AdicionaArquivo(const QString& Arquivo);
+  void btnAdicionaArquivoClick(TComponent* Sender);
+  void btnExcluiArquivoClick(TComponent* Sender);
+  void imgArquivoDblClick(TComponent* Sender);
   void btnAdicionaReferenciaClick(TComponent* Sender);
   void btnAlteraReferenciaClick(TComponent* Sender);
   void btnExcluiReferenciaClick(TComponent* Sender);

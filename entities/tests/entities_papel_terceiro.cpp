@@ -3,14 +3,19 @@
 // the post that commits at once, the next numeric reference as the first gap, the photo's name rule
 // and the closing warnings of a vehicle owner without references.
 
+#include "entities/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Referencias.h"
 #include "entities/U_Entidade2_Terceiro.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
+#include "framework/globallib/Sistema.h"
+#include "platform/printing/desktoplauncher.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -254,6 +259,89 @@ TEST_F(PapelTerceiro, ReferencesAreAddedAndChangedInTheirDialogAndDeletedWithout
     f.B_Sair->Click();
   });
   EXPECT_EQ(F_Entidade2_Funcionario_Referencias.get(), nullptr) << "released with the form";
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, TheHistoryGridsMenuAddsAndRemovesTheCompanies) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    ASSERT_EQ(f.grdHistorico->PopupMenu, f.pmEmpresas);
+    EXPECT_FALSE(f.miModificaEmpresa->Enabled);
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Empresa"), [&](TForm& e) {
+      auto& ed = static_cast<TF_Entidade2_Funcionario_Empresa&>(e);
+      EXPECT_EQ(ed.Entidade, QStringLiteral("Terceiro"));
+      ed.qryEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(2);
+      ed.B_Grava->Click();
+    });
+    f.miAdicionaEmpresa->Click();
+    ASSERT_EQ(f.qryFuncEmpresa.recordCount(), 1) << "the list read again by the dialog";
+    msgs.expectMessage(u("Deseja excluir esta linha (Distribuidora Jataí)?"), zorda::ui::IDNO);
+    f.miExcluiEmpresa->Click();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = 8700")), 1);
+    msgs.expectMessage(u("Deseja excluir esta linha (Distribuidora Jataí)?"), zorda::ui::IDYES);
+    f.miExcluiEmpresa->Click();
+    EXPECT_TRUE(f.qryFuncEmpresa.isEmpty());
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, PictureFilesAreStoredAsImagesAndOpenedFromThePrivateFolder) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  // Another file of the entity that is no picture is not listed here.
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO) VALUES (90, 8700, 'contrato.pdf')");
+  QTemporaryDir dir;
+  const QString bmp = dir.filePath(QStringLiteral("caminhao.bmp"));
+  {
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(bmp, "BMP"));
+  }
+  const QString falso = dir.filePath(QStringLiteral("falso.jpg"));
+  {
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+  }
+  zorda::printing::RecordingLauncher desktop;
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    f.PageControl1->setCurrentWidget(f.tsFotos);  // as the user picks the tab
+    ASSERT_TRUE(f.Q_Arquivo.isActive());
+    EXPECT_TRUE(f.Q_Arquivo.isEmpty());
+    msgs.expectMessage(TMsgDlgType::mtError, u("Não há foto a ser exbida, cadastre ao menos uma!"));
+    f.imgArquivo->OnDblClick(f.imgArquivo);
+    msgs.expectFile(QStringList{falso});
+    msgs.expectMessage(TMsgDlgType::mtError, u("Erro ao Carregar Arquivo!"));
+    f.btnAdicionaArquivo->Click();
+    EXPECT_TRUE(f.Q_Arquivo.isEmpty()) << "nothing stored";
+    msgs.expectFile(QStringList{bmp});
+    f.btnAdicionaArquivo->Click();
+    ASSERT_EQ(f.Q_Arquivo.recordCount(), 1);
+    EXPECT_EQ(f.Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("caminhao.bmp"));
+    EXPECT_TRUE(QImage::fromData(f.Q_Arquivo.fieldByName(QStringLiteral("ARQUIVO")).asBytes(), "JPEG").width() == 8)
+        << "a bitmap is kept as JPEG";
+    f.imgArquivo->OnDblClick(f.imgArquivo);
+    ASSERT_EQ(desktop.requests.size(), 1);
+    EXPECT_EQ(QFileInfo(desktop.requests[0].fileName).fileName(), QStringLiteral("caminhao.bmp"));
+    EXPECT_EQ(QFileInfo(desktop.requests[0].fileName).absolutePath(), QDir(zorda::framework::PastaTemporariaPrivada()).absolutePath());
+    msgs.expectMessage(u("Deseja excluir o arquivo?"), zorda::ui::mrYes);
+    f.btnExcluiArquivo->Click();
+    EXPECT_TRUE(f.Q_Arquivo.isEmpty());
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = 8700")), 1);
   EXPECT_EQ(msgs.verify(), QString());
 }
 
