@@ -580,6 +580,29 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
   btnExcluiReferencia->OnClick = [this](TComponent* s) { btnExcluiReferenciaClick(s); };
   btnAlteraReferencia->OnClick = [this](TComponent* s) { btnAlteraReferenciaClick(s); };
   grdReferencias->OnDblClick = [this](TComponent* s) { btnAlteraReferenciaClick(s); };
+  // The lists' menus only click their buttons (each action checks that its button is enabled).
+  const auto menu = [this](TDBGrid* grade, std::initializer_list<std::pair<TButton*, TShortCut>> itens,
+                           TButton* desligado) {
+    auto* m = new TPopupMenu(this, grade->objectName() + QStringLiteral("Popup"));
+    int n = 0;
+    for (const auto& [botao, atalho] : itens) {
+      auto* item = new TMenuItem(this, m, grade->objectName() + QStringLiteral("Item%1").arg(++n), botao->text(), atalho);
+      item->Enabled = botao != desligado;
+      TButton* b = botao;
+      item->OnClick = [b](TComponent*) { b->Click(); };
+    }
+    grade->PopupMenu = m;
+  };
+  menu(grdReferencias,
+       {{btnAdicionaReferencia, ShortCut(VK_INSERT)},
+        {btnAlteraReferencia, ShortCut(VK_RETURN, Qt::AltModifier)},
+        {btnExcluiReferencia, ShortCut(VK_DELETE, Qt::ControlModifier)}},
+       btnAlteraReferencia);
+  menu(grdDependentes,
+       {{btnAdicionaDependente, ShortCut(VK_INSERT)},
+        {btnExcluiDependente, ShortCut(VK_DELETE, Qt::ControlModifier)},
+        {btnModificaDependente, ShortCut(VK_RETURN, Qt::AltModifier)}},
+       nullptr);
 
   grdHistorico = new TDBGrid(this, tsHistorico, QStringLiteral("grdHistorico"));
   grdHistorico->setDataSource(&dsHistorico);

@@ -252,7 +252,12 @@ TEST_F(PapelTerceiro, ReferencesAreAddedAndChangedInTheirDialogAndDeletedWithout
               QStringLiteral("C"));
     EXPECT_EQ(f.qryReferencias.fieldByName(QStringLiteral("DESCRICAO_REFERENCIA")).asString(), QStringLiteral("Comercial"));
 
-    f.btnExcluiReferencia->Click();  // no question
+    // The list's menu: "&Modifica" stays off there; "&Exclui" deletes without a question.
+    const auto& itens = f.grdReferencias->PopupMenu->Items();
+    ASSERT_EQ(itens.size(), 3u);
+    EXPECT_FALSE(itens[1]->Enabled);
+    EXPECT_EQ(itens[2]->Caption, QStringLiteral("&Exclui"));
+    itens[2]->Click();
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO_REFERENCIA WHERE CODIGO_FUNCIONARIO = 8700")), 0);
     // The references put the third party's row into edit: leaving asks about it.
     msgs.expectMessage(u("Deseja gravar os dados?"), mrNo);
