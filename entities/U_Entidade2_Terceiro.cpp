@@ -457,7 +457,20 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
   linha(gDados, "Nome Pai", edit(tsDadosPessoais, "dbeNomePai", "NOME_PAI"));
   linha(gDados, "Nome Conjuge", edit(tsDadosPessoais, "dbeNomeConjuge", "NOME_CONJUGE"));
   cbDeficiente = caixaDados(this, tsDadosPessoais, "cbDeficiente", &dsFuncionario, "DEFICIENTE_FISICO", t("Possui Deficiência"));
-  gDados->addWidget(cbDeficiente, linhas[gDados]++, 0, 1, 2);
+  banco(qryTipoDeficiencia).sql().setText(QString::fromUtf8(
+      "SELECT 1 CODIGO, 'Fisíca' DESCRICAO FROM DUAL UNION ALL SELECT 2, 'Auditiva' FROM DUAL"
+      " UNION ALL SELECT 3, 'Visual' FROM DUAL UNION ALL SELECT 4, 'Mental' FROM DUAL"
+      " UNION ALL SELECT 5, 'Múltipla' FROM DUAL UNION ALL SELECT 6, 'Reabilitado' FROM DUAL"));
+  cbTipoDeficiencia = new TDBLookupComboBox(this, tsDadosPessoais, QStringLiteral("cbTipoDeficiencia"));
+  cbTipoDeficiencia->setDataSource(&dsFuncionario);
+  cbTipoDeficiencia->setDataField(QStringLiteral("TIPO_DEFICIENCIA"));
+  cbTipoDeficiencia->setListSource(&dsTipoDeficiencia);
+  cbTipoDeficiencia->KeyField = QStringLiteral("CODIGO");
+  cbTipoDeficiencia->ListField = QStringLiteral("DESCRICAO");
+  cbTipoDeficiencia->setVisible(false);
+  cbDeficiente->OnClick = [this](TComponent*) { cbTipoDeficiencia->setVisible(cbDeficiente->isChecked()); };
+  gDados->addWidget(cbDeficiente, linhas[gDados], 0, 1, 2);
+  gDados->addWidget(cbTipoDeficiencia, linhas[gDados]++, 2, 1, 2);
   imgFoto = new TImagemFoto(this, tsDadosPessoais, QStringLiteral("imgFoto"));
   imgFoto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
   imgFoto->setMinimumSize(120, 120);
@@ -694,6 +707,11 @@ void TF_Entidade2_Terceiro::AtualizaParametros() {
   else
     setCaption(QStringLiteral("Terceiro: ") + qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asString() +
                QStringLiteral(" - ") + qryFuncionario.fieldByName(QStringLiteral("NOME")).asString());
+  qryTipoDeficiencia.close();
+  qryTipoDeficiencia.open();
+  cbTipoDeficiencia->refreshList();
+  cbTipoDeficiencia->setVisible(qryFuncionario.isActive() && !qryFuncionario.isEmpty() &&
+                                qryFuncionario.fieldByName(QStringLiteral("DEFICIENTE_FISICO")).asFloat() != 0);
 }
 
 void TF_Entidade2_Terceiro::depoisDeInserir(DataSet& ds) {
@@ -892,8 +910,10 @@ void TF_Entidade2_Terceiro::antesDeGravar(DataSet& ds) {
   // 8.
   if (campo("DEFICIENTE_FISICO").asFloat() == 0)
     campo("TIPO_DEFICIENCIA").clear();
-  else if (campo("DEFICIENTE_FISICO").asFloat() == 1 && campo("TIPO_DEFICIENCIA").isNull())
-    recusa(t("Informar o Tipo da Deficiência !"), TMsgDlgType::mtInformation, nullptr);
+  else if (campo("DEFICIENTE_FISICO").asFloat() == 1 && campo("TIPO_DEFICIENCIA").isNull()) {
+    cbTipoDeficiencia->setVisible(true);
+    recusa(t("Informar o Tipo da Deficiência !"), TMsgDlgType::mtInformation, cbTipoDeficiencia);
+  }
   // 9.
   const QString pis = campo("NUMERO_PIS").asString().trimmed();
   if (!pis.isEmpty() &&

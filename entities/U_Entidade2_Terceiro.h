@@ -43,6 +43,10 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   TSpeedButton *sbPesquisaEmpresa, *sbPesquisaCodigoFuncao, *btnProximaReferencia;
   TDBRadioGroup *rgSituacao, *rgSexo;
   TDBCheckBox* cbDeficiente;
+  // The kind of deficiency, shown only while "Possui Deficiência" is ticked.
+  TDBLookupComboBox* cbTipoDeficiencia;
+  zorda::data::Query qryTipoDeficiencia;
+  zorda::data::DataSource dsTipoDeficiencia{&qryTipoDeficiencia};
   TImagemFoto* imgFoto;
   TImagemAssinatura* imgAssinatura;
   TButton *btnAdicionaReferencia, *btnAlteraReferencia, *btnExcluiReferencia;

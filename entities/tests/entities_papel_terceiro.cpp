@@ -154,6 +154,44 @@ TEST_F(PapelTerceiro, TheChecksBeforeThePost) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelTerceiro, AnotherEntitysReferenceTheDeficiencyTypeAndAnUnknownInsurerAreRefused) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE,"
+       " REFERENCIA_NUMERICA) VALUES (501, 'Outro', 8501, 2, 'PR', 'A', 40, 5)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE,"
+       " DEFICIENTE_FISICO) VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700, 0)");
+  vincula(8700, 10);
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    auto& q = f.qryFuncionario;
+    EXPECT_FALSE(f.cbTipoDeficiencia->isVisible()) << "no deficiency";
+    q.edit();
+    q.fieldByName(QStringLiteral("REFERENCIA_NUMERICA")).setValue(5);
+    msgs.expectMessage(TMsgDlgType::mtInformation,
+                       u("A Referência Numérica 5 ,  já está cadastrada para o funcionário: 501 - Outro!"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    q.fieldByName(QStringLiteral("REFERENCIA_NUMERICA")).setValue(6);
+    f.cbDeficiente->click();
+    EXPECT_TRUE(f.cbTipoDeficiencia->isVisible()) << "ticking shows the kinds";
+    EXPECT_EQ(f.cbTipoDeficiencia->Items(), (QStringList{u("Fisíca"), u("Auditiva"), u("Visual"), u("Mental"),
+                                                         u("Múltipla"), u("Reabilitado")}));
+    msgs.expectMessage(TMsgDlgType::mtInformation, u("Informar o Tipo da Deficiência !"));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    f.cbTipoDeficiencia->setKeyValue(3);
+    q.fieldByName(QStringLiteral("ID_SEGURADORA")).setValue(99);
+    msgs.expectMessage(TMsgDlgType::mtError, u("ATENÇÃO! Seguradora não localizada. Por favor verifique."));
+    EXPECT_ANY_THROW(f.B_Grava->Click());
+    q.fieldByName(QStringLiteral("ID_SEGURADORA")).clear();
+    f.B_Grava->Click();
+    EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT DEFICIENTE_FISICO || '|' || TIPO_DEFICIENCIA || '|' || REFERENCIA_NUMERICA"
+                                     " FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 8700")),
+            QStringLiteral("1|3|6"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTerceiro, AVehicleOwnerNeedsItsMotherAndBothReferences) {
   config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
   exec("INSERT INTO ZORDA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF) VALUES (5, 'Bruno', '111.444.777-35')");
