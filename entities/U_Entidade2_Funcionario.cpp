@@ -595,6 +595,33 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     linha(g, 3, "Prorrogação", dbeDiasProrrogacao, edit(tsAdmissao, "dbeInicioProrrogacao", "DATA_INICIO_PRORROGACAO", true),
           edit(tsAdmissao, "dbeFinalProrrogacao", "DATA_FINAL_PRORROGACAO", true));
     linha(g, 4, "Realizado em", edit(tsAdmissao, "dbeDataUltimoExame", "DATA_ULTIMO_EXAME"));
+    dbeCagedAdmissao = edit(tsAdmissao, "dbeCagedAdmissao", "ID_CAGED_ADMISSAO");
+    btnCagedAdmissao = botao(tsAdmissao, "btnCagedAdmissao");
+    linha(g, 5, "Caged", dbeCagedAdmissao, btnCagedAdmissao,
+          edit(tsAdmissao, "dbeDescricaoCagedAdmissao", "DESCRICAO_CAGEDA", true));
+    TCampoCodigo& c = campos_.emplace_back();
+    c.DataSet = &qryFuncionario;
+    c.CampoCodigo = QStringLiteral("ID_CAGED_ADMISSAO");
+    c.Edit = dbeCagedAdmissao;
+    c.Botao = btnCagedAdmissao;
+    c.Sql = t("SELECT CODIGO_CAGED \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_RH.CAGED");
+    c.ResultField = 1;
+    c.DefaultField = 2;
+    // The list offers the movement's code; the row keeps its id.
+    c.AbrePesquisa = [](const QString& Sql, int ResultField, int DefaultField, int DefaultOperator) -> QVariant {
+      const QVariant codigo = F_PesquisaGlobal5->Open(Sql, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+      if (!codigo.isValid() || codigo.isNull())
+        return QVariant();
+      return RetornaValor(QStringLiteral("zorda_rh.caged"), QStringLiteral("id_caged"), QStringLiteral("codigo_caged"),
+                          QString(), codigo);
+    };
+    c.Saida = [this] {
+      if (editando())
+        saidaCodigo(QStringLiteral("ZORDA_RH.CAGED"), QStringLiteral("ID_CAGED"), QStringLiteral("ID_CAGED_ADMISSAO"),
+                    {{QStringLiteral("DESCRICAO_CAGEDA"), QStringLiteral("DESCRICAO")}}, false);
+    };
+    c.Liga();
+    codigos_[QStringLiteral("ID_CAGED_ADMISSAO")] = dbeCagedAdmissao;
     dbeDataAdmissao->OnEnter = [this](TComponent*) {
       const auto& f = qryFuncionario.fieldByName(QStringLiteral("DATA_ADMISSAO"));
       oldDataAdmissao = f.isNull() ? QDateTime() : f.asDateTime();

@@ -102,6 +102,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   // "Folha Pagamento": admission and probation.
   TTabSheet *tsAdmissao, *tsCalculo, *tsDemissao;
   TDBEdit *dbeDataAdmissao, *dbeDiasPrimeiroPeriodo, *dbeDiasProrrogacao, *dbeSalarioContratual;
+  // The admission's CAGED movement: chosen by its code, kept by its id.
+  TDBEdit* dbeCagedAdmissao;
+  TSpeedButton* btnCagedAdmissao;
   TDBCheckBox* cbInsalubridade;
   TDBEdit* dbePercentualInsalubridade;
   TLabel* lblPercentual;

@@ -9,6 +9,7 @@
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Subordinado.h"
 #include "entities/tests/entitiestest.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
@@ -467,6 +468,36 @@ TEST_F(AbasFuncionario, PayrollCodeFieldsWriteTheirDescriptionsOrClearThem) {
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(AbasFuncionario, TheAdmissionsCagedIsChosenByItsCodeAndKeptByItsId) {
+  exec(u("INSERT INTO ZORDA_RH.CAGED (ID_CAGED, CODIGO_CAGED, DESCRICAO) VALUES (41, '10', 'Primeiro emprego')"));
+  exec(u("INSERT INTO ZORDA_RH.CAGED (ID_CAGED, CODIGO_CAGED, DESCRICAO) VALUES (42, '20', 'Reemprego')"));
+  empregado(700, 1);
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    ASSERT_EQ(f.qryFuncionario.state(), DataSetState::Edit);
+    f.pcFolha->setCurrentWidget(f.tsAdmissao);
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      auto& p = *zorda::framework::F_PesquisaGlobal5;
+      QStringList codigos;
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) codigos << p.Query.field(0).asString();
+      codigos.sort();
+      EXPECT_EQ(codigos, (QStringList{QStringLiteral("10"), QStringLiteral("20")})) << "offered by their codes";
+      for (p.Query.first(); !p.Query.eof() && p.Query.field(0).asString() != QLatin1String("20"); p.Query.next()) {}
+      p.B_OK->Click();
+    });
+    f.btnCagedAdmissao->Click();
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("ID_CAGED_ADMISSAO")).asInteger(), 42);
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("DESCRICAO_CAGEDA")).asString(), QStringLiteral("Reemprego"));
+    f.B_Grava->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT ID_CAGED_ADMISSAO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
+            QStringLiteral("42"));
+  EXPECT_EQ(msgs.verify(), QString());
+  zorda::framework::F_PesquisaGlobal5 = nullptr;
 }
 
 TEST_F(AbasFuncionario, TheCostObjectAndUserNameExitsRefuseWhatCannotBeUsed) {
