@@ -622,6 +622,16 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     };
     c.Liga();
     codigos_[QStringLiteral("ID_CAGED_ADMISSAO")] = dbeCagedAdmissao;
+    g->addWidget(caixa(tsAdmissao, "cbAprendiz", "APRENDIZ", "Aprendiz"), 6, 0, 1, 2);
+    g->addWidget(caixa(tsAdmissao, "cbContribuicaoSindicalAdmissao", "CONTRIBUICAO_SINDICAL_ADMISSAO",
+                       "Contribuiu Sindical Ano Admissão"),
+                 7, 0, 1, 2);
+    rgPeriodicidadeExame = new TDBRadioGroup(this, tsAdmissao, QStringLiteral("rgPeriodicidadeExame"), t("Periodicidade"));
+    rgPeriodicidadeExame->setItems({QStringLiteral("6 meses"), QStringLiteral("12 meses")});
+    rgPeriodicidadeExame->Values = {QStringLiteral("6"), QStringLiteral("12")};
+    rgPeriodicidadeExame->setDataSource(&dsFuncionario);
+    rgPeriodicidadeExame->setDataField(QStringLiteral("PERIODICIDADE_EXAME"));
+    g->addWidget(rgPeriodicidadeExame, 8, 0, 1, 4);
     dbeDataAdmissao->OnEnter = [this](TComponent*) {
       const auto& f = qryFuncionario.fieldByName(QStringLiteral("DATA_ADMISSAO"));
       oldDataAdmissao = f.isNull() ? QDateTime() : f.asDateTime();

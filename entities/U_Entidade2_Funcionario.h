@@ -105,6 +105,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   // The admission's CAGED movement: chosen by its code, kept by its id.
   TDBEdit* dbeCagedAdmissao;
   TSpeedButton* btnCagedAdmissao;
+  TDBRadioGroup* rgPeriodicidadeExame;  // the medical exam every 6 or 12 months
   TDBCheckBox* cbInsalubridade;
   TDBEdit* dbePercentualInsalubridade;
   TLabel* lblPercentual;

@@ -492,10 +492,19 @@ TEST_F(AbasFuncionario, TheAdmissionsCagedIsChosenByItsCodeAndKeptByItsId) {
     f.btnCagedAdmissao->Click();
     EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("ID_CAGED_ADMISSAO")).asInteger(), 42);
     EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("DESCRICAO_CAGEDA")).asString(), QStringLiteral("Reemprego"));
+    // The apprentice and union-fee boxes and the exam's period beside it.
+    auto* aprendiz = f.findChild<TDBCheckBox*>(QStringLiteral("cbAprendiz"));
+    auto* sindical = f.findChild<TDBCheckBox*>(QStringLiteral("cbContribuicaoSindicalAdmissao"));
+    ASSERT_TRUE(aprendiz && sindical);
+    EXPECT_EQ(sindical->text(), u("Contribuiu Sindical Ano Admissão"));
+    aprendiz->click();
+    sindical->click();
+    f.rgPeriodicidadeExame->setItemIndex(1);
     f.B_Grava->Click();
   });
-  EXPECT_EQ(committed(QStringLiteral("SELECT ID_CAGED_ADMISSAO FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
-            QStringLiteral("42"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT ID_CAGED_ADMISSAO || '|' || APRENDIZ || CONTRIBUICAO_SINDICAL_ADMISSAO || '|' ||"
+                                     " PERIODICIDADE_EXAME FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 700")),
+            QStringLiteral("42|11|12"));
   EXPECT_EQ(msgs.verify(), QString());
   zorda::framework::F_PesquisaGlobal5 = nullptr;
 }
