@@ -503,6 +503,30 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
         edit(tsDocumentos, "dbeUfEmissaoRg", "UF_EMISSAO_RG"));
   linha(gDoc, "Código ", edit(tsDocumentos, "dbeCodigoSeguro", "CODIGO_SEGURO"),
         edit(tsDocumentos, "dbeVigenciaSeguro", "DATA_VIGENCIA_SEGURO"));
+  linha(gDoc, "Data Emissão", edit(tsDocumentos, "dbeDataEmissaoRg", "DATA_EMISSAO_RG"));
+  linha(gDoc, "Carteira Trabalho", edit(tsDocumentos, "dbeCarteiraTrabalho", "NUMERO_CARTEIRA_TRABALHO"),
+        edit(tsDocumentos, "dbeSerieCarteira", "SERIE_CARTEIRA_TRABALHO"),
+        edit(tsDocumentos, "dbeDataEmissaoCarteira", "DATA_EMISSAO_CARTEIRA"));
+  linha(gDoc, "UF Emissão", edit(tsDocumentos, "dbeUfEmissaoCarteira", "UF_EMISSAO_CARTEIRA"));
+  linha(gDoc, "Título Eleitor", edit(tsDocumentos, "dbeTituloEleitor", "TITULO_ELEITOR"),
+        edit(tsDocumentos, "dbeZonaTitulo", "ZONA_TITULO_ELEITOR"), edit(tsDocumentos, "dbeSecaoTitulo", "SECAO_TITULO_ELEITOR"));
+  linha(gDoc, "Reservista", edit(tsDocumentos, "dbeReservista", "NUMERO_CARTEIRA_RESERVISTA"),
+        edit(tsDocumentos, "dbeCategoriaReservista", "CATEGORIA_RESERVISTA"));
+  linha(gDoc, "Agência", edit(tsDocumentos, "dbeAgenciaFgts", "CODIGO_AGENCIA_FGTS"),
+        edit(tsDocumentos, "dbeDigitoAgenciaFgts", "DIGITO_AGENCIA_FGTS"));
+  linha(gDoc, "Conta", edit(tsDocumentos, "dbeContaFgts", "CONTA_FGTS"),
+        edit(tsDocumentos, "dbeDigitoContaFgts", "DIGITO_CONTA_FGTS"));
+  linha(gDados, "Data Chegada", edit(tsDadosPessoais, "dbeDataChegada", "DATA_CHEGADA"),
+        caixaDados(this, tsDadosPessoais, "cbNaturalizado", &dsFuncionario, "NATURALIZADO", t("Naturalizado")));
+  {
+    auto* sangue = new TDBComboBox(this, tsDadosPessoais, QStringLiteral("cbGrupoSanguineo"));
+    sangue->setItems({QString(), QStringLiteral("A"), QStringLiteral("A-"), QStringLiteral("A+"), QStringLiteral("AB"),
+                      QStringLiteral("AB-"), QStringLiteral("AB+"), QStringLiteral("B"), QStringLiteral("B-"),
+                      QStringLiteral("B+"), QStringLiteral("O"), QStringLiteral("O-"), QStringLiteral("O+")});
+    sangue->setDataSource(&dsFuncionario);
+    sangue->setDataField(QStringLiteral("GRUPO_SANGUINEO"));
+    linha(gDados, "Grupo Sanguíneo", sangue);
+  }
   linha(gIdent, "Agência", edit(tsIdentificacao, "dbeAgencia", "CODIGO_AGENCIA"),
         edit(tsIdentificacao, "dbeDigitoAgencia", "DIGITO_AGENCIA"));
   linha(gIdent, "Conta Corrente", edit(tsIdentificacao, "dbeConta", "CONTA_BANCARIA"),

@@ -192,6 +192,39 @@ TEST_F(PapelTerceiro, AnotherEntitysReferenceTheDeficiencyTypeAndAnUnknownInsure
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelTerceiro, TheDocumentsAndPersonalColumnsHaveTheirControls) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE,"
+       " NUMERO_CARTEIRA_TRABALHO, SERIE_CARTEIRA_TRABALHO, UF_EMISSAO_CARTEIRA, TITULO_ELEITOR, ZONA_TITULO_ELEITOR,"
+       " SECAO_TITULO_ELEITOR, NUMERO_CARTEIRA_RESERVISTA, CATEGORIA_RESERVISTA, CODIGO_AGENCIA_FGTS, DIGITO_AGENCIA_FGTS,"
+       " CONTA_FGTS, DIGITO_CONTA_FGTS, NATURALIZADO, GRUPO_SANGUINEO) VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700,"
+       " '4471', '0012', 'GO', '102938', '41', '77', 'R55', '3', '1234', '5', '998877', '1', 1, 'AB+')");
+  vincula(8700, 10);
+  const std::pair<const char*, const char*> casos[] = {
+      {"dbeCarteiraTrabalho", "4471"}, {"dbeSerieCarteira", "0012"}, {"dbeUfEmissaoCarteira", "GO"},
+      {"dbeTituloEleitor", "102938"}, {"dbeZonaTitulo", "41"}, {"dbeSecaoTitulo", "77"}, {"dbeReservista", "R55"},
+      {"dbeCategoriaReservista", "3"}, {"dbeAgenciaFgts", "1234"}, {"dbeDigitoAgenciaFgts", "5"},
+      {"dbeContaFgts", "998877"}, {"dbeDigitoContaFgts", "1"}};
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    for (const auto& [nome, valor] : casos) {
+      auto* e = f.findChild<TDBEdit*>(QLatin1String(nome));
+      ASSERT_NE(e, nullptr) << nome;
+      EXPECT_EQ(e->text(), QLatin1String(valor)) << nome;
+    }
+    auto* naturalizado = f.findChild<TDBCheckBox*>(QStringLiteral("cbNaturalizado"));
+    ASSERT_NE(naturalizado, nullptr);
+    EXPECT_TRUE(naturalizado->isChecked());
+    auto* sangue = f.findChild<TDBComboBox*>(QStringLiteral("cbGrupoSanguineo"));
+    ASSERT_NE(sangue, nullptr);
+    EXPECT_EQ(sangue->count(), 13);
+    EXPECT_EQ(sangue->currentText(), QStringLiteral("AB+"));
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTerceiro, AVehicleOwnerNeedsItsMotherAndBothReferences) {
   config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
   exec("INSERT INTO ZORDA_FRO.PROPRIETARIO (CODIGO_PROPRIETARIO, DESCRICAO, CNPJ_CPF) VALUES (5, 'Bruno', '111.444.777-35')");
