@@ -379,13 +379,6 @@ void TF_Entidade2::btnPreCadastrosClick(TComponent*) {
 void TF_Entidade2::btnPesquisaClick(TComponent*) { F_Pesquisa_Entidade2->Show(); }
 
 void TF_Entidade2::entidadeTerceiroPeloCadastroVeiculo(const QString& operacao, zorda::data::DataSet& table) {
-  if (operacao == QLatin1String("INSERT")) {
-    // A new entity cannot be closed before it has a role, and the third party form gives it that role.
-    MessageDlg(QStringLiteral("O cadastro de um novo motorista ainda não está disponível: a tela \"Terceiro\" "
-                              "(TF_Entidade2_Terceiro) não está instalada."),
-               TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    Abort();
-  }
   Editor ed(this);
   TF_Entidade2_Detalhe* e = ed.e;
   e->B_Novo->setEnabled(false);
@@ -397,6 +390,25 @@ void TF_Entidade2::entidadeTerceiroPeloCadastroVeiculo(const QString& operacao, 
   e->Q_Parametro_Setup.paramByName(QStringLiteral("CODIGO_TIPO_TERCEIRO")).setValue(10);
   e->Q_Parametro_Setup.open();
   double r = 0;
+  if (operacao == QLatin1String("INSERT")) {
+    // A new entity, closed only once the third party form has given it that role.
+    e->PreparaDetalhe(0, true);
+    e->situacao = QStringLiteral("N");
+    e->Radio(PapelEntidade::Terceiro)->setChecked(true);
+    e->ShowModal();
+    // A new entity left without its role keeps nothing: what the master had not committed goes.
+    if (DataModule_Library->Database1.inTransaction())
+      DataModule_Library->Database1.rollback();
+    if (e->codigoFuncionarioVeiculo != 0)
+      r = e->codigoFuncionarioVeiculo;
+    if (table.state() != zorda::data::DataSetState::Edit && table.state() != zorda::data::DataSetState::Insert)
+      table.edit();
+    if (r != 0)
+      table.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(r);
+    else
+      table.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).clear();
+    return;
+  }
 
   const auto marca = qryEntidades.isActive() ? qryEntidades.bookmark() : zorda::data::Bookmark{};
   auto volta = [&] {

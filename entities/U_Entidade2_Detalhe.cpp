@@ -1,4 +1,5 @@
 #include "entities/U_Entidade2_Detalhe.h"
+#include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/U_Entidade2_Pecuarista.h"
@@ -1277,9 +1278,14 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(TComponent*) {
     q.sql().setText(QString::fromUtf8(sql::kEmpresasFuncionario));
     q.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).value());
     q.open();
-    if (q.field(0).asFloat() > 0)
-      refusaTela(QStringLiteral("A manutenção de Funcionário"), QStringLiteral("Empresas do Funcionário"),
-                 QStringLiteral("TF_Entidade2_Detalhe_Funcionario_Empresa"));
+    if (q.field(0).asFloat() > 0) {
+      const double id = qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+      if (MostraEmpresasFuncionario(id)) {
+        PreparaDetalhe(id, false);
+        passo5();
+        return;
+      }
+    }
   }
   if (const FabricaFormularioPapel* fabrica = FormularioPapel(papel)) {
     const double id = qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();

@@ -156,6 +156,7 @@ void registerStandins() {
     standins::registerZordaMatPkgGrupoFornecedor(registry);
     standins::registerZordaFinPkgChequePreValorAberto(registry);
     standins::registerZordaMatPkgIntegracaoLog(registry);
+    standins::registerZordaRhPkgFuncionario(registry);
   });
 }
 

@@ -98,6 +98,7 @@ void registerZordaFinTituloReceberBoleto(ora::Registry& registry);
 void registerZordaVenPkgAlcadaLimiteCredito(ora::Registry& registry);
 void registerZordaFinPkgChequePreValorAberto(ora::Registry& registry);
 void registerZordaMatPkgIntegracaoLog(ora::Registry& registry);
+void registerZordaRhPkgFuncionario(ora::Registry& registry);
 
 // The source of the random codes of the NF-e access keys (tests replace it; empty: the system's).
 std::function<quint32()>& fonteCodigoNumericoNFe();

@@ -1,6 +1,7 @@
 // The entity list: the role and active-state filters, the search with its bound value, the title
 // sort, the delete of an entity, the role-type dialog, and the vehicle screen's driver entry.
 
+#include "entities/U_Entidade2_Terceiro.h"
 #include "entities/tests/entitiestest.h"
 #include "entities/U_Pesquisa_Entidade2.h"
 #include "platform/data/memtable.h"
@@ -165,7 +166,7 @@ TEST_F(Lista, RoleTypeDialog) {
 }
 
 // The driver entry: an existing driver is altered in the editor offering only the third party role,
-// and the code comes back into the vehicle row; a driver not found and a new one are refused.
+// and the code comes back into the vehicle row; a driver not found is refused; a new one is registered.
 TEST_F(Lista, DriverEntryFromTheVehicleScreen) {
   for (int c : {1, 3, 10}) direito(c, 1);
   zorda::data::MemTable veiculo;
@@ -200,11 +201,42 @@ TEST_F(Lista, DriverEntryFromTheVehicleScreen) {
   lista->entidadeTerceiroPeloCadastroVeiculo(QStringLiteral("ALTERAR"), veiculo);
   EXPECT_EQ(veiculo.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), 999) << "left as it was";
 
-  msgs.expectMessage(TMsgDlgType::mtInformation,
-                     u("O cadastro de um novo motorista ainda não está disponível: a tela \"Terceiro\" (TF_Entidade2_Terceiro) não "
-                       "está instalada."));
-  EXPECT_THROW(lista->entidadeTerceiroPeloCadastroVeiculo(QStringLiteral("INSERT"), veiculo), zorda::ui::EAbort);
-  EXPECT_EQ(veiculo.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asInteger(), 999);
+  // A new driver: the entity, its third party row and the link, and the new code in the vehicle.
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico Rio Verde')");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_RE_FUNCIONARIO = 'E'");
+  double codigoNovo = 0;
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Detalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2_Detalhe&>(f);
+    EXPECT_EQ(e.qryEntidade.state(), zorda::data::DataSetState::Insert);
+    EXPECT_TRUE(e.Radio(PapelEntidade::Terceiro)->Checked());
+    const std::pair<const char*, const char*> valores[] = {
+        {"NOME", "Célio Estradeiro"}, {"CPF_CNPJ", "390.533.447-05"}, {"RG_INSCRICAO", "ISENTO"},
+        {"FONE", "(64) 3622-1000"},   {"CEP", "75901-000"},           {"ENDERECO", "Rua Goiás"},
+        {"NUMERO", "300"},            {"BAIRRO", "Centro"},           {"CIDADE", "Rio Verde"},
+        {"UF", "GO"},                 {"NUMERO_RG", "3344551"}};
+    e.qryEntidade.fieldByName(QStringLiteral("TIPO_ENTIDADE")).setValue(QStringLiteral("F"));
+    for (const auto& [c, v] : valores) e.qryEntidade.fieldByName(QLatin1String(c)).setValue(QString::fromUtf8(v));
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Terceiro"), [&](TForm& t) {
+      auto& r = static_cast<TF_Entidade2_Terceiro&>(t);
+      r.qryFuncionario.edit();
+      r.qryFuncionario.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+      r.dbeEmpresa->OnExit(r.dbeEmpresa);
+      codigoNovo = r.qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
+      r.B_Grava->Click();
+      EXPECT_EQ(r.ModalResult(), zorda::ui::mrOk);
+    });
+    e.bbEditTipoEntidade->click();
+    e.Close();
+  });
+  lista->entidadeTerceiroPeloCadastroVeiculo(QStringLiteral("INSERT"), veiculo);
+  EXPECT_NE(codigoNovo, 0);
+  EXPECT_EQ(veiculo.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat(), codigoNovo);
+  EXPECT_EQ(committed(QStringLiteral("SELECT E.NOME || '|' || F.TIPO || '|' || F.CODIGO_EMPRESA || '|' || COUNT(R.ID_ENTIDADE)"
+                                     " FROM ZORDA_RH.FUNCIONARIO F JOIN ZORDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
+                                     " JOIN ZORDA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE"
+                                     " AND R.ID_TIPO_ENTIDADE = 310 WHERE F.CODIGO_FUNCIONARIO = %1"
+                                     " GROUP BY E.NOME, F.TIPO, F.CODIGO_EMPRESA").arg(codigoNovo)),
+            u("Célio Estradeiro|TR|1|1"));
   EXPECT_EQ(msgs.verify(), QString());
 }
 

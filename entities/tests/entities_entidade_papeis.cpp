@@ -227,8 +227,8 @@ TEST_F(Papeis, DetalheAppliesTheMasterChecksAndRefusesTheMissingForm) {
   exec("UPDATE ZORDA_RH.FUNCIONARIO SET SITUACAO = 'D' WHERE CODIGO_FUNCIONARIO = 79");
   abre(8502);
   editor->Radio(PapelEntidade::Terceiro)->setChecked(true);
-  msgs.expectMessage(TMsgDlgType::mtInformation,
-                     u("A manutenção de Terceiro ainda não está disponível: a tela \"Terceiro\" (TF_Entidade2_Terceiro) não está instalada."));
+  // A dismissed employee may become a third party: the form opens.
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Terceiro"), [](TForm& f) { f.Close(); });
   editor->bbEditTipoEntidade->click();
   editor->Close();
   EXPECT_EQ(msgs.verify(), QString());

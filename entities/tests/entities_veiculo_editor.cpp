@@ -2,6 +2,7 @@
 // its photo rule and the list's checks, the composition, the driver, the photos and the histories.
 
 #include "entities/U_VeiculoTransportadoraDetalhe.h"
+#include "entities/U_Entidade2_Detalhe.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
@@ -546,12 +547,14 @@ TEST_F(Editor, DriverButtonsNeedTheThirdPartyRightAndADriver) {
     exec("INSERT INTO ZORDA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE, PERMISSAO_CADASTRO) VALUES (1, 310, 0)");
     clica(e.btnAdicionarMotorista, [&] { e.btnAdicionarMotorista->Click(); });
     exec("UPDATE ZORDA_VEN.ITEM_SETUP_ENTIDADE SET PERMISSAO_CADASTRO = 1");
-    // Alterar without a driver; Adicionar reaches the registry, which cannot register one yet.
+    // Alterar without a driver; Adicionar reaches the registry's master on a new entity.
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É Necessário Informar um Motorista!"));
     clica(e.btnModificaMotorista, [&] { e.btnModificaMotorista->Click(); });
-    script.expectMessage(TMsgDlgType::mtInformation,
-                         QStringLiteral("O cadastro de um novo motorista ainda não está disponível: a tela \"Terceiro\" "
-                                        "(TF_Entidade2_Terceiro) não está instalada."));
+    script.expectModal(QStringLiteral("TF_Entidade2_Detalhe"), [&](TForm& f) {
+      EXPECT_EQ(static_cast<TF_Entidade2_Detalhe&>(f).qryEntidade.state(), zorda::data::DataSetState::Insert);
+      script.expectMessage(QStringLiteral("Deseja gravar os dados?"), zorda::ui::IDNO);
+    script.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("É necessario relacionar o novo registro a um Tipo de Entidade!"));
+    });
     clica(e.btnAdicionarMotorista, [&] { e.btnAdicionarMotorista->Click(); });
   }, script);
   EXPECT_EQ(script.verify(), QString());

@@ -1,6 +1,7 @@
 // The hired carriers' vehicle list: what it shows before and after Localiza, the filter lookups and
 // their labels, the editor openings, the delete guard and delete, the spreadsheet export.
 
+#include "entities/U_Entidade2_Detalhe.h"
 #include "entities/tests/entitiestest.h"
 #include "entities/U_VeiculoTransportadoraDetalhe.h"
 
@@ -219,19 +220,26 @@ TEST_F(Lista, ExportWritesTheGridAsXlsx) {
   EXPECT_EQ(nada.verify(), QString());
 }
 
-// The vehicle editor's driver buttons: altering needs a driver; registering a new one is refused
-// until the third party form exists. Neither touches the vehicle row.
+// The vehicle editor's driver buttons: altering needs a driver; registering a new one opens the entity
+// master on a new entity, and closing it without a third party leaves the vehicle without driver.
 TEST_F(Lista, DriverButtonsThroughTheEntityList) {
   abre();
   ScriptedMessages msgs;
   msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É Necessário Informar um Motorista!"));
   EXPECT_THROW(form->MotoristaPeloCadastroEntidades(QStringLiteral("ALTERAR")), zorda::ui::EAbort);
-  msgs.expectMessage(TMsgDlgType::mtInformation,
-                     QStringLiteral("O cadastro de um novo motorista ainda não está disponível: a tela \"Terceiro\" "
-                                    "(TF_Entidade2_Terceiro) não está instalada."));
-  EXPECT_THROW(form->MotoristaPeloCadastroEntidades(QStringLiteral("INSERT")), zorda::ui::EAbort);
-  EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(form->MainTable->state(), zorda::data::DataSetState::Browse);
+  // A new driver: the entity master opens on a new entity; left without a third party, no code.
+  msgs.expectModal(QStringLiteral("TF_Entidade2_Detalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_Entidade2_Detalhe&>(f);
+    EXPECT_EQ(e.qryEntidade.state(), zorda::data::DataSetState::Insert);
+    EXPECT_TRUE(e.Radio(PapelEntidade::Terceiro)->Checked());
+    msgs.expectMessage(QStringLiteral("Deseja gravar os dados?"), zorda::ui::IDNO);
+    msgs.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8("É necessario relacionar o novo registro a um Tipo de Entidade!"));
+  });
+  form->MotoristaPeloCadastroEntidades(QStringLiteral("INSERT"));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(form->MainTable->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).isNull());
+  form->MainTable->cancel();
   EXPECT_FALSE(F_Entidade2.get()) << "the list is released";
 }
 
