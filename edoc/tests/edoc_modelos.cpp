@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 
 using namespace zorda::edoc;
@@ -340,6 +342,18 @@ TEST_F(ModelosTest, AnEditLookupShowsItsDescriptionAndEachRowGrowsTheForm) {
     produto->OnExit(produto);
     EXPECT_EQ(descricao->Caption(), QString::fromLatin1(esperado));
   }
+}
+
+// The group takes every row; the form stops growing before it would pass the screen's height less 70.
+TEST_F(ModelosTest, TheFormGrowsNoHigherThanTheScreenLess70) {
+  modelo(13, QStringLiteral("O"), odt("<text:p>x</text:p>"));
+  const int limite = QGuiApplication::primaryScreen()->geometry().height() - 70;
+  const int linhas = (limite - 145) / 25 + 3;
+  for (int i = 1; i <= linhas; ++i) parametro(13, QStringLiteral("P%1").arg(i), QStringLiteral("Caracter"), i);
+  escolhe(QStringLiteral("13"));
+  ASSERT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tela->gbParametros->height(), 25 + linhas * 25);
+  EXPECT_EQ(tela->height(), 145 + (limite - 145) / 25 * 25);
 }
 
 // An office template fills one copy per row of one top-level query; with two it is refused before
