@@ -242,8 +242,9 @@ TEST_F(EdocFormularioTest, TheInvoiceDataCarriesLoadCarrierConditionExportAndAdv
 }
 
 // The note's quantity and weight totals add up the printed columns (a kilogram item counts its
-// volumes as quantity and its quantity as weight), and the carrier's name and number are the load's.
-TEST_F(EdocFormularioTest, TheItemTotalsAddThePrintedColumnsAndTheCarrierIsTheLoads) {
+// volumes as quantity and its quantity as weight), the commercial quantity is the item's quantity, and
+// the carrier's name and number are the load's.
+TEST_F(EdocFormularioTest, TheItemTotalsAndCommercialQuantityAndTheLoadsCarrier) {
   notaFormulario(77);
   for (const char* sql : {
            "INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF) VALUES (7, 'TRANSPORTES DEL CHACO SA',"
@@ -252,7 +253,8 @@ TEST_F(EdocFormularioTest, TheItemTotalsAddThePrintedColumnsAndTheCarrierIsTheLo
            " '80099887-1', 'EX')",
            "INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA) VALUES (770, 2, 8)",
            "UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_ROMANEIO = 770, SEQUENCIAL_TRANSPORTADORA = 7 WHERE ID_NOTA_FISCAL = 77",
-           "UPDATE ZORDA_NFE.ITEM_NOTA SET UNIDADE_MEDIDA = 'CX', QUANTIDADE_VOLUMES = 3 WHERE ID_ITEM_NOTA = 772"})
+           "UPDATE ZORDA_NFE.ITEM_NOTA SET UNIDADE_MEDIDA = 'CX', QUANTIDADE_VOLUMES = 3 WHERE ID_ITEM_NOTA = 772",
+           "UPDATE ZORDA_NFE.ITEM_NOTA SET QUANTIDADE_TRIBUTAVEL = 99 WHERE ID_NOTA_FISCAL = 77"})
     exec(QString::fromUtf8(sql));
   Report r;
   r.pipeline = QStringLiteral("RBpp_ItemNota");
@@ -268,6 +270,8 @@ TEST_F(EdocFormularioTest, TheItemTotalsAddThePrintedColumnsAndTheCarrierIsTheLo
   r.detail.height = 5;
   r.detail.add(ReportItem::dataField(QStringLiteral("qtd"), QRectF(10, 0, 20, 5), QStringLiteral("QUANTIDADE")));
   r.detail.add(ReportItem::dataField(QStringLiteral("peso"), QRectF(40, 0, 20, 5), QStringLiteral("PESO")));
+  // The commercial quantity is the item's own, whatever its taxable quantity.
+  r.detail.add(ReportItem::dataField(QStringLiteral("qcom"), QRectF(70, 0, 20, 5), QStringLiteral("QUANTIDADECOMERCIAL")));
   r.summary.height = 5;
   r.summary.add(ReportItem::dataField(QStringLiteral("qtdTotal"), QRectF(10, 0, 20, 5), QStringLiteral("QUANTIDADE_TOTAL")));
   r.summary.add(ReportItem::dataField(QStringLiteral("pesoTotal"), QRectF(40, 0, 20, 5), QStringLiteral("PESO_TOTAL")));
@@ -283,7 +287,8 @@ TEST_F(EdocFormularioTest, TheItemTotalsAddThePrintedColumnsAndTheCarrierIsTheLo
   ASSERT_EQ(capture.jobs.size(), 1);
   EXPECT_EQ(capture.jobs.first().pages.pages.first().texts(),
             (QStringList{QStringLiteral("FLETES DEL SUR SRL"), QStringLiteral("80099887-1"), QStringLiteral("1"), QStringLiteral("5"),
-                         QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("11"), QStringLiteral("8")}));
+                         QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("11"),
+                         QStringLiteral("8")}));
 }
 
 // A printed note cancelled whole ("Integral") is cancelled; as a spoiled form ("Formulário") it goes
