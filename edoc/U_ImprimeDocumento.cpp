@@ -317,6 +317,7 @@ void TF_ImprimeDocumento::descricaoParametro(TEdit* edit, const QString& nome) {
   if (!desc) return;
   if (edit->Text().isEmpty()) {
     desc->setCaption(QString());
+    desc->adjustSize();
     return;
   }
   const QString sql = retornarSQLPesquisa(edtDocumento->Text().trimmed(), nome);
@@ -329,6 +330,7 @@ void TF_ImprimeDocumento::descricaoParametro(TEdit* edit, const QString& nome) {
   q->paramByName(QStringLiteral("VALOR_PESQUISA")).setAsString(edit->Text());
   q->open();
   desc->setCaption(!q->isEmpty() && q->fieldCount() > 1 ? q->field(1).asString() : QString());
+  desc->adjustSize();
 }
 
 // ------------------------------------------------------------------ run components

@@ -6,7 +6,8 @@ namespace zorda::edoc::sql::formulario {
 
 // One note (:id_nota_fiscal): its columns and what the forms print besides: IVA at 5 % and 10 %, the
 // total in Spanish (in the order's currency) and English words, the sales condition and its longest
-// term, the load with its vehicle, driver and carrier, the departure and arrival points, the export
+// term, the load with its vehicle, driver and carrier (the note's carrier when the load names none;
+// the address block is always the note's carrier), the departure and arrival points, the export
 // order's references, ship, incoterms, container, invoice and advance (the net value is the total
 // less the advance). An inbound note has no order: its total is read in the first currency.
 inline const char* const notaFiscal =
@@ -40,7 +41,8 @@ inline const char* const notaFiscal =
     "       R.DATA_SAIDA AS DATA_SAIDA_ROMANEIO,"
     "       (SELECT MIN(MA.DESCRICAO) FROM ZORDA_FRO.EQUIPAMENTO EQ JOIN ZORDA_FRO.MARCA MA ON MA.CODIGO_MARCA = EQ.CODIGO_MARCA"
     "         WHERE EQ.NUMERO_PLACA = R.PLACA_VEICULO) AS DESC_MARCA_VEICULO,"
-    "       T.RAZAO_SOCIAL AS RAZAO_SOCIAL_TRANSP, T.CGC AS CNPJ_TRANSP, T.ENDERECO AS ENDERECO_TRANSP, T.CIDADE AS CIDADE_TRANSP,"
+    "       CASE WHEN TR.SEQUENCIAL_TRANSPORTADORA IS NOT NULL THEN TR.RAZAO_SOCIAL ELSE T.RAZAO_SOCIAL END AS RAZAO_SOCIAL_TRANSP,"
+    "       CASE WHEN TR.SEQUENCIAL_TRANSPORTADORA IS NOT NULL THEN TR.CGC ELSE T.CGC END AS CNPJ_TRANSP, T.ENDERECO AS ENDERECO_TRANSP, T.CIDADE AS CIDADE_TRANSP,"
     "       T.UF AS UF_TRANSP, T.INSCRICAO_ESTADUAL AS IE_TRANSP,"
     "       NVL(R.NOME_MOTORISTA, MF.NOME) AS NOME_MOTORISTA, NVL(ME.NUMERO_RG, ME.RG_INSCRICAO) AS RG_MOTORISTA,"
     "       CASE WHEN ME.ENDERECO IS NOT NULL THEN ME.ENDERECO || ', ' || ME.NUMERO || ' - ' || ME.CIDADE END AS ENDERECO_MOTORISTA,"
@@ -71,17 +73,18 @@ inline const char* const notaFiscal =
     "  LEFT JOIN ZORDA_RH.FUNCIONARIO MF ON MF.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA"
     "  LEFT JOIN ZORDA_VEN.ENTIDADE ME ON ME.ID_ENTIDADE = MF.ID_ENTIDADE"
     "  LEFT JOIN ZORDA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
+    "  LEFT JOIN ZORDA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA"
     " WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal";
 
 // The note's items (:id_nota_fiscal), with the IVA bases per rate and the note's totals. Items sold
 // by the kilogram print their volume count (the billed item's, else the note item's own) as the
 // quantity and their quantity as the weight; the others their quantity, with the volume count as the
-// weight.
+// weight. The note's totals add up those two printed columns.
 inline const char* const itemNota =
     "SELECT I.CODIGO_PRODUTO,"
     "       CASE WHEN UPPER(TRIM(NVL(I.UNIDADE_MEDIDA, I.UNIDADE))) = 'KG' THEN NVL(ISP.QUANTIDADE_VOLUMES, I.QUANTIDADE_VOLUMES) ELSE I.QUANTIDADE END AS QUANTIDADE,"
     "       CASE WHEN UPPER(TRIM(NVL(I.UNIDADE_MEDIDA, I.UNIDADE))) = 'KG' THEN I.QUANTIDADE ELSE NVL(ISP.QUANTIDADE_VOLUMES, I.QUANTIDADE_VOLUMES) END AS PESO,"
-    "       I.QUANTIDADE_TRIBUTAVEL AS QUANTIDADECOMERCIAL,"
+    "       I.QUANTIDADE AS QUANTIDADECOMERCIAL,"
     "       I.DESCRICAO, TO_CHAR(I.VALOR_UNITARIO, 'FM999990D00') AS VALOR_UNITARIO,"
     "       CASE WHEN NVL(I.ALIQUOTA_ICMS,0) = 0 THEN I.VALOR_PRODUTO ELSE 0 END AS BASE_IVA_ISENTAS,"
     "       CASE WHEN I.ALIQUOTA_ICMS = 5 THEN I.VALOR_PRODUTO ELSE 0 END AS BASE_IVA_5,"
@@ -98,8 +101,14 @@ inline const char* const itemNota =
     "                                 ELSE NVL(ISP.QUANTIDADE_VOLUMES, I.QUANTIDADE_VOLUMES) END, 'FM999999990.00'), '.', ',') || ' KG.' AS DESC_ITEM,"
     "       I.UNIDADE_MEDIDA, TO_CHAR(I.VALOR_PRODUTO, 'FM999990D00000') AS TOTAL_ITEM, I.VALOR_PRODUTO AS VALOR_TOTAL_ITEM,"
     "       I.NCM AS CLASSIFICACAO_FISCAL, LPAD(I.CST_ICMS, 3, '0') AS SITUACAO_TRIBUTARIA,"
-    "       (SELECT SUM(X.QUANTIDADE) FROM ZORDA_NFE.ITEM_NOTA X WHERE X.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) AS QUANTIDADE_TOTAL,"
-    "       (SELECT SUM(X.QUANTIDADE) FROM ZORDA_NFE.ITEM_NOTA X WHERE X.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) AS PESO_TOTAL"
+    "       (SELECT SUM(CASE WHEN UPPER(TRIM(NVL(X.UNIDADE_MEDIDA, X.UNIDADE))) = 'KG' THEN NVL(XS.QUANTIDADE_VOLUMES, X.QUANTIDADE_VOLUMES)"
+    "                        ELSE X.QUANTIDADE END)"
+    "          FROM ZORDA_NFE.ITEM_NOTA X LEFT JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO XS ON XS.ID_ITEM_SAIDA_PRODUTO = X.ID_ITEM_SAIDA_PRODUTO"
+    "         WHERE X.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) AS QUANTIDADE_TOTAL,"
+    "       (SELECT SUM(CASE WHEN UPPER(TRIM(NVL(X.UNIDADE_MEDIDA, X.UNIDADE))) = 'KG' THEN X.QUANTIDADE"
+    "                        ELSE NVL(XS.QUANTIDADE_VOLUMES, X.QUANTIDADE_VOLUMES) END)"
+    "          FROM ZORDA_NFE.ITEM_NOTA X LEFT JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO XS ON XS.ID_ITEM_SAIDA_PRODUTO = X.ID_ITEM_SAIDA_PRODUTO"
+    "         WHERE X.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) AS PESO_TOTAL"
     "  FROM ZORDA_NFE.ITEM_NOTA I"
     "  LEFT JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP ON ISP.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO"
     " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal"

@@ -241,6 +241,56 @@ TEST_F(EdocFormularioTest, TheInvoiceDataCarriesLoadCarrierConditionExportAndAdv
                          QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10 UNID. COSTELA 3,00 KG.")}));
 }
 
+// The note's quantity and weight totals add up the printed columns (a kilogram item counts its
+// volumes as quantity and its quantity as weight), the commercial quantity is the item's quantity, and
+// the carrier's name and number are the load's.
+TEST_F(EdocFormularioTest, TheItemTotalsAndCommercialQuantityAndTheLoadsCarrier) {
+  notaFormulario(77);
+  for (const char* sql : {
+           "INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF) VALUES (7, 'TRANSPORTES DEL CHACO SA',"
+           " '80012345-6', 'EX')",
+           "INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF) VALUES (8, 'FLETES DEL SUR SRL',"
+           " '80099887-1', 'EX')",
+           "INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA) VALUES (770, 2, 8)",
+           "UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_ROMANEIO = 770, SEQUENCIAL_TRANSPORTADORA = 7 WHERE ID_NOTA_FISCAL = 77",
+           "UPDATE ZORDA_NFE.ITEM_NOTA SET UNIDADE_MEDIDA = 'CX', QUANTIDADE_VOLUMES = 3 WHERE ID_ITEM_NOTA = 772",
+           "UPDATE ZORDA_NFE.ITEM_NOTA SET QUANTIDADE_TRIBUTAVEL = 99 WHERE ID_NOTA_FISCAL = 77"})
+    exec(QString::fromUtf8(sql));
+  Report r;
+  r.pipeline = QStringLiteral("RBpp_ItemNota");
+  r.setCustomPaper(180, 180);
+  r.pageHeader.height = 10;
+  int x = 10;
+  for (const char* c : {"RAZAO_SOCIAL_TRANSP", "CNPJ_TRANSP"}) {
+    ReportItem i = ReportItem::dataField(QString::fromLatin1(c), QRectF(x, 0, 60, 5), QString::fromLatin1(c));
+    i.pipeline = QStringLiteral("RBpp_NotaFiscal");
+    r.pageHeader.add(i);
+    x += 70;
+  }
+  r.detail.height = 5;
+  r.detail.add(ReportItem::dataField(QStringLiteral("qtd"), QRectF(10, 0, 20, 5), QStringLiteral("QUANTIDADE")));
+  r.detail.add(ReportItem::dataField(QStringLiteral("peso"), QRectF(40, 0, 20, 5), QStringLiteral("PESO")));
+  // The commercial quantity is the item's own, whatever its taxable quantity.
+  r.detail.add(ReportItem::dataField(QStringLiteral("qcom"), QRectF(70, 0, 20, 5), QStringLiteral("QUANTIDADECOMERCIAL")));
+  r.summary.height = 5;
+  r.summary.add(ReportItem::dataField(QStringLiteral("qtdTotal"), QRectF(10, 0, 20, 5), QStringLiteral("QUANTIDADE_TOTAL")));
+  r.summary.add(ReportItem::dataField(QStringLiteral("pesoTotal"), QRectF(40, 0, 20, 5), QStringLiteral("PESO_TOTAL")));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.LAYOUT_NOTA_FISCAL SET LAYOUT = :l WHERE ID_LAYOUT_NOTA_FISCAL = 1"),
+       {{QStringLiteral("l"), writeReportTemplate(r)}});
+  abre();
+  ReportCapture capture;
+  ScriptedMessages script;
+  confirmaNumero(script, QStringLiteral("77"));
+  auto sel = selecao(QStringLiteral("ID_NOTA_FISCAL = 77"));
+  form->imprimirNotaFormulario(*sel);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(capture.jobs.size(), 1);
+  EXPECT_EQ(capture.jobs.first().pages.pages.first().texts(),
+            (QStringList{QStringLiteral("FLETES DEL SUR SRL"), QStringLiteral("80099887-1"), QStringLiteral("1"), QStringLiteral("5"),
+                         QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("11"),
+                         QStringLiteral("8")}));
+}
+
 // A printed note cancelled whole ("Integral") is cancelled; as a spoiled form ("Formulário") it goes
 // back to typing to be printed again: the dialog hands the reprint flag 0 or 1 to the cancellation.
 TEST_F(EdocFormularioTest, IntegralAndFormularioCancellationsHandTheirReprintFlag) {

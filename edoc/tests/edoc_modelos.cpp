@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QKeyEvent>
 
 using namespace zorda::edoc;
 using namespace zorda::ui;
@@ -284,6 +287,73 @@ TEST_F(ModelosTest, AListLookupIsBoundToTheValuesTypedSoFar) {
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(lista->Text(), QString::fromLatin1(esperado));
   }
+}
+
+// An edit-box parameter with a lookup: its button and description beside it, F3 opens the lookup and
+// the chosen code shows its description, which follows the code typed on leaving the edit. A date
+// starts today; a kind the screen does not know gets its caption only. Each row grows the group and
+// the form.
+TEST_F(ModelosTest, AnEditLookupShowsItsDescriptionAndEachRowGrowsTheForm) {
+  modelo(12, QStringLiteral("O"), odt("<text:p>&lt;&lt;PRODUTO&gt;&gt;</text:p>"));
+  consulta(121, 12, QStringLiteral("Produtos"),
+           QStringLiteral("SELECT C.CODIGO, C.NOME FROM (SELECT 'A1' AS CODIGO, 'ALCATRA COM PICANHA E MAMINHA, CORTES DO TRASEIRO BOVINO RESFRIADOS A VACUO' AS NOME FROM DUAL"
+                          " UNION ALL SELECT 'S1', 'PERNIL' FROM DUAL) C ORDER BY C.CODIGO"),
+           0, 1);
+  parametro(12, QStringLiteral("PRODUTO"), QStringLiteral("Caracter"), 1, QString(), 0, 1, 121);
+  parametro(12, QStringLiteral("EMISSAO"), QStringLiteral("Data"), 2);
+  parametro(12, QStringLiteral("OUTRO"), QStringLiteral("Booleano"), 3);
+  zorda::framework::F_PesquisaGlobal5 = create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  struct Libera {
+    ~Libera() {
+      if (auto* p = zorda::framework::F_PesquisaGlobal5.get()) {
+        zorda::framework::F_PesquisaGlobal5 = nullptr;
+        p->Free();
+      }
+    }
+  } libera;
+  escolhe(QStringLiteral("12"));
+  ASSERT_EQ(msgs.verify(), QString());
+  auto* produto = tela->gbParametros->findChild<TEdit*>(QStringLiteral("PRODUTO"));
+  auto* botao = tela->gbParametros->findChild<TSpeedButton*>(QStringLiteral("psqPRODUTO"));
+  auto* descricao = tela->gbParametros->findChild<TLabel*>(QStringLiteral("lblPsqPRODUTO"));
+  auto* emissao = tela->gbParametros->findChild<TcxDateEdit*>(QStringLiteral("EMISSAO"));
+  auto* outro = tela->gbParametros->findChild<TLabel*>(QStringLiteral("lblOUTRO"));
+  ASSERT_TRUE(produto && botao && descricao && emissao && outro);
+  EXPECT_EQ(botao->geometry().topLeft(), QPoint(106 + 120, 25));
+  EXPECT_EQ(descricao->geometry().topLeft(), QPoint(131 + 120, 28));
+  EXPECT_EQ(emissao->date(), QDate::currentDate());
+  EXPECT_EQ(emissao->geometry(), QRect(104, 50, 120, 21));
+  EXPECT_EQ(outro->geometry().topLeft(), QPoint(2, 78));
+  EXPECT_EQ(tela->gbParametros->findChild<QWidget*>(QStringLiteral("OUTRO")), nullptr);
+  EXPECT_EQ(tela->gbParametros->height(), 25 + 3 * 25);
+  EXPECT_EQ(tela->height(), 145 + 3 * 25);
+
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { zorda::framework::F_PesquisaGlobal5->B_OK->Click(); });
+  QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+  QApplication::sendEvent(produto, &f3);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(produto->Text(), QStringLiteral("A1"));
+  EXPECT_EQ(descricao->Caption(), QStringLiteral("ALCATRA COM PICANHA E MAMINHA, CORTES DO TRASEIRO BOVINO RESFRIADOS A VACUO"));
+  // The description is as wide as its text.
+  EXPECT_GE(descricao->width(), descricao->fontMetrics().horizontalAdvance(descricao->Caption()));
+  for (const auto& [digitado, esperado] : {std::pair{"S1", "PERNIL"}, std::pair{"X9", ""}, std::pair{"", ""}}) {
+    SCOPED_TRACE(digitado);
+    produto->setText(QString::fromLatin1(digitado));
+    produto->OnExit(produto);
+    EXPECT_EQ(descricao->Caption(), QString::fromLatin1(esperado));
+  }
+}
+
+// The group takes every row; the form stops growing before it would pass the screen's height less 70.
+TEST_F(ModelosTest, TheFormGrowsNoHigherThanTheScreenLess70) {
+  modelo(13, QStringLiteral("O"), odt("<text:p>x</text:p>"));
+  const int limite = QGuiApplication::primaryScreen()->geometry().height() - 70;
+  const int linhas = (limite - 145) / 25 + 3;
+  for (int i = 1; i <= linhas; ++i) parametro(13, QStringLiteral("P%1").arg(i), QStringLiteral("Caracter"), i);
+  escolhe(QStringLiteral("13"));
+  ASSERT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(tela->gbParametros->height(), 25 + linhas * 25);
+  EXPECT_EQ(tela->height(), 145 + (limite - 145) / 25 * 25);
 }
 
 // An office template fills one copy per row of one top-level query; with two it is refused before
