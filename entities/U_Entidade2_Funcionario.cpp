@@ -2,6 +2,7 @@
 
 #include "entities/ControlesDados.h"
 #include "entities/FotoFuncionario.h"
+#include "entities/FuncionarioComum.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
@@ -168,35 +169,11 @@ const char* const kFlagsZero[] = {
 const char* const kPesquisaEmpresa =
     "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.Empresa";
 
-Query& banco(Query& q) {
-  q.setConnection(&DataModule_Library->Database1);
-  return q;
-}
-
-QVariant um(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params) {
-  Query q;
-  banco(q).sql().setText(sql);
-  for (const auto& [n, v] : params) q.paramByName(n).setValue(v);
-  q.open();
-  return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
-// NVL(MAX(CODIGO_RE)+1, 1) of the whole table, or of one company.
-QVariant proximoRE(const QVariant* empresa) {
-  if (!empresa)
-    return um(QStringLiteral("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM ZORDA_RH.FUNCIONARIO"), {});
-  return um(QStringLiteral("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = :EMPRESA"),
-            {{QStringLiteral("EMPRESA"), *empresa}});
-}
-
-// The edit's background: the window colour when it takes input, else the menu's or the inactive border's.
-void pinta(QWidget* w, QPalette::ColorRole papel) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, QApplication::palette().color(papel));
-  w->setPalette(p);
-}
-
-bool vazio(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
+using funcionario::banco;
+using funcionario::pinta;
+using funcionario::proximoRE;
+using funcionario::um;
+using funcionario::vazio;
 
 const bool registrado = [] {
   RegistraFormularioPapel(PapelEntidade::Funcionario, [](TComponent* owner) -> TForm* {
@@ -1040,50 +1017,9 @@ void TF_Entidade2_Funcionario::AtualizaGridDependente(double CSeq) {
 
 void TF_Entidade2_Funcionario::acaoDependente(int Modo) {
   TButton* botao = Modo == 0 ? btnAdicionaDependente : Modo == 1 ? btnModificaDependente : btnExcluiDependente;
-  if (!botao->isEnabled())
-    return;
-  if (Modo == 2) {
-    if (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty())
-      return;
-    const QString nome = qryFuncDependente.fieldByName(QStringLiteral("NOME")).asString().trimmed();
-    if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                              zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
-      Query d;
-      banco(d).sql().setText(QStringLiteral(
-          "DELETE FROM ZORDA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND ID_DEPENDENTE = :ID_DEPENDENTE"));
-      d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncDependente.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-      d.paramByName(QStringLiteral("ID_DEPENDENTE")).setValue(qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).value());
-      try {
-        d.execSql();
-      } catch (...) {
-        AtualizaGridDependente(-1);
-        throw;
-      }
-    }
-    AtualizaGridDependente(-1);
-    return;
-  }
-  if (Modo == 1 && (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty()))
-    return;
-  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
-    qryFuncionario.insert();
-  if (editando() && !GravaDados())
-    return;
-  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Dependente>(this);
-  F_Entidade2_Funcionario_Dependente = f;
-  try {
-    const double codigo = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
-    if (Modo == 0)
-      f->PreparaDetalhe(codigo, -1, true);
-    else
-      f->PreparaDetalheAltera(codigo, qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).asFloat(), true, -1);
-    f->Entidade = QStringLiteral("Funcionario");
-    f->ShowModal();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  f->Free();
+  funcionario::AcaoDependente(
+      this, Modo, botao, qryFuncionario, qryFuncDependente, [this](double CSeq) { AtualizaGridDependente(CSeq); },
+      [this] { return editando(); }, [this] { return GravaDados(); }, QStringLiteral("Funcionario"));
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(double CSeq) {

@@ -1,0 +1,43 @@
+#pragma once
+// What the employee and the third party forms share beside the pictures: the small statement helpers
+// on the library's connection, the edits' backgrounds and the dependants list's buttons. Both forms
+// keep their rows on ZORDA_RH.FUNCIONARIO and their dependants on ZORDA_RH.DEPENDENTE.
+
+#include "platform/data/field.h"
+#include "platform/data/query.h"
+#include "platform/ui/controls.h"
+
+#include <QPalette>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace zorda::entities::funcionario {
+
+// `q` on the library's connection.
+zorda::data::Query& banco(zorda::data::Query& q);
+
+// The first column of the first row of `sql`, or a null value when it returns none.
+QVariant um(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params);
+
+// NVL(MAX(CODIGO_RE)+1, 1) of the whole table, or of one company.
+QVariant proximoRE(const QVariant* empresa);
+
+// The edit's background: the window colour when it takes input, else the menu's or the inactive border's.
+void pinta(QWidget* w, QPalette::ColorRole papel);
+
+bool vazio(const zorda::data::Field& f);
+
+// The dependants list's add (0), change (1) and delete (2) buttons of a form whose record is
+// `qryFuncionario` and whose list is `qryFuncDependente`. `Entidade` names the calling form to the
+// dependant's editor; the other arguments are the form's own list refresh, editing test and save.
+void AcaoDependente(zorda::ui::TComponent* dono, int Modo, zorda::ui::TButton* botao, zorda::data::Query& qryFuncionario,
+                    zorda::data::Query& qryFuncDependente, const std::function<void(double)>& AtualizaGridDependente,
+                    const std::function<bool()>& editando, const std::function<bool()>& GravaDados,
+                    const QString& Entidade);
+
+}  // namespace zorda::entities::funcionario
