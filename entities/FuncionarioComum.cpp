@@ -92,4 +92,42 @@ void AcaoDependente(zorda::ui::TComponent* dono, int Modo, zorda::ui::TButton* b
   f->Free();
 }
 
+bool EditandoDetalhe(const Query& q) {
+  return q.isActive() && (q.state() == DataSetState::Edit || q.state() == DataSetState::Insert);
+}
+
+void AplicaDetalhe(Query& q) {
+  try {
+    if (EditandoDetalhe(q))
+      q.post();
+    q.applyUpdates();
+  } catch (...) {
+    if (!EditandoDetalhe(q))
+      q.edit();
+    throw;
+  }
+  q.commitUpdates();
+}
+
+void PerguntaGravaDetalhe(Query& q, bool& CanClose, const std::function<bool()>& grava) {
+  CanClose = true;
+  if (!EditandoDetalhe(q))
+    return;
+  switch (zorda::ui::MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
+                                zorda::ui::MB_YESNOCANCEL | zorda::ui::MB_ICONQUESTION)) {
+    case zorda::ui::IDYES:
+      try {
+        CanClose = grava();
+      } catch (const zorda::ui::EAbort&) {
+        CanClose = false;
+      }
+      break;
+    case zorda::ui::IDNO:
+      q.cancel();
+      break;
+    default:
+      CanClose = false;
+  }
+}
+
 }  // namespace zorda::entities::funcionario

@@ -40,4 +40,14 @@ void AcaoDependente(zorda::ui::TComponent* dono, int Modo, zorda::ui::TButton* b
                     const std::function<bool()>& editando, const std::function<bool()>& GravaDados,
                     const QString& Entidade);
 
+// The employee's detail dialogs (company, dependant, subordinate), each on its own row `q`.
+// Whether the row is being typed in.
+bool EditandoDetalhe(const zorda::data::Query& q);
+// Posts and applies the row. A refusal (its message already shown) leaves the row in edit for the
+// user to mend and goes on up; else the change is committed.
+void AplicaDetalhe(zorda::data::Query& q);
+// The dialog's closing while the row is being typed in: "Deseja gravar os dados?"; yes saves through
+// `grava` (closing only when it succeeds), no drops the typing, cancel stays.
+void PerguntaGravaDetalhe(zorda::data::Query& q, bool& CanClose, const std::function<bool()>& grava);
+
 }  // namespace zorda::entities::funcionario
