@@ -2,6 +2,7 @@
 
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "framework/DataModule_Library.h"
+#include "framework/U_ZORDA.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 
@@ -90,6 +91,46 @@ void AcaoDependente(zorda::ui::TComponent* dono, int Modo, zorda::ui::TButton* b
     throw;
   }
   f->Free();
+}
+
+void ExcluiEmpresa(Query& qryFuncEmpresa, const std::function<void(double)>& AtualizaGridEmpresa) {
+  if (!qryFuncEmpresa.isActive() || qryFuncEmpresa.isEmpty())
+    return;
+  const QString nome = qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
+  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
+                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
+    Query d;
+    banco(d).sql().setText(QStringLiteral(
+        "DELETE FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    try {
+      d.execSql();
+    } catch (...) {
+      AtualizaGridEmpresa(-1);
+      throw;
+    }
+  }
+  AtualizaGridEmpresa(-1);
+}
+
+void IdsPorCodigo(zorda::data::DataSet& ds) {
+  const auto campo = [&ds](const char* c) -> zorda::data::Field& { return ds.fieldByName(QLatin1String(c)); };
+  const auto id = [&](const char* destino, const char* tabela, const char* coluna, const char* chave, const char* codigo) {
+    const auto& c = campo(codigo);
+    campo(destino).setValue(c.isNull() ? QVariant()
+                                       : RetornaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave),
+                                                      QString(), c.value()));
+  };
+  id("ID_FPAS", "ZORDA_RH.FPAS", "ID_FPAS", "CODIGO_FPAS", "CODIGO_FPAS");
+  id("ID_ESTADO_CIVIL", "ZORDA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL");
+  id("ID_NACIONALIDADE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE");
+  id("ID_NACIONALIDADE_PAI", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI");
+  id("ID_NACIONALIDADE_MAE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE");
+  id("ID_COR_RACA", "ZORDA_RH.COR_RACA", "ID_COR_RACA", "CODIGO_COR_RACA", "CODIGO_COR_RACA");
+  id("ID_VINCULO_EMPREGATICIO", "ZORDA_RH.VINCULO_EMPREGATICIO", "ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO",
+     "CODIGO_VINCULO_EMPREGATICIO");
+  id("ID_GRAU_INSTRUCAO", "ZORDA_RH.GRAU_INSTRUCAO", "ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO");
 }
 
 bool EditandoDetalhe(const Query& q) {

@@ -3,6 +3,7 @@
 // on the library's connection, the edits' backgrounds and the dependants list's buttons. Both forms
 // keep their rows on ZORDA_RH.FUNCIONARIO and their dependants on ZORDA_RH.DEPENDENTE.
 
+#include "platform/data/dataset.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
@@ -39,6 +40,13 @@ void AcaoDependente(zorda::ui::TComponent* dono, int Modo, zorda::ui::TButton* b
                     zorda::data::Query& qryFuncDependente, const std::function<void(double)>& AtualizaGridDependente,
                     const std::function<bool()>& editando, const std::function<bool()>& GravaDados,
                     const QString& Entidade);
+
+// The companies list's delete: asks about the selected row by its name and removes it from
+// ZORDA_RH.FUNCIONARIO_EMPRESA; the list is read again whatever happens. Nothing when it is empty.
+void ExcluiEmpresa(zorda::data::Query& qryFuncEmpresa, const std::function<void(double)>& AtualizaGridEmpresa);
+
+// Before the record's save: the registries' ids by the codes shown (a code without a row gives none).
+void IdsPorCodigo(zorda::data::DataSet& ds);
 
 // The employee's detail dialogs (company, dependant, subordinate), each on its own row `q`.
 // Whether the row is being typed in.

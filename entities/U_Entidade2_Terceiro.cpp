@@ -892,21 +892,7 @@ void TF_Entidade2_Terceiro::antesDeGravar(DataSet& ds) {
   if (campo("PERMITE_ALTERAR_LOTE_IMP_EQTA").asFloat() == 0)
     campo("SOLICITA_SENHA_ALTERA_LOTE").setValue(0);
   // 6. The registries' ids by the codes shown (a code without a row gives none).
-  const auto id = [&](const char* destino, const char* tabela, const char* coluna, const char* chave, const char* codigo) {
-    const auto& c = campo(codigo);
-    campo(destino).setValue(c.isNull() ? QVariant()
-                                       : RetornaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave),
-                                                      QString(), c.value()));
-  };
-  id("ID_FPAS", "ZORDA_RH.FPAS", "ID_FPAS", "CODIGO_FPAS", "CODIGO_FPAS");
-  id("ID_ESTADO_CIVIL", "ZORDA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL");
-  id("ID_NACIONALIDADE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE");
-  id("ID_NACIONALIDADE_PAI", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI");
-  id("ID_NACIONALIDADE_MAE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE");
-  id("ID_COR_RACA", "ZORDA_RH.COR_RACA", "ID_COR_RACA", "CODIGO_COR_RACA", "CODIGO_COR_RACA");
-  id("ID_VINCULO_EMPREGATICIO", "ZORDA_RH.VINCULO_EMPREGATICIO", "ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO",
-     "CODIGO_VINCULO_EMPREGATICIO");
-  id("ID_GRAU_INSTRUCAO", "ZORDA_RH.GRAU_INSTRUCAO", "ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO");
+  funcionario::IdsPorCodigo(ds);
   // 7.
   if (!campo("DATA_ADMISSAO").isNull() && campo("DATA_ULTIMO_EXAME").isNull())
     campo("DATA_ULTIMO_EXAME").setValue(campo("DATA_ADMISSAO").value());
@@ -1018,24 +1004,7 @@ void TF_Entidade2_Terceiro::miAdicionaEmpresaClick(TComponent*) {
 }
 
 void TF_Entidade2_Terceiro::miExcluiEmpresaClick(TComponent*) {
-  if (!qryFuncEmpresa.isActive() || qryFuncEmpresa.isEmpty())
-    return;
-  const QString nome = qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
-  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
-    Query d;
-    banco(d).sql().setText(QStringLiteral(
-        "DELETE FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-    d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    try {
-      d.execSql();
-    } catch (...) {
-      AtualizaGridEmpresa(-1);
-      throw;
-    }
-  }
-  AtualizaGridEmpresa(-1);
+  funcionario::ExcluiEmpresa(qryFuncEmpresa, [this](double CSeq) { AtualizaGridEmpresa(CSeq); });
 }
 
 void TF_Entidade2_Terceiro::AbreArquivos() {
