@@ -133,6 +133,36 @@ void IdsPorCodigo(zorda::data::DataSet& ds) {
   id("ID_GRAU_INSTRUCAO", "ZORDA_RH.GRAU_INSTRUCAO", "ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO");
 }
 
+void NumeraNovo(zorda::data::DataSet& ds, const QVariant& idEntidade) {
+  const auto escreve = [&ds](const char* c, const QVariant& v) { ds.fieldByName(QLatin1String(c)).setValue(v); };
+  const QVariant existe = um(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"),
+                             {{QStringLiteral("ID_ENTIDADE"), idEntidade}});
+  const QVariant codigo =
+      existe.toDouble() > 0 ? QVariant(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE"))) : idEntidade;
+  escreve("CODIGO_FUNCIONARIO", codigo);
+  const QString modo = RetornaConfig(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
+  if (modo == QLatin1String("E"))
+    escreve("CODIGO_RE", codigo);
+  else if (modo == QLatin1String("R"))
+    escreve("CODIGO_RE", proximoRE(nullptr));
+  else
+    escreve("CODIGO_RE", ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_CODIGO_RE")));
+}
+
+void GravaNaTransacao(Query& qryFuncionario) {
+  auto& db = DataModule_Library->Database1;
+  if (!db.inTransaction())
+    db.startTransaction();
+  try {
+    qryFuncionario.applyUpdates();
+    qryFuncionario.commitUpdates();
+  } catch (...) {
+    db.rollback();
+    throw;
+  }
+  db.commit();
+}
+
 bool EditandoDetalhe(const Query& q) {
   return q.isActive() && (q.state() == DataSetState::Edit || q.state() == DataSetState::Insert);
 }

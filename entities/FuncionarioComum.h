@@ -48,6 +48,15 @@ void ExcluiEmpresa(zorda::data::Query& qryFuncEmpresa, const std::function<void(
 // Before the record's save: the registries' ids by the codes shown (a code without a row gives none).
 void IdsPorCodigo(zorda::data::DataSet& ds);
 
+// A new row's CODIGO_FUNCIONARIO (the entity's id, or the entities' sequence when the entity already
+// has a row) and its CODIGO_RE as the CODIGO_RE_FUNCIONARIO setting says: "E" the same code, "R" the
+// next of the whole table, else the RE sequence.
+void NumeraNovo(zorda::data::DataSet& ds, const QVariant& idEntidade);
+
+// After the record's save: the row applied inside the connection's transaction (opened here when
+// the master has none), then committed together with what the master applied; a failure rolls back.
+void GravaNaTransacao(zorda::data::Query& qryFuncionario);
+
 // The employee's detail dialogs (company, dependant, subordinate), each on its own row `q`.
 // Whether the row is being typed in.
 bool EditandoDetalhe(const zorda::data::Query& q);

@@ -1233,18 +1233,7 @@ void TF_Entidade2_Funcionario::depoisDeInserir(DataSet& ds) {
     escreve(c, m.fieldByName(QLatin1String(c)).value());
   escreve("NASCIMENTO_ENTIDADE", m.fieldByName(QStringLiteral("DATA_NASCIMENTO")).value());
   escreve("RG_INSCRICAO", m.fieldByName(QStringLiteral("NUMERO_RG")).value());
-  const QVariant existe = um(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-                             {{QStringLiteral("ID_ENTIDADE"), idEntidade}});
-  const QVariant codigo =
-      existe.toDouble() > 0 ? QVariant(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE"))) : idEntidade;
-  escreve("CODIGO_FUNCIONARIO", codigo);
-  const QString modo = RetornaConfig(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
-  if (modo == QLatin1String("E"))
-    escreve("CODIGO_RE", codigo);
-  else if (modo == QLatin1String("R"))
-    escreve("CODIGO_RE", proximoRE(nullptr));
-  else
-    escreve("CODIGO_RE", ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_CODIGO_RE")));
+  funcionario::NumeraNovo(ds, idEntidade);
 }
 
 void TF_Entidade2_Funcionario::dbeEmpresaExit(TComponent*) {
@@ -1419,18 +1408,8 @@ void TF_Entidade2_Funcionario::antesDeGravar(DataSet& ds) {
 }
 
 void TF_Entidade2_Funcionario::depoisDeGravar(DataSet&) {
-  auto& db = DataModule_Library->Database1;
-  if (!db.inTransaction())
-    db.startTransaction();
-  try {
-    qryFuncionario.applyUpdates();
-    qryFuncionario.commitUpdates();
-  } catch (...) {
-    db.rollback();
-    throw;
-  }
   // Also the entity master's transaction: the employee row is the users' rights, written at once.
-  db.commit();
+  funcionario::GravaNaTransacao(qryFuncionario);
 }
 
 bool TF_Entidade2_Funcionario::GravaDados() {

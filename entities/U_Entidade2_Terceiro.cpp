@@ -739,18 +739,7 @@ void TF_Entidade2_Terceiro::depoisDeInserir(DataSet& ds) {
   for (const char* c : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE"})
     escreve(c, m.fieldByName(QLatin1String(c)).value());
   escreve("NASCIMENTO_ENTIDADE", m.fieldByName(QStringLiteral("DATA_NASCIMENTO")).value());
-  const QVariant existe = um(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-                             {{QStringLiteral("ID_ENTIDADE"), idEntidade}});
-  const QVariant codigo =
-      existe.toDouble() > 0 ? QVariant(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE"))) : idEntidade;
-  escreve("CODIGO_FUNCIONARIO", codigo);
-  const QString modo = RetornaConfig(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
-  if (modo == QLatin1String("E"))
-    escreve("CODIGO_RE", codigo);
-  else if (modo == QLatin1String("R"))
-    escreve("CODIGO_RE", proximoRE(nullptr));
-  else
-    escreve("CODIGO_RE", ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_CODIGO_RE")));
+  funcionario::NumeraNovo(ds, idEntidade);
   for (const char* c : kFlagsZero) escreve(c, 0);
 }
 
@@ -929,18 +918,8 @@ void TF_Entidade2_Terceiro::antesDeGravar(DataSet& ds) {
 }
 
 void TF_Entidade2_Terceiro::depoisDeGravar(DataSet&) {
-  auto& db = DataModule_Library->Database1;
-  if (!db.inTransaction())
-    db.startTransaction();
-  try {
-    qryFuncionario.applyUpdates();
-    qryFuncionario.commitUpdates();
-  } catch (...) {
-    db.rollback();
-    throw;
-  }
   // The master's transaction with it: the row and what the master applied are written now.
-  db.commit();
+  funcionario::GravaNaTransacao(qryFuncionario);
 }
 
 bool TF_Entidade2_Terceiro::GravaDados() {
