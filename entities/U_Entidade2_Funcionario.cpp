@@ -2,6 +2,7 @@
 
 #include "entities/ControlesDados.h"
 #include "entities/FotoFuncionario.h"
+#include "entities/FuncionarioComum.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
@@ -168,35 +169,11 @@ const char* const kFlagsZero[] = {
 const char* const kPesquisaEmpresa =
     "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM ZORDA_FIS.Empresa";
 
-Query& banco(Query& q) {
-  q.setConnection(&DataModule_Library->Database1);
-  return q;
-}
-
-QVariant um(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params) {
-  Query q;
-  banco(q).sql().setText(sql);
-  for (const auto& [n, v] : params) q.paramByName(n).setValue(v);
-  q.open();
-  return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
-// NVL(MAX(CODIGO_RE)+1, 1) of the whole table, or of one company.
-QVariant proximoRE(const QVariant* empresa) {
-  if (!empresa)
-    return um(QStringLiteral("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM ZORDA_RH.FUNCIONARIO"), {});
-  return um(QStringLiteral("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = :EMPRESA"),
-            {{QStringLiteral("EMPRESA"), *empresa}});
-}
-
-// The edit's background: the window colour when it takes input, else the menu's or the inactive border's.
-void pinta(QWidget* w, QPalette::ColorRole papel) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, QApplication::palette().color(papel));
-  w->setPalette(p);
-}
-
-bool vazio(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
+using funcionario::banco;
+using funcionario::pinta;
+using funcionario::proximoRE;
+using funcionario::um;
+using funcionario::vazio;
 
 const bool registrado = [] {
   RegistraFormularioPapel(PapelEntidade::Funcionario, [](TComponent* owner) -> TForm* {
@@ -1009,24 +986,9 @@ void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick(TComponent*) {
 }
 
 void TF_Entidade2_Funcionario::btnExcluiEmpresaClick(TComponent*) {
-  if (!btnExcluiEmpresa->isEnabled() || !qryFuncEmpresa.isActive() || qryFuncEmpresa.isEmpty())
+  if (!btnExcluiEmpresa->isEnabled())
     return;
-  const QString nome = qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
-  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
-    Query d;
-    banco(d).sql().setText(QStringLiteral(
-        "DELETE FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-    d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    try {
-      d.execSql();
-    } catch (...) {
-      AtualizaGridEmpresa(-1);
-      throw;
-    }
-  }
-  AtualizaGridEmpresa(-1);
+  funcionario::ExcluiEmpresa(qryFuncEmpresa, [this](double CSeq) { AtualizaGridEmpresa(CSeq); });
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridDependente(double CSeq) {
@@ -1040,50 +1002,9 @@ void TF_Entidade2_Funcionario::AtualizaGridDependente(double CSeq) {
 
 void TF_Entidade2_Funcionario::acaoDependente(int Modo) {
   TButton* botao = Modo == 0 ? btnAdicionaDependente : Modo == 1 ? btnModificaDependente : btnExcluiDependente;
-  if (!botao->isEnabled())
-    return;
-  if (Modo == 2) {
-    if (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty())
-      return;
-    const QString nome = qryFuncDependente.fieldByName(QStringLiteral("NOME")).asString().trimmed();
-    if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                              zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
-      Query d;
-      banco(d).sql().setText(QStringLiteral(
-          "DELETE FROM ZORDA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND ID_DEPENDENTE = :ID_DEPENDENTE"));
-      d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncDependente.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-      d.paramByName(QStringLiteral("ID_DEPENDENTE")).setValue(qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).value());
-      try {
-        d.execSql();
-      } catch (...) {
-        AtualizaGridDependente(-1);
-        throw;
-      }
-    }
-    AtualizaGridDependente(-1);
-    return;
-  }
-  if (Modo == 1 && (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty()))
-    return;
-  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
-    qryFuncionario.insert();
-  if (editando() && !GravaDados())
-    return;
-  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Dependente>(this);
-  F_Entidade2_Funcionario_Dependente = f;
-  try {
-    const double codigo = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
-    if (Modo == 0)
-      f->PreparaDetalhe(codigo, -1, true);
-    else
-      f->PreparaDetalheAltera(codigo, qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).asFloat(), true, -1);
-    f->Entidade = QStringLiteral("Funcionario");
-    f->ShowModal();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  f->Free();
+  funcionario::AcaoDependente(
+      this, Modo, botao, qryFuncionario, qryFuncDependente, [this](double CSeq) { AtualizaGridDependente(CSeq); },
+      [this] { return editando(); }, [this] { return GravaDados(); }, QStringLiteral("Funcionario"));
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(double CSeq) {
@@ -1312,18 +1233,7 @@ void TF_Entidade2_Funcionario::depoisDeInserir(DataSet& ds) {
     escreve(c, m.fieldByName(QLatin1String(c)).value());
   escreve("NASCIMENTO_ENTIDADE", m.fieldByName(QStringLiteral("DATA_NASCIMENTO")).value());
   escreve("RG_INSCRICAO", m.fieldByName(QStringLiteral("NUMERO_RG")).value());
-  const QVariant existe = um(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-                             {{QStringLiteral("ID_ENTIDADE"), idEntidade}});
-  const QVariant codigo =
-      existe.toDouble() > 0 ? QVariant(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE"))) : idEntidade;
-  escreve("CODIGO_FUNCIONARIO", codigo);
-  const QString modo = RetornaConfig(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
-  if (modo == QLatin1String("E"))
-    escreve("CODIGO_RE", codigo);
-  else if (modo == QLatin1String("R"))
-    escreve("CODIGO_RE", proximoRE(nullptr));
-  else
-    escreve("CODIGO_RE", ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_CODIGO_RE")));
+  funcionario::NumeraNovo(ds, idEntidade);
 }
 
 void TF_Entidade2_Funcionario::dbeEmpresaExit(TComponent*) {
@@ -1450,21 +1360,7 @@ void TF_Entidade2_Funcionario::antesDeGravar(DataSet& ds) {
   if (campo("PERMITE_ALTERAR_LOTE_IMP_EQTA").asFloat() == 0)
     campo("SOLICITA_SENHA_ALTERA_LOTE").setValue(0);
   // 7. The registries' ids by the codes shown (a code without a row gives none).
-  const auto id = [&](const char* destino, const char* tabela, const char* coluna, const char* chave, const char* codigo) {
-    const auto& c = campo(codigo);
-    campo(destino).setValue(c.isNull() ? QVariant()
-                                       : RetornaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave),
-                                                      QString(), c.value()));
-  };
-  id("ID_FPAS", "ZORDA_RH.FPAS", "ID_FPAS", "CODIGO_FPAS", "CODIGO_FPAS");
-  id("ID_ESTADO_CIVIL", "ZORDA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL");
-  id("ID_NACIONALIDADE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE");
-  id("ID_NACIONALIDADE_PAI", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI");
-  id("ID_NACIONALIDADE_MAE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE");
-  id("ID_COR_RACA", "ZORDA_RH.COR_RACA", "ID_COR_RACA", "CODIGO_COR_RACA", "CODIGO_COR_RACA");
-  id("ID_VINCULO_EMPREGATICIO", "ZORDA_RH.VINCULO_EMPREGATICIO", "ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO",
-     "CODIGO_VINCULO_EMPREGATICIO");
-  id("ID_GRAU_INSTRUCAO", "ZORDA_RH.GRAU_INSTRUCAO", "ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO");
+  funcionario::IdsPorCodigo(ds);
   // 8. The accounting account by its number, of the company or of a company it is a branch of.
   {
     Query c;
@@ -1512,18 +1408,8 @@ void TF_Entidade2_Funcionario::antesDeGravar(DataSet& ds) {
 }
 
 void TF_Entidade2_Funcionario::depoisDeGravar(DataSet&) {
-  auto& db = DataModule_Library->Database1;
-  if (!db.inTransaction())
-    db.startTransaction();
-  try {
-    qryFuncionario.applyUpdates();
-    qryFuncionario.commitUpdates();
-  } catch (...) {
-    db.rollback();
-    throw;
-  }
   // Also the entity master's transaction: the employee row is the users' rights, written at once.
-  db.commit();
+  funcionario::GravaNaTransacao(qryFuncionario);
 }
 
 bool TF_Entidade2_Funcionario::GravaDados() {

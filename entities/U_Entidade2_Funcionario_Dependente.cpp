@@ -1,6 +1,7 @@
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 
 #include "entities/ControlesDados.h"
+#include "entities/FuncionarioComum.h"
 #include "entities/U_Entidade2_Funcionario.h"
 #include "entities/U_Entidade2_Terceiro.h"
 #include "framework/DataModule_Library.h"
@@ -29,11 +30,7 @@ const char* const kColunas[] = {"ID_DEPENDENTE", "CODIGO_FUNCIONARIO", "ID_NACIO
                                 "DEPENDE_SALARIO_FAMILIA", "DEPENDE_IMPOSTO_RENDA", "DEPENDE_PLANO_SAUDE",
                                 "DATA_FREQUENCIA_ESCOLAR", "DATA_ULTIMA_VACINACAO"};
 
-void pinta(QWidget* w, QPalette::ColorRole papel) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, QApplication::palette().color(papel));
-  w->setPalette(p);
-}
+using funcionario::pinta;
 
 }  // namespace
 
@@ -193,10 +190,7 @@ TF_Entidade2_Funcionario_Dependente::~TF_Entidade2_Funcionario_Dependente() {
     F_Entidade2_Funcionario_Dependente = nullptr;
 }
 
-bool TF_Entidade2_Funcionario_Dependente::editando() const {
-  return qryDependente.isActive() &&
-         (qryDependente.state() == DataSetState::Edit || qryDependente.state() == DataSetState::Insert);
-}
+bool TF_Entidade2_Funcionario_Dependente::editando() const { return funcionario::EditandoDetalhe(qryDependente); }
 
 void TF_Entidade2_Funcionario_Dependente::abre(double CFunc, double CDependente) {
   funcionario_ = CFunc;
@@ -240,16 +234,7 @@ void TF_Entidade2_Funcionario_Dependente::FormShow(TComponent* Sender) {
 
 bool TF_Entidade2_Funcionario_Dependente::GravaDependente() {
   const double id = qryDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).asFloat();
-  try {
-    if (editando())
-      qryDependente.post();
-    qryDependente.applyUpdates();
-  } catch (...) {
-    if (!editando())
-      qryDependente.edit();
-    throw;
-  }
-  qryDependente.commitUpdates();
+  funcionario::AplicaDetalhe(qryDependente);
   if (Entidade == QLatin1String("Funcionario")) {
     if (F_Entidade2_Funcionario)
       F_Entidade2_Funcionario->AtualizaGridDependente(id);
@@ -273,23 +258,7 @@ void TF_Entidade2_Funcionario_Dependente::B_NovoClick(TComponent*) {
 void TF_Entidade2_Funcionario_Dependente::B_SairClick(TComponent*) { setModalResult(mrCancel); }
 
 void TF_Entidade2_Funcionario_Dependente::FormCloseQuery(TComponent*, bool& CanClose) {
-  CanClose = true;
-  if (!editando())
-    return;
-  switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      try {
-        CanClose = GravaDependente();
-      } catch (const zorda::ui::EAbort&) {
-        CanClose = false;
-      }
-      break;
-    case IDNO:
-      qryDependente.cancel();
-      break;
-    default:
-      CanClose = false;
-  }
+  funcionario::PerguntaGravaDetalhe(qryDependente, CanClose, [this] { return GravaDependente(); });
 }
 
 void TF_Entidade2_Funcionario_Dependente::FormDestroy(TComponent*) {

@@ -1,5 +1,6 @@
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
 
+#include "entities/FuncionarioComum.h"
 #include "entities/U_Entidade2_Funcionario.h"
 #include "entities/U_Entidade2_Terceiro.h"
 #include "framework/DataModule_Library.h"
@@ -90,9 +91,7 @@ TF_Entidade2_Funcionario_Empresa::~TF_Entidade2_Funcionario_Empresa() {
     F_Entidade2_Funcionario_Empresa = nullptr;
 }
 
-bool TF_Entidade2_Funcionario_Empresa::editando() const {
-  return qryEmpresa.isActive() && (qryEmpresa.state() == DataSetState::Edit || qryEmpresa.state() == DataSetState::Insert);
-}
+bool TF_Entidade2_Funcionario_Empresa::editando() const { return funcionario::EditandoDetalhe(qryEmpresa); }
 
 void TF_Entidade2_Funcionario_Empresa::PreparaDetalhe(double CFunc, double CSeq, bool Insere) {
   funcionario_ = CFunc;
@@ -109,17 +108,8 @@ bool TF_Entidade2_Funcionario_Empresa::GravaEmpresa() {
   if (qryEmpresa.state() == DataSetState::Insert)
     seq.setValue(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_FUNCIONARIO_EMPRESA")));
   const double sequencial = seq.asFloat();
-  try {
-    if (editando())
-      qryEmpresa.post();
-    qryEmpresa.applyUpdates();
-  } catch (...) {
-    // Refused (a duplicate's message already shown): the row stays for the user to mend.
-    if (!editando())
-      qryEmpresa.edit();
-    throw;
-  }
-  qryEmpresa.commitUpdates();
+  // Refused (a duplicate's message already shown): the row stays for the user to mend.
+  funcionario::AplicaDetalhe(qryEmpresa);
   if (Entidade == QLatin1String("Funcionario")) {
     if (F_Entidade2_Funcionario)
       F_Entidade2_Funcionario->AtualizaGridEmpresa(sequencial);
@@ -143,23 +133,7 @@ void TF_Entidade2_Funcionario_Empresa::B_NovoClick(TComponent*) {
 void TF_Entidade2_Funcionario_Empresa::B_SairClick(TComponent*) { setModalResult(mrCancel); }
 
 void TF_Entidade2_Funcionario_Empresa::FormCloseQuery(TComponent*, bool& CanClose) {
-  CanClose = true;
-  if (!editando())
-    return;
-  switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      try {
-        CanClose = GravaEmpresa();
-      } catch (const zorda::ui::EAbort&) {
-        CanClose = false;
-      }
-      break;
-    case IDNO:
-      qryEmpresa.cancel();
-      break;
-    default:
-      CanClose = false;
-  }
+  funcionario::PerguntaGravaDetalhe(qryEmpresa, CanClose, [this] { return GravaEmpresa(); });
 }
 
 void TF_Entidade2_Funcionario_Empresa::FormDestroy(TComponent*) { F_Entidade2_Funcionario_Empresa = nullptr; }

@@ -1,6 +1,7 @@
 #include "entities/U_Entidade2_Funcionario_Subordinado.h"
 
 #include "entities/ControlesDados.h"
+#include "entities/FuncionarioComum.h"
 #include "entities/U_Entidade2_Funcionario.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -97,10 +98,7 @@ TF_Entidade2_Funcionario_Subordinado::~TF_Entidade2_Funcionario_Subordinado() {
     F_Entidade2_Funcionario_Subordinado = nullptr;
 }
 
-bool TF_Entidade2_Funcionario_Subordinado::editando() const {
-  return qrySubordinado.isActive() &&
-         (qrySubordinado.state() == DataSetState::Edit || qrySubordinado.state() == DataSetState::Insert);
-}
+bool TF_Entidade2_Funcionario_Subordinado::editando() const { return funcionario::EditandoDetalhe(qrySubordinado); }
 
 void TF_Entidade2_Funcionario_Subordinado::PreparaDetalhe(double CFunc, bool Insere) {
   funcionario_ = CFunc;
@@ -123,17 +121,8 @@ bool TF_Entidade2_Funcionario_Subordinado::GravaSubordinado() {
   if (qrySubordinado.state() == DataSetState::Insert)
     seq.setValue(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_SUBORDINADO")));
   const double sequencial = seq.asFloat();
-  try {
-    if (editando())
-      qrySubordinado.post();
-    qrySubordinado.applyUpdates();
-  } catch (...) {
-    // Refused (a repeated subordinate's message already shown): the row stays for the user to mend.
-    if (!editando())
-      qrySubordinado.edit();
-    throw;
-  }
-  qrySubordinado.commitUpdates();
+  // Refused (a repeated subordinate's message already shown): the row stays for the user to mend.
+  funcionario::AplicaDetalhe(qrySubordinado);
   if (F_Entidade2_Funcionario)
     F_Entidade2_Funcionario->AtualizaGridSubordinados(sequencial);
   return true;
@@ -153,23 +142,7 @@ void TF_Entidade2_Funcionario_Subordinado::B_NovoClick(TComponent*) {
 void TF_Entidade2_Funcionario_Subordinado::B_SairClick(TComponent*) { setModalResult(mrCancel); }
 
 void TF_Entidade2_Funcionario_Subordinado::FormCloseQuery(TComponent*, bool& CanClose) {
-  CanClose = true;
-  if (!editando())
-    return;
-  switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      try {
-        CanClose = GravaSubordinado();
-      } catch (const zorda::ui::EAbort&) {
-        CanClose = false;
-      }
-      break;
-    case IDNO:
-      qrySubordinado.cancel();
-      break;
-    default:
-      CanClose = false;
-  }
+  funcionario::PerguntaGravaDetalhe(qrySubordinado, CanClose, [this] { return GravaSubordinado(); });
 }
 
 void TF_Entidade2_Funcionario_Subordinado::FormDestroy(TComponent*) { F_Entidade2_Funcionario_Subordinado = nullptr; }

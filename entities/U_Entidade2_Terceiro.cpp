@@ -2,6 +2,7 @@
 
 #include "entities/ControlesDados.h"
 #include "entities/FotoFuncionario.h"
+#include "entities/FuncionarioComum.h"
 #include "entities/U_Entidade2_Detalhe.h"
 #include "entities/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/U_Entidade2_Funcionario_Empresa.h"
@@ -140,33 +141,11 @@ const char* const kTerceiro =
 // The pictures are written by statements of their own; the row's update never carries them back.
 const char* const kSoDiretos[] = {"FOTO", "NOME_ARQUIVO_FOTO", "ASSINATURA"};
 
-Query& banco(Query& q) {
-  q.setConnection(&DataModule_Library->Database1);
-  return q;
-}
-
-QVariant um(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params) {
-  Query q;
-  banco(q).sql().setText(sql);
-  for (const auto& [n, v] : params) q.paramByName(n).setValue(v);
-  q.open();
-  return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
-QVariant proximoRE(const QVariant* empresa) {
-  if (!empresa)
-    return um(QStringLiteral("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM ZORDA_RH.FUNCIONARIO"), {});
-  return um(QStringLiteral("SELECT NVL(MAX(CODIGO_RE) + 1, 1) FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_EMPRESA = :EMPRESA"),
-            {{QStringLiteral("EMPRESA"), *empresa}});
-}
-
-void pinta(QWidget* w, QPalette::ColorRole papel) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, QApplication::palette().color(papel));
-  w->setPalette(p);
-}
-
-bool vazio(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
+using funcionario::banco;
+using funcionario::pinta;
+using funcionario::proximoRE;
+using funcionario::um;
+using funcionario::vazio;
 
 // The code fields: code column, description column, lookup statement, result column, description source.
 struct Consulta {
@@ -760,18 +739,7 @@ void TF_Entidade2_Terceiro::depoisDeInserir(DataSet& ds) {
   for (const char* c : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE"})
     escreve(c, m.fieldByName(QLatin1String(c)).value());
   escreve("NASCIMENTO_ENTIDADE", m.fieldByName(QStringLiteral("DATA_NASCIMENTO")).value());
-  const QVariant existe = um(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-                             {{QStringLiteral("ID_ENTIDADE"), idEntidade}});
-  const QVariant codigo =
-      existe.toDouble() > 0 ? QVariant(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_ENTIDADE"))) : idEntidade;
-  escreve("CODIGO_FUNCIONARIO", codigo);
-  const QString modo = RetornaConfig(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
-  if (modo == QLatin1String("E"))
-    escreve("CODIGO_RE", codigo);
-  else if (modo == QLatin1String("R"))
-    escreve("CODIGO_RE", proximoRE(nullptr));
-  else
-    escreve("CODIGO_RE", ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_CODIGO_RE")));
+  funcionario::NumeraNovo(ds, idEntidade);
   for (const char* c : kFlagsZero) escreve(c, 0);
 }
 
@@ -913,21 +881,7 @@ void TF_Entidade2_Terceiro::antesDeGravar(DataSet& ds) {
   if (campo("PERMITE_ALTERAR_LOTE_IMP_EQTA").asFloat() == 0)
     campo("SOLICITA_SENHA_ALTERA_LOTE").setValue(0);
   // 6. The registries' ids by the codes shown (a code without a row gives none).
-  const auto id = [&](const char* destino, const char* tabela, const char* coluna, const char* chave, const char* codigo) {
-    const auto& c = campo(codigo);
-    campo(destino).setValue(c.isNull() ? QVariant()
-                                       : RetornaValor(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave),
-                                                      QString(), c.value()));
-  };
-  id("ID_FPAS", "ZORDA_RH.FPAS", "ID_FPAS", "CODIGO_FPAS", "CODIGO_FPAS");
-  id("ID_ESTADO_CIVIL", "ZORDA_RH.ESTADO_CIVIL", "ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL");
-  id("ID_NACIONALIDADE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE");
-  id("ID_NACIONALIDADE_PAI", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_PAI");
-  id("ID_NACIONALIDADE_MAE", "ZORDA_RH.NACIONALIDADE", "ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "CODIGO_NACIONALIDADE_MAE");
-  id("ID_COR_RACA", "ZORDA_RH.COR_RACA", "ID_COR_RACA", "CODIGO_COR_RACA", "CODIGO_COR_RACA");
-  id("ID_VINCULO_EMPREGATICIO", "ZORDA_RH.VINCULO_EMPREGATICIO", "ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO",
-     "CODIGO_VINCULO_EMPREGATICIO");
-  id("ID_GRAU_INSTRUCAO", "ZORDA_RH.GRAU_INSTRUCAO", "ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO");
+  funcionario::IdsPorCodigo(ds);
   // 7.
   if (!campo("DATA_ADMISSAO").isNull() && campo("DATA_ULTIMO_EXAME").isNull())
     campo("DATA_ULTIMO_EXAME").setValue(campo("DATA_ADMISSAO").value());
@@ -964,18 +918,8 @@ void TF_Entidade2_Terceiro::antesDeGravar(DataSet& ds) {
 }
 
 void TF_Entidade2_Terceiro::depoisDeGravar(DataSet&) {
-  auto& db = DataModule_Library->Database1;
-  if (!db.inTransaction())
-    db.startTransaction();
-  try {
-    qryFuncionario.applyUpdates();
-    qryFuncionario.commitUpdates();
-  } catch (...) {
-    db.rollback();
-    throw;
-  }
   // The master's transaction with it: the row and what the master applied are written now.
-  db.commit();
+  funcionario::GravaNaTransacao(qryFuncionario);
 }
 
 bool TF_Entidade2_Terceiro::GravaDados() {
@@ -996,50 +940,9 @@ void TF_Entidade2_Terceiro::garanteLinha() {
 
 void TF_Entidade2_Terceiro::acaoDependente(int Modo) {
   TButton* botao = Modo == 0 ? btnAdicionaDependente : Modo == 1 ? btnModificaDependente : btnExcluiDependente;
-  if (!botao->isEnabled())
-    return;
-  if (Modo == 2) {
-    if (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty())
-      return;
-    const QString nome = qryFuncDependente.fieldByName(QStringLiteral("NOME")).asString().trimmed();
-    if (MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                   MB_YESNO | MB_ICONQUESTION) == IDYES) {
-      Query d;
-      banco(d).sql().setText(QStringLiteral(
-          "DELETE FROM ZORDA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND ID_DEPENDENTE = :ID_DEPENDENTE"));
-      d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncDependente.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-      d.paramByName(QStringLiteral("ID_DEPENDENTE")).setValue(qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).value());
-      try {
-        d.execSql();
-      } catch (...) {
-        AtualizaGridDependente(-1);
-        throw;
-      }
-    }
-    AtualizaGridDependente(-1);
-    return;
-  }
-  if (Modo == 1 && (!qryFuncDependente.isActive() || qryFuncDependente.isEmpty()))
-    return;
-  if (qryFuncionario.isEmpty() && qryFuncionario.state() != DataSetState::Insert)
-    qryFuncionario.insert();
-  if (editando() && !GravaDados())
-    return;
-  auto* f = zorda::ui::create<TF_Entidade2_Funcionario_Dependente>(this);
-  F_Entidade2_Funcionario_Dependente = f;
-  try {
-    const double codigo = qryFuncionario.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).asFloat();
-    if (Modo == 0)
-      f->PreparaDetalhe(codigo, -1, true);
-    else
-      f->PreparaDetalheAltera(codigo, qryFuncDependente.fieldByName(QStringLiteral("ID_DEPENDENTE")).asFloat(), true, -1);
-    f->Entidade = QStringLiteral("Terceiro");
-    f->ShowModal();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  f->Free();
+  funcionario::AcaoDependente(
+      this, Modo, botao, qryFuncionario, qryFuncDependente, [this](double CSeq) { AtualizaGridDependente(CSeq); },
+      [this] { return editando(); }, [this] { return GravaDados(); }, QStringLiteral("Terceiro"));
 }
 
 void TF_Entidade2_Terceiro::CarregaFoto() {
@@ -1080,24 +983,7 @@ void TF_Entidade2_Terceiro::miAdicionaEmpresaClick(TComponent*) {
 }
 
 void TF_Entidade2_Terceiro::miExcluiEmpresaClick(TComponent*) {
-  if (!qryFuncEmpresa.isActive() || qryFuncEmpresa.isEmpty())
-    return;
-  const QString nome = qryFuncEmpresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString().trimmed();
-  if (zorda::ui::MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?").arg(nome), QStringLiteral("Mensagem"),
-                            zorda::ui::MB_YESNO | zorda::ui::MB_ICONQUESTION) == zorda::ui::IDYES) {
-    Query d;
-    banco(d).sql().setText(QStringLiteral(
-        "DELETE FROM ZORDA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    d.paramByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
-    d.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(qryFuncEmpresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    try {
-      d.execSql();
-    } catch (...) {
-      AtualizaGridEmpresa(-1);
-      throw;
-    }
-  }
-  AtualizaGridEmpresa(-1);
+  funcionario::ExcluiEmpresa(qryFuncEmpresa, [this](double CSeq) { AtualizaGridEmpresa(CSeq); });
 }
 
 void TF_Entidade2_Terceiro::AbreArquivos() {
