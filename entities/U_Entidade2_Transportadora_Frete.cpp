@@ -293,10 +293,14 @@ void TF_Entidade2_Transportadora::montaFrete() {
       DBGrid2EditButtonClick(s, c);
   };
   // The grids' column changes: leaving one column, entering the next.
-  for (auto [grade, saida, entrada] :
+  for (const auto& colunas :
        std::initializer_list<std::tuple<TDBGrid*, void (TF_Entidade2_Transportadora::*)(int), void (TF_Entidade2_Transportadora::*)(int)>>{
            {DBGrid1, &TF_Entidade2_Transportadora::DBGrid1ColExit, nullptr},
            {DBGrid2, &TF_Entidade2_Transportadora::DBGrid2ColExit, &TF_Entidade2_Transportadora::DBGrid2ColEnter}}) {
+    // Plain copies: the lambda below captures them (not every compiler captures structured bindings).
+    TDBGrid* grade = std::get<0>(colunas);
+    const auto saida = std::get<1>(colunas);
+    const auto entrada = std::get<2>(colunas);
     if (QItemSelectionModel* sm = grade->selectionModel())
       QObject::connect(sm, &QItemSelectionModel::currentChanged, grade, [this, grade, saida, entrada](const QModelIndex& atual, const QModelIndex& antes) {
         if (selecionandoColuna_)
