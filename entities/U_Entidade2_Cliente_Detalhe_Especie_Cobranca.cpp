@@ -15,10 +15,10 @@ TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Espe
   Lista = &f->Q_Especie_Cobranca;
   auto* ds = &f->DS_Especie_Cobranca;
   auto* g = new QGridLayout(ClientArea);
-  edtEspecie = editRotulado(this, ClientArea, g, 0, ds, "Espécie", "edtEspecie", "ID_ESPECIE_COBRANCA");
-  sbEspecie = new TSpeedButton(this, ClientArea, QStringLiteral("sbEspecie"), QStringLiteral("..."));
-  g->addWidget(sbEspecie, 0, 2);
-  txtEspecie = editRotulado(this, ClientArea, g, 1, ds, "Descrição", "txtEspecie", "DESCRICAO_ESPECIE_COBRANCA", true);
+  edtCobranca = editRotulado(this, ClientArea, g, 0, ds, "Espécie", "edtCobranca", "ID_ESPECIE_COBRANCA");
+  sbCobranca = new TSpeedButton(this, ClientArea, QStringLiteral("sbCobranca"), QStringLiteral("..."));
+  g->addWidget(sbCobranca, 0, 2);
+  txtCobranca = editRotulado(this, ClientArea, g, 1, ds, "Descrição", "txtCobranca", "DESCRICAO_ESPECIE_COBRANCA", true);
   txtTipo = editRotulado(this, ClientArea, g, 2, ds, "Tipo", "txtTipo", "TIPO_COBRANCA", true);
   cbPadrao = new TDBCheckBox(this, ClientArea, QStringLiteral("cbPadrao"), QString::fromUtf8("Padrão"));
   cbPadrao->setDataSource(ds);
@@ -28,8 +28,8 @@ TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Espe
   g->addWidget(cbPadrao, 3, 1);
   auto& c = campos_.emplace_back();
   c.DataSet = Lista;
-  c.Edit = edtEspecie;
-  c.Botao = sbEspecie;
+  c.Edit = edtCobranca;
+  c.Botao = sbCobranca;
   c.CampoCodigo = QStringLiteral("ID_ESPECIE_COBRANCA");
   c.Dialogo = TCampoCodigo::TDialogo::Pesquisa;
   c.WordSearch = false;
@@ -48,7 +48,7 @@ TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Espe
     q.fieldByName(QStringLiteral("TIPO_COBRANCA")).setValue(r ? r->paramByName(QStringLiteral("TIPO_COBRANCA")).value() : QVariant());
   };
   c.Liga();
-  FirstTabField = primeiro_ = edtEspecie;
+  FirstTabField = primeiro_ = edtCobranca;
 }
 
 }  // namespace zorda::entities

@@ -1,8 +1,7 @@
 #pragma once
-// TF_Entidade2_Cliente_Detalhe_Especie_Cobranca, "Detalhes Espécie Cobrança ": one way the customer
-// may be billed (a row of ZORDA_FIN.ESPECIE_COBRANCA_CLIENTE, edited through the customer form's
-// Q_Especie_Cobranca) with its type and whether it is the customer's default; the rule of a single
-// default runs after post.
+// The editor of one way the customer may be billed: the collection type it uses, shown with its
+// description and kind, and whether it is the customer's default. It edits the current row of the
+// customer form's list of collection types; the list keeps a single default once a row is posted.
 
 #include "entities/U_Entidade2_Cliente_EditorLista.h"
 
@@ -12,8 +11,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente_Detalhe_Especie_Cobranca : publ
  public:
   explicit TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(TComponent* owner);
   const char* className() const override { return "TF_Entidade2_Cliente_Detalhe_Especie_Cobranca"; }
-  TDBEdit *edtEspecie, *txtEspecie, *txtTipo;
-  TSpeedButton* sbEspecie;
+  TDBEdit *edtCobranca, *txtCobranca, *txtTipo;
+  TSpeedButton* sbCobranca;
   TDBCheckBox* cbPadrao;
 };
 
