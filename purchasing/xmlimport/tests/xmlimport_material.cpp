@@ -325,6 +325,24 @@ class DigitacaoGrade : public DadosMaterial {
     }
     return QString();
   }
+  // Presses a distribution lookup's button and returns the codes its search lists; `escolhe` picks
+  // that code (none: the search is cancelled).
+  QStringList listaPesquisa(void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*botao)(zorda::ui::TComponent*), const QString& escolhe) {
+    QStringList codigos;
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&codigos, escolhe](zorda::ui::TForm& f) {
+      auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal5&>(f);
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) codigos << p.Query.field(0).asString();
+      if (escolhe.isEmpty() || !p.Query.locate(p.Query.field(0).fieldName(), escolhe.toDouble()))
+        p.B_Cancela->Click();
+      else
+        p.B_OK->Click();
+    });
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* tela = form;
+    (tela->*botao)(tela);
+    EXPECT_EQ(msgs.verify(), QString());
+    return codigos;
+  }
   void desfaz() {
     if (form->RxMemoryData.state() != zorda::data::DataSetState::Browse) form->RxMemoryData.cancel();
   }
@@ -471,38 +489,22 @@ TEST_F(DigitacaoGrade, DistributionLookupsOfAccountsAndCostObjects) {
 
   ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("ProdutoPara"), 502));
   form->BIncluirDistribuicao->Click();
-  // The codes a lookup lists; `escolhe` picks that code.
-  const auto lista = [this](void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*botao)(zorda::ui::TComponent*), const QString& escolhe) {
-    QStringList codigos;
-    zorda::ui::ScriptedMessages msgs;
-    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](zorda::ui::TForm& f) {
-      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
-      for (p.Query.first(); !p.Query.eof(); p.Query.next()) codigos << p.Query.field(0).asString();
-      if (escolhe.isEmpty() || !p.Query.locate(p.Query.field(0).fieldName(), escolhe.toDouble()))
-        p.B_Cancela->Click();
-      else
-        p.B_OK->Click();
-    });
-    (form->*botao)(form);
-    EXPECT_EQ(msgs.verify(), QString());
-    return codigos;
-  };
   using F = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
   // No account of its own: the group's linked accounts of expense groups that are active.
-  EXPECT_EQ(lista(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QString()), QStringList{QStringLiteral("320")});
+  EXPECT_EQ(listaPesquisa(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QString()), QStringList{QStringLiteral("320")});
   exec("UPDATE ZORDA_MAT.GRUPO SET CODIGO_EMPENHO = 321");
-  EXPECT_EQ(lista(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QString()), QStringList{QStringLiteral("321")});
+  EXPECT_EQ(listaPesquisa(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QString()), QStringList{QStringLiteral("321")});
   exec("UPDATE ZORDA_MAT.GRUPO SET PERMITE_TODAS_CONTAS_CONSUMO = 1");
-  EXPECT_EQ(lista(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QStringLiteral("320")),
+  EXPECT_EQ(listaPesquisa(&F::cxGrid5DBCodigoContaContabilPropertiesButtonClick, QStringLiteral("320")),
             (QStringList{QStringLiteral("320"), QStringLiteral("321")}));
   const auto& d = form->RxMDistribuicaoCusto;
   EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoContaContabil")).asString(), QStringLiteral("320"));
   EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Embalagens de produção"));
   // The user's active cost objects; an account with a single object of its own narrows nothing.
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (5, 81)");
-  EXPECT_EQ(lista(&F::cxGrid5DBCodObjetoCustoPropertiesButtonClick, QString()), (QStringList{QStringLiteral("80"), QStringLiteral("81")}));
+  EXPECT_EQ(listaPesquisa(&F::cxGrid5DBCodObjetoCustoPropertiesButtonClick, QString()), (QStringList{QStringLiteral("80"), QStringLiteral("81")}));
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (5, 82)");
-  EXPECT_EQ(lista(&F::cxGrid5DBCodObjetoCustoPropertiesButtonClick, QStringLiteral("81")), QStringList{QStringLiteral("81")});
+  EXPECT_EQ(listaPesquisa(&F::cxGrid5DBCodObjetoCustoPropertiesButtonClick, QStringLiteral("81")), QStringList{QStringLiteral("81")});
   EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString(), QStringLiteral("81"));
   EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Desossa"));
 }
