@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <QHBoxLayout>
@@ -140,7 +141,7 @@ void TF_LayoutNotaFiscalDetalhe::AtualizaQuerysReport() {
     q->close();
     q->setConnection(&DataModule_Library->Database1);
   }
-  Q_NotaFiscal.sql().setText(QString::fromUtf8(sql::formulario::notaFiscal));
+  Q_NotaFiscal.sql().setText(textoNotaFiscalFormulario(&DataModule_Library->Database1));
   Q_ItemNota.sql().setText(QString::fromUtf8(sql::formulario::itemNota));
   Q_Imprime_Comprovante_Retencao.sql().setText(QString::fromUtf8(sql::formulario::comprovanteRetencao));
 }
@@ -279,5 +280,20 @@ const zorda::ui::ScreenRegistration registro({QStringLiteral("TF_LayoutNotaFisca
                                                 f->Free();
                                               }});
 }  // namespace
+
+QString textoNotaFiscalFormulario(zorda::data::Connection* conexao) {
+  zorda::data::Query catalogo(conexao);
+  catalogo.sql().setText(QString::fromUtf8(sql::formulario::colunasNota));
+  catalogo.open();
+  QStringList colunas;
+  for (catalogo.first(); !catalogo.eof(); catalogo.next()) {
+    const QString nome = catalogo.field(0).asString();
+    const bool formatada = std::any_of(std::begin(sql::formulario::colunasFormatadas), std::end(sql::formulario::colunasFormatadas),
+                                       [&nome](const char* c) { return nome == QLatin1String(c); });
+    if (!formatada) colunas << QStringLiteral("N.") + nome;
+  }
+  if (colunas.isEmpty()) throw Error(QStringLiteral("Tabela ZORDA_NFE.NOTA_FISCAL não encontrada."));
+  return QString::fromUtf8(sql::formulario::notaFiscal).replace(QStringLiteral("%COLUNAS%"), colunas.join(QStringLiteral(", ")));
+}
 
 }  // namespace zorda::edoc

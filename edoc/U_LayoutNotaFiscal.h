@@ -17,6 +17,10 @@
 
 namespace zorda::edoc {
 
+// The text of the invoice data the pre-printed forms print (the printing and the designer alike):
+// the note's columns as the catalogue of `conexao` lists them, with the formatted ones in their place.
+ZORDA_EDOC_EXPORT QString textoNotaFiscalFormulario(zorda::data::Connection* conexao);
+
 using zorda::ui::TComponent;
 
 // The designer window that stands in for the report engine's end-user designer.

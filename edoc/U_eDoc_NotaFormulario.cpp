@@ -68,7 +68,7 @@ void TF_eDoc::prepararDadosNotaFormulario(double id) {
     if (!q->connection()) q->setConnection(zorda::framework::novaQuery()->connection());
   }
   Q_NotaFiscal.close();
-  Q_NotaFiscal.sql().setText(QString::fromUtf8(sql::formulario::notaFiscal));
+  Q_NotaFiscal.sql().setText(textoNotaFiscalFormulario(Q_NotaFiscal.connection()));
   Q_NotaFiscal.paramByName(QStringLiteral("id_nota_fiscal")).setAsFloat(id);
   Q_NotaFiscal.open();
   Q_ItemNota.close();

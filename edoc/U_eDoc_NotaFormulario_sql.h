@@ -10,21 +10,23 @@ namespace zorda::edoc::sql::formulario {
 // the address block is always the note's carrier), the departure and arrival points, the export
 // order's references, ship, incoterms, container, invoice and advance (the net value is the total
 // less the advance). An inbound note has no order: its total is read in the first currency.
+// The recipient's number and six amounts are printed formatted under the note's own column names, so
+// the query lists the note's other columns (`colunasNota`) in place of "%COLUNAS%" instead of N.*.
 inline const char* const notaFiscal =
-    "SELECT N.*,"
-    "       SUBSTR(N.CNPJ_CPF_DEST, 1, LENGTH(N.CNPJ_CPF_DEST) - 1) || '-' || SUBSTR(N.CNPJ_CPF_DEST, -1) AS CNPJ_CPF_DEST_FORMATADO,"
+    "SELECT %COLUNAS%,"
+    "       SUBSTR(N.CNPJ_CPF_DEST, 1, LENGTH(N.CNPJ_CPF_DEST) - 1) || '-' || SUBSTR(N.CNPJ_CPF_DEST, -1) AS CNPJ_CPF_DEST,"
     "       N.LOGRADOURO_DEST || ', ' || N.NUMERO_DEST AS ENDERECO_DEST,"
     "       TO_CHAR(N.VALOR_PRODUTOS, 'FM999999990D00') AS TOTAL_PRODUTOS,"
     "       TO_CHAR(N.VALOR_BC_ICMS, 'FM999999990D00') AS BASE_CALCULO_ICMS,"
-    "       TO_CHAR(N.VALOR_ICMS, 'FM999999990D00') AS VALOR_ICMS_TEXTO,"
-    "       TO_CHAR(N.VALOR_FRETE, 'FM999999990D00') AS VALOR_FRETE_TEXTO,"
+    "       TO_CHAR(N.VALOR_ICMS, 'FM999999990D00') AS VALOR_ICMS,"
+    "       TO_CHAR(N.VALOR_FRETE, 'FM999999990D00') AS VALOR_FRETE,"
     "       TO_CHAR(N.VALOR_OUTRAS, 'FM999999990D00') AS DESPESAS_ACESSORIAS,"
-    "       TO_CHAR(N.VALOR_SEGURO, 'FM999999990D00') AS VALOR_SEGURO_TEXTO,"
+    "       TO_CHAR(N.VALOR_SEGURO, 'FM999999990D00') AS VALOR_SEGURO,"
     "       TO_CHAR(N.VBCRET_TRANSP, 'FM999999990D00') AS TRANSP_BASE_ICMS_RETENCAO,"
     "       TO_CHAR(N.VICMSRET_TRANSP, 'FM999999990D00') AS TRANSP_VALOR_ICMS_RETENCAO,"
     "       TO_CHAR(N.PICMSRET_TRANSP, 'FM990D00') AS TRANSP_ALIQUOTA_ICMS_RETENCAO,"
-    "       TO_CHAR(N.PESO_BRUTO, 'FM999990D00') AS PESO_BRUTO_TEXTO,"
-    "       TO_CHAR(N.PESO_LIQUIDO, 'FM999990D00') AS PESO_LIQUIDO_TEXTO,"
+    "       TO_CHAR(N.PESO_BRUTO, 'FM999990D00') AS PESO_BRUTO,"
+    "       TO_CHAR(N.PESO_LIQUIDO, 'FM999990D00') AS PESO_LIQUIDO,"
     "       CASE WHEN N.TIPO_DOCUMENTO = 1 THEN 'Saída' ELSE 'Entrada' END AS TIPO,"
     "       CASE N.SITUACAO WHEN 'D' THEN 'Em Digitação' WHEN 'A' THEN 'Impressa' WHEN 'C' THEN 'Cancelada' ELSE N.SITUACAO END"
     "         AS SITUACAO_NOTA,"
@@ -75,6 +77,11 @@ inline const char* const notaFiscal =
     "  LEFT JOIN ZORDA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
     "  LEFT JOIN ZORDA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA"
     " WHERE N.ID_NOTA_FISCAL = :id_nota_fiscal";
+
+// The note's columns in the table's order; `notaFiscal` replaces those of `colunasFormatadas`.
+inline const char* const colunasNota =
+    "SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'ZORDA_NFE' AND TABLE_NAME = 'NOTA_FISCAL' ORDER BY COLUMN_ID";
+inline const char* const colunasFormatadas[] = {"CNPJ_CPF_DEST", "VALOR_ICMS", "VALOR_FRETE", "VALOR_SEGURO", "PESO_BRUTO", "PESO_LIQUIDO"};
 
 // The note's items (:id_nota_fiscal), with the IVA bases per rate and the note's totals. Items sold
 // by the kilogram print their volume count (the billed item's, else the note item's own) as the

@@ -241,6 +241,41 @@ TEST_F(EdocFormularioTest, TheInvoiceDataCarriesLoadCarrierConditionExportAndAdv
                          QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10 UNID. COSTELA 3,00 KG.")}));
 }
 
+// The recipient's number and the amounts print formatted under the note's own column names, and every
+// other column of the note is still there.
+TEST_F(EdocFormularioTest, TheFormattedFiguresKeepTheNotesColumnNames) {
+  notaFormulario(79);
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET CNPJ_CPF_DEST = '800123456', VALOR_ICMS = 1234.5, VALOR_FRETE = 80,"
+                      " VALOR_SEGURO = 0, PESO_BRUTO = 10.255, PESO_LIQUIDO = 9.5, PROTOCOLO = '135260000012345'"
+                      " WHERE ID_NOTA_FISCAL = 79"));
+  Report r;
+  r.pipeline = QStringLiteral("RBpp_ItemNota");
+  r.setCustomPaper(180, 180);
+  r.pageHeader.height = 30;
+  const char* campos[] = {"CNPJ_CPF_DEST", "VALOR_ICMS", "VALOR_FRETE", "VALOR_SEGURO", "PESO_BRUTO", "PESO_LIQUIDO", "PROTOCOLO", "NOME_DEST"};
+  int y = 0;
+  for (const char* c : campos) {
+    ReportItem i = ReportItem::dataField(QString::fromLatin1(c), QRectF(10, y, 160, 3), QString::fromLatin1(c));
+    i.pipeline = QStringLiteral("RBpp_NotaFiscal");
+    r.pageHeader.add(i);
+    y += 3;
+  }
+  exec(QStringLiteral("UPDATE ZORDA_FIS.LAYOUT_NOTA_FISCAL SET LAYOUT = :l WHERE ID_LAYOUT_NOTA_FISCAL = 1"),
+       {{QStringLiteral("l"), writeReportTemplate(r)}});
+  abre();
+  ReportCapture capture;
+  ScriptedMessages script;
+  confirmaNumero(script, QStringLiteral("79"));
+  auto sel = selecao(QStringLiteral("ID_NOTA_FISCAL = 79"));
+  form->imprimirNotaFormulario(*sel);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(capture.jobs.size(), 1);
+  EXPECT_EQ(capture.jobs.first().pages.pages.first().texts().mid(0, 8),
+            (QStringList{QStringLiteral("80012345-6"), QStringLiteral("1234,50"), QStringLiteral("80,00"), QStringLiteral("0,00"),
+                         QStringLiteral("10,26"), QStringLiteral("9,50"), QStringLiteral("135260000012345"),
+                         QStringLiteral("SUPERMERCADO LA ESQUINA")}));
+}
+
 // The note's quantity and weight totals add up the printed columns (a kilogram item counts its
 // volumes as quantity and its quantity as weight), the commercial quantity is the item's quantity, and
 // the carrier's name and number are the load's.
