@@ -541,6 +541,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   VerificaAplicacaoDireta();
   // 25. A foreign partner's invoice has no Brazilian taxes, unless the company works under IVA.
   GroupBoxTributacao->setVisible(nota.fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed() == QLatin1String("55") || iva);
+  // 27. The tax tabs open on the first (the IVA tab under the IVA regime), whichever was left open.
+  PageControl4->setActivePage(iva ? TS_IVA : TS_ICMS);
   // 28. A closed invoice, or one awaiting analysis, is read only.
   const bool somenteLeitura = situacao == QLatin1String("F") || situacao == QLatin1String("O");
   if (somenteLeitura) {

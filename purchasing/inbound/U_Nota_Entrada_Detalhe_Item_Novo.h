@@ -400,6 +400,13 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
          desconto_Old = 0, desconto_New = 0, valorDescontoOld = 0, valorDescontoNew = 0, qtde_caixas_Old = 0,
          qtde_caixas_New = 0, qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0,
          old_total_item = 0, new_total_item = 0;
+
+  // ---- The highlighted ICMS follows every change of the ICMS value's text, typed or computed.
+ public:
+  void DBEdit44Change(TComponent* Sender);
+
+ private:
+  void atualizaIcmsDestacado(double valorIcms);
 };
 
 extern LibraryGlobal<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;

@@ -1,6 +1,7 @@
 // The item editor's "Tributação" group: the ICMS, IPI and ISS tabs, their release boxes, the
 // recomputation every tax input ends with (verifica_situacao) and the stock credit boxes it sets.
 #include "framework/U_ZORDA.h"
+#include "platform/data/formatsettings.h"
 #include "platform/ui/messages.h"
 #include "framework/globallib/RateioItemEntrada.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace zorda::purchasing::inbound {
 
@@ -178,6 +180,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaTributacao() {
   liga(Edt_ValorIcmsDestacadoNfe, &Self::Edt_ValorIcmsDestacadoNfeEnter, &Self::Edt_ValorIcmsDestacadoNfeExit);
   DBEdit44->OnEnter = [this](TComponent*) { valor_icms_old = campo("VALOR_ICMS_NFE"); };
   DBEdit44->OnExit = [this](TComponent* s) { DBEdit44Exit(s); };
+  DBEdit44->OnChange = [this](TComponent* s) { DBEdit44Change(s); };
   liga(DBEdit38, &Self::DBEdit38Enter, &Self::DBEdit38Exit);
   liga(DBEdit5, &Self::DBEdit5Enter, &Self::DBEdit5Exit);
   liga(DBEdit47, &Self::DBEdit47Enter, &Self::DBEdit47Exit);
@@ -453,17 +456,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TComponent* Sender)
     }
   } else if (b == chkLiberadaValorDesoneracao) {
     HabilitaValorLiberado(Edt_ValorDesoneracao, chkLiberadaValorDesoneracao);
-    if (texto("CODIGO_SITUACAO_TRIBUTARIA").isEmpty()) {
+    const bool semSituacao = texto("CODIGO_SITUACAO_TRIBUTARIA").isEmpty();
+    if (semSituacao) {
       semLiberacao(Edt_ValorDesoneracao);
-      return;
+    } else {
+      Edt_ValorDesoneracao->setReadOnly(false);
+      if (marcado) foco(Edt_ValorDesoneracao);
+      else if (porUsuario) recalcula(false, false, false, false, false, false, false, false, false, true);
     }
-    Edt_ValorDesoneracao->setReadOnly(false);
-    if (marcado) foco(Edt_ValorDesoneracao);
-    else if (porUsuario) recalcula(false, false, false, false, false, false, false, false, false, true);
+    // Without a situation too: a relieved value nobody may type is not left open.
     const bool liberada = chkLiberadaValorDesoneracao->isChecked();
     Edt_ValorDesoneracao->setEnabled(liberada);
     Edt_ValorDesoneracao->setStyleSheet(liberada ? QStringLiteral("background-color: rgb(255, 255, 174); color: black")
                                                  : QStringLiteral("background-color: #f0f0f0; color: rgb(128, 128, 128)"));
+    if (semSituacao) return;
   } else if (b == chkLiberadoIPI) {
     if (texto("SITUACAO_TRIBUTARIA_IPI").isEmpty()) {
       semLiberacao(DBEdit5);
@@ -745,9 +751,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Exit(TComponent*) {
   if (valor_icms_new != valor_icms_old) AtualizaIcmsDestacado();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado() {
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado() { atualizaIcmsDestacado(campo("VALOR_ICMS_NFE")); }
+
+// The text being typed reaches the row only when the edit is left: until then the highlighted ICMS
+// takes the typed value. Only while the editor is showing: the header's own passes over its item rows
+// change the value with nobody typing.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Change(TComponent*) {
+  if (!isVisible() || !editando()) return;
+  if (!DBEdit44->isModified()) {
+    AtualizaIcmsDestacado();
+    return;
+  }
+  const QString digitado = DBEdit44->text().trimmed();
+  const std::optional<double> valor = digitado.isEmpty() ? std::optional<double>(0.0) : MainTable->settings().textToFloat(digitado);
+  // A text that is not yet a number ("-") changes nothing.
+  if (valor) atualizaIcmsDestacado(*valor);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaIcmsDestacado(double valorIcms) {
   if (!editando()) return;
-  if (V_CodigoTipoTributacao == 1) poe("VALOR_ICMS_DESTACADO_NFE", campo("VALOR_ICMS_NFE"));
+  if (V_CodigoTipoTributacao == 1) poe("VALOR_ICMS_DESTACADO_NFE", valorIcms);
   const bool liminar =
       BuscaLiminarExcluirIcmsBasePis(cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()) == 1;
   recalcula(false, false, false, false, liminar, false, !chkLiberadoPIS->isChecked(), !chkLiberadoCOFINS->isChecked(), false, false);

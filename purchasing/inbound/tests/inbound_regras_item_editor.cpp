@@ -359,6 +359,24 @@ TEST_F(RegrasItemEditorTest, ASpecialRegimeCategoryTakesTheReliefRate) {
   });
 }
 
+TEST_F(RegrasItemEditorTest, AReliefReleaseWithdrawnWithoutIcmsSituationClosesTheValue) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  abre({}, ", CODIGO_SITUACAO_TRIBUTARIA, ICMS, BASE_CALCULO_ICMS, LIBERA_VALOR_DESONERACAO|, '000', 18, 1000, 1");
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    ASSERT_TRUE(e->chkLiberadaValorDesoneracao->isChecked());
+    ASSERT_TRUE(e->Edt_ValorDesoneracao->isEnabled());
+    // The situation is gone when a new relief rate withdraws the release: the value edit is closed
+    // with the box, not left open read-only.
+    f("CODIGO_SITUACAO_TRIBUTARIA").clear();
+    digita(e->Edt_AliquotaDesoneracao, 10);
+    EXPECT_FALSE(e->chkLiberadaValorDesoneracao->isChecked());
+    EXPECT_DOUBLE_EQ(v("LIBERA_VALOR_DESONERACAO1"), 0);
+    EXPECT_FALSE(e->Edt_ValorDesoneracao->isEnabled());
+    EXPECT_TRUE(e->Edt_ValorDesoneracao->isReadOnly());
+    EXPECT_TRUE(e->Edt_ValorDesoneracao->styleSheet().contains(QStringLiteral("rgb(128, 128, 128)")));
+  });
+}
+
 TEST_F(RegrasItemEditorTest, OutsideASpecialRegimeTheReliefLeavesTheIcmsAlone) {
   abre({}, ", CODIGO_SITUACAO_TRIBUTARIA, ICMS, BASE_CALCULO_ICMS, VALOR_ICMS_NFE|, '000', 18, 1000, 180");
   modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {

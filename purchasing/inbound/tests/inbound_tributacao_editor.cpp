@@ -5,6 +5,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -465,6 +466,58 @@ TEST_F(TributacaoEditorTest, TheHighlightedIcmsLeavesThePisCofinsBaseOfACourtOrd
     EXPECT_TRUE(e->Edt_ValorIcmsDestacadoNfe->isEnabled());
     digita(e->Edt_ValorIcmsDestacadoNfe, 20);
     EXPECT_DOUBLE_EQ(v("BASE_CALCULO_PIS"), 80);
+  });
+}
+
+TEST_F(TributacaoEditorTest, TheHighlightedIcmsFollowsTheIcmsValueAsItChanges) {
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    digita(e->DBEdit20, QStringLiteral("000"));
+    // A computed value: a new rate gives 12.00 of ICMS, and the highlighted ICMS with it.
+    digita(e->DBEdit4, 12);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 12);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 12);
+    // A typed value, key by key, before the edit is left.
+    clica(e->chkLiberadoICMS);
+    ASSERT_FALSE(e->DBEdit44->isReadOnly());
+    e->PageControl4->setActivePage(e->TS_ICMS);
+    e->DBEdit44->setFocus();
+    e->DBEdit44->selectAll();
+    QTest::keyClicks(e->DBEdit44, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 2);
+    QTest::keyClicks(e->DBEdit44, QStringLiteral("5,5"));
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 25.5);
+    EXPECT_EQ(e->DBEdit44->text(), QStringLiteral("25,5"));
+    // Leaving the edit writes the typed value; the highlighted ICMS stays with it.
+    e->DBEdit44->UpdateRecord();
+    e->DBEdit44->OnExit(e->DBEdit44);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 25.5);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 25.5);
+    // An exempt situation: the highlighted ICMS is the user's own, not the ICMS value's.
+    clica(e->chkLiberadoICMS);
+    digita(e->DBEdit20, QStringLiteral("040"));
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 0);
+    digita(e->Edt_ValorIcmsDestacadoNfe, 20);
+    f("VALOR_ICMS_NFE").setAsFloat(3);
+    EXPECT_DOUBLE_EQ(v("VALOR_ICMS_DESTACADO_NFE"), 20);
+  });
+}
+
+TEST_F(TributacaoEditorTest, TheTaxTabsOpenOnTheIcmsTabWhicheverWasLeftOpen) {
+  abre();
+  modifica([](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ICMS);
+    e->PageControl4->setActivePage(e->TS_IPI);
+  });
+  modifica([](TF_Nota_Entrada_Detalhe_Item_Novo* e) { EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_ICMS); });
+}
+
+TEST_F(TributacaoEditorTest, AnIvaCompanysTaxTabsOpenOnTheIvaTab) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
+  abre();
+  modifica([](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    EXPECT_EQ(e->PageControl4->ActivePage(), e->TS_IVA);
+    EXPECT_TRUE(e->TS_IVA->TabVisible());
   });
 }
 
