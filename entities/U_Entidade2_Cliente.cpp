@@ -676,16 +676,41 @@ void TF_Entidade2_Cliente::depoisDeAbrir() {
     Label5->setCaption(QStringLiteral("CNPJ/CPF"));
     cgc.setEditMask(QString());
   }
-  if (!dbgRede->Columns.empty()) {
-    auto colunas = dbgRede->Columns;
-    colunas[0].Title = Label5->Caption();
-    dbgRede->setColumns(std::move(colunas));
-  }
+  rotulaDocumento(Label5->Caption());
   qryCliente.fieldByName(QStringLiteral("CGC_MATRIZ")).setEditMask(MASK_CNPJ);
   qryCliente.fieldByName(QStringLiteral("UF_COBRANCA")).setEditMask(QStringLiteral(">ll"));
   qryCliente.fieldByName(QStringLiteral("LIMITE_CREDITO")).setDisplayFormat(QStringLiteral("###,###,##0.00"));
   qryCliente.fieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).setDisplayFormat(QStringLiteral("###,###,##0.00"));
   qryCliente.fieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).setDisplayFormat(QStringLiteral("##0.00"));
+}
+
+void TF_Entidade2_Cliente::rotulaDocumento(const QString& Nome) {
+  Label5->setCaption(Nome);
+  if (!dbgRede->Columns.empty()) {
+    auto colunas = dbgRede->Columns;
+    colunas[0].Title = Nome;
+    dbgRede->setColumns(std::move(colunas));
+  }
+}
+
+void TF_Entidade2_Cliente::nomeiaDocumentoNaAbertura() {
+  const auto& m = *F_Entidade2_Detalhe;
+  const bool brasil = m.Q_ConfigZorda.fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat() == 55;
+  const auto nome = [&](const char* nomeExterior, const char* padrao) {
+    const QString exterior = m.Q_ConfigZorda.fieldByName(QLatin1String(nomeExterior)).asString();
+    return !brasil && !exterior.isEmpty() ? exterior : QString::fromUtf8(padrao);
+  };
+  switch (m.rgTipoPessoa->ItemIndex()) {
+    case 0:
+      rotulaDocumento(nome("NOMENCLATURA_REGISTRO_EXTERIOR", "CNPJ"));
+      break;
+    case 1:
+      rotulaDocumento(nome("EXTERIOR_NOMENCLATURA_FISICA", "CPF"));
+      break;
+    default:
+      // A foreign customer's document is named apart from the masks the opening chose.
+      rotulaDocumento(t("NºDocumento"));
+  }
 }
 
 void TF_Entidade2_Cliente::depoisDeInserir(DataSet& ds) {
@@ -1341,6 +1366,8 @@ void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick(TComponent*) {
     return;
   InsereContaAnaliticaCliente(ContaAnalitica.ContaSintetica(), empresa, cliente);
   AtualizaContaContabilCliente(cliente);
+  // The package may have linked the account per company too.
+  abreLista(Q_ParametroConta, "CODIGO_CLIENTE", cliente);
   PreparaContaAnaliticaAutomatica();
 }
 
@@ -1360,9 +1387,12 @@ void TF_Entidade2_Cliente::FormCreate(TComponent* Sender) {
 
 void TF_Entidade2_Cliente::FormShow(TComponent*) {
   abreLista(Q_ValidaPanel, "CODIGO_EMPRESA", RetornaEmpresa());
+  nomeiaDocumentoNaAbertura();
   PageControl1->setActivePage(tsDadosPessoais);
   const auto& m = F_Entidade2_Detalhe->qryEntidade;
-  // The origin: a new row starts here with its defaults.
+  // The origin: a new row starts here with its defaults. It comes before the region's right is
+  // read, so that a new customer is inserting by then and may take its region (a METODO_C company
+  // refuses a customer without one).
   if (qryCliente.fieldByName(QStringLiteral("ORIGEM")).asString().isEmpty() && !Contrato.Editando()) {
     qryCliente.edit();
     qryCliente.fieldByName(QStringLiteral("ORIGEM")).setValue(QStringLiteral("C"));
@@ -1588,7 +1618,11 @@ void TF_Entidade2_Cliente::FormClose(TComponent*, TCloseAction& Action) {
     setModalResult(mrNone);
     return;
   }
+  qryFilial.close();
+  qryGrupoCliente.close();
+  qryLocalEntrega.close();
   DBE_LimiteCliente->setEnabled(false);
+  B_SolicitarCredito->setEnabled(false);
 }
 
 void TF_Entidade2_Cliente::FormDestroy(TComponent*) { F_Entidade2_Cliente = nullptr; }

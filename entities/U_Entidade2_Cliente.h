@@ -363,6 +363,10 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   template <class Editor> void editor(zorda::data::Query& lista, int acao);
   TEntidade entidade_;
   void depoisDeAbrir();
+  // The document's caption and the network grid's first column.
+  void rotulaDocumento(const QString& Nome);
+  // At show: the document's name by person kind and the company's country.
+  void nomeiaDocumentoNaAbertura();
   void releRede();
   void painelCredito();
   void abreLista(zorda::data::Query& q, const char* parametro, const QVariant& valor);

@@ -343,8 +343,14 @@ void TF_Entidade2_Cliente::excluiDaLista(zorda::data::Query& lista) {
 void TF_Entidade2_Cliente::reabreCredito() {
   const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
   abreLista(qryCND, "CODIGO_CLIENTE", codigo);
-  abreLista(Q_Limite, "CLIENTE", codigo);
-  abreLista(Q_Documentacao, "CLIENTE", codigo);
+  // The requests and their documents are read only where limits are approved (their tab shows).
+  if (RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1) {
+    abreLista(Q_Limite, "CLIENTE", codigo);
+    abreLista(Q_Documentacao, "CLIENTE", codigo);
+  } else {
+    Q_Limite.close();
+    Q_Documentacao.close();
+  }
   botoesCredito();
 }
 

@@ -271,6 +271,11 @@ TEST_F(ClienteConsultas, TheAutomaticAnalyticAccount) {
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.CONTA_CONTABIL")), 4);
     // Replaced: the new analytic account fills the field and the panel closes.
+    const int contasPorEmpresa = f.Q_ParametroConta.recordCount();
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) SELECT 1, 'Empresa 1' FROM DUAL"
+         " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
+    exec("INSERT INTO ZORDA_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL)"
+         " VALUES (90, 8501, 1, 110)");
     msgs.expectMessage(u("Deseja incluir Conta Contábil Automaticamente?"), mrYes);
     msgs.expectMessage(u("Já existe Conta Contábil vinculada a este Cliente! Deseja substituir?"), mrYes);
     msgs.expectMessage(TMsgDlgType::mtInformation, u("Processo realizado com sucesso."));
@@ -280,6 +285,7 @@ TEST_F(ClienteConsultas, TheAutomaticAnalyticAccount) {
     EXPECT_EQ(f.qryCliente.state(), DataSetState::Edit);
     EXPECT_FALSE(f.Edt_ContaSintetica->isEnabled());
     EXPECT_FALSE(f.SpB_ConfirmaContaAnalitica->isEnabled());
+    EXPECT_EQ(f.Q_ParametroConta.recordCount(), contasPorEmpresa + 1) << "the accounts per company read again";
   });
   EXPECT_EQ(committed(QStringLiteral("SELECT CC.CONTA FROM ZORDA_FIN.CLIENTE C JOIN ZORDA_FIS.CONTA_CONTABIL CC"
                                      " ON CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL WHERE C.CODIGO_CLIENTE = 8501")),

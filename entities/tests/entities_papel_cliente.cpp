@@ -60,6 +60,8 @@ TEST_F(PapelCliente, ANewCustomerStartsWithItsDefaultsAndIsSavedWithItsLinkOnce)
     EXPECT_FALSE(f.B_Grava->isEnabled());
     EXPECT_EQ(f.Label5->Caption(), QStringLiteral("CPF"));
     EXPECT_FALSE(f.edtInscricaoMunicipal->isVisible()) << "a natural person";
+    EXPECT_TRUE(f.edtRegiao->isEnabled()) << "a new row takes its region without the user's right to change regions";
+    EXPECT_TRUE(f.sbPesquisaRegiao->isEnabled());
     for (TTabSheet* aba : {f.TsDependentes, f.TsInformacoes, f.TbSCredito, f.TabPropriedade, f.tabECF, f.tsFamiliaGrupo})
       EXPECT_FALSE(aba->TabVisible()) << aba->Name().toStdString() << ": switched off on this plant";
     EXPECT_TRUE(f.TbsContabilidade->TabVisible());
@@ -130,6 +132,61 @@ TEST_F(PapelCliente, TheSwitchedTabsFollowConfigurationBusinessLineAndPointOfSal
       EXPECT_TRUE(aba->TabVisible()) << aba->Name().toStdString();
     EXPECT_EQ(f.Label5->Caption(), QStringLiteral("CNPJ"));
     EXPECT_TRUE(f.edtInscricaoMunicipal->isVisibleTo(&f)) << "a legal person";
+    EXPECT_TRUE(f.Q_Limite.isActive()) << "limits approved here: the requests are read";
+    EXPECT_TRUE(f.Q_Documentacao.isActive());
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The document's name follows the person kind and the company's country; a foreign customer's is
+// named at show over what the opening chose. Without limit approval the requests are never read.
+TEST_F(PapelCliente, TheDocumentIsNamedByPersonKindAndCountry) {
+  config(QStringLiteral("NOMENCLATURA_REGISTRO_EXTERIOR = 'RUC', EXTERIOR_NOMENCLATURA_FISICA = 'CI'"));
+  struct Caso {
+    const char* tipo;
+    int pais;
+    const char* nome;
+  } casos[] = {{"J", 55, "CNPJ"}, {"F", 55, "CPF"}, {"E", 55, "NºDocumento"},
+               {"J", 586, "RUC"}, {"F", 586, "CI"}, {"E", 586, "NºDocumento"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.pais));
+    config(QStringLiteral("CODIGO_PAIS_EMPRESA = %1").arg(c.pais));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET TIPO_ENTIDADE = '%1' WHERE ID_ENTIDADE = 8700").arg(QLatin1String(c.tipo)));
+    ScriptedMessages msgs;
+    abre(8700);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      EXPECT_EQ(f.Label5->Caption(), u(c.nome));
+      ASSERT_FALSE(f.dbgRede->Columns.empty());
+      EXPECT_EQ(f.dbgRede->Columns[0].Title, u(c.nome));
+      EXPECT_FALSE(f.TbSCredito->TabVisible());
+      EXPECT_FALSE(f.Q_Limite.isActive()) << "limits not approved: the requests are never read";
+      EXPECT_FALSE(f.Q_Documentacao.isActive());
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+}
+
+// Closing lets go of the network, family/group and delivery-place lists and locks the credit request.
+TEST_F(PapelCliente, ClosingReleasesTheListsAndLocksTheCreditRequest) {
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_TRUE(f.qryFilial.isActive());
+    EXPECT_TRUE(f.qryGrupoCliente.isActive());
+    EXPECT_TRUE(f.qryLocalEntrega.isActive());
+    f.B_SolicitarCredito->setEnabled(true);
+    zorda::ui::TCloseAction acao = zorda::ui::TCloseAction::caHide;
+    f.FormClose(&f, acao);
+    EXPECT_NE(acao, zorda::ui::TCloseAction::caNone) << "no obligation on this registration type";
+    EXPECT_FALSE(f.qryFilial.isActive());
+    EXPECT_FALSE(f.qryGrupoCliente.isActive());
+    EXPECT_FALSE(f.qryLocalEntrega.isActive());
+    EXPECT_FALSE(f.DBE_LimiteCliente->isEnabled());
+    EXPECT_FALSE(f.B_SolicitarCredito->isEnabled());
     msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
     f.B_Sair->Click();
   });
