@@ -86,6 +86,37 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
             QStringLiteral("A"));
 }
 
+// Invoice 5021's "Conferência": the reception of its two materials (the second 0.6 kg short, in
+// red), the divergence sent to its occurrence and the one its occurrence resolved.
+TEST_F(DemoNotaEntradaTest, ConferenciaDaRecepcao) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 5021));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Conferencia);
+    d.PageControl1Change(d.PageControl1);
+    ASSERT_EQ(d.grdRecepcaoFisica->rowCount(), 2);
+    const int dif = d.grdRecepcaoFisica->columnOfField(QStringLiteral("DIFERENCA_PESO"));
+    EXPECT_EQ(d.grdRecepcaoFisica->rowText(1, dif), QStringLiteral("-0,6000"));
+    EXPECT_EQ(d.grdRecepcaoFisica->cellStyle(1, dif).TextColor, QColor(255, 0, 0));
+    EXPECT_EQ(d.grdRecepcaoFisicaDet->rowCount(), 2);
+    EXPECT_EQ(d.grdDivergencias->rowCount(), 1);
+    foto(d, "inbound_conferencia");
+    d.PageControl2->setActivePage(d.TS_DivergenciasCompra);
+    d.PageControl2Change(d.PageControl2);
+    EXPECT_EQ(d.grdDivergenciasCompra->rowCount(), 1);
+    EXPECT_TRUE(d.b_EnviarAnalise->isEnabled());
+    d.PageControl2->setActivePage(d.TS_DivergenciasResolvidas);
+    d.PageControl2Change(d.PageControl2);
+    EXPECT_EQ(d.grdItensOcorrencias->rowCount(), 1);
+    d.Close();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 
