@@ -117,6 +117,30 @@ TEST_F(DemoNotaEntradaTest, ConferenciaDaRecepcao) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Invoice 5024 is distributed whole, so its payables can be added; its purchase order's advance waits
+// settled and untied.
+TEST_F(DemoNotaEntradaTest, NotaComAdiantamentoDaOrdem) {
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-') || '/' || TO_CHAR(DATA_BAIXA, 'YYYY') FROM"
+                                     " ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 705021"))
+                .left(2),
+            QStringLiteral("-/"));
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 5024));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Financeiro);
+    d.PageControl1Change(d.PageControl1);
+    EXPECT_TRUE(d.b_add_vencimento->isEnabled());
+    EXPECT_TRUE(d.PageControlTitulos->isVisibleTo(d.TS_Financeiro));
+    EXPECT_EQ(d.Q_Ordem_Compra_Entregue.recordCount(), 1);
+    d.Close();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
 }  // namespace
 
 
