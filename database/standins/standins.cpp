@@ -126,6 +126,7 @@ void registerStandins() {
     standins::registerZordaPecPkgFreteCtrc(registry);
     standins::registerZordaMatPkgNotaEntrada(registry);
     standins::registerZordaMatPkgNotaEntradaCusto(registry);
+    standins::registerZordaMatFEmpenhoSolicitacao(registry);
     standins::registerZordaPcpPkgOrdemTransferencia(registry);
     standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);

@@ -78,6 +78,7 @@ void registerZordaPecPkgAcerto(ora::Registry& registry);
 void registerZordaPecPkgFreteCtrc(ora::Registry& registry);
 void registerZordaMatPkgNotaEntrada(ora::Registry& registry);
 void registerZordaMatPkgNotaEntradaCusto(ora::Registry& registry);
+void registerZordaMatFEmpenhoSolicitacao(ora::Registry& registry);
 void registerZordaPcpPkgOrdemTransferencia(ora::Registry& registry);
 void registerZordaFinPkgAdiantamentoFornecedor(ora::Registry& registry);
 void registerZordaMatGerarNumeroNfe(ora::Registry& registry);

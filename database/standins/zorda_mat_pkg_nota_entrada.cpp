@@ -15,10 +15,16 @@
 //   not stored yet (nothing to compare) gets one mandatory divergence "Nota de entrada não gravada".
 // - PPL_DIVERGENCIA_NOTA(p_sequencial_nota), rows: the reception conference of the invoice, one row
 //   per material of its items or of the items of its physical reception (ZORDA_VEN.ITEM_RECEPCAO_PRODUTO
-//   of NOTA_ENTRADA.ID_RECEPCAO_PRODUTO), ordered by CODIGO_MATERIAL: QTDE_NOTA the items' quantity,
-//   QTDE_RECEPCAO the counted quantity, DIFERENCA_QTDE the second minus the first, and
-//   DIFERENCA_AJUSTE_MANUAL the size of that difference (no stock adjustment is kept here to cover
-//   it); COMO_RESOLVER says what to do about a difference, empty without one.
+//   of NOTA_ENTRADA.ID_RECEPCAO_PRODUTO), ordered by CODIGO_MATERIAL, with the material's DESCRICAO_MATERIAL,
+//   the items' UNIDADE_ENTRADA and TOLERANCIA_DESC (MATERIAL.TOLERANCIA_RECEPCAO with two decimals,
+//   a comma and "%", right-aligned in 9 characters). QTDE_NOTA is the items' quantity and PESO_NOTA
+//   that of the items entered in "KG"; QTDE_RECEPCAO and PESO_RECEPCAO what the reception counted
+//   and weighed. Re-invoicing, stock adjustments, outgoing, complement and return invoices are not
+//   kept by this stand-in: their bands (QTDE_/PESO_REFATURAMENTO, AJUSTE_ENTRADA(_PC),
+//   AJUSTE_SAIDA(_PC), QUANTIDADE_SAIDA, PESO_SAIDA, QTDE_/PESO_NF_COMPLEMENTO, QTDE_/PESO_NF_DEVOLUCAO)
+//   read 0. DIFERENCA_QTDE and DIFERENCA_PESO are the reception less the invoice, and
+//   DIFERENCA_AJUSTE_MANUAL the size of the quantity difference (no adjustment covers it here);
+//   COMO_RESOLVER says what to do about a difference, empty without one.
 // - VERIFICANOTAREFERENCIADA(p_sequencial_nota): which accounts the invoice's cost lines may use. 1 when
 //   the invoice lists a related inbound invoice (NOTA_ENTRADA_DOCUMENTOS.NOTA_ENTRADA_RELACIONADA) that
 //   has cost lines of its own (only those lines' accounts then), otherwise 0 (no narrowing). The stock
@@ -99,26 +105,40 @@ void validarNota(ora::CallContext& c) {
           produtos, somaItens);
 }
 
+QString tolerancia(const ora::Value& v) {
+  const QString t = QString::number(v.isNull() ? 0.0 : v.asDouble(), 'f', 2).replace(u'.', u',') + u'%';
+  return t.rightJustified(9, u' ');
+}
+
 void divergenciaNota(ora::CallContext& c) {
   if (c.arg(0).isNull())
     return;
   auto st = c.session.prepare(QStringLiteral(
-      "SELECT CODIGO_MATERIAL, SUM(QTDE_NOTA), SUM(QTDE_RECEPCAO) FROM ("
-      " SELECT I.CODIGO_MATERIAL, NVL(I.QUANTIDADE, 0) QTDE_NOTA, 0 QTDE_RECEPCAO FROM ZORDA_MAT.ITEM_ENTRADA I"
+      "SELECT X.CODIGO_MATERIAL, MAX(M.DESCRICAO), MAX(X.UNIDADE), MAX(M.TOLERANCIA_RECEPCAO),"
+      " SUM(X.QTDE_NOTA), SUM(X.PESO_NOTA), SUM(X.QTDE_RECEPCAO), SUM(X.PESO_RECEPCAO) FROM ("
+      " SELECT I.CODIGO_MATERIAL, I.UNIDADE_ENTRADA UNIDADE, NVL(I.QUANTIDADE, 0) QTDE_NOTA,"
+      "   CASE WHEN UPPER(NVL(I.UNIDADE_ENTRADA, I.CODIGO_UNIDADE_MEDIDA)) = 'KG' THEN NVL(I.QUANTIDADE, 0) ELSE 0 END PESO_NOTA,"
+      "   0 QTDE_RECEPCAO, 0 PESO_RECEPCAO FROM ZORDA_MAT.ITEM_ENTRADA I"
       "  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL IS NOT NULL"
       " UNION ALL"
-      " SELECT R.CODIGO_MATERIAL, 0, NVL(R.QUANTIDADE, 0) FROM ZORDA_VEN.ITEM_RECEPCAO_PRODUTO R, ZORDA_MAT.NOTA_ENTRADA N"
-      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND R.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO AND R.CODIGO_MATERIAL IS NOT NULL)"
-      " GROUP BY CODIGO_MATERIAL ORDER BY CODIGO_MATERIAL"));
+      " SELECT R.CODIGO_MATERIAL, NULL, 0, 0, NVL(R.QUANTIDADE, 0), NVL(R.PESO, 0)"
+      "  FROM ZORDA_VEN.ITEM_RECEPCAO_PRODUTO R, ZORDA_MAT.NOTA_ENTRADA N"
+      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND R.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO AND R.CODIGO_MATERIAL IS NOT NULL) X"
+      " LEFT JOIN ZORDA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = X.CODIGO_MATERIAL"
+      " GROUP BY X.CODIGO_MATERIAL ORDER BY X.CODIGO_MATERIAL"));
   st->bind(QStringLiteral("N"), c.arg(0));
   st->execute();
+  const ora::Value zero = ora::Value::real(0);
   while (st->next()) {
-    const double nota = st->value(1).asDouble(), recepcao = st->value(2).asDouble();
-    const double diferenca = recepcao - nota;
-    c.rows.push_back({st->value(0), ora::Value::real(nota), ora::Value::real(recepcao), ora::Value::real(diferenca),
-                      ora::Value::real(std::fabs(diferenca)),
-                      std::fabs(diferenca) < 0.0005 ? ora::Value()
-                                                    : ora::Value::text(QStringLiteral("Ajustar o estoque ou emitir nota complementar."))});
+    const double nota = st->value(4).asDouble(), pesoNota = st->value(5).asDouble();
+    const double recepcao = st->value(6).asDouble(), pesoRecepcao = st->value(7).asDouble();
+    const double diferenca = recepcao - nota, diferencaPeso = pesoRecepcao - pesoNota;
+    const bool difere = std::fabs(diferenca) >= 0.0005 || std::fabs(diferencaPeso) >= 0.0005;
+    c.rows.push_back({st->value(0), st->value(1), st->value(2), ora::Value::text(tolerancia(st->value(3))),
+                      ora::Value::real(nota), ora::Value::real(pesoNota), ora::Value::real(recepcao), ora::Value::real(pesoRecepcao),
+                      zero, zero, zero, zero, zero, zero, zero, zero, zero, zero, zero, zero,
+                      ora::Value::real(diferenca), ora::Value::real(diferencaPeso), ora::Value::real(std::fabs(diferenca)),
+                      difere ? ora::Value::text(QStringLiteral("Ajustar o estoque ou emitir nota complementar.")) : ora::Value()});
   }
   st->reset();
 }
@@ -147,11 +167,16 @@ void registerZordaMatPkgNotaEntrada(ora::Registry& registry) {
                               {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, ora::OraType::number(),
                               divergenciaNota);
     r.isRowFunction = true;
-    r.rowColumns = {ora::ColumnInfo{QStringLiteral("CODIGO_MATERIAL"), ora::OraType::number()},
-                    ora::ColumnInfo{QStringLiteral("QTDE_NOTA"), ora::OraType::number()},
-                    ora::ColumnInfo{QStringLiteral("QTDE_RECEPCAO"), ora::OraType::number()},
-                    ora::ColumnInfo{QStringLiteral("DIFERENCA_QTDE"), ora::OraType::number()},
-                    ora::ColumnInfo{QStringLiteral("DIFERENCA_AJUSTE_MANUAL"), ora::OraType::number()},
+    const auto numero = [](const char* nome) { return ora::ColumnInfo{QString::fromLatin1(nome), ora::OraType::number()}; };
+    r.rowColumns = {numero("CODIGO_MATERIAL"),
+                    ora::ColumnInfo{QStringLiteral("DESCRICAO_MATERIAL"), ora::OraType::varchar2(200)},
+                    ora::ColumnInfo{QStringLiteral("UNIDADE_ENTRADA"), ora::OraType::varchar2(6)},
+                    ora::ColumnInfo{QStringLiteral("TOLERANCIA_DESC"), ora::OraType::varchar2(9)},
+                    numero("QTDE_NOTA"), numero("PESO_NOTA"), numero("QTDE_RECEPCAO"), numero("PESO_RECEPCAO"),
+                    numero("QTDE_REFATURAMENTO"), numero("PESO_REFATURAMENTO"), numero("AJUSTE_ENTRADA"), numero("AJUSTE_ENTRADA_PC"),
+                    numero("AJUSTE_SAIDA"), numero("AJUSTE_SAIDA_PC"), numero("QUANTIDADE_SAIDA"), numero("PESO_SAIDA"),
+                    numero("QTDE_NF_COMPLEMENTO"), numero("PESO_NF_COMPLEMENTO"), numero("QTDE_NF_DEVOLUCAO"), numero("PESO_NF_DEVOLUCAO"),
+                    numero("DIFERENCA_QTDE"), numero("DIFERENCA_PESO"), numero("DIFERENCA_AJUSTE_MANUAL"),
                     ora::ColumnInfo{QStringLiteral("COMO_RESOLVER"), ora::OraType::varchar2(200)}};
     registry.add(r);
   }

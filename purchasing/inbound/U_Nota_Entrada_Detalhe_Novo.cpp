@@ -569,7 +569,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   auto* lcmp = new QVBoxLayout(TS_DivergenciasCompra);
   b_EnviarAnalise = new TSpeedButton(this, TS_DivergenciasCompra, QStringLiteral("b_EnviarAnalise"), QStringLiteral("Enviar para Análise"));
   lcmp->addWidget(b_EnviarAnalise);
-  lcmp->addStretch();
+  montaConferencia(ln, lcmp, new QVBoxLayout(TS_DivergenciasResolvidas));
 
   // "Imp&ostos": the CFOP above the tax lines, "Processar", and the other taxes.
   auto* limp = new QVBoxLayout(TS_Impostos);
@@ -1248,7 +1248,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     campo("NUMERO_TITULO").setAsString(lista()->v_numero_titulo);
     edtParcelaExit(this);
   }
-  // 42. (the inner tabs of "Fin&anceiro" come with the offset receivables)
+  // 42.
+  posicionaTitulosPagar(compensacaoVisivel());
   if (compensacaoVisivel())
     reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
   else

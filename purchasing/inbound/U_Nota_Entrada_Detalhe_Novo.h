@@ -199,6 +199,16 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TSpeedButton *b_add_vencimento, *b_modifica_vencimento, *b_exclui_vencimento;
   TPopupMenu* PopupTitulos;
   TMenuItem *AdicionaTitulo1, *ModificaTitulo1, *ExcluiTitulo1;
+  // Offsets of "Fin&anceiro": with them the payables sit, without caption, on the inner tab
+  // " Títulos a Pagar " beside " Título a Receber Compensados ".
+  TPageControl* PageControlTitulos = nullptr;
+  TTabSheet *TS_TitulosPagar = nullptr, *TS_TitulosCompensados = nullptr;
+  TcxGridDBTableView* grdTitulosCompensados = nullptr;
+  QVBoxLayout* layoutFinanceiro_ = nullptr;
+  QVBoxLayout* layoutTitulosPagar_ = nullptr;
+  void posicionaTitulosPagar(bool compensacao);
+  // A row added to the payables list itself: the invoice's defaults, the commitment of its order.
+  void Q_Titulo_PagarAfterInsert(zorda::data::DataSet& DataSet);
   // "Contábil": the invoice-level commitment (an account under the unified chart) and cost object.
   TLabel* lblEmpenhoNota;
   TDBEdit *DBEdtEmpenhoNota, *DBEdtObjetoCustoNota;
@@ -245,6 +255,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   bool geraTituloUnico(double total, double valor, double credor, const QVariant& local);
   // The proposed due date as text ("dd/mm/yyyy"), empty without one.
   QString propostaVencimento();
+  // The cost row of a single title stored before its editor opens (invoices under the cost system).
+  void insereCustoTituloUnico(double titulo, double total, double valor);
   void atualizaImpostoTitulo(double chave, const QVariant& tributacao);
   // The offer of the partner's receivables for offset (the company's offset mode is returned) and the
   // offsets of the payable an add made (0: none made).
@@ -299,6 +311,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_Total_Custo;
   zorda::data::Query Q_TipoDocRelacionados;
   zorda::data::Query Q_Titulo_Compensacao;
+  // The grid of " Título a Receber Compensados ".
+  zorda::data::DataSource DS_Titulo_Compensacao{&Q_Titulo_Compensacao};
   zorda::data::Query Q_Outra_Tributacao;
   zorda::data::UpdateSql Upd_Outra_Tributacao;
   zorda::data::DataSource ds_grid_tributacao{&Q_Grid_Tributacao};
@@ -341,6 +355,28 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::Query Q_VerificaNotasReferenciadas;
   zorda::data::Query Q_DivergenciaRecepcaoFisica;
   zorda::data::Query Q_DivergenciaRecepcaoFisicaDet;
+  // The reception conference and the divergence console's tabs of "Conferência".
+  zorda::data::DataSource DS_DivergenciaRecepcaoFisica{&Q_DivergenciaRecepcaoFisica};
+  zorda::data::DataSource DS_DivergenciaRecepcaoFisicaDet{&Q_DivergenciaRecepcaoFisicaDet};
+  zorda::data::Query Q_DivergenciaCompra;
+  zorda::data::DataSource DS_DivergenciaCompra{&Q_DivergenciaCompra};
+  zorda::data::Query Q_ItensOcorencias;
+  zorda::data::DataSource DS_ItensOcorencias{&Q_ItensOcorencias};
+  TGroupBox* grpRecepcaoFisica = nullptr;  // "Detalhes da Recepção Física"
+  TcxGridDBBandedTableView* grdRecepcaoFisica = nullptr;
+  TcxGridDBTableView* grdRecepcaoFisicaDet = nullptr;
+  TDBMemo* DBMemoComoResolver = nullptr;  // "Resolução da Divergência"
+  TcxGridDBTableView* grdDivergenciasCompra = nullptr;
+  TDBText *DBTextOcorrencia = nullptr, *DBTextSituacaoOcorrencia = nullptr;
+  TcxGridDBBandedTableView* grdItensOcorrencias = nullptr;
+  void montaConferencia(QVBoxLayout* divergenciasNota, QVBoxLayout* divergenciasCompra, QVBoxLayout* divergenciasResolvidas);
+  // Changing the inner page of "Conferência" with the console in use.
+  void PageControl2Change(TComponent* Sender);
+  bool consoleDivergencia() const;
+  // The reception's display formats, its columns fitted and every material expanded.
+  void formataRecepcaoFisica();
+  // The weight difference red and bold when it rounds below zero.
+  static void desenhaDiferencaPeso(TGridCell& Cell);
   zorda::data::Query qryTipoLigacao;
   zorda::data::Query qryGrupoTensao;
   zorda::data::Query Q_EspecieSerie;

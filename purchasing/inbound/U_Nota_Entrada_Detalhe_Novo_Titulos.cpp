@@ -52,9 +52,64 @@ FROM ZORDA_MAT.NOTA_ENTRADA N
 WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 ORDER BY P.NUMERO)";
 
+// DIAS of the payment form of the earliest-due purchase payment agreed with the order's supplier in
+// the purchase process of an order delivered on the invoice.
+constexpr const char* kPagamentoCompraSugerido = R"(SELECT /*PRG #1754*/ DIAS FROM (
+  SELECT FP.DIAS FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E
+    JOIN ZORDA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA
+    JOIN ZORDA_MAT.ORDEM_COMPRA OC ON OC.ID_ORDEM_COMPRA = E.ID_ORDEM_COMPRA
+      OR (E.ID_ORDEM_COMPRA IS NULL AND OC.ANO = E.ANO_ORDEM_COMPRA AND OC.NUMERO = E.NUMERO_ORDEM_COMPRA)
+    JOIN ZORDA_MAT.PAGAMENTO_COMPRA PC ON PC.ANO_PROCESSO = OC.ANO_PROCESSO AND PC.NUMERO_PROCESSO = OC.NUMERO_PROCESSO
+      AND PC.CODIGO_FORNECEDOR = NVL(OC.CODIGO_FORNECEDOR, N.CODIGO_FORNECEDOR)
+    JOIN ZORDA_MAT.FORMA_PAGAMENTO FP ON FP.CODIGO_FORMA_PAGAMENTO = PC.CODIGO_FORMA_PAGAMENTO
+  WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND FP.DIAS >= 0
+  ORDER BY PC.DATA_VENCIMENTO, FP.DIAS)
+WHERE ROWNUM = 1)";
+
+// The single title's cost row: the company's cost object, the commitment of a delivered order and
+// that order's share of the invoice, in the invoice's currency at its issue date.
+constexpr const char* kCustoOrdemEntregue = R"(SELECT /*PRG #1754*/ OBJETO, EMPENHO, VALOR_ORDEM, FATOR FROM (
+  SELECT EMP.CODIGO_OBJETO_CUSTO OBJETO, OC.CODIGO_EMPENHO EMPENHO, NVL(OC.VALOR_TOTAL, 0) VALOR_ORDEM,
+    ZORDA_FIN.VALOR_INDICE(OC.CODIGO_INDICE, N.DATA_EMISSAO) FATOR
+  FROM ZORDA_MAT.NOTA_ENTRADA N
+    JOIN ZORDA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+    JOIN ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E ON E.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+    JOIN ZORDA_MAT.ORDEM_COMPRA OC ON OC.ID_ORDEM_COMPRA = E.ID_ORDEM_COMPRA
+      OR (E.ID_ORDEM_COMPRA IS NULL AND OC.ANO = E.ANO_ORDEM_COMPRA AND OC.NUMERO = E.NUMERO_ORDEM_COMPRA)
+  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND EMP.CODIGO_OBJETO_CUSTO IS NOT NULL
+    AND OC.CODIGO_EMPENHO IS NOT NULL
+  ORDER BY E.ID_ORDEM_COMPRA_ENTREGUE)
+WHERE ROWNUM = 1)";
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::montaTitulosPagar(QVBoxLayout* aba) {
+  // The inner tabs come before the group that may move onto one of them: owned components go last
+  // created first, so the group is gone before the tab that holds it.
+  layoutFinanceiro_ = aba;
+  PageControlTitulos = new TPageControl(this, TS_Financeiro, QStringLiteral("PageControlTitulos"));
+  TS_TitulosPagar = new TTabSheet(this, PageControlTitulos, QStringLiteral("TS_TitulosPagar"), QStringLiteral(" Títulos a Pagar "));
+  TS_TitulosCompensados =
+      new TTabSheet(this, PageControlTitulos, QStringLiteral("TS_TitulosCompensados"), QStringLiteral(" Título a Receber Compensados "));
+  layoutTitulosPagar_ = new QVBoxLayout(TS_TitulosPagar);
+  auto* lcomp = new QVBoxLayout(TS_TitulosCompensados);
+  grdTitulosCompensados = new TcxGridDBTableView(this, TS_TitulosCompensados, QStringLiteral("grdTitulosCompensados"));
+  grdTitulosCompensados->ReadOnly = true;
+  {
+    std::vector<TColumn> c{readOnlyColumn("DATA_VENCIMENTO", "Vencimento", 90), readOnlyColumn("SEQUENCIAL_TITULO_RECEBER", "Chave", 80),
+                           readOnlyColumn("NUMERO_TITULO", "Título", 110), readOnlyColumn("VALOR_ABERTO", "Valor Aberto", 100),
+                           readOnlyColumn("VALOR", "Valor", 100), readOnlyColumn("MORA_DIARIA", "Mora Diária", 80),
+                           readOnlyColumn("MULTA", "Multa", 80), readOnlyColumn("CIFRA", "Moeda", 60),
+                           readOnlyColumn("VALOR_COMPENSADO", "Valor Compensado", 110)};
+    for (size_t i : {3u, 4u, 5u, 6u, 8u})
+      c[i].DisplayFormat = QStringLiteral(",0.00");
+    grdTitulosCompensados->setColumns(c);
+  }
+  grdTitulosCompensados->setFooterSummaries({{QStringLiteral("VALOR_ABERTO"), TSummaryKind::skSum, QStringLiteral(",0.00")},
+                                             {QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")},
+                                             {QStringLiteral("VALOR_COMPENSADO"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
+  grdTitulosCompensados->setDataSource(&DS_Titulo_Compensacao);
+  lcomp->addWidget(grdTitulosCompensados, 1);
   grpTitulosPagar = new TGroupBox(this, TS_Financeiro, QStringLiteral("grpTitulosPagar"), QStringLiteral(" Títulos a Pagar "));
   auto* lg = new QHBoxLayout(grpTitulosPagar);
   grdTitulosPagar = new TcxGridDBTableView(this, grpTitulosPagar, QStringLiteral("grdTitulosPagar"));
@@ -80,6 +135,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTitulosPagar(QVBoxLayout* aba) {
   lb->addStretch();
   lg->addLayout(lb);
   aba->addWidget(grpTitulosPagar, 1);
+  aba->addWidget(PageControlTitulos, 1);
+  PageControlTitulos->setVisible(false);
+  Q_Titulo_Compensacao.afterOpen = [](DataSet& d) {
+    for (const char* c : {"VALOR", "VALOR_ABERTO", "MULTA", "MORA_DIARIA", "VALOR_COMPENSADO"})
+      if (auto* f = d.findField(QLatin1String(c)))
+        f->setDisplayFormat(QStringLiteral(",0.00"));
+  };
   PopupTitulos = new TPopupMenu(this, QStringLiteral("PopupTitulos"));
   AdicionaTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("AdicionaTitulo1"), QStringLiteral("Adiciona"));
   ModificaTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("ModificaTitulo1"), QStringLiteral("Modifica"));
@@ -108,12 +170,73 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTitulosPagar(QVBoxLayout* aba) {
   Q_Titulo_Pagar.setCachedUpdates(true);
   Q_Titulo_Pagar.setUpdateObject(&Upd_Titulo_Pagar);
   Q_Titulo_Pagar.afterScroll = [this](DataSet& d) { Q_Titulo_PagarAfterScroll(d); };
+  Q_Titulo_Pagar.afterInsert = [this](DataSet& d) { Q_Titulo_PagarAfterInsert(d); };
+  Q_Titulo_Pagar.beforePost = [](DataSet& d) {
+    // The company stays only when the user may use it.
+    zorda::data::Field& empresa = d.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    empresa.setValue(zorda::framework::RetornaValor(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("Codigo_Empresa"),
+                                                    QStringLiteral("Codigo_Empresa"),
+                                                    QStringLiteral("zorda.permissao_empresa(codigo_empresa) = 1"), empresa.value()));
+  };
   Q_Titulo_Pagar.afterOpen = [this](DataSet& d) {
     for (const char* c : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
       if (auto* f = d.findField(QLatin1String(c)))
         f->setDisplayFormat(QStringLiteral(",0.00"));
     Q_Titulo_PagarAfterScroll(d);
   };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterInsert(DataSet& d) {
+  DataSet& nota = *MainTable;
+  const auto campo = [&d](const char* nome) -> zorda::data::Field& { return d.fieldByName(QLatin1String(nome)); };
+  const auto daNota = [&nota](const char* nome) -> zorda::data::Field& { return nota.fieldByName(QLatin1String(nome)); };
+  campo("SEQUENCIAL_TITULO_PAGAR").setAsFloat(zorda::framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR")));
+  campo("SEQUENCIAL_NOTA_ENTRADA").setValue(daNota("SEQUENCIAL_NOTA_ENTRADA").value());
+  campo("CODIGO_EMPRESA").setValue(daNota("CODIGO_EMPRESA").value());
+  campo("CODIGO_FORNECEDOR").setValue(daNota("CODIGO_FORNECEDOR").value());
+  campo("DATA_EMISSAO").setValue(daNota("DATA_ENTRADA").value());
+  campo("CODIGO_INDICE").setAsFloat(1);
+  campo("ORIGEM").setAsString(QStringLiteral("M"));
+  campo("VALOR").setValue(daNota("VALOR_TOTAL").value());
+  const QString numero = daNota("NOTA_ENTRADA").asString();
+  if (daNota("NUMERO_COMPLEMENTO").isNull() || daNota("NUMERO_COMPLEMENTO").asString().isEmpty())
+    campo("NUMERO_TITULO").setAsString(QString::number(daNota("NOTA_ENTRADA").asFloat(), 'f', 0));
+  else
+    campo("NUMERO_TITULO").setAsString(numero + QStringLiteral(" a ") + daNota("NUMERO_COMPLEMENTO").asString());
+  campo("NUMERO_TITULO_BANCO").setAsString(numero);
+  auto e = consulta::abre("SELECT /*PRG #1754*/ CODIGO_EMPENHO FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                          {{"F", daNota("CODIGO_FORNECEDOR").value()}});
+  campo("CODIGO_EMPENHO").setValue(e->isEmpty() ? QVariant() : e->field(0).value());
+  auto especie = consulta::abre(R"(SELECT /*PRG #1754*/ NVL(
+  (SELECT MAX(E.SEQUENCIAL_ESPECIE_TITULO) FROM ZORDA_MAT.CATEGORIA_NOTA_ENTRADA C
+     JOIN ZORDA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO
+   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA),
+  NVL((SELECT MAX(P.SEQUENCIAL_ESPECIE_DEFAULT) FROM ZORDA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :EMPRESA), 1)) FROM DUAL)",
+                                {{"CATEGORIA", daNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}, {"EMPRESA", daNota("CODIGO_EMPRESA").value()}});
+  campo("SEQUENCIAL_ESPECIE_TITULO").setValue(especie->field(0).value());
+  // The commitment of the first delivered order's purchase request.
+  if (Q_Ordem_Compra_Entregue.isActive() && !Q_Ordem_Compra_Entregue.isEmpty()) {
+    Q_Ordem_Compra_Entregue.first();
+    auto s = consulta::abre("SELECT /*PRG #1754*/ NVL(ZORDA_MAT.F_EMPENHO_SOLICITACAO(:NUMERO, :ANO), 0) FROM DUAL",
+                            {{"NUMERO", Q_Ordem_Compra_Entregue.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value()},
+                             {"ANO", Q_Ordem_Compra_Entregue.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value()}});
+    campo("CODIGO_EMPENHO").setValue(s->field(0).value());
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::posicionaTitulosPagar(bool compensacao) {
+  QVBoxLayout* destino = compensacao ? layoutTitulosPagar_ : layoutFinanceiro_;
+  if (grpTitulosPagar->parentWidget() != destino->parentWidget()) {
+    if (QLayout* l = grpTitulosPagar->parentWidget() ? grpTitulosPagar->parentWidget()->layout() : nullptr)
+      l->removeWidget(grpTitulosPagar);
+    if (compensacao)
+      destino->addWidget(grpTitulosPagar, 1);
+    else
+      destino->insertWidget(destino->indexOf(PageControlTitulos), grpTitulosPagar, 1);
+  }
+  grpTitulosPagar->setCaption(compensacao ? QString() : QStringLiteral(" Títulos a Pagar "));
+  PageControlTitulos->setVisible(compensacao);
+  grpTitulosPagar->setVisible(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(DataSet& d) {
@@ -658,6 +781,7 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
       q.paramByName(QStringLiteral("CHAVE")).setValue(k);
       q.open();
       q.edit();
+      insereCustoTituloUnico(k, total, q.fieldByName(QStringLiteral("VALOR")).asFloat());
     }
   }
   // 11.
@@ -672,6 +796,41 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
           .asFloat() > 0)
     ultimoTituloCriado = k;
   return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::insereCustoTituloUnico(double titulo, double total, double valor) {
+  const QVariant inicio = RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+  const zorda::data::Field& entrada = MainTable->fieldByName(QStringLiteral("DATA_ENTRADA"));
+  if (inicio.isNull() || inicio.toString().trimmed().isEmpty() || entrada.isNull() || total <= 0)
+    return;
+  if (inicio.toDateTime() > entrada.asDateTime())
+    return;
+  const double chave = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
+  auto c = consulta::abre(kCustoOrdemEntregue, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+  if (c->isEmpty())
+    return;
+  double fator = c->fieldByName(QStringLiteral("FATOR")).asFloat();
+  if (c->fieldByName(QStringLiteral("FATOR")).isNull() || fator == 0)
+    fator = 1;
+  const double parte = Arredonda(2, (c->fieldByName(QStringLiteral("VALOR_ORDEM")).asFloat() * fator / total) * valor);
+  zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
+  const bool propria = !db.inTransaction();
+  if (propria)
+    db.startTransaction();
+  try {
+    consulta::executa(R"(INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,
+  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR) VALUES (ZORDA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :TITULO, :OBJETO, :EMPENHO, :VALOR))",
+                      {{"TITULO", titulo},
+                       {"OBJETO", c->fieldByName(QStringLiteral("OBJETO")).value()},
+                       {"EMPENHO", c->fieldByName(QStringLiteral("EMPENHO")).value()},
+                       {"VALOR", parte}});
+    if (propria)
+      db.commit();
+  } catch (...) {
+    if (propria && db.inTransaction())
+      db.rollback();
+    throw;
+  }
 }
 
 QString TF_Nota_Entrada_Detalhe_Novo::propostaVencimento() {
@@ -692,12 +851,16 @@ WHERE CI.CHAVE = 70)",
     return emissao.addDays(int(q->field(0).asFloat())).toString(QStringLiteral("dd/MM/yyyy"));
   }
   if (Q_Ordem_Compra_Entregue.isActive() && !Q_Ordem_Compra_Entregue.isEmpty()) {
+    // The payment agreed in the purchase process of a delivered order that falls due first; payments
+    // made before the invoice (negative days) propose nothing.
+    auto p = consulta::abre(kPagamentoCompraSugerido, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    if (!p->isEmpty() && !p->field(0).isNull())
+      return emissao.addDays(int(p->field(0).asFloat())).toString(QStringLiteral("dd/MM/yyyy"));
     auto q = consulta::abre("SELECT /*PRG #1754*/ NVL(MAX(DIAS_MINIMO_VENCIMENTO), 0) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
                             {{"EMPRESA", MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat()}});
     if (q->field(0).asFloat() > 0)
       return emissao.addDays(int(q->field(0).asFloat())).toString(QStringLiteral("dd/MM/yyyy"));
   }
-  (void)chave;
   return QString();
 }
 

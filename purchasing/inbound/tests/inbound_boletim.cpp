@@ -161,6 +161,52 @@ TEST_F(BoletimTest, SemItensECancelado) {
   q().cancel();
 }
 
+// Two reports of card orders: untying one keeps "Reembolso" locked while the other stays tied; the
+// last one untied frees the choice.
+TEST_F(BoletimTest, DoisBoletinsDeCartao) {
+  exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (503, 20, 9)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, NOTA_SAIDA) VALUES (603, 503, 20, 4502)");
+  boletim(75, 503, "P");
+  item(7501, 75, 3, "'UN'", 4, 1, 2.5);
+  TF_Nota_Entrada_Detalhe_Novo* d = abreDevolucao(1304, 3);
+  adiciona(72);
+  adiciona(75);
+  EXPECT_EQ(totais(), QStringLiteral("25/25"));
+  EXPECT_FALSE(d->rgRegraFinanceira->isEnabled());
+  ASSERT_TRUE(d->Q_BO.locate(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 72));
+  exclui(true);
+  EXPECT_EQ(boletimRow(72), QStringLiteral("-/0"));
+  EXPECT_EQ(totais(), QStringLiteral("10/10"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO")).asString(), QStringLiteral("R"));
+  EXPECT_EQ(d->rgRegraFinanceira->ItemIndex(), 0);
+  EXPECT_FALSE(d->rgRegraFinanceira->isEnabled());
+  ASSERT_TRUE(d->Q_BO.locate(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), 75));
+  exclui(true);
+  EXPECT_EQ(boletimRow(75), QStringLiteral("-/0"));
+  EXPECT_EQ(totais(), QStringLiteral("0/0"));
+  EXPECT_EQ(d->Q_BO.recordCount(), 0);
+  EXPECT_TRUE(d->rgRegraFinanceira->isEnabled());
+  q().cancel();
+}
+
+// A cancelled lookup still recomputes the invoice from its items (the freight of the items, the
+// weights) and applies the card rule of the reports already tied.
+TEST_F(BoletimTest, PesquisaCanceladaRecalculaENaoVincula) {
+  TF_Nota_Entrada_Detalhe_Novo* d = abreDevolucao(1305, 3);
+  adiciona(72);
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE,"
+       " VALOR_FRETE, VALOR_TOTAL) VALUES (13051, 1305, 'KG', 12.5, 3.25, 15)");
+  q().fieldByName(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO")).setAsString(QStringLiteral("C"));
+  EXPECT_EQ(adiciona(0), (QStringList{QStringLiteral("71"), QStringLiteral("73")}));
+  EXPECT_EQ(d->Q_BO.recordCount(), 1);
+  EXPECT_EQ(boletimRow(71), QStringLiteral("-/0"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("FRETE")).asFloat(), 3.25);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat(), 12.5);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO")).asString(), QStringLiteral("R"));
+  EXPECT_FALSE(d->rgRegraFinanceira->isEnabled());
+  q().cancel();
+}
+
 // A category that issues the return invoice itself ties the report but leaves it offered to others.
 TEST_F(BoletimTest, CategoriaQueEmiteMantemOBoletimLivre) {
   abreDevolucao(1302, 4);

@@ -45,12 +45,13 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
   // The last 60 days, open, divergent, warnings (also the released one), awaiting analysis and analysed
   // (the console is on); 1020 completes the price of 1001's salt; 4901 to 4906 show the item taxes;
   // 4921 to 4923 wait for their cost distribution, carrier plan and release; 4925 is a return tied to
-  // two reports.
+  // two reports; 5021 waits for its conference and release, 5024 for the payables of its purchase
+  // order.
   EXPECT_EQ(notas, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1005"),
                                 QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010"), QStringLiteral("1020"),
                                 QStringLiteral("4901"), QStringLiteral("4902"), QStringLiteral("4903"), QStringLiteral("4904"),
                                 QStringLiteral("4905"), QStringLiteral("4906"), QStringLiteral("4921"), QStringLiteral("4922"),
-                                QStringLiteral("4923"), QStringLiteral("4925")}));
+                                QStringLiteral("4923"), QStringLiteral("4925"), QStringLiteral("5021"), QStringLiteral("5024")}));
   foto(*lista, "inbound_lista");
 
   // 1001 is consistent: closing it from the editor gives "F".
@@ -83,6 +84,61 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1001")),
             QStringLiteral("A"));
+}
+
+// Invoice 5021's "Conferência": the reception of its two materials (the second 0.6 kg short, in
+// red), the divergence sent to its occurrence and the one its occurrence resolved.
+TEST_F(DemoNotaEntradaTest, ConferenciaDaRecepcao) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 5021));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Conferencia);
+    d.PageControl1Change(d.PageControl1);
+    ASSERT_EQ(d.grdRecepcaoFisica->rowCount(), 2);
+    const int dif = d.grdRecepcaoFisica->columnOfField(QStringLiteral("DIFERENCA_PESO"));
+    EXPECT_EQ(d.grdRecepcaoFisica->rowText(1, dif), QStringLiteral("-0,6000"));
+    EXPECT_EQ(d.grdRecepcaoFisica->cellStyle(1, dif).TextColor, QColor(255, 0, 0));
+    EXPECT_EQ(d.grdRecepcaoFisicaDet->rowCount(), 2);
+    EXPECT_EQ(d.grdDivergencias->rowCount(), 1);
+    foto(d, "inbound_conferencia");
+    d.PageControl2->setActivePage(d.TS_DivergenciasCompra);
+    d.PageControl2Change(d.PageControl2);
+    EXPECT_EQ(d.grdDivergenciasCompra->rowCount(), 1);
+    EXPECT_TRUE(d.b_EnviarAnalise->isEnabled());
+    d.PageControl2->setActivePage(d.TS_DivergenciasResolvidas);
+    d.PageControl2Change(d.PageControl2);
+    EXPECT_EQ(d.grdItensOcorrencias->rowCount(), 1);
+    d.Close();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Invoice 5024 is distributed whole, so its payables can be added; its purchase order's advance waits
+// settled and untied.
+TEST_F(DemoNotaEntradaTest, NotaComAdiantamentoDaOrdem) {
+  EXPECT_EQ(committed(QStringLiteral("SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-') || '/' || TO_CHAR(DATA_BAIXA, 'YYYY') FROM"
+                                     " ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 705021"))
+                .left(2),
+            QStringLiteral("-/"));
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 5024));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Financeiro);
+    d.PageControl1Change(d.PageControl1);
+    EXPECT_TRUE(d.b_add_vencimento->isEnabled());
+    EXPECT_TRUE(d.PageControlTitulos->isVisibleTo(d.TS_Financeiro));
+    EXPECT_EQ(d.Q_Ordem_Compra_Entregue.recordCount(), 1);
+    d.Close();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
 }
 
 }  // namespace

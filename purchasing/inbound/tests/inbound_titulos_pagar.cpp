@@ -272,6 +272,112 @@ TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
 }
 
 
+// With delivered purchase orders the proposal is the issue date plus the days of the earliest-due
+// payment agreed in the order's purchase process (payments before the invoice left out), taken when
+// later than the minimum days; without agreed payments the minimum from the issue date loses to the
+// one from the entry. Under the cost system the stored title gets the order's share as its cost row.
+TEST_F(TitulosPagarTest, VencimentoPropostoPelaCompraECustoDoTitulo) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1, DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 30");
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO) VALUES (1, 15)");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET CODIGO_OBJETO_CUSTO = 50 WHERE CODIGO_EMPRESA = 1");
+  for (const char* f : {"1, 'Antecipado', -5", "2, '20 dias', 20", "3, '40 dias', 40"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (%1)").arg(QLatin1String(f)));
+  // Order 2026/7 of process 2026/3 (commitment 60, 400.00) delivered on invoice 1; order 2026/8 of
+  // process 2026/4, without agreed payments, on invoice 2.
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO, CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO,"
+       " CODIGO_EMPENHO, VALOR_TOTAL, CODIGO_INDICE) VALUES (70, 7, 2026, 10, 2026, 3, 60, 400, 1)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO, CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO)"
+       " VALUES (71, 8, 2026, 10, 2026, 4)");
+  // Process 2026/3 with supplier 10: paid in advance 10 days ago, then due in 19 and 39 days.
+  for (const char* p : {"1, 1, TRUNC(SYSDATE) - 10", "2, 2, TRUNC(SYSDATE) + 19", "3, 3, TRUNC(SYSDATE) + 39"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, CODIGO_FORMA_PAGAMENTO, DATA_VENCIMENTO, ANO_PROCESSO,"
+                        " NUMERO_PROCESSO, CODIGO_FORNECEDOR) VALUES (%1, 2026, 3, 10)")
+             .arg(QLatin1String(p)));
+  // Another supplier's payment in the same process proposes nothing.
+  exec("INSERT INTO ZORDA_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, CODIGO_FORMA_PAGAMENTO, ANO_PROCESSO, NUMERO_PROCESSO,"
+       " CODIGO_FORNECEDOR, DATA_VENCIMENTO) VALUES (4, 3, 2026, 3, 11, TRUNC(SYSDATE))");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA) VALUES (1, 1, 70, 2026, 7)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA) VALUES (2, 2, 71, 2026, 8)");
+  nota(1, {QStringLiteral("VALOR_TOTAL=800"), QStringLiteral("TOTAL_PRODUTOS=800")});
+  nota(2, {QStringLiteral("VALOR_TOTAL=300"), QStringLiteral("TOTAL_PRODUTOS=300")});
+  // Both distributed whole: the payable buttons are open under the cost system.
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+       " VALUES (1, 1, 71, 51, 800)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+       " VALUES (2, 2, 71, 51, 300)");
+  for (int n : {1, 2}) {
+    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(n);
+    ASSERT_TRUE(d->b_add_vencimento->isEnabled()) << n;
+    QString marca;
+    {
+      ScriptedMessages script;
+      script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+        zorda::finance::payables::NotaEntradaEmUso* emUso = zorda::finance::payables::notaEntradaEmUso();
+        marca = emUso ? emUso->insereDataVencimentoTitulo() : QString();
+        script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        f.Close();
+      });
+      d->b_add_vencimento->Click();
+      EXPECT_EQ(script.verify(), QString()) << n;
+    }
+    EXPECT_EQ(marca, QStringLiteral("S")) << n;
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+  }
+  // Issued yesterday: 20 days from the issue beat 15 from the entry; 15 from the issue do not.
+  EXPECT_EQ(scalar("SELECT (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || VALOR FROM ZORDA_FIN.TITULO_PAGAR"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = 1"),
+            QStringLiteral("19/800"));
+  EXPECT_EQ(scalar("SELECT (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || VALOR FROM ZORDA_FIN.TITULO_PAGAR"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = 2"),
+            QStringLiteral("15/300"));
+  EXPECT_EQ(scalar("SELECT LISTAGG(C.CODIGO_OBJETO_CUSTO || '/' || C.CODIGO_EMPENHO || '/' || C.VALOR, ';') WITHIN GROUP (ORDER BY C.ID_CUSTO_TITULO_PAGAR)"
+                   " FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C JOIN ZORDA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR"
+                   " WHERE T.SEQUENCIAL_NOTA_ENTRADA = 1 AND C.CODIGO_EMPENHO = 60"),
+            QStringLiteral("50/60/400"));
+  // The order of invoice 2 has no commitment: no cost row of this kind.
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C JOIN ZORDA_FIN.TITULO_PAGAR T"
+                   " ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR WHERE T.SEQUENCIAL_NOTA_ENTRADA = 2 AND C.CODIGO_OBJETO_CUSTO = 50"),
+            QStringLiteral("0"));
+}
+
+// A row added to the payables list takes the invoice's defaults; with a delivered order the commitment
+// is that of the order's purchase request, 0 when it has none.
+TEST_F(TitulosPagarTest, LinhaNovaComPadroesDaNota) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_EMPENHO = 61 WHERE CODIGO_FORNECEDOR = 10");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (81, 2026, 7)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO) VALUES (91, 81, 62)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (1, 2, 2026, 7)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (2, 3, 2026, 9)");
+  nota(1, {QStringLiteral("VALOR_TOTAL=450"), QStringLiteral("TOTAL_PRODUTOS=450"), QStringLiteral("NUMERO_COMPLEMENTO=3")});
+  nota(2, {QStringLiteral("VALOR_TOTAL=450"), QStringLiteral("TOTAL_PRODUTOS=450")});
+  nota(3, {QStringLiteral("VALOR_TOTAL=450"), QStringLiteral("TOTAL_PRODUTOS=450")});
+  const char* esperado[] = {"1/1/10/M/450/1 a 3/1/61/5", "2/1/10/M/450/2/2/62/5", "3/1/10/M/450/3/3/0/5"};
+  for (int n : {1, 2, 3}) {
+    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(n);
+    zorda::data::Query& t = d->Q_Titulo_Pagar;
+    t.insert();
+    QStringList v;
+    for (const char* c : {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_INDICE", "CODIGO_FORNECEDOR", "ORIGEM", "VALOR", "NUMERO_TITULO",
+                          "NUMERO_TITULO_BANCO", "CODIGO_EMPENHO", "SEQUENCIAL_ESPECIE_TITULO"})
+      v << t.fieldByName(QLatin1String(c)).asString();
+    EXPECT_EQ(v.join(u'/'), QLatin1String(esperado[n - 1])) << n;
+    EXPECT_GT(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat(), 0) << n;
+    EXPECT_EQ(t.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime(), q().fieldByName(QStringLiteral("DATA_ENTRADA")).asDateTime());
+    t.cancel();
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+  }
+}
+
 // Offsets: the partner's open receivables offered, "Inverter Seleção", the rows stored at once; an add
 // that made no title leaves them without a payable, the next add's title fills them; a return never
 // offers them.
@@ -318,12 +424,23 @@ TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
   }
   const QString ultimo = scalar("SELECT MAX(SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
   EXPECT_EQ(scalar(linhas), QStringLiteral("81:%1;83:%1").arg(ultimo));
-  // A return invoice is never asked.
+  // The payables sit without caption on the inner tab beside the offset receivables.
+  EXPECT_TRUE(d->PageControlTitulos->isVisibleTo(d->TS_Financeiro));
+  EXPECT_EQ(d->grpTitulosPagar->parentWidget(), d->TS_TitulosPagar);
+  EXPECT_EQ(d->grpTitulosPagar->Caption(), QString());
+  EXPECT_EQ(d->TS_TitulosCompensados->Caption(), QStringLiteral(" Título a Receber Compensados "));
+  ASSERT_EQ(d->grdTitulosCompensados->rowCount(), 2);
+  EXPECT_EQ(d->grdTitulosCompensados->rowValue(0, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toInt(), 81);
+  EXPECT_EQ(d->grdTitulosCompensados->footerTextOf(QStringLiteral("VALOR")), QStringLiteral("100,00"));
+  // A return invoice is never asked, and its payables sit on "Fin&anceiro" itself with their caption.
   nota(2, {QStringLiteral("VALOR_TOTAL=100"), QStringLiteral("TOTAL_PRODUTOS=100"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=2"),
            QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=20")});
   posiciona(2);
   preparaEditor();
   EXPECT_EQ(d->ofereceCompensacao(), 1);
+  EXPECT_FALSE(d->PageControlTitulos->isVisibleTo(d->TS_Financeiro));
+  EXPECT_EQ(d->grpTitulosPagar->parentWidget(), d->TS_Financeiro);
+  EXPECT_EQ(d->grpTitulosPagar->Caption(), QStringLiteral(" Títulos a Pagar "));
 }
 
 

@@ -1,0 +1,42 @@
+-- The divergence console of the inbound invoices: the purchase occurrences a divergence is settled
+-- by (what each kind needs: a justification, an approval, an operation), the occurrence opened for an
+-- invoice's divergences and its items, one per divergence attached, with who created and approved
+-- them and what the settlement asks of the supplier.
+CREATE TABLE ZORDA_MAT.OCORRENCIAS_COMPRAS (
+  ID_OCORRENCIAS_COMPRAS  NUMBER(10)    NOT NULL,
+  DESCRICAO               VARCHAR2(200),
+  NECESSITA_JUSTIFICATIVA NUMBER(1)     DEFAULT 0,
+  NECESSITA_APROVACAO     NUMBER(1)     DEFAULT 0,
+  OPERACAO                VARCHAR2(1),
+  CONSTRAINT PK_OCORRENCIAS_COMPRAS PRIMARY KEY (ID_OCORRENCIAS_COMPRAS)
+);
+-- SITUACAO: 'P' pending, 'A' waiting for approval, 'R' resolved.
+CREATE TABLE ZORDA_MAT.NOTA_ENTRADA_OCORRENCIA (
+  ID_NOTA_ENTRADA_OCORRENCIA NUMBER(10)   NOT NULL,
+  SEQUENCIAL_NOTA_ENTRADA    NUMBER(10),
+  SITUACAO                   VARCHAR2(1)  DEFAULT 'P',
+  USUARIO_CRIACAO            VARCHAR2(30),
+  DATA_CRIACAO               DATE,
+  CONSTRAINT PK_NOTA_ENTRADA_OCORRENCIA PRIMARY KEY (ID_NOTA_ENTRADA_OCORRENCIA)
+);
+CREATE SEQUENCE ZORDA_MAT.SQ_NOTA_ENTRADA_OCORRENCIA START WITH 1;
+-- The item's SITUACAO: 'P' pending, 'N' waiting for approval, 'A' approved, 'R' rejected.
+ALTER TABLE ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM ADD (
+  TIPO_DIVERGENCIA             VARCHAR2(2),
+  ID_OCORRENCIAS_COMPRAS       NUMBER(10),
+  JUSTIFICATIVA                VARCHAR2(4000),
+  USUARIO_CRIACAO              VARCHAR2(30),
+  DATA_CRIACAO                 DATE,
+  USUARIO_APROVACAO            VARCHAR2(30),
+  DATA_APROVACAO               DATE,
+  NECESSITA_DEVOLUCAO_INTEGRAL NUMBER(1) DEFAULT 0,
+  NECESSITA_AJUSTES            NUMBER(1) DEFAULT 0,
+  NECESSITA_COMPLEMENTO        NUMBER(1) DEFAULT 0,
+  NECESSITA_DEVOLUCAO_PARCIAL  NUMBER(1) DEFAULT 0,
+  ACEITA_ENTREGA_PARCIAL       NUMBER(1) DEFAULT 0
+);
+CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_OCORR_ITEM_DIV ON ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_DIVERGENCIA);
+-- The tolerance of a material's reception against its invoice, in per cent.
+ALTER TABLE ZORDA_MAT.MATERIAL ADD (
+  TOLERANCIA_RECEPCAO NUMBER(7,2)
+);

@@ -1,0 +1,169 @@
+// "Conferência" of the header: the reception conference under the invoice's divergences (the
+// materials with their bands and formats, the products counted for each expanded under them, the
+// weight difference drawn red and bold when it rounds below zero) and, with the divergence console,
+// the divergences sent to an occurrence and the items of the resolved occurrences.
+#include "inboundtest.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+class ConferenciaTest : public InboundTest {
+ protected:
+  TF_Nota_Entrada_Detalhe_Novo* abreConferencia(int seq) {
+    abreLista();
+    posiciona(seq);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->PageControl1->setActivePage(d->TS_Conferencia);
+    d->PageControl1Change(d->PageControl1);
+    return d;
+  }
+  void pagina(TF_Nota_Entrada_Detalhe_Novo* d, TTabSheet* p) {
+    d->PageControl2->setActivePage(p);
+    d->PageControl2Change(d->PageControl2);
+  }
+  static int colunaDe(TCustomDBGrid* g, const char* campo) { return g->columnOfField(QLatin1String(campo)); }
+};
+
+// Invoice 1 entered 10 kg of material 100 and 5 kg of 200; the reception weighed 9.6 and 4.4 of their
+// products 5001 and 5002.
+TEST_F(ConferenciaTest, RecepcaoFisicaPorMaterialEProduto) {
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TOLERANCIA_RECEPCAO) VALUES (100, 'Picanha', 2.5)");
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (200, 'Alcatra')");
+  nota(1, {QStringLiteral("ID_RECEPCAO_PRODUTO=1")});
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, UNIDADE_ENTRADA,"
+       " VALOR_TOTAL) VALUES (1, 1, 100, 10, 'KG', 60)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, UNIDADE_ENTRADA,"
+       " VALOR_TOTAL) VALUES (2, 1, 200, 5, 'KG', 40)");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
+       " VALUES (501, 5001, 'Picanha peça', 'KG', 100)");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
+       " VALUES (502, 5002, 'Alcatra peça', 'KG', 200)");
+  // A product without a parent material stays out of the detail.
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA) VALUES (503, 5003, 'Avulso', 'UN')");
+  for (const char* r : {"1, 100, 9.6, 501, 9.6", "2, 200, 4.4, 502, 4.4", "3, NULL, 2, 503, 0"})
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+                        " SEQUENCIAL_PRODUTO, PESO, ID_RECEPCAO_PRODUTO) VALUES (%1, 1)")
+             .arg(QLatin1String(r)));
+  TF_Nota_Entrada_Detalhe_Novo* d = abreConferencia(1);
+  TcxGridDBBandedTableView* g = d->grdRecepcaoFisica;
+  ASSERT_EQ(g->rowCount(), 2);
+  EXPECT_EQ(g->bands().first(), QStringLiteral("Produto"));
+  EXPECT_TRUE(g->bands().contains(QStringLiteral("Ajus.Entrada(-)")));
+  EXPECT_TRUE(g->bands().contains(QStringLiteral("Diferença")));
+  const int tol = colunaDe(g, "TOLERANCIA_DESC"), qtde = colunaDe(g, "QTDE_NOTA"), peso = colunaDe(g, "PESO_RECEPCAO"),
+            dif = colunaDe(g, "DIFERENCA_PESO"), saida = colunaDe(g, "PESO_SAIDA");
+  EXPECT_EQ(g->rowText(0, colunaDe(g, "DESCRICAO_MATERIAL")), QStringLiteral("Picanha"));
+  EXPECT_EQ(g->rowText(0, tol), QStringLiteral("    2,50%"));
+  EXPECT_EQ(g->rowText(1, tol), QStringLiteral("    0,00%"));
+  EXPECT_EQ(g->rowText(0, qtde), QStringLiteral("10,00"));
+  EXPECT_EQ(g->rowText(0, peso), QStringLiteral("9,6000"));
+  EXPECT_EQ(g->rowText(0, saida), QStringLiteral("0,000"));
+  EXPECT_EQ(g->rowText(0, dif), QStringLiteral("-0,4000"));
+  EXPECT_EQ(g->rowText(1, dif), QStringLiteral("-0,6000"));
+  EXPECT_EQ(d->DBMemoComoResolver->Text(), QStringLiteral("Ajustar o estoque ou emitir nota complementar."));
+  // The first material is current again after the expansion: white on the highlight; -0.6 rounds to
+  // -1, red and bold.
+  EXPECT_EQ(d->Q_DivergenciaRecepcaoFisica.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 100);
+  TGridCell c = g->cellStyle(0, dif);
+  EXPECT_EQ(c.TextColor, QColor(Qt::white));
+  EXPECT_EQ(c.Background, QColor(10, 36, 106));
+  EXPECT_FALSE(c.Bold);
+  c = g->cellStyle(1, dif);
+  EXPECT_EQ(c.TextColor, QColor(255, 0, 0));
+  EXPECT_TRUE(c.Bold);
+  // -0.4 rounds to 0: black, plain.
+  d->Q_DivergenciaRecepcaoFisica.last();
+  c = g->cellStyle(0, dif);
+  EXPECT_EQ(c.TextColor, QColor(Qt::black));
+  EXPECT_FALSE(c.Bold);
+  // Other cells keep the grid's own colours.
+  EXPECT_FALSE(g->cellStyle(1, qtde).Bold);
+
+  TcxGridDBTableView* det = d->grdRecepcaoFisicaDet;
+  ASSERT_EQ(det->rowCount(), 2);
+  EXPECT_EQ(det->groupTexts(), (QStringList{QStringLiteral("Material: 100"), QStringLiteral("Material: 200")}));
+  EXPECT_EQ(det->lineCount(), 4);  // every material expanded
+  EXPECT_EQ(det->rowText(0, colunaDe(det, "DESCRICAO_PRODUTO")), QStringLiteral("Picanha peça"));
+  EXPECT_EQ(det->rowText(0, colunaDe(det, "PESO_RECEPCAO")), QStringLiteral("9,600"));
+  EXPECT_EQ(det->rowText(0, colunaDe(det, "QTDE_RECEPCAO")), QStringLiteral("9,60"));
+  EXPECT_EQ(det->rowText(1, colunaDe(det, "QTDE_REFATURAMENTO")), QStringLiteral("0"));
+}
+
+// Without the console the purchase tabs stay hidden and changing the inner page reloads nothing.
+TEST_F(ConferenciaTest, SemConsoleSoDivergenciasNota) {
+  nota(1);
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, TIPO, SITUACAO)"
+       " VALUES (11, 1, 'Preço acima da ordem', 'O', 'P')");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreConferencia(1);
+  EXPECT_FALSE(d->TS_DivergenciasCompra->TabVisible());
+  EXPECT_FALSE(d->TS_DivergenciasResolvidas->TabVisible());
+  EXPECT_EQ(d->grdDivergencias->rowCount(), 1);
+  EXPECT_EQ(d->grdDivergencias->cellStyle(0, 0).TextColor, QColor(Qt::white));
+  d->PageControl2Change(d->PageControl2);
+  EXPECT_FALSE(d->Q_DivergenciaCompra.isActive());
+}
+
+// With the console: a divergence not yet sent, one sent to a pending occurrence and one whose
+// occurrence resolved it.
+TEST_F(ConferenciaTest, ConsoleDeDivergencias) {
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA_PARAMETROS SET UTILIZA_CONSOLE_DIVERGENCIA = 1");
+  nota(1);
+  for (const char* v : {"11, 'Preço acima da ordem', 'O', 'NO'", "12, 'Quantidade menor que a ordem', 'A', 'NO'",
+                        "13, 'Peso menor que o físico', 'O', 'NF'"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, DESCRICAO, TIPO, TIPO_DIVERGENCIA,"
+                        " SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (%1, 1, 'P')")
+             .arg(QString::fromUtf8(v)));
+  exec("INSERT INTO ZORDA_MAT.OCORRENCIAS_COMPRAS (ID_OCORRENCIAS_COMPRAS, DESCRICAO) VALUES (7, 'Nota complementar do fornecedor')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (31, 1, 'A')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (32, 1, 'R')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA,"
+       " SITUACAO) VALUES (41, 31, 12, 'N')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA,"
+       " TIPO_DIVERGENCIA, ID_OCORRENCIAS_COMPRAS, JUSTIFICATIVA, SITUACAO, USUARIO_CRIACAO, USUARIO_APROVACAO)"
+       " VALUES (42, 32, 13, 'NF', 7, 'Fornecedor emite o complemento', 'A', 'COMPRAS', 'GERENTE')");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreConferencia(1);
+  EXPECT_TRUE(d->TS_DivergenciasCompra->TabVisible());
+  EXPECT_TRUE(d->TS_DivergenciasResolvidas->TabVisible());
+  // Only the divergence not attached to an occurrence item.
+  ASSERT_EQ(d->grdDivergencias->rowCount(), 1);
+  EXPECT_EQ(d->grdDivergencias->rowValue(0, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Preço acima da ordem"));
+
+  pagina(d, d->TS_DivergenciasCompra);
+  TcxGridDBTableView* g = d->grdDivergenciasCompra;
+  ASSERT_EQ(g->rowCount(), 1);
+  EXPECT_EQ(g->rowValue(0, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Quantidade menor que a ordem"));
+  EXPECT_EQ(d->DBTextOcorrencia->Caption(), QStringLiteral("31"));
+  EXPECT_EQ(d->DBTextSituacaoOcorrencia->Caption(), QStringLiteral("Aguardando Aprovação"));
+  EXPECT_TRUE(d->b_EnviarAnalise->isEnabled());
+  EXPECT_EQ(d->b_EnviarAnalise->Caption(), QStringLiteral("Enviar para Análise"));
+
+  pagina(d, d->TS_DivergenciasResolvidas);
+  TcxGridDBBandedTableView* r = d->grdItensOcorrencias;
+  ASSERT_EQ(r->rowCount(), 1);
+  EXPECT_TRUE(r->bands().contains(QStringLiteral("Ocorrência de Resolução")));
+  const QStringList esperado{QStringLiteral("Nota Entrada x Físico"), QStringLiteral("Peso menor que o físico"), QStringLiteral("7"),
+                             QStringLiteral("Nota complementar do fornecedor"), QStringLiteral("Fornecedor emite o complemento"),
+                             QStringLiteral("Aprovada"), QStringLiteral("COMPRAS")};
+  for (int i = 0; i < esperado.size(); ++i)
+    EXPECT_EQ(r->rowText(0, i), esperado[i]) << i;
+  EXPECT_EQ(r->rowText(0, r->columnOfField(QStringLiteral("USUARIO_APROVACAO"))), QStringLiteral("GERENTE"));
+
+  // Once the occurrence is resolved too, nothing is left to send.
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA_OCORRENCIA SET SITUACAO = 'R' WHERE ID_NOTA_ENTRADA_OCORRENCIA = 31");
+  pagina(d, d->TS_DivergenciasCompra);
+  EXPECT_EQ(g->rowCount(), 0);
+  EXPECT_FALSE(d->b_EnviarAnalise->isEnabled());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
