@@ -986,9 +986,15 @@ void TF_Entidade2_Terceiro::miExcluiEmpresaClick(TComponent*) {
   funcionario::ExcluiEmpresa(qryFuncEmpresa, [this](double CSeq) { AtualizaGridEmpresa(CSeq); });
 }
 
+// The files key on the entity's code (not its id), as the employee's digital files do: both forms
+// list the same rows.
+QVariant TF_Entidade2_Terceiro::CodigoEntidade() const {
+  return F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value();
+}
+
 void TF_Entidade2_Terceiro::AbreArquivos() {
   Q_Arquivo.close();
-  Q_Arquivo.paramByName(QStringLiteral("ID_FUNCIONARIO")).setValue(Contrato.IdEntidade());
+  Q_Arquivo.paramByName(QStringLiteral("ID_FUNCIONARIO")).setValue(CodigoEntidade());
   Q_Arquivo.open();
 }
 
@@ -1004,7 +1010,7 @@ bool TF_Entidade2_Terceiro::AdicionaArquivo(const QString& Arquivo) {
     Q_Arquivo.append();
     Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).setValue(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_FUNCIONARIO_ARQUIVO")));
     Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).setValue(nome);
-    Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setValue(Contrato.IdEntidade());
+    Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setValue(CodigoEntidade());
     Q_Arquivo.fieldByName(QStringLiteral("DATA_CRIACAO")).setValue(RetornaDataServidor());
     CarregaImagemBlob(Q_Arquivo, QStringLiteral("ARQUIVO"), Arquivo);
     Q_Arquivo.post();

@@ -421,6 +421,41 @@ TEST_F(PapelTerceiro, PictureFilesAreStoredAsImagesAndOpenedFromThePrivateFolder
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelTerceiro, PictureFilesKeyOnTheEntitysCodeAsTheEmployeesFilesDo) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 18700 WHERE ID_ENTIDADE = 8700");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  // A picture kept for the entity's code, and one of another entity whose code is this one's id.
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO) VALUES (91, 18700, 'placa.jpg')");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO) VALUES (92, 8700, 'outro.jpg')");
+  QTemporaryDir dir;
+  const QString bmp = dir.filePath(QStringLiteral("cabine.bmp"));
+  {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(bmp, "BMP"));
+  }
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    f.PageControl1->setCurrentWidget(f.tsFotos);
+    ASSERT_EQ(f.Q_Arquivo.recordCount(), 1);
+    EXPECT_EQ(f.Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("placa.jpg"));
+    msgs.expectFile(QStringList{bmp});
+    f.btnAdicionaArquivo->Click();
+    EXPECT_EQ(f.Q_Arquivo.recordCount(), 2);
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = 18700"
+                                  " AND DESCRICAO = 'cabine.bmp'")),
+            1);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
