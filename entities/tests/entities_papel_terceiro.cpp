@@ -421,6 +421,45 @@ TEST_F(PapelTerceiro, PictureFilesAreStoredAsImagesAndOpenedFromThePrivateFolder
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelTerceiro, ChangingAReferenceKeepsTheWholeObservationTheListShowsCut) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  const QString longa = QString(250, u'x');
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO_REFERENCIA (ID_FUNCIONARIO_REFERENCIA, CODIGO_FUNCIONARIO, REFERENCIA,"
+                      " NOME, OBSERVACAO) VALUES (1, 8700, 'P', 'Padaria Central', '%1')")
+           .arg(longa));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_REFERENCIA (ID_FUNCIONARIO_REFERENCIA, CODIGO_FUNCIONARIO, REFERENCIA, NOME, OBSERVACAO)"
+       " VALUES (2, 8700, 'C', 'Posto Trevo', 'antiga')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    ASSERT_EQ(f.qryReferencias.recordCount(), 2);
+    EXPECT_EQ(f.qryReferencias.fieldByName(QStringLiteral("OBSERVACAO")).asString().size(), 200) << "shown cut";
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Referencias"), [&](TForm& d) {
+      f.qryReferencias.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Padaria Nova"));
+      static_cast<TF_Entidade2_Funcionario_Referencias&>(d).B_Grava->Click();
+    });
+    f.btnAlteraReferencia->Click();
+    ASSERT_TRUE(f.qryReferencias.locate(QStringLiteral("ID_FUNCIONARIO_REFERENCIA"), 2));
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Referencias"), [&](TForm& d) {
+      f.qryReferencias.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("nova"));
+      static_cast<TF_Entidade2_Funcionario_Referencias&>(d).B_Grava->Click();
+    });
+    f.btnAlteraReferencia->Click();
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT NOME || '/' || LENGTH(OBSERVACAO) FROM ZORDA_RH.FUNCIONARIO_REFERENCIA"
+                                     " WHERE ID_FUNCIONARIO_REFERENCIA = 1")),
+            QStringLiteral("Padaria Nova/250"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_RH.FUNCIONARIO_REFERENCIA WHERE ID_FUNCIONARIO_REFERENCIA = 2")),
+            QStringLiteral("nova"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTerceiro, PictureFilesKeyOnTheEntitysCodeAsTheEmployeesFilesDo) {
   config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
   exec("UPDATE ZORDA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 18700 WHERE ID_ENTIDADE = 8700");
