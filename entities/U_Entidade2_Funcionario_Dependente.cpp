@@ -186,6 +186,8 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
   dbeUltimaVacinacao = edit("dbeUltimaVacinacao", "DATA_ULTIMA_VACINACAO");
   linha("Atestado Frequência Escolar em", dbeFrequenciaEscolar);
   linha("Última Vacinação", dbeUltimaVacinacao);
+  // Every text typed into the editor is kept in upper case.
+  for (TDBEdit* e : findChildren<TDBEdit*>()) e->CharCase = TEditCharCase::ecUpperCase;
   FirstTabField = dbeNome;
 }
 

@@ -324,6 +324,13 @@ TEST_F(AbasFuncionario, ADependantStartsAsAChildAndIsWrittenByItsOwnSave) {
       q.fieldByName(QStringLiteral("CODIGO_NACIONALIDADE")).setValue(QStringLiteral("10"));
       q.fieldByName(QStringLiteral("CODIGO_ESTADO_CIVIL")).setValue(QStringLiteral("2"));
       q.fieldByName(QStringLiteral("UF")).setValue(QStringLiteral("GO"));
+      // Text typed into the editor's edits comes out in upper case.
+      for (const char* nome : {"dbeLocalNascimento", "dbeCartorio", "dbeNumeroLivro"}) {
+        auto* e = d.findChild<zorda::ui::TDBEdit*>(QLatin1String(nome));
+        ASSERT_NE(e, nullptr) << nome;
+        e->setText(u("rio verde ção"));
+        EXPECT_EQ(e->text(), u("RIO VERDE ÇÃO")) << nome;
+      }
       d.B_Grava->Click();
       EXPECT_EQ(d.ModalResult(), zorda::ui::mrOk);
     });
@@ -333,6 +340,9 @@ TEST_F(AbasFuncionario, ADependantStartsAsAChildAndIsWrittenByItsOwnSave) {
     EXPECT_EQ(numero(QStringLiteral("SELECT GRAU_PARENTESCO * 100 + ID_NACIONALIDADE * 10 + ID_ESTADO_CIVIL FROM ZORDA_RH.DEPENDENTE"
                                     " WHERE CODIGO_FUNCIONARIO = 700")),
               456);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LOCAL_NASCIMENTO || '/' || CARTORIO FROM ZORDA_RH.DEPENDENTE"
+                                       " WHERE CODIGO_FUNCIONARIO = 700")),
+              u("RIO VERDE ÇÃO/RIO VERDE ÇÃO"));
     msgs.expectMessage(u("Deseja excluir esta linha (RICARDO CAMPOS)?"), zorda::ui::IDYES);
     f.btnExcluiDependente->Click();
     EXPECT_TRUE(f.qryFuncDependente.isEmpty());
