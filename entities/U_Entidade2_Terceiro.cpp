@@ -355,6 +355,11 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
       " JOIN ZORDA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE"
       " JOIN ZORDA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL"
       " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY D.ID_DEPENDENTE"));
+  // The dependants' CPF shown with the system's CPF mask.
+  qryFuncDependente.afterOpen = [](DataSet& ds) {
+    if (zorda::data::Field* f = ds.findField(QStringLiteral("CPF")))
+      f->setEditMask(RetornaConfig(QStringLiteral("mascara_cpf")).toString());
+  };
 
   // ---- controls
   auto* raiz = new QGridLayout(ClientArea);

@@ -460,6 +460,27 @@ TEST_F(PapelTerceiro, ChangingAReferenceKeepsTheWholeObservationTheListShowsCut)
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelTerceiro, TheDependantsListShowsTheCpfWithTheSystemsMask) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E', MASCARA_CPF = '999.999.999-99;0;_'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  exec("INSERT INTO ZORDA_RH.NACIONALIDADE (ID_NACIONALIDADE, CODIGO_NACIONALIDADE, DESCRICAO) VALUES (5, '10', 'Brasileira')");
+  exec("INSERT INTO ZORDA_RH.ESTADO_CIVIL (ID_ESTADO_CIVIL, CODIGO_ESTADO_CIVIL, DESCRICAO) VALUES (6, '1', 'Solteiro(a)')");
+  exec("INSERT INTO ZORDA_RH.DEPENDENTE (ID_DEPENDENTE, CODIGO_FUNCIONARIO, ID_NACIONALIDADE, ID_ESTADO_CIVIL, NOME, CPF)"
+       " VALUES (3, 8700, 5, 6, 'LUCAS CARRETEIRO', '52998224725')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    ASSERT_EQ(f.grdDependentes->rowCount(), 1);
+    EXPECT_EQ(f.grdDependentes->rowText(0, 2), QStringLiteral("529.982.247-25"));
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 TEST_F(PapelTerceiro, PictureFilesKeyOnTheEntitysCodeAsTheEmployeesFilesDo) {
   config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
   exec("UPDATE ZORDA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 18700 WHERE ID_ENTIDADE = 8700");
