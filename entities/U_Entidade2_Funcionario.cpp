@@ -16,6 +16,7 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -938,6 +939,26 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     cbPagamentoOrcamento->setChecked(!modo.isEmpty() && modo != QLatin1String("N"));
   };
   FirstTabField = dbeObjetoCusto;
+
+  // The lists' pop-up menus only click their buttons (each action checks that its button is
+  // enabled); an item without a button ("&Modifica" of companies and subordinates) stays off.
+  const auto menu = [this](TDBGrid* grade, std::initializer_list<std::pair<QString, TButton*>> itens) {
+    auto* m = new TPopupMenu(this, grade->objectName() + QStringLiteral("Popup"));
+    int n = 0;
+    for (const auto& [titulo, botao] : itens) {
+      auto* item = new TMenuItem(this, m, grade->objectName() + QStringLiteral("Item%1").arg(++n), titulo);
+      item->Enabled = botao != nullptr;
+      if (TButton* b = botao)
+        item->OnClick = [b](TComponent*) { b->Click(); };
+    }
+    grade->PopupMenu = m;
+  };
+  const QString adiciona = QStringLiteral("&Adiciona"), modifica = QStringLiteral("&Modifica"),
+                exclui = QStringLiteral("&Exclui");
+  menu(grdDependentes, {{adiciona, btnAdicionaDependente}, {modifica, btnModificaDependente}, {exclui, btnExcluiDependente}});
+  menu(grdEmpresas, {{adiciona, btnAdicionaEmpresa}, {modifica, nullptr}, {exclui, btnExcluiEmpresa}});
+  menu(grdSubordinados, {{adiciona, btnAdicionaSubordinado}, {modifica, nullptr}, {exclui, btnExcluiSubordinado}});
+  menu(grdArquivos, {{adiciona, btnAdicionaArquivo}, {exclui, btnExcluiArquivo}});
 
   {
     TCampoCodigo& c = campos_.emplace_back();

@@ -721,6 +721,27 @@ TEST_F(AbasFuncionario, DocumentsProbationExamRightsAndDependantsShowTheirCaptio
     ASSERT_NE(f.Permissao(QStringLiteral("PERMITE_ALTERAR_DADOS_SEGURO")), nullptr);
     EXPECT_EQ(f.Permissao(QStringLiteral("PERMITE_ALTERAR_DADOS_SEGURO"))->toolTip(),
               u("Este campo indica se o usuario tem permissão para editar dados do Seguro no cadastro da Transportadora"));
+    // The lists' pop-up menus: their items, the ones without an action off, and an item acting as its button.
+    const auto itens = [](TDBGrid* g) {
+      QStringList r;
+      for (const auto& i : g->PopupMenu->Items()) r << i->Caption + (i->Enabled ? QString() : QStringLiteral(" (off)"));
+      return r.join(u'|');
+    };
+    EXPECT_EQ(itens(f.grdDependentes), QStringLiteral("&Adiciona|&Modifica|&Exclui"));
+    EXPECT_EQ(itens(f.grdEmpresas), QStringLiteral("&Adiciona|&Modifica (off)|&Exclui"));
+    EXPECT_EQ(itens(f.grdSubordinados), QStringLiteral("&Adiciona|&Modifica (off)|&Exclui"));
+    EXPECT_EQ(itens(f.grdArquivos), QStringLiteral("&Adiciona|&Exclui"));
+    bool aberto = false;
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Dependente"), [&](TForm& e) {
+      aberto = true;
+      auto& d = static_cast<TF_Entidade2_Funcionario_Dependente&>(e);
+      d.qryDependente.cancel();
+      d.B_Sair->Click();
+    });
+    f.grdDependentes->PopupMenu->Items()[0]->Click();
+    EXPECT_TRUE(aberto) << "the menu's \"&Adiciona\" opens the dependant editor";
+    if (f.qryFuncionario.state() == DataSetState::Browse)
+      f.qryFuncionario.edit();
     // Choosing another first period from the list writes it into the row.
     f.dbeDiasPrimeiroPeriodo->setItemIndex(3);
     EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).asInteger(), 90);
