@@ -16,6 +16,7 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -341,22 +342,46 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
   auto* gDoc = new QGridLayout(tsDocumentos);
   dbePis = edit(tsDocumentos, "dbePis", "NUMERO_PIS");
   linha(gDoc, 0, "Pis/Pasep", dbePis);
-  linha(gDoc, 1, "Número", edit(tsDocumentos, "dbeRg", "RG_INSCRICAO", true));
-  linha(gDoc, 2, "Órgão Emissor", edit(tsDocumentos, "dbeOrgaoEmissor", "ORGAO_EMISSOR_RG"));
-  linha(gDoc, 3, "Data Emissão", edit(tsDocumentos, "dbeDataEmissaoRg", "DATA_EMISSAO_RG"));
-  TDBEdit* dbeUfEmissaoRg = edit(tsDocumentos, "dbeUfEmissaoRg", "UF_EMISSAO_RG");
-  TSpeedButton* sbUfEmissaoRg = botao(tsDocumentos, "sbUfEmissaoRg");
-  linha(gDoc, 4, "UF Emissão", dbeUfEmissaoRg, sbUfEmissaoRg);
-  dbeCnh = edit(tsDocumentos, "dbeCnh", "CNH");
-  linha(gDoc, 5, "CNH", dbeCnh, edit(tsDocumentos, "dbeValidadeCnh", "DATA_VALIDADE_CNH"));
-  TDBEdit* dbeSeguradora = edit(tsDocumentos, "dbeSeguradora", "ID_SEGURADORA");
-  TSpeedButton* sbSeguradora = botao(tsDocumentos, "sbSeguradora");
-  linha(gDoc, 6, "Seguradora", dbeSeguradora, sbSeguradora, edit(tsDocumentos, "dbeNomeSeguradora", "NOME_SEGURADORA", true));
-  linha(gDoc, 7, "Código ", edit(tsDocumentos, "dbeCodigoSeguro", "CODIGO_SEGURO"));
-  linha(gDoc, 8, "Vigência ", edit(tsDocumentos, "dbeVigenciaSeguro", "DATA_VIGENCIA_SEGURO"));
-  imgFoto = new TImagemFoto(this, tsDocumentos, QStringLiteral("imgFoto"));
-  imgFoto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
-  imgFoto->setMinimumSize(120, 120);
+  // Identity card, driving licence, insurance and photo each in a group of its own.
+  const auto grupo = [&](const char* nome, const char* titulo, int l, int c, int linhas = 1) {
+    auto* gb = new TGroupBox(this, tsDocumentos, QLatin1String(nome), t(titulo));
+    gDoc->addWidget(gb, l, c, linhas, 1);
+    return std::make_pair(gb, new QGridLayout(gb));
+  };
+  TDBEdit* dbeUfEmissaoRg = nullptr;
+  TSpeedButton* sbUfEmissaoRg = nullptr;
+  {
+    auto [gb, gg] = grupo("gbCarteiraIdentidade", "Carteira de Identidade", 1, 0);
+    linha(gg, 0, "Número", edit(gb, "dbeRg", "RG_INSCRICAO", true));
+    linha(gg, 1, "Órgão Emissor", edit(gb, "dbeOrgaoEmissor", "ORGAO_EMISSOR_RG"));
+    linha(gg, 2, "Data Emissão", edit(gb, "dbeDataEmissaoRg", "DATA_EMISSAO_RG"));
+    dbeUfEmissaoRg = edit(gb, "dbeUfEmissaoRg", "UF_EMISSAO_RG");
+    sbUfEmissaoRg = botao(gb, "sbUfEmissaoRg");
+    linha(gg, 3, "UF Emissão", dbeUfEmissaoRg, sbUfEmissaoRg);
+  }
+  {
+    auto [gb, gg] = grupo("gbCarteiraHabilitacao", "Carteira de Habilitação", 2, 0);
+    dbeCnh = edit(gb, "dbeCnh", "CNH");
+    linha(gg, 0, "CNH", dbeCnh, edit(gb, "dbeValidadeCnh", "DATA_VALIDADE_CNH"));
+  }
+  TDBEdit* dbeSeguradora = nullptr;
+  TSpeedButton* sbSeguradora = nullptr;
+  {
+    auto [gb, gg] = grupo("gbSeguro", "Seguro", 3, 0);
+    dbeSeguradora = edit(gb, "dbeSeguradora", "ID_SEGURADORA");
+    sbSeguradora = botao(gb, "sbSeguradora");
+    linha(gg, 0, "Seguradora", dbeSeguradora, sbSeguradora, edit(gb, "dbeNomeSeguradora", "NOME_SEGURADORA", true));
+    linha(gg, 1, "Código ", edit(gb, "dbeCodigoSeguro", "CODIGO_SEGURO"));
+    linha(gg, 2, "Vigência ", edit(gb, "dbeVigenciaSeguro", "DATA_VIGENCIA_SEGURO"));
+  }
+  {
+    auto [gb, gg] = grupo("gbFoto", " Foto ", 0, 1, 4);
+    gb->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
+    imgFoto = new TImagemFoto(this, gb, QStringLiteral("imgFoto"));
+    imgFoto->setToolTip(QStringLiteral("Duplo click para selecionar a foto"));
+    imgFoto->setMinimumSize(120, 120);
+    gg->addWidget(imgFoto, 0, 0);
+  }
   imgFoto->OnDblClick = [this](TComponent*) {
     if (editando())
       GravaDados();
@@ -364,8 +389,6 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     if (!arquivo.isEmpty())
       GravaFoto(arquivo);
   };
-  gDoc->addWidget(new TLabel(this, tsDocumentos, QString(), QStringLiteral(" Foto ")), 0, 4);
-  gDoc->addWidget(imgFoto, 1, 4, 6, 1);
 
   // ---- "Manutenção Industrial"
   {
@@ -516,6 +539,9 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
       TSpeedButton* b = botao(tsIdentificacao, (QByteArray(p.Edit) + "Botao").constData());
       linha(gIdent, l++, p.Rotulo, e, b, edit(tsIdentificacao, (QByteArray(p.Edit) + "Descricao").constData(),
                                                p.Descricoes.front().first.toLatin1().constData(), true));
+      // The position's occupation code comes with it, shown only.
+      if (QByteArray(p.Codigo) == "ID_CARGO")
+        linha(gIdent, l++, "Número CBO", edit(tsIdentificacao, "dbeNumeroCbo", "NUMERO_CBO", true));
       if (QByteArray(p.Codigo) == "CODIGO_FUNCAO")
         dbeFuncao = e;
       else if (QByteArray(p.Codigo) == "CODIGO_OCORRENCIA_SEFIP")
@@ -565,13 +591,23 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     linha(g, 0, "Data Admissão", dbeDataAdmissao);
     dbeSalarioContratual = edit(tsAdmissao, "dbeSalarioContratual", "SALARIO_CONTRATUAL");
     linha(g, 1, "Salário Contratual", dbeSalarioContratual);
-    dbeDiasPrimeiroPeriodo = edit(tsAdmissao, "dbeDiasPrimeiroPeriodo", "DIAS_PRIMEIRO_PERIODO");
-    linha(g, 2, "Primeiro Período", dbeDiasPrimeiroPeriodo, edit(tsAdmissao, "dbeInicioExperiencia", "DATA_INICIO_EXPERIENCIA", true),
-          edit(tsAdmissao, "dbeFinalExperiencia", "DATA_FINAL_EXPERIENCIA", true));
-    dbeDiasProrrogacao = edit(tsAdmissao, "dbeDiasProrrogacao", "DIAS_PRORROGACAO");
-    linha(g, 3, "Prorrogação", dbeDiasProrrogacao, edit(tsAdmissao, "dbeInicioProrrogacao", "DATA_INICIO_PRORROGACAO", true),
-          edit(tsAdmissao, "dbeFinalProrrogacao", "DATA_FINAL_PRORROGACAO", true));
-    linha(g, 4, "Realizado em", edit(tsAdmissao, "dbeDataUltimoExame", "DATA_ULTIMO_EXAME"));
+    {
+      auto* gb = new TGroupBox(this, tsAdmissao, QStringLiteral("gbContratoExperiencia"), t("Contrato Experiência"));
+      auto* gg = new QGridLayout(gb);
+      const auto dias = [&] { return new TLabel(this, gb, QString(), QStringLiteral("Dias")); };
+      linha(gg, 0, "Início", edit(gb, "dbeInicioExperiencia", "DATA_INICIO_EXPERIENCIA", true));
+      linha(gg, 1, "Final", edit(gb, "dbeFinalExperiencia", "DATA_FINAL_EXPERIENCIA", true));
+      dbeDiasPrimeiroPeriodo = new TcxDBComboBox(this, gb, QStringLiteral("dbeDiasPrimeiroPeriodo"));
+      dbeDiasPrimeiroPeriodo->setItems({QStringLiteral("30"), QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("90")});
+      dbeDiasPrimeiroPeriodo->setDataSource(&dsFuncionario);
+      dbeDiasPrimeiroPeriodo->setDataField(QStringLiteral("DIAS_PRIMEIRO_PERIODO"));
+      linha(gg, 2, "Primeiro Período", dbeDiasPrimeiroPeriodo, dias());
+      dbeDiasProrrogacao = edit(gb, "dbeDiasProrrogacao", "DIAS_PRORROGACAO");
+      linha(gg, 3, "Prorrogação", dbeDiasProrrogacao, dias());
+      linha(gg, 4, "Início", edit(gb, "dbeInicioProrrogacao", "DATA_INICIO_PRORROGACAO", true));
+      linha(gg, 5, "Final", edit(gb, "dbeFinalProrrogacao", "DATA_FINAL_PRORROGACAO", true));
+      g->addWidget(gb, 2, 0, 1, 4);
+    }
     dbeCagedAdmissao = edit(tsAdmissao, "dbeCagedAdmissao", "ID_CAGED_ADMISSAO");
     btnCagedAdmissao = botao(tsAdmissao, "btnCagedAdmissao");
     linha(g, 5, "Caged", dbeCagedAdmissao, btnCagedAdmissao,
@@ -603,12 +639,18 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     g->addWidget(caixa(tsAdmissao, "cbContribuicaoSindicalAdmissao", "CONTRIBUICAO_SINDICAL_ADMISSAO",
                        "Contribuiu Sindical Ano Admissão"),
                  7, 0, 1, 2);
-    rgPeriodicidadeExame = new TDBRadioGroup(this, tsAdmissao, QStringLiteral("rgPeriodicidadeExame"), t("Periodicidade"));
-    rgPeriodicidadeExame->setItems({QStringLiteral("6 meses"), QStringLiteral("12 meses")});
-    rgPeriodicidadeExame->Values = {QStringLiteral("6"), QStringLiteral("12")};
-    rgPeriodicidadeExame->setDataSource(&dsFuncionario);
-    rgPeriodicidadeExame->setDataField(QStringLiteral("PERIODICIDADE_EXAME"));
-    g->addWidget(rgPeriodicidadeExame, 8, 0, 1, 4);
+    {
+      auto* gb = new TGroupBox(this, tsAdmissao, QStringLiteral("gbExameMedico"), t("Exame Médico"));
+      auto* gg = new QGridLayout(gb);
+      rgPeriodicidadeExame = new TDBRadioGroup(this, gb, QStringLiteral("rgPeriodicidadeExame"), t("Periodicidade"));
+      rgPeriodicidadeExame->setItems({QStringLiteral("6 meses"), QStringLiteral("12 meses")});
+      rgPeriodicidadeExame->Values = {QStringLiteral("6"), QStringLiteral("12")};
+      rgPeriodicidadeExame->setDataSource(&dsFuncionario);
+      rgPeriodicidadeExame->setDataField(QStringLiteral("PERIODICIDADE_EXAME"));
+      gg->addWidget(rgPeriodicidadeExame, 0, 0, 1, 2);
+      linha(gg, 1, "Realizado em", edit(gb, "dbeDataUltimoExame", "DATA_ULTIMO_EXAME"));
+      g->addWidget(gb, 8, 0, 1, 4);
+    }
     dbeDataAdmissao->OnEnter = [this](TComponent*) {
       const auto& f = qryFuncionario.fieldByName(QStringLiteral("DATA_ADMISSAO"));
       oldDataAdmissao = f.isNull() ? QDateTime() : f.asDateTime();
@@ -897,6 +939,26 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TComponent* owner)
     cbPagamentoOrcamento->setChecked(!modo.isEmpty() && modo != QLatin1String("N"));
   };
   FirstTabField = dbeObjetoCusto;
+
+  // The lists' pop-up menus only click their buttons (each action checks that its button is
+  // enabled); an item without a button ("&Modifica" of companies and subordinates) stays off.
+  const auto menu = [this](TDBGrid* grade, std::initializer_list<std::pair<QString, TButton*>> itens) {
+    auto* m = new TPopupMenu(this, grade->objectName() + QStringLiteral("Popup"));
+    int n = 0;
+    for (const auto& [titulo, botao] : itens) {
+      auto* item = new TMenuItem(this, m, grade->objectName() + QStringLiteral("Item%1").arg(++n), titulo);
+      item->Enabled = botao != nullptr;
+      if (TButton* b = botao)
+        item->OnClick = [b](TComponent*) { b->Click(); };
+    }
+    grade->PopupMenu = m;
+  };
+  const QString adiciona = QStringLiteral("&Adiciona"), modifica = QStringLiteral("&Modifica"),
+                exclui = QStringLiteral("&Exclui");
+  menu(grdDependentes, {{adiciona, btnAdicionaDependente}, {modifica, btnModificaDependente}, {exclui, btnExcluiDependente}});
+  menu(grdEmpresas, {{adiciona, btnAdicionaEmpresa}, {modifica, nullptr}, {exclui, btnExcluiEmpresa}});
+  menu(grdSubordinados, {{adiciona, btnAdicionaSubordinado}, {modifica, nullptr}, {exclui, btnExcluiSubordinado}});
+  menu(grdArquivos, {{adiciona, btnAdicionaArquivo}, {exclui, btnExcluiArquivo}});
 
   {
     TCampoCodigo& c = campos_.emplace_back();

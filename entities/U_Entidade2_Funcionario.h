@@ -92,6 +92,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
   TPageControl* pcPermissoes = nullptr;
   TTabSheet *tsVendas = nullptr, *TabSheet9 = nullptr;  // TabSheet9: the payroll rights, always hidden
   TGroupBox* gbFormaEntrada = nullptr;
+  TGroupBox* gbPerfilCliente = nullptr;
   TDBRadioGroup *rgModoComissao = nullptr, *RB_Aprova_Pedido = nullptr, *RB_Aprova_Pedido_AGR = nullptr,
                 *rgAprovacaoModo = nullptr, *rgLiberacaoModo = nullptr, *rgAprovacaoOrcamento = nullptr;
   TLabel *lblAlterarComissao = nullptr, *lblAprovacaoModo = nullptr, *lblLiberacaoModo = nullptr,
@@ -101,7 +102,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Funcionario : public zorda::framework::
 
   // "Folha Pagamento": admission and probation.
   TTabSheet *tsAdmissao, *tsCalculo, *tsDemissao;
-  TDBEdit *dbeDataAdmissao, *dbeDiasPrimeiroPeriodo, *dbeDiasProrrogacao, *dbeSalarioContratual;
+  TDBEdit *dbeDataAdmissao, *dbeDiasProrrogacao, *dbeSalarioContratual;
+  TcxDBComboBox* dbeDiasPrimeiroPeriodo = nullptr;
   // The admission's CAGED movement: chosen by its code, kept by its id.
   TDBEdit* dbeCagedAdmissao;
   TSpeedButton* btnCagedAdmissao;

@@ -111,7 +111,8 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
   dbeNome->CharCase = TEditCharCase::ecUpperCase;
   linha("Nome", dbeNome);
   dbeCpf = edit("dbeCpf", "CPF");
-  linha("CPF", dbeCpf, edit("dbeNascimento", "DATA_NASCIMENTO"));
+  linha("CPF", dbeCpf);
+  linha("Nascimento", edit("dbeNascimento", "DATA_NASCIMENTO"));
   linha("Local Nascimento", edit("dbeLocalNascimento", "LOCAL_NASCIMENTO"));
   struct Consulta {
     TDBEdit** Edit;
@@ -168,9 +169,12 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
   rgSexo->setDataSource(&dsDependente);
   rgSexo->setDataField(QStringLiteral("SEXO"));
   g->addWidget(rgSexo, l++, 0, 1, 4);
-  linha("Cartório", edit("dbeCartorio", "CARTORIO"), edit("dbeNumeroRegistro", "NUMERO_REGISTRO"));
-  linha("Número Livro", edit("dbeNumeroLivro", "NUMERO_LIVRO"), edit("dbeNumeroFolha", "NUMERO_FOLHA"),
-        edit("dbeEntregaCertidao", "DATA_ENTREGA_CERTIDAO"));
+  // The birth certificate, each column under its own caption.
+  linha("Cartório", edit("dbeCartorio", "CARTORIO"));
+  linha("Número Registro", edit("dbeNumeroRegistro", "NUMERO_REGISTRO"));
+  linha("Número Livro", edit("dbeNumeroLivro", "NUMERO_LIVRO"));
+  linha("Número Folha", edit("dbeNumeroFolha", "NUMERO_FOLHA"));
+  linha("Entrega Certidão", edit("dbeEntregaCertidao", "DATA_ENTREGA_CERTIDAO"));
   int c = 0;
   for (const auto& [col, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
            {"DEPENDE_SALARIO_FAMILIA", "Depende Salário Família"},
@@ -182,6 +186,8 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(TCompon
   dbeUltimaVacinacao = edit("dbeUltimaVacinacao", "DATA_ULTIMA_VACINACAO");
   linha("Atestado Frequência Escolar em", dbeFrequenciaEscolar);
   linha("Última Vacinação", dbeUltimaVacinacao);
+  // Every text typed into the editor is kept in upper case.
+  for (TDBEdit* e : findChildren<TDBEdit*>()) e->CharCase = TEditCharCase::ecUpperCase;
   FirstTabField = dbeNome;
 }
 

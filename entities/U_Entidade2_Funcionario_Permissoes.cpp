@@ -211,7 +211,16 @@ void TF_Entidade2_Funcionario::criaPermissoes(QGridLayout* g) {
     const QString coluna = QLatin1String(p.Coluna);
     QWidget* pai = aba;
     QGridLayout* destino = gl;
-    if (coluna == QLatin1String("PESAGEM_DESOSSA_LEITOR") || coluna == QLatin1String("PESAGEM_DESOSSA_MANUAL")) {
+    if (coluna == QLatin1String("AJUSTAR_LIMITE_CLIENTE") || coluna == QLatin1String("PERM_AJUSTAR_LIMITE_CONGELADO") ||
+        coluna == QLatin1String("PERMITE_BLOQ_MANUAL_CLIENTE")) {
+      if (!gbPerfilCliente) {
+        gbPerfilCliente = new TGroupBox(this, aba, QStringLiteral("gbPerfilCliente"), QStringLiteral(" Perfil Cliente "));
+        poe(gl, gbPerfilCliente);
+        new QGridLayout(gbPerfilCliente);
+      }
+      pai = gbPerfilCliente;
+      destino = static_cast<QGridLayout*>(gbPerfilCliente->layout());
+    } else if (coluna == QLatin1String("PESAGEM_DESOSSA_LEITOR") || coluna == QLatin1String("PESAGEM_DESOSSA_MANUAL")) {
       if (!gbFormaEntrada) {
         gbFormaEntrada = new TGroupBox(this, aba, QStringLiteral("gbFormaEntrada"), QStringLiteral("Forma de Entrada"));
         poe(gl, gbFormaEntrada);

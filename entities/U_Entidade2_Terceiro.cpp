@@ -298,9 +298,11 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
       "INSERT INTO ZORDA_RH.FUNCIONARIO_REFERENCIA (CODIGO_FUNCIONARIO, ID_FUNCIONARIO_REFERENCIA, REFERENCIA, NOME, FONE1,"
       " FONE2, OBSERVACAO) VALUES (:CODIGO_FUNCIONARIO, :ID_FUNCIONARIO_REFERENCIA, :REFERENCIA, :NOME, :FONE1, :FONE2,"
       " :OBSERVACAO)"));
+  // The list shows the observation cut to 200 characters: an untouched one keeps its stored whole text.
   updReferencias.modifySql().setText(QStringLiteral(
       "UPDATE ZORDA_RH.FUNCIONARIO_REFERENCIA SET REFERENCIA = :REFERENCIA, NOME = :NOME, FONE1 = :FONE1, FONE2 = :FONE2,"
-      " OBSERVACAO = :OBSERVACAO WHERE ID_FUNCIONARIO_REFERENCIA = :OLD_ID_FUNCIONARIO_REFERENCIA"));
+      " OBSERVACAO = CASE WHEN :OBSERVACAO = :OLD_OBSERVACAO THEN OBSERVACAO ELSE :OBSERVACAO END"
+      " WHERE ID_FUNCIONARIO_REFERENCIA = :OLD_ID_FUNCIONARIO_REFERENCIA"));
   updReferencias.deleteSql().setText(QStringLiteral(
       "DELETE FROM ZORDA_RH.FUNCIONARIO_REFERENCIA WHERE ID_FUNCIONARIO_REFERENCIA = :OLD_ID_FUNCIONARIO_REFERENCIA"));
   qryReferencias.afterInsert = [this](DataSet& ds) {
@@ -353,6 +355,11 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(TComponent* owner)
       " JOIN ZORDA_RH.NACIONALIDADE N ON N.ID_NACIONALIDADE = D.ID_NACIONALIDADE"
       " JOIN ZORDA_RH.ESTADO_CIVIL EC ON EC.ID_ESTADO_CIVIL = D.ID_ESTADO_CIVIL"
       " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO ORDER BY D.ID_DEPENDENTE"));
+  // The dependants' CPF shown with the system's CPF mask.
+  qryFuncDependente.afterOpen = [](DataSet& ds) {
+    if (zorda::data::Field* f = ds.findField(QStringLiteral("CPF")))
+      f->setEditMask(RetornaConfig(QStringLiteral("mascara_cpf")).toString());
+  };
 
   // ---- controls
   auto* raiz = new QGridLayout(ClientArea);
@@ -986,9 +993,15 @@ void TF_Entidade2_Terceiro::miExcluiEmpresaClick(TComponent*) {
   funcionario::ExcluiEmpresa(qryFuncEmpresa, [this](double CSeq) { AtualizaGridEmpresa(CSeq); });
 }
 
+// The files key on the entity's code (not its id), as the employee's digital files do: both forms
+// list the same rows.
+QVariant TF_Entidade2_Terceiro::CodigoEntidade() const {
+  return F_Entidade2_Detalhe->qryEntidade.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value();
+}
+
 void TF_Entidade2_Terceiro::AbreArquivos() {
   Q_Arquivo.close();
-  Q_Arquivo.paramByName(QStringLiteral("ID_FUNCIONARIO")).setValue(Contrato.IdEntidade());
+  Q_Arquivo.paramByName(QStringLiteral("ID_FUNCIONARIO")).setValue(CodigoEntidade());
   Q_Arquivo.open();
 }
 
@@ -1004,7 +1017,7 @@ bool TF_Entidade2_Terceiro::AdicionaArquivo(const QString& Arquivo) {
     Q_Arquivo.append();
     Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).setValue(ProximoSequencial(QStringLiteral("ZORDA_RH.SQ_FUNCIONARIO_ARQUIVO")));
     Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).setValue(nome);
-    Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setValue(Contrato.IdEntidade());
+    Q_Arquivo.fieldByName(QStringLiteral("ID_FUNCIONARIO")).setValue(CodigoEntidade());
     Q_Arquivo.fieldByName(QStringLiteral("DATA_CRIACAO")).setValue(RetornaDataServidor());
     CarregaImagemBlob(Q_Arquivo, QStringLiteral("ARQUIVO"), Arquivo);
     Q_Arquivo.post();

@@ -94,6 +94,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Terceiro : public zorda::framework::TF_
   TImagemAssinatura* imgArquivo;  // the current file's picture
   TButton *btnAdicionaArquivo, *btnExcluiArquivo;
   void AbreArquivos();
+  QVariant CodigoEntidade() const;
   // The picture from a file: false (after "Erro ao Carregar Arquivo!") when it could not be stored.
   bool AdicionaArquivo(const QString& Arquivo);
   void btnAdicionaArquivoClick(TComponent* Sender);

@@ -18,6 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QCheckBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -320,6 +324,13 @@ TEST_F(AbasFuncionario, ADependantStartsAsAChildAndIsWrittenByItsOwnSave) {
       q.fieldByName(QStringLiteral("CODIGO_NACIONALIDADE")).setValue(QStringLiteral("10"));
       q.fieldByName(QStringLiteral("CODIGO_ESTADO_CIVIL")).setValue(QStringLiteral("2"));
       q.fieldByName(QStringLiteral("UF")).setValue(QStringLiteral("GO"));
+      // Text typed into the editor's edits comes out in upper case.
+      for (const char* nome : {"dbeLocalNascimento", "dbeCartorio", "dbeNumeroLivro"}) {
+        auto* e = d.findChild<zorda::ui::TDBEdit*>(QLatin1String(nome));
+        ASSERT_NE(e, nullptr) << nome;
+        e->setText(u("rio verde ção"));
+        EXPECT_EQ(e->text(), u("RIO VERDE ÇÃO")) << nome;
+      }
       d.B_Grava->Click();
       EXPECT_EQ(d.ModalResult(), zorda::ui::mrOk);
     });
@@ -329,6 +340,9 @@ TEST_F(AbasFuncionario, ADependantStartsAsAChildAndIsWrittenByItsOwnSave) {
     EXPECT_EQ(numero(QStringLiteral("SELECT GRAU_PARENTESCO * 100 + ID_NACIONALIDADE * 10 + ID_ESTADO_CIVIL FROM ZORDA_RH.DEPENDENTE"
                                     " WHERE CODIGO_FUNCIONARIO = 700")),
               456);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LOCAL_NASCIMENTO || '/' || CARTORIO FROM ZORDA_RH.DEPENDENTE"
+                                       " WHERE CODIGO_FUNCIONARIO = 700")),
+              u("RIO VERDE ÇÃO/RIO VERDE ÇÃO"));
     msgs.expectMessage(u("Deseja excluir esta linha (RICARDO CAMPOS)?"), zorda::ui::IDYES);
     f.btnExcluiDependente->Click();
     EXPECT_TRUE(f.qryFuncDependente.isEmpty());
@@ -641,4 +655,112 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+namespace {
+
+// What a user reads inside a group: its labels' and check boxes' texts, in order.
+QStringList textosDoGrupo(QWidget& raiz, const QString& titulo) {
+  for (QGroupBox* gb : raiz.findChildren<QGroupBox*>())
+    if (gb->title() == titulo) {
+      QStringList textos;
+      for (QWidget* w : gb->findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
+          textos << l->text();
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+          textos << c->text();
+      }
+      return textos;
+    }
+  return {QStringLiteral("<no group \"%1\">").arg(titulo)};
+}
+
+// The caption standing in the same grid row as a control, as the user reads it beside it.
+QString rotuloAoLado(QWidget* controle) {
+  auto* g = qobject_cast<QGridLayout*>(controle->parentWidget()->layout());
+  if (!g)
+    return QStringLiteral("<no grid>");
+  const int i = g->indexOf(controle);
+  if (i < 0)
+    return QStringLiteral("<not in grid>");
+  int linha = 0, coluna = 0, a = 0, b = 0;
+  g->getItemPosition(i, &linha, &coluna, &a, &b);
+  for (int c = 0; c < coluna; ++c)
+    if (QLayoutItem* it = g->itemAtPosition(linha, c))
+      if (auto* l = qobject_cast<QLabel*>(it->widget()))
+        return l->text();
+  return QStringLiteral("<no caption>");
+}
+
+}  // namespace
+
+TEST_F(AbasFuncionario, DocumentsProbationExamRightsAndDependantsShowTheirCaptions) {
+  empregado(700, 1);
+  exec("UPDATE ZORDA_RH.FUNCIONARIO SET DIAS_PRIMEIRO_PERIODO = 45 WHERE CODIGO_FUNCIONARIO = 700");
+  ScriptedMessages msgs;
+  abre(8600);
+  detalhe(msgs, [&](TF_Entidade2_Funcionario& f) {
+    EXPECT_EQ(textosDoGrupo(f, u("Carteira de Identidade")).join(u'|'), u("Número|Órgão Emissor|Data Emissão|UF Emissão"));
+    EXPECT_EQ(textosDoGrupo(f, u("Carteira de Habilitação")).join(u'|'), QStringLiteral("CNH"));
+    EXPECT_EQ(textosDoGrupo(f, QStringLiteral("Seguro")).join(u'|'), u("Seguradora|Código |Vigência "));
+    QStringList contrato = textosDoGrupo(f, u("Contrato Experiência"));
+    contrato.sort();
+    EXPECT_EQ(contrato.join(u'|'), u("Dias|Dias|Final|Final|Início|Início|Primeiro Período|Prorrogação"));
+    EXPECT_EQ(rotuloAoLado(f.dbeDiasPrimeiroPeriodo), u("Primeiro Período"));
+    EXPECT_EQ(rotuloAoLado(f.dbeDiasProrrogacao), u("Prorrogação"));
+    EXPECT_EQ(f.dbeDiasPrimeiroPeriodo->Items().join(u'/'), QStringLiteral("30/45/60/90"));
+    EXPECT_EQ(f.dbeDiasPrimeiroPeriodo->Text(), QStringLiteral("45")) << "the stored first period is the one chosen";
+    EXPECT_EQ(textosDoGrupo(f, u("Exame Médico")).join(u'|'), QStringLiteral("Realizado em"));
+    EXPECT_EQ(f.rgPeriodicidadeExame->parentWidget()->objectName(), QStringLiteral("gbExameMedico"));
+    auto* cbo = f.findChild<QWidget*>(QStringLiteral("dbeNumeroCbo"));
+    ASSERT_NE(cbo, nullptr);
+    EXPECT_EQ(rotuloAoLado(cbo), u("Número CBO"));
+    EXPECT_EQ(textosDoGrupo(f, QStringLiteral(" Perfil Cliente ")).join(u'|'),
+              u("Permite Alterar Parâmetros Crédito/Bloqueio|Permite Ajustar Limite de Crédito Congelado|"
+                "Permite Bloquear/Desbloquear Clientes Manualmente"));
+    ASSERT_NE(f.Permissao(QStringLiteral("PERMITE_ALTERAR_DADOS_SEGURO")), nullptr);
+    EXPECT_EQ(f.Permissao(QStringLiteral("PERMITE_ALTERAR_DADOS_SEGURO"))->toolTip(),
+              u("Este campo indica se o usuario tem permissão para editar dados do Seguro no cadastro da Transportadora"));
+    // The lists' pop-up menus: their items, the ones without an action off, and an item acting as its button.
+    const auto itens = [](TDBGrid* g) {
+      QStringList r;
+      for (const auto& i : g->PopupMenu->Items()) r << i->Caption + (i->Enabled ? QString() : QStringLiteral(" (off)"));
+      return r.join(u'|');
+    };
+    EXPECT_EQ(itens(f.grdDependentes), QStringLiteral("&Adiciona|&Modifica|&Exclui"));
+    EXPECT_EQ(itens(f.grdEmpresas), QStringLiteral("&Adiciona|&Modifica (off)|&Exclui"));
+    EXPECT_EQ(itens(f.grdSubordinados), QStringLiteral("&Adiciona|&Modifica (off)|&Exclui"));
+    EXPECT_EQ(itens(f.grdArquivos), QStringLiteral("&Adiciona|&Exclui"));
+    bool aberto = false;
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Dependente"), [&](TForm& e) {
+      aberto = true;
+      auto& d = static_cast<TF_Entidade2_Funcionario_Dependente&>(e);
+      d.qryDependente.cancel();
+      d.B_Sair->Click();
+    });
+    f.grdDependentes->PopupMenu->Items()[0]->Click();
+    EXPECT_TRUE(aberto) << "the menu's \"&Adiciona\" opens the dependant editor";
+    if (f.qryFuncionario.state() == DataSetState::Browse)
+      f.qryFuncionario.edit();
+    // Choosing another first period from the list writes it into the row.
+    f.dbeDiasPrimeiroPeriodo->setItemIndex(3);
+    EXPECT_EQ(f.qryFuncionario.fieldByName(QStringLiteral("DIAS_PRIMEIRO_PERIODO")).asInteger(), 90);
+    f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+
+  TF_Entidade2_Funcionario_Dependente d(nullptr);
+  for (const auto& [nome, rotulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"dbeCpf", "CPF"},
+           {"dbeNascimento", "Nascimento"},
+           {"dbeCartorio", "Cartório"},
+           {"dbeNumeroRegistro", "Número Registro"},
+           {"dbeNumeroLivro", "Número Livro"},
+           {"dbeNumeroFolha", "Número Folha"},
+           {"dbeEntregaCertidao", "Entrega Certidão"}}) {
+    auto* w = d.findChild<QWidget*>(QLatin1String(nome));
+    ASSERT_NE(w, nullptr) << nome;
+    EXPECT_EQ(rotuloAoLado(w), u(rotulo)) << nome;
+  }
 }

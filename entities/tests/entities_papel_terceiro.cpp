@@ -421,6 +421,101 @@ TEST_F(PapelTerceiro, PictureFilesAreStoredAsImagesAndOpenedFromThePrivateFolder
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+TEST_F(PapelTerceiro, ChangingAReferenceKeepsTheWholeObservationTheListShowsCut) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  const QString longa = QString(250, u'x');
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO_REFERENCIA (ID_FUNCIONARIO_REFERENCIA, CODIGO_FUNCIONARIO, REFERENCIA,"
+                      " NOME, OBSERVACAO) VALUES (1, 8700, 'P', 'Padaria Central', '%1')")
+           .arg(longa));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_REFERENCIA (ID_FUNCIONARIO_REFERENCIA, CODIGO_FUNCIONARIO, REFERENCIA, NOME, OBSERVACAO)"
+       " VALUES (2, 8700, 'C', 'Posto Trevo', 'antiga')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    ASSERT_EQ(f.qryReferencias.recordCount(), 2);
+    EXPECT_EQ(f.qryReferencias.fieldByName(QStringLiteral("OBSERVACAO")).asString().size(), 200) << "shown cut";
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Referencias"), [&](TForm& d) {
+      f.qryReferencias.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Padaria Nova"));
+      static_cast<TF_Entidade2_Funcionario_Referencias&>(d).B_Grava->Click();
+    });
+    f.btnAlteraReferencia->Click();
+    ASSERT_TRUE(f.qryReferencias.locate(QStringLiteral("ID_FUNCIONARIO_REFERENCIA"), 2));
+    msgs.expectModal(QStringLiteral("TF_Entidade2_Funcionario_Referencias"), [&](TForm& d) {
+      f.qryReferencias.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("nova"));
+      static_cast<TF_Entidade2_Funcionario_Referencias&>(d).B_Grava->Click();
+    });
+    f.btnAlteraReferencia->Click();
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(committed(QStringLiteral("SELECT NOME || '/' || LENGTH(OBSERVACAO) FROM ZORDA_RH.FUNCIONARIO_REFERENCIA"
+                                     " WHERE ID_FUNCIONARIO_REFERENCIA = 1")),
+            QStringLiteral("Padaria Nova/250"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT OBSERVACAO FROM ZORDA_RH.FUNCIONARIO_REFERENCIA WHERE ID_FUNCIONARIO_REFERENCIA = 2")),
+            QStringLiteral("nova"));
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, TheDependantsListShowsTheCpfWithTheSystemsMask) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E', MASCARA_CPF = '999.999.999-99;0;_'"));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  exec("INSERT INTO ZORDA_RH.NACIONALIDADE (ID_NACIONALIDADE, CODIGO_NACIONALIDADE, DESCRICAO) VALUES (5, '10', 'Brasileira')");
+  exec("INSERT INTO ZORDA_RH.ESTADO_CIVIL (ID_ESTADO_CIVIL, CODIGO_ESTADO_CIVIL, DESCRICAO) VALUES (6, '1', 'Solteiro(a)')");
+  exec("INSERT INTO ZORDA_RH.DEPENDENTE (ID_DEPENDENTE, CODIGO_FUNCIONARIO, ID_NACIONALIDADE, ID_ESTADO_CIVIL, NOME, CPF)"
+       " VALUES (3, 8700, 5, 6, 'LUCAS CARRETEIRO', '52998224725')");
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    ASSERT_EQ(f.grdDependentes->rowCount(), 1);
+    EXPECT_EQ(f.grdDependentes->rowText(0, 2), QStringLiteral("529.982.247-25"));
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+TEST_F(PapelTerceiro, PictureFilesKeyOnTheEntitysCodeAsTheEmployeesFilesDo) {
+  config(QStringLiteral("CODIGO_RE_FUNCIONARIO = 'E'"));
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 18700 WHERE ID_ENTIDADE = 8700");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, CODIGO_EMPRESA, TIPO, SITUACAO, CODIGO_RE)"
+       " VALUES (8700, 'Bruno Carreteiro', 8700, 1, 'TR', 'A', 8700)");
+  vincula(8700, 10);
+  // A picture kept for the entity's code, and one of another entity whose code is this one's id.
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO) VALUES (91, 18700, 'placa.jpg')");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO_ARQUIVO (ID_FUNCIONARIO_ARQUIVO, ID_FUNCIONARIO, DESCRICAO) VALUES (92, 8700, 'outro.jpg')");
+  QTemporaryDir dir;
+  const QString bmp = dir.filePath(QStringLiteral("cabine.bmp"));
+  {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(bmp, "BMP"));
+  }
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Terceiro& f) {
+    f.PageControl1->setCurrentWidget(f.tsFotos);
+    ASSERT_EQ(f.Q_Arquivo.recordCount(), 1);
+    EXPECT_EQ(f.Q_Arquivo.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("placa.jpg"));
+    msgs.expectFile(QStringList{bmp});
+    f.btnAdicionaArquivo->Click();
+    EXPECT_EQ(f.Q_Arquivo.recordCount(), 2);
+    if (f.qryFuncionario.state() != DataSetState::Browse)
+      f.qryFuncionario.cancel();
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO = 18700"
+                                  " AND DESCRICAO = 'cabine.bmp'")),
+            1);
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
