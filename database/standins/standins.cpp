@@ -132,6 +132,7 @@ void registerStandins() {
     standins::registerZordaFuncoesTextoNFe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaMatPkgItemEntrada(registry);
+    standins::registerZordaMatPkgLoteValidade(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);
