@@ -148,8 +148,6 @@ void TF_EntryGrid2::filtra(bool oculto, const QString& condicao) {
     dlg->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     dlg->MemoWhere->setText(ULTIMO_CRITERIO_Filtro);
     dlg->CONDICAO_EXTRA = condicao;
-    for (const auto& [nome, valor] : ParametrosCondicao)
-      dlg->ParametrosExtras.push_back({valor, nome, int(zorda::data::FieldType::String)});
     dlg->ListFieldOrderSelect->setItems(fromCommaText(ULTIMO_ORDER_BY_Filtro));
     novo = dlg->Filtro(alvo, oculto);
     parametros = dlg->ParametersValues;

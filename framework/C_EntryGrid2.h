@@ -72,8 +72,6 @@ class ZORDA_FRAMEWORK_EXPORT TF_EntryGrid2 : public TForm, protected ToolBarStri
   QString GetCriterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
   QString GetSQLPrincipal() const { return SQL_INICIAL_Filtro; }
   void AplicaFiltro(const QString& Condicao);
-  // Values the condition of the next AplicaFiltro names (":NOME"), bound as parameters.
-  std::vector<std::pair<QString, QVariant>> ParametrosCondicao;
   void AtualizaValueFields(const QString& pChaveUnica);
 
  private:

@@ -223,8 +223,6 @@ QString TF_FiltroGlobal::Filtro(zorda::data::Query*& MainTable, bool Oculto) {
     const zorda::data::Param& p = MTable->params()[i];
     ParametersValues.push_back({p.value(), p.name(), int(p.dataType())});
   }
-  for (const ParameterValue& p : ParametrosExtras)
-    ParametersValues.push_back(p);
   const QStringList campos = nomesDosCampos(*MTable);
   ListFieldWhere->setItems(campos);
   const QStringList escolhidos = ListFieldOrderSelect->Items();

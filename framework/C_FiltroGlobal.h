@@ -54,8 +54,6 @@ class ZORDA_FRAMEWORK_EXPORT TF_FiltroGlobal : public TForm {
   int ParametersCount = 0;
   QString SQL_MAINTABLE;
   QString CONDICAO_EXTRA;
-  // Values the extra condition names (":NOME"), bound with the statement's own parameters.
-  std::vector<ParameterValue> ParametrosExtras;
 
   // The new statement (OK) or MainTable's current text (cancel); hidden: the OK step at once.
   QString Filtro(zorda::data::Query*& MainTable, bool Oculto);

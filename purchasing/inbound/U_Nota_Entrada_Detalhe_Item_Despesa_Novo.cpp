@@ -156,10 +156,12 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormShow(TComponent* Sender) {
   lblTotal->setCaption(zorda::printing::formatNumber(0, QStringLiteral(",0000000000.00")));
 }
 
-QString TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Predicado(const QString& operador, const QString&) {
+QString TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Predicado(const QString& operador, const QString& valor) {
+  // The value is a literal with its quotes doubled: the typed text can never change the statement.
+  const QString literal = QLatin1Char('\'') + QString(valor).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
   if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado"))
-    return QStringLiteral(" LIKE :valor_pesquisa");
-  return QLatin1Char(' ') + operador + QStringLiteral(" :valor_pesquisa");
+    return QStringLiteral(" LIKE ") + literal;
+  return QLatin1Char(' ') + operador + QLatin1Char(' ') + literal;
 }
 
 QString TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::ValidaValorPesquisa(const Field& campo, const QString& valor) {
@@ -187,7 +189,6 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TComponent*) {
   HourglassCursor cursor;
   const QString texto = edPesquisa->Text();
   if (texto.trimmed().isEmpty()) {
-    ParametrosCondicao.clear();
     AplicaFiltro(QString());
     return;
   }
@@ -199,8 +200,6 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TComponent*) {
     valor = valor.trimmed() + QLatin1Char('%');
   else if (operador == QLatin1String("Finalizado"))
     valor = QLatin1Char('%') + valor.trimmed();
-  // The typed text is a bound value: it can never change the statement.
-  ParametrosCondicao = {{QStringLiteral("valor_pesquisa"), valor}};
   AplicaFiltro(QStringLiteral("UPPER(") + campo + QLatin1Char(')') + Predicado(operador, valor));
 }
 

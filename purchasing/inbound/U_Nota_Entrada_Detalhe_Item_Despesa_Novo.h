@@ -41,7 +41,7 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public zorda::framework::TF_En
   void btnDesmarcarTodosClick(TComponent* Sender);
   void btnInverterSelecaoClick(TComponent* Sender);
   void btnGravarClick(TComponent* Sender);
-  // The comparison text of the search for the operator, the value being the parameter :valor_pesquisa.
+  // The comparison text of the search for the operator and the (already normalised) value.
   QString Predicado(const QString& operador, const QString& valor);
   // The typed value for the column's type: a text column's upper case, a number in the user's
   // notation rewritten without trailing zeros; "Valor Inválido!" otherwise.

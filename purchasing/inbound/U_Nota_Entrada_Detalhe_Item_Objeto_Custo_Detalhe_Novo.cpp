@@ -217,7 +217,8 @@ QString TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::sqlConta(bool pe
       break;
     case 2:
       indicador = QStringLiteral(
-                      " AND E.CODIGO_EMPENHO IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM ZORDA_MAT.GRUPO_CONTA_CONTABIL GC"
+                      " AND E.CODIGO_EMPENHO IN (SELECT CE.CONTA FROM ZORDA_MAT.GRUPO_CONTA_CONTABIL GC"
+                      " JOIN ZORDA_FIS.CONTA_CONTABIL CE ON CE.CODIGO_CONTA_CONTABIL = GC.CONTA_ESTOQUE"
                       " JOIN ZORDA_MAT.MATERIAL MG ON MG.CODIGO_FAMILIA = GC.CODIGO_FAMILIA AND MG.CODIGO_GRUPO = GC.CODIGO_GRUPO"
                       " WHERE MG.CODIGO_MATERIAL = :MATERIAL AND (GC.CODIGO_EMPRESA = :EMPRESA") +
                   matriz + QStringLiteral("))");
