@@ -133,6 +133,7 @@ void registerStandins() {
     standins::registerZordaFuncoesTextoNFe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaMatPkgItemEntrada(registry);
+    standins::registerZordaMatPkgLoteValidade(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);

@@ -85,6 +85,7 @@ void registerZordaMatGerarNumeroNfe(ora::Registry& registry);
 void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);
 void registerZordaFinReciboPagar(ora::Registry& registry);
 void registerZordaMatPkgItemEntrada(ora::Registry& registry);
+void registerZordaMatPkgLoteValidade(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);

@@ -10,6 +10,13 @@
 // still lacks in cost lines becomes one ZORDA_MAT.NOTA_ENTRADA_CUSTO line of ORIGEM 'M' per item, the
 // account numbered like the item's commitment (unified chart) in the invoice's company when there is
 // one, the remainder on the last line.
+//
+// ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(p_id_tabela_rateio,
+// p_codigo_almoxarifado, p_codigo_material, p_sequencial_nota_entrada): the same for one inbound item:
+// what the item's value (VALOR_TOTAL + DESPESAS_ACESSORIAS + VALOR_FRETE, nulls as 0) still lacks in
+// financial-distribution rows of its material and warehouse on the invoice becomes one
+// ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA row per table item (its commitment and cost object, the key from
+// ZORDA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA), the remainder on the last row. Nothing for an unknown item.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -112,6 +119,53 @@ void incluirNotaEntradaCusto(ora::CallContext& c) {
   }
 }
 
+void incluirDistribuicaoEntrada(ora::CallContext& c) {
+  for (int i = 0; i < 4; ++i)
+    if (c.arg(i).isNull())
+      return;
+  const ora::Value falta = queryValue(
+      c.session,
+      QStringLiteral("SELECT NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0) -"
+                     " (SELECT NVL(SUM(O.VALOR), 0) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                     " AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO)"
+                     " FROM ZORDA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL = :M AND I.CODIGO_ALMOXARIFADO = :A"),
+      {{QStringLiteral("N"), c.arg(3)}, {QStringLiteral("M"), c.arg(2)}, {QStringLiteral("A"), c.arg(1)}});
+  if (falta.isNull())
+    return;
+  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
+  if (centavos <= 0)
+    return;
+  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
+                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
+  itens->bind(QStringLiteral("R"), c.arg(0));
+  itens->execute();
+  struct Item {
+    ora::Value empenho, objeto;
+    qint64 centavos;
+  };
+  std::vector<Item> linhas;
+  qint64 soma = 0;
+  while (itens->next()) {
+    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
+    linhas.push_back({itens->value(0), itens->value(1), parte});
+    soma += parte;
+  }
+  itens->reset();
+  if (linhas.empty())
+    return;
+  linhas.back().centavos += centavos - soma;
+  for (const Item& l : linhas)
+    c.session.execute(QStringLiteral("INSERT INTO ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                                     " CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (:ID, :N, :M, :A, :E, :O, :V)"),
+                      {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
+                       {QStringLiteral("N"), c.arg(3)},
+                       {QStringLiteral("M"), c.arg(2)},
+                       {QStringLiteral("A"), c.arg(1)},
+                       {QStringLiteral("E"), l.empenho},
+                       {QStringLiteral("O"), l.objeto},
+                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
+}
+
 }  // namespace
 
 void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry) {
@@ -123,6 +177,12 @@ void registerZordaGerPkgTabelaRateioItem(ora::Registry& registry) {
                          {in(QStringLiteral("P_ID_TABELA_RATEIO"), ora::OraType::number()),
                           in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number())},
                          incluirNotaEntradaCusto));
+  registry.add(procedure(QStringLiteral("ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA"),
+                         {in(QStringLiteral("P_ID_TABELA_RATEIO"), ora::OraType::number()),
+                          in(QStringLiteral("P_CODIGO_ALMOXARIFADO"), ora::OraType::number()),
+                          in(QStringLiteral("P_CODIGO_MATERIAL"), ora::OraType::number()),
+                          in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number())},
+                         incluirDistribuicaoEntrada));
 }
 
 }  // namespace zorda::database::standins

@@ -7,6 +7,7 @@
 #include "platform/ui/screenregistry.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "purchasing/inbound/TributacaoItemEntrada.h"
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
@@ -212,6 +213,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   Q_ValidaNotaAlmoxarifado.setConnection(cabecalho_->Q_Item_Entrada.connection());
   Q_ValidaNotaAlmoxarifado.sql().setText(QString::fromUtf8(kValidaNotaAlmoxarifado));
   criaTributacao();
+  criaDistribuicao();
+  criaLotes();
 
   const auto liga = [this](TDBEdit* e, void (TF_Nota_Entrada_Detalhe_Item_Novo::*entra)(TComponent*),
                            void (TF_Nota_Entrada_Detalhe_Item_Novo::*sai)(TComponent*)) {
@@ -361,13 +364,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TComponent* Sender) {
   // import-addition dialogs come with their tabs.
   if (!xmlimport::F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     xmlimport::F_Nota_Entrada_Detalhe_Item_RegrasImposto = new xmlimport::TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
+  if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
+        zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(nullptr, this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TComponent*) {
-  if (!MainTable || MainTable->state() != DataSetState::Insert)
+  if (PageControl1->ActivePage() == TabSheet2)
+    TabSheet2Show(TabSheet2);
+  if (!MainTable)
     return;
-  Grava();
-  MainTable->edit();
+  // A new item is saved first, and the batch grid then accepts inserts.
+  if (MainTable->state() == DataSetState::Insert) {
+    Grava();
+    MainTable->edit();
+    tagLote = 1;
+  }
+  if (PageControl1->ActivePage() == TabLoteValidade)
+    EntraAbaLotes();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
@@ -524,6 +538,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   Q_Unidade.paramByName(QStringLiteral("material")).setAsInteger(int(campo("CODIGO_MATERIAL")));
   Q_Unidade.open();
   DBLookupComboBox1->refreshList();
+  // 19, 20, 22.
+  MostraDistribuicao();
+  MostraLotes();
   ClickAdiciona = false;
   // 21. Boxes only where the category uses them.
   DBEdit19->setVisible(categoria("UTILIZA_QUANTIDADE_CAIXA") == 1);
@@ -552,7 +569,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   for (TSpeedButton* b : {B_Novo, B_Grava})
     b->setEnabled(!somenteLeitura);
   Novo1->Enabled = Grava1->Enabled = !somenteLeitura;
-  // 30.
+  // 29, 30.
+  HabilitaDespesaViagem();
   AjustaForm();
   const bool descontoNota = cabecalho_->DBEdtDescontos && cabecalho_->DBEdtDescontos->isEnabled();
   const bool descontoItem = !descontoNota || cabecalho_->MainTable->fieldByName(QStringLiteral("DESCONTOS")).asFloat() == 0;
@@ -667,6 +685,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TComponent* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TComponent*, TCloseAction& Action) {
   if (!MainTable)
     return;
+  // 1-3.
+  if (!FechaSatelites()) {
+    Action = TCloseAction::caNone;
+    return;
+  }
   // 4.
   const bool pendente = MainTable->updatesPending();
   if (pendente || editando()) {

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/data/updatesql.h"
 
 #include <QString>
 
@@ -336,12 +337,88 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   bool AplicaImpostosAutomaticos();
   void btnVisualizaRegrasImpostosClick(TComponent* Sender);
 
+
+  // ---- "Distribuição Financeira": the item's cost-object rows (written at once by their dialog),
+  // the item's distributed and remaining amounts, the trip expenses tied to the current row.
+  zorda::data::Query Q_Objeto_Custo_Empenho;
+  zorda::data::UpdateSql UPD_Objeto_Custo_Empenho;
+  zorda::data::DataSource DS_Objeto_Custo_Empenho{&Q_Objeto_Custo_Empenho};
+  zorda::data::Query Q_Total_Custo;
+  zorda::data::DataSource DS_Total_Custo{&Q_Total_Custo};
+  zorda::data::Query Q_Viagem_Despesa;
+  TcxGridDBTableView* cxGridDistribuicaoDBTableView1 = nullptr;
+  TSpeedButton *b_add_obj_custo_empenho = nullptr, *b_modify_obj_custo_empenho = nullptr, *b_exc_obj_custo_empenho = nullptr,
+               *btnDespesa = nullptr;
+  TMenuItem* Despesa1 = nullptr;
+  // The sharing table (unified chart only).
+  TPanel* Panel5 = nullptr;
+  TEdit* Edit2 = nullptr;
+  TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
+  TLabel* Label29 = nullptr;
+  zorda::data::DataSet::Notify eventoBefore;
+  void b_add_obj_custo_empenhoClick(TComponent* Sender);
+  void b_modify_obj_custo_empenhoClick(TComponent* Sender);
+  void b_exc_obj_custo_empenhoClick(TComponent* Sender);
+  void btnDespesaClick(TComponent* Sender);
+  void SpeedButton1Click(TComponent* Sender);
+  void Edit2Exit(TComponent* Sender);
+  void SpeedButton2Click(TComponent* Sender);
+  void TabSheet2Show(TComponent* Sender);
+  // Saves the item row now, without the header's item checks: the row's before-post handler detached,
+  // the header's BeforePostItemEntrada once, the save; the handler back and the row in edit always.
+  void SalvaItemAntes();
+  // Reopens the cost-object rows, their trip expenses and the totals for the item's row.
+  void AbreDistribuicao();
+  void MostraDistribuicao();
+  // "Despesa" and its menu item: the category works with trip expenses and rows may be deleted.
+  void HabilitaDespesaViagem();
+  // Releases the cost-object dialog the editor created.
+  void FormDestroy(TComponent* Sender) override;
+  // The service orders the invoice's delivered purchase orders lead to (order 0: any); empty list
+  // when none.
+  QVariantList OrdensServicoIndustrial(double ordem);
+  TF_Nota_Entrada_Detalhe_Novo* cabecalho() const { return cabecalho_; }
+
+  // ---- "Lote Validade": the item's own and transferred batches (each written as it is posted or
+  // deleted) and their total in the material's stock unit.
+  zorda::data::Query Q_LoteValidade;
+  zorda::data::UpdateSql Upd_LoteValidade;
+  zorda::data::DataSource DS_LoteValidade{&Q_LoteValidade};
+  zorda::data::Query Q_TotalLote;
+  zorda::data::DataSource DS_TotalLote{&Q_TotalLote};
+  TDBGrid* DBGrid2 = nullptr;
+  TSpeedButton *b_AdicionaLote = nullptr, *b_ModificaLote = nullptr, *b_ExcluiLote = nullptr;
+  // The batch query's tag: inserts are refused while it is 0.
+  int tagLote = 0;
+  void b_AdicionaLoteClick(TComponent* Sender);
+  void b_ModificaLoteClick(TComponent* Sender);
+  void b_ExcluiLoteClick(TComponent* Sender);
+  // The material's products times those of them in its own unit with one unit per box.
+  double ContaProdutosUnidadeMaterial();
+  // Leaving a grid column (numbered from 0); refused by an abort.
+  void DBGrid2ColExit(int coluna);
+  void AbreLotes();
+  // Show steps of the tab (visibility, rows, the modify statement by the invoice's origin).
+  void MostraLotes();
+  // The tab becoming active: the item's first batches generated when it has none.
+  void EntraAbaLotes();
+  // Close steps of the satellites: the CIAP instalments, the assets' cost objects, the batch total
+  // and the zero batches. False keeps the editor open.
+  bool FechaSatelites();
+  bool usaLote() const;
+
   int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
   double V_Diferimento = 0, V_CodigoTipoReducao = 0;
   QString V_CodigoSituacaoTributaria;
   int V_CodigoTipoTributacao = -1;
 
  private:
+  void criaLotes();
+  int colunaLote_ = 0;
+  void criaDistribuicao();
+  void Q_Objeto_Custo_EmpenhoBeforePost();
+  void Q_Objeto_Custo_EmpenhoAfterInsert();
+  void habilitaCodigoPorDistribuicao();
   void criaTributacao();
   void mostraTributacao();
   // Unchecks a release box (its handler runs) or runs its handler when it is not checked.

@@ -268,6 +268,18 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     const double convertida = num(&q->field(0));
     campoItem("QUANTIDADE")->setAsFloat(convertida > 0 ? convertida : v("QUANTIDADE_CONVERSAO"));
   }
+  // 2. A changed item of a batch material keeps its batches' total, unless a batch is being added.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo;
+      e && e->MainTable == &Q_Item_Entrada && Q_Item_Entrada.state() == DataSetState::Edit && !e->ClickAdiciona &&
+      campoItem("UTILIZA_LOTE_VALIDADE") && campoItem("UTILIZA_LOTE_VALIDADE")->asString() == QLatin1String("S")) {
+    e->AbreLotes();
+    // An unattended CT-e batch posts on (its items carry no batches of their own).
+    if (!ImportacaoMultiCTe() && num(&e->Q_TotalLote.fieldByName(QStringLiteral("QUANTIDADE"))) != v("QUANTIDADE_UND")) {
+      MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+      if (Q_Item_Entrada.state() == DataSetState::Browse) Q_Item_Entrada.edit();
+      Abort();
+    }
+  }
   // 3. Asset ids by their codes.
   if (!nulo(campoItem("CODIGO_MARCA_BEM")))
     campoItem("ID_MARCA_BEM")->setValue(
