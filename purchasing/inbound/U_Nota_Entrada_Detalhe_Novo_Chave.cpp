@@ -9,7 +9,7 @@
 // shown or logged; the cursor and the label's timer come back also when a call fails.
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
-#include "purchasing/inbound/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/ConexaoEDocImportacao.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_Importacao_sql.h"
 #include "purchasing/inbound/WS_MDE.h"

@@ -5,8 +5,11 @@
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
+#include <QStringList>
+
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -171,6 +174,21 @@ QString AlmoxarifadoNaoPermitido(double almoxarifado, double material) {
   return QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'g', 15) +
          QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'g', 15) +
          QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+}
+
+void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& entrada) {
+  if (ordens.isEmpty()) return;
+  QStringList marcas;
+  for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
+  Comando listadas(QString(sql::Q_OrdensListadas).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+  for (int i = 0; i < ordens.size(); ++i) listadas(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
+  data::Query& q = listadas.query();
+  q.open();
+  std::vector<QVariant> ids;
+  for (; !q.eof(); q.next()) ids.push_back(q.field(0).value());
+  q.close();
+  for (const QVariant& id : ids)
+    Comando(sql::Q_InsereOrdemCompra)("SEQUENCIAL_NOTA_ENTRADA", nota)("ID_ORDEM_COMPRA", id)("P_DATA_ENTRADA", entrada).executa();
 }
 
 }  // namespace zorda::purchasing::xmlimport

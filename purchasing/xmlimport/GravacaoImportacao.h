@@ -83,4 +83,8 @@ void InsereTituloPagar(const TituloImportado& t);
 // kept there and where to allow it.
 QString AlmoxarifadoNaoPermitido(double almoxarifado, double material);
 
+// The listed purchase orders ("year/number", each bound as its own value) delivered with the invoice:
+// recorded, and settled now unless the close settles orders from the entry day on.
+void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& entrada);
+
 }  // namespace zorda::purchasing::xmlimport

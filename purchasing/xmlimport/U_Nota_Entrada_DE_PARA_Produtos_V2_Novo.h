@@ -9,6 +9,7 @@
 // invisibly (ExecutaWS("CTE"), FormShow, the dates, the category, edt_CategoriaEntradaExit, the save).
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/NumEdit.h"
 #include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include <QImage>
+#include <QStringList>
 
 #include <optional>
 
@@ -179,6 +183,30 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
 
   // Applies the typed category: its description, the first time the item grid, then a CT-e's titles.
   void edt_CategoriaEntradaExit();
+  // ---- header actions: the category lookup, purchase orders, divergence report and DANFE
+  // The categories in a word-search lookup (also F3 in the category edit); a chosen code is applied.
+  void b_PesquisaClick(ui::TComponent* Sender);
+  // The sender group's open orders of the company; the chosen order's year "/" number becomes a memo
+  // line and the rows' material data is refreshed.
+  void B_OrdemCompraClick(ui::TComponent* Sender);
+  void B_LimpaOCClick(ui::TComponent* Sender);
+  // The orders the document names merged into the memo's (CLAUSULA_IN keys 98 and 99): the distinct
+  // "year/number" values, one a line.
+  void mesclaOrdensCompra();
+  // The document number (NUMERO_ORDEM) of the order whose year is the text's first four characters and
+  // whose number is what follows the sixth; "" when there is none.
+  QString retornaNumeroOrdemCompra(const QString& ordem);
+  // The memo's orders, one "year/number" each, blank lines left out.
+  QStringList ordensListadas() const;
+  // The cost of the listed orders' items of the material shared by account and cost object into the
+  // current row's distribution (nothing when the material has lines already).
+  void geraDistribuicaoCustoProduto(double material);
+  // Every direct-application row without distribution lines takes them from the orders (the save).
+  void geraDistribuicaoCustoOrdemCompra();
+  void B_NovoClick(ui::TComponent* Sender) override;
+  data::Query Q_Divergencia;
+  void btnPreviewClick(ui::TComponent* Sender);
+
   // A CT-e's titles rebuilt when a category is applied: the carrier's instalment plan for a freight
   // category, else the CT-e's billing (counted from 0, named after the carrier).
   void geraTitulosAutomaticos();
@@ -186,6 +214,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   QString textoDataEntrada() const;
 
  private:
+  void ligaAcoesCabecalho();
+  QImage logotipo_;
+  bool logotipoCarregado_ = false;
+  framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;
   void criaTabelas();
   void criaGradeItens();
   void mostraPreenchimento();

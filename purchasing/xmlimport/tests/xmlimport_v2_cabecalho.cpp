@@ -1,0 +1,225 @@
+// Generation 2's header actions: the category lookup, the purchase orders (lookup, clearing, the
+// merge with the document's orders, the order number by year and number, the cost distribution from
+// the orders), the divergence report and the DANFE hand-over.
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/reportpage.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchasing/xmlimport/tests/xmlimporttest.h"
+
+#include <QApplication>
+
+namespace {
+
+using zorda::framework::TF_PesquisaGlobal;
+using zorda::framework::TF_PesquisaGlobal5;
+using zorda::ui::ScriptedMessages;
+using Form = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+class CabecalhoGeracao2 : public XmlImportTest {
+ protected:
+  void SetUp() override {
+    XmlImportTest::SetUp();
+    cadastros();
+    form = zorda::ui::create<Form>(&app);
+    form->CodigoEmpresa = 1;
+  }
+  void TearDown() override {
+    form->Free();
+    XmlImportTest::TearDown();
+  }
+
+  // An order of supplier 10 with one item per (material, value, account, cost object).
+  void ordem(int id, int ano, int numero, const QString& documento, const QList<std::tuple<int, double, int, int>>& itens = {}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+                        " CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, VALOR_TOTAL, DIRETA)"
+                        " VALUES (%1, %2, %3, '%4', 1, 'S', 1, 10, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 5, 100, 0)")
+             .arg(id).arg(ano).arg(numero).arg(documento));
+    int n = 0;
+    for (const auto& [material, valor, conta, objeto] : itens) {
+      const int item = id * 10 + ++n;
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+                          " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO)"
+                          " VALUES (%1, %2, %3, %4, %5, 1, 0, %6, %6, 1)")
+               .arg(item).arg(id).arg(ano).arg(numero).arg(material).arg(valor));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO,"
+                          " CODIGO_OBJETO_CUSTO) VALUES (%1, %1, 2, %2, %3)")
+               .arg(item).arg(conta).arg(objeto));
+    }
+  }
+  QStringList memo() const { return form->Memo_OrdemCompra->Lines(); }
+  // The first column of every row a lookup offers; `escolhe` (when given) is chosen by that column.
+  template <class Dialogo>
+  static std::function<void(zorda::ui::TForm&)> lista(QStringList& codigos, const QString& escolhe) {
+    return [&codigos, escolhe](zorda::ui::TForm& f) {
+      auto& p = dynamic_cast<Dialogo&>(f);
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) codigos << p.Query.field(0).asString();
+      if (escolhe.isEmpty() || !p.Query.locate(p.Query.field(0).fieldName(), escolhe))
+        p.B_Cancela->Click();
+      else
+        p.B_OK->Click();
+    };
+  }
+
+  Form* form = nullptr;
+};
+
+TEST_F(CabecalhoGeracao2, TheCategoryLookupAppliesTheChosenCode) {
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA) VALUES (12, 'Aquisição', 1)");
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA) VALUES (13, 'Bonificação', 1)");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe310_insumos.xml")), QStringLiteral("nfe310_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  // The rows were built by an earlier category: a new one changes its description only.
+  form->old_Categoria = 1;
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidas, QStringLiteral("12")));
+  int f3 = zorda::ui::VK_F3;
+  form->edt_CategoriaEntrada->OnKeyDown(form->edt_CategoriaEntrada, f3, {});
+  EXPECT_EQ(msgs.verify(), QString());
+  oferecidas.sort();
+  EXPECT_EQ(oferecidas, (QStringList{"1", "12", "13"}));
+  EXPECT_EQ(form->edt_CategoriaEntrada->Value(), 12);
+  EXPECT_EQ(form->lblCategoria->Caption(), QStringLiteral("Aquisição"));
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidas, QStringLiteral("13")));
+  form->b_Pesquisa->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->lblCategoria->Caption(), QStringLiteral("Bonificação"));
+  EXPECT_EQ(form->old_Categoria, 1);
+  EXPECT_TRUE(form->RxMemoryData.isEmpty());
+  // Cancelled: nothing changes.
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidas, QString()));
+  form->b_Pesquisa->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->edt_CategoriaEntrada->Value(), 13);
+}
+
+TEST_F(CabecalhoGeracao2, OrderLookupAddsYearAndNumberAndClearing) {
+  ordem(1, 2026, 15, QStringLiteral("DOC-15"), {{7, 50, 0, 0}});
+  ordem(2, 2026, 16, QStringLiteral("DOC-16"), {{7, 50, 0, 0}});
+  form->CNPJEmitente = QStringLiteral("58147036000182");
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), lista<TF_PesquisaGlobal>(oferecidas, QStringLiteral("2026/16")));
+  form->B_OrdemCompra->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(oferecidas, (QStringList{"2026/15", "2026/16"}));
+  EXPECT_EQ(memo(), QStringList{"2026/16"});
+  form->B_LimpaOC->Click();
+  EXPECT_TRUE(memo().isEmpty());
+}
+
+TEST_F(CabecalhoGeracao2, OrderNumberByYearAndNumber) {
+  ordem(1, 2015, 123, QStringLiteral("OC-2015-123"));
+  ordem(2, 2015, 0, QStringLiteral("OC-SEM-NUMERO"));
+  EXPECT_EQ(form->retornaNumeroOrdemCompra(QStringLiteral("2015/123")), QStringLiteral("OC-2015-123"));
+  // Shorter than six characters: number 0.
+  EXPECT_EQ(form->retornaNumeroOrdemCompra(QStringLiteral("2015")), QStringLiteral("OC-SEM-NUMERO"));
+  EXPECT_EQ(form->retornaNumeroOrdemCompra(QStringLiteral("2016/123")), QString());
+}
+
+TEST_F(CabecalhoGeracao2, MergeKeepsTheDistinctOrdersOfMemoAndDocument) {
+  ordem(1, 2026, 1, QStringLiteral("A"));
+  ordem(2, 2026, 2, QStringLiteral("B"));
+  ordem(3, 2026, 3, QStringLiteral("C"));
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/1"), QStringLiteral("2026/2")});
+  for (const char* pedido : {"2026/2", "2026/3", "2026/9"}) {  // 2026/9: no such order
+    form->RxMemoryOrdemCompra.append();
+    form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsString(QLatin1String(pedido));
+    form->RxMemoryOrdemCompra.post();
+  }
+  form->mesclaOrdensCompra();
+  QStringList linhas = memo();
+  linhas.sort();
+  EXPECT_EQ(linhas, (QStringList{"2026/1", "2026/2", "2026/3"}));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 99"), QStringLiteral("2"));
+}
+
+TEST_F(CabecalhoGeracao2, DistributionFromOrdersRoundsEachPartApart) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Manutenção')");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  // One third and two thirds of the material's order value.
+  ordem(1, 2026, 10, QStringLiteral("OC-10"), {{7, 10, 41, 81}, {7, 20, 42, 0}, {8, 99, 41, 81}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/10")});
+  auto& rows = form->RxMemoryData;
+  rows.append();
+  rows.fieldByName(QStringLiteral("id_item")).setAsInteger(3);
+  rows.fieldByName(QStringLiteral("CodigoAlmoxarifado")).setAsFloat(5);
+  rows.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(100);
+  rows.fieldByName(QStringLiteral("DespesasAcessorias")).setAsFloat(0.01);
+  rows.fieldByName(QStringLiteral("ValorFrete")).setAsFloat(0.01);
+  rows.post();
+  form->geraDistribuicaoCustoProduto(7);
+  auto& d = form->RxMDistribuicaoCusto;
+  ASSERT_EQ(d.recordCount(), 2);
+  QStringList linhas;
+  for (d.first(); !d.eof(); d.next())
+    linhas << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                  .arg(d.fieldByName(QStringLiteral("id_item")).asInteger())
+                  .arg(d.fieldByName(QStringLiteral("ProdutoPara")).asString(), d.fieldByName(QStringLiteral("CodigoContaContabil")).asString(),
+                       d.fieldByName(QStringLiteral("ContaContabil")).asString(), d.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString(),
+                       d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2))
+                  .simplified();
+  // 1/3: 33.33 + 0.00 + 0.00; 2/3: 66.67 + 0.01 + 0.01 (each part rounded before the sum).
+  EXPECT_EQ(linhas, (QStringList{"3 7 41 Limpeza 81 Desossa 33.33", "3 7 42 Manutenção 66.69"}));
+  // The material has its lines: a second call adds none.
+  form->geraDistribuicaoCustoProduto(7);
+  EXPECT_EQ(d.recordCount(), 2);
+  // 1/3 and 2/3 of 100.00 alone.
+  d.emptyTable();
+  rows.edit();
+  rows.fieldByName(QStringLiteral("DespesasAcessorias")).setAsFloat(0);
+  rows.fieldByName(QStringLiteral("ValorFrete")).setAsFloat(0);
+  rows.post();
+  form->geraDistribuicaoCustoProduto(7);
+  QStringList valores;
+  for (d.first(); !d.eof(); d.next()) valores << QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2);
+  EXPECT_EQ(valores, (QStringList{"33.33", "66.67"}));
+}
+
+TEST_F(CabecalhoGeracao2, DivergenceReportOfTodayAlsoEmpty) {
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  form->B_NovoClick(form->B_Novo);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const QString vazio = dialogs.reportPreviews.first()->pages.front().texts().join(QLatin1Char('|'));
+  EXPECT_TRUE(vazio.contains(QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA")));
+  EXPECT_FALSE(vazio.contains(QStringLiteral("ANA")));
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO, DESCRICAO) VALUES ('539', 'Duplicidade de NF-e')");
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (1, 1, SYSDATE, 'ANA', '539', '52161158147036000182550010000045671200456788')");
+  form->B_NovoClick(form->B_Novo);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 2);
+  const QString tudo = dialogs.reportPreviews.last()->pages.front().texts().join(QLatin1Char('|'));
+  for (const char* t : {"Empresa:", "Frigorifico Vale Verde", "ANA", "Duplicidade de NF-e",
+                        "52161158147036000182550010000045671200456788", "Usuário: ZORDA"})
+    EXPECT_TRUE(tudo.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(CabecalhoGeracao2, DanfeGoesThroughTheListsHandOver) {
+  form->nChaveAcesso = QStringLiteral("52161158147036000182550010000045671200456788");
+  try {
+    form->btnPreviewClick(form->btnPreview);
+    ADD_FAILURE() << "no hand-over, no DANFE";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_TRUE(e.text().startsWith(QStringLiteral("DANFE da chave 52161158147036000182550010000045671200456788")));
+  }
+  QStringList pedidos;
+  RegistraImpressaoDanfe([&](double empresa, const QString& chave) { pedidos << QString::number(empresa) + QLatin1Char(' ') + chave; });
+  form->btnPreviewClick(form->btnPreview);
+  RegistraImpressaoDanfe(std::nullopt);
+  EXPECT_EQ(pedidos, QStringList{"1 52161158147036000182550010000045671200456788"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
