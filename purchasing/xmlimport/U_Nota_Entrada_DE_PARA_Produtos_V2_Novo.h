@@ -207,6 +207,25 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   data::Query Q_Divergencia;
   void btnPreviewClick(ui::TComponent* Sender);
 
+  // ---- titles and distribution typed by hand
+  // The lookups of suppliers (6), accounts the row's material allows (8) and the user's cost objects
+  // (9, narrowed to the account's own when it has several): the chosen code, or "".
+  QString pesquisaCodigo(int tipo);
+  void sbInserirTituloClick(ui::TComponent* Sender);
+  void sbExcluirTituloClick(ui::TComponent* Sender);
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(ui::TComponent* Sender);
+  // The title's supplier name; an unknown supplier: " - Fornecedor não existe!" ("Títulos"), abort.
+  void RxMTitulosfornecedorChange();
+  // The distribution box follows the item row: shown with the lines of a direct-application row.
+  void RxMemoryDataAfterScroll();
+  void BIncluirDistribuicaoClick(ui::TComponent* Sender);
+  void BExcluirDistribuicaoClick(ui::TComponent* Sender);
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent* Sender);
+  void RxMDistribuicaoCustoCodigoContaContabilChange();
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  ui::TcxButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+
   // A CT-e's titles rebuilt when a category is applied: the carrier's instalment plan for a freight
   // category, else the CT-e's billing (counted from 0, named after the carrier).
   void geraTitulosAutomaticos();
@@ -215,6 +234,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
 
  private:
   void ligaAcoesCabecalho();
+  void ligaFinanceiro();
   QImage logotipo_;
   bool logotipoCarregado_ = false;
   framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;

@@ -216,6 +216,85 @@ TEST_F(CabecalhoGeracao2, DanfeGoesThroughTheListsHandOver) {
   EXPECT_EQ(pedidos, QStringList{"1 52161158147036000182550010000045671200456788"});
 }
 
+TEST_F(CabecalhoGeracao2, CTeTitlesByHandAndTheirSupplier) {
+  form->XMLDocument1 = {fixture(QStringLiteral("cte200_frete.xml")), QStringLiteral("cte200_frete.xml")};
+  form->ExecutaWS(QStringLiteral("CTE"));
+  form->nEspecie = QStringLiteral("CTE");
+  form->CarregaDadosNotaFiscal();
+  auto& t = form->RxMTitulos;
+  t.emptyTable();
+  form->sbInserirTitulo->Click();
+  ASSERT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Fornecedor")).asInteger(), 30);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("NumeroDuplicata")).asString(), QStringLiteral("0"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Valor")).asFloat(), 0);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), form->L_Remetente->Caption());
+  // A supplier not registered: refused in the titles' box.
+  ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral(" - Fornecedor não existe!"));
+  t.edit();
+  EXPECT_THROW(t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(999), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Títulos"));
+  t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(10);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Distribuidora Campo Limpo Ltda"));
+  t.post();
+  // The supplier button: the chosen code.
+  QStringList oferecidos;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidos, QStringLiteral("30")));
+  form->cxGrid2DBTableView1FornedeorPropertiesButtonClick(form->cxGrid2);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Transportes Serra Azul Ltda"));
+  t.post();
+  form->sbExcluirTitulo->Click();
+  EXPECT_EQ(t.recordCount(), 0);
+}
+
+TEST_F(CabecalhoGeracao2, DistributionByHandChecksAccountObjectAndValue) {
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF) VALUES (2, 'Matriz', '11222333000262', 'GO')");
+  exec("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (1, 'Limpeza da matriz', 3101, 2)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (2, 'Outra empresa', 3102, 3)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  auto& rows = form->RxMemoryData;
+  rows.append();
+  rows.fieldByName(QStringLiteral("id_item")).setAsInteger(1);
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  EXPECT_TRUE(form->GBDistribuicao->isVisibleTo(form));
+  form->BIncluirDistribuicao->Click();
+  auto& d = form->RxMDistribuicaoCusto;
+  ASSERT_EQ(d.recordCount(), 1);
+  ScriptedMessages msgs;
+  // A branch's company account is accepted; another company's is not.
+  d.edit();
+  d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3101);
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Limpeza da matriz"));
+  msgs.expectMessage(QStringLiteral(" - Conta Contábil não existe!"));
+  EXPECT_THROW(d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3102), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Distribuição de Custo"));
+  d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3101);
+  msgs.expectMessage(QStringLiteral(" - Objeto de Custo não existe!"));
+  EXPECT_THROW(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("82")), zorda::ui::EAbort);
+  d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("81"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Desossa"));
+  // Value 0 with an account: refused.
+  msgs.expectMessage(zorda::ui::TMsgDlgType::mtError, QStringLiteral("É necessário informar o Valor! "));
+  EXPECT_THROW(d.post(), zorda::ui::EAbort);
+  d.fieldByName(QStringLiteral("Valor")).setAsFloat(12.5);
+  d.post();
+  EXPECT_EQ(msgs.verify(), QString());
+  form->BExcluirDistribuicao->Click();
+  EXPECT_EQ(d.recordCount(), 0);
+  // A row not for direct application hides the box.
+  rows.edit();
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(0);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
