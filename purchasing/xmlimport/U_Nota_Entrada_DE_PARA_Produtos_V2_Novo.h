@@ -207,6 +207,18 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   data::Query Q_Divergencia;
   void btnPreviewClick(ui::TComponent* Sender);
 
+  // ---- the item grid's buttons and F3 (NF-e, rules not in force)
+  // Material: the chosen code, its direct application (also when a listed order of the supplier
+  // requests it for direct application) and then the orders' distribution; the box follows.
+  void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(ui::TComponent* Sender);
+  // CFOP, ICMS, IPI, PIS/COFINS: a silent abort while the rules are in force.
+  void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(ui::TComponent* Sender);
+  // The company's warehouses with stock rows of the row's material; written without posting.
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(ui::TComponent* Sender);
+
   // ---- titles and distribution typed by hand
   // The lookups of suppliers (6), accounts the row's material allows (8) and the user's cost objects
   // (9, narrowed to the account's own when it has several): the chosen code, or "".
@@ -235,6 +247,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
  private:
   void ligaAcoesCabecalho();
   void ligaFinanceiro();
+  void ligaEdicaoGrade();
+  void botaoDaColuna(const QString& campo);
+  void botaoImposto(int tipo, const char* campo);
+  QString listaDaGrade(int tipo);
   QImage logotipo_;
   bool logotipoCarregado_ = false;
   framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;

@@ -133,7 +133,8 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCodigo(int tipo) {
     }
     lista = QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), conta);
   } else {
-    return {};
+    lista = listaDaGrade(tipo);
+    if (lista.isEmpty()) return {};
   }
   framework::TF_PesquisaGlobal5* pesquisa = framework::F_PesquisaGlobal5.get();
   if (!pesquisa) {

@@ -295,6 +295,131 @@ TEST_F(CabecalhoGeracao2, DistributionByHandChecksAccountObjectAndValue) {
   EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
 }
 
+// The grid's buttons: the materials, the entry CFOPs by the document's first digit or the states, the
+// warehouses with stock, the tax buttons inert under the rules, a direct-application material taking
+// its distribution from the listed orders.
+class GradeGeracao2 : public CabecalhoGeracao2 {
+ protected:
+  void SetUp() override {
+    CabecalhoGeracao2::SetUp();
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'UN')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Manutencao', 1)");
+    for (const char* m : {"(501, 'Sal grosso', 'UN', 0)", "(502, 'Detergente', 'UN', 1)", "(503, 'Bloqueado', 'UN', 0)"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, APLICACAO_DIRETA) VALUES %1")
+               .arg(QLatin1String(m)));
+    exec("UPDATE ZORDA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 503");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 501)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 502)");
+    exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 3");
+    for (const char* n : {"(1102, 'Compra dentro do estado', 'E', 'DE')", "(2102, 'Compra fora do estado', 'E', 'FE')",
+                          "(5102, 'Venda', 'S', 'DS')"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) VALUES %1")
+               .arg(QLatin1String(n)));
+    form->XMLDocument1 = {fixture(QStringLiteral("nfe310_insumos.xml")), QStringLiteral("nfe310_insumos.xml")};
+    form->ExecutaWS(QStringLiteral("NFE"));
+    form->nEspecie = QStringLiteral("NFE");
+    form->CarregaDadosNotaFiscal();
+    auto& rows = form->RxMemoryData;
+    rows.append();
+    rows.fieldByName(QStringLiteral("id_item")).setAsInteger(1);
+    rows.fieldByName(QStringLiteral("CfopDe")).setAsString(QStringLiteral("5102"));
+    rows.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(90);
+    rows.post();
+  }
+  // The codes a lookup offers (sorted) and the one chosen.
+  QStringList oferece(const std::function<void()>& clique, const QString& escolhe = QString()) {
+    QStringList codigos;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(codigos, escolhe));
+    clique();
+    EXPECT_EQ(msgs.verify(), QString());
+    codigos.sort();
+    return codigos;
+  }
+  QString campo(const char* n) { return form->RxMemoryData.fieldByName(QString::fromLatin1(n)).asString(); }
+};
+
+TEST_F(GradeGeracao2, CfopListByTheFirstDigitOrByTheStates) {
+  const auto cfop = [this] { form->cxGrid1DBBandedTableView1Column8PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
+  EXPECT_EQ(oferece(cfop, QStringLiteral("1102")), QStringList{"1102"});
+  EXPECT_EQ(campo("CfopPara"), QStringLiteral("1102"));
+  // A document CFOP that names no entry digit: the natures of the states' relation.
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("CfopDe")).setAsString(QStringLiteral("1102"));
+  rows.post();
+  EXPECT_EQ(oferece(cfop), QStringList{"1102"});
+  exec("UPDATE ZORDA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");
+  EXPECT_EQ(oferece(cfop), QStringList{"2102"});
+  // F3 on the cell opens the same list.
+  int coluna = -1;
+  for (int i = 0; i < int(form->cxGrid1DBBandedTableView1->Columns.size()); ++i)
+    if (form->cxGrid1DBBandedTableView1->Columns[i].FieldName == QLatin1String("CfopPara")) coluna = i;
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(oferece([&] {
+              int key = zorda::ui::VK_F3;
+              form->cxGrid1DBBandedTableView1->OnCellKeyDown(form->cxGrid1DBBandedTableView1, coluna, key);
+            }),
+            QStringList{"2102"});
+}
+
+TEST_F(GradeGeracao2, TaxButtonsAreInertUnderTheRules) {
+  form->vImpostoEntradaAutomatico = true;
+  ScriptedMessages msgs;
+  for (auto botao : {&Form::cxGrid1DBBandedTableView1Column8PropertiesButtonClick, &Form::cxGrid1DBBandedTableView1Column10PropertiesButtonClick,
+                     &Form::cxGrid1DBBandedTableView1Column12PropertiesButtonClick,
+                     &Form::cxGrid1DBBandedTableView1Column14PropertiesButtonClick})
+    EXPECT_THROW((form->*botao)(form->cxGrid1DBBandedTableView1), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(msgs.modalForms.isEmpty());
+  EXPECT_EQ(campo("CfopPara"), QString());
+}
+
+TEST_F(GradeGeracao2, WarehousesWithStockAndMaterialsWithAndWithoutOrders) {
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+  EXPECT_EQ(oferece([this] { form->cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(form->cxGrid1DBBandedTableView1); },
+                    QStringLiteral("3")),
+            QStringList{"3"});
+  EXPECT_EQ(campo("CodigoAlmoxarifado"), QStringLiteral("3"));
+  rows.post();
+  const auto material = [this] { form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
+  // Without orders: the available materials.
+  EXPECT_EQ(oferece(material), (QStringList{"501", "502"}));
+  // With an order listed: its materials first, with the order, then every available one.
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 0, 0}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  EXPECT_EQ(oferece(material), (QStringList{"501", "502", "502"}));
+}
+
+TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}, {501, 10, 41, 0}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  const auto material = [this] { form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
+  oferece(material, QStringLiteral("502"));
+  EXPECT_EQ(campo("ProdutoPara"), QStringLiteral("502"));
+  EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("1"));
+  EXPECT_TRUE(form->GBDistribuicao->isVisibleTo(form));
+  ASSERT_EQ(form->RxMDistribuicaoCusto.recordCount(), 1);
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).asInteger(), 41);
+  EXPECT_EQ(QString::number(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2), QStringLiteral("90.00"));
+  // The orders listed became the document's orders too.
+  EXPECT_EQ(form->RxMemoryOrdemCompra.recordCount(), 1);
+  // A stock material the listed order requests for direct application (type 2) is applied directly.
+  oferece(material, QStringLiteral("501"));
+  EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("1"));
+  // Without orders it is bought for stock, and the box goes.
+  form->Memo_OrdemCompra->setLines({});
+  form->RxMemoryOrdemCompra.emptyTable();
+  oferece(material, QStringLiteral("501"));
+  EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("0"));
+  EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
