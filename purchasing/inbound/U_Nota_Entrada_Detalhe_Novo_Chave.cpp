@@ -104,7 +104,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConectaManagerEDoc() {
   if (falta)
     throw zorda::ui::Error(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpjEDoc_);
   LblResultadoSefaz->clear();
-  ServerURL = ConexaoEDocImportacao::enderecoServidor(host, porta);
+  ServerURL = xmlimport::ConexaoEDocImportacao::enderecoServidor(host, porta);
   grupoEDoc_ = grupo;
   delimitadorEDoc_ = delimitador;
   // The middleware reads who asks from this cookie; it is built for its own address only.

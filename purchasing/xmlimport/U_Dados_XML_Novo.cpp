@@ -120,6 +120,8 @@ std::optional<QString> ErroRetornoMiddleware(const QString& retorno, const QStri
 
 // ---- the dialog
 
+QString TF_Dados_XML_Novo::retiraCaracteres(const QString& retorno) { return RetiraCaracteresXml(retorno); }
+
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(ui::TComponent* owner) : TF_Single_Form5(owner, QStringLiteral("F_Dados_XML_Novo")) {
   setCaption(QStringLiteral("Dados XML"));
   KeyPreview = true;
@@ -607,7 +609,7 @@ void TF_Dados_XML_Novo::moverXML() {
 
 // ---- character cleaning
 
-QString TF_Dados_XML_Novo::retiraCaracteres(const QString& retorno) {
+QString RetiraCaracteresXml(const QString& retorno) {
   struct Troca {
     const char* de;
     const char* por;

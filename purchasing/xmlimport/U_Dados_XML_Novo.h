@@ -13,6 +13,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "purchasing/xmlimport/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/RetornoDocumentoXml.h"
 #include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
 #include <QString>
@@ -29,19 +30,6 @@ extern ZORDA_XMLIMPORT_EXPORT ui::LibraryGlobal<TF_Dados_XML_Novo> F_Dados_XML_N
 
 // The preference key of the dialog's folders, under the user's own settings.
 inline constexpr const char* ChavePreferenciasXML = "Software\\Norvalis\\preferencias\\NotaEntradaImportacaoXML";
-
-// The layout version an NF-e's text names: versao="2.00" anywhere gives "2.00"; else the last of
-// versao="3.10" and versao="4.00" tested ("4.00" wins when both are there); none: "".
-ZORDA_XMLIMPORT_EXPORT QString VersaoTextoNFe(const QString& retorno);
-// The import form generation of a kind ("NFE" or "CTE") and version: 1, 2 or 3; 0 for an NF-e
-// version no form reads.
-ZORDA_XMLIMPORT_EXPORT int GeracaoImportacao(const QString& especie, const QString& versao);
-// A middleware answer read as an error: nullopt when it holds no "EXCEPTION" (any case); else the
-// error's text, `naoEncontrada` telling the not-found exception apart.
-ZORDA_XMLIMPORT_EXPORT std::optional<QString> ErroRetornoMiddleware(const QString& retorno, const QString& delimitador,
-                                                                    bool* naoEncontrada = nullptr);
-// The text shown for a key the middleware does not hold.
-ZORDA_XMLIMPORT_EXPORT QString TextoNotaNaoEncontrada();
 
 class ZORDA_XMLIMPORT_EXPORT TF_Dados_XML_Novo : public framework::TF_Single_Form5 {
  public:

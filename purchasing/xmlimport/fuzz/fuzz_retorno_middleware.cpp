@@ -1,7 +1,7 @@
 // libFuzzer target: any text the middleware answers for an NF-e key, with either delimiter, goes
 // through the error check, the version search and the character cleaning without a crash or a hang;
 // an answer without "EXCEPTION" is never an error, and the version found is one of the known ones.
-#include "purchasing/xmlimport/U_Dados_XML_Novo.h"
+#include "purchasing/xmlimport/RetornoDocumentoXml.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(versao.isEmpty() || versao == QLatin1String("2.00") || versao == QLatin1String("3.10") || versao == QLatin1String("4.00"));
   check(GeracaoImportacao(QStringLiteral("NFE"), versao) == (versao.isEmpty() ? 0 : versao == QLatin1String("2.00") ? 1
                                                                                    : versao == QLatin1String("3.10") ? 2 : 3));
-  const QString limpo = TF_Dados_XML_Novo::retiraCaracteres(texto);
+  const QString limpo = RetiraCaracteresXml(texto);
   check(limpo == limpo.trimmed());
   return 0;
 }
