@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -458,6 +459,80 @@ TEST_F(DadosXml, DeveloperModeTogglesAndReadsTheNFeFromAFile) {
   abre([](TF_Dados_XML_Novo& d) { EXPECT_FALSE(d.modoDesenvolvedor()); });
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_TRUE(stub.requisicoes().isEmpty());
+}
+
+// The demo plant: the middleware stand-in holding the demo's NF-e by key, the demo's CT-e 2.00 in a
+// folder with its backup folder.
+class DadosXmlDemo : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+  void SetUp() override {
+    LibraryTest::SetUp();
+    const QDir pasta(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/database/demo/xml/middleware"));
+    for (const QFileInfo& f : pasta.entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+      QFile arquivo(f.filePath());
+      ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+      stub.documentos[f.completeBaseName()][QStringLiteral("xml")] = QString::fromUtf8(arquivo.readAll());
+    }
+    host.execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET XML_PORTA = %1 WHERE CODIGO_EMPRESA = 1").arg(stub.port()));
+    stub.delimitador = QStringLiteral(",");
+    dialogo = zorda::ui::create<TF_Dados_XML_Novo>(&app);
+  }
+  void TearDown() override {
+    dialogo->Free();
+    LibraryTest::TearDown();
+  }
+  StubManagerEdoc stub;
+  ScriptedMessages msgs;
+  TF_Dados_XML_Novo* dialogo = nullptr;
+};
+
+TEST_F(DadosXmlDemo, TheDemoKeysReachTheirGenerationsAndTheFolderCTeIsFound) {
+  const struct {
+    const char* chave;
+    const char* forma;
+  } casos[] = {{"52261158147036000182550020000056781200567892", "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"},
+               {"52261258147036000182550010000123451482135774", "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"}};
+  for (const auto& c : casos) {
+    msgs.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+      msgs.expectModal(QLatin1String(c.forma), [](TForm&) {});
+      // The demo supplier's open advances are offered by generation 3 as it loads.
+      if (QLatin1String(c.forma).endsWith(QLatin1String("V3_Novo")))
+        msgs.expectMessage(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                                          "para adicionar na Nota Entrada?"),
+                           zorda::ui::mrNo);
+      d.edt_ChaveAcesso->setText(QLatin1String(c.chave));
+      d.B_Importa->click();
+    });
+    dialogo->ImportaXML(dialogo, 1);
+  }
+  // The demo's CT-e 2.00 from a folder.
+  QTemporaryDir pasta;
+  const QString nome = QStringLiteral("CTe52261191980578000107570010000003151003150015.xml");
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/database/demo/xml/cte/") + nome,
+                          pasta.filePath(nome)));
+  QString chave;
+  msgs.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+    d.RGPTIPO->setItemIndex(1);
+    d.rdgTipoDocumentoClick(d.RGPTIPO);
+    d.RGTipoImportacao->setItemIndex(1);
+    d.RGTipoImportacaoClick(d.RGTipoImportacao);
+    d.edt_ChaveAcesso->setText(pasta.path());
+    d.edtCaminhoBackup->setText(pasta.filePath(QStringLiteral("processados")));
+    d.edtChaveAcesso->setText(QStringLiteral("52261191980578000107570010000003151003150015"));
+    msgs.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"),
+                     [&](TForm& g) { chave = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(g).ChaveAcessoNFe; });
+    d.B_Importa->click();
+  });
+  dialogo->ImportaXML(dialogo, 1);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(chave.endsWith(QStringLiteral("52261191980578000107570010000003151003150015")));
+  const auto pedidos = stub.requisicoes();
+  ASSERT_EQ(pedidos.size(), 2);
+  EXPECT_EQ(pedidos.first().header("grupo"), QByteArray("VALECAPIM"));
+  EXPECT_EQ(pedidos.first().header("cnpj"), QByteArray("48291357000100"));
 }
 
 TEST(RetiraCaracteres, TheTableInItsOrder) {
