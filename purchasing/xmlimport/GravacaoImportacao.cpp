@@ -191,4 +191,34 @@ void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& en
     Comando(sql::Q_InsereOrdemCompra)("SEQUENCIAL_NOTA_ENTRADA", nota)("ID_ORDEM_COMPRA", id)("P_DATA_ENTRADA", entrada).executa();
 }
 
+QString ListaMateriaisImportacao(const QStringList& ordens) {
+  if (ordens.isEmpty()) return sql::L_Material;
+  QStringList condicoes;
+  for (const QString& ordem : ordens) {
+    const QStringList partes = ordem.split(QLatin1Char('/'));
+    bool anoOk = false, numeroOk = false;
+    const long long ano = partes.value(0).trimmed().toLongLong(&anoOk);
+    const long long num = partes.value(1).trimmed().toLongLong(&numeroOk);
+    if (partes.size() == 2 && anoOk && numeroOk) condicoes << QStringLiteral("(O.ANO = %1 AND O.NUMERO = %2)").arg(ano).arg(num);
+  }
+  if (condicoes.isEmpty()) condicoes << QStringLiteral("1 = 0");
+  return QString(sql::L_MaterialOrdens).replace(QStringLiteral("/*ORDENS*/"), condicoes.join(QStringLiteral(" OR ")));
+}
+
+QString ListaObjetosCustoImportacao(const QVariant& conta, double empresa) {
+  QString restricao;
+  if (conta.isValid() && !conta.isNull() && !conta.toString().trimmed().isEmpty()) {
+    Comando contaContabil(sql::Q_ContaContabil);
+    contaContabil("CONTA", conta.toDouble())("CODIGO_EMPRESA", empresa);
+    data::Query& q = contaContabil.query();
+    q.open();
+    if (!q.isEmpty() && q.fieldByName(QStringLiteral("OBJETOS")).asInteger() > 1)
+      restricao = QStringLiteral("AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+                                 " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
+                      .arg(QString::number(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asFloat(), 'f', 0));
+    q.close();
+  }
+  return QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), restricao);
+}
+
 }  // namespace zorda::purchasing::xmlimport

@@ -136,21 +136,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::listaDaGrade(int tipo) {
   const double material = RxMemoryData.isActive() ? RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asFloat() : 0;
   switch (tipo) {
-    case 0: {
-      const QStringList ordens = ordensListadas();
-      if (ordens.isEmpty()) return sql::L_Material;
-      // "year/number" of each order, read as two numbers.
-      QStringList condicoes;
-      for (const QString& ordem : ordens) {
-        const QStringList partes = ordem.split(QLatin1Char('/'));
-        bool anoOk = false, numeroOk = false;
-        const long long ano = partes.value(0).trimmed().toLongLong(&anoOk);
-        const long long num = partes.value(1).trimmed().toLongLong(&numeroOk);
-        if (partes.size() == 2 && anoOk && numeroOk) condicoes << QStringLiteral("(O.ANO = %1 AND O.NUMERO = %2)").arg(ano).arg(num);
-      }
-      if (condicoes.isEmpty()) condicoes << QStringLiteral("1 = 0");
-      return QString(sql::L_MaterialOrdens).replace(QStringLiteral("/*ORDENS*/"), condicoes.join(QStringLiteral(" OR ")));
-    }
+    case 0: return ListaMateriaisImportacao(ordensListadas());
     case 1: {
       defineRegraCfopNFe();
       if (ExisteRegraNFE) return SQLRegraCFOPNFE;

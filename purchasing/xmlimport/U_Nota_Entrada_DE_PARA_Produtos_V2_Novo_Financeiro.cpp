@@ -8,6 +8,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
 #include <QVBoxLayout>
@@ -117,21 +118,9 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCodigo(int tipo) {
     lista = sql::L_ContaContabil.arg(numero(RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asFloat()));
   } else if (tipo == 9) {
     // An account with several cost objects of its own narrows the list to them.
-    QString conta;
-    if (RxMDistribuicaoCusto.isActive() && !RxMDistribuicaoCusto.isEmpty() &&
-        !RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).isNull()) {
-      data::Query q;
-      q.setConnection(&framework::DataModule_Library->Database1);
-      q.sql().setText(sql::Q_ContaContabil);
-      q.paramByName(QStringLiteral("CONTA")).setAsFloat(RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).asFloat());
-      q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-      q.open();
-      if (!q.isEmpty() && q.fieldByName(QStringLiteral("OBJETOS")).asInteger() > 1)
-        conta = QStringLiteral("AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
-                               " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
-                    .arg(numero(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asFloat()));
-    }
-    lista = QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), conta);
+    const bool linha = RxMDistribuicaoCusto.isActive() && !RxMDistribuicaoCusto.isEmpty();
+    lista = ListaObjetosCustoImportacao(
+        linha ? RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).value() : QVariant(), CodigoEmpresa);
   } else {
     lista = listaDaGrade(tipo);
     if (lista.isEmpty()) return {};
