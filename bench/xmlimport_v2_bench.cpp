@@ -3,7 +3,9 @@
 //   BM_LeituraNFe310 / BM_LeituraCTe200   baseline: the document read and checked by the reader alone
 //   BM_ImportaNFe310 / BM_ImportaCTe200   the import form's invisible sequence as its drivers run it:
 //                                         ExecutaWS, FormShow, the dates, the category and its exit,
-//                                         then "&Importar" up to the committed invoice
+//                                         then "&Importar" up to the committed invoice; the NF-e
+//                                         with a purchase order listed, delivered with the invoice,
+//                                         whose requests distribute the direct-application glove
 // Aim: the whole sequence at most 30x the reading alone.
 
 #include "bench/program.h"
@@ -69,6 +71,14 @@ struct Base {
         "INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR, CODIGO_MATERIAL) VALUES (2, 10, 'LUVA-M', 502)",
         "INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE PESO', 590, 'UN', '000', 12, '049', 0, '50', 1.65, 7.6)",
         "INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (2, 1, 'PEDAGIO', 591, 'UN', '090', 0, '049', 0, '70', 0, 0)",
+        "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')",
+        "INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Manutencao')",
+        "INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')",
+        "INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, DIRETA) VALUES (61, 2016, 61, 'OC-61', 1, 'S', 1, 10, DATE '2016-11-01', 300, 0)",
+        "INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (611, 61, 2016, 61, 502, 1000000, 0, 10, 100, 1)",
+        "INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (612, 61, 2016, 61, 502, 1000000, 0, 10, 200, 1)",
+        "INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (611, 611, 2, 41, 81)",
+        "INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (612, 612, 2, 42, 81)",
     };
     for (const char* s : cadastro) host.execute(QString::fromUtf8(s));
     const struct {
@@ -83,6 +93,7 @@ struct Base {
                        .arg(m.material)
                        .arg(QLatin1String(m.unidade)));
       host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)").arg(m.material));
+      if (m.material == 502) host.execute(QStringLiteral("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 502"));
       host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO,"
                                   " UNIDADE_DEFAULT) VALUES (%1, '%2', %3, 0)")
                        .arg(m.material)
@@ -125,6 +136,10 @@ void leitura(benchmark::State& state, const QByteArray& xml, TipoDocumento tipo)
 void importacao(benchmark::State& state, const QByteArray& xml, const QString& especie, const QString& numero) {
   Base& b = base();
   for (auto _ : state) {
+    // One invoice per key and company: the invoices posted so far give up their key.
+    state.PauseTiming();
+    b.host.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE CHAVE_ACESSO_NFE IS NOT NULL"));
+    state.ResumeTiming();
     zorda::ui::ScriptedMessages script;
     script.expectMessage(QStringLiteral("Documento %1 - Dados Importados com sucesso.").arg(numero));
     auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(&b.app);
@@ -139,6 +154,7 @@ void importacao(benchmark::State& state, const QByteArray& xml, const QString& e
     form->edt_Data->OnChange(form->edt_Data);
     form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
     form->edt_CategoriaEntradaExit();
+    if (especie == QLatin1String("NFE")) form->Memo_OrdemCompra->setLines({QStringLiteral("2016/61")});
     form->B_GravaClick(form->B_Grava);
     if (!script.verify().isEmpty()) state.SkipWithError(qPrintable(script.verify()));
     form->Free();

@@ -125,6 +125,14 @@ start_stub() {
   echo "demo: ${reason:-$program did not start}" >&2
   exit 1
 }
+# The supplier NF-e the middleware hands out by key, and the CT-e folder of the XML source dialog
+# beside the demo data (a CT-e 2.00 to import, and the folder the imported files are moved to).
+export ZORDA_EDOC_STUB_XML="$here/database/demo/xml/middleware"
+xml_cte="$(dirname "$db")/xml-cte"
+mkdir -p "$xml_cte/processados"
+for f in "$here"/database/demo/xml/cte/*.xml; do
+  [ -e "$xml_cte/$(basename "$f")" ] || [ -e "$xml_cte/processados/$(basename "$f")" ] || cp "$f" "$xml_cte/"
+done
 # The e-document middleware, at the port of the demo company's ZORDA_NFE.PARAMETROS row.
 port="$(echo "SELECT EDOC_PORTA FROM ZORDA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;" | sql)"
 if [[ "$port" =~ ^[0-9]+$ ]]; then

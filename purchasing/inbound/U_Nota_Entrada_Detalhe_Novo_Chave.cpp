@@ -9,7 +9,7 @@
 // shown or logged; the cursor and the label's timer come back also when a call fails.
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
-#include "purchasing/inbound/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/ConexaoEDocImportacao.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_Importacao_sql.h"
 #include "purchasing/inbound/WS_MDE.h"
@@ -104,7 +104,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConectaManagerEDoc() {
   if (falta)
     throw zorda::ui::Error(QStringLiteral("Atenção! Host não configurado para CNPJ ") + cnpjEDoc_);
   LblResultadoSefaz->clear();
-  ServerURL = ConexaoEDocImportacao::enderecoServidor(host, porta);
+  ServerURL = xmlimport::ConexaoEDocImportacao::enderecoServidor(host, porta);
   grupoEDoc_ = grupo;
   delimitadorEDoc_ = delimitador;
   // The middleware reads who asks from this cookie; it is built for its own address only.

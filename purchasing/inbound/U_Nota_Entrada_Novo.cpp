@@ -10,7 +10,8 @@
 #include "platform/data/storedproc.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
-#include "purchasing/inbound/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/U_Dados_XML_Novo.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_sql.h"
@@ -221,7 +222,8 @@ void TF_Nota_Entrada_Novo::FormCreate(TComponent* Sender) {
     F_Nota_Entrada_Detalhe_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Novo>(this, &DS_Nota_Entrada);
     registraEntregaImportacao();
     abrePaginasImportacao();
-    // The XML source dialog (TF_Dados_XML_Novo) is created here by the import forms' unit once it exists.
+    // The XML source dialog lives as long as the list.
+    zorda::purchasing::xmlimport::F_Dados_XML_Novo = zorda::ui::create<zorda::purchasing::xmlimport::TF_Dados_XML_Novo>(this);
   } else {
     vAtivaCadNotaEntrada = false;
     MessageDlg(QStringLiteral("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro "

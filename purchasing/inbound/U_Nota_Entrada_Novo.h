@@ -25,13 +25,17 @@ namespace zorda::printing {
 class TRDprint;
 }
 
+namespace zorda::purchasing::xmlimport {
+class ConexaoEDocImportacao;
+}
+
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::ui;
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Notas_Destinadas_Mde;
-class ConexaoEDocImportacao;
+using xmlimport::ConexaoEDocImportacao;
 
 // The invoice a complement invoice refers to (BuscaNFOrigem), fields in the system's order.
 struct TRetornoNFOrigem {

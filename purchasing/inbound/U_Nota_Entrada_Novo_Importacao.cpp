@@ -9,7 +9,7 @@
 #include "platform/net/neterror.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/messages.h"
-#include "purchasing/inbound/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/ConexaoEDocImportacao.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_Importacao_sql.h"

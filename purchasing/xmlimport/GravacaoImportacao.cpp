@@ -5,8 +5,11 @@
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
+#include <QStringList>
+
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -171,6 +174,51 @@ QString AlmoxarifadoNaoPermitido(double almoxarifado, double material) {
   return QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(almoxarifado, 'g', 15) +
          QStringLiteral(" não está permitido para o material/produto ") + QString::number(material, 'g', 15) +
          QStringLiteral("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
+}
+
+void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& entrada) {
+  if (ordens.isEmpty()) return;
+  QStringList marcas;
+  for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
+  Comando listadas(QString(sql::Q_OrdensListadas).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+  for (int i = 0; i < ordens.size(); ++i) listadas(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
+  data::Query& q = listadas.query();
+  q.open();
+  std::vector<QVariant> ids;
+  for (; !q.eof(); q.next()) ids.push_back(q.field(0).value());
+  q.close();
+  for (const QVariant& id : ids)
+    Comando(sql::Q_InsereOrdemCompra)("SEQUENCIAL_NOTA_ENTRADA", nota)("ID_ORDEM_COMPRA", id)("P_DATA_ENTRADA", entrada).executa();
+}
+
+QString ListaMateriaisImportacao(const QStringList& ordens) {
+  if (ordens.isEmpty()) return sql::L_Material;
+  QStringList condicoes;
+  for (const QString& ordem : ordens) {
+    const QStringList partes = ordem.split(QLatin1Char('/'));
+    bool anoOk = false, numeroOk = false;
+    const long long ano = partes.value(0).trimmed().toLongLong(&anoOk);
+    const long long num = partes.value(1).trimmed().toLongLong(&numeroOk);
+    if (partes.size() == 2 && anoOk && numeroOk) condicoes << QStringLiteral("(O.ANO = %1 AND O.NUMERO = %2)").arg(ano).arg(num);
+  }
+  if (condicoes.isEmpty()) condicoes << QStringLiteral("1 = 0");
+  return QString(sql::L_MaterialOrdens).replace(QStringLiteral("/*ORDENS*/"), condicoes.join(QStringLiteral(" OR ")));
+}
+
+QString ListaObjetosCustoImportacao(const QVariant& conta, double empresa) {
+  QString restricao;
+  if (conta.isValid() && !conta.isNull() && !conta.toString().trimmed().isEmpty()) {
+    Comando contaContabil(sql::Q_ContaContabil);
+    contaContabil("CONTA", conta.toDouble())("CODIGO_EMPRESA", empresa);
+    data::Query& q = contaContabil.query();
+    q.open();
+    if (!q.isEmpty() && q.fieldByName(QStringLiteral("OBJETOS")).asInteger() > 1)
+      restricao = QStringLiteral("AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
+                                 " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
+                      .arg(QString::number(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asFloat(), 'f', 0));
+    q.close();
+  }
+  return QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), restricao);
 }
 
 }  // namespace zorda::purchasing::xmlimport

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace zorda::purchasing::xmlimport {
@@ -82,5 +83,16 @@ void InsereTituloPagar(const TituloImportado& t);
 // Empty when the material has a stock row in the warehouse; else the message that says it may not be
 // kept there and where to allow it.
 QString AlmoxarifadoNaoPermitido(double almoxarifado, double material);
+
+// The listed purchase orders ("year/number", each bound as its own value) delivered with the invoice:
+// recorded, and settled now unless the close settles orders from the entry day on.
+void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& entrada);
+
+// The lookups both generations open on the item grid and the distribution: the materials (of the
+// listed orders first, each "year/number" read as two numbers, then every available one; without
+// orders every available one), and the connected user's active cost objects, narrowed to the
+// account's own when it has several.
+QString ListaMateriaisImportacao(const QStringList& ordens);
+QString ListaObjetosCustoImportacao(const QVariant& conta, double empresa);
 
 }  // namespace zorda::purchasing::xmlimport

@@ -48,6 +48,25 @@ void ImportaDocumentoXmlConferido(ui::TComponent* owner, const DocumentoParaImpo
   form->Free();
 }
 
+void ImportaDocumentoXmlGeracao2Conferido(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie,
+                                          const std::function<double(const PartesDocumento&)>& confere) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(owner);
+  F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = form;
+  try {
+    carrega(form, documento);
+    form->ExecutaWS(especie);
+    form->CodigoEmpresa = documento.CodigoEmpresa;
+    form->nEspecie = especie;
+    form->nChaveAcesso = documento.Chave;
+    form->codigo_fornecedor = confere(PartesDocumento{form->CNPJEmitente, form->CNPJDestinatario});
+    form->ShowModal();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+}
+
 namespace {
 
 template <class Form>
@@ -105,12 +124,20 @@ double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImporta
   return nota;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) {
+namespace {
+
+void imprimeDanfe(double empresa, const QString& chave) {
   if (!impressaoDanfe())
     throw ui::Error(QStringLiteral("DANFE da chave %1: a conexão com o middleware de documentos eletrônicos da lista de notas de "
                                    "entrada não está disponível nesta tela.")
-                        .arg(nChaveAcesso));
-  (*impressaoDanfe())(CodigoEmpresa, nChaveAcesso);
+                        .arg(chave));
+  (*impressaoDanfe())(empresa, chave);
 }
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(ui::TComponent*) { imprimeDanfe(CodigoEmpresa, nChaveAcesso); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(ui::TComponent*) { imprimeDanfe(CodigoEmpresa, nChaveAcesso); }
 
 }  // namespace zorda::purchasing::xmlimport

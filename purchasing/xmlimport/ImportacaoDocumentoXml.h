@@ -50,6 +50,13 @@ ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXmlConferido(ui::TComponent* owner, 
                                                          const QString& especie,
                                                          const std::function<double(const PartesDocumento&)>& confere);
 
+// The same for generation 2 ("Importação de XML CTe 2.00 e NFe 3.10", an NF-e 3.10 or a CT-e 2.00):
+// the form created, loaded ("NFE" or "CTE") and read, the company, the kind and the key set, the
+// caller's checks, then the form shown modally and released.
+ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXmlGeracao2Conferido(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                                                 const QString& especie,
+                                                                 const std::function<double(const PartesDocumento&)>& confere);
+
 // Unattended multi-CT-e: the form is loaded without being shown, dated at the CT-e's issue date, the
 // category confirmed and the CT-e posted with one distribution line on the given account and cost
 // object. Every failure arrives as an exception; the form is released in any case. Returns the invoice.

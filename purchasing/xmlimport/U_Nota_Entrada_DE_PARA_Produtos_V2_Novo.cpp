@@ -301,6 +301,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   criaTabelas();
   ligaEventosItens();
   btnVisualizaRegrasImpostos->OnClick = [this](ui::TComponent* s) { btnVisualizaRegrasImpostosClick(s); };
+  ligaAcoesCabecalho();
+  ligaFinanceiro();
+  ligaEdicaoGrade();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() {
@@ -703,6 +706,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit() {
       SetSeqCategoriaEntrada(categoria);
       old_Categoria = categoria;
       buscaDeParaCategoria();
+      mesclaOrdensCompra();
     }
     geraTitulosAutomaticos();
   }

@@ -9,6 +9,7 @@
 // invisibly (ExecutaWS("CTE"), FormShow, the dates, the category, edt_CategoriaEntradaExit, the save).
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/NumEdit.h"
 #include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include <QImage>
+#include <QStringList>
 
 #include <optional>
 
@@ -179,6 +183,61 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
 
   // Applies the typed category: its description, the first time the item grid, then a CT-e's titles.
   void edt_CategoriaEntradaExit();
+  // ---- header actions: the category lookup, purchase orders, divergence report and DANFE
+  // The categories in a word-search lookup (also F3 in the category edit); a chosen code is applied.
+  void b_PesquisaClick(ui::TComponent* Sender);
+  // The sender group's open orders of the company; the chosen order's year "/" number becomes a memo
+  // line and the rows' material data is refreshed.
+  void B_OrdemCompraClick(ui::TComponent* Sender);
+  void B_LimpaOCClick(ui::TComponent* Sender);
+  // The orders the document names merged into the memo's (CLAUSULA_IN keys 98 and 99): the distinct
+  // "year/number" values, one a line.
+  void mesclaOrdensCompra();
+  // The document number (NUMERO_ORDEM) of the order whose year is the text's first four characters and
+  // whose number is what follows the sixth; "" when there is none.
+  QString retornaNumeroOrdemCompra(const QString& ordem);
+  // The memo's orders, one "year/number" each, blank lines left out.
+  QStringList ordensListadas() const;
+  // The cost of the listed orders' items of the material shared by account and cost object into the
+  // current row's distribution (nothing when the material has lines already).
+  void geraDistribuicaoCustoProduto(double material);
+  // Every direct-application row without distribution lines takes them from the orders (the save).
+  void geraDistribuicaoCustoOrdemCompra();
+  void B_NovoClick(ui::TComponent* Sender) override;
+  data::Query Q_Divergencia;
+  void btnPreviewClick(ui::TComponent* Sender);
+
+  // ---- the item grid's buttons and F3 (NF-e, rules not in force)
+  // Material: the chosen code, its direct application (also when a listed order of the supplier
+  // requests it for direct application) and then the orders' distribution; the box follows.
+  void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(ui::TComponent* Sender);
+  // CFOP, ICMS, IPI, PIS/COFINS: a silent abort while the rules are in force.
+  void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(ui::TComponent* Sender);
+  // The company's warehouses with stock rows of the row's material; written without posting.
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(ui::TComponent* Sender);
+
+  // ---- titles and distribution typed by hand
+  // The lookups of suppliers (6), accounts the row's material allows (8) and the user's cost objects
+  // (9, narrowed to the account's own when it has several): the chosen code, or "".
+  QString pesquisaCodigo(int tipo);
+  void sbInserirTituloClick(ui::TComponent* Sender);
+  void sbExcluirTituloClick(ui::TComponent* Sender);
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(ui::TComponent* Sender);
+  // The title's supplier name; an unknown supplier: " - Fornecedor não existe!" ("Títulos"), abort.
+  void RxMTitulosfornecedorChange();
+  // The distribution box follows the item row: shown with the lines of a direct-application row.
+  void RxMemoryDataAfterScroll();
+  void BIncluirDistribuicaoClick(ui::TComponent* Sender);
+  void BExcluirDistribuicaoClick(ui::TComponent* Sender);
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(ui::TComponent* Sender);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(ui::TComponent* Sender);
+  void RxMDistribuicaoCustoCodigoContaContabilChange();
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  ui::TcxButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+
   // A CT-e's titles rebuilt when a category is applied: the carrier's instalment plan for a freight
   // category, else the CT-e's billing (counted from 0, named after the carrier).
   void geraTitulosAutomaticos();
@@ -186,6 +245,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   QString textoDataEntrada() const;
 
  private:
+  void ligaAcoesCabecalho();
+  void ligaFinanceiro();
+  void ligaEdicaoGrade();
+  void botaoDaColuna(const QString& campo);
+  void botaoImposto(int tipo, const char* campo);
+  QString listaDaGrade(int tipo);
+  QImage logotipo_;
+  bool logotipoCarregado_ = false;
+  framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;
   void criaTabelas();
   void criaGradeItens();
   void mostraPreenchimento();

@@ -11,6 +11,7 @@
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchasing/xmlimport/U_Dados_XML_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_sql.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
@@ -94,6 +95,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(ui::TComponent*) {
   // be saved twice.
   SequencialNotaEntrada = nota;
   setNotaImportadaXML(true);
+  // The file of a folder import leaves the folder only once its invoice is committed, so a failed
+  // save leaves it there to be imported again.
+  auto* origem = dynamic_cast<TF_Dados_XML_Novo*>(Owner());
+  try {
+    if (origem) origem->moverXML();
+  } catch (...) {
+    close();
+    throw;
+  }
   ui::MessageBox(QStringLiteral("Documento ") + NumeroNota + QStringLiteral(" - Dados Importados com sucesso."),
                  QStringLiteral("Informação"), ui::MB_ICONINFORMATION);
   // The new invoice, left open, goes to the list's change action: the list on it, the header editor
@@ -114,9 +124,10 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     if (t->state() == data::DataSetState::Edit || t->state() == data::DataSetState::Insert) t->post();
   verificaItens();
 
-  // The distribution as the save reads it (purchase orders are not listed in this version, so none
-  // is derived from them).
+  // The distribution as the save reads it: the direct-application rows without lines take theirs
+  // from the listed purchase orders.
   RxMDistribuicaoCusto.setFiltered(false);
+  geraDistribuicaoCustoOrdemCompra();
   RxMDistribuicaoCustoAux.emptyTable();
   for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
     RxMDistribuicaoCustoAux.append();
@@ -208,8 +219,8 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   verificaOrdemCompraDireta();
 
   gravaItens(nota, ValorXml(ValorTotal, 0));
-  // Purchase-order deliveries need the orders listed in Memo_OrdemCompra, which this version of the
-  // form does not fill.
+  // The listed purchase orders delivered with the invoice.
+  EntregaOrdensCompra(ordensListadas(), nota, edt_Data->Date());
   gravaTitulos(nota);
   gravaDocumentosRelacionados(nota);
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();

@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/ConsultaImportacao.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -106,28 +107,10 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampoGrid(int Tipo) {
   QString sqlLista;
   int padrao = 2;
   switch (Tipo) {
-    case 0: {
-      const QStringList ordens = ordensListadas();
-      if (ordens.isEmpty()) {
-        sqlLista = sql::L_Material;
-        padrao = 3;
-        break;
-      }
-      // "year/number" of each order, read as two numbers.
-      QStringList condicoes;
-      for (const QString& ordem : ordens) {
-        const QStringList partes = ordem.split(QLatin1Char('/'));
-        bool anoOk = false, numeroOk = false;
-        const long long ano = partes.value(0).trimmed().toLongLong(&anoOk);
-        const long long num = partes.value(1).trimmed().toLongLong(&numeroOk);
-        if (partes.size() == 2 && anoOk && numeroOk)
-          condicoes << QStringLiteral("(O.ANO = %1 AND O.NUMERO = %2)").arg(ano).arg(num);
-      }
-      if (condicoes.isEmpty()) condicoes << QStringLiteral("1 = 0");
-      sqlLista = QString(sql::L_MaterialOrdens).replace(QStringLiteral("/*ORDENS*/"), condicoes.join(QStringLiteral(" OR ")));
+    case 0:
+      sqlLista = ListaMateriaisImportacao(ordensListadas());
       padrao = 3;
       break;
-    }
     case 1: sqlLista = listaCfop(); break;
     case 2: sqlLista = sql::L_SituacaoIcms; break;
     case 3: sqlLista = sql::L_SituacaoIpi; break;
@@ -138,23 +121,9 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaCampoGrid(int Tipo) {
     case 8: sqlLista = sql::L_ContaContabil.arg(numero(material)); break;
     case 9: {
       // An account with several cost objects of its own narrows the list to them.
-      QString conta;
-      if (RxMDistribuicaoCusto.isActive() && !RxMDistribuicaoCusto.isEmpty()) {
-        const data::Field& codigo = RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil"));
-        if (!codigo.isNull()) {
-          data::Query q;
-          q.setConnection(&framework::DataModule_Library->Database1);
-          q.sql().setText(sql::Q_ContaContabil);
-          q.paramByName(QStringLiteral("CONTA")).setAsFloat(codigo.asFloat());
-          q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-          q.open();
-          if (!q.isEmpty() && q.fieldByName(QStringLiteral("OBJETOS")).asInteger() > 1)
-            conta = QStringLiteral("AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO FROM ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO"
-                                   " WHERE CO.CODIGO_CONTA_CONTABIL = %1)")
-                        .arg(numero(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asFloat()));
-        }
-      }
-      sqlLista = QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), conta);
+      const bool linha = RxMDistribuicaoCusto.isActive() && !RxMDistribuicaoCusto.isEmpty();
+      sqlLista = ListaObjetosCustoImportacao(
+          linha ? RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).value() : QVariant(), CodigoEmpresa);
       break;
     }
     case 10: sqlLista = sql::L_NotaRemessa.arg(numero(codigo_fornecedor), numero(material)); break;

@@ -689,20 +689,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double, const 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
   GravaObjetosCusto(RxMDistribuicaoCusto, nota, almoxarifadoDistribuicao_);
   // Purchase-order deliveries: the listed orders, each bound as its own value.
-  if (const QStringList ordens = ordensListadas(); !ordens.isEmpty()) {
-    QStringList marcas;
-    for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
-    Comando listadas(QString(sql::Q_OrdensListadas).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
-    for (int i = 0; i < ordens.size(); ++i) listadas(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
-    data::Query& q = listadas.query();
-    q.open();
-    std::vector<QVariant> ids;
-    for (; !q.eof(); q.next()) ids.push_back(q.field(0).value());
-    q.close();
-    for (const QVariant& id : ids)
-      Comando(sql::Q_InsereOrdemCompra)("SEQUENCIAL_NOTA_ENTRADA", nota)("ID_ORDEM_COMPRA", id)("P_DATA_ENTRADA", edt_Data->Date())
-          .executa();
-  }
+  EntregaOrdensCompra(ordensListadas(), nota, edt_Data->Date());
 
   if (RxMTitulos.isEmpty()) return;
   const QVariant empresaLocal = EmpresaLocalTitulos(CodigoEmpresa);

@@ -1,11 +1,16 @@
 // The demo's e-document middleware: the test stub as a program, on 127.0.0.1.
 //   zorda-edoc-stub --port N     listens on N (0: a free port), prints "port N" and serves until killed.
 // It also answers the cargo insurer's endorsements under "/index.soap" and the card checkout of the
-// demo's card order under "/cielo/".
+// demo's card order under "/cielo/". The authorised NF-e it hands out by key ("nfe/xml") are the files
+// "<key>.xml" of the folder ZORDA_EDOC_STUB_XML names (the demo's database/demo/xml/middleware).
 #include "edoc/testing/stubaverbacao.h"
 #include "edoc/testing/stubmanageredoc.h"
 
 #include "platform/net/testing/stubprogram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,6 +49,16 @@ int serve(QCoreApplication& app, quint16 port) {
     m.insert(QStringLiteral("nprotenvio"), QStringLiteral("151260000035021"));
     m.insert(QStringLiteral("nmdf"), QStringLiteral("3502"));
     m.insert(QStringLiteral("serie"), QStringLiteral("1"));
+  }
+  // The supplier NF-e the XML source dialog fetches by key.
+  const QString pastaXml = qEnvironmentVariable("ZORDA_EDOC_STUB_XML");
+  if (!pastaXml.isEmpty()) {
+    static const QRegularExpression chave(QStringLiteral("^[0-9]{44}$"));
+    for (const QFileInfo& arquivo : QDir(pastaXml).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+      QFile f(arquivo.filePath());
+      if (!chave.match(arquivo.completeBaseName()).hasMatch() || !f.open(QIODevice::ReadOnly)) continue;
+      stub.documentos[arquivo.completeBaseName()].insert(QStringLiteral("xml"), QString::fromUtf8(f.readAll()));
+    }
   }
   // The cargo insurer's endorsement service (ZORDA_ATM_ENDERECO points here): CT-e 502 is refused.
   zorda::edoc::testing::StubAverbacaoATM averbacao(stub.server());

@@ -3,11 +3,14 @@
 // payables, related documents, the XML whole) handed to the header editor; every failure before the
 // commit rolls back, writes nothing and raises "Importação não realizada!" with its cause.
 #include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/U_Dados_XML_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -229,6 +232,86 @@ TEST_F(GravacaoGeracao2, TheInvisibleCTeSequenceInBothModes) {
     form = new Form(&app);
   }
   ASSERT_EQ(entregues.size(), 2);
+}
+
+// A CT-e taken from a folder by the XML source dialog: saved from the form the dialog shows, then its
+// file, bytes unchanged, moved to the backup folder; a save that fails leaves the file where it was.
+TEST_F(GravacaoGeracao2, AFolderCTeSavedFromTheDialogMovesItsFile) {
+  planoDoTransportador();
+  exec("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_GRUPO, XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR)"
+       " VALUES (1, '127.0.0.1', 9, 'G', 'u', 's', ';')");
+  const QString chave = QStringLiteral("52161133669912000100570010000003121003120016");
+  const QString pasta = dir.filePath(QStringLiteral("entrada")), backup = dir.filePath(QStringLiteral("feitos"));
+  QDir().mkpath(pasta);
+  const QString arquivo = pasta + QStringLiteral("/CTe") + chave + QStringLiteral(".xml");
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(fixture(kCTe));
+  }
+  auto* dialogo = zorda::ui::create<TF_Dados_XML_Novo>(&app);
+  ScriptedMessages script;
+  const auto importa = [&](bool comData, const QString& mensagem) {
+    script.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&, comData, mensagem](zorda::ui::TForm& f) {
+      auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+      d.RGPTIPO->setItemIndex(1);
+      d.rdgTipoDocumentoClick(d.RGPTIPO);
+      d.RGTipoImportacao->setItemIndex(1);
+      d.RGTipoImportacaoClick(d.RGTipoImportacao);
+      d.edt_ChaveAcesso->setText(pasta);
+      d.edtCaminhoBackup->setText(backup);
+      d.edtChaveAcesso->setText(chave);
+      script.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), [&, comData](zorda::ui::TForm& g) {
+        auto& v2 = dynamic_cast<Form&>(g);
+        if (comData) {
+          v2.edt_Data->setDate(QDate(2016, 11, 10));
+          v2.edt_Data->OnChange(v2.edt_Data);
+        }
+        v2.edt_CategoriaEntrada->setText(QStringLiteral("1"));
+        v2.edt_CategoriaEntradaExit();
+        v2.B_Grava->click();
+      });
+      script.expectMessage(mensagem);
+      d.B_Importa->click();
+    });
+    dialogo->ImportaXML(dialogo, 1);
+  };
+  // Without an entry date the save stops: the file stays.
+  importa(false, QStringLiteral(" - Operação não realizada! Data Entrada deve ser informada"));
+  EXPECT_TRUE(QFile::exists(arquivo));
+  importa(true, kSucessoCTe);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), QStringLiteral("1"));
+  EXPECT_FALSE(QFile::exists(arquivo));
+  QFile movido(backup + QStringLiteral("/CTe") + chave + QStringLiteral(".xml"));
+  ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+  EXPECT_EQ(movido.readAll(), fixture(kCTe));
+  dialogo->Free();
+}
+
+// The NF-e's purchase orders: listed by year and number, delivered with the invoice, and the cost of a
+// direct-application row distributed from them when it has no lines of its own.
+TEST_F(GravacaoGeracao2, ListedOrdersAreDeliveredAndDistributeTheDirectRows) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, DIRETA) VALUES (61, 2016, 61, 'OC-61', 1, 'S', 1, 10, DATE '2016-11-01', 100, 0)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+       " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (611, 61, 2016, 61, 502, 10, 0, 10, 100, 1)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (611, 611, 2, 41, 81)");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 502");
+  prepara(kNFe, QStringLiteral("NFE"));
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2016/61")});
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  const QString nota = QString::number(form->SequencialNotaEntrada, 'g', 15);
+  EXPECT_EQ(scalar("SELECT LISTAGG(ID_ORDEM_COMPRA || '@' || SEQUENCIAL_NOTA_ENTRADA, ' ') WITHIN GROUP (ORDER BY ID_ORDEM_COMPRA)"
+                   " FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE"),
+            QStringLiteral("61@") + nota);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), QStringLiteral("1"));
 }
 
 // Checks before the transaction: a message with its focus, nothing written, no transaction.

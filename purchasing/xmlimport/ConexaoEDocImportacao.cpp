@@ -1,8 +1,8 @@
-#include "purchasing/inbound/ConexaoEDocImportacao.h"
+#include "purchasing/xmlimport/ConexaoEDocImportacao.h"
 
 #include <QUrl>
 
-namespace zorda::purchasing::inbound {
+namespace zorda::purchasing::xmlimport {
 
 ConexaoEDocImportacao::ConexaoEDocImportacao() = default;
 
@@ -61,4 +61,4 @@ zorda::net::HttpResponse ConexaoEDocImportacao::baixa(const QUrl& endereco, cons
   return http_.download(zorda::net::HttpRequest("GET", endereco), arquivo);
 }
 
-}  // namespace zorda::purchasing::inbound
+}  // namespace zorda::purchasing::xmlimport

@@ -1,19 +1,21 @@
 #pragma once
-// The inbound list's connection to the e-document middleware (the import page's HTTP client): the
-// base address, the three custom headers ("encode", "cnpj", "grupo"), HTTP basic authentication sent
-// with the first request, "Accept: text/html, */*" and the cookies the middleware sets, sent back.
+// A connection to the e-document middleware's received-document service (the inbound list's import
+// page and the XML source dialog): the base address, the three custom headers ("encode", "cnpj",
+// "grupo"), HTTP basic authentication sent with the first request, "Accept: text/html, */*" and the
+// cookies the middleware sets, sent back.
 // The user and the password travel only in the Authorization header. An "https://" address is
 // verified like every other (platform/net).
 
 #include "platform/net/httpclient.h"
+#include "purchasing/xmlimport/zorda_xmlimport_export.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
 
-namespace zorda::purchasing::inbound {
+namespace zorda::purchasing::xmlimport {
 
-class ConexaoEDocImportacao {
+class ZORDA_XMLIMPORT_EXPORT ConexaoEDocImportacao {
  public:
   ConexaoEDocImportacao();
 
@@ -40,4 +42,4 @@ class ConexaoEDocImportacao {
   QList<QPair<QByteArray, QByteArray>> cookies_;
 };
 
-}  // namespace zorda::purchasing::inbound
+}  // namespace zorda::purchasing::xmlimport

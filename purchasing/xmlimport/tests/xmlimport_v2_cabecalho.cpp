@@ -1,0 +1,429 @@
+// Generation 2's header actions: the category lookup, the purchase orders (lookup, clearing, the
+// merge with the document's orders, the order number by year and number, the cost distribution from
+// the orders), the divergence report and the DANFE hand-over.
+#include "framework/C_PesquisaGlobal.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/reportpage.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchasing/xmlimport/tests/xmlimporttest.h"
+
+#include <QApplication>
+
+namespace {
+
+using zorda::framework::TF_PesquisaGlobal;
+using zorda::framework::TF_PesquisaGlobal5;
+using zorda::ui::ScriptedMessages;
+using Form = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+class CabecalhoGeracao2 : public XmlImportTest {
+ protected:
+  void SetUp() override {
+    XmlImportTest::SetUp();
+    cadastros();
+    form = zorda::ui::create<Form>(&app);
+    form->CodigoEmpresa = 1;
+  }
+  void TearDown() override {
+    form->Free();
+    XmlImportTest::TearDown();
+  }
+
+  // An order of supplier 10 with one item per (material, value, account, cost object).
+  void ordem(int id, int ano, int numero, const QString& documento, const QList<std::tuple<int, double, int, int>>& itens = {}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+                        " CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, VALOR_TOTAL, DIRETA)"
+                        " VALUES (%1, %2, %3, '%4', 1, 'S', 1, 10, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 5, 100, 0)")
+             .arg(id).arg(ano).arg(numero).arg(documento));
+    int n = 0;
+    for (const auto& [material, valor, conta, objeto] : itens) {
+      const int item = id * 10 + ++n;
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+                          " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO)"
+                          " VALUES (%1, %2, %3, %4, %5, 1, 0, %6, %6, 1)")
+               .arg(item).arg(id).arg(ano).arg(numero).arg(material).arg(valor));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO,"
+                          " CODIGO_OBJETO_CUSTO) VALUES (%1, %1, 2, %2, %3)")
+               .arg(item).arg(conta).arg(objeto));
+    }
+  }
+  QStringList memo() const { return form->Memo_OrdemCompra->Lines(); }
+  // The first column of every row a lookup offers; `escolhe` (when given) is chosen by that column.
+  template <class Dialogo>
+  static std::function<void(zorda::ui::TForm&)> lista(QStringList& codigos, const QString& escolhe) {
+    return [&codigos, escolhe](zorda::ui::TForm& f) {
+      auto& p = dynamic_cast<Dialogo&>(f);
+      for (p.Query.first(); !p.Query.eof(); p.Query.next()) codigos << p.Query.field(0).asString();
+      if (escolhe.isEmpty() || !p.Query.locate(p.Query.field(0).fieldName(), escolhe))
+        p.B_Cancela->Click();
+      else
+        p.B_OK->Click();
+    };
+  }
+
+  Form* form = nullptr;
+};
+
+TEST_F(CabecalhoGeracao2, TheCategoryLookupAppliesTheChosenCode) {
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA) VALUES (12, 'Aquisição', 1)");
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA) VALUES (13, 'Bonificação', 1)");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe310_insumos.xml")), QStringLiteral("nfe310_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  // The rows were built by an earlier category: a new one changes its description only.
+  form->old_Categoria = 1;
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidas, QStringLiteral("12")));
+  int f3 = zorda::ui::VK_F3;
+  form->edt_CategoriaEntrada->OnKeyDown(form->edt_CategoriaEntrada, f3, {});
+  EXPECT_EQ(msgs.verify(), QString());
+  oferecidas.sort();
+  EXPECT_EQ(oferecidas, (QStringList{"1", "12", "13"}));
+  EXPECT_EQ(form->edt_CategoriaEntrada->Value(), 12);
+  EXPECT_EQ(form->lblCategoria->Caption(), QStringLiteral("Aquisição"));
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidas, QStringLiteral("13")));
+  form->b_Pesquisa->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->lblCategoria->Caption(), QStringLiteral("Bonificação"));
+  EXPECT_EQ(form->old_Categoria, 1);
+  EXPECT_TRUE(form->RxMemoryData.isEmpty());
+  // Cancelled: nothing changes.
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidas, QString()));
+  form->b_Pesquisa->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->edt_CategoriaEntrada->Value(), 13);
+}
+
+TEST_F(CabecalhoGeracao2, OrderLookupAddsYearAndNumberAndClearing) {
+  ordem(1, 2026, 15, QStringLiteral("DOC-15"), {{7, 50, 0, 0}});
+  ordem(2, 2026, 16, QStringLiteral("DOC-16"), {{7, 50, 0, 0}});
+  form->CNPJEmitente = QStringLiteral("58147036000182");
+  QStringList oferecidas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), lista<TF_PesquisaGlobal>(oferecidas, QStringLiteral("2026/16")));
+  form->B_OrdemCompra->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(oferecidas, (QStringList{"2026/15", "2026/16"}));
+  EXPECT_EQ(memo(), QStringList{"2026/16"});
+  form->B_LimpaOC->Click();
+  EXPECT_TRUE(memo().isEmpty());
+}
+
+TEST_F(CabecalhoGeracao2, OrderNumberByYearAndNumber) {
+  ordem(1, 2015, 123, QStringLiteral("OC-2015-123"));
+  ordem(2, 2015, 0, QStringLiteral("OC-SEM-NUMERO"));
+  EXPECT_EQ(form->retornaNumeroOrdemCompra(QStringLiteral("2015/123")), QStringLiteral("OC-2015-123"));
+  // Shorter than six characters: number 0.
+  EXPECT_EQ(form->retornaNumeroOrdemCompra(QStringLiteral("2015")), QStringLiteral("OC-SEM-NUMERO"));
+  EXPECT_EQ(form->retornaNumeroOrdemCompra(QStringLiteral("2016/123")), QString());
+}
+
+TEST_F(CabecalhoGeracao2, MergeKeepsTheDistinctOrdersOfMemoAndDocument) {
+  ordem(1, 2026, 1, QStringLiteral("A"));
+  ordem(2, 2026, 2, QStringLiteral("B"));
+  ordem(3, 2026, 3, QStringLiteral("C"));
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/1"), QStringLiteral("2026/2")});
+  for (const char* pedido : {"2026/2", "2026/3", "2026/9"}) {  // 2026/9: no such order
+    form->RxMemoryOrdemCompra.append();
+    form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsString(QLatin1String(pedido));
+    form->RxMemoryOrdemCompra.post();
+  }
+  form->mesclaOrdensCompra();
+  QStringList linhas = memo();
+  linhas.sort();
+  EXPECT_EQ(linhas, (QStringList{"2026/1", "2026/2", "2026/3"}));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 99"), QStringLiteral("2"));
+}
+
+TEST_F(CabecalhoGeracao2, DistributionFromOrdersRoundsEachPartApart) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Manutenção')");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  // One third and two thirds of the material's order value.
+  ordem(1, 2026, 10, QStringLiteral("OC-10"), {{7, 10, 41, 81}, {7, 20, 42, 0}, {8, 99, 41, 81}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/10")});
+  auto& rows = form->RxMemoryData;
+  rows.append();
+  rows.fieldByName(QStringLiteral("id_item")).setAsInteger(3);
+  rows.fieldByName(QStringLiteral("CodigoAlmoxarifado")).setAsFloat(5);
+  rows.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(100);
+  rows.fieldByName(QStringLiteral("DespesasAcessorias")).setAsFloat(0.01);
+  rows.fieldByName(QStringLiteral("ValorFrete")).setAsFloat(0.01);
+  rows.post();
+  form->geraDistribuicaoCustoProduto(7);
+  auto& d = form->RxMDistribuicaoCusto;
+  ASSERT_EQ(d.recordCount(), 2);
+  QStringList linhas;
+  for (d.first(); !d.eof(); d.next())
+    linhas << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                  .arg(d.fieldByName(QStringLiteral("id_item")).asInteger())
+                  .arg(d.fieldByName(QStringLiteral("ProdutoPara")).asString(), d.fieldByName(QStringLiteral("CodigoContaContabil")).asString(),
+                       d.fieldByName(QStringLiteral("ContaContabil")).asString(), d.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString(),
+                       d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2))
+                  .simplified();
+  // 1/3: 33.33 + 0.00 + 0.00; 2/3: 66.67 + 0.01 + 0.01 (each part rounded before the sum).
+  EXPECT_EQ(linhas, (QStringList{"3 7 41 Limpeza 81 Desossa 33.33", "3 7 42 Manutenção 66.69"}));
+  // The material has its lines: a second call adds none.
+  form->geraDistribuicaoCustoProduto(7);
+  EXPECT_EQ(d.recordCount(), 2);
+  // 1/3 and 2/3 of 100.00 alone.
+  d.emptyTable();
+  rows.edit();
+  rows.fieldByName(QStringLiteral("DespesasAcessorias")).setAsFloat(0);
+  rows.fieldByName(QStringLiteral("ValorFrete")).setAsFloat(0);
+  rows.post();
+  form->geraDistribuicaoCustoProduto(7);
+  QStringList valores;
+  for (d.first(); !d.eof(); d.next()) valores << QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2);
+  EXPECT_EQ(valores, (QStringList{"33.33", "66.67"}));
+}
+
+TEST_F(CabecalhoGeracao2, DivergenceReportOfTodayAlsoEmpty) {
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  form->B_NovoClick(form->B_Novo);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const QString vazio = dialogs.reportPreviews.first()->pages.front().texts().join(QLatin1Char('|'));
+  EXPECT_TRUE(vazio.contains(QStringLiteral("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA")));
+  EXPECT_FALSE(vazio.contains(QStringLiteral("ANA")));
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO, DESCRICAO) VALUES ('539', 'Duplicidade de NF-e')");
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (1, 1, SYSDATE, 'ANA', '539', '52161158147036000182550010000045671200456788')");
+  form->B_NovoClick(form->B_Novo);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 2);
+  const QString tudo = dialogs.reportPreviews.last()->pages.front().texts().join(QLatin1Char('|'));
+  for (const char* t : {"Empresa:", "Frigorifico Vale Verde", "ANA", "Duplicidade de NF-e",
+                        "52161158147036000182550010000045671200456788", "Usuário: ZORDA"})
+    EXPECT_TRUE(tudo.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(CabecalhoGeracao2, DanfeGoesThroughTheListsHandOver) {
+  form->nChaveAcesso = QStringLiteral("52161158147036000182550010000045671200456788");
+  try {
+    form->btnPreviewClick(form->btnPreview);
+    ADD_FAILURE() << "no hand-over, no DANFE";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_TRUE(e.text().startsWith(QStringLiteral("DANFE da chave 52161158147036000182550010000045671200456788")));
+  }
+  QStringList pedidos;
+  RegistraImpressaoDanfe([&](double empresa, const QString& chave) { pedidos << QString::number(empresa) + QLatin1Char(' ') + chave; });
+  form->btnPreviewClick(form->btnPreview);
+  RegistraImpressaoDanfe(std::nullopt);
+  EXPECT_EQ(pedidos, QStringList{"1 52161158147036000182550010000045671200456788"});
+}
+
+TEST_F(CabecalhoGeracao2, CTeTitlesByHandAndTheirSupplier) {
+  form->XMLDocument1 = {fixture(QStringLiteral("cte200_frete.xml")), QStringLiteral("cte200_frete.xml")};
+  form->ExecutaWS(QStringLiteral("CTE"));
+  form->nEspecie = QStringLiteral("CTE");
+  form->CarregaDadosNotaFiscal();
+  auto& t = form->RxMTitulos;
+  t.emptyTable();
+  form->sbInserirTitulo->Click();
+  ASSERT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Fornecedor")).asInteger(), 30);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("NumeroDuplicata")).asString(), QStringLiteral("0"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Valor")).asFloat(), 0);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), form->L_Remetente->Caption());
+  // A supplier not registered: refused in the titles' box.
+  ScriptedMessages msgs;
+  msgs.expectMessage(QStringLiteral(" - Fornecedor não existe!"));
+  t.edit();
+  EXPECT_THROW(t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(999), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Títulos"));
+  t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(10);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Distribuidora Campo Limpo Ltda"));
+  t.post();
+  // The supplier button: the chosen code.
+  QStringList oferecidos;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(oferecidos, QStringLiteral("30")));
+  form->cxGrid2DBTableView1FornedeorPropertiesButtonClick(form->cxGrid2);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Transportes Serra Azul Ltda"));
+  t.post();
+  form->sbExcluirTitulo->Click();
+  EXPECT_EQ(t.recordCount(), 0);
+}
+
+TEST_F(CabecalhoGeracao2, DistributionByHandChecksAccountObjectAndValue) {
+  exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF) VALUES (2, 'Matriz', '11222333000262', 'GO')");
+  exec("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (1, 'Limpeza da matriz', 3101, 2)");
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (2, 'Outra empresa', 3102, 3)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  auto& rows = form->RxMemoryData;
+  rows.append();
+  rows.fieldByName(QStringLiteral("id_item")).setAsInteger(1);
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  EXPECT_TRUE(form->GBDistribuicao->isVisibleTo(form));
+  form->BIncluirDistribuicao->Click();
+  auto& d = form->RxMDistribuicaoCusto;
+  ASSERT_EQ(d.recordCount(), 1);
+  ScriptedMessages msgs;
+  // A branch's company account is accepted; another company's is not.
+  d.edit();
+  d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3101);
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Limpeza da matriz"));
+  msgs.expectMessage(QStringLiteral(" - Conta Contábil não existe!"));
+  EXPECT_THROW(d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3102), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Distribuição de Custo"));
+  d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3101);
+  msgs.expectMessage(QStringLiteral(" - Objeto de Custo não existe!"));
+  EXPECT_THROW(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("82")), zorda::ui::EAbort);
+  d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("81"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Desossa"));
+  // Value 0 with an account: refused.
+  msgs.expectMessage(zorda::ui::TMsgDlgType::mtError, QStringLiteral("É necessário informar o Valor! "));
+  EXPECT_THROW(d.post(), zorda::ui::EAbort);
+  d.fieldByName(QStringLiteral("Valor")).setAsFloat(12.5);
+  d.post();
+  EXPECT_EQ(msgs.verify(), QString());
+  form->BExcluirDistribuicao->Click();
+  EXPECT_EQ(d.recordCount(), 0);
+  // A row not for direct application hides the box.
+  rows.edit();
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(0);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
+}
+
+// The grid's buttons: the materials, the entry CFOPs by the document's first digit or the states, the
+// warehouses with stock, the tax buttons inert under the rules, a direct-application material taking
+// its distribution from the listed orders.
+class GradeGeracao2 : public CabecalhoGeracao2 {
+ protected:
+  void SetUp() override {
+    CabecalhoGeracao2::SetUp();
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'UN')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Manutencao', 1)");
+    for (const char* m : {"(501, 'Sal grosso', 'UN', 0)", "(502, 'Detergente', 'UN', 1)", "(503, 'Bloqueado', 'UN', 0)"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, APLICACAO_DIRETA) VALUES %1")
+               .arg(QLatin1String(m)));
+    exec("UPDATE ZORDA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 503");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 501)");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, 502)");
+    exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 3");
+    for (const char* n : {"(1102, 'Compra dentro do estado', 'E', 'DE')", "(2102, 'Compra fora do estado', 'E', 'FE')",
+                          "(5102, 'Venda', 'S', 'DS')"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA) VALUES %1")
+               .arg(QLatin1String(n)));
+    form->XMLDocument1 = {fixture(QStringLiteral("nfe310_insumos.xml")), QStringLiteral("nfe310_insumos.xml")};
+    form->ExecutaWS(QStringLiteral("NFE"));
+    form->nEspecie = QStringLiteral("NFE");
+    form->CarregaDadosNotaFiscal();
+    auto& rows = form->RxMemoryData;
+    rows.append();
+    rows.fieldByName(QStringLiteral("id_item")).setAsInteger(1);
+    rows.fieldByName(QStringLiteral("CfopDe")).setAsString(QStringLiteral("5102"));
+    rows.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(90);
+    rows.post();
+  }
+  // The codes a lookup offers (sorted) and the one chosen.
+  QStringList oferece(const std::function<void()>& clique, const QString& escolhe = QString()) {
+    QStringList codigos;
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(codigos, escolhe));
+    clique();
+    EXPECT_EQ(msgs.verify(), QString());
+    codigos.sort();
+    return codigos;
+  }
+  QString campo(const char* n) { return form->RxMemoryData.fieldByName(QString::fromLatin1(n)).asString(); }
+};
+
+TEST_F(GradeGeracao2, CfopListByTheFirstDigitOrByTheStates) {
+  const auto cfop = [this] { form->cxGrid1DBBandedTableView1Column8PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
+  EXPECT_EQ(oferece(cfop, QStringLiteral("1102")), QStringList{"1102"});
+  EXPECT_EQ(campo("CfopPara"), QStringLiteral("1102"));
+  // A document CFOP that names no entry digit: the natures of the states' relation.
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("CfopDe")).setAsString(QStringLiteral("1102"));
+  rows.post();
+  EXPECT_EQ(oferece(cfop), QStringList{"1102"});
+  exec("UPDATE ZORDA_FIS.EMPRESA SET UF = 'SP' WHERE CODIGO_EMPRESA = 1");
+  EXPECT_EQ(oferece(cfop), QStringList{"2102"});
+  // F3 on the cell opens the same list.
+  int coluna = -1;
+  for (int i = 0; i < int(form->cxGrid1DBBandedTableView1->Columns.size()); ++i)
+    if (form->cxGrid1DBBandedTableView1->Columns[i].FieldName == QLatin1String("CfopPara")) coluna = i;
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(oferece([&] {
+              int key = zorda::ui::VK_F3;
+              form->cxGrid1DBBandedTableView1->OnCellKeyDown(form->cxGrid1DBBandedTableView1, coluna, key);
+            }),
+            QStringList{"2102"});
+}
+
+TEST_F(GradeGeracao2, TaxButtonsAreInertUnderTheRules) {
+  form->vImpostoEntradaAutomatico = true;
+  ScriptedMessages msgs;
+  for (auto botao : {&Form::cxGrid1DBBandedTableView1Column8PropertiesButtonClick, &Form::cxGrid1DBBandedTableView1Column10PropertiesButtonClick,
+                     &Form::cxGrid1DBBandedTableView1Column12PropertiesButtonClick,
+                     &Form::cxGrid1DBBandedTableView1Column14PropertiesButtonClick})
+    EXPECT_THROW((form->*botao)(form->cxGrid1DBBandedTableView1), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(msgs.modalForms.isEmpty());
+  EXPECT_EQ(campo("CfopPara"), QString());
+}
+
+TEST_F(GradeGeracao2, WarehousesWithStockAndMaterialsWithAndWithoutOrders) {
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+  EXPECT_EQ(oferece([this] { form->cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(form->cxGrid1DBBandedTableView1); },
+                    QStringLiteral("3")),
+            QStringList{"3"});
+  EXPECT_EQ(campo("CodigoAlmoxarifado"), QStringLiteral("3"));
+  rows.post();
+  const auto material = [this] { form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
+  // Without orders: the available materials.
+  EXPECT_EQ(oferece(material), (QStringList{"501", "502"}));
+  // With an order listed: its materials first, with the order, then every available one.
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 0, 0}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  EXPECT_EQ(oferece(material), (QStringList{"501", "502", "502"}));
+}
+
+TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}, {501, 10, 41, 0}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  const auto material = [this] { form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
+  oferece(material, QStringLiteral("502"));
+  EXPECT_EQ(campo("ProdutoPara"), QStringLiteral("502"));
+  EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("1"));
+  EXPECT_TRUE(form->GBDistribuicao->isVisibleTo(form));
+  ASSERT_EQ(form->RxMDistribuicaoCusto.recordCount(), 1);
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).asInteger(), 41);
+  EXPECT_EQ(QString::number(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2), QStringLiteral("90.00"));
+  // The orders listed became the document's orders too.
+  EXPECT_EQ(form->RxMemoryOrdemCompra.recordCount(), 1);
+  // A stock material the listed order requests for direct application (type 2) is applied directly.
+  oferece(material, QStringLiteral("501"));
+  EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("1"));
+  // Without orders it is bought for stock, and the box goes.
+  form->Memo_OrdemCompra->setLines({});
+  form->RxMemoryOrdemCompra.emptyTable();
+  oferece(material, QStringLiteral("501"));
+  EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("0"));
+  EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
