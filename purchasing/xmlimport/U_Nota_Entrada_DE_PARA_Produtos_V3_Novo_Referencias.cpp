@@ -264,8 +264,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(ui::TComponent*)
     RxMemoryOrdemCompra.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).setValue(q.fieldByName(QStringLiteral("ANO")).value());
     RxMemoryOrdemCompra.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsString(q.fieldByName(QStringLiteral("NUMERO")).asString());
     RxMemoryOrdemCompra.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
-    RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO"))
-        .setAsString(q.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString().left(40));
+    QString prazo = q.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString();
+    if (q.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).isNull()) {
+      // Without a quotation's condition, the order's payment forms.
+      data::Query formas;
+      abre(formas, sql::Q_FormaPagamentoOrdem,
+           {{"NUMERO", q.fieldByName(QStringLiteral("NUMERO")).value()}, {"ANO", q.fieldByName(QStringLiteral("ANO")).value()}});
+      prazo = formas.isEmpty() ? QString() : formas.field(0).asString();
+    }
+    RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).setAsString(prazo.left(40));
     RxMemoryOrdemCompra.post();
   }
   CarregaDadosMaterial();

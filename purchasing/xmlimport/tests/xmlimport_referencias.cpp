@@ -183,6 +183,16 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
              .arg(o.numero)
              .arg(o.recebida));
   }
+  // Orders 15 and 16 come from purchase process 2026/7, whose quotation names each supplier's payment
+  // condition.
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 7 WHERE NUMERO IN (15, 16)");
+  exec("INSERT INTO ZORDA_MAT.CONDICAO_PAGAMENTO_COMPRA (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '30/60 dias')");
+  exec("INSERT INTO ZORDA_MAT.CONDICAO_PAGAMENTO_COMPRA (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, '28 dias')");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (1, 2026, 7)");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, ID_COTACAO_COMPRA, CODIGO_FORNECEDOR,"
+       " CODIGO_CONDICAO_PAGAMENTO) VALUES (1, 1, 10, 3)");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, ID_COTACAO_COMPRA, CODIGO_FORNECEDOR,"
+       " CODIGO_CONDICAO_PAGAMENTO) VALUES (2, 1, 11, 4)");
   carrega();
   ASSERT_FALSE(form->gbOrdemCompra->isHidden());
   QStringList oferecidas;
@@ -196,6 +206,8 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
   EXPECT_EQ(form->RxMemoryOrdemCompra.recordCount(), 2);
   EXPECT_EQ(form->Memo_OrdemCompra->Lines(), (QStringList{"2026/15", "2026/15"}));
   EXPECT_EQ(form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("CODIGO_EMPENHO")).asInteger(), 4100);
+  // The payment term is the order's supplier's condition in the process's quotation.
+  EXPECT_EQ(form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString(), "30/60 dias");
 
   // A cancelled lookup changes nothing.
   QStringList nada;
@@ -224,6 +236,7 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
     form->b_add_ordem->Click();
     EXPECT_EQ(msgs.verify(), QString());
   }
+  EXPECT_EQ(form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString(), "28 dias");
   exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET DIRETA = 1 WHERE ID_ORDEM_COMPRA = 41");
   form->ListaOrdensCompraMemo();
   EXPECT_EQ(form->Memo_OrdemCompra->Lines(), QStringList{"2026/16"});
