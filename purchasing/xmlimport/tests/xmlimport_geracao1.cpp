@@ -160,10 +160,15 @@ class Geracao1 : public XmlImportTest {
   void grava(const QStringList& mensagens, bool aborta = false) {
     ScriptedMessages script;
     for (const QString& m : mensagens) script.expectMessage(m);
-    if (aborta)
+    if (aborta) {
       EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
-    else
-      form->B_GravaClick(form->B_Grava);
+    } else {
+      try {
+        form->B_GravaClick(form->B_Grava);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "posting stopped: " << e.what();
+      }
+    }
     EXPECT_EQ(script.verify(), QString());
   }
 
@@ -418,6 +423,38 @@ TEST_F(Geracao1, SuppliersSharingTheEmittersCnpjAreAllRead) {
   EXPECT_EQ(grade({"ProdutoDe", "ProdutoPara"}), "SAL-25,501 LUVA-M,502 LUVA-G,502");
   grava({kSucesso});
   EXPECT_GT(form->SequencialNotaEntrada, 0);
+}
+
+// A freight line is learned once per posting: a later CT-e of the same run teaches its own.
+TEST_F(Geracao1, EachPostingLearnsItsFreightLine) {
+  exec("DELETE FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE");
+  QByteArray segundo = fixture(kCTe);
+  segundo.replace("FRETE PESO", "FRETE VALOR");
+  for (const QByteArray& xml : {fixture(kCTe), segundo}) {
+    liberaChaveDosLancados();
+    prepara(kCTe, 1, "1", xml);
+    auto& t = form->RxMemoryData;
+    ScriptedMessages nada;  // the edits show nothing
+    // The grid is kept in material order: each row given its material moves, so the next row without
+    // one is searched from the start.
+    for (int vez = 0; vez < 3; ++vez) {
+      for (t.first(); !t.eof() && !t.fieldByName(QStringLiteral("ProdutoPara")).asString().isEmpty(); t.next()) {
+      }
+      ASSERT_FALSE(t.eof());
+      t.edit();
+      t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("590"));
+      if (t.state() == zorda::data::DataSetState::Browse) t.edit();
+      t.fieldByName(QStringLiteral("CofinsPara")).setAsString(QStringLiteral("70"));
+      t.fieldByName(QStringLiteral("FatorConversao")).setAsFloat(1);
+      if (t.state() != zorda::data::DataSetState::Browse) t.post();
+    }
+    EXPECT_EQ(nada.verify(), QString());
+    grava({kSucesso});
+    EXPECT_GT(form->SequencialNotaEntrada, 0);
+  }
+  EXPECT_EQ(scalar("SELECT LISTAGG(MATERIAL_DESCRICAO_DE || '=' || CODIGO_MATERIAL, ' ') WITHIN GROUP (ORDER BY MATERIAL_DESCRICAO_DE)"
+                   " FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE"),
+            "FRETE PESO=590 FRETE VALOR=590");
 }
 
 TEST_F(Geracao1, TheMultiCTeDriverPostsACTe104) {
