@@ -160,8 +160,10 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void AdicionaResultado(const QString& texto, const QColor& cor);
   void GeraEntradaChave(const QVariant& empresa, const QString& chave, const QString& especie, const QString& documento);
   QString RetornaVersaoXML(const QStringList& documento, const QString& especie);
-  // The version gate of a CT-e ("3.00" and "4.00" pass); refusals raise after their red line.
-  void PreparaImportacaoCTe(const QStringList& documento, const QString& especie);
+  // The version gate of a CT-e, returning the import form's generation that reads it: "3.00" and
+  // "4.00" pass to generation 3; for the multi-CT-e page also "1.04" and "2.0", to generation 1.
+  // Refusals raise after their red line.
+  int PreparaImportacaoCTe(const QStringList& documento, const QString& especie, bool multiCte = false);
   void ImportaMultiCTe(const QVariant& empresa, const QString& chave, const QString& documento);
   void GravaLogErroMultiCTE(int protocolo, const QString& mensagem);
   // Sends the event chosen in the open manifest dialog for every key it lists, one committed
@@ -239,6 +241,9 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void fechaNotaImportada(double nota, bool multiCte);
   void abreNotaImportada(double nota);
   void alteraNotaImportada(double nota);
+  // The unit cost of each item of an imported invoice recomputed by the item editor on the header
+  // editor's item query (the generation-1 posting's pass).
+  void custoUnitarioNotaImportada(double nota);
 
   // Printing the current invoice when the company issues it itself (U_Nota_Entrada_Novo_Impressao.cpp);
   // no control of the list runs these handlers.

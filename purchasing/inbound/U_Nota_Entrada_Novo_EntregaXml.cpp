@@ -5,6 +5,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
@@ -15,7 +16,8 @@ void TF_Nota_Entrada_Novo::registraEntregaImportacao() {
   xmlimport::RegistraEntregaNotaImportada(xmlimport::EntregaNotaImportada{
       [this](double nota, bool multiCte) { fechaNotaImportada(nota, multiCte); },
       [this](double nota) { abreNotaImportada(nota); }, [this](double nota) { alteraNotaImportada(nota); },
-      [this](const QString& numeroTitulo) { v_numero_titulo = numeroTitulo; }});
+      [this](const QString& numeroTitulo) { v_numero_titulo = numeroTitulo; },
+      [this](double nota) { custoUnitarioNotaImportada(nota); }});
 }
 
 void TF_Nota_Entrada_Novo::posicionaNotaImportada(double nota) {
@@ -80,6 +82,34 @@ void TF_Nota_Entrada_Novo::alteraNotaImportada(double nota) {
     ~Esquece() { q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).clear(); }
   } esquece{Q_Nota_Entrada};
   B_AlteraClick(this);
+}
+
+void TF_Nota_Entrada_Novo::custoUnitarioNotaImportada(double nota) {
+  TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
+  if (!d)
+    return;
+  zorda::data::Query& itens = d->Q_Item_Entrada;
+  itens.close();
+  itens.paramByName(QStringLiteral("sequencial_nota_entrada")).setAsFloat(nota);
+  itens.open();
+  d->solicita_boletim_ocorrencia = 0;
+  if (itens.isEmpty())
+    return;
+  posicionaNotaImportada(nota);
+  for (itens.first(); !itens.eof(); itens.next()) {
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo)
+      e->MainTable = &itens;
+    d->MainTable = &Q_Nota_Entrada;
+    itens.edit();
+    try {
+      d->recalculaValorUnitarioItem();
+      itens.post();
+    } catch (...) {
+      if (itens.state() != zorda::data::DataSetState::Browse)
+        itens.cancel();
+      throw;
+    }
+  }
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -601,13 +601,15 @@ QString TF_Nota_Entrada_Novo::RetornaVersaoXML(const QStringList& documento, con
   return doc.xml.root().attribute(QStringLiteral("versao"));
 }
 
-void TF_Nota_Entrada_Novo::PreparaImportacaoCTe(const QStringList& documento, const QString& especie) {
+int TF_Nota_Entrada_Novo::PreparaImportacaoCTe(const QStringList& documento, const QString& especie, bool multiCte) {
   const QString versao = RetornaVersaoXML(documento, especie);
-  if (versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
-    const QString texto = QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
-    AdicionaResultado(texto, kVermelho);
-    throw Recusa{texto};
-  }
+  if (versao == QLatin1String("3.00") || versao == QLatin1String("4.00"))
+    return 3;
+  if (multiCte && (versao == QLatin1String("1.04") || versao == QLatin1String("2.0")))
+    return 1;
+  const QString texto = QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
+  AdicionaResultado(texto, kVermelho);
+  throw Recusa{texto};
 }
 
 // ---- generating an invoice from the queue
@@ -912,8 +914,9 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
     QString& c;
     ~Esquece() { c.clear(); }
   } esquece{chaveEmLeitura_};
+  int geracao = 3;
   try {
-    PreparaImportacaoCTe({xml}, QStringLiteral("CTE"));
+    geracao = PreparaImportacaoCTe({xml}, QStringLiteral("CTE"), true);
   } catch (const Recusa& r) {
     GravaLogErroMultiCTE(protocolo, QStringLiteral("Erro ao importar XML: ") + r.texto + QStringLiteral(" - Chave de Acesso: ") + chave);
     return;
@@ -929,8 +932,8 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
     GravaLogErroMultiCTE(protocolo, recusa);
     return;
   }
-  // Both CT-e versions the gate lets through are read by the generation-3 form, the one with the
-  // unattended mode.
+  // CT-e 3.00 and 4.00 are read by the generation-3 form, the one with the unattended mode; 1.04 and
+  // "2.0" by the generation-1 form, which shows its own messages.
   xmlimport::DocumentoParaImportar doc;
   doc.Xml = xml.toUtf8();
   doc.Origem = chave;
@@ -939,6 +942,15 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(const QVariant& empresa, const QStrin
   doc.UfEmpresa = Q_ParametrosEDoc.isEmpty() ? QString() : Q_ParametrosEDoc.fieldByName(QStringLiteral("UF")).asString();
   // Dated by the freight platform's emission date of the row, the one the rules' start was checked on.
   doc.DataEmissao = Q_MultiCTE.fieldValue(QStringLiteral("CTE_DATA_EMISSAO")).toDateTime().date();
+  if (geracao == 1) {
+    try {
+      xmlimport::ImportaMultiCTeGeracao1(this, doc, id_categoria_MultiCTe);
+    } catch (const std::exception& e) {
+      // A silent stop (the form showed why) is written to the row's log as any other failure.
+      NotificarErroMultiCTE(this, e);
+    }
+    return;
+  }
   xmlimport::ContaMultiCte conta;
   conta.Conta = Q_ParametroMultiCte.fieldByName(QStringLiteral("CONTA")).asFloat();
   conta.ObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).asFloat();

@@ -35,6 +35,10 @@ struct EntregaNotaImportada {
   // The title number of the contract instalment chosen on an import, kept by the list for the header
   // editor of a contract-expense invoice.
   std::function<void(const QString& numeroTitulo)> NumeroTituloContrato = {};
+  // The unit cost of every item of a posted invoice recomputed through the header editor's item
+  // query and the item editor (the generation-1 posting's pass after its commit, when an item took a
+  // tax credit).
+  std::function<void(double nota)> CustoUnitarioItens = {};
 };
 ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 

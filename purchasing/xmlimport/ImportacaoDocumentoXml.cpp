@@ -4,6 +4,7 @@
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
@@ -112,6 +113,67 @@ double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImporta
       form->edt_Data->setDate(entrada);
       if (form->edt_Data->OnChange) form->edt_Data->OnChange(form->edt_Data);
     }
+    form->edt_CategoriaEntrada->setValue(categoria);
+    form->edt_CategoriaEntradaExit();
+    form->B_GravaClick(form->B_Grava);
+    nota = form->SequencialNotaEntrada;
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+  return nota;
+}
+
+namespace {
+
+// Step 1 of every generation-1 driver: the form created, the document loaded and read.
+TF_Nota_Entrada_DE_PARA_Produtos* formGeracao1(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                               const OrigemGeracao1& origem) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos(owner);
+  try {
+    form->Origem = origem;
+    // Without the source's own DANFE connection, the inbound list's.
+    if (!form->Origem.Danfe && impressaoDanfe()) form->Origem.Danfe = *impressaoDanfe();
+    form->XMLDocument1 = {documento.Xml, documento.Origem.isEmpty() ? documento.Chave : documento.Origem};
+    form->ExecutaWS();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  return form;
+}
+
+}  // namespace
+
+void ImportaDocumentoXmlGeracao1(ui::TComponent* owner, const DocumentoParaImportar& documento, OrigemGeracao1& origem,
+                                 const std::function<double(const PartesDocumento&)>& confere) {
+  TF_Nota_Entrada_DE_PARA_Produtos* form = formGeracao1(owner, documento, origem);
+  try {
+    origem.CNPJDestinatario = form->Origem.CNPJDestinatario;
+    form->codigo_fornecedor = confere(PartesDocumento{form->CNPJEmitente, form->Origem.CNPJDestinatario});
+    form->ShowModal();
+  } catch (...) {
+    form->Free();
+    throw;
+  }
+  form->Free();
+}
+
+double ImportaMultiCTeGeracao1(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria) {
+  OrigemGeracao1 origem;
+  origem.CodigoEmpresa = documento.CodigoEmpresa;
+  origem.TipoDocumento = 1;
+  origem.ChaveAcesso = documento.Chave;
+  TF_Nota_Entrada_DE_PARA_Produtos* form = formGeracao1(owner, documento, origem);
+  double nota = 0;
+  try {
+    form->FormShow(form);
+    const QDate emissao = documento.DataEmissao.isValid() ? documento.DataEmissao : form->edt_DataEmi->Date();
+    form->edt_DataEmi->setDate(emissao);
+    form->edt_DataEmiVazia = false;
+    form->edt_Data->setDate(documento.DataEntrada.isValid() ? documento.DataEntrada : emissao);
+    form->edt_DataVazia = false;
     form->edt_CategoriaEntrada->setValue(categoria);
     form->edt_CategoriaEntradaExit();
     form->B_GravaClick(form->B_Grava);

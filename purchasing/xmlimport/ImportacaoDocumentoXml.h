@@ -16,6 +16,10 @@
 #include <functional>
 #include <optional>
 
+namespace zorda::data {
+class Connection;
+}
+
 namespace zorda::purchasing::xmlimport {
 
 // The DANFE of an NF-e being imported (the import's company and the access key): fetched through the
@@ -93,5 +97,39 @@ ZORDA_XMLIMPORT_EXPORT void LeDocumentoXml(ui::TComponent* owner, const Document
 // editor through the inbound list's change action; a failure reaches the caller. The form is released
 // in any case. Returns the invoice (0 when the form posted nothing).
 ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTeGeracao2(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria);
+
+// ---- generation 1 ("Importação de XML": NF-e 2.00 and CT-e 1.04)
+
+// What the generation-1 form takes of the XML source dialog that drives it. A driver fills it before
+// the form reads the document; the form writes CNPJDestinatario back when it reads it.
+struct OrigemGeracao1 {
+  double CodigoEmpresa = 0;  // the import's company (every use of the company on the form)
+  int TipoDocumento = 0;     // the dialog's document type: 0 an NF-e, any other a CT-e
+  QString ChaveAcesso;       // the text of the dialog's key field (the DANFE's key)
+  // Clears the dialog's key field; called once the posting has committed.
+  std::function<void()> LimpaChaveAcesso;
+  // The DANFE through the dialog's middleware connection; unset: the inbound list's
+  // (RegistraImpressaoDanfe), else the DANFE button refuses.
+  ImpressaoDanfe Danfe;
+  // The connection whose transaction carries the posting (the dialog's e-document parameters' one);
+  // null: the library's "Data_Base".
+  data::Connection* Conexao = nullptr;
+  // The recipient's CNPJ (CPF when it has none), written by the form when it reads the document.
+  QString CNPJDestinatario;
+};
+
+// Interactive, generation 1: the form is created, the document read by `origem`'s kind, `confere`
+// given the parties (with `origem.CNPJDestinatario` filled) to check them and return the sender's
+// supplier code, or raise to stop (the form is released unshown); then shown modally and released.
+// `origem` keeps what the form wrote into it.
+ZORDA_XMLIMPORT_EXPORT void ImportaDocumentoXmlGeracao1(ui::TComponent* owner, const DocumentoParaImportar& documento,
+                                                        OrigemGeracao1& origem,
+                                                        const std::function<double(const PartesDocumento&)>& confere);
+
+// Unattended multi-CT-e, generation 1 (a CT-e of version 1.04 or "2.0"): a new form reads the CT-e,
+// is loaded without being shown, dated at `documento`'s dates, the category confirmed and the CT-e
+// posted. The form has no unattended mode: its message boxes appear as when a user imports, and a
+// check that stops it reaches the caller as a silent abort. Returns the invoice (0 when none).
+ZORDA_XMLIMPORT_EXPORT double ImportaMultiCTeGeracao1(ui::TComponent* owner, const DocumentoParaImportar& documento, double categoria);
 
 }  // namespace zorda::purchasing::xmlimport

@@ -285,6 +285,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // rewritten from them.
   void AtualizaOrdensCompraClausulaIn();
   bool UtilizaNovaDevolucaoFinanceira();
+  // An occurrence report linked to the invoice belongs to a sales order charged by card.
+  bool BoletimPagoComCartao(double nota);
   // "year/number" in, the order's document number out ("" when there is no such order).
   QString RetornaNumeroOrdemCompra(const QString& ordem);
   void ListaOrdensCompraMemo();

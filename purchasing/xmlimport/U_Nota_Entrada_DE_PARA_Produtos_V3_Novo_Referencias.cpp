@@ -213,6 +213,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LimpaReferenciasCategoria() {
   solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BoletimPagoComCartao(double nota) {
+  data::Query q;
+  abre(q, sql::Q_BoletimPagoComCartao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  return !q.isEmpty() && q.field(0).asInteger() > 0;
+}
+
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::UtilizaNovaDevolucaoFinanceira() {
   const QVariant inicio = framework::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA"));
   if (vazio(inicio) || edt_DataVazia) return false;
@@ -264,8 +270,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(ui::TComponent*)
     RxMemoryOrdemCompra.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).setValue(q.fieldByName(QStringLiteral("ANO")).value());
     RxMemoryOrdemCompra.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsString(q.fieldByName(QStringLiteral("NUMERO")).asString());
     RxMemoryOrdemCompra.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
-    RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO"))
-        .setAsString(q.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString().left(40));
+    QString prazo = q.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString();
+    if (q.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).isNull()) {
+      // Without a quotation's condition, the order's payment forms.
+      data::Query formas;
+      abre(formas, sql::Q_FormaPagamentoOrdem,
+           {{"NUMERO", q.fieldByName(QStringLiteral("NUMERO")).value()}, {"ANO", q.fieldByName(QStringLiteral("ANO")).value()}});
+      prazo = formas.isEmpty() ? QString() : formas.field(0).asString();
+    }
+    RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).setAsString(prazo.left(40));
     RxMemoryOrdemCompra.post();
   }
   CarregaDadosMaterial();
@@ -593,7 +606,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaReferencias(double nota) {
         q.paramByName(QStringLiteral("ID")).setAsFloat(RxMemoryBO.fieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).asFloat());
         q.execSql();
       }
-      if (GRB_RegraFinanceira->isVisibleTo(this)) cxDB_RegraFinanceira->setEnabled(true);
+      if (GRB_RegraFinanceira->isVisibleTo(this)) {
+        cxDB_RegraFinanceira->setEnabled(true);
+        // A return paid by card can only be refunded.
+        if (BoletimPagoComCartao(nota)) {
+          data::Query r;
+          r.setConnection(banco);
+          r.sql().setText(sql::Q_RegraFinanceiraReembolso);
+          r.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(nota);
+          r.execSql();
+          cxDB_RegraFinanceira->setItemIndex(0);
+          cxDB_RegraFinanceira->setEnabled(false);
+        }
+      }
     } catch (const std::exception& e) {
       // The whole posting is rolled back after this; the release is what the report keeps meanwhile.
       throw ui::Error(QStringLiteral(" - Operação não realizada! Problemas ao adicionar o B.O.!") + ui::exceptionText(e));

@@ -35,11 +35,20 @@ inline const QString L_OrdensCompra = QStringLiteral(
     "          O.CODIGO_INDICE, I.DESCRICAO\n"
     " ORDER BY O.ANO, O.NUMERO");
 
-// One order by its key, with its commitment. The payment term comes from the order's quotation when the
-// schema has it; this one does not, so the term stays empty.
+// One order by its key, with its commitment and the payment condition of its supplier in the
+// quotation of its purchase process (null without one).
 inline const QString Q_OrdemCompra = QStringLiteral(
-    "SELECT O.ANO, O.NUMERO, O.CODIGO_EMPENHO, CAST(NULL AS VARCHAR2(40)) PRAZO_PAGAMENTO\n"
-    "  FROM ZORDA_MAT.ORDEM_COMPRA O WHERE O.ANO || '/' || O.NUMERO = :ORDEM");
+    "SELECT O.ANO, O.NUMERO, O.CODIGO_EMPENHO, CP.DESCRICAO PRAZO_PAGAMENTO\n"
+    "  FROM ZORDA_MAT.ORDEM_COMPRA O\n"
+    "  LEFT JOIN ZORDA_MAT.COTACAO_COMPRA C ON C.ANO_PROCESSO = O.ANO_PROCESSO AND C.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
+    "  LEFT JOIN ZORDA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
+    "    ON CF.ID_COTACAO_COMPRA = C.ID_COTACAO_COMPRA AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZORDA_MAT.CONDICAO_PAGAMENTO_COMPRA CP ON CP.CODIGO_CONDICAO_PAGAMENTO = CF.CODIGO_CONDICAO_PAGAMENTO\n"
+    " WHERE O.ANO || '/' || O.NUMERO = :ORDEM\n"
+    " ORDER BY CASE WHEN CP.DESCRICAO IS NULL THEN 1 ELSE 0 END, C.ID_COTACAO_COMPRA, CF.ID_COTACAO_COMPRA_FORNECEDOR");
+// An order without a quotation's condition: its payment forms as the purchase package describes them.
+inline const QString Q_FormaPagamentoOrdem = QStringLiteral(
+    "SELECT ZORDA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(:NUMERO, :ANO) FROM DUAL");
 inline const QString Q_NumeroOrdemCompra = QStringLiteral(
     "SELECT O.NUMERO_ORDEM FROM ZORDA_MAT.ORDEM_COMPRA O WHERE O.ANO = :ANO AND O.NUMERO = :NUMERO");
 inline const QString Q_ClausulaIn9899 = QStringLiteral(
@@ -122,6 +131,14 @@ inline const QString Q_VinculaBoletim = QStringLiteral(
     "UPDATE ZORDA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,\n"
     "       NOTA_ENTRADA = CASE WHEN :IMPRIME = 0 THEN 1 ELSE NOTA_ENTRADA END\n"
     " WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID AND NVL(OPERACAO, ' ') <> 'R'");
+
+inline const QString Q_BoletimPagoComCartao = QStringLiteral(
+    "SELECT COUNT(*) FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+    "  JOIN ZORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZORDA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+    " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND E.TIPO = 'CT'");
+inline const QString Q_RegraFinanceiraReembolso = QStringLiteral(
+    "UPDATE ZORDA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
 
 #undef ZORDA_FORNECEDORES_DO_REMETENTE
 #undef ZORDA_TITULO_ABERTO_CONTRATO

@@ -186,6 +186,36 @@ TEST_F(MultiCTeTest, VersaoRecusadaNoLogENaLista) {
             QStringList{QStringLiteral("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!")});
 }
 
+// A CT-e 1.04 goes to the generation-1 form, which shows its own messages and posts the invoice with
+// the row's date; nothing lands in the row's log.
+TEST_F(MultiCTeTest, Cte104ImportadoPelaPrimeiraGeracao) {
+  preparaComplementar();
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 3 WHERE CODIGO_EMPRESA = 1");
+  exec("INSERT INTO ZORDA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (1, 3, '5353', '1353')");
+  exec("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+       " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES"
+       " (2, 3, 'FRETE PESO', 590, 'UN', '090', '049', '70')");
+  for (const char* componente : {"PEDAGIO", "GRIS"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+                        " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, CST_PIS_COFINS)"
+                        " SELECT MAX(ID_PARAMETRO_IMPORT_XML_CTE) + 1, 3, '%1', 590, 'UN', '090', '049', '70'"
+                        " FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE")
+             .arg(QLatin1String(componente)));
+  host.execute(QStringLiteral("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_XML = :X"),
+               {{QStringLiteral("X"), QString::fromUtf8(fixture(QStringLiteral("cte104_frete.xml")))}});
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Dados Importados com sucesso."));
+  script.expectMessage(QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
+                                      "entrada deverá ser informado a distribuição de custos do item."));
+  EXPECT_EQ(importa(kNormal), QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ESPECIE || ' ' || NOTA_ENTRADA || ' ' || VALOR_TOTAL || ' ' || TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY')"
+                                  " FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '52110633669912000100570010000004151000415001'")),
+            QStringLiteral("CTe 415 165 ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ' ' || SUM(VALOR_TOTAL) FROM ZORDA_MAT.ITEM_ENTRADA")), QStringLiteral("1 165"));
+  EXPECT_FALSE(ImportacaoMultiCTe());
+}
+
 TEST_F(MultiCTeTest, FalhaDentroDoFormularioPeloManipuladorDevolvido) {
   // Emitted on the day the automatic rules start: past the gates, into the import form, which raises
   // (no tax rule for the category: the rules apply from the row's emission date on); the message lands

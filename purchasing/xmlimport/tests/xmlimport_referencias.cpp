@@ -183,6 +183,16 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
              .arg(o.numero)
              .arg(o.recebida));
   }
+  // Orders 15 and 16 come from purchase process 2026/7, whose quotation names each supplier's payment
+  // condition.
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 7 WHERE NUMERO IN (15, 16)");
+  exec("INSERT INTO ZORDA_MAT.CONDICAO_PAGAMENTO_COMPRA (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '30/60 dias')");
+  exec("INSERT INTO ZORDA_MAT.CONDICAO_PAGAMENTO_COMPRA (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, '28 dias')");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (1, 2026, 7)");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, ID_COTACAO_COMPRA, CODIGO_FORNECEDOR,"
+       " CODIGO_CONDICAO_PAGAMENTO) VALUES (1, 1, 10, 3)");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, ID_COTACAO_COMPRA, CODIGO_FORNECEDOR,"
+       " CODIGO_CONDICAO_PAGAMENTO) VALUES (2, 1, 11, 4)");
   carrega();
   ASSERT_FALSE(form->gbOrdemCompra->isHidden());
   QStringList oferecidas;
@@ -196,6 +206,8 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
   EXPECT_EQ(form->RxMemoryOrdemCompra.recordCount(), 2);
   EXPECT_EQ(form->Memo_OrdemCompra->Lines(), (QStringList{"2026/15", "2026/15"}));
   EXPECT_EQ(form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("CODIGO_EMPENHO")).asInteger(), 4100);
+  // The payment term is the order's supplier's condition in the process's quotation.
+  EXPECT_EQ(form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString(), "30/60 dias");
 
   // A cancelled lookup changes nothing.
   QStringList nada;
@@ -224,6 +236,7 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
     form->b_add_ordem->Click();
     EXPECT_EQ(msgs.verify(), QString());
   }
+  EXPECT_EQ(form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString(), "28 dias");
   exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET DIRETA = 1 WHERE ID_ORDEM_COMPRA = 41");
   form->ListaOrdensCompraMemo();
   EXPECT_EQ(form->Memo_OrdemCompra->Lines(), QStringList{"2026/16"});
@@ -242,6 +255,9 @@ TEST_F(Referencias, OrdersOfTheSenderAreListedAndHandedOverOnceAtTheFirstCategor
 TEST_F(Referencias, AnOccurrenceReportNeedsTheCustomerAndItsItems) {
   exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD,"
        " SOLICITAR_BOLETIM_OCORRENCIA, IMPRIME_NOTA_DEVOLUCAO) VALUES (7, 'Devolução', 1, 55, 1, 0)");
+  // The new financial return is in force; order 5001 was charged by card.
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INICIO_NOVA_DEV_FINANCEIRA = DATE '2000-01-01'");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (5, 'Cartão', 'CT')");
   carrega();
   try {
     categoria(1);
@@ -266,7 +282,10 @@ TEST_F(Referencias, AnOccurrenceReportNeedsTheCustomerAndItsItems) {
     int notaEntrada;
   } bos[] = {{900, 5000, 70, "I", 0}, {901, 5001, 71, "P", 0}, {902, 5002, 72, "I", 0}, {903, 5003, 70, "R", 0}, {904, 5004, 70, "I", 1}};
   for (const auto& b : bos) {
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (%1, %2)").arg(b.pedido).arg(b.cliente));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (%1, %2, %3)")
+             .arg(b.pedido)
+             .arg(b.cliente)
+             .arg(b.pedido == 5001 ? QStringLiteral("5") : QStringLiteral("NULL")));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, DATA,"
                         " GERA_RECEPCAO_FISICA, CODIGO_EMPRESA, NOTA_ENTRADA) VALUES (%1, %2, '%3', DATE '2026-12-10', 1, 1, %4)")
              .arg(b.id)
@@ -311,6 +330,13 @@ TEST_F(Referencias, AnOccurrenceReportNeedsTheCustomerAndItsItems) {
   EXPECT_EQ(valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV"
                                    " WHERE ID_BOLETIM_OCORRENCIA_DEV = 901")),
             QString::number(form->SequencialNotaEntrada, 'f', 0) + QStringLiteral(",1"));
+  // Paid by card: refunded, the choice locked.
+  EXPECT_TRUE(form->GRB_RegraFinanceira->isVisibleTo(form));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT REGRA_FINANCEIRA_DEVOLUCAO FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(form->SequencialNotaEntrada, 0, 'f', 0)),
+            "R");
+  EXPECT_EQ(form->cxDB_RegraFinanceira->ItemIndex(), 0);
+  EXPECT_FALSE(form->cxDB_RegraFinanceira->isEnabled());
 }
 
 TEST_F(Referencias, TheContractAndItsInstalmentAreCheckedAndPosted) {

@@ -74,6 +74,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"),
     QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
     QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"),
+    QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"),
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"),
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
     QStringLiteral("TF_Dados_XML_Novo"),

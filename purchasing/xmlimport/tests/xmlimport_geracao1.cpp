@@ -1,0 +1,491 @@
+// The NF-e 2.00 / CT-e 1.04 import form over its fixtures: the loading (issue date, IPI total, last
+// volume, titles, the CT-e's paper and electronic documents), the grid from the learned mappings (one
+// row per CT-e component), the first category kept, and the posting with its checks, its credits,
+// its rollback and the unit-cost hand-over after the commit.
+#include "platform/ui/scripted.h"
+#include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "purchasing/xmlimport/tests/xmlimporttest.h"
+
+#include <QApplication>
+
+namespace {
+
+using zorda::ui::ScriptedMessages;
+using zorda::ui::TMsgDlgType;
+using Form = TF_Nota_Entrada_DE_PARA_Produtos;
+
+const QString kNFe = QStringLiteral("nfe200_insumos.xml");
+const QString kCTe = QStringLiteral("cte104_frete.xml");
+const QString kSucesso = QStringLiteral("Dados Importados com sucesso.");
+const QString kInativo = QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+const QString kSemQuantidade = QStringLiteral(
+    "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja preenchida! Por "
+    "Favor Verifique os itens!");
+
+class Geracao1 : public XmlImportTest {
+ protected:
+  void SetUp() override {
+    XmlImportTest::SetUp();
+    cadastros();
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD,"
+         " NOTA_COMPLEMENTO) VALUES (2, 'Complemento de compra', 1, 55, 1)");
+    for (const char* u : {"KG", "SC", "PAR", "UN"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('%1', '%1')").arg(QLatin1String(u)));
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    for (const char* m : {"(501, 'Sal grosso', 'KG')", "(502, 'Luva nitrilica', 'PAR')", "(590, 'Frete sobre compras', 'UN')",
+                          "(591, 'Pedagio', 'UN')"}) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES %1").arg(QLatin1String(m)));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)")
+               .arg(QString::fromLatin1(m).mid(1, 3)));
+    }
+    exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 3, SITUACAO = 'D'");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (501, 'SC', 25, 0)");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (502, 'PAR', 1, 1)");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (590, 'UN', 1, 1)");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (591, 'UN', 1, 1)");
+    liga(1, 10, "SAL-25", 501);
+    liga(2, 10, "LUVA-M", 502);
+    // A second supplier of the emitter's CNPJ (a branch register) holds the large glove's link: one
+    // link per supplier and material.
+    exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE)"
+         " VALUES (11, 'Distribuidora Campo Limpo Filial', '58147036000182', 'GO', 'A', 910)");
+    liga(3, 11, "LUVA-G", 502);
+    // The category's learned mappings.
+    exec("INSERT INTO ZORDA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5102', '1102')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5353', '1353')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '090')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (103, 1, '00', '000')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '000', '049')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (103, 1, '053', '049')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')");
+    exec("INSERT INTO ZORDA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+         " VALUES ('000', 1, 0)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA)"
+         " VALUES ('090', 3, 0)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO, OPERACAO) VALUES ('000', 1, 'E')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, CODIGO_TIPO_TRIBUTACAO, OPERACAO) VALUES ('049', 3, 'E')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
+         " TRIBUTADO_ALIQUOTA_ZERO, OPERACAO) VALUES ('50', 1, 0, 'E')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
+         " TRIBUTADO_ALIQUOTA_ZERO, OPERACAO) VALUES ('70', 1, 1, 'E')");
+    parametroCte(101, "FRETE PESO", 590, "000", 12);
+    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, {}, {}, [this](double nota) { custos << nota; }});
+  }
+  void TearDown() override {
+    RegistraEntregaNotaImportada(std::nullopt);
+    if (form) form->Free();
+    XmlImportTest::TearDown();
+  }
+  void liga(int id, int fornecedor, const char* codigo, int material) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"
+                        " CODIGO_MATERIAL_FORNECEDOR, CODIGO_MATERIAL) VALUES (%1, %2, '%3', %4)")
+             .arg(id)
+             .arg(fornecedor)
+             .arg(QLatin1String(codigo))
+             .arg(material));
+  }
+  void parametroCte(int id, const char* descricao, int material, const char* icms, double aliquota) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,"
+                        " MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,"
+                        " CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS) VALUES (%1, 1, '%2', %3, 'UN', '%4', %5, '049', 0, '70', 0, 0)")
+             .arg(id)
+             .arg(QLatin1String(descricao))
+             .arg(material)
+             .arg(QLatin1String(icms))
+             .arg(aliquota));
+  }
+
+  // The drivers' sequence up to the posting: the document read, the form shown, the entry date and
+  // the category confirmed.
+  void prepara(const QString& arquivo, int tipo, const char* categoria = "1", const QByteArray& xml = {}) {
+    if (form) form->Free();
+    form = new Form(&app);
+    form->Origem.CodigoEmpresa = 1;
+    form->Origem.TipoDocumento = tipo;
+    form->Origem.LimpaChaveAcesso = [this] { chaveLimpa = true; };
+    form->XMLDocument1 = {xml.isEmpty() ? fixture(arquivo) : xml, arquivo};
+    form->ExecutaWS();
+    form->FormShow(form);
+    form->edt_Data->setDate(QDate(2011, 7, 1));
+    form->edt_Data->OnChange(form->edt_Data);
+    form->edt_CategoriaEntrada->setText(QString::fromLatin1(categoria));
+    form->edt_CategoriaEntradaExit();
+  }
+  QString grade(const QStringList& campos) {
+    QStringList linhas;
+    auto& t = form->RxMemoryData;
+    for (t.first(); !t.eof(); t.next()) {
+      QStringList v;
+      for (const QString& c : campos) v << t.fieldByName(c).asString();
+      linhas << v.join(QLatin1Char(','));
+    }
+    return linhas.join(QLatin1Char(' '));
+  }
+  QString tabela(zorda::data::MemTable& t, const QStringList& campos) {
+    QStringList linhas;
+    for (t.first(); !t.eof(); t.next()) {
+      QStringList v;
+      for (const QString& c : campos) v << t.fieldByName(c).asString();
+      linhas << v.join(QLatin1Char(','));
+    }
+    return linhas.join(QLatin1Char(' '));
+  }
+  void altera(zorda::data::MemTable& t, const char* filtroCampo, const QString& filtro, const char* campo, const QVariant& valor) {
+    for (t.first(); !t.eof(); t.next())
+      if (t.fieldByName(QString::fromLatin1(filtroCampo)).asString() == filtro) {
+        t.edit();
+        t.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+        t.post();
+      }
+  }
+  QString escrito() {
+    QStringList n;
+    for (const char* t : {"ZORDA_MAT.NOTA_ENTRADA", "ZORDA_MAT.ITEM_ENTRADA", "ZORDA_FIN.TITULO_PAGAR", "ZORDA_MAT.DEPARA_ST_PIS_COFINS",
+                          "ZORDA_MAT.MATERIAL_FORNECEDOR"})
+      n << scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)));
+    return n.join(QLatin1Char(' '));
+  }
+  QString item(int material, const QString& colunas) {
+    return scalar(QStringLiteral("SELECT %1 FROM ZORDA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = %2").arg(colunas).arg(material));
+  }
+  // Posts and expects the given messages, in order.
+  void grava(const QStringList& mensagens, bool aborta = false) {
+    ScriptedMessages script;
+    for (const QString& m : mensagens) script.expectMessage(m);
+    if (aborta) {
+      EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
+    } else {
+      try {
+        form->B_GravaClick(form->B_Grava);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "posting stopped: " << e.what();
+      }
+    }
+    EXPECT_EQ(script.verify(), QString());
+  }
+
+  Form* form = nullptr;
+  QList<double> custos;
+  bool chaveLimpa = false;
+};
+
+TEST_F(Geracao1, TheNFeLoadsItsHeaderTransportAndTitles) {
+  prepara(kNFe, 0);
+  EXPECT_EQ(U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML(), "NFe");
+  EXPECT_EQ(form->Origem.CNPJDestinatario, "11222333000181");
+  EXPECT_EQ(form->CNPJEmitente, "58147036000182");
+  EXPECT_EQ(form->DataEmissao, "30/06/2011");
+  EXPECT_EQ(form->edt_DataEmi->Date(), QDate(2011, 6, 30));
+  EXPECT_EQ(form->GValorIPI, "20.00");
+  // The last volume gives the weights and kind.
+  EXPECT_EQ(form->PesoBruto + ' ' + form->PesoLiquido + ' ' + form->EspVol, "12.500 12.000 CAIXA");
+  EXPECT_EQ(form->codFornec, 10);
+  EXPECT_EQ(form->L_Remetente->Caption(), "Distribuidora Campo Limpo Ltda");
+  EXPECT_TRUE(form->Memo_OrdemCompra->isVisibleTo(form));
+  EXPECT_FALSE(form->grpDocReferenciados->isVisibleTo(form));
+  EXPECT_FALSE(form->pTituloPagar->isVisibleTo(form));
+  // The duplicates become titles although their panel is hidden.
+  EXPECT_EQ(tabela(form->RxMTitulos, {"NumeroDuplicata", "Valor", "Fornecedor"}), "2011-1,60,10 2011-2,50,10");
+  // The grid from the mappings: the supplier codes to materials, the tax situations translated.
+  EXPECT_EQ(grade({"ProdutoDe", "ProdutoPara", "UnidadeMedida", "QuantidadeConvertida", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe",
+                   "IpiPara", "CofinsDe", "CofinsPara", "ReducaoIcms"}),
+            "SAL-25,501,SC,50,1102,040,090,00,049,06,70, LUVA-M,502,PAR,5,1102,000,000,50,000,01,50, "
+            "LUVA-G,502,PAR,5,1102,000,000,50,000,01,50,");
+  // The manual title buttons do nothing for an NF-e.
+  form->sbInserirTituloClick(form->sbInserirTitulo);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 2);
+}
+
+TEST_F(Geracao1, TheCTeGivesOneRowPerComponentAndListsItsDocuments) {
+  prepara(kCTe, 1);
+  EXPECT_EQ(U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML(), "CTe");
+  EXPECT_TRUE(form->grpDocReferenciados->isVisibleTo(form));
+  EXPECT_FALSE(form->Memo_OrdemCompra->isVisibleTo(form));
+  // FRETE PESO takes its learned parameter; the others stay without material, IPI "053" on the
+  // supplier's side.
+  EXPECT_EQ(grade({"ProdutoDescricao", "ProdutoValor", "ProdutoQtde", "ProdutoPara", "CfopPara", "IcmsPara", "IpiDe", "IpiPara",
+                   "CofinsPara"}),
+            "PEDAGIO,12,1,,1353,000,053,049, GRIS,3,1,,1353,000,053,049, FRETE PESO,150,1,590,1353,000,,049,70");
+  // A paper invoice of model 01, a producer's of model 04 and an electronic key not found here.
+  EXPECT_EQ(tabela(form->RxMemoryDocRelacionados, {"Mod", "especie", "Nota", "serie", "DataEmissao", "Valor", "chaveacesso"}),
+            "01,NF,7781,1,27/06/2011,1500.00, 04,NFP,93,2,26/06/2011,820.00, "
+            "NFe,NFe,,,,,52110658147036000182550010000020991000209904");
+  EXPECT_EQ(tabela(form->RxMTitulos, {"NumeroDuplicata", "Valor"}), "415,165");
+}
+
+TEST_F(Geracao1, ACTeWithoutComponentsGivesOneFreightRow) {
+  QByteArray xml = fixture(kCTe);
+  for (const char* comp : {"<Comp><xNome>FRETE PESO</xNome><vComp>150.00</vComp></Comp>",
+                           "<Comp><xNome>PEDAGIO</xNome><vComp>12.00</vComp></Comp>", "<Comp><xNome>GRIS</xNome><vComp>3.00</vComp></Comp>"})
+    xml.replace(comp, "");
+  prepara(kCTe, 1, "1", xml);
+  EXPECT_EQ(grade({"ProdutoDescricao", "ProdutoValor", "ProdutoUnitario"}), "FRETE,165,165");
+}
+
+TEST_F(Geracao1, ALaterCategoryKeepsTheGridAndTheFirstCategory) {
+  prepara(kCTe, 1);
+  const QString antes = grade({"ProdutoDescricao", "ProdutoPara", "IcmsPara"});
+  form->edt_CategoriaEntrada->setText(QStringLiteral("2"));
+  form->edt_CategoriaEntradaExit();
+  EXPECT_EQ(form->lblCategoria->Caption(), "Complemento de compra");
+  EXPECT_EQ(form->SeqCategoriaEntrada.toDouble(), 1);
+  EXPECT_EQ(grade({"ProdutoDescricao", "ProdutoPara", "IcmsPara"}), antes);
+  // The CT-e's titles follow every confirmation.
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 1);
+}
+
+TEST_F(Geracao1, AnUnknownCategoryStopsWithItsMessage) {
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Categoria de entrada não cadastrada"));
+  EXPECT_ANY_THROW(prepara(kNFe, 0, "9"));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(form->RxMemoryData.recordCount(), 0);
+}
+
+TEST_F(Geracao1, ShowingWithoutADocumentSaysSoAndStops) {
+  form = new Form(&app);
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Nenhum documento XML carregado para importação."));
+  EXPECT_ANY_THROW(form->FormShow(form));
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST_F(Geracao1, AHostileDocumentIsRefusedByTheReader) {
+  form = new Form(&app);
+  form->Origem.TipoDocumento = 0;
+  form->XMLDocument1 = {fixture(QStringLiteral("hostil_entidade_externa.xml")), QStringLiteral("hostil_entidade_externa.xml")};
+  EXPECT_THROW(form->ExecutaWS(), ErroDocumentoFornecedor);
+}
+
+TEST_F(Geracao1, TheNFePostsWithItsCreditsAndTheXmlWhole) {
+  prepara(kNFe, 0);
+  grava({kSucesso});
+  ASSERT_GT(form->SequencialNotaEntrada, 0);
+  EXPECT_TRUE(chaveLimpa);
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(scalar("SELECT ESPECIE || ' ' || NOTA_ENTRADA || ' ' || TO_CHAR(DATA_EMISSAO, 'YYYY-MM-DD') || ' ' || VALOR_TOTAL || ' ' ||"
+                   " VALOR_IPI || ' ' || TOTAL_PRODUTOS || ' ' || TIPO_FRETE || ' ' || PESO_BRUTO || ' ' || ESPECIE_VOLUMES || ' ' ||"
+                   " CHAVE_ACESSO_NFE FROM ZORDA_MAT.NOTA_ENTRADA"),
+            "NFe 2011 2011-06-30 110 20 90 C 12,5 CAIXA 52110658147036000182550010000020111000201114");
+  // The XML is stored whole with the invoice.
+  EXPECT_EQ(scalar("SELECT LENGTH(ARQUIVO_XML) FROM ZORDA_MAT.NOTA_ENTRADA"), QString::number(fixture(kNFe).size()));
+  // Two rows of the glove become one item; its IPI situation credits: VALOR_IPI 0, the XML's value kept.
+  EXPECT_EQ(item(502, "QUANTIDADE || ' ' || VALOR_TOTAL || ' ' || ICMS || ' ' || VALOR_ICMS_NFE || ' ' || CREDITA_IPI || ' ' ||"
+                      " VALOR_IPI || ' ' || VALOR_IPI_NFE || ' ' || BASE_CALCULO_IPI || ' ' || CREDITA_PIS || ' ' ||"
+                      " BASE_CALCULO_ICMS_ST || ' ' || LIBERADO_VALOR_ICMS_NFE || ' ' || DESTACA_IPI_BASE_CALCULO_ICMS"),
+            "10 30 12 3,6 1 0 15 30 1 30 1 0");
+  // The salt: 2 SC of 25 KG; IPI not credited keeps its value; the ICMS-ST base without ST is the value.
+  EXPECT_EQ(item(501, "QUANTIDADE || ' ' || QUANTIDADE_CONVERSAO || ' ' || VALOR_UNITARIO || ' ' || CREDITA_IPI || ' ' ||"
+                      " VALOR_IPI || ' ' || VALOR_IPI_NFE || ' ' || CREDITA_ICMS || ' ' || CREDITA_PIS || ' ' || BASE_CALCULO_ICMS_ST"),
+            "50 2 1,2 0 5 5 0 0 60");
+  // Titles against the document total (with its IPI), numbered in due-date order.
+  EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR, ' ') WITHIN GROUP (ORDER BY NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR"),
+            "2011-1=60 2011-2=50");
+  // The supplier code of the second glove row replaces the link's.
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_MATERIAL_FORNECEDOR, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_MATERIAL_FORNECEDOR)"
+                   " FROM ZORDA_MAT.MATERIAL_FORNECEDOR"),
+            "SAL-25 LUVA-M LUVA-G");
+  // The item taxes generated for the invoice.
+  EXPECT_NE(scalar("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA"), "0");
+  // A credit taken: the unit-cost pass ran on the new invoice after the commit.
+  ASSERT_EQ(custos.size(), 1);
+  EXPECT_EQ(custos[0], form->SequencialNotaEntrada);
+}
+
+TEST_F(Geracao1, TitlesAreComparedWithTheDocumentTotal) {
+  struct Caso {
+    const char* nome;
+    double segundo;  // the second title's value; the first is 60.00
+    bool aceito;
+  };
+  for (const Caso& c : {Caso{"the items' 90.00 plus IPI", 50.00, true}, Caso{"one cent short", 49.99, false},
+                        Caso{"only the items' value", 30.00, false}}) {
+    SCOPED_TRACE(c.nome);
+    liberaChaveDosLancados();
+    prepara(kNFe, 0);
+    altera(form->RxMTitulos, "NumeroDuplicata", QStringLiteral("2011-2"), "Valor", c.segundo);
+    const QString antes = escrito();
+    if (c.aceito) {
+      grava({kSucesso});
+      EXPECT_GT(form->SequencialNotaEntrada, 0);
+    } else {
+      grava({QStringLiteral("Valor dos Títulos não confere com os itens da nota.")}, true);
+      EXPECT_EQ(escrito(), antes);
+    }
+  }
+}
+
+TEST_F(Geracao1, QuantitiesAreCheckedByTheCategory) {
+  struct Caso {
+    int complemento;
+    QVariant quantidade;
+    bool aceito;
+  };
+  for (const Caso& c : {Caso{0, 0.0, false}, Caso{1, 0.0, true}, Caso{0, QVariant(), false}, Caso{1, QVariant(), false}}) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.complemento).arg(c.quantidade.toString()).toStdString());
+    liberaChaveDosLancados();
+    const QString notas = scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA");
+    exec(QStringLiteral("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = %1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1")
+             .arg(c.complemento));
+    prepara(kNFe, 0);
+    altera(form->RxMemoryData, "ProdutoPara", QStringLiteral("501"), "QuantidadeConvertida", c.quantidade);
+    if (c.aceito) {
+      grava({kSucesso});
+      // No quantity: the three quantities 0 and the unit value is the item's value.
+      EXPECT_EQ(scalar(QStringLiteral("SELECT QUANTIDADE || ' ' || QUANTIDADE_UND || ' ' || QUANTIDADE_CONVERSAO || ' ' || VALOR_UNITARIO"
+                                      " FROM ZORDA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 501 AND SEQUENCIAL_NOTA_ENTRADA = %1")
+                           .arg(form->SequencialNotaEntrada, 0, 'f', 0)),
+                "0 0 0 60");
+    } else {
+      grava({kSemQuantidade}, true);
+      EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), notas);
+      EXPECT_FALSE(host.inTransaction());
+    }
+  }
+}
+
+TEST_F(Geracao1, TheCategoryTypedLastIsPostedAndLearned) {
+  prepara(kNFe, 0);
+  form->edt_CategoriaEntrada->setText(QStringLiteral("2"));
+  form->edt_CategoriaEntradaExit();
+  grava({kSucesso});
+  EXPECT_EQ(scalar("SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA"), "2");
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_ST_PIS_COFINS_DE || '>' || CODIGO_ST_PIS_COFINS_PARA, ' ')"
+                   " WITHIN GROUP (ORDER BY CODIGO_ST_PIS_COFINS_DE) FROM ZORDA_MAT.DEPARA_ST_PIS_COFINS"
+                   " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2"),
+            "01>50 06>70");
+}
+
+TEST_F(Geracao1, AnInactiveTitleSupplierRollsEverythingBack) {
+  prepara(kNFe, 0);
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 930");
+  altera(form->RxMTitulos, "NumeroDuplicata", QStringLiteral("2011-2"), "Fornecedor", 30.0);
+  const QString antes = escrito();
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtError, kInativo);
+    EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(escrito(), antes);
+  EXPECT_FALSE(host.inTransaction());
+  EXPECT_EQ(form->SequencialNotaEntrada, 0);
+  EXPECT_TRUE(custos.isEmpty());
+  EXPECT_FALSE(chaveLimpa);
+  // The form keeps its rows and posts once the title is mended.
+  altera(form->RxMTitulos, "NumeroDuplicata", QStringLiteral("2011-2"), "Fornecedor", 10.0);
+  grava({kSucesso});
+  EXPECT_GT(form->SequencialNotaEntrada, 0);
+}
+
+TEST_F(Geracao1, AnInactiveSenderIsRefusedBeforeAnythingIsWritten) {
+  prepara(kNFe, 0);
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 910");
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtError, kInativo);
+  EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), "0");
+}
+
+TEST_F(Geracao1, NoCreditTakenRunsNoUnitCostPass) {
+  exec("UPDATE ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA SET CODIGO_ST_PARA = '090'");
+  exec("UPDATE ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = '049'");
+  exec("UPDATE ZORDA_MAT.DEPARA_ST_PIS_COFINS SET CODIGO_ST_PIS_COFINS_PARA = '70'");
+  prepara(kNFe, 0);
+  grava({kSucesso});
+  EXPECT_GT(form->SequencialNotaEntrada, 0);
+  EXPECT_TRUE(custos.isEmpty());
+}
+
+TEST_F(Geracao1, ADirectApplicationItemWithoutOrdersPostsWithoutCostLines) {
+  exec("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 501");
+  prepara(kNFe, 0);
+  EXPECT_EQ(grade({"ProdutoPara", "AplicacaoDireta", "CodigoAlmoxarifado"}), "501,1,3 502,0,3 502,0,3");
+  grava({kSucesso, QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                                  "deverá ser informado a distribuição de custos do item.")});
+  EXPECT_EQ(item(501, "APLICACAO_DIRETA"), "1");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), "0");
+}
+
+TEST_F(Geracao1, SuppliersSharingTheEmittersCnpjAreAllRead) {
+  // The second supplier with the emitter's CNPJ holds the salt's link too.
+  exec("UPDATE ZORDA_MAT.MATERIAL_FORNECEDOR SET CODIGO_FORNECEDOR = 11 WHERE CODIGO_MATERIAL_FORNECEDOR = 'SAL-25'");
+  prepara(kNFe, 0);
+  EXPECT_EQ(grade({"ProdutoDe", "ProdutoPara"}), "SAL-25,501 LUVA-M,502 LUVA-G,502");
+  grava({kSucesso});
+  EXPECT_GT(form->SequencialNotaEntrada, 0);
+}
+
+// A freight line is learned once per posting: a later CT-e of the same run teaches its own.
+TEST_F(Geracao1, EachPostingLearnsItsFreightLine) {
+  exec("DELETE FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE");
+  QByteArray segundo = fixture(kCTe);
+  segundo.replace("FRETE PESO", "FRETE VALOR");
+  for (const QByteArray& xml : {fixture(kCTe), segundo}) {
+    liberaChaveDosLancados();
+    prepara(kCTe, 1, "1", xml);
+    auto& t = form->RxMemoryData;
+    ScriptedMessages nada;  // the edits show nothing
+    // The grid is kept in material order: each row given its material moves, so the next row without
+    // one is searched from the start.
+    for (int vez = 0; vez < 3; ++vez) {
+      for (t.first(); !t.eof() && !t.fieldByName(QStringLiteral("ProdutoPara")).asString().isEmpty(); t.next()) {
+      }
+      ASSERT_FALSE(t.eof());
+      t.edit();
+      t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("590"));
+      if (t.state() == zorda::data::DataSetState::Browse) t.edit();
+      t.fieldByName(QStringLiteral("CofinsPara")).setAsString(QStringLiteral("70"));
+      t.fieldByName(QStringLiteral("FatorConversao")).setAsFloat(1);
+      if (t.state() != zorda::data::DataSetState::Browse) t.post();
+    }
+    EXPECT_EQ(nada.verify(), QString());
+    grava({kSucesso});
+    EXPECT_GT(form->SequencialNotaEntrada, 0);
+  }
+  EXPECT_EQ(scalar("SELECT LISTAGG(MATERIAL_DESCRICAO_DE || '=' || CODIGO_MATERIAL, ' ') WITHIN GROUP (ORDER BY MATERIAL_DESCRICAO_DE)"
+                   " FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE"),
+            "FRETE PESO=590 FRETE VALOR=590");
+}
+
+TEST_F(Geracao1, TheMultiCTeDriverPostsACTe104) {
+  parametroCte(102, "PEDAGIO", 591, "090", 0);
+  parametroCte(103, "GRIS", 591, "090", 0);
+  DocumentoParaImportar doc;
+  doc.Xml = fixture(kCTe);
+  doc.Chave = doc.Origem = QStringLiteral("52110633669912000100570010000004151000415001");
+  doc.CodigoEmpresa = 1;
+  doc.DataEmissao = QDate(2011, 6, 28);
+  ScriptedMessages script;
+  script.expectMessage(kSucesso);
+  const double nota = ImportaMultiCTeGeracao1(&app, doc, 1);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_GT(nota, 0);
+  EXPECT_EQ(scalar("SELECT ESPECIE || ' ' || CODIGO_FORNECEDOR || ' ' || VALOR_TOTAL || ' ' || VALOR_SERVICO || ' ' || TIPO_FRETE || ' ' ||"
+                   " TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD') FROM ZORDA_MAT.NOTA_ENTRADA"),
+            "CTe 30 165 165 C 2011-06-28");
+  // PEDAGIO and GRIS share their material: one item of 15.00.
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_MATERIAL || '=' || VALOR_TOTAL, ' ') WITHIN GROUP (ORDER BY CODIGO_MATERIAL)"
+                   " FROM ZORDA_MAT.ITEM_ENTRADA"),
+            "590=150 591=15");
+  EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR, ' ') WITHIN GROUP (ORDER BY NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR"),
+            "415-1=165");
+  EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
