@@ -24,10 +24,6 @@ ui::LibraryGlobal<TF_Dados_XML_Novo> F_Dados_XML_Novo;
 
 namespace {
 
-const QString kGeracao1Ausente = QStringLiteral(
-    "Importação ainda não está disponível: a tela \"Importação de XML\" (TF_Nota_Entrada_DE_PARA_Produtos) não está "
-    "instalada.");
-
 QString digitos(const QString& texto) {
   QString r;
   for (const QChar c : texto)
@@ -532,7 +528,6 @@ void TF_Dados_XML_Novo::importaDocumento(const QByteArray& xml, const QString& v
                                          const QString& origem) {
   const QString especie = nfe ? QStringLiteral("NFE") : QStringLiteral("CTE");
   const int geracao = GeracaoImportacao(especie, versao);
-  if (geracao == 1) throw ui::Error(kGeracao1Ausente);
   DocumentoParaImportar documento;
   documento.Xml = xml;
   documento.Origem = origem;
@@ -542,7 +537,15 @@ void TF_Dados_XML_Novo::importaDocumento(const QByteArray& xml, const QString& v
   const auto confere = [this, nfe, chave](const PartesDocumento& partes) -> double {
     return nfe ? confereNFe(chave, partes.CNPJEmitente, partes.CNPJDestinatario) : 0;
   };
-  if (geracao == 2)
+  if (geracao == 1) {
+    // Generation 1 takes the dialog's company, kind and key; its posting clears the key field.
+    OrigemGeracao1 origem;
+    origem.CodigoEmpresa = documento.CodigoEmpresa;
+    origem.TipoDocumento = nfe ? 0 : 1;
+    origem.ChaveAcesso = chave;
+    origem.LimpaChaveAcesso = [this] { edt_ChaveAcesso->setText(QString()); };
+    ImportaDocumentoXmlGeracao1(this, documento, origem, confere);
+  } else if (geracao == 2)
     ImportaDocumentoXmlGeracao2Conferido(this, documento, especie, confere);
   else
     ImportaDocumentoXmlConferido(this, documento, especie, confere);

@@ -6,6 +6,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Dados_XML_Novo.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
@@ -27,9 +28,7 @@ const QString kChaveNFe400 = QStringLiteral("52261258147036000182550010000123451
 const QString kChaveCTe200 = QStringLiteral("52161133669912000100570010000003121003120016");
 const QString kV2 = QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo");
 const QString kV3 = QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
-const QString kGeracao1 = QStringLiteral(
-    "Importação ainda não está disponível: a tela \"Importação de XML\" (TF_Nota_Entrada_DE_PARA_Produtos) não está "
-    "instalada.");
+const QString kV1 = QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos");
 
 class DadosXml : public XmlImportTest {
  protected:
@@ -262,11 +261,15 @@ TEST_F(DadosXml, NFeDocumentsReachTheFormOfTheirGeneration) {
     });
     importaChave(d, kChaveNFe400);
   });
-  // 2.00: generation 1 is not installed.
+  // 2.00: generation 1, with the dialog's company and key.
   stub.documentos[kChaveNFe310][QStringLiteral("xml")] = QString::fromUtf8(comVersao(nfe310, "3.10", "2.00"));
   abre([&](TF_Dados_XML_Novo& d) {
-    msgs.expectMessage(kGeracao1);
-    msgs.expectMessage(TMsgDlgType::mtError, kGeracao1);
+    msgs.expectModal(kV1, [](TForm& f) {
+      auto& form = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(f);
+      EXPECT_EQ(form.Origem.ChaveAcesso, kChaveNFe310);
+      EXPECT_EQ(form.Origem.TipoDocumento, 0);
+      EXPECT_EQ(form.Origem.CodigoEmpresa, 1);
+    });
     importaChave(d, kChaveNFe310);
   });
   // An unknown version.
@@ -311,8 +314,11 @@ TEST_F(DadosXml, CTeFileTakesItsKeyFromTheDocumentAndGoesByVersion) {
     msgs.expectModal(kV3, [](TForm&) {});
     d.B_Importa->click();
     d.edt_ChaveAcesso->setText(cte104);
-    msgs.expectMessage(kGeracao1);
-    msgs.expectMessage(TMsgDlgType::mtError, kGeracao1);
+    msgs.expectModal(kV1, [](TForm& f) {
+      auto& form = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos&>(f);
+      EXPECT_EQ(form.Origem.ChaveAcesso, kChaveCTe200);
+      EXPECT_EQ(form.Origem.TipoDocumento, 1);
+    });
     d.B_Importa->click();
     // A document the reader refuses: its message, nothing imported.
     d.edt_ChaveAcesso->setText(hostil);
@@ -324,7 +330,7 @@ TEST_F(DadosXml, CTeFileTakesItsKeyFromTheDocumentAndGoesByVersion) {
     d.B_Importa->click();
   });
   EXPECT_EQ(msgs.verify(), QString());
-  EXPECT_EQ(msgs.modalForms.count(kV2) + msgs.modalForms.count(kV3), 2);
+  EXPECT_EQ(msgs.modalForms.count(kV2) + msgs.modalForms.count(kV3) + msgs.modalForms.count(kV1), 3);
   bool caixaCTe = false;
   for (const auto& m : msgs.messages)
     if (m.text == recusa && m.caption == QStringLiteral("Erro ao Recuperar XML do Cte! ")) caixaCTe = true;
