@@ -337,7 +337,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItens(double nota) {
         "SITUACAO_TRIBUTARIA_PIS", aux("CofinsPara").value())("REDUCAO_ICMS", aux("ReducaoIcms").value())(
         "IPI", aux("AliquotaIPI").asFloat())("ICMS", aliquotaIcms)("ALIQUOTA_IPI_NFE", aliquotaIpiNfe)("VALOR_IPI", valorIpi)(
         "VALOR_IPI_NFE", aux("ValorIPI").asFloat())("VALOR_ICMS_NFE", creditaIcms ? aux("ValorIcms").asFloat() : 0.0)(
-        "VALOR_PIS_NFE", aux("ValorPIS").asFloat())("VALOR_COFINS_NFE", aux("ValorCofins").asFloat())(
+        "VALOR_PIS_NFE", creditaPis ? aux("ValorPIS").asFloat() : 0.0)(
+        "VALOR_COFINS_NFE", creditaPis ? aux("ValorCofins").asFloat() : 0.0)(
         "BASE_CALCULO_IPI", base(baseIpi))("BASE_CALCULO_ICMS", base(aux("BaseCalculoIcms").asFloat()))(
         "BASE_CALCULO_PIS", base(aux("BaseCalculoPIS").asFloat()))("BASE_CALCULO_COFINS", base(aux("BaseCalculoCofins").asFloat()))(
         "ALIQUOTA_PIS", aliquotaPis)("ALIQUOTA_COFINS", aliquotaCofins)("CREDITA_IPI", creditaIpi ? 1 : 0)(

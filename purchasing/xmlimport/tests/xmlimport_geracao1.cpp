@@ -404,6 +404,10 @@ TEST_F(Geracao1, NoCreditTakenRunsNoUnitCostPass) {
   grava({kSucesso});
   EXPECT_GT(form->SequencialNotaEntrada, 0);
   EXPECT_TRUE(custos.isEmpty());
+  // A PIS/COFINS situation without credit stores neither rates nor the document's PIS and COFINS values.
+  EXPECT_EQ(item(502, "CREDITA_PIS || ' ' || CREDITA_COFINS || ' ' || ALIQUOTA_PIS || ' ' || ALIQUOTA_COFINS || ' ' ||"
+                      " VALOR_PIS_NFE || ' ' || VALOR_COFINS_NFE"),
+            "0 0 0 0 0 0");
 }
 
 TEST_F(Geracao1, ADirectApplicationItemWithoutOrdersPostsWithoutCostLines) {
