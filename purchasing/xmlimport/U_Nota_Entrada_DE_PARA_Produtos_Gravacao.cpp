@@ -423,12 +423,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaTitulos(double nota) {
     const double titulo = framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR"));
     InsereTituloPagar({titulo, t.fornecedor, t.valor, Origem.CodigoEmpresa, nota, edt_Data->Date(), t.vencimento,
                        NumeroNota + QLatin1Char('-') + QString::number(numero), empresaLocal});
-    QString bloco = QStringLiteral("BEGIN ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, "
-                                   ":SEQUENCIAL_TITULO_PAGAR);");
-    if (t.aprovado == 1)
-      bloco += QStringLiteral(" ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE; ") + sql::Q_AprovaTitulo +
-               QStringLiteral("; ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE;");
-    Comando(bloco + QStringLiteral(" END;"))("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    Comando(sql::Q_GeraCustoTitulo)("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    if (t.aprovado != 1) continue;
+    // The session's replication mode is switched off again even when the approval fails.
+    Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE; END;")).executa();
+    try {
+      Comando(sql::Q_AprovaTitulo)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    } catch (...) {
+      Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
+      throw;
+    }
+    Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
   }
 }
 
