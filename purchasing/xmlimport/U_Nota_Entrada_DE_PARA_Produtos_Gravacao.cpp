@@ -337,7 +337,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItens(double nota) {
         "SITUACAO_TRIBUTARIA_PIS", aux("CofinsPara").value())("REDUCAO_ICMS", aux("ReducaoIcms").value())(
         "IPI", aux("AliquotaIPI").asFloat())("ICMS", aliquotaIcms)("ALIQUOTA_IPI_NFE", aliquotaIpiNfe)("VALOR_IPI", valorIpi)(
         "VALOR_IPI_NFE", aux("ValorIPI").asFloat())("VALOR_ICMS_NFE", creditaIcms ? aux("ValorIcms").asFloat() : 0.0)(
-        "VALOR_PIS_NFE", aux("ValorPIS").asFloat())("VALOR_COFINS_NFE", aux("ValorCofins").asFloat())(
+        "VALOR_PIS_NFE", creditaPis ? aux("ValorPIS").asFloat() : 0.0)(
+        "VALOR_COFINS_NFE", creditaPis ? aux("ValorCofins").asFloat() : 0.0)(
         "BASE_CALCULO_IPI", base(baseIpi))("BASE_CALCULO_ICMS", base(aux("BaseCalculoIcms").asFloat()))(
         "BASE_CALCULO_PIS", base(aux("BaseCalculoPIS").asFloat()))("BASE_CALCULO_COFINS", base(aux("BaseCalculoCofins").asFloat()))(
         "ALIQUOTA_PIS", aliquotaPis)("ALIQUOTA_COFINS", aliquotaCofins)("CREDITA_IPI", creditaIpi ? 1 : 0)(
@@ -422,12 +423,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaTitulos(double nota) {
     const double titulo = framework::ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_TITULO_PAGAR"));
     InsereTituloPagar({titulo, t.fornecedor, t.valor, Origem.CodigoEmpresa, nota, edt_Data->Date(), t.vencimento,
                        NumeroNota + QLatin1Char('-') + QString::number(numero), empresaLocal});
-    QString bloco = QStringLiteral("BEGIN ZORDA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, "
-                                   ":SEQUENCIAL_TITULO_PAGAR);");
-    if (t.aprovado == 1)
-      bloco += QStringLiteral(" ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE; ") + sql::Q_AprovaTitulo +
-               QStringLiteral("; ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE;");
-    Comando(bloco + QStringLiteral(" END;"))("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    Comando(sql::Q_GeraCustoTitulo)("SEQUENCIAL_NOTA_ENTRADA", nota)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    if (t.aprovado != 1) continue;
+    // The session's replication mode is switched off again even when the approval fails.
+    Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE; END;")).executa();
+    try {
+      Comando(sql::Q_AprovaTitulo)("SEQUENCIAL_TITULO_PAGAR", titulo).executa();
+    } catch (...) {
+      Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
+      throw;
+    }
+    Comando(QStringLiteral("BEGIN ZORDA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")).executa();
   }
 }
 

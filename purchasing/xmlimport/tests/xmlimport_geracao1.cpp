@@ -386,6 +386,32 @@ TEST_F(Geracao1, AnInactiveTitleSupplierRollsEverythingBack) {
   EXPECT_GT(form->SequencialNotaEntrada, 0);
 }
 
+// An approved title is approved with the session's replication mode switched on around the update
+// only, also when the update fails.
+TEST_F(Geracao1, AnApprovedTitleLeavesTheReplicationModeOff) {
+  for (const bool recusa : {true, false}) {
+    SCOPED_TRACE(recusa ? "approval refused" : "approval accepted");
+    liberaChaveDosLancados();
+    if (recusa)
+      exec("ALTER TABLE ZORDA_FIN.TITULO_PAGAR ADD CONSTRAINT CK_TESTE_APROVACAO CHECK (SITUACAO_APROVACAO <> 'A')");
+    prepara(kNFe, 0);
+    altera(form->RxMTitulos, "NumeroDuplicata", QStringLiteral("2011-2"), "Aprovado", 1);
+    const QString antes = escrito();
+    if (recusa) {
+      EXPECT_ANY_THROW(form->B_GravaClick(form->B_Grava));
+      EXPECT_EQ(escrito(), antes);
+      EXPECT_FALSE(host.inTransaction());
+      exec("ALTER TABLE ZORDA_FIN.TITULO_PAGAR DROP CONSTRAINT CK_TESTE_APROVACAO");
+    } else {
+      grava({kSucesso});
+      EXPECT_EQ(scalar("SELECT LISTAGG(NUMERO_TITULO || '=' || NVL(SITUACAO_APROVACAO, '-'), ' ')"
+                       " WITHIN GROUP (ORDER BY NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR"),
+                "2011-1=- 2011-2=A");
+    }
+    EXPECT_EQ(scalar("SELECT ZORDA.PKG_RPL.IS_REPLICATION_MODE FROM DUAL"), "0");
+  }
+}
+
 TEST_F(Geracao1, AnInactiveSenderIsRefusedBeforeAnythingIsWritten) {
   prepara(kNFe, 0);
   exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 910");
@@ -404,6 +430,10 @@ TEST_F(Geracao1, NoCreditTakenRunsNoUnitCostPass) {
   grava({kSucesso});
   EXPECT_GT(form->SequencialNotaEntrada, 0);
   EXPECT_TRUE(custos.isEmpty());
+  // A PIS/COFINS situation without credit stores neither rates nor the document's PIS and COFINS values.
+  EXPECT_EQ(item(502, "CREDITA_PIS || ' ' || CREDITA_COFINS || ' ' || ALIQUOTA_PIS || ' ' || ALIQUOTA_COFINS || ' ' ||"
+                      " VALOR_PIS_NFE || ' ' || VALOR_COFINS_NFE"),
+            "0 0 0 0 0 0");
 }
 
 TEST_F(Geracao1, ADirectApplicationItemWithoutOrdersPostsWithoutCostLines) {
