@@ -696,7 +696,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::ModeloExit() {
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::pesquisaPecuarista() {
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1754*/ E.CODIGO_ENTIDADE \"Entidade\", E.NOME \"Nome\", E.CPF_CNPJ \"CPF/CNPJ\""
                                              " FROM ZORDA_VEN.ENTIDADE E JOIN ZORDA_VEN.RELACIONAMENTO_ENTIDADE RE ON RE.ID_ENTIDADE = E.ID_ENTIDADE"
-                                             " JOIN ZORDA_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE WHERE TE.CODIGO = 5"),
+                                             " JOIN ZORDA_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE WHERE TE.CODIGO_TIPO_ENTIDADE = 5"),
                               {}, 1);
   if (!consulta::escolhido(v))
     return;
@@ -717,7 +717,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::PecuaristaExit() {
   auto e = consulta::abre(R"(SELECT /*PRG #1754*/ E.ID_ENTIDADE, E.NOME FROM ZORDA_VEN.ENTIDADE E
   JOIN ZORDA_VEN.RELACIONAMENTO_ENTIDADE RE ON RE.ID_ENTIDADE = E.ID_ENTIDADE
   JOIN ZORDA_VEN.TIPO_ENTIDADE TE ON TE.ID_TIPO_ENTIDADE = RE.ID_TIPO_ENTIDADE
-WHERE E.CODIGO_ENTIDADE = :CODIGO AND TE.CODIGO = 5)",
+WHERE E.CODIGO_ENTIDADE = :CODIGO AND TE.CODIGO_TIPO_ENTIDADE = 5)",
                           {{"CODIGO", codigo}});
   if (e->isEmpty()) {
     MessageDlg(QStringLiteral("O Código selecionado não é um pecuarista válido! "), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
