@@ -1275,6 +1275,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     auto q = consulta(sql::kRessarcimento, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
     V_Ressarcimento_Automatico = q->isEmpty() ? QStringLiteral("N") : q->field(0).asString();
   }
+  // The origin invoice's search goes with the complement fields the category shows.
+  b_NF_Origem->setVisible(DBEdtNotaComplemento->isVisibleTo(this));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
