@@ -408,6 +408,36 @@ TEST_F(OrdensTest, GadoEAbastecimento) {
   q().cancel();
 }
 
+// The link's payment terms: the quotation supplier's condition where the order's process has one for
+// its supplier, else the order's payment forms joined, each once, by their days.
+TEST_F(OrdensTest, PrazoPagamentoDoVinculo) {
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 1 WHERE NUMERO = 1");
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 2 WHERE NUMERO = 8");
+  exec("INSERT INTO ZORDA_MAT.CONDICAO_PAGAMENTO_COMPRA (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (1, '28 DDL')");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (1, 2026, 1)");
+  exec("INSERT INTO ZORDA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR, ID_COTACAO_COMPRA, CODIGO_FORNECEDOR,"
+       " CODIGO_CONDICAO_PAGAMENTO) VALUES (1, 1, 10, 1)");
+  exec("INSERT INTO ZORDA_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (1, '60 dias', 60)");
+  exec("INSERT INTO ZORDA_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS) VALUES (2, '30 dias', 30)");
+  for (const char* v : {"1, 2026, 2, 12, 1", "2, 2026, 2, 12, 2", "3, 2026, 2, 12, 1", "4, 2026, 2, 10, 2"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, CODIGO_FORNECEDOR,"
+                        " CODIGO_FORMA_PAGAMENTO) VALUES (%1)")
+             .arg(QLatin1String(v)));
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 1");
+  TF_Nota_Entrada_Detalhe_Novo* d = abre(1408);
+  for (const char* doc : {"OC-1", "OC-8"})
+    adiciona([&](ScriptedMessages&) {
+      digita(QLatin1String(doc));
+      ordemEditor().B_Grava->Click();
+    }, QLatin1String(doc) == QLatin1String("OC-8"));
+  QStringList prazos;
+  for (d->Q_Ordem_Compra_Entregue.first(); !d->Q_Ordem_Compra_Entregue.eof(); d->Q_Ordem_Compra_Entregue.next())
+    prazos << d->Q_Ordem_Compra_Entregue.fieldByName(QStringLiteral("PRAZO_PAGAMENTO")).asString();
+  prazos.sort();
+  EXPECT_EQ(prazos, (QStringList{QStringLiteral("28 DDL"), QStringLiteral("30 dias / 60 dias")}));
+  q().cancel();
+}
+
 // "Histórico OC": the order item of the current material with the invoices linked to its order.
 TEST_F(OrdensTest, HistoricoDoItem) {
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 1");
