@@ -132,11 +132,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosBeforePost(DataSet& DataSe
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost(DataSet&) {
   // The row goes first, so that its content has a row to go into; the dialog's save applies nothing twice.
+  // The change is forgotten only once its content is written too: a file that cannot be read rolls the
+  // row back with it, and the row must still be pending when the user saves again.
   Q_NotaEntradaAnexos.applyUpdates();
-  Q_NotaEntradaAnexos.commitUpdates();
   TF_Nota_Entrada_Detalhe_Anexos_Novo* dialogo = F_Nota_Entrada_Detalhe_Anexos_Novo;
-  if (!dialogo || dialogo->arquivoAnexado.isEmpty())
+  if (!dialogo || dialogo->arquivoAnexado.isEmpty()) {
+    Q_NotaEntradaAnexos.commitUpdates();
     return;
+  }
   QFile arquivo(dialogo->arquivoAnexado);
   if (!arquivo.open(QIODevice::ReadOnly))
     throw zorda::ui::Error(QStringLiteral("Não foi possível ler o arquivo ") + dialogo->arquivoAnexado + QStringLiteral(": ") +
@@ -146,6 +149,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost(DataSet&) {
   q->paramByName(QStringLiteral("ARQUIVO")).setAsBlob(conteudo);
   q->paramByName(QStringLiteral("ID_NOTA_ENTRADA_ANEXOS")).setValue(Q_NotaEntradaAnexos.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_ANEXOS")).value());
   q->execSql();
+  Q_NotaEntradaAnexos.commitUpdates();
   dialogo->arquivoAnexado.clear();
 }
 

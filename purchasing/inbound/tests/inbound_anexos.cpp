@@ -98,6 +98,34 @@ TEST_F(AnexosTest, AdicionaGravaANotaEOsBytes) {
   q().cancel();
 }
 
+// A file that can no longer be read when the row is saved stores neither the row nor its bytes; the
+// dialog stays on the row, and a readable file picked then stores both.
+TEST_F(AnexosTest, ArquivoIlegivelNaoGuardaALinha) {
+  TF_Nota_Entrada_Detalhe_Novo* d = abre(1502);
+  const QString sumido = arquivo(QStringLiteral("sumido.pdf"), QByteArray("x"));
+  const QString bom = arquivo(QStringLiteral("bom.pdf"), QByteArray("%PDF bom"));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Anexos_Novo"), [&](TForm&) {
+    script.expectFile(QStringList{sumido});
+    dialogo().B_Anexo->Click();
+    dialogo().MainTable->fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Comprovante"));
+    ASSERT_TRUE(QFile::remove(sumido));
+    EXPECT_ANY_THROW(dialogo().B_Grava->Click());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_ANEXOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1502"), QStringLiteral("0"));
+    script.expectFile(QStringList{bom});
+    dialogo().B_Anexo->Click();
+    dialogo().B_Grava->Click();
+  });
+  d->B_AdicionaAnexos->Click();
+  EXPECT_EQ(script.verify(), QString());
+  const QString id = scalar("SELECT ID_NOTA_ENTRADA_ANEXOS FROM ZORDA_MAT.NOTA_ENTRADA_ANEXOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1502");
+  ASSERT_FALSE(id.isEmpty());
+  EXPECT_EQ(scalar("SELECT NOME_ARQUIVO || '|' || DESCRICAO FROM ZORDA_MAT.NOTA_ENTRADA_ANEXOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1502"),
+            QStringLiteral("bom.pdf|Comprovante"));
+  EXPECT_EQ(bytes(id.toInt()), QByteArray("%PDF bom"));
+  q().cancel();
+}
+
 // A title's attachment reached by the instalments and by a settlement is listed twice; on a "T" row
 // modify and delete are off; opening a stored "../../x.sh" writes "x.sh" in the private folder, not
 // executable, and asks the desktop to open it.
