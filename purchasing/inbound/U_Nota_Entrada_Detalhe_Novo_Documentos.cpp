@@ -59,12 +59,13 @@ constexpr const char* kIdentificaEntrada = R"(SELECT /*PRG #1754*/ X.SEQUENCIAL_
   UNION ALL
   SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO FROM ZORDA_MAT.NOTA_ENTRADA N JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
    WHERE N.NOTA_ENTRADA = :NUMERO AND N.SERIE = :SERIE AND N.ESPECIE = :ESPECIE AND (:CGC IS NULL OR F.CGC = :CGC)) X)";
-// A typed outbound invoice: its number; shipping list, series and species only when given.
+// A typed outbound invoice: its number; shipping list, series and species only when given, an empty
+// one standing for any invoice that has one.
 constexpr const char* kIdentificaSaida = R"(SELECT /*PRG #1754*/ S.SEQUENCIAL_NOTA_SAIDA, S.SITUACAO, COUNT(*) OVER () QUANTIDADE
 FROM ZORDA_MAT.NOTA_SAIDA S
 WHERE S.NOTA_SAIDA = :NUMERO
-  AND ((:ROMANEIO IS NULL AND S.SEQUENCIAL_ROMANEIO IS NOT NULL) OR S.SEQUENCIAL_ROMANEIO = :ROMANEIO OR :ROMANEIO IS NULL)
-  AND (:SERIE IS NULL OR S.SERIE = :SERIE) AND (:ESPECIE IS NULL OR S.ESPECIE = :ESPECIE))";
+  AND S.SEQUENCIAL_ROMANEIO = NVL(:ROMANEIO, S.SEQUENCIAL_ROMANEIO)
+  AND S.SERIE = NVL(:SERIE, S.SERIE) AND S.ESPECIE = NVL(:ESPECIE, S.ESPECIE))";
 
 // The outbound invoices of a shipping list (its own or those whose master it is) still free for this
 // invoice; on a freight category, also free of every other freight-category invoice.

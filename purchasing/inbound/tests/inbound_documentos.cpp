@@ -170,6 +170,39 @@ TEST_F(DocumentosTest, RomaneioEConflitoDeFrete) {
   q().cancel();
 }
 
+// A typed outbound invoice: an empty shipping list, series or species matches only invoices that
+// have one; two matches, a cancelled match and no match are refused; one match is related.
+TEST_F(DocumentosTest, NotaSaidaDigitada) {
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, TRANSBORDO_CARGA) VALUES (81, TRUNC(SYSDATE), 0)");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, TRANSBORDO_CARGA) VALUES (82, TRUNC(SYSDATE), 0)");
+  for (const char* v : {"811, 20, 9101, 'F', NULL", "812, 20, 9102, 'F', 81", "813, 20, 9102, 'F', 82", "814, 20, 9103, 'C', 81",
+                        "815, 20, 9104, 'F', 81"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_CLIENTE, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO)"
+                        " VALUES (%1)")
+             .arg(QLatin1String(v)));
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET SERIE = '1', ESPECIE = 'NFe' WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 811 AND 815");
+  abre(1708, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='NS'")});
+  adiciona([&](ScriptedMessages& script) {
+    ASSERT_EQ(dialogo().PageControl1->ActivePage(), dialogo().TS_NotaSaida);
+    const struct {
+      const char* numero;
+      const char* recusa;
+    } casos[] = {
+        {"9101", "A nota de saída informada não foi localizada. Por favor, verifique os dados!"},
+        {"9102", "Existe mais de uma nota de saída cadastrada com os parametros informados. \rPor favor, localize a nota desejada pelo botão "
+                 "de pesquisa!"},
+        {"9103", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
+        {"9104", nullptr},
+    };
+    for (const auto& c : casos) {
+      linha("NUMERO_DOCUMENTO").setAsString(QLatin1String(c.numero));
+      grava(script, c.recusa ? QString::fromUtf8(c.recusa) : QString());
+    }
+  });
+  EXPECT_EQ(relacionadas(1708), QStringLiteral("S815"));
+  q().cancel();
+}
+
 // Manual apportionment: a new row proposes what is left; exactly the invoice's value passes, a cent
 // more is refused, and so is 0.
 TEST_F(DocumentosTest, RateioManual) {
