@@ -1778,7 +1778,9 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent* Sender, TCloseAction& Action) {
-  if (TS_Invoices->TabVisible() && valor_total_invoice.toDouble() != MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() &&
+  // Compared in cents, as the footer does.
+  if (TS_Invoices->TabVisible() &&
+      std::llround(valor_total_invoice.toDouble() * 100) != std::llround(MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() * 100) &&
       MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"),
                  TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
     Action = TCloseAction::caNone;

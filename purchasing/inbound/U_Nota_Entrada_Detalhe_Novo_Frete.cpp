@@ -254,7 +254,8 @@ void TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1TcxGridDBDataControllerTcx
   }
   soma = std::round(soma * 100) / 100;
   valor_total_invoice = soma;
-  if (soma > 0 && soma > campoNota("VALOR_TOTAL").asFloat()) {
+  // Amounts are compared in cents: a total the editor reached by adding amounts carries binary noise.
+  if (soma > 0 && std::llround(soma * 100) > std::llround(campoNota("VALOR_TOTAL").asFloat() * 100)) {
     MessageDlg(QStringLiteral("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! "), TMsgDlgType::mtError,
                TMsgDlgBtn::mbOK);
     if (podeFocar(cxGrid1DBTableView1))

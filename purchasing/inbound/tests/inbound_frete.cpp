@@ -222,6 +222,32 @@ TEST_F(FreteTest, InvoicesDeExportacao) {
   q().cancel();
 }
 
+// A total the editor reached by adding amounts (0.7 + 0.1) is matched by links of 0.80: no footer
+// error and no close question.
+TEST_F(FreteTest, InvoicesIguaisAoTotalEmCentavos) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_INVOICE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  TF_Nota_Entrada_Detalhe_Novo* d = abre(1600);
+  ASSERT_TRUE(d->TS_Invoices->TabVisible());
+  q().fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(0.7 + 0.1);
+  zorda::data::Query& l = d->Q_NotaEntradaInvoice;
+  d->SpeedButton4->Click();
+  ASSERT_EQ(l.state(), DataSetState::Insert);
+  l.fieldByName(QStringLiteral("ID_INVOICE")).setAsFloat(41);
+  l.fieldByName(QStringLiteral("VALOR")).setAsFloat(0.8);
+  {
+    ScriptedMessages script;
+    l.post();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  {
+    ScriptedMessages script;
+    TCloseAction acao = TCloseAction::caHide;
+    d->FormClose(d, acao);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  q().cancel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
