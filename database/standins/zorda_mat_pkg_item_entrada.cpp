@@ -8,6 +8,8 @@
 // first warehouse (ZORDA_MAT.ALMOXARIFADO); the order item is
 // then fully received. Orders named twice give their items once; an invoice without orders, or whose
 // orders have nothing left to receive, gets nothing. Runs in the caller's transaction.
+// GERA_ITEM_ENTRADA(p_sequencial_nota, p_ano, p_ordem): the same for one delivered order (year and
+// number) only; an order the invoice does not deliver gives nothing.
 //
 // CALCULA_BASE_DIF_ALIQUOTA(form, goods value, differential, origin rate, internal rate, released,
 // typed base): a released base (1) is the typed one; a double base ("D", inside) is the goods value
@@ -34,14 +36,19 @@ namespace {
 void geraItemEntrada(ora::CallContext& c) {
   if (c.arg(0).isNull())
     return;
+  const bool umaOrdem = c.args.size() >= 3;
   auto itens = c.session.prepare(QStringLiteral(
       "SELECT I.ID_ITEM_COMPRA, I.CODIGO_MATERIAL, NVL(I.QUANTIDADE, 0) - NVL(I.QUANTIDADE_RECEBIDA, 0), NVL(I.VALOR_UNITARIO, 0)"
       " FROM ZORDA_MAT.ITEM_COMPRA I"
       " WHERE I.APROVADO = 1 AND NVL(I.QUANTIDADE_RECEBIDA, 0) < NVL(I.QUANTIDADE, 0)"
       "   AND EXISTS (SELECT 1 FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N"
       "                 AND E.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA AND E.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA)"
+      "   AND (:U = 0 OR (I.ANO_ORDEM_COMPRA = :A AND I.NUMERO_ORDEM_COMPRA = :O))"
       " ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA"));
   itens->bind(QStringLiteral("N"), c.arg(0));
+  itens->bind(QStringLiteral("U"), ora::Value::integer(umaOrdem ? 1 : 0));
+  itens->bind(QStringLiteral("A"), umaOrdem ? c.arg(1) : ora::Value());
+  itens->bind(QStringLiteral("O"), umaOrdem ? c.arg(2) : ora::Value());
   itens->execute();
   struct Item {
     ora::Value id, material;
@@ -136,6 +143,10 @@ void atualizarDistribuicaoFinanc(ora::CallContext& c) {
 void registerZordaMatPkgItemEntrada(ora::Registry& registry) {
   registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, geraItemEntrada));
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA"),
+                         {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number()), in(QStringLiteral("P_ANO"), ora::OraType::number()),
+                          in(QStringLiteral("P_ORDEM"), ora::OraType::number())},
+                         geraItemEntrada));
   const auto n = [](const char* nome) { return in(QString::fromLatin1(nome), ora::OraType::number()); };
   const auto t = [](const char* nome) { return in(QString::fromLatin1(nome), ora::OraType::varchar2(1)); };
   registry.add(function(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA"),

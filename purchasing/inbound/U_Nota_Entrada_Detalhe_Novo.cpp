@@ -3,6 +3,9 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Frete_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
@@ -318,6 +321,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   pnlSolicitante->setVisible(false);
   grpOrdemCompra->layout()->addWidget(pnlSolicitante);
   grpOrdemAbastecimento = grupo("grpOrdemAbastecimento", "Ordem Abastecimento");
+  montaOrdens();
   direito->addStretch();
   cab->addLayout(direito, 1);
 
@@ -510,11 +514,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
     b_ExcluiItem->OnClick = [this](TComponent*) { excluiItensSelecionados(); };
     b_MarcarTodos->OnClick = [this](TComponent* s) { b_MarcarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TComponent* s) { b_DesmarcarTodosClick(s); };
-    b_HistoricoOC->OnClick = [](TComponent*) {
-      MessageDlg(QStringLiteral("O histórico de ordens de compra ainda não está disponível: a tela \"TF_Nota_Entrada_Detalhe_OC_Novo\" "
-                                "não está instalada."),
-                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-    };
+    b_HistoricoOC->OnClick = [this](TComponent* s) { b_HistoricoOCClick(s); };
     cbPesquisaItem->OnChange = [this](TComponent*) {
       edtPesquisaItem->setText(QString());
       edtPesquisaItem->setFocus();
@@ -688,6 +688,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   lf->addWidget(grpDistribuicaoCusto, 1);
   montaDistribuicaoCusto(ld);
   montaTitulosPagar(lf);
+  montaAnexos();
+  montaFrete();
+  montaDocumentos();
 
   // Totals, weights and memos.
   pnlTotais = new TPanel(this, ClientArea, QStringLiteral("pnlTotais"));
@@ -995,6 +998,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TComponent* Sender) {
   F_Nota_Entrada_Detalhe_Tributacao_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(nullptr, this);
   F_Nota_Entrada_Detalhe_Custo_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Custo_Novo>(nullptr, this);
   F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Ordem_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Ordem_Novo>(nullptr, this);
+  F_Nota_Entrada_Detalhe_Anexos_Novo = zorda::ui::create<TF_Nota_Entrada_Detalhe_Anexos_Novo>(nullptr, this);
+  F_Nota_Entrada_Frete_Novo = zorda::ui::create<TF_Nota_Entrada_Frete_Novo>(nullptr, this);
   instalaNotaEntradaEmUso(true);
 }
 
@@ -1019,6 +1025,18 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TComponent* Sender) {
   if (F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo) {
     F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->Free();
     F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Frete_Novo) {
+    F_Nota_Entrada_Frete_Novo->Free();
+    F_Nota_Entrada_Frete_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Anexos_Novo) {
+    F_Nota_Entrada_Detalhe_Anexos_Novo->Free();
+    F_Nota_Entrada_Detalhe_Anexos_Novo = nullptr;
+  }
+  if (F_Nota_Entrada_Detalhe_Ordem_Novo) {
+    F_Nota_Entrada_Detalhe_Ordem_Novo->Free();
+    F_Nota_Entrada_Detalhe_Ordem_Novo = nullptr;
   }
   if (F_Consulta_Divergencia_Detalhe_Novo) {
     F_Consulta_Divergencia_Detalhe_Novo->Free();
@@ -1075,16 +1093,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   // 7.
   abreOutraTributacao(chave);
   // 8.
-  reabre(q_DocumentosRelacionados, "SEQUENCIAL_NOTA_ENTRADA", chave);
-  for (const char* c : {"VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
-    q_DocumentosRelacionados.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("0.00"));
-  q_DocumentosRelacionados.fieldByName(QStringLiteral("CHAVE_ACESSO"))
-      .setEditMask(QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"));
   Q_TipoDocRelacionados.close();
   Q_TipoDocRelacionados.open();
+  dbcomboTipo->refreshList();
+  reabreDocumentosRelacionados();
   // 8, 10.
   abreDistribuicaoCusto(chave);
   reabre(Q_NotaEntradaInvoice, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  // The close compares the amounts of this invoice's links, whether or not their footer was drawn.
+  valor_total_invoice = somaInvoicesNota();
   // 11.
   if (!cbNaturezaOperacao->Text().isEmpty() && nota.state() == DataSetState::Edit && podeFocar(cbNaturezaOperacao))
     Edit1Exit(cbNaturezaOperacao);
@@ -1259,6 +1276,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     auto q = consulta(sql::kRessarcimento, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
     V_Ressarcimento_Automatico = q->isEmpty() ? QStringLiteral("N") : q->field(0).asString();
   }
+  // The origin invoice's search goes with the complement fields the category shows.
+  b_NF_Origem->setVisible(DBEdtNotaComplemento->isVisibleTo(this));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
@@ -1314,6 +1333,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   if (ativa == TS_HistoricoBem)
     reabre(Q_HistoricoEquip, "SEQUENCIAL_NOTA_ENTRADA", chave);
   ativaDesativaTela(!situacaoTravada(situacao()));
+  if (ativa == TS_Anexos)
+    habilitaAnexos({QStringLiteral("F"), QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("O")});
   if (ativa == TS_Financeiro) {
     // 8.
     if (situacao() != QLatin1String("F")) {
@@ -1350,6 +1371,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   if (ativa == TS_DocumentosRelacionados && !Q_Parametros.isActive()) {
     Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     Q_Parametros.open();
+  }
+  if (ativa == TS_DocumentosRelacionados) {
+    const bool vazia = !q_DocumentosRelacionados.isActive() || q_DocumentosRelacionados.isEmpty();
+    dbcomboTipo->setEnabled(vazia);
+    checkRateioManual->setEnabled(vazia);
+    ajustaColunasDocumentos();
   }
   verificaWorkflow();
 }
@@ -1752,7 +1779,9 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent* Sender, TCloseAction& Action) {
-  if (TS_Invoices->TabVisible() && valor_total_invoice.toDouble() != MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() &&
+  // Compared in cents, as the footer does.
+  if (TS_Invoices->TabVisible() &&
+      std::llround(valor_total_invoice.toDouble() * 100) != std::llround(MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() * 100) &&
       MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"),
                  TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
     Action = TCloseAction::caNone;

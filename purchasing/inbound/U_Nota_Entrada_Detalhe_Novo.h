@@ -640,6 +640,120 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The list whose query this editor edits.
   TF_Nota_Entrada_Novo* lista() const;
 
+  // Order links: purchase orders (through the order editor), cattle and fuel orders, the order-item
+  // history and the freight letter.
+  zorda::data::UpdateSql Upd_Ordem_Compra_Entregue;
+  zorda::data::DataSource DS_Ordem_Compra_Entregue{&Q_Ordem_Compra_Entregue};
+  zorda::data::DataSource DS_OrdCompAnimais{&qryOrdCompAnimais};
+  zorda::data::DataSource DS_OrdemAbastecimento{&Q_OrdemAbastecimento};
+  zorda::data::DataSource DS_CartaFrete{&Q_CartaFrete};
+  TcxGridDBTableView* grdOrdemCompra = nullptr;
+  TcxGridDBTableView* grdOrdCompAnimais = nullptr;
+  TcxGridDBTableView* grdOrdemAbastecimento = nullptr;
+  TSpeedButton *b_add_ordem = nullptr, *b_del_ordem = nullptr;
+  TSpeedButton *b_add_animais = nullptr, *b_del_animais = nullptr;
+  TSpeedButton *b_add_abastecimento = nullptr, *b_del_abastecimento = nullptr;
+  TMenuItem *AdicionaOrdem1 = nullptr, *ModificaOrdem1 = nullptr, *ExcluiOrdem1 = nullptr;
+  TMenuItem *AdicionaAnimais1 = nullptr, *ModificaAnimais1 = nullptr, *ExcluiAnimais1 = nullptr;
+  TMenuItem *AdicionaAbastecimento1 = nullptr, *ExcluiAbastecimento1 = nullptr;
+  TDBText *DBTextChaveCartaFrete = nullptr, *DBTextValorCartaFrete = nullptr, *DBTextChaveCTe = nullptr, *DBTextNumeroCTe = nullptr,
+          *DBTextValorCTe = nullptr, *DBTextCartaFrete = nullptr, *DBTextEmpresaCartaFrete = nullptr;
+  void montaOrdens();
+  virtual void b_add_ordemClick(TComponent* Sender);
+  virtual void b_del_ordemClick(TComponent* Sender);
+  virtual void b_add_animaisClick(TComponent* Sender);
+  virtual void b_del_animaisClick(TComponent* Sender);
+  virtual void b_add_abastecimentoClick(TComponent* Sender);
+  virtual void b_del_abastecimentoClick(TComponent* Sender);
+  virtual void b_HistoricoOCClick(TComponent* Sender);
+  void Q_Ordem_Compra_EntregueAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_Ordem_Compra_EntregueBeforePost(zorda::data::DataSet& DataSet);
+  // The company's inbound parameter (the list's parameter row), 0 without one.
+  double parametroNotaEntrada(const char* coluna) const;
+  // The invoice put into edit when needed, saved and put back into edit.
+  void gravaNotaPrimeiro();
+
+  // Attachments: the invoice's own files and those of its payable titles, listed on "Anexos".
+  zorda::data::DataSource DS_NotaEntradaAnexos{&Q_NotaEntradaAnexos};
+  TcxGridDBTableView* grdAnexos = nullptr;
+  TSpeedButton *B_AdicionaAnexos = nullptr, *B_ModificaAnexos = nullptr, *B_ExcluiAnexos = nullptr;
+  TMenuItem *AdicionaAnexo1 = nullptr, *ModificaAnexo1 = nullptr, *ExcluiAnexo1 = nullptr;
+  void montaAnexos();
+  virtual void B_AdicionaAnexosClick(TComponent* Sender);
+  virtual void B_ModificaAnexosClick(TComponent* Sender);
+  virtual void B_ExcluiAnexosClick(TComponent* Sender);
+  void Q_NotaEntradaAnexosAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaAnexosBeforePost(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaAnexosAfterPost(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaAnexosAfterScroll(zorda::data::DataSet& DataSet);
+  // The current row's file written to the private temporary folder and opened; the path written.
+  QString abreAnexo();
+  // Modify and delete only on the invoice's own rows while the invoice is open (`travadas`: the
+  // situations in which nothing changes).
+  void habilitaAnexos(const QStringList& travadas);
+
+  // Freight apportionment over other inbound invoices ("Rateio de Frete") and the export invoices
+  // charged with parts of the invoice ("Invoices").
+  zorda::data::DataSource DS_Frete_Nota{&Q_Frete_Nota};
+  zorda::data::DataSource DS_NotaEntradaInvoice{&Q_NotaEntradaInvoice};
+  zorda::data::Query Q_Invoice;
+  TcxGridDBTableView* grdFreteNota = nullptr;
+  TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+  TSpeedButton *B_Adiciona_Nota = nullptr, *B_Exclui_Nota = nullptr, *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+  TMenuItem *AdicionaFrete1 = nullptr, *ExcluiFrete1 = nullptr, *AdicionaInvoice1 = nullptr, *ExcluiInvoice1 = nullptr;
+  void montaFrete();
+  virtual void B_Adiciona_NotaClick(TComponent* Sender);
+  virtual void B_Exclui_NotaClick(TComponent* Sender);
+  virtual void SpeedButton4Click(TComponent* Sender);
+  virtual void SpeedButton6Click(TComponent* Sender);
+  virtual void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TComponent* Sender);
+  void Q_Frete_NotaAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_Frete_NotaBeforePost(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterInsert(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterPost(zorda::data::DataSet& DataSet);
+  void Q_NotaEntradaInvoiceAfterDelete(zorda::data::DataSet& DataSet);
+  // The footer's total of "Invoices" kept in valor_total_invoice and checked against the invoice's total.
+  void cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText();
+  // The sum of the current invoice's stored export-invoice amounts.
+  double somaInvoicesNota();
+
+  // Related documents ("Documentos Relacionados"): the tab, the save rules of a row the dialog posts,
+  // the apportionment of the invoice's value and the origin invoice of a complement invoice.
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  zorda::data::UpdateSql UPD_DocumentosRelacionados;
+  zorda::data::DataSource DS_DocumentosRelacionados{&q_DocumentosRelacionados};
+  zorda::data::DataSource DS_TipoDocRelacionados{&Q_TipoDocRelacionados};
+  TDBLookupComboBox* dbcomboTipo = nullptr;
+  TDBCheckBox* checkRateioManual = nullptr;
+  TcxGridDBTableView* grdDocumentosRelacionados = nullptr;
+  TSpeedButton *b_addDocumentosRelacionados = nullptr, *b_delDocumentosRelacionados = nullptr, *B_modificaRef = nullptr;
+  TMenuItem *AdicionaDocumento1 = nullptr, *ModificaDocumento1 = nullptr, *ExcluiDocumento1 = nullptr;
+  TSpeedButton* b_NF_Origem = nullptr;
+  void montaDocumentos();
+  virtual void b_addDocumentosRelacionadosClick(TComponent* Sender);
+  virtual void B_modificaRefClick(TComponent* Sender);
+  virtual void b_delDocumentosRelacionadosClick(TComponent* Sender);
+  virtual void dbcomboTipoCloseUp(TComponent* Sender);
+  virtual void checkRateioManualClick(TComponent* Sender);
+  void q_DocumentosRelacionadosAfterOpen(zorda::data::DataSet& DataSet);
+  void q_DocumentosRelacionadosAfterInsert(zorda::data::DataSet& DataSet);
+  void q_DocumentosRelacionadosBeforePost(zorda::data::DataSet& DataSet);
+  double sequencial_nota(TTipo_Nota tipo);
+  bool verificaNotaRelacionada(double sequencial);
+  bool verificaRomaneioRelacionado(const QVariant& nota_saida, const QVariant& romaneio);
+  double retornaValorPendenteRel();
+  void validaValorRateioDocRel();
+  virtual void b_NF_OrigemClick(TComponent* Sender);
+  virtual void dbNFOrigemKeyDown(TComponent* Sender, int& Key, Qt::KeyboardModifiers Shift);
+  virtual void dbNFOrigemExit(TComponent* Sender);
+  // The list reopened for the invoice; type and "Rateio Manual" locked while it has rows, the type's
+  // effects applied again when it has none.
+  void reabreDocumentosRelacionados();
+  // The tab's columns by the type (the freight value, the emission or entry date).
+  void ajustaColunasDocumentos();
+  QString tipoDocumentos() const;
+
  private:
   // The company's country code in the system settings, as the list read it.
   double codigoPaisEmpresa() const;
