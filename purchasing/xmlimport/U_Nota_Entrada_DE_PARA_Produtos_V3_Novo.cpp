@@ -39,11 +39,14 @@ struct Campo {
   const char* formato;
 };
 
-void define(data::MemTable& t, std::initializer_list<Campo> campos) {
+void define(data::MemTable& t, std::initializer_list<Campo> campos, std::initializer_list<Campo> calculados = {}) {
   for (const Campo& c : campos) {
     data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
     if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
   }
+  for (const Campo& c : calculados)
+    t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0,
+               data::FieldKind::Calculated);
   t.createDataSet();
 }
 
@@ -298,7 +301,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
                       {"DataVencimento", FieldType::Date, 0, ""},
                       {"Aprovado", FieldType::Integer, 0, ""},
                       {"Adiantamento", FieldType::Integer, 0, ""},
-                      {"SequencialTitulo", FieldType::Float, 0, ""}});
+                      {"SequencialTitulo", FieldType::Float, 0, ""}},
+         {{"AdiantamentoDescricao", FieldType::String, 20, ""}});
+  RxMTitulos.onCalcFields = [](data::DataSet& t) {
+    t.fieldByName(QStringLiteral("AdiantamentoDescricao"))
+        .setAsString(t.fieldByName(QStringLiteral("Adiantamento")).asInteger() == 1 ? QStringLiteral("Adiantamento") : QString());
+  };
   for (data::MemTable* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
     define(*t, {{"CodigoContaContabil", FieldType::Float, 0, ""},
                 {"ContaContabil", FieldType::String, 100, ""},

@@ -174,6 +174,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // A title's supplier typed: its name, or "Fornecedor não existe!".
   void RxMTitulosfornecedorChange();
   // A distribution line of the current product row, 0.00, for the user to complete.
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick();
   void BIncluirDistribuicaoClick(ui::TComponent* Sender);
   void BExcluirDistribuicaoClick(ui::TComponent* Sender);
   // A line's account or cost object typed: its description, or "Conta Contábil não existe!" /

@@ -35,8 +35,25 @@ ui::TColumn coluna(const char* campo, const char* titulo, bool editavel) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradesFinanceiras(QLayout* titulos, QLayout* distribuicao) {
-  grdTitulos->setColumns({coluna("Fornecedor", "Fornecedor", true), coluna("RazaoSocial", "Razão Social", false),
-                          coluna("DataVencimento", "Data Vencimento", true), coluna("Valor", "Valor", true)});
+  ui::TColumn fornecedorTitulo = coluna("Fornecedor", "Fornecedor", true);
+  fornecedorTitulo.CellButton = true;
+  grdTitulos->setColumns({fornecedorTitulo, coluna("RazaoSocial", "Razão Social", false),
+                          coluna("DataVencimento", "Data Vencimento", true), coluna("Valor", "Valor", true),
+                          coluna("AdiantamentoDescricao", "Observação", false)});
+  grdTitulos->OnCellButtonClick = [this](ui::TComponent*, int c) {
+    const ui::TColumn* col = grdTitulos->column(c);
+    if (col && col->FieldName == QLatin1String("Fornecedor"))
+      cxGrid2DBTableView1FornedeorPropertiesButtonClick();
+  };
+  // An advance title is told apart in blue; a selected row keeps black on the window colour.
+  grdTitulos->OnCustomDrawCell = [this](ui::TComponent*, ui::TGridCell& cell) {
+    if (cell.Selected) {
+      cell.TextColor = Qt::black;
+      cell.Background = grdTitulos->palette().color(QPalette::Base);
+    }
+    if (cell.Value(QStringLiteral("Adiantamento")).toInt() == 1)
+      cell.TextColor = Qt::blue;
+  };
   grdTitulos->setFooterSummaries({{QStringLiteral("Valor"), ui::TSummaryKind::skSum, QStringLiteral("###,###,###,##0.00")}});
   grdTitulos->ShowFooter = true;
   sbInserirTitulo = new ui::TcxButton(this, pTituloPagar, QStringLiteral("sbInserirTitulo"), QStringLiteral("Inclui Titulo"));
@@ -136,6 +153,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange() {
   const QVariant nome = primeiraColuna(sql::Q_RazaoSocialFornecedor, {{"CODIGO_FORNECEDOR", fornecedor.asFloat()}});
   if (!nome.isValid()) throw ui::Error(QStringLiteral("Fornecedor não existe!"));
   RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).setAsString(nome.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPropertiesButtonClick() {
+  if (!RxMTitulos.isActive() || RxMTitulos.isEmpty())
+    return;
+  const QString valor = PesquisaCampoGrid(6);
+  if (valor.isEmpty())
+    return;
+  if (RxMTitulos.state() != data::DataSetState::Edit && RxMTitulos.state() != data::DataSetState::Insert)
+    RxMTitulos.edit();
+  RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsString(valor);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BIncluirDistribuicaoClick(ui::TComponent*) {

@@ -381,3 +381,35 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// The titles grid tells an advance taken in at loading: its "Observação" reads "Adiantamento" and its
+// text is blue; the document's own titles say nothing and keep the grid's colour.
+TEST_F(CargaImportacao, AnAdvanceTitleIsToldApartInTheTitlesGrid) {
+  exec("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, CODIGO_FORNECEDOR, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA, VALOR, VALOR_RESSARCIDO) VALUES (811, 10, 2026, 811, 300, 0)");
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO, CODIGO_FORNECEDOR,"
+       " DATA_VENCIMENTO, VALOR, ORIGEM, ID_ADIANTAMENTO_FORNECEDOR, SITUACAO_APROVACAO)"
+       " VALUES (811, 1, 'AD811', 10, DATE '2026-12-01', 300, 'A', 811, 'A')");
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse "
+                                      "título na Nota Entrada?"),
+                       zorda::ui::IDYES);
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  EXPECT_EQ(script.verify(), QString());
+  auto* grade = form->grdTitulos;
+  const int observacao = grade->columnOfField(QStringLiteral("AdiantamentoDescricao"));
+  ASSERT_GE(observacao, 0);
+  EXPECT_EQ(grade->Columns[size_t(observacao)].Title, QStringLiteral("Observação"));
+  EXPECT_TRUE(grade->Columns[size_t(grade->columnOfField(QStringLiteral("Fornecedor")))].CellButton);
+  auto& t = form->RxMTitulos;
+  ASSERT_EQ(t.recordCount(), 4);
+  QStringList observacoes;
+  for (int i = 1; i <= t.recordCount(); ++i) {
+    t.setRecNo(i);
+    observacoes << t.fieldByName(QStringLiteral("AdiantamentoDescricao")).asString();
+  }
+  EXPECT_EQ(observacoes, (QStringList{"Adiantamento", "", "", ""}));
+  t.setRecNo(2);  // the advance row is not the current one while it is drawn
+  EXPECT_EQ(grade->cellStyle(0, observacao).TextColor, QColor(Qt::blue));
+  EXPECT_NE(grade->cellStyle(1, observacao).TextColor, QColor(Qt::blue));
+}
