@@ -265,6 +265,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   for (data::Query* q : {&Q_FormatoST, &Q_ParametrosMateriais, &Q_Remetente, &Q_Empresa, &Q_BuscaNotaEntradaSaida, &Q_Titulo_Adiantamento})
     q->setConnection(banco);
   Q_Titulo_Adiantamento.sql().setText(sql::Q_Titulo_Adiantamento);
+  Q_Titulo_Adiantamento.afterOpen = [](data::DataSet& d) {
+    for (const char* n : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
+      if (data::Field* f = d.findField(QString::fromLatin1(n))) f->setDisplayFormat(QStringLiteral(",0.00"));
+  };
   Q_FormatoST.sql().setText(sql::Q_FormatoST);
   Q_ParametrosMateriais.sql().setText(sql::Q_ParametrosMateriais);
   Q_Remetente.sql().setText(sql::Q_Remetente);

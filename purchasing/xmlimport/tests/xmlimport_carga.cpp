@@ -197,10 +197,12 @@ TEST_F(CargaImportacao, TheSendersOpenAdvancesAreOfferedAtLoading) {
                                       "para adicionar na Nota Entrada?"),
                        zorda::ui::IDYES);
   // The choice: the dialog over the open advances, the one picked taken in as an advance row.
-  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [](zorda::ui::TForm& f) {
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3"), [this](zorda::ui::TForm& f) {
     auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(f);
     EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 1752.20);
     ASSERT_EQ(d.DBGrid1->rowCount(), 2);
+    for (const char* campo : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
+      EXPECT_EQ(form->Q_Titulo_Adiantamento.fieldByName(QString::fromLatin1(campo)).displayFormat(), QStringLiteral(",0.00")) << campo;
     for (int r = 0; r < d.DBGrid1->rowCount(); ++r)
       if (d.DBGrid1->rowValue(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toInt() == 805)
         d.DBGrid1->selectRow(r);
