@@ -352,7 +352,8 @@ TEST_F(OrdensTest, GadoEAbastecimento) {
              .arg(QLatin1String(v)));
   TF_Nota_Entrada_Detalhe_Novo* d = abre(1406);
   const auto escolhe = [&](ScriptedMessages& script, const QString& valor, QStringList& vistos, const std::function<void()>& antes = {}) {
-    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+    // The search runs after this call returns: the value and the step before it are kept by copy.
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&vistos, valor, antes](TForm&) {
       auto& p = F_PesquisaGlobal5->Query;
       for (p.first(); !p.eof(); p.next()) vistos << p.field(0).asString();
       if (antes)

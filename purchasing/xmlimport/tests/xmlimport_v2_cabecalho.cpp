@@ -367,10 +367,12 @@ TEST_F(GradeGeracao2, CfopListByTheFirstDigitOrByTheStates) {
 TEST_F(GradeGeracao2, TaxButtonsAreInertUnderTheRules) {
   form->vImpostoEntradaAutomatico = true;
   ScriptedMessages msgs;
-  for (auto botao : {&Form::cxGrid1DBBandedTableView1Column8PropertiesButtonClick, &Form::cxGrid1DBBandedTableView1Column10PropertiesButtonClick,
-                     &Form::cxGrid1DBBandedTableView1Column12PropertiesButtonClick,
-                     &Form::cxGrid1DBBandedTableView1Column14PropertiesButtonClick})
-    EXPECT_THROW((form->*botao)(form->cxGrid1DBBandedTableView1), zorda::ui::EAbort);
+  Form* tela = form;
+  auto* grade = tela->cxGrid1DBBandedTableView1;
+  EXPECT_THROW(tela->cxGrid1DBBandedTableView1Column8PropertiesButtonClick(grade), zorda::ui::EAbort);
+  EXPECT_THROW(tela->cxGrid1DBBandedTableView1Column10PropertiesButtonClick(grade), zorda::ui::EAbort);
+  EXPECT_THROW(tela->cxGrid1DBBandedTableView1Column12PropertiesButtonClick(grade), zorda::ui::EAbort);
+  EXPECT_THROW(tela->cxGrid1DBBandedTableView1Column14PropertiesButtonClick(grade), zorda::ui::EAbort);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_TRUE(msgs.modalForms.isEmpty());
   EXPECT_EQ(campo("CfopPara"), QString());
