@@ -131,7 +131,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::data::Query Q_Entidade2_Proprietario, qryLocalEntrega, Q_Instrucao_Cliente, Q_Especie_Cobranca, Q_Ocorrencia,
       Q_Dependentes, qryContatoCliente, Q_Secao, qryDelLocalEntrega, qryDelGrupoCliente;
   zorda::data::DataSource DS_Proprietario{&Q_Entidade2_Proprietario}, dsLocalEntrega{&qryLocalEntrega},
-      DS_Instrucao_Cliente{&Q_Instrucao_Cliente}, DS_Especie_Cobranca{&Q_Especie_Cobranca}, DS_Ocorrencia{&Q_Ocorrencia},
+      DS_Instrucao_Cliente{&Q_Instrucao_Cliente}, DS_Cobranca_Cliente{&Q_Especie_Cobranca}, DS_Ocorrencia{&Q_Ocorrencia},
       DS_Dependentes{&Q_Dependentes}, dsContatoCliente{&qryContatoCliente}, DS_Secao{&Q_Secao};
   zorda::data::UpdateSql upd_Proprietario, updLocalEntrega, updClienteRepresentante, upd_Instrucao_Cliente,
       upd_Especie_Cobranca, upd_Ocorrencia, upd_Dependentes, updContatoCliente, upd_Secao;

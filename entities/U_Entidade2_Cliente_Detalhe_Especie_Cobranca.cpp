@@ -13,7 +13,7 @@ TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Espe
   resize(520, 180);
   auto* f = static_cast<TF_Entidade2_Cliente*>(owner);
   Lista = &f->Q_Especie_Cobranca;
-  auto* ds = &f->DS_Especie_Cobranca;
+  auto* ds = &f->DS_Cobranca_Cliente;
   auto* g = new QGridLayout(ClientArea);
   edtCobranca = editRotulado(this, ClientArea, g, 0, ds, "Espécie", "edtCobranca", "ID_ESPECIE_COBRANCA");
   sbCobranca = new TSpeedButton(this, ClientArea, QStringLiteral("sbCobranca"), QStringLiteral("..."));

@@ -573,7 +573,7 @@ void TF_Entidade2_Cliente::criaListas() {
   // ---- collection species
   {
     auto* v = new QVBoxLayout(TsEspecieCobranca);
-    DBGrid7 = grade(TsEspecieCobranca, "DBGrid7", &DS_Especie_Cobranca,
+    DBGrid7 = grade(TsEspecieCobranca, "DBGrid7", &DS_Cobranca_Cliente,
                     {readOnlyColumn("ID_ESPECIE_COBRANCA", "Espécie", 70), readOnlyColumn("DESCRICAO_ESPECIE_COBRANCA", "Descrição", 240),
                      readOnlyColumn("TIPO_COBRANCA", "Tipo", 100), readOnlyColumn("DESCRICAO_PADRAO", "Padrão", 60)});
     v->addWidget(DBGrid7);
