@@ -27,6 +27,37 @@ namespace zorda::database::standins {
 
 namespace {
 
+struct Parte {
+  ora::Value empenho, objeto;
+  qint64 centavos;
+};
+
+// What is still lacking (`falta`) split over the apportionment table's items in item order: each
+// item's PERCENTUAL of it in cents, halves away from zero as ROUND does, the rounding remainder on
+// the last item. Empty for nothing lacking or a table without items.
+std::vector<Parte> partesRateio(ora::Session& sessao, const ora::Value& tabela, const ora::Value& falta) {
+  std::vector<Parte> linhas;
+  if (falta.isNull())
+    return linhas;
+  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
+  if (centavos <= 0)
+    return linhas;
+  auto itens = sessao.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
+                                             " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
+  itens->bind(QStringLiteral("R"), tabela);
+  itens->execute();
+  qint64 soma = 0;
+  while (itens->next()) {
+    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
+    linhas.push_back({itens->value(0), itens->value(1), parte});
+    soma += parte;
+  }
+  itens->reset();
+  if (!linhas.empty())
+    linhas.back().centavos += centavos - soma;
+  return linhas;
+}
+
 void incluirCustoTituloPagar(ora::CallContext& c) {
   if (c.arg(0).isNull() || c.arg(1).isNull())
     return;
@@ -35,33 +66,8 @@ void incluirCustoTituloPagar(ora::CallContext& c) {
                                                      " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
                                                      " FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T"),
                                       {{QStringLiteral("T"), c.arg(1)}});
-  if (falta.isNull())
-    return;
-  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
-  if (centavos <= 0)
-    return;
-  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
-                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
-  itens->bind(QStringLiteral("R"), c.arg(0));
-  itens->execute();
-  struct Item {
-    ora::Value empenho, objeto;
-    qint64 centavos;
-  };
-  std::vector<Item> linhas;
-  qint64 soma = 0;
-  while (itens->next()) {
-    // The item's share in cents, halves away from zero as ROUND does.
-    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
-    linhas.push_back({itens->value(0), itens->value(1), parte});
-    soma += parte;
-  }
-  itens->reset();
-  if (linhas.empty())
-    return;
-  // The rounding remainder on the row of the last item.
-  linhas.back().centavos += centavos - soma;
-  for (const Item& l : linhas)
+  const std::vector<Parte> linhas = partesRateio(c.session, c.arg(0), falta);
+  for (const Parte& l : linhas)
     c.session.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO,"
                                      " CODIGO_OBJETO_CUSTO, VALOR) VALUES (:ID, :T, :E, :O, :V)"),
                       {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_CUSTO_TITULO_PAGAR")))},
@@ -79,31 +85,8 @@ void incluirNotaEntradaCusto(ora::CallContext& c) {
                                                      " WHERE C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
                                                      " FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N"),
                                       {{QStringLiteral("N"), c.arg(1)}});
-  if (falta.isNull())
-    return;
-  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
-  if (centavos <= 0)
-    return;
-  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
-                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
-  itens->bind(QStringLiteral("R"), c.arg(0));
-  itens->execute();
-  struct Item {
-    ora::Value empenho, objeto;
-    qint64 centavos;
-  };
-  std::vector<Item> linhas;
-  qint64 soma = 0;
-  while (itens->next()) {
-    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
-    linhas.push_back({itens->value(0), itens->value(1), parte});
-    soma += parte;
-  }
-  itens->reset();
-  if (linhas.empty())
-    return;
-  linhas.back().centavos += centavos - soma;
-  for (const Item& l : linhas) {
+  const std::vector<Parte> linhas = partesRateio(c.session, c.arg(0), falta);
+  for (const Parte& l : linhas) {
     const ora::Value conta = queryValue(c.session,
                                         QStringLiteral("SELECT MIN(CC.CODIGO_CONTA_CONTABIL) FROM ZORDA_FIS.CONTA_CONTABIL CC, ZORDA_MAT.NOTA_ENTRADA N"
                                                        " WHERE CC.CONTA = :E AND N.SEQUENCIAL_NOTA_ENTRADA = :N AND CC.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
@@ -130,31 +113,8 @@ void incluirDistribuicaoEntrada(ora::CallContext& c) {
                      " AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO)"
                      " FROM ZORDA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL = :M AND I.CODIGO_ALMOXARIFADO = :A"),
       {{QStringLiteral("N"), c.arg(3)}, {QStringLiteral("M"), c.arg(2)}, {QStringLiteral("A"), c.arg(1)}});
-  if (falta.isNull())
-    return;
-  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
-  if (centavos <= 0)
-    return;
-  auto itens = c.session.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
-                                                " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
-  itens->bind(QStringLiteral("R"), c.arg(0));
-  itens->execute();
-  struct Item {
-    ora::Value empenho, objeto;
-    qint64 centavos;
-  };
-  std::vector<Item> linhas;
-  qint64 soma = 0;
-  while (itens->next()) {
-    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
-    linhas.push_back({itens->value(0), itens->value(1), parte});
-    soma += parte;
-  }
-  itens->reset();
-  if (linhas.empty())
-    return;
-  linhas.back().centavos += centavos - soma;
-  for (const Item& l : linhas)
+  const std::vector<Parte> linhas = partesRateio(c.session, c.arg(0), falta);
+  for (const Parte& l : linhas)
     c.session.execute(QStringLiteral("INSERT INTO ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
                                      " CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (:ID, :N, :M, :A, :E, :O, :V)"),
                       {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_OBJETO_CUSTO_ITEM_ENTRADA")))},
