@@ -15,10 +15,14 @@ namespace zorda::purchasing::xmlimport::sql {
   "     OR F.CGC IN (SELECT F3.CGC_MATRIZ FROM ZORDA_MAT.FORNECEDOR F3 WHERE F3.CGC = :CNPJ)\n"                     \
   "     OR F.CGC_MATRIZ = :CNPJ"
 
-// The sender's open orders of the company (items not fully received, sent, approved, not closed by hand).
+// The sender's open orders of the company (items not fully received, sent, approved, not closed by hand),
+// each with its purchase process when the process is registered.
 inline const QString L_OrdensCompra = QStringLiteral(
     "SELECT SUBSTR(O.ANO || '/' || O.NUMERO, 1, 12) \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
-    "       O.DATA_EMISSAO \"Data\", CAST(NULL AS VARCHAR2(12)) \"Processo Compra\", O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
+    "       O.DATA_EMISSAO \"Data\",\n"
+    "       CASE WHEN P.NUMERO_PROCESSO IS NULL THEN NULL ELSE SUBSTR(P.ANO_PROCESSO || '/' || P.NUMERO_PROCESSO, 1, 12) END\n"
+    "         \"Processo Compra\",\n"
+    "       O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
     "       TRUNC(SYSDATE) - TRUNC(O.PREVISAO_ENTREGA) \"Atraso\",\n"
     "       TO_CHAR(NVL(O.VALOR_TOTAL, 0) * NVL(NULLIF(ZORDA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_ENTRADA), 0), 1),\n"
     "               '999G999G999G999D99') \"Valor\",\n"
@@ -28,11 +32,12 @@ inline const QString L_OrdensCompra = QStringLiteral(
     "  FROM ZORDA_MAT.ORDEM_COMPRA O\n"
     "  LEFT JOIN ZORDA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE /* Join */\n"
     "  JOIN ZORDA_MAT.ITEM_COMPRA IC ON IC.ID_ORDEM_COMPRA = O.ID_ORDEM_COMPRA\n"
+    "  LEFT JOIN ZORDA_MAT.PROCESSO_COMPRA P ON P.ANO_PROCESSO = O.ANO_PROCESSO AND P.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
     " WHERE /* Filter */ NVL(IC.QUANTIDADE_RECEBIDA, 0) < NVL(IC.QUANTIDADE, 0) AND O.ENVIADA = 1 AND IC.APROVADO = 1\n"
     "   AND O.DATA_BAIXA IS NULL AND O.APROVADO = 'S' AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND O.CODIGO_FORNECEDOR IN (" ZORDA_FORNECEDORES_DO_REMETENTE ")\n"
     " GROUP BY O.ID_ORDEM_COMPRA, O.ANO, O.NUMERO, O.NUMERO_ORDEM, O.DATA_EMISSAO, O.PREVISAO_ENTREGA, O.VALOR_TOTAL,\n"
-    "          O.CODIGO_INDICE, I.DESCRICAO\n"
+    "          O.CODIGO_INDICE, I.DESCRICAO, P.ANO_PROCESSO, P.NUMERO_PROCESSO\n"
     " ORDER BY O.ANO, O.NUMERO");
 
 // One order by its key, with its commitment and the payment condition of its supplier in the

@@ -2,6 +2,7 @@
 // volume, titles, the CT-e's paper and electronic documents), the grid from the learned mappings (one
 // row per CT-e component), the first category kept, and the posting with its checks, its credits,
 // its rollback and the unit-cost hand-over after the commit.
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -444,6 +445,40 @@ TEST_F(Geracao1, ADirectApplicationItemWithoutOrdersPostsWithoutCostLines) {
                                   "deverá ser informado a distribuição de custos do item.")});
   EXPECT_EQ(item(501, "APLICACAO_DIRETA"), "1");
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), "0");
+}
+
+// The order lookup's purchase-process column as its grid shows it: the registered process as year and
+// number cut to twelve characters, empty for an order without a process or whose process is not
+// registered.
+TEST_F(Geracao1, TheOrderLookupShowsEachOrdersPurchaseProcess) {
+  exec("INSERT INTO ZORDA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2011, 7)");
+  exec("INSERT INTO ZORDA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2011, 1234567890)");
+  const char* ordens[] = {"(1, 2011, 15, 2011, 7)", "(2, 2011, 16, NULL, NULL)", "(3, 2011, 17, 2011, 9)",
+                          "(4, 2011, 18, 2011, 1234567890)"};
+  for (const char* o : ordens) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, ANO_PROCESSO, NUMERO_PROCESSO)"
+                        " VALUES %1").arg(QLatin1String(o)));
+  }
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET NUMERO_ORDEM = 'OC-' || NUMERO, ENVIADA = 1, APROVADO = 'S', CODIGO_EMPRESA = 1,"
+       " CODIGO_FORNECEDOR = 10, DATA_EMISSAO = DATE '2011-06-20', PREVISAO_ENTREGA = DATE '2011-06-25', VALOR_TOTAL = 100");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+       " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO)"
+       " SELECT ID_ORDEM_COMPRA, ID_ORDEM_COMPRA, ANO, NUMERO, 501, 10, 0, 10, 100, 1 FROM ZORDA_MAT.ORDEM_COMPRA");
+  prepara(kNFe, 0);
+  QStringList linhas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&linhas](zorda::ui::TForm& f) {
+    auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(f);
+    const int ordem = p.DBGrid1->columnOfField(QStringLiteral("Ordem Compra"));
+    const int processo = p.DBGrid1->columnOfField(QStringLiteral("Processo Compra"));
+    for (int r = 0; r < p.DBGrid1->rowCount(); ++r)
+      linhas << p.DBGrid1->rowText(r, ordem) + QLatin1Char('|') + p.DBGrid1->rowText(r, processo);
+    p.B_Cancela->Click();
+  });
+  form->B_OrdemCompra->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas, (QStringList{"2011/15|2011/7", "2011/16|", "2011/17|", "2011/18|2011/1234567"}));
+  EXPECT_TRUE(form->Memo_OrdemCompra->Lines().isEmpty());
 }
 
 TEST_F(Geracao1, SuppliersSharingTheEmittersCnpjAreAllRead) {
