@@ -80,6 +80,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaFrete() {
   cxGrid1DBTableView1->ReadOnly = false;
   cxGrid1DBTableView1->setFooterSummaries({{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral("0.00")}});
   cxGrid1DBTableView1->OnCellButtonClick = [this](TComponent* s, int) { cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s); };
+  // F3 in the "Número Invoice" cell presses its button.
+  cxGrid1DBTableView1->OnCellKeyDown = [this](TComponent* s, int coluna, int& tecla) {
+    if (tecla == VK_F3 && coluna == cxGrid1DBTableView1->columnOfField(QStringLiteral("NUMERO_INVOICE"))) {
+      tecla = 0;
+      cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s);
+    }
+  };
   const auto menu = [this](TcxGridDBTableView* g, const char* a, const char* e, TSpeedButton* ba, TSpeedButton* be, TMenuItem*& ma,
                            TMenuItem*& me) {
     auto* m = new TPopupMenu(this, g->objectName() + QStringLiteral("Popup"));

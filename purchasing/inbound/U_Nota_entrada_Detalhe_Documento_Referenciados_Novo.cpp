@@ -567,9 +567,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::pesquisaFornecedorRG(
                                              " UNION ALL SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.NOME_FANTASIA FROM ZORDA_MAT.FORNECEDOR F)"
                                              " ORDER BY 1"),
                               {}, 1);
-  if (!consulta::escolhido(v))
-    return;
   editaLinha();
+  // Unlike the partner, rancher and property searches, a cancelled supplier search clears the field.
+  if (!consulta::escolhido(v)) {
+    consulta::limpa(campo("CODIGO_FORNECEDOR"));
+    return;
+  }
   campo("CODIGO_FORNECEDOR").setValue(v);
   edtFornecedorRG->setText(v.toString());
   FornecedorRGExit();
@@ -748,7 +751,7 @@ WHERE E.CODIGO_ENTIDADE = :CODIGO AND TE.CODIGO_TIPO_ENTIDADE = 5)",
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::pesquisaPropriedade() {
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1754*/ P.ID_PROPRIEDADE_RURAL \"Propriedade Rural\", P.INSCRICAO_PRODUTOR \"Inscrição Produtor\","
-                                             " P.CEP \"Cep\", P.CNPJ \"CNPJ\", P.ENDERECO || ' ' || P.NUMERO \"Endereço\", NULL \"Telefone\""
+                                             " P.CEP \"Cep\", P.CNPJ \"CNPJ\", P.ENDERECO || ' ' || P.NUMERO \"Endereço\", P.TELEFONE \"Telefone\""
                                              " FROM ZORDA_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = :E"),
                               {{QStringLiteral("E"), campo("NP_ID_ENTIDADE").value()}}, 1);
   if (!consulta::escolhido(v))

@@ -58,6 +58,24 @@ class DocumentosTest : public InboundTest {
       dialogo().B_Grava->Click();
     }
   }
+  // A search of the dialog answered: the first column of every row offered is kept in `oferecidos`;
+  // the row whose first column is `escolhe` is chosen, none (cancel) when it is empty. `coluna`, when
+  // given, keeps that column of every row in `outra`.
+  void pesquisa(ScriptedMessages& script, QStringList& oferecidos, const QString& escolhe, const char* coluna = nullptr,
+                QStringList* outra = nullptr) {
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&oferecidos, escolhe, coluna, outra](TForm&) {
+      auto& p = zorda::framework::F_PesquisaGlobal2->Query;
+      for (p.first(); !p.eof(); p.next()) {
+        oferecidos << p.field(0).asString();
+        if (coluna && outra)
+          *outra << p.fieldByName(QString::fromUtf8(coluna)).asString();
+      }
+      if (escolhe.isEmpty() || !p.locate(p.field(0).fieldName(), escolhe))
+        zorda::framework::F_PesquisaGlobal2->B_Cancela->Click();
+      else
+        zorda::framework::F_PesquisaGlobal2->B_OK->Click();
+    });
+  }
   QString relacionadas(int seq) {
     return scalar(QStringLiteral("SELECT LISTAGG(NVL(TIPO, '-') || NVL(TO_CHAR(NOTA_ENTRADA_RELACIONADA), '') || NVL(TO_CHAR(NOTA_SAIDA_RELACIONADA), ''),"
                                  " ',') WITHIN GROUP (ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS"
@@ -294,6 +312,192 @@ TEST_F(DocumentosTest, NotaProdutorDigitada) {
     dialogo().B_Sair->Click();
   });
   EXPECT_EQ(relacionadas(1710), QString());
+  q().cancel();
+}
+
+
+// "Recebimento de Gado": the receipts of freight-paid cattle orders that have a producer note, the
+// suppliers after "<Todos>", the producer notes of the supplier and receipt chosen; a note fills the
+// row and locks the receipt; a cancelled supplier search clears the supplier.
+TEST_F(DocumentosTest, PesquisasDoRecebimentoDeGado) {
+  exec("INSERT INTO ZORDA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, VALOR_TOTAL, TIPO_FRETE) VALUES (71, 9000, 'C')");
+  exec("INSERT INTO ZORDA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, VALOR_TOTAL, TIPO_FRETE) VALUES (72, 9000, 'F')");
+  exec("INSERT INTO ZORDA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, VALOR_TOTAL, TIPO_FRETE) VALUES (73, 9000, 'C')");
+  // 81 of supplier 10's entity, 82 of supplier 11's, 83 of a buyer-paid order, 84 of an order without receipt.
+  for (const char* v : {"81, 71, 910, 501, DATE '2026-03-10'", "82, 71, 911, 502, DATE '2026-03-11'", "83, 72, 910, 503, DATE '2026-03-12'",
+                        "84, 73, 910, 504, DATE '2026-03-13'"})
+    exec(QStringLiteral("INSERT INTO ZORDA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ORDEM_COMPRA_GADO, ID_ENTIDADE, NUMERO_NOTA,"
+                        " DATA_EMISSAO, SERIE, ESPECIE, VALOR_TOTAL) VALUES (%1, '1', 'NFP', 4500)")
+             .arg(QLatin1String(v)));
+  exec("INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, VALOR_FRETE) VALUES (91, 71, 250)");
+  exec("INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, VALOR_FRETE) VALUES (92, 71, 300)");
+  exec("INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, VALOR_FRETE) VALUES (93, 72, 100)");
+  abre(1711, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='RG'")});
+  adiciona([&](ScriptedMessages& script) {
+    ASSERT_EQ(dialogo().PageControl1->ActivePage(), dialogo().TS_RecebimentoGado);
+    QStringList recebimentos, fornecedores, razoes, notas;
+    pesquisa(script, recebimentos, QStringLiteral("92"));
+    dialogo().btnRecebimentoRG->Click();
+    EXPECT_EQ(recebimentos, (QStringList{"92", "91"}));
+    EXPECT_EQ(linha("ID_RECEBIMENTO_GADO").asString(), QStringLiteral("92"));
+    EXPECT_EQ(linha("VALOR_FRETE").asFloat(), 300);
+    pesquisa(script, fornecedores, QStringLiteral("10"), "Razão Social", &razoes);
+    dialogo().btnFornecedorRG->Click();
+    EXPECT_EQ(fornecedores, (QStringList{"0", "10", "11"}));
+    EXPECT_EQ(razoes.value(0), QStringLiteral("<Todos>"));
+    EXPECT_EQ(linha("DESCRICAO_FORNECEDOR").asString(), QStringLiteral("Agropecuária Boa Vista Ltda"));
+    pesquisa(script, notas, QStringLiteral("81"));
+    dialogo().btnNotaRG->Click();
+    EXPECT_EQ(notas, QStringList{"81"});
+    EXPECT_EQ(linha("ID_NOTA_FISCAL_PRODUTOR").asString(), QStringLiteral("81"));
+    EXPECT_EQ(linha("DESCRICAO_NOTA").asString(), QStringLiteral("501 - 10/03/2026"));
+    EXPECT_EQ(linha("VALOR_TOTAL").asFloat(), 4500);
+    // The receipt chosen first stays; the note locks its search.
+    EXPECT_EQ(linha("ID_RECEBIMENTO_GADO").asString(), QStringLiteral("92"));
+    EXPECT_FALSE(dialogo().btnRecebimentoRG->isEnabled());
+    // A cancelled supplier search clears the supplier.
+    fornecedores.clear();
+    pesquisa(script, fornecedores, QString());
+    dialogo().btnFornecedorRG->Click();
+    EXPECT_TRUE(linha("CODIGO_FORNECEDOR").isNull());
+    EXPECT_EQ(script.verify(), QString());
+    dialogo().MainTable->cancel();
+    dialogo().B_Sair->Click();
+  });
+  q().cancel();
+}
+
+// "Nota Fiscal Produtor": the rancher search offers the cattle ranchers and its choice brings the
+// first property; the property search lists the rancher's properties with their telephone; a
+// cancelled rancher search keeps the rancher.
+TEST_F(DocumentosTest, PesquisasDoPecuaristaEDaPropriedade) {
+  exec("INSERT INTO ZORDA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) VALUES (5, 5, 'Pecuarista')");
+  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (960, 60, 'Maria Pecuarista', 1, '98765432000110')");
+  exec("INSERT INTO ZORDA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (961, 960, 5)");
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, UF, DESCRICAO, TELEFONE)"
+       " VALUES (61, 960, 'GO', 'Sítio Alegre', '62 3333-4444')");
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, UF, DESCRICAO, TELEFONE)"
+       " VALUES (62, 960, 'GO', 'Fazenda Recanto', '62 5555-6666')");
+  abre(1712, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='NP'")});
+  adiciona([&](ScriptedMessages& script) {
+    ASSERT_EQ(dialogo().PageControl1->ActivePage(), dialogo().TS_NotaProdutor);
+    QStringList pecuaristas, propriedades, telefones;
+    pesquisa(script, pecuaristas, QStringLiteral("60"));
+    dialogo().btnPecuarista->Click();
+    EXPECT_EQ(pecuaristas, QStringList{"60"});
+    EXPECT_EQ(linha("CLIENTE_FORNECEDOR").asString(), QStringLiteral("Maria Pecuarista"));
+    EXPECT_EQ(linha("NP_ID_ENTIDADE").asFloat(), 960);
+    EXPECT_EQ(linha("NP_ID_PROPRIEDADE_RURAL").asFloat(), 61);
+    pesquisa(script, propriedades, QStringLiteral("62"), "Telefone", &telefones);
+    dialogo().btnPropriedade->Click();
+    EXPECT_EQ(propriedades, (QStringList{"61", "62"}));
+    EXPECT_EQ(telefones, (QStringList{"62 3333-4444", "62 5555-6666"}));
+    EXPECT_EQ(linha("DESC_PROPRIEDADE_RURAL").asString(), QStringLiteral("Fazenda Recanto"));
+    pecuaristas.clear();
+    pesquisa(script, pecuaristas, QString());
+    dialogo().btnPecuarista->Click();
+    EXPECT_EQ(linha("CODIGO_ENTIDADE").asFloat(), 60);
+    EXPECT_EQ(script.verify(), QString());
+    dialogo().MainTable->cancel();
+    dialogo().B_Sair->Click();
+  });
+  q().cancel();
+}
+
+// "CT-e": the search offers the authorised CT-e in which the invoice's supplier takes part and that
+// no other invoice relates; the choice fills the row as a CT-e.
+TEST_F(DocumentosTest, PesquisaDoCTe) {
+  nota(1798, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  // 31 emitted and 32 taken by supplier 10's entity; 33 related by invoice 1798; 34 cancelled; 35 of another entity.
+  for (const char* v : {"31, 'A', 910, NULL", "32, 'A', NULL, 910", "33, 'A', 910, NULL", "34, 'C', 910, NULL", "35, 'A', 911, NULL"})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, SITUACAO, EMITENTE_ID_ENTIDADE, TOMADOR_ID_ENTIDADE, NUMERO_DOCUMENTO, SERIE,"
+                        " ESPECIE, CHAVE_ACESSO, DATA_EMISSAO) VALUES (%1, 700, '1', 'CTe', '5226034455566600010757001000000700100000700',"
+                        " DATE '2026-03-05')")
+             .arg(QLatin1String(v)));
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, ID_CTE)"
+       " VALUES (9200, 1798, 'C', 33)");
+  abre(1713, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='CT'")});
+  adiciona([&](ScriptedMessages& script) {
+    ASSERT_EQ(dialogo().PageControl1->ActivePage(), dialogo().TS_CTe);
+    QStringList ctes, nomes;
+    pesquisa(script, ctes, QStringLiteral("32"), "Fornecedor/Cliente", &nomes);
+    dialogo().btnCTe->Click();
+    ctes.sort();
+    EXPECT_EQ(ctes, (QStringList{"31", "32"}));
+    EXPECT_EQ(nomes.value(0), QStringLiteral("Agropecuária Boa Vista Ltda"));
+    EXPECT_EQ(linha("ID_CTE").asString(), QStringLiteral("32"));
+    EXPECT_EQ(linha("TIPO").asString(), QStringLiteral("C"));
+    EXPECT_EQ(linha("NUMERO_DOCUMENTO").asString() + QLatin1Char(' ') + linha("ESPECIE").asString() + QLatin1Char(' ') +
+                  linha("CLIENTE_FORNECEDOR").asString(),
+              QStringLiteral("700 CTe Agropecuária Boa Vista Ltda"));
+    EXPECT_EQ(script.verify(), QString());
+    dialogo().MainTable->cancel();
+    dialogo().B_Sair->Click();
+  });
+  q().cancel();
+}
+
+
+// "Nota Entrada" and "Nota Saída": the partner search offers the customers and suppliers that have an
+// inbound invoice and gives the CNPJ with its name (a cancel keeps it); the shipping-list search offers
+// the lists carried by the supplier or carrying an invoice of its customer register, newest first; a
+// typed list tied to neither is refused.
+TEST_F(DocumentosTest, PesquisaDoParceiro) {
+  nota(1714, {QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=20")});
+  abre(1715, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS=NULL")});
+  adiciona([&](ScriptedMessages& script) {
+    QStringList nomes, cnpjs;
+    pesquisa(script, nomes, QStringLiteral("Agropecuária Boa Vista Ltda"), "CNPJ", &cnpjs);
+    dialogo().btnParceiroNE->Click();
+    cnpjs.sort();
+    EXPECT_EQ(cnpjs, (QStringList{"12345678000199", "44555666000107"}));
+    EXPECT_EQ(linha("CODIGO_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+    EXPECT_EQ(linha("CLIENTE_FORNECEDOR").asString(), QStringLiteral("Agropecuária Boa Vista Ltda"));
+    nomes.clear();
+    pesquisa(script, nomes, QString());
+    dialogo().btnParceiroNE->Click();
+    EXPECT_EQ(linha("CODIGO_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+    EXPECT_EQ(script.verify(), QString());
+    dialogo().MainTable->cancel();
+    dialogo().B_Sair->Click();
+  });
+  q().cancel();
+}
+
+TEST_F(DocumentosTest, PesquisaDoRomaneio) {
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
+       " VALUES (7, 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO', 910)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
+       " VALUES (21, 'Agropecuária Boa Vista', 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO', 910)");
+  // 83 carried by the supplier as carrier, 84 carrying an invoice to its customer register, 85 neither.
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, TRANSBORDO_CARGA, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, UF_PLACA)"
+       " VALUES (83, TRUNC(SYSDATE) - 2, 0, 7, 'ABC1D23', 'GO')");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, TRANSBORDO_CARGA, PLACA_VEICULO, UF_PLACA)"
+       " VALUES (84, TRUNC(SYSDATE) - 1, 0, 'XYZ9K87', 'MT')");
+  exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, TRANSBORDO_CARGA) VALUES (85, TRUNC(SYSDATE), 0)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_CLIENTE, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO)"
+       " VALUES (841, 21, 9841, 'F', 84)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_CLIENTE, NOTA_SAIDA, SITUACAO, SEQUENCIAL_ROMANEIO)"
+       " VALUES (851, 20, 9851, 'F', 85)");
+  abre(1716, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='NS'")});
+  adiciona([&](ScriptedMessages& script) {
+    ASSERT_EQ(dialogo().PageControl1->ActivePage(), dialogo().TS_NotaSaida);
+    QStringList romaneios, placas;
+    pesquisa(script, romaneios, QStringLiteral("83"), "Placa / U.F.", &placas);
+    dialogo().btnRomaneio->Click();
+    EXPECT_EQ(romaneios, (QStringList{"84", "83"}));
+    EXPECT_EQ(placas, (QStringList{"XYZ9K87 / MT", "ABC1D23 / GO"}));
+    EXPECT_EQ(linha("SEQUENCIAL_ROMANEIO").asString(), QStringLiteral("83"));
+    dialogo().edtRomaneio->setText(QStringLiteral("85"));
+    script.expectMessage(TMsgDlgType::mtError, QStringLiteral("O Romaneio informado não foi transportado pela transportadora informada na nota "
+                                                              "\rou não possue nenhum nota saída para o fornecedor informado na nota! Por Favor "
+                                                              "verifique!"));
+    EXPECT_THROW(dialogo().RomaneioExit(), EAbort);
+    EXPECT_TRUE(linha("SEQUENCIAL_ROMANEIO").isNull());
+    EXPECT_EQ(script.verify(), QString());
+    dialogo().MainTable->cancel();
+    dialogo().B_Sair->Click();
+  });
   q().cancel();
 }
 

@@ -5,6 +5,7 @@
 // invoice's.
 #include "framework/C_PesquisaGlobal.h"
 #include "inboundtest.h"
+#include "platform/ui/keys.h"
 #include "purchasing/inbound/U_Nota_Entrada_Frete_Novo.h"
 
 #include <QApplication>
@@ -219,6 +220,37 @@ TEST_F(FreteTest, InvoicesDeExportacao) {
   }
   EXPECT_EQ(invoices(), QStringLiteral("41=300"));
   EXPECT_EQ(d->valor_total_invoice.toDouble(), 300);
+  q().cancel();
+}
+
+// F3 in the "Número Invoice" cell opens the export-invoice search as its button does; in another cell
+// it does nothing.
+TEST_F(FreteTest, F3NaCelulaDaInvoice) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_INVOICE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR) VALUES (91, 1600, 41, 100)");
+  TF_Nota_Entrada_Detalhe_Novo* d = abre(1600);
+  ASSERT_TRUE(d->TS_Invoices->TabVisible());
+  TcxGridDBTableView* g = d->cxGrid1DBTableView1;
+  ASSERT_EQ(g->rowCount(), 1);
+  {
+    ScriptedMessages script;
+    EXPECT_EQ(g->pressCellKey(0, g->columnOfField(QStringLiteral("VALOR")), zorda::ui::VK_F3), zorda::ui::VK_F3);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+      EXPECT_TRUE(F_PesquisaGlobal5->Query.locate(QStringLiteral("Código"), 42));
+      F_PesquisaGlobal5->B_OK->Click();
+    });
+    EXPECT_EQ(g->pressCellKey(0, g->columnOfField(QStringLiteral("NUMERO_INVOICE")), zorda::ui::VK_F3), 0);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  zorda::data::Query& l = d->Q_NotaEntradaInvoice;
+  EXPECT_EQ(l.fieldByName(QStringLiteral("ID_INVOICE")).asFloat(), 42);
+  EXPECT_EQ(l.fieldByName(QStringLiteral("NUMERO_INVOICE")).asString(), QStringLiteral("INV-42"));
+  l.post();
+  EXPECT_EQ(invoices(), QStringLiteral("42=100"));
   q().cancel();
 }
 

@@ -454,13 +454,17 @@ TEST_F(OrdensTest, HistoricoDoItem) {
   EXPECT_EQ(d->Q_Item_Entrada.recordCount(), 1);
   EXPECT_EQ(d->Q_Ordem_Compra_Entregue.recordCount(), 1);
   ASSERT_TRUE(d->b_HistoricoOC->isVisibleTo(d));
-  QString material, saldo;
-  QStringList notas;
+  QString material, saldo, quantidade, rodape;
+  QStringList notas, titulos;
   ScriptedMessages script;
   script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_OC_Novo"), [&](TForm& f) {
     auto& h = static_cast<TF_Nota_Entrada_Detalhe_OC_Novo&>(f);
     material = h.lblMaterial->Caption();
     saldo = h.lblComprada->Caption();
+    for (int c = 0; c < h.grdNotas->columnCount(); ++c)
+      titulos << h.grdNotas->column(c)->Title;
+    quantidade = h.grdNotas->rowText(0, h.grdNotas->columnOfField(QStringLiteral("QUANTIDADE")));
+    rodape = h.grdNotas->footerTextOf(QStringLiteral("QUANTIDADE"));
     for (h.Q_Notas.first(); !h.Q_Notas.eof(); h.Q_Notas.next())
       notas << h.Q_Notas.fieldByName(QStringLiteral("NOTA_ENTRADA")).asString() + QLatin1Char(' ') +
                    h.Q_Notas.fieldByName(QStringLiteral("SITUACAO")).asString() + QLatin1Char(' ') +
@@ -472,6 +476,10 @@ TEST_F(OrdensTest, HistoricoDoItem) {
   EXPECT_EQ(material, QStringLiteral("101 - Ração"));
   EXPECT_EQ(saldo, QStringLiteral("10,0000 UN"));
   EXPECT_EQ(notas, QStringList{QStringLiteral("1407 ABERTA 10")});
+  EXPECT_EQ(titulos, (QStringList{"Mod.", "Esp.", "Série", "Documento", "Emissão", "Entrada", "Situação", "Remetente", "Razão Social",
+                                  "Quantidade", "Unid.", "Unitário", "Valor Total"}));
+  EXPECT_EQ(quantidade, QStringLiteral("10,0000"));
+  EXPECT_EQ(rodape, QStringLiteral("10,0000"));
   q().cancel();
 }
 
