@@ -8,6 +8,7 @@
 #include "platform/ui/screenregistry.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
+#include "purchasing/xmlimport/RelatorioDivergencias.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_sql.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias_sql.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_sql.h"
@@ -354,6 +355,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ligaEventos() {
     if (RxMTitulos.state() == data::DataSetState::Browse) RxMTitulos.edit();
     RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).setAsString(codigo);
   };
+  // F3 in the supplier cell of a title presses its button.
+  cxGrid2DBTableView1->OnCellKeyDown = [this](ui::TComponent* s, int c, int& key) {
+    if (key != ui::VK_F3 || c != cxGrid2DBTableView1->columnOfField(QStringLiteral("Fornecedor"))) return;
+    key = 0;
+    cxGrid2DBTableView1->OnCellButtonClick(s, c);
+  };
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
   campo("ProdutoPara").onChange = [this](data::Field&) { CarregaDadosMaterial(); };
   campo("FatorConversao").onChange = [this](data::Field&) { RxMemoryDataFatorConversaoChange(); };
@@ -546,17 +553,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   sbInserirTitulo->setEnabled(true);
   sbExcluirTitulo->setEnabled(true);
   reabreVazia(RxMTitulos);
-  sequencialTitulo = 1;
+  // The titles made here are numbered from 0 and named after the carrier of the plan (none without one).
+  sequencialTitulo = 0;
+  const QString transportadora = Q_VerificaTransportadora.isEmpty() ? QString() : plano("RAZAO_SOCIAL").asString();
   const QVariant emissao = DataEmissao == QLatin1String("//") ? QVariant() : QVariant(dataDeTexto(DataEmissao));
   if (Q_VerificaTransportadora.isEmpty() || plano("GERA_TITULO_FRETE_AUTO").asInteger() != 1) {
     // Each fat of the CT-e's billing, valued by its vOrig.
     for (const net::XmlNode& fat : DocXMLCTe->informacoes().children(QStringLiteral("infCTeNorm/cobr/fat")))
-      adicionaTitulo(numeroXml(fat.text(QStringLiteral("vOrig"))), NumeroNota, emissao, 0, NomeRemetente);
+      adicionaTitulo(numeroXml(fat.text(QStringLiteral("vOrig"))), NumeroNota, emissao, 0, transportadora);
     return;
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const QString transportadora = plano("RAZAO_SOCIAL").asString();
   const double total = numeroXml(ValorTotal).toDouble();
   double acumulado = 0;
   for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
@@ -1064,6 +1072,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMTitulosfornecedorChange() {
   const QVariant razao = Comando(sql_v1::Q_RazaoSocialFornecedor)("CODIGO_FORNECEDOR", fornecedor.asFloat()).valor();
   if (!razao.isValid()) recusa(QStringLiteral("Fornecedor não existe!"), QStringLiteral("Títulos"));
   RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).setAsString(razao.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(ui::TComponent*) {
+  PreviewDivergenciasImportacao(Q_Divergencia, Origem.CodigoEmpresa, logotipo_, logotipoCarregado_);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(ui::TComponent*) {

@@ -21,6 +21,8 @@
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include <QImage>
+
 #include <optional>
 
 namespace zorda::purchasing::xmlimport {
@@ -140,6 +142,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public framework::TF_DetailGrid5 {
   void GravaDocumentosRelacionados(double nota);
 
   void btnPreviewClick(ui::TComponent* Sender);
+  // The toolbar's hidden first button: today's import divergences of the company, previewed.
+  void B_NovoClick(ui::TComponent* Sender) override;
+  data::Query Q_Divergencia;
   QStringList ordensDoMemo() const;
 
  private:
@@ -164,6 +169,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public framework::TF_DetailGrid5 {
   int sequencialTitulo = 1;
   QString NomeRemetente;
   framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;
+  QImage logotipo_;
+  bool logotipoCarregado_ = false;
 };
 
 }  // namespace zorda::purchasing::xmlimport

@@ -3,6 +3,9 @@
 // row per CT-e component), the first category kept, and the posting with its checks, its credits,
 // its rollback and the unit-cost hand-over after the commit.
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/printing/printdialogs.h"
+#include "platform/printing/reportpage.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -220,6 +223,42 @@ TEST_F(Geracao1, TheCTeGivesOneRowPerComponentAndListsItsDocuments) {
             "01,NF,7781,1,27/06/2011,1500.00, 04,NFP,93,2,26/06/2011,820.00, "
             "NFe,NFe,,,,,52110658147036000182550010000020991000209904");
   EXPECT_EQ(tabela(form->RxMTitulos, {"NumeroDuplicata", "Valor"}), "415,165");
+}
+
+// The CT-e's titles made at the category's confirmation are numbered from 0 and carry the name of the
+// carrier behind the sender (none while the sender is no carrier).
+TEST_F(Geracao1, TheCTeTitlesCarryTheCarriersName) {
+  prepara(kCTe, 1);
+  EXPECT_EQ(tabela(form->RxMTitulos, {"NumeroDuplicata", "Valor", "Fornecedor", "RazaoSocial", "Sequencial", "Aprovado"}),
+            "415,165,30,,0,0");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
+       " VALUES (7, 'Serra Azul Cargas', '33669912000100', 'GO', 930)");
+  form->edt_CategoriaEntradaExit();
+  EXPECT_EQ(tabela(form->RxMTitulos, {"NumeroDuplicata", "Valor", "RazaoSocial", "Sequencial"}), "415,165,Serra Azul Cargas,0");
+}
+
+// F3 in a title's supplier cell opens the supplier lookup; the choice names the title's supplier.
+TEST_F(Geracao1, F3InATitlesSupplierCellLooksTheSupplierUp) {
+  prepara(kCTe, 1);
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  auto* g = form->cxGrid2DBTableView1;
+  ASSERT_EQ(g->rowCount(), 1);
+  QStringList codigos;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&codigos](zorda::ui::TForm&) {
+    auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+    for (q.first(); !q.eof(); q.next()) codigos << q.field(0).asString();
+    EXPECT_TRUE(q.locate(QStringLiteral("Código"), 10));
+    zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+  });
+  EXPECT_EQ(g->pressCellKey(0, g->columnOfField(QStringLiteral("Fornecedor")), zorda::ui::VK_F3), 0);
+  EXPECT_EQ(msgs.verify(), QString());
+  auto* p = zorda::framework::F_PesquisaGlobal5.get();
+  zorda::framework::F_PesquisaGlobal5 = nullptr;
+  p->Free();
+  if (form->RxMTitulos.state() != zorda::data::DataSetState::Browse) form->RxMTitulos.post();
+  EXPECT_EQ(codigos, (QStringList{"10", "11", "30"}));
+  EXPECT_EQ(tabela(form->RxMTitulos, {"Fornecedor", "RazaoSocial"}), "10,Distribuidora Campo Limpo Ltda");
 }
 
 TEST_F(Geracao1, ACTeWithoutComponentsGivesOneFreightRow) {
@@ -479,6 +518,25 @@ TEST_F(Geracao1, TheOrderLookupShowsEachOrdersPurchaseProcess) {
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(linhas, (QStringList{"2011/15|2011/7", "2011/16|", "2011/17|", "2011/18|2011/1234567"}));
   EXPECT_TRUE(form->Memo_OrdemCompra->Lines().isEmpty());
+}
+
+// The hidden first toolbar button previews today's import divergences of the source dialog's company.
+TEST_F(Geracao1, TheDivergenceReportIsTheCompanysOfToday) {
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO, DESCRICAO) VALUES ('539', 'Duplicidade de NF-e')");
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (1, 1, SYSDATE, 'ANA', '539', '52110658147036000182550010000020111000201114')");
+  exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
+       " VALUES (2, 1, SYSDATE - 3, 'BETO', '539', '52110658147036000182550010000020991000209904')");
+  prepara(kNFe, 0);
+  EXPECT_FALSE(form->B_Novo->isVisibleTo(form));
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  form->B_NovoClick(form->B_Novo);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const QString pagina = dialogs.reportPreviews.first()->pages.front().texts().join(QLatin1Char('|'));
+  for (const char* t : {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "ANA", "Duplicidade de NF-e",
+                        "52110658147036000182550010000020111000201114"})
+    EXPECT_TRUE(pagina.contains(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(pagina.contains(QStringLiteral("BETO")));
 }
 
 TEST_F(Geracao1, SuppliersSharingTheEmittersCnpjAreAllRead) {
