@@ -504,6 +504,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraPatrimonio() {
     return;
   }
   PageControl1->setPageVisible(TabSheet1, true);
+  // A closed invoice, or one awaiting analysis, takes no new locations.
+  const QString situacao = cabecalho_->MainTable->fieldByName(QStringLiteral("SITUACAO")).asString().left(1);
+  AdicionaHistorico1->Enabled = ExcluiHistorico1->Enabled = situacao != QLatin1String("F") && situacao != QLatin1String("O");
   const QString& op = vOperacaoControlePatrimonial;
   const bool at = patrimonioAT(), r = op == QLatin1String("R");
   if (at || r) {
@@ -711,6 +714,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   const auto v = [this](const char* c) { return MainTable->fieldByName(QLatin1String(c)).value(); };
   const double empresa = campo("CODIGO_EMPRESA") != 0 ? campo("CODIGO_EMPRESA")
                                                       : cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+  // A code that is not a number names no asset of this item.
+  bool numero = false;
+  double codigoInicial = texto("CODIGO_BEM_INICIAL").toDouble(&numero);
+  if (!numero) codigoInicial = 0;
   consulta::executa(kAtualizaBem, {{"DESCRICAO", v("DESCRICAO_BEM")},
                                    {"COMPLEMENTO", v("COMPLEMENTO_BEM")},
                                    {"ID_CATEGORIA", v("ID_CATEGORIA_BEM")},
@@ -732,7 +739,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
                                    {"ALIQUOTA_COFINS", v("ALIQUOTA_COFINS")},
                                    {"NUMERO_PARCELA_CIAP", v("NUMERO_PARCELA_CIAP_BEM")},
                                    {"VALOR_ORIGINAL_CIAP", v("VALOR_ORIGINAL_CIAP_BEM")},
-                                   {"ID_BEM", RetornaIdBem(campo("CODIGO_BEM_INICIAL"), empresa)}});
+                                   {"ID_BEM", RetornaIdBem(codigoInicial, empresa)}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit29Exit(TComponent*) {
