@@ -134,6 +134,8 @@ void registerStandins() {
     standins::registerZordaMatPkgTributacaoEntrada(registry);
     standins::registerZordaMatPkgItemEntrada(registry);
     standins::registerZordaMatPkgLoteValidade(registry);
+    standins::registerZordaMatPkgItemEntradaBem(registry);
+    standins::registerZordaMatPkgItemEntradaBemCiap(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);

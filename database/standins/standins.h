@@ -86,6 +86,8 @@ void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);
 void registerZordaFinReciboPagar(ora::Registry& registry);
 void registerZordaMatPkgItemEntrada(ora::Registry& registry);
 void registerZordaMatPkgLoteValidade(ora::Registry& registry);
+void registerZordaMatPkgItemEntradaBem(ora::Registry& registry);
+void registerZordaMatPkgItemEntradaBemCiap(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);

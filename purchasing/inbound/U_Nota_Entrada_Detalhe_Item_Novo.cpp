@@ -215,6 +215,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   criaTributacao();
   criaDistribuicao();
   criaLotes();
+  criaPatrimonio();
 
   const auto liga = [this](TDBEdit* e, void (TF_Nota_Entrada_Detalhe_Item_Novo::*entra)(TComponent*),
                            void (TF_Nota_Entrada_Detalhe_Item_Novo::*sai)(TComponent*)) {
@@ -315,7 +316,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TComponent*) {
   // The differential rate enters the cost as the item's current base and rates give it, not as it
   // was last stored.
   CalculaValorDiferencialAliquota();
+  Custo_medio_unit_old = campo("VALOR_UNITARIO");
   poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual());
+  Custo_medio_unit_new = campo("VALOR_UNITARIO");
+  if (Custo_medio_unit_new > 0)
+    Base_Depreciacao_Bem();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
@@ -374,6 +379,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TComponent*) {
     TabSheet2Show(TabSheet2);
   if (!MainTable)
     return;
+  if (PageControl1->ActivePage() == TabSheet1)
+    TabSheet1Enter(TabSheet1);
   // A new item is saved first, and the batch grid then accepts inserts.
   if (MainTable->state() == DataSetState::Insert) {
     Grava();
@@ -448,6 +455,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   desconto_Old = desconto_New = campo("PERCENTUAL_DESCONTO_ITEM");
   valorDescontoOld = valorDescontoNew = campo("VALOR_DESCONTO_ITEM");
   qtde_caixas_Old = qtde_caixas_New = campo("QUANTIDADE_CAIXA");
+  Custo_medio_unit_old = Custo_medio_unit_new = campo("VALOR_UNITARIO");
+  valorBaseCiapOld = valorBaseCiapNew = campo("VALOR_BASE_CIAP_BEM");
   executaVerificaSituacao = true;
   // 9. The category.
   Q_Categoria.close();
@@ -558,6 +567,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   VerificaAplicacaoDireta();
   // 25. A foreign partner's invoice has no Brazilian taxes, unless the company works under IVA.
   GroupBoxTributacao->setVisible(nota.fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed() == QLatin1String("55") || iva);
+  // 26.
+  MostraPatrimonio();
   // 27. The tax tabs open on the first (the IVA tab under the IVA regime), whichever was left open.
   PageControl4->setActivePage(iva ? TS_IVA : TS_ICMS);
   // 28. A closed invoice, or one awaiting analysis, is read only.
@@ -647,6 +658,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TComponent* Sender) {
   Novo = true;
+  tagGerarCIAP = 0;
   TF_DetailGrid2::B_NovoClick(Sender);
   Novo = false;
   habilita(DBEdit11, true);
@@ -717,6 +729,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TComponent*, TCloseAction& Act
         return;
     }
   }
+  // 5.
+  tagGerarCIAP = 0;
 }
 
 QString TF_Nota_Entrada_Detalhe_Item_Novo::RetornaSituacaoMaterial(const QString& codigo) {

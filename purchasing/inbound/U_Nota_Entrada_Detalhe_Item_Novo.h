@@ -407,6 +407,103 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   bool FechaSatelites();
   bool usaLote() const;
 
+  // ---- "Patrimônio": the fixed assets the item creates (operations "A" and "T") or the existing asset
+  // it is tied to ("R"), their serial numbers and plates, the locations by cost object and the CIAP
+  // credit split into instalments (each satellite row written as soon as it is posted).
+  TPanel *pnlBemInicial = nullptr, *pnlBemExistente = nullptr, *pnlCategoriaMarcaModelo = nullptr, *pnlValorBaseDepreciacao = nullptr,
+         *pnlCiap = nullptr;
+  TDBEdit *DBEdit34 = nullptr, *DBEdit29 = nullptr, *DBEdit21 = nullptr, *DBEdit22 = nullptr, *DBEdit25 = nullptr, *DBEdit24 = nullptr;
+  TSpeedButton *SpeedButton8 = nullptr, *SpeedButton3 = nullptr, *B_Marca = nullptr, *SpeedButton4 = nullptr;
+  TDBText *DBText7 = nullptr, *DBText10 = nullptr, *DBText9 = nullptr, *DBText19 = nullptr;
+  TPageControl *pcPatrimonio = nullptr, *pcLocalizacao = nullptr;
+  TTabSheet *tsSeriePlaca = nullptr, *tsCiap = nullptr, *tsLocalizacao = nullptr, *tsComplemento = nullptr, *tsDepreciacao = nullptr,
+            *tsAgregado = nullptr, *tsLocalGeral = nullptr, *tsObjetoCusto = nullptr;
+  TDBGrid *DBGridSeriePlaca = nullptr, *DBGridCiap = nullptr, *DBGridLocalizacao = nullptr;
+  TDBMemo *DBMemo2 = nullptr, *DBMemo3 = nullptr;
+  TDBEdit *DBEdit23 = nullptr, *DBEdit28 = nullptr, *DBEdit33 = nullptr, *DBEdit31 = nullptr, *DBEdit27 = nullptr, *DBEdit32 = nullptr,
+          *DBEdit30 = nullptr, *DBEdit35 = nullptr;
+  TSpeedButton *SpeedButton7 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton9 = nullptr;
+  TLabel* lblAcumulada = nullptr;
+  TSpeedButton *b_AdicionaHistorico = nullptr, *b_ExcluiHistorico = nullptr;
+  TMenuItem *AdicionaHistorico1 = nullptr, *ExcluiHistorico1 = nullptr;
+  TDBCheckBox* cbGerarCIAP = nullptr;  // GERAR_CIAP_BEM, "Gerar CIAP"
+  // The check box's tag: 0 while the editor sets itself up, 1 once shown (only then does unticking
+  // wipe the CIAP data).
+  int tagGerarCIAP = 0;
+  TDBEdit *DBValorCredito = nullptr, *dbeValorOriginalCiap = nullptr;
+  TDBComboBox* cbNumeroParcela = nullptr;  // NUMERO_PARCELA_CIAP_BEM: an empty entry, then "1" to "48"
+  TEdit* edtValorParcela = nullptr;
+  TButton* bGerarParcelas = nullptr;
+  zorda::data::Query Q_SeriePlaca, Q_Localizacao_Bem, Q_CiapBem, Q_Bem, Q_Bens;
+  zorda::data::UpdateSql UPD_SeriePlaca, Upd_Localizacao_Bem, upd_CiapBem;
+  zorda::data::DataSource DS_SeriePlaca{&Q_SeriePlaca}, DS_Localizacao_Bem{&Q_Localizacao_Bem}, DS_CiapBem{&Q_CiapBem};
+  // The quantities handed to cost objects, as the location grid's footer last summed them.
+  QVariant qtde_objeto;
+  QString codBemOld, codBemNew;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+  // The unit cost before and after its last recomputation.
+  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+  // False only between the editor's creation and its first show: the first check passes unlooked.
+  bool validaBaseCiap = false;
+  zorda::data::DataSet::Notify eventoAfter;
+
+  // Show step of the tab (mode by the category), the serial rows of an existing item.
+  void MostraPatrimonio();
+  // A new item without asset data is saved on entering the tab.
+  void TabSheet1Enter(TComponent* Sender);
+  void DBEdit34Enter(TComponent* Sender);
+  void DBEdit34Exit(TComponent* Sender);
+  // Saves the item row now (the unit credit below the unit price), without the header's item checks.
+  void GravaItemPatrimonio(bool validaValorUnitario = true);
+  bool GerarBem();
+  void atualizaDadosBemPatrimonio();
+  double RetornaIdBem(double codigoBem, double codigoEmpresa);
+  // 1 when no asset exists, else the highest numeric code plus 1.
+  double ProximoCodigoBem();
+  void DBEdit29Exit(TComponent* Sender);
+  void DBEdit35Exit(TComponent* Sender);
+  void DBEdit22Exit(TComponent* Sender);
+  void DBEdit31Exit(TComponent* Sender);
+  void DBEdit25Exit(TComponent* Sender);
+  void DBEdit24Exit(TComponent* Sender);
+  void DBEdit23Exit(TComponent* Sender);
+  void DBEdit28Exit(TComponent* Sender);
+  void Base_Depreciacao_Bem();
+  void pcPatrimonioChange(TComponent* Sender);
+  void b_AdicionaHistoricoClick(TComponent* Sender);
+  void b_ExcluiHistoricoClick(TComponent* Sender);
+  // The footer's sum of the location quantities (kept in qtde_objeto), with its warning.
+  void SomaObjetoCusto();
+  // Close step: the confirmation of the quantities and the hand-out of the assets to the locations'
+  // cost objects. False keeps the editor open.
+  bool DistribuiBensObjetoCusto();
+  void cbGerarCIAPClick(TComponent* Sender);
+  void DBValorCreditoEnter(TComponent* Sender);
+  void DBValorCreditoExit(TComponent* Sender);
+  void cbNumeroParcelaChange(TComponent* Sender);
+  void cbNumeroParcelaExit(TComponent* Sender);
+  void bGerarParcelasClick(TComponent* Sender);
+  bool validaSomaParcelaCIAPBem();
+  void excluirCiapItem(double sequencialItemEntrada);
+  void AbreSeriePlaca();
+  void AbreCiap();
+  void SpeedButton8Click(TComponent* Sender);
+  void SpeedButton9Click(TComponent* Sender);
+  void SpeedButton3Click(TComponent* Sender);
+  void B_MarcaClick(TComponent* Sender);
+  void SpeedButton4Click(TComponent* Sender);
+  void SpeedButton7Click(TComponent* Sender);
+  void SpeedButton5Click(TComponent* Sender);
+  void SpeedButton6Click(TComponent* Sender);
+  void localizacaoObjetoCustoBotao();
+
+ private:
+  void criaPatrimonio();
+  // The asset lookups: the chosen value of the result column (numbered from 1), null when cancelled.
+  QVariant pesquisaPatrimonio(const QString& sql, int resultado, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  bool patrimonioAT() const;
+
+ public:
   int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
   double V_Diferimento = 0, V_CodigoTipoReducao = 0;
   QString V_CodigoSituacaoTributaria;

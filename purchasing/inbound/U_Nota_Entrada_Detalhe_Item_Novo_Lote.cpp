@@ -360,6 +360,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBGrid2ColExit(int coluna) {
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::FechaSatelites() {
+  // 1. The CIAP instalments add up; 2. the assets go to the locations' cost objects.
+  if (!validaSomaParcelaCIAPBem() || !DistribuiBensObjetoCusto())
+    return false;
   // 3. Batches: the converted total must equal the stock quantity; batches left at 0 go.
   zorda::data::Query& nota = *cabecalho_->MainTable;
   const QString situacao = nota.fieldByName(QStringLiteral("SITUACAO")).asString().left(1);

@@ -3,9 +3,8 @@
 // row, the deletion of ticked rows, select all / none, the warehouse and cost-distribution checks and
 // the import-declaration checks of an import category.
 //
-// The item editor's steps that belong to the asset, batch and tax-recomputation tabs (CIAP
-// instalments and asset creation, the batch total, the situations recomputed together) are added by
-// the units that build those tabs.
+// The item editor's steps that belong to its tabs (CIAP instalments and assets, the batch total, the
+// situations recomputed together) are the editor's own members, called from here.
 #include "framework/U_ZORDA.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
@@ -124,6 +123,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
                                            edtItemValorCOFINS, nullptr, nullptr) ||
         !ValidaPisCofinsPessoaFisica(texto("SITUACAO_TRIBUTARIA_PIS"), num(&campoNota("CODIGO_FORNECEDOR"))))
       Abort();
+  }
+  // 5. The CIAP instalments, then the item's assets.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada) {
+    if (!e->validaSomaParcelaCIAPBem())
+      Abort();
+    if (Q_Item_Entrada.state() == DataSetState::Edit)
+      e->atualizaDadosBemPatrimonio();
+    else if (Q_Item_Entrada.state() == DataSetState::Insert)
+      e->GerarBem();
   }
   // 6.
   if (!nulo(campoItem("UF_DESEMBARACO")) && campoItem("UF_DESEMBARACO")->asString() == QLatin1String("EX"))
@@ -291,9 +299,15 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
         QStringLiteral("ID_MARCA_BEM = ") + curto(v("ID_MARCA_BEM")), campoItem("CODIGO_MODELO_BEM")->asString()));
   // 4. Asset control.
   if (categoriaItem("CONTROLE_PATRIMONIAL") == 1) {
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->DBEdit29 && e->MainTable == &Q_Item_Entrada) {
+      const bool semBem = nulo(campoItem("CODIGO_BEM"));
+      e->DBEdit29->setEnabled(semBem);
+      e->DBEdit29->setStyleSheet(semBem ? QStringLiteral("background-color: white") : QStringLiteral("background-color: #f0f0f0"));
+      e->SpeedButton8->setEnabled(semBem);
+    }
     if (!nulo(campoItem("ID_CATEGORIA_BEM")) && campoItem("CALCULAR_DEPRECIACAO"))
-      campoItem("CALCULAR_DEPRECIACAO")->setValue(RetornaValor(QStringLiteral("ZORDA_FIS.CATEGORIA_BEM"), QStringLiteral("CALCULAR_DEPRECIACAO"),
-                                                               QStringLiteral("ID_CATEGORIA_BEM"), QString(),
+      campoItem("CALCULAR_DEPRECIACAO")->setValue(RetornaValor(QStringLiteral("ZORDA_FIS.CATEGORIA"), QStringLiteral("CALCULAR_DEPRECIACAO"),
+                                                               QStringLiteral("ID_CATEGORIA"), QString(),
                                                                campoItem("ID_CATEGORIA_BEM")->asString()));
     if (v("GERAR_CIAP_BEM") == 0)
       campoItem("VALOR_BASE_CIAP_BEM")->setAsFloat(0);
@@ -526,6 +540,8 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
   executa(sql::kApagaTributacaoAutomatica, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
   executa(sql::kGeraTributacaoItem, {{"sequencial_nota", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
   // 7.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada)
+    e->AbreSeriePlaca();
   AtualizaValorNota();
 }
 
@@ -546,6 +562,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(DataSet&) {
     Abort();
   for (const char* bloco : {sql::kApagaAdicaoItem, sql::kApagaBemItem, sql::kApagaLocalizacaoBemItem})
     executa(bloco, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo)
+    e->excluirCiapItem(item.toDouble());
   if (DBEdtDescontos && !DBEdtDescontos->isEnabled()) {
     const Field* d = campoItem("VALOR_DESCONTO_ITEM");
     configurarCampoDesconto(*this, 0, -(d->oldValue().isNull() ? 0.0 : d->oldValue().toDouble()), QStringLiteral("S"));

@@ -1,0 +1,417 @@
+// The item editor's fixed assets and CIAP: the tab's layout by the category's operation, the next
+// asset code and a code another item holds, the assets made by GerarBem, the CIAP instalments of an
+// acquisition (48 of credit / 48) and of a transfer (12, edited one by one, their sum checked to 4
+// decimals), the unit credit against the unit price, unticking "Gerar CIAP", the assets handed to the
+// locations' cost objects at close, and the model lookup without a brand.
+#include "inboundtest.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+using zorda::data::DataSetState;
+using zorda::framework::F_PesquisaGlobal2;
+
+class PatrimonioItemTest : public InboundTest {
+ public:
+  void SetUp() override {
+    InboundTest::SetUp();
+    F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+    exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('UN', 'Unidade')");
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (1, 'Central', 1)");
+    exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL, UTILIZA_LOTE_VALIDADE)"
+         " VALUES (8, 'Balança rodoviária', 'UN', 1, 'M', 'N')");
+    exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL, ATIVO) VALUES (1, 8, 1)");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (8, 'UN', 1, 1)");
+    exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) VALUES (1551, 'Compra de ativo', 'E')");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (1551, '0')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES ('0', 'Sem crédito')");
+    exec("INSERT INTO ZORDA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (1551, '0')");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('090', 3)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('03', 'E', 2)");
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, OPERACAO, CODIGO_TIPO_TRIBUTACAO)"
+         " VALUES ('70', 'E', 2)");
+    exec("INSERT INTO ZORDA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO) VALUES (5, 'Máquinas', 1, 10)");
+    exec("INSERT INTO ZORDA_FIS.MARCA_BEM (ID_MARCA_BEM, CODIGO_MARCA_BEM, DESCRICAO) VALUES (61, 'TOL', 'Toledo')");
+    exec("INSERT INTO ZORDA_FIS.MARCA_BEM (ID_MARCA_BEM, CODIGO_MARCA_BEM, DESCRICAO) VALUES (62, 'FIL', 'Filizola')");
+    exec("INSERT INTO ZORDA_FIS.MODELO_BEM (ID_MODELO_BEM, ID_MARCA_BEM, CODIGO_MODELO_BEM, DESCRICAO) VALUES (71, 61, 'T80', 'Toledo 80 t')");
+    exec("INSERT INTO ZORDA_FIS.MODELO_BEM (ID_MODELO_BEM, ID_MARCA_BEM, CODIGO_MODELO_BEM, DESCRICAO) VALUES (72, 62, 'F60', 'Filizola 60 t')");
+    for (int oc : {5001, 5002, 5003})
+      exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (%1, 'Setor %1', 1)").arg(oc));
+    categoria(31, "Compra de ativo", {QStringLiteral("CONTROLE_PATRIMONIAL=1"), QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL='A'")});
+    categoria(32, "Transferência de ativo", {QStringLiteral("CONTROLE_PATRIMONIAL=1"), QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL='T'")});
+    categoria(33, "Reforma de ativo", {QStringLiteral("CONTROLE_PATRIMONIAL=1"), QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL='R'")});
+  }
+  void TearDown() override {
+    if (auto* p = F_PesquisaGlobal2.get()) {
+      F_PesquisaGlobal2 = nullptr;
+      p->Free();
+    }
+    InboundTest::TearDown();
+  }
+  TF_Nota_Entrada_Detalhe_Item_Novo* item() { return F_Nota_Entrada_Detalhe_Item_Novo; }
+  // Invoice `seq` of category `categoria` with item seq*10+1 of `quantidade` units at 1000 each;
+  // other item columns as "COLUMN=value".
+  void notaComItem(int seq, int categoriaNota, int quantidade, const QStringList& colunas = {}) {
+    nota(seq, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=%1").arg(categoriaNota), QStringLiteral("TOTAL_PRODUTOS=%1").arg(quantidade * 1000),
+               QStringLiteral("VALOR_TOTAL=%1").arg(quantidade * 1000)});
+    QString cols = QStringLiteral(
+        "SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA,"
+        " QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_UNITARIO,"
+        " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS");
+    QString vals = QStringLiteral("%1, %2, 8, 1, 'UN', 'UN', %3, %3, 1000, %4, %4, 1000, 1551, '090', '03', '70', '70'")
+                       .arg(seq * 10 + 1).arg(seq).arg(quantidade).arg(quantidade * 1000);
+    for (const QString& par : colunas) {
+      const int eq = int(par.indexOf(u'='));
+      cols += QStringLiteral(", ") + par.left(eq);
+      vals += QStringLiteral(", ") + par.mid(eq + 1);
+    }
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (%1) VALUES (%2)").arg(cols, vals));
+  }
+  // The editor open on the invoice's item while `dentro` runs, then closed as the user closes it
+  // without saving (unless `fecha` is false).
+  void noEditor(int seq, const std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo&)>& dentro, bool fecha = true) {
+    if (!lista) abreLista();
+    posiciona(seq);
+    preparaEditor();
+    editor()->PageControl1->setActivePage(editor()->TS_Itens);
+    editor()->PageControl1Change(editor()->PageControl1);
+    editor()->Estoque = 1;
+    ScriptedMessages script;
+    bool visto = false;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+      visto = true;
+      dentro(*item());
+      if (fecha) {
+        TF_Nota_Entrada_Detalhe_Item_Novo& e = *item();
+        if (e.MainTable->state() != DataSetState::Browse) e.MainTable->cancel();
+        e.MainTable->cancelUpdates();
+        // Quantities not all handed to cost objects: the user goes on.
+        if (e.TabSheet1->TabVisible() && e.tsObjetoCusto->TabVisible() &&
+            e.qtde_objeto.toDouble() != e.MainTable->fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).asFloat())
+          script.expectMessage(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                                              "quantidade Compra do Item da Nota! Deseja continuar?"),
+                               mrYes);
+        e.Close();
+      }
+    });
+    guarda = &script;
+    editor()->b_ModificaItem->Click();
+    guarda = nullptr;
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  ScriptedMessages& script() { return *guarda; }
+  ScriptedMessages* guarda = nullptr;
+  // The user on the asset tab's sheet.
+  void naAba(TF_Nota_Entrada_Detalhe_Item_Novo& e, TTabSheet* folha) {
+    e.PageControl1->setActivePage(e.TabSheet1);
+    e.PageControl1Change(e.PageControl1);
+    e.pcPatrimonio->setActivePage(folha);
+    e.pcPatrimonioChange(e.pcPatrimonio);
+  }
+  QString bensDoItem(int item) {
+    return scalar(QStringLiteral("SELECT LISTAGG(CODIGO_BEM || '@' || NVL(TO_CHAR(CODIGO_OBJETO_CUSTO), '-'), ',') WITHIN GROUP (ORDER BY ID_BEM)"
+                                 " FROM ZORDA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = %1")
+                      .arg(item));
+  }
+  QString parcelas(int item) {
+    // The sum in ten-thousandths, free of the session's decimal character.
+    return scalar(QStringLiteral("SELECT COUNT(*) || ':' || SUM(VALOR) * 10000 FROM ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = %1")
+                      .arg(item));
+  }
+};
+
+}  // namespace
+
+TEST_F(PatrimonioItemTest, EachOperationLaysTheTabOut) {
+  struct Caso {
+    int nota, categoria;
+    const char* operacao;
+    bool inicial, existente, descricaoLivre, categoriaMarcaModelo, depreciacao, acumulada, agregado, objetoCusto, serieCiap;
+    const char* folha;
+  };
+  const Caso casos[] = {
+      {910, 31, "A", true, false, true, true, true, false, true, true, true, "tsSeriePlaca"},
+      {920, 32, "T", true, false, true, true, true, true, false, true, true, "tsSeriePlaca"},
+      {930, 33, "R", false, true, false, false, false, true, false, false, false, "tsComplemento"},
+  };
+  for (const Caso& c : casos) notaComItem(c.nota, c.categoria, 1, {QStringLiteral("ID_CATEGORIA_BEM=5")});
+  for (const Caso& c : casos) {
+    noEditor(c.nota, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+      SCOPED_TRACE(c.operacao);
+      EXPECT_TRUE(e.TabSheet1->TabVisible());
+      EXPECT_EQ(e.vOperacaoControlePatrimonial, QLatin1String(c.operacao));
+      EXPECT_EQ(!e.pnlBemInicial->isHidden(), c.inicial);
+      EXPECT_EQ(!e.pnlBemExistente->isHidden(), c.existente);
+      EXPECT_EQ(!e.DBEdit21->isReadOnly(), c.descricaoLivre);
+      EXPECT_EQ(!e.pnlCategoriaMarcaModelo->isHidden(), c.categoriaMarcaModelo);
+      EXPECT_EQ(e.tsDepreciacao->TabVisible(), c.depreciacao);
+      EXPECT_EQ(!e.DBEdit32->isHidden(), c.acumulada);
+      EXPECT_EQ(e.tsAgregado->TabVisible(), c.agregado);
+      EXPECT_EQ(e.tsObjetoCusto->TabVisible(), c.objetoCusto);
+      EXPECT_EQ(e.tsSeriePlaca->TabVisible(), c.serieCiap);
+      EXPECT_EQ(e.tsCiap->TabVisible(), c.serieCiap);
+      EXPECT_EQ(!e.DBEdit23->isHidden(), !c.objetoCusto);
+      EXPECT_EQ(e.pcPatrimonio->ActivePage()->objectName(), QLatin1String(c.folha));
+      // The category's fixed rate locks the useful life and the rate.
+      if (c.depreciacao) {
+        EXPECT_FALSE(e.DBEdit27->isEnabled());
+        EXPECT_FALSE(e.DBEdit31->isEnabled());
+      }
+    });
+  }
+  // No asset control: no tab.
+  notaComItem(940, 1, 1);
+  noEditor(940, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    EXPECT_FALSE(e.TabSheet1->TabVisible());
+    EXPECT_TRUE(e.vOperacaoControlePatrimonial.isEmpty());
+    EXPECT_TRUE(e.validaSomaParcelaCIAPBem());
+  });
+}
+
+TEST_F(PatrimonioItemTest, TheNextCodeIsProposedAndACodeOfAnotherItemIsRefused) {
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '41', 'Trator', 1, 990)");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA) VALUES (901, 'FR-37', 'Caminhão da frota', 1)");
+  notaComItem(910, 31, 2);
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    naAba(e, e.tsSeriePlaca);
+    e.DBEdit34Enter(e.DBEdit34);
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).asString(), QStringLiteral("42"));
+    e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).setAsString(QStringLiteral("41"));
+    script().expectMessage(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"));
+    EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.DBEdit34Exit(e.DBEdit34); }));
+    // A free code of a stored item is saved at once.
+    e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).setAsString(QStringLiteral("50"));
+    e.DBEdit34Exit(e.DBEdit34);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CODIGO_BEM_INICIAL FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")),
+              QStringLiteral("50"));
+    EXPECT_EQ(e.MainTable->state(), DataSetState::Edit);
+  });
+}
+
+TEST_F(PatrimonioItemTest, AssetsAreMadeFromAFreeCodeAndFromTheNextCodeWhenHeld) {
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '70', 'Trator', 1, 990)");
+  notaComItem(910, 31, 2, {QStringLiteral("DESCRICAO_BEM='Balança'"), QStringLiteral("ID_CATEGORIA_BEM=5"), QStringLiteral("CODIGO_BEM_INICIAL='60'")});
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    EXPECT_EQ(e.codBemNew, QStringLiteral("60"));
+    // Free: made from the typed code, one per unit, every time the item is saved new.
+    EXPECT_TRUE(e.GerarBem());
+    EXPECT_EQ(bensDoItem(9101), QStringLiteral("60@-,61@-"));
+    EXPECT_TRUE(e.GerarBem());
+    EXPECT_EQ(bensDoItem(9101), QStringLiteral("60@-,61@-"));
+    EXPECT_EQ(e.Q_SeriePlaca.recordCount(), 2);
+    EXPECT_EQ(e.Q_SeriePlaca.fieldByName(QStringLiteral("CODIGO_BEM")).asString(), QStringLiteral("60"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9101 AND ID_BEM IS NOT NULL")),
+              QStringLiteral("2"));
+    // Held by another item's asset: the next code after the highest.
+    e.codBemNew = QStringLiteral("70");
+    EXPECT_TRUE(e.GerarBem());
+    EXPECT_EQ(bensDoItem(9101), QStringLiteral("71@-,72@-"));
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).asString(), QStringLiteral("71"));
+    // The asset update of a changed item reaches the asset with the initial code.
+    e.MainTable->fieldByName(QStringLiteral("DESCRICAO_BEM")).setAsString(QStringLiteral("Balança 80 t"));
+    e.atualizaDadosBemPatrimonio();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FIS.BEM WHERE CODIGO_BEM = '71'")), QStringLiteral("Balança 80 t"));
+  });
+  // No asset data and no CIAP: nothing is made.
+  notaComItem(920, 31, 1);
+  noEditor(920, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    EXPECT_TRUE(e.GerarBem());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9201")), QStringLiteral("0"));
+  });
+}
+
+TEST_F(PatrimonioItemTest, AnAcquisitionTakesItsCreditIn48Instalments) {
+  notaComItem(910, 31, 1, {QStringLiteral("GERAR_CIAP_BEM=1")});
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    naAba(e, e.tsCiap);
+    EXPECT_TRUE(e.cbGerarCIAP->isChecked());
+    EXPECT_TRUE(e.cbNumeroParcela->isHidden());
+    // Nothing generated yet: the check refuses.
+    script().expectMessage(QStringLiteral("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba Patrimônio!"));
+    EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
+    e.DBValorCreditoEnter(e.DBValorCredito);
+    e.MainTable->fieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM")).setAsFloat(100);
+    e.DBValorCreditoExit(e.DBValorCredito);
+    // The count is 48 without the user's choice, the original credit the credit.
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM")).asFloat(), 48);
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("VALOR_ORIGINAL_CIAP_BEM")).asFloat(), 100);
+    // The depreciation base is the unit cost less the unit credit.
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("VALOR_BASE_DEPRECIACAO_BEM")).asFloat(), 900);
+    e.bGerarParcelas->Click();
+    EXPECT_EQ(parcelas(9101), QStringLiteral("48:1000000"));
+    ASSERT_EQ(e.Q_CiapBem.recordCount(), 48);
+    e.Q_CiapBem.first();
+    EXPECT_DOUBLE_EQ(e.Q_CiapBem.fieldByName(QStringLiteral("VALOR")).asFloat(), 2.0833);
+    const QDate entrada = QDate::currentDate();
+    EXPECT_EQ(e.Q_CiapBem.fieldByName(QStringLiteral("ANO")).asString() + e.Q_CiapBem.fieldByName(QStringLiteral("MES")).asString(),
+              entrada.toString(QStringLiteral("yyyyMM")));
+    e.Q_CiapBem.last();
+    EXPECT_EQ(e.Q_CiapBem.fieldByName(QStringLiteral("ANO")).asString() + e.Q_CiapBem.fieldByName(QStringLiteral("MES")).asString(),
+              entrada.addMonths(47).toString(QStringLiteral("yyyyMM")));
+    EXPECT_TRUE(e.DBGridCiap->columnReadOnly(QStringLiteral("VALOR")));
+    EXPECT_TRUE(e.validaSomaParcelaCIAPBem());
+  });
+}
+
+TEST_F(PatrimonioItemTest, ATransferTakes12EditedInstalmentsCheckedToFourDecimals) {
+  notaComItem(920, 32, 1, {QStringLiteral("GERAR_CIAP_BEM=1"), QStringLiteral("VALOR_BASE_CIAP_BEM=120")});
+  noEditor(920, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    naAba(e, e.tsCiap);
+    EXPECT_FALSE(e.cbNumeroParcela->isHidden());
+    EXPECT_FALSE(e.DBGridCiap->columnReadOnly(QStringLiteral("VALOR")));
+    script().expectMessage(QStringLiteral("O número de parcelas do CIAP deve ser informado. Por favor verifique!"));
+    EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.bGerarParcelas->Click(); }));
+    e.cbNumeroParcela->setItemIndex(12);
+    EXPECT_EQ(e.edtValorParcela->text(), QStringLiteral("10.000"));
+    e.cbNumeroParcelaExit(e.cbNumeroParcela);
+    EXPECT_TRUE(e.dbeValorOriginalCiap->isEnabled());
+    e.bGerarParcelas->Click();
+    EXPECT_EQ(parcelas(9201), QStringLiteral("12:1200000"));
+    EXPECT_TRUE(e.validaSomaParcelaCIAPBem());
+    // One instalment edited: written at once, and the sum no longer the credit.
+    e.Q_CiapBem.first();
+    e.Q_CiapBem.edit();
+    e.Q_CiapBem.fieldByName(QStringLiteral("VALOR")).setAsFloat(10.0001);
+    e.Q_CiapBem.post();
+    EXPECT_EQ(parcelas(9201), QStringLiteral("12:1200001"));
+    script().expectMessage(QStringLiteral("A Soma das parcelas do CIAP (R$ 120,00) não confere com o valor do Crédito (R$ 120,00). \rPor favor, "
+                                          "verifique os valores na aba CIAP dentro da aba Patrimônio!"));
+    EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
+    // Two edits that even out pass.
+    e.Q_CiapBem.first();
+    e.Q_CiapBem.next();
+    e.Q_CiapBem.edit();
+    e.Q_CiapBem.fieldByName(QStringLiteral("VALOR")).setAsFloat(9.9999);
+    e.Q_CiapBem.post();
+    EXPECT_TRUE(e.validaSomaParcelaCIAPBem());
+    // A count that no longer matches the rows.
+    e.MainTable->fieldByName(QStringLiteral("NUMERO_PARCELA_CIAP_BEM")).setAsFloat(11);
+    script().expectMessage(QStringLiteral("A quantidade de parcelas do CIAP não confere com o número de parcelas informado. \rPor favor, verifique "
+                                          "na aba CIAP dentro da aba Patrimônio!"));
+    EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
+  });
+}
+
+TEST_F(PatrimonioItemTest, TheUnitCreditMustStayBelowTheUnitPrice) {
+  struct Caso {
+    double unitario, credito;
+    const char* mensagem;  // null: saved
+  };
+  const Caso casos[] = {
+      {1000, 1000, "ATENÇÃO! O valor ICMS unitário do CIAP 1.000,00 (Aba Patrimônio) deve ser menor que o valor unitário do item 1.000,00"},
+      {1000, 1200, "ATENÇÃO! O valor ICMS unitário do CIAP 1.200,00 (Aba Patrimônio) deve ser menor que o valor unitário do item 1.000,00"},
+      {0, 0, "ATENÇÃO! O valor ICMS unitário do CIAP 0,00 (Aba Patrimônio) deve ser menor que o valor unitário do item 0,00"},
+      {1000, 999.99, nullptr},
+  };
+  notaComItem(910, 31, 1, {QStringLiteral("GERAR_CIAP_BEM=1")});
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    for (const Caso& c : casos) {
+      e.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO_ITEM")).setAsFloat(c.unitario);
+      e.MainTable->fieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM")).setAsFloat(c.credito);
+      if (c.mensagem) {
+        script().expectMessage(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.GravaItemPatrimonio(); })) << c.credito;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(VALOR_BASE_CIAP_BEM, 0) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")),
+                  QStringLiteral("0"));
+      } else {
+        e.GravaItemPatrimonio();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_BASE_CIAP_BEM * 100 FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")),
+                  QStringLiteral("99999"));
+      }
+      EXPECT_EQ(e.MainTable->state(), DataSetState::Edit);
+    }
+    // Without instalments the editor would not close: the credit is given up.
+    e.MainTable->fieldByName(QStringLiteral("GERAR_CIAP_BEM")).setAsFloat(0);
+    e.GravaItemPatrimonio();
+  });
+}
+
+TEST_F(PatrimonioItemTest, UntickingByTheUserWipesTheCreditTheSetUpKeepsIt) {
+  notaComItem(910, 31, 1, {QStringLiteral("GERAR_CIAP_BEM=0"), QStringLiteral("VALOR_BASE_CIAP_BEM=48"), QStringLiteral("NUMERO_PARCELA_CIAP_BEM=48")});
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, SEQUENCIAL_ITEM_ENTRADA, NUMERO_PARCELA, VALOR) VALUES (1, 9101, 1, 24)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, SEQUENCIAL_ITEM_ENTRADA, NUMERO_PARCELA, VALOR) VALUES (2, 9101, 2, 24)");
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    // The show laid the unticked box out and kept everything.
+    EXPECT_EQ(parcelas(9101), QStringLiteral("2:480000"));
+    EXPECT_TRUE(e.DBValorCredito->isHidden());
+    naAba(e, e.tsCiap);
+    e.cbGerarCIAP->click();
+    EXPECT_FALSE(e.DBValorCredito->isHidden());
+    e.cbGerarCIAP->click();
+    EXPECT_EQ(parcelas(9101), QStringLiteral("0:"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT GERAR_CIAP_BEM || ':' || VALOR_BASE_CIAP_BEM || ':' || NUMERO_PARCELA_CIAP_BEM FROM ZORDA_MAT.ITEM_ENTRADA"
+                                    " WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")),
+              QStringLiteral("0:0:0"));
+    EXPECT_TRUE(e.DBValorCredito->isHidden());
+  });
+}
+
+TEST_F(PatrimonioItemTest, TheAssetsGoToTheLocationsCostObjectsAtClose) {
+  notaComItem(910, 31, 3);
+  for (int id : {911, 912, 913})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (%1, '%1', 'Balança', 1, 9101)")
+             .arg(id));
+  // A location of 0 gets none: the next location starts with the asset that would have been its first.
+  exec("INSERT INTO ZORDA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (901, 9101, 5001, 1)");
+  exec("INSERT INTO ZORDA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (902, 9101, 5002, 0)");
+  exec("INSERT INTO ZORDA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (903, 9101, 5003, 2)");
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    naAba(e, e.tsLocalizacao);
+    e.pcLocalizacao->setActivePage(e.tsObjetoCusto);
+    EXPECT_DOUBLE_EQ(e.qtde_objeto.toDouble(), 3);
+    // "Adiciona": a row keyed by the sequence, its cost object's description, written as it is
+    // posted; over the purchase quantity it is only warned of.
+    e.b_AdicionaHistorico->Click();
+    e.Q_Localizacao_Bem.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(5002);
+    EXPECT_EQ(e.Q_Localizacao_Bem.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Setor 5002"));
+    e.Q_Localizacao_Bem.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(1);
+    script().expectMessage(QStringLiteral("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "));
+    e.Q_Localizacao_Bem.post();
+    EXPECT_DOUBLE_EQ(e.qtde_objeto.toDouble(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9101 AND ID_LOCALIZACAO_BEM < 900")),
+              QStringLiteral("1"));
+    // "Exclui" asks first.
+    script().expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    e.b_ExcluiHistorico->Click();
+    EXPECT_DOUBLE_EQ(e.qtde_objeto.toDouble(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")), QStringLiteral("3"));
+  });
+  EXPECT_EQ(bensDoItem(9101), QStringLiteral("911@5001,912@5003,913@5003"));
+}
+
+TEST_F(PatrimonioItemTest, TheModelLookupNeedsABrand) {
+  notaComItem(910, 31, 1);
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    naAba(e, e.tsSeriePlaca);
+    script().expectMessage(QStringLiteral("Informe a Marca antes de pesquisar o Modelo."));
+    e.SpeedButton4->Click();
+    // With a brand: only its models, the chosen one filled in.
+    e.MainTable->fieldByName(QStringLiteral("CODIGO_MARCA_BEM")).setAsString(QStringLiteral("TOL"));
+    e.DBEdit25Exit(e.DBEdit25);
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESC_MARCA_BEM")).asString(), QStringLiteral("Toledo"));
+    QStringList modelos;
+    script().expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& p = F_PesquisaGlobal2->Query;
+      for (p.first(); !p.eof(); p.next()) modelos << p.fieldByName(QStringLiteral("Código")).asString();
+      EXPECT_TRUE(p.locate(QStringLiteral("Código"), QStringLiteral("T80")));
+      F_PesquisaGlobal2->B_OK->Click();
+    });
+    e.SpeedButton4->Click();
+    EXPECT_EQ(modelos, QStringList{QStringLiteral("T80")});
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESC_MODELO_BEM")).asString(), QStringLiteral("Toledo 80 t"));
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("ID_MODELO_BEM")).asFloat(), 71);
+  });
+}
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
