@@ -24,6 +24,11 @@
 // ATUALIZAR_DISTRIBUICAO_FINANC(item, old discount, old expenses, new discount, new expenses): the
 // item's change of expenses less its change of discount goes onto the first (lowest key) cost line
 // of the item's material and warehouse on its invoice; nothing when the item has none.
+// CALCULAR_IMPOSTOS_PREVIDENCIA(base, rate, principal in/out, base 15, rate 15, base 20, rate 20,
+// base 25, rate 25, additional in/out): the principal retention is ROUND(base × rate / 100, 2); the
+// additional one adds each special-retirement base times its own rate, ROUND(b15 × r15 / 100 +
+// b20 × r20 / 100 + b25 × r25 / 100, 2); nulls count as 0, what came in the two in/out values is
+// replaced.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -138,6 +143,13 @@ void atualizarDistribuicaoFinanc(ora::CallContext& c) {
                     {{QStringLiteral("A"), ora::Value::real(ajuste)}, {QStringLiteral("I"), c.arg(0)}});
 }
 
+void calcularImpostosPrevidencia(ora::CallContext& c) {
+  const auto cents = [](double v) { return std::round(v * 100.0) / 100.0; };
+  c.setOut(2, ora::Value::real(cents(real(c.arg(0)) * real(c.arg(1)) / 100)));
+  c.setOut(9, ora::Value::real(cents(real(c.arg(3)) * real(c.arg(4)) / 100 + real(c.arg(5)) * real(c.arg(6)) / 100 +
+                                     real(c.arg(7)) * real(c.arg(8)) / 100)));
+}
+
 }  // namespace
 
 void registerZordaMatPkgItemEntrada(ora::Registry& registry) {
@@ -163,6 +175,16 @@ void registerZordaMatPkgItemEntrada(ora::Registry& registry) {
                          {n("P_SEQUENCIAL_ITEM_ENTRADA"), n("P_OLD_DESCONTO_NOTA"), n("P_OLD_DESPESAS_ACESSORIAS"),
                           n("P_NEW_DESCONTO_NOTA"), n("P_NEW_DESPESAS_ACESSORIAS")},
                          atualizarDistribuicaoFinanc));
+  const auto io = [&n](const char* nome) {
+    ora::RoutineParam p = n(nome);
+    p.mode = ora::ParamMode::InOut;
+    return p;
+  };
+  registry.add(procedure(QStringLiteral("ZORDA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA"),
+                         {n("P_PREV_BASE_CALCULO"), n("P_PREV_ALIQUOTA"), io("P_VALOR_PRINCIPAL"), n("P_PREV_BASE_15_ANOS"),
+                          n("P_PREV_ALIQUOTA_15_ANOS"), n("P_PREV_BASE_20_ANOS"), n("P_PREV_ALIQUOTA_20_ANOS"), n("P_PREV_BASE_25_ANOS"),
+                          n("P_PREV_ALIQUOTA_25_ANOS"), io("P_VALOR_ADICIONAL")},
+                         calcularImpostosPrevidencia));
 }
 
 }  // namespace zorda::database::standins

@@ -216,6 +216,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent*
   criaDistribuicao();
   criaLotes();
   criaPatrimonio();
+  criaImportacao();
+  criaPrevidencia();
 
   const auto liga = [this](TDBEdit* e, void (TF_Nota_Entrada_Detalhe_Item_Novo::*entra)(TComponent*),
                            void (TF_Nota_Entrada_Detalhe_Item_Novo::*sai)(TComponent*)) {
@@ -372,6 +374,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TComponent* Sender) {
   if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
         zorda::ui::create<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(nullptr, this);
+  criaDialogoAdicao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TComponent*) {
@@ -550,6 +553,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
   // 19, 20, 22.
   MostraDistribuicao();
   MostraLotes();
+  MostraImportacao();
   ClickAdiciona = false;
   // 21. Boxes only where the category uses them.
   DBEdit19->setVisible(categoria("UTILIZA_QUANTIDADE_CAIXA") == 1);
@@ -631,7 +635,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TComponent* Sender) {
     DBEdit51Exit(DBEdit51);
   }
   HabilitaAbaDifal();
-  TotalizaRetencaoPrevidencia();
+  MostraPrevidencia();
   VerificaImpostoEntradaAutomatico();
   AtualizaIcmsDestacado();
   HabilitaDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, regimeEspecial(), chkLiberadaValorDesoneracao);

@@ -504,6 +504,109 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   bool patrimonioAT() const;
 
  public:
+  // ---- "Importação": the import declaration, its values, the intermediary and the transport route
+  // on the item row; the declaration's additions, each written by the addition dialog's save.
+  TPageControl* PageControlImportacao = nullptr;
+  TTabSheet *TS_DeclaracaoImportacao = nullptr, *TS_ValoresImportacao = nullptr, *TS_Intermediador = nullptr, *TS_Adicao = nullptr;
+  TcxDBRadioGroup* cxDBRadioGroup2 = nullptr;  // TIPO_DI
+  TDBEdit *DBEdit62 = nullptr, *DBEdit63 = nullptr;  // NUMERO_DI, NUMERO_ACDRAW
+  TcxDBDateEdit *cxDBDateEdit1 = nullptr, *cxDBDateEdit2 = nullptr;  // DATA_REGISTRO_DI, DATA_DESEMBARACO
+  TDBEdit *DBEdit66 = nullptr, *DBEdit67 = nullptr;  // UF_DESEMBARACO, LOCAL_DESEMBARACO
+  TSpeedButton* B_UF_Desembaracao = nullptr;
+  TDBText* DBText17 = nullptr;  // UF_DESEMBARACO_DESCRICAO
+  TDBEdit* DBEdtExportador = nullptr;  // CODIGO_FORNECEDOR_EXPORTADOR
+  TSpeedButton* B_exportador = nullptr;
+  TDBText* DBTxtEsportador = nullptr;  // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit *DBEdit26 = nullptr, *DBEdit36 = nullptr, *DBEdit61 = nullptr, *DBEdit64 = nullptr;  // base, customs, tax, IOF
+  TDBRadioGroup* rgTipoIntermediador = nullptr;  // IMPORT_TIPO_INTERMEDIADOR
+  TLabel* lblIntermediador = nullptr;
+  TDBEdit* DBIntermediador = nullptr;  // IMPORT_ID_ENTIDADE_INTER
+  TSpeedButton* b_Intermediador = nullptr;
+  TDBText* DBTxtIntermediador = nullptr;  // NOME_INTERMEDIADOR
+  TDBRadioGroup* rgViaTransporteIntermediador = nullptr;  // TPVIA_TRANSPORTE_INTERMEDIARIO
+  TLabel* lblValorAdicionalRenovacao = nullptr;
+  TDBEdit* DBEValorAdicionalRenovacao = nullptr;  // IMPORT_VALOR_ADICIONAL_RENOV
+  TSpeedButton *SpeedButton12 = nullptr, *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
+  TcxGridDBTableView* cxGrid2 = nullptr;
+  TPopupMenu* PopupMenuAdicao = nullptr;
+  TMenuItem *AdicionaAdicao1 = nullptr, *ModificaAdicao1 = nullptr, *ExcluiAdicao1 = nullptr;
+  zorda::data::Query Q_Adicao;
+  zorda::data::UpdateSql Upd_Adiciao;
+  zorda::data::DataSource DS_Adicao{&Q_Adicao};
+  void DBEdit66Exit(TComponent* Sender);
+  void DBEdtExportadorExit(TComponent* Sender);
+  void DBIntermediadorExit(TComponent* Sender);
+  void B_UF_DesembaracaoClick(TComponent* Sender);
+  void B_exportadorClick(TComponent* Sender);
+  void b_IntermediadorClick(TComponent* Sender);
+  void rgTipoIntermediadorClick(TComponent* Sender);
+  void rgViaTransporteIntermediadorClick(TComponent* Sender);
+  void SpeedButton12Click(TComponent* Sender);
+  void SpeedButton13Click(TComponent* Sender);
+  void SpeedButton14Click(TComponent* Sender);
+  // The additions of the item's row.
+  void AbreAdicoes();
+  // Show steps of the tab: the additions opened, the tab by the category's IMPORTACAO, the
+  // intermediary and the route by their radio groups.
+  void MostraImportacao();
+  // The intermediary's controls: shown for the kinds "por conta e ordem" and "por encomenda".
+  void HabilitaIntermediador();
+  // Opens the "Importação" tab on the named sheet and focuses the field's edit (the header's import
+  // checks point the user to what is missing).
+  void MostraCampoImportacao(const QString& coluna);
+  // The addition dialog, created once without owner and released with the editor.
+  void criaDialogoAdicao();
+  void LiberaAdicao();
+  void criaImportacao();
+
+  // ---- "Previdência": the social-security retention of a service with labour assignment, its
+  // principal and additional retentions computed by the database, the amounts not withheld under
+  // suspension processes (written at once by the processes dialog) and the totals.
+  TTabSheet* tbPrevidencia = nullptr;
+  TPanel *pnlPrevidencia = nullptr, *pnlTotalPrevidencia = nullptr;
+  TDBCheckBox* chkPossuiContribuicao = nullptr;  // PREV_POSSUI_CONTRIBUICAO
+  TDBEdit *edtTipoImposto = nullptr, *edtTipoServico = nullptr;  // CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_SERVICO
+  TSpeedButton *btnTipoImposto = nullptr, *btnTipoServico = nullptr;
+  TDBText *txtTipoImposto = nullptr, *txtTipoServico = nullptr;
+  TPageControl* pgcPrevidencia = nullptr;
+  TTabSheet *tbPrincipal = nullptr, *tbAdicional = nullptr;
+  TDBEdit *edtPrevBaseCalculo = nullptr, *edtPrincipalAliq = nullptr, *edtPrincipalRetApurada = nullptr, *edtPrincipalSub = nullptr,
+          *edtPrincipalRetido = nullptr, *edtPrincipalTotal = nullptr;
+  TDBCheckBox* chkLiberaRetencaoPrincipal = nullptr;  // LIBERA_RETENCAO_PRINCIPAL
+  TDBEdit *edt15Anos = nullptr, *edt20anos = nullptr, *edt25Anos = nullptr, *edtAliq15Anos = nullptr, *edtAliq20Anos = nullptr,
+          *edtAliq25Anos = nullptr, *edtAdicionalApurada = nullptr, *edtValorProcessoAdicional = nullptr, *edtAdicionalTotal = nullptr;
+  TDBCheckBox* chkLiberaRetencaoAdicional = nullptr;  // LIBERA_RETENCAO_ADICIONAL
+  TDBEdit* edtTotalGeralPrevidencia = nullptr;  // PREV_TOTAL_GERAL
+  // The "Detalhes" links of the two pages.
+  TSpeedButton *lblPrevProcessoPrincipal = nullptr, *lblPrevProcessoAdicional = nullptr;
+  void edtTipoImpostoExit(TComponent* Sender);
+  void edtTipoServicoExit(TComponent* Sender);
+  void btnTipoImpostoClick(TComponent* Sender);
+  void btnTipoServicoClick(TComponent* Sender);
+  void edtPrevBaseCalculoExit(TComponent* Sender);
+  void edtPrincipalAliqExit(TComponent* Sender);
+  void edtPrincipalRetApuradaExit(TComponent* Sender);
+  void edtAdicionalApuradaExit(TComponent* Sender);
+  void chkLiberaRetencaoPrincipalClick(TComponent* Sender);
+  void chkLiberaRetencaoAdicionalClick(TComponent* Sender);
+  void chkPossuiContribuicaoClick(TComponent* Sender);
+  void lblPrevProcessoPrincipalClick(TComponent* Sender);
+  void lblPrevProcessoAdicionalClick(TComponent* Sender);
+  void tbPrevidenciaShow(TComponent* Sender);
+  // Both retentions again through ZORDA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA; a
+  // released retention keeps what the user typed.
+  void CalculaRetencaoPrevidencia();
+  void HabilitaPrevidencia(bool ligado);
+  // "P" for the principal retention (0), "A" for the additional one (1).
+  static QString TipoProcessoRetencao(int tipo);
+  // The item saved, then the processes dialog of the kind; its total goes into `campoTotal`.
+  void AbreProcessosRetencao(int tipo, const QString& campoTotal, const QVariant& empresa, const QVariant& item);
+  // Show steps of the tab (totals, first page, the switch, the links on a closed invoice).
+  void MostraPrevidencia();
+  void criaPrevidencia();
+  // The tax types a retention may use on this invoice (the lookup's list, or the check of one code).
+  QString sqlTiposImpostoPrevidencia(bool pesquisa) const;
+
   int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
   double V_Diferimento = 0, V_CodigoTipoReducao = 0;
   QString V_CodigoSituacaoTributaria;

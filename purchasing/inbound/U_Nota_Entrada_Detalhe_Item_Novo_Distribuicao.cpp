@@ -243,6 +243,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TComponent* Sender) {
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->Free();
     F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = nullptr;
   }
+  LiberaAdicao();
   TF_DetailGrid2::FormDestroy(Sender);
 }
 

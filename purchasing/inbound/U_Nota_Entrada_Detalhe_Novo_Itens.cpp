@@ -373,8 +373,13 @@ void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao() {
   for (const Regra& r : regras) {
     const Field* f = campoItem(r.coluna);
     const bool falta = nulo(f) || (r.textoVazio && f->asString().trimmed().isEmpty()) || (r.zeroConta && f->asFloat() == 0);
-    if (falta)
-      recusaItem(QString::fromUtf8(r.mensagem), TMsgDlgType::mtWarning);
+    if (!falta)
+      continue;
+    MessageDlg(QString::fromUtf8(r.mensagem), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    // The item editor, when it is on this row, points the user to the missing field.
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada && e->isVisible())
+      e->MostraCampoImportacao(QLatin1String(r.coluna));
+    Abort();
   }
 }
 

@@ -48,14 +48,16 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
   // two reports; 5001 to 5003 distribute their items, take trip expenses and keep batches; 5021 waits
   // for its conference and release, 5024 for the payables of its purchase order; 5041 takes the
   // family's purchase orders and 5044 is the freight bill with related documents; 5101 to 5103 carry
-  // fixed assets (acquisition with CIAP, transfer, repair).
+  // fixed assets (acquisition with CIAP, transfer, repair); 5121 is an import with its declaration and
+  // additions, 5122 a service with social-security retention.
   EXPECT_EQ(notas, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1005"),
                                 QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010"), QStringLiteral("1020"),
                                 QStringLiteral("4901"), QStringLiteral("4902"), QStringLiteral("4903"), QStringLiteral("4904"),
                                 QStringLiteral("4905"), QStringLiteral("4906"), QStringLiteral("4921"), QStringLiteral("4922"),
                                 QStringLiteral("4923"), QStringLiteral("4925"), QStringLiteral("5001"), QStringLiteral("5002"),
                                 QStringLiteral("5003"), QStringLiteral("5021"), QStringLiteral("5024"), QStringLiteral("5041"),
-                                QStringLiteral("5044"), QStringLiteral("5101"), QStringLiteral("5102"), QStringLiteral("5103")}));
+                                QStringLiteral("5044"), QStringLiteral("5101"), QStringLiteral("5102"), QStringLiteral("5103"),
+                                QStringLiteral("5121"), QStringLiteral("5122")}));
   foto(*lista, "inbound_lista");
 
   // 1001 is consistent: closing it from the editor gives "F".

@@ -144,7 +144,7 @@ class InboundTest : public LibraryTest {
 
   TF_Nota_Entrada_Novo* lista = nullptr;
 
- private:
+  // The columns and values of an INSERT with "COLUMN=value" pairs replacing or adding to them.
   static void substitui(QString& cols, QString& vals, const QStringList& colunas) {
     QStringList c = cols.split(QStringLiteral(", ")), v = vals.split(QStringLiteral(", "));
     for (QString& s : c) s = s.trimmed();
