@@ -151,9 +151,11 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     for (; !RxMemoryData.eof() && item("ProdutoPara").asString() == material; RxMemoryData.next())
       itens += item("ProdutoValorLiquido").asFloat();
     double distribuido = 0;
+    CodigoProdutoAux = material.trimmed().toDouble();
+    RxMDistribuicaoCustoAux.setFiltered(true);
     for (RxMDistribuicaoCustoAux.first(); !RxMDistribuicaoCustoAux.eof(); RxMDistribuicaoCustoAux.next())
-      if (RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("ProdutoPara")).asString() == material)
-        distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
+      distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
+    RxMDistribuicaoCustoAux.setFiltered(false);
     if (inteiro(itens) != inteiro(distribuido)) {
       ui::MessageDlg(QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material,
                      ui::TMsgDlgType::mtWarning, ui::TMsgDlgBtn::mbOK);
@@ -225,6 +227,8 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   gravaDocumentosRelacionados(nota);
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
   gravaArquivoXML(nota);
+  // Inside the transaction: a failing pass leaves nothing of the invoice behind.
+  atualizaDadosCustoMedioUnitario(nota);
 
   // The hand-over begins with the commit; the panel goes away whether or not it succeeds.
   pnlGerandoNota->setVisible(true);
@@ -599,8 +603,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(doubl
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
+  if (!geraCustoMedio) return;
+  // Through the inbound list's hand-over: its header editor's items, each recomputed by the item
+  // editor. With no list registered there is no editor to recompute them.
+  const std::optional<EntregaNotaImportada> entrega = EntregaNotaImportadaRegistrada();
+  if (entrega && entrega->CustoUnitarioItens) entrega->CustoUnitarioItens(SQ_NotaEntrada);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(double nota) {
-  Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
+  // Only a text under 5000 characters is kept with the invoice.
+  const QString texto = QString::fromUtf8(XMLDocument1.Xml);
+  if (texto.size() >= 5000) return;
+  Comando(sql::Q_GravaXML)("ARQUIVO_XML", texto)("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
 }
 
 }  // namespace zorda::purchasing::xmlimport

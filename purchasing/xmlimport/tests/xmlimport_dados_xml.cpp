@@ -277,9 +277,12 @@ TEST_F(DadosXml, NFeDocumentsReachTheFormOfTheirGeneration) {
   abre([&](TF_Dados_XML_Novo& d) {
     msgs.expectMessage(TMsgDlgType::mtWarning,
                        QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
+    // The refusal's abort is shown again as the import's error.
+    msgs.expectMessage(QStringLiteral("Operation aborted"));
     importaChave(d, kChaveNFe310);
   });
   EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Erro ao importar XML"));
 }
 
 TEST_F(DadosXml, CTeFileTakesItsKeyFromTheDocumentAndGoesByVersion) {
@@ -405,6 +408,36 @@ TEST_F(DadosXml, MoveOnlyForACTeFolderImport) {
   dialogo->moverXML();
   EXPECT_TRUE(QFile::exists(pasta + QLatin1Char('/') + kChaveCTe200 + QStringLiteral(".xml")));
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Each folder browser starts at its own remembered folder.
+TEST_F(DadosXml, EachFolderBrowserStartsAtItsRememberedFolder) {
+  struct Gravador : ScriptedMessages {
+    QList<zorda::ui::FileDialogRequest> pedidos;
+    bool fileDialog(const zorda::ui::FileDialogRequest& r, QStringList& nomes) override {
+      pedidos << r;
+      return ScriptedMessages::fileDialog(r, nomes);
+    }
+  } gravador;
+  TF_Dados_XML_Novo::salvarRegistro(QStringLiteral("/dados/cte"), QStringLiteral("caminho"));
+  TF_Dados_XML_Novo::salvarRegistro(QStringLiteral("/dados/cte/feitos"), QStringLiteral("caminhoBackup"));
+  gravador.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+    cte(d, true);
+    gravador.expectFile(QStringList{QStringLiteral("/dados/cte/movidos")});
+    d.btnCaminhoBackup->click();
+    gravador.expectFile(std::nullopt);
+    d.btnImportacaoPasta->click();
+    EXPECT_EQ(d.edtCaminhoBackup->Text(), QStringLiteral("/dados/cte/movidos"));
+  });
+  dialogo->ImportaXML(dialogo, 1);
+  EXPECT_EQ(gravador.verify(), QString());
+  ASSERT_EQ(gravador.pedidos.size(), 2);
+  EXPECT_EQ(gravador.pedidos[0].title, QStringLiteral("Selecione uma pasta"));
+  EXPECT_TRUE(gravador.pedidos[0].directory);
+  EXPECT_EQ(gravador.pedidos[0].initialDir, QStringLiteral("/dados/cte/feitos"));
+  EXPECT_EQ(gravador.pedidos[1].initialDir, QStringLiteral("/dados/cte"));
+  EXPECT_EQ(TF_Dados_XML_Novo::carregarRegistro(QStringLiteral("caminhoBackup")), QStringLiteral("/dados/cte/movidos"));
 }
 
 TEST_F(DadosXml, PreferencesFillTheFolderEditsAndAreKeptOnExit) {
