@@ -3,6 +3,7 @@
 // a folder, the dispatch by layout version, the file moved to the backup folder, the preferences, the
 // developer mode and the character cleaning.
 #include "edoc/testing/stubmanageredoc.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Dados_XML_Novo.h"
@@ -572,6 +573,58 @@ TEST_F(DadosXmlDemo, TheDemoKeysReachTheirGenerationsAndTheFolderCTeIsFound) {
   ASSERT_EQ(pedidos.size(), 2);
   EXPECT_EQ(pedidos.first().header("grupo"), QByteArray("VALECAPIM"));
   EXPECT_EQ(pedidos.first().header("cnpj"), QByteArray("48291357000100"));
+}
+
+// The demo's NF-e 3.10 by key into generation 2: the supplier's open order taken, the detergent bought
+// for direct application distributed by the order's requests, saved; then the demo's CT-e 2.00 from
+// its folder saved and moved to the backup folder.
+TEST_F(DadosXmlDemo, TheDemoDocumentsAreSavedFromTheDialog) {
+  using Form2 = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+  // Entered on its emission day, before the automatic tax rules of the category start: the
+  // supplier's learned mappings fill the company's side.
+  const auto data = [](Form2& g) {
+    g.edt_Data->setDate(QDate(2026, 11, 24));
+    g.edt_Data->OnChange(g.edt_Data);
+  };
+  QString ordens;
+  msgs.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+    msgs.expectModal(kV2, [&](TForm& g2) {
+      auto& g = dynamic_cast<Form2&>(g2);
+      data(g);
+      g.edt_CategoriaEntrada->setText(QStringLiteral("10"));
+      g.edt_CategoriaEntradaExit();
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+        auto& pesquisa = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(p);
+        for (pesquisa.Query.first(); !pesquisa.Query.eof(); pesquisa.Query.next()) ordens += pesquisa.Query.field(0).asString() + QLatin1Char(' ');
+        ASSERT_TRUE(pesquisa.Query.locate(pesquisa.Query.field(0).fieldName(), QStringLiteral("2026/5081")));
+        pesquisa.B_OK->Click();
+      });
+      g.B_OrdemCompra->click();
+      // The detergent comes without IPI: its situation typed in the grid.
+      auto* grade = g.cxGrid1DBBandedTableView1;
+      bool digitado = false;
+      for (int r = 0; r < grade->rowCount(); ++r)
+        if (grade->rowValue(r, QStringLiteral("ProdutoPara")).toString() == QLatin1String("9612"))
+          digitado = grade->setCellText(r, grade->columnOfField(QStringLiteral("IpiPara")), QStringLiteral("049"));
+      EXPECT_TRUE(digitado);
+      msgs.expectMessage(QStringLiteral("Documento 5678 - Dados Importados com sucesso."));
+      g.B_Grava->click();
+    });
+    d.edt_ChaveAcesso->setText(QStringLiteral("52261158147036000182550020000056781200567892"));
+    d.B_Importa->click();
+  });
+  dialogo->ImportaXML(dialogo, 1);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(ordens.contains(QStringLiteral("2026/5081 "))) << ordens.toStdString();
+  const QString nota = scalar("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_MAT.NOTA_ENTRADA"
+                              " WHERE CHAVE_ACESSO_NFE = '52261158147036000182550020000056781200567892'");
+  ASSERT_FALSE(nota.isEmpty());
+  // Two thirds of the detergent's 420.00 to the boning room, one third to the slaughter floor.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO || '=' || VALOR, ' ')"
+                                  " WITHIN GROUP (ORDER BY CODIGO_OBJETO_CUSTO) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
+            QStringLiteral("9612:5081/5081=280 9612:5081/5082=140"));
 }
 
 TEST(RetiraCaracteres, TheTableInItsOrder) {
