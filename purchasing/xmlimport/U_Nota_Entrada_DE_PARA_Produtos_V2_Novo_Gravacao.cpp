@@ -227,8 +227,6 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   gravaDocumentosRelacionados(nota);
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
   gravaArquivoXML(nota);
-  // Inside the transaction: a failing pass leaves nothing of the invoice behind.
-  atualizaDadosCustoMedioUnitario(nota);
 
   // The hand-over begins with the commit; the panel goes away whether or not it succeeds.
   pnlGerandoNota->setVisible(true);
@@ -601,14 +599,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(doubl
       insere(n, v.value(QString::fromLatin1(n)));
     insere.executa();
   }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
-  if (!geraCustoMedio) return;
-  // Through the inbound list's hand-over: its header editor's items, each recomputed by the item
-  // editor. With no list registered there is no editor to recompute them.
-  const std::optional<EntregaNotaImportada> entrega = EntregaNotaImportadaRegistrada();
-  if (entrega && entrega->CustoUnitarioItens) entrega->CustoUnitarioItens(SQ_NotaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(double nota) {

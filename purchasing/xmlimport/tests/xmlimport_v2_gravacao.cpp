@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <stdexcept>
 
 namespace {
 
@@ -83,11 +82,7 @@ class GravacaoGeracao2 : public XmlImportTest {
          " VALUES (590, 'UN', 1, 1)");
     exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
          " VALUES (591, 'UN', 1, 1)");
-    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }, {}, [this](double nota) {
-      custos << nota;
-      custoNaTransacao = host.inTransaction();
-      if (custoFalha) throw std::runtime_error("custo recusado");
-    }});
+    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }, {}, [this](double nota) { custos << nota; }});
     form = new Form(&app);
   }
   void TearDown() override {
@@ -150,40 +145,7 @@ class GravacaoGeracao2 : public XmlImportTest {
   Form* form = nullptr;
   QList<double> entregues;
   QList<double> custos;
-  bool custoNaTransacao = false;
-  bool custoFalha = false;
 };
-
-// An item that took a tax credit has the unit cost of the invoice's items recomputed by the inbound
-// list's pass, inside the save's transaction: a pass that fails leaves nothing of the invoice.
-TEST_F(GravacaoGeracao2, ACreditTakenRunsTheUnitCostPassInsideTheSave) {
-  prepara(kNFe, QStringLiteral("NFE"));
-  const QString antes = escrito();
-  custoFalha = true;
-  {
-    ScriptedMessages script;
-    try {
-      form->B_GravaClick(form->B_Grava);
-      ADD_FAILURE() << "the save went through";
-    } catch (const zorda::ui::Error& e) {
-      EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\rcusto recusado"));
-    }
-    EXPECT_EQ(script.verify(), QString());
-  }
-  EXPECT_EQ(escrito(), antes);
-  EXPECT_TRUE(entregues.isEmpty());
-  EXPECT_FALSE(host.inTransaction());
-  custoFalha = false;
-  custos.clear();
-  ScriptedMessages script;
-  script.expectMessage(kSucessoNFe);
-  form->B_GravaClick(form->B_Grava);
-  EXPECT_EQ(script.verify(), QString());
-  ASSERT_EQ(custos.size(), 1);
-  EXPECT_EQ(custos[0], form->SequencialNotaEntrada);
-  EXPECT_TRUE(custoNaTransacao);
-  EXPECT_EQ(entregues, custos);
-}
 
 // The XML text is kept with the invoice only below 5000 characters.
 TEST_F(GravacaoGeracao2, TheXmlIsKeptOnlyBelowFiveThousandCharacters) {
