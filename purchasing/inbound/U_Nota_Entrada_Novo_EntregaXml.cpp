@@ -88,6 +88,9 @@ void TF_Nota_Entrada_Novo::custoUnitarioNotaImportada(double nota) {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (!d)
     return;
+  // The header stands on the invoice before its items open: their scroll reads the header's row.
+  posicionaNotaImportada(nota);
+  d->MainTable = &Q_Nota_Entrada;
   zorda::data::Query& itens = d->Q_Item_Entrada;
   itens.close();
   itens.paramByName(QStringLiteral("sequencial_nota_entrada")).setAsFloat(nota);
@@ -95,7 +98,6 @@ void TF_Nota_Entrada_Novo::custoUnitarioNotaImportada(double nota) {
   d->solicita_boletim_ocorrencia = 0;
   if (itens.isEmpty())
     return;
-  posicionaNotaImportada(nota);
   for (itens.first(); !itens.eof(); itens.next()) {
     if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo)
       e->MainTable = &itens;

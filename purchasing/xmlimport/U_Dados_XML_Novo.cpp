@@ -342,7 +342,7 @@ void TF_Dados_XML_Novo::btnCaminhoBackupClick(ui::TComponent*) {
   ui::FileDialogRequest pedido;
   pedido.directory = true;
   pedido.title = QStringLiteral("Selecione uma pasta");
-  pedido.initialDir = carregarRegistro(QStringLiteral("caminho"));
+  pedido.initialDir = carregarRegistro(QStringLiteral("caminhoBackup"));
   QStringList nomes;
   if (!ui::MessageService::instance().fileDialog(pedido, nomes) || nomes.isEmpty()) return;
   edtCaminhoBackup->setText(nomes.first());
@@ -449,6 +449,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(ui::TComponent*) {
     }
     inicializaDePara(sXML, QStringLiteral("CTE"));
   } else {
+    conferindo_ = false;
     try {
       const QByteArray bruto = documentoNFe(entrada);
       // The middleware's separators are not part of the document.
@@ -463,7 +464,9 @@ void TF_Dados_XML_Novo::B_ImportaClick(ui::TComponent*) {
       if (vAtivaModoDesenvolvedor) chave = lerDocumentoFornecedor(retorno.toUtf8(), TipoDocumento::NFe, entrada).chave;
       importaDocumento(retorno.toUtf8(), versao, true, chave, vAtivaModoDesenvolvedor ? comExtensaoXml(entrada) : entrada);
     } catch (const std::exception& e) {
-      if (!ui::isSilentAbort(std::current_exception()))
+      // Whatever stops the fetch, the version's refusal included, is shown again as the import's
+      // error; the refusals of the created form's checks have shown their own message.
+      if (!conferindo_ || !ui::isSilentAbort(std::current_exception()))
         ui::MessageBox(ui::exceptionText(e), QStringLiteral("Erro ao importar XML"), ui::MB_ICONERROR);
       throw;
     }
@@ -552,6 +555,7 @@ void TF_Dados_XML_Novo::importaDocumento(const QByteArray& xml, const QString& v
 }
 
 double TF_Dados_XML_Novo::confereNFe(const QString& chave, const QString& cnpjEmitente, const QString& cnpjDestinatario) {
+  conferindo_ = true;
   const double empresa = codEmpresa.toDouble();
   Q_ConsultaNota.close();
   Q_ConsultaNota.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);

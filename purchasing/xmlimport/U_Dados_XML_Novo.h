@@ -111,6 +111,8 @@ class ZORDA_XMLIMPORT_EXPORT TF_Dados_XML_Novo : public framework::TF_Single_For
   QString ServerURL, delimitador, xml_grupo, cnpjEmpresa, UfEmpresa;
   QString AmbienteNFe;
   bool vAtivaModoDesenvolvedor = false;
+  // Set once the created form's checks begin: their refusals are not the fetch's errors.
+  bool conferindo_ = false;
   QString CaminhoChaveAcesso, CaminhoChaveAcessoBackup, arquivoMovido_;
   QByteArray sXML;
   std::unique_ptr<ConexaoEDocImportacao> conexao_;

@@ -632,9 +632,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosRelacionados(con
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraPreenchimento() {
-  const QString categoria = edt_CategoriaEntrada->text().trimmed();
-  const bool categoriaValida = !categoria.isEmpty() && edt_CategoriaEntrada->Value() != 0 &&
-                               edt_CategoriaEntrada->Value() == std::trunc(edt_CategoriaEntrada->Value());
+  // The text itself must be a whole number: a thousands separator or a decimal part keeps the hint.
+  bool inteiro = false;
+  const qlonglong categoria = edt_CategoriaEntrada->text().trimmed().toLongLong(&inteiro);
+  const bool categoriaValida = inteiro && categoria != 0;
   lbPreenchimento->setVisible(!(!edt_DataVazia && categoriaValida));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/data/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/menus.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
@@ -237,6 +238,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   void RxMDistribuicaoCustoCodigoContaContabilChange();
   void RxMDistribuicaoCustoCodigoObjetoCustoChange();
   ui::TcxButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+  // The grids' popup menus: the titles' items click their buttons; the distribution's run its
+  // include (Insert) and delete (Ctrl+Del).
+  ui::TPopupMenu *PopupTitulos = nullptr, *PopupMenu4 = nullptr;
+  ui::TMenuItem *Adiciona1 = nullptr, *Exclui1 = nullptr, *Adiciona2 = nullptr, *Exclui2 = nullptr;
+  // The saving's copy of the distribution, filtered on the material being checked (CodigoProdutoAux).
+  void RxMDistribuicaoCustoAuxFilterRecord(data::DataSet& DataSet, bool& Accept);
 
   // A CT-e's titles rebuilt when a category is applied: the carrier's instalment plan for a freight
   // category, else the CT-e's billing (counted from 0, named after the carrier).

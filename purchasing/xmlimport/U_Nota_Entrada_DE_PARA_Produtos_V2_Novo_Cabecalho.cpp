@@ -141,8 +141,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mesclaOrdensCompra() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoProduto(double material) {
   const QString codigo = numero(material);
+  // The material's lines are looked for among all of them, whichever item the box shows; the box's
+  // filter comes back as it was.
+  const bool filtrada = RxMDistribuicaoCusto.filtered();
+  struct Filtro {
+    data::MemTable& t;
+    bool antes;
+    ~Filtro() { t.setFiltered(antes); }
+  } filtro{RxMDistribuicaoCusto, filtrada};
+  RxMDistribuicaoCusto.setFiltered(false);
   for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next())
-    if (RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString() == codigo) return;
+    if (RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong() == codigo.toLongLong()) return;
   const QStringList ordens = ordensListadas();
   if (ordens.isEmpty()) return;
   // Every order of the list bound as its own value.

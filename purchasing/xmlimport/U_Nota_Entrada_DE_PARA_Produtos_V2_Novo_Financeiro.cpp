@@ -92,6 +92,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
     aceita = d.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong() ==
              RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong();
   };
+  RxMDistribuicaoCustoAux.onFilterRecord = [this](data::DataSet& d, bool& aceita) { RxMDistribuicaoCustoAuxFilterRecord(d, aceita); };
+  PopupTitulos = new ui::TPopupMenu(this, QStringLiteral("PopupTitulos"));
+  Adiciona1 = new ui::TMenuItem(this, PopupTitulos, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"));
+  Exclui1 = new ui::TMenuItem(this, PopupTitulos, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"));
+  Adiciona1->OnClick = [this](ui::TComponent*) {
+    if (sbInserirTitulo->isEnabled()) sbInserirTitulo->Click();
+  };
+  Exclui1->OnClick = [this](ui::TComponent*) {
+    if (sbExcluirTitulo->isEnabled()) sbExcluirTitulo->Click();
+  };
+  cxGrid2->PopupMenu = PopupTitulos;
+  PopupMenu4 = new ui::TPopupMenu(this, QStringLiteral("PopupMenu4"));
+  Adiciona2 = new ui::TMenuItem(this, PopupMenu4, QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"), ui::ShortCut(ui::VK_INSERT));
+  Exclui2 = new ui::TMenuItem(this, PopupMenu4, QStringLiteral("Exclui2"), QStringLiteral("&Exclui"),
+                              ui::ShortCut(ui::VK_DELETE, Qt::ControlModifier));
+  Adiciona2->OnClick = [this](ui::TComponent* s) { BIncluirDistribuicaoClick(s); };
+  Exclui2->OnClick = [this](ui::TComponent* s) { BExcluirDistribuicaoClick(s); };
+  cxGrid5->PopupMenu = PopupMenu4;
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).onChange = [this](data::Field&) {
     if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit) RxMDistribuicaoCustoCodigoContaContabilChange();
   };
@@ -185,6 +203,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataAfterScroll() {
   // Switching the filter off and on again shows the lines of the row's material.
   RxMDistribuicaoCusto.setFiltered(false);
   RxMDistribuicaoCusto.setFiltered(true);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoAuxFilterRecord(data::DataSet& DataSet, bool& Accept) {
+  Accept = DataSet.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong() == static_cast<long long>(CodigoProdutoAux);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick(ui::TComponent*) {

@@ -151,9 +151,11 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     for (; !RxMemoryData.eof() && item("ProdutoPara").asString() == material; RxMemoryData.next())
       itens += item("ProdutoValorLiquido").asFloat();
     double distribuido = 0;
+    CodigoProdutoAux = material.trimmed().toDouble();
+    RxMDistribuicaoCustoAux.setFiltered(true);
     for (RxMDistribuicaoCustoAux.first(); !RxMDistribuicaoCustoAux.eof(); RxMDistribuicaoCustoAux.next())
-      if (RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("ProdutoPara")).asString() == material)
-        distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
+      distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
+    RxMDistribuicaoCustoAux.setFiltered(false);
     if (inteiro(itens) != inteiro(distribuido)) {
       ui::MessageDlg(QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material,
                      ui::TMsgDlgType::mtWarning, ui::TMsgDlgBtn::mbOK);
@@ -600,7 +602,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(doubl
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(double nota) {
-  Comando(sql::Q_GravaXML)("ARQUIVO_XML", QString::fromUtf8(XMLDocument1.Xml))("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
+  // Only a text under 5000 characters is kept with the invoice.
+  const QString texto = QString::fromUtf8(XMLDocument1.Xml);
+  if (texto.size() >= 5000) return;
+  Comando(sql::Q_GravaXML)("ARQUIVO_XML", texto)("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
 }
 
 }  // namespace zorda::purchasing::xmlimport

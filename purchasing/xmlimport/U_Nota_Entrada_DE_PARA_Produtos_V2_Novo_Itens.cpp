@@ -51,7 +51,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::colunaSomenteLeitura(const QStrin
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaEventosItens() {
   RxMemoryData.onNewRecord = [this](data::DataSet&) { RxMemoryDataNewRecord(); };
-  item("ProdutoPara").onChange = [this](data::Field&) { rxmDataProdutoChange(); };
+  item("ProdutoPara").onChange = [this](data::Field&) {
+    rxmDataProdutoChange();
+    // A code typed in the cell, once the material accepted it, refreshes every row.
+    if (cxGrid1DBBandedTableView1->typingCell() && !item("ProdutoPara").asString().isEmpty()) atualizaDadosMateriaisItens();
+  };
   item("FatorConversao").onChange = [this](data::Field&) { RxMemoryDataFatorConversaoChange(); };
   item("IpiPara").onChange = [this](data::Field&) { RxMemoryDataIpiParaChange(); };
   item("IcmsPara").onChange = [this](data::Field&) { RxMemoryDataIcmsParaChange(); };
@@ -128,6 +132,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosMateriaisItens() {
     }
     rxmDataProdutoChange();
     if (RxMemoryData.state() != data::DataSetState::Browse) RxMemoryData.post();
+    if (item("AplicacaoDireta").asInteger() == 1 && !RxMemoryOrdemCompra.isEmpty())
+      geraDistribuicaoCustoProduto(item("ProdutoPara").asFloat());
   }
   if (RxMemoryData.bookmarkValid(atual)) RxMemoryData.gotoBookmark(atual);
 }

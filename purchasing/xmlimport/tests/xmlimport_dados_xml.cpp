@@ -3,6 +3,7 @@
 // a folder, the dispatch by layout version, the file moved to the backup folder, the preferences, the
 // developer mode and the character cleaning.
 #include "edoc/testing/stubmanageredoc.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Dados_XML_Novo.h"
@@ -277,9 +278,12 @@ TEST_F(DadosXml, NFeDocumentsReachTheFormOfTheirGeneration) {
   abre([&](TF_Dados_XML_Novo& d) {
     msgs.expectMessage(TMsgDlgType::mtWarning,
                        QStringLiteral("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"));
+    // The refusal's abort is shown again as the import's error.
+    msgs.expectMessage(QStringLiteral("Operation aborted"));
     importaChave(d, kChaveNFe310);
   });
   EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Erro ao importar XML"));
 }
 
 TEST_F(DadosXml, CTeFileTakesItsKeyFromTheDocumentAndGoesByVersion) {
@@ -405,6 +409,36 @@ TEST_F(DadosXml, MoveOnlyForACTeFolderImport) {
   dialogo->moverXML();
   EXPECT_TRUE(QFile::exists(pasta + QLatin1Char('/') + kChaveCTe200 + QStringLiteral(".xml")));
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// Each folder browser starts at its own remembered folder.
+TEST_F(DadosXml, EachFolderBrowserStartsAtItsRememberedFolder) {
+  struct Gravador : ScriptedMessages {
+    QList<zorda::ui::FileDialogRequest> pedidos;
+    bool fileDialog(const zorda::ui::FileDialogRequest& r, QStringList& nomes) override {
+      pedidos << r;
+      return ScriptedMessages::fileDialog(r, nomes);
+    }
+  } gravador;
+  TF_Dados_XML_Novo::salvarRegistro(QStringLiteral("/dados/cte"), QStringLiteral("caminho"));
+  TF_Dados_XML_Novo::salvarRegistro(QStringLiteral("/dados/cte/feitos"), QStringLiteral("caminhoBackup"));
+  gravador.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+    cte(d, true);
+    gravador.expectFile(QStringList{QStringLiteral("/dados/cte/movidos")});
+    d.btnCaminhoBackup->click();
+    gravador.expectFile(std::nullopt);
+    d.btnImportacaoPasta->click();
+    EXPECT_EQ(d.edtCaminhoBackup->Text(), QStringLiteral("/dados/cte/movidos"));
+  });
+  dialogo->ImportaXML(dialogo, 1);
+  EXPECT_EQ(gravador.verify(), QString());
+  ASSERT_EQ(gravador.pedidos.size(), 2);
+  EXPECT_EQ(gravador.pedidos[0].title, QStringLiteral("Selecione uma pasta"));
+  EXPECT_TRUE(gravador.pedidos[0].directory);
+  EXPECT_EQ(gravador.pedidos[0].initialDir, QStringLiteral("/dados/cte/feitos"));
+  EXPECT_EQ(gravador.pedidos[1].initialDir, QStringLiteral("/dados/cte"));
+  EXPECT_EQ(TF_Dados_XML_Novo::carregarRegistro(QStringLiteral("caminhoBackup")), QStringLiteral("/dados/cte/movidos"));
 }
 
 TEST_F(DadosXml, PreferencesFillTheFolderEditsAndAreKeptOnExit) {
@@ -539,6 +573,58 @@ TEST_F(DadosXmlDemo, TheDemoKeysReachTheirGenerationsAndTheFolderCTeIsFound) {
   ASSERT_EQ(pedidos.size(), 2);
   EXPECT_EQ(pedidos.first().header("grupo"), QByteArray("VALECAPIM"));
   EXPECT_EQ(pedidos.first().header("cnpj"), QByteArray("48291357000100"));
+}
+
+// The demo's NF-e 3.10 by key into generation 2: the supplier's open order taken, the detergent bought
+// for direct application distributed by the order's requests, saved; then the demo's CT-e 2.00 from
+// its folder saved and moved to the backup folder.
+TEST_F(DadosXmlDemo, TheDemoDocumentsAreSavedFromTheDialog) {
+  using Form2 = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+  // Entered on its emission day, before the automatic tax rules of the category start: the
+  // supplier's learned mappings fill the company's side.
+  const auto data = [](Form2& g) {
+    g.edt_Data->setDate(QDate(2026, 11, 24));
+    g.edt_Data->OnChange(g.edt_Data);
+  };
+  QString ordens;
+  msgs.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+    msgs.expectModal(kV2, [&](TForm& g2) {
+      auto& g = dynamic_cast<Form2&>(g2);
+      data(g);
+      g.edt_CategoriaEntrada->setText(QStringLiteral("10"));
+      g.edt_CategoriaEntradaExit();
+      msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+        auto& pesquisa = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(p);
+        for (pesquisa.Query.first(); !pesquisa.Query.eof(); pesquisa.Query.next()) ordens += pesquisa.Query.field(0).asString() + QLatin1Char(' ');
+        ASSERT_TRUE(pesquisa.Query.locate(pesquisa.Query.field(0).fieldName(), QStringLiteral("2026/5081")));
+        pesquisa.B_OK->Click();
+      });
+      g.B_OrdemCompra->click();
+      // The detergent comes without IPI: its situation typed in the grid.
+      auto* grade = g.cxGrid1DBBandedTableView1;
+      bool digitado = false;
+      for (int r = 0; r < grade->rowCount(); ++r)
+        if (grade->rowValue(r, QStringLiteral("ProdutoPara")).toString() == QLatin1String("9612"))
+          digitado = grade->setCellText(r, grade->columnOfField(QStringLiteral("IpiPara")), QStringLiteral("049"));
+      EXPECT_TRUE(digitado);
+      msgs.expectMessage(QStringLiteral("Documento 5678 - Dados Importados com sucesso."));
+      g.B_Grava->click();
+    });
+    d.edt_ChaveAcesso->setText(QStringLiteral("52261158147036000182550020000056781200567892"));
+    d.B_Importa->click();
+  });
+  dialogo->ImportaXML(dialogo, 1);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(ordens.contains(QStringLiteral("2026/5081 "))) << ordens.toStdString();
+  const QString nota = scalar("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_MAT.NOTA_ENTRADA"
+                              " WHERE CHAVE_ACESSO_NFE = '52261158147036000182550020000056781200567892'");
+  ASSERT_FALSE(nota.isEmpty());
+  // Two thirds of the detergent's 420.00 to the boning room, one third to the slaughter floor.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || '/' || CODIGO_OBJETO_CUSTO || '=' || VALOR, ' ')"
+                                  " WITHIN GROUP (ORDER BY CODIGO_OBJETO_CUSTO) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
+            QStringLiteral("9612:5081/5081=280 9612:5081/5082=140"));
 }
 
 TEST(RetiraCaracteres, TheTableInItsOrder) {

@@ -5,6 +5,7 @@
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/reportpage.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -420,6 +421,180 @@ TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
   oferece(material, QStringLiteral("501"));
   EXPECT_EQ(campo("AplicacaoDireta"), QStringLiteral("0"));
   EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
+}
+
+// A material typed in the "Código" cell of the "Material" band refreshes every row once the material
+// reaction accepted it; a direct-application row takes its distribution from the listed orders.
+TEST_F(GradeGeracao2, ATypedMaterialRefreshesEveryRow) {
+  auto& rows = form->RxMemoryData;
+  rows.append();
+  rows.fieldByName(QStringLiteral("id_item")).setAsInteger(2);
+  rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+  const auto almoxarifadoDaLinha2 = [&](const char* valor) {
+    ASSERT_TRUE(rows.locate(QStringLiteral("id_item"), 2));
+    rows.edit();
+    rows.fieldByName(QStringLiteral("CodigoAlmoxarifado")).setAsString(QString::fromLatin1(valor));
+    rows.post();
+  };
+  const auto linha2 = [&]() -> QString {
+    EXPECT_TRUE(rows.locate(QStringLiteral("id_item"), 2));
+    return campo("CodigoAlmoxarifado");
+  };
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  const int coluna = grade->columnOfField(QStringLiteral("ProdutoPara"));
+  ASSERT_GE(coluna, 0);
+  const auto digita = [&](const QString& codigo) {
+    for (int r = 0; r < grade->rowCount(); ++r)
+      if (grade->rowValue(r, QStringLiteral("id_item")).toInt() == 1) return grade->setCellText(r, coluna, codigo);
+    return false;
+  };
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  form->RxMemoryOrdemCompra.append();
+  form->RxMemoryOrdemCompra.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsString(QStringLiteral("2026/15"));
+  form->RxMemoryOrdemCompra.post();
+  // A blocked material is refused on its row alone: the other row keeps its warehouse.
+  almoxarifadoDaLinha2("4");
+  {
+    ScriptedMessages msgs;
+    msgs.expectMessage(form->nNF + QStringLiteral(" - Material não existe ou está bloqueado!"));
+    digita(QStringLiteral("503"));
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  EXPECT_EQ(linha2(), QStringLiteral("4"));
+  EXPECT_EQ(form->RxMDistribuicaoCusto.recordCount(), 0);
+  // An accepted code: the other row's warehouse back from its material, the typed row's distribution
+  // from the order.
+  ScriptedMessages msgs;
+  EXPECT_TRUE(digita(QStringLiteral("502")));
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linha2(), QStringLiteral("3"));
+  ASSERT_TRUE(rows.locate(QStringLiteral("id_item"), 1));
+  EXPECT_EQ(campo("DescricaoProdutoPara"), QStringLiteral("Detergente"));
+  form->RxMDistribuicaoCusto.setFiltered(false);
+  ASSERT_EQ(form->RxMDistribuicaoCusto.recordCount(), 1);
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString(), QStringLiteral("502"));
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("id_item")).asInteger(), 1);
+}
+
+// The distribution's popup adds and deletes lines by Insert and Ctrl+Del; the titles' popup clicks the
+// titles' buttons (which act on a CT-e only).
+TEST_F(GradeGeracao2, ThePopupItemsOfTheTitlesAndTheDistribution) {
+  using zorda::ui::ShortCut;
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  ASSERT_EQ(form->cxGrid5->PopupMenu, form->PopupMenu4);
+  EXPECT_EQ(form->Adiciona2->Caption, QStringLiteral("&Adiciona"));
+  EXPECT_EQ(form->Exclui2->Caption, QStringLiteral("&Exclui"));
+  zorda::ui::TMenuItem* insere = form->PopupMenu4->findShortCut(ShortCut(zorda::ui::VK_INSERT));
+  zorda::ui::TMenuItem* exclui = form->PopupMenu4->findShortCut(ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier));
+  ASSERT_EQ(insere, form->Adiciona2);
+  ASSERT_EQ(exclui, form->Exclui2);
+  insere->Click();
+  insere->Click();
+  EXPECT_EQ(form->RxMDistribuicaoCusto.recordCount(), 2);
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("id_item")).asInteger(), 1);
+  exclui->Click();
+  EXPECT_EQ(form->RxMDistribuicaoCusto.recordCount(), 1);
+
+  ASSERT_EQ(form->cxGrid2->PopupMenu, form->PopupTitulos);
+  // An NF-e's titles are the document's: the items do nothing.
+  const int titulos = form->RxMTitulos.recordCount();
+  form->Adiciona1->Click();
+  EXPECT_EQ(form->RxMTitulos.recordCount(), titulos);
+  form->XMLDocument1 = {fixture(QStringLiteral("cte200_frete.xml")), QStringLiteral("cte200_frete.xml")};
+  form->ExecutaWS(QStringLiteral("CTE"));
+  form->nEspecie = QStringLiteral("CTE");
+  form->CarregaDadosNotaFiscal();
+  form->RxMTitulos.emptyTable();
+  form->Adiciona1->Click();
+  ASSERT_EQ(form->RxMTitulos.recordCount(), 1);
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("NumeroDuplicata")).asString(), QStringLiteral("0"));
+  // Disabled buttons (the carrier's plan) leave the items inert.
+  form->sbExcluirTitulo->setEnabled(false);
+  form->Exclui1->Click();
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 1);
+  form->sbExcluirTitulo->setEnabled(true);
+  form->Exclui1->Click();
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 0);
+}
+
+// The saving's copy of the distribution shows the lines of the material being checked, its code read
+// as a whole number.
+TEST_F(CabecalhoGeracao2, TheSavingsCopyFiltersOnTheMaterialBeingChecked) {
+  auto& aux = form->RxMDistribuicaoCustoAux;
+  for (const char* m : {"502", "0501", "501", "503"}) {
+    aux.append();
+    aux.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QString::fromLatin1(m));
+    aux.fieldByName(QStringLiteral("Valor")).setAsFloat(1);
+    aux.post();
+  }
+  form->CodigoProdutoAux = 501;
+  aux.setFiltered(true);
+  EXPECT_EQ(aux.recordCount(), 2);
+  form->CodigoProdutoAux = 503;
+  aux.setFiltered(false);
+  aux.setFiltered(true);
+  EXPECT_EQ(aux.recordCount(), 1);
+  aux.setFiltered(false);
+  EXPECT_EQ(aux.recordCount(), 4);
+}
+
+// The distribution's account lookup (kind 8): the accounts the row's material group allows, all of
+// them when it permits every consumption account; the cost-object lookup (kind 9): the user's active
+// cost objects, narrowed to the account's own when it has more than one.
+TEST_F(GradeGeracao2, AccountAndCostObjectLookupsOfTheDistribution) {
+  exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_FAMILIA = 7, CODIGO_GRUPO = 3 WHERE CODIGO_MATERIAL = 502");
+  exec("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, PERMITE_TODAS_CONTAS_CONSUMO) VALUES (7, 3, 'Limpeza', 0)");
+  exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Despesas', 'D')");
+  exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (2, 'Indiretas', 'I')");
+  exec("INSERT INTO ZORDA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (3, 'Receitas', 'R')");
+  for (const char* e : {"(330, 'Detergentes', 1, 1)", "(331, 'Manutencao', 2, 1)", "(332, 'Sucata', 3, 1)", "(333, 'Antiga', 1, 0)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO) VALUES %1").arg(QLatin1String(e)));
+  for (int conta : {330, 332, 333})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) VALUES (7, 3, %1)").arg(conta));
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, DESCRICAO) VALUES (6, 330, 1, 'Detergentes')");
+  for (const char* o : {"(80, 'Abate', 1)", "(81, 'Desossa', 1)", "(82, 'Expedicao', 1)", "(83, 'Camara antiga', 0)", "(84, 'Graxaria', 1)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES %1").arg(QLatin1String(o)));
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', USER)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (2, 'Bia', 'OUTRO')");
+  for (int o : {80, 81, 82, 83})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (%1, 1)").arg(o));
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (84, 2)");
+
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("502"));
+  if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+  ASSERT_EQ(campo("AplicacaoDireta"), QStringLiteral("1"));
+  form->RxMemoryDataAfterScroll();
+  form->BIncluirDistribuicao->Click();
+  const auto conta = [this] { form->cxGrid5DBCodigoContaContabilPropertiesButtonClick(form->cxGrid5); };
+  const auto objeto = [this] { form->cxGrid5DBCodObjetoCustoPropertiesButtonClick(form->cxGrid5); };
+  // The group names no account: those it lists, of expense groups, active.
+  EXPECT_EQ(oferece(conta), QStringList{QStringLiteral("330")});
+  exec("UPDATE ZORDA_MAT.GRUPO SET CODIGO_EMPENHO = 331");
+  EXPECT_EQ(oferece(conta), QStringList{QStringLiteral("331")});
+  exec("UPDATE ZORDA_MAT.GRUPO SET PERMITE_TODAS_CONTAS_CONSUMO = 1");
+  EXPECT_EQ(oferece(conta, QStringLiteral("330")), (QStringList{QStringLiteral("330"), QStringLiteral("331")}));
+  auto& d = form->RxMDistribuicaoCusto;
+  EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoContaContabil")).asString(), QStringLiteral("330"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Detergentes"));
+  // The user's active cost objects; one object of the account's own narrows nothing, two do.
+  EXPECT_EQ(oferece(objeto), (QStringList{QStringLiteral("80"), QStringLiteral("81"), QStringLiteral("82")}));
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (6, 81)");
+  EXPECT_EQ(oferece(objeto), (QStringList{QStringLiteral("80"), QStringLiteral("81"), QStringLiteral("82")}));
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (6, 84)");
+  EXPECT_EQ(oferece(objeto), QStringList{QStringLiteral("81")});
+  exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (6, 82)");
+  EXPECT_EQ(oferece(objeto, QStringLiteral("82")), (QStringList{QStringLiteral("81"), QStringLiteral("82")}));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).asString(), QStringLiteral("82"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Expedicao"));
 }
 
 }  // namespace

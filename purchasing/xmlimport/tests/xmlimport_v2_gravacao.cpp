@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 
+
 namespace {
 
 using zorda::ui::ScriptedMessages;
@@ -81,7 +82,7 @@ class GravacaoGeracao2 : public XmlImportTest {
          " VALUES (590, 'UN', 1, 1)");
     exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
          " VALUES (591, 'UN', 1, 1)");
-    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }});
+    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }, {}, [this](double nota) { custos << nota; }});
     form = new Form(&app);
   }
   void TearDown() override {
@@ -143,7 +144,44 @@ class GravacaoGeracao2 : public XmlImportTest {
 
   Form* form = nullptr;
   QList<double> entregues;
+  QList<double> custos;
 };
+
+// The XML text is kept with the invoice only below 5000 characters.
+TEST_F(GravacaoGeracao2, TheXmlIsKeptOnlyBelowFiveThousandCharacters) {
+  for (const int tamanho : {4999, 5000}) {
+    SCOPED_TRACE(tamanho);
+    QString texto = QString::fromUtf8(fixture(kNFe));
+    ASSERT_LT(texto.size() + 7, tamanho);
+    texto += QStringLiteral("<!--") + QString(tamanho - texto.size() - 7, QLatin1Char('x')) + QStringLiteral("-->");
+    ASSERT_EQ(texto.size(), tamanho);
+    liberaChaveDosLancados();
+    prepara(kNFe, QStringLiteral("NFE"), QDate(2016, 11, 10), "1", texto.toUtf8());
+    ScriptedMessages script;
+    script.expectMessage(kSucessoNFe);
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(linhaNota("NVL(LENGTH(ARQUIVO_XML), 0)", QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") +
+                                                             QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              tamanho < 5000 ? QString::number(tamanho) : QStringLiteral("0"));
+    form->Free();
+    form = new Form(&app);
+  }
+}
+
+TEST_F(GravacaoGeracao2, NoCreditTakenRunsNoUnitCostPass) {
+  exec("UPDATE ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA SET CODIGO_ST_PARA = '090'");
+  exec("UPDATE ZORDA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = '049'");
+  exec("UPDATE ZORDA_MAT.DEPARA_ST_PIS_COFINS SET CODIGO_ST_PIS_COFINS_PARA = '70'");
+  prepara(kNFe, QStringLiteral("NFE"));
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_GT(form->SequencialNotaEntrada, 0);
+  EXPECT_TRUE(custos.isEmpty());
+  EXPECT_EQ(scalar("SELECT SUM(CREDITA_ICMS + CREDITA_IPI + CREDITA_PIS) FROM ZORDA_MAT.ITEM_ENTRADA"), "0");
+}
 
 TEST_F(GravacaoGeracao2, TheNFeBecomesAnInvoiceHandedToTheHeaderEditor) {
   prepara(kNFe, QStringLiteral("NFE"));

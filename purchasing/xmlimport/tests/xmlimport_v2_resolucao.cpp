@@ -131,6 +131,19 @@ TEST_F(ResolucaoGeracao2, LeavingTheCategoryEditAppliesIt) {
   EXPECT_EQ(form->old_Categoria, 1);
 }
 
+// The hint stays while the category text is not a whole number other than 0.
+TEST_F(ResolucaoGeracao2, TheHintNeedsAWholeCategoryNumber) {
+  resolve(kNFe, QStringLiteral("NFE"), QString());
+  const struct {
+    const char* texto;
+    bool dica;
+  } casos[] = {{"1.234", true}, {"1,5", true}, {"0", true}, {"", true}, {"abc", true}, {"12", false}, {" 7 ", false}};
+  for (const auto& c : casos) {
+    form->edt_CategoriaEntrada->setText(QString::fromLatin1(c.texto));
+    EXPECT_EQ(form->lbPreenchimento->isVisibleTo(form), c.dica) << c.texto;
+  }
+}
+
 TEST_F(ResolucaoGeracao2, NoRowWithoutAPositiveCategory) {
   for (const char* categoria : {"", "0"}) {
     SCOPED_TRACE(categoria);
