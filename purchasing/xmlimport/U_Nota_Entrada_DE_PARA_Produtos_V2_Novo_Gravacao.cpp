@@ -602,9 +602,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(doubl
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(double nota) {
-  // Only a text under 5000 characters is kept with the invoice.
+  // The document is kept whole, however long: a cut-off at 5000 characters would leave most supplier
+  // NF-e without their XML, and it is the only copy the invoice keeps of what the supplier sent.
   const QString texto = QString::fromUtf8(XMLDocument1.Xml);
-  if (texto.size() >= 5000) return;
   Comando(sql::Q_GravaXML)("ARQUIVO_XML", texto)("SEQUENCIAL_NOTA_ENTRADA", nota).executa();
 }
 

@@ -148,8 +148,8 @@ class GravacaoGeracao2 : public XmlImportTest {
 };
 
 // The XML text is kept with the invoice only below 5000 characters.
-TEST_F(GravacaoGeracao2, TheXmlIsKeptOnlyBelowFiveThousandCharacters) {
-  for (const int tamanho : {4999, 5000}) {
+TEST_F(GravacaoGeracao2, TheXmlIsKeptWholeHoweverLong) {
+  for (const int tamanho : {4999, 5000, 20000}) {
     SCOPED_TRACE(tamanho);
     QString texto = QString::fromUtf8(fixture(kNFe));
     ASSERT_LT(texto.size() + 7, tamanho);
@@ -163,7 +163,7 @@ TEST_F(GravacaoGeracao2, TheXmlIsKeptOnlyBelowFiveThousandCharacters) {
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(linhaNota("NVL(LENGTH(ARQUIVO_XML), 0)", QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") +
                                                              QString::number(form->SequencialNotaEntrada, 'g', 15)),
-              tamanho < 5000 ? QString::number(tamanho) : QStringLiteral("0"));
+              QString::number(tamanho));
     form->Free();
     form = new Form(&app);
   }
