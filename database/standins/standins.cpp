@@ -129,6 +129,7 @@ void registerStandins() {
     standins::registerZordaMatFEmpenhoSolicitacao(registry);
     standins::registerZordaPcpPkgOrdemTransferencia(registry);
     standins::registerZordaFinPkgAdiantamentoFornecedor(registry);
+    standins::registerZordaFinTrgTituloPagarVencimento(registry);
     standins::registerZordaMatGerarNumeroNfe(registry);
     standins::registerZordaFuncoesTextoNFe(registry);
     standins::registerZordaMatPkgTributacaoEntrada(registry);

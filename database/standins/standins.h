@@ -80,6 +80,7 @@ void registerZordaMatPkgNotaEntrada(ora::Registry& registry);
 void registerZordaMatPkgNotaEntradaCusto(ora::Registry& registry);
 void registerZordaMatFEmpenhoSolicitacao(ora::Registry& registry);
 void registerZordaPcpPkgOrdemTransferencia(ora::Registry& registry);
+void registerZordaFinTrgTituloPagarVencimento(ora::Registry& registry);
 void registerZordaFinPkgAdiantamentoFornecedor(ora::Registry& registry);
 void registerZordaMatGerarNumeroNfe(ora::Registry& registry);
 void registerZordaMatPkgTributacaoEntrada(ora::Registry& registry);

@@ -18,13 +18,27 @@
 //   of NOTA_ENTRADA.ID_RECEPCAO_PRODUTO), ordered by CODIGO_MATERIAL, with the material's DESCRICAO_MATERIAL,
 //   the items' UNIDADE_ENTRADA and TOLERANCIA_DESC (MATERIAL.TOLERANCIA_RECEPCAO with two decimals,
 //   a comma and "%", right-aligned in 9 characters). QTDE_NOTA is the items' quantity and PESO_NOTA
-//   that of the items entered in "KG"; QTDE_RECEPCAO and PESO_RECEPCAO what the reception counted
-//   and weighed. Re-invoicing, stock adjustments, outgoing, complement and return invoices are not
-//   kept by this stand-in: their bands (QTDE_/PESO_REFATURAMENTO, AJUSTE_ENTRADA(_PC),
-//   AJUSTE_SAIDA(_PC), QUANTIDADE_SAIDA, PESO_SAIDA, QTDE_/PESO_NF_COMPLEMENTO, QTDE_/PESO_NF_DEVOLUCAO)
-//   read 0. DIFERENCA_QTDE and DIFERENCA_PESO are the reception less the invoice, and
-//   DIFERENCA_AJUSTE_MANUAL the size of the quantity difference (no adjustment covers it here);
-//   COMO_RESOLVER says what to do about a difference, empty without one.
+//   that of the items entered in "KG". Each of the other bands sums its source per material (a product
+//   counts for its parent material, ZORDA_VEN.PRODUTO.CODIGO_MATERIAL):
+//     QTDE_RECEPCAO, PESO_RECEPCAO   the reception's items (ITEM_RECEPCAO_PRODUTO by their material,
+//                                    ITEM_RECEPCAO_MATERIAL) and what the invoice's occurrence reports'
+//                                    reception counted (BOLETIM_OCORRENCIA_RECEPCAO);
+//     QTDE_/PESO_REFATURAMENTO       the items of those reports that were re-invoiced
+//                                    (BOLETIM_OCORRENCIA_DEV_ITEM of a report in BOLETIM_PEDIDO_REFATURADO);
+//     AJUSTE_ENTRADA(_PC)            the invoice's entry stock adjustments (CONTA_CORRENTE_ESTOQUE_AJUSTE
+//                                    TIPO_AJUSTE 'E': QUANTIDADE the weight, PECAS the pieces);
+//     AJUSTE_SAIDA(_PC)              its exit adjustments (TIPO_AJUSTE 'S');
+//     QUANTIDADE_SAIDA, PESO_SAIDA   the items of the outgoing invoice the reception's goods came back from
+//                                    (RECEPCAO_PRODUTO.SEQUENCIAL_NOTA_SAIDA, its order's ITEM_PEDIDO
+//                                    QUANTIDADE and QUANTIDADE_PESO); shown only;
+//     QTDE_/PESO_NF_COMPLEMENTO      the supplier's complement invoices (NOTA_ENTRADA_COMPLEMENTO_ITEM);
+//     QTDE_/PESO_NF_DEVOLUCAO        the returns issued against the invoice (ENTRADA_NOTA_DEVOLUCAO, their
+//                                    ITEM_NOTA_DEVOLUCAO PECAS and PESO; outgoing invoice neither
+//                                    cancelled 'C' nor denied 'R').
+//   DIFERENCA_QTDE and DIFERENCA_PESO are what came in less what was invoiced: reception + re-invoicing
+//   - entry adjustments + exit adjustments, less invoice + complement - return (pieces of the
+//   adjustments against quantities, their weight against weights). DIFERENCA_AJUSTE_MANUAL is the size
+//   of the quantity difference; COMO_RESOLVER says what to do about a difference, empty without one.
 // - VERIFICANOTAREFERENCIADA(p_sequencial_nota): which accounts the invoice's cost lines may use. 1 when
 //   the invoice lists a related inbound invoice (NOTA_ENTRADA_DOCUMENTOS.NOTA_ENTRADA_RELACIONADA) that
 //   has cost lines of its own (only those lines' accounts then), otherwise 0 (no narrowing). The stock
@@ -113,32 +127,89 @@ QString tolerancia(const ora::Value& v) {
 void divergenciaNota(ora::CallContext& c) {
   if (c.arg(0).isNull())
     return;
-  auto st = c.session.prepare(QStringLiteral(
+  // Columns of every source: material, unit, then invoice, reception, re-invoicing, entry and exit
+  // adjustments (weight, pieces), outgoing, complement and return (pieces, weight).
+  static const char* const kFontes =
       "SELECT X.CODIGO_MATERIAL, MAX(M.DESCRICAO), MAX(X.UNIDADE), MAX(M.TOLERANCIA_RECEPCAO),"
-      " SUM(X.QTDE_NOTA), SUM(X.PESO_NOTA), SUM(X.QTDE_RECEPCAO), SUM(X.PESO_RECEPCAO) FROM ("
-      " SELECT I.CODIGO_MATERIAL, I.UNIDADE_ENTRADA UNIDADE, NVL(I.QUANTIDADE, 0) QTDE_NOTA,"
-      "   CASE WHEN UPPER(NVL(I.UNIDADE_ENTRADA, I.CODIGO_UNIDADE_MEDIDA)) = 'KG' THEN NVL(I.QUANTIDADE, 0) ELSE 0 END PESO_NOTA,"
-      "   0 QTDE_RECEPCAO, 0 PESO_RECEPCAO FROM ZORDA_MAT.ITEM_ENTRADA I"
+      " SUM(X.QN), SUM(X.PN), SUM(X.QR), SUM(X.PR), SUM(X.QF), SUM(X.PF), SUM(X.AE), SUM(X.AEP), SUM(X.AS_), SUM(X.ASP),"
+      " SUM(X.QS), SUM(X.PS), SUM(X.QC), SUM(X.PC), SUM(X.QD), SUM(X.PD) FROM ("
+      " SELECT I.CODIGO_MATERIAL, I.UNIDADE_ENTRADA UNIDADE, NVL(I.QUANTIDADE, 0) QN,"
+      "   CASE WHEN UPPER(NVL(I.UNIDADE_ENTRADA, I.CODIGO_UNIDADE_MEDIDA)) = 'KG' THEN NVL(I.QUANTIDADE, 0) ELSE 0 END PN,"
+      "   0 QR, 0 PR, 0 QF, 0 PF, 0 AE, 0 AEP, 0 AS_, 0 ASP, 0 QS, 0 PS, 0 QC, 0 PC, 0 QD, 0 PD FROM ZORDA_MAT.ITEM_ENTRADA I"
       "  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL IS NOT NULL"
       " UNION ALL"
-      " SELECT R.CODIGO_MATERIAL, NULL, 0, 0, NVL(R.QUANTIDADE, 0), NVL(R.PESO, 0)"
+      " SELECT R.CODIGO_MATERIAL, NULL, 0, 0, NVL(R.QUANTIDADE, 0), NVL(R.PESO, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
       "  FROM ZORDA_VEN.ITEM_RECEPCAO_PRODUTO R, ZORDA_MAT.NOTA_ENTRADA N"
-      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND R.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO AND R.CODIGO_MATERIAL IS NOT NULL) X"
+      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND R.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO AND R.CODIGO_MATERIAL IS NOT NULL"
+      " UNION ALL"
+      " SELECT NVL(R.CODIGO_MATERIAL, P.CODIGO_MATERIAL), NULL, 0, 0, NVL(R.QUANTIDADE, 0), NVL(R.PESO, 0),"
+      "   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
+      "  FROM ZORDA_MAT.NOTA_ENTRADA N JOIN ZORDA_VEN.ITEM_RECEPCAO_MATERIAL R ON R.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO"
+      "   LEFT JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO"
+      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(R.CODIGO_MATERIAL, P.CODIGO_MATERIAL) IS NOT NULL"
+      " UNION ALL"
+      " SELECT P.CODIGO_MATERIAL, NULL, 0, 0, NVL(R.QUANTIDADE, 0), NVL(R.PESO, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
+      "  FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV B"
+      "   JOIN ZORDA_VEN.BOLETIM_OCORRENCIA_RECEPCAO R ON R.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV"
+      "   JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = R.SEQUENCIAL_PRODUTO"
+      "  WHERE B.SEQUENCIAL_NOTA_ENTRADA = :N AND P.CODIGO_MATERIAL IS NOT NULL"
+      " UNION ALL"
+      " SELECT P.CODIGO_MATERIAL, NULL, 0, 0, 0, 0, NVL(I.QUANTIDADE, 0), NVL(I.PESO, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
+      "  FROM ZORDA_VEN.BOLETIM_OCORRENCIA_DEV B"
+      "   JOIN ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I ON I.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV"
+      "   JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      "  WHERE B.SEQUENCIAL_NOTA_ENTRADA = :N AND P.CODIGO_MATERIAL IS NOT NULL"
+      "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO BR WHERE BR.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV)"
+      " UNION ALL"
+      " SELECT A.CODIGO_MATERIAL, NULL, 0, 0, 0, 0, 0, 0,"
+      "   CASE WHEN A.TIPO_AJUSTE = 'E' THEN NVL(A.QUANTIDADE, 0) ELSE 0 END, CASE WHEN A.TIPO_AJUSTE = 'E' THEN NVL(A.PECAS, 0) ELSE 0 END,"
+      "   CASE WHEN A.TIPO_AJUSTE = 'S' THEN NVL(A.QUANTIDADE, 0) ELSE 0 END, CASE WHEN A.TIPO_AJUSTE = 'S' THEN NVL(A.PECAS, 0) ELSE 0 END,"
+      "   0, 0, 0, 0, 0, 0"
+      "  FROM ZORDA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE A"
+      "  WHERE A.SEQUENCIAL_NOTA_ENTRADA = :N AND A.CODIGO_MATERIAL IS NOT NULL AND A.TIPO_AJUSTE IN ('E', 'S')"
+      " UNION ALL"
+      " SELECT P.CODIGO_MATERIAL, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NVL(IP.QUANTIDADE, 0), NVL(IP.QUANTIDADE_PESO, 0), 0, 0, 0, 0"
+      "  FROM ZORDA_MAT.NOTA_ENTRADA N"
+      "   JOIN ZORDA_VEN.RECEPCAO_PRODUTO RP ON RP.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO"
+      "   JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA"
+      "   JOIN ZORDA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"
+      "   JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
+      "  WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND P.CODIGO_MATERIAL IS NOT NULL"
+      " UNION ALL"
+      " SELECT P.CODIGO_MATERIAL, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NVL(C.QUANTIDADE, 0), NVL(C.PESO, 0), 0, 0"
+      "  FROM ZORDA_MAT.NOTA_ENTRADA_COMPLEMENTO_ITEM C JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO"
+      "  WHERE C.SEQUENCIAL_NOTA_ENTRADA = :N AND P.CODIGO_MATERIAL IS NOT NULL"
+      " UNION ALL"
+      " SELECT NVL(I.CODIGO_MATERIAL, P.CODIGO_MATERIAL), NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+      "   NVL(I.PECAS, 0), NVL(I.PESO, 0)"
+      "  FROM ZORDA_MAT.ENTRADA_NOTA_DEVOLUCAO E"
+      "   JOIN ZORDA_MAT.NOTA_DEVOLUCAO D ON D.SEQUENCIAL_NOTA_DEVOLUCAO = E.SEQUENCIAL_NOTA_DEVOLUCAO"
+      "   JOIN ZORDA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA"
+      "   JOIN ZORDA_MAT.ITEM_NOTA_DEVOLUCAO I ON I.SEQUENCIAL_NOTA_DEVOLUCAO = D.SEQUENCIAL_NOTA_DEVOLUCAO"
+      "   LEFT JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      "  WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(NS.SITUACAO, 'G') NOT IN ('C', 'R')"
+      "   AND NVL(I.CODIGO_MATERIAL, P.CODIGO_MATERIAL) IS NOT NULL) X"
       " LEFT JOIN ZORDA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = X.CODIGO_MATERIAL"
-      " GROUP BY X.CODIGO_MATERIAL ORDER BY X.CODIGO_MATERIAL"));
+      " GROUP BY X.CODIGO_MATERIAL ORDER BY X.CODIGO_MATERIAL";
+  auto st = c.session.prepare(QString::fromLatin1(kFontes));
   st->bind(QStringLiteral("N"), c.arg(0));
   st->execute();
-  const ora::Value zero = ora::Value::real(0);
   while (st->next()) {
-    const double nota = st->value(4).asDouble(), pesoNota = st->value(5).asDouble();
-    const double recepcao = st->value(6).asDouble(), pesoRecepcao = st->value(7).asDouble();
-    const double diferenca = recepcao - nota, diferencaPeso = pesoRecepcao - pesoNota;
+    double v[16];
+    for (int i = 0; i < 16; ++i)
+      v[i] = st->value(4 + i).asDouble();
+    enum { QN, PN, QR, PR, QF, PF, AE, AEP, AS, ASP, QS, PS, QC, PC, QD, PD };
+    const double diferenca = (v[QR] + v[QF] - v[AEP] + v[ASP]) - (v[QN] + v[QC] - v[QD]);
+    const double diferencaPeso = (v[PR] + v[PF] - v[AE] + v[AS]) - (v[PN] + v[PC] - v[PD]);
     const bool difere = std::fabs(diferenca) >= 0.0005 || std::fabs(diferencaPeso) >= 0.0005;
-    c.rows.push_back({st->value(0), st->value(1), st->value(2), ora::Value::text(tolerancia(st->value(3))),
-                      ora::Value::real(nota), ora::Value::real(pesoNota), ora::Value::real(recepcao), ora::Value::real(pesoRecepcao),
-                      zero, zero, zero, zero, zero, zero, zero, zero, zero, zero, zero, zero,
-                      ora::Value::real(diferenca), ora::Value::real(diferencaPeso), ora::Value::real(std::fabs(diferenca)),
-                      difere ? ora::Value::text(QStringLiteral("Ajustar o estoque ou emitir nota complementar.")) : ora::Value()});
+    std::vector<ora::Value> linha{st->value(0), st->value(1), st->value(2), ora::Value::text(tolerancia(st->value(3)))};
+    for (double x : v)
+      linha.push_back(ora::Value::real(x));
+    linha.push_back(ora::Value::real(diferenca));
+    linha.push_back(ora::Value::real(diferencaPeso));
+    linha.push_back(ora::Value::real(std::fabs(diferenca)));
+    linha.push_back(difere ? ora::Value::text(QStringLiteral("Ajustar o estoque ou emitir nota complementar.")) : ora::Value());
+    c.rows.push_back(std::move(linha));
   }
   st->reset();
 }

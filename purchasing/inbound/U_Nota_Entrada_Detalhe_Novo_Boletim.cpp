@@ -96,6 +96,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaBoletins(QVBoxLayout* grupo) {
     if (SpeedButton9->isEnabled())
       SpeedButton9Click(s);
   };
+  grdBO->PopupMenu = PopupBO;
   SpeedButton8->setEnabled(false);
   SpeedButton9->setEnabled(false);
 }

@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/storedproc.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "framework/DataModule_Library.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -143,9 +144,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTitulosPagar(QVBoxLayout* aba) {
         f->setDisplayFormat(QStringLiteral(",0.00"));
   };
   PopupTitulos = new TPopupMenu(this, QStringLiteral("PopupTitulos"));
-  AdicionaTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("AdicionaTitulo1"), QStringLiteral("Adiciona"));
-  ModificaTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("ModificaTitulo1"), QStringLiteral("Modifica"));
-  ExcluiTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("ExcluiTitulo1"), QStringLiteral("Exclui"));
+  AdicionaTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("AdicionaTitulo1"), QStringLiteral("Adiciona"),
+                                  zorda::ui::ShortCut(zorda::ui::VK_INSERT));
+  ModificaTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("ModificaTitulo1"), QStringLiteral("Modifica"),
+                                  zorda::ui::ShortCut(zorda::ui::VK_RETURN));
+  ExcluiTitulo1 = new TMenuItem(this, PopupTitulos, QStringLiteral("ExcluiTitulo1"), QStringLiteral("Exclui"),
+                                zorda::ui::ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier));
   b_add_vencimento->OnClick = [this](TComponent* s) { b_add_vencimentoClick(s); };
   b_modifica_vencimento->OnClick = [this](TComponent* s) { b_modifica_vencimentoClick(s); };
   b_exclui_vencimento->OnClick = [this](TComponent* s) { b_exclui_vencimentoClick(s); };
@@ -161,11 +165,32 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTitulosPagar(QVBoxLayout* aba) {
     if (b_exclui_vencimento->isEnabled())
       b_exclui_vencimentoClick(s);
   };
+  grdTitulosPagar->PopupMenu = PopupTitulos;
   grdTitulosPagar->OnDblClick = [this](TComponent* s) {
     if (b_modifica_vencimento->isEnabled())
       b_modifica_vencimentoClick(s);
   };
-  // Removing an own title deletes it by key through the editor's delete protocol.
+  // The list's own rows are stored by key: a new one as a manual title nothing was paid of yet, a change
+  // keeps it manual; empty charges are stored as 0. Removing an own title deletes it through the
+  // editor's delete protocol.
+  Upd_Titulo_Pagar.insertSql().setText(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO,\n"
+      "  NUMERO_TITULO_BANCO, CODIGO_FORNECEDOR, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO, DATA_EMISSAO, DATA_VENCIMENTO,\n"
+      "  DATA_VENCIMENTO_ORIGINAL, VALOR, VALOR_PAGO, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO, DESPESAS, CODIGO_INDICE,\n"
+      "  CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, OBSERVACAO, ORIGEM)\n"
+      "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, :NUMERO_TITULO, :NUMERO_TITULO_BANCO,\n"
+      "  :CODIGO_FORNECEDOR, :SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_ESPECIE_TITULO, :DATA_EMISSAO, :DATA_VENCIMENTO,\n"
+      "  :DATA_VENCIMENTO_ORIGINAL, :VALOR, 0, NVL(:MULTA, 0), NVL(:MORA_DIARIA, 0), NVL(:DESCONTO, 0), NVL(:ABATIMENTO, 0),\n"
+      "  NVL(:DESPESAS, 0), :CODIGO_INDICE, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :OBSERVACAO, 'M')"));
+  Upd_Titulo_Pagar.modifySql().setText(QStringLiteral(
+      "UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA_LOCAL,\n"
+      "  NUMERO_TITULO = :NUMERO_TITULO, NUMERO_TITULO_BANCO = :NUMERO_TITULO_BANCO, CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,\n"
+      "  SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO,\n"
+      "  DATA_EMISSAO = :DATA_EMISSAO, DATA_VENCIMENTO = :DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO_ORIGINAL,\n"
+      "  VALOR = :VALOR, MULTA = NVL(:MULTA, 0), MORA_DIARIA = NVL(:MORA_DIARIA, 0), DESCONTO = NVL(:DESCONTO, 0),\n"
+      "  ABATIMENTO = NVL(:ABATIMENTO, 0), DESPESAS = NVL(:DESPESAS, 0), CODIGO_INDICE = :CODIGO_INDICE,\n"
+      "  CODIGO_EMPENHO = :CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, OBSERVACAO = :OBSERVACAO, ORIGEM = 'M'\n"
+      "WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
   Upd_Titulo_Pagar.deleteSql().setText(QStringLiteral("DELETE FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
   Q_Titulo_Pagar.setCachedUpdates(true);
   Q_Titulo_Pagar.setUpdateObject(&Upd_Titulo_Pagar);
@@ -431,7 +456,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TF_Nota_Entra
                                     {{"NOTA", chave}, {"TITULO", titulo}});
         MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano + QStringLiteral("/") + numero +
                        QStringLiteral(" incluído automaticamente.\rTítulo: ") + numeroTitulo + QStringLiteral(" Valor Compensado: ") +
-                       QString::number(usado->field(0).asFloat(), 'f', 2),
+                       QString::number(usado->field(0).asFloat(), 'f', 2).replace(u'.', u','),
                    TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       }
     }

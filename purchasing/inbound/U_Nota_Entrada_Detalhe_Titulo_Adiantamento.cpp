@@ -78,6 +78,18 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::abre(const QVariant& cgcFornec
   Q_Titulo_Adiantamento.first();
 }
 
+void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::FormShow(TComponent* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  bool comOrdem = false;
+  for (int i = 0; i < grdAdiantamentos->rowCount() && !comOrdem; ++i)
+    comOrdem = !grdAdiantamentos->rowValue(i, QStringLiteral("ORDEM_COMPRA")).toString().isEmpty();
+  std::vector<TColumn> colunas = grdAdiantamentos->Columns;
+  for (TColumn& c : colunas)
+    if (c.FieldName == QLatin1String("ORDEM_COMPRA"))
+      c.Visible = comOrdem;
+  grdAdiantamentos->setColumns(colunas);
+}
+
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::btnAdicionaVencimentoClick(TComponent*) {
   if (grdAdiantamentos->SelectedRowCount() == 0) {
     MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);

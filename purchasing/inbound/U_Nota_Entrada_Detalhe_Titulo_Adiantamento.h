@@ -27,6 +27,8 @@ class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public zorda::framework::TF_
   // The list for the invoice's supplier CNPJ and company.
   void abre(const QVariant& cgcFornecedor, const QVariant& codigoEmpresa);
   void btnAdicionaVencimentoClick(TComponent* Sender);
+  // "Ordem Compra" shows only when some advance was raised from an order.
+  void FormShow(TComponent* Sender) override;
   // Called after each tie, to reopen the header's payables.
   std::function<void()> depoisDeVincular;
 };

@@ -5,6 +5,8 @@
 // close asks for the financial rule.
 #include "framework/C_PesquisaGlobal.h"
 #include "inboundtest.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
 
 #include <QApplication>
 
@@ -147,6 +149,15 @@ TEST_F(BoletimTest, PrimeiroSegundoEDesvinculo) {
   EXPECT_EQ(totais(), QStringLiteral("85.56/85.56"));
   EXPECT_EQ(d->Q_BO.recordCount(), 1);
   EXPECT_TRUE(d->rgRegraFinanceira->isEnabled());
+  q().cancel();
+}
+
+// The reports' grid offers "Adiciona" (Ins) and "Exclui" (Ctrl+Del) on its pop-up menu.
+TEST_F(BoletimTest, MenuDaGrade) {
+  TF_Nota_Entrada_Detalhe_Novo* d = abreDevolucao(1300, 3);
+  ASSERT_EQ(d->grdBO->PopupMenu, d->PopupBO);
+  EXPECT_EQ(d->PopupBO->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_INSERT)), d->AdicionaBO1);
+  EXPECT_EQ(d->PopupBO->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier)), d->ExcluiBO1);
   q().cancel();
 }
 

@@ -94,6 +94,88 @@ TEST_F(ConferenciaTest, RecepcaoFisicaPorMaterialEProduto) {
   EXPECT_EQ(det->rowText(1, colunaDe(det, "QTDE_REFATURAMENTO")), QStringLiteral("0"));
 }
 
+// Every source of the conference on material 100: the reception by product (2 pieces of 5001 and 3
+// of 5004, sold by unit) and by material (4 of 5001 declared, 7.5 kg weighed), a re-invoiced report
+// item and what that report's reception counted, a complement invoice, an issued return (a cancelled
+// one left out), an entry and an exit adjustment and the outgoing invoice the reception's goods came
+// back from.
+TEST_F(ConferenciaTest, RecepcaoFisicaTodasAsFontes) {
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (100, 'Picanha')");
+  nota(1, {QStringLiteral("ID_RECEPCAO_PRODUTO=1")});
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, UNIDADE_ENTRADA,"
+       " VALOR_TOTAL) VALUES (1, 1, 100, 10, 'KG', 60)");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
+       " VALUES (501, 5001, 'Picanha peça', 'KG', 100)");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
+       " VALUES (504, 5004, 'Picanha bandeja', 'UN', 100)");
+  exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (800)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (900, 800, 'I')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_PESO)"
+       " VALUES (801, 800, 501, 3, 12)");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 1, 900)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+       " SEQUENCIAL_PRODUTO, PESO) VALUES (1, 1, 100, 2, 501, 2)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+       " SEQUENCIAL_PRODUTO, PESO) VALUES (2, 1, 100, 3, 504, 3)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_MATERIAL (ID_ITEM_RECEPCAO_MATERIAL, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, SEQUENCIAL_PRODUTO,"
+       " QUANTIDADE_NOTA, PESO_NOTA, QUANTIDADE, PESO) VALUES (1, 1, 100, 501, 4, 8, 4, 7.5)");
+  exec("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, OPERACAO) VALUES (61, 1, 'P')");
+  exec("INSERT INTO ZORDA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_PEDIDO_REFATURADO, SEQUENCIAL_PEDIDO, ID_BOLETIM_OCORRENCIA_DEV)"
+       " VALUES (1, 810, 61)");
+  exec("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO,"
+       " QUANTIDADE, PESO) VALUES (1, 61, 501, 1, 1.5)");
+  exec("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_RECEPCAO (ID_BOLETIM_OCORRENCIA_RECEPCAO, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO,"
+       " QUANTIDADE, PESO) VALUES (1, 61, 501, 1, 0.5)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_COMPLEMENTO_ITEM (ID_NOTA_ENTRADA_COMPL_ITEM, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_PRODUTO,"
+       " QUANTIDADE, PESO) VALUES (1, 1, 501, 2, 1.25)");
+  for (const char* r : {"901, 'I', 71, 1, 0.75", "902, 'C', 72, 5, 5"}) {
+    const QStringList v = QString::fromLatin1(r).split(QStringLiteral(", "));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SITUACAO) VALUES (%1, %2)").arg(v[0], v[1]));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) VALUES (%1, %2)").arg(v[2], v[0]));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_NOTA_DEVOLUCAO) VALUES (1, %1)")
+             .arg(v[2]));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_NOTA_DEVOLUCAO (SEQUENCIAL_ITEM_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_DEVOLUCAO,"
+                        " CODIGO_MATERIAL, SEQUENCIAL_PRODUTO, PECAS, PESO) VALUES (%1, %1, 100, 501, %2, %3)")
+             .arg(v[2], v[3], v[4]));
+  }
+  exec("INSERT INTO ZORDA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_PRODUTO,"
+       " TIPO_AJUSTE, QUANTIDADE, PECAS) VALUES (1, 1, 100, 501, 'E', 0.5, 1)");
+  exec("INSERT INTO ZORDA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_PRODUTO,"
+       " TIPO_AJUSTE, QUANTIDADE, PECAS) VALUES (2, 1, 100, 504, 'S', 2, 2)");
+  // An adjustment of no kind is the item editor's own and counts nowhere here.
+  exec("INSERT INTO ZORDA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, SEQUENCIAL_PRODUTO,"
+       " QUANTIDADE, PECAS) VALUES (3, 1, 100, 501, 9, 9)");
+
+  TF_Nota_Entrada_Detalhe_Novo* d = abreConferencia(1);
+  TcxGridDBBandedTableView* g = d->grdRecepcaoFisica;
+  ASSERT_EQ(g->rowCount(), 1);
+  // Came in 10 pieces + 1 re-invoiced - 1 + 2 adjusted against 10 + 2 - 1 invoiced; 13 + 1.5 - 0.5 + 2
+  // kg against 10 + 1.25 - 0.75.
+  const QList<std::pair<const char*, const char*>> mestre{
+      {"QTDE_NOTA", "10,00"},          {"PESO_NOTA", "10,0000"},          {"QTDE_RECEPCAO", "10,00"},  {"PESO_RECEPCAO", "13,0000"},
+      {"QTDE_REFATURAMENTO", "1,00"},  {"PESO_REFATURAMENTO", "1,5000"},  {"AJUSTE_ENTRADA", "0,5000"}, {"AJUSTE_ENTRADA_PC", "1,00"},
+      {"AJUSTE_SAIDA", "2,0000"},      {"AJUSTE_SAIDA_PC", "2,00"},       {"QUANTIDADE_SAIDA", "3,00"}, {"PESO_SAIDA", "12,000"},
+      {"QTDE_NF_COMPLEMENTO", "2,00"}, {"PESO_NF_COMPLEMENTO", "1,2500"}, {"QTDE_NF_DEVOLUCAO", "1,00"}, {"PESO_NF_DEVOLUCAO", "0,7500"},
+      {"DIFERENCA_QTDE", "1,00"},      {"DIFERENCA_PESO", "5,5000"}};
+  for (const auto& [campo, texto] : mestre)
+    EXPECT_EQ(g->rowText(0, colunaDe(g, campo)), QString::fromLatin1(texto)) << campo;
+
+  TcxGridDBTableView* det = d->grdRecepcaoFisicaDet;
+  ASSERT_EQ(det->rowCount(), 2);
+  EXPECT_EQ(det->groupTexts(), QStringList{QStringLiteral("Material: 100")});
+  const QList<std::tuple<int, const char*, const char*>> produtos{
+      {0, "CODIGO_PRODUTO", "5001"},   {0, "QTDE_NOTA", "4,00"},         {0, "PESO_NOTA", "8,000"},
+      {0, "QTDE_RECEPCAO", "7,00"},    {0, "PESO_RECEPCAO", "10,000"},   {0, "QTDE_REFATURAMENTO", "1"},
+      {0, "PESO_REFATURAMENTO", "1,500"}, {0, "QTDE_COMPLEMENTO", "2,00"}, {0, "PESO_COMPLEMENTO", "1,250"},
+      {0, "QTDE_DEVOLUCAO", "1,00"},   {0, "PESO_DEVOLUCAO", "0,750"},   {0, "QTDE_AJUSTE_ENTRADA", "0,500"},
+      {0, "QTDE_AJUSTE_SAIDA", "0,000"},
+      // Sold by unit: its weight does not count.
+      {1, "CODIGO_PRODUTO", "5004"},   {1, "QTDE_RECEPCAO", "3,00"},     {1, "PESO_RECEPCAO", "0,000"},
+      {1, "QTDE_AJUSTE_ENTRADA", "0,000"}, {1, "QTDE_AJUSTE_SAIDA", "2,000"}};
+  for (const auto& [linha, campo, texto] : produtos)
+    EXPECT_EQ(det->rowText(linha, colunaDe(det, campo)), QString::fromLatin1(texto)) << linha << " " << campo;
+}
+
 // Without the console the purchase tabs stay hidden and changing the inner page reloads nothing.
 TEST_F(ConferenciaTest, SemConsoleSoDivergenciasNota) {
   nota(1);

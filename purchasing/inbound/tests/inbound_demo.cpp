@@ -49,7 +49,8 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
   // for its conference and release, 5024 for the payables of its purchase order; 5041 takes the
   // family's purchase orders and 5044 is the freight bill with related documents; 5101 to 5103 carry
   // fixed assets (acquisition with CIAP, transfer, repair); 5121 is an import with its declaration and
-  // additions, 5122 a service with social-security retention.
+  // additions, 5122 a service with social-security retention; 5141 shows every source of its reception
+  // conference.
   EXPECT_EQ(notas, (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1005"),
                                 QStringLiteral("1006"), QStringLiteral("1009"), QStringLiteral("1010"), QStringLiteral("1020"),
                                 QStringLiteral("4901"), QStringLiteral("4902"), QStringLiteral("4903"), QStringLiteral("4904"),
@@ -57,7 +58,7 @@ TEST_F(DemoNotaEntradaTest, ListaFechaEReabre) {
                                 QStringLiteral("4923"), QStringLiteral("4925"), QStringLiteral("5001"), QStringLiteral("5002"),
                                 QStringLiteral("5003"), QStringLiteral("5021"), QStringLiteral("5024"), QStringLiteral("5041"),
                                 QStringLiteral("5044"), QStringLiteral("5101"), QStringLiteral("5102"), QStringLiteral("5103"),
-                                QStringLiteral("5121"), QStringLiteral("5122")}));
+                                QStringLiteral("5121"), QStringLiteral("5122"), QStringLiteral("5141")}));
   foto(*lista, "inbound_lista");
 
   // 1001 is consistent: closing it from the editor gives "F".
@@ -117,6 +118,32 @@ TEST_F(DemoNotaEntradaTest, ConferenciaDaRecepcao) {
     d.PageControl2->setActivePage(d.TS_DivergenciasResolvidas);
     d.PageControl2Change(d.PageControl2);
     EXPECT_EQ(d.grdItensOcorrencias->rowCount(), 1);
+    d.Close();
+  });
+  lista->B_Altera->Click();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// Invoice 5141's conference: its material with every band filled and its two products under it.
+TEST_F(DemoNotaEntradaTest, ConferenciaTodasAsFontes) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  ASSERT_TRUE(lista->Q_Nota_Entrada.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), 5141));
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [](TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    d.PageControl1->setActivePage(d.TS_Conferencia);
+    d.PageControl1Change(d.PageControl1);
+    TcxGridDBBandedTableView* g = d.grdRecepcaoFisica;
+    ASSERT_EQ(g->rowCount(), 1);
+    const QList<std::pair<const char*, const char*>> esperado{
+        {"PESO_RECEPCAO", "22,0000"},   {"PESO_REFATURAMENTO", "1,0000"}, {"AJUSTE_ENTRADA", "0,2500"},
+        {"AJUSTE_SAIDA_PC", "2,00"},    {"PESO_SAIDA", "0,000"},         {"PESO_NF_COMPLEMENTO", "2,0000"},
+        {"PESO_NF_DEVOLUCAO", "1,5000"}, {"DIFERENCA_PESO", "4,2500"}};
+    for (const auto& [campo, texto] : esperado)
+      EXPECT_EQ(g->rowText(0, g->columnOfField(QLatin1String(campo))), QString::fromLatin1(texto)) << campo;
+    EXPECT_EQ(d.grdRecepcaoFisicaDet->rowCount(), 2);
+    foto(d, "inbound_conferencia_fontes");
     d.Close();
   });
   lista->B_Altera->Click();

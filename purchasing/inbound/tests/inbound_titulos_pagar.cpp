@@ -9,6 +9,9 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -212,6 +215,52 @@ TEST_F(TitulosPagarTest, ContratoDesvinculadoAdiantamentoPerguntado) {
   }
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"), QStringLiteral("0"));
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("2"));
+}
+
+// A row the list stores itself is a manual title nothing was paid of, its empty charges 0; a change
+// keeps it manual and leaves what was paid.
+TEST_F(TitulosPagarTest, ListaGravaEAlteraTituloManual) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  zorda::data::Query& q = d->Q_Titulo_Pagar;
+  q.append();
+  const int chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger();
+  q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setValue(QDate::currentDate().addDays(30));
+  q.fieldByName(QStringLiteral("MULTA")).clear();
+  q.fieldByName(QStringLiteral("MORA_DIARIA")).setAsFloat(1.5);
+  q.post();
+  q.applyUpdates();
+  q.commitUpdates();
+  const auto linha = [this, chave] {
+    return scalar(QStringLiteral("SELECT VALOR || '/' || VALOR_PAGO || '/' || ORIGEM || '/' || MULTA || '/' || MORA_DIARIA || '/' ||"
+                                 " DESCONTO || '/' || ABATIMENTO || '/' || DESPESAS || '/' || SEQUENCIAL_NOTA_ENTRADA || '/' ||"
+                                 " SEQUENCIAL_ESPECIE_TITULO || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(SYSDATE))"
+                                 " FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1")
+                      .arg(chave));
+  };
+  EXPECT_EQ(linha(), QStringLiteral("1000/0/M/0/1,5/0/0/0/1/5/30"));
+
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET ORIGEM = 'A', VALOR_PAGO = 5 WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(chave));
+  q.close();
+  q.open();
+  ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave));
+  q.edit();
+  q.fieldByName(QStringLiteral("VALOR")).setAsFloat(900);
+  q.fieldByName(QStringLiteral("MORA_DIARIA")).clear();
+  q.post();
+  q.applyUpdates();
+  q.commitUpdates();
+  EXPECT_EQ(linha(), QStringLiteral("900/5/M/0/0/0/0/0/1/5/30"));
+}
+
+// The payables' grid offers "Adiciona" (Ins), "Modifica" (Enter) and "Exclui" (Ctrl+Del) on its pop-up.
+TEST_F(TitulosPagarTest, MenuDaGrade) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  ASSERT_EQ(d->grdTitulosPagar->PopupMenu, d->PopupTitulos);
+  EXPECT_EQ(d->PopupTitulos->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_INSERT)), d->AdicionaTitulo1);
+  EXPECT_EQ(d->PopupTitulos->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_RETURN)), d->ModificaTitulo1);
+  EXPECT_EQ(d->PopupTitulos->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier)), d->ExcluiTitulo1);
 }
 
 // The DIFAL payables of the invoice go when the company makes them; the payable screens read the
@@ -473,6 +522,48 @@ TEST_F(TitulosPagarTest, AdiantamentoNaoLiquidadoRecusado) {
   EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_TITULO_PAGAR || ':' || NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-'), ';')"
                    " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (75, 76)"),
             QStringLiteral("75:-;76:1"));
+}
+
+// The settled advance raised from the invoice's purchase order is tied at once: the database takes
+// what the invoice lacks of it into an instalment, and the message tells that value.
+TEST_F(TitulosPagarTest, AdiantamentoDaOrdemVinculadoComValorCompensado) {
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, NUMERO_TITULO,"
+       " DATA_VENCIMENTO, ORIGEM, DATA_BAIXA) VALUES (76, 1, 10, 1500, 'AD-76', TRUNC(SYSDATE), 'A', TRUNC(SYSDATE))");
+  exec("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, CODIGO_FORNECEDOR, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA, VALOR, SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO, VALOR_RESSARCIDO) VALUES (1, 10, 2026, 7, 1500, 76, 1500, 100)");
+  // 300 of it already went to another invoice; 100 was paid back.
+  exec("INSERT INTO ZORDA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, VALOR_PAGO)"
+       " VALUES (9, 76, 10, 300)");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,"
+       " NUMERO_ORDEM_COMPRA) VALUES (1, 1, 2026, 7)");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  auto* a = zorda::ui::create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
+  a->vSequencialNotaEntrada = 1;
+  a->abre(d->MainTable->fieldByName(QStringLiteral("CGC_FORNECEDOR")).value(), QVariant(1));
+  d->Q_Ordem_Compra_Entregue.close();
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation,
+                         QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra 2026/7 incluído automaticamente.\r"
+                                        "Título: AD-76 Valor Compensado: 1000,00"));
+    d->VinculaAdiantamentosOrdemCompra(*a, 1000, 1);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  a->Free();
+  // 1500 - 300 - 100 open, but the invoice lacks only 1000.
+  EXPECT_EQ(scalar("SELECT SEQUENCIAL_TITULO_PAGAR || '/' || CODIGO_FORNECEDOR || '/' || VALOR_PAGO FROM ZORDA_MAT.VENCIMENTOS_NOTA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = 1"),
+            QStringLiteral("76/10/1000"));
+  // Tying it again or untying it writes nothing more.
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 76");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 76");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.VENCIMENTOS_NOTA"), QStringLiteral("2"));
+  // A manual title moved to the invoice is no instalment.
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, VALOR, ORIGEM)"
+       " VALUES (77, 1, 10, 50, 'M')");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 1 WHERE SEQUENCIAL_TITULO_PAGAR = 77");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.VENCIMENTOS_NOTA"), QStringLiteral("2"));
 }
 
 }  // namespace
