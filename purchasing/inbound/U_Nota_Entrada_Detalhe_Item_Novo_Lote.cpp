@@ -366,7 +366,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::FechaSatelites() {
   const Field* transf = nota.findField(QStringLiteral("TRANSFERENCIA"));
   const bool transferencia = transf && !transf->isNull() && transf->asFloat() != 0;
   if (usaLote() && !transferencia && situacao != QLatin1String("C") && situacao != QLatin1String("R")) {
-    AbreLotes();
+    // Only the total is read again: the batch rows stay as they are, so that a row still being
+    // edited is posted below rather than dropped.
+    Q_TotalLote.close();
+    Q_TotalLote.paramByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(campo("SEQUENCIAL_ITEM_ENTRADA"));
+    Q_TotalLote.open();
     if (num(Q_TotalLote.fieldByName(QStringLiteral("QUANTIDADE"))) != campo("QUANTIDADE_UND")) {
       MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       if (!editando()) MainTable->edit();

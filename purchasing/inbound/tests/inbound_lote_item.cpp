@@ -203,6 +203,26 @@ TEST_F(LoteItemTest, TransferredBatchesCountAndTheCloseNeedsTheExactTotal) {
             QStringLiteral("91,93"));
 }
 
+// A batch row still being edited when the editor closes is written, not dropped.
+TEST_F(LoteItemTest, ARowStillBeingEditedIsWrittenWhenTheEditorCloses) {
+  produto(71, 7001, "Semente de milho kg", "KG", 1);
+  lote(91, 801, 71, 100, "TRUNC(SYSDATE) + 90", "A1");
+  noEditor(
+      [&] {
+        TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+        e->b_ModificaLote->Click();
+        ASSERT_EQ(lotes().state(), DataSetState::Edit);
+        lotes().fieldByName(QStringLiteral("REFERENCIA")).setAsString(QStringLiteral("98%"));
+        lotes().fieldByName(QStringLiteral("DOCUMENTO")).setAsString(QStringLiteral("Cert. 3312"));
+        if (e->MainTable->state() != DataSetState::Browse) e->MainTable->cancel();
+        e->Close();
+        EXPECT_FALSE(e->isVisible());
+      },
+      false);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT REFERENCIA || ' ' || DOCUMENTO || ' ' || QUANTIDADE FROM ZORDA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 91")),
+            QStringLiteral("98% Cert. 3312 100"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
