@@ -241,6 +241,46 @@ TEST_F(DistribuicaoItemTest, AFuelItemNeedsQuantityAndOdometerAndAWrittenOffAsse
   });
 }
 
+// An asset without a cost object gives the row cost object 0, which the cost-object check refuses; a
+// cost object whose first asset was written off is refused at the save; the balance check does not
+// take off the invoice discount's share that the amount left does.
+TEST_F(DistribuicaoItemTest, AnAssetGivesItsCostObjectAndTheSaveChecksTheCostObjectsAsset) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (900, '15', 'Caminhão 15', 1, 50)");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA) VALUES (920, '30', 'Empilhadeira', 1)");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO, DATA_BAIXA) VALUES (921, '31', 'Vendido', 1, 51,"
+       " TRUNC(SYSDATE))");
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_EMPRESA) VALUES (1, 900, 'A', 'ABC1D23', 1)");
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_EMPRESA) VALUES (3, 920, 'A', 'EMP0001', 1)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO_CONTA (CODIGO_EMPRESA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (1, 3101, 51)");
+  noEditor({QStringLiteral("DESCONTOS=10")}, {QStringLiteral("APLICACAO_DIRETA=0")}, [&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* d = detalhe();
+      zorda::data::Query& q = e->Q_Objeto_Custo_Empenho;
+      EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 90);
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(3101);
+      q.fieldByName(QStringLiteral("CODIGO_BEM")).setAsString(QStringLiteral("30"));
+      script().expectMessage(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->DBEdit4Exit(d->DBEdit4); }));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString(), QStringLiteral("0"));
+      q.fieldByName(QStringLiteral("CODIGO_BEM")).setAsString(QStringLiteral("15"));
+      q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(51);
+      q.fieldByName(QStringLiteral("VALOR")).setAsFloat(100);
+      script().expectMessage(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por favor "
+                                            "verifique."));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->B_Grava->Click(); }));
+      if (q.state() == zorda::data::DataSetState::Browse) q.edit();
+      q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(50);
+      d->B_Grava->Click();
+    });
+    e->b_add_obj_custo_empenho->Click();
+    // 100 is above the 90 left, by no more than the discount's share: accepted.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_BEM || ':' || CODIGO_OBJETO_CUSTO || ':' || VALOR FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")),
+              QStringLiteral("900:50:100"));
+  });
+}
+
 // A category that demands an industrial-maintenance order: a new row takes the first order the
 // purchase requests of the invoice's delivered orders were made for (through the order's purchase
 // process) and the item's quantity; a typed order that does not exist is cleared without a word; the
@@ -583,6 +623,23 @@ TEST_F(DespesaViagemTest, AFailureMidwayLeavesNeitherLinesNorLinks) {
     // The dialog is gone and the item's rows were read again.
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_Despesa_Novo, nullptr);
     EXPECT_TRUE(e->Q_Objeto_Custo_Empenho.isEmpty());
+  });
+}
+
+TEST_F(DespesaViagemTest, NothingSelectedWritesNothingAndCloses) {
+  noEditor({}, {}, [&] {
+    script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* d = dialogo();
+      d->btnSelecionarTodos->Click();
+      d->btnInverterSelecao->Click();
+      EXPECT_EQ(d->lblTotal->Caption(), zorda::printing::formatNumber(0, QStringLiteral(",00000000.00")));
+      d->btnGravar->Click();
+      EXPECT_FALSE(d->isVisible());
+    });
+    item()->btnDespesa->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.CTE_VIAGEM_DESPESA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA IS NOT NULL")),
+              QStringLiteral("0"));
   });
 }
 
