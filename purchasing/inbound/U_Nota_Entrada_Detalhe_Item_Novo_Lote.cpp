@@ -246,9 +246,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::EntraAbaLotes() {
   if (!usaLote() || transferencia || situacao == QLatin1String("C") || situacao == QLatin1String("R"))
     return;
   DBGrid2->setEnabled(true);
+  // A returned invoice keeps the buttons its show left: "Modifica" only, for the validity dates.
   const bool retorno = nota.fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("R");
-  for (TSpeedButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote})
-    b->setEnabled(!retorno);
+  if (!retorno)
+    for (TSpeedButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote})
+      b->setEnabled(true);
   AbreLotes();
   if (Q_LoteValidade.isEmpty()) {
     // The block commits the shared session, as the batch package's callers have always done.
