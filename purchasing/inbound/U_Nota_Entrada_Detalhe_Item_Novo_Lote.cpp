@@ -246,9 +246,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::EntraAbaLotes() {
   if (!usaLote() || transferencia || situacao == QLatin1String("C") || situacao == QLatin1String("R"))
     return;
   DBGrid2->setEnabled(true);
+  // A returned invoice keeps the buttons its show left: "Modifica" only, for the validity dates.
   const bool retorno = nota.fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("R");
-  for (TSpeedButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote})
-    b->setEnabled(!retorno);
+  if (!retorno)
+    for (TSpeedButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote})
+      b->setEnabled(true);
   AbreLotes();
   if (Q_LoteValidade.isEmpty()) {
     // The block commits the shared session, as the batch package's callers have always done.
@@ -369,7 +371,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::FechaSatelites() {
   const Field* transf = nota.findField(QStringLiteral("TRANSFERENCIA"));
   const bool transferencia = transf && !transf->isNull() && transf->asFloat() != 0;
   if (usaLote() && !transferencia && situacao != QLatin1String("C") && situacao != QLatin1String("R")) {
-    AbreLotes();
+    // Only the total is read again: the batch rows stay as they are, so that a row still being
+    // edited is posted below rather than dropped.
+    Q_TotalLote.close();
+    Q_TotalLote.paramByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(campo("SEQUENCIAL_ITEM_ENTRADA"));
+    Q_TotalLote.open();
     if (num(Q_TotalLote.fieldByName(QStringLiteral("QUANTIDADE"))) != campo("QUANTIDADE_UND")) {
       MessageDlg(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       if (!editando()) MainTable->edit();

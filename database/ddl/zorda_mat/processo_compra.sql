@@ -5,3 +5,9 @@ CREATE TABLE ZORDA_MAT.PROCESSO_COMPRA (
   NUMERO_PROCESSO NUMBER(10) NOT NULL,
   CONSTRAINT PK_PROCESSO_COMPRA PRIMARY KEY (ANO_PROCESSO, NUMERO_PROCESSO)
 );
+-- The process a purchase request was gathered into: the requests of a process lead, through the
+-- process, to the orders bought for them.
+ALTER TABLE ZORDA_MAT.SOLICITACAO_COMPRA ADD (
+  ANO_PROCESSO    NUMBER(4),
+  NUMERO_PROCESSO NUMBER(10)
+);

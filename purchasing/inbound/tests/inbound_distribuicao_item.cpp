@@ -241,6 +241,273 @@ TEST_F(DistribuicaoItemTest, AFuelItemNeedsQuantityAndOdometerAndAWrittenOffAsse
   });
 }
 
+// An asset without a cost object gives the row cost object 0, which the cost-object check refuses; a
+// cost object whose first asset was written off is refused at the save; the balance check does not
+// take off the invoice discount's share that the amount left does.
+TEST_F(DistribuicaoItemTest, AnAssetGivesItsCostObjectAndTheSaveChecksTheCostObjectsAsset) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (900, '15', 'Caminhão 15', 1, 50)");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA) VALUES (920, '30', 'Empilhadeira', 1)");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO, DATA_BAIXA) VALUES (921, '31', 'Vendido', 1, 51,"
+       " TRUNC(SYSDATE))");
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_EMPRESA) VALUES (1, 900, 'A', 'ABC1D23', 1)");
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_EMPRESA) VALUES (3, 920, 'A', 'EMP0001', 1)");
+  exec("INSERT INTO ZORDA_GER.EMPENHO_CONTA (CODIGO_EMPRESA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (1, 3101, 51)");
+  noEditor({QStringLiteral("DESCONTOS=10")}, {QStringLiteral("APLICACAO_DIRETA=0")}, [&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* d = detalhe();
+      zorda::data::Query& q = e->Q_Objeto_Custo_Empenho;
+      EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR")).asFloat(), 90);
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(3101);
+      q.fieldByName(QStringLiteral("CODIGO_BEM")).setAsString(QStringLiteral("30"));
+      script().expectMessage(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->DBEdit4Exit(d->DBEdit4); }));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString(), QStringLiteral("0"));
+      q.fieldByName(QStringLiteral("CODIGO_BEM")).setAsString(QStringLiteral("15"));
+      q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(51);
+      q.fieldByName(QStringLiteral("VALOR")).setAsFloat(100);
+      script().expectMessage(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por favor "
+                                            "verifique."));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->B_Grava->Click(); }));
+      if (q.state() == zorda::data::DataSetState::Browse) q.edit();
+      q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(50);
+      d->B_Grava->Click();
+    });
+    e->b_add_obj_custo_empenho->Click();
+    // 100 is above the 90 left, by no more than the discount's share: accepted.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ID_BEM || ':' || CODIGO_OBJETO_CUSTO || ':' || VALOR FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")),
+              QStringLiteral("900:50:100"));
+  });
+}
+
+// A category that demands an industrial-maintenance order: a new row takes the first order the
+// purchase requests of the invoice's delivered orders were made for (through the order's purchase
+// process) and the item's quantity; a typed order that does not exist is cleared without a word; the
+// lookup lists the open orders, newest first; an order of another process is refused.
+TEST_F(DistribuicaoItemTest, TheMaintenanceOrderComesFromThePurchaseProcessOfTheInvoicesOrders) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1, TIPO_OS_APLICACAO_DIRETA = 'M'");
+  exec("INSERT INTO ZORDA_MAN.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, DESCRICAO, DATA_ABERTURA) VALUES (501, 'Troca de rolamentos', DATE '2026-03-01')");
+  exec("INSERT INTO ZORDA_MAN.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, DESCRICAO, DATA_ABERTURA) VALUES (502, 'Pintura da câmara', DATE '2026-04-01')");
+  exec("INSERT INTO ZORDA_MAN.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, DESCRICAO, DATA_ABERTURA, DATA_ENCERRAMENTO) VALUES (503, 'Encerrada',"
+       " DATE '2026-05-01', DATE '2026-05-02')");
+  exec("INSERT INTO ZORDA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 3)");
+  exec("INSERT INTO ZORDA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 4)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (15, 15, 2026, 2026, 3)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (16, 16, 2026, 2026, 4)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " VALUES (1, 80, 2026, 15)");
+  // The requests of the invoice's process, and of another process the invoice does not deliver.
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, SEQUENCIAL_ORDEM_SERVICO) VALUES (1, 2026, 3, 501)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, SEQUENCIAL_ORDEM_SERVICO) VALUES (2, 2026, 4, 502)");
+  noEditor({}, {}, [&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* d = detalhe();
+      zorda::data::Query& q = e->Q_Objeto_Custo_Empenho;
+      EXPECT_TRUE(d->grpManutencaoIndustrial->isVisibleTo(d));
+      EXPECT_FALSE(d->gpOrdemServicoFrotas->isVisibleTo(d));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")).asString(), QStringLiteral("501"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO")).asString(), QStringLiteral("1"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_ORDEM_SERVICO")).asString(), QStringLiteral("Troca de rolamentos"));
+      q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(3101);
+      // An order that does not exist goes without a message.
+      q.fieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")).setAsFloat(999);
+      d->DBEditNROSExit(d->DBEditNROS);
+      EXPECT_TRUE(q.fieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")).isNull());
+      EXPECT_TRUE(q.fieldByName(QStringLiteral("DESC_ORDEM_SERVICO")).asString().isEmpty());
+      script().expectMessage(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!"));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->B_Grava->Click(); }));
+      if (q.state() == zorda::data::DataSetState::Browse) q.edit();
+      // The lookup: the open orders, the newest first; 502 belongs to the other process.
+      QStringList listadas, colunas;
+      script().expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        auto& lista = zorda::framework::F_PesquisaGlobal->Query;
+        for (int i = 0; i < lista.fieldCount(); ++i) colunas << lista.field(i).fieldName();
+        for (lista.first(); !lista.eof(); lista.next()) listadas << lista.field(0).asString();
+        ASSERT_TRUE(lista.locate(QStringLiteral("Ordem Serviço"), 502));
+        zorda::framework::F_PesquisaGlobal->B_OK->Click();
+      });
+      d->b_pesquisaOrdemServicoFrotas->Click();
+      EXPECT_EQ(colunas, (QStringList{QStringLiteral("Ordem Serviço"), QStringLiteral("Descrição"), QStringLiteral("Data Abertura")}));
+      EXPECT_EQ(listadas, (QStringList{QStringLiteral("502"), QStringLiteral("501")}));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_ORDEM_SERVICO")).asString(), QStringLiteral("Pintura da câmara"));
+      script().expectMessage(QStringLiteral("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
+                                            "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!"));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->B_Grava->Click(); }));
+      if (q.state() == zorda::data::DataSetState::Browse) q.edit();
+      q.fieldByName(QStringLiteral("NUM_OS_MANUTENCAO_INDUSTRIAL")).setAsFloat(501);
+      q.fieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO")).clear();
+      script().expectMessage(QStringLiteral("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na "
+                                            "distribuição financeira do item!"));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->B_Grava->Click(); }));
+      if (q.state() == zorda::data::DataSetState::Browse) q.edit();
+      q.fieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO")).setAsFloat(1);
+      d->B_Grava->Click();
+    });
+    e->b_add_obj_custo_empenho->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NUM_OS_MANUTENCAO_INDUSTRIAL || ':' || QUANTIDADE_OS_MANUTENCAO FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")),
+              QStringLiteral("501:1"));
+  });
+}
+
+// A category that demands a fleet order: the lookup needs an asset and lists the open orders of the
+// asset's vehicle; a typed order that is closed or of another vehicle warns and is cleared; the
+// chosen order shows its opening date.
+TEST_F(DistribuicaoItemTest, TheFleetOrderIsAnOpenOrderOfTheAssetsVehicle) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1, EXIGE_OS_MNT_APLICACAO_DIRETA = 1, TIPO_OS_APLICACAO_DIRETA = 'F'");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (900, '15', 'Caminhão 15', 1, 50)");
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO) VALUES (910, '25', 'Carreta 25', 1, 50)");
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_EMPRESA) VALUES (1, 900, 'A', 'ABC1D23', 1)");
+  exec("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_BEM, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_EMPRESA) VALUES (2, 910, 'A', 'ABC1D24', 1)");
+  exec("INSERT INTO ZORDA_FRO.ORDEM_SERVICO (NUMERO_ORDEM_SERVICO, CODIGO_EQUIPAMENTO, DATA_ABERTURA) VALUES (71, 1, DATE '2026-02-10')");
+  exec("INSERT INTO ZORDA_FRO.ORDEM_SERVICO (NUMERO_ORDEM_SERVICO, CODIGO_EQUIPAMENTO, DATA_ABERTURA) VALUES (74, 1, DATE '2026-03-10')");
+  exec("INSERT INTO ZORDA_FRO.ORDEM_SERVICO (NUMERO_ORDEM_SERVICO, CODIGO_EQUIPAMENTO, DATA_ABERTURA, DATA_ENCERRAMENTO) VALUES (72, 1,"
+       " DATE '2026-01-10', DATE '2026-01-20')");
+  exec("INSERT INTO ZORDA_FRO.ORDEM_SERVICO (NUMERO_ORDEM_SERVICO, CODIGO_EQUIPAMENTO, DATA_ABERTURA) VALUES (73, 2, DATE '2026-02-11')");
+  noEditor({}, {}, [&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* d = detalhe();
+      zorda::data::Query& q = e->Q_Objeto_Custo_Empenho;
+      EXPECT_TRUE(d->gpOrdemServicoFrotas->isVisibleTo(d));
+      EXPECT_FALSE(d->grpManutencaoIndustrial->isVisibleTo(d));
+      script().expectMessage(QStringLiteral("É Necessário Infromar o Bem!"));
+      EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->b_OrdemServicoFrotas->Click(); }));
+      q.fieldByName(QStringLiteral("CODIGO_BEM")).setAsString(QStringLiteral("15"));
+      QStringList listadas;
+      script().expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+        auto& lista = zorda::framework::F_PesquisaGlobal->Query;
+        for (lista.first(); !lista.eof(); lista.next()) listadas << lista.field(0).asString();
+        ASSERT_TRUE(lista.locate(QStringLiteral("Ordem Serviço"), 71));
+        zorda::framework::F_PesquisaGlobal->B_OK->Click();
+      });
+      d->b_OrdemServicoFrotas->Click();
+      EXPECT_EQ(listadas, (QStringList{QStringLiteral("74"), QStringLiteral("71")}));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("NUM_OS_FROTAS")).asString(), QStringLiteral("71"));
+      EXPECT_EQ(q.fieldByName(QStringLiteral("DESC_ORDEM_SERVICO")).asString(), QStringLiteral("10/02/2026"));
+      for (int recusada : {72, 73}) {
+        q.fieldByName(QStringLiteral("NUM_OS_FROTAS")).setAsFloat(recusada);
+        script().expectMessage(QStringLiteral("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."));
+        EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->DBEdit6Exit(d->DBEdit6); }));
+        EXPECT_TRUE(q.fieldByName(QStringLiteral("NUM_OS_FROTAS")).isNull());
+      }
+      script().expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      d->Close();
+    });
+    e->b_add_obj_custo_empenho->Click();
+  });
+}
+
+namespace {
+
+// The account of a direct-application item, checked as typed and offered by the lookup.
+class ContaAplicacaoDiretaTest : public DistribuicaoItemTest {
+ public:
+  void SetUp() override {
+    DistribuicaoItemTest::SetUp();
+    exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO, ID_CONTA_CONTABIL)"
+         " VALUES (3102, 'Pedágios', 1, 1, 1, 701)");
+    exec("INSERT INTO ZORDA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME, CODIGO_EMPENHO, PERMITE_TODAS_CONTAS_CONSUMO) VALUES (1, 1, 'Filtros', 3101, 0)");
+  }
+  void confere(const QStringList& aceitas, const QStringList& recusadas) {
+    const QString recusa = QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar no grupo famila deste "
+                                          "material! Verifique o cadastro de Conta Contábil!");
+    noEditor({}, {}, [&] {
+      TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+      script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"), [&](TForm&) {
+        TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* d = detalhe();
+        Field& conta = e->Q_Objeto_Custo_Empenho.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
+        for (const QString& c : recusadas) {
+          conta.setAsString(c);
+          script().expectMessage(recusa);
+          EXPECT_FALSE(zorda::ui::dispatchEvent(d, [d] { d->DBEdit2Exit(d->DBEdit2); })) << c.toStdString();
+        }
+        QStringList listadas, colunas;
+        script().expectModal(QStringLiteral("TF_PesquisaGlobal"), [&](TForm&) {
+          auto& lista = zorda::framework::F_PesquisaGlobal->Query;
+          for (int i = 0; i < lista.fieldCount(); ++i) colunas << lista.field(i).fieldName();
+          for (lista.first(); !lista.eof(); lista.next()) listadas << lista.field(1).asString();
+          zorda::framework::F_PesquisaGlobal->B_Cancela->Click();
+        });
+        d->b_empenho->Click();
+        listadas.sort();
+        EXPECT_EQ(colunas, (QStringList{QStringLiteral("Descrição"), QStringLiteral("Conta Contábil")}));
+        EXPECT_EQ(listadas, aceitas);
+        for (const QString& c : aceitas) {
+          conta.setAsString(c);
+          d->DBEdit2Exit(d->DBEdit2);
+          EXPECT_FALSE(e->Q_Objeto_Custo_Empenho.fieldByName(QStringLiteral("DESCRICAO_EMPENHO")).asString().isEmpty()) << c.toStdString();
+        }
+        script().expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        d->Close();
+      });
+      e->b_add_obj_custo_empenho->Click();
+    });
+  }
+};
+
+}  // namespace
+
+// The material group's own account only; with every consumption account allowed, any active one.
+TEST_F(ContaAplicacaoDiretaTest, TheAccountIsTheMaterialGroupsOwn) {
+  confere({QStringLiteral("3101")}, {QStringLiteral("3102")});
+}
+
+TEST_F(ContaAplicacaoDiretaTest, AGroupAllowingEveryAccountTakesAnyActiveAccount) {
+  exec("UPDATE ZORDA_MAT.GRUPO SET CODIGO_EMPENHO = NULL, PERMITE_TODAS_CONTAS_CONSUMO = 1");
+  confere({QStringLiteral("3101"), QStringLiteral("3102")}, {});
+}
+
+// Invoice 81, related to this one, has a cost line on account 3102: only that account is taken.
+TEST_F(ContaAplicacaoDiretaTest, ARelatedInvoiceWithCostLinesNarrowsTheAccountsToThoseLines) {
+  exec("UPDATE ZORDA_MAT.GRUPO SET CODIGO_EMPENHO = NULL, PERMITE_TODAS_CONTAS_CONSUMO = 1");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_ENTRADA_RELACIONADA)"
+       " VALUES (1, 80, 'E', 81)");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CONTA_CONTABIL, VALOR) VALUES (1, 81, 701, 10)");
+  confere({QStringLiteral("3102")}, {QStringLiteral("3101")});
+}
+
+// The sharing table: the lookup fills the table and its description; applying it asks first and
+// then lets the table's items make the item's rows, which the tab shows.
+TEST_F(DistribuicaoItemTest, TheSharingTableFillsTheItemsRowsAfterTheQuestion) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET PLANO_CONTAS_UNIFICADO = 1");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (4, 'Oficina e expedição')");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL)"
+       " VALUES (1, 4, 3101, 50, 60)");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL)"
+       " VALUES (2, 4, 3101, 51, 40)");
+  using zorda::framework::F_PesquisaGlobal2;
+  if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  noEditor({}, {QStringLiteral("APLICACAO_DIRETA=0")}, [&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    ASSERT_TRUE(e->Panel5->isVisibleTo(e->TabSheet2));
+    script().expectModal(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm&) {
+      auto& lista = F_PesquisaGlobal2->Query;
+      ASSERT_TRUE(lista.locate(QStringLiteral("Tabela"), 4));
+      F_PesquisaGlobal2->B_OK->Click();
+    });
+    e->SpeedButton1->Click();
+    EXPECT_EQ(e->Edit2->Text(), QStringLiteral("4"));
+    EXPECT_EQ(e->Label29->Caption(), QStringLiteral("Oficina e expedição"));
+    // No: nothing is written.
+    script().expectMessage(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela Oficina e expedição?"), mrNo);
+    e->SpeedButton2->Click();
+    EXPECT_TRUE(e->Q_Objeto_Custo_Empenho.isEmpty());
+    script().expectMessage(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela Oficina e expedição?"), mrYes);
+    e->SpeedButton2->Click();
+    QStringList linhas;
+    for (e->Q_Objeto_Custo_Empenho.first(); !e->Q_Objeto_Custo_Empenho.eof(); e->Q_Objeto_Custo_Empenho.next())
+      linhas << e->Q_Objeto_Custo_Empenho.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString() + QLatin1Char(':') +
+                    e->Q_Objeto_Custo_Empenho.fieldByName(QStringLiteral("VALOR")).asString();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("50:60"), QStringLiteral("51:40")}));
+    EXPECT_FALSE(e->DBEdit1->isEnabled());
+  });
+  auto* p = F_PesquisaGlobal2.get();
+  F_PesquisaGlobal2 = nullptr;
+  p->Free();
+}
+
 namespace {
 
 class DespesaViagemTest : public DistribuicaoItemTest {
@@ -356,6 +623,23 @@ TEST_F(DespesaViagemTest, AFailureMidwayLeavesNeitherLinesNorLinks) {
     // The dialog is gone and the item's rows were read again.
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_Despesa_Novo, nullptr);
     EXPECT_TRUE(e->Q_Objeto_Custo_Empenho.isEmpty());
+  });
+}
+
+TEST_F(DespesaViagemTest, NothingSelectedWritesNothingAndCloses) {
+  noEditor({}, {}, [&] {
+    script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* d = dialogo();
+      d->btnSelecionarTodos->Click();
+      d->btnInverterSelecao->Click();
+      EXPECT_EQ(d->lblTotal->Caption(), zorda::printing::formatNumber(0, QStringLiteral(",00000000.00")));
+      d->btnGravar->Click();
+      EXPECT_FALSE(d->isVisible());
+    });
+    item()->btnDespesa->Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.CTE_VIAGEM_DESPESA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA IS NOT NULL")),
+              QStringLiteral("0"));
   });
 }
 

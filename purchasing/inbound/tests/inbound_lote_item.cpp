@@ -53,8 +53,8 @@ class LoteItemTest : public InboundTest {
   TF_Nota_Entrada_Detalhe_Item_Novo* item() { return F_Nota_Entrada_Detalhe_Item_Novo; }
   // Invoice 80 with item 801 of 100 kg (4 sacks); the editor open on the item while `dentro` runs,
   // then closed as the user closes it (answering the save question No).
-  void noEditor(const std::function<void()>& dentro, bool fecha = true) {
-    nota(80);
+  void noEditor(const std::function<void()>& dentro, bool fecha = true, const QStringList& colunasNota = {}) {
+    nota(80, colunasNota);
     exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
          " CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL,"
          " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS)"
@@ -201,6 +201,51 @@ TEST_F(LoteItemTest, TransferredBatchesCountAndTheCloseNeedsTheExactTotal) {
   // The batch left at zero is gone; the others stay.
   EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(ID_LOTE_VALIDADE, ',') WITHIN GROUP (ORDER BY ID_LOTE_VALIDADE) FROM ZORDA_MAT.LOTE_VALIDADE")),
             QStringLiteral("91,93"));
+}
+
+// A batch row still being edited when the editor closes is written, not dropped.
+TEST_F(LoteItemTest, ARowStillBeingEditedIsWrittenWhenTheEditorCloses) {
+  produto(71, 7001, "Semente de milho kg", "KG", 1);
+  lote(91, 801, 71, 100, "TRUNC(SYSDATE) + 90", "A1");
+  noEditor(
+      [&] {
+        TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+        e->b_ModificaLote->Click();
+        ASSERT_EQ(lotes().state(), DataSetState::Edit);
+        lotes().fieldByName(QStringLiteral("REFERENCIA")).setAsString(QStringLiteral("98%"));
+        lotes().fieldByName(QStringLiteral("DOCUMENTO")).setAsString(QStringLiteral("Cert. 3312"));
+        if (e->MainTable->state() != DataSetState::Browse) e->MainTable->cancel();
+        e->Close();
+        EXPECT_FALSE(e->isVisible());
+      },
+      false);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT REFERENCIA || ' ' || DOCUMENTO || ' ' || QUANTIDADE FROM ZORDA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 91")),
+            QStringLiteral("98% Cert. 3312 100"));
+}
+
+// A returned invoice corrects only the validity dates: entering the tab leaves "Modifica" enabled
+// and "Adiciona" and "Exclui" disabled.
+TEST_F(LoteItemTest, AReturnedInvoiceKeepsModifyForTheValidityDates) {
+  produto(71, 7001, "Semente de milho kg", "KG", 1);
+  lote(91, 801, 71, 100, "TRUNC(SYSDATE) + 90", "A1");
+  noEditor(
+      [&] {
+        TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+        e->PageControl1->setActivePage(e->TabLoteValidade);
+        e->PageControl1Change(e->PageControl1);
+        EXPECT_TRUE(e->b_ModificaLote->isEnabled());
+        EXPECT_FALSE(e->b_AdicionaLote->isEnabled());
+        EXPECT_FALSE(e->b_ExcluiLote->isEnabled());
+        e->b_ModificaLote->Click();
+        ASSERT_EQ(lotes().state(), DataSetState::Edit);
+        lotes().fieldByName(QStringLiteral("DATA_VALIDADE")).setAsDateTime(QDateTime(QDate(2031, 5, 20), QTime(0, 0)));
+        lotes().fieldByName(QStringLiteral("NUMERO_LOTE_FABRICA")).setAsString(QStringLiteral("ZZ"));
+        lotes().post();
+      },
+      true, {QStringLiteral("ORIGEM='R'")});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT TO_CHAR(DATA_VALIDADE, 'DD/MM/YYYY') || ' ' || NUMERO_LOTE_FABRICA FROM ZORDA_MAT.LOTE_VALIDADE"
+                                  " WHERE ID_LOTE_VALIDADE = 91")),
+            QStringLiteral("20/05/2031 A1"));
 }
 
 int main(int argc, char** argv) {
