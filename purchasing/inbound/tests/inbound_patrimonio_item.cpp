@@ -186,6 +186,13 @@ TEST_F(PatrimonioItemTest, TheNextCodeIsProposedAndACodeOfAnotherItemIsRefused) 
     e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).setAsString(QStringLiteral("41"));
     script().expectMessage(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"));
     EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.DBEdit34Exit(e.DBEdit34); }));
+    // A row just added carries no company of its own yet: the invoice's holds the code too.
+    zorda::data::Field& empresa = e.MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const QVariant daNota = empresa.value();
+    empresa.clear();
+    script().expectMessage(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"));
+    EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.DBEdit34Exit(e.DBEdit34); }));
+    empresa.setValue(daNota);
     // A free code of a stored item is saved at once.
     e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).setAsString(QStringLiteral("50"));
     e.DBEdit34Exit(e.DBEdit34);
@@ -233,6 +240,12 @@ TEST_F(PatrimonioItemTest, AnAcquisitionTakesItsCreditIn48Instalments) {
     naAba(e, e.tsCiap);
     EXPECT_TRUE(e.cbGerarCIAP->isChecked());
     EXPECT_TRUE(e.cbNumeroParcela->isHidden());
+    // The captions go with their controls.
+    const auto rotulo = [&e](const char* nome) { return e.pnlCiap->findChild<QWidget*>(QLatin1String(nome)); };
+    EXPECT_TRUE(rotulo("lblcbNumeroParcela")->isHidden());
+    EXPECT_TRUE(rotulo("lbledtValorParcela")->isHidden());
+    EXPECT_TRUE(rotulo("lbldbeValorOriginalCiap")->isHidden());
+    EXPECT_FALSE(rotulo("lblDBValorCredito")->isHidden());
     // Nothing generated yet: the check refuses.
     script().expectMessage(QStringLiteral("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba Patrimônio!"));
     EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
@@ -341,10 +354,14 @@ TEST_F(PatrimonioItemTest, UntickingByTheUserWipesTheCreditTheSetUpKeepsIt) {
     // The show laid the unticked box out and kept everything.
     EXPECT_EQ(parcelas(9101), QStringLiteral("2:480000"));
     EXPECT_TRUE(e.DBValorCredito->isHidden());
+    QWidget* rotuloCredito = e.pnlCiap->findChild<QWidget*>(QStringLiteral("lblDBValorCredito"));
+    EXPECT_TRUE(rotuloCredito->isHidden());
     naAba(e, e.tsCiap);
     e.cbGerarCIAP->click();
     EXPECT_FALSE(e.DBValorCredito->isHidden());
+    EXPECT_FALSE(rotuloCredito->isHidden());
     e.cbGerarCIAP->click();
+    EXPECT_TRUE(rotuloCredito->isHidden());
     EXPECT_EQ(parcelas(9101), QStringLiteral("0:"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GERAR_CIAP_BEM || ':' || VALOR_BASE_CIAP_BEM || ':' || NUMERO_PARCELA_CIAP_BEM FROM ZORDA_MAT.ITEM_ENTRADA"
                                     " WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")),
