@@ -541,6 +541,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraPatrimonio() {
     pnlCiap->setVisible(at);
     pcPatrimonio->setActivePage(at ? tsSeriePlaca : tsComplemento);
   }
+  // Where the units go opens first, when the item hands them out.
+  pcLocalizacao->setActivePage(tsObjetoCusto->TabVisible() ? tsObjetoCusto : tsLocalGeral);
   if (!pnlCategoriaMarcaModelo->isHidden()) {
     if (campo("CALCULAR_DEPRECIACAO") == 1) {
       pcPatrimonio->setPageVisible(tsDepreciacao, true);

@@ -155,6 +155,7 @@ TEST_F(PatrimonioItemTest, EachOperationLaysTheTabOut) {
       EXPECT_EQ(!e.DBEdit32->isHidden(), c.acumulada);
       EXPECT_EQ(e.tsAgregado->TabVisible(), c.agregado);
       EXPECT_EQ(e.tsObjetoCusto->TabVisible(), c.objetoCusto);
+      EXPECT_EQ(e.pcLocalizacao->ActivePage(), c.objetoCusto ? e.tsObjetoCusto : e.tsLocalGeral);
       EXPECT_EQ(e.tsSeriePlaca->TabVisible(), c.serieCiap);
       EXPECT_EQ(e.tsCiap->TabVisible(), c.serieCiap);
       EXPECT_EQ(!e.DBEdit23->isHidden(), !c.objetoCusto);
