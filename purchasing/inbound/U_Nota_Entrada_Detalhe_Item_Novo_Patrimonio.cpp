@@ -796,7 +796,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TComponent*) {
-  if (!editando() || texto("ID_CATEGORIA_BEM").isEmpty()) return;
+  // A cleared category reads no row: its description goes and so does the depreciation sheet.
+  if (!editando()) return;
   auto c = abre("SELECT /*PRG #1757*/ DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO FROM ZORDA_FIS.CATEGORIA WHERE ID_CATEGORIA = :ID",
                 {{"ID", campo("ID_CATEGORIA_BEM")}});
   const QVariant descricao = c->isEmpty() ? QVariant() : c->field(0).value();

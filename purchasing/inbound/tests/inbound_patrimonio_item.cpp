@@ -176,6 +176,24 @@ TEST_F(PatrimonioItemTest, EachOperationLaysTheTabOut) {
   });
 }
 
+TEST_F(PatrimonioItemTest, ACategoryBringsItsRateAndAClearedOneTakesTheDepreciationAway) {
+  exec("INSERT INTO ZORDA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO) VALUES (6, 'Ferramentas', 1, 20)");
+  notaComItem(910, 31, 1, {QStringLiteral("ID_CATEGORIA_BEM=5")});
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    zorda::data::Field& categoria = e.MainTable->fieldByName(QStringLiteral("ID_CATEGORIA_BEM"));
+    categoria.setAsFloat(6);
+    e.DBEdit22Exit(e.DBEdit22);
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESC_CATEGORIA")).asString(), QStringLiteral("Ferramentas"));
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("TAXA_DEPRECIACAO_BEM")).asFloat(), 20);
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("VIDA_UTIL_BEM")).asFloat(), 5);
+    EXPECT_TRUE(e.tsDepreciacao->TabVisible());
+    categoria.clear();
+    e.DBEdit22Exit(e.DBEdit22);
+    EXPECT_TRUE(e.MainTable->fieldByName(QStringLiteral("DESC_CATEGORIA")).asString().isEmpty());
+    EXPECT_FALSE(e.tsDepreciacao->TabVisible());
+  });
+}
+
 TEST_F(PatrimonioItemTest, TheNextCodeIsProposedAndACodeOfAnotherItemIsRefused) {
   exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '41', 'Trator', 1, 990)");
   exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA) VALUES (901, 'FR-37', 'Caminhão da frota', 1)");
