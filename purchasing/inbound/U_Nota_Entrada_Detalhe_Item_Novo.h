@@ -663,8 +663,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   // ID_ENTIDADE of the header's supplier (or, without one, its customer); 0 when none.
   double entidadeRemetente();
   void criaRegrasImpostos();
-  // The lookup dialog over a code list; the chosen code, null when none.
-  QVariant pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {});
+  // The lookup dialog over a code list; the chosen row's column `resultado` (counted from 1), null
+  // when none.
+  QVariant pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores = {}, int resultado = 1);
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0, aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
   bool editando() const;
   TF_Nota_Entrada_Detalhe_Novo* cabecalho_;

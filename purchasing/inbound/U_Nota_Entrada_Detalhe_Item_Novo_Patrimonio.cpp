@@ -104,6 +104,12 @@ double nulo0(const Field& f) { return f.isNull() ? 0.0 : f.asFloat(); }
 
 QString numeroTexto(double v) { return QString::number(v, 'g', 15); }
 
+// The item's company: a row just added carries none of its own yet, the invoice's is the same.
+double empresaDoItem(const Field& item, const Field& nota) {
+  const double e = nulo0(item);
+  return e != 0 ? e : nulo0(nota);
+}
+
 void habilitaEdit(QWidget* e, bool sim) {
   e->setEnabled(sim);
   e->setStyleSheet(sim ? kBrancoPatrimonio : kMenuPatrimonio);
@@ -535,6 +541,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraPatrimonio() {
     pnlCiap->setVisible(at);
     pcPatrimonio->setActivePage(at ? tsSeriePlaca : tsComplemento);
   }
+  // Where the units go opens first, when the item hands them out.
+  pcLocalizacao->setActivePage(tsObjetoCusto->TabVisible() ? tsObjetoCusto : tsLocalGeral);
   if (!pnlCategoriaMarcaModelo->isHidden()) {
     if (campo("CALCULAR_DEPRECIACAO") == 1) {
       pcPatrimonio->setPageVisible(tsDepreciacao, true);
@@ -594,7 +602,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit34Exit(TComponent*) {
   codBemNew = texto("CODIGO_BEM_INICIAL");
   auto outro = abre(R"(SELECT /*PRG #1757*/ COUNT(*) FROM ZORDA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_BEM = :CODIGO_BEM
   AND NVL(SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA)",
-                    {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA")}, {"CODIGO_BEM", codBemNew}, {"SEQUENCIAL_ITEM_ENTRADA", campo("SEQUENCIAL_ITEM_ENTRADA")}});
+                    {{"CODIGO_EMPRESA", empresaDoItem(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")),
+                                                      cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")))},
+                     {"CODIGO_BEM", codBemNew}, {"SEQUENCIAL_ITEM_ENTRADA", campo("SEQUENCIAL_ITEM_ENTRADA")}});
   if (nulo0(outro->field(0)) >= 1) {
     MessageDlg(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
     if (DBEdit34->isVisible() && DBEdit34->isEnabled()) DBEdit34->setFocus();
@@ -712,8 +722,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::RetornaIdBem(double codigoBem, double 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   const auto v = [this](const char* c) { return MainTable->fieldByName(QLatin1String(c)).value(); };
-  const double empresa = campo("CODIGO_EMPRESA") != 0 ? campo("CODIGO_EMPRESA")
-                                                      : cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+  const double empresa = empresaDoItem(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")),
+                                       cabecalho_->MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")));
   // A code that is not a number names no asset of this item.
   bool numero = false;
   double codigoInicial = texto("CODIGO_BEM_INICIAL").toDouble(&numero);
@@ -786,7 +796,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TComponent*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TComponent*) {
-  if (!editando() || texto("ID_CATEGORIA_BEM").isEmpty()) return;
+  // A cleared category reads no row: its description goes and so does the depreciation sheet.
+  if (!editando()) return;
   auto c = abre("SELECT /*PRG #1757*/ DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO FROM ZORDA_FIS.CATEGORIA WHERE ID_CATEGORIA = :ID",
                 {{"ID", campo("ID_CATEGORIA_BEM")}});
   const QVariant descricao = c->isEmpty() ? QVariant() : c->field(0).value();
@@ -967,6 +978,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TComponent*) {
     Q_CiapBem.close();
     DBGridCiap->setEnabled(false);
   }
+  // A caption stands and goes with its control.
+  for (QWidget* w : std::initializer_list<QWidget*>{DBValorCredito, dbeValorOriginalCiap, cbNumeroParcela, edtValorParcela})
+    if (QWidget* l = pnlCiap->findChild<QWidget*>(QStringLiteral("lbl") + w->objectName())) l->setVisible(!w->isHidden());
   if (editando())
     Base_Depreciacao_Bem();
 }

@@ -267,10 +267,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaRegrasImpostos() {
 
 // ---- Lookups ----
 
-QVariant TF_Nota_Entrada_Detalhe_Item_Novo::pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores) {
+QVariant TF_Nota_Entrada_Detalhe_Item_Novo::pesquisa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores,
+                                                    int resultado) {
   TF_PesquisaGlobal2* p = F_PesquisaGlobal2;
   if (!p) return {};
-  const QVariant escolhido = p->Open(sql, valores, 1, 2, 1, pgWordSearch);
+  const QVariant escolhido = p->Open(sql, valores, resultado, 2, 1, pgWordSearch);
   if (!escolhido.isValid() || escolhido.isNull() || escolhido.toString().trimmed().isEmpty() || !editando()) return {};
   return escolhido;
 }
@@ -290,7 +291,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(TComponent*) {
                                                     : QStringLiteral(" AND TIPO_NATUREZA = 'FE'");
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\" "
                                              "FROM ZORDA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'") +
-                              natureza + QStringLiteral(" ORDER BY NOME"));
+                              natureza + QStringLiteral(" ORDER BY NOME"), {}, 2);
   if (v.isNull()) return;
   DBEdit18Enter(nullptr);
   MainTable->fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setValue(v);
@@ -301,7 +302,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(TComponent*) {
   if (!b_STributaria->isEnabled()) return;
   if (DBEdit20->isEnabled() && DBEdit20->isVisible()) DBEdit20->setFocus();
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\" "
-                                             "FROM ZORDA_FIS.Situacao_Tributaria ORDER BY Descricao"));
+                                             "FROM ZORDA_FIS.Situacao_Tributaria ORDER BY Descricao"),
+                              {}, 2);
   if (v.isNull()) return;
   MainTable->fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).setValue(v);
   DBEdit20Exit(nullptr);
@@ -311,7 +313,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click(TComponent*) {
   if (!SpeedButton11->isEnabled()) return;
   if (DBEdit38->isEnabled() && DBEdit38->isVisible()) DBEdit38->setFocus();
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_ipi \"Código\" "
-                                             "FROM ZORDA_FIS.Situacao_Tributaria_ipi WHERE OPERACAO = 'E' ORDER BY Descricao"));
+                                             "FROM ZORDA_FIS.Situacao_Tributaria_ipi WHERE OPERACAO = 'E' ORDER BY Descricao"),
+                              {}, 2);
   if (v.isNull()) return;
   MainTable->fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).setValue(v);
   DBEdit38Exit(nullptr);
@@ -356,7 +359,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(TComponent*) {
   if (!b_cst_obsicms->isEnabled()) return;
   if (DBEditCSTOBS->isEnabled() && DBEditCSTOBS->isVisible()) DBEditCSTOBS->setFocus();
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\" "
-                                             "FROM ZORDA_FIS.Situacao_Tributaria ORDER BY Descricao"));
+                                             "FROM ZORDA_FIS.Situacao_Tributaria ORDER BY Descricao"),
+                              {}, 2);
   if (v.isNull()) return;
   MainTable->fieldByName(QStringLiteral("IMPRIME_OBS_CST_ICMS_NOTA")).setValue(v);
   DBEditCSTOBSExit(nullptr);
@@ -485,7 +489,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick(TComponent*) {
   if (!B_Rubro->isEnabled()) return;
   if (DBEditRubro->isEnabled() && DBEditRubro->isVisible()) DBEditRubro->setFocus();
   const QVariant v = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ Descricao \"Descrição\", Codigo_situacao_tributaria \"Código\" "
-                                             "FROM ZORDA_FIS.Situacao_Tributaria ORDER BY Descricao"));
+                                             "FROM ZORDA_FIS.Situacao_Tributaria ORDER BY Descricao"),
+                              {}, 2);
   if (v.isNull()) return;
   MainTable->fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).setValue(v);
   DBEditRubroExit(nullptr);

@@ -155,6 +155,7 @@ TEST_F(PatrimonioItemTest, EachOperationLaysTheTabOut) {
       EXPECT_EQ(!e.DBEdit32->isHidden(), c.acumulada);
       EXPECT_EQ(e.tsAgregado->TabVisible(), c.agregado);
       EXPECT_EQ(e.tsObjetoCusto->TabVisible(), c.objetoCusto);
+      EXPECT_EQ(e.pcLocalizacao->ActivePage(), c.objetoCusto ? e.tsObjetoCusto : e.tsLocalGeral);
       EXPECT_EQ(e.tsSeriePlaca->TabVisible(), c.serieCiap);
       EXPECT_EQ(e.tsCiap->TabVisible(), c.serieCiap);
       EXPECT_EQ(!e.DBEdit23->isHidden(), !c.objetoCusto);
@@ -175,6 +176,24 @@ TEST_F(PatrimonioItemTest, EachOperationLaysTheTabOut) {
   });
 }
 
+TEST_F(PatrimonioItemTest, ACategoryBringsItsRateAndAClearedOneTakesTheDepreciationAway) {
+  exec("INSERT INTO ZORDA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, TAXA_DEPRECIACAO) VALUES (6, 'Ferramentas', 1, 20)");
+  notaComItem(910, 31, 1, {QStringLiteral("ID_CATEGORIA_BEM=5")});
+  noEditor(910, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    zorda::data::Field& categoria = e.MainTable->fieldByName(QStringLiteral("ID_CATEGORIA_BEM"));
+    categoria.setAsFloat(6);
+    e.DBEdit22Exit(e.DBEdit22);
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESC_CATEGORIA")).asString(), QStringLiteral("Ferramentas"));
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("TAXA_DEPRECIACAO_BEM")).asFloat(), 20);
+    EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("VIDA_UTIL_BEM")).asFloat(), 5);
+    EXPECT_TRUE(e.tsDepreciacao->TabVisible());
+    categoria.clear();
+    e.DBEdit22Exit(e.DBEdit22);
+    EXPECT_TRUE(e.MainTable->fieldByName(QStringLiteral("DESC_CATEGORIA")).asString().isEmpty());
+    EXPECT_FALSE(e.tsDepreciacao->TabVisible());
+  });
+}
+
 TEST_F(PatrimonioItemTest, TheNextCodeIsProposedAndACodeOfAnotherItemIsRefused) {
   exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '41', 'Trator', 1, 990)");
   exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA) VALUES (901, 'FR-37', 'Caminhão da frota', 1)");
@@ -186,6 +205,13 @@ TEST_F(PatrimonioItemTest, TheNextCodeIsProposedAndACodeOfAnotherItemIsRefused) 
     e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).setAsString(QStringLiteral("41"));
     script().expectMessage(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"));
     EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.DBEdit34Exit(e.DBEdit34); }));
+    // A row just added carries no company of its own yet: the invoice's holds the code too.
+    zorda::data::Field& empresa = e.MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const QVariant daNota = empresa.value();
+    empresa.clear();
+    script().expectMessage(QStringLiteral("O Código do Bem informado já existe! Por favor verifique"));
+    EXPECT_FALSE(zorda::ui::dispatchEvent(&e, [&e] { e.DBEdit34Exit(e.DBEdit34); }));
+    empresa.setValue(daNota);
     // A free code of a stored item is saved at once.
     e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).setAsString(QStringLiteral("50"));
     e.DBEdit34Exit(e.DBEdit34);
@@ -233,6 +259,12 @@ TEST_F(PatrimonioItemTest, AnAcquisitionTakesItsCreditIn48Instalments) {
     naAba(e, e.tsCiap);
     EXPECT_TRUE(e.cbGerarCIAP->isChecked());
     EXPECT_TRUE(e.cbNumeroParcela->isHidden());
+    // The captions go with their controls.
+    const auto rotulo = [&e](const char* nome) { return e.pnlCiap->findChild<QWidget*>(QLatin1String(nome)); };
+    EXPECT_TRUE(rotulo("lblcbNumeroParcela")->isHidden());
+    EXPECT_TRUE(rotulo("lbledtValorParcela")->isHidden());
+    EXPECT_TRUE(rotulo("lbldbeValorOriginalCiap")->isHidden());
+    EXPECT_FALSE(rotulo("lblDBValorCredito")->isHidden());
     // Nothing generated yet: the check refuses.
     script().expectMessage(QStringLiteral("As parcelas do CIAP não foram geradas. \rPor favor, verifique na aba CIAP dentro da aba Patrimônio!"));
     EXPECT_FALSE(e.validaSomaParcelaCIAPBem());
@@ -341,10 +373,14 @@ TEST_F(PatrimonioItemTest, UntickingByTheUserWipesTheCreditTheSetUpKeepsIt) {
     // The show laid the unticked box out and kept everything.
     EXPECT_EQ(parcelas(9101), QStringLiteral("2:480000"));
     EXPECT_TRUE(e.DBValorCredito->isHidden());
+    QWidget* rotuloCredito = e.pnlCiap->findChild<QWidget*>(QStringLiteral("lblDBValorCredito"));
+    EXPECT_TRUE(rotuloCredito->isHidden());
     naAba(e, e.tsCiap);
     e.cbGerarCIAP->click();
     EXPECT_FALSE(e.DBValorCredito->isHidden());
+    EXPECT_FALSE(rotuloCredito->isHidden());
     e.cbGerarCIAP->click();
+    EXPECT_TRUE(rotuloCredito->isHidden());
     EXPECT_EQ(parcelas(9101), QStringLiteral("0:"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT GERAR_CIAP_BEM || ':' || VALOR_BASE_CIAP_BEM || ':' || NUMERO_PARCELA_CIAP_BEM FROM ZORDA_MAT.ITEM_ENTRADA"
                                     " WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")),

@@ -3,6 +3,7 @@
 // leaves the tax fields empty and locked; returns and entries before the start day keep hand typing.
 // Also the ICMS-ST groups, the differential-rate group, the "DIFAL" tab and the code lookups.
 #include "inboundtest.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "purchasing/inbound/U_MsgRegraNaoLocalizada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -409,6 +410,42 @@ TEST_F(RegrasItemEditorTest, TheIcmsSituationTakesDigitsOnly) {
     QTest::keyClicks(e->DBEdit20, QStringLiteral("0a-6x0"));
     EXPECT_EQ(e->DBEdit20->text(), QStringLiteral("060"));
   });
+}
+
+// The code lookups store the chosen row's code, whichever column of the list it stands in.
+TEST_F(RegrasItemEditorTest, TheCodeLookupsStoreTheChosenCode) {
+  using zorda::framework::F_PesquisaGlobal2;
+  F_PesquisaGlobal2 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal2>(&app);
+  abre();
+  modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    struct Caso {
+      TSpeedButton* botao;
+      const char* escolhido;  // the "Código" of the row chosen
+      const char* campo;
+    };
+    const Caso casos[] = {
+        {e->b_cfop, "1102", "CODIGO_NATUREZA_OPERACAO"},
+        {e->b_STributaria, "000", "CODIGO_SITUACAO_TRIBUTARIA"},
+        {e->SpeedButton11, "00", "SITUACAO_TRIBUTARIA_IPI"},
+        {e->b_base_credito, "01", "CODIGO_BASE_CREDITO"},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.campo);
+      ASSERT_TRUE(c.botao->isEnabled());
+      const QString codigo = QString::fromLatin1(c.escolhido);
+      script->expectModal(QStringLiteral("TF_PesquisaGlobal2"), [codigo](TForm&) {
+        auto& lista = F_PesquisaGlobal2->Query;
+        EXPECT_TRUE(lista.locate(QStringLiteral("Código"), codigo));
+        F_PesquisaGlobal2->B_OK->Click();
+      });
+      c.botao->Click();
+      EXPECT_EQ(f(c.campo).asString(), codigo);
+    }
+  });
+  if (auto* p = F_PesquisaGlobal2.get()) {
+    F_PesquisaGlobal2 = nullptr;
+    p->Free();
+  }
 }
 
 int main(int argc, char** argv) {
