@@ -134,8 +134,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
       e->GerarBem();
   }
   // 6.
-  if (!nulo(campoItem("UF_DESEMBARACO")) && campoItem("UF_DESEMBARACO")->asString() == QLatin1String("EX"))
-    recusaLote(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), TMsgDlgType::mtWarning);
+  if (!nulo(campoItem("UF_DESEMBARACO")) && campoItem("UF_DESEMBARACO")->asString() == QLatin1String("EX")) {
+    if (ImportacaoMultiCTe())
+      throw zorda::ui::Error(kLote);
+    MessageDlg(QStringLiteral("UF do desembaraço deve ser diferente de EX!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    // The item editor, when it is on this row, opens the clearance state.
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada && e->isVisible())
+      e->MostraCampoImportacao(QStringLiteral("UF_DESEMBARACO"));
+    Abort();
+  }
   // 7. The unit cost recomputed, the situations checked together by the item editor (no value asked for).
   recalculaValorUnitarioItem();
   if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada) {

@@ -264,6 +264,22 @@ TEST_F(ImportacaoItemTest, TheImportChecksNameWhatIsMissingAndOpenItsSheet) {
   });
 }
 
+TEST_F(ImportacaoItemTest, SavingAClearanceInEXOpensTheClearanceState) {
+  noEditor([&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    e->PageControl1->setActivePage(e->TabSheet2);
+    e->PageControlImportacao->setActivePage(e->TS_Adicao);
+    campo("UF_DESEMBARACO").setAsString(QStringLiteral("EX"));
+    script().expectMessage(TMsgDlgType::mtWarning, QStringLiteral("UF do desembaraço deve ser diferente de EX!"));
+    EXPECT_FALSE(zorda::ui::dispatchEvent(e, [e] { e->B_Grava->Click(); }));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->PageControl1->ActivePage(), e->TS_Importacao);
+    EXPECT_EQ(e->PageControlImportacao->ActivePage(), e->TS_DeclaracaoImportacao);
+    EXPECT_EQ(e->focusWidget(), e->DBEdit66);
+  });
+  EXPECT_EQ(scalar(QStringLiteral("SELECT UF_DESEMBARACO FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 801")), QStringLiteral("SP"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

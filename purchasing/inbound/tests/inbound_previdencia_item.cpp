@@ -62,9 +62,10 @@ class PrevidenciaItemTest : public InboundTest {
   // Invoice 80 (category 1) with service item 801 of 1000 and expenses of 50, its retention set as
   // `colunas` say ("COLUMN=value"); the editor open on the item while `dentro` runs, then closed
   // without saving.
-  void noEditor(const std::function<void()>& dentro, const QStringList& colunas = {}) {
-    nota(80, {QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("DESPESAS_ACESSORIAS=50"), QStringLiteral("DESCONTOS=30"),
-              QStringLiteral("VALOR_TOTAL=1020")});
+  void noEditor(const std::function<void()>& dentro, const QStringList& colunas = {}, const QStringList& colunasNota = {}) {
+    nota(80, QStringList{QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("DESPESAS_ACESSORIAS=50"), QStringLiteral("DESCONTOS=30"),
+                         QStringLiteral("VALOR_TOTAL=1020")} +
+                 colunasNota);
     QString cols = QStringLiteral(
         "SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA,"
         " QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, DESPESAS_ACESSORIAS, DESCONTO_NOTA,"
@@ -289,6 +290,27 @@ TEST_F(PrevidenciaItemTest, TheProcessesDialogWritesItsRowsAtOnce) {
     EXPECT_DOUBLE_EQ(valor("PREV_VALOR_PROCESSO_PRINCIPAL"), 40);
     EXPECT_DOUBLE_EQ(valor("PREV_TOTAL_PRINCIPAL"), 70);
   });
+}
+
+TEST_F(PrevidenciaItemTest, AClosedOrAwaitedInvoiceKeepsTheRetentionAsItIs) {
+  for (const char* situacao : {"F", "O"}) {
+    exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA");
+    exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
+    noEditor(
+        [&] {
+          TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+          EXPECT_FALSE(e->lblPrevProcessoPrincipal->isEnabled()) << situacao;
+          EXPECT_FALSE(e->lblPrevProcessoAdicional->isEnabled()) << situacao;
+          EXPECT_FALSE(e->B_Grava->isEnabled()) << situacao;
+          if (QLatin1String(situacao) == QLatin1String("F")) {
+            // The switch's handler stops at once on a closed invoice: no base filled.
+            e->chkPossuiContribuicaoClick(e->chkPossuiContribuicao);
+            EXPECT_DOUBLE_EQ(valor("PREV_BASE_CALCULO"), 0);
+            EXPECT_FALSE(e->edtPrevBaseCalculo->isEnabled());
+          }
+        },
+        {QStringLiteral("PREV_BASE_CALCULO=0")}, {QStringLiteral("SITUACAO='") + QLatin1String(situacao) + QLatin1Char('\'')});
+  }
 }
 
 int main(int argc, char** argv) {
