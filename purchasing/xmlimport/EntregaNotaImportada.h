@@ -36,8 +36,8 @@ struct EntregaNotaImportada {
   // editor of a contract-expense invoice.
   std::function<void(const QString& numeroTitulo)> NumeroTituloContrato = {};
   // The unit cost of every item of a posted invoice recomputed through the header editor's item
-  // query and the item editor (the generation-1 posting's pass after its commit, when an item took a
-  // tax credit).
+  // query and the item editor, each row posted through the header's item checks, when an item took a
+  // tax credit: generation 1's pass after its commit, generation 2's inside its save's transaction.
   std::function<void(double nota)> CustoUnitarioItens = {};
 };
 ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);

@@ -171,6 +171,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   void gravaDocumentosRelacionados(double nota);
   // The document's text, whole, on the invoice (inside the save's transaction).
   void gravaArquivoXML(double nota);
+  // The unit cost of every item of the new invoice recomputed when an item took a tax credit.
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
 
   // The item grid from the document once the category is chosen: learned mappings or, while they are
   // in force for the entry date, the automatic rules. A failed rule step removes the rows built, shows

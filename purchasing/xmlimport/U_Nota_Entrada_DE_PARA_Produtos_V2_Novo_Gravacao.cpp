@@ -227,6 +227,8 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   gravaDocumentosRelacionados(nota);
   Comando(sql::Q_AtualizaQtdeCaixa)("SEQUENCIAL", nota).executa();
   gravaArquivoXML(nota);
+  // Inside the transaction: a failing pass leaves nothing of the invoice behind.
+  atualizaDadosCustoMedioUnitario(nota);
 
   // The hand-over begins with the commit; the panel goes away whether or not it succeeds.
   pnlGerandoNota->setVisible(true);
@@ -439,8 +441,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     pis.query().close();
     const double aliquotaPis = creditaPis ? aux("AliquotaPis").asFloat() : 0;
     const double aliquotaCofins = creditaPis ? aux("AliquotaCofins").asFloat() : 0;
-    const double basePis = cte ? aux("BaseCalculoPIS").asFloat() : base("BaseCalculoPIS");
-    const double baseCofins = cte ? aux("BaseCalculoCofins").asFloat() : base("BaseCalculoCofins");
+    // A CT-e carries no PIS/COFINS of its own: a credited rate applies to the document total, as its
+    // ICMS and IPI do, rather than to an empty base (a credit of 0 the item's own check refuses).
+    const auto basePisCofinsCte = [&](const char* n, double aliquota) {
+      const double b = aux(n).asFloat();
+      return b == 0 && aliquota > 0 ? valorTotal : b;
+    };
+    const double basePis = cte ? basePisCofinsCte("BaseCalculoPIS", aliquotaPis) : base("BaseCalculoPIS");
+    const double baseCofins = cte ? basePisCofinsCte("BaseCalculoCofins", aliquotaCofins) : base("BaseCalculoCofins");
     if (aliquotaPis > 0) aux("ValorPIS").setAsFloat(basePis * aliquotaPis / 100);
     if (aliquotaCofins > 0) aux("ValorCofins").setAsFloat(baseCofins * aliquotaCofins / 100);
     if (creditaIpi || creditaIcms || creditaSt || creditaPis) geraCustoMedio = true;
@@ -599,6 +607,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(doubl
       insere(n, v.value(QString::fromLatin1(n)));
     insere.executa();
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada) {
+  if (!geraCustoMedio) return;
+  // Through the inbound list's hand-over: its header editor's items, each recomputed by the item
+  // editor. With no list registered there is no editor to recompute them.
+  const std::optional<EntregaNotaImportada> entrega = EntregaNotaImportadaRegistrada();
+  if (entrega && entrega->CustoUnitarioItens) entrega->CustoUnitarioItens(SQ_NotaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(double nota) {

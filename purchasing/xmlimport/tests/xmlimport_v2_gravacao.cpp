@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <stdexcept>
 
 namespace {
 
@@ -82,7 +83,11 @@ class GravacaoGeracao2 : public XmlImportTest {
          " VALUES (590, 'UN', 1, 1)");
     exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
          " VALUES (591, 'UN', 1, 1)");
-    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }, {}, [this](double nota) { custos << nota; }});
+    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, [this](double nota) { entregues << nota; }, {}, [this](double nota) {
+      custos << nota;
+      custoNaTransacao = host.inTransaction();
+      if (custoFalha) throw std::runtime_error("custo recusado");
+    }});
     form = new Form(&app);
   }
   void TearDown() override {
@@ -145,7 +150,40 @@ class GravacaoGeracao2 : public XmlImportTest {
   Form* form = nullptr;
   QList<double> entregues;
   QList<double> custos;
+  bool custoNaTransacao = false;
+  bool custoFalha = false;
 };
+
+// An item that took a tax credit has the unit cost of the invoice's items recomputed by the inbound
+// list's pass, inside the save's transaction: a pass that fails leaves nothing of the invoice.
+TEST_F(GravacaoGeracao2, ACreditTakenRunsTheUnitCostPassInsideTheSave) {
+  prepara(kNFe, QStringLiteral("NFE"));
+  const QString antes = escrito();
+  custoFalha = true;
+  {
+    ScriptedMessages script;
+    try {
+      form->B_GravaClick(form->B_Grava);
+      ADD_FAILURE() << "the save went through";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\rcusto recusado"));
+    }
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(escrito(), antes);
+  EXPECT_TRUE(entregues.isEmpty());
+  EXPECT_FALSE(host.inTransaction());
+  custoFalha = false;
+  custos.clear();
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(custos.size(), 1);
+  EXPECT_EQ(custos[0], form->SequencialNotaEntrada);
+  EXPECT_TRUE(custoNaTransacao);
+  EXPECT_EQ(entregues, custos);
+}
 
 // The XML text is kept with the invoice only below 5000 characters.
 TEST_F(GravacaoGeracao2, TheXmlIsKeptWholeHoweverLong) {
@@ -258,6 +296,15 @@ TEST_F(GravacaoGeracao2, TheInvisibleCTeSequenceInBothModes) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT BASE_CALCULO_ICMS || ' ' || CREDITA_ICMS || ' ' || LIBERADO_VALOR_ICMS_NFE || ' ' ||"
                                     " NVL(ID_PARAMETRO_IMP_ENT_ICMS, 0) FROM ZORDA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 590 AND ") + onde),
               automatico ? "100,01 1 0 1" : "100,01 0 1 0");
+    // The CT-e carries no PIS/COFINS: the credited rates of situation 50 apply to the document total;
+    // the toll's zero-rate situation of the mapping takes nothing.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BASE_CALCULO_PIS || ' ' || VALOR_PIS_NFE || ' ' || BASE_CALCULO_COFINS || ' ' ||"
+                                    " VALOR_COFINS_NFE || ' ' || CREDITA_PIS FROM ZORDA_MAT.ITEM_ENTRADA WHERE CODIGO_MATERIAL = 590 AND ") + onde),
+              "100,01 1,65 100,01 7,6 1");
+    if (!automatico)
+      EXPECT_EQ(scalar(QStringLiteral("SELECT BASE_CALCULO_PIS || ' ' || VALOR_PIS_NFE || ' ' || CREDITA_PIS FROM ZORDA_MAT.ITEM_ENTRADA"
+                                      " WHERE CODIGO_MATERIAL = 591 AND ") + onde),
+                "0 0 0");
     EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR || ':' || NVL(SITUACAO_APROVACAO, '-'), ' ')"
                                     " WITHIN GROUP (ORDER BY NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR WHERE ") + onde),
               "312-1=40:A 312-2=60,01:-");

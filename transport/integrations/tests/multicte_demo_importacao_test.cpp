@@ -181,6 +181,12 @@ TEST_F(MultiCTeDemo, ACTeOfAnotherLayoutIsImportedByGeneration2) {
                                   " CASE WHEN TRUNC(DATA_ENTRADA) = TRUNC(SYSDATE) THEN 'hoje' END FROM ZORDA_MAT.NOTA_ENTRADA"
                                   " WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave)),
             QStringLiteral("613|14|350|hoje"));
+  // The freight line's credited PIS/COFINS on the CT-e's total; its unit cost, recomputed by the save's
+  // unit-cost pass, is 350.00 less PIS 5.78 and COFINS 26.60.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT I.BASE_CALCULO_PIS || '|' || I.CREDITA_PIS || '|' || I.VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA I,"
+                                  " ZORDA_MAT.NOTA_ENTRADA N WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                                  " AND N.CHAVE_ACESSO_NFE = '%1'").arg(chave)),
+            QStringLiteral("350|1|317,62"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT NVL(CTE_LOG_ERROS, '-') FROM ZORDA_VEN.ITEM_MULTICTE WHERE CTE_CHAVE_ACESSO = '%1'").arg(chave)),
             QStringLiteral("-"));
   EXPECT_EQ(tela->RichProgresso->Lines().count(QString::fromUtf8("Nota Fiscal de Entrada importada com sucesso.")), 1);
