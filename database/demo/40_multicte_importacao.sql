@@ -3,8 +3,8 @@
 -- to the category "Fretes sobre vendas (Multi CTe)" with its freight line and the automatic tax rules of
 -- a freight from Goiás; the financial distribution on the account "Fretes sobre vendas" and the cost
 -- object 80. The account is found by its code and by its number alike (3101 both).
-INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD, EH_FRETE, FRETE, SERVICOS)
-VALUES (14, 'Fretes sobre vendas (Multi CTe)', 1, 57, 1, 1, 1);
+INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD, EH_FRETE, SERVICOS)
+VALUES (14, 'Fretes sobre vendas (Multi CTe)', 1, 57, 1, 1);
 INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, POSSUI_CENTRO_CUSTO)
 VALUES (3101, 'Fretes sobre vendas', 3101, 1, 1);
 UPDATE ZORDA_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 14, MULTICTE_CONTA_CONTABIL = 3101, MULTICTE_OBJETO_CUSTO = 80

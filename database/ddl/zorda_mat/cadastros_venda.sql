@@ -21,7 +21,7 @@ CREATE TABLE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (
   LIVRO_FISCAL                   NUMBER(1) DEFAULT 0,
   CONTABILIZAR                   NUMBER(1) DEFAULT 0,
   REALIZAR_APONTAMENTO_RET_REM   NUMBER(1),
-  EH_FRETE                       NUMBER(1) DEFAULT 0,  -- read with the category by the invoice list; FRETE below is the freight flag
+  EH_FRETE                       NUMBER(1) DEFAULT 0,
   REGISTRO_88_GRF                NUMBER(1) DEFAULT 0,
   CREDITO_CIAP                   NUMBER(1) DEFAULT 0,
   IMPORTACAO                     NUMBER(1) DEFAULT 0,

@@ -186,7 +186,7 @@ TEST_F(EditorTest, NovoEAlteraPelaLista) {
 TEST_F(EditorTest, DistribuicaoCustoNoFinanceiro) {
   // Category 3 bills freight; invoice 61 of it names commitment 7; 62 is a plain purchase with a line
   // typed earlier.
-  categoria(3, "Frete sobre compras", {QStringLiteral("EH_FRETE=1"), QStringLiteral("FRETE=1")});
+  categoria(3, "Frete sobre compras", {QStringLiteral("EH_FRETE=1")});
   exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (7, 'Fretes de compra')");
   exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (8, 'Insumos')");
   nota(61, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=3"), QStringLiteral("CODIGO_EMPENHO=7")});
@@ -310,7 +310,7 @@ TEST_F(EditorTest, ImpostosDescontoEOrigemNaAbertura) {
 // for "Conferência" and, with the selector on screen, keeps the user there; its name is shown.
 TEST_F(EditorTest, CfopConferidaPeloEstadoDoParceiro) {
   naturezas();
-  categoria(3, "Frete sobre compras", {QStringLiteral("EH_FRETE=1"), QStringLiteral("FRETE=1")});
+  categoria(3, "Frete sobre compras", {QStringLiteral("EH_FRETE=1")});
   struct Caso {
     const char* nome;
     int fornecedor;

@@ -53,7 +53,7 @@ class TitulosPagarTest : public InboundTest {
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (5, 'DUP', 'Duplicata')");
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
     exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 5)");
-    categoria(5, "Frete sobre compras", {QStringLiteral("EH_FRETE=1"), QStringLiteral("FRETE=1"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
+    categoria(5, "Frete sobre compras", {QStringLiteral("EH_FRETE=1"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
     // Supplier 10 is the carrier 77 with rule 1 and a 30/30/40 plan, the first approved at once.
     exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, ID_TRANSP_PARAMETROS_REGRAS,"
          " CRITERIO_APROVACAO_PARCELAS) VALUES (77, 910, 1, 'S')");

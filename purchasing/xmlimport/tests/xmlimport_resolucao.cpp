@@ -334,8 +334,8 @@ class TitulosCTe : public Resolucao {
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS (SEQUENCIAL_TRANSPORTADORA, NUMERO, PERCENTUAL,"
                           " DIAS_VENCIMENTO) VALUES %1").arg(QLatin1String(p)));
     exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE, FRETE)"
-         " VALUES (3, 'Frete sobre compras', 1, 1, 1)");
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
+         " VALUES (3, 'Frete sobre compras', 1, 1)");
   }
   // The CT-e of the fixture with another service total.
   void resolveCTe(const char* total, int categoria) {

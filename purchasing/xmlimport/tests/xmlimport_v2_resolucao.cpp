@@ -295,8 +295,8 @@ TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
   for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES %1").arg(QLatin1String(p)));
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE, FRETE)"
-       " VALUES (3, 'Frete sobre compras', 1, 1, 1)");
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
+       " VALUES (3, 'Frete sobre compras', 1, 1)");
   const auto titulos = [this] {
     QStringList linhas;
     auto& t = form->RxMTitulos;
