@@ -65,6 +65,27 @@ TEST_F(ProtocoloTest, TresBlocosOSegundoSemSeparador) {
   EXPECT_EQ(p.findAll(QStringLiteral("linhaSeparador")).size(), 2);
 }
 
+// The payee of a title with a favoured supplier is that supplier: its bank data and its seller print,
+// the title's own supplier stays in "Fornecedor:".
+TEST_F(ProtocoloTest, FavorecidoComBancoEVendedor) {
+  nota(1, {QStringLiteral("SITUACAO='F'"), QStringLiteral("NOTA_ENTRADA=4512")});
+  fornecedor(31, "Transportes Serra Azul", "11222333000144", 1);
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = 1, CODIGO_AGENCIA = '4321', DIGITO_AGENCIA = '0',"
+       " CONTA_CORRENTE_FORNECEDOR = '5566', DIGITO_CONTA_CORRENTE = '7', NOME_VENDEDOR = 'Carla Souza' WHERE CODIGO_FORNECEDOR = 31");
+  exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco do Brasil')");
+  titulo(1, 30, 300, "4512");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 31 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+  const auto paginas = imprime();
+  ASSERT_EQ(paginas.size(), 1);
+  const QStringList t = paginas.first().texts();
+  EXPECT_TRUE(t.contains(QStringLiteral("1 - Banco do Brasil"))) << t.join(u'|').toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("4321")));
+  EXPECT_TRUE(t.contains(QStringLiteral("5566")));
+  EXPECT_EQ(t.count(QStringLiteral("Vendedor:")), 1);
+  EXPECT_TRUE(t.contains(QStringLiteral("Carla Souza")));
+  EXPECT_TRUE(t.contains(QStringLiteral("10 - Agropecuária Boa Vista Ltda")));
+}
+
 TEST_F(ProtocoloTest, MascarasDoPais5860) {
   exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
   nota(1, {QStringLiteral("SITUACAO='F'"), QStringLiteral("NOTA_ENTRADA=2003456789")});
