@@ -3,6 +3,7 @@
 // balance puts on the payable buttons, the invoice-level commitment and cost object of "Contábil",
 // and the equipment history of "Histórico do Bem".
 #include "framework/U_ZORDA.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
@@ -81,6 +82,19 @@ void TF_Nota_Entrada_Detalhe_Novo::montaDistribuicaoCusto(QVBoxLayout* grupo) {
   b_modifica_custo->OnClick = [this](TComponent* s) { b_modifica_custoClick(s); };
   b_exclui_custo->OnClick = [this](TComponent* s) { b_exclui_custoClick(s); };
   grdDistribuicaoCusto->OnDblClick = [this](TComponent* s) { b_modifica_custoClick(s); };
+  // The lines' pop-up acts through the buttons, each only while its button is enabled.
+  {
+    using zorda::ui::ShortCut;
+    auto* menu = new TPopupMenu(this, QStringLiteral("PopupCusto"));
+    auto* adiciona = new TMenuItem(this, menu, QStringLiteral("AdicionaCusto1"), QStringLiteral("Adiciona"), ShortCut(zorda::ui::VK_INSERT));
+    auto* modifica = new TMenuItem(this, menu, QStringLiteral("ModificaCusto1"), QStringLiteral("Modifica"), ShortCut(zorda::ui::VK_RETURN));
+    auto* exclui = new TMenuItem(this, menu, QStringLiteral("ExcluiCusto1"), QStringLiteral("Exclui"),
+                                 ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier));
+    adiciona->OnClick = [this](TComponent* s) { b_add_custoClick(s); };
+    modifica->OnClick = [this](TComponent* s) { b_modifica_custoClick(s); };
+    exclui->OnClick = [this](TComponent* s) { b_exclui_custoClick(s); };
+    grdDistribuicaoCusto->PopupMenu = menu;
+  }
   btnTabelaRateio->OnClick = [this](TComponent* s) { btnTabelaRateioClick(s); };
   btnAplicaTabelaRateio->OnClick = [this](TComponent* s) { btnAplicaTabelaRateioClick(s); };
   edtTabelaRateio->OnExit = [this](TComponent* s) { edtTabelaRateioExit(s); };
@@ -158,6 +172,20 @@ void TF_Nota_Entrada_Detalhe_Novo::montaDistribuicaoCusto(QVBoxLayout* grupo) {
     if (b_modifica_historico->isEnabled())
       b_modifica_historicoClick(s);
   };
+  {
+    using zorda::ui::ShortCut;
+    auto* menu = new TPopupMenu(this, QStringLiteral("PopupHistoricoBem"));
+    auto* adiciona =
+        new TMenuItem(this, menu, QStringLiteral("AdicionaHistoricoBem1"), QStringLiteral("Adiciona"), ShortCut(zorda::ui::VK_INSERT));
+    auto* modifica =
+        new TMenuItem(this, menu, QStringLiteral("ModificaHistoricoBem1"), QStringLiteral("Modifica"), ShortCut(zorda::ui::VK_RETURN));
+    auto* exclui = new TMenuItem(this, menu, QStringLiteral("ExcluiHistoricoBem1"), QStringLiteral("Exclui"),
+                                 ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier));
+    adiciona->OnClick = [this](TComponent* s) { b_add_historicoClick(s); };
+    modifica->OnClick = [this](TComponent* s) { b_modifica_historicoClick(s); };
+    exclui->OnClick = [this](TComponent* s) { b_exclui_historicoClick(s); };
+    grdHistoricoEquip->PopupMenu = menu;
+  }
   Q_HistoricoEquip.afterInsert = [this](DataSet& d) { Q_HistoricoEquipAfterInsert(d); };
   Q_HistoricoEquip.beforePost = [this](DataSet& d) { Q_HistoricoEquipBeforePost(d); };
 }
@@ -261,6 +289,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll(DataSet& d) {
   releTotalCusto();
   const bool automatica = d.isActive() && !d.isEmpty() && d.fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("A");
   b_exclui_custo->setEnabled(!automatica);
+  if (auto* exclui = dynamic_cast<TMenuItem*>(FindComponent(QStringLiteral("ExcluiCusto1"))))
+    exclui->Enabled = !automatica;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_custoClick(TComponent*) {

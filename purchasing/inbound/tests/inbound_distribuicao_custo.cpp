@@ -5,6 +5,9 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 
+#include "platform/ui/keys.h"
+#include "platform/ui/menus.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -180,6 +183,41 @@ TEST_F(DistribuicaoCustoTest, AlteracaoPermissoesEOrigem) {
     EXPECT_EQ(script.verify(), QString());
   }
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 1"), QStringLiteral("2"));
+}
+
+// The pop-ups of the cost lines and of the equipment history: "Adiciona" (Ins), "Modifica" (Enter) and
+// "Exclui" (Ctrl+Del); the lines' "Exclui" is off on a line of the items' distribution and deletes a
+// manual one through its button.
+TEST_F(DistribuicaoCustoTest, MenusDasGrades) {
+  using zorda::ui::ShortCut;
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  linha(1, 1, 600, "A");
+  linha(2, 1, 400, "M", 400);
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  for (zorda::ui::TPopupMenu* menu : {d->grdDistribuicaoCusto->PopupMenu, d->grdHistoricoEquip->PopupMenu}) {
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->findShortCut(ShortCut(zorda::ui::VK_INSERT)), nullptr);
+    EXPECT_EQ(menu->findShortCut(ShortCut(zorda::ui::VK_INSERT))->Caption, QStringLiteral("Adiciona"));
+    ASSERT_NE(menu->findShortCut(ShortCut(zorda::ui::VK_RETURN)), nullptr);
+    EXPECT_EQ(menu->findShortCut(ShortCut(zorda::ui::VK_RETURN))->Caption, QStringLiteral("Modifica"));
+  }
+  ASSERT_NE(d->grdHistoricoEquip->PopupMenu->findShortCut(ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier)), nullptr);
+  zorda::ui::TPopupMenu* menu = d->grdDistribuicaoCusto->PopupMenu;
+  zorda::data::Query& l = d->Q_DistribuicaoCusto;
+  ASSERT_TRUE(l.locate(QStringLiteral("ID_NOTA_ENTRADA_CUSTO"), 101));
+  EXPECT_EQ(menu->findShortCut(ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier)), nullptr);
+  ASSERT_TRUE(l.locate(QStringLiteral("ID_NOTA_ENTRADA_CUSTO"), 102));
+  zorda::ui::TMenuItem* exclui = menu->findShortCut(ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier));
+  ASSERT_NE(exclui, nullptr);
+  EXPECT_EQ(exclui->Caption, QStringLiteral("Exclui"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    exclui->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT LISTAGG(ID_NOTA_ENTRADA_CUSTO, ',') WITHIN GROUP (ORDER BY ID_NOTA_ENTRADA_CUSTO) FROM ZORDA_MAT.NOTA_ENTRADA_CUSTO"),
+            QStringLiteral("101"));
 }
 
 // The account a commitment leaves for the line: its own account first, then the company's
