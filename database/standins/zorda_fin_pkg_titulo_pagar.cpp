@@ -6,6 +6,11 @@
 // with the invoice's SEQUENCIAL_NOTA_ENTRADA): OBSERVACAO := "Itens da NF " + number + ": " + the
 // count of its items. APAGAR_ITENS_OBS_TITULO(p_sequencial_nota): OBSERVACAO := NULL on those titles.
 // Both run in the caller's transaction.
+// ATUALIZAIMPOSTOTITULODATAPGTO(p_sequencial_nota_entrada, p_seq_tributacao_entrada, p_codigo_empresa):
+// after a payable of the invoice is removed, its withheld-tax titles still open (SEQUENCIAL_TRIBUTACAO_
+// ENTRADA set; only that tax line's when it is given, not 0) fall due with the earliest of the
+// invoice's remaining titles without a tax line; with none left nothing changes. The company is not
+// read. In the caller's transaction.
 // VALOR_ABERTO(key, date): what remains to pay of an open title, VALOR − ABATIMENTO − the payments
 // made up to the date (PAGAMENTO_TITULO, else VALOR_PAGO when it has none); 0 for a settled title.
 // VALOR_PAGO(key): every payment of the title (PAGAMENTO_TITULO, else VALOR_PAGO when it has none).
@@ -197,6 +202,20 @@ void registerZordaFinPkgTituloPagar(ora::Registry& registry) {
                            " FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA)"
                            " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N"),
             {{QStringLiteral("N"), c.arg(0)}});
+      }));
+  registry.add(procedure(
+      QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO"),
+      {in(QStringLiteral("P_SEQUENCIAL_NOTA_ENTRADA"), ora::OraType::number()),
+       in(QStringLiteral("P_SEQ_TRIBUTACAO_ENTRADA"), ora::OraType::number()), in(QStringLiteral("P_CODIGO_EMPRESA"), ora::OraType::number())},
+      [](ora::CallContext& c) {
+        c.session.execute(
+            QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR T SET DATA_VENCIMENTO = (SELECT MIN(O.DATA_VENCIMENTO) FROM ZORDA_FIN.TITULO_PAGAR O"
+                           " WHERE O.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA AND O.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL)"
+                           " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NOT NULL AND T.DATA_BAIXA IS NULL"
+                           " AND (NVL(:L, 0) = 0 OR T.SEQUENCIAL_TRIBUTACAO_ENTRADA = :L)"
+                           " AND EXISTS (SELECT 1 FROM ZORDA_FIN.TITULO_PAGAR O WHERE O.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"
+                           " AND O.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL)"),
+            {{QStringLiteral("N"), c.arg(0)}, {QStringLiteral("L"), c.arg(1)}});
       }));
   registry.add(procedure(QStringLiteral("ZORDA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO"),
                          {in(QStringLiteral("P_SEQUENCIAL_NOTA"), ora::OraType::number())}, [](ora::CallContext& c) {

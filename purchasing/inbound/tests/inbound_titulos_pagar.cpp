@@ -217,6 +217,45 @@ TEST_F(TitulosPagarTest, ContratoDesvinculadoAdiantamentoPerguntado) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("2"));
 }
 
+// An own title is removed through the editor's delete protocol after its question; the invoice's open
+// withheld-tax title then falls due with the earliest title left, and the grid is read again.
+TEST_F(TitulosPagarTest, TituloProprioExcluidoEImpostoReajustado) {
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000")});
+  exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, RETENCAO_FONTE) VALUES (6, 'IRRF', 1, 1)");
+  exec("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+       " CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO, ORIGEM) VALUES (901, 1, 6, 1, 30, 'A')");
+  const struct {
+    int chave;
+    double valor;
+    int dias;
+    const char* tributacao;
+  } linhas[] = {{74, 500, 5, "NULL"}, {75, 470, 40, "NULL"}, {76, 30, 6, "901"}};
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) SELECT 1, 'Real', 'R$', ',0.00' FROM DUAL"
+       " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = 1)");
+  for (const auto& t : linhas)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+                        " CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM, SEQUENCIAL_ESPECIE_TITULO,"
+                        " SEQUENCIAL_TRIBUTACAO_ENTRADA, USUARIO_CRIACAO, CODIGO_INDICE)"
+                        " SELECT %1, 1, 1, 1, 10, %2, TRUNC(SYSDATE), TRUNC(SYSDATE) + %3, 'M', 5, %4, USER, 1 FROM DUAL")
+             .arg(t.chave)
+             .arg(t.valor)
+             .arg(t.dias)
+             .arg(QLatin1String(t.tributacao)));
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  ASSERT_TRUE(d->Q_Titulo_Pagar.locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 74));
+  ASSERT_TRUE(d->b_exclui_vencimento->isEnabled());
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+    d->b_exclui_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_TITULO_PAGAR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(SYSDATE)), ';')"
+                   " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR"),
+            QStringLiteral("75/40;76/40"));
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 2);
+}
+
 // A row the list stores itself is a manual title nothing was paid of, its empty charges 0; a change
 // keeps it manual and leaves what was paid.
 TEST_F(TitulosPagarTest, ListaGravaEAlteraTituloManual) {
