@@ -1313,6 +1313,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     }
     atualizaGradeTributacao();
   }
+  // 4, 5.
+  arrumaBandasRecepcaoFisica();
   habilitaDesabilitaCampos();
   if (ativa == TS_Conferencia) {
     Q_Compra.close();
@@ -1325,6 +1327,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     Q_Compra.open();
     reabre(Q_DivergenciaRecepcaoFisica, "P_SEQUENCIAL_NOTA_ENTRADA", chave);
     reabre(Q_DivergenciaRecepcaoFisicaDet, "P_SEQUENCIAL_NOTA", chave);
+    grdRecepcaoFisicaDet->setVisible(existemItensCompostos());
     PageControl2->setPageVisible(TS_DivergenciasCompra, console);
     PageControl2->setPageVisible(TS_DivergenciasResolvidas, console);
     b_EnviarAnalise->setCaption(situacao() == QLatin1String("O") ? QStringLiteral("Desfazer Envio")
@@ -2004,7 +2007,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     salvaEmEdicao();
     std::rethrow_exception(primeira);
   }
-  // 16 to 21.
+  // 16.
+  atualizaRecepcaoFisica();
+  // 17 to 21.
   const QString sit = situacao();
   ativaDesativaTela(!situacaoTravada(sit));
   if (sit == QLatin1String("O")) {

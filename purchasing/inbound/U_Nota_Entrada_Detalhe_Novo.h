@@ -377,6 +377,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void formataRecepcaoFisica();
   // The weight difference red and bold when it rounds below zero.
   static void desenhaDiferencaPeso(TGridCell& Cell);
+  // The reception conference's layout: which reception the category keeps decides whether it shows
+  // and how its columns read; the occurrence-report bands show only on "Conferência" of a report
+  // category.
+  bool recepcaoPorMaterial = false;
+  void exibeRecepcaoFisica(bool fisica, bool boletim, bool material);
+  void arrumaBandasRecepcaoFisica();
+  void atualizaRecepcaoFisica();
   zorda::data::Query qryTipoLigacao;
   zorda::data::Query qryGrupoTensao;
   zorda::data::Query Q_EspecieSerie;

@@ -366,7 +366,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     }
     // 16.
     PageControl1->setPageVisible(TS_DocumentosRelacionados, flag("RELACIONAR_DOCUMENTOS") == 1);
-    // 17. (the reception grid of "Conferência" comes with the reception conference)
+    // 17.
+    exibeRecepcaoFisica(flag("POSSUI_RECEPCAO_FISICA") == 1, flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1,
+                        flag("POSSUI_RECEPCAO_MATERIAL") == 1);
     // 18.
     v_nf_importacao_cat108 = flag("IMPORTACAO") == 1 && flag("PORTARIA_CAT108_2013") == 1;
   }

@@ -37,6 +37,20 @@ void ajustaColunas(TCustomDBGrid* g) {
   g->setUpdatesEnabled(true);
 }
 
+bool um(std::initializer_list<const char*> campos, const QString& campo) {
+  for (const char* c : campos)
+    if (campo == QLatin1String(c))
+      return true;
+  return false;
+}
+
+// The piece counts a reception of materials has no use for, and every weight of the conference.
+constexpr std::initializer_list<const char*> kPecasSemMaterial = {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO",
+                                                                   "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"};
+constexpr std::initializer_list<const char*> kPesosRecepcao = {"PESO_NOTA",      "PESO_RECEPCAO",       "PESO_REFATURAMENTO",
+                                                                "AJUSTE_ENTRADA", "AJUSTE_SAIDA",        "PESO_SAIDA",
+                                                                "PESO_NF_COMPLEMENTO", "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"};
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::montaConferencia(QVBoxLayout* divergenciasNota, QVBoxLayout* divergenciasCompra,
@@ -53,18 +67,18 @@ void TF_Nota_Entrada_Detalhe_Novo::montaConferencia(QVBoxLayout* divergenciasNot
   grdRecepcaoFisica->ReadOnly = true;
   grdRecepcaoFisica->setColumns({banda("CODIGO_MATERIAL", "Código", "Produto", 60), banda("DESCRICAO_MATERIAL", "Descrição", "Produto", 200),
                                  banda("UNIDADE_ENTRADA", "Und", "Produto", 40), banda("TOLERANCIA_DESC", "Tolerância", "Produto", 70),
-                                 banda("QTDE_NOTA", "Peças", "Nota Fiscal", 70), banda("PESO_NOTA", "Peso (kg)", "Nota Fiscal", 90),
-                                 banda("QTDE_RECEPCAO", "Peças", "Recepção", 70), banda("PESO_RECEPCAO", "Peso (kg)", "Recepção", 90),
+                                 banda("QTDE_NOTA", "Peças", "Nota Fiscal", 70), banda("PESO_NOTA", "Kg", "Nota Fiscal", 90),
+                                 banda("QTDE_RECEPCAO", "Peças", "Recepção", 70), banda("PESO_RECEPCAO", "Kg", "Recepção", 90),
                                  banda("QTDE_REFATURAMENTO", "Peças", "Refaturamento", 70),
-                                 banda("PESO_REFATURAMENTO", "Peso (kg)", "Refaturamento", 90),
-                                 banda("AJUSTE_ENTRADA", "Peso (kg)", "Ajus.Entrada(-)", 90),
+                                 banda("PESO_REFATURAMENTO", "Kg", "Refaturamento", 90),
+                                 banda("AJUSTE_ENTRADA", "Kg", "Ajus.Entrada(-)", 90),
                                  banda("AJUSTE_ENTRADA_PC", "Peças", "Ajus.Entrada(-)", 70),
-                                 banda("AJUSTE_SAIDA", "Peso (kg)", "Ajus.Saída(+)", 90), banda("AJUSTE_SAIDA_PC", "Peças", "Ajus.Saída(+)", 70),
-                                 banda("QUANTIDADE_SAIDA", "Peças", "NF Saída", 70), banda("PESO_SAIDA", "Peso (kg)", "NF Saída", 90),
+                                 banda("AJUSTE_SAIDA", "Kg", "Ajus.Saída(+)", 90), banda("AJUSTE_SAIDA_PC", "Peças", "Ajus.Saída(+)", 70),
+                                 banda("QUANTIDADE_SAIDA", "Peças", "NF Saída", 70), banda("PESO_SAIDA", "Kg", "NF Saída", 90),
                                  banda("QTDE_NF_COMPLEMENTO", "Peças", "NF Compl.", 70),
-                                 banda("PESO_NF_COMPLEMENTO", "Peso (kg)", "NF Compl.", 90),
-                                 banda("QTDE_NF_DEVOLUCAO", "Peças", "NF Dev.", 70), banda("PESO_NF_DEVOLUCAO", "Peso (kg)", "NF Dev.", 90),
-                                 banda("DIFERENCA_QTDE", "Peças", "Diferença", 70), banda("DIFERENCA_PESO", "Peso (kg)", "Diferença", 90)});
+                                 banda("PESO_NF_COMPLEMENTO", "Kg", "NF Compl.", 90),
+                                 banda("QTDE_NF_DEVOLUCAO", "Peças", "NF Dev.", 70), banda("PESO_NF_DEVOLUCAO", "Kg", "NF Dev.", 90),
+                                 banda("DIFERENCA_QTDE", "Peças", "Diferença", 70), banda("DIFERENCA_PESO", "Kg", "Diferença", 90)});
   grdRecepcaoFisica->setDataSource(&DS_DivergenciaRecepcaoFisica);
   grdRecepcaoFisica->OnCustomDrawCell = [](TComponent*, TGridCell& c) {
     if (c.Field && c.Field->fieldName() == QLatin1String("DIFERENCA_PESO"))
@@ -132,6 +146,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaConferencia(QVBoxLayout* divergenciasNot
   divergenciasResolvidas->addWidget(grdItensOcorrencias, 1);
 
   PageControl2->OnChange = [this](TComponent* s) { PageControl2Change(s); };
+  arrumaBandasRecepcaoFisica();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::consoleDivergencia() const {
@@ -187,6 +202,47 @@ void TF_Nota_Entrada_Detalhe_Novo::formataRecepcaoFisica() {
         Q_DivergenciaRecepcaoFisica.first();
     }
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibeRecepcaoFisica(bool fisica, bool boletim, bool material) {
+  grpRecepcaoFisica->setVisible(fisica || boletim || material);
+  recepcaoPorMaterial = material;
+  for (TColumn& c : grdRecepcaoFisica->Columns)
+    if (um(kPesosRecepcao, c.FieldName))
+      c.Title = material ? QStringLiteral("Quantidade") : QStringLiteral("Kg");
+  arrumaBandasRecepcaoFisica();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::arrumaBandasRecepcaoFisica() {
+  // On an occurrence-report invoice's conference what went out replaces the complement and the
+  // return, and the product takes the tolerance's room.
+  const bool boletim = solicita_boletim_ocorrencia == 1 && PageControl1->ActivePage() == TS_Conferencia;
+  int tolerancia = 0;
+  for (const TColumn& c : grdRecepcaoFisica->Columns)
+    if (c.FieldName == QLatin1String("TOLERANCIA_DESC"))
+      tolerancia = c.Width;
+  for (TColumn& c : grdRecepcaoFisica->Columns) {
+    bool visivel = true;
+    if (c.Band == QStringLiteral("NF Saída"))
+      visivel = boletim;
+    else if (c.Band == QLatin1String("NF Compl.") || c.Band == QLatin1String("NF Dev.") ||
+             c.FieldName == QLatin1String("TOLERANCIA_DESC"))
+      visivel = !boletim;
+    if (recepcaoPorMaterial && um(kPecasSemMaterial, c.FieldName))
+      visivel = false;
+    c.Visible = visivel;
+    if (c.FieldName == QLatin1String("DESCRICAO_MATERIAL"))
+      c.Width = v_larguracoluna + (boletim ? tolerancia : 0);
+  }
+  grdRecepcaoFisica->setColumns(grdRecepcaoFisica->Columns);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaRecepcaoFisica() {
+  for (zorda::data::Query* q : {&Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet})
+    if (q->isActive()) {
+      q->close();
+      q->open();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::desenhaDiferencaPeso(TGridCell& Cell) {

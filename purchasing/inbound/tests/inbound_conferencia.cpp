@@ -39,8 +39,9 @@ TEST_F(ConferenciaTest, RecepcaoFisicaPorMaterialEProduto) {
   exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, UNIDADE_ENTRADA,"
        " VALOR_TOTAL) VALUES (2, 1, 200, 5, 'KG', 40)");
   exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (1, 1)");
-  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
-       " VALUES (501, 5001, 'Picanha peça', 'KG', 100)");
+  // Packed by composition: the products counted show under each material.
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL,"
+       " ROMANEIO_COMPOSICAO) VALUES (501, 5001, 'Picanha peça', 'KG', 100, 1)");
   exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
        " VALUES (502, 5002, 'Alcatra peça', 'KG', 200)");
   // A product without a parent material stays out of the detail.
@@ -62,7 +63,9 @@ TEST_F(ConferenciaTest, RecepcaoFisicaPorMaterialEProduto) {
   EXPECT_EQ(g->rowText(1, tol), QStringLiteral("    0,00%"));
   EXPECT_EQ(g->rowText(0, qtde), QStringLiteral("10,00"));
   EXPECT_EQ(g->rowText(0, peso), QStringLiteral("9,6000"));
-  EXPECT_EQ(g->rowText(0, saida), QStringLiteral("0,000"));
+  // What went out shows only on an occurrence-report invoice; its format still applies.
+  EXPECT_EQ(saida, -1);
+  EXPECT_EQ(d->Q_DivergenciaRecepcaoFisica.fieldByName(QStringLiteral("PESO_SAIDA")).displayText(), QStringLiteral("0,000"));
   EXPECT_EQ(g->rowText(0, dif), QStringLiteral("-0,4000"));
   EXPECT_EQ(g->rowText(1, dif), QStringLiteral("-0,6000"));
   EXPECT_EQ(d->DBMemoComoResolver->Text(), QStringLiteral("Ajustar o estoque ou emitir nota complementar."));
@@ -85,6 +88,7 @@ TEST_F(ConferenciaTest, RecepcaoFisicaPorMaterialEProduto) {
   EXPECT_FALSE(g->cellStyle(1, qtde).Bold);
 
   TcxGridDBTableView* det = d->grdRecepcaoFisicaDet;
+  EXPECT_FALSE(det->isHidden());
   ASSERT_EQ(det->rowCount(), 2);
   EXPECT_EQ(det->groupTexts(), (QStringList{QStringLiteral("Material: 100"), QStringLiteral("Material: 200")}));
   EXPECT_EQ(det->lineCount(), 4);  // every material expanded
@@ -104,8 +108,8 @@ TEST_F(ConferenciaTest, RecepcaoFisicaTodasAsFontes) {
   nota(1, {QStringLiteral("ID_RECEPCAO_PRODUTO=1")});
   exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, UNIDADE_ENTRADA,"
        " VALOR_TOTAL) VALUES (1, 1, 100, 10, 'KG', 60)");
-  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
-       " VALUES (501, 5001, 'Picanha peça', 'KG', 100)");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL,"
+       " ROMANEIO_COMPOSICAO) VALUES (501, 5001, 'Picanha peça', 'KG', 100, 1)");
   exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
        " VALUES (504, 5004, 'Picanha bandeja', 'UN', 100)");
   exec("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO) VALUES (800)");
@@ -157,8 +161,30 @@ TEST_F(ConferenciaTest, RecepcaoFisicaTodasAsFontes) {
       {"AJUSTE_SAIDA", "2,0000"},      {"AJUSTE_SAIDA_PC", "2,00"},       {"QUANTIDADE_SAIDA", "3,00"}, {"PESO_SAIDA", "12,000"},
       {"QTDE_NF_COMPLEMENTO", "2,00"}, {"PESO_NF_COMPLEMENTO", "1,2500"}, {"QTDE_NF_DEVOLUCAO", "1,00"}, {"PESO_NF_DEVOLUCAO", "0,7500"},
       {"DIFERENCA_QTDE", "1,00"},      {"DIFERENCA_PESO", "5,5000"}};
+  // What went out shows instead of the complement, the return and the tolerance on an
+  // occurrence-report invoice's conference; every other band shows on any.
+  const auto saida = [](const char* campo) {
+    return QLatin1String(campo) == QLatin1String("QUANTIDADE_SAIDA") || QLatin1String(campo) == QLatin1String("PESO_SAIDA");
+  };
+  const auto soSemBoletim = [](const char* campo) {
+    return QLatin1String(campo).contains(QLatin1String("NF_COMPLEMENTO")) || QLatin1String(campo).contains(QLatin1String("NF_DEVOLUCAO"));
+  };
   for (const auto& [campo, texto] : mestre)
-    EXPECT_EQ(g->rowText(0, colunaDe(g, campo)), QString::fromLatin1(texto)) << campo;
+    if (!saida(campo))
+      EXPECT_EQ(g->rowText(0, colunaDe(g, campo)), QString::fromLatin1(texto)) << campo;
+  EXPECT_EQ(colunaDe(g, "QUANTIDADE_SAIDA"), -1);
+  EXPECT_EQ(colunaDe(g, "PESO_SAIDA"), -1);
+  d->solicita_boletim_ocorrencia = 1;
+  d->arrumaBandasRecepcaoFisica();
+  for (const auto& [campo, texto] : mestre)
+    if (soSemBoletim(campo))
+      EXPECT_EQ(colunaDe(g, campo), -1) << campo;
+    else
+      EXPECT_EQ(g->rowText(0, colunaDe(g, campo)), QString::fromLatin1(texto)) << campo;
+  EXPECT_EQ(colunaDe(g, "TOLERANCIA_DESC"), -1);
+  EXPECT_TRUE(g->bands().contains(QStringLiteral("NF Saída")));
+  EXPECT_FALSE(g->bands().contains(QStringLiteral("NF Compl.")));
+  EXPECT_FALSE(g->bands().contains(QStringLiteral("NF Dev.")));
 
   TcxGridDBTableView* det = d->grdRecepcaoFisicaDet;
   ASSERT_EQ(det->rowCount(), 2);
@@ -174,6 +200,87 @@ TEST_F(ConferenciaTest, RecepcaoFisicaTodasAsFontes) {
       {1, "QTDE_AJUSTE_ENTRADA", "0,000"}, {1, "QTDE_AJUSTE_SAIDA", "2,000"}};
   for (const auto& [linha, campo, texto] : produtos)
     EXPECT_EQ(det->rowText(linha, colunaDe(det, campo)), QString::fromLatin1(texto)) << linha << " " << campo;
+}
+
+// The category decides the conference: without a reception it stays hidden; a reception of
+// materials counts quantities (no piece columns, the weights read "Quantidade"); an occurrence-report
+// category shows what went out in place of the complement, the return and the tolerance while
+// "Conferência" is the tab. Products without a composition show no detail.
+TEST_F(ConferenciaTest, CategoriaDecideARecepcao) {
+  categoria(5, "Devolução com boletim", {QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA=1"), QStringLiteral("POSSUI_RECEPCAO_MATERIAL=1")});
+  categoria(6, "Recepção física", {QStringLiteral("POSSUI_RECEPCAO_FISICA=1")});
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (100, 'Picanha')");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL)"
+       " VALUES (501, 5001, 'Picanha peça', 'KG', 100)");
+  const struct {
+    int categoria;
+    bool grupo, pecas;
+    const char* titulo;
+    bool saida;
+  } casos[] = {{1, false, true, "Kg", false}, {5, true, false, "Quantidade", true}, {6, true, true, "Kg", false}};
+  int seq = 0;
+  for (const auto& c : casos) {
+    ++seq;
+    nota(seq, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=%1").arg(c.categoria)});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE,"
+                        " UNIDADE_ENTRADA, VALOR_TOTAL) VALUES (%1, %1, 100, 10, 'KG', 100)")
+             .arg(seq));
+  }
+  abreLista();
+  seq = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.categoria);
+    ++seq;
+    posiciona(seq);
+    q().edit();
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->PageControl1->setActivePage(d->TS_Conferencia);
+    d->PageControl1Change(d->PageControl1);
+    TcxGridDBBandedTableView* g = d->grdRecepcaoFisica;
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(!d->grpRecepcaoFisica->isHidden(), c.grupo);
+    EXPECT_TRUE(d->grdRecepcaoFisicaDet->isHidden());
+    for (const char* pecas : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+      EXPECT_EQ(colunaDe(g, pecas) >= 0, c.pecas && !(c.saida && QLatin1String(pecas).contains(QLatin1String("_NF_")))) << pecas;
+    EXPECT_EQ(colunaDe(g, "QTDE_REFATURAMENTO") >= 0, true);
+    for (const char* peso : {"PESO_NOTA", "PESO_RECEPCAO", "AJUSTE_ENTRADA", "DIFERENCA_PESO"})
+      EXPECT_EQ(g->column(colunaDe(g, peso))->Title, QString::fromLatin1(c.titulo)) << peso;
+    EXPECT_EQ(g->bands().contains(QStringLiteral("NF Saída")), c.saida);
+    EXPECT_EQ(colunaDe(g, "PESO_SAIDA") >= 0, c.saida);
+    EXPECT_EQ(g->bands().contains(QStringLiteral("NF Compl.")), !c.saida);
+    EXPECT_EQ(g->bands().contains(QStringLiteral("NF Dev.")), !c.saida);
+    EXPECT_EQ(colunaDe(g, "TOLERANCIA_DESC") >= 0, !c.saida);
+    // Away from "Conferência" the occurrence-report bands go.
+    d->PageControl1->setActivePage(d->TS_Itens);
+    d->PageControl1Change(d->PageControl1);
+    EXPECT_FALSE(g->bands().contains(QStringLiteral("NF Saída")));
+    EXPECT_TRUE(g->bands().contains(QStringLiteral("NF Compl.")));
+    q().cancel();
+  }
+}
+
+// Closing the invoice refreshes the reception conference on screen.
+TEST_F(ConferenciaTest, FecharAtualizaARecepcao) {
+  exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (100, 'Picanha')");
+  nota(1, {QStringLiteral("ID_RECEPCAO_PRODUTO=1")});
+  exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, UNIDADE_ENTRADA,"
+       " VALOR_TOTAL) VALUES (1, 1, 100, 10, 'KG', 100)");
+  exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE, PESO, ID_RECEPCAO_PRODUTO)"
+       " VALUES (1, 100, 9.6, 9.6, 1)");
+  TF_Nota_Entrada_Detalhe_Novo* d = abreConferencia(1);
+  TcxGridDBBandedTableView* g = d->grdRecepcaoFisica;
+  ASSERT_EQ(g->rowCount(), 1);
+  EXPECT_EQ(g->rowText(0, colunaDe(g, "PESO_RECEPCAO")), QStringLiteral("9,6000"));
+  // The rest of the goods is weighed meanwhile.
+  exec("UPDATE ZORDA_VEN.ITEM_RECEPCAO_PRODUTO SET QUANTIDADE = 10, PESO = 10");
+  ScriptedMessages script;
+  d->b_conferir_notaClick(d->b_conferir_nota);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(coluna(1, "SITUACAO"), QStringLiteral("F"));
+  EXPECT_EQ(g->rowText(0, colunaDe(g, "PESO_RECEPCAO")), QStringLiteral("10,0000"));
+  EXPECT_EQ(g->rowText(0, colunaDe(g, "DIFERENCA_PESO")), QStringLiteral("0,0000"));
 }
 
 // Without the console the purchase tabs stay hidden and changing the inner page reloads nothing.
@@ -208,6 +315,11 @@ TEST_F(ConferenciaTest, ConsoleDeDivergencias) {
   exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA,"
        " TIPO_DIVERGENCIA, ID_OCORRENCIAS_COMPRAS, JUSTIFICATIVA, SITUACAO, USUARIO_CRIACAO, USUARIO_APROVACAO)"
        " VALUES (42, 32, 13, 'NF', 7, 'Fornecedor emite o complemento', 'A', 'COMPRAS', 'GERENTE')");
+  // A physical-reception divergence resolved by the same occurrence: its kind has no description.
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, DESCRICAO, TIPO, TIPO_DIVERGENCIA,"
+       " SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (14, 'Peso recebido menor', 'A', 'RF', 1, 'P')");
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA,"
+       " TIPO_DIVERGENCIA, ID_OCORRENCIAS_COMPRAS, SITUACAO) VALUES (43, 32, 14, 'RF', 7, 'A')");
   TF_Nota_Entrada_Detalhe_Novo* d = abreConferencia(1);
   EXPECT_TRUE(d->TS_DivergenciasCompra->TabVisible());
   EXPECT_TRUE(d->TS_DivergenciasResolvidas->TabVisible());
@@ -226,7 +338,9 @@ TEST_F(ConferenciaTest, ConsoleDeDivergencias) {
 
   pagina(d, d->TS_DivergenciasResolvidas);
   TcxGridDBBandedTableView* r = d->grdItensOcorrencias;
-  ASSERT_EQ(r->rowCount(), 1);
+  ASSERT_EQ(r->rowCount(), 2);
+  EXPECT_EQ(r->rowText(1, 0), QString());
+  EXPECT_EQ(r->rowText(1, 1), QStringLiteral("Peso recebido menor"));
   EXPECT_TRUE(r->bands().contains(QStringLiteral("Ocorrência de Resolução")));
   const QStringList esperado{QStringLiteral("Nota Entrada x Físico"), QStringLiteral("Peso menor que o físico"), QStringLiteral("7"),
                              QStringLiteral("Nota complementar do fornecedor"), QStringLiteral("Fornecedor emite o complemento"),

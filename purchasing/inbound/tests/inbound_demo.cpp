@@ -138,10 +138,14 @@ TEST_F(DemoNotaEntradaTest, ConferenciaTodasAsFontes) {
     ASSERT_EQ(g->rowCount(), 1);
     const QList<std::pair<const char*, const char*>> esperado{
         {"PESO_RECEPCAO", "22,0000"},   {"PESO_REFATURAMENTO", "1,0000"}, {"AJUSTE_ENTRADA", "0,2500"},
-        {"AJUSTE_SAIDA_PC", "2,00"},    {"PESO_SAIDA", "0,000"},         {"PESO_NF_COMPLEMENTO", "2,0000"},
+        {"AJUSTE_SAIDA_PC", "2,00"},    {"PESO_NF_COMPLEMENTO", "2,0000"},
         {"PESO_NF_DEVOLUCAO", "1,5000"}, {"DIFERENCA_PESO", "4,2500"}};
     for (const auto& [campo, texto] : esperado)
       EXPECT_EQ(g->rowText(0, g->columnOfField(QLatin1String(campo))), QString::fromLatin1(texto)) << campo;
+    // A purchase, not an occurrence report: what went out does not show.
+    EXPECT_EQ(g->columnOfField(QStringLiteral("PESO_SAIDA")), -1);
+    EXPECT_FALSE(d.grpRecepcaoFisica->isHidden());
+    EXPECT_FALSE(d.grdRecepcaoFisicaDet->isHidden());
     EXPECT_EQ(d.grdRecepcaoFisicaDet->rowCount(), 2);
     foto(d, "inbound_conferencia_fontes");
     d.Close();
