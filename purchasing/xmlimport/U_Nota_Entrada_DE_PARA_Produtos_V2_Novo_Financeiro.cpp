@@ -143,15 +143,20 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCodigo(int tipo) {
     lista = listaDaGrade(tipo);
     if (lista.isEmpty()) return {};
   }
+  const QVariant escolhido = abrePesquisa(lista);
+  if (escolhido.typeId() == QMetaType::Double) return numero(escolhido.toDouble());
+  return escolhido.toString();
+}
+
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abrePesquisa(const QString& sql) {
   framework::TF_PesquisaGlobal5* pesquisa = framework::F_PesquisaGlobal5.get();
   if (!pesquisa) {
     if (!pesquisa_) pesquisa_ = new framework::TF_PesquisaGlobal5(this);
     pesquisa = pesquisa_;
   }
-  const QVariant escolhido = pesquisa->Open(lista, 1, 2, 3, framework::pgWordSearch);
-  if (!escolhido.isValid() || escolhido.isNull()) return {};
-  if (escolhido.typeId() == QMetaType::Double) return numero(escolhido.toDouble());
-  return escolhido.toString();
+  const QVariant escolhido = pesquisa->Open(sql, 1, 2, 3, framework::pgWordSearch);
+  if (!escolhido.isValid() || escolhido.isNull()) return QString();
+  return escolhido;
 }
 
 // ---- titles

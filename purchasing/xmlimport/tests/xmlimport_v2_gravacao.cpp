@@ -185,6 +185,23 @@ TEST_F(GravacaoGeracao2, ACreditTakenRunsTheUnitCostPassInsideTheSave) {
   EXPECT_EQ(entregues, custos);
 }
 
+// A CT-e whose charges have no import parameter (any more) teaches one per save: the first item
+// written, under its own charge's description, not another charge's.
+TEST_F(GravacaoGeracao2, ACTeTeachesOneParameterUnderItsOwnChargesDescription) {
+  planoDoTransportador();
+  prepara(kCTe, QStringLiteral("CTE"));
+  ASSERT_EQ(form->RxMemoryData.recordCount(), 2);
+  exec("DELETE FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE");
+  ScriptedMessages script;
+  script.expectMessage(kSucessoCTe);
+  liberaChaveDosLancados();
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_CATEGORIA_ENTRADA || ',' || MATERIAL_DESCRICAO_DE || ',' || CODIGO_MATERIAL || ',' ||"
+                   " UNIDADE_MEDIDA || ',' || CST_ICMS, ' ') WITHIN GROUP (ORDER BY 1) FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE"),
+            QStringLiteral("1,FRETE PESO,590,UN,090"));
+}
+
 // The XML text is kept with the invoice only below 5000 characters.
 TEST_F(GravacaoGeracao2, TheXmlIsKeptWholeHoweverLong) {
   for (const int tamanho : {4999, 5000, 20000}) {
