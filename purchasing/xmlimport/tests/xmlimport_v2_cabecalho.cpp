@@ -423,6 +423,37 @@ TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
   EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
 }
 
+// F3 in the titles' supplier cell and in the distribution's account and cost-object cells opens their
+// lookups; elsewhere it does nothing.
+TEST_F(GradeGeracao2, F3OpensTheLookupsOfTheTitlesAndTheDistribution) {
+  const auto f3 = [](zorda::ui::TcxGridDBTableView* grade, const char* campo) {
+    int key = zorda::ui::VK_F3;
+    grade->OnCellKeyDown(grade, grade->columnOfField(QString::fromLatin1(campo)), key);
+    return key;
+  };
+  ASSERT_FALSE(form->RxMTitulos.isEmpty());
+  EXPECT_EQ(oferece([&] { EXPECT_EQ(f3(form->cxGrid2, "Fornecedor"), 0); }, QStringLiteral("30")), (QStringList{"10", "30"}));
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Transportes Serra Azul Ltda"));
+  form->RxMTitulos.post();
+  {
+    ScriptedMessages nada;
+    EXPECT_EQ(f3(form->cxGrid2, "Valor"), zorda::ui::VK_F3);
+    EXPECT_TRUE(nada.modalForms.isEmpty());
+  }
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  form->BIncluirDistribuicao->Click();
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (80, 'Abate', 1)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', USER)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (80, 1)");
+  EXPECT_EQ(oferece([&] { EXPECT_EQ(f3(form->cxGrid5, "CodigoObjetoCusto"), 0); }, QStringLiteral("80")), QStringList{"80"});
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Abate"));
+  EXPECT_EQ(oferece([&] { EXPECT_EQ(f3(form->cxGrid5, "CodigoContaContabil"), 0); }), QStringList{});
+}
+
 // The unit button: the units the row's material converts into; the one chosen brings its factor and
 // the converted quantity.
 TEST_F(GradeGeracao2, TheUnitButtonBringsTheFactorOfTheChosenUnit) {
