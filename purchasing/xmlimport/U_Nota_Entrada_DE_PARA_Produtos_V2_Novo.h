@@ -204,7 +204,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   // The cost of the listed orders' items of the material shared by account and cost object into the
   // current row's distribution (nothing when the material has lines already).
   void geraDistribuicaoCustoProduto(double material);
-  // Every direct-application row without distribution lines takes them from the orders (the save).
+  // With no distribution line yet, every direct-application row takes its lines from the orders (the save).
   void geraDistribuicaoCustoOrdemCompra();
   void B_NovoClick(ui::TComponent* Sender) override;
   data::Query Q_Divergencia;
@@ -226,6 +226,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   // The lookups of suppliers (6), accounts the row's material allows (8) and the user's cost objects
   // (9, narrowed to the account's own when it has several): the chosen code, or "".
   QString pesquisaCodigo(int tipo);
+  // The word-search lookup on a list: the chosen row's first column, or "" when nothing was chosen.
+  QVariant abrePesquisa(const QString& sql);
   void sbInserirTituloClick(ui::TComponent* Sender);
   void sbExcluirTituloClick(ui::TComponent* Sender);
   void cxGrid2DBTableView1FornedeorPropertiesButtonClick(ui::TComponent* Sender);
@@ -260,6 +262,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public framework::TF_DetailGrid
   void botaoDaColuna(const QString& campo);
   void botaoImposto(int tipo, const char* campo);
   QString listaDaGrade(int tipo);
+  void distribuiRateio(const QString& consulta, const QStringList& ordens, double material);
   QImage logotipo_;
   bool logotipoCarregado_ = false;
   framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;

@@ -154,10 +154,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoProduto(doub
     if (RxMDistribuicaoCusto.fieldByName(QStringLiteral("ProdutoPara")).asString().trimmed().toLongLong() == codigo.toLongLong()) return;
   const QStringList ordens = ordensListadas();
   if (ordens.isEmpty()) return;
+  distribuiRateio(sql::Q_RateioOrdemCompra, ordens, material);
+}
+
+// The listed orders' cost of the material, shared by account and cost object, as lines of the current
+// item row.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiRateio(const QString& consulta, const QStringList& ordens, double material) {
   // Every order of the list bound as its own value.
   QStringList marcas;
   for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
-  Comando rateio(QString(sql::Q_RateioOrdemCompra).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+  Comando rateio(QString(consulta).replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
   rateio("CODIGO_MATERIAL", material);
   for (int i = 0; i < ordens.size(); ++i) rateio(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
   data::Query& q = rateio.query();
@@ -185,13 +191,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoProduto(doub
   q.close();
 }
 
+// Only a distribution nobody started is taken from the orders: then every direct-application row gets
+// its own lines (two rows of one material each their share), from the orders' cost allocation when the
+// orders are direct ones, else from their purchase requests.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoOrdemCompra() {
-  if (ordensListadas().isEmpty() || RxMemoryData.isEmpty()) return;
+  RxMDistribuicaoCusto.setFiltered(false);
+  const QStringList ordens = ordensListadas();
+  if (!RxMDistribuicaoCusto.isEmpty() || ordens.isEmpty() || RxMemoryData.isEmpty()) return;
+  const QString& consulta = ordemCompraDireta ? sql::Q_RateioOrdemCompraDireta : sql::Q_RateioOrdemCompra;
   const data::Bookmark atual = RxMemoryData.bookmark();
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
-    if (RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1 &&
-        !RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString().isEmpty())
-      geraDistribuicaoCustoProduto(RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asFloat());
+    if (RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1)
+      distribuiRateio(consulta, ordens, RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asFloat());
   if (RxMemoryData.bookmarkValid(atual)) RxMemoryData.gotoBookmark(atual);
 }
 

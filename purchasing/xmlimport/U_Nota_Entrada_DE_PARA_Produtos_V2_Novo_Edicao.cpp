@@ -57,7 +57,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::botaoDaColuna(const QString& camp
     if (unidade.isEmpty()) return;
     editaItem();
     RxMemoryData.fieldByName(campo).setAsString(unidade);
-    RxMemoryData.post();
+    // The factor follows the unit chosen, as far as the material converts into it.
+    const QString material = RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asString();
+    if (!material.isEmpty()) AtualizaFatorConversao(material, unidade);
+    if (RxMemoryData.state() != data::DataSetState::Browse) RxMemoryData.post();
     return;
   }
   const struct {

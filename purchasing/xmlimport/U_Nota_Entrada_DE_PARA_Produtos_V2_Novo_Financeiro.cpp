@@ -59,6 +59,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
     const ui::TColumn* col = cxGrid2->column(c);
     if (col && col->FieldName == QLatin1String("Fornecedor")) cxGrid2DBTableView1FornedeorPropertiesButtonClick(cxGrid2);
   };
+  // F3 in a button cell presses its button.
+  const auto f3 = [](ui::TcxGridDBTableView* grade) {
+    grade->OnCellKeyDown = [grade](ui::TComponent* s, int c, int& key) {
+      const ui::TColumn* col = grade->column(c);
+      if (key != ui::VK_F3 || !col || !col->CellButton || !grade->OnCellButtonClick) return;
+      key = 0;
+      grade->OnCellButtonClick(s, c);
+    };
+  };
+  f3(cxGrid2);
   sbInserirTitulo->OnClick = [this](ui::TComponent* s) { sbInserirTituloClick(s); };
   sbExcluirTitulo->OnClick = [this](ui::TComponent* s) { sbExcluirTituloClick(s); };
   RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).onChange = [this](data::Field&) {
@@ -78,6 +88,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
     if (col->FieldName == QLatin1String("CodigoContaContabil")) cxGrid5DBCodigoContaContabilPropertiesButtonClick(s);
     if (col->FieldName == QLatin1String("CodigoObjetoCusto")) cxGrid5DBCodObjetoCustoPropertiesButtonClick(s);
   };
+  f3(cxGrid5);
   BIncluirDistribuicao = new ui::TcxButton(this, GBDistribuicao, QStringLiteral("BIncluirDistribuicao"),
                                            QStringLiteral("Inclui Distribuição Financeira"));
   BExcluirDistribuicao = new ui::TcxButton(this, GBDistribuicao, QStringLiteral("BExcluirDistribuicao"),
@@ -143,15 +154,20 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::pesquisaCodigo(int tipo) {
     lista = listaDaGrade(tipo);
     if (lista.isEmpty()) return {};
   }
+  const QVariant escolhido = abrePesquisa(lista);
+  if (escolhido.typeId() == QMetaType::Double) return numero(escolhido.toDouble());
+  return escolhido.toString();
+}
+
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abrePesquisa(const QString& sql) {
   framework::TF_PesquisaGlobal5* pesquisa = framework::F_PesquisaGlobal5.get();
   if (!pesquisa) {
     if (!pesquisa_) pesquisa_ = new framework::TF_PesquisaGlobal5(this);
     pesquisa = pesquisa_;
   }
-  const QVariant escolhido = pesquisa->Open(lista, 1, 2, 3, framework::pgWordSearch);
-  if (!escolhido.isValid() || escolhido.isNull()) return {};
-  if (escolhido.typeId() == QMetaType::Double) return numero(escolhido.toDouble());
-  return escolhido.toString();
+  const QVariant escolhido = pesquisa->Open(sql, 1, 2, 3, framework::pgWordSearch);
+  if (!escolhido.isValid() || escolhido.isNull()) return QString();
+  return escolhido;
 }
 
 // ---- titles

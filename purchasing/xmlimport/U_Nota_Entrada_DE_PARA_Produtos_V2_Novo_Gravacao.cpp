@@ -128,6 +128,9 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   // from the listed purchase orders.
   RxMDistribuicaoCusto.setFiltered(false);
   geraDistribuicaoCustoOrdemCompra();
+  // Walking the item rows lets the box filter the lines on a row's material again: every line is
+  // copied, whichever row the grid ends on.
+  RxMDistribuicaoCusto.setFiltered(false);
   RxMDistribuicaoCustoAux.emptyTable();
   for (RxMDistribuicaoCusto.first(); !RxMDistribuicaoCusto.eof(); RxMDistribuicaoCusto.next()) {
     RxMDistribuicaoCustoAux.append();

@@ -123,8 +123,9 @@ inline const QString Q_AlmoxarifadoEstoque = QStringLiteral(
     "           M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
     "  FROM ZORDA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
 
+// The material's own unit converts by 1 without a row of its own (the view).
 inline const QString Q_FatorConversao = QStringLiteral(
-    "SELECT FATOR_CONVERSAO FROM ZORDA_MAT.CONVERSAO_UNIDADE\n"
+    "SELECT FATOR_CONVERSAO FROM ZORDA_MAT.V_CONVERSAO_UNIDADE\n"
     " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE");
 
 // The direct flag of the first purchase order whose year "/" number is the memo line.

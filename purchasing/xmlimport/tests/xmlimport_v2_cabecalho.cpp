@@ -423,6 +423,117 @@ TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
   EXPECT_FALSE(form->GBDistribuicao->isVisibleTo(form));
 }
 
+// F3 in the titles' supplier cell and in the distribution's account and cost-object cells opens their
+// lookups; elsewhere it does nothing.
+TEST_F(GradeGeracao2, F3OpensTheLookupsOfTheTitlesAndTheDistribution) {
+  const auto f3 = [](zorda::ui::TcxGridDBTableView* grade, const char* campo) {
+    int key = zorda::ui::VK_F3;
+    grade->OnCellKeyDown(grade, grade->columnOfField(QString::fromLatin1(campo)), key);
+    return key;
+  };
+  ASSERT_FALSE(form->RxMTitulos.isEmpty());
+  EXPECT_EQ(oferece([&] { EXPECT_EQ(f3(form->cxGrid2, "Fornecedor"), 0); }, QStringLiteral("30")), (QStringList{"10", "30"}));
+  EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Transportes Serra Azul Ltda"));
+  form->RxMTitulos.post();
+  {
+    ScriptedMessages nada;
+    EXPECT_EQ(f3(form->cxGrid2, "Valor"), zorda::ui::VK_F3);
+    EXPECT_TRUE(nada.modalForms.isEmpty());
+  }
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  form->BIncluirDistribuicao->Click();
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES (80, 'Abate', 1)");
+  exec("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, 'Ana', USER)");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (80, 1)");
+  EXPECT_EQ(oferece([&] { EXPECT_EQ(f3(form->cxGrid5, "CodigoObjetoCusto"), 0); }, QStringLiteral("80")), QStringList{"80"});
+  EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Abate"));
+  EXPECT_EQ(oferece([&] { EXPECT_EQ(f3(form->cxGrid5, "CodigoContaContabil"), 0); }), QStringList{});
+}
+
+// The unit button: the units the row's material converts into; the one chosen brings its factor and
+// the converted quantity.
+TEST_F(GradeGeracao2, TheUnitButtonBringsTheFactorOfTheChosenUnit) {
+  exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'Caixa')");
+  exec("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('FD', 'Fardo')");
+  exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) VALUES (501, 'CX', 12)");
+  exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) VALUES (502, 'FD', 6)");
+  auto& rows = form->RxMemoryData;
+  rows.edit();
+  rows.fieldByName(QStringLiteral("ProdutoQtde")).setAsFloat(2);
+  rows.fieldByName(QStringLiteral("UnidadeMedida")).setAsString(QStringLiteral("UN"));
+  rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+  // The material's own unit converts by 1 without a conversion row.
+  EXPECT_EQ(campo("UnidadeMaterial"), QStringLiteral("UN"));
+  EXPECT_EQ(rows.fieldByName(QStringLiteral("FatorConversao")).asFloat(), 1);
+  EXPECT_EQ(rows.fieldByName(QStringLiteral("QuantidadeConvertida")).asFloat(), 2);
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  const int coluna = grade->columnOfField(QStringLiteral("UnidadeMaterial"));
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(oferece([&] { grade->OnCellButtonClick(grade, coluna); }, QStringLiteral("CX")), QStringList{"CX"});
+  EXPECT_EQ(campo("UnidadeMaterial"), QStringLiteral("CX"));
+  EXPECT_EQ(rows.fieldByName(QStringLiteral("FatorConversao")).asFloat(), 12);
+  EXPECT_EQ(rows.fieldByName(QStringLiteral("QuantidadeConvertida")).asFloat(), 24);
+  EXPECT_EQ(rows.state(), zorda::data::DataSetState::Browse);
+}
+
+// The save's distribution from the listed orders: only while no line was started; then every
+// direct-application row its own share (two rows of one material each theirs), from the orders' cost
+// allocation when they are direct orders, else from their purchase requests.
+TEST_F(GradeGeracao2, TheSavesDistributionFromOrdersGivesEveryDirectRowItsShare) {
+  for (const char* e : {"(41, 'Limpeza')", "(42, 'Manutencao')", "(43, 'Direta A')", "(44, 'Direta B')"})
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES %1").arg(QLatin1String(e)));
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 10, 41, 0}, {502, 20, 42, 0}});
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, VALOR) VALUES (1, 11, 43, 75)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, VALOR) VALUES (2, 12, 44, 25)");
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  auto& rows = form->RxMemoryData;
+  const auto material = [&](const char* codigo) {
+    rows.edit();
+    rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QString::fromLatin1(codigo));
+    if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+  };
+  material("502");
+  for (const auto& [id, codigo, valor] : {std::tuple{2, "502", 30.0}, std::tuple{3, "501", 50.0}}) {
+    rows.append();
+    rows.fieldByName(QStringLiteral("id_item")).setAsInteger(id);
+    rows.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(valor);
+    rows.post();
+    material(codigo);
+  }
+  const auto linhas = [this] {
+    auto& d = form->RxMDistribuicaoCusto;
+    QStringList l;
+    for (d.first(); !d.eof(); d.next())
+      l << QStringLiteral("%1 %2 %3 %4")
+               .arg(d.fieldByName(QStringLiteral("id_item")).asInteger())
+               .arg(d.fieldByName(QStringLiteral("ProdutoPara")).asString(), d.fieldByName(QStringLiteral("CodigoContaContabil")).asString(),
+                    QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2));
+    l.sort();
+    return l;
+  };
+  form->verificaOrdemCompraDireta();
+  ASSERT_EQ(form->ordemCompraDireta, 0);
+  form->geraDistribuicaoCustoOrdemCompra();
+  EXPECT_EQ(linhas(), (QStringList{"1 502 41 30.00", "1 502 42 60.00", "2 502 41 10.00", "2 502 42 20.00"}));
+  // A distribution already started is left as it is.
+  form->RxMDistribuicaoCusto.first();
+  form->RxMDistribuicaoCusto.deleteRecord();
+  form->geraDistribuicaoCustoOrdemCompra();
+  EXPECT_EQ(linhas().size(), 3);
+  // Direct orders share by their own cost allocation.
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET DIRETA = 1");
+  form->verificaOrdemCompraDireta();
+  ASSERT_EQ(form->ordemCompraDireta, 1);
+  form->RxMDistribuicaoCusto.emptyTable();
+  form->geraDistribuicaoCustoOrdemCompra();
+  EXPECT_EQ(linhas(), (QStringList{"1 502 43 67.50", "1 502 44 22.50", "2 502 43 22.50", "2 502 44 7.50"}));
+}
+
 // A material typed in the "Código" cell of the "Material" band refreshes every row once the material
 // reaction accepted it; a direct-application row takes its distribution from the listed orders.
 TEST_F(GradeGeracao2, ATypedMaterialRefreshesEveryRow) {

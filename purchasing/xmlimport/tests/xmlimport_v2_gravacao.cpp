@@ -185,6 +185,23 @@ TEST_F(GravacaoGeracao2, ACreditTakenRunsTheUnitCostPassInsideTheSave) {
   EXPECT_EQ(entregues, custos);
 }
 
+// A CT-e whose charges have no import parameter (any more) teaches one per save: the first item
+// written, under its own charge's description, not another charge's.
+TEST_F(GravacaoGeracao2, ACTeTeachesOneParameterUnderItsOwnChargesDescription) {
+  planoDoTransportador();
+  prepara(kCTe, QStringLiteral("CTE"));
+  ASSERT_EQ(form->RxMemoryData.recordCount(), 2);
+  exec("DELETE FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE");
+  ScriptedMessages script;
+  script.expectMessage(kSucessoCTe);
+  liberaChaveDosLancados();
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_CATEGORIA_ENTRADA || ',' || MATERIAL_DESCRICAO_DE || ',' || CODIGO_MATERIAL || ',' ||"
+                   " UNIDADE_MEDIDA || ',' || CST_ICMS, ' ') WITHIN GROUP (ORDER BY 1) FROM ZORDA_MAT.PARAMETRO_IMPORT_XML_CTE"),
+            QStringLiteral("1,FRETE PESO,590,UN,090"));
+}
+
 // The XML text is kept with the invoice only below 5000 characters.
 TEST_F(GravacaoGeracao2, TheXmlIsKeptWholeHoweverLong) {
   for (const int tamanho : {4999, 5000, 20000}) {
@@ -397,6 +414,50 @@ TEST_F(GravacaoGeracao2, ListedOrdersAreDeliveredAndDistributeTheDirectRows) {
                    " FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE"),
             QStringLiteral("61@") + nota);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), QStringLiteral("1"));
+}
+
+// Two direct-application materials of the listed order: each keeps its own lines through the save's
+// check, whichever row the grid stands on.
+TEST_F(GravacaoGeracao2, TwoDirectMaterialsEachCarryTheirDistributionIntoTheSave) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Cozinha')");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, DIRETA) VALUES (61, 2016, 61, 'OC-61', 1, 'S', 1, 10, DATE '2016-11-01', 200, 0)");
+  for (const char* i : {"(611, 61, 2016, 61, 502, 10, 0, 10, 100, 1)", "(612, 61, 2016, 61, 501, 10, 0, 10, 100, 1)"})
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+                        " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES %1")
+             .arg(QLatin1String(i)));
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO) VALUES (611, 611, 2, 41)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO) VALUES (612, 612, 2, 42)");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL IN (501, 502)");
+  // The salt's freight stays out of the distribution's comparison (the net value leaves it out too).
+  const auto semFrete = [this] {
+    ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("ProdutoPara"), QStringLiteral("501")));
+    form->RxMemoryData.edit();
+    form->RxMemoryData.fieldByName(QStringLiteral("ValorFrete")).setAsFloat(0);
+    form->RxMemoryData.post();
+  };
+  prepara(kNFe, QStringLiteral("NFE"));
+  semFrete();
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2016/61")});
+  for (const char* material : {"501", "502"}) {
+    SCOPED_TRACE(material);
+    ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("ProdutoPara"), QString::fromLatin1(material)));
+    ScriptedMessages script;
+    script.expectMessage(kSucessoNFe);
+    liberaChaveDosLancados();
+    EXPECT_NO_THROW(form->B_GravaClick(form->B_Grava));
+    EXPECT_EQ(script.verify(), QString());
+    const QString nota = QString::number(form->SequencialNotaEntrada, 'g', 15);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_MATERIAL || '=' || CODIGO_EMPENHO, ' ') WITHIN GROUP (ORDER BY CODIGO_MATERIAL)"
+                                    " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") + nota),
+              QStringLiteral("501=42 502=41"));
+    form->Free();
+    form = new Form(&app);
+    prepara(kNFe, QStringLiteral("NFE"));
+    semFrete();
+    form->Memo_OrdemCompra->setLines({QStringLiteral("2016/61")});
+  }
 }
 
 // Checks before the transaction: a message with its focus, nothing written, no transaction.
