@@ -535,6 +535,8 @@ class PatrimonioNovoItemTest : public PatrimonioItemTest {
         digita(e.DBValorCredito, 100);
         e.bGerarParcelas->Click();
         EXPECT_EQ(parcelas(int(f("SEQUENCIAL_ITEM_ENTRADA").asFloat())), QStringLiteral("48:1000000"));
+        // Written by "Gerar Parcelas" with its asset data: the assets are there already.
+        EXPECT_EQ(scalar(unidades), QLatin1String(c.codigos));
       }
       fecha(e, script);
     });
