@@ -7,8 +7,8 @@
 // initial code and makes assets only while a row is being inserted, so the assets of such an item
 // have to come from here.
 //
-// ZORDA_MAT.TRG_ITEM_ENTRADA_BEM: after an update of an item (inserts and deletes write nothing)
-// whose invoice's entry category has CONTROLE_PATRIMONIAL = 1 and an OPERACAO_CONTROLE_PATRIMONIAL
+// ZORDA_MAT.TRG_ITEM_ENTRADA_BEM: after an update of an item (an insert writes nothing) whose
+// invoice's entry category has CONTROLE_PATRIMONIAL = 1 and an OPERACAO_CONTROLE_PATRIMONIAL
 // starting with "A" or "T":
 //   1. when the item has no ZORDA_MAT.ITEM_ENTRADA_BEM row, they are made as
 //      ZORDA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(item, QUANTIDADE_UND) makes them;
@@ -18,9 +18,15 @@
 //      ZORDA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM makes them from the item row, with the row's initial
 //      code and VALOR_UNITARIO_ITEM as the value of one unit, numbers left empty passed as 0.
 // An item that already has assets (those the item save made on insert, seeded ones, or the ones this
-// trigger made on an earlier save) keeps them untouched; later changes of the asset data reach them
-// through the editor's own asset update. Mode "R" items and items of categories without asset
-// control write nothing.
+// trigger made on an earlier save) keeps them; later changes of the asset data reach them through the
+// editor's own asset update, which finds them by the initial code. So when a change leaves such an
+// item with a numeric initial code that no asset carries (the user typed another one), its assets
+// are made again from it (ZORDA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM, then INCLUIR_BEM as above), on
+// the same unit rows with their serial numbers: the codes the item shows are then the codes its
+// assets carry. A code another asset holds is left as it is (the editor refuses it on exit).
+// Mode "R" items and items of categories without asset control write nothing on a change.
+// When an item is deleted, the assets that belong to it go with it (EXCLUIR_BEM): the item's save
+// made them, and an asset of an item that no longer exists would keep its codes taken.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
@@ -46,6 +52,10 @@ void bensDoItem(ora::CallContext& c) {
   c.result = Value();
   const Value& item = c.arg(0);
   const Value& itemAntigo = c.arg(1);
+  if (item.isNull() && !itemAntigo.isNull()) {
+    chamaPacote(c.session, "ZORDA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM", {itemAntigo});
+    return;
+  }
   if (item.isNull() || itemAntigo.isNull())
     return;
   // The item with its asset data, only when its category makes assets.
@@ -81,13 +91,20 @@ void bensDoItem(ora::CallContext& c) {
     chamaPacote(c.session, "ZORDA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM", {item, quantidade});
   // 2. The assets, once.
   const Value bens = queryValue(c.session, q("SELECT COUNT(*) FROM ZORDA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :I"), {{q("I"), item}});
-  if (!bens.isNull() && bens.asInteger() > 0)
-    return;
   bool numero = false;
-  if (!linha[2].isNull())
-    linha[2].asText().trimmed().toLongLong(&numero);
-  if (!numero || linha[26].asInteger() != 1)
+  const qint64 inicial = linha[2].isNull() ? 0 : linha[2].asText().trimmed().toLongLong(&numero);
+  if (!bens.isNull() && bens.asInteger() > 0) {
+    // 3. Another initial code, one no asset carries: the assets again, from it.
+    if (!numero)
+      return;
+    const Value comCodigo = queryValue(c.session, q("SELECT COUNT(*) FROM ZORDA_FIS.BEM WHERE CODIGO_BEM = :C"),
+                                       {{q("C"), Value::text(QString::number(inicial))}});
+    if (comCodigo.isNull() || comCodigo.asInteger() > 0)
+      return;
+    chamaPacote(c.session, "ZORDA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM", {item});
+  } else if (!numero || linha[26].asInteger() != 1) {
     return;
+  }
   // INCLUIR_BEM's order: invoice, quantity, item, the asset data, initial code, CIAP credit, ...
   chamaPacote(c.session, "ZORDA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM",
               {linha[0], quantidade, item, linha[3], linha[4], linha[5], linha[6], linha[7], linha[8], linha[9], linha[10], linha[11],

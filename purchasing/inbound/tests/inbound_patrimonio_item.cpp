@@ -620,6 +620,36 @@ TEST_F(PatrimonioItemTest, TheDatabaseMakesAssetsOnlyForAChangedAcquisitionOrTra
             QStringLiteral("80=ok,81=ok"));
 }
 
+// Another initial code given to an item that has its assets makes them again from that code, with the
+// item's data and the units' serial numbers, so the editor's asset update finds them by the code the
+// item shows; deleting the item takes its assets with it.
+TEST_F(PatrimonioItemTest, TheDatabaseFollowsTheItemsCodeAndDeletion) {
+  notaComItem(970, 31, 2, {QStringLiteral("CODIGO_BEM_INICIAL='60'"), QStringLiteral("DESCRICAO_BEM='Balança'")});
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1000 WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA_BEM SET NUMERO_SERIE = 'S-' || ID_ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  const QString unidades = QStringLiteral(
+      "SELECT LISTAGG(B.CODIGO_BEM || '|' || B.DESCRICAO || '|' || CASE WHEN B.NUMERO_SERIE = U.NUMERO_SERIE THEN 'serie' END, ',')"
+      " WITHIN GROUP (ORDER BY U.ID_ITEM_ENTRADA_BEM) FROM ZORDA_MAT.ITEM_ENTRADA_BEM U LEFT JOIN ZORDA_FIS.BEM B ON B.ID_BEM = U.ID_BEM"
+      " WHERE U.SEQUENCIAL_ITEM_ENTRADA = 9701");
+  const QString bens = QStringLiteral("SELECT LISTAGG(CODIGO_BEM, ',') WITHIN GROUP (ORDER BY CODIGO_BEM) FROM ZORDA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  // The units had no serial numbers when the assets were made.
+  EXPECT_EQ(scalar(bens), QStringLiteral("60,61"));
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET CODIGO_BEM_INICIAL = '75', DESCRICAO_BEM = 'Balança 80 t' WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  EXPECT_EQ(scalar(bens), QStringLiteral("75,76"));
+  EXPECT_EQ(scalar(unidades), QStringLiteral("75|Balança 80 t|serie,76|Balança 80 t|serie"));
+  // The same code again, or a code that is no number: the assets stay as they are.
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET DESCRICAO_BEM = 'Outra' WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET CODIGO_BEM_INICIAL = 'FR-1' WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  EXPECT_EQ(scalar(unidades), QStringLiteral("75|Balança 80 t|serie,76|Balança 80 t|serie"));
+  // A repair's item tied to an asset of another item leaves that asset alone when it goes.
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '70', 'Trator', 1, 990)");
+  notaComItem(980, 33, 1, {QStringLiteral("ID_BEM=900")});
+  exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9801");
+  exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_BEM, ',') WITHIN GROUP (ORDER BY CODIGO_BEM) FROM ZORDA_FIS.BEM")), QStringLiteral("70"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
