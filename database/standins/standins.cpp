@@ -137,6 +137,7 @@ void registerStandins() {
     standins::registerZordaMatPkgLoteValidade(registry);
     standins::registerZordaMatPkgItemEntradaBem(registry);
     standins::registerZordaMatPkgItemEntradaBemCiap(registry);
+    standins::registerZordaMatTrgItemEntradaBem(registry);
     standins::registerZordaNfeDescricaoSituacaoTelas(registry);
     standins::registerZordaFisPkgMde(registry);
     standins::registerZordaFisImpostosNota(registry);

@@ -89,6 +89,7 @@ void registerZordaMatPkgItemEntrada(ora::Registry& registry);
 void registerZordaMatPkgLoteValidade(ora::Registry& registry);
 void registerZordaMatPkgItemEntradaBem(ora::Registry& registry);
 void registerZordaMatPkgItemEntradaBemCiap(ora::Registry& registry);
+void registerZordaMatTrgItemEntradaBem(ora::Registry& registry);
 void registerZordaNfeDescricaoSituacaoTelas(ora::Registry& registry);
 void registerZordaFisPkgMde(ora::Registry& registry);
 void registerZordaFisImpostosNota(ora::Registry& registry);

@@ -2,7 +2,8 @@
 // asset code and a code another item holds, the assets made by GerarBem, the CIAP instalments of an
 // acquisition (48 of credit / 48) and of a transfer (12, edited one by one, their sum checked to 4
 // decimals), the unit credit against the unit price, unticking "Gerar CIAP", the assets handed to the
-// locations' cost objects at close, and the model lookup without a brand.
+// locations' cost objects at close, the model lookup without a brand, and the assets a new item typed
+// on the tab gets from the database once it is saved with them.
 #include "inboundtest.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -444,6 +445,209 @@ TEST_F(PatrimonioItemTest, TheModelLookupNeedsABrand) {
     EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("DESC_MODELO_BEM")).asString(), QStringLiteral("Toledo 80 t"));
     EXPECT_DOUBLE_EQ(e.MainTable->fieldByName(QStringLiteral("ID_MODELO_BEM")).asFloat(), 71);
   });
+}
+
+namespace {
+
+// A new item typed by the user: the asset tab writes it still empty, so every later save is a change;
+// the assets come once, from the database, when the item is saved with its code and asset data, and
+// stay one set however often it is saved again. With CIAP they come when "Gerar Parcelas" saves it.
+class PatrimonioNovoItemTest : public PatrimonioItemTest {
+ public:
+  struct Caso {
+    int nota;
+    bool ciap;
+    const char* codigos;
+    const char* bens;
+  };
+  void digitaNovoItem(const Caso& c) {
+    exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '70', 'Trator', 1, 990)");
+    nota(c.nota, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=31"), QStringLiteral("TOTAL_PRODUTOS=2000"), QStringLiteral("VALOR_TOTAL=2000")});
+    // Typed the way a user does: enter, the field changed, leave.
+    const auto digita = [](TDBEdit* edit, const QVariant& valor) {
+      if (edit->OnEnter) edit->OnEnter(edit);
+      edit->Field()->setValue(valor);
+      if (edit->OnExit) edit->OnExit(edit);
+    };
+    // Closing with the units not handed to cost objects: the user goes on.
+    const auto fecha = [](TF_Nota_Entrada_Detalhe_Item_Novo& e, ScriptedMessages& s) {
+      if (e.TabSheet1->TabVisible() && e.tsObjetoCusto->TabVisible() &&
+          e.qtde_objeto.toDouble() != e.MainTable->fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).asFloat())
+        s.expectMessage(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                                       "quantidade Compra do Item da Nota! Deseja continuar?"),
+                        mrYes);
+      e.B_Grava->Click();
+    };
+    abreLista();
+    SCOPED_TRACE(c.nota);
+    posiciona(c.nota);
+    preparaEditor();
+    editor()->PageControl1->setActivePage(editor()->TS_Itens);
+    editor()->PageControl1Change(editor()->PageControl1);
+    editor()->Estoque = 1;
+    // The invoice's only item, whatever key it is given.
+    const QString doItem = QStringLiteral(" WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(SEQUENCIAL_ITEM_ENTRADA) FROM ZORDA_MAT.ITEM_ENTRADA"
+                                          " WHERE SEQUENCIAL_NOTA_ENTRADA = %1)")
+                               .arg(c.nota);
+    const QString bens = QStringLiteral(
+                             "SELECT LISTAGG(CODIGO_BEM || '|' || DESCRICAO || '|' || ID_CATEGORIA || '|' || ID_MARCA_BEM || '|' || ID_MODELO_BEM"
+                             " || '|' || VALOR_AQUISICAO || '|' || TAXA_DEPRECIACAO || '|' || VIDA_UTIL || '|'"
+                             " || NVL2(NULLIF(VALOR_BASE_CIAP, 0), VALOR_BASE_CIAP || '/' || NUMERO_PARCELA_CIAP, '-') || '|' || CODIGO_EMPRESA, ',')"
+                             " WITHIN GROUP (ORDER BY ID_BEM) FROM ZORDA_FIS.BEM") +
+                         doItem;
+    // The units in key order, each with the code of its asset.
+    const QString unidades = QStringLiteral("SELECT LISTAGG(NVL(B.CODIGO_BEM, '-'), ',') WITHIN GROUP (ORDER BY ID_ITEM_ENTRADA_BEM)"
+                                            " FROM (SELECT ID_ITEM_ENTRADA_BEM, ID_BEM FROM ZORDA_MAT.ITEM_ENTRADA_BEM") +
+                             doItem + QStringLiteral(") U LEFT JOIN ZORDA_FIS.BEM B ON B.ID_BEM = U.ID_BEM");
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Novo& e = *item();
+      const auto f = [&e](const char* nome) -> zorda::data::Field& { return e.MainTable->fieldByName(QLatin1String(nome)); };
+      f("CODIGO_MATERIAL").setAsFloat(8);
+      f("CODIGO_ALMOXARIFADO").setAsFloat(1);
+      f("CODIGO_UNIDADE_MEDIDA").setAsString(QStringLiteral("UN"));
+      f("UNIDADE_ENTRADA").setAsString(QStringLiteral("UN"));
+      f("CODIGO_NATUREZA_OPERACAO").setAsFloat(1551);
+      f("CODIGO_SITUACAO_TRIBUTARIA").setAsString(QStringLiteral("090"));
+      f("SITUACAO_TRIBUTARIA_IPI").setAsString(QStringLiteral("03"));
+      digita(e.DBEdit13, 2);
+      digita(e.DBEdit3, 1000);
+      // The asset tab writes the new item first, with no asset data.
+      ASSERT_TRUE(e.TabSheet1->TabVisible());
+      e.PageControl1->setActivePage(e.TabSheet1);
+      e.PageControl1Change(e.PageControl1);
+      EXPECT_EQ(e.MainTable->state(), DataSetState::Edit);
+      EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA") + doItem), QStringLiteral("1"));
+      // The proposed code, saved as the user leaves it: the units are there, no asset yet.
+      e.DBEdit34Enter(e.DBEdit34);
+      EXPECT_EQ(f("CODIGO_BEM_INICIAL").asString(), QString::fromLatin1(c.codigos).left(2));
+      e.DBEdit34Exit(e.DBEdit34);
+      EXPECT_EQ(e.Q_SeriePlaca.recordCount(), 2);
+      EXPECT_EQ(scalar(unidades), QStringLiteral("-,-"));
+      EXPECT_EQ(scalar(bens), QString());
+      digita(e.DBEdit21, QStringLiteral("Balança rodoviária"));
+      digita(e.DBEdit22, 5);
+      digita(e.DBEdit25, QStringLiteral("TOL"));
+      digita(e.DBEdit24, QStringLiteral("T80"));
+      if (c.ciap) {
+        naAba(e, e.tsCiap);
+        e.cbGerarCIAP->click();
+        digita(e.DBValorCredito, 100);
+        e.bGerarParcelas->Click();
+        EXPECT_EQ(parcelas(int(f("SEQUENCIAL_ITEM_ENTRADA").asFloat())), QStringLiteral("48:1000000"));
+        // Written by "Gerar Parcelas" with its asset data: the assets are there already.
+        EXPECT_EQ(scalar(unidades), QLatin1String(c.codigos));
+      }
+      fecha(e, script);
+    });
+    editor()->b_AdicionaItem->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(bens), QString::fromUtf8(c.bens));
+    EXPECT_EQ(scalar(unidades), QLatin1String(c.codigos));
+    const QString ids = scalar(QStringLiteral("SELECT LISTAGG(ID_BEM, ',') WITHIN GROUP (ORDER BY ID_BEM) FROM ZORDA_FIS.BEM") + doItem);
+
+    // Saved again: the same assets, the first one brought up to date.
+    ScriptedMessages denovo;
+    denovo.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+      TF_Nota_Entrada_Detalhe_Item_Novo& e = *item();
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("CODIGO_BEM_INICIAL")).asString(), QString::fromLatin1(c.codigos).left(2));
+      e.PageControl1->setActivePage(e.TabSheet1);
+      e.PageControl1Change(e.PageControl1);
+      digita(e.DBEdit21, QStringLiteral("Balança 80 t"));
+      fecha(e, denovo);
+    });
+    editor()->b_ModificaItem->Click();
+    EXPECT_EQ(denovo.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(ID_BEM, ',') WITHIN GROUP (ORDER BY ID_BEM) FROM ZORDA_FIS.BEM") + doItem), ids);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY ID_BEM) FROM ZORDA_FIS.BEM") + doItem),
+              QStringLiteral("Balança 80 t,Balança rodoviária"));
+    EXPECT_EQ(scalar(unidades), QLatin1String(c.codigos));
+  }
+};
+
+}  // namespace
+
+TEST_F(PatrimonioNovoItemTest, ANewItemTypedOnTheTabGetsItsAssetsOnce) {
+  digitaNovoItem({950, false, "71,72", "71|Balança rodoviária|5|61|71|1000|10|10|-|1,72|Balança rodoviária|5|61|71|1000|10|10|-|1"});
+}
+
+TEST_F(PatrimonioNovoItemTest, ANewItemWithCiapGetsItsAssetsWhenTheInstalmentsAreMade) {
+  digitaNovoItem({960, true, "71,72", "71|Balança rodoviária|5|61|71|1000|10|10|100/48|1,72|Balança rodoviária|5|61|71|1000|10|10|100/48|1"});
+}
+
+// The database's rule on its own: only a changed item of an acquisition or transfer, with a numeric
+// initial code and asset data, gets assets; an item written new, a repair and an invoice without
+// asset control get nothing.
+TEST_F(PatrimonioItemTest, TheDatabaseMakesAssetsOnlyForAChangedAcquisitionOrTransferItem) {
+  struct Caso {
+    int nota, categoria;
+    const char* codigo;
+    const char* descricao;
+    const char* unidades;
+    const char* bens;
+  };
+  const Caso casos[] = {
+      {910, 31, "'60'", "'Balança'", "2", "60,61"},
+      {920, 32, "'80'", "NULL", "2", ""},  // no asset data: only the units
+      {930, 33, "'90'", "'Empilhadeira'", "0", ""},
+      {940, 1, "'95'", "'Balança'", "0", ""},
+      {950, 31, "'FR-1'", "'Balança'", "2", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    notaComItem(c.nota, c.categoria, 2,
+                {QStringLiteral("CODIGO_BEM_INICIAL=%1").arg(QLatin1String(c.codigo)),
+                 QStringLiteral("DESCRICAO_BEM=%1").arg(QString::fromUtf8(c.descricao))});
+    const int item = c.nota * 10 + 1;
+    const QString contagem = QStringLiteral("SELECT (SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = %1) || ':' ||"
+                                            " (SELECT COUNT(*) FROM ZORDA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = %1) FROM DUAL")
+                                 .arg(item);
+    EXPECT_EQ(scalar(contagem), QStringLiteral("0:0"));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1000 WHERE SEQUENCIAL_ITEM_ENTRADA = %1").arg(item));
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 999 WHERE SEQUENCIAL_ITEM_ENTRADA = %1").arg(item));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = %1").arg(item)),
+              QLatin1String(c.unidades));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_BEM, ',') WITHIN GROUP (ORDER BY ID_BEM) FROM ZORDA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = %1")
+                         .arg(item)),
+              QLatin1String(c.bens));
+  }
+  // The units the item had keep their serial numbers, which the assets take.
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA_BEM SET NUMERO_SERIE = 'S-' || ID_ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9201");
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET ID_CATEGORIA_BEM = 5 WHERE SEQUENCIAL_ITEM_ENTRADA = 9201");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(B.CODIGO_BEM || '=' || CASE WHEN B.NUMERO_SERIE = U.NUMERO_SERIE THEN 'ok' END, ',')"
+                                  " WITHIN GROUP (ORDER BY B.ID_BEM) FROM ZORDA_FIS.BEM B JOIN ZORDA_MAT.ITEM_ENTRADA_BEM U ON U.ID_BEM = B.ID_BEM"
+                                  " WHERE B.SEQUENCIAL_ITEM_ENTRADA = 9201")),
+            QStringLiteral("80=ok,81=ok"));
+}
+
+// Another initial code given to an item that has its assets makes them again from that code, with the
+// item's data and the units' serial numbers, so the editor's asset update finds them by the code the
+// item shows; deleting the item takes its assets with it.
+TEST_F(PatrimonioItemTest, TheDatabaseFollowsTheItemsCodeAndDeletion) {
+  notaComItem(970, 31, 2, {QStringLiteral("CODIGO_BEM_INICIAL='60'"), QStringLiteral("DESCRICAO_BEM='Balança'")});
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = 1000 WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA_BEM SET NUMERO_SERIE = 'S-' || ID_ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  const QString unidades = QStringLiteral(
+      "SELECT LISTAGG(B.CODIGO_BEM || '|' || B.DESCRICAO || '|' || CASE WHEN B.NUMERO_SERIE = U.NUMERO_SERIE THEN 'serie' END, ',')"
+      " WITHIN GROUP (ORDER BY U.ID_ITEM_ENTRADA_BEM) FROM ZORDA_MAT.ITEM_ENTRADA_BEM U LEFT JOIN ZORDA_FIS.BEM B ON B.ID_BEM = U.ID_BEM"
+      " WHERE U.SEQUENCIAL_ITEM_ENTRADA = 9701");
+  const QString bens = QStringLiteral("SELECT LISTAGG(CODIGO_BEM, ',') WITHIN GROUP (ORDER BY CODIGO_BEM) FROM ZORDA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  // The units had no serial numbers when the assets were made.
+  EXPECT_EQ(scalar(bens), QStringLiteral("60,61"));
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET CODIGO_BEM_INICIAL = '75', DESCRICAO_BEM = 'Balança 80 t' WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  EXPECT_EQ(scalar(bens), QStringLiteral("75,76"));
+  EXPECT_EQ(scalar(unidades), QStringLiteral("75|Balança 80 t|serie,76|Balança 80 t|serie"));
+  // The same code again, or a code that is no number: the assets stay as they are.
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET DESCRICAO_BEM = 'Outra' WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET CODIGO_BEM_INICIAL = 'FR-1' WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  EXPECT_EQ(scalar(unidades), QStringLiteral("75|Balança 80 t|serie,76|Balança 80 t|serie"));
+  // A repair's item tied to an asset of another item leaves that asset alone when it goes.
+  exec("INSERT INTO ZORDA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, SEQUENCIAL_ITEM_ENTRADA) VALUES (900, '70', 'Trator', 1, 990)");
+  notaComItem(980, 33, 1, {QStringLiteral("ID_BEM=900")});
+  exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9801");
+  exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 9701");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_BEM, ',') WITHIN GROUP (ORDER BY CODIGO_BEM) FROM ZORDA_FIS.BEM")), QStringLiteral("70"));
 }
 
 int main(int argc, char** argv) {
