@@ -602,6 +602,12 @@ void TF_Dados_XML_Novo::moverXML() {
   const QString origem = QDir(CaminhoChaveAcesso).filePath(arquivoMovido_);
   if (!QFileInfo(origem).isFile()) return;
   const QString destino = QDir(CaminhoChaveAcessoBackup).filePath(arquivoMovido_);
+  // A backup folder that is the folder itself: the copy would be the file, and deleting "the
+  // original" would lose it.
+  if (QFileInfo(destino).exists() && QFileInfo(destino).canonicalFilePath() == QFileInfo(origem).canonicalFilePath()) {
+    arquivoMovido_.clear();
+    return;
+  }
   QFile entrada(origem);
   if (!entrada.open(QIODevice::ReadOnly)) throw ui::Error(QStringLiteral("Não foi possível ler o arquivo ") + origem);
   const QByteArray bytes = entrada.readAll();

@@ -412,6 +412,30 @@ TEST_F(DadosXml, MoveOnlyForACTeFolderImport) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// A backup folder that is the import folder itself (also spelt another way) has nothing to move: the
+// file stays where it is, its bytes untouched.
+TEST_F(DadosXml, ABackupFolderThatIsTheFolderKeepsTheFile) {
+  const QString pasta = dir.filePath(QStringLiteral("entrada"));
+  const QByteArray bytes = fixture(QStringLiteral("cte200_frete.xml"));
+  const QString arquivo = escreve(QStringLiteral("entrada/") + kChaveCTe200 + QStringLiteral(".xml"), bytes);
+  for (const QString& backup : {pasta, pasta + QStringLiteral("/../entrada/")}) {
+    SCOPED_TRACE(backup.toStdString());
+    abre([&](TF_Dados_XML_Novo& d) {
+      cte(d, true);
+      d.edt_ChaveAcesso->setText(pasta);
+      d.edtCaminhoBackup->setText(backup);
+      d.edtChaveAcesso->setText(kChaveCTe200);
+      msgs.expectModal(kV2, [](TForm&) {});
+      d.B_Importa->click();
+    });
+    dialogo->moverXML();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+  }
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // Each folder browser starts at its own remembered folder.
 TEST_F(DadosXml, EachFolderBrowserStartsAtItsRememberedFolder) {
   struct Gravador : ScriptedMessages {
