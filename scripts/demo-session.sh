@@ -130,6 +130,9 @@ start_stub() {
 export ZORDA_EDOC_STUB_XML="$here/database/demo/xml/middleware"
 xml_cte="$(dirname "$db")/xml-cte"
 mkdir -p "$xml_cte/processados"
+# The dialog offers them as its folders while the user has chosen none of their own.
+export ZORDA_DEMO_XML_CTE_CAMINHO="$xml_cte"
+export ZORDA_DEMO_XML_CTE_BACKUP="$xml_cte/processados"
 for f in "$here"/database/demo/xml/cte/*.xml; do
   [ -e "$xml_cte/$(basename "$f")" ] || [ -e "$xml_cte/processados/$(basename "$f")" ] || cp "$f" "$xml_cte/"
 done

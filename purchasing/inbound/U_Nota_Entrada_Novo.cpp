@@ -303,9 +303,14 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent* Sender) {
     p.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(0);
     p.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setDataType(zorda::data::FieldType::Float);
     TF_EntryGrid2::FormShow(Sender);
-    auto bloco = novaQuery(QString::fromUtf8(sql::kSetNotaSuprimento));
-    bloco->paramByName(QStringLiteral("VALOR")).setAsFloat(1);
-    bloco->execSql();
+    // The switch's block commits on its own: inside an import's save (its unit-cost pass prepares the
+    // list again) it would commit the half-saved invoice, and the switch is already on while the list
+    // is open.
+    if (!DataModule_Library->Database1.inTransaction()) {
+      auto bloco = novaQuery(QString::fromUtf8(sql::kSetNotaSuprimento));
+      bloco->paramByName(QStringLiteral("VALOR")).setAsFloat(1);
+      bloco->execSql();
+    }
     vFluxoEntrada.clear();
     if (!Q_Nota_Entrada.isEmpty()) {
       const auto marca = Q_Nota_Entrada.bookmark();
@@ -746,6 +751,7 @@ namespace {
 void abreLista(double nota, bool editor) {
   F_Nota_Entrada_Novo = zorda::ui::create<TF_Nota_Entrada_Novo>(TApplication::current());
   TF_Nota_Entrada_Novo* f = F_Nota_Entrada_Novo;
+  f->telaChamadaNotaEntrada = true;
   TNotifyEvent mostra = f->OnShow;
   f->OnShow = [f, mostra, nota, editor](TComponent* s) {
     if (mostra)

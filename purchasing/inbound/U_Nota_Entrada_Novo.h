@@ -244,6 +244,12 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   // The unit cost of each item of an imported invoice recomputed by the item editor on the header
   // editor's item query (the generation-1 posting's pass).
   void custoUnitarioNotaImportada(double nota);
+  // Generation 2's unit-cost pass, first: when the list is the inbound invoice screen, its companies
+  // narrowed to the connection's current one, the list prepared again and reopened for it.
+  void listaEmpresaAtualNotaImportada();
+  // Set by the opener that shows the list as the inbound invoice screen (the unseen list of the
+  // freight platform's import is not).
+  bool telaChamadaNotaEntrada = false;
 
   // Printing the current invoice when the company issues it itself (U_Nota_Entrada_Novo_Impressao.cpp);
   // no control of the list runs these handlers.

@@ -8,6 +8,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Novo_sql.h"
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
 
 namespace zorda::purchasing::inbound {
@@ -17,7 +18,21 @@ void TF_Nota_Entrada_Novo::registraEntregaImportacao() {
       [this](double nota, bool multiCte) { fechaNotaImportada(nota, multiCte); },
       [this](double nota) { abreNotaImportada(nota); }, [this](double nota) { alteraNotaImportada(nota); },
       [this](const QString& numeroTitulo) { v_numero_titulo = numeroTitulo; },
-      [this](double nota) { custoUnitarioNotaImportada(nota); }});
+      [this](double nota) { custoUnitarioNotaImportada(nota); }, [this] { listaEmpresaAtualNotaImportada(); }});
+}
+
+void TF_Nota_Entrada_Novo::listaEmpresaAtualNotaImportada() {
+  if (!telaChamadaNotaEntrada)
+    return;
+  const double empresa = zorda::framework::RetornaEmpresa().toDouble();
+  Q_Empresa.close();
+  Q_Empresa.sql().setText(QString::fromUtf8(sql::kEmpresaAtual));
+  Q_Empresa.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+  Q_Empresa.open();
+  FormShow(this);
+  Q_Nota_Entrada.close();
+  Q_Nota_Entrada.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+  Q_Nota_Entrada.open();
 }
 
 void TF_Nota_Entrada_Novo::posicionaNotaImportada(double nota) {

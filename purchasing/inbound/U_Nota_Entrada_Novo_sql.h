@@ -159,6 +159,12 @@ inline constexpr const char* kEmpresa = R"(SELECT CODIGO_EMPRESA, RAZAO_SOCIAL F
   SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL
     FROM ZORDA_FIS.EMPRESA E WHERE ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
   UNION ALL SELECT 0, '<Todas>' FROM DUAL) ORDER BY RAZAO_SOCIAL)";
+// The companies of the list narrowed to the connection's current one (and "<Todas>"), as the
+// supplier-XML import's unit-cost pass leaves the list.
+inline constexpr const char* kEmpresaAtual = R"(SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM (
+  SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL
+    FROM ZORDA_FIS.EMPRESA E WHERE ZORDA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+  UNION ALL SELECT 0, '<Todas>' FROM DUAL) ORDER BY RAZAO_SOCIAL)";
 // The multi-select supplier lookup of the criterion bar (first column: the selection mark).
 inline constexpr const char* kPesquisaEmitente =
     R"(SELECT '0' SEL, CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social", CGC "CNPJ" FROM ZORDA_MAT.FORNECEDOR)";

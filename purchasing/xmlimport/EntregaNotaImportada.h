@@ -39,6 +39,9 @@ struct EntregaNotaImportada {
   // query and the item editor, each row posted through the header's item checks, when an item took a
   // tax credit: generation 1's pass after its commit, generation 2's inside its save's transaction.
   std::function<void(double nota)> CustoUnitarioItens = {};
+  // Before generation 2's unit-cost pass: the list, when it was opened as the inbound invoice screen,
+  // narrowed to the companies of the connection's current company and prepared again for it.
+  std::function<void()> ListaEmpresaAtual = {};
 };
 ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 

@@ -602,6 +602,12 @@ void TF_Dados_XML_Novo::moverXML() {
   const QString origem = QDir(CaminhoChaveAcesso).filePath(arquivoMovido_);
   if (!QFileInfo(origem).isFile()) return;
   const QString destino = QDir(CaminhoChaveAcessoBackup).filePath(arquivoMovido_);
+  // A backup folder that is the folder itself: the copy would be the file, and deleting "the
+  // original" would lose it.
+  if (QFileInfo(destino).exists() && QFileInfo(destino).canonicalFilePath() == QFileInfo(origem).canonicalFilePath()) {
+    arquivoMovido_.clear();
+    return;
+  }
   QFile entrada(origem);
   if (!entrada.open(QIODevice::ReadOnly)) throw ui::Error(QStringLiteral("Não foi possível ler o arquivo ") + origem);
   const QByteArray bytes = entrada.readAll();
@@ -643,12 +649,27 @@ namespace zorda::purchasing::xmlimport {
 
 namespace {
 
+// The demo plant's CT-e folders (ZORDA_DEMO_XML_CTE_CAMINHO and ZORDA_DEMO_XML_CTE_BACKUP, set by the
+// demo beside its data) become the user's folders of the dialog while the user has none of their own.
+void pastasDemonstracao() {
+  const struct {
+    const char* variavel;
+    const char* campo;
+  } pastas[] = {{"ZORDA_DEMO_XML_CTE_CAMINHO", "caminho"}, {"ZORDA_DEMO_XML_CTE_BACKUP", "caminhoBackup"}};
+  for (const auto& p : pastas) {
+    const QString pasta = qEnvironmentVariable(p.variavel);
+    const QString campo = QString::fromLatin1(p.campo);
+    if (!pasta.isEmpty() && TF_Dados_XML_Novo::carregarRegistro(campo).isEmpty()) TF_Dados_XML_Novo::salvarRegistro(pasta, campo);
+  }
+}
+
 // The demo launcher: the dialog opened for a company (no screen of the system calls ImportaXML
 // itself), released when it closes.
 const ui::ScreenRegistration registro({QStringLiteral("TF_Dados_XML_Novo"),
                                        {QStringLiteral("CODIGO_EMPRESA")},
                                        {QStringLiteral("1")},
                                        [](const QStringList& k) {
+                                         pastasDemonstracao();
                                          auto* dialogo = ui::create<TF_Dados_XML_Novo>(ui::TApplication::current());
                                          F_Dados_XML_Novo = dialogo;
                                          try {

@@ -617,6 +617,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(d
   // Through the inbound list's hand-over: its header editor's items, each recomputed by the item
   // editor. With no list registered there is no editor to recompute them.
   const std::optional<EntregaNotaImportada> entrega = EntregaNotaImportadaRegistrada();
+  if (entrega && entrega->ListaEmpresaAtual) entrega->ListaEmpresaAtual();
   if (entrega && entrega->CustoUnitarioItens) entrega->CustoUnitarioItens(SQ_NotaEntrada);
 }
 

@@ -5,6 +5,7 @@
 #include "edoc/testing/stubmanageredoc.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/screenregistry.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/U_Dados_XML_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -411,6 +412,30 @@ TEST_F(DadosXml, MoveOnlyForACTeFolderImport) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// A backup folder that is the import folder itself (also spelt another way) has nothing to move: the
+// file stays where it is, its bytes untouched.
+TEST_F(DadosXml, ABackupFolderThatIsTheFolderKeepsTheFile) {
+  const QString pasta = dir.filePath(QStringLiteral("entrada"));
+  const QByteArray bytes = fixture(QStringLiteral("cte200_frete.xml"));
+  const QString arquivo = escreve(QStringLiteral("entrada/") + kChaveCTe200 + QStringLiteral(".xml"), bytes);
+  for (const QString& backup : {pasta, pasta + QStringLiteral("/../entrada/")}) {
+    SCOPED_TRACE(backup.toStdString());
+    abre([&](TF_Dados_XML_Novo& d) {
+      cte(d, true);
+      d.edt_ChaveAcesso->setText(pasta);
+      d.edtCaminhoBackup->setText(backup);
+      d.edtChaveAcesso->setText(kChaveCTe200);
+      msgs.expectModal(kV2, [](TForm&) {});
+      d.B_Importa->click();
+    });
+    dialogo->moverXML();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+  }
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
 // Each folder browser starts at its own remembered folder.
 TEST_F(DadosXml, EachFolderBrowserStartsAtItsRememberedFolder) {
   struct Gravador : ScriptedMessages {
@@ -508,6 +533,7 @@ class DadosXmlDemo : public LibraryTest {
   bool demoData() const override { return true; }
   void SetUp() override {
     LibraryTest::SetUp();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("preferencias")));
     const QDir pasta(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/database/demo/xml/middleware"));
     for (const QFileInfo& f : pasta.entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
       QFile arquivo(f.filePath());
@@ -575,6 +601,35 @@ TEST_F(DadosXmlDemo, TheDemoKeysReachTheirGenerationsAndTheFolderCTeIsFound) {
   EXPECT_EQ(pedidos.first().header("cnpj"), QByteArray("48291357000100"));
 }
 
+// The demo launcher offers the demo's CT-e folders as the dialog's own while the user has none; a
+// folder the user chose stays.
+TEST_F(DadosXmlDemo, TheLauncherOffersTheDemoFoldersUntilTheUserChoosesOwn) {
+  const zorda::ui::ScreenEntry* tela = zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_Dados_XML_Novo"));
+  ASSERT_NE(tela, nullptr);
+  qputenv("ZORDA_DEMO_XML_CTE_CAMINHO", QFile::encodeName(dir.filePath(QStringLiteral("xml-cte"))));
+  qputenv("ZORDA_DEMO_XML_CTE_BACKUP", QFile::encodeName(dir.filePath(QStringLiteral("xml-cte/processados"))));
+  QStringList vistas;
+  const auto abre = [&] {
+    msgs.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+      d.RGPTIPO->setItemIndex(1);
+      d.rdgTipoDocumentoClick(d.RGPTIPO);
+      d.RGTipoImportacao->setItemIndex(1);
+      d.RGTipoImportacaoClick(d.RGTipoImportacao);
+      vistas << d.edt_ChaveAcesso->Text() + QLatin1Char('|') + d.edtCaminhoBackup->Text();
+    });
+    tela->open({QStringLiteral("1")});
+  };
+  abre();
+  TF_Dados_XML_Novo::salvarRegistro(QStringLiteral("/dados/cte"), QStringLiteral("caminho"));
+  abre();
+  qunsetenv("ZORDA_DEMO_XML_CTE_CAMINHO");
+  qunsetenv("ZORDA_DEMO_XML_CTE_BACKUP");
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(vistas, QStringList({dir.filePath(QStringLiteral("xml-cte")) + QLatin1Char('|') + dir.filePath(QStringLiteral("xml-cte/processados")),
+                                 QStringLiteral("/dados/cte|") + dir.filePath(QStringLiteral("xml-cte/processados"))}));
+}
+
 // The demo's NF-e 3.10 by key into generation 2: the supplier's open order taken, the detergent bought
 // for direct application distributed by the order's requests, saved; then the demo's CT-e 2.00 from
 // its folder saved and moved to the backup folder.
@@ -625,6 +680,67 @@ TEST_F(DadosXmlDemo, TheDemoDocumentsAreSavedFromTheDialog) {
                                   " WITHIN GROUP (ORDER BY CODIGO_OBJETO_CUSTO) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
             QStringLiteral("9612:5081/5081=280 9612:5081/5082=140"));
+
+  // The CT-e 2.00 of the demo's folder, the freight of that NF-e, from the folder the demo fills
+  // beside its data, with the backup folder inside it.
+  const QString nome = QStringLiteral("CTe52261191980578000107570010000003151003150015.xml");
+  QFile original(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/database/demo/xml/cte/") + nome);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray bytes = original.readAll();
+  const QString pasta = dir.filePath(QStringLiteral("xml-cte"));
+  const QString backup = pasta + QStringLiteral("/processados");
+  ASSERT_TRUE(QDir().mkpath(backup));
+  ASSERT_TRUE(QFile::copy(original.fileName(), pasta + QLatin1Char('/') + nome));
+  TF_Dados_XML_Novo::salvarRegistro(pasta, QStringLiteral("caminho"));
+  TF_Dados_XML_Novo::salvarRegistro(backup, QStringLiteral("caminhoBackup"));
+  msgs.expectModal(QStringLiteral("TF_Dados_XML_Novo"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Dados_XML_Novo&>(f);
+    d.RGPTIPO->setItemIndex(1);
+    d.rdgTipoDocumentoClick(d.RGPTIPO);
+    d.RGTipoImportacao->setItemIndex(1);
+    d.RGTipoImportacaoClick(d.RGTipoImportacao);
+    // The folders come from the preferences.
+    EXPECT_EQ(d.edt_ChaveAcesso->Text(), pasta);
+    EXPECT_EQ(d.edtCaminhoBackup->Text(), backup);
+    d.edtChaveAcesso->setText(QStringLiteral("52261191980578000107570010000003151003150015"));
+    msgs.expectModal(kV2, [&](TForm& g2) {
+      auto& g = dynamic_cast<Form2&>(g2);
+      // Entered the day after its emission, before the automatic tax rules start.
+      g.edt_Data->setDate(QDate(2026, 11, 10));
+      g.edt_Data->OnChange(g.edt_Data);
+      g.edt_CategoriaEntrada->setText(QStringLiteral("5281"));
+      g.edt_CategoriaEntradaExit();
+      msgs.expectMessage(QStringLiteral("Documento 315 - Dados Importados com sucesso."));
+      g.B_Grava->click();
+    });
+    d.B_Importa->click();
+  });
+  dialogo->ImportaXML(dialogo, 1);
+  EXPECT_EQ(msgs.verify(), QString());
+  const QString cte = scalar("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_MAT.NOTA_ENTRADA"
+                             " WHERE CHAVE_ACESSO_NFE = '52261191980578000107570010000003151003150015'");
+  ASSERT_FALSE(cte.isEmpty());
+  const QString onde = QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = ") + cte;
+  EXPECT_EQ(scalar(QStringLiteral("SELECT ESPECIE || ' ' || NOTA_ENTRADA || ' ' || CODIGO_FORNECEDOR || ' ' || SEQUENCIAL_CATEGORIA_ENTRADA"
+                                  " || ' ' || TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD') || ' ' || VALOR_TOTAL || ' ' || VALOR_SERVICO"
+                                  " FROM ZORDA_MAT.NOTA_ENTRADA") + onde),
+            QStringLiteral("CTe 315 613 5281 2026-11-10 100,01 100,01"));
+  // One line per charge, named by the category's parameters; PIS/COFINS credited on the freight only.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_MATERIAL || ':' || VALOR_TOTAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' ||"
+                                  " CODIGO_SITUACAO_TRIBUTARIA || ':' || CREDITA_ICMS || ':' || CREDITA_PIS, ' ') WITHIN GROUP (ORDER BY"
+                                  " CODIGO_MATERIAL) FROM ZORDA_MAT.ITEM_ENTRADA") + onde),
+            QStringLiteral("5281:80,01:1353:090:0:1 5282:20:1353:090:0:0"));
+  // The carrier's plan: half at 30 days, half at 60 days from the emission (the last takes what is
+  // left), the first approved.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR || '@' || TO_CHAR(DATA_VENCIMENTO, 'YYYY-MM-DD') || ':' ||"
+                                  " NVL(SITUACAO_APROVACAO, '-'), ' ') WITHIN GROUP (ORDER BY NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR") + onde),
+            QStringLiteral("315-1=50,01@2026-12-09:A 315-2=50@2027-01-08:-"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA") + onde), QStringLiteral("0"));
+  // The file left the folder for the backup folder, its bytes unchanged.
+  EXPECT_FALSE(QFile::exists(pasta + QLatin1Char('/') + nome));
+  QFile movido(backup + QLatin1Char('/') + nome);
+  ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+  EXPECT_EQ(movido.readAll(), bytes);
 }
 
 TEST(RetiraCaracteres, TheTableInItsOrder) {
