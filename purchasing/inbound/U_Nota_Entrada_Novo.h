@@ -242,7 +242,7 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void abreNotaImportada(double nota);
   void alteraNotaImportada(double nota);
   // The unit cost of each item of an imported invoice recomputed by the item editor on the header
-  // editor's item query (the generation-1 posting's pass).
+  // editor's item query (the pass of generation 1's posting and of generation 2's save).
   void custoUnitarioNotaImportada(double nota);
   // Generation 2's unit-cost pass, first: when the list is the inbound invoice screen, its companies
   // narrowed to the connection's current one, the list prepared again and reopened for it.
