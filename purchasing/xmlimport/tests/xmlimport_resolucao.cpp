@@ -334,8 +334,11 @@ class TitulosCTe : public Resolucao {
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS (SEQUENCIAL_TRANSPORTADORA, NUMERO, PERCENTUAL,"
                           " DIAS_VENCIMENTO) VALUES %1").arg(QLatin1String(p)));
     exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
-         " VALUES (3, 'Frete sobre compras', 1, 1)");
+    // Category 3 is a freight category (FRETE); category 4 only sets EH_FRETE, which the plan does not read.
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+         " VALUES (3, 'Frete sobre compras', 1, 1, 0)");
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+         " VALUES (4, 'Fretes diversos', 1, 0, 1)");
   }
   // The CT-e of the fixture with another service total.
   void resolveCTe(const char* total, int categoria) {
@@ -377,6 +380,11 @@ TEST_F(TitulosCTe, TheCarriersPlanSplitsTheFreightAndTheLastTakesTheRest) {
 TEST_F(TitulosCTe, WithoutAPlanTheBillingGivesTheTitlesAndADupWithoutValueNone) {
   // Category 1 is not a freight category: the fat's vOrig only; its two dups carry no vOrig.
   resolveCTe("250.00", 1);
+  EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+  // Nor is category 4, whose EH_FRETE alone does not make one.
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  resolveCTe("250.00", 4);
   EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
   // The company does not close freight financially: no plan either.
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 0");

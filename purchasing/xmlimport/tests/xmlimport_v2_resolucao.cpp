@@ -295,8 +295,11 @@ TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
   for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES %1").arg(QLatin1String(p)));
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
-       " VALUES (3, 'Frete sobre compras', 1, 1)");
+  // Category 3 is a freight category (FRETE); category 4 only sets EH_FRETE, which the plan does not read.
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+       " VALUES (3, 'Frete sobre compras', 1, 1, 0)");
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+       " VALUES (4, 'Fretes diversos', 1, 0, 1)");
   const auto titulos = [this] {
     QStringList linhas;
     auto& t = form->RxMTitulos;
@@ -321,6 +324,12 @@ TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
   form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
   form->edt_CategoriaEntradaExit();
   EXPECT_EQ(form->old_Categoria, 3);
+  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0", "1 - 2016-11-09 Serra Azul Transportes 0",
+                                    "2 - 2016-11-09 Serra Azul Transportes 0"}));
+  EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
+  // Category 4 is no freight category either: the billing's titles stay.
+  form->edt_CategoriaEntrada->setText(QStringLiteral("4"));
+  form->edt_CategoriaEntradaExit();
   EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0", "1 - 2016-11-09 Serra Azul Transportes 0",
                                     "2 - 2016-11-09 Serra Azul Transportes 0"}));
   EXPECT_TRUE(form->sbInserirTitulo->isEnabled());

@@ -133,6 +133,12 @@ QByteArray paginaComCTe200() {
   using namespace zorda::multicte_demo;
   QByteArray primeiro = cte(7101, 9101);
   primeiro.replace("versao=\"4.00\"", "versao=\"2.00\"");
+  // Billed by its invoice alone: the Multi CTe category is no freight category, so generation 2 takes
+  // the titles from the billing, where a duplicate (it has no vOrig) would make a title without value
+  // that the save cannot store.
+  const qsizetype dup = primeiro.indexOf("&lt;dup&gt;");
+  const qsizetype fim = primeiro.indexOf("&lt;/dup&gt;");
+  if (dup >= 0 && fim > dup) primeiro.remove(dup, fim + 12 - dup);
   return "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto><a:Itens xmlns:b=\"http://schemas.datacontract.org/"
          "2004/07/Dominio.ObjetosDeValor.WebService.CTe\">" +
          primeiro + "</a:Itens><a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>";

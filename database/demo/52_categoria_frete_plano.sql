@@ -1,0 +1,5 @@
+-- "Frete sobre compras" is a freight category (FRETE): a CT-e of a carrier with an instalment plan
+-- confirmed under it gets its titles from the plan, and its value goes to one freight distribution line.
+-- The Multi CTe category stays without FRETE: its distribution comes from the Multi CTe parameters
+-- (account and cost object), and a freight category would add its own freight line on top of it.
+UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 12;
