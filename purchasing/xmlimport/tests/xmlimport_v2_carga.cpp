@@ -132,8 +132,8 @@ TEST_F(CargaGeracao2, CTeHeaderTitlesFromTheFatAndRelatedDocuments) {
   EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
   EXPECT_FALSE(form->Memo_OrdemCompra->isVisibleTo(form));
   EXPECT_TRUE(form->grpDocReferenciados->isVisibleTo(form));
-  // fat then two dups: three titles, only the fat's with a value.
-  EXPECT_EQ(titulos(), QStringList({"1 312 100.01 2016-11-09 0", "2 312 - 2016-11-09 0", "3 312 - 2016-11-09 0"}));
+  // fat then two dups: the fat's title only, the dups carry no vOrig.
+  EXPECT_EQ(titulos(), QStringList({"1 312 100.01 2016-11-09 0"}));
   EXPECT_EQ(relacionados(), QStringList({"4|7781|07/11/2016|NFP|1|", "55|92|06/11/2016||3|",
                                          "NFe|9901|05/11/2016|NFe|1|52161111222333000181550010000099011000990110",
                                          "NFe|||NFe||52161158147036000182550010000045671200456788"}));
@@ -155,8 +155,8 @@ TEST_F(CargaGeracao2, CarrierInstalmentsUnderEachApprovalCriterion) {
   } casos[] = {
       {"S", 3, {"1 312 40.00 2016-12-09 1", "2 312 60.01 2017-01-08 0"}},
       {"T", 3, {"1 312 40.00 2016-12-09 0", "2 312 60.01 2017-01-08 0"}},
-      // Not a freight category: the CT-e's billing.
-      {"S", 1, {"1 312 100.01 2016-11-09 0", "2 312 - 2016-11-09 0", "3 312 - 2016-11-09 0"}},
+      // Not a freight category: the CT-e's billing, the fat alone (its dups have no vOrig).
+      {"S", 1, {"1 312 100.01 2016-11-09 0"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.criterio) + " " + std::to_string(c.categoria));

@@ -822,19 +822,43 @@ TEST_F(GravacaoGeracao2, TitlesTakeTheCollectingCompany) {
   }
 }
 
-// A CT-e billed without a carrier's plan: the dup titles carry no value, and such a title stops the save.
-TEST_F(GravacaoGeracao2, ACTeTitleWithoutValueStopsTheSave) {
+// A CT-e billed without a carrier's plan: its fat makes the one title; the dups carry no vOrig and
+// make none, so the CT-e imports with the fat's value. A title added by hand whose value is then
+// emptied still stops the save with nothing written.
+TEST_F(GravacaoGeracao2, ACTeBilledWithDupsImportsItsValuedTitles) {
   prepara(kCTe, QStringLiteral("CTE"));
-  ASSERT_EQ(form->RxMTitulos.recordCount(), 3);
-  ScriptedMessages script;
-  try {
-    form->B_GravaClick(form->B_Grava);
-    ADD_FAILURE() << "saved";
-  } catch (const zorda::ui::Error& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\r'' não é um valor numérico válido"));
+  auto& t = form->RxMTitulos;
+  ASSERT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Valor")).asFloat(), 100.01);
+  form->sbInserirTitulo->Click();
+  ASSERT_EQ(t.recordCount(), 2);
+  t.edit();
+  t.fieldByName(QStringLiteral("Valor")).setValue(QVariant());
+  t.post();
+  {
+    ScriptedMessages script;
+    try {
+      form->B_GravaClick(form->B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\r'' não é um valor numérico válido"));
+    }
+    EXPECT_EQ(script.verify(), QString());
   }
-  EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(escrito(), "0 0 0 0 0 2 2");
+  form->sbExcluirTitulo->Click();
+  ASSERT_EQ(t.recordCount(), 1);
+  {
+    ScriptedMessages script;
+    script.expectMessage(kSucessoCTe);
+    liberaChaveDosLancados();
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString onde = QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(form->SequencialNotaEntrada, 'g', 15);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR, ' ') WITHIN GROUP (ORDER BY NUMERO_TITULO)"
+                                  " FROM ZORDA_FIN.TITULO_PAGAR WHERE ") + onde),
+            "312-1=100,01");
 }
 
 // The reader's refusals reach the caller before anything is read into the form or written.

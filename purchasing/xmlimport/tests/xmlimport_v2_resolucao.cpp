@@ -320,18 +320,16 @@ TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
   EXPECT_EQ(titulos(), QStringList({"0 30.00 2016-12-09 Serra Azul Transportes 1", "1 30.00 2017-01-08 Serra Azul Transportes 0",
                                     "2 40.01 2017-02-07 Serra Azul Transportes 0"}));
   EXPECT_FALSE(form->sbInserirTitulo->isEnabled());
-  // Another category later: the titles follow it, the rows stay.
+  // Another category later: the titles follow it, the billing's fat alone (its dups have no vOrig).
   form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
   form->edt_CategoriaEntradaExit();
   EXPECT_EQ(form->old_Categoria, 3);
-  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0", "1 - 2016-11-09 Serra Azul Transportes 0",
-                                    "2 - 2016-11-09 Serra Azul Transportes 0"}));
+  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0"}));
   EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
   // Category 4 is no freight category either: the billing's titles stay.
   form->edt_CategoriaEntrada->setText(QStringLiteral("4"));
   form->edt_CategoriaEntradaExit();
-  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0", "1 - 2016-11-09 Serra Azul Transportes 0",
-                                    "2 - 2016-11-09 Serra Azul Transportes 0"}));
+  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0"}));
   EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
 }
 
