@@ -290,8 +290,8 @@ TEST_F(ResolucaoGeracao2, ACTeWithoutComponentsIsOneFreightRow) {
 // Applying a category rebuilds a CT-e's titles: the carrier's plan for a freight category (the last
 // instalment takes the rest), else the billing; counted from 0 and named after the carrier.
 TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
-  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-       " VALUES (7, 'Serra Azul Transportes', '33669912000100', 'GO', 930)");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE,"
+       " ID_TRANSP_PARAMETROS_REGRAS) VALUES (7, 'Serra Azul Transportes', '33669912000100', 'GO', 930, 1)");
   for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES %1").arg(QLatin1String(p)));
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
