@@ -92,7 +92,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick(TComponent*) {
   campo("DATA_VENCIMENTO", 22, 2, 25, QStringLiteral("dd/mm/yyyy"));
   rotulo(QStringLiteral("lblChave"), 55, 2, 12, QStringLiteral("Chave:"));
   campo("SEQUENCIAL_TITULO_PAGAR", 67, 2, 22);
-  texto(QStringLiteral("txtNumeroTitulo"), 95, 2, 50);
+  // The title number goes through the number mask: a numeric number prints without leading zeros or
+  // sign and a zero one prints blank; any other text prints as it is. Country 5860 has its own mask.
+  if (paraguai)
+    texto(QStringLiteral("txtNumeroTitulo"), 95, 2, 50);
+  else
+    b.add(ReportItem::dataField(QStringLiteral("txtNumeroTitulo"), QRectF(95, 2, 50, 4.5), QStringLiteral("NUMERO_TITULO"),
+                                QStringLiteral("#;0;")))
+        .font = normal;
   campo("VALOR_TITULO", 150, 2, 47, kValor, Qt::AlignRight | Qt::AlignTop);
   rotulo(QStringLiteral("lblCNPJ"), 0, 8, 22, QStringLiteral("CNPJ:"));
   texto(QStringLiteral("txtCNPJ"), 22, 8, 50);
@@ -157,10 +164,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ProtocoloClick(TComponent*) {
     usado += band.height;
     ++naPagina;
     band.item(QStringLiteral("linhaSeparador"))->visible = naPagina != 2;
-    const QString numeroTitulo = v("NUMERO_TITULO").asString();
     const QString nota = v("NOTA_ENTRADA").asString();
-    band.item(QStringLiteral("txtNumeroTitulo"))->text =
-        paraguai ? zorda::data::EditMask(QStringLiteral("000-###-#######-#;0;")).formatText(numeroTitulo) : numeroTitulo;
+    if (paraguai)
+      band.item(QStringLiteral("txtNumeroTitulo"))->text =
+          zorda::data::EditMask(QStringLiteral("000-###-#######-#;0;")).formatText(v("NUMERO_TITULO").asString());
     band.item(QStringLiteral("txtNotaEntrada"))->text =
         paraguai ? zorda::data::EditMask(QStringLiteral("000-###-#######;0;_")).formatText(nota) : nota;
     band.item(QStringLiteral("txtCNPJ"))->text = cnpj(v("CGC_FORNECEDOR").asString());

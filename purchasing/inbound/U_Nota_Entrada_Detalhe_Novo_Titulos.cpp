@@ -40,7 +40,7 @@ namespace {
 // columns without a plan); GERA_TITULO_FRETE_AUTO 1 for a freight category of a carrier with a rule
 // while the system closes freight financially.
 constexpr const char* kVerificaTransportadora = R"(SELECT /*PRG #1754*/
-  CASE WHEN NVL(CAT.EH_FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+  CASE WHEN NVL(CAT.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
         AND NVL((SELECT MAX(C.UTILIZA_FECHAMENTO_FIN_FRETE) FROM ZORDA.CONFIG_ZORDA C), 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
   P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
   (SELECT MAX(P2.NUMERO) FROM ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS P2 WHERE P2.SEQUENCIAL_TRANSPORTADORA = T.SEQUENCIAL_TRANSPORTADORA)
@@ -945,6 +945,8 @@ END;)",
                         {{"NOTA", chave}});
       reabre(Q_Titulo_Pagar, "SEQUENCIAL_NOTA_ENTRADA", chave);
       reabilita();
+      if (compensacaoVisivel())
+        reabre(Q_Titulo_Compensacao, "SEQUENCIAL_NOTA_ENTRADA", chave);
       return;
     }
     const QString origem = Q_Titulo_Pagar.fieldByName(QStringLiteral("ORIGEM")).asString();

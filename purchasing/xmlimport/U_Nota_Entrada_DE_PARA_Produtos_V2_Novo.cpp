@@ -564,11 +564,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos(const net::XmlNode
   const auto plano = [this](const char* n) -> data::Field& { return Q_VerificaTransportadora.fieldByName(QString::fromLatin1(n)); };
   const QVariant emissao = DataEmissao == QLatin1String("//") ? QVariant() : QVariant(dataDeTexto(DataEmissao));
   if (Q_VerificaTransportadora.isEmpty() || plano("GERA_TITULO_FRETE_AUTO").asInteger() != 1) {
-    // From the fat on, every element of cobr; only those with vOrig carry a value.
+    // From the fat on, every element of cobr with a vOrig; a dup has none, and a title without value
+    // would only be refused by the save, losing the whole import.
     bool achou = false;
     for (const net::XmlNode& e : inf.children(QStringLiteral("infCTeNorm/cobr/*"))) {
       achou = achou || e.name() == QLatin1String("fat");
-      if (achou) adicionaTitulo(numeroXml(e.text(QStringLiteral("vOrig"))), NumeroNota, emissao, 0, NomeRemetente);
+      if (!achou) continue;
+      const QVariant valor = numeroXml(e.text(QStringLiteral("vOrig")));
+      if (!valor.isNull()) adicionaTitulo(valor, NumeroNota, emissao, 0, NomeRemetente);
     }
     return;
   }
@@ -732,7 +735,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
     bool achou = false;
     for (const net::XmlNode& e : DocXMLCTe->informacoes().children(QStringLiteral("infCTeNorm/cobr/*"))) {
       achou = achou || e.name() == QLatin1String("fat");
-      if (achou) adicionaTitulo(numeroXml(e.text(QStringLiteral("vOrig"))), NumeroNota, emissao, 0, transportadora);
+      if (!achou) continue;
+      // An element without vOrig (a dup) makes no title: the save could not store it.
+      const QVariant valor = numeroXml(e.text(QStringLiteral("vOrig")));
+      if (!valor.isNull()) adicionaTitulo(valor, NumeroNota, emissao, 0, transportadora);
     }
     return;
   }

@@ -26,7 +26,7 @@ inline const QString Q_Remetente = QStringLiteral(
 // automatic titles apply to a freight category of a carrier with a plan when the company closes
 // freight financially.
 inline const QString Q_VerificaTransportadora = QStringLiteral(
-    "SELECT CASE WHEN NVL(C.EH_FRETE, 0) = 1 AND P.NUMERO IS NOT NULL\n"
+    "SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
     "             AND (SELECT NVL(MAX(UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM ZORDA.CONFIG_ZORDA) = 1\n"
     "            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,\n"
     "       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, T.RAZAO_SOCIAL,\n"

@@ -1,6 +1,6 @@
 // The payment protocol: no title, a warning; three titles, three blocks on one A4 page, the second
-// without its separator line, the payee's bank printed only when there is one; a company of country
-// 5860 prints the invoice and title numbers with their masks.
+// without its separator line, the payee's bank printed only when there is one; the title number through
+// its number mask; a company of country 5860 prints the invoice and title numbers with their masks.
 #include "inboundtest.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/reportpage.h"
@@ -84,6 +84,21 @@ TEST_F(ProtocoloTest, FavorecidoComBancoEVendedor) {
   EXPECT_EQ(t.count(QStringLiteral("Vendedor:")), 1);
   EXPECT_TRUE(t.contains(QStringLiteral("Carla Souza")));
   EXPECT_TRUE(t.contains(QStringLiteral("10 - Agropecuária Boa Vista Ltda")));
+}
+
+// Elsewhere the title number prints through the number mask "#;0;": a numeric number without leading
+// zeros, a negative one without its sign, zero blank; a number with other characters as it is.
+TEST_F(ProtocoloTest, NumeroDoTituloPelaMascara) {
+  nota(1, {QStringLiteral("SITUACAO='F'"), QStringLiteral("NOTA_ENTRADA=4512")});
+  titulo(1, 30, 100, "0004512");
+  titulo(2, 60, 100, "-12");
+  titulo(3, 90, 100, "4512/1");
+  titulo(4, 120, 100, "0");
+  QStringList numeros;
+  for (const zorda::printing::ReportPage& p : imprime())
+    for (const zorda::printing::ReportPageItem* i : p.findAll(QStringLiteral("txtNumeroTitulo")))
+      numeros << i->text;
+  EXPECT_EQ(numeros, (QStringList{QStringLiteral("4512"), QStringLiteral("12"), QStringLiteral("4512/1"), QString()}));
 }
 
 TEST_F(ProtocoloTest, MascarasDoPais5860) {

@@ -53,7 +53,8 @@ class TitulosPagarTest : public InboundTest {
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (5, 'DUP', 'Duplicata')");
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
     exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 5)");
-    categoria(5, "Frete sobre compras", {QStringLiteral("EH_FRETE=1"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
+    // A freight category (FRETE): a carrier's invoices of it get the plan, whatever EH_FRETE says.
+    categoria(5, "Frete sobre compras", {QStringLiteral("FRETE=1"), QStringLiteral("EH_FRETE=0"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
     // Supplier 10 is the carrier 77 with rule 1 and a 30/30/40 plan, the first approved at once.
     exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, ID_TRANSP_PARAMETROS_REGRAS,"
          " CRITERIO_APROVACAO_PARCELAS) VALUES (77, 910, 1, 'S')");
@@ -360,6 +361,28 @@ TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
 }
 
 
+// A category that is not a freight category (FRETE 0) gets no plan even when EH_FRETE is set: the
+// carrier's invoice gets one title through the payable editor.
+TEST_F(TitulosPagarTest, SemFreteNaCategoriaUmTituloPeloEditor) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1");
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, DIAS_MINIMO_VENCIMENTO) VALUES (1, 15)");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0, EH_FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 5");
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  {
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      f.Close();
+    });
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(titulos(1), QStringList{QStringLiteral("1000/15/-/M")});
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 1);
+}
+
+
 // With delivered purchase orders the proposal is the issue date plus the days of the earliest-due
 // payment agreed in the order's purchase process (payments before the invoice left out), taken when
 // later than the minimum days; without agreed payments the minimum from the issue date loses to the
@@ -529,6 +552,50 @@ TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
   EXPECT_FALSE(d->PageControlTitulos->isVisibleTo(d->TS_Financeiro));
   EXPECT_EQ(d->grpTitulosPagar->parentWidget(), d->TS_Financeiro);
   EXPECT_EQ(d->grpTitulosPagar->Caption(), QStringLiteral(" Títulos a Pagar "));
+}
+
+
+// Removing a carrier plan shows the offset receivables as the database holds them after the removal,
+// not as they were when the plan was made.
+TEST_F(TitulosPagarTest, PlanoRemovidoReabreOsCompensados) {
+  exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (10, 'Agropecuária Boa Vista',"
+       " 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO')");
+  for (int r : {81, 82})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_INDICE,"
+                        " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (%1, 10, 1, 1, '%1', 50, TRUNC(SYSDATE), TRUNC(SYSDATE) + %2)")
+             .arg(r).arg(r - 80));
+  nota(1, {QStringLiteral("VALOR_TOTAL=1000"), QStringLiteral("TOTAL_PRODUTOS=1000"), QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5")});
+  TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(1);
+  {
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), mrYes);
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Titulos_Compensacao"), [](TForm& f) {
+      auto& c = static_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+      c.btnInverterSelecao->Click();
+      c.B_OK->Click();
+    });
+    d->b_add_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 3);
+  ASSERT_EQ(d->grdTitulosCompensados->rowCount(), 2);
+  EXPECT_EQ(d->grdTitulosCompensados->footerTextOf(QStringLiteral("VALOR_ABERTO")), QStringLiteral("100,00"));
+  // Meanwhile the finance module settles one receivable and undoes the other's offset.
+  exec("UPDATE ZORDA_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_RECEBER = 81");
+  exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA_COMPENSACAO WHERE SEQUENCIAL_TITULO_RECEBER = 82");
+  d->Q_Titulo_Pagar.last();
+  ASSERT_TRUE(d->b_exclui_vencimento->isEnabled());
+  {
+    ScriptedMessages script;
+    d->b_exclui_vencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 1"), QStringLiteral("0"));
+  EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 0);
+  ASSERT_EQ(d->grdTitulosCompensados->rowCount(), 1);
+  EXPECT_EQ(d->grdTitulosCompensados->rowValue(0, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toInt(), 81);
+  EXPECT_EQ(d->grdTitulosCompensados->footerTextOf(QStringLiteral("VALOR_ABERTO")), QStringLiteral("0,00"));
 }
 
 

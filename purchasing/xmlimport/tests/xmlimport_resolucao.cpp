@@ -328,14 +328,17 @@ class TitulosCTe : public Resolucao {
  protected:
   void SetUp() override {
     Resolucao::SetUp();
-    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-         " VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930)");
+    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE,"
+         " ID_TRANSP_PARAMETROS_REGRAS) VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930, 1)");
     for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS (SEQUENCIAL_TRANSPORTADORA, NUMERO, PERCENTUAL,"
                           " DIAS_VENCIMENTO) VALUES %1").arg(QLatin1String(p)));
     exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
-         " VALUES (3, 'Frete sobre compras', 1, 1)");
+    // Category 3 is a freight category (FRETE); category 4 only sets EH_FRETE, which the plan does not read.
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+         " VALUES (3, 'Frete sobre compras', 1, 1, 0)");
+    exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+         " VALUES (4, 'Fretes diversos', 1, 0, 1)");
   }
   // The CT-e of the fixture with another service total.
   void resolveCTe(const char* total, int categoria) {
@@ -378,12 +381,33 @@ TEST_F(TitulosCTe, WithoutAPlanTheBillingGivesTheTitlesAndADupWithoutValueNone) 
   // Category 1 is not a freight category: the fat's vOrig only; its two dups carry no vOrig.
   resolveCTe("250.00", 1);
   EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+  // Nor is category 4, whose EH_FRETE alone does not make one.
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  resolveCTe("250.00", 4);
+  EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
   // The company does not close freight financially: no plan either.
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 0");
   form->Free();
   form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
   resolveCTe("250.00", 3);
   EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+}
+
+// The plan follows the carrier's instalment rule: plan rows without the rule leave the billing's
+// titles; the rule without plan rows gives one title of the whole freight, due on the issue date.
+TEST_F(TitulosCTe, ThePlanFollowsTheCarriersInstalmentRule) {
+  exec("UPDATE ZORDA_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = NULL");
+  resolveCTe("250.00", 3);
+  EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+  EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
+  exec("UPDATE ZORDA_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = 1");
+  exec("DELETE FROM ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS");
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  resolveCTe("250.00", 3);
+  EXPECT_EQ(titulos(), QStringList({"0 250.00 2026-12-15 Transportes Serra Azul Ltda 0"}));
+  EXPECT_FALSE(form->sbInserirTitulo->isEnabled());
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ TEST_F(CargaGeracao2, CTeHeaderTitlesFromTheFatAndRelatedDocuments) {
   EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
   EXPECT_FALSE(form->Memo_OrdemCompra->isVisibleTo(form));
   EXPECT_TRUE(form->grpDocReferenciados->isVisibleTo(form));
-  // fat then two dups: three titles, only the fat's with a value.
-  EXPECT_EQ(titulos(), QStringList({"1 312 100.01 2016-11-09 0", "2 312 - 2016-11-09 0", "3 312 - 2016-11-09 0"}));
+  // fat then two dups: the fat's title only, the dups carry no vOrig.
+  EXPECT_EQ(titulos(), QStringList({"1 312 100.01 2016-11-09 0"}));
   EXPECT_EQ(relacionados(), QStringList({"4|7781|07/11/2016|NFP|1|", "55|92|06/11/2016||3|",
                                          "NFe|9901|05/11/2016|NFe|1|52161111222333000181550010000099011000990110",
                                          "NFe|||NFe||52161158147036000182550010000045671200456788"}));
@@ -141,12 +141,12 @@ TEST_F(CargaGeracao2, CTeHeaderTitlesFromTheFatAndRelatedDocuments) {
 
 // The carrier's plan for a freight category: 40 % and 60 % of 100.01.
 TEST_F(CargaGeracao2, CarrierInstalmentsUnderEachApprovalCriterion) {
-  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-       " VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930)");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE,"
+       " ID_TRANSP_PARAMETROS_REGRAS) VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930, 1)");
   exec("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (7, 1, 40, 30)");
   exec("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (7, 2, 60, 60)");
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE)"
        " VALUES (3, 'Frete sobre compras', 1, 1)");
   const struct {
     const char* criterio;
@@ -155,8 +155,8 @@ TEST_F(CargaGeracao2, CarrierInstalmentsUnderEachApprovalCriterion) {
   } casos[] = {
       {"S", 3, {"1 312 40.00 2016-12-09 1", "2 312 60.01 2017-01-08 0"}},
       {"T", 3, {"1 312 40.00 2016-12-09 0", "2 312 60.01 2017-01-08 0"}},
-      // Not a freight category: the CT-e's billing.
-      {"S", 1, {"1 312 100.01 2016-11-09 0", "2 312 - 2016-11-09 0", "3 312 - 2016-11-09 0"}},
+      // Not a freight category: the CT-e's billing, the fat alone (its dups have no vOrig).
+      {"S", 1, {"1 312 100.01 2016-11-09 0"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.criterio) + " " + std::to_string(c.categoria));

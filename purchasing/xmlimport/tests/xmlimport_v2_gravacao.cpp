@@ -115,12 +115,12 @@ class GravacaoGeracao2 : public XmlImportTest {
   }
   // A CT-e whose carrier's plan makes its titles (40 % and 60 %).
   void planoDoTransportador() {
-    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-         " VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930)");
+    exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE,"
+         " ID_TRANSP_PARAMETROS_REGRAS) VALUES (7, 'Transportes Serra Azul Ltda', '33669912000100', 'GO', 930, 1)");
     exec("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (7, 1, 40, 30)");
     exec("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (7, 2, 60, 60)");
     exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-    exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET EH_FRETE = 1, RELACIONAR_DOCUMENTOS = 1");
+    exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1, EH_FRETE = 1, RELACIONAR_DOCUMENTOS = 1");
   }
   // Every table the save writes, counted.
   QString escrito() {
@@ -883,19 +883,43 @@ TEST_F(GravacaoGeracao2, TitlesTakeTheCollectingCompany) {
   }
 }
 
-// A CT-e billed without a carrier's plan: the dup titles carry no value, and such a title stops the save.
-TEST_F(GravacaoGeracao2, ACTeTitleWithoutValueStopsTheSave) {
+// A CT-e billed without a carrier's plan: its fat makes the one title; the dups carry no vOrig and
+// make none, so the CT-e imports with the fat's value. A title added by hand whose value is then
+// emptied still stops the save with nothing written.
+TEST_F(GravacaoGeracao2, ACTeBilledWithDupsImportsItsValuedTitles) {
   prepara(kCTe, QStringLiteral("CTE"));
-  ASSERT_EQ(form->RxMTitulos.recordCount(), 3);
-  ScriptedMessages script;
-  try {
-    form->B_GravaClick(form->B_Grava);
-    ADD_FAILURE() << "saved";
-  } catch (const zorda::ui::Error& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\r'' não é um valor numérico válido"));
+  auto& t = form->RxMTitulos;
+  ASSERT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Valor")).asFloat(), 100.01);
+  form->sbInserirTitulo->Click();
+  ASSERT_EQ(t.recordCount(), 2);
+  t.edit();
+  t.fieldByName(QStringLiteral("Valor")).setValue(QVariant());
+  t.post();
+  {
+    ScriptedMessages script;
+    try {
+      form->B_GravaClick(form->B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Importação não realizada!\r\r'' não é um valor numérico válido"));
+    }
+    EXPECT_EQ(script.verify(), QString());
   }
-  EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(escrito(), "0 0 0 0 0 2 2");
+  form->sbExcluirTitulo->Click();
+  ASSERT_EQ(t.recordCount(), 1);
+  {
+    ScriptedMessages script;
+    script.expectMessage(kSucessoCTe);
+    liberaChaveDosLancados();
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const QString onde = QStringLiteral("SEQUENCIAL_NOTA_ENTRADA = ") + QString::number(form->SequencialNotaEntrada, 'g', 15);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NUMERO_TITULO || '=' || VALOR, ' ') WITHIN GROUP (ORDER BY NUMERO_TITULO)"
+                                  " FROM ZORDA_FIN.TITULO_PAGAR WHERE ") + onde),
+            "312-1=100,01");
 }
 
 // The reader's refusals reach the caller before anything is read into the form or written.

@@ -290,13 +290,16 @@ TEST_F(ResolucaoGeracao2, ACTeWithoutComponentsIsOneFreightRow) {
 // Applying a category rebuilds a CT-e's titles: the carrier's plan for a freight category (the last
 // instalment takes the rest), else the billing; counted from 0 and named after the carrier.
 TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
-  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-       " VALUES (7, 'Serra Azul Transportes', '33669912000100', 'GO', 930)");
+  exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE,"
+       " ID_TRANSP_PARAMETROS_REGRAS) VALUES (7, 'Serra Azul Transportes', '33669912000100', 'GO', 930, 1)");
   for (const char* p : {"(7, 1, 30, 30)", "(7, 2, 30, 60)", "(7, 3, 40, 90)"})
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES %1").arg(QLatin1String(p)));
   exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
-  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, EH_FRETE)"
-       " VALUES (3, 'Frete sobre compras', 1, 1)");
+  // Category 3 is a freight category (FRETE); category 4 only sets EH_FRETE, which the plan does not read.
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+       " VALUES (3, 'Frete sobre compras', 1, 1, 0)");
+  exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, FRETE, EH_FRETE)"
+       " VALUES (4, 'Fretes diversos', 1, 0, 1)");
   const auto titulos = [this] {
     QStringList linhas;
     auto& t = form->RxMTitulos;
@@ -317,12 +320,16 @@ TEST_F(ResolucaoGeracao2, ApplyingTheCategoryRebuildsTheCTeTitles) {
   EXPECT_EQ(titulos(), QStringList({"0 30.00 2016-12-09 Serra Azul Transportes 1", "1 30.00 2017-01-08 Serra Azul Transportes 0",
                                     "2 40.01 2017-02-07 Serra Azul Transportes 0"}));
   EXPECT_FALSE(form->sbInserirTitulo->isEnabled());
-  // Another category later: the titles follow it, the rows stay.
+  // Another category later: the titles follow it, the billing's fat alone (its dups have no vOrig).
   form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
   form->edt_CategoriaEntradaExit();
   EXPECT_EQ(form->old_Categoria, 3);
-  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0", "1 - 2016-11-09 Serra Azul Transportes 0",
-                                    "2 - 2016-11-09 Serra Azul Transportes 0"}));
+  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0"}));
+  EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
+  // Category 4 is no freight category either: the billing's titles stay.
+  form->edt_CategoriaEntrada->setText(QStringLiteral("4"));
+  form->edt_CategoriaEntradaExit();
+  EXPECT_EQ(titulos(), QStringList({"0 100.01 2016-11-09 Serra Azul Transportes 0"}));
   EXPECT_TRUE(form->sbInserirTitulo->isEnabled());
 }
 

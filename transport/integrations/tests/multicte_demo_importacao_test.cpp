@@ -181,6 +181,12 @@ TEST_F(MultiCTeDemo, ACTeOfAnotherLayoutIsImportedByGeneration2) {
                                   " CASE WHEN TRUNC(DATA_ENTRADA) = TRUNC(SYSDATE) THEN 'hoje' END FROM ZORDA_MAT.NOTA_ENTRADA"
                                   " WHERE CHAVE_ACESSO_NFE = '%1'").arg(chave)),
             QStringLiteral("613|14|350|hoje"));
+  // The Multi CTe category is no freight category: the titles come from the billing, the fat's 350.00
+  // alone (its dup carries no vOrig and makes none).
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(T.VALOR, ' ') WITHIN GROUP (ORDER BY T.SEQUENCIAL_TITULO_PAGAR) FROM ZORDA_FIN.TITULO_PAGAR T,"
+                                  " ZORDA_MAT.NOTA_ENTRADA N WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"
+                                  " AND N.CHAVE_ACESSO_NFE = '%1'").arg(chave)),
+            QStringLiteral("350"));
   // The freight line's credited PIS/COFINS on the CT-e's total; its unit cost, recomputed by the save's
   // unit-cost pass, is 350.00 less PIS 5.78 and COFINS 26.60.
   EXPECT_EQ(scalar(QStringLiteral("SELECT I.BASE_CALCULO_PIS || '|' || I.CREDITA_PIS || '|' || I.VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA I,"
