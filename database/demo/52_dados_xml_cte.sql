@@ -4,8 +4,8 @@
 -- automatic tax rules start). Its two charges become the freight line and the toll line by their
 -- names; the learned CFOP of the category takes the carrier's 5353 to 1353; the carrier's instalment
 -- plan (half at 30 days, half at 60) makes its titles.
-INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD, EH_FRETE)
-VALUES (5281, 'Frete sobre compras (CT-e da pasta)', 1, 57, 1);
+INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD, FRETE, EH_FRETE)
+VALUES (5281, 'Frete sobre compras (CT-e da pasta)', 1, 57, 1, 1);
 
 INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME, TIPO_PRODUTO, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO,
   APLICACAO_DIRETA) VALUES (5281, 'Frete peso sobre compras', 'Frete peso', 'S', 'UN', 12, 0);
