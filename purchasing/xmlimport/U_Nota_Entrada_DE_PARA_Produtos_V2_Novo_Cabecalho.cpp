@@ -171,22 +171,36 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiRateio(const QString& co
   double total = 0;
   for (q.first(); !q.eof(); q.next()) total += q.fieldByName(QStringLiteral("VALOR")).asFloat();
   const auto g = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
-  for (q.first(); !q.eof(); q.next()) {
-    const double s = total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0;
-    const auto d = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
-    RxMDistribuicaoCusto.append();
-    d("id_item").setValue(g("id_item").value());
-    d("ProdutoPara").setAsString(q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
-    d("CodigoAlmoxarifado").setValue(g("CodigoAlmoxarifado").value());
-    d("CodigoContaContabil").setValue(q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
-    d("ContaContabil").setAsString(q.fieldByName(QStringLiteral("DESC_EMPENHO")).asString());
-    if (q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asFloat() > 0)
-      d("CodigoObjetoCusto").setAsString(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString());
-    d("ObjetoCusto").setAsString(q.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO")).asString());
-    // Each share rounded to cents (halves to even) before the parts are added.
-    d("Valor").setAsFloat(round2(s * g("ProdutoValor").asFloat()) - round2(s * g("DescontoItem").asFloat()) +
-                          round2(s * g("DespesasAcessorias").asFloat()) + round2(s * g("ValorFrete").asFloat()));
-    RxMDistribuicaoCusto.post();
+  // An account or cost object the lines' checks refuse stops the distribution: the lines this call
+  // made go again, so the item is left as it was, without a part of its distribution.
+  std::vector<data::Bookmark> feitas;
+  try {
+    for (q.first(); !q.eof(); q.next()) {
+      const double s = total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0;
+      const auto d = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
+      RxMDistribuicaoCusto.append();
+      d("id_item").setValue(g("id_item").value());
+      d("ProdutoPara").setAsString(q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
+      d("CodigoAlmoxarifado").setValue(g("CodigoAlmoxarifado").value());
+      d("CodigoContaContabil").setValue(q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
+      d("ContaContabil").setAsString(q.fieldByName(QStringLiteral("DESC_EMPENHO")).asString());
+      if (q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asFloat() > 0)
+        d("CodigoObjetoCusto").setAsString(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString());
+      d("ObjetoCusto").setAsString(q.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO")).asString());
+      // Each share rounded to cents (halves to even) before the parts are added.
+      d("Valor").setAsFloat(round2(s * g("ProdutoValor").asFloat()) - round2(s * g("DescontoItem").asFloat()) +
+                            round2(s * g("DespesasAcessorias").asFloat()) + round2(s * g("ValorFrete").asFloat()));
+      RxMDistribuicaoCusto.post();
+      feitas.push_back(RxMDistribuicaoCusto.bookmark());
+    }
+  } catch (...) {
+    RxMDistribuicaoCusto.cancel();
+    for (auto l = feitas.rbegin(); l != feitas.rend(); ++l)
+      if (RxMDistribuicaoCusto.bookmarkValid(*l)) {
+        RxMDistribuicaoCusto.gotoBookmark(*l);
+        RxMDistribuicaoCusto.deleteRecord();
+      }
+    throw;
   }
   q.close();
 }
@@ -200,9 +214,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoOrdemCompra(
   if (!RxMDistribuicaoCusto.isEmpty() || ordens.isEmpty() || RxMemoryData.isEmpty()) return;
   const QString& consulta = ordemCompraDireta ? sql::Q_RateioOrdemCompraDireta : sql::Q_RateioOrdemCompra;
   const data::Bookmark atual = RxMemoryData.bookmark();
-  for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
-    if (RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1)
-      distribuiRateio(consulta, ordens, RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asFloat());
+  try {
+    for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
+      if (RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1)
+        distribuiRateio(consulta, ordens, RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).asFloat());
+  } catch (...) {
+    // A refused line stops the saving; the distribution is left empty as it was, so the next saving
+    // takes it from the orders again, whole.
+    RxMDistribuicaoCusto.emptyTable();
+    throw;
+  }
   if (RxMemoryData.bookmarkValid(atual)) RxMemoryData.gotoBookmark(atual);
 }
 

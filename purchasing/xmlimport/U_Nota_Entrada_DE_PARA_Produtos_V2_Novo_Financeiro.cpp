@@ -48,6 +48,18 @@ bool emEdicao(const data::DataSet& d) {
   ui::Abort();
 }
 
+// A reaction that stops on a row being added takes that row with it: whatever was adding it (a user
+// typing, a button, the loading, a generation) stops there without a half-filled row left behind.
+template <class Reacao>
+void descartaNovaSeRecusada(data::DataSet& d, const Reacao& reacao) {
+  try {
+    reacao();
+  } catch (...) {
+    if (d.state() == data::DataSetState::Insert) d.cancel();
+    throw;
+  }
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
@@ -71,11 +83,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
   f3(cxGrid2);
   sbInserirTitulo->OnClick = [this](ui::TComponent* s) { sbInserirTituloClick(s); };
   sbExcluirTitulo->OnClick = [this](ui::TComponent* s) { sbExcluirTituloClick(s); };
+  // Every change of a title's supplier is checked, however the title came: typed, added by the button,
+  // chosen in the lookup, loaded from the document or generated at the category's exit.
   RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).onChange = [this](data::Field&) {
-    if (RxMTitulos.state() == data::DataSetState::Edit) RxMTitulosfornecedorChange();
+    descartaNovaSeRecusada(RxMTitulos, [this] { RxMTitulosfornecedorChange(); });
   };
+  // A related document's number (set as the document loads) refreshes the current title's supplier.
   RxMemoryDocRelacionados.fieldByName(QStringLiteral("Nota")).onChange = [this](data::Field&) {
-    if (RxMemoryDocRelacionados.state() == data::DataSetState::Edit) RxMTitulosfornecedorChange();
+    descartaNovaSeRecusada(RxMemoryDocRelacionados, [this] { RxMTitulosfornecedorChange(); });
   };
 
   cxGrid5->setColumns({coluna("CodigoContaContabil", "Conta", true, true), coluna("ContaContabil", "Conta Contábil", false),
@@ -121,11 +136,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
   Adiciona2->OnClick = [this](ui::TComponent* s) { BIncluirDistribuicaoClick(s); };
   Exclui2->OnClick = [this](ui::TComponent* s) { BExcluirDistribuicaoClick(s); };
   cxGrid5->PopupMenu = PopupMenu4;
+  // Every change of a line's account or cost object is checked: typed, chosen, or taken from the
+  // purchase orders; the saving's copy of a line checks the line's cost object again.
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).onChange = [this](data::Field&) {
-    if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit) RxMDistribuicaoCustoCodigoContaContabilChange();
+    descartaNovaSeRecusada(RxMDistribuicaoCusto, [this] { RxMDistribuicaoCustoCodigoContaContabilChange(); });
   };
   RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).onChange = [this](data::Field&) {
-    if (RxMDistribuicaoCusto.state() == data::DataSetState::Edit) RxMDistribuicaoCustoCodigoObjetoCustoChange();
+    descartaNovaSeRecusada(RxMDistribuicaoCusto, [this] { RxMDistribuicaoCustoCodigoObjetoCustoChange(); });
+  };
+  RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("CodigoObjetoCusto")).onChange = [this](data::Field&) {
+    descartaNovaSeRecusada(RxMDistribuicaoCustoAux, [this] { RxMDistribuicaoCustoCodigoObjetoCustoChange(); });
   };
   RxMDistribuicaoCusto.beforePost = [](data::DataSet& d) {
     if (d.fieldByName(QStringLiteral("Valor")).asFloat() == 0 && d.fieldByName(QStringLiteral("CodigoContaContabil")).asFloat() > 0) {

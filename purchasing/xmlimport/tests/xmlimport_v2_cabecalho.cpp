@@ -142,8 +142,8 @@ TEST_F(CabecalhoGeracao2, MergeKeepsTheDistinctOrdersOfMemoAndDocument) {
 }
 
 TEST_F(CabecalhoGeracao2, DistributionFromOrdersRoundsEachPartApart) {
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Manutenção')");
+  contaDespesa(41, "Limpeza");
+  contaDespesa(42, "Manutenção");
   exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
   // One third and two thirds of the material's order value.
   ordem(1, 2026, 10, QStringLiteral("OC-10"), {{7, 10, 41, 81}, {7, 20, 42, 0}, {8, 99, 41, 81}});
@@ -399,7 +399,7 @@ TEST_F(GradeGeracao2, WarehousesWithStockAndMaterialsWithAndWithoutOrders) {
 }
 
 TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  contaDespesa(41, "Limpeza");
   ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}, {501, 10, 41, 0}});
   form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
   const auto material = [this] { form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
@@ -485,8 +485,10 @@ TEST_F(GradeGeracao2, TheUnitButtonBringsTheFactorOfTheChosenUnit) {
 // direct-application row its own share (two rows of one material each theirs), from the orders' cost
 // allocation when they are direct orders, else from their purchase requests.
 TEST_F(GradeGeracao2, TheSavesDistributionFromOrdersGivesEveryDirectRowItsShare) {
-  for (const char* e : {"(41, 'Limpeza')", "(42, 'Manutencao')", "(43, 'Direta A')", "(44, 'Direta B')"})
-    exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES %1").arg(QLatin1String(e)));
+  contaDespesa(41, "Limpeza");
+  contaDespesa(42, "Manutencao");
+  contaDespesa(43, "Direta A");
+  contaDespesa(44, "Direta B");
   ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 10, 41, 0}, {502, 20, 42, 0}});
   exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, VALOR) VALUES (1, 11, 43, 75)");
   exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA, CODIGO_EMPENHO, VALOR) VALUES (2, 12, 44, 25)");
@@ -560,7 +562,7 @@ TEST_F(GradeGeracao2, ATypedMaterialRefreshesEveryRow) {
       if (grade->rowValue(r, QStringLiteral("id_item")).toInt() == 1) return grade->setCellText(r, coluna, codigo);
     return false;
   };
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  contaDespesa(41, "Limpeza");
   ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}});
   form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
   form->RxMemoryOrdemCompra.append();

@@ -394,7 +394,7 @@ TEST_F(GravacaoGeracao2, AFolderCTeSavedFromTheDialogMovesItsFile) {
 // The NF-e's purchase orders: listed by year and number, delivered with the invoice, and the cost of a
 // direct-application row distributed from them when it has no lines of its own.
 TEST_F(GravacaoGeracao2, ListedOrdersAreDeliveredAndDistributeTheDirectRows) {
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  contaDespesa(41, "Limpeza");
   exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
   exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
        " CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, DIRETA) VALUES (61, 2016, 61, 'OC-61', 1, 'S', 1, 10, DATE '2016-11-01', 100, 0)");
@@ -419,8 +419,8 @@ TEST_F(GravacaoGeracao2, ListedOrdersAreDeliveredAndDistributeTheDirectRows) {
 // Two direct-application materials of the listed order: each keeps its own lines through the save's
 // check, whichever row the grid stands on.
 TEST_F(GravacaoGeracao2, TwoDirectMaterialsEachCarryTheirDistributionIntoTheSave) {
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
-  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Cozinha')");
+  contaDespesa(41, "Limpeza");
+  contaDespesa(42, "Cozinha");
   exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
        " CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, DIRETA) VALUES (61, 2016, 61, 'OC-61', 1, 'S', 1, 10, DATE '2016-11-01', 200, 0)");
   for (const char* i : {"(611, 61, 2016, 61, 502, 10, 0, 10, 100, 1)", "(612, 61, 2016, 61, 501, 10, 0, 10, 100, 1)"})
@@ -753,6 +753,7 @@ TEST_F(GravacaoGeracao2, HeaderFreightModeAndEnergyModel) {
 // Titles numbered in due-date order; a direct-application material whose distribution (100.40) rounds
 // to its items' 100.10 passes, and its cost object row takes the item's warehouse.
 TEST_F(GravacaoGeracao2, TitlesByDueDateAndADistributionWithinAUnit) {
+  contaDespesa(4101, "Insumos");
   prepara(kNFe, QStringLiteral("NFE"));
   form->RxMTitulos.emptyTable();
   for (const auto& [dia, valor] : {std::pair{10, 73.17}, std::pair{5, 73.17}, std::pair{20, 73.16}}) {

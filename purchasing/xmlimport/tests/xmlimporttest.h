@@ -59,6 +59,16 @@ class XmlImportTest : public LibraryTest {
              .arg(codigo).arg(QString::fromUtf8(nome), QLatin1String(cnpj)).arg(entidade).arg(QLatin1String(coluna), QLatin1String(valor)));
   }
 
+  // An expense account of company 1 as the purchase orders name it (ZORDA_GER.EMPENHO) and as the
+  // distribution checks it (ZORDA_FIS.CONTA_CONTABIL), under one code and description.
+  void contaDespesa(int codigo, const char* descricao) {
+    const QString nome = QString::fromUtf8(descricao);
+    exec(QStringLiteral("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (%1, '%2')").arg(codigo).arg(nome));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA)"
+                        " VALUES (%1, '%2', %1, 1)")
+             .arg(codigo).arg(nome));
+  }
+
   // A rule row of ZORDA_FIS.PARAMETRO_IMP_ENT_<imposto>: its key, category and "COLUMN=value" pairs.
   void regra(const QString& imposto, int id, int categoria, const QStringList& colunas) {
     QString cols = QStringLiteral("ID_PARAMETRO_IMP_ENT_%1, SEQUENCIAL_CATEGORIA_ENTRADA").arg(imposto);
