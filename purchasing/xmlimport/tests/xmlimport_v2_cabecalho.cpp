@@ -251,6 +251,154 @@ TEST_F(CabecalhoGeracao2, CTeTitlesByHandAndTheirSupplier) {
   EXPECT_EQ(t.recordCount(), 0);
 }
 
+// A title typed on a new row: an unregistered supplier is refused in the titles' box and the row is
+// not kept; a registered one brings its name; an empty code asks nothing.
+TEST_F(CabecalhoGeracao2, ANewTitlesSupplierIsCheckedAndARefusedRowIsNotKept) {
+  form->XMLDocument1 = {fixture(QStringLiteral("cte200_frete.xml")), QStringLiteral("cte200_frete.xml")};
+  form->ExecutaWS(QStringLiteral("CTE"));
+  form->nEspecie = QStringLiteral("CTE");
+  form->CarregaDadosNotaFiscal();
+  form->nNF = QStringLiteral("312");
+  auto& t = form->RxMTitulos;
+  ASSERT_EQ(t.recordCount(), 1);
+  ScriptedMessages msgs;
+  msgs.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("312 - Fornecedor não existe!"));
+  t.append();
+  t.fieldByName(QStringLiteral("Valor")).setAsFloat(10);
+  EXPECT_THROW(t.fieldByName(QStringLiteral("Fornecedor")).setAsString(QStringLiteral("999")), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_EQ(msgs.messages.size(), 1);
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Títulos"));
+  EXPECT_EQ(t.state(), zorda::data::DataSetState::Browse);
+  EXPECT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Fornecedor")).asInteger(), 30);
+  t.append();
+  t.fieldByName(QStringLiteral("Fornecedor")).setAsString(QStringLiteral("10"));
+  EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Distribuidora Campo Limpo Ltda"));
+  t.post();
+  EXPECT_EQ(t.recordCount(), 2);
+  t.append();
+  t.fieldByName(QStringLiteral("Fornecedor")).clear();
+  t.cancel();
+  EXPECT_EQ(msgs.messages.size(), 1);
+  // "Inclui Titulo" for an issuer that is no supplier (code 0): refused, no row added.
+  form->codFornec = 0;
+  msgs.expectMessage(QStringLiteral("312 - Fornecedor não existe!"));
+  EXPECT_THROW(form->sbInserirTitulo->Click(), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(t.state(), zorda::data::DataSetState::Browse);
+  EXPECT_EQ(t.recordCount(), 2);
+}
+
+// The category's exit rebuilds the CT-e's titles: an issuer without supplier code (0) stops the
+// generation at its first title, and no title is left.
+TEST_F(CabecalhoGeracao2, AnIssuerWithoutSupplierCodeStopsTheTitlesGeneration) {
+  form->XMLDocument1 = {fixture(QStringLiteral("cte200_frete.xml")), QStringLiteral("cte200_frete.xml")};
+  form->ExecutaWS(QStringLiteral("CTE"));
+  form->nEspecie = QStringLiteral("CTE");
+  form->CarregaDadosNotaFiscal();
+  form->nNF = QStringLiteral("312");
+  form->old_Categoria = 1;  // the rows were built before: the exit rebuilds only the titles
+  form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
+  form->edt_CategoriaEntradaExit();
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 1);
+  form->codFornec = 0;
+  ScriptedMessages msgs;
+  msgs.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QStringLiteral("312 - Fornecedor não existe!"));
+  EXPECT_THROW(form->edt_CategoriaEntradaExit(), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_EQ(msgs.messages.size(), 1);
+  EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Títulos"));
+  EXPECT_EQ(form->RxMTitulos.state(), zorda::data::DataSetState::Browse);
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 0);
+}
+
+// As a CT-e loads, each related document's number refreshes the current (last) title's name from the
+// supplier register; without related documents the title keeps the issuer entity's name.
+TEST_F(CabecalhoGeracao2, ARelatedDocumentsNumberRefreshesTheCurrentTitlesName) {
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'Serra Azul Transportes (cadastro)' WHERE CODIGO_FORNECEDOR = 30");
+  QByteArray semDocumentos = fixture(QStringLiteral("cte200_frete.xml"));
+  const qsizetype inicio = semDocumentos.indexOf("<infDoc>");
+  const qsizetype fim = semDocumentos.indexOf("</infDoc>");
+  ASSERT_TRUE(inicio > 0 && fim > inicio);
+  semDocumentos.remove(inicio, fim + qsizetype(sizeof("</infDoc>")) - 1 - inicio);
+  const struct {
+    const char* caso;
+    QByteArray xml;
+    int documentos;
+    QString nome;
+  } casos[] = {
+      {"with related documents", fixture(QStringLiteral("cte200_frete.xml")), 4, QStringLiteral("Serra Azul Transportes (cadastro)")},
+      {"without", semDocumentos, 0, QStringLiteral("Transportes Serra Azul Ltda")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    form->XMLDocument1 = {c.xml, QStringLiteral("cte200_frete.xml")};
+    form->ExecutaWS(QStringLiteral("CTE"));
+    form->nEspecie = QStringLiteral("CTE");
+    ScriptedMessages msgs;
+    form->CarregaDadosNotaFiscal();
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(form->RxMemoryDocRelacionados.recordCount(), c.documentos);
+    ASSERT_EQ(form->RxMTitulos.recordCount(), 1);
+    EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).asString(), c.nome);
+    form->RxMTitulos.first();
+    EXPECT_EQ(form->RxMTitulos.fieldByName(QStringLiteral("RazaoSocial")).asString(), c.nome);
+  }
+}
+
+// A distribution line typed on a new row: an account not registered for the company or its branches,
+// or an unregistered cost object, is refused and the row is not kept.
+TEST_F(CabecalhoGeracao2, ANewDistributionLinesAccountAndCostObjectAreChecked) {
+  contaDespesa(3101, "Limpeza");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  form->nNF = QStringLiteral("4567");
+  auto& rows = form->RxMemoryData;
+  rows.append();
+  rows.fieldByName(QStringLiteral("id_item")).setAsInteger(1);
+  rows.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  rows.post();
+  form->RxMemoryDataAfterScroll();
+  auto& d = form->RxMDistribuicaoCusto;
+  const struct {
+    const char* caso;
+    const char* conta;
+    const char* objeto;
+    QString mensagem;
+  } casos[] = {
+      {"account", "3999", nullptr, QStringLiteral("4567 - Conta Contábil não existe!")},
+      {"cost object", "3101", "82", QStringLiteral("4567 - Objeto de Custo não existe!")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ScriptedMessages msgs;
+    msgs.expectMessage(zorda::ui::TMsgDlgType::mtInformation, c.mensagem);
+    d.append();
+    d.fieldByName(QStringLiteral("Valor")).setAsFloat(5);
+    const auto digita = [&d, &c] {
+      d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsString(QString::fromLatin1(c.conta));
+      if (c.objeto) d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QString::fromLatin1(c.objeto));
+    };
+    EXPECT_THROW(digita(), zorda::ui::EAbort);
+    EXPECT_EQ(msgs.verify(), QString());
+    ASSERT_EQ(msgs.messages.size(), 1);
+    EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Distribuição de Custo"));
+    EXPECT_EQ(d.state(), zorda::data::DataSetState::Browse);
+    EXPECT_EQ(d.recordCount(), 0);
+  }
+  // Registered ones bring their descriptions.
+  ScriptedMessages msgs;
+  d.append();
+  d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsString(QStringLiteral("3101"));
+  d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("81"));
+  d.fieldByName(QStringLiteral("Valor")).setAsFloat(5);
+  d.post();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Limpeza"));
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Desossa"));
+  EXPECT_EQ(d.recordCount(), 1);
+}
+
 TEST_F(CabecalhoGeracao2, DistributionByHandChecksAccountObjectAndValue) {
   exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF) VALUES (2, 'Matriz', '11222333000262', 'GO')");
   exec("INSERT INTO ZORDA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL) VALUES (2, 1)");

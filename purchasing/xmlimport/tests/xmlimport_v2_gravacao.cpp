@@ -416,6 +416,90 @@ TEST_F(GravacaoGeracao2, ListedOrdersAreDeliveredAndDistributeTheDirectRows) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), QStringLiteral("1"));
 }
 
+// The lines taken from the listed orders pass the distribution's checks: an account the company does
+// not have, or an unregistered cost object, stops the saving with nothing written and no line left, so
+// once registered the next saving takes the orders' distribution whole.
+TEST_F(GravacaoGeracao2, AnUnknownAccountOrCostObjectOfTheOrdersStopsTheSave) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (41, 'Limpeza')");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, DIRETA) VALUES (61, 2016, 61, 'OC-61', 1, 'S', 1, 10, DATE '2016-11-01', 100, 0)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+       " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (611, 61, 2016, 61, 502, 10, 0, 10, 100, 1)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (611, 611, 2, 41, 81)");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 502");
+  const struct {
+    const char* caso;
+    const char* mensagem;
+    const char* registra;
+  } casos[] = {
+      {"account", " - Conta Contábil não existe!",
+       "INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA) VALUES (41, 'Limpeza', 41, 1)"},
+      {"cost object", " - Objeto de Custo não existe!",
+       "INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')"},
+  };
+  prepara(kNFe, QStringLiteral("NFE"));
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2016/61")});
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ScriptedMessages script;
+    script.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8(c.mensagem));
+    try {
+      form->B_GravaClick(form->B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), kNaoRealizada);
+    }
+    EXPECT_EQ(script.verify(), QString());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages.first().caption, QString::fromUtf8("Distribuição de Custo"));
+    EXPECT_EQ(escrito(), "0 0 0 0 0 2 2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE"), QStringLiteral("0"));
+    EXPECT_FALSE(host.inTransaction());
+    form->RxMDistribuicaoCusto.setFiltered(false);
+    EXPECT_EQ(form->RxMDistribuicaoCusto.recordCount(), 0);
+    EXPECT_EQ(form->RxMDistribuicaoCusto.state(), zorda::data::DataSetState::Browse);
+    exec(QString::fromUtf8(c.registra));
+  }
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_MATERIAL || ' ' || CODIGO_EMPENHO || ' ' || CODIGO_OBJETO_CUSTO, ';')"
+                   " WITHIN GROUP (ORDER BY CODIGO_MATERIAL) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            QStringLiteral("502 41 81"));
+}
+
+// The saving's copy of the distribution checks each line's cost object again: one gone from the
+// register since it was typed stops the saving with nothing written.
+TEST_F(GravacaoGeracao2, TheSavesCopyOfTheDistributionChecksTheCostObjectAgain) {
+  contaDespesa(4101, "Insumos");
+  exec("INSERT INTO ZORDA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (81, 'Desossa')");
+  prepara(kNFe, QStringLiteral("NFE"));
+  auto& t = form->RxMemoryData;
+  ASSERT_TRUE(t.locate(QStringLiteral("id_item"), 1));
+  t.edit();
+  t.fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(1);
+  t.fieldByName(QStringLiteral("ProdutoValorLiquido")).setAsFloat(100.10);
+  t.post();
+  auto& d = form->RxMDistribuicaoCusto;
+  d.append();
+  d.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(4101);
+  d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("81"));
+  d.fieldByName(QStringLiteral("Valor")).setAsFloat(100.10);
+  d.post();
+  exec("DELETE FROM ZORDA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = 81");
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QString::fromUtf8(" - Objeto de Custo não existe!"));
+  EXPECT_THROW(form->B_GravaClick(form->B_Grava), zorda::ui::Error);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escrito(), "0 0 0 0 0 2 2");
+  EXPECT_FALSE(host.inTransaction());
+  d.setFiltered(false);
+  EXPECT_EQ(d.recordCount(), 1);
+}
+
 // Two direct-application materials of the listed order: each keeps its own lines through the save's
 // check, whichever row the grid stands on.
 TEST_F(GravacaoGeracao2, TwoDirectMaterialsEachCarryTheirDistributionIntoTheSave) {

@@ -240,6 +240,25 @@ TEST_F(MultiCTeImportacao, ACTeOfAnotherLayoutGoesToGeneration2) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), "0");
 }
 
+// Generation 2 checks the supplier of the titles it loads: a carrier registered as an entity but not
+// as a supplier is refused with the titles' message, answered like its other messages; the order keeps
+// the abort, nothing is written and "Resolve" goes on.
+TEST_F(MultiCTeImportacao, AGeneration2CarrierThatIsNoSupplierFailsCleanly) {
+  host.execute("UPDATE ZORDA_VEN.ITEM_MULTICTE SET CTE_SITUACAO = 'C' WHERE ID_ITEM_MULTICTE = 11");
+  host.execute("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ, UF)"
+               " VALUES (930, 930, 'Transportes Serra Azul Ltda', 1, '33669912000100', 'GO')");
+  ScriptedMessages script;
+  script.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QString::fromUtf8(" - Fornecedor não existe!"));
+  resolve(script);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_EQ(script.messages.size(), 1);
+  EXPECT_EQ(script.messages.first().caption, QString::fromUtf8("Títulos"));
+  EXPECT_EQ(log(2), QStringLiteral("Operation aborted"));
+  EXPECT_EQ(vermelhas(), QStringList({QString::fromUtf8("Houveram inconsistências na importação da Nota Fiscal de Entrada.")}));
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), "0");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), "0");
+}
+
 // Without the inbound list (its library not loaded) nothing is imported: the refusal names the missing
 // screen, is kept for the order and "Resolve" shows no success.
 TEST_F(MultiCTeImportacao, WithoutTheInboundListNothingIsImported) {
