@@ -489,6 +489,35 @@ class GradeGeracao2 : public CabecalhoGeracao2 {
   QString campo(const char* n) { return form->RxMemoryData.fieldByName(QString::fromLatin1(n)).asString(); }
 };
 
+// The material button distributes a direct-application material from the listed orders: an order's
+// account the company does not have stops it after the lines before it were made, and those lines go
+// again; the lines of another material stay.
+TEST_F(GradeGeracao2, AMaterialsOrderLineWithAnUnknownAccountLeavesNoPartOfItsDistribution) {
+  contaDespesa(41, "Limpeza");
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (42, 'Manutencao')");
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}, {502, 25, 42, 0}});
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  form->nNF = QStringLiteral("4567");
+  auto& d = form->RxMDistribuicaoCusto;
+  d.setFiltered(false);
+  d.append();
+  d.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("777"));
+  d.fieldByName(QStringLiteral("Valor")).setAsFloat(12.5);
+  d.post();
+  QStringList codigos;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), lista<TF_PesquisaGlobal5>(codigos, QStringLiteral("502")));
+  msgs.expectMessage(zorda::ui::TMsgDlgType::mtInformation, QString::fromUtf8("4567 - Conta Contábil não existe!"));
+  EXPECT_THROW(form->cxGrid1DBBandedTableView1Column2PropertiesButtonClick(form->cxGrid1DBBandedTableView1), zorda::ui::EAbort);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(msgs.messages.last().caption, QString::fromUtf8("Distribuição de Custo"));
+  d.setFiltered(false);
+  EXPECT_EQ(d.state(), zorda::data::DataSetState::Browse);
+  ASSERT_EQ(d.recordCount(), 1);
+  d.first();
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ProdutoPara")).asString(), QStringLiteral("777"));
+}
+
 TEST_F(GradeGeracao2, CfopListByTheFirstDigitOrByTheStates) {
   const auto cfop = [this] { form->cxGrid1DBBandedTableView1Column8PropertiesButtonClick(form->cxGrid1DBBandedTableView1); };
   EXPECT_EQ(oferece(cfop, QStringLiteral("1102")), QStringList{"1102"});
