@@ -785,8 +785,13 @@ TEST_F(GradeGeracao2, ThePopupItemsOfTheTitlesAndTheDistribution) {
   zorda::ui::TMenuItem* exclui = form->PopupMenu4->findShortCut(ShortCut(zorda::ui::VK_DELETE, Qt::ControlModifier));
   ASSERT_EQ(insere, form->Adiciona2);
   ASSERT_EQ(exclui, form->Exclui2);
+  // A new line is typed from its account: the grid stands on the account column.
+  form->cxGrid5->setSelectedIndex(form->cxGrid5->columnOfField(QStringLiteral("Valor")));
   insere->Click();
-  insere->Click();
+  EXPECT_EQ(form->cxGrid5->SelectedIndex(), form->cxGrid5->columnOfField(QStringLiteral("CodigoContaContabil")));
+  form->cxGrid5->setSelectedIndex(form->cxGrid5->columnOfField(QStringLiteral("Valor")));
+  form->BIncluirDistribuicao->Click();
+  EXPECT_EQ(form->cxGrid5->SelectedIndex(), form->cxGrid5->columnOfField(QStringLiteral("CodigoContaContabil")));
   EXPECT_EQ(form->RxMDistribuicaoCusto.recordCount(), 2);
   EXPECT_EQ(form->RxMDistribuicaoCusto.fieldByName(QStringLiteral("id_item")).asInteger(), 1);
   exclui->Click();
