@@ -84,8 +84,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
   sbInserirTitulo->OnClick = [this](ui::TComponent* s) { sbInserirTituloClick(s); };
   sbExcluirTitulo->OnClick = [this](ui::TComponent* s) { sbExcluirTituloClick(s); };
   // Every change of a title's supplier is checked, however the title came: typed, added by the button,
-  // chosen in the lookup, loaded from the document or generated at the category's exit.
-  RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).onChange = [this](data::Field&) {
+  // chosen in the lookup, loaded from the document or generated at the category's exit. It runs as the
+  // value is stored, so a refused code never stays in the title.
+  RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).onValidate = [this](data::Field&) {
     descartaNovaSeRecusada(RxMTitulos, [this] { RxMTitulosfornecedorChange(); });
   };
   // A related document's number (set as the document loads) refreshes the current title's supplier.
@@ -137,11 +138,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ligaFinanceiro() {
   Exclui2->OnClick = [this](ui::TComponent* s) { BExcluirDistribuicaoClick(s); };
   cxGrid5->PopupMenu = PopupMenu4;
   // Every change of a line's account or cost object is checked: typed, chosen, or taken from the
-  // purchase orders; the saving's copy of a line checks the line's cost object again.
-  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).onChange = [this](data::Field&) {
+  // purchase orders; the saving's copy of a line checks the line's cost object again. A refused code
+  // never stays in the line: the line keeps the code it had.
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoContaContabil")).onValidate = [this](data::Field&) {
     descartaNovaSeRecusada(RxMDistribuicaoCusto, [this] { RxMDistribuicaoCustoCodigoContaContabilChange(); });
   };
-  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).onChange = [this](data::Field&) {
+  RxMDistribuicaoCusto.fieldByName(QStringLiteral("CodigoObjetoCusto")).onValidate = [this](data::Field&) {
     descartaNovaSeRecusada(RxMDistribuicaoCusto, [this] { RxMDistribuicaoCustoCodigoObjetoCustoChange(); });
   };
   RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("CodigoObjetoCusto")).onChange = [this](data::Field&) {

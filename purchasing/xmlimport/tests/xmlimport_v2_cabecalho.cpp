@@ -237,6 +237,8 @@ TEST_F(CabecalhoGeracao2, CTeTitlesByHandAndTheirSupplier) {
   EXPECT_THROW(t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(999), zorda::ui::EAbort);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Títulos"));
+  // The refused code does not stay in the title.
+  EXPECT_EQ(t.fieldByName(QStringLiteral("Fornecedor")).asInteger(), 30);
   t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(10);
   EXPECT_EQ(t.fieldByName(QStringLiteral("RazaoSocial")).asString(), QStringLiteral("Distribuidora Campo Limpo Ltda"));
   t.post();
@@ -423,9 +425,13 @@ TEST_F(CabecalhoGeracao2, DistributionByHandChecksAccountObjectAndValue) {
   msgs.expectMessage(QStringLiteral(" - Conta Contábil não existe!"));
   EXPECT_THROW(d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3102), zorda::ui::EAbort);
   EXPECT_EQ(msgs.messages.last().caption, QStringLiteral("Distribuição de Custo"));
+  // A refused code does not stay in the line: it keeps the account it had, so it cannot be saved.
+  EXPECT_EQ(d.fieldByName(QStringLiteral("CodigoContaContabil")).asInteger(), 3101);
+  EXPECT_EQ(d.fieldByName(QStringLiteral("ContaContabil")).asString(), QStringLiteral("Limpeza da matriz"));
   d.fieldByName(QStringLiteral("CodigoContaContabil")).setAsFloat(3101);
   msgs.expectMessage(QStringLiteral(" - Objeto de Custo não existe!"));
   EXPECT_THROW(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("82")), zorda::ui::EAbort);
+  EXPECT_TRUE(d.fieldByName(QStringLiteral("CodigoObjetoCusto")).isNull());
   d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QStringLiteral("81"));
   EXPECT_EQ(d.fieldByName(QStringLiteral("ObjetoCusto")).asString(), QStringLiteral("Desossa"));
   // Value 0 with an account: refused.
