@@ -174,7 +174,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe) {
   parametro(h, QStringLiteral("id_nota"), id);
   parametro(h, QStringLiteral("existeCST900"), existeCST(QStringLiteral("'900'")));
   parametro(h, QStringLiteral("existeCST51"), existeCST(QStringLiteral("'051', '151', '251'")));
-  parametro(h, QStringLiteral("existeCSTMonofasica"), existeCST(QStringLiteral("'002', '015', '053'")));
+  parametro(h, QStringLiteral("existeCSTMonofasica"), existeCST(QStringLiteral("'002', '015', '053', '061'")));
   parametro(h, QStringLiteral("impressora_edoc"), impressoraEdocNota());
   parametro(h, QStringLiteral("NAO_ENVIA_TRANSP"), naoEnviaTransp.isNull() ? 0 : naoEnviaTransp.toInt());
   parametro(h, QStringLiteral("AMBIENTE"), ambiente);

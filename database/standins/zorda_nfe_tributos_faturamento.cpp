@@ -35,9 +35,12 @@
 //   desoneration (CST 20, 30, 40, 41, 50, 70, 90 with a reason): the ICMS the full value would bear
 //                (value x rate) less the ICMS levied; a CST 30 item keeps it in its ST group's column
 //                (VICMSSTDESON), the others in VICMSDESON; the note's desonerated total adds both
+//   origin     = the product's (PRODUTO.ORIGEM_MERCADORIA), else the CST's origin digit (0 in the simple
+//                regime, whose CSOSN carries none)
 //   ST base    = (value + IPI) x (1 + MVA/100) x (1 - ST reduction/100), the reduction of the ICMS group
 //                row (ALIQUOTA_REDUCAO_ST); ST = ST base x internal rate/100 - own ICMS (the levied
-//                one, else value x own rate/100), never below 0; FCP-ST = ST base x FCP/100
+//                one, else value x own rate/100), never below 0; FCP-ST = ST base x FCP/100 - the
+//                item's own FCP (inside the state), never below 0
 //   ST withheld earlier: base and value = quantity x (inbound base / inbound quantity) and
 //                quantity x (inbound ST / inbound quantity); rate borne = the internal rate; the
 //                substitute's own ICMS = base x rate - ST withheld, never below 0. Without inbound
@@ -48,8 +51,8 @@
 //   simple-regime credit (CSOSN 101, 201, 900): value x credit rate/100
 //   DIFAL (across states to a final consumer without state registration, taxed situations):
 //                destination base = own base; FCP = base x FCP/100; destination share =
-//                base x (internal - interstate)/100; origin share 0 (the whole difference to the
-//                destination since 2019)
+//                base x (internal - the item's own rate)/100, that rate (4, 7 or 12) being pICMSInter;
+//                origin share 0 (the whole difference to the destination since 2019)
 //   PIS, COFINS: base x rate, or quantity x rate in money (CST 03); import tax: customs value x rate
 //   note's total = products + freight + insurance + other - discount + ST + FCP-ST + import tax + IPI
 //                - the desoneration deducted from the items
@@ -82,7 +85,7 @@ QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.isNumber(
 
 struct Item {
   ora::Value id, codigo, descricao, quantidade, valor, situacao, aliquota, reducao, ncm, motivoDeson, deduzDeson,
-      diferimento, retidoAnt, material, temGrupo, reducaoST;
+      diferimento, retidoAnt, material, temGrupo, reducaoST, origem;
 };
 
 struct Federal {
@@ -149,7 +152,7 @@ std::vector<Item> lerItens(ora::Session& s, const Operacao& o, const ora::Value&
       " NVL(I.VALOR_PRODUTO, 0) + NVL(I.VALOR_FRETE, 0) + NVL(I.VALOR_SEGURO, 0) + NVL(I.VALOR_OUTRAS, 0) - NVL(I.VALOR_DESCONTO, 0),"
       " IG.CODIGO_SITUACAO_TRIBUTARIA, IG.ALIQUOTA_ICMS, IG.ALIQUOTA_REDUCAO, ZORDA.SO_NUMERO(PR.CLASSIFICACAO_FISCAL),"
       " IG.MOTIVO_DESONERACAO, NVL(IG.DEDUZ_DESONERACAO, 0), IG.PERCENTUAL_DIFERIMENTO, NVL(IG.CALCULA_ICMSST_RETIDO_ANT, 0),"
-      " PR.CODIGO_MATERIAL, CASE WHEN IG.ID_ITEM_GRUPO_ICMS IS NULL THEN 0 ELSE 1 END, IG.ALIQUOTA_REDUCAO_ST"
+      " PR.CODIGO_MATERIAL, CASE WHEN IG.ID_ITEM_GRUPO_ICMS IS NULL THEN 0 ELSE 1 END, IG.ALIQUOTA_REDUCAO_ST, PR.ORIGEM_MERCADORIA"
       " FROM ZORDA_NFE.ITEM_NOTA I"
       " JOIN ZORDA_VEN.ITEM_SAIDA_PRODUTO ISP ON ISP.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO"
       " JOIN ZORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO"
@@ -165,7 +168,7 @@ std::vector<Item> lerItens(ora::Session& s, const Operacao& o, const ora::Value&
   while (it->next())
     itens.push_back({it->value(0), it->value(1), it->value(2), it->value(3), it->value(4), it->value(5), it->value(6),
                      it->value(7), it->value(8), it->value(9), it->value(10), it->value(11), it->value(12), it->value(13),
-                     it->value(14), it->value(15)});
+                     it->value(14), it->value(15), it->value(16)});
   return itens;
 }
 
@@ -319,13 +322,16 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
     if ((temST || difal) && !o.temPar) falta(i, semAliquota);
 
     poe("CST_ICMS", ora::Value::text(codigo));
-    poe("ORIGEM_MERCADORIA", ora::Value::integer(o.simples ? 0 : codigo.left(1).toInt()));
+    // The goods' origin is the product's, whatever the regime (a CSOSN carries no origin digit); a
+    // product that names none takes the origin digit of its CST, in the simple regime 0.
+    poe("ORIGEM_MERCADORIA", !i.origem.isNull() ? ora::Value::integer(i.origem.asInteger())
+                                                : ora::Value::integer(o.simples ? 0 : codigo.left(1).toInt()));
     const ora::Value aliquota = !i.aliquota.isNull() ? i.aliquota : (o.interestadual ? o.pInter : o.pInterna);
     // The own base carries the IPI when the buyer consumes the goods.
     const ora::Value valorProprio = o.consumidorFinal && !vIpi.isNull()
                                         ? conta(s, QStringLiteral(":V + :I"), {{QStringLiteral("V"), i.valor}, {QStringLiteral("I"), vIpi}})
                                         : i.valor;
-    ora::Value vBC, vICMS;
+    ora::Value vBC, vICMS, vFCP;
     if (icmsProprio || temST) {
       vBC = arredonda(s, ":V * (1 - NVL(:R, 0) / 100)", {{QStringLiteral("V"), valorProprio}, {QStringLiteral("R"), i.reducao}});
       vICMS = arredonda(s, ":B * :P / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("P"), aliquota}});
@@ -349,7 +355,8 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
       if (!o.interestadual && positivo(o.pFcp)) {
         poe("VBCFCP", vBC);
         poe("PFCP", o.pFcp);
-        poe("VFCP", arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), o.pFcp}}));
+        vFCP = arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), o.pFcp}});
+        poe("VFCP", vFCP);
       }
     }
     if (deson) {
@@ -383,7 +390,10 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
       if (positivo(o.pFcp)) {
         poe("VBCFCPST", vBCST);
         poe("PFCPST", o.pFcp);
-        poe("VFCPST", arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBCST}, {QStringLiteral("F"), o.pFcp}}));
+        // Like the ST the own ICMS, the FCP-ST deducts the FCP the operation itself levies (inside the
+        // state), never below 0.
+        poe("VFCPST", conta(s, QStringLiteral("GREATEST(ROUND(:B * :F / 100, 2) - NVL(:P, 0), 0)"),
+                            {{QStringLiteral("B"), vBCST}, {QStringLiteral("F"), o.pFcp}, {QStringLiteral("P"), vFCP}}));
       }
     }
     if (retidoAnt) {
@@ -455,11 +465,12 @@ bool calcularItem(ora::Session& s, const Operacao& o, const Item& i) {
       poe("VBCFCPUFDEST", vBC);
       poe("PFCPUFDEST", o.pFcp);
       poe("PICMSUFDEST", o.pInterna);
-      poe("PICMSINTER", o.pInter);
+      // The interstate rate is the one the item's own ICMS was levied at (4 % for imported goods).
+      poe("PICMSINTER", aliquota);
       poe("PICMSINTERPART", ora::Value::integer(100));
       poe("VFCPUFDEST", arredonda(s, ":B * :F / 100", {{QStringLiteral("B"), vBC}, {QStringLiteral("F"), o.pFcp}}));
       poe("VICMSUFDEST", conta(s, QStringLiteral("GREATEST(ROUND(:B * (:D - :I) / 100, 2), 0)"),
-                               {{QStringLiteral("B"), vBC}, {QStringLiteral("D"), o.pInterna}, {QStringLiteral("I"), o.pInter}}));
+                               {{QStringLiteral("B"), vBC}, {QStringLiteral("D"), o.pInterna}, {QStringLiteral("I"), aliquota}}));
       poe("VICMSUFREMET", ora::Value::integer(0));
     }
   }

@@ -1,5 +1,7 @@
 #include "edoc/testing/stubmanageredoc.h"
 
+#include "edoc/testing/ValidacaoTotaisNFe.h"
+
 #include <QRegularExpression>
 
 #include <QUrlQuery>
@@ -420,7 +422,7 @@ void StubManagerEdoc::preencherDesfecho(QHash<QString, QString>& doc, const Resp
       doc.insert(QStringLiteral("xml"), xml);
       break;
     case Desfecho::Rejeitada:
-      doc.insert(QStringLiteral("cstat"), QStringLiteral("539"));
+      doc.insert(QStringLiteral("cstat"), resposta.codigo ? QString::number(resposta.codigo) : QStringLiteral("539"));
       doc.insert(QStringLiteral("xmotivo"), resposta.motivo.isEmpty()
                                                 ? QStringLiteral("Rejeicao: Duplicidade de ") + tipo +
                                                       QStringLiteral(", com diferenca na Chave de Acesso")
@@ -646,10 +648,14 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     if (chave.size() != 44)
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
-    const Resposta resposta = respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
-                                                                : respostaPorDestinatario.value(destinatario);
+    Resposta resposta = respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
+                                                          : respostaPorDestinatario.value(destinatario);
     if (!respostaPorChave.contains(chave) && respostaUmaVez.remove(destinatario))
       respostaPorDestinatario.remove(destinatario);
+    // What the tax authority refuses of the note's values comes before any authorisation.
+    if (resposta.desfecho == Desfecho::Autorizada)
+      if (const auto rejeicao = validarTotaisNFe(d))
+        resposta = {Desfecho::Rejeitada, rejeicao->motivo, rejeicao->codigo};
     QHash<QString, QString> doc;
     doc.insert(QStringLiteral("lote"), lote);
     doc.insert(QStringLiteral("nnf"), campos.value(QStringLiteral("nNF_B08"), campos.value(QStringLiteral("NNF_B08"))));

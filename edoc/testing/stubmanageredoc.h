@@ -53,6 +53,7 @@ class StubManagerEdoc {
   struct Resposta {
     Desfecho desfecho = Desfecho::Autorizada;
     QString motivo;  // the rejection's reason (xmotivo)
+    int codigo = 0;  // the rejection's cStat (0: 539)
   };
   QHash<QString, Resposta> respostaPorChave;
   QHash<QString, Resposta> respostaPorDestinatario;

@@ -44,6 +44,7 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   UNIDADE_MEDIDA_INDEA     VARCHAR2(6),
   PRECO_VENDA              NUMBER(15,4),
   ID_INTEGRACAO_RAVEX      VARCHAR2(60),   -- its id at Ravex
+  ORIGEM_MERCADORIA        NUMBER(1),      -- the goods' origin the NF-e declares (0 national, 1 imported ...); null: the CST's digit
   CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
 );
 -- The code users type is how the invoice lines, price lists and layouts find a product.
