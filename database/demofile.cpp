@@ -5,8 +5,12 @@
 #include "platform/engine/registry.h"
 #include "platform/engine/oraerror.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -78,6 +82,29 @@ void writeStamp(const QString& path, const DemoStamp& stamp) {
     throw std::runtime_error(("não foi possível gravar " + path).toStdString());
 }
 
+void say(const DemoProgress& progress, const QString& line) {
+  if (progress)
+    progress(line);
+}
+
+QString seconds(const QElapsedTimer& clock) { return QString::number(double(clock.elapsed()) / 1000.0, 'f', 1); }
+
+// Copies a database file with the engine's companions beside it (PATH.aux, PATH.audit, PATH.seq ...)
+// to path, which has none of them. False when there is no source.
+bool copyTemplate(const QString& source, const QString& path) {
+  if (source.isEmpty())
+    return false;
+  const QFileInfo info(source);
+  const QString base = info.fileName();
+  for (const QString& file : info.dir().entryList({base + QLatin1Char('*')}, QDir::Files)) {
+    const QString target = path + file.mid(base.size());
+    if (QFile::exists(target) || !QFile::copy(info.dir().filePath(file), target))
+      throw std::runtime_error(("não foi possível copiar o modelo do banco para " + target).toStdString());
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+  return true;
+}
+
 }  // namespace
 
 QString defaultDemoDatabasePath() {
@@ -115,11 +142,22 @@ QStringList databaseTables(const QString& databasePath) {
   }
 }
 
-void createDemoDatabase(ora::Database& db) {
+void createDemoDatabase(ora::Database& db, const DemoProgress& progress) {
+  QElapsedTimer clock;
+  clock.start();
   const QStringList before = databaseTables(db);
   auto owner = db.connectOwner();
+  say(progress, QStringLiteral("Criando o esquema do banco de demonstração (%1 arquivos de DDL)...").arg(ddlFiles().size()));
   createSchema(*owner);
+  say(progress, QStringLiteral("Carregando os dados de demonstração (%1 arquivos)...").arg(demoFiles().size()));
   loadDemoData(*owner);
+  owner.reset();
+  finishDemoDatabase(db, before, progress);
+  say(progress, QStringLiteral("Banco de demonstração criado em %1 s: %2").arg(seconds(clock), db.path()));
+}
+
+void finishDemoDatabase(ora::Database& db, const QStringList& before, const DemoProgress& progress) {
+  auto owner = db.connectOwner();
   // The demo's NF-e text folders are named relative to the demo database: they go beside it.
   const QString pasta = QFileInfo(db.path()).absolutePath();
   auto pastas = owner->prepare(QStringLiteral("SELECT CODIGO_EMPRESA, PASTA_DESTINO_NFE FROM ZORDA_VEN.PARAMETROS"
@@ -129,6 +167,7 @@ void createDemoDatabase(ora::Database& db) {
   while (pastas->next())
     if (QDir::isRelativePath(pastas->value(1).asText()))
       relativas.append({pastas->value(0), QDir(pasta).filePath(pastas->value(1).asText())});
+  pastas.reset();
   for (const auto& [empresa, caminho] : relativas) {
     QDir().mkpath(caminho);
     auto u = owner->prepare(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P WHERE CODIGO_EMPRESA = :E"));
@@ -136,23 +175,79 @@ void createDemoDatabase(ora::Database& db) {
     u->bind(QStringLiteral("E"), empresa);
     u->execute();
   }
+  if (owner->inTransaction())
+    owner->commit();
+  owner.reset();
   stampDemoDatabase(db, before);
   // An existing link file is never replaced here: db may have it attached already. The tools remove it
   // with the demo (removeDemoDatabase) and make it before they open a new demo file, so the engine
   // attaches it from the first run on.
   const QString link = demoLinkDatabasePath(db.path());
   if (!QFileInfo::exists(link))
-    createDemoLinkDatabase(link);
+    createDemoLinkDatabase(link, progress);
 }
 
 QString demoLinkDatabasePath(const QString& databasePath) { return databasePath + QStringLiteral(".master"); }
 
-void createDemoLinkDatabase(const QString& path) {
+void createDemoLinkDatabase(const QString& path, const DemoProgress& progress) {
   removeDatabaseFiles(path);
+  say(progress, QStringLiteral("Criando o banco do vínculo MASTER da demonstração: %1").arg(path));
+  const bool copied = copyTemplate(currentDatabaseTemplate(QStringLiteral("schema.db")), path);
   auto db = ora::Database::open(path, true);
   auto owner = db->connectOwner();
-  createSchema(*owner);
+  if (!copied)
+    createSchema(*owner);
   loadDemoLinkData(*owner);
+}
+
+QString databaseTemplatesFolder() {
+  const QString named = qEnvironmentVariable("ZORDA_DATABASE_TEMPLATES");
+  if (!named.isEmpty())
+    return named;
+  if (!QCoreApplication::instance())
+    return {};
+  return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../templates"));
+}
+
+void stampDatabaseTemplates(const QString& folder) {
+  const QDir dir(folder);
+  DemoStamp stamp = currentDemoStamp(databaseTables(dir.filePath(QStringLiteral("demo.db"))));
+  stamp.tables = databaseTables(dir.filePath(QStringLiteral("demo.db")));
+  const QString work = dir.filePath(QStringLiteral(".demo.stamp.new"));
+  writeStamp(work, stamp);
+  QFile::remove(dir.filePath(QStringLiteral("demo.stamp")));
+  if (!QFile::rename(work, dir.filePath(QStringLiteral("demo.stamp"))))
+    throw std::runtime_error("não foi possível gravar demo.stamp");
+}
+
+QString currentDatabaseTemplate(const QString& name) {
+  const QString folder = databaseTemplatesFolder();
+  if (folder.isEmpty())
+    return {};
+  const QDir dir(folder);
+  const QFileInfo file(dir.filePath(name));
+  const QFileInfo stampFile(dir.filePath(QStringLiteral("demo.stamp")));
+  const QDate today = QDate::currentDate();
+  if (!file.isFile() || !stampFile.isFile() || file.lastModified().date() != today)
+    return {};
+  // The stamp is written after both templates: one older than a template is not its stamp.
+  if (stampFile.lastModified() < file.lastModified())
+    return {};
+  DemoStamp stamp;
+  if (!readStamp(stampFile.filePath(), stamp))
+    return {};
+  const DemoStamp now = currentDemoStamp(stamp.tables);
+  if (stamp.schema != now.schema || stamp.data != now.data || stamp.triggers != now.triggers)
+    return {};
+  return file.filePath();
+}
+
+bool copyDemoTemplate(const QString& path, const DemoProgress& progress) {
+  const QString source = currentDatabaseTemplate(QStringLiteral("demo.db"));
+  if (source.isEmpty())
+    return false;
+  say(progress, QStringLiteral("Copiando o banco de demonstração do modelo da compilação (%1) para %2").arg(source, path));
+  return copyTemplate(source, path);
 }
 
 void stampDemoDatabase(ora::Database& db, const QStringList& before) {

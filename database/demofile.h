@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ora {
 class Database;
 }
@@ -39,17 +41,42 @@ ZORDA_DATABASE_EXPORT QStringList databaseTables(ora::Database& db);
 // that does not exist or is not a database.
 ZORDA_DATABASE_EXPORT QStringList databaseTables(const QString& databasePath);
 
+// What the making of a demo database is doing, one line at a time, for the user waiting at the first
+// start ("Criando o esquema: 212 arquivos de DDL..."). Nothing is said when it is empty.
+using DemoProgress = std::function<void(const QString&)>;
+
 // Creates the schema and loads the demo data on the owner's session of db, then writes the stamp
 // (listing only the tables this call made). The database the demo's link MASTER reaches is made
 // beside it (demoLinkDatabasePath) unless that file exists: the two files belong together, the demo's
 // rows on this side name orders on the other.
-ZORDA_DATABASE_EXPORT void createDemoDatabase(ora::Database& db);
+ZORDA_DATABASE_EXPORT void createDemoDatabase(ora::Database& db, const DemoProgress& progress = {});
 
 // The file of the database the demo's link MASTER reaches: "<file>.master" beside the demo database.
 // The engine reaches it only when ZORDA_ENGINE_DBLINK_MASTER names it (scripts/demo-session.sh does).
 ZORDA_DATABASE_EXPORT QString demoLinkDatabasePath(const QString& databasePath);
-// Makes that database at path (replacing what is there): the schema and the link's demo rows.
-ZORDA_DATABASE_EXPORT void createDemoLinkDatabase(const QString& path);
+// Makes that database at path (replacing what is there): the schema and the link's demo rows. The
+// schema is a copy of the build's schema template when there is a current one (demoTemplate).
+ZORDA_DATABASE_EXPORT void createDemoLinkDatabase(const QString& path, const DemoProgress& progress = {});
+
+// The templates the build writes (tools/dbtemplates: "schema.db", "demo.db" and the stamp
+// "demo.stamp" of the files they were made of): in the folder ZORDA_DATABASE_TEMPLATES names, else
+// in "templates" beside the running program's folder (build/templates for the programs in build/bin).
+ZORDA_DATABASE_EXPORT QString databaseTemplatesFolder();
+// Writes "demo.stamp" into the templates' folder once both templates are there.
+ZORDA_DATABASE_EXPORT void stampDatabaseTemplates(const QString& folder);
+// The template of that name ("demo.db", "schema.db") when the folder's stamp says it was made of this
+// build's schema and demo data and it was written today (the demo data is dated by the SYSDATE of its
+// loading, as a new demo file is); empty otherwise.
+ZORDA_DATABASE_EXPORT QString currentDatabaseTemplate(const QString& name);
+
+// A new demo database file at path (which must not exist) when there is a current demo template
+// (currentDatabaseTemplate): the template's files copied. False when there is none; the caller then
+// opens the file and makes the demo in it (createDemoDatabase). A copy is finished once opened, as
+// createDemoDatabase finishes a file it made (finishDemoDatabase).
+ZORDA_DATABASE_EXPORT bool copyDemoTemplate(const QString& path, const DemoProgress& progress = {});
+// What createDemoDatabase does once the schema and the data are in: the demo's NF-e folders beside
+// the file, the stamp (the tables not in `before` are the demo's) and the link's database.
+ZORDA_DATABASE_EXPORT void finishDemoDatabase(ora::Database& db, const QStringList& before, const DemoProgress& progress = {});
 
 // Writes the stamp of a database that holds the demo: the tables not in `before` are the demo's.
 // createDemoDatabase ends with it; a test that copied the demo template stamps the copy so.

@@ -241,12 +241,24 @@ bool prepareDemoDatabase(const QString& path, bool rebuild, QTextStream& out) {
       return true;
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
+  // The first start makes the file: each step is said as it starts, so the wait is never silent.
+  const zorda::database::DemoProgress progress = [&out](const QString& line) {
+    out << line << "\n";
+    out.flush();
+  };
+  out << "Criando o banco de demonstração: " << path << "\n";
+  out.flush();
+  // A copy of the build's demo template when there is a current one; else made from the scripts.
+  const bool copied = zorda::database::copyDemoTemplate(path, progress);
   // The database behind the demo's link first, so that the engine attaches it when it opens the file.
   const QString link = zorda::database::demoLinkDatabasePath(path);
   if (!QFileInfo::exists(link))
-    zorda::database::createDemoLinkDatabase(link);
+    zorda::database::createDemoLinkDatabase(link, progress);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
-  zorda::database::createDemoDatabase(*db);
+  if (copied)
+    zorda::database::finishDemoDatabase(*db, {}, progress);
+  else
+    zorda::database::createDemoDatabase(*db, progress);
   // Without a configured role password the file's owner works without the role.
   if (zorda::framework::LibrarySettings::hasRolePassword()) {
     const QString role = zorda::framework::LibrarySettings::rolePassword();

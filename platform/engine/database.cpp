@@ -261,6 +261,13 @@ void DatabaseImpl::reloadCatalog(sqlite3* db) {
   cacheVersion_ = catalog_.version();
 }
 
+void DatabaseImpl::updateCatalog(sqlite3* db, const CatalogChanges& changes) {
+  catalog_.update(db, changes);
+  cache_.clear();
+  exprCache_.clear();
+  cacheVersion_ = catalog_.version();
+}
+
 std::shared_ptr<const TranslatedStatement> DatabaseImpl::translate(const QString& schema, const QString& sql) {
   if (cacheVersion_ != catalog_.version()) {
     cache_.clear();

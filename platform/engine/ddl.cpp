@@ -72,6 +72,8 @@ class DdlRunner {
   void finish() {
     for (auto& f : afterCommit_) f();
   }
+  // What the statement changed in the system tables.
+  const CatalogChanges& changes() const { return changes_; }
 
  private:
   // Statements
@@ -121,6 +123,7 @@ class DdlRunner {
   TokenCursor w_;
   int generatedNames_ = 0;
   std::vector<std::function<void()>> afterCommit_;
+  CatalogChanges changes_;
 };
 
 // ---- statement dispatch ---------------------------------------------------------------------------
@@ -616,6 +619,7 @@ void DdlRunner::saveTable(const CatalogTable& t, const QString& kind, const QStr
 }
 
 void DdlRunner::deleteTableRows(const QString& schema, const QString& name) {
+  changes_.tables.insert(schema + QLatin1Char('.') + name);
   for (const char* sql : {"DELETE FROM \"SYS.TABLES\" WHERE SCHEMA = ?1 AND NAME = ?2",
                           "DELETE FROM \"SYS.COLUMNS\" WHERE SCHEMA = ?1 AND TABLE_NAME = ?2",
                           "DELETE FROM \"SYS.CONSTRAINTS\" WHERE SCHEMA = ?1 AND TABLE_NAME = ?2"}) {
@@ -760,6 +764,7 @@ void DdlRunner::createIndex(bool unique) {
     q.bindInt(4, unique ? 1 : 0);
     q.bindText(5, joinList(cols));
     q.step();
+    changes_.indexTables.insert(t.sqliteName);
   }
   if (t.isTemporary) return;  // private copies are created without indexes
   const QString file = t.sqliteSchema == QLatin1String("main") ? QString() : t.sqliteSchema + QLatin1Char('.');
@@ -916,6 +921,7 @@ void DdlRunner::createSequence() {
   q.bindInt(7, seq.cycle ? 1 : 0);
   q.bindInt(8, cache);
   q.step();
+  changes_.sequences = true;
   // The allocator's file is not part of this transaction: its row is written once the DDL committed.
   afterCommit_.push_back([this, seq] { s_.db().sequences().create(seq); });
 }
@@ -955,6 +961,7 @@ void DdlRunner::alterSequence() {
   q.bindInt(5, s.maxValue);
   q.bindInt(6, s.cycle ? 1 : 0);
   q.step();
+  changes_.sequences = true;
 }
 
 void DdlRunner::createSynonym(bool isPublic, bool orReplace) {
@@ -970,6 +977,7 @@ void DdlRunner::createSynonym(bool isPublic, bool orReplace) {
   q.bindText(2, name);
   q.bindText(3, defaultSchema(tschema));
   q.bindText(4, tname);
+  changes_.synonyms.insert(owner + QLatin1Char('.') + name);
   try {
     q.step();
   } catch (const OraError& e) {
@@ -1015,6 +1023,7 @@ void DdlRunner::createUser() {
   q.bindText(4, status);
   q.bindText(5, tablespace);
   q.bindText(6, isoText(s_.database().clock().now()));
+  changes_.users = true;
   try {
     q.step();
   } catch (const OraError& e) {
@@ -1233,6 +1242,7 @@ void DdlRunner::drop() {
     q.bindText(1, seq->schema);
     q.bindText(2, seq->name);
     q.step();
+    changes_.sequences = true;
     const QString s = seq->schema, n = seq->name;
     afterCommit_.push_back([this, s, n] { s_.db().sequences().drop(s, n); });
     return;
@@ -1248,6 +1258,7 @@ void DdlRunner::drop() {
                              ? t->sqliteSchema + QLatin1Char('.')
                              : QString();
     exec(QStringLiteral("DROP INDEX IF EXISTS %1%2").arg(file, quoteIdent(sqliteName)));
+    changes_.indexTables.insert(ix->table);
     StmtHandle q(db_, QStringLiteral("DELETE FROM \"SYS.INDEXES\" WHERE SCHEMA = ?1 AND NAME = ?2"));
     q.bindText(1, ix->schema);
     q.bindText(2, ix->name);
@@ -1262,6 +1273,7 @@ void DdlRunner::drop() {
     q.bindText(1, isPublic ? QStringLiteral("PUBLIC") : defaultSchema(owner));
     q.bindText(2, name);
     q.step();
+    changes_.synonyms.insert((isPublic ? QStringLiteral("PUBLIC") : defaultSchema(owner)) + QLatin1Char('.') + name);
     if (sqlite3_changes(db_) == 0) throw OraError(1434, QStringLiteral("private synonym to be dropped does not exist"));
     return;
   }
@@ -1276,6 +1288,7 @@ void DdlRunner::drop() {
       q.bindText(1, user);
       if (!q.step()) throw OraError(1918, QStringLiteral("user '%1' does not exist").arg(user));
     }
+    changes_.full = true;
     QStringList tables;
     for (const auto& t : catalog_.tables())
       if (t->schema == user) tables << t->name;
@@ -1331,6 +1344,7 @@ void DdlRunner::dropTable(const QString& schema, const QString& name, bool casca
       if (!cascadeConstraints)
         throw OraError(2449, QStringLiteral("unique/primary keys in table referenced by foreign keys"));
       dropForeignKeyTriggers(fk);
+      changes_.tables.insert(child->sqliteName);
       StmtHandle q(db_, QStringLiteral("DELETE FROM \"SYS.CONSTRAINTS\" WHERE SCHEMA = ?1 AND NAME = ?2"));
       q.bindText(1, fk.schema);
       q.bindText(2, fk.name);
@@ -1347,6 +1361,7 @@ void DdlRunner::dropTable(const QString& schema, const QString& name, bool casca
     exec(QStringLiteral("DROP TABLE IF EXISTS %1%2").arg(file, quoteIdent(t.sqliteName)));
   }
   deleteTableRows(t.schema, t.name);
+  changes_.indexTables.insert(t.sqliteName);
   StmtHandle q(db_, QStringLiteral("DELETE FROM \"SYS.INDEXES\" WHERE TABLE_NAME = ?1"));
   q.bindText(1, t.sqliteName);
   q.step();
@@ -1513,38 +1528,49 @@ void DdlRunner::recreateIndexes(const CatalogTable& t) {
   }
 }
 
+// SQLite cannot change a table's columns or constraints in place: the table is made again under its
+// own name. Its rows, if it has any, go through a side table of the new shape (which checks them
+// against the new definition first). Never a RENAME: SQLite re-reads its whole schema after one.
 void DdlRunner::rebuildTable(const CatalogTable& before, const CatalogTable& after, const QHash<QString, QString>& renamed) {
   const QString file = after.sqliteSchema == QLatin1String("main") ? QString() : after.sqliteSchema + QLatin1Char('.');
-  const QString tmpName = after.sqliteName + QStringLiteral("$NEW");
-  CatalogTable tmp = after;
-  tmp.sqliteName = tmpName;
-  exec(sqliteTableDdl(tmp, false));
-  QStringList to, from;
-  for (const CatalogColumn& c : after.columns) {
-    const QString old = renamed.value(c.name, c.name);
-    if (before.column(old)) {
-      to << quoteIdent(c.name);
-      from << quoteIdent(old);
-    }
+  bool hasRows = false;
+  {
+    StmtHandle q(db_, QStringLiteral("SELECT 1 FROM %1%2 LIMIT 1").arg(file, quoteIdent(before.sqliteName)));
+    hasRows = q.step();
   }
-  if (!to.isEmpty())
-    exec(QStringLiteral("INSERT INTO %1%2(%3) SELECT %4 FROM %1%5")
-             .arg(file, quoteIdent(tmpName), to.join(QLatin1String(", ")), from.join(QLatin1String(", ")), quoteIdent(before.sqliteName)));
+  const QString sideName = after.sqliteName + QStringLiteral("$NEW");
+  QStringList to;
+  if (hasRows) {
+    CatalogTable side = after;
+    side.sqliteName = sideName;
+    exec(sqliteTableDdl(side, false));
+    QStringList from;
+    for (const CatalogColumn& c : after.columns) {
+      const QString old = renamed.value(c.name, c.name);
+      if (before.column(old)) {
+        to << quoteIdent(c.name);
+        from << quoteIdent(old);
+      }
+    }
+    if (!to.isEmpty())
+      exec(QStringLiteral("INSERT INTO %1%2(%3) SELECT %4 FROM %1%5")
+               .arg(file, quoteIdent(sideName), to.join(QLatin1String(", ")), from.join(QLatin1String(", ")),
+                    quoteIdent(before.sqliteName)));
+  }
   // Triggers that point at this table are dropped and made again from the catalog below.
   for (const CatalogConstraint& k : before.constraints)
     if (k.kind == ConstraintKind::ForeignKey) dropForeignKeyTriggers(k);
   for (const CatalogTable* child : catalog_.childTables(before.schema, before.name))
     for (const CatalogConstraint& k : child->constraints)
       if (k.kind == ConstraintKind::ForeignKey && k.refSchema == before.schema && k.refTable == before.name) dropForeignKeyTriggers(k);
-  exec("PRAGMA legacy_alter_table=ON");
-  try {
-    exec(QStringLiteral("DROP TABLE %1%2").arg(file, quoteIdent(before.sqliteName)));
-    exec(QStringLiteral("ALTER TABLE %1%2 RENAME TO %3").arg(file, quoteIdent(tmpName), quoteIdent(after.sqliteName)));
-  } catch (...) {
-    exec("PRAGMA legacy_alter_table=OFF");
-    throw;
+  exec(QStringLiteral("DROP TABLE %1%2").arg(file, quoteIdent(before.sqliteName)));
+  exec(sqliteTableDdl(after, false));
+  if (hasRows) {
+    if (!to.isEmpty())
+      exec(QStringLiteral("INSERT INTO %1%2(%3) SELECT %3 FROM %1%4")
+               .arg(file, quoteIdent(after.sqliteName), to.join(QLatin1String(", ")), quoteIdent(sideName)));
+    exec(QStringLiteral("DROP TABLE %1%2").arg(file, quoteIdent(sideName)));
   }
-  exec("PRAGMA legacy_alter_table=OFF");
   recreateIndexes(after);
   for (const CatalogConstraint& k : after.constraints)
     if (k.kind == ConstraintKind::ForeignKey) createForeignKeyTriggers(after, k);
@@ -1613,7 +1639,7 @@ void runDdl(SessionImpl& session, const QString& sql) {
     session.db().reloadCatalog(db);
     throw;
   }
-  session.db().reloadCatalog(db);
+  session.db().updateCatalog(db, runner.changes());
   runner.finish();
 }
 

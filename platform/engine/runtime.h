@@ -75,6 +75,16 @@ struct CatalogIndex {
   QStringList columns;
 };
 
+// What one DDL statement changed in the system tables, so the catalog reads only that back.
+struct CatalogChanges {
+  bool full = false;               // anything else: the whole catalog is read again
+  QSet<QString> tables;            // "SCHEMA.NAME" of tables and views whose rows were written or deleted
+  QSet<QString> indexTables;       // SQLite names of the tables whose indexes were created or dropped
+  QSet<QString> synonyms;          // "OWNER.NAME"
+  bool sequences = false;
+  bool users = false;
+};
+
 class CatalogImpl : public Catalog {
  public:
   const CatalogTable* findTable(const QString& schema, const QString& name) const override;
@@ -89,6 +99,9 @@ class CatalogImpl : public Catalog {
 
   // Reads every system table of the main file; bumps the version.
   void load(sqlite3* db);
+  // Reads back what a DDL statement changed; the result is the same as load()'s, objects in the same
+  // order. Bumps the version.
+  void update(sqlite3* db, const CatalogChanges& changes);
 
   // Runtime look-ups.
   const CatalogTable* findBySqliteName(const QString& sqliteName) const;
@@ -101,7 +114,19 @@ class CatalogImpl : public Catalog {
 
  private:
   static QString key(const QString& schema, const QString& name) { return schema + QLatin1Char('.') + name; }
+  void addSystemObjects();
+  void readSequences(sqlite3* db);
+  void readUsers(sqlite3* db);
+  void recomputeSchemas();
+  void refreshTable(sqlite3* db, const QString& qualifiedName);
+  void refreshIndexes(sqlite3* db, const QString& sqliteTable);
+  // The tables of the system tables in the order of their rows (rowid), then the objects every
+  // database has (systemObjects_ of them); tableRowids_ holds the rowid of each of the first ones.
   std::vector<std::unique_ptr<CatalogTable>> tables_;
+  std::vector<qint64> tableRowids_;
+  size_t systemObjects_ = 0;
+  std::vector<qint64> indexRowids_;
+  QSet<QString> users_;
   QHash<QString, CatalogTable*> byName_;          // "SCHEMA.NAME"
   std::vector<std::unique_ptr<CatalogSequence>> sequences_;
   QHash<QString, CatalogSequence*> sequenceByName_;
@@ -160,8 +185,9 @@ class DatabaseImpl : public Database {
   // (removeLockWait) a taken lock fails at once.
   void installLockWait(sqlite3* db);
   static void removeLockWait(sqlite3* db);
-  // Re-reads the catalog after DDL (through the connection that ran it).
+  // Re-reads the catalog after DDL (through the connection that ran it): all of it, or what changed.
   void reloadCatalog(sqlite3* db);
+  void updateCatalog(sqlite3* db, const CatalogChanges& changes);
   SequenceAllocator& sequences() { return *sequences_; }
   // Database links: ZORDA_ENGINE_DBLINK_<NAME> names the main file of another database of this layout,
   // attached to every connection as "link_<NAME>" with its own sequence allocator ("<file>.seq").

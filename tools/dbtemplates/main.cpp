@@ -3,8 +3,11 @@
 // Each template is written in a folder of its own first and moved in whole, so a program never finds
 // half a template. The tests take a template only on the day it was written (its demo data is
 // dated by SYSDATE); on a later day each test program builds its own until the build writes them again.
+// "demo.stamp" beside them names the schema and data they were made of: the host, the launcher and
+// the SQL shell copy the demo template for a new demo file only while it is this build's.
 
 #include "database/database.h"
+#include "database/demofile.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -30,6 +33,9 @@ int main(int argc, char** argv) {
   }
   try {
     zorda::database::registerStandins();
+    // The stamp says which schema and data both templates hold: gone while they are replaced, written
+    // again once both are there.
+    QFile::remove(target.filePath(QStringLiteral("demo.stamp")));
     for (const bool demo : {false, true}) {
       const QString name = demo ? QStringLiteral("demo.db") : QStringLiteral("schema.db");
       QTemporaryDir work(target.filePath(QStringLiteral(".work-XXXXXX")));
@@ -57,6 +63,7 @@ int main(int argc, char** argv) {
       if (!QFile::rename(work.filePath(name), target.filePath(name)))
         throw std::runtime_error(("cannot move " + name + " into the templates' folder").toStdString());
     }
+    zorda::database::stampDatabaseTemplates(target.path());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorda-db-templates: %s\n", e.what());
     return 1;

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace zsql {
 
 namespace {
@@ -91,15 +93,28 @@ class EngineBackend : public Backend {
 std::unique_ptr<Backend> openEngineBackend(const ConnectOptions& options) {
   try {
     zorda::database::registerStandins();
-    // A new demo file: the database behind its link first, so that the engine attaches it at the open.
+    // What the making of a demo file is doing goes to the standard error, never among the results.
+    const zorda::database::DemoProgress progress = [](const QString& line) {
+      std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+      std::fflush(stderr);
+    };
+    // A new demo file: a copy of the build's demo template when there is a current one, and the
+    // database behind its link first, so that the engine attaches it at the open.
+    const bool fresh = options.demo && !QFileInfo::exists(options.database);
+    if (fresh)
+      progress(QStringLiteral("Criando o banco de demonstração: %1").arg(options.database));
+    const bool copied = fresh && zorda::database::copyDemoTemplate(options.database, progress);
     const QString link = zorda::database::demoLinkDatabasePath(options.database);
-    if (options.demo && !QFileInfo::exists(options.database) && !QFileInfo::exists(link))
-      zorda::database::createDemoLinkDatabase(link);
+    if (fresh && !QFileInfo::exists(link))
+      zorda::database::createDemoLinkDatabase(link, progress);
     auto db = ora::Database::open(options.database, true);
-    if (options.demo) {
+    if (copied) {
+      // Stamped as the host stamps a demo file it made.
+      zorda::database::finishDemoDatabase(*db, {}, progress);
+    } else if (options.demo) {
       if (!db->catalog().findTable(QStringLiteral("ZORDA"), QStringLiteral("CONFIG_ZORDA"))) {
         // The same demo file, stamp included, as the host makes.
-        zorda::database::createDemoDatabase(*db);
+        zorda::database::createDemoDatabase(*db, progress);
       } else {
         auto owner = db->connectOwner();
         auto st = owner->prepare(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.EMPRESA"));
