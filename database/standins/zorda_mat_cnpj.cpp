@@ -20,7 +20,9 @@ void registerZordaMatCnpj(ora::Registry& registry) {
                           QString digits = onlyDigits(text);
                           // A CNPJ stored as a number loses its leading zeros.
                           if (v.isNumber() && digits.size() < 14) digits = digits.rightJustified(14, u'0');
-                          ctx.result = ora::Value::text(isValidCnpj(digits) ? formatCnpj(digits) : QStringLiteral("N"));
+                          const bool repetido = !digits.isEmpty() && digits.count(digits.at(0)) == digits.size();
+                          ctx.result =
+                              ora::Value::text(!repetido && isValidCnpj(digits) ? formatCnpj(digits) : QStringLiteral("N"));
                         }));
 }
 

@@ -31,6 +31,10 @@ TEST_F(StandinTest, FunctionsInSql) {
       {"ZORDA_MAT.CNPJ('12.345.678/0001-90')", "N"},
       {"ZORDA_MAT.CNPJ('1234567800019')", "N"},
       {"ZORDA_MAT.CNPJ(NULL)", "N"},
+      {"ZORDA_MAT.CNPJ('00.000.000/0000-00')", "N"},
+      {"ZORDA_MAT.CNPJ('00000000000000')", "N"},
+      {"ZORDA_MAT.CNPJ(0)", "N"},
+      {"ZORDA_MAT.CNPJ('11.222.333/0001-81')", "11.222.333/0001-81"},
       {"ZORDA.PKG_ERRO.MENSAGEM_ERRO('ORA-20001: Pedido sem itens.' || CHR(10) || "
        "'ORA-06512: at \"ZORDA_VEN.PKG_NOTA_SAIDA\", line 12')",
        "Pedido sem itens."},

@@ -91,6 +91,10 @@ double Field::asFloat() const {
   return convertValue(v, FieldType::Float, settings()).toDouble();
 }
 
+Currency Field::asCurrency() const {
+  return Currency::fromVariant(ref(), Currency::Rounding::HalfEven, settings().decimalSeparator);
+}
+
 QDateTime Field::asDateTime() const {
   const QVariant& v = ref();
   if (!v.isValid() || v.isNull())

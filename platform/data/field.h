@@ -8,6 +8,7 @@
 // settings (decimal comma, thousands point, "dd/mm/yyyy") and the display formats of the original's
 // syntax (",0.00", "##,##0", "0.##", ",0.00;(,0.00)", "dd/mm/yyyy hh:nn").
 
+#include "platform/data/currency.h"
 #include "platform/data/fieldtype.h"
 #include "platform/data/zorda_data_export.h"
 
@@ -89,6 +90,10 @@ class ZORDA_DATA_EXPORT Field {
   void setAsInteger(int v) { setValue(v); }
   double asFloat() const;
   void setAsFloat(double v) { setValue(v); }
+  // The exact decimal of a money or fixed-decimal field (0 for null); a value with more than four
+  // places is rounded half to even, as the original's conversion to Currency did.
+  Currency asCurrency() const;
+  void setAsCurrency(Currency v) { setValue(v.toVariant()); }
   QDateTime asDateTime() const;
   void setAsDateTime(const QDateTime& v) { setValue(v); }
   QByteArray asBytes() const;

@@ -89,6 +89,11 @@ void Param::setAsString(const QString& v) { assign(v, FieldType::String); }
 void Param::setAsInteger(int v) { assign(v, FieldType::Integer); }
 void Param::setAsFloat(double v) { assign(v, FieldType::Float); }
 void Param::setAsCurrency(double v) { assign(v, FieldType::Currency); }
+void Param::setAsCurrency(Currency v) { assign(v.toVariant(), FieldType::Currency); }
+Currency Param::asCurrency() const {
+  return Currency::fromVariant(value_, Currency::Rounding::HalfEven,
+                               settings_ ? settings_->decimalSeparator : QLatin1Char(','));
+}
 void Param::setAsDateTime(const QDateTime& v) { assign(v, FieldType::DateTime); }
 void Param::setAsDate(const QDate& v) { assign(v, FieldType::Date); }
 

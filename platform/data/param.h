@@ -3,6 +3,7 @@
 // A text assigned to a date or date-time parameter is read with the library's short date format, a
 // text assigned to a number parameter with its decimal separator.
 
+#include "platform/data/currency.h"
 #include "platform/data/driver.h"
 #include "platform/data/fieldtype.h"
 #include "platform/data/formatsettings.h"
@@ -42,6 +43,8 @@ class ZORDA_DATA_EXPORT Param {
   void setAsInteger(int v);
   void setAsFloat(double v);
   void setAsCurrency(double v);
+  void setAsCurrency(Currency v);
+  Currency asCurrency() const;
   void setAsDateTime(const QDateTime& v);
   void setAsDate(const QDate& v);
   void setAsMemo(const QString& v);

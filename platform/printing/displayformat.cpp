@@ -402,6 +402,58 @@ QString formatNumber(double value, const QString& fmt, QChar decimalSep, QChar t
   return out;
 }
 
+QString formatScaled(qint64 units, int scale, const QString& fmt, QChar decimalSep, QChar thousandSep) {
+  const bool negative = units < 0;
+  const quint64 m = negative ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, m).ptr;
+  std::string all(buf, end);
+  if (static_cast<int>(all.size()) <= scale) all.insert(0, scale + 1 - all.size(), '0');
+  const std::string whole = all.substr(0, all.size() - scale);
+  const std::string frac = all.substr(all.size() - scale);
+  if (fmt.isEmpty()) {
+    std::string f = frac;
+    while (!f.empty() && f.back() == '0') f.pop_back();
+    QString out = QString::fromLatin1(whole.data(), static_cast<qsizetype>(whole.size()));
+    if (!f.empty()) out += decimalSep + QString::fromLatin1(f.data(), static_cast<qsizetype>(f.size()));
+    if (negative && m != 0) out.prepend(QLatin1Char('-'));
+    return out;
+  }
+  const ParsedFormat& parsed = parsedFormat(fmt);
+  const Section& section = (negative && parsed.hasNegative) ? parsed.negative : parsed.positive;
+  const int decimals = section.maxFrac;
+  // Digits kept, then half away from zero on the first digit left out (the rest cannot change a tie
+  // upward further: any digit 5 or more already rounds up).
+  std::string digits = whole + frac.substr(0, std::min<size_t>(decimals, frac.size()));
+  if (decimals > static_cast<int>(frac.size())) digits.append(decimals - frac.size(), '0');
+  int intCount = static_cast<int>(whole.size());
+  if (decimals < static_cast<int>(frac.size()) && frac[decimals] >= '5') {
+    int i = static_cast<int>(digits.size()) - 1;
+    while (i >= 0 && digits[i] == '9') {
+      digits[i] = '0';
+      --i;
+    }
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+      ++intCount;
+    } else {
+      ++digits[i];
+    }
+  }
+  Digits d;
+  int lead = 0;
+  while (lead < intCount && digits[lead] == '0') ++lead;
+  d.integer.assign(digits.data() + lead, intCount - lead);
+  d.fraction.assign(digits.data() + intCount, digits.size() - intCount);
+  if (d.isZero()) {
+    if (parsed.hasZero) return render(parsed.zero, toDigits(0, parsed.zero.maxFrac), decimalSep, thousandSep);
+    return render(parsed.positive, toDigits(0, parsed.positive.maxFrac), decimalSep, thousandSep);
+  }
+  QString out = render(section, d, decimalSep, thousandSep);
+  if (negative && !parsed.hasNegative) out.prepend(QLatin1Char('-'));
+  return out;
+}
+
 QString formatDateTime(const QDateTime& value, const QString& fmt) {
   if (!value.isValid() && !value.date().isValid()) return QString();
   return formatDt(value, fmt.isEmpty() ? QStringLiteral("c") : fmt);

@@ -23,6 +23,12 @@ namespace zorda::printing {
 ZORDA_PRINTING_EXPORT QString formatNumber(double value, const QString &fmt, QChar decimalSep = QLatin1Char(','),
                      QChar thousandSep = QLatin1Char('.'));
 
+// The same for an exact decimal held as a whole number of units of 10^-scale (money in
+// ten-thousandths: scale 4), rounded half away from zero on all its digits. An empty mask gives the
+// plain decimal with the decimal separator.
+ZORDA_PRINTING_EXPORT QString formatScaled(qint64 units, int scale, const QString &fmt,
+                                           QChar decimalSep = QLatin1Char(','), QChar thousandSep = QLatin1Char('.'));
+
 // Formats a date and time with a mask; a null date and time gives an empty text.
 // An empty mask gives "c" (short date, then the time when it is not midnight).
 ZORDA_PRINTING_EXPORT QString formatDateTime(const QDateTime &value, const QString &fmt);

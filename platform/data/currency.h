@@ -1,0 +1,97 @@
+#pragma once
+// Money and fixed-decimal quantities: a whole number of ten-thousandths in 64 bits, as the original's
+// Currency type. Sums and differences are exact; a product or a quotient is rounded back to four
+// places by the rule the caller names. Values come in from the decimal a NUMBER holds (the engine
+// keeps a NUMBER as the shortest double that reads back as its decimal, so that decimal is read from
+// the double's shortest text, never by scaling the double) or from a typed text, and go out as the
+// same NUMBER, as text, or formatted by a display mask (",0.00", "#,##0.0000").
+//
+// A value outside ±922 337 203 685 477,5807 raises a DataError.
+
+#include "platform/data/zorda_data_export.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <QtGlobal>
+#include <compare>
+#include <initializer_list>
+#include <optional>
+
+namespace zorda::data {
+
+class ZORDA_DATA_EXPORT Currency {
+ public:
+  static constexpr qint64 kScale = 10000;
+  static constexpr int kPlaces = 4;
+
+  // How a value with more places than kept is cut: toward zero, half away from zero, half to even.
+  enum class Rounding { Truncate, HalfUp, HalfEven };
+
+  constexpr Currency() = default;
+  static constexpr Currency fromScaled(qint64 tenThousandths) { return Currency(tenThousandths); }
+  static Currency fromInteger(qint64 whole);
+  // The decimal the NUMBER holds, cut once to `places` (0 ≤ places ≤ 4) by the rule.
+  static Currency fromNumber(double value, Rounding rounding = Rounding::HalfEven, int places = kPlaces);
+  // A typed or stored decimal text: optional sign, digits, one decimalSep, more digits; thousandSep,
+  // when given, may group the whole part. Nothing else (spaces around are allowed). Empty: nullopt.
+  static std::optional<Currency> parse(QStringView text, QChar decimalSep = QLatin1Char('.'),
+                                       QChar thousandSep = QChar(), Rounding rounding = Rounding::HalfEven);
+  // A field or parameter value: null gives 0, a number its decimal, a text its decimal ('.' or the
+  // given separator); anything else raises a DataError.
+  static Currency fromVariant(const QVariant& v, Rounding rounding = Rounding::HalfEven,
+                              QChar decimalSep = QLatin1Char('.'));
+
+  constexpr qint64 scaled() const { return v_; }
+  // The NUMBER of the engine: the double nearest to the decimal (its shortest text is the decimal).
+  double toDouble() const;
+  QVariant toVariant() const { return QVariant(toDouble()); }
+  // "-1234.5", "0.57", "10": the plain decimal with '.', no grouping, no trailing zeros.
+  QString toString() const;
+  // Formatted by a display mask of the screens and layouts (half away from zero when the mask shows
+  // fewer places), with the Brazilian separators unless told otherwise.
+  QString format(const QString& mask, QChar decimalSep = QLatin1Char(','), QChar thousandSep = QLatin1Char('.')) const;
+
+  // To n places (0 ≤ n ≤ 4).
+  Currency truncated(int places) const { return rounded(places, Rounding::Truncate); }
+  Currency rounded(int places, Rounding rounding) const;
+  // Whole part, toward zero.
+  qint64 wholePart() const { return v_ / kScale; }
+
+  bool isZero() const { return v_ == 0; }
+  bool isNegative() const { return v_ < 0; }
+
+  Currency operator-() const;
+  Currency operator+(Currency o) const;
+  Currency operator-(Currency o) const;
+  Currency& operator+=(Currency o) { return *this = *this + o; }
+  Currency& operator-=(Currency o) { return *this = *this - o; }
+  // Times a whole number: exact.
+  Currency operator*(qint64 n) const;
+  // The exact product of the factors divided by `divisor`, cut once to `places`: an item's total of a
+  // price, a quantity and a weight, a percentage of it (divisor 100), without an intermediate cut.
+  static Currency product(std::initializer_list<Currency> factors, Rounding rounding, int places = kPlaces,
+                          qint64 divisor = 1);
+  // Product and quotient cut once, from their exact value, to `places` (0 ≤ places ≤ 4).
+  Currency multipliedBy(Currency o, Rounding rounding = Rounding::HalfEven, int places = kPlaces) const;
+  // By zero: DataError.
+  Currency dividedBy(Currency o, Rounding rounding = Rounding::HalfEven, int places = kPlaces) const;
+  Currency dividedBy(qint64 n, Rounding rounding = Rounding::HalfEven, int places = kPlaces) const;
+
+  friend constexpr bool operator==(Currency a, Currency b) = default;
+  friend constexpr auto operator<=>(Currency a, Currency b) = default;
+
+ private:
+  constexpr explicit Currency(qint64 v) : v_(v) {}
+  qint64 v_ = 0;
+};
+
+// Shorthands for what the screens' rules are written in: x truncated to 4 places (T4), x rounded to
+// n places with ties to even (R2, R4), each over the decimal the NUMBER holds.
+inline Currency truncado4(double x) { return Currency::fromNumber(x, Currency::Rounding::Truncate); }
+inline Currency arredondadoPar(double x, int places) {
+  return Currency::fromNumber(x, Currency::Rounding::HalfEven, places);
+}
+
+}  // namespace zorda::data
