@@ -190,7 +190,24 @@ void TF_eDoc::imprimirNFe() {
       const bool renderizada = situacao == QLatin1String("A") || inteiro(sel, "FORMA_EMISSAO") != 1;
       if (!pdf) {
         if (renderizada) {
-          requisitarGet(requisicaoImpressaoNota(sel, nfse, false));
+          // A note the middleware refuses ends the run there, as a CT-e's does: that note and the
+          // ones after it were not printed, and the user reads which and why.
+          try {
+            validaException(requisitarGet(requisicaoImpressaoNota(sel, nfse, false)));
+          } catch (const std::exception& e) {
+            if (isSilentAbort(std::current_exception()))
+              throw;
+            QStringList naoImpressos = recusados;
+            for (; !sel.eof(); sel.next())
+              naoImpressos << sel.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+            const QString texto = QStringLiteral("Os Documentos ") + naoImpressos.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" não foram impressos: ") + exceptionText(e) +
+                                  (impresso ? QStringLiteral("\rOS outros Documentos Selecionados foram impressos!") : QString());
+            exibirLog(texto, clRed);
+            MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+            habilitarBotoes(true, false);
+            return;
+          }
           impresso = true;
         } else if (situacao == QLatin1String("C") && inteiro(sel, "NFE_TARJA_CANCELADA") == 1) {
           InsereClausulaIn(5, sel.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());

@@ -59,8 +59,7 @@ StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
     const QString chave = QUrlQuery(QString::fromUtf8(r.rawQuery)).queryItemValue(QStringLiteral("chave"));
     if (downloadPorChave.contains(chave))
       return downloadPorChave.value(chave);
-    StubAnswer a = StubAnswer::text(200, pdfMinimo(), "application/pdf");
-    return a;
+    return StubAnswer::text(200, pdfDocumento(chave), "application/pdf");
   });
 }
 
@@ -90,6 +89,174 @@ QByteArray StubManagerEdoc::pdfMinimo() {
   pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
          QByteArray::number(xref) + "\n%%EOF\n";
   return pdf;
+}
+
+namespace {
+// A PDF of pages whose content streams are given, on A4, with Helvetica and Helvetica-Bold in the
+// Windows Latin encoding (what the middleware's renderer's standard fonts read).
+QByteArray pdfDePaginas(const QList<QByteArray>& conteudos) {
+  QList<QByteArray> objetos;
+  objetos << "<< /Type /Catalog /Pages 2 0 R >>";
+  QByteArray kids;
+  for (int i = 0; i < conteudos.size(); ++i)
+    kids += QByteArray::number(5 + 2 * i) + " 0 R ";
+  objetos << "<< /Type /Pages /Kids [" + kids.trimmed() + "] /Count " + QByteArray::number(conteudos.size()) + " >>";
+  objetos << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+  objetos << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>";
+  for (int i = 0; i < conteudos.size(); ++i) {
+    objetos << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents " + QByteArray::number(6 + 2 * i) +
+                   " 0 R /Resources << /Font << /F1 3 0 R /F2 4 0 R >> >> >>";
+    objetos << "<< /Length " + QByteArray::number(conteudos[i].size()) + " >>\nstream\n" + conteudos[i] + "\nendstream";
+  }
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<int> posicoes;
+  for (int i = 0; i < objetos.size(); ++i) {
+    posicoes << int(pdf.size());
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+  }
+  const int xref = int(pdf.size());
+  pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (int p : posicoes)
+    pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// A text of a content stream: Latin-1 (the Windows encoding's letters), with its delimiters escaped.
+QByteArray textoPdf(const QString& t) {
+  QByteArray out;
+  for (const QChar c : t) {
+    const char16_t u = c.unicode();
+    const char b = u < 256 ? char(u) : '?';
+    if (b == '(' || b == ')' || b == '\\')
+      out += '\\';
+    out += b;
+  }
+  return out;
+}
+
+class Pagina {
+ public:
+  void texto(double x, double y, double tamanho, const QString& t, bool negrito = false) {
+    conteudo_ += "BT /" + QByteArray(negrito ? "F2 " : "F1 ") + QByteArray::number(tamanho) + " Tf " + QByteArray::number(x) + ' ' +
+                 QByteArray::number(y) + " Td (" + textoPdf(t) + ") Tj ET\n";
+  }
+  void caixa(double x, double y, double largura, double altura) {
+    conteudo_ += QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' + QByteArray::number(largura) + ' ' +
+                 QByteArray::number(altura) + " re S\n";
+  }
+  // A labelled box: the label small on top, the value below it.
+  void campo(double x, double y, double largura, const QString& rotulo, const QString& valor) {
+    caixa(x, y, largura, 24);
+    texto(x + 3, y + 16, 6, rotulo);
+    texto(x + 3, y + 5, 9, valor);
+  }
+  QByteArray conteudo() const { return conteudo_; }
+
+ private:
+  QByteArray conteudo_ = "0.5 w\n";
+};
+
+QString cnpjFormatado(const QString& c) {
+  if (c.size() != 14)
+    return c;
+  return c.left(2) + u'.' + c.mid(2, 3) + u'.' + c.mid(5, 3) + u'/' + c.mid(8, 4) + u'-' + c.mid(12);
+}
+
+// "1234.5" as "1.234,50".
+QString valorFormatado(const QString& v, int casas) {
+  if (v.isEmpty())
+    return v;
+  QString inteira = v.section(u'.', 0, 0), fracao = v.section(u'.', 1, 1);
+  fracao = fracao.leftJustified(casas, u'0').left(casas);
+  const bool negativo = inteira.startsWith(u'-');
+  if (negativo)
+    inteira.remove(0, 1);
+  for (int i = int(inteira.size()) - 3; i > 0; i -= 3)
+    inteira.insert(i, u'.');
+  return (negativo ? QStringLiteral("-") : QString()) + inteira + u',' + fracao;
+}
+}  // namespace
+
+QByteArray StubManagerEdoc::pdfDocumento(const QString& chave) const {
+  const QString modelo = chave.size() == 44 ? chave.mid(20, 2) : QString();
+  const QString titulo = modelo == QLatin1String("57")   ? QStringLiteral("DACTE")
+                         : modelo == QLatin1String("58") ? QStringLiteral("DAMDFE")
+                         : modelo == QLatin1String("65") ? QStringLiteral("DANFE NFC-e")
+                                                         : QStringLiteral("DANFE");
+  const QString descricao = modelo == QLatin1String("57")   ? QStringLiteral("Documento Auxiliar do Conhecimento de Transporte Eletrônico")
+                            : modelo == QLatin1String("58") ? QStringLiteral("Documento Auxiliar do Manifesto Eletrônico de Documentos Fiscais")
+                                                            : QStringLiteral("Documento Auxiliar da Nota Fiscal Eletrônica");
+  // What the TX2 of the NF-e said: the first value of each header field, the items in order.
+  QHash<QString, QString> cab;
+  QList<QHash<QString, QString>> itens;
+  bool emItem = false;
+  for (const QString& l : tx2PorChave.value(chave)) {
+    if (l == QLatin1String("INCLUIRITEM")) {
+      itens.append(QHash<QString, QString>());
+      emItem = true;
+      continue;
+    }
+    if (l == QLatin1String("SALVARITEM")) {
+      emItem = false;
+      continue;
+    }
+    const int igual = int(l.indexOf(u'='));
+    if (igual <= 0)
+      continue;
+    QHash<QString, QString>& alvo = emItem ? itens.last() : cab;
+    if (!alvo.contains(l.left(igual)))
+      alvo.insert(l.left(igual), l.mid(igual + 1));
+  }
+  const QHash<QString, QString> doc = documentos.value(chave);
+  QString chaveAgrupada;
+  for (int i = 0; i < chave.size(); i += 4)
+    chaveAgrupada += (i ? QStringLiteral(" ") : QString()) + chave.mid(i, 4);
+  // The number as the DANFE prints it ("000.000.071"), the series in its three digits.
+  const QString numero = chave.size() == 44 ? chave.mid(25, 3) + u'.' + chave.mid(28, 3) + u'.' + chave.mid(31, 3) : chave;
+  const QString serie = chave.size() == 44 ? chave.mid(22, 3) : QString();
+
+  Pagina p;
+  p.caixa(20, 20, 555, 802);
+  p.caixa(20, 722, 555, 100);
+  p.texto(30, 795, 9, cab.value(QStringLiteral("xNome_C03"), QStringLiteral("Emitente")), true);
+  p.texto(30, 780, 8, QStringLiteral("CNPJ ") + cnpjFormatado(chave.mid(6, 14)));
+  p.texto(250, 795, 16, titulo, true);
+  p.texto(250, 780, 7, descricao);
+  p.texto(250, 765, 9, QStringLiteral("Nº ") + numero, true);
+  p.texto(400, 765, 9, QStringLiteral("SÉRIE ") + serie, true);
+  p.texto(250, 750, 7, QStringLiteral("CHAVE DE ACESSO"));
+  p.texto(250, 738, 9, chaveAgrupada);
+  p.campo(20, 698, 555, QStringLiteral("PROTOCOLO DE AUTORIZAÇÃO DE USO"),
+          doc.value(QStringLiteral("nprotenvio")) + u' ' + doc.value(QStringLiteral("dtAutorizacao")));
+  p.texto(24, 686, 8, QStringLiteral("DESTINATÁRIO / REMETENTE"), true);
+  const QString dest = cab.value(QStringLiteral("CNPJ_E02"), cab.value(QStringLiteral("CPF_E03")));
+  p.campo(20, 658, 380, QStringLiteral("NOME / RAZÃO SOCIAL"), cab.value(QStringLiteral("xNome_E04")));
+  p.campo(400, 658, 175, QStringLiteral("CNPJ / CPF"), cnpjFormatado(dest));
+  p.campo(20, 634, 555, QStringLiteral("DATA DA EMISSÃO"),
+          cab.value(QStringLiteral("dhEmi_B09"), cab.value(QStringLiteral("dEmi_B09"))).left(10));
+  p.texto(24, 622, 8, QStringLiteral("DADOS DOS PRODUTOS / SERVIÇOS"), true);
+  double y = 606;
+  p.texto(24, y, 7, QStringLiteral("CÓDIGO"), true);
+  p.texto(90, y, 7, QStringLiteral("DESCRIÇÃO"), true);
+  p.texto(330, y, 7, QStringLiteral("UN"), true);
+  p.texto(370, y, 7, QStringLiteral("QUANT."), true);
+  p.texto(440, y, 7, QStringLiteral("V. UNIT."), true);
+  p.texto(510, y, 7, QStringLiteral("V. TOTAL"), true);
+  for (const auto& item : itens) {
+    y -= 12;
+    if (y < 60)
+      break;
+    p.texto(24, y, 7, item.value(QStringLiteral("cProd_I02")));
+    p.texto(90, y, 7, item.value(QStringLiteral("xProd_I04")).left(48));
+    p.texto(330, y, 7, item.value(QStringLiteral("uCom_I09")));
+    p.texto(370, y, 7, valorFormatado(item.value(QStringLiteral("qCom_I10")), 4));
+    p.texto(440, y, 7, valorFormatado(item.value(QStringLiteral("vUnCom_I10a")), 4));
+    p.texto(510, y, 7, valorFormatado(item.value(QStringLiteral("vProd_I11")), 2));
+  }
+  p.campo(400, 30, 175, QStringLiteral("VALOR TOTAL DA NOTA"), valorFormatado(cab.value(QStringLiteral("vNF_W16")), 2));
+  return pdfDePaginas({p.conteudo()});
 }
 
 StubAnswer StubManagerEdoc::imprime(const QString& path, const RecordedRequest& r) {
@@ -665,6 +832,7 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     doc.insert(QStringLiteral("email"), campos.value(QStringLiteral("EmailDestinatario")));
     preencherDesfecho(doc, resposta, chave, ++protocolo, QStringLiteral("nfe"));
     documentos.insert(chave, doc);
+    tx2PorChave.insert(chave, d);
     documentosRecebidos << d;
   }
   return texto(QStringLiteral("OK") + delimitador + QStringLiteral("Lote ") + lote + QStringLiteral(" recebido"));

@@ -65,8 +65,8 @@ class StubManagerEdoc {
   // The TX2 documents received, each from "INCLUIR" to "SALVAR", in the order they came.
   QList<QStringList> documentosRecebidos;
   // Printing: the last taxable-unit mode asked ("1", "0"; empty: never), and the answer of a PDF's
-  // download per key (by default a one-page PDF served by the stub at the address the PDF request
-  // answers with).
+  // download per key (by default the document's page of pdfDocumento, served by the stub at the
+  // address the PDF request answers with).
   QString imprimirUnidadeTributada;
   QHash<QString, StubAnswer> downloadPorChave;
   // Print requests ("nfe", "nfse", "cte", "mdfe" "/imprime") of these keys (an NFS-e without key: its
@@ -76,6 +76,12 @@ class StubManagerEdoc {
   QString enderecoPdf(const QString& chave) const;
   // A small valid one-page PDF.
   static QByteArray pdfMinimo();
+  // The rendered document of a key, as its download serves it: one A4 page titled by the key's model
+  // (DANFE, DACTE, DAMDFE), with the key, number, series and issuer the key holds, the protocol of an
+  // authorised document and, for an NF-e received in a batch, its issuer, recipient, items and total.
+  QByteArray pdfDocumento(const QString& chave) const;
+  // The TX2 lines of each NF-e received in a batch, by key.
+  QHash<QString, QStringList> tx2PorChave;
 
   // Cancellation ("nfe/cancela"): an authorised document becomes "CANCELADA" with this date, a
   // protocol and its wrapped cancellation XML; the answer is protocol, cStat and message. Keys in

@@ -5,11 +5,13 @@
 #include "framework/EntradaBiblioteca.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/pdfmerge.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/report.h"
 #include "platform/ui/scripted.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using zorda::net::testing::StubAnswer;
@@ -137,6 +139,47 @@ TEST_F(EdocImpressaoTest, PrintRunsByModeAndSelection) {
   }
 }
 
+// The middleware answers a printer request with an exception (a note it does not know): the run
+// ends at that note, which and the notes after it are named as not printed with the middleware's
+// reason, and success is never reported.
+TEST_F(EdocImpressaoTest, APrintTheMiddlewareRefusesIsReportedWithTheNotesNotPrinted) {
+  const auto impressora = [](const QString& chave) {
+    return ("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0").toLatin1();
+  };
+  const QByteArray modo0 = "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0";
+  struct Caso {
+    const char* nome;
+    QString recusada;
+    QList<QByteArray> pedidos;
+    QString mensagem;
+  } casos[] = {
+      {"the first note", k71, {modo0, impressora(k71)},
+       QStringLiteral("Os Documentos 71, 73 não foram impressos: EspdManImpressao Nota fiscal não encontrada no Manager")},
+      {"the second note", k73, {modo0, impressora(k71), impressora(k73)},
+       QStringLiteral("Os Documentos 73 não foram impressos: EspdManImpressao Nota fiscal não encontrada no Manager"
+                      "\rOS outros Documentos Selecionados foram impressos!")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    stub.excecaoImpressaoPorChave.clear();
+    stub.excecaoImpressaoPorChave.insert(c.recusada, QStringLiteral("Nota fiscal não encontrada no Manager"));
+    stub.server().clearRequests();
+    naCarga({71, 73}, [&] { form->btnImprime->click(); });
+    EXPECT_EQ(imprime(), c.pedidos);
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens[0].text, c.mensagem);
+    EXPECT_EQ(mensagens[0].type, TMsgDlgType::mtError);
+    EXPECT_TRUE(log.join(u'\r').endsWith(c.mensagem)) << log.join(u'|').toStdString();
+    EXPECT_EQ(cores.last(), clRed);
+    EXPECT_TRUE(form->btnImprime->isEnabled());
+    form->Free();
+    form = nullptr;
+    exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO"));
+    exec(QStringLiteral("DELETE FROM ZORDA.CLAUSULA_IN"));
+  }
+}
+
 TEST_F(EdocImpressaoTest, PrinterNameSent) {
   exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Padrao;Laser Fiscal Ótima'"));
   struct Caso {
@@ -191,6 +234,19 @@ TEST_F(EdocImpressaoTest, PreviewDownloadsMergesAndOpens) {
   QFile f(launcher.requests[0].fileName);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.read(5) == "%PDF-");
+  // The page the middleware rendered is a page of the note: A4, titled, with its number and key.
+  EXPECT_EQ(zorda::printing::PdfMerge::pageCount(launcher.requests[0].fileName), 1);
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), launcher.requests[0].fileName, QStringLiteral("-")});
+  ASSERT_TRUE(texto.waitForFinished());
+  const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+  for (const QString& esperado : {QStringLiteral("DANFE"), QStringLiteral("Documento Auxiliar da Nota Fiscal Eletrônica"),
+                                  QStringLiteral("Nº 000.000.071"), QStringLiteral("SÉRIE 001"), QStringLiteral("CNPJ 11.222.333/0001-81"),
+                                  QStringLiteral("3520 1211 2223 3300 0181 5500 1000 0000 7111 2345 6781")})
+    EXPECT_TRUE(pagina.contains(esperado)) << esperado.toStdString() << "\n" << pagina.toStdString();
+  QFile baixado(zorda::framework::PastaTemporariaPrivada() + k71 + QStringLiteral(".pdf"));
+  ASSERT_TRUE(baixado.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(baixado.readAll().contains("/MediaBox [0 0 595 842]"));  // an A4 page
 }
 
 // A cancelled note last in the selection without the company's cancelled stamp: the authorised note's

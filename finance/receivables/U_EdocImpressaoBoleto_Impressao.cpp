@@ -20,15 +20,43 @@ using zorda::framework::novaQuery;
 using zorda::printing::Report;
 using zorda::printing::ReportItem;
 
+namespace {
+
+// Prints a boleto's file; when the desktop cannot print it the boleto is shown instead, so that it
+// still reaches the user (who can print it from the viewer), and the user reads why it was not printed.
+// Throws PrintError when it can be neither printed nor shown.
+bool imprimeOuMostra(const QString& arquivo) {
+  try {
+    zorda::framework::ImprimeArquivo(arquivo);
+    return true;
+  } catch (const zorda::printing::PrintError& e) {
+    zorda::framework::AbreArquivo(arquivo);
+    zorda::ui::MessageDlg(e.message() + QStringLiteral("\nO boleto foi aberto na tela."), zorda::ui::TMsgDlgType::mtWarning,
+                          zorda::ui::TMsgDlgBtn::mbOK);
+    return false;
+  }
+}
+
+// The desktop could neither show nor print the file: the user is told which file, where it is and
+// why, instead of the step ending in silence.
+void avisaFalha(const zorda::printing::PrintError& e) {
+  zorda::ui::MessageDlg(e.message(), zorda::ui::TMsgDlgType::mtError, zorda::ui::TMsgDlgBtn::mbOK);
+}
+
+}  // namespace
+
 bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar) {
   try {
     const QString arquivo = carregarBoleto(SequencialTitulo);
     if (arquivo.isEmpty()) return false;
     if (Visualizar)
-      zorda::printing::DesktopLauncher::instance().open(arquivo);
+      zorda::framework::AbreArquivo(arquivo);
     else
-      zorda::printing::DesktopLauncher::instance().print(arquivo);
+      imprimeOuMostra(arquivo);
     return true;
+  } catch (const zorda::printing::PrintError& e) {
+    avisaFalha(e);
+    return false;
   } catch (...) {
     return false;
   }
@@ -40,15 +68,13 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos) {
     q->open();
     const bool visualiza = !q->isEmpty() && q->field(0).asString() == QLatin1String("V");
     const QString merge = zorda::framework::JuntaPDFs(Boletos, QStringLiteral("Merge.pdf"));
-    if (visualiza || Imprimir == 0)
+    if (visualiza || Imprimir == 0) {
       zorda::framework::AbreArquivo(merge);
-    else
-      zorda::framework::ImprimeArquivo(merge);
-    return true;
+      return true;
+    }
+    return imprimeOuMostra(merge);
   } catch (const zorda::printing::PrintError& e) {
-    // The desktop could not show or print the file: the user is told which file and where it is,
-    // as the shell tells of a file it cannot open, instead of the step ending in silence.
-    zorda::ui::MessageDlg(e.message(), zorda::ui::TMsgDlgType::mtError, zorda::ui::TMsgDlgBtn::mbOK);
+    avisaFalha(e);
     return false;
   } catch (...) {
     return false;

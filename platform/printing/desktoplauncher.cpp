@@ -94,11 +94,16 @@ void SystemLauncher::print(const QString& fileName, const QString& printer) {
   args << QStringLiteral("--") << path;
   QProcess lp;
   lp.start(QStringLiteral("lp"), args);
-  if (!lp.waitForStarted()) throw PrintError(QStringLiteral("Não foi possível imprimir o arquivo ") + path);
+  const QString text = QStringLiteral("Não foi possível imprimir o arquivo ") + path;
+  if (!lp.waitForStarted())
+    throw PrintError(text + QStringLiteral("\nMotivo: o sistema de impressão (CUPS) não está instalado neste computador: "
+                                           "o comando lp não foi encontrado."));
   lp.waitForFinished(-1);
-  if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-    throw PrintError(QStringLiteral("Não foi possível imprimir o arquivo ") + path + QStringLiteral(": ") +
-                     QString::fromLocal8Bit(lp.readAllStandardError()).trimmed());
+  if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+    const QString said = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+    throw PrintError(text + QStringLiteral("\nMotivo: ") +
+                     (said.isEmpty() ? QStringLiteral("o comando lp terminou com o código %1.").arg(lp.exitCode()) : said));
+  }
 }
 
 RecordingLauncher::RecordingLauncher() : m_previous(DesktopLauncher::install(this)) {}

@@ -19,6 +19,7 @@ struct ReportPages;
 // What the matrix printer's set-up dialog lets the operator choose.
 struct ZORDA_PRINTING_EXPORT MatrixSetupChoice {
   QString printerName;  // empty = the system's default printer
+  QString pdfFile;      // not empty: the document is written to this PDF file instead of printed
   bool preview = false;
   int copies = 1;
 };
@@ -26,6 +27,7 @@ struct ZORDA_PRINTING_EXPORT MatrixSetupChoice {
 // What a printer dialog (the print forms' and layouts' PrintDialog1) lets the operator choose.
 struct ZORDA_PRINTING_EXPORT PrinterChoice {
   QString printerName;
+  QString pdfFile;  // not empty: the operator chose to print to this PDF file
   int copies = 1;
   int fromPage = 0;  // 0 = all pages
   int toPage = 0;

@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,24 +29,60 @@ bool QtPrintDialogs::matrixSetup(MatrixSetupChoice& choice) {
   dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
   auto* form = new QFormLayout(&dialog);
   auto* printers = new QComboBox(&dialog);
+  printers->setObjectName(QStringLiteral("impressoras"));
   printers->addItem(QStringLiteral("(Impressora padrão)"), QString());
   for (const QString& name : QPrinterInfo::availablePrinterNames()) printers->addItem(name, name);
-  const int current = printers->findData(choice.printerName);
+  // Printing to a file: the entry carries no printer name, the file is chosen beside it.
+  printers->addItem(QStringLiteral("PDF"), QStringLiteral("\x01pdf"));
+  const int pdfEntry = printers->count() - 1;
+  const int current = choice.pdfFile.isEmpty() ? printers->findData(choice.printerName) : pdfEntry;
   printers->setCurrentIndex(current < 0 ? 0 : current);
+  auto* file = new QLineEdit(choice.pdfFile, &dialog);
+  file->setObjectName(QStringLiteral("arquivo"));
+  auto* browse = new QPushButton(QStringLiteral("..."), &dialog);
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(file, 1);
+  fileRow->addWidget(browse);
   auto* copies = new QSpinBox(&dialog);
   copies->setRange(1, 999);
   copies->setValue(choice.copies);
   auto* preview = new QCheckBox(QStringLiteral("Visualizar antes de imprimir"), &dialog);
   preview->setChecked(choice.preview);
   form->addRow(QStringLiteral("Impressora"), printers);
+  form->addRow(QStringLiteral("Arquivo"), fileRow);
   form->addRow(QStringLiteral("Cópias"), copies);
   form->addRow(preview);
+  auto choosingFile = [&] {
+    const bool pdf = printers->currentIndex() == pdfEntry;
+    file->setEnabled(pdf);
+    browse->setEnabled(pdf);
+  };
+  choosingFile();
+  QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, choosingFile);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
+    const QString name = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Salvar como PDF"), file->text(),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!name.isEmpty()) file->setText(name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".pdf"));
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    // A file is needed to print to PDF: without one the dialog asks for it.
+    if (printers->currentIndex() == pdfEntry && file->text().trimmed().isEmpty()) {
+      browse->click();
+      if (file->text().trimmed().isEmpty()) return;
+    }
+    dialog.accept();
+  });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
-  choice.printerName = printers->currentData().toString();
+  if (printers->currentIndex() == pdfEntry) {
+    choice.printerName.clear();
+    choice.pdfFile = file->text().trimmed();
+  } else {
+    choice.printerName = printers->currentData().toString();
+    choice.pdfFile.clear();
+  }
   choice.copies = copies->value();
   choice.preview = preview->isChecked();
   return true;
@@ -112,7 +150,10 @@ bool QtPrintDialogs::printerDialog(PrinterChoice& choice) {
   QPrintDialog dialog(&printer);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   if (dialog.exec() != QDialog::Accepted) return false;
-  choice.printerName = printer.printerName();
+  // Qt's dialog offers "Print to File (PDF)": the file named there is where the job goes.
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  choice.pdfFile = toFile ? printer.outputFileName() : QString();
+  choice.printerName = toFile ? QString() : printer.printerName();
   choice.copies = printer.copyCount();
   if (printer.printRange() == QPrinter::PageRange) {
     choice.fromPage = printer.fromPage();

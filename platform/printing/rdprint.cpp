@@ -54,6 +54,7 @@ void TRDprint::Abrir() {
 bool TRDprint::Setup() {
   MatrixSetupChoice choice;
   choice.printerName = printerName;
+  choice.pdfFile = pdfFile;
   choice.preview = OpcoesPreview.Preview;
   choice.copies = copies;
   if (!PrintDialogs::instance().matrixSetup(choice)) {
@@ -68,6 +69,7 @@ bool TRDprint::Setup() {
     return false;
   }
   printerName = choice.printerName;
+  pdfFile = choice.pdfFile;
   OpcoesPreview.Preview = choice.preview;
   copies = qMax(1, choice.copies);
   m_document.copies = copies;

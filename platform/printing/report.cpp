@@ -546,6 +546,11 @@ bool Report::printWithDialog() {
   copies = std::max(1, choice.copies);
   fromPage = choice.fromPage;
   toPage = choice.toPage;
+  if (!choice.pdfFile.isEmpty()) {
+    writeReportPdf(selectPageRange(generate(), fromPage, toPage), choice.pdfFile);
+    if (onPrinted) onPrinted();
+    return true;
+  }
   print();
   return true;
 }

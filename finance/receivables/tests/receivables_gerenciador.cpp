@@ -134,7 +134,7 @@ class DesktopSemImpressora : public zorda::printing::DesktopLauncher {
   void print(const QString& arquivo, const QString&) override {
     pedidos << QStringLiteral("print ") + arquivo;
     throw zorda::printing::PrintError(QStringLiteral("Não foi possível imprimir o arquivo ") + arquivo +
-                                      QStringLiteral(": lp: Error - No default destination."));
+                                      QStringLiteral("\nMotivo: lp: Error - No default destination."));
   }
   QStringList pedidos;
 
@@ -144,7 +144,8 @@ class DesktopSemImpressora : public zorda::printing::DesktopLauncher {
 
 // "Documentos" on the demo loads as a user meets it: load 1021's duplicates in the preview window,
 // drawn at the window's width; load 1025's boleto handed to the desktop (printed: the demo's user has
-// no employee row asking to view), and when the desktop cannot print it the user is told why.
+// no employee row asking to view), and when the desktop cannot print it the boleto is shown and the
+// user is told why it was not printed.
 TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   // Load 1021's pallet voucher (its own preview after the send and in "Documentos") is the voucher's
   // tests' concern: here the load has no pallets, so the only preview is the documents'.
@@ -191,11 +192,13 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
     for (const auto& m : caixas.messages)
       mensagem += m.text;
   });
-  ASSERT_EQ(desktop.pedidos.size(), 1) << mensagem.toStdString();
+  // Not printed, the boleto is shown on the screen, and the user reads why it was not printed.
+  ASSERT_EQ(desktop.pedidos.size(), 2) << mensagem.toStdString();
   EXPECT_TRUE(desktop.pedidos[0].startsWith(QLatin1String("print ")));
   EXPECT_TRUE(desktop.pedidos[0].endsWith(QLatin1String("/Merge.pdf")));
+  EXPECT_EQ(desktop.pedidos[1], QStringLiteral("open ") + desktop.pedidos[0].mid(6));
   EXPECT_EQ(mensagem, QStringLiteral("Não foi possível imprimir o arquivo ") + desktop.pedidos[0].mid(6) +
-                          QStringLiteral(": lp: Error - No default destination."));
+                          QStringLiteral("\nMotivo: lp: Error - No default destination.\nO boleto foi aberto na tela."));
 }
 
 // An account that registers its boletos with the service: the send hands the load's title to the

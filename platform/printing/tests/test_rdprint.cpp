@@ -5,7 +5,15 @@
 #include "platform/printing/rdprint.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -393,6 +401,49 @@ TEST(MatrixBackEnds, PdfFileHoldsTheTexts) {
   EXPECT_TRUE(text.contains(QStringLiteral("NOTA FISCAL 000123"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("PASSA DA COLUNA OITENTA"))) << text.toStdString();
   EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
+}
+
+// The set-up dialog as the operator sees it: the default printer, the system's printers and "PDF",
+// which prints to the file typed beside it; the layout's texts are then in that file.
+TEST(MatrixBackEnds, TheSetupDialogOffersPrintingToAPdfFile) {
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath(QStringLiteral("romaneio.pdf"));
+  QStringList entradas;
+  bool arquivoHabilitadoAntes = true;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* impressoras = dialog->findChild<QComboBox*>(QStringLiteral("impressoras"));
+    auto* campo = dialog->findChild<QLineEdit*>(QStringLiteral("arquivo"));
+    ASSERT_NE(impressoras, nullptr);
+    ASSERT_NE(campo, nullptr);
+    for (int i = 0; i < impressoras->count(); ++i) entradas << impressoras->itemText(i);
+    arquivoHabilitadoAntes = campo->isEnabled();
+    impressoras->setCurrentIndex(impressoras->count() - 1);
+    QTest::keyClicks(campo, arquivo);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QtPrintDialogs qt;
+  PrintDialogs* anterior = PrintDialogs::install(&qt);
+  TRDprint rd;
+  rd.TamanhoQteLinhas = 20;
+  rd.TamanhoQteColunas = 80;
+  rd.UsaGerenciadorImpr = true;
+  rd.Abrir();
+  const bool confirmado = rd.Setup();
+  rd.Imp(2, 5, QStringLiteral("ROMANEIO 3103"));
+  rd.Fechar();
+  PrintDialogs::install(anterior);
+  ASSERT_TRUE(confirmado);
+  ASSERT_GE(entradas.size(), 2);
+  EXPECT_EQ(entradas.first(), QStringLiteral("(Impressora padrão)"));
+  EXPECT_EQ(entradas.last(), QStringLiteral("PDF"));
+  EXPECT_FALSE(arquivoHabilitadoAntes);
+  EXPECT_EQ(rd.pdfFile, arquivo);
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("ROMANEIO 3103")));
 }
 
 TEST(MatrixBackEnds, CaptureDirectoryReceivesEachDocumentAsText) {
