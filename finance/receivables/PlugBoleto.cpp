@@ -236,15 +236,21 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
         QString t = erro.isString() ? erro.toString() : erro.toText();
         t.remove(u'{');
         t.remove(u'}');
-        reporta(QStringLiteral("Ocorreu um erro:") + t);
+        // A refusal without its reasons names the title and says so, instead of "null" or nothing.
+        if ((!erro.isString() && !erro.isObject() && !erro.isArray()) || t.trimmed().isEmpty())
+          reporta(naoIncluido + QStringLiteral("O serviço de registro de boletos recusou o boleto sem informar o motivo."));
+        else
+          reporta(QStringLiteral("Ocorreu um erro:") + t);
         return;
       }
-      const QString id = sucesso.at(0).value(QStringLiteral("idintegracao")).toString().trimmed();
-      if (id.isEmpty()) {
+      // The service's id is a text: a number in its place ("1e400", "-5") is not one it gives.
+      const JsonValue valorId = sucesso.at(0).value(QStringLiteral("idintegracao"));
+      const QString id = valorId.isString() ? valorId.toString().trimmed() : QString();
+      if (valorId.isString() ? id.isEmpty() : valorId.isNull()) {
         reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não traz o identificador do boleto."));
         return;
       }
-      if (!identificadorValido(id) || id.size() > kTamanhoIdIntegracao) {
+      if (!valorId.isString() || !identificadorValido(id) || id.size() > kTamanhoIdIntegracao) {
         reporta(naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido."));
         return;
       }
@@ -392,7 +398,8 @@ void ImprimirLoteBoletosPlugBoleto(zorda::data::DataSet& titulos, const QString&
   const JsonValue dados = leJson(consulta).value(QStringLiteral("_dados"));
   QStringList renderizar;
   for (const JsonValue& b : dados.items()) {
-    const QString id = b.value(QStringLiteral("idintegracao")).toString().trimmed();
+    const JsonValue valorId = b.value(QStringLiteral("idintegracao"));
+    const QString id = valorId.isString() ? valorId.toString().trimmed() : QString();
     if (situacaoRenderiza(situacaoDe(b)) && identificadorValido(id)) renderizar << id;
   }
   if (log && dados.toText() == QLatin1String("[]")) log->addLine(QStringLiteral("Não foi possível solicitar os Boletos"), QColor(255, 0, 0), true);
