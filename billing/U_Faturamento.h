@@ -409,7 +409,8 @@ class ZORDA_BILLING_EXPORT TF_Faturamento : public zorda::framework::TF_Single_F
   double parametroNumero(const QString& campo) const;
   bool temAcougueParaDistribuir(double romaneio);
   std::shared_ptr<class RP_Ordem_Carregamento> ordemEntrega_;  // the delivery-order report, built at its first use
-  void perguntaDistribuicaoManual(double romaneio, const QString& ramo);
+  bool perguntaDistribuicaoManual(double romaneio, const QString& ramo);
+  void mostraDistribuicaoManual();
   bool faturamentoGeraBoletos(double romaneio);
   void consultaPedidosAntesDeFaturar(double romaneio);
   void GeraArquivosExportacao(double romaneio);

@@ -96,6 +96,71 @@ bool ImportacaoRemessa::carregaLayout(double idArmazem) {
   return !layout.empty();
 }
 
+ImportacaoRemessa::Leitor::Leitor(const std::vector<Campo>& layout) {
+  static const std::pair<const char*, Tipo> kTipos[] = {
+      {"SEQUENCIAL_PEDIDO", Tipo::Pedido}, {"CODIGO_PRODUTO", Tipo::Produto}, {"QUANTIDADE", Tipo::Quantidade},
+      {"PESO", Tipo::Peso},                {"CODIGO_BARRA", Tipo::Barras},    {"UNIDADE", Tipo::Unidade},
+      {"CARGA", Tipo::Carga},              {"LINHA_ENTREGA", Tipo::Entrega}};
+  for (const Campo& c : layout)
+    for (const auto& [nome, tipo] : kTipos)
+      if (c.nome == QLatin1String(nome)) {
+        cortes_.push_back({tipo, c.inicio - 1, c.tamanho});
+        temQuantidade_ = temQuantidade_ || tipo == Tipo::Quantidade;
+        break;
+      }
+}
+
+LinhaRemessa ImportacaoRemessa::Leitor::le(QByteArray bruta) {
+  if (bruta.endsWith('\r'))
+    bruta.chop(1);
+  const QString linha = QString::fromLocal8Bit(bruta);
+  LinhaRemessa l;
+  l.caracteres = int(linha.size());
+  if (!temQuantidade_)
+    l.quantidade = 1.0;
+  for (const Corte& c : cortes_) {
+    const QString valor = linha.mid(c.inicio, c.tamanho).trimmed();
+    double n = 0;
+    switch (c.tipo) {
+      case Tipo::Pedido:
+        if (!numeroDoArquivo(valor, n))
+          throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
+        l.pedido = n;
+        l.pedidoTexto = valor;
+        l.temPedido = true;
+        break;
+      case Tipo::Produto:
+        if (valor != ultimoProdutoTexto_ || ultimoProduto_.isNull()) {
+          if (!numeroDoArquivo(valor, n))
+            throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
+          ultimoProduto_ = QLocale::c().toString(n, 'g', 15);
+          ultimoProdutoTexto_ = valor;
+        }
+        l.produto = ultimoProduto_;
+        break;
+      case Tipo::Quantidade:
+        l.quantidade = numeroDoArquivo(valor, n) ? n : 0.0;
+        break;
+      case Tipo::Peso:
+        l.peso = numeroDoArquivo(valor, n) ? n : 0.0;
+        break;
+      case Tipo::Barras:
+        l.barras = valor;
+        break;
+      case Tipo::Unidade:
+        l.unidade = valor;
+        break;
+      case Tipo::Carga:
+        l.carga = valor;
+        break;
+      case Tipo::Entrega:
+        l.entrega = valor;
+        break;
+    }
+  }
+  return l;
+}
+
 void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
   if (!valida_) {
     valida_ = novaQuery(QStringLiteral(
@@ -110,25 +175,7 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
         " sequencial_pedido, linha_entrega) VALUES (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga,"
         " :sequencial_pedido, :linha_entrega)"));
   }
-  // The layout's fields, known once for the whole file.
-  enum class Tipo { Pedido, Produto, Quantidade, Peso, Barras, Unidade, Carga, Entrega };
-  struct Corte {
-    Tipo tipo;
-    int inicio, tamanho;
-  };
-  static const std::pair<const char*, Tipo> kTipos[] = {
-      {"SEQUENCIAL_PEDIDO", Tipo::Pedido}, {"CODIGO_PRODUTO", Tipo::Produto}, {"QUANTIDADE", Tipo::Quantidade},
-      {"PESO", Tipo::Peso},                {"CODIGO_BARRA", Tipo::Barras},    {"UNIDADE", Tipo::Unidade},
-      {"CARGA", Tipo::Carga},              {"LINHA_ENTREGA", Tipo::Entrega}};
-  std::vector<Corte> cortes;
-  bool temQuantidade = false;
-  for (const Campo& c : layout)
-    for (const auto& [nome, tipo] : kTipos)
-      if (c.nome == QLatin1String(nome)) {
-        cortes.push_back({tipo, c.inicio - 1, c.tamanho});
-        temQuantidade = temQuantidade || tipo == Tipo::Quantidade;
-        break;
-      }
+  Leitor leitor(layout);
   // The parameters of both statements, found once (their texts do not change).
   auto p = [this](const char* nome) { return &valida_->paramByName(QLatin1String(nome)); };
   zorda::data::Param *vRomaneio = p("p_sequencial_romaneio"), *vPedido = p("p_sequencial_pedido"),
@@ -151,60 +198,13 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
   if (!linhas.isEmpty() && linhas.last().isEmpty())
     linhas.removeLast();  // the file's final line break
   int numeroLinha = 0;
-  // Consecutive lines mostly repeat the product: its converted text is kept for the same field text.
-  QString ultimoProdutoTexto;
-  QVariant ultimoProduto;
-  for (QByteArray bruta : linhas) {
+  for (const QByteArray& bruta : linhas) {
     ++numeroLinha;
-    if (bruta.endsWith('\r'))
-      bruta.chop(1);
-    const QString linha = QString::fromLocal8Bit(bruta);
-    // A field the layout lacks goes as null (the quantity as 1).
-    QVariant pedido, produto, quantidade = temQuantidade ? QVariant() : QVariant(1.0), peso, barras, unidade, carga, entrega;
-    QString pedidoTexto;
-    bool temPedido = false;
-    for (const Corte& c : cortes) {
-      const QString valor = linha.mid(c.inicio, c.tamanho).trimmed();
-      double n = 0;
-      switch (c.tipo) {
-        case Tipo::Pedido:
-          if (!numeroDoArquivo(valor, n))
-            throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
-          pedido = n;
-          pedidoTexto = valor;
-          temPedido = true;
-          break;
-        case Tipo::Produto:
-          if (valor != ultimoProdutoTexto || ultimoProduto.isNull()) {
-            if (!numeroDoArquivo(valor, n))
-              throw zorda::data::DataError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
-            ultimoProduto = QLocale::c().toString(n, 'g', 15);
-            ultimoProdutoTexto = valor;
-          }
-          produto = ultimoProduto;
-          break;
-        case Tipo::Quantidade:
-          quantidade = numeroDoArquivo(valor, n) ? n : 0.0;
-          break;
-        case Tipo::Peso:
-          peso = numeroDoArquivo(valor, n) ? n : 0.0;
-          break;
-        case Tipo::Barras:
-          barras = valor;
-          break;
-        case Tipo::Unidade:
-          unidade = valor;
-          break;
-        case Tipo::Carga:
-          carga = valor;
-          break;
-        case Tipo::Entrega:
-          entrega = valor;
-          break;
-      }
-    }
+    const LinhaRemessa l = leitor.le(bruta);
+    const QVariant &pedido = l.pedido, &produto = l.produto, &quantidade = l.quantidade, &peso = l.peso, &barras = l.barras,
+                   &unidade = l.unidade, &carga = l.carga, &entrega = l.entrega;
     vPedido->setValue(pedido);
-    vCaracteres->setAsInteger(int(linha.size()));
+    vCaracteres->setAsInteger(l.caracteres);
     vProduto->setValue(produto);
     vQuantidade->setValue(quantidade);
     vPeso->setValue(peso);
@@ -217,7 +217,7 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
     iPeso->setValue(peso);
     iBarras->setValue(barras);
     iCarga->setValue(carga);
-    iPedido->setValue(temPedido ? QVariant(pedidoTexto) : QVariant());
+    iPedido->setValue(l.temPedido ? QVariant(l.pedidoTexto) : QVariant());
     iEntrega->setValue(entrega);
     insere_->execSql();
   }

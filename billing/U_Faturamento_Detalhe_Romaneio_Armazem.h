@@ -9,10 +9,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
 namespace zorda::billing {
+
+// One line of a warehouse's return file cut by its layout: a field the layout lacks is null (the
+// quantity 1). A non-numeric order or product code fails with an error; a non-numeric quantity or
+// weight counts 0.
+struct LinhaRemessa {
+  QVariant pedido, produto, quantidade, peso, barras, unidade, carga, entrega;
+  QString pedidoTexto;  // the order as the file writes it
+  bool temPedido = false;
+  int caracteres = 0;  // of the line, without its line break
+};
 
 class ImportacaoRemessa {
  public:
@@ -34,6 +47,25 @@ class ImportacaoRemessa {
   void validaTotais();
 
   std::vector<Campo> layout;
+
+  // Reads the lines of a file by a layout, in order (a product repeated on consecutive lines is
+  // converted once).
+  class Leitor {
+   public:
+    explicit Leitor(const std::vector<Campo>& layout);
+    LinhaRemessa le(QByteArray linha);
+
+   private:
+    enum class Tipo { Pedido, Produto, Quantidade, Peso, Barras, Unidade, Carga, Entrega };
+    struct Corte {
+      Tipo tipo;
+      int inicio, tamanho;
+    };
+    std::vector<Corte> cortes_;
+    bool temQuantidade_ = false;
+    QString ultimoProdutoTexto_;
+    QVariant ultimoProduto_;
+  };
 
  private:
   double romaneio_;

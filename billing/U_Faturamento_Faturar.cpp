@@ -1,6 +1,7 @@
 // Billing a load: "&Faturar" of the billing screen checks the ticked load, runs the clients' export
 // procedures and bills it through ZORDA_VEN.PKG_NOTA_SAIDA in one transaction of the shared
-// connection (the weight difference block and the digitable-line block commit on their own).
+// connection (the weight difference block, the digitable-line block and the manual split commit on
+// their own); no transaction is held while the user answers or the webhook peer does.
 #include "billing/U_Faturamento.h"
 
 #include "billing/U_Faturamento_Faturar.h"
@@ -484,6 +485,13 @@ void TF_Faturamento::faturar() {
     return;
 
   transacaoFaturamento(romaneio, ramoRomaneio);
+  // The webhook tells the peer what is stored: it is called after the commit, with no transaction
+  // held while the peer answers, and its failure is shown without undoing the billing.
+  try {
+    NotificaWebhookFaturamento(numeroTexto(romaneio), QStringLiteral("I"));
+  } catch (const Error& e) {
+    MessageDlg(exceptionText(e), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+  }
   LblMensagem->setCaption(QStringLiteral("Processamento Concluído!"));
   MessageDlg(QStringLiteral("Processamento Concluído!"), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
   LblMensagem->setVisible(false);
@@ -563,20 +571,27 @@ bool TF_Faturamento::temAcougueParaDistribuir(double romaneio) {
          (!valida->isEmpty() && valida->field(0).asString() == QLatin1String("C"));
 }
 
-// A butcher load of a company that splits by hand, inside the billing transaction: "Sim" to "Deseja
-// distribuir?" shows the manual outgoing invoice on the load. Its first "&Gerar Nota" commits the
-// billing so far; when leaving it undid the load's billing (no invoice left) the press ends here.
-void TF_Faturamento::perguntaDistribuicaoManual(double romaneio, const QString& ramo) {
+// A butcher load of a company that splits by hand is asked "Deseja distribuir?" before the billing
+// transaction starts, so that no other session's write waits on the user's answer.
+bool TF_Faturamento::perguntaDistribuicaoManual(double romaneio, const QString& ramo) {
   if (!frigOuSoap(ramo) || parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) == QLatin1String("A"))
-    return;
+    return false;
   if (!temAcougueParaDistribuir(romaneio))
-    return;
-  if (MessageDlg(QStringLiteral("Deseja distribuir?"), TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) !=
-      mrYes) {
-    distribuido = false;
-    return;
-  }
-  distribuido = true;
+    return false;
+  distribuido = MessageDlg(QStringLiteral("Deseja distribuir?"), TMsgDlgType::mtConfirmation,
+                           TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) == mrYes;
+  return distribuido;
+}
+
+// "Sim" to the split shows the manual outgoing invoice on the billed load. The screen commits its own
+// steps (each invoice header, the removal of empty invoices, the undo of the billing), so the billing
+// so far is committed before it opens and the user works in it with no transaction held; what follows
+// it runs in a transaction of its own. When leaving it undid the load's billing (no invoice left) the
+// press ends here.
+void TF_Faturamento::mostraDistribuicaoManual() {
+  auto& db = zorda::framework::DataModule_Library->Database1;
+  if (db.inTransaction())
+    db.commit();
   if (TF_Nota_Faturada* lista = F_Nota_Faturada.get())
     lista->gera_nota_aberta = true;
   auto* tela = zorda::ui::create<TF_Gera_Nota_Saida>(this);
@@ -589,15 +604,15 @@ void TF_Faturamento::perguntaDistribuicaoManual(double romaneio, const QString& 
   const bool desfeito = tela->desfeito;
   tela->Release();
   if (desfeito) {
-    auto& db = zorda::framework::DataModule_Library->Database1;
-    if (db.inTransaction())
-      db.commit();
     LblMensagem->setVisible(false);
     Abort();
   }
+  if (!db.inTransaction())
+    db.startTransaction();
 }
 
 void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) {
+  const bool distribuirManual = perguntaDistribuicaoManual(romaneio, ramo);
   auto& db = zorda::framework::DataModule_Library->Database1;
   if (!db.inTransaction())
     db.startTransaction();
@@ -637,7 +652,8 @@ void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) 
       q->execSql();
     }
 
-    perguntaDistribuicaoManual(romaneio, ramo);
+    if (distribuirManual)
+      mostraDistribuicaoManual();
     if (frigOuSoap(ramo) && parametroTexto(QStringLiteral("DISTRIBUICAO_ZUDOZIRA")) == QLatin1String("A")) {
       if (temAcougueParaDistribuir(romaneio)) {
         distribuido = true;
@@ -656,8 +672,6 @@ void TF_Faturamento::transacaoFaturamento(double romaneio, const QString& ramo) 
       q->paramByName(QStringLiteral("seq_romaneio")).setAsFloat(romaneio);
       q->execSql();
     }
-
-    NotificaWebhookFaturamento(numeroTexto(romaneio), QStringLiteral("I"));
 
     if (db.inTransaction())
       db.commit();

@@ -1,6 +1,7 @@
 #include "framework/U_ZORDA.h"
 
 #include "framework/DataModule_Library.h"
+#include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/component.h"
 
@@ -92,9 +93,18 @@ double ProximoSequencial(const QString& Sequencia) {
     auto q = novaQuery(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
     q->open();
     return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-  } catch (const std::exception&) {
-    throw ui::Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+  } catch (const std::exception& e) {
+    throw ui::Error(falhaSequencia(name, e));
   }
+}
+
+QString falhaSequencia(const QString& nome, const std::exception& e) {
+  // ORA-02289; a name that is no sequence name at all reads the same.
+  const auto* banco = dynamic_cast<const data::DatabaseError*>(&e);
+  if (!banco || banco->code() == 2289 || banco->code() == 904 || (banco->code() >= 900 && banco->code() < 1000))
+    return QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!");
+  return QStringLiteral("Não foi possível obter o próximo número da sequence ") + nome +
+         QStringLiteral(": o banco de dados recusou a leitura (") + banco->text() + QStringLiteral(").");
 }
 
 void LimpaClausulaIn(int Chave) {

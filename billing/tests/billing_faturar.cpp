@@ -9,6 +9,7 @@
 #include "framework/services/U_FaturamentoConsultaClienteSefaz.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "framework/services/tests/reclassificacaocarga.h"
+#include "framework/tests/outrasessao.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
 
@@ -595,6 +596,56 @@ TEST_F(FaturarTest, ManualButcherSplitOpensTheManualInvoiceNoGoesOn) {
   EXPECT_EQ(situacaoPedidos(2), QStringLiteral("F"));
 }
 
+// The split is asked before the billing transaction starts and the manual invoice is shown after the
+// billing so far is committed: while the user answers and while the user works in it, another
+// workstation's write goes through at once.
+TEST_F(FaturarTest, AnotherSessionWritesWhileTheUserAnswersTheSplitAndWorksOnTheManualInvoice) {
+  apto(1, 1, {1}, {"DISTRIBUIR='C'"});
+  grava();
+  abreEMarca({1});
+  OutraSessao outra(path);
+  QStringList escritas;
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes,
+                       [&] { escritas << outra.escreve(QStringLiteral("pergunta")); });
+  script.expectModal(QStringLiteral("TF_Gera_Nota_Saida"), [&](TForm& f) {
+    escritas << outra.escreve(QStringLiteral("nota"));
+    dynamic_cast<TF_Gera_Nota_Saida&>(f).B_Sair->Click();
+  });
+  script.expectMessage(QStringLiteral("Deseja Sair?"), IDYES);
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escritas, (QStringList{QString(), QString()}));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(OBSERVACAO, ',') WITHIN GROUP (ORDER BY OBSERVACAO) FROM ZORDA.LOG_ZORDA"
+                                     " WHERE USUARIO = 'OUTRA'")),
+            QStringLiteral("nota,pergunta"));
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("A"));
+  EXPECT_EQ(notas(1), 0);
+}
+
+// "Não" to the split keeps the run all-or-nothing: a failure after it (the automatic manifest) rolls
+// the whole billing back.
+TEST_F(FaturarTest, ANoToTheSplitThenAFailureRollsTheWholeBillingBack) {
+  apto(1, 1, {1}, {"DISTRIBUIR='C'"});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.222.333/0001-81' WHERE CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, GERA_MDFE_AUTOMATICO)"
+                      " VALUES (1, 'Frota própria', '11.222.333/0001-81', 1)"));
+  falha.insert(QStringLiteral("ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), QStringLiteral("Motorista sem CNH"));
+  grava();
+  abreEMarca({1});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrNo);
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-20099: Motorista sem CNH"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(dm->Database1.inTransaction());
+  EXPECT_FALSE(form->distribuido);
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("A"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1")), QStringLiteral("0"));
+}
+
 // The split's first "&Gerar Nota" commits the billing so far: a failure after the split (the automatic
 // manifest) rolls back only what followed, and the load stays half billed with the invoice cut by hand.
 TEST_F(FaturarTest, AFailureAfterTheManualSplitLeavesTheLoadHalfBilled) {
@@ -919,7 +970,9 @@ class WebhookTest : public FaturarTest {
   StubHttpServer stub;
 };
 
-TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAndTheLogOutlivesARolledBackBilling) {
+// The webhook is told what is stored: it is called after the billing's commit, so a failing peer
+// shows its error and leaves the load billed, and its log row pending.
+TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAfterTheCommitAndAFailureLeavesTheBillingStored) {
   reclassificado(1);
   reclassificado(2);
   apto(3, 3, {3});     // nothing reclassified
@@ -954,14 +1007,14 @@ TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAndTheLogOutlivesARolledBackB
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
     if (c.erro)
       script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromLatin1(c.erro));
-    else
-      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
     fatura();
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(stub.requestCount(), c.pedidos);
     EXPECT_FALSE(dm->Database1.inTransaction());
-    EXPECT_EQ(situacaoPedidos(c.load), QString::fromLatin1(c.erro ? "A" : "F"));
-    EXPECT_EQ(notas(c.load), c.erro ? 0 : 1);
+    EXPECT_EQ(situacaoPedidos(c.load), QStringLiteral("F"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = %1").arg(c.load)),
+              QStringLiteral("1"));
   }
 
   const auto pedidos = stub.requests();
@@ -980,8 +1033,8 @@ TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAndTheLogOutlivesARolledBackB
                              "\"quantidade\":2,\"peso\":12.5}]}}")
                   .arg(i + 1)
                   .toUtf8());
-  // One log row per call, written on the client's own connection: the rolled-back billing of load 2
-  // keeps its pending row.
+  // One log row per call, written on the client's own connection: the failed notification of load 2
+  // stays pending.
   EXPECT_EQ(log(1), QStringLiteral("INCLUSÃO|Integração Concluida|0|{\"status\":\"OK\",\"message\":\"gravado\"}"));
   EXPECT_EQ(log(2), QStringLiteral("INCLUSÃO|Integração Pendente (Servidor)|1|") + QString::fromLatin1(erro));
   EXPECT_EQ(scalar(QStringLiteral("SELECT JSON_ENVIO FROM ZORDA_MAT.INTEGRACAO_LOG WHERE CHAVE = '2'")).toUtf8(), pedidos[1].body);
@@ -992,4 +1045,30 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// While the peer takes its time to answer, no transaction of the billing is held: another
+// workstation's write goes through at once.
+TEST_F(WebhookTest, AnotherSessionWritesWhileThePeerAnswers) {
+  reclassificado(1);
+  grava();
+  OutraSessao outra(path);
+  QString escrita = QStringLiteral("o webhook não foi chamado");
+  stub.setHandler(QStringLiteral("/hooks/reclassificacao"), [&](const zorda::net::testing::RecordedRequest&) {
+    escrita = outra.escreve(QStringLiteral("webhook"));
+    return StubAnswer::json(200, "{\"status\":\"OK\",\"message\":\"gravado\"}");
+  });
+  abre();
+  form->setCodigoEmpresaLista(3);
+  form->combo_empresasCloseUp(form);
+  marca({1});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE OBSERVACAO = 'webhook'")), QStringLiteral("1"));
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("F"));
+  EXPECT_EQ(log(1), QStringLiteral("INCLUSÃO|Integração Concluida|0|{\"status\":\"OK\",\"message\":\"gravado\"}"));
 }

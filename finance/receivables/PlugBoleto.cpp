@@ -189,6 +189,42 @@ bool temBoletoGuardado(double titulo) {
 
 // ---------------------------------------------------------------- registration
 
+RespostaRegistro LeRespostaRegistro(const QString& corpo) {
+  RespostaRegistro lida;
+  JsonValue resposta;
+  try {
+    resposta = JsonValue::parse(corpo);
+  } catch (const zorda::net::JsonError&) {
+    return lida;
+  }
+  const JsonValue dados = resposta.value(QStringLiteral("_dados"));
+  const JsonValue sucesso = dados.value(QStringLiteral("_sucesso"));
+  if (sucesso.isArray() && sucesso.size() == 0) {
+    lida.tipo = RespostaRegistro::Tipo::Recusado;
+    const JsonValue erro = dados.value(QStringLiteral("_falha")).at(0).value(QStringLiteral("_erro")).value(QStringLiteral("erros"));
+    if (erro.isString() || erro.isObject() || erro.isArray()) {
+      lida.motivo = erro.isString() ? erro.toString() : erro.toText();
+      lida.motivo.remove(u'{');
+      lida.motivo.remove(u'}');
+    }
+    return lida;
+  }
+  // The service's id is a text: a number in its place ("1e400", "-5") is not one it gives.
+  const JsonValue valorId = sucesso.at(0).value(QStringLiteral("idintegracao"));
+  const QString id = valorId.isString() ? valorId.toString().trimmed() : QString();
+  if (valorId.isString() ? id.isEmpty() : valorId.isNull()) {
+    lida.tipo = RespostaRegistro::Tipo::SemIdentificador;
+    return lida;
+  }
+  if (!valorId.isString() || !identificadorValido(id) || id.size() > kTamanhoIdIntegracao) {
+    lida.tipo = RespostaRegistro::Tipo::IdentificadorInvalido;
+    return lida;
+  }
+  lida.tipo = RespostaRegistro::Tipo::Registrado;
+  lida.id = id;
+  return lida;
+}
+
 void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query* observacao, zorda::ui::TRichEdit* log) {
   const Configuracao c = configuracao();
   HttpClient http(c.http);
@@ -222,32 +258,28 @@ void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query*
       return;
     }
     if (r.status == 200) {
-      JsonValue resposta;
-      try {
-        resposta = JsonValue::parse(r.text(zorda::net::Charset::Utf8));
-      } catch (const zorda::net::JsonError&) {
-        reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não é um JSON válido."));
-        return;
+      const RespostaRegistro lida = LeRespostaRegistro(r.text(zorda::net::Charset::Utf8));
+      switch (lida.tipo) {
+        case RespostaRegistro::Tipo::JsonInvalido:
+          reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não é um JSON válido."));
+          return;
+        case RespostaRegistro::Tipo::Recusado:
+          // A refusal without its reasons names the title and says so, instead of "null" or nothing.
+          if (lida.motivo.trimmed().isEmpty())
+            reporta(naoIncluido + QStringLiteral("O serviço de registro de boletos recusou o boleto sem informar o motivo."));
+          else
+            reporta(QStringLiteral("Ocorreu um erro:") + lida.motivo);
+          return;
+        case RespostaRegistro::Tipo::SemIdentificador:
+          reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não traz o identificador do boleto."));
+          return;
+        case RespostaRegistro::Tipo::IdentificadorInvalido:
+          reporta(naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido."));
+          return;
+        case RespostaRegistro::Tipo::Registrado:
+          break;
       }
-      const JsonValue dados = resposta.value(QStringLiteral("_dados"));
-      const JsonValue sucesso = dados.value(QStringLiteral("_sucesso"));
-      if (sucesso.isArray() && sucesso.size() == 0) {
-        const JsonValue erro = dados.value(QStringLiteral("_falha")).at(0).value(QStringLiteral("_erro")).value(QStringLiteral("erros"));
-        QString t = erro.isString() ? erro.toString() : erro.toText();
-        t.remove(u'{');
-        t.remove(u'}');
-        reporta(QStringLiteral("Ocorreu um erro:") + t);
-        return;
-      }
-      const QString id = sucesso.at(0).value(QStringLiteral("idintegracao")).toString().trimmed();
-      if (id.isEmpty()) {
-        reporta(naoIncluido + QStringLiteral("A resposta do serviço de registro não traz o identificador do boleto."));
-        return;
-      }
-      if (!identificadorValido(id) || id.size() > kTamanhoIdIntegracao) {
-        reporta(naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido."));
-        return;
-      }
+      const QString id = lida.id;
       try {
         const QVariant conta = titulos.findField(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"))
                                    ? titulos.fieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).value()
@@ -392,7 +424,8 @@ void ImprimirLoteBoletosPlugBoleto(zorda::data::DataSet& titulos, const QString&
   const JsonValue dados = leJson(consulta).value(QStringLiteral("_dados"));
   QStringList renderizar;
   for (const JsonValue& b : dados.items()) {
-    const QString id = b.value(QStringLiteral("idintegracao")).toString().trimmed();
+    const JsonValue valorId = b.value(QStringLiteral("idintegracao"));
+    const QString id = valorId.isString() ? valorId.toString().trimmed() : QString();
     if (situacaoRenderiza(situacaoDe(b)) && identificadorValido(id)) renderizar << id;
   }
   if (log && dados.toText() == QLatin1String("[]")) log->addLine(QStringLiteral("Não foi possível solicitar os Boletos"), QColor(255, 0, 0), true);

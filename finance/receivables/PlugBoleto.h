@@ -31,6 +31,16 @@ struct ZORDA_RECEIVABLES_EXPORT TDadosBoleto {
   QByteArray arquivoBoleto;
 };
 
+// How the registration service's 200 answer to one title reads: Registrado with the boleto's id
+// (letters, digits, "-" or "_", at most 60, given as a JSON text), Recusado with the service's reasons
+// (empty when it gave none), or a fault of the answer itself.
+struct ZORDA_RECEIVABLES_EXPORT RespostaRegistro {
+  enum class Tipo { JsonInvalido, Recusado, SemIdentificador, IdentificadorInvalido, Registrado } tipo = Tipo::JsonInvalido;
+  QString id;
+  QString motivo;
+};
+ZORDA_RECEIVABLES_EXPORT RespostaRegistro LeRespostaRegistro(const QString& corpo);
+
 ZORDA_RECEIVABLES_EXPORT void IncluirBoletosPlugBoleto(zorda::data::DataSet& titulos, zorda::data::Query* observacao,
                                                       zorda::ui::TRichEdit* log);
 ZORDA_RECEIVABLES_EXPORT void GerarPdfBoletosPlugBoleto(zorda::data::DataSet& titulos, const QString& origem,

@@ -165,20 +165,19 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
       GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, Aid_integracao, AStatusCode, envio, result, QString());
       return result;
     }
-    const int at = body.indexOf(QLatin1String("\"mensagem\""));
-    if (at >= 0)
-      body.replace(at, 10, QStringLiteral("\"message\""));
-    if (!(body.contains(QLatin1String("status")) && body.contains(QLatin1String("message"))))
+    const LeituraResposta leitura = LeResposta(body, AJsonRetorno != QLatin1String("N"));
+    body = leitura.corpo;
+    if (leitura.tipo == LeituraResposta::Tipo::ForaDoPadrao)
       throw RespostaForaDoPadrao{body};
     GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, Aid_integracao, AStatusCode, envio, body, QString());
-    if (AJsonRetorno != QLatin1String("N"))
-      return body;
-    const zorda::net::JsonValue answer = zorda::net::JsonValue::parse(body);
-    if (!answer.isObject() || !answer.contains(QStringLiteral("status")))
-      return body;
-    if (answer.value(QStringLiteral("status")).toString() != QLatin1String("OK"))
-      throw ui::Error(answer.value(QStringLiteral("message")).toString());
-    return QStringLiteral("OK");
+    switch (leitura.tipo) {
+      case LeituraResposta::Tipo::Ok:
+        return QStringLiteral("OK");
+      case LeituraResposta::Tipo::Recusa:
+        throw ui::Error(leitura.mensagem);
+      default:
+        return body;
+    }
   } catch (const RespostaForaDoPadrao& e) {
     body = e.body;
     keptBody = true;
@@ -202,6 +201,36 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, Aid_integracao, AStatusCode, envio, result, QString());
     throw ui::Error(e.message());
   }
+}
+
+TConexao::LeituraResposta TConexao::LeResposta(const QString& body, bool devolveCorpo) {
+  LeituraResposta l;
+  l.corpo = body;
+  const int at = int(l.corpo.indexOf(QLatin1String("\"mensagem\"")));
+  if (at >= 0)
+    l.corpo.replace(at, 10, QStringLiteral("\"message\""));
+  if (!(l.corpo.contains(QLatin1String("status")) && l.corpo.contains(QLatin1String("message"))))
+    return l;
+  l.tipo = LeituraResposta::Tipo::Corpo;
+  if (devolveCorpo)
+    return l;
+  zorda::net::JsonValue answer;
+  try {
+    answer = zorda::net::JsonValue::parse(l.corpo);
+  } catch (const zorda::net::JsonError& e) {
+    l.tipo = LeituraResposta::Tipo::Recusa;
+    l.mensagem = e.message();
+    return l;
+  }
+  if (!answer.isObject() || !answer.contains(QStringLiteral("status")))
+    return l;
+  if (answer.value(QStringLiteral("status")).toString() != QLatin1String("OK")) {
+    l.tipo = LeituraResposta::Tipo::Recusa;
+    l.mensagem = answer.value(QStringLiteral("message")).toString();
+    return l;
+  }
+  l.tipo = LeituraResposta::Tipo::Ok;
+  return l;
 }
 
 void TConexao::GravaLogIntegracao(const QString& ANomeApi, const QString& AServico, const QString& AMetodoLog,

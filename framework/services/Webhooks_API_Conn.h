@@ -38,6 +38,17 @@ class ZORDA_SERVICES_EXPORT TConexao : public ui::TComponent {
   };
   static Situacao situacaoPorStatus(int status);
 
+  // How a successful (2xx) answer's body reads. ForaDoPadrao: "status" or "message" is missing (a
+  // "mensagem" member counts as "message"); Corpo: the caller asked for the body, or it is no object
+  // with a "status"; Ok: status "OK"; Recusa: another status or a body that is no JSON, with the text
+  // to raise. corpo is the body as logged and returned.
+  struct LeituraResposta {
+    enum class Tipo { ForaDoPadrao, Corpo, Ok, Recusa } tipo = Tipo::ForaDoPadrao;
+    QString corpo;
+    QString mensagem;
+  };
+  static LeituraResposta LeResposta(const QString& body, bool devolveCorpo);
+
  private:
   QString RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico);
   void GravaLogIntegracao(const QString& ANomeApi, const QString& AServico, const QString& AMetodoLog,

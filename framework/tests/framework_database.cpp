@@ -12,6 +12,7 @@
 #include "platform/data/formatsettings.h"
 
 #include <QApplication>
+#include <sqlite3.h>
 #include <QFile>
 #include <QSettings>
 
@@ -163,6 +164,27 @@ TEST_F(LibraryTest, ProximoSequencialTrimsAndReportsAMissingSequence) {
   } catch (const Error& e) {
     EXPECT_EQ(e.text(), QStringLiteral("Sequence ZORDA.SQ_NADA não existe!"));
   }
+}
+
+// A sequence whose file fails (held by another program past the wait) names the sequence and the
+// database's cause; once the file is free the sequence goes on where it was.
+TEST_F(LibraryTest, ProximoSequencialNamesTheSequenceAndTheCauseWhenItsFileFails) {
+  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TESTE START WITH 10"));
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 10.0);
+  sqlite3* outro = nullptr;
+  ASSERT_EQ(sqlite3_open((path + QStringLiteral(".seq")).toUtf8().constData(), &outro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const QString causa = QStringLiteral("Não foi possível obter o próximo número da sequence ZORDA.SQ_TESTE: o banco de dados recusou a leitura (ORA-");
+  try {
+    ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE"));
+    ADD_FAILURE();
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.text().startsWith(causa)) << e.text().toStdString();
+    EXPECT_TRUE(e.text().endsWith(QStringLiteral(").")));
+  }
+  sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(outro);
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 11.0);
 }
 
 TEST_F(LibraryTest, LookupsCompanyUserAndConfig) {

@@ -445,6 +445,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     grpDocReferenciados->setVisible(false);
   }
 
+  // An emission date that is no day of the calendar ("2026-02-31") would reach the database as it is
+  // and be refused there in its own words: the document is refused here, naming it and the date.
+  if (DataEmissao != QLatin1String("//") && !dataDeTexto(DataEmissao).isValid()) {
+    const QString recusa = QStringLiteral("Documento %1 não importado: a data de emissão \"%2\" do XML não é uma data válida.")
+                               .arg(NumeroNota, inf.text(QStringLiteral("ide/dhEmi")));
+    if (ImportacaoMultiCTe) throw ui::Error(recusa);
+    ui::MessageBox(recusa, QStringLiteral("Importação XML"), ui::MB_ICONERROR);
+    ui::Abort();
+  }
+
   Q_Remetente.close();
   Q_Remetente.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(codigo_fornecedor);
   Q_Remetente.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);

@@ -333,6 +333,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   QString descricaoCategoria() const;
   QVariant almoxarifadoDistribuicao_;  // the warehouse last taken while grouping the items
   void verificaAntesDaGravacao();
+  QString recusaDocumentoLancado();
   void gravaNota();
   void gravaItens(double nota);
   void gravaParametrosCte(double nota, const QString& descricao, const QVariantMap& item);

@@ -6,6 +6,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/RateioItemEntrada.h"
+#include "platform/data/dataerror.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
@@ -263,9 +264,41 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
   }
 }
 
+// A document already posted in the company is refused before anything is written: under its access
+// key, or as the supplier's document of the same kind, number and series under another key (a
+// supplier numbers each series once).
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::recusaDocumentoLancado() {
+  const QString chave = ChaveAcessoNFe.trimmed();
+  if (!chave.isEmpty()) {
+    Comando c(sql::Q_NotaComChave);
+    c("CODIGO_EMPRESA", CodigoEmpresa)("CHAVE", chave);
+    data::Query& q = c.query();
+    q.open();
+    if (!q.isEmpty())
+      return QStringLiteral("Documento %1 não importado: a chave de acesso %2 já está lançada na nota de entrada %3 (entrada em %4).")
+          .arg(NumeroNota, chave, q.field(0).asString(), q.field(2).asString());
+  }
+  bool numero = false;
+  const qlonglong n = NumeroNota.trimmed().toLongLong(&numero);
+  if (codFornec > 0 && numero) {
+    Comando c(sql::Q_NotaMesmoNumero);
+    c("CODIGO_EMPRESA", CodigoEmpresa)("CODIGO_FORNECEDOR", codFornec)("NOTA_ENTRADA", n)("SERIE", Serie)("ESPECIE", Especie);
+    data::Query& q = c.query();
+    q.open();
+    if (!q.isEmpty())
+      return QStringLiteral("Documento %1 não importado: o documento %1 da série %2 deste fornecedor já está lançado na nota de entrada "
+                            "%3 (entrada em %4, chave de acesso %5).")
+          .arg(NumeroNota, Serie, q.field(0).asString(), q.field(2).asString(),
+               q.field(1).isNull() ? QStringLiteral("não informada") : q.field(1).asString());
+  }
+  return QString();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
   if (SequencialNotaEntrada > 0)
     throw ui::Error(QStringLiteral("Documento %1 já importado (nota de entrada %2).").arg(NumeroNota, curto(SequencialNotaEntrada)));
+  if (const QString recusa = recusaDocumentoLancado(); !recusa.isEmpty())
+    throw ui::Error(recusa);
   if (!edt_CategoriaEntrada->text().trimmed().isEmpty() && edt_CategoriaEntrada->Value() != 0)
     SeqCategoriaEntrada = edt_CategoriaEntrada->Value();
   verificaAntesDaGravacao();
@@ -279,6 +312,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {
     gravaNota();
   } catch (const std::exception& e) {
     if (banco.inTransaction()) banco.rollback();
+    // Another workstation posted the same key meanwhile: said as the check above says it.
+    const auto* repetida = dynamic_cast<const data::DatabaseError*>(&e);
+    if (repetida && repetida->code() == 1 && repetida->text().contains(QLatin1String("UK_NOTA_ENTRADA_CHAVE_EMPRESA"))) {
+      if (const QString recusa = recusaDocumentoLancado(); !recusa.isEmpty()) throw ui::Error(recusa);
+    }
     throw ui::Error(QStringLiteral("Erro ao importar nota ") + NumeroNota + QStringLiteral(" - ") + ui::exceptionText(e));
   }
 

@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/EntradaBiblioteca.h"
 #include "framework/LibrarySettings.h"
+#include "framework/U_ZORDA.h"
 #include "framework/services/ServiceSettings.h"
 #include "framework/services/Webhooks_API_Conn.h"
 #include "platform/data/query.h"
@@ -214,8 +215,8 @@ double TNorvalisCheckoutConn::ProximoValor(const QString& sequencia) {
     q.sql().setText(QStringLiteral("SELECT %1.NEXTVAL FROM DUAL").arg(nome));
     q.open();
     return q.field(0).asFloat();
-  } catch (const std::exception&) {
-    throw ui::Error(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+  } catch (const std::exception& e) {
+    throw ui::Error(zorda::framework::falhaSequencia(nome, e));
   }
 }
 

@@ -229,6 +229,14 @@ TEST_F(PlugBoletoTest, RegistrationOutcomes) {
        {naoIncluido + QStringLiteral("A resposta do serviço de registro não traz o identificador do boleto.")}},
       {"bad id", StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":\"../x\"}]}}"), false, QString(), {},
        {naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido.")}},
+      {"an id as a huge number", StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":1e400}]}}"), true, QString(),
+       {naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido.")}, {}},
+      {"an id as a negative number", StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[{\"idintegracao\":-5}]}}"), false, QString(),
+       {}, {naoIncluido + QStringLiteral("O identificador devolvido pelo serviço de registro é inválido.")}},
+      {"refused without its reasons", StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[],\"_falha\":[{\"_erro\":{}}]}}"), true,
+       QString(), {naoIncluido + QStringLiteral("O serviço de registro de boletos recusou o boleto sem informar o motivo.")}, {}},
+      {"refused with null reasons", StubAnswer::json(200, "{\"_dados\":{\"_sucesso\":[],\"_falha\":[{\"_erro\":{\"erros\":null}}]}}"),
+       false, QString(), {}, {naoIncluido + QStringLiteral("O serviço de registro de boletos recusou o boleto sem informar o motivo.")}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -29,9 +29,12 @@ class CargaImportacao : public XmlImportTest {
   // What the interactive driver does before showing the form: the company, its state, the key, the
   // document bytes, ExecutaWS, the kind; then the form's loading.
   void carrega(const QString& arquivo, const QString& especie, double fornecedor = 0) {
+    carregaXml(fixture(arquivo), arquivo, especie, fornecedor);
+  }
+  void carregaXml(const QByteArray& xml, const QString& arquivo, const QString& especie, double fornecedor = 0) {
     form->CodigoEmpresa = 1;
     form->UfEmpresa = QStringLiteral("GO");
-    form->XMLDocument1 = {fixture(arquivo), arquivo};
+    form->XMLDocument1 = {xml, arquivo};
     form->ExecutaWS(especie);
     form->codigo_fornecedor = fornecedor;
     form->nEspecie = especie;
@@ -304,6 +307,32 @@ TEST_F(CargaImportacao, UnknownSenderStopsTheLoading) {
   EXPECT_EQ(script.messages.first().caption, QStringLiteral("Importação XML"));
   EXPECT_EQ(form->RxMTitulos.recordCount(), 0);
   EXPECT_FALSE(form->Confere);
+}
+
+// A CT-e dated on a day the calendar lacks is refused at loading, naming the document and the date:
+// in a box before the user, raised to the unattended import.
+TEST_F(CargaImportacao, ADocumentDatedOnADayTheCalendarLacksIsRefusedAtLoading) {
+  QByteArray xml = fixture(QStringLiteral("cte400_frete.xml"));
+  xml.replace("<dhEmi>2026-12-15T14:00:00-03:00</dhEmi>", "<dhEmi>2026-02-31T14:00:00-03:00</dhEmi>");
+  const QString recusa = QStringLiteral("Documento 772 não importado: a data de emissão \"2026-02-31T14:00:00-03:00\" do XML não é uma data válida.");
+  {
+    ScriptedMessages script;
+    script.expectMessage(recusa);
+    EXPECT_THROW(carregaXml(xml, QStringLiteral("cte400_31_02.xml"), QStringLiteral("CTE")), zorda::ui::EAbort);
+    EXPECT_EQ(script.verify(), QString());
+  }
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  form->ImportacaoMultiCTe = true;
+  ScriptedMessages nenhuma;
+  try {
+    carregaXml(xml, QStringLiteral("cte400_31_02.xml"), QStringLiteral("CTE"));
+    ADD_FAILURE() << "loaded";
+  } catch (const zorda::ui::Error& e) {
+    EXPECT_EQ(e.text(), recusa);
+  }
+  EXPECT_EQ(nenhuma.verify(), QString());
+  EXPECT_EQ(form->RxMTitulos.recordCount(), 0);
 }
 
 // The interactive driver: the form loads itself when shown; "&Importar" before the entry date is typed

@@ -46,10 +46,11 @@ class Gravacao : public XmlImportTest {
 
   // Loads a fixture as the interactive driver does, confirms category 1 for entry on 15/12/2026 and
   // replaces the grid with the given rows ("Column=value" pairs over a complete default row).
-  void carrega(const QString& arquivo, const QString& especie) {
+  void carrega(const QString& arquivo, const QString& especie) { carregaXml(fixture(arquivo), arquivo, especie); }
+  void carregaXml(const QByteArray& xml, const QString& arquivo, const QString& especie) {
     form->CodigoEmpresa = 1;
     form->UfEmpresa = QStringLiteral("GO");
-    form->XMLDocument1 = {fixture(arquivo), arquivo};
+    form->XMLDocument1 = {xml, arquivo};
     form->ExecutaWS(especie);
     form->nEspecie = especie;
     form->CarregaDadosNotaFiscal();
@@ -444,6 +445,64 @@ TEST_F(Gravacao, AFreightCategoryDistributesTheNetTotalOnItsAccountOrOnTheRefere
     EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
                                      " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO")),
               QString::fromLatin1(c.linhas));
+  }
+}
+
+// A supplier numbers each series once: the carrier's CT-e 772 of series 1 under another valid key is
+// refused before anything is written, naming the invoice that has it; under its own key again it is
+// refused the same way, where the database's unique key would otherwise answer in its own words.
+TEST_F(Gravacao, ACteWhoseNumberOrKeyIsAlreadyPostedIsRefusedBeforeAnythingIsWritten) {
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                      " CHAVE_ACESSO_NFE, VALOR_TOTAL) VALUES (9001, 1, 12345, 'F', '%1', 500)").arg(QLatin1String(kChave1)));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
+                      " CHAVE_ACESSO_NFE, VALOR_TOTAL) VALUES (9002, 1, 12346, 'F', '%1', 1000)").arg(QLatin1String(kChave2)));
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1, EMPENHO_FRETE = 4200, OBJETO_CUSTO_FRETE = 55");
+  const auto prepara = [&](const QByteArray& xml) {
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carregaXml(xml, QStringLiteral("cte400_frete.xml"), QStringLiteral("CTE"));
+    form->RxMTitulos.emptyTable();
+    linha({"ProdutoDe=", "ProdutoPara=590", "ProdutoDescricao=Frete", "ProdutoValor=250", "ProdutoValorLiquido=250",
+           "CfopDe=5353", "CfopPara=1353"});
+  };
+  const QByteArray xml = fixture(QStringLiteral("cte400_frete.xml"));
+  prepara(xml);
+  {
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(QStringLiteral("Documento 772 - Dados Importados com sucesso."));
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+  }
+  const QString lancada = QString::number(qint64(form->SequencialNotaEntrada));
+  const QString chave = QStringLiteral("52261233669912000100570010000007721305712490");
+  const int antes = escritas();
+
+  // The same number, series and carrier under another key (its own code and check digit).
+  QByteArray outra = xml;
+  outra.replace("CTe52261233669912000100570010000007721305712490", "CTe52261233669912000100570010000007721405712492");
+  outra.replace("<cCT>30571249</cCT>", "<cCT>40571249</cCT>");
+  outra.replace("<cDV>0</cDV>", "<cDV>2</cDV>");
+  const struct {
+    const char* nome;
+    QByteArray documento;
+    QString recusa;
+  } casos[] = {
+      {"another key", outra,
+       QStringLiteral("Documento 772 não importado: o documento 772 da série 1 deste fornecedor já está lançado na nota de entrada %1"
+                      " (entrada em 15/12/2026, chave de acesso %2).")
+           .arg(lancada, chave)},
+      {"the same key", xml,
+       QStringLiteral("Documento 772 não importado: a chave de acesso %1 já está lançada na nota de entrada %2 (entrada em 15/12/2026).")
+           .arg(chave, lancada)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    prepara(c.documento);
+    zorda::ui::ScriptedMessages nenhuma;
+    EXPECT_EQ(importa(), c.recusa);
+    EXPECT_EQ(nenhuma.verify(), QString());
+    EXPECT_EQ(escritas(), antes);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 772"), 1);
   }
 }
 

@@ -32,10 +32,10 @@ class XmlImportTest : public LibraryTest {
 
   void exec(const QString& sql) { host.execute(sql); }
   // For a test that posts one document once per case: the invoices posted so far (keys from the
-  // sequence, which starts at 100001) give up their access key, so that each posting stands alone
-  // under the one invoice per key and company the database keeps.
+  // sequence, which starts at 100001) give up their access key and number, so that each posting
+  // stands alone under the one invoice per key, and per supplier's number and series, of a company.
   void liberaChaveDosLancados() {
-    exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE SEQUENCIAL_NOTA_ENTRADA >= 100001");
+    exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, NOTA_ENTRADA = NULL WHERE SEQUENCIAL_NOTA_ENTRADA >= 100001");
   }
 
   // The parties of the fixtures: company 1 in GO, the supplier 10 (entity 910) and the carrier 30
