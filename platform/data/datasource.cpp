@@ -26,7 +26,8 @@ DataSource::~DataSource() {
   onUpdateData = nullptr;
   setDataSet(nullptr);
   for (DataLink* l : QList<DataLink*>(links_))
-    l->setDataSource(nullptr);
+    if (l)
+      l->setDataSource(nullptr);
 }
 
 void DataSource::setDataSet(DataSet* ds) {
@@ -68,7 +69,18 @@ void DataSource::addLink(DataLink* l) {
     links_.append(l);
 }
 
-void DataSource::removeLink(DataLink* l) { links_.removeAll(l); }
+void DataSource::removeLink(DataLink* l) {
+  if (walking_ == 0) {
+    links_.removeAll(l);
+    return;
+  }
+  // An event is being passed on: the walk's positions stay, the link's slot is emptied.
+  for (DataLink*& slot : links_)
+    if (slot == l) {
+      slot = nullptr;
+      holes_ = true;
+    }
+}
 
 void DataSource::dataEvent(DataEvent e, Field* f) {
   if (!enabled_ && e != DataEvent::ActiveChanged)
@@ -98,8 +110,22 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
     case DataEvent::LayoutChanged:
       break;  // only the controls show it again
   }
-  for (DataLink* l : QList<DataLink*>(links_)) {
-    if (!links_.contains(l))
+  // The links attached when the event starts hear it, but none that a handler detaches meanwhile
+  // (its slot is emptied); the empty slots go when the outermost event ends.
+  struct Walk {
+    DataSource& s;
+    explicit Walk(DataSource& src) : s(src) { ++s.walking_; }
+    ~Walk() {
+      if (--s.walking_ == 0 && s.holes_) {
+        s.links_.removeAll(nullptr);
+        s.holes_ = false;
+      }
+    }
+  } walk(*this);
+  const qsizetype n = links_.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    DataLink* l = links_.at(i);
+    if (!l)
       continue;
     switch (e) {
       case DataEvent::ActiveChanged: l->activeChanged(); break;

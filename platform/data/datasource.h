@@ -65,7 +65,9 @@ class ZORDA_DATA_EXPORT DataSource {
   DataSet* dataSet_ = nullptr;
   bool enabled_ = true;
   bool autoEdit_ = true;
-  QList<DataLink*> links_;
+  QList<DataLink*> links_;  // a detached link's slot is empty while an event is being passed on
+  int walking_ = 0;          // events being passed on (one may start another)
+  bool holes_ = false;
 };
 
 }  // namespace zorda::data
