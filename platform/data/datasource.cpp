@@ -1,5 +1,7 @@
 #include "platform/data/datasource.h"
 
+#include <vector>
+
 namespace zorda::data {
 
 DataLink::~DataLink() { setDataSource(nullptr); }
@@ -69,16 +71,36 @@ void DataSource::addLink(DataLink* l) {
     links_.append(l);
 }
 
+namespace {
+
+// The events being passed on on this thread, innermost last (a handler may start another, on this
+// source or another). While a source passes one on, a link detached from it leaves an empty slot, so
+// the walk keeps its positions; the outermost walk of the source removes the empty slots at its end.
+struct Walk {
+  const DataSource* source;
+  bool holes;
+};
+thread_local std::vector<Walk> walks;
+
+Walk* outermostWalk(const DataSource* s) {
+  for (Walk& w : walks)
+    if (w.source == s)
+      return &w;
+  return nullptr;
+}
+
+}  // namespace
+
 void DataSource::removeLink(DataLink* l) {
-  if (walking_ == 0) {
+  Walk* w = outermostWalk(this);
+  if (!w) {
     links_.removeAll(l);
     return;
   }
-  // An event is being passed on: the walk's positions stay, the link's slot is emptied.
   for (DataLink*& slot : links_)
     if (slot == l) {
       slot = nullptr;
-      holes_ = true;
+      w->holes = true;
     }
 }
 
@@ -110,18 +132,17 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
     case DataEvent::LayoutChanged:
       break;  // only the controls show it again
   }
-  // The links attached when the event starts hear it, but none that a handler detaches meanwhile
-  // (its slot is emptied); the empty slots go when the outermost event ends.
-  struct Walk {
+  // The links attached when the event starts hear it, but none that a handler detaches meanwhile.
+  struct Pass {
     DataSource& s;
-    explicit Walk(DataSource& src) : s(src) { ++s.walking_; }
-    ~Walk() {
-      if (--s.walking_ == 0 && s.holes_) {
+    explicit Pass(DataSource& src) : s(src) { walks.push_back({&s, false}); }
+    ~Pass() {
+      const Walk w = walks.back();
+      walks.pop_back();
+      if (w.holes && !outermostWalk(&s))
         s.links_.removeAll(nullptr);
-        s.holes_ = false;
-      }
     }
-  } walk(*this);
+  } pass(*this);
   const qsizetype n = links_.size();
   for (qsizetype i = 0; i < n; ++i) {
     DataLink* l = links_.at(i);

@@ -65,9 +65,7 @@ class ZORDA_DATA_EXPORT DataSource {
   DataSet* dataSet_ = nullptr;
   bool enabled_ = true;
   bool autoEdit_ = true;
-  QList<DataLink*> links_;  // a detached link's slot is empty while an event is being passed on
-  int walking_ = 0;          // events being passed on (one may start another)
-  bool holes_ = false;
+  QList<DataLink*> links_;
 };
 
 }  // namespace zorda::data
