@@ -3,10 +3,14 @@
 // 1, 90 for company 2, ten orders each with one item, every billed order with its invoice), over
 // 50 000 loads and 500 000 orders. The screen shows company 1's last full month ("Mês Passado").
 //   BM_Q_Romaneio              reopening the list Q_Romaneio for that month (every situation)
-//   BM_CountLoadsAndOrders     baseline: a plain SELECT COUNT(*) joining the same month's loads and orders
+//   BM_RomaneioSqlite          baseline: the list's own statement, as the list opened it, translated by the
+//                              engine and stepped through SQLite on the engine session's connection with
+//                              every column read
+//   BM_CountLoadsAndOrders     a plain SELECT COUNT(*) joining the same month's loads and orders (the
+//                              size of the month, reported)
 //   BM_RefreshAfterTick        ticking a load in the grid and refreshing the list on it
 //                              (AtualizaListaRomaneios, as billing and the hand-overs do)
-// Aim: Q_Romaneio under 5x the baseline.
+// Aim: Q_Romaneio at most 1.5x its own statement on SQLite.
 
 #include "bench/host.h"
 #include "bench/plano.h"
@@ -174,6 +178,28 @@ void BM_Q_Romaneio(benchmark::State& state) {
   if (q.recordCount() != p.monthLoads) state.SkipWithError("the list changed");
 }
 
+void BM_RomaneioSqlite(benchmark::State& state) {
+  Plant& p = plant();
+  auto& q = p.form->Q_Romaneio;
+  if (!q.isActive())
+    q.open();
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  zorda::bench::StatementSqlite st(es, q.sql().text(), q.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare");
+    return;
+  }
+  int rows = 0;
+  for (auto _ : state) {
+    rows = st.run();
+    benchmark::DoNotOptimize(rows);
+  }
+  benchmark::DoNotOptimize(st.sink());
+  if (rows != p.monthLoads) state.SkipWithError("not the list's rows");
+}
+
 void BM_CountLoadsAndOrders(benchmark::State& state) {
   Plant& p = plant();
   zorda::data::Query q(&p.host);
@@ -236,6 +262,7 @@ void explain(Plant& p) {
 }
 
 BENCHMARK(BM_Q_Romaneio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RomaneioSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountLoadsAndOrders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshAfterTick)->Unit(benchmark::kMillisecond);
 
@@ -258,9 +285,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "billing list of one month: Q_Romaneio / COUNT(*) of loads x orders", "BM_Q_Romaneio",
-             "BM_CountLoadsAndOrders", "< 5x");
-  printRatio(reporter, "tick a load and refresh the list / COUNT(*) of loads x orders", "BM_RefreshAfterTick",
+  printRatio(reporter, "billing list of one month: Q_Romaneio / its statement on SQLite", "BM_Q_Romaneio",
+             "BM_RomaneioSqlite", "<= 1.5x");
+  printRatio(reporter, "tick a load and refresh the list / the list's statement on SQLite", "BM_RefreshAfterTick",
+             "BM_RomaneioSqlite", "reported");
+  printRatio(reporter, "the list's statement on SQLite / COUNT(*) of loads x orders", "BM_RomaneioSqlite",
              "BM_CountLoadsAndOrders", "reported");
   program.finish();
   p.form->Free();

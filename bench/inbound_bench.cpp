@@ -296,8 +296,16 @@ zorda::data::Query& itens(Plant&) {
   return q;
 }
 
+bool preparaPostagem(Plant& p);
+
 void BM_AbreItens(benchmark::State& state) {
   Plant& p = plant();
+  // As a user reaches "I&tens": in the header editor opened on the invoice (its MainTable the list's
+  // row), the items' handlers reading the header.
+  if (!preparaPostagem(p)) {
+    state.SkipWithError("the header editor did not open the invoice");
+    return;
+  }
   for (auto _ : state) {
     zorda::data::Query& q = itens(p);
     q.open();

@@ -1,5 +1,6 @@
 // Speed of the load editor's weight-file import, printed as a ratio against a baseline (not part of
-// the tests). One load of 40 open orders, each with one item and a weight file of 500 boxes.
+// the tests). One load of 40 open orders, each with one item and a weight file of 500 boxes
+// (20 000 rows; --rows=N for N rows, N / 40 boxes per order).
 //   BM_ImportaPesos      ImportacaoPesos::importa over the 40 files (read, check, insert, per-order commit)
 //   BM_InsertPrepared    baseline: the same 20 000 rows inserted with one prepared statement, committed
 //                        per order
@@ -8,6 +9,7 @@
 #include "bench/loadplant.h"
 #include "bench/program.h"
 #include "bench/summary.h"
+#include "bench/tamanho.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 #include "platform/data/query.h"
 
@@ -15,13 +17,15 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using zorda::bench::printRatio;
 using zorda::bench::SummaryReporter;
 
 constexpr int kOrders = 40;
-constexpr int kBoxes = 500;
+int kBoxes = 500;  // boxes per order: --rows / kOrders
 
 struct Load : zorda::bench::LoadPlant {
   Load() : LoadPlant(fill) {}
@@ -110,12 +114,18 @@ BENCHMARK(BM_InsertPrepared)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --rows=N: the lines of the files (N / 40 boxes for each of the 40 orders; 20 000 by default).
+  const int linhas = zorda::bench::tiraOpcaoLinhas(argc, argv, kOrders * kBoxes, kOrders, 4000000);
+  if (linhas == 0)
+    return 1;
+  kBoxes = linhas / kOrders;
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;
   load();
   const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "weight files of 40 orders x 500 boxes: import / prepared inserts", "BM_ImportaPesos", "BM_InsertPrepared",
+  const std::string titulo = "weight files of 40 orders x " + std::to_string(kBoxes) + " boxes: import / prepared inserts";
+  printRatio(reporter, titulo.c_str(), "BM_ImportaPesos", "BM_InsertPrepared",
              "< 3x");
   program.finish();
   return 0;

@@ -1,6 +1,6 @@
 // Speed of the load editor's warehouse return-file import, printed as a ratio against a baseline (not
 // part of the tests). One load of 40 open orders, each with one item, and a return file of 20 000 lines
-// (500 boxes per order).
+// (500 boxes per order; --rows=N for N lines, N / 40 boxes per order).
 //   BM_ImportaRemessa    ImportacaoRemessa over the file: each line cut by the layout, checked by
 //                        VALIDA_ARQUIVO_REMESSA and put into the work table, then the totals checked;
 //                        in one transaction, rolled back
@@ -11,10 +11,13 @@
 #include "bench/loadplant.h"
 #include "bench/program.h"
 #include "bench/summary.h"
+#include "bench/tamanho.h"
 #include "billing/U_Faturamento_Detalhe_Romaneio_Armazem.h"
 #include "platform/data/query.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -22,7 +25,7 @@ using zorda::bench::printRatio;
 using zorda::bench::SummaryReporter;
 
 constexpr int kOrders = 40;
-constexpr int kBoxes = 500;
+int kBoxes = 500;  // boxes per order: --rows / kOrders
 
 struct Load : zorda::bench::LoadPlant {
   QByteArray arquivo = arquivoDeRetorno();
@@ -117,12 +120,18 @@ BENCHMARK(BM_InsertPrepared)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --rows=N: the lines of the files (N / 40 boxes for each of the 40 orders; 20 000 by default).
+  const int linhas = zorda::bench::tiraOpcaoLinhas(argc, argv, kOrders * kBoxes, kOrders, 4000000);
+  if (linhas == 0)
+    return 1;
+  kBoxes = linhas / kOrders;
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;
   load();
   const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "return file of 40 orders x 500 boxes: import / prepared inserts", "BM_ImportaRemessa", "BM_InsertPrepared",
+  const std::string titulo = "return file of 40 orders x " + std::to_string(kBoxes) + " boxes: import / prepared inserts";
+  printRatio(reporter, titulo.c_str(), "BM_ImportaRemessa", "BM_InsertPrepared",
              "< 3x");
   program.finish();
   return 0;

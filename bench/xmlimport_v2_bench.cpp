@@ -6,7 +6,7 @@
 //                                         then "&Importar" up to the committed invoice; the NF-e
 //                                         with a purchase order listed, delivered with the invoice,
 //                                         whose requests distribute the direct-application glove
-// Aim: the whole sequence at most 30x the reading alone.
+// Aim: the whole sequence at most 8x the reading alone (the unattended run).
 
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -181,10 +181,10 @@ int main(int argc, char** argv) {
   Base b;
   g_base = &b;
   const auto& rep = program.run();
-  printRatio(rep, "NF-e 3.10: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaNFe310/iterations:1000", "BM_LeituraNFe310/iterations:1000",
-             "30");
-  printRatio(rep, "CT-e 2.00: the import's invisible sequence / reading alone (aim <= 30x)", "BM_ImportaCTe200/iterations:1000", "BM_LeituraCTe200/iterations:1000",
-             "30");
+  printRatio(rep, "NF-e 3.10: the import's invisible sequence / reading alone (aim <= 8x)", "BM_ImportaNFe310/iterations:1000", "BM_LeituraNFe310/iterations:1000",
+             "8");
+  printRatio(rep, "CT-e 2.00: the import's invisible sequence / reading alone (aim <= 8x)", "BM_ImportaCTe200/iterations:1000", "BM_LeituraCTe200/iterations:1000",
+             "8");
   program.finish();
   return 0;
 }

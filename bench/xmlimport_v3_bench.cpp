@@ -5,7 +5,7 @@
 // reads every element the import reads.
 //   BM_ImportacaoNaoAssistida  the unattended sequence over the 1 000 documents
 //   BM_LeituraDocumentos       baseline: parsing and reading the same documents
-// Aim: the import at most 30x the baseline. The per-document time of each phase (load, resolve, post,
+// Aim: the import at most 8x the baseline. The per-document time of each phase (load, resolve, post,
 // close) is printed after the summary.
 
 #include "bench/host.h"
@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
   Plant& p = plant();
   const auto& reporter = program.run();
   printRatio(reporter, "1 000 documents: unattended import / parsing and reading", "BM_ImportacaoNaoAssistida/iterations:1",
-             "BM_LeituraDocumentos", "30x");
+             "BM_LeituraDocumentos", "8x");
   if (p.importados > 0) {
     const double n = p.importados;
     const auto ms = [n](qint64 ns) { return double(ns) / n / 1e6; };

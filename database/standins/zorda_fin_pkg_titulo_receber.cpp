@@ -119,25 +119,228 @@ const char* const kBrutoRecebido =
     " - NVL((SELECT SUM(Q.VALOR_BRUTO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
     " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)";
 
-// Fine and daily interest of an open title at a date: nothing on or before the due date; after it the
-// fine VALOR * MULTA / 100 and the daily interest for each whole day late, over what is still open.
-ora::Value multaOuMora(ora::CallContext& c, bool multa) {
-  const QString valor = multa ? QStringLiteral("ROUND(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) * NVL(T.MULTA, 0) / 100, 2)")
-                              : QStringLiteral("NVL(T.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(T.DATA_VENCIMENTO))");
-  const ora::Value v = queryValue(c.session,
-                                  QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL OR TRUNC(CAST(:D AS DATE)) <= TRUNC(T.DATA_VENCIMENTO)"
-                                                 " THEN 0 ELSE ") +
-                                      valor + QStringLiteral(" END FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
-                                  {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
-  return v.isNull() ? ora::Value::integer(0) : v;
-}
-
 // The settlement rows of a title in the three tables, as one list (date, net value, settlement type).
 const char* const kLinhasBaixa =
     "SELECT F.DATA, F.VALOR_LIQUIDO, F.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = :T"
     " UNION ALL SELECT B.DATA, B.VALOR_LIQUIDO, B.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.RECEBIMENTO_TITULO B WHERE B.SEQUENCIAL_TITULO_RECEBER = :T"
     " UNION ALL SELECT Q.DATA, Q.VALOR_LIQUIDO, Q.CODIGO_TIPO_BAIXA FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
     " WHERE Q.SEQUENCIAL_TITULO_RECEBER = :T";
+
+// The values a list derives per title, as SQL over the title T (and the date :D where they take one).
+// What is still owed: 0 once settled or converted, never below 0.
+const QString& sqlAbertoDe() {
+  static const QString s = QStringLiteral(
+                               "CASE WHEN T.DATA_BAIXA IS NOT NULL OR EXISTS (SELECT 1 FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER I"
+                               " WHERE I.SEQUENCIAL_TITULO_ORIGEM = T.SEQUENCIAL_TITULO_RECEBER) THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
+                               " NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+                               " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
+                           QLatin1String(kBrutoRecebido) + QStringLiteral(", 0) END");
+  return s;
+}
+// What was received up to the day :D.
+const char* const kLiquidadoDe =
+    "CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(CAST(:D AS DATE))"
+    " THEN NVL(T.VALOR_RECEBIDO, 0) ELSE NVL((SELECT SUM(R.VALOR_LIQUIDO)"
+    " FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
+    " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+    " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
+    " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+    " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
+    " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
+    " + NVL((SELECT SUM(Q.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
+    " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END";
+// The title's settlement rows (kLinhasBaixa) over T.
+const QString& sqlLinhasBaixaDe() {
+  static const QString s = QString::fromLatin1(kLinhasBaixa).replace(QStringLiteral(":T"), QStringLiteral("T.SEQUENCIAL_TITULO_RECEBER"));
+  return s;
+}
+// What a cancellation wrote off: with settlement rows, those of a TIPO 'N' type; without, what a title
+// settled with such a type received.
+const QString& sqlCanceladoDe() {
+  static const QString s = QStringLiteral("CASE WHEN (SELECT COUNT(*) FROM (%1)) > 0 THEN (SELECT SUM(L.VALOR_LIQUIDO) FROM (%1) L,"
+                                          " ZORDA_FIN.TIPO_BAIXA TB WHERE TB.CODIGO_TIPO_BAIXA = L.CODIGO_TIPO_BAIXA AND TB.TIPO = 'N')"
+                                          " ELSE (SELECT NVL(T.VALOR_RECEBIDO, 0) FROM ZORDA_FIN.TIPO_BAIXA TB"
+                                          " WHERE TB.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA AND TB.TIPO = 'N') END")
+                               .arg(sqlLinhasBaixaDe());
+  return s;
+}
+// Fine and daily interest of an open title at a date: nothing on or before the due date; after it the
+// fine VALOR * MULTA / 100 and the daily interest for each whole day late, over what is still open
+// (A: the open value).
+const char* const kSemEncargos = "X.DATA_BAIXA IS NOT NULL OR TRUNC(CAST(:D AS DATE)) <= TRUNC(X.DATA_VENCIMENTO)";
+
+// One title's values by statements of their own (a key or date of another type, keys asked out of
+// order): 0 for an unknown title but the open and updated values, null.
+ora::Value abertoSozinho(ora::Session& s, const ora::Value& titulo) {
+  return queryValue(s, QStringLiteral("SELECT ") + sqlAbertoDe() + QStringLiteral(" FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
+                    {{QStringLiteral("T"), titulo}});
+}
+
+ora::Value multaOuMoraSozinho(ora::Session& s, const ora::Value& titulo, const ora::Value& data, bool multa) {
+  const QString valor = multa ? QStringLiteral("ROUND(X.A * NVL(X.MULTA, 0) / 100, 2)")
+                              : QStringLiteral("NVL(X.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(X.DATA_VENCIMENTO))");
+  const ora::Value v = queryValue(s,
+                                  QStringLiteral("SELECT CASE WHEN %1 THEN 0 ELSE %2 END FROM (SELECT %3 A, T.DATA_BAIXA, T.DATA_VENCIMENTO,"
+                                                 " T.MULTA, T.MORA_DIARIA FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T) X")
+                                      .arg(QLatin1String(kSemEncargos), valor, sqlAbertoDe()),
+                                  {{QStringLiteral("T"), titulo}, {QStringLiteral("D"), data}});
+  return v.isNull() ? ora::Value::integer(0) : v;
+}
+
+ora::Value atualizadoSozinho(ora::Session& s, const ora::Value& titulo, const ora::Value& data) {
+  const ora::Value aberto = abertoSozinho(s, titulo);
+  if (aberto.isNull())
+    return ora::Value();
+  return queryValue(s, QStringLiteral("SELECT :A + :M + :J FROM DUAL"),
+                    {{QStringLiteral("A"), aberto},
+                     {QStringLiteral("M"), multaOuMoraSozinho(s, titulo, data, true)},
+                     {QStringLiteral("J"), multaOuMoraSozinho(s, titulo, data, false)}});
+}
+
+ora::Value liquidadoSozinho(ora::Session& s, const ora::Value& titulo, const ora::Value& data) {
+  const ora::Value v =
+      queryValue(s, QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T").arg(QLatin1String(kLiquidadoDe)),
+                 {{QStringLiteral("T"), titulo}, {QStringLiteral("D"), data}});
+  return v.isNull() ? ora::Value::integer(0) : v;
+}
+
+ora::Value canceladoSozinho(ora::Session& s, const ora::Value& titulo) {
+  const ora::Value v =
+      queryValue(s, QStringLiteral("SELECT %1 FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T").arg(sqlCanceladoDe()),
+                 {{QStringLiteral("T"), titulo}});
+  return v.isNull() ? ora::Value::integer(0) : v;
+}
+
+// A list calls these values once per title (several of them, some twice) in one statement. They are
+// read together, in one statement over a run of consecutive keys once the statement has asked for a
+// few titles, and kept for the rest of that statement (ora::statementMemo: forgotten on any write, as
+// the answers of read-only functions are), one set per day asked (every value reads the date by its
+// day). The run is read with the same expressions as one title's statements.
+enum Qual { kAberto, kMulta, kMora, kAtualizado, kLiquidado, kCancelado, kQuais };
+constexpr qint64 kSequencia = 256;       // keys read together
+constexpr int kAvulsos = 4;              // titles read alone before runs are read
+constexpr qsizetype kMaxLidos = 200000;  // titles kept at most
+
+// The values of each title of the keys :K to :U on the day :D, in the order of Qual after the key.
+const QString& sqlSequencia() {
+  static const QString s =
+      QStringLiteral("SELECT Y.K, Y.A, Y.M, Y.J, Y.A + NVL(Y.M, 0) + NVL(Y.J, 0), Y.L, Y.C FROM (SELECT X.K, X.A,"
+                     " CASE WHEN %1 THEN 0 ELSE ROUND(X.A * NVL(X.MULTA, 0) / 100, 2) END M,"
+                     " CASE WHEN %1 THEN 0 ELSE NVL(X.MORA_DIARIA, 0) * (TRUNC(CAST(:D AS DATE)) - TRUNC(X.DATA_VENCIMENTO)) END J,"
+                     " X.L, X.C FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER K, %2 A, T.DATA_BAIXA, T.DATA_VENCIMENTO, T.MULTA,"
+                     " T.MORA_DIARIA, %3 L, %4 C FROM ZORDA_FIN.TITULO_RECEBER T"
+                     " WHERE T.SEQUENCIAL_TITULO_RECEBER BETWEEN :K AND :U) X) Y")
+          .arg(QLatin1String(kSemEncargos), sqlAbertoDe(), QLatin1String(kLiquidadoDe), sqlCanceladoDe());
+  return s;
+}
+
+struct ValoresTitulo {
+  ora::Value v[kQuais];
+};
+
+// An unknown title's values.
+ValoresTitulo desconhecido() {
+  ValoresTitulo t;
+  for (Qual q : {kMulta, kMora, kLiquidado, kCancelado})
+    t.v[q] = ora::Value::integer(0);
+  return t;
+}
+
+// What one statement has read, for one day.
+struct TitulosLidos {
+  QHash<qint64, ValoresTitulo> titulos;
+  int avulsos = 0;
+  // The last run: its keys, the answers it gave; runs stop when one served few of its titles.
+  qint64 inicio = 0, fim = -1;
+  int lidosSequencia = 0, servidosSequencia = 0;
+  bool semSequencias = false;
+};
+
+struct MemoTitulos {
+  QHash<ora::DateTimeUs, TitulosLidos> dias;
+  ora::DateTimeUs ultimoDia = 0;
+  bool temDia = false;
+};
+
+const int kMemoTitulos = 0;  // the memo's tag
+
+ora::DateTimeUs diaDe(ora::DateTimeUs t) {
+  int y, m, d, h, mi, sec, us = 0;
+  ora::splitDateTime(t, y, m, d, h, mi, sec, us);
+  return ora::makeDateTime(y, m, d);
+}
+
+void leSequencia(ora::Session& s, TitulosLidos& lidos, qint64 chave, qint64 ultima, ora::DateTimeUs dia) {
+  auto st = s.takeStatement(sqlSequencia());
+  st->bind(QStringLiteral("K"), ora::Value::integer(chave));
+  st->bind(QStringLiteral("U"), ora::Value::integer(ultima));
+  st->bind(QStringLiteral("D"), ora::Value::date(dia));
+  st->execute();
+  int n = 0;
+  while (st->next()) {
+    ValoresTitulo& t = lidos.titulos[st->value(0).asInteger()];
+    for (int i = 0; i < kQuais; ++i) {
+      t.v[i] = st->value(i + 1);
+      if (t.v[i].isNull() && i != kAberto && i != kAtualizado)
+        t.v[i] = ora::Value::integer(0);
+    }
+    ++n;
+  }
+  s.keepStatement(sqlSequencia(), std::move(st));
+  if (!lidos.titulos.contains(chave))
+    lidos.titulos.insert(chave, desconhecido());
+  lidos.inicio = chave;
+  lidos.fim = ultima;
+  lidos.lidosSequencia = n;
+  lidos.servidosSequencia = 0;
+}
+
+ora::Value sozinho(ora::Session& s, Qual qual, const ora::Value& chave, const ora::Value& data) {
+  switch (qual) {
+    case kAberto: return abertoSozinho(s, chave);
+    case kMulta: return multaOuMoraSozinho(s, chave, data, true);
+    case kMora: return multaOuMoraSozinho(s, chave, data, false);
+    case kAtualizado: return atualizadoSozinho(s, chave, data);
+    case kLiquidado: return liquidadoSozinho(s, chave, data);
+    case kCancelado:
+    case kQuais: break;
+  }
+  return canceladoSozinho(s, chave);
+}
+
+// One of the values of the title (on the date, for those that take one).
+ora::Value valorTitulo(ora::Session& s, Qual qual, const ora::Value& chave, const ora::Value& data) {
+  const bool comData = qual != kAberto && qual != kCancelado;
+  if (chave.type() != ora::Value::Type::Integer || (comData && data.type() != ora::Value::Type::Date))
+    return sozinho(s, qual, chave, data);
+  std::shared_ptr<MemoTitulos> memo = std::static_pointer_cast<MemoTitulos>(ora::statementMemo(s, &kMemoTitulos));
+  if (!memo) {
+    memo = std::make_shared<MemoTitulos>();
+    ora::setStatementMemo(s, &kMemoTitulos, memo);
+  }
+  // The values without a date come with the day last read (they are the same on every day).
+  const ora::DateTimeUs dia = comData ? diaDe(data.asDate()) : memo->temDia ? memo->ultimoDia : diaDe(s.sysdate());
+  memo->ultimoDia = dia;
+  memo->temDia = true;
+  TitulosLidos& lidos = memo->dias[dia];
+  const qint64 k = chave.asInteger();
+  if (const auto it = lidos.titulos.constFind(k); it != lidos.titulos.cend()) {
+    if (k >= lidos.inicio && k <= lidos.fim)
+      ++lidos.servidosSequencia;
+    return it->v[qual];
+  }
+  // A run that answered fewer than a quarter of its titles' calls (keys asked out of order): no more runs.
+  if (lidos.fim > lidos.inicio && lidos.servidosSequencia * 4 < lidos.lidosSequencia)
+    lidos.semSequencias = true;
+  if (lidos.semSequencias)
+    return sozinho(s, qual, chave, data);
+  // The first few titles alone (one title's record), with all their values in one statement.
+  if (lidos.titulos.size() >= kMaxLidos)
+    lidos.titulos.clear();
+  leSequencia(s, lidos, k, ++lidos.avulsos <= kAvulsos ? k : k + kSequencia - 1, dia);
+  ++lidos.servidosSequencia;
+  return lidos.titulos.value(k).v[qual];
+}
 
 // Brings one title's settled state in line with the write of one of its settlement rows (see the top
 // of the file). `delta` is the gross amount the write added to the title (negative when it took some
@@ -285,27 +488,17 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date())},
-                        ora::OraType::number(), [](ora::CallContext& c) { c.result = multaOuMora(c, true); }));
+                        ora::OraType::number(), [](ora::CallContext& c) { c.result = valorTitulo(c.session, kMulta, c.arg(0), c.arg(1)); }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date())},
-                        ora::OraType::number(), [](ora::CallContext& c) { c.result = multaOuMora(c, false); }));
+                        ora::OraType::number(), [](ora::CallContext& c) { c.result = valorTitulo(c.session, kMora, c.arg(0), c.arg(1)); }));
   // VALOR_ATUALIZADO(titulo, data): what is open plus fine and interest at the date; 0 once settled.
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date())},
                         ora::OraType::number(), [](ora::CallContext& c) {
-                          const ora::Value aberto =
-                              queryValue(c.session, QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:T) FROM DUAL"),
-                                         {{QStringLiteral("T"), c.arg(0)}});
-                          if (aberto.isNull()) {
-                            c.result = ora::Value();
-                            return;
-                          }
-                          c.result = queryValue(c.session, QStringLiteral("SELECT :A + :M + :J FROM DUAL"),
-                                                {{QStringLiteral("A"), aberto},
-                                                 {QStringLiteral("M"), multaOuMora(c, true)},
-                                                 {QStringLiteral("J"), multaOuMora(c, false)}});
+                          c.result = valorTitulo(c.session, kAtualizado, c.arg(0), c.arg(1));
                         }));
   // ZORDA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(tipo): 1 when the connected user may settle with the type
   // (the type lists no users, or lists this one), else 0.
@@ -338,67 +531,20 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
   // title.
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
-                        [](ora::CallContext& c) {
-                          c.result = queryValue(
-                              c.session,
-                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL OR EXISTS (SELECT 1 FROM ZORDA_FIN.ITEM_CONVERSAO_RECEBER I"
-                                             " WHERE I.SEQUENCIAL_TITULO_ORIGEM = T.SEQUENCIAL_TITULO_RECEBER) THEN 0 ELSE GREATEST(NVL(T.VALOR, 0) -"
-                                             " NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
-                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
-                                  QLatin1String(kBrutoRecebido) +
-                                  QStringLiteral(", 0) END FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
-                              {{QStringLiteral("T"), c.arg(0)}});
-                        }));
+                        [](ora::CallContext& c) { c.result = valorTitulo(c.session, kAberto, c.arg(0), ora::Value()); }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number()),
                          in(QStringLiteral("P_DATA"), ora::OraType::date()), in(QStringLiteral("P_CODIGO_INDICE"), ora::OraType::number())},
-                        ora::OraType::number(), [](ora::CallContext& c) {
-                          const ora::Value v = queryValue(
-                              c.session,
-                              QStringLiteral("SELECT CASE WHEN T.DATA_BAIXA IS NOT NULL AND TRUNC(T.DATA_BAIXA) <= TRUNC(CAST(:D AS DATE))"
-                                             " THEN NVL(T.VALOR_RECEBIDO, 0) ELSE NVL((SELECT SUM(R.VALOR_LIQUIDO)"
-                                             " FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
-                                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                             " + NVL((SELECT SUM(F.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_FATURA F"
-                                             " WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                             " + NVL((SELECT SUM(B.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO B"
-                                             " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0)"
-                                             " + NVL((SELECT SUM(Q.VALOR_LIQUIDO) FROM ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE Q"
-                                             " WHERE Q.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) END"
-                                             " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
-                              {{QStringLiteral("T"), c.arg(0)}, {QStringLiteral("D"), c.arg(1)}});
-                          c.result = v.isNull() ? ora::Value::integer(0) : v;
-                        }));
+                        ora::OraType::number(),
+                        [](ora::CallContext& c) { c.result = valorTitulo(c.session, kLiquidado, c.arg(0), c.arg(1)); }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
                         [](ora::CallContext& c) {
-                          c.result = queryValue(
-                              c.session,
-                              QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(:T, SYSDATE) FROM DUAL"),
-                              {{QStringLiteral("T"), c.arg(0)}});
+                          c.result = valorTitulo(c.session, kAtualizado, c.arg(0), ora::Value::date(c.session.sysdate()));
                         }));
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"),
                         {in(QStringLiteral("P_SEQUENCIAL_TITULO_RECEBER"), ora::OraType::number())}, ora::OraType::number(),
-                        [](ora::CallContext& c) {
-                          // With settlement rows, what the rows of a cancellation type wrote off; a title
-                          // settled by hand with such a type, what it received.
-                          const QHash<QString, ora::Value> p = {{QStringLiteral("T"), c.arg(0)}};
-                          const ora::Value linhas = queryValue(
-                              c.session, QStringLiteral("SELECT COUNT(*) FROM (") + QLatin1String(kLinhasBaixa) + QLatin1Char(')'), p);
-                          const ora::Value v =
-                              linhas.asInteger() > 0
-                                  ? queryValue(c.session,
-                                               QStringLiteral("SELECT SUM(L.VALOR_LIQUIDO) FROM (") + QLatin1String(kLinhasBaixa) +
-                                                   QStringLiteral(") L, ZORDA_FIN.TIPO_BAIXA B WHERE B.CODIGO_TIPO_BAIXA = L.CODIGO_TIPO_BAIXA"
-                                                                  " AND B.TIPO = 'N'"),
-                                               p)
-                                  : queryValue(c.session,
-                                               QStringLiteral("SELECT NVL(T.VALOR_RECEBIDO, 0) FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.TIPO_BAIXA B"
-                                                              " WHERE T.SEQUENCIAL_TITULO_RECEBER = :T AND B.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA"
-                                                              " AND B.TIPO = 'N'"),
-                                               p);
-                          c.result = v.isNull() ? ora::Value::integer(0) : v;
-                        }));
+                        [](ora::CallContext& c) { c.result = valorTitulo(c.session, kCancelado, c.arg(0), ora::Value()); }));
   // VALOR_RECEBIDO_TODOS(p_sequencial_titulo_receber): everything received for the title so far: what
   // its settlement received once settled, else the net values of its partial receipts; 0 for none.
   registry.add(function(QStringLiteral("ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS"),

@@ -399,6 +399,106 @@ TEST_F(StandinTest, PayableTitleValuesOfAListAreEachTitlesOwn) {
             QStringLiteral("105"));
 }
 
+TEST_F(StandinTest, ReceivableTitleValuesOfAListAreEachTitlesOwn) {
+  owner_->startTransaction();
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (1, 'Banco', 'B')"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (2, 'Cancelamento', 'N')"));
+  // Titles open, overdue on the date or not, settled by hand (with either type), with receipts of the
+  // bank movement and settlement rows (some of which settle their title through its trigger).
+  auto titulo = owner_->prepare(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR, DATA_VENCIMENTO, MULTA, MORA_DIARIA, DATA_BAIXA,"
+      " VALOR_RECEBIDO, CODIGO_TIPO_BAIXA) VALUES (:K, 100 + MOD(:K, 37), TO_DATE('01/01/2026', 'DD/MM/YYYY') + MOD(:K, 40),"
+      " MOD(:K, 7), MOD(:K, 3) / 2, CASE WHEN MOD(:K, 8) = 0 THEN TO_DATE('02/01/2026', 'DD/MM/YYYY') + MOD(:K, 20) END,"
+      " CASE WHEN MOD(:K, 8) = 0 THEN 50 + MOD(:K, 13) ELSE 0 END, CASE WHEN MOD(:K, 8) = 0 THEN 1 + MOD(:K, 16) / 8 END)"));
+  auto transacao = owner_->prepare(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.TRANSACAO_RECEBIMENTO (ID_TRANSACAO_RECEBIMENTO, ID_TRANSACAO, SEQUENCIAL_TITULO_RECEBER, VALOR_LIQUIDO)"
+      " VALUES (:K, 1, :K, 10 + MOD(:K, 11))"));
+  auto fatura = owner_->prepare(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+      " VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (:K, :K, 1 + MOD(:K, 2), 7.25 + MOD(:K, 90), 7 + MOD(:K, 90),"
+      " TO_DATE('05/01/2026', 'DD/MM/YYYY') + MOD(:K, 30))"));
+  for (int k = 1; k <= 700; ++k) {
+    if (k % 50 == 0)
+      continue;  // gaps in the keys
+    titulo->bind(QStringLiteral("K"), ora::Value::integer(k));
+    titulo->execute();
+    if (k % 3 == 0) {
+      transacao->bind(QStringLiteral("K"), ora::Value::integer(k));
+      transacao->execute();
+    }
+    if (k % 5 == 0) {
+      fatura->bind(QStringLiteral("K"), ora::Value::integer(k));
+      fatura->execute();
+    }
+  }
+  owner_->commit();
+  // Every value, on two days, and the updated value of today.
+  const QString valores = QStringLiteral(
+      "NVL(TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(%1)), '-') || '|' ||"
+      " TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))) || '|' ||"
+      " TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(%1, TO_DATE('20/01/2026 15:30', 'DD/MM/YYYY HH24:MI'))) || '|' ||"
+      " NVL(TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))), '-') || '|' ||"
+      " NVL(TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(%1)), '-') || '|' ||"
+      " TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1)) || '|' ||"
+      " TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(%1, TO_DATE('10/01/2026', 'DD/MM/YYYY'), 1)) || '|' ||"
+      " TO_CHAR(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(%1))");
+  QStringList sozinhos;
+  for (int k = 1; k <= 700; ++k)
+    if (k % 50 != 0)
+      sozinhos << QString::number(k) + u'=' + scalar(*owner_, QStringLiteral("SELECT ") + valores.arg(k) + QStringLiteral(" FROM DUAL"));
+  // Some cases by hand. Title 1: 101 open, due 02/01, 1 % fine, interest 0.5 a day: on 20/01 1.01
+  // fine and 9 interest; nothing received. Title 16: settled by hand on 18/01 (53 received): nothing
+  // open, received by 20/01 but not by 10/01. Title 45: 108 less a receipt of 11 and a cancellation
+  // row of 52.25 gross (52 net) is 44.75 open, overdue on 20/01 with 3 % fine (1.34) and no interest.
+  EXPECT_EQ(sozinhos.at(0), QStringLiteral("1=101|1.01|9|111.01|%1|0|0|0").arg(scalar(*owner_, QStringLiteral(
+                                "SELECT TO_CHAR(101 + 1.01 + 0.5 * (TRUNC(SYSDATE) - TO_DATE('02/01/2026', 'DD/MM/YYYY'))) FROM DUAL"))));
+  EXPECT_EQ(sozinhos.at(15), QStringLiteral("16=0|0|0|0|0|53|0|0"));
+  EXPECT_EQ(sozinhos.at(44), QStringLiteral("45=44.75|1.34|0|46.09|46.09|63|63|52"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT ") + valores.arg(9999) + QStringLiteral(" FROM DUAL")), QStringLiteral("-|0|0|-|-|0|0|0"));
+  // In key order, one statement.
+  auto st = owner_->prepare(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER, %1 FROM ZORDA_FIN.TITULO_RECEBER ORDER BY 1")
+                                .arg(valores.arg(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))));
+  st->execute();
+  QStringList lista;
+  while (st->next())
+    lista << st->value(0).debugText() + u'=' + st->value(1).debugText();
+  EXPECT_EQ(lista, sozinhos);
+  // Keys asked out of order within one statement (each title's own statements): the same sums.
+  const QString soma = QStringLiteral(
+      "NVL(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(%1), 0) + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))"
+      " + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'))"
+      " + NVL(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY')), 0)"
+      " + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(%1, TO_DATE('20/01/2026', 'DD/MM/YYYY'), 1)"
+      " + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(%1)");
+  const QString emOrdem = scalar(*owner_, QStringLiteral("SELECT TO_CHAR(SUM(%1)) FROM ZORDA_FIN.TITULO_RECEBER")
+                                              .arg(soma.arg(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))));
+  owner_->execute(QStringLiteral(
+                      "DECLARE s NUMBER := 0; k NUMBER;\n"
+                      "BEGIN\n"
+                      "  FOR i IN 1..700 LOOP\n"
+                      "    k := MOD(i * 7919, 701);\n"
+                      "    IF k > 0 AND MOD(k, 50) <> 0 THEN\n"
+                      "      s := s + %1;\n"
+                      "    END IF;\n"
+                      "  END LOOP;\n"
+                      "  UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = TO_CHAR(s) WHERE SEQUENCIAL_TITULO_RECEBER = 1;\n"
+                      "END;")
+                      .arg(soma.arg(QStringLiteral("k"))));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")), emOrdem);
+  // A receipt written between two reads in one block is seen by the second.
+  owner_->execute(QStringLiteral(
+      "DECLARE a NUMBER; b NUMBER;\n"
+      "BEGIN\n"
+      "  SELECT SUM(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)) INTO a FROM ZORDA_FIN.TITULO_RECEBER;\n"
+      "  INSERT INTO ZORDA_FIN.TRANSACAO_RECEBIMENTO (ID_TRANSACAO_RECEBIMENTO, ID_TRANSACAO, SEQUENCIAL_TITULO_RECEBER, VALOR_LIQUIDO)\n"
+      "    VALUES (9001, 1, 7, 1);\n"
+      "  SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(7) INTO b FROM DUAL;\n"
+      "  UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = TO_CHAR(b) WHERE SEQUENCIAL_TITULO_RECEBER = 2;\n"
+      "END;"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("106"));  // 107, less the new receipt of 1
+}
+
 // The return file's line check records the same inconsistencies whether the load's orders were read for
 // earlier lines of the transaction or not, and sees an item written between two lines.
 TEST_F(StandinTest, ReturnFileLinesCheckedAgainstTheLoadsOrders) {

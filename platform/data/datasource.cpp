@@ -1,5 +1,7 @@
 #include "platform/data/datasource.h"
 
+#include <vector>
+
 namespace zorda::data {
 
 DataLink::~DataLink() { setDataSource(nullptr); }
@@ -26,7 +28,8 @@ DataSource::~DataSource() {
   onUpdateData = nullptr;
   setDataSet(nullptr);
   for (DataLink* l : QList<DataLink*>(links_))
-    l->setDataSource(nullptr);
+    if (l)
+      l->setDataSource(nullptr);
 }
 
 void DataSource::setDataSet(DataSet* ds) {
@@ -68,7 +71,38 @@ void DataSource::addLink(DataLink* l) {
     links_.append(l);
 }
 
-void DataSource::removeLink(DataLink* l) { links_.removeAll(l); }
+namespace {
+
+// The events being passed on on this thread, innermost last (a handler may start another, on this
+// source or another). While a source passes one on, a link detached from it leaves an empty slot, so
+// the walk keeps its positions; the outermost walk of the source removes the empty slots at its end.
+struct Walk {
+  const DataSource* source;
+  bool holes;
+};
+thread_local std::vector<Walk> walks;
+
+Walk* outermostWalk(const DataSource* s) {
+  for (Walk& w : walks)
+    if (w.source == s)
+      return &w;
+  return nullptr;
+}
+
+}  // namespace
+
+void DataSource::removeLink(DataLink* l) {
+  Walk* w = outermostWalk(this);
+  if (!w) {
+    links_.removeAll(l);
+    return;
+  }
+  for (DataLink*& slot : links_)
+    if (slot == l) {
+      slot = nullptr;
+      w->holes = true;
+    }
+}
 
 void DataSource::dataEvent(DataEvent e, Field* f) {
   if (!enabled_ && e != DataEvent::ActiveChanged)
@@ -98,8 +132,21 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
     case DataEvent::LayoutChanged:
       break;  // only the controls show it again
   }
-  for (DataLink* l : QList<DataLink*>(links_)) {
-    if (!links_.contains(l))
+  // The links attached when the event starts hear it, but none that a handler detaches meanwhile.
+  struct Pass {
+    DataSource& s;
+    explicit Pass(DataSource& src) : s(src) { walks.push_back({&s, false}); }
+    ~Pass() {
+      const Walk w = walks.back();
+      walks.pop_back();
+      if (w.holes && !outermostWalk(&s))
+        s.links_.removeAll(nullptr);
+    }
+  } pass(*this);
+  const qsizetype n = links_.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    DataLink* l = links_.at(i);
+    if (!l)
       continue;
     switch (e) {
       case DataEvent::ActiveChanged: l->activeChanged(); break;

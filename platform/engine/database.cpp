@@ -158,9 +158,9 @@ DatabaseImpl::DatabaseImpl(const QString& path, bool create) : path_(path) {
   admin_ = openConnection();
   try {
     createSystemObjects(admin_);
-    sequences_ = std::make_unique<SequenceAllocator>(path + QStringLiteral(".seq"));
+    sequences_ = std::make_unique<SequenceAllocator>(path + QStringLiteral(".seq"), path);
     catalog_.load(admin_);
-    for (auto& [name, link] : links_) link.sequences = std::make_unique<SequenceAllocator>(link.file + QStringLiteral(".seq"));
+    for (auto& [name, link] : links_) link.sequences = std::make_unique<SequenceAllocator>(link.file + QStringLiteral(".seq"), path);
   } catch (...) {
     sqlite3_close(admin_);
     throw;

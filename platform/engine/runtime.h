@@ -13,6 +13,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -138,19 +139,42 @@ class CatalogImpl : public Catalog {
 
 // ---- Sequences ------------------------------------------------------------------------------------
 
-// Allocates sequence numbers through a connection of its own to a file of its own, committing each
-// number at once: a rollback never undoes one and no session ever waits for another's transaction.
+// Allocates sequence numbers through a connection of its own to a file of its own: a rollback never
+// undoes one and no session ever waits for another's transaction. As Oracle's sequence cache, a
+// sequence created with CACHE n (20 when its DDL says nothing) takes n numbers at a time from the
+// file in one committed write and hands them out from memory to every session of this database; a
+// NOCACHE sequence writes the file for each number. Another database object or process on the same
+// file takes the numbers after the block, so none is handed out twice; a process that dies loses
+// the rest of its blocks (gaps, as Oracle has after a crash), and a clean close gives the rest back
+// when no one took numbers after it.
 class SequenceAllocator {
  public:
-  explicit SequenceAllocator(const QString& file);
+  // catalogFile: the database whose "SYS.SEQUENCES" says each sequence's cache size.
+  SequenceAllocator(const QString& file, const QString& catalogFile);
   ~SequenceAllocator();
   qint64 next(const CatalogSequence& seq);
   void create(const CatalogSequence& seq);
   void drop(const QString& schema, const QString& name);
 
  private:
+  // Numbers taken from the file and not handed out yet, with the options they were taken under (an
+  // ALTER SEQUENCE makes the rest of a block unusable).
+  struct Block {
+    qint64 next = 0, last = 0, fileNext = 0;
+    qint64 increment = 1, minValue = 1, maxValue = 0;
+    bool cycle = false;
+  };
+  qint64 cacheSize(const CatalogSequence& seq, const QString& name);
+  void giveBack(const QString& name, const Block& block);
+
   sqlite3* db_ = nullptr;
-  std::unique_ptr<StmtHandle> select_, update_;
+  sqlite3* catalogDb_ = nullptr;  // read-only, opened on first need
+  QString catalogFile_;
+  bool catalogTried_ = false;
+  std::unique_ptr<StmtHandle> select_, update_, cacheOf_, giveBack_;
+  QHash<QString, Block> blocks_;
+  QHash<QString, qint64> cacheSizes_;
+  std::mutex mutex_;  // sessions of one database may run on several threads
 };
 
 // ---- Users ----------------------------------------------------------------------------------------

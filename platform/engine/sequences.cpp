@@ -1,15 +1,32 @@
 // Sequence numbers outside every transaction: one allocator per database, with a connection of its own
-// to a file of its own ("<database>.seq"); each number is committed as it is issued.
+// to a file of its own ("<database>.seq"). The file's row of a sequence holds the first number no one
+// has taken; a block of numbers is taken by moving it on in one committed write.
 
 #include "platform/engine/runtime.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace ora {
 
-SequenceAllocator::SequenceAllocator(const QString& file) {
+namespace {
+
+// The last number of a block of `count` numbers from `first`, kept within the sequence's bounds.
+qint64 blockEnd(qint64 first, qint64 count, qint64 increment, qint64 minValue, qint64 maxValue) {
+  qint64 span = 0, last = 0;
+  if (count <= 1 || __builtin_mul_overflow(count - 1, increment, &span) || __builtin_add_overflow(first, span, &last))
+    return first;
+  if (increment > 0) return maxValue != 0 && last > maxValue ? std::max(first, maxValue) : last;
+  return last < minValue ? std::min(first, minValue) : last;
+}
+
+}  // namespace
+
+SequenceAllocator::SequenceAllocator(const QString& file, const QString& catalogFile) : catalogFile_(catalogFile) {
   const QByteArray path = file.toUtf8();
-  // Used by the sessions of its database, on their thread (as the database's connections are).
+  // Used by the sessions of its database, under mutex_.
   if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     const QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close(db_);
@@ -18,23 +35,86 @@ SequenceAllocator::SequenceAllocator(const QString& file) {
   }
   sqlite3_extended_result_codes(db_, 1);
   limitConnection(db_);
-  // Only this connection writes the file within the process; another process may hold it briefly.
+  // Only this connection writes the file within this database object; another one (a workstation's
+  // process) may hold it briefly.
   sqlite3_busy_timeout(db_, 2000);
   execSql(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                "CREATE TABLE IF NOT EXISTS SEQ(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL)");
   select_ = std::make_unique<StmtHandle>(db_, QStringLiteral("SELECT NEXT_VALUE FROM SEQ WHERE NAME = ?1"));
   update_ = std::make_unique<StmtHandle>(db_, QStringLiteral("INSERT INTO SEQ(NAME, NEXT_VALUE) VALUES (?1, ?2) "
                                                              "ON CONFLICT(NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE"));
+  giveBack_ = std::make_unique<StmtHandle>(db_, QStringLiteral("UPDATE SEQ SET NEXT_VALUE = ?2 WHERE NAME = ?1 AND NEXT_VALUE = ?3"));
 }
 
 SequenceAllocator::~SequenceAllocator() {
+  for (auto it = blocks_.cbegin(); it != blocks_.cend(); ++it) giveBack(it.key(), it.value());
   select_.reset();
   update_.reset();
+  giveBack_.reset();
+  cacheOf_.reset();
   sqlite3_close(db_);
+  if (catalogDb_) sqlite3_close(catalogDb_);
+}
+
+void SequenceAllocator::giveBack(const QString& name, const Block& block) {
+  // Only while the file still points just past the block: otherwise someone took numbers after it.
+  try {
+    giveBack_->bindText(1, name);
+    giveBack_->bindInt(2, block.next);
+    giveBack_->bindInt(3, block.fileNext);
+    giveBack_->step();
+  } catch (...) {
+    // Closing: the rest of the block is lost, as after a crash.
+  }
+  giveBack_->reset();
+}
+
+qint64 SequenceAllocator::cacheSize(const CatalogSequence& seq, const QString& name) {
+  if (const auto it = cacheSizes_.constFind(name); it != cacheSizes_.cend()) return *it;
+  if (!catalogTried_) {
+    catalogTried_ = true;
+    const QByteArray path = catalogFile_.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &catalogDb_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(catalogDb_, 2000);
+      try {
+        cacheOf_ = std::make_unique<StmtHandle>(catalogDb_, QStringLiteral("SELECT CACHE_SIZE FROM \"SYS.SEQUENCES\" WHERE SCHEMA = ?1 AND NAME = ?2"));
+      } catch (...) {
+        cacheOf_.reset();
+      }
+    }
+  }
+  // Without the catalogue's word, one number at a time.
+  qint64 size = 1;
+  if (cacheOf_) {
+    try {
+      cacheOf_->bindText(1, seq.schema);
+      cacheOf_->bindText(2, seq.name);
+      if (cacheOf_->step()) size = std::max<qint64>(1, cacheOf_->columnInt(0));
+    } catch (...) {
+      size = 1;
+    }
+    cacheOf_->reset();
+  }
+  cacheSizes_.insert(name, size);
+  return size;
 }
 
 qint64 SequenceAllocator::next(const CatalogSequence& seq) {
   const QString name = seq.schema + QLatin1Char('.') + seq.name;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (auto it = blocks_.find(name); it != blocks_.end()) {
+    Block& b = *it;
+    if (b.increment == seq.increment && b.minValue == seq.minValue && b.maxValue == seq.maxValue && b.cycle == seq.cycle) {
+      const qint64 value = b.next;
+      if (value == b.last)
+        blocks_.erase(it);
+      else
+        b.next += b.increment;
+      return value;
+    }
+    blocks_.erase(it);  // taken under other options: lost, as Oracle's cache is on ALTER SEQUENCE
+  }
+  const qint64 cache = cacheSize(seq, name);
   execSql(db_, "BEGIN IMMEDIATE");
   try {
     select_->bindText(1, name);
@@ -48,11 +128,26 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
                                  .arg(seq.name, ascending ? QStringLiteral("exceeds MAXVALUE") : QStringLiteral("goes below MINVALUE")));
       value = ascending ? seq.minValue : seq.maxValue;
     }
+    const qint64 last = blockEnd(value, cache, seq.increment, seq.minValue, seq.maxValue);
+    qint64 fileNext = 0;
+    if (__builtin_add_overflow(last, seq.increment, &fileNext))
+      fileNext = ascending ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     update_->bindText(1, name);
-    update_->bindInt(2, value + seq.increment);
+    update_->bindInt(2, fileNext);
     update_->step();
     update_->reset();
     execSql(db_, "COMMIT");
+    if (last != value) {
+      Block b;
+      b.next = value + seq.increment;
+      b.last = last;
+      b.fileNext = fileNext;
+      b.increment = seq.increment;
+      b.minValue = seq.minValue;
+      b.maxValue = seq.maxValue;
+      b.cycle = seq.cycle;
+      blocks_.insert(name, b);
+    }
     return value;
   } catch (...) {
     select_->reset();
@@ -63,7 +158,11 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
 }
 
 void SequenceAllocator::create(const CatalogSequence& seq) {
-  update_->bindText(1, seq.schema + QLatin1Char('.') + seq.name);
+  const QString name = seq.schema + QLatin1Char('.') + seq.name;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  blocks_.remove(name);
+  cacheSizes_.remove(name);
+  update_->bindText(1, name);
   update_->bindInt(2, seq.start);
   try {
     update_->step();
@@ -75,8 +174,12 @@ void SequenceAllocator::create(const CatalogSequence& seq) {
 }
 
 void SequenceAllocator::drop(const QString& schema, const QString& name) {
+  const QString key = schema + QLatin1Char('.') + name;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  blocks_.remove(key);
+  cacheSizes_.remove(key);
   StmtHandle del(db_, QStringLiteral("DELETE FROM SEQ WHERE NAME = ?1"));
-  del.bindText(1, schema + QLatin1Char('.') + name);
+  del.bindText(1, key);
   del.step();
 }
 

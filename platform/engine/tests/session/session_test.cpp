@@ -5,6 +5,8 @@
 #include "platform/engine/registry.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
@@ -385,6 +387,95 @@ TEST_F(SessionTest, SequenceOptions) {
   EXPECT_EQ(errorOf([&] { next("SQ_A"); }), QStringLiteral("ORA-02289: sequence does not exist"));
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_A"));
   EXPECT_EQ(next("SQ_A"), 1);
+}
+
+// Another workstation on the same files: a process that takes numbers and is killed holding them.
+// Prints one line per sequence; empty when it could not start or answered nothing.
+QStringList numbersOfAKilledWorkstation(const QString& path, const QStringList& sequences) {
+  QProcess p;
+  p.start(QStringLiteral(ZORDA_SEQUENCE_HOLDER), QStringList{path} + sequences);
+  QStringList lines;
+  if (!p.waitForStarted(10000)) return lines;
+  while (lines.size() < sequences.size()) {
+    if (!p.canReadLine() && !p.waitForReadyRead(10000)) break;
+    while (p.canReadLine()) lines << QString::fromLatin1(p.readLine()).trimmed();
+  }
+  p.kill();  // SIGKILL: no destructor, no clean close
+  p.waitForFinished(10000);
+  return lines;
+}
+
+TEST_F(SessionTest, CachedSequencesHandOutBlocksNeverTwiceAcrossWorkstationsAndACrash) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_C20"));  // the default cache: 20
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_C5 START WITH 100 INCREMENT BY 10 CACHE 5"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC NOCACHE"));
+  auto other = db->connectOwner();
+  auto next = [](Session& s, const char* name) { return s.nextval(QStringLiteral("ZORDA"), QLatin1String(name)); };
+  // The sessions of one workstation share its blocks: consecutive numbers.
+  EXPECT_EQ(next(*owner, "SQ_C20"), 1);
+  EXPECT_EQ(next(*other, "SQ_C20"), 2);
+  EXPECT_EQ(next(*owner, "SQ_C5"), 100);
+  // A second workstation on the same files takes the blocks after them.
+  auto second = Database::open(dir.filePath(QStringLiteral("test.db")), false);
+  auto there = second->connectOwner();
+  EXPECT_EQ(next(*there, "SQ_C20"), 21);
+  EXPECT_EQ(next(*there, "SQ_C5"), 150);
+  EXPECT_EQ(next(*owner, "SQ_C20"), 3);
+  EXPECT_EQ(next(*owner, "SQ_C5"), 110);
+  // NOCACHE: one number at a time from the file, whoever asks.
+  EXPECT_EQ(next(*owner, "SQ_NC"), 1);
+  EXPECT_EQ(next(*there, "SQ_NC"), 2);
+  EXPECT_EQ(next(*other, "SQ_NC"), 3);
+
+  // A third workstation takes a block of each and is killed holding them: their rest is lost, no
+  // number of them comes again, and a NOCACHE sequence loses nothing.
+  const QStringList killed = numbersOfAKilledWorkstation(dir.filePath(QStringLiteral("test.db")),
+                                                         {QStringLiteral("ZORDA.SQ_C20"), QStringLiteral("ZORDA.SQ_C5"),
+                                                          QStringLiteral("ZORDA.SQ_NC")});
+  ASSERT_EQ(killed, (QStringList{QStringLiteral("41"), QStringLiteral("200"), QStringLiteral("4")}));
+  auto afterCrash = Database::open(dir.filePath(QStringLiteral("test.db")), false);
+  auto late = afterCrash->connectOwner();
+  EXPECT_EQ(next(*late, "SQ_C20"), 61);
+  EXPECT_EQ(next(*late, "SQ_C5"), 250);
+  EXPECT_EQ(next(*late, "SQ_NC"), 5);
+
+  // Everyone draws on: no number twice among all of them.
+  QSet<qint64> seen = {1, 2, 3, 21, 41, 61};
+  Session* sessions[] = {owner.get(), other.get(), there.get(), late.get()};
+  for (int round = 0; round < 60; ++round)
+    for (Session* s : sessions) {
+      const qint64 v = next(*s, "SQ_C20");
+      EXPECT_FALSE(seen.contains(v)) << v;
+      seen.insert(v);
+      EXPECT_TRUE(v < 41 || v > 60) << v;  // the killed workstation's block stays lost
+    }
+  QSet<qint64> seenC5 = {100, 110, 150, 200, 250};
+  for (int round = 0; round < 10; ++round)
+    for (Session* s : sessions) {
+      const qint64 v = next(*s, "SQ_C5");
+      EXPECT_FALSE(seenC5.contains(v)) << v;
+      EXPECT_EQ((v - 100) % 10, 0) << v;
+      seenC5.insert(v);
+    }
+}
+
+TEST_F(SessionTest, AClosedWorkstationGivesBackTheRestOfItsBlockUnlessOthersTookNumbersAfterIt) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_T"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  auto next = [](Session& s) { return s.nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_T")); };
+  {
+    auto first = Database::open(path, false);
+    EXPECT_EQ(next(*first->connectOwner()), 1);  // 2 to 20 held
+  }
+  EXPECT_EQ(next(*owner), 2);  // given back at the close: this workstation now holds 3 to 21
+  {
+    auto first = Database::open(path, false);
+    EXPECT_EQ(next(*first->connectOwner()), 22);
+    EXPECT_EQ(next(*owner), 3);
+    EXPECT_EQ(next(*Database::open(path, false)->connectOwner()), 42);  // closed at once: 43 to 61 back
+  }
+  // The block of 23 to 41 was followed by others' numbers: it is not given back.
+  EXPECT_EQ(next(*Database::open(path, false)->connectOwner()), 43);
 }
 
 TEST_F(SessionTest, GlobalTemporaryTablesArePrivateToEachSession) {
