@@ -33,6 +33,7 @@ class EdocPagamentosTest : public EdocTest {
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
                         " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE, VALOR_TOTAL = 999"
                         " WHERE ID_NOTA_FISCAL = 50"));
+    itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (9, 'Cliente', 500)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Carteira', 'CA')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
@@ -191,7 +192,8 @@ TEST_F(EdocPagamentosTest, SendCapturesTheCardTransactionOnce) {
 
   // A refused capture puts the note back in processing.
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D'"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_TOTAL = 1000"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_TOTAL = 1000, VALOR_PRODUTOS = 1000"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET VALOR_UNITARIO = 1000, VALOR_PRODUTO = 1000"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 1000"));
   form->Q_NFeSelecionada.close();
   form->Q_NFeSelecionada.open();

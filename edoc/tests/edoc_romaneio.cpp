@@ -37,6 +37,7 @@ class EdocRomaneioTest : public EdocTest {
   void SetUp() override {
     EdocTest::SetUp();
     nota(50, QStringLiteral("A"), 1, 1, kChave);
+    itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CIDADE, FONE, CGC) VALUES (9, 'Cliente Nove', 'Bauru',"
                         " '1433334444', '22.333.444/0001-55')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UTILIZA_SISTEMA_MONITORAMENTO)"

@@ -130,6 +130,45 @@ TEST_F(EdocTotaisNFeTest, InStateFcpStDeductsTheOwnFcp) {
                  "vBCST_W05=840.00\nvST_W06=40.80\nvFCPST_W06a=4.80\n", "vFCP_W04h=12.00\n", "vNF_W16=645.60\n"});
 }
 
+// Every NF-e the demo plant holds, and the notes of its tax loads once billed, is one the tax
+// authority accepts: its text passes the stub's checks of totals and DIFAL.
+TEST_F(EdocTotaisNFeTest, EveryNoteOfTheDemoPlantAddsUp) {
+  StubManagerEdoc stub;
+  host.execute(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET EDOC_PORTA = %1").arg(stub.port()));
+  for (int carga : {1161, 1162, 1163, 1481, 1482, 1483, 1484, 1485, 1486, 1487, 1488})
+    host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(%1); COMMIT; END;").arg(carga));
+  auto* form = zorda::ui::create<TF_eDoc>(&app);
+  F_eDoc = form;
+  auto q = zorda::framework::novaQuery(QStringLiteral(
+      "SELECT N.ID_NOTA_FISCAL, N.CODIGO_EMPRESA FROM ZORDA_NFE.NOTA_FISCAL N JOIN ZORDA_NFE.VW_NFE2 V ON V.ID_NOTA_FISCAL ="
+      " N.ID_NOTA_FISCAL WHERE V.VISUALIZAR = 1 AND V.MODELO_DOC = '55' AND N.CHAVE_ACESSO IS NOT NULL ORDER BY 1"));
+  q->open();
+  int notas = 0;
+  QStringList recusadas;
+  for (q->first(); !q->eof(); q->next()) {
+    const int id = q->field(0).asInteger();
+    form->Q_NFe.close();
+    form->Q_NFe.paramByName(QStringLiteral("ID_NOTA_FISCAL")).setAsFloat(id);
+    form->Q_NFe.paramByName(QStringLiteral("CODIGO_PAIS")).setAsFloat(55);
+    form->Q_NFe.open();
+    form->configurarConexao();
+    TNFe nfe;
+    nfe.id_nota = id;
+    try {
+      form->gerarTX2NFe(nfe);
+    } catch (const std::exception& e) {
+      recusadas << QStringLiteral("%1: %2").arg(id).arg(exceptionText(e));
+      continue;
+    }
+    ++notas;
+    if (const auto r = validarTotaisNFe(nfe.NFe))
+      recusadas << QStringLiteral("%1: %2 %3").arg(id).arg(r->codigo).arg(r->motivo);
+  }
+  form->Free();
+  EXPECT_GT(notas, 11);
+  EXPECT_EQ(recusadas.join(u'\n'), QString());
+}
+
 // ---- the stub's refusals
 
 // A note the authority accepts: two items, ICMS with ST and FCP-ST, IPI, PIS and COFINS, a discount

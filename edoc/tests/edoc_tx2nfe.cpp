@@ -355,16 +355,21 @@ TEST_F(EdocTx2NfeTest, EachTaxSituationWritesItsGroupsFromTheItemsFigures) {
 }
 
 // The header's totals of single-phase ICMS, FCP-ST withheld earlier and DIFAL are the note's own
-// totals; the ICMS totals read "0" on a note with single-phase items.
+// totals; beside a single-phase item the taxed item's ICMS totals stay, and the ST and desoneration
+// totals are the note's sums.
 TEST_F(EdocTx2NfeTest, HeaderCarriesTheNotesSinglePhaseAndDifalTotals) {
   notaCompleta();
   abreNaNota(20)->configurarConexao();
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET QBCMONO = 150, VICMSMONO = 183, QBCMONORETEN = 100, VICMSMONORETEN = 95,"
                       " QBCMONORET = 20, VICMSMONORET = 24.4, VALOR_FCP_ST_RET = 10, VFCPUFDEST = 12, VICMSUFDEST = 36,"
                       " VICMSUFREMET = 0, VALOR_IPI_DEVOLVIDO = 3.5 WHERE ID_NOTA_FISCAL = 20"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET CST_ICMS = '015' WHERE ID_ITEM_NOTA = 1002"));
+  // The single-phase item carries no ICMS base of its own.
+  exec(QStringLiteral("UPDATE ZORDA_NFE.ITEM_NOTA SET CST_ICMS = '015', MODALIDADE_BC_ICMS = NULL, VALOR_BC_ICMS = NULL,"
+                      " ALIQUOTA_ICMS = NULL, VALOR_ICMS = NULL WHERE ID_ITEM_NOTA = 1002"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_BC_ICMS = 600, VALOR_ICMS = 72 WHERE ID_NOTA_FISCAL = 20"));
   const QString t = QString::fromUtf8(texto(20));
-  for (const char* linha : {"vBC_W03=0\r\nvICMS_W04=0\r\nvICMSDeson_W04a=0\r\nvBCST_W05=0\r\nvST_W06=0\r\nvFCPST_W06a=0.00\r\n"
+  for (const char* linha : {"vBC_W03=600.00\r\nvICMS_W04=72.00\r\nvICMSDeson_W04a=0.00\r\nvBCST_W05=0.00\r\nvST_W06=0.00\r\n"
+                            "vFCPST_W06a=0.00\r\n"
                             "vFCPSTRet_W06b=10.00\r\nqBCMono_W06b1=150.00\r\nvICMSMono_W06c=183.00\r\nqBCMonoReten_W06c1=100.00\r\n"
                             "vICMSMonoReten_W06d=95.00\r\nqBCMonoRet_W06d1=20.00\r\nvICMSMonoRet_W06e=24.40\r\nvProd_W07=",
                             "vIPIDevol_W12a=3.50\r\n",

@@ -51,6 +51,17 @@ class EdocTest : public LibraryTest {
          {{QStringLiteral("i"), id}, {QStringLiteral("e"), emp}, {QStringLiteral("s"), situacao}, {QStringLiteral("f"), forma},
           {QStringLiteral("k"), chave.isEmpty() ? QVariant() : QVariant(chave)}});
   }
+  // The note's one product line, of the note's value: a note the tax authority accepts has items that
+  // add up to its totals.
+  void itemDoValor(int id) {
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP,"
+                        " UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO, ORIGEM_MERCADORIA, CST_ICMS)"
+                        " SELECT ID_NOTA_FISCAL * 100 + 1, ID_NOTA_FISCAL, '10', 'Carne', '02013000', '5101', 'KG', 1, VALOR_TOTAL,"
+                        " VALOR_TOTAL, 0, '041' FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :i"),
+         {{QStringLiteral("i"), id}});
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET VALOR_PRODUTOS = VALOR_TOTAL WHERE ID_NOTA_FISCAL = :i"),
+         {{QStringLiteral("i"), id}});
+  }
   // A billed load with one invoice (and order) per NF-e id.
   void romaneio(int rom, const QList<int>& notas, int emp = 1) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (:r, :e)"),
