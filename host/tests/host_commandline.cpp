@@ -188,6 +188,7 @@ TEST_F(DemoFileTest, WithoutTheStampItIsUsedAsItIs) {
 // there is a current one, else the schema and the data from the scripts; either way the file is
 // stamped as the demo's.
 TEST(HostFirstStart, SaysHowItMakesTheDemoFile) {
+  zorda::database::registerStandins();  // the stamp's fingerprint takes in their row triggers
   const QString templates = qEnvironmentVariable("ZORDA_DATABASE_TEMPLATES");
   ASSERT_FALSE(templates.isEmpty());
   QTemporaryDir dir, none;
