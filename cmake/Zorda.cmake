@@ -207,10 +207,10 @@ endfunction()
 #            [PARTS n PART_CASES <gtest filter>])
 # One test executable is one ctest entry; Qt runs offscreen. INTERNALS_OF: the library under test;
 # the test links its object files and sees its private headers. PARTS: the cases named by PART_CASES
-# walk a long list (every screen, every layout) and take only their share of it, so that the program
-# runs as n ctest entries side by side: "<name>" (every case, part 1) and "<name>_part2" ... (the
-# PART_CASES only), each with ZORDA_TEST_PART=k/n in its environment (zordaTestPart() of
-# framework/tests/testpart.h reads it).
+# (a gtest filter) walk a long list (every screen, every layout) and take only their share of it, so
+# that the program runs as ctest entries side by side: "<name>" (every other case) and "<name>_part1"
+# ... "<name>_part<n>" (the PART_CASES only, with ZORDA_TEST_PART=k/n in the environment, which
+# zordaTestPart() of framework/tests/testpart.h reads).
 function(zorda_test name)
   if(NOT ZORDA_TESTS)
     return()
@@ -228,7 +228,11 @@ function(zorda_test name)
     set_property(GLOBAL PROPERTY ZORDA_PROGRAM_LIBS_${name} ${libs})
   endif()
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_PARTS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${ARG_PART_CASES})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   # The database templates are there before any test runs (targets defined later are fine here).
   add_dependencies(${name} zorda_db_templates)
   if(NOT ARG_TIMEOUT)
@@ -239,14 +243,13 @@ function(zorda_test name)
     if(NOT ARG_PART_CASES)
       message(FATAL_ERROR "${name}: PARTS needs PART_CASES, the cases that take their share")
     endif()
-    foreach(part RANGE 2 ${ARG_PARTS})
+    foreach(part RANGE 1 ${ARG_PARTS})
       add_test(NAME ${name}_part${part} COMMAND ${name} --gtest_filter=${ARG_PART_CASES})
       set_tests_properties(${name}_part${part} PROPERTIES
         ENVIRONMENT "${environment};ZORDA_TEST_PART=${part}/${ARG_PARTS}"
         TIMEOUT ${ARG_TIMEOUT}
         LABELS "${ARG_LABELS}")
     endforeach()
-    list(APPEND environment "ZORDA_TEST_PART=1/${ARG_PARTS}")
   endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
