@@ -203,14 +203,19 @@ function(zorda_link_internals name lib)
   set_property(GLOBAL APPEND PROPERTY ZORDA_INTERNAL_USERS "${name}|${lib}")
 endfunction()
 
-# zorda_test(<name> SOURCES ... LIBS ... [INTERNALS_OF <library>] [TIMEOUT s] [LABELS ...])
+# zorda_test(<name> SOURCES ... LIBS ... [INTERNALS_OF <library>] [TIMEOUT s] [LABELS ...]
+#            [PARTS n PART_CASES <gtest filter>])
 # One test executable is one ctest entry; Qt runs offscreen. INTERNALS_OF: the library under test;
-# the test links its object files and sees its private headers.
+# the test links its object files and sees its private headers. PARTS: the cases named by PART_CASES
+# (a gtest filter) walk a long list (every screen, every layout) and take only their share of it, so
+# that the program runs as ctest entries side by side: "<name>" (every other case) and "<name>_part1"
+# ... "<name>_part<n>" (the PART_CASES only, with ZORDA_TEST_PART=k/n in the environment, which
+# zordaTestPart() of framework/tests/testpart.h reads).
 function(zorda_test name)
   if(NOT ZORDA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF;PARTS;PART_CASES" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   # A test's own sources are compiled without optimisation: optimising the test bodies took almost
   # half of their compile time and speeds up nothing under test. The code under test (the libraries,
@@ -223,14 +228,31 @@ function(zorda_test name)
     set_property(GLOBAL PROPERTY ZORDA_PROGRAM_LIBS_${name} ${libs})
   endif()
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_PARTS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${ARG_PART_CASES})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   # The database templates are there before any test runs (targets defined later are fine here).
   add_dependencies(${name} zorda_db_templates)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  set(environment "QT_QPA_PLATFORM=offscreen;ZORDA_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORDA_DATABASE_TEMPLATES=${ZORDA_DATABASE_TEMPLATES}")
+  if(ARG_PARTS)
+    if(NOT ARG_PART_CASES)
+      message(FATAL_ERROR "${name}: PARTS needs PART_CASES, the cases that take their share")
+    endif()
+    foreach(part RANGE 1 ${ARG_PARTS})
+      add_test(NAME ${name}_part${part} COMMAND ${name} --gtest_filter=${ARG_PART_CASES})
+      set_tests_properties(${name}_part${part} PROPERTIES
+        ENVIRONMENT "${environment};ZORDA_TEST_PART=${part}/${ARG_PARTS}"
+        TIMEOUT ${ARG_TIMEOUT}
+        LABELS "${ARG_LABELS}")
+    endforeach()
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORDA_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORDA_DATABASE_TEMPLATES=${ZORDA_DATABASE_TEMPLATES}"
+    ENVIRONMENT "${environment}"
     TIMEOUT ${ARG_TIMEOUT}
     LABELS "${ARG_LABELS}")
 endfunction()

@@ -206,7 +206,7 @@ QString databaseTemplatesFolder() {
     return named;
   if (!QCoreApplication::instance())
     return {};
-  return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../templates"));
+  return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../templates")));
 }
 
 void stampDatabaseTemplates(const QString& folder) {

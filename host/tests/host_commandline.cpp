@@ -5,6 +5,7 @@
 #include "database/demofile.h"
 #include "platform/engine/engine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -181,4 +182,39 @@ TEST_F(DemoFileTest, WithoutTheStampItIsUsedAsItIs) {
                      {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}});
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   EXPECT_EQ(userRows(), QStringLiteral("trabalho do usuário"));
+}
+
+// The first start says what it does while it makes the demo file: a copy of the build's template when
+// there is a current one, else the schema and the data from the scripts; either way the file is
+// stamped as the demo's.
+TEST(HostFirstStart, SaysHowItMakesTheDemoFile) {
+  zorda::database::registerStandins();  // the stamp's fingerprint takes in their row triggers
+  const QString templates = qEnvironmentVariable("ZORDA_DATABASE_TEMPLATES");
+  ASSERT_FALSE(templates.isEmpty());
+  QTemporaryDir dir, none;
+  ASSERT_TRUE(dir.isValid() && none.isValid());
+  for (const bool fromTemplate : {true, false}) {
+    const QString path = dir.filePath(fromTemplate ? QStringLiteral("copia.db") : QStringLiteral("feito.db"));
+    const HostRun r = host({QStringLiteral("--database"), path, QStringLiteral("--screenshot"), path + QStringLiteral(".png")},
+                           {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                            {QStringLiteral("ZORDA_DATABASE_TEMPLATES"), fromTemplate ? templates : none.path()}});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << r.err.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Criando o banco de demonstração: ") + path);
+    if (fromTemplate) {
+      EXPECT_EQ(lines[1], QStringLiteral("Copiando o banco de demonstração do modelo da compilação (%1) para %2")
+                              .arg(QDir(templates).filePath(QStringLiteral("demo.db")), path));
+      EXPECT_EQ(lines[2], QStringLiteral("Criando o banco do vínculo MASTER da demonstração: %1.master").arg(path));
+    } else {
+      ASSERT_GE(lines.size(), 5) << r.err.toStdString();
+      EXPECT_EQ(lines[1], QStringLiteral("Criando o banco do vínculo MASTER da demonstração: %1.master").arg(path));
+      EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Criando o esquema do banco de demonstração ("))) << lines[2].toStdString();
+      EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Carregando os dados de demonstração ("))) << lines[3].toStdString();
+      EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Banco de demonstração criado em "))) << lines[4].toStdString();
+    }
+    const zorda::database::DemoCheck check = zorda::database::checkDemoDatabase(path);
+    EXPECT_TRUE(check.current()) << check.description().toStdString();
+    EXPECT_TRUE(check.userTables.isEmpty());
+  }
 }

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/demofile.h"
 #include "framework/tests/librarytest.h"
+#include "framework/tests/testpart.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/screenregistry.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -298,10 +300,19 @@ TEST_F(Launcher, TheDemosHelpNamesItsCommands) {
   EXPECT_FALSE(QFileInfo::exists(QFileInfo(nenhum).absolutePath())) << "no database made for a help";
 }
 
-// Every registered screen on its demo row: a clean exit and a picture.
+// Every registered screen on its demo row: a clean exit and a picture. The walk runs in parts side
+// by side (tools/launcher/CMakeLists.txt), each part a share of the screens.
 TEST_F(Launcher, EveryRegisteredScreenOpensOnItsDemoRow) {
   ASSERT_FALSE(registered->empty());
-  for (const ScreenEntry& e : *registered) {
+  const ZordaTestPart part = zordaTestPart();
+  // Shared out by name, so that every part sees the same order whatever the registry's.
+  std::vector<const ScreenEntry*> byName;
+  for (const ScreenEntry& e : *registered) byName.push_back(&e);
+  std::stable_sort(byName.begin(), byName.end(), [](const ScreenEntry* a, const ScreenEntry* b) { return a->name < b->name; });
+  for (size_t i = 0; i < byName.size(); ++i) {
+    if (!part.has(qsizetype(i)))
+      continue;
+    const ScreenEntry& e = *byName[i];
     SCOPED_TRACE(e.name.toStdString());
     const QString shot = dir->filePath(e.name + QStringLiteral(".png"));
     const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot, e.name});
