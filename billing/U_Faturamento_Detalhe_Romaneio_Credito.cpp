@@ -1,6 +1,7 @@
 // The load editor's item checks and the client credit panel: every posted item row passes the
 // client's available credit and his per-order or per-day limit before it is written.
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_Faturamento_Detalhe_Romaneio_sql.h"
 #include "framework/DataModule_Library.h"
@@ -26,7 +27,7 @@ namespace {
 const QString kFormatoCredito = QStringLiteral("#,###,###,##0.00");
 
 // Two decimals, ties to even.
-double arredondaCasas2(double valor) { return std::nearbyint(valor * 100.0) / 100.0; }
+double arredondaCasas2(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 [[noreturn]] void advertencia(const QString& mensagem) {
   zorda::ui::MessageBox(mensagem, QStringLiteral(".:: Advertência ::."), zorda::ui::MB_ICONWARNING);

@@ -1,4 +1,5 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
+#include "platform/data/currency.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -70,7 +71,7 @@ CaixaPeso LeLinhaArquivoPeso(const QString& linha) {
   if (caixa1 != QLatin1String("00000000")) {
     c.caixa = caixa1 + caixa2;
   } else {
-    const qint64 gramas = std::llround(c.peso * 1000);
+    const qint64 gramas = zorda::data::Currency::fromNumber(c.peso, zorda::data::Currency::Rounding::HalfUp, 3).scaled() / 10;
     c.caixa = QStringLiteral("9") + QStringLiteral("%1").arg(c.produto.toLongLong(), 4, 10, QLatin1Char('0')) +
               QStringLiteral("%1").arg(gramas, 7, 10, QLatin1Char('0')).left(6);
   }

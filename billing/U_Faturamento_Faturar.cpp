@@ -3,6 +3,7 @@
 // connection (the weight difference block, the digitable-line block and the manual split commit on
 // their own); no transaction is held while the user answers or the webhook peer does.
 #include "billing/U_Faturamento.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_Faturamento_Faturar.h"
 #include "billing/U_Faturamento_Faturar_sql.h"
@@ -523,11 +524,12 @@ void TF_Faturamento::verificaPesagem(double romaneio) {
     maximo = maximoFrota;
     minimo = minimoFrota;
   }
-  // Weights carry three decimals: the difference is taken without the binary noise of the
-  // subtraction, so that a difference equal to a limit stays inside it.
-  const double diferenca =
-      std::round((valor(Q_Pesagem, "PESO_LIQUIDO_PESAGEM") - valor(Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO")) * 1e6) / 1e6;
-  GravaDiferencaPeso(diferenca > maximo || diferenca < -minimo ? diferenca : 0, idPesagem);
+  // Weights carry three decimals: the difference and its comparison with the limits are exact, so
+  // that a difference equal to a limit stays inside it.
+  const zorda::data::Currency diferenca =
+      zorda::data::Currency::fromNumber(valor(Q_Pesagem, "PESO_LIQUIDO_PESAGEM")) - zorda::data::Currency::fromNumber(valor(Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO"));
+  const bool fora = diferenca > zorda::data::Currency::fromNumber(maximo) || diferenca < -zorda::data::Currency::fromNumber(minimo);
+  GravaDiferencaPeso(fora ? diferenca.toDouble() : 0, idPesagem);
 
   auto q = novaQuery(sql::liberacaoPeso());
   q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);

@@ -1,4 +1,5 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Faturamento_Nota_Saida_sql.h"
@@ -129,11 +130,10 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
 }
 
 double TF_Faturamento_Nota_Saida_Item::ValorItem(double base, double unitario, double desconto) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(base * unitario * (1 - desconto / 100) * 100);
-  std::fesetround(modo);
-  return centavos / 100;
+  // Halves to even, from the exact product of the three.
+  return zorda::data::Currency::product({zorda::data::Currency::fromNumber(base), zorda::data::Currency::fromNumber(unitario), zorda::data::Currency::fromInteger(100) - zorda::data::Currency::fromNumber(desconto)},
+                        zorda::data::Currency::Rounding::HalfEven, 2, 100)
+      .toDouble();
 }
 
 void TF_Faturamento_Nota_Saida_Item::CalculaValor() {

@@ -1,4 +1,5 @@
 #include "billing/U_Gera_Nota_Saida.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida_sql.h"
@@ -102,11 +103,9 @@ void TF_Gera_Nota_Saida_Produto::Valor_Total() {
   const double base = q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() != u"U"
                           ? q.fieldByName(QStringLiteral("PESO")).asFloat()
                           : q.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(unitario * base * 100);
-  std::fesetround(modo);
-  q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(centavos / 100);
+  // Halves to even, from the exact product.
+  q.fieldByName(QStringLiteral("VALOR_TOTAL"))
+      .setAsCurrency(zorda::data::Currency::product({zorda::data::Currency::fromNumber(unitario), zorda::data::Currency::fromNumber(base)}, zorda::data::Currency::Rounding::HalfEven, 2));
 }
 
 void TF_Gera_Nota_Saida_Produto::MarcaLotesItemNota(bool Delete) {
@@ -622,9 +621,9 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaNewRecord(zorda::data::DataSet& ds) {
 
 void TF_Gera_Nota_Saida::tomaLotes(Lotes& l, const QString& sqlLotes, const QString& chave, double valor, double limite,
                                    double produto) {
-  // Quantities carry three decimals, so a product of two carries six: rounded there, the count is
-  // the whole part an exact decimal product has.
-  const int quantidade = int(std::floor(std::round(limite * 1e6) / 1e6));
+  // Quantities carry three decimals, so a product of two carries six: read at its written digits,
+  // the count is the whole part of the decimal product.
+  const int quantidade = int(zorda::data::Currency::fromComputed(limite, zorda::data::Currency::Rounding::Truncate, 0).wholePart());
   auto q = zorda::framework::novaQuery(sqlLotes);
   q->paramByName(chave).setAsFloat(valor);
   if (produto != 0)

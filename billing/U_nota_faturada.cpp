@@ -1,4 +1,5 @@
 #include "billing/U_nota_faturada.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_AtualizaObservacaoNota.h"
 #include "billing/U_Faturamento.h"
@@ -880,7 +881,8 @@ bool TF_Nota_Faturada::confereValorPedido() {
   }
   const double valorPedido = Q_ConferePedido.fieldByName(QStringLiteral("VALOR_1")).asFloat();
   const double valorTitulo = Q_ConfereTitulo.fieldByName(QStringLiteral("VALOR_1")).asFloat();
-  if (qRound64(valorPedido * 100) == qRound64(valorTitulo * 100))
+  // Equal to the cent, halves away from zero.
+  if (zorda::data::Currency::fromNumber(valorPedido, zorda::data::Currency::Rounding::HalfUp, 2) == zorda::data::Currency::fromNumber(valorTitulo, zorda::data::Currency::Rounding::HalfUp, 2))
     return true;
   const bool travar = !Q_Parametros.isEmpty() &&
                       Q_Parametros.fieldByName(QStringLiteral("TRAVAR_FAT_VALOR_DIVERGENTE")).asInteger() == 1;

@@ -2,6 +2,7 @@
 // the middleware's standard pattern and in the layout of Birigui, the batch send with the manual
 // key dialog, the resolve in two attempts, the answers applied, the discard and the e-mail resend.
 #include "edoc/U_eDoc.h"
+#include "platform/data/currency.h"
 
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_LeituraNFSe.h"
@@ -171,7 +172,7 @@ QString TF_eDoc::dadosImpressaoNFSe(double id) {
         endereco = q->fieldByName(QStringLiteral("ENDERECO")).asString();
     }
   }
-  soma = std::round(soma * 100) / 100;
+  soma = zorda::data::Currency::fromComputed(soma, zorda::data::Currency::Rounding::HalfUp, 2).toDouble();
   auto extenso = zorda::framework::novaQuery(QStringLiteral("SELECT ZORDA.EXTENSO(:VALOR) AS EXTENSO FROM DUAL"));
   extenso->paramByName(QStringLiteral("VALOR")).setAsFloat(soma);
   extenso->open();

@@ -4,6 +4,7 @@
 // invoice, through ZORDA_VEN.PKG_SUPPLIER_PAY. A failure after a send puts the invoice back in
 // processing ('P') so that "Resolve" takes it up again.
 #include "edoc/U_eDoc.h"
+#include "platform/data/currency.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -80,7 +81,7 @@ QString legivel(const std::exception& e) { return zorda::framework::RetornaMensa
 
 QString valor(double v) { return zorda::printing::formatNumber(v, QStringLiteral("#,##0.00")); }
 
-qint64 centavos(double v) { return qint64(std::llround(v * 100)); }
+qint64 centavos(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfUp, 2).scaled() / 100; }
 
 }  // namespace
 

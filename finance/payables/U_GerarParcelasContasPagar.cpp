@@ -1,4 +1,5 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "platform/data/currency.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
@@ -248,18 +249,19 @@ void TF_GerarParcelasContasPagar::copiaCustos(double atual, double novo, double 
   linhas->open();
   struct Linha {
     QVariant objeto, empenho, origem, historico;
-    double valor;
+    zorda::data::Currency valor;
   };
   std::vector<Linha> ls;
-  double soma = 0;
+  zorda::data::Currency soma;
   for (linhas->first(); !linhas->eof(); linhas->next()) {
     ls.push_back({linhas->field(0).value(), linhas->field(1).value(), linhas->field(2).value(), linhas->field(3).value(),
-                  linhas->field(4).asFloat()});
+                  linhas->field(4).asCurrency()});
     soma += ls.back().valor;
   }
   if (ls.empty())
     return;
-  ls.back().valor += valor - soma;
+  // The last line absorbs the difference, to the ten-thousandth.
+  ls.back().valor += zorda::data::Currency::fromNumber(valor) - soma;
   zorda::data::Connection& db = DataModule_Library->Database1;
   if (!db.inTransaction())
     db.startTransaction();
@@ -273,7 +275,7 @@ void TF_GerarParcelasContasPagar::copiaCustos(double atual, double novo, double 
       ins->paramByName(QStringLiteral("EMPENHO")).setValue(l.empenho);
       ins->paramByName(QStringLiteral("ORIGEM")).setValue(l.origem);
       ins->paramByName(QStringLiteral("HISTORICO")).setValue(l.historico);
-      ins->paramByName(QStringLiteral("VALOR")).setValue(std::nearbyint(l.valor * 100.0) / 100.0);
+      ins->paramByName(QStringLiteral("VALOR")).setAsCurrency(l.valor);
       ins->execSql();
     }
     db.commit();
@@ -351,8 +353,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
           " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
       resto->paramByName(QStringLiteral("NOTA")).setValue(campo("SEQUENCIAL_NOTA_ENTRADA").value());
       resto->open();
-      if (!resto->isEmpty() && resto->field(0).asFloat() > 0) {
-        valor = std::nearbyint(resto->field(0).asFloat() * 100.0) / 100.0;
+      if (!resto->isEmpty() && resto->field(0).asCurrency() > zorda::data::Currency()) {
+        valor = resto->field(0).asCurrency().toDouble();
         Label7->setCaption(formataValor(valor));
       }
     }

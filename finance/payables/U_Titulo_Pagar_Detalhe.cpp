@@ -1,4 +1,5 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/data/currency.h"
 
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
@@ -49,12 +50,8 @@ bool editando(const DataSet* ds) { return ds && (ds->state() == DataSetState::In
 }  // namespace
 
 QString formataValor(double v) {
-  const double centavos = std::nearbyint(v * 100.0);
-  QString s = QString::number(std::fabs(centavos) / 100.0, 'f', 2);
-  QString inteiro = s.left(s.size() - 3);
-  for (int i = int(inteiro.size()) - 3; i > 0; i -= 3)
-    inteiro.insert(i, u'.');
-  return (centavos < 0 ? QStringLiteral("-") : QString()) + inteiro + u',' + s.right(2);
+  using zorda::data::Currency;
+  return Currency::fromComputed(v, Currency::Rounding::HalfEven, 2).format(QStringLiteral("#,##0.00"));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // each code opens per page, and the pure routines of the modality rows (cent rounding, CPF and CNPJ
 // check digits, PIX keys, comma-list groups).
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/data/currency.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -64,12 +65,9 @@ QString soDigitos(const QString& s) {
 }  // namespace
 
 double ArredondaCentavos(double valor) {
-  const double x = valor * 100;
-  const double baixo = std::floor(x);
-  // A written half (0.125) is a half despite the binary error of x.
-  if (std::fabs(x - baixo - 0.5) < 1e-7)
-    return (std::fmod(baixo, 2.0) == 0 ? baixo : baixo + 1) / 100;
-  return std::round(x) / 100;
+  // Halves to even on the written decimal (0.125 is a half).
+  using zorda::data::Currency;
+  return Currency::fromComputed(valor, Currency::Rounding::HalfEven, 2).toDouble();
 }
 
 bool CPFValido(const QString& cpf) {

@@ -1,4 +1,5 @@
 #include "finance/receivables/U_Instrucao_Titulo.h"
+#include "platform/data/currency.h"
 
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "sales/returns/InstrucaoDevolucao.h"
@@ -155,7 +156,7 @@ QString colunaInstrucaoDevolucao(const zorda::sales::returns::DevolucaoEmAndamen
 
 namespace {
 
-qint64 centavos(double v) { return std::llround(v * 100); }
+qint64 centavos(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfUp, 2).scaled() / 100; }
 
 // Two decimals, the given decimal separator, no grouping.
 QString duasCasas(double v, QChar separador) {
@@ -1211,7 +1212,7 @@ void TF_Instrucao_Titulo::FormCloseQuery(TComponent* Sender, bool& CanClose) {
   soma->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(d.pedido_devolvido);
   soma->open();
   const double total = soma->field(0).asFloat();
-  if (std::llround(total * 100) == std::llround(d.total_desconto * 100))
+  if (centavos(total) == centavos(d.total_desconto))
     return;
   const zorda::data::FormatSettings fs = formatoEstacao();
   auto valor = [&fs](double v) { return zorda::printing::formatNumber(v, QStringLiteral("###,###,##0.00"), fs.decimalSeparator, fs.thousandSeparator); };

@@ -1,4 +1,5 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
@@ -1244,16 +1245,18 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(DataSet& ds) {
       q->open();
       if (!q->isEmpty()) {
         // Cents as integers, halves to even, so 510.00 against 500.00 is never a float's guess.
-        auto centavos = [](double v) { return std::nearbyint(v * 100.0); };
+        auto centavos = [](double v) { return zorda::data::Currency::fromNumber(v, zorda::data::Currency::Rounding::HalfEven, 2); };
         const double pago = q->field(0).asFloat(), outros = q->field(1).asFloat(), limite = q->field(3).asFloat();
         const double valor = campo("VALOR").asFloat();
-        const double total = centavos(pago) + centavos(outros);
+        const zorda::data::Currency total = centavos(pago) + centavos(outros);
         if (centavos(valor) + total > centavos(limite)) {
           // "####0.00" with the workstation's decimal separator.
           const QChar separador = DataModule_Library->Database1.settings()->decimalSeparator;
-          auto fmt = [separador](double v) { return QString::number(v, 'f', 2).replace(u'.', separador); };
-          QString msg = texto("A somatória dos ressarcimentos: ") + fmt(valor + outros) + texto(" com valor compensado :") + fmt(pago) +
-                        texto(", ultrapassa o valor do adiantamento:") + fmt(limite) + texto(". Por Favor, verifique!");
+          using zorda::data::Currency;
+          auto fmt = [separador](Currency v) { return v.format(QStringLiteral("####0.00"), separador, QChar()); };
+          QString msg = texto("A somatória dos ressarcimentos: ") + fmt(Currency::fromNumber(valor) + Currency::fromNumber(outros)) +
+                        texto(" com valor compensado :") + fmt(Currency::fromNumber(pago)) + texto(", ultrapassa o valor do adiantamento:") +
+                        fmt(Currency::fromNumber(limite)) + texto(". Por Favor, verifique!");
           if (telaAdiantamentoFornecedor != 1)
             msg = texto("Este título pertence a um Adiantamento de Fornecedores do dia ") +
                   q->field(2).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) + u'.' + msg;

@@ -82,6 +82,36 @@ Currency Currency::fromNumber(double value, Rounding rounding, int places) {
   return Currency(scaleDigits(value < 0, whole, fraction, places, rounding));
 }
 
+Currency Currency::fromComputed(double value, Rounding rounding, int places) {
+  checkPlaces(places);
+  if (std::isnan(value) || std::isinf(value)) overflow();
+  if (std::fabs(value) < 1e-5) return Currency();
+  if (std::fabs(value) >= 1e15) overflow();
+  char buf[48];
+  // "d.dddddddddddddde±XX": 15 significant digits.
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
+  const std::string_view text(buf, size_t(end - buf));
+  const size_t e = text.find('e');
+  std::string digits;
+  for (size_t i = 0; i < e; ++i)
+    if (text[i] != '.') digits.push_back(text[i]);
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+  // The point goes after exponent + 1 digits.
+  const int wholeCount = exponent + 1;
+  std::string whole, fraction;
+  if (wholeCount <= 0) {
+    fraction.assign(size_t(-wholeCount), '0');
+    fraction += digits;
+  } else if (wholeCount >= int(digits.size())) {
+    whole = digits + std::string(size_t(wholeCount) - digits.size(), '0');
+  } else {
+    whole = digits.substr(0, size_t(wholeCount));
+    fraction = digits.substr(size_t(wholeCount));
+  }
+  return Currency(scaleDigits(value < 0, whole, fraction, places, rounding));
+}
+
 std::optional<Currency> Currency::parse(QStringView text, QChar decimalSep, QChar thousandSep, Rounding rounding) {
   const QStringView t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
@@ -190,6 +220,13 @@ Currency Currency::product(std::initializer_list<Currency> factors, Rounding rou
   i128 denominator = 0;
   if (__builtin_mul_overflow(scale, i128(divisor) * step, &denominator)) overflow();
   return Currency(checked(divideRounded(acc, denominator, rounding) * step));
+}
+
+Currency Currency::mulDiv(Currency a, Currency b, Currency c, Rounding rounding, int places) {
+  checkPlaces(places);
+  if (c.v_ == 0) throw DataError(QStringLiteral("Divisão por zero"));
+  const qint64 step = kPow10[kPlaces - places];
+  return Currency(checked(divideRounded(i128(a.v_) * b.v_, i128(c.v_) * step, rounding) * step));
 }
 
 Currency Currency::multipliedBy(Currency o, Rounding rounding, int places) const {

@@ -34,6 +34,10 @@ class ZORDA_DATA_EXPORT Currency {
   static Currency fromInteger(qint64 whole);
   // The decimal the NUMBER holds, cut once to `places` (0 ≤ places ≤ 4) by the rule.
   static Currency fromNumber(double value, Rounding rounding = Rounding::HalfEven, int places = kPlaces);
+  // The result of arithmetic done in double (a product of a share by an amount, a sum read back):
+  // its decimal taken at 15 significant digits, which drops the binary noise of the operation as
+  // the engine's NUMBER arithmetic does, then cut once to `places` by the rule.
+  static Currency fromComputed(double value, Rounding rounding, int places = kPlaces);
   // A typed or stored decimal text: optional sign, digits, one decimalSep, more digits; thousandSep,
   // when given, may group the whole part. Nothing else (spaces around are allowed). Empty: nullopt.
   static std::optional<Currency> parse(QStringView text, QChar decimalSep = QLatin1Char('.'),
@@ -73,6 +77,9 @@ class ZORDA_DATA_EXPORT Currency {
   // price, a quantity and a weight, a percentage of it (divisor 100), without an intermediate cut.
   static Currency product(std::initializer_list<Currency> factors, Rounding rounding, int places = kPlaces,
                           qint64 divisor = 1);
+  // a × b / c from the exact quotient, cut once to `places`: a share of a value in the proportion of
+  // two others. By zero: DataError.
+  static Currency mulDiv(Currency a, Currency b, Currency c, Rounding rounding, int places = kPlaces);
   // Product and quotient cut once, from their exact value, to `places` (0 ≤ places ≤ 4).
   Currency multipliedBy(Currency o, Rounding rounding = Rounding::HalfEven, int places = kPlaces) const;
   // By zero: DataError.

@@ -1,10 +1,12 @@
 #include "purchasing/inbound/CustoUnitarioItemEntrada.h"
 
 #include "framework/U_ZORDA.h"
-#include "platform/printing/displayformat.h"
+#include "platform/data/currency.h"
 
 #include <QSet>
+#include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace zorda::purchasing::inbound {
 
@@ -61,58 +63,100 @@ bool proximo(const char* texto, Elo& elo) {
   return true;
 }
 
-double credito(const ValorDaLinha& l, const char* flag, double valor) { return l(flag) == 1 ? valor : 0; }
+using zorda::data::Currency;
+using R = Currency::Rounding;
 
-// Both forms: `mercadoria` is the goods value the share, base and result use; `share` the row's
-// percentage of the invoice's products.
-double custoLiquido(const ValorDaLinha& l, double mercadoria, double share) {
-  const double M = l("VALOR_MERCADORIA");
-  const double D = ParaCentavos(l("DESCONTOS_NOTA") * share / 100);
-  const double E = ParaCentavos(l("DESPESAS_ACESSORIAS_NOTA") * share / 100);
-  const double F = ParaCentavos(l("VALOR_FRETE"));
-  const double ipi = credito(l, "CREDITA_IPI", ParaCentavos(l("IPI") * M / 100));
-  double icms = 0;
+// A column of the row as the exact decimal it holds.
+Currency v(const ValorDaLinha& l, const char* coluna) { return Currency::fromNumber(l(coluna)); }
+// To cents: the "0.00" pattern, halves away from zero.
+Currency centavos(Currency x) { return x.rounded(2, R::HalfUp); }
+Currency credito(const ValorDaLinha& l, const char* flag, Currency valor) { return l(flag) == 1 ? valor : Currency(); }
+
+// The hundredths of N / D (D > 0) by TruncaDuasCasas: the whole part, then the fraction's hundredths
+// with a hundredth of a hundredth added before they are cut toward zero.
+qint64 centesimosTruncados(__int128 N, __int128 D) {
+  const __int128 inteiro = N / D;
+  const __int128 fracao = N - inteiro * D;  // the sign of N
+  // trunc(fracao / D × 100 + 0.0001) = trunc((fracao × 10^6 + D) / (D × 10^4)).
+  const __int128 centesimos = (fracao * 1000000 + D) / (D * 10000);
+  return static_cast<qint64>(inteiro * 100 + centesimos);
+}
+
+// Both forms: `mercadoria` is the goods value the base and result use; `parte` the row's share of
+// an invoice value, to cents.
+double custoLiquido(const ValorDaLinha& l, Currency mercadoria, const std::function<Currency(Currency)>& parte) {
+  const Currency M = v(l, "VALOR_MERCADORIA");
+  const Currency D = parte(v(l, "DESCONTOS_NOTA"));
+  const Currency E = parte(v(l, "DESPESAS_ACESSORIAS_NOTA"));
+  const Currency F = centavos(v(l, "VALOR_FRETE"));
+  const Currency ipi = credito(l, "CREDITA_IPI", Currency::product({v(l, "IPI"), M}, R::HalfUp, 2, 100));
+  Currency icms;
   if (l("CREDITA_ICMS") == 1) {
-    const double M2 = ParaCentavos(mercadoria);
-    const double base = ParaCentavos((M2 - D) - (M2 - D) * ParaCentavos(l("REDUCAO_ICMS")) / 100);
-    icms = base != 0 ? ParaCentavos(ParaCentavos(l("ICMS")) * base / 100) : ParaCentavos((M2 - D) * ParaCentavos(l("ICMS")) / 100);
+    const Currency M2 = centavos(mercadoria);
+    const Currency aliquota = centavos(v(l, "ICMS"));
+    // (M2 − D) less its reduction percentage, to cents at once.
+    const Currency base =
+        Currency::product({M2 - D, Currency::fromInteger(100) - centavos(v(l, "REDUCAO_ICMS"))}, R::HalfUp, 2, 100);
+    icms = !base.isZero() ? Currency::product({aliquota, base}, R::HalfUp, 2, 100)
+                          : Currency::product({M2 - D, aliquota}, R::HalfUp, 2, 100);
   }
-  const double pis = credito(l, "CREDITA_PIS", ParaCentavos(l("VALOR_PIS_NFE")));
-  const double cofins = credito(l, "CREDITA_COFINS", ParaCentavos(l("VALOR_COFINS_NFE")));
-  double st = 0, stRetido = 0;
+  const Currency pis = credito(l, "CREDITA_PIS", centavos(v(l, "VALOR_PIS_NFE")));
+  const Currency cofins = credito(l, "CREDITA_COFINS", centavos(v(l, "VALOR_COFINS_NFE")));
+  Currency st, stRetido;
   if (l("CREDITA_ICMS_ST") == 1) {
-    st = ParaCentavos(l("VALOR_ICMS_ST"));
+    st = centavos(v(l, "VALOR_ICMS_ST"));
     if (l("VALOR_ICMS_ST_RETIDO") > 0 && l("VALOR_ICMS_ST") == 0)
-      stRetido = ParaCentavos(l("VALOR_ICMS_ST_RETIDO"));
+      stRetido = centavos(v(l, "VALOR_ICMS_ST_RETIDO"));
   }
   // The differential rate as the row holds it.
-  const double dif = ParaCentavos(l("VALOR_DIFERENCIAL_ALIQUOTA"));
-  return ParaCentavos(ParaCentavos(mercadoria) + ParaCentavos(l("VALOR_IPI")) - ipi - icms - pis - cofins - D + E + F + st +
-                      stRetido + dif);
+  const Currency dif = centavos(v(l, "VALOR_DIFERENCIAL_ALIQUOTA"));
+  return centavos(centavos(mercadoria) + centavos(v(l, "VALOR_IPI")) - ipi - icms - pis - cofins - D + E + F + st + stRetido + dif)
+      .toDouble();
 }
 
 }  // namespace
 
-double ParaCentavos(double valor) {
-  return zorda::printing::formatNumber(valor, QStringLiteral("0.00"), QLatin1Char('.'), QLatin1Char(',')).toDouble();
-}
+double ParaCentavos(double valor) { return Currency::fromNumber(valor, R::HalfUp, 2).toDouble(); }
 
 double TruncaDuasCasas(double x) {
-  const double frac = x - std::trunc(x);
-  return x - frac + std::trunc(frac * 100 + 0.0001) / 100;
+  // The decimal the double stands for, as digits over a power of ten.
+  if (!std::isfinite(x) || std::fabs(x) >= 1e15)
+    return x;
+  char buf[400];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed).ptr;
+  __int128 N = 0, D = 1;
+  bool negativo = false, fracao = false;
+  for (const char* p = buf; p != fim; ++p) {
+    if (*p == '-') {
+      negativo = true;
+    } else if (*p == '.') {
+      fracao = true;
+    } else if (D < __int128(1e18)) {  // beyond 18 places nothing reaches the hundredths' bump
+      N = N * 10 + (*p - '0');
+      if (fracao)
+        D *= 10;
+    }
+  }
+  return Currency::fromScaled(centesimosTruncados(negativo ? -N : N, D) * 100).toDouble();
 }
 
 double CustoLiquidoItem(const ValorDaLinha& l) {
-  const double total = l("TOTAL_PRODUTOS_NOTA");
-  const double share = total != 0 ? l("VALOR_MERCADORIA") * 100 / total : 0;
-  return custoLiquido(l, l("VALOR_MERCADORIA"), share);
+  // The row's share is the unrounded proportion of its goods in the invoice's products.
+  const Currency M = v(l, "VALOR_MERCADORIA"), total = v(l, "TOTAL_PRODUTOS_NOTA");
+  return custoLiquido(l, M, [&](Currency valor) { return total.isZero() ? Currency() : Currency::mulDiv(valor, M, total, R::HalfUp, 2); });
 }
 
 double CustoLiquidoItemEntrada(const ValorDaLinha& l) {
-  const double G = l("VALOR_MERCADORIA") + l("VALOR_DESCONTO_ITEM");
-  const double total = l("TOTAL_PRODUTOS_NOTA");
-  const double share = total != 0 ? TruncaDuasCasas(G * 100 / total) : 0;
-  return custoLiquido(l, G, share);
+  const Currency G = v(l, "VALOR_MERCADORIA") + v(l, "VALOR_DESCONTO_ITEM");
+  const Currency total = v(l, "TOTAL_PRODUTOS_NOTA");
+  // The share as a percentage cut to two places (TruncaDuasCasas of G × 100 / total).
+  Currency share;
+  if (!total.isZero()) {
+    const bool negativo = total.isNegative();
+    const __int128 N = __int128(G.scaled()) * 100 * (negativo ? -1 : 1), D = __int128(total.scaled()) * (negativo ? -1 : 1);
+    share = Currency::fromScaled(centesimosTruncados(N, D) * 100);
+  }
+  return custoLiquido(l, G, [&](Currency valor) { return Currency::product({valor, share}, R::HalfUp, 2, 100); });
 }
 
 double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const ValorDaLinha& item, bool semClasse) {
@@ -133,7 +177,8 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
     elo = seguinte;
   }
   // 3. Back to the first purchase, summing.
-  double total = 0, quantidade = 0;
+  Currency total;
+  double quantidade = 0;
   vistas.clear();
   for (;;) {
     vistas.insert(elo.sequencial);
@@ -147,7 +192,7 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
           const zorda::data::Field* f = q->findField(QLatin1String(c));
           return f && !f->isNull() ? f->asFloat() : 0.0;
         };
-        total = ParaCentavos(total + custo(linha));
+        total = centavos(total + Currency::fromNumber(custo(linha)));
         quantidade = linha("QUANTIDADE_UND");
       }
     } else {
@@ -163,7 +208,7 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
           return nota.frete;
         return item(c);
       };
-      total = ParaCentavos(total + custo(linha));
+      total = centavos(total + Currency::fromNumber(custo(linha)));
       quantidade = linha("QUANTIDADE_UND");
     }
     Elo anterior = elo;
@@ -172,7 +217,7 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
     elo = anterior;
   }
   // 4, 5.
-  return total / (quantidade == 0 ? 1 : quantidade);
+  return total.toDouble() / (quantidade == 0 ? 1 : quantidade);
 }
 
 }  // namespace zorda::purchasing::inbound

@@ -1,4 +1,5 @@
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
+#include "platform/data/currency.h"
 
 #include "purchasing/inbound/ConsultaNota.h"
 
@@ -11,7 +12,7 @@ using zorda::ui::TMsgDlgType;
 
 namespace {
 
-double round2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+double round2(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 double codigoPais(const QVariant& pais) {
   bool ok = false;

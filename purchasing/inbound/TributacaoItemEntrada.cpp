@@ -1,4 +1,5 @@
 #include "purchasing/inbound/TributacaoItemEntrada.h"
+#include "platform/data/currency.h"
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -34,7 +35,7 @@ QVariant zeroNulo(double v) { return v == 0 ? QVariant() : QVariant(v); }
 
 }  // namespace
 
-double Arredonda2(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+double Arredonda2(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 double ArredondaBanco2(double v) {
   auto q = abre("SELECT /*PRG #1757*/ ROUND(:V, 2) VALOR FROM ZORDA.DUAL", {{"V", v}});

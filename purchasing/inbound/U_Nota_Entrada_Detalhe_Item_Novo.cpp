@@ -1,4 +1,5 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/data/currency.h"
 
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
@@ -83,8 +84,15 @@ void habilita(TDBEdit* e, bool sim) {
 }  // namespace
 
 double RedondaValores(unsigned char Casas, double Vr) {
-  // The processor's default rounding: halves to even.
-  return std::nearbyint(Vr * std::pow(10.0, Casas)) / 100;
+  // The processor's default rounding: halves to even, on the written decimal; the rounded units of
+  // 10^-Casas are read as hundredths.
+  if (Casas > zorda::data::Currency::kPlaces)
+    return std::nearbyint(Vr * std::pow(10.0, Casas)) / 100;
+  const zorda::data::Currency r = zorda::data::Currency::fromComputed(Vr, zorda::data::Currency::Rounding::HalfEven, Casas);
+  qint64 unidades = r.scaled();
+  for (int i = Casas; i < zorda::data::Currency::kPlaces; ++i)
+    unidades /= 10;
+  return double(unidades) / 100;
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner, TF_Nota_Entrada_Detalhe_Novo* cabecalho)

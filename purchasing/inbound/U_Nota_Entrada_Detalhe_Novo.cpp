@@ -1,4 +1,5 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/data/currency.h"
 #include "purchasing/inbound/OutraTributacaoEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Custo_Novo.h"
@@ -1720,8 +1721,7 @@ void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::arredondaValor(int decimais, double valor) const {
-  const double escala = decimais == 4 ? 10000.0 : 100.0;
-  return std::nearbyint(valor * escala) / escala;
+  return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, decimais == 4 ? 4 : 2).toDouble();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
@@ -1784,7 +1784,8 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent* Sender) {
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent* Sender, TCloseAction& Action) {
   // Compared in cents, as the footer does.
   if (TS_Invoices->TabVisible() &&
-      std::llround(valor_total_invoice.toDouble() * 100) != std::llround(MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() * 100) &&
+      zorda::data::Currency::fromComputed(valor_total_invoice.toDouble(), zorda::data::Currency::Rounding::HalfUp, 2) !=
+          zorda::data::Currency::fromNumber(MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), zorda::data::Currency::Rounding::HalfUp, 2) &&
       MessageDlg(QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"),
                  TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes) {
     Action = TCloseAction::caNone;

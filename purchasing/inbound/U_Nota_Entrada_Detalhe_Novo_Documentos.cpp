@@ -3,6 +3,7 @@
 // that complete and check a row when the dialog posts it (with the expansion of a whole shipping
 // list), the apportionment of the invoice's value, and the search of a complement's origin invoice.
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/data/currency.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
@@ -351,8 +352,8 @@ double TF_Nota_Entrada_Detalhe_Novo::retornaValorPendenteRel() {
   auto q = consulta::abre(R"(SELECT /*PRG #1754*/ N.VALOR_TOTAL - NVL((SELECT SUM(NVL(D.VALOR_RATEIO, 0)) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS D
   WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0) FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
                           {{"NOTA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
-  const double resto = q->isEmpty() ? 0 : std::round(q->field(0).asFloat() * 100) / 100;
-  return resto > 0 ? resto : 0;
+  const zorda::data::Currency resto = q->isEmpty() ? zorda::data::Currency() : q->field(0).asCurrency().rounded(2, zorda::data::Currency::Rounding::HalfUp);
+  return resto > zorda::data::Currency() ? resto.toDouble() : 0;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
@@ -361,9 +362,11 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
                           " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND ID_NOTA_ENTRADA_DOCUMENTOS <> :ID",
                           {{"NOTA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()},
                            {"ID", d.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS")).value()}});
-  const double soma = std::round((q->field(0).asFloat() + valor(&d.fieldByName(QStringLiteral("VALOR_RATEIO")))) * 100) / 100;
+  const zorda::data::Currency somaExata =
+      (q->field(0).asCurrency() + zorda::data::Currency::fromNumber(valor(&d.fieldByName(QStringLiteral("VALOR_RATEIO"))))).rounded(2, zorda::data::Currency::Rounding::HalfUp);
+  const double soma = somaExata.toDouble();
   const double total = campoNota("VALOR_TOTAL").asFloat();
-  if (soma > std::round(total * 100) / 100) {
+  if (somaExata > campoNota("VALOR_TOTAL").asCurrency().rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
     MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + QString::number(soma) +
                    QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + QString::number(total) + QStringLiteral("! Por Favor Verifique!"),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);

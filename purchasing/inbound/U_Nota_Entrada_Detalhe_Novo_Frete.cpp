@@ -2,6 +2,7 @@
 // linked through their dialog) and "Invoices" (the export invoices charged with parts of the
 // invoice, edited in place and written as each row is posted or deleted).
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/data/currency.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/keys.h"
@@ -252,17 +253,19 @@ double TF_Nota_Entrada_Detalhe_Novo::somaInvoicesNota() {
 
 void TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1TcxGridDBDataControllerTcxDataSummaryFooterSummaryItems0GetText() {
   double soma = 0;
+  zorda::data::Currency somaExata;
   if (Q_NotaEntradaInvoice.isActive()) {
     const int atual = Q_NotaEntradaInvoice.recNo();
     for (Q_NotaEntradaInvoice.first(); !Q_NotaEntradaInvoice.eof(); Q_NotaEntradaInvoice.next())
-      soma += Q_NotaEntradaInvoice.fieldByName(QStringLiteral("VALOR")).asFloat();
+      somaExata += Q_NotaEntradaInvoice.fieldByName(QStringLiteral("VALOR")).asCurrency();
     if (atual > 0)
       Q_NotaEntradaInvoice.setRecNo(atual);
   }
-  soma = std::round(soma * 100) / 100;
+  somaExata = somaExata.rounded(2, zorda::data::Currency::Rounding::HalfUp);
+  soma = somaExata.toDouble();
   valor_total_invoice = soma;
-  // Amounts are compared in cents: a total the editor reached by adding amounts carries binary noise.
-  if (soma > 0 && std::llround(soma * 100) > std::llround(campoNota("VALOR_TOTAL").asFloat() * 100)) {
+  // Amounts are compared in cents, exactly.
+  if (somaExata > zorda::data::Currency() && somaExata > campoNota("VALOR_TOTAL").asCurrency().rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
     MessageDlg(QStringLiteral("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! "), TMsgDlgType::mtError,
                TMsgDlgBtn::mbOK);
     if (podeFocar(cxGrid1DBTableView1))

@@ -1,4 +1,5 @@
 #include "purchasing/xmlimport/GravacaoImportacao.h"
+#include "platform/data/currency.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -35,13 +36,7 @@ QVariant Comando::valor() {
   return v;
 }
 
-double round2(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
-  std::fesetround(modo);
-  return centavos / 100;
-}
+double round2(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "platform/data/currency.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -112,13 +113,7 @@ std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<
 }
 
 // Three decimals, halves to even.
-double arredonda3(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(std::round(valor * 1000 * 1e6) / 1e6) / 1000;
-  std::fesetround(modo);
-  return r;
-}
+double arredonda3(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 3).toDouble(); }
 
 QString numeroLista(double valor) {
   return QString::number(static_cast<long long>(valor));
@@ -565,18 +560,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const double total = numeroXml(ValorTotal).toDouble();
-  double acumulado = 0;
+  const zorda::data::Currency total = zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble());
+  zorda::data::Currency acumulado;
   for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
     const int numero = plano("NUMERO").asInteger();
     const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    double valor = 0;
+    zorda::data::Currency parcela;
     if (numero != ultima) {
-      valor = std::round(std::round(plano("PERCENTUAL").asFloat() * total * 1e4) / 1e4) / 100;
-      acumulado += valor;
+      // Halves away from zero, on the cents of the exact product.
+      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
+      acumulado += parcela;
     } else {
-      valor = std::round((total - acumulado) * 100) / 100;
+      parcela = total - acumulado;
     }
+    const double valor = parcela.toDouble();
     if (valor > 0)
       adicionaTitulo(valor, NumeroNota,
                      emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),

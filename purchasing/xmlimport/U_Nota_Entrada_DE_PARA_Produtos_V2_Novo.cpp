@@ -1,4 +1,5 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "platform/data/currency.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -116,11 +117,6 @@ QDate dataDeTexto(const QString& texto) {
   const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
   if (!d.isValid()) throw ui::Error(QStringLiteral("'%1' não é uma data válida").arg(texto));
   return d;
-}
-
-// Two decimals, halves upwards, after dropping the noise of the binary product.
-double arredonda2(double valor) {
-  return std::floor(std::round(valor * 100 * 1e6) / 1e6 + 0.5) / 100;
 }
 
 // The IPI situation as the mappings key it: without ".", left-padded with "0" to three characters.
@@ -577,19 +573,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos(const net::XmlNode
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const double total = numeroXml(ValorTotal).toDouble();
-  double acumulado = 0;
+  const zorda::data::Currency total = zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble());
+  zorda::data::Currency acumulado;
   for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
     const bool aprovaPrimeira = plano("CRITERIO_APROVACAO_PARCELAS").asString() == QLatin1String("S");
     const int numero = plano("NUMERO").asInteger();
     const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    double valor = 0;
+    zorda::data::Currency parcela;
     if (aprovaPrimeira && numero == ultima) {
-      valor = std::round((total - acumulado) * 100) / 100;
+      parcela = total - acumulado;
     } else {
-      valor = arredonda2(plano("PERCENTUAL").asFloat() * total / 100);
-      acumulado += valor;
+      // Halves upwards, on the cents of the exact product.
+      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
+      acumulado += parcela;
     }
+    const double valor = parcela.toDouble();
     if (valor > 0)
       adicionaTitulo(valor, NumeroNota,
                      emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),
@@ -744,19 +742,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const double total = numeroXml(ValorTotal).toDouble();
-  double acumulado = 0;
+  const zorda::data::Currency total = zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble());
+  zorda::data::Currency acumulado;
   for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
     const int numero = plano("NUMERO").asInteger();
     const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    double valor = 0;
+    zorda::data::Currency parcela;
     if (numero != ultima) {
       // Halves away from zero, on the cents of the exact product.
-      valor = std::round(std::round(plano("PERCENTUAL").asFloat() * total * 1e4) / 1e4) / 100;
-      acumulado += valor;
+      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
+      acumulado += parcela;
     } else {
-      valor = std::round((total - acumulado) * 100) / 100;
+      parcela = total - acumulado;
     }
+    const double valor = parcela.toDouble();
     if (valor > 0)
       adicionaTitulo(valor, NumeroNota,
                      emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),

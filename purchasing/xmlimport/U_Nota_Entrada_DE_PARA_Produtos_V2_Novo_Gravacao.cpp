@@ -5,6 +5,7 @@
 // the hand-over of the invoice to the inbound list's header editor.
 
 #include "framework/DataModule_Library.h"
+#include "platform/data/currency.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/RateioItemEntrada.h"
 #include "platform/ui/messages.h"
@@ -37,13 +38,7 @@ bool marcado(const data::Field& agrupar) {
 }
 
 // Whole units, halves to even: the totals of the distribution and of the titles are compared so.
-double inteiro(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(std::round(valor * 1e6) / 1e6);
-  std::fesetround(modo);
-  return r;
-}
+double inteiro(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 0).toDouble(); }
 
 [[noreturn]] void informa(const QString& texto, const QString& titulo) {
   ui::MessageBox(texto, titulo, ui::MB_ICONINFORMATION);

@@ -3,6 +3,7 @@
 // and the columns they open or close, and the rule viewer's button.
 
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -21,13 +22,7 @@ bool nfe() {
 }
 
 // Three decimals, halves to even, after dropping the noise of the binary product.
-double round3(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double milesimos = std::nearbyint(std::round(valor * 1000 * 1e6) / 1e6);
-  std::fesetround(modo);
-  return milesimos / 1000;
-}
+double round3(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 3).toDouble(); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/data/currency.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
 #include "framework/DataModule_Library.h"
@@ -705,13 +706,7 @@ namespace {
 
 // Two decimals, halves to even (the processor's default rounding), after dropping the noise of the
 // binary product.
-double redondaValores(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(std::round(valor * 100 * 1e6) / 1e6);
-  std::fesetround(modo);
-  return centavos / 100;
-}
+double redondaValores(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 // The IPI CST as the store keys it: without ".", left-padded with "0" to three characters.
 QString chaveIpi(QString cst) {
@@ -846,19 +841,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     }
     return;
   }
-  const double total = ValorXml(ValorTotal, 0);
-  double soma = 0;
+  const zorda::data::Currency total = zorda::data::Currency::fromNumber(ValorXml(ValorTotal, 0));
+  zorda::data::Currency soma;
   for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
     const int numero = plano("NUMERO").asInteger();
     const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    double valor = 0;
+    zorda::data::Currency parcela;
     if (numero != ultima) {
       // Halves away from zero, on the cents of the exact product.
-      valor = std::round(std::round(plano("PERCENTUAL").asFloat() * total * 1e4) / 1e4) / 100;
-      soma += valor;
+      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
+      soma += parcela;
     } else {
-      valor = std::round((total - soma) * 100) / 100;
+      parcela = total - soma;
     }
+    const double valor = parcela.toDouble();
     if (valor > 0) titulo(valor, emissao.addDays(plano("DIAS_VENCIMENTO").asInteger()), numero == 1 && ultima > 1 ? 1 : 0);
   }
 }

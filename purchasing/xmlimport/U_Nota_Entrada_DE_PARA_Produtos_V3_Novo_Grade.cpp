@@ -3,6 +3,7 @@
 // the entry CFOP against the document's.
 
 #include "framework/DataModule_Library.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/ConsultaImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -16,13 +17,7 @@ namespace zorda::purchasing::xmlimport {
 namespace {
 
 // Three decimals, halves to even, after dropping the noise of the binary product.
-double redonda3(double valor) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double milesimos = std::nearbyint(std::round(valor * 1000 * 1e6) / 1e6);
-  std::fesetround(modo);
-  return milesimos / 1000;
-}
+double redonda3(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 3).toDouble(); }
 
 bool editando(const data::MemTable& t) {
   return t.state() == data::DataSetState::Edit || t.state() == data::DataSetState::Insert;
@@ -124,13 +119,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiOrdens(const QString& ma
   for (q.first(); !q.eof(); q.next()) total += q.fieldByName(QStringLiteral("VALOR")).asFloat();
   const auto g = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
   // Two decimals, halves to even.
-  const auto r2 = [](double v) {
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double c = std::nearbyint(std::round(v * 100 * 1e6) / 1e6);
-    std::fesetround(modo);
-    return c / 100;
-  };
+  const auto r2 = [](double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); };
   for (q.first(); !q.eof(); q.next()) {
     const double s = total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0;
     const auto d = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };

@@ -1,4 +1,5 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/data/currency.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -455,6 +456,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   Q_UpdateItemPedido.sql().setText(QString::fromUtf8(sql::itens::alteraItemComissao));
   Q_PPL_TABELA_PRECO.setConnection(db);
   Q_PPL_TABELA_PRECO.sql().setText(QString::fromUtf8(sql::itens::politicaPreco));
+  Q_PercentualAgente.setConnection(db);
+  Q_PercentualAgente.sql().setText(QString::fromUtf8(sql::itens::percentualAgente));
   Q_Item_Pedido.beforeInsert = [this](DataSet& d) { Q_Item_PedidoBeforeInsert(d); };
   Q_Item_Pedido.afterInsert = [this](DataSet& d) { Q_Item_PedidoAfterInsert(d); };
   Q_Item_Pedido.beforePost = [this](DataSet& d) { Q_Item_PedidoBeforePost(d); };
@@ -503,8 +506,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
     if (!MainTable)
       return;
     if (F_DigitacaoPedido.get() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto && editandoPedido()) {
-      const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
-      const double restante = std::nearbyint(campo("QUANTIDADE_PREVISTA").toDouble() - total);
+      const zorda::data::Currency total =
+          Q_Item_Pedido.isEmpty() ? zorda::data::Currency() : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asCurrency();
+      const double restante = (zorda::data::Currency::fromVariant(campo("QUANTIDADE_PREVISTA")) - total).rounded(0, zorda::data::Currency::Rounding::HalfEven).toDouble();
       MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(restante < 0 ? 0.0 : restante);
     }
     atualizaPrecoMinimoItens();

@@ -12,6 +12,7 @@
 #include "framework/PesquisaBase.h"
 #include "sales/orders/zorda_orders_export.h"
 #include "sales/orders/U_DigitacaoPedidoRefaturamento.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/data/storedproc.h"
 #include "platform/data/query.h"
@@ -358,6 +359,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // The items: their events, the three commands, the price policy and the release button.
   zorda::data::Query Q_PPL_TABELA_PRECO;
+  // The order's agent (the one DBEdit1 shows): its order-limit percentage and commission type, re-read by
+  // every item post.
+  zorda::data::Query Q_PercentualAgente;
   double sequencial_linha = 0, old_sequencial_produto = 0;
   void Q_Item_PedidoBeforeInsert(zorda::data::DataSet& DataSet);
   void Q_Item_PedidoAfterInsert(zorda::data::DataSet& DataSet);
@@ -384,7 +388,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
                              const QVariant& especie, const QVariant& secao, const QVariant& peso, const QVariant& quantidadePrevista,
                              const QVariant& item, const QVariant& campanha, const QVariant& data);
   // The price ceiling: refuses (or warns, when the order goes to approval) a price above it.
-  void ValidaPrecoMaximo(double unitario, double liberado, double maximo);
+  void ValidaPrecoMaximo(zorda::data::Currency unitario, zorda::data::Currency liberado, zorda::data::Currency maximo);
   // The mix of an order: the remainder after leaving the planned quantity, the repricing of every
   // item at the minimum for the order's total ("&Calcular"), the minimum of each row, and composition.
   void edtQuantidadePrevistaExit(zorda::ui::TComponent* Sender);
@@ -428,7 +432,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // On a new order with the header complete, the item entry opens (and the re-invoicing box shows);
   // comSecao: the client exit's own test, which also asks the section and focuses the first missing field.
   void verificaCabecalhoCompleto(bool comSecao);
-  double limiteDoPedido();
+  zorda::data::Currency limiteDoPedido();
   // While the client exit fills the header, the exits it runs leave the item entry to its own test.
   bool preenchendoCliente = false;
   QString clienteDaTabela_;  // the client entity whose sections last set the table field

@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -39,8 +40,7 @@ QString numeroBr(double v, int casas) { return QLocale(QLocale::Portuguese, QLoc
 }  // namespace
 
 double arredondaPar(double x, int casas) {
-  const double escala = std::pow(10.0, casas);
-  return std::nearbyint(x * escala) / escala;
+  return zorda::data::Currency::fromNumber(x, zorda::data::Currency::Rounding::HalfEven, casas).toDouble();
 }
 
 TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* owner)
@@ -455,14 +455,18 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
   // 11
   if (editando())
     Quantidade = f("QUANTIDADE").asFloat();
-  // 12. The commission: hidden; an existing item shows it when the user may see it, with the
-  // product's default as the figure the permission compares with.
+  // 12. The commission: hidden; an existing item shows its stored figure when the user may see it.
+  // Only the product's exit reads the default (the product of an existing item cannot change).
   for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, Label9, Label12})
     w->setVisible(false);
   Q_Parametro_Funcionario.close();
   Q_Parametro_Funcionario.open();
-  if (editando())
-    preencheComissao();
+  if (editando()) {
+    Q_Comissao.close();
+    Q_Comissao.paramByName(QStringLiteral("sequencial_pedido")).setValue(pedido("SEQUENCIAL_PEDIDO"));
+    Q_Comissao.open();
+    mostraComissao();
+  }
   // 13
   pnlDesativarValidacaoOrdemVenda->setVisible(!Q_Parametro_Funcionario.isEmpty() &&
                                               Q_Parametro_Funcionario.fieldByName(QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")).asInteger() == 1);
@@ -1250,7 +1254,8 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     if (xPeso <= 0 || quantidade <= 0) {
       MediaQuantidade = 0;
     } else {
-      MediaQuantidade = int(std::floor(quantidade / xPeso + 0.5));
+      // Halves upwards, on the written decimal of the quotient.
+      MediaQuantidade = int(zorda::data::Currency::fromComputed(quantidade / xPeso, zorda::data::Currency::Rounding::HalfUp, 0).wholePart());
       if (MediaQuantidade == 0)
         MediaQuantidade = 1;
     }
@@ -1298,7 +1303,7 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaPrecoProduto() {
     if (ppl.isEmpty())
       return 0.0;
     const zorda::data::Field& x = ppl.fieldByName(QString::fromLatin1(c));
-    return x.isNull() ? 0.0 : arredondaPar(x.asFloat(), 4);
+    return x.isNull() ? 0.0 : x.asCurrency().toDouble();
   };
   // 4, 5
   const double minimo = preco("PRECO_MINIMO");
@@ -1329,17 +1334,30 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaPrecoProduto() {
 
 void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
   CalculaMedia();
+  using zorda::data::Currency;
   const double unitario = f("VALOR_UNITARIO").asFloat(), quantidade = f("QUANTIDADE").asFloat();
   double base = unitario * quantidade;
   const QString tipo = f("TIPO_UNIDADE_MEDIDA").asString();
-  if (tipo != QStringLiteral("P") && tipo != QStringLiteral("KG") && f("CODIGO_UNIDADE_MEDIDA").asString() == QStringLiteral("KG"))
+  const bool porPeso = tipo != QStringLiteral("P") && tipo != QStringLiteral("KG") && f("CODIGO_UNIDADE_MEDIDA").asString() == QStringLiteral("KG");
+  if (porPeso)
     base *= xPeso;
   const double total = base - f("DESCONTO").asFloat() / 100.0 * base;
   if (!inserindo() && !editando())
     item().edit();
   const bool moedaEstrangeira = RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 &&
                                 RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble() == editor().CodigoIndiceTabela;
-  f("VALOR_TOTAL").setValue(moedaEstrangeira ? total : arredondaPar(total, 2));
+  if (moedaEstrangeira) {
+    f("VALOR_TOTAL").setValue(total);
+    return;
+  }
+  // In reais: price × quantity (× the average weight) less the discount's percentage, to the cent
+  // half to even from the exact product.
+  const Currency restante = Currency::fromInteger(100) - f("DESCONTO").asCurrency();
+  const Currency centavos =
+      porPeso ? Currency::product({f("VALOR_UNITARIO").asCurrency(), f("QUANTIDADE").asCurrency(), Currency::fromNumber(xPeso), restante},
+                                  Currency::Rounding::HalfEven, 2, 100)
+              : Currency::product({f("VALOR_UNITARIO").asCurrency(), f("QUANTIDADE").asCurrency(), restante}, Currency::Rounding::HalfEven, 2, 100);
+  f("VALOR_TOTAL").setAsCurrency(centavos);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent* Sender) {

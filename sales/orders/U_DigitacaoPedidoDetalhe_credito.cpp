@@ -38,10 +38,11 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
   Q_Pedidos_Dia.paramByName(QStringLiteral("P_DATA_EMISSAO")).setAsDateTime(campo("DATA_EMISSAO").toDateTime().date().startOfDay());
   Q_Pedidos_Dia.paramByName(QStringLiteral("LIMITE_REDE")).setValue(Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO_REDE")).value());
   Q_Pedidos_Dia.open();
-  const double limite = limiteDoPedido();
-  const double restante = limite - Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+  using zorda::data::Currency;
+  const Currency limite = limiteDoPedido();
+  const Currency restante = limite - Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
   // A day whose other orders used the whole limit up lets no order grow.
-  return limite > 0 && campo("VALOR_TOTAL").toDouble() + valorPendente > restante;
+  return limite > Currency() && Currency::fromVariant(campo("VALOR_TOTAL")) + Currency::fromNumber(valorPendente) > restante;
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(zorda::data::DataSet&) {

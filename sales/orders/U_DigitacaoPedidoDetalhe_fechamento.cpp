@@ -3,6 +3,7 @@
 // automatic close of an order already on a load); the card link requested on the way to closing; the
 // release of an order whose client's registry consultation failed.
 #include "framework/DataModule_Library.h"
+#include "platform/data/currency.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/services/U_Login_Confirmacao.h"
@@ -109,6 +110,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double valorPendente, b
   if (!Q_Credito_Cliente.isActive() || Q_Credito_Cliente.isEmpty())
     return false;
   const double disponivel = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asFloat();
+  const zorda::data::Currency saldo = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asCurrency();
   if (atualizaItem && Q_Item_Pedido.findField(QStringLiteral("LIMITE_CREDITO_CLIENTE"))) {
     if (!editando(&Q_Item_Pedido))
       Q_Item_Pedido.edit();
@@ -119,7 +121,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double valorPendente, b
   Q_Categoria.open();
   const bool categoriaBloqueia = !Q_Categoria.isEmpty() && Q_Categoria.fieldByName(QStringLiteral("BLOQUEIO_POR_LIMITE")).asInteger() == 1;
   const bool clienteBloqueia = Q_Credito_Cliente.fieldByName(QStringLiteral("BLOQUEIO_LIMITE_CLIENTE")).asInteger() == 1;
-  return categoriaBloqueia && clienteBloqueia && valorPendente > disponivel;
+  return categoriaBloqueia && clienteBloqueia && zorda::data::Currency::fromNumber(valorPendente) > saldo;
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
@@ -127,25 +129,26 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
     return false;
   if (!Q_Credito_Cliente.isActive())
     AtualizaSituacaoCliente();
-  const double limite = limiteDoPedido();
-  return limite > 0 && campo("VALOR_TOTAL").toDouble() + valorPendente > limite;
+  const zorda::data::Currency limite = limiteDoPedido();
+  return limite > zorda::data::Currency() &&
+         zorda::data::Currency::fromVariant(campo("VALOR_TOTAL")) + zorda::data::Currency::fromNumber(valorPendente) > limite;
 }
 
-double TF_DigitacaoPedidoDetalhe::limiteDoPedido() {
+zorda::data::Currency TF_DigitacaoPedidoDetalhe::limiteDoPedido() {
   // The client's own limit; 0 takes the head office's, a negative one means none. A failure to read
   // counts as no limit.
   try {
     if (Q_Credito_Cliente.isActive() && !Q_Credito_Cliente.isEmpty()) {
-      const double proprio = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).asFloat();
-      const double rede = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO_REDE")).asFloat();
-      if (proprio > 0)
+      const zorda::data::Currency proprio = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).asCurrency();
+      const zorda::data::Currency rede = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO_REDE")).asCurrency();
+      if (proprio > zorda::data::Currency())
         return proprio;
-      if (proprio == 0)
-        return rede > 0 ? rede : 0;
+      if (proprio.isZero())
+        return rede > zorda::data::Currency() ? rede : zorda::data::Currency();
     }
   } catch (...) {
   }
-  return 0;
+  return {};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,8 +251,8 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
     bloco->execSql();
     if (mix) {
       // The negotiated quantity becomes the items' total, halves to the even integer.
-      const double total = Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
-      MainTable->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).setValue(std::nearbyint(total));
+      const zorda::data::Currency total = Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asCurrency();
+      MainTable->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).setAsCurrency(total.rounded(0, zorda::data::Currency::Rounding::HalfEven));
       edtQuantidadePrevistaExit(edtQuantidadePrevista);
     }
     atualizaPrecoMinimoItens();

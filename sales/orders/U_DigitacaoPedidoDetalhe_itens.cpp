@@ -3,6 +3,7 @@
 // the price-release button.
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -22,12 +23,14 @@ using zorda::data::DataSetState;
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-double r4(double x) { return arredondaPar(x, 4); }
-double t4(double x) { return std::trunc(x * 10000.0) / 10000.0; }
+using zorda::data::Currency;
+// The post's figures on the exact decimals the fields hold: R4 rounds half to even, T4 truncates.
+Currency r4(double x) { return zorda::data::arredondadoPar(x, 4); }
+Currency t4(double x) { return zorda::data::truncado4(x); }
 // A figure as the messages' "%.4F" writes it: four decimals, the decimal comma, no grouping.
-QString f4(double x) { return QString::number(x, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString f4(Currency x) { return x.format(QStringLiteral("0.0000")); }
 // The currency format with four decimals.
-QString moeda4(double x) { return QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(x, 'f', 4); }
+QString moeda4(Currency x) { return x.format(QStringLiteral("\"R$ \",0.0000")); }
 
 // Runs the dialog's command with the button's click detached, freeing the dialog afterwards, also on error.
 class ComandoItem {
@@ -53,15 +56,10 @@ class ComandoItem {
 }  // namespace
 
 double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) {
-  const double inteiro = std::trunc(Valor);
-  const double fracao = Valor - inteiro;
-  const double cem = fracao * 100.0 + 0.0001;
-  const double t = std::trunc(cem);
-  const int d = int((cem - t) * 10.0);
-  double r = inteiro + t / 100.0;
-  if (d >= 5)
-    r += 0.01;
-  return r;
+  // Two decimals by the third alone: the value cut to three places, then half up; a negative value
+  // only loses its places beyond the second (its third digit never counts as five or more).
+  const Currency tres = Currency::fromNumber(Valor, Currency::Rounding::Truncate, 3);
+  return (tres.isNegative() ? tres.truncated(2) : tres.rounded(2, Currency::Rounding::HalfUp)).toDouble();
 }
 
 void TF_DigitacaoPedidoDetalhe::ConsultaPoliticaPreco(const QVariant& tabela, const QVariant& produto, const QVariant& empresa,
@@ -81,17 +79,17 @@ void TF_DigitacaoPedidoDetalhe::ConsultaPoliticaPreco(const QVariant& tabela, co
   Q_PPL_TABELA_PRECO.open();
 }
 
-void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double unitario, double liberado, double maximo) {
+void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(Currency unitario, Currency liberado, Currency maximo) {
   Q_Categoria.close();
   Q_Categoria.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(campo("SEQUENCIAL_CATEGORIA_PEDIDO"));
   Q_Categoria.open();
   // The category's approval flag: 'S', or 1 as this database stores it.
   const QVariant aprovacao = Q_Categoria.isEmpty() ? QVariant() : Q_Categoria.fieldByName(QStringLiteral("NECESSITA_APROVACAO")).value();
   const bool necessitaAprovacao = aprovacao.toString() == QStringLiteral("S") || aprovacao.toString() == QStringLiteral("1");
-  if (unitario == 0 || unitario <= maximo || Q_Item_Pedido.fieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).asFloat() != 0)
+  if (unitario.isZero() || unitario <= maximo || Q_Item_Pedido.fieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).asFloat() != 0)
     return;
-  double teto = maximo;
-  if (liberado > 0) {
+  Currency teto = maximo;
+  if (liberado > Currency()) {
     if (unitario <= liberado)
       return;
     teto = liberado;
@@ -131,10 +129,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(DataSet&) {
   c("ID_CAMPANHA_FIFO").setValue(0);
   c("PERMITE_CARREGAR_PRODUCAO_DIA").setValue(RetornaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QStringLiteral("METODO_J") ? 1 : 0);
   Q_Credito_Cliente.close();
-  try {
-    AtualizaSituacaoCliente();
-  } catch (...) {
-  }
+  AtualizaSituacaoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
@@ -208,6 +203,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
            .isValid())
     recusaItem(u("Este produto pertence a uma linha que não está liberada para o agente.") + QStringLiteral("\n") +
                u("Verifique as preferências do cadastro do agente."));
+  // 9. The agent's percentages.
+  Q_PercentualAgente.close();
+  Q_PercentualAgente.paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(campo("CODIGO_REPRESENTANTE"));
+  Q_PercentualAgente.open();
   // 10. The grid's figures.
   const QString tipoExibido = c("TIPO_UNIDADE_MEDIDA").asString();
   const bool porUnidade = tipoExibido == QStringLiteral("U") || tipoExibido == QStringLiteral("UN");
@@ -260,6 +259,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
     return x.isNull() ? 0.0 : x.asFloat();
   };
   auto polValor = [&ppl](const char* n) { return ppl.isEmpty() ? QVariant() : ppl.fieldByName(QString::fromLatin1(n)).value(); };
+  // A price of the policy as its exact decimal (0 when null).
+  auto preco = [&ppl](const char* n) { return ppl.isEmpty() ? Currency() : ppl.fieldByName(QString::fromLatin1(n)).asCurrency(); };
+  const Currency zero;
   if (pol("VENDA_LIBERADA") != 1) {
     foca();
     MessageDlg(u("Este produto não está liberado na tabela de preço ! "), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
@@ -267,10 +269,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
   }
   // 14. The FIFO campaign's floor.
   const bool comCampanha = c("ID_CAMPANHA_FIFO").asFloat() > 0;
-  double fifo = 0;
+  Currency fifo;
   if (c("CODIGO_PRODUTO").asFloat() > 0 && comCampanha)
-    fifo = pol("PRECO_FIFO");
-  if (fifo > 0 && r4(c("VALOR_UNITARIO").asFloat()) < r4(fifo)) {
+    fifo = preco("PRECO_FIFO");
+  if (fifo > zero && r4(c("VALOR_UNITARIO").asFloat()) < fifo) {
     MessageDlg(u("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ %1 ) !").arg(f4(fifo)), TMsgDlgType::mtWarning,
                TMsgDlgBtn::mbOK);
     c("QUANTIDADE").clear();
@@ -280,7 +282,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
   }
   // 15. The floor (none for an item of a campaign).
   const double unitario = c("VALOR_UNITARIO").asFloat();
-  auto piso = [&](double limite, double preco) {
+  auto piso = [&](Currency limite, Currency preco) {
     if (!comCampanha && limite > preco)
       recusaItem(u("Valor unitário não pode ser menor que %1 !").arg(f4(limite)), TMsgDlgType::mtWarning, true);
   };
@@ -289,11 +291,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
   if (abaixoTabela.toInt() != 0) {
     c("VALOR_UNITARIO_TABELA").setValue(pol("PRECO_MINIMO_TABELA"));
   } else if (campo("CONDICAO_DESCONTO_ACRESCER").toInt() == 1) {
-    if (pol("PRECO_LIBERADO") > 0) {
+    if (preco("PRECO_LIBERADO") > zero) {
       c("PESO_MINIMO_NEGOCIADO").setValue(polValor("PESO_MINIMO_NEGOCIADO"));
-      piso(r4(pol("PRECO_LIBERADO")), r4(t4(unitario)));
+      piso(r4(pol("PRECO_LIBERADO")), t4(unitario));
     } else {
-      piso(r4(pol("PRECO_ACORDO")), r4(t4(unitario)));
+      piso(r4(pol("PRECO_ACORDO")), t4(unitario));
     }
     ValidaPrecoMaximo(r4(unitario), r4(pol("PRECO_LIBERADO")), r4(pol("PRECO_MAXIMO")));
   } else if (ValidaTabelaPreco()) {
@@ -306,14 +308,14 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
           dlg->Codigo_Produto->setFocus();
         Abort();
       }
-      if (r4(pol("PRECO_BASE")) > r4(t4(unitario))) {
-        if (pol("PRECO_LIBERADO") > 0) {
+      if (r4(pol("PRECO_BASE")) > t4(unitario)) {
+        if (preco("PRECO_LIBERADO") > zero) {
           c("PESO_MINIMO_NEGOCIADO").setValue(polValor("PESO_MINIMO_NEGOCIADO"));
-          piso(r4(t4(pol("PRECO_LIBERADO"))), r4(t4(unitario)));
+          piso(t4(pol("PRECO_LIBERADO")), t4(unitario));
         } else {
-          if (pol("PRECO_PROMOCAO") > 0)
+          if (preco("PRECO_PROMOCAO") > zero)
             piso(r4(pol("PRECO_PROMOCAO")), r4(unitario));
-          piso(r4(pol("PRECO_TABELA")), r4(t4(unitario)));
+          piso(r4(pol("PRECO_TABELA")), t4(unitario));
         }
       }
     } else {
@@ -339,10 +341,12 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
       c("VALOR_UNITARIO_TABELA").setValue(pol("PRECO_MINIMO_TABELA"));
   }
   // 18. The change of the item's value.
-  double d = novo ? c("VALOR_TOTAL").asFloat() : c("VALOR_TOTAL").asFloat() - c("VALOR_TOTAL").oldValue().toDouble();
-  d = arredondaPar(d, 2);
+  const Currency totalItem = c("VALOR_TOTAL").asCurrency();
+  const Currency mudanca =
+      (novo ? totalItem : totalItem - Currency::fromVariant(c("VALOR_TOTAL").oldValue())).rounded(2, Currency::Rounding::HalfEven);
+  const double d = mudanca.toDouble();
   // 19. Credit and the limits per order or day.
-  if (novo || d > 0) {
+  if (novo || mudanca > zero) {
     Q_Credito_Cliente.close();
     Q_Cliente.close();
     Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE"));
@@ -389,12 +393,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
       c("EXPEDIDO_ITEM").setValue(0);
   }
   // 25. The stored price: the campaign's floor, else truncated to four decimals by the database.
-  if (comCampanha && fifo > 0 && c("VALOR_UNITARIO").asFloat() < fifo)
-    c("VALOR_UNITARIO").setValue(fifo);
+  // Below a four-place floor exactly when its first four places are.
+  if (comCampanha && fifo > zero && t4(c("VALOR_UNITARIO").asFloat()) < fifo)
+    c("VALOR_UNITARIO").setValue(polValor("PRECO_FIFO"));
   else
     c("VALOR_UNITARIO").setValue(queryValueOf(QString::fromUtf8(sql::itens::truncaValor), {{QStringLiteral("valor"), c("VALOR_UNITARIO").value()}}));
   // 26
-  if (c("VALOR_UNITARIO").asFloat() == 0) {
+  if (c("VALOR_UNITARIO").asCurrency().isZero()) {
     MessageDlg(u("O item está com o valor unitário zerado. Verifique!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     if (dlg && dlg->isVisible())
       focaPreco();
@@ -469,7 +474,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
     const double pesoBruto = c("PESO_BRUTO").asFloat();
     if (tipoExibido == QStringLiteral("P") || tipoExibido == QStringLiteral("KG")) {
       c("QUANTIDADE_PESO").setValue(quantidade);
-      c("QUANTIDADE_EXPEDIDO").setValue(pesoBruto != 0 ? std::nearbyint(quantidade / pesoBruto) : 0.0);
+      c("QUANTIDADE_EXPEDIDO")
+          .setValue(pesoBruto != 0 ? c("QUANTIDADE").asCurrency().dividedBy(c("PESO_BRUTO").asCurrency(), Currency::Rounding::HalfEven, 0).toDouble()
+                                   : 0.0);
     } else {
       c("QUANTIDADE_EXPEDIDO").setValue(quantidade);
       double peso = quantidade * pesoBruto;
@@ -530,7 +537,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
     c("TIPO_UNIDADE_MEDIDA").setValue(QStringLiteral("U"));
   if (MainTable->state() == DataSetState::Browse)
     MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(arredondaPar(campo("VALOR_TOTAL").toDouble() + d, 2));
+  zorda::data::Field& totalPedido = MainTable->fieldByName(QStringLiteral("VALOR_TOTAL"));
+  totalPedido.setAsCurrency((totalPedido.asCurrency() + mudanca).rounded(2, Currency::Rounding::HalfEven));
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet&) {
@@ -573,10 +581,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet&) {
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(DataSet&) {
   old_sequencial_produto = Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat();
-  const double valor = Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+  const Currency valor = Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
   if (MainTable->state() == DataSetState::Browse)
     MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(arredondaPar(campo("VALOR_TOTAL").toDouble() - valor, 2));
+  zorda::data::Field& totalPedido = MainTable->fieldByName(QStringLiteral("VALOR_TOTAL"));
+  totalPedido.setAsCurrency((totalPedido.asCurrency() - valor).rounded(2, Currency::Rounding::HalfEven));
   if (editandoPedido()) {
     TF_DetailGrid5::Grava();
     MainTable->edit();

@@ -99,6 +99,10 @@ inline const char* politicaPreco =
 
 inline const char* verificaExpedicao = "SELECT /*PRG#270*/ 1 FROM ZORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO";
 
+inline const char* percentualAgente =
+    "SELECT /*PRG#270*/ RAZAO_SOCIAL, CODIGO_REPRESENTANTE, PERCENTUAL_LIMITE_PEDIDO, ID_TIPO_COMISSAO"
+    " FROM ZORDA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE";
+
 inline const char* linhaRepresentante =
     "select /*PRG#270*/ l.* from zorda_ven.produto p, zorda_ven.linha_representante l"
     " where p.sequencial_linha_produto = l.sequencial_linha and l.codigo_representante = :codigo_representante"

@@ -3,6 +3,7 @@
 // and replacing an item by the components of its product.
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -38,8 +39,15 @@ const char* insereComponente =
     " P.PERMITE_CARREGAR_PRODUCAO_DIA FROM ZORDA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO";
 
 // The order's total over the items not cancelled, as the item query reads it.
-double totalDosItens(zorda::data::Query& itens) {
-  return itens.isActive() && !itens.isEmpty() ? itens.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asFloat() : 0.0;
+zorda::data::Currency totalDosItens(zorda::data::Query& itens) {
+  return itens.isActive() && !itens.isEmpty() ? itens.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).asCurrency()
+                                              : zorda::data::Currency();
+}
+
+// The order's total moved by a change of its items, to the cent half to even.
+void moveTotalPedido(zorda::data::DataSet& pedido, zorda::data::Currency mudanca) {
+  zorda::data::Field& total = pedido.fieldByName(QStringLiteral("VALOR_TOTAL"));
+  total.setAsCurrency((total.asCurrency() + mudanca).rounded(2, zorda::data::Currency::Rounding::HalfEven));
 }
 
 }  // namespace
@@ -50,8 +58,8 @@ void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TComponent*) {
     return;
   if (MainTable->state() == DataSetState::Browse)
     MainTable->edit();
-  const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
-  const double restante = std::nearbyint(campo("QUANTIDADE_PREVISTA").toDouble() - total);
+  const zorda::data::Currency total = Q_Item_Pedido.isEmpty() ? zorda::data::Currency() : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asCurrency();
+  const double restante = (zorda::data::Currency::fromVariant(campo("QUANTIDADE_PREVISTA")) - total).rounded(0, zorda::data::Currency::Rounding::HalfEven).toDouble();
   MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(restante < 0 ? 0.0 : restante);
   QuantidadePrevista_OK = campo("QUANTIDADE_PREVISTA").toDouble() > 0;
   if (MainTable->state() == DataSetState::Insert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
@@ -82,7 +90,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TComponent*) {
     if (editandoPedido()) {
       salva(true);
       MainTable->fieldByName(QStringLiteral("QUANTIDADE_PREVISTA"))
-          .setValue(std::nearbyint(Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat()));
+          .setAsCurrency(Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asCurrency().rounded(0, zorda::data::Currency::Rounding::HalfEven));
       MainTable->fieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).setValue(0);
     }
   }
@@ -91,7 +99,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TComponent*) {
   // 3. Every item at the minimum of its own line for the order's total, in one transaction; the order's
   // total moves by what the items' total changed.
   Q_Item_Pedido.cancelUpdates();
-  const double antes = totalDosItens(Q_Item_Pedido);
+  const zorda::data::Currency antes = totalDosItens(Q_Item_Pedido);
   const double quantidade = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat();
   const QVariant empresa =
       F_DigitacaoPedido.get() ? F_DigitacaoPedido->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value() : campo("CODIGO_EMPRESA");
@@ -127,10 +135,10 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TComponent*) {
   }
   // 4.
   reabreItens();
-  const double depois = totalDosItens(Q_Item_Pedido);
+  const zorda::data::Currency depois = totalDosItens(Q_Item_Pedido);
   if (MainTable->state() == DataSetState::Browse)
     MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(arredondaPar(campo("VALOR_TOTAL").toDouble() + depois - antes, 2));
+  moveTotalPedido(*MainTable, depois - antes);
   atualizaPrecoMinimoItens();
 }
 
@@ -200,7 +208,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TComponent*) {
           ? Q_boletim_ocorrencia_dev_item.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString()
           : (Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QStringLiteral("UN") ? QStringLiteral("U") : QStringLiteral("P"));
   const QVariant item = Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value();
-  const double valor = Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+  const zorda::data::Currency valor = Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
   zorda::data::Connection* db = Q_Item_Pedido.connection();
   const bool propria = !db->inTransaction();
   if (propria)
@@ -231,7 +239,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TComponent*) {
   old_sequencial_produto = produto.toDouble();
   if (MainTable->state() == DataSetState::Browse)
     MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(arredondaPar(campo("VALOR_TOTAL").toDouble() - valor, 2));
+  moveTotalPedido(*MainTable, -valor);
   reabreItens();
   HabilitaCondicaoPagamento();
   vExecutouAtualizacaoLimiteCredCliente = false;

@@ -4,6 +4,7 @@
 // each by its own insert, apart from the order's save.
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "sales/orders/U_DigitacaoPedido.h"
@@ -120,9 +121,12 @@ bool TF_DigitacaoPedidoDetalhe::LimitesClientePermitem(double valor) {
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(DataSet& d) {
-  const double valor =
-      ArredondaValor(2, d.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() * d.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat());
-  if (d.state() != DataSetState::Insert || valor <= 0)
+  using zorda::data::Currency;
+  const Currency valorItem = Currency::product(
+      {d.fieldByName(QStringLiteral("QUANTIDADE")).asCurrency(), d.fieldByName(QStringLiteral("VALOR_UNITARIO")).asCurrency()},
+      Currency::Rounding::HalfEven, 2);
+  const double valor = valorItem.toDouble();
+  if (d.state() != DataSetState::Insert || valorItem <= Currency())
     return;
   if (!LimitesClientePermitem(valor)) {
     d.cancel();
@@ -131,7 +135,7 @@ void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(DataSet& d)
   if (MainTable->state() == DataSetState::Browse)
     MainTable->edit();
   zorda::data::Field& total = MainTable->fieldByName(QStringLiteral("VALOR_TOTAL"));
-  total.setValue(total.asFloat() + valor);
+  total.setAsCurrency(total.asCurrency() + valorItem);
 }
 
 void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TComponent*) {

@@ -1,4 +1,5 @@
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
+#include "platform/data/currency.h"
 #include "sales/returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "platform/ui/screenregistry.h"
 
@@ -28,7 +29,7 @@ namespace {
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
 // x × 100 rounded to the nearest integer, ties to even, divided by 100.
-double round2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+double round2(double x) { return zorda::data::Currency::fromComputed(x, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 bool editando(const DataSet& d) { return d.state() == DataSetState::Edit || d.state() == DataSetState::Insert; }
 

@@ -2,6 +2,7 @@
 // each edit checks and fills, the keys of the header and of the items grid, the customer situation
 // panel and "Data Entrega".
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
+#include "platform/data/currency.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -25,7 +26,7 @@ namespace {
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
-double round2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+double round2(double x) { return zorda::data::Currency::fromComputed(x, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 bool nuloOuZero(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty() || f.asFloat() == 0; }
 

@@ -1,4 +1,5 @@
 #include "transport/integrations/U_Fretes_CTRC_Detalhe.h"
+#include "platform/data/currency.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
@@ -24,10 +25,7 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Rounds to n decimals, a tie going to the even neighbour.
-double arredonda(double v, int n) {
-  const double escala = std::pow(10.0, n);
-  return std::nearbyint(v * escala) / escala;
-}
+double arredonda(double v, int n) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, n).toDouble(); }
 
 void mensagem(const QString& texto, bool erro = false) {
   MessageDlg(texto, erro ? TMsgDlgType::mtError : TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);

@@ -1,6 +1,7 @@
 // How a payable is paid: its modality rows (defaults, "Valor Carteira", the checks before a row is
 // stored), the modality editor on its bank's page, PIX keys, and a title owed to a customer.
 #include "finance/leitor/LeitorSerial.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
@@ -69,6 +70,16 @@ TEST(ModalidadeRotinas, CentavosDocumentosChavesEGrupos) {
   EXPECT_EQ(ArredondaCentavos(1000.004), 1000.0);
   EXPECT_EQ(ArredondaCentavos(0.125), 0.12);  // the half to the even cent
   EXPECT_EQ(ArredondaCentavos(0.135), 0.14);
+  // Prices whose double lies just below the decimal keep their cents; products of them round on
+  // their written digits.
+  for (double preco : {0.57, 1.13, 1.14, 2.01, 4.35, 1000.10})
+    EXPECT_EQ(ArredondaCentavos(preco), preco) << preco;
+  EXPECT_EQ(ArredondaCentavos(2.7 * 0.05), 0.14);   // 0.135
+  EXPECT_EQ(ArredondaCentavos(1.13 * 0.5), 0.56);   // 0.565
+  EXPECT_EQ(ArredondaCentavos(4.35 * 0.5), 2.18);   // 2.175
+  EXPECT_EQ(formataValor(1000.10), QStringLiteral("1.000,10"));
+  EXPECT_EQ(formataValor(-1234567.125), QStringLiteral("-1.234.567,12"));
+  EXPECT_EQ(formataValor(0.005), QStringLiteral("0,00"));
   EXPECT_TRUE(CPFValido(QStringLiteral("123.456.789-09")));
   EXPECT_FALSE(CPFValido(QStringLiteral("123.456.789-08")));
   EXPECT_FALSE(CPFValido(QStringLiteral("111.111.111-11")));

@@ -195,3 +195,28 @@ TEST(Currency, ProductOfSeveralFactorsCutOnce) {
   EXPECT_EQ(Currency::product({}, R::HalfEven, 2, 3), c("0.33"));
   EXPECT_THROW(Currency::product({c("900000000000"), c("900000000000"), c("900000000000")}, R::HalfEven), DataError);
 }
+
+TEST(Currency, ShareInTheProportionOfTwoValues) {
+  // A discount of 10.00 on an item of 33.33 of an invoice of 100.00: 3.333, half up 3.33.
+  EXPECT_EQ(Currency::mulDiv(c("10"), c("33.33"), c("100"), R::HalfUp, 2), c("3.33"));
+  // 1.00 × 1 / 8 = 0.125: the tie goes each rule's way.
+  EXPECT_EQ(Currency::mulDiv(c("1"), c("1"), c("8"), R::HalfUp, 2), c("0.13"));
+  EXPECT_EQ(Currency::mulDiv(c("1"), c("1"), c("8"), R::HalfEven, 2), c("0.12"));
+  EXPECT_EQ(Currency::mulDiv(c("1"), c("1"), c("8"), R::Truncate, 2), c("0.12"));
+  EXPECT_EQ(Currency::mulDiv(c("-1"), c("1"), c("8"), R::HalfUp, 2), c("-0.13"));
+  EXPECT_THROW(Currency::mulDiv(c("1"), c("1"), c("0"), R::HalfUp), DataError);
+}
+
+TEST(Currency, ResultsOfDoubleArithmeticAtFifteenDigits) {
+  // 4.35 × 100 is 434.99999999999994 in double; its written decimal is 435.
+  EXPECT_EQ(Currency::fromComputed(4.35 * 100, R::Truncate, 0), c("435"));
+  EXPECT_EQ(Currency::fromNumber(4.35 * 100, R::Truncate, 0), c("434"));  // the double's own digits
+  EXPECT_EQ(Currency::fromComputed(2.7 * 0.05, R::HalfEven, 2), c("0.14"));
+  EXPECT_EQ(Currency::fromComputed(0.1 + 0.2, R::Truncate, 4), c("0.3"));
+  EXPECT_EQ(Currency::fromComputed(1.13 * 3, R::Truncate, 2), c("3.39"));
+  EXPECT_EQ(Currency::fromComputed(-1.005 * 1, R::HalfUp, 2), c("-1.01"));
+  EXPECT_EQ(Currency::fromComputed(123456789.125, R::HalfEven, 2), c("123456789.12"));
+  EXPECT_EQ(Currency::fromComputed(0.00005, R::HalfUp, 4), c("0.0001"));
+  EXPECT_EQ(Currency::fromComputed(1000.0, R::HalfUp, 2), c("1000"));
+  EXPECT_EQ(Currency::fromComputed(1.0 / 3.0, R::HalfUp, 4), c("0.3333"));
+}

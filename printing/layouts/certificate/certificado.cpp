@@ -1,4 +1,5 @@
 #include "printing/layouts/certificate/certificado.h"
+#include "platform/data/currency.h"
 
 #include "printing/forms/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
@@ -113,8 +114,8 @@ class Impressao {
       if (cheia())
         quebra(linhaDaMarca());
       imprimeTabela(rd_, v_->item, Registro(&q_), linha_);
-      totalPeso_ += q_.fieldByName(QStringLiteral("PESO")).asFloat();
-      totalQuantidade_ += q_.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+      totalPeso_ += q_.fieldByName(QStringLiteral("PESO")).asCurrency();
+      totalQuantidade_ += q_.fieldByName(QStringLiteral("QUANTIDADE")).asCurrency();
       if (l_.observacao == Observacao::Moldura) {
         ++linha_;
         if (linhasMoldura_ > 0 && linha_ - s_ == n_ - linhasMoldura_) {
@@ -130,8 +131,8 @@ class Impressao {
       if (l_.estilo != Estilo::Autonomo) {
         f_.Consignatario_Ini = consignatario_;
         f_.Destino_Ini = destino_;
-        f_.Total_Quantidade = totalQuantidade_;
-        f_.Total_Peso = totalPeso_;
+        f_.Total_Quantidade = totalQuantidade_.toDouble();
+        f_.Total_Peso = totalPeso_.toDouble();
       }
       f_.VerificaDiversos();
     }
@@ -195,7 +196,7 @@ class Impressao {
   void novaPagina() {
     rd_.Novapagina();
     linha_ = s_;
-    totalPeso_ = totalQuantidade_ = 0;
+    totalPeso_ = totalQuantidade_ = zorda::data::Currency();
     // The form's block of the next page reads the totals stored for it: a page without item lines
     // gets zeros, not the weight of the page before.
     if (l_.estilo == Estilo::Pequeno && l_.zeraTotaisDoFormulario)
@@ -317,8 +318,8 @@ class Impressao {
     const QDateTime agora = relogioLocal();
     def("@NOTAS", notasDoBloco_.isNull() ? opcional("NOTAS") : notasDoBloco_);
     def("@SERIE", f_.edSerie->Text());
-    def("@PESO", totalPeso_);
-    def("@QUANTIDADE", totalQuantidade_);
+    def("@PESO", totalPeso_.toDouble());
+    def("@QUANTIDADE", totalQuantidade_.toDouble());
     def("@GRAU1", f_.edGrau1->Text());
     def("@GRAUS", f_.edGrau1->Text() + u' ' + f_.edGrau2->Text());
     def("@REMETENTE", remetente_);
@@ -411,8 +412,8 @@ class Impressao {
         quebra(0);
       }
       imprimeTabela(rd_, v_->item, Registro(&q_), linha_);
-      totalPeso_ += q_.fieldByName(QStringLiteral("PESO")).asFloat();
-      totalQuantidade_ += q_.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+      totalPeso_ += q_.fieldByName(QStringLiteral("PESO")).asCurrency();
+      totalQuantidade_ += q_.fieldByName(QStringLiteral("QUANTIDADE")).asCurrency();
       q_.next();
       ++linha_;
       if (l_.verificaDiversos)
@@ -457,7 +458,8 @@ class Impressao {
   const VarianteCertificado* v_ = nullptr;
   int s_ = 0, n_ = 0, linha_ = 0, ultimo_ = 0, linhasMoldura_ = 0;
   QString memo_, moldura_, consignatario_, embarcador_, destino_, remetente_, notaAnterior_, notasDoBloco_;
-  double totalPeso_ = 0, totalQuantidade_ = 0;
+  // Sums of three-decimal weights and quantities, exact.
+  zorda::data::Currency totalPeso_, totalQuantidade_;
 };
 
 printing::TTiposFonte estiloDe(Fonte f) { return f == Fonte::Normal ? TTipoFonte::normal : TTipoFonte::comp17; }

@@ -2,6 +2,7 @@
 // titles of the invoices under key 1), the value converted by the title's index.
 
 #include "printing/layouts/duplicates/clientes.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
@@ -107,7 +108,9 @@ void antesDoJob(Execucao& e) {
       fator = q->fieldByName(QStringLiteral("FATOR")).asFloat();
   }
   const double valor = opcional(r, "valor_duplicata", "valor").toDouble();
-  r.define(QStringLiteral("VALOR_CONVERTIDO"), std::round(valor * fator * 100.0) / 100.0);
+  // To the cent, halves away from zero, from the exact product.
+  r.define(QStringLiteral("VALOR_CONVERTIDO"),
+           zorda::data::Currency::product({zorda::data::Currency::fromNumber(valor), zorda::data::Currency::fromNumber(fator)}, zorda::data::Currency::Rounding::HalfUp, 2).toDouble());
 }
 
 }  // namespace

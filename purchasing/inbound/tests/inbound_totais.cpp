@@ -67,6 +67,30 @@ TEST_F(TotaisTest, CentavosEDuasCasasTruncadas) {
   }
 }
 
+// Prices whose double lies just below their decimal keep their cents, and an eighth of the invoice's
+// discount (a half cent) goes up, in both forms of the net cost.
+TEST_F(TotaisTest, PrecosJustoAbaixoDoDecimalNoCustoLiquido) {
+  using zorda::data::Currency;
+  for (const char* texto : {"0.57", "1.13", "1.14", "2.01", "4.35", "1000.1"}) {
+    SCOPED_TRACE(texto);
+    const Currency preco = *Currency::parse(QString::fromLatin1(texto));
+    EXPECT_EQ(ParaCentavos(preco.toDouble()), preco.toDouble());
+    EXPECT_EQ(TruncaDuasCasas(preco.toDouble()), preco.toDouble());
+    const auto l = linha({{QStringLiteral("VALOR_MERCADORIA"), preco.toDouble()},
+                          {QStringLiteral("TOTAL_PRODUTOS_NOTA"), (preco * 8).toDouble()},
+                          {QStringLiteral("DESCONTOS_NOTA"), 1},
+                          {QStringLiteral("QUANTIDADE_UND"), 1}});
+    const double esperado = (preco - *Currency::parse(QStringLiteral("0.13"))).toDouble();
+    EXPECT_EQ(CustoLiquidoItem(l), esperado);
+    EXPECT_EQ(CustoLiquidoItemEntrada(l), esperado);
+  }
+  // The truncated share of the class-less form: 1.13 of 3.39 is 33.33 %, of a discount of 3.00 0.9999.
+  const auto l = linha({{QStringLiteral("VALOR_MERCADORIA"), 1.13}, {QStringLiteral("TOTAL_PRODUTOS_NOTA"), 3.39},
+                        {QStringLiteral("DESCONTOS_NOTA"), 3}, {QStringLiteral("QUANTIDADE_UND"), 1}});
+  EXPECT_EQ(CustoLiquidoItem(l), 0.13);        // 1.13 − 1.00
+  EXPECT_EQ(CustoLiquidoItemEntrada(l), 0.13);  // 1.13 − to cents(0.9999)
+}
+
 // A plain purchase: the net cost over the stock quantity; a quantity of 0 divides by 1. Credits
 // come off, freight, ST and the differential are added.
 TEST_F(TotaisTest, CustoDeUmaCompraSimples) {

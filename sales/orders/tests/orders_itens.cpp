@@ -172,6 +172,76 @@ TEST_F(ItensPedido, PisosTetoECampanhaDoPostDoItem) {
   }
 }
 
+// Prices whose double lies just below their decimal, each on a floor equal to it: accepted and stored
+// as typed, a ten-thousandth less refused, on the base table's floor and on a released price with
+// the condition's discount added.
+TEST_F(ItensPedido, PrecoIgualAoPisoAceitoPelaFracaoExata) {
+  const char* precos[] = {"0.57", "1.13", "1.14", "2.01", "4.35", "1000.1"};
+  for (const char* texto : precos) {
+    const zorda::data::Currency piso = *zorda::data::Currency::parse(QString::fromLatin1(texto));
+    for (bool liberado : {false, true}) {
+      SCOPED_TRACE(std::string(texto) + (liberado ? " liberado" : " tabela base"));
+      exec("DELETE FROM ZORDA_VEN.ITEM_PEDIDO");
+      exec("DELETE FROM ZORDA_VEN.LIBERACAO_PRECO");
+      exec("DELETE FROM ZORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 9");
+      if (liberado) {
+        exec("UPDATE ZORDA_VEN.PEDIDO SET CONDICAO_DESCONTO_ACRESCER = 1");
+        exec("UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = NULL");
+        exec(QStringLiteral("INSERT INTO ZORDA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+                            " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO, PESO_MINIMO_LIBERACAO)"
+                            " VALUES (1, 1, 900, 1, 1, 1, %1, DATE '2024-03-08', 0)")
+                 .arg(QString::fromLatin1(texto)));
+      } else {
+        exec("UPDATE ZORDA_VEN.PEDIDO SET CONDICAO_DESCONTO_ACRESCER = NULL");
+        exec("UPDATE ZORDA_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_PRECO_BASE = 9 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+        exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO = %1 WHERE SEQUENCIAL_TABELA_PRECO = 1").arg(QString::fromLatin1(texto)));
+        exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (9, 1, %1 + 1)")
+                 .arg(QString::fromLatin1(texto)));
+      }
+      const double preco = piso.toDouble();
+      abre();
+      EXPECT_EQ(posta(1, preco), QString());
+      EXPECT_EQ(armazenado("SELECT VALOR_UNITARIO FROM ZORDA_VEN.ITEM_PEDIDO"), piso.format(QStringLiteral("0.####")) + u';');
+      fechaEditor();
+      abre();
+      const double abaixo = (piso - zorda::data::Currency::fromScaled(1)).toDouble();
+      EXPECT_EQ(posta(1, abaixo), u("Valor unitário não pode ser menor que %1 !").arg(piso.format(QStringLiteral("0.0000"))));
+      itens().cancel();
+      fechaEditor();
+    }
+  }
+  exec("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO = 10 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+}
+
+// Each post reads the order's agent again.
+TEST_F(ItensPedido, PostReabreOPercentualDoAgente) {
+  exec("UPDATE ZORDA_FIN.REPRESENTANTE SET PERCENTUAL_LIMITE_PEDIDO = 15 WHERE CODIGO_REPRESENTANTE = 1");
+  abre();
+  EXPECT_EQ(posta(1, 10), QString());
+  ASSERT_TRUE(detalhe->Q_PercentualAgente.isActive());
+  EXPECT_EQ(detalhe->Q_PercentualAgente.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).asString(), QStringLiteral("1"));
+  EXPECT_EQ(detalhe->Q_PercentualAgente.fieldByName(QStringLiteral("PERCENTUAL_LIMITE_PEDIDO")).asString(), QStringLiteral("15"));
+  exec("UPDATE ZORDA_FIN.REPRESENTANTE SET PERCENTUAL_LIMITE_PEDIDO = 12.5 WHERE CODIGO_REPRESENTANTE = 1");
+  EXPECT_EQ(posta(2, 10), QString());
+  EXPECT_EQ(detalhe->Q_PercentualAgente.fieldByName(QStringLiteral("PERCENTUAL_LIMITE_PEDIDO")).asString(), QStringLiteral("12,5"));
+}
+
+// A failure of the client's credit figures when a new item starts reaches the user as the database
+// gave it, as any other statement's does.
+TEST_F(ItensPedido, FalhaDoCreditoAoIncluirItemAparece) {
+  abre();
+  exec("DROP TABLE ZORDA_FIN.SITUACAO_CLIENTE");
+  QString erro;
+  try {
+    itens().append();
+  } catch (const std::exception& e) {
+    erro = QString::fromUtf8(e.what());
+  }
+  EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-00942"))) << erro.toStdString();
+  if (itens().state() != zorda::data::DataSetState::Browse)
+    itens().cancel();
+}
+
 TEST_F(ItensPedido, CampanhaFifoArredondaAQuartaCasa) {
   exec("INSERT INTO ZORDA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO, DATA_VIGENCIA_INICIAL, DATA_VIGENCIA_FINAL)"
        " VALUES (5, 1, 'Giro', DATE '2024-03-01', DATE '2024-03-31')");
@@ -688,23 +758,28 @@ TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
     funcionario({QStringLiteral("PERMITE_VISUALIZAR_COMISSAO=1"), QStringLiteral("MODO_ALTERACAO_COMISSAO=%1").arg(modo)});
     abre();
     auto* dlg = dialogo();
+    // An existing item shows its stored commission; the product's default is not read, so the
+    // permission compares with 0 through this opening.
     itens().edit();
     dlg->FormShow(dlg);
     EXPECT_TRUE(dlg->DBEdit1->isVisibleTo(dlg));
     EXPECT_EQ(campoItem("COMISSAO"), QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(dlg->OldComissao, 3.0);
+    EXPECT_DOUBLE_EQ(dlg->OldComissao, 0.0);
     const char* recusa = modo == 0 ? "Usuário não possui permissão para reduzir o percentual de comissão!"
                                    : "Usuário não possui permissão para aumentar o percentual de comissão!";
     inesperadas->expectMessage(TMsgDlgType::mtInformation, u(recusa));
-    EXPECT_FALSE(dlg->ValidaPermissaoUsuario(modo == 0 ? 2 : 4));
-    EXPECT_TRUE(dlg->ValidaPermissaoUsuario(modo == 0 ? 4 : 2));
+    EXPECT_FALSE(dlg->ValidaPermissaoUsuario(modo == 0 ? -1 : 4));
+    EXPECT_TRUE(dlg->ValidaPermissaoUsuario(modo == 0 ? 4 : 0));
     itens().cancel();
-    // A new item takes the default with its product.
+    // A new item takes the default with its product, and the permission compares with it.
     itens().append();
     campoItem("CODIGO_PRODUTO", 101);
     dlg->Codigo_ProdutoExit(dlg->Codigo_Produto);
     EXPECT_EQ(campoItem("COMISSAO"), QStringLiteral("3"));
     EXPECT_DOUBLE_EQ(dlg->OldComissao, 3.0);
+    inesperadas->expectMessage(TMsgDlgType::mtInformation, u(recusa));
+    EXPECT_FALSE(dlg->ValidaPermissaoUsuario(modo == 0 ? 2 : 4));
+    EXPECT_TRUE(dlg->ValidaPermissaoUsuario(modo == 0 ? 4 : 2));
     itens().cancel();
     dlg->Free();
     F_DigitacaoPedidoDetalheProduto = nullptr;
@@ -713,6 +788,35 @@ TEST_F(DialogoItem, ComissaoPorModoDoUsuario) {
     lista->Free();
     lista = nullptr;
   }
+}
+
+// The agent's commission type composes the commission but has no line for the product any more:
+// existing items still open, with the commission they have (also none), and no message; the
+// product's exit on a new item is refused.
+TEST_F(DialogoItem, ItemExistenteAbreComAComissaoGravada) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_COMISSAO_PEDIDO = 0");
+  exec("INSERT INTO ZORDA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (7, 'Por linha', 'L')");
+  exec("UPDATE ZORDA_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = 7 WHERE CODIGO_REPRESENTANTE = 1");
+  item(80011, 8001, {QStringLiteral("COMISSAO=5")});
+  item(80012, 8001);
+  funcionario({QStringLiteral("PERMITE_VISUALIZAR_COMISSAO=1"), QStringLiteral("MODO_ALTERACAO_COMISSAO=0")});
+  abre();
+  auto* dlg = dialogo();
+  for (const auto& [chave, comissao] : {std::pair{80011, "5"}, std::pair{80012, ""}}) {
+    SCOPED_TRACE(chave);
+    ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), chave));
+    itens().edit();
+    dlg->FormShow(dlg);
+    EXPECT_TRUE(dlg->DBEdit1->isVisibleTo(dlg));
+    EXPECT_EQ(campoItem("COMISSAO"), QString::fromLatin1(comissao));
+    itens().cancel();
+  }
+  itens().append();
+  campoItem("CODIGO_PRODUTO", 101);
+  inesperadas->expectMessage(TMsgDlgType::mtWarning, u("Verifique a configuração do Tipo de Comissão do Agente: !"));
+  EXPECT_ANY_THROW(dlg->Codigo_ProdutoExit(dlg->Codigo_Produto));
+  itens().cancel();
 }
 
 // A campaign of the agent, table and day shows its panel with the product; leaving the campaign
