@@ -9,6 +9,7 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <dlfcn.h>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,6 +311,58 @@ TEST_F(Launcher, EveryRegisteredScreenOpensOnItsDemoRow) {
     EXPECT_GT(QFileInfo(shot).size(), 0);
     EXPECT_FALSE(QImage(shot).isNull());
   }
+}
+
+// The walk a user makes on a 1280 x 800 screen: every registered screen opens inside the screen, and
+// the title editors whose fields are taller than it open as tall as the screen (their fields scroll)
+// instead of at the small size a scroll area asks for.
+TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
+  ASSERT_FALSE(registered->empty());
+  const QString config = dir->filePath(QStringLiteral("tela-1280x800.json"));
+  {
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96}]})");
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  // Five at a time, each on its own copy of the database (a screen may write to the file it opens).
+  QHash<QString, QSize> tamanhos;
+  std::vector<ScreenEntry> fila = *registered;
+  while (!fila.empty()) {
+    std::vector<std::pair<QString, std::unique_ptr<QProcess>>> lote;
+    for (int i = 0; i < 5 && !fila.empty(); ++i) {
+      const QString nome = fila.back().name;
+      fila.pop_back();
+      const QString copia = dir->filePath(QStringLiteral("walk-") + nome);
+      QDir().mkpath(copia);
+      for (const QString& arquivo : QDir(dir->path()).entryList({QStringLiteral("demo.db*")}, QDir::Files))
+        QFile::copy(dir->filePath(arquivo), copia + u'/' + arquivo);
+      auto p = std::make_unique<QProcess>();
+      p->setProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE));
+      p->setArguments({QStringLiteral("--database"), copia + QStringLiteral("/demo.db"), QStringLiteral("--screenshot"),
+                       copia + QStringLiteral("/tela.png"), nome});
+      p->setProcessEnvironment(env);
+      p->start();
+      lote.emplace_back(nome, std::move(p));
+    }
+    for (auto& [nome, p] : lote) {
+      EXPECT_TRUE(p->waitForFinished(120000)) << nome.toStdString();
+      tamanhos.insert(nome, QImage(dir->filePath(QStringLiteral("walk-") + nome + QStringLiteral("/tela.png"))).size());
+    }
+  }
+  for (auto it = tamanhos.cbegin(); it != tamanhos.cend(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    EXPECT_TRUE(it.value().isValid()) << "no picture";
+    EXPECT_LE(it.value().width(), 1280);
+    EXPECT_LE(it.value().height(), 800);
+  }
+  for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade"})
+    EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
+        << editor << " " << tamanhos.value(QString::fromLatin1(editor)).width() << "x"
+        << tamanhos.value(QString::fromLatin1(editor)).height();
+  // The payable editor's fields are as wide as the screen: it opens across it.
+  EXPECT_GE(tamanhos.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")).width(), 1200);
 }
 
 // Numeric options are checked as the host checks them, before anything opens.
