@@ -81,6 +81,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
     QStringLiteral("TF_Dados_XML_Novo"),
     QStringLiteral("TF_eDocImpressaoBoleto"),
+    QStringLiteral("TF_Titulo_Pagar"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
     QStringLiteral("TF_Banco"),
@@ -207,7 +208,8 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
   }
 }
 
-// The host's "Telas" menu: every registered screen once, under the subsystem of its unit.
+// The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
+// window's title.
 TEST_F(Launcher, MenuGroupsEveryScreenBySubsystem) {
   const Outcome menu = launcher({QStringLiteral("--menu")});
   ASSERT_EQ(menu.exitCode, 0) << menu.err.toStdString();
@@ -224,9 +226,13 @@ TEST_F(Launcher, MenuGroupsEveryScreenBySubsystem) {
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Nota_Entrada_Novo")), QStringLiteral("Notas Fiscais de Entrada"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_DigitacaoPedidoDetalhe")), QStringLiteral("Pedidos de Venda"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")), QStringLiteral("Contas a Pagar"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Titulo_Pagar")), QStringLiteral("Contas a Pagar")) << "the payables list";
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Entidade2")), QStringLiteral("Cadastro de Entidades (PatchTransporte)"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_ParametrosVendaDetalhe")), QStringLiteral("Parâmetros de Vendas (PatchVendas)"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Erro")), QStringLiteral("Geral"));
+  EXPECT_TRUE(menu.out.contains(QStringLiteral("Contas a Receber e Boletos\tTF_Titulo_Receber_Novo\tTítulos a Receber\n")))
+      << menu.out.toStdString();
+  EXPECT_TRUE(menu.out.contains(QStringLiteral("Contas a Pagar\tTF_Titulo_Pagar\tTítulo a Pagar\n"))) << menu.out.toStdString();
 }
 
 // The demo file with the files beside it, byte for byte.
@@ -328,6 +334,7 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
   // Five at a time, each on its own copy of the database (a screen may write to the file it opens).
   QHash<QString, QSize> tamanhos;
+  QHash<QString, QString> titulos;
   std::vector<ScreenEntry> fila = *registered;
   while (!fila.empty()) {
     std::vector<std::pair<QString, std::unique_ptr<QProcess>>> lote;
@@ -349,7 +356,24 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
     for (auto& [nome, p] : lote) {
       EXPECT_TRUE(p->waitForFinished(120000)) << nome.toStdString();
       tamanhos.insert(nome, QImage(dir->filePath(QStringLiteral("walk-") + nome + QStringLiteral("/tela.png"))).size());
+      for (const QString& linha : QString::fromUtf8(p->readAllStandardError()).split(u'\n'))
+        if (linha.startsWith(QLatin1String("zorda-screen: caption: ")) && !titulos.contains(nome))
+          titulos.insert(nome, linha.mid(23).trimmed());
     }
+  }
+  // The host's menu names each screen by the title its window shows (less the row a title names;
+  // the receipt's window is the login asked before it).
+  const Outcome menu = launcher({QStringLiteral("--menu")});
+  ASSERT_EQ(menu.exitCode, 0) << menu.err.toStdString();
+  for (const QString& linha : menu.out.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList partes = linha.split(u'\t');
+    ASSERT_EQ(partes.size(), 3);
+    if (partes[1] == QLatin1String("TF_Relatorio_Recibo_Nota") || !titulos.contains(partes[1]))
+      continue;
+    QString titulo = partes[2];
+    titulo.remove(QStringLiteral(" (") + partes[1] + u')');
+    EXPECT_TRUE(titulos.value(partes[1]).startsWith(titulo))
+        << partes[1].toStdString() << ": menu \"" << partes[2].toStdString() << "\", window \"" << titulos.value(partes[1]).toStdString() << '"';
   }
   for (auto it = tamanhos.cbegin(); it != tamanhos.cend(); ++it) {
     SCOPED_TRACE(it.key().toStdString());
