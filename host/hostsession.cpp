@@ -478,8 +478,11 @@ void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::f
       sub = new QMenu(s.subsystem, &menu);
       menu.insertMenu(before, sub);
     }
-    QAction* a = sub->addAction(s.title + QStringLiteral("  (") + s.name + u')');
+    // The screen by its window's title (an "&" in it is a letter, not a shortcut); its class name, by
+    // which the launcher opens it, in the tip.
+    QAction* a = sub->addAction(QString(s.title).replace(u'&', QStringLiteral("&&")));
     a->setObjectName(s.name);
+    a->setToolTip(s.name);
     const QString name = s.name;
     QObject::connect(a, &QAction::triggered, &menu, [open, name] { open(name); });
   }

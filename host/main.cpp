@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   // On the embedded demo plant the host has a window of its own, as the ERP has: its menu "Telas"
   // opens the entry again and every screen of the libraries on its demo row (each in the demo
   // launcher beside the host, on the same database); closing it ends the host, and the screens it
-  // opened with it. A modal entry comes first: the window shows once it is closed, never behind it.
+  // opened with it. The window and its menu are there from the start; a modal entry opens over it.
   std::unique_ptr<QMainWindow> window;
   QList<QProcess*> abertos;  // the programs the menu started, ended with the host
   auto encerraAbertos = [&abertos] {
@@ -237,12 +237,9 @@ int main(int argc, char** argv) {
     });
     lista->start(launcher, {QStringLiteral("--menu")});
     window->resize(900, 500);
-    if (!options.modal)
-      window->show();
+    window->show();
   }
   lib.entry(nullptr, options.modal);
-  if (window && options.modal)
-    window->show();
   if (window ? window->isVisible() : !options.modal)
     app.exec();
   encerraAbertos();

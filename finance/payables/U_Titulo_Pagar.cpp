@@ -941,6 +941,17 @@ void sobreListaNoTitulo(const QString& titulo, const std::function<void(TF_Titul
 
 namespace {
 
+// The payables list as a user opens it: every title of the companies they may see; the user then
+// picks the row.
+const ScreenRegistration registroLista({QStringLiteral("TF_Titulo_Pagar"), {}, {}, [](const QStringList&) {
+                                         auto* lista = zorda::ui::create<TF_Titulo_Pagar>(TApplication::current());
+                                         F_Titulo_Pagar = lista;
+                                         struct Libera {
+                                           ~Libera() { F_Titulo_Pagar = nullptr; }
+                                         } libera;
+                                         showModalAndFree(lista);
+                                       }});
+
 // As the inbound-invoice header editor and the goods-return wizard use it: the list unseen, opened on
 // one title (the demo's first) or on every title of the company, the editor modal on that title.
 const ScreenRegistration registro({QStringLiteral("TF_Titulo_Pagar_Detalhe"),

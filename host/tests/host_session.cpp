@@ -121,10 +121,10 @@ TEST_F(HostSessionTest, ATransactionLeftOpenIsUndoneAtExitWithoutThrowing) {
 // The host window's "Telas" menu from the launcher's lines: one submenu per subsystem, in the order
 // met; an action per screen that opens it by name.
 TEST(HostMenu, ScreensBySubsystemOpenByName) {
-  const auto telas = zorda::host::parseScreenMenu(QStringLiteral("Faturamento\tTF_Faturamento\tFaturamento\n"
-                                                                 "Notas Fiscais de Entrada\tTF_Nota_Entrada_Novo\tNota Entrada Novo\n"
+  const auto telas = zorda::host::parseScreenMenu(QStringLiteral("Faturamento\tTF_Faturamento\tFaturamento de Saída\n"
+                                                                 "Notas Fiscais de Entrada\tTF_Nota_Entrada_Novo\tNotas Entrada\n"
                                                                  "linha sem abas\n"
-                                                                 "Faturamento\tTF_Nota_Faturada\tNota Faturada\n"));
+                                                                 "Faturamento\tTF_Nota_Faturada\tNotas Faturadas & Boletos\n"));
   ASSERT_EQ(telas.size(), 3);
   QMenu menu;
   QStringList abertas;
@@ -136,7 +136,10 @@ TEST(HostMenu, ScreensBySubsystemOpenByName) {
   QMenu* faturamento = menu.actions().first()->menu();
   ASSERT_NE(faturamento, nullptr);
   ASSERT_EQ(faturamento->actions().size(), 2);
-  EXPECT_EQ(faturamento->actions().at(1)->text(), QStringLiteral("Nota Faturada  (TF_Nota_Faturada)"));
+  // By the window's title, as the user reads it; the class name in the tip.
+  EXPECT_EQ(faturamento->actions().at(1)->text(), QStringLiteral("Notas Faturadas && Boletos"));
+  EXPECT_EQ(faturamento->actions().at(1)->toolTip(), QStringLiteral("TF_Nota_Faturada"));
+  EXPECT_EQ(faturamento->actions().at(0)->text(), QStringLiteral("Faturamento de Saída"));
   faturamento->actions().at(1)->trigger();
   EXPECT_EQ(abertas, QStringList{QStringLiteral("TF_Nota_Faturada")});
   // The list arrives once the window is up: it takes the place held for it, before "Sair".

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zorda::ui {
@@ -176,6 +177,27 @@ void TForm::wrapInScrollArea(const QSize& keep) {
   scrollArea_ = area;
 }
 
+// The size the form's controls ask for. Once they scroll, the scroll area asks for a small window
+// whatever it holds: the controls' own size is read inside it, with the bars beside it and what stays
+// above it (the tool bar).
+static QSize naturalSize(QWidget& form, QScrollArea* area) {
+  if (!area)
+    return form.sizeHint().expandedTo(form.minimumSizeHint());
+  QWidget* client = area->widget();
+  QSize inner = client->sizeHint().expandedTo(client->minimumSize());
+  if (QLayout* own = client->layout())
+    inner = inner.expandedTo(own->totalSizeHint());
+  const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  QSize total(inner.width() + bar, inner.height() + bar);
+  if (QLayout* holder = form.layout())
+    for (int i = 0; i < holder->count(); ++i)
+      if (QWidget* w = holder->itemAt(i)->widget(); w && w != area && !w->isHidden()) {
+        total.rheight() += w->sizeHint().height();
+        total.setWidth(std::max(total.width(), w->sizeHint().width()));
+      }
+  return total;
+}
+
 void TForm::fitToScreen() {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!s)
@@ -189,13 +211,14 @@ void TForm::fitToScreen() {
   const QSize least = minimumSizeHint().expandedTo(minimumSize());
   if (least.width() > room.width() || least.height() > room.height())
     wrapInScrollArea(maximumSize() == minimumSize() ? minimumSize() : QSize());
+  const QSize natural = naturalSize(*this, scrollArea_);
   if (minimumWidth() > room.width() || minimumHeight() > room.height())
     setMinimumSize(std::min(minimumWidth(), room.width()), std::min(minimumHeight(), room.height()));
   // The designed size when it fits; else the screen's (a maximised form takes the whole area, also
   // where no window manager maximises it).
   QSize wanted = windowState_ == TWindowState::wsMaximized ? room
                  : testAttribute(Qt::WA_Resized)          ? size()
-                                                          : sizeHint().expandedTo(minimumSizeHint());
+                                                          : natural;
   if (!wanted.isValid())
     wanted = size();
   const QSize fitted = wanted.boundedTo(room);

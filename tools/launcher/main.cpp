@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -217,8 +218,132 @@ int subsystemOf(const QString& sourceFile) {
   return int(kSubsystems.size()) - 1;
 }
 
-// "TF_Nota_Entrada_Novo" -> "Nota Entrada Novo".
+// Each screen by the title its window shows (the walk of the launcher's tests checks that the title a
+// screen shows starts with this one); a title that names its row ("Notas Faturadas  -  Romaneio: 1031")
+// is given without it.
+const QHash<QString, QString> kTitles = {
+    {QStringLiteral("TF_AprovacaoTituloPagarDetalhe"), QStringLiteral("Detalhes da Devolução")},
+    {QStringLiteral("TF_AtualizaObservacaoNota"), QStringLiteral("Atualizar Observação das Notas")},
+    {QStringLiteral("TF_Banco"), QStringLiteral("Banco")},
+    {QStringLiteral("TF_CEP"), QStringLiteral("Pesquisa CEP")},
+    {QStringLiteral("TF_CepCadastro"), QStringLiteral("Cep")},
+    {QStringLiteral("TF_ConsultaPreCadastroEntidade"), QStringLiteral("Consulta Pré Cadastro de Clientes")},
+    {QStringLiteral("TF_ControlePallet"), QStringLiteral("Controle Pallet's")},
+    {QStringLiteral("TF_Dados_XML_Novo"), QStringLiteral("Dados XML")},
+    {QStringLiteral("TF_DevolucaoMercadoriaAssistente"), QStringLiteral("Assistente - Devolução Mercadoria")},
+    {QStringLiteral("TF_DigitacaoPedido"), QStringLiteral("Digitação Pedido Venda")},
+    {QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("Detalhe Pedido")},
+    {QStringLiteral("TF_DigitacaoPedidoDetalhe_Refaturamento"), QStringLiteral("Detalhe Pedido")},
+    {QStringLiteral("TF_DistribuicaoZudozira"), QStringLiteral("Distribuição")},
+    {QStringLiteral("TF_DistribuicaoZudoziraPeso"), QStringLiteral("Distribuição")},
+    {QStringLiteral("TF_DocumentosInconsistentes"), QStringLiteral("Documentos Inconsistentes")},
+    {QStringLiteral("TF_Entidade2"), QStringLiteral("Entidade")},
+    {QStringLiteral("TF_Entidade2ClienteContaCategoria"), QStringLiteral("Conta Categoria")},
+    {QStringLiteral("TF_Entidade2_Cliente"), QStringLiteral("Entidade Cliente")},
+    {QStringLiteral("TF_Entidade2_ClienteCateg"), QStringLiteral("Categorias do Cliente")},
+    {QStringLiteral("TF_Entidade2_Cliente_Informacao"), QStringLiteral("Cliente Informações")},
+    {QStringLiteral("TF_Entidade2_Detalhe"), QStringLiteral("Entidade Detalhe")},
+    {QStringLiteral("TF_Entidade2_Detalhe_Funcionario_Empresa"), QStringLiteral("Funcionário")},
+    {QStringLiteral("TF_Entidade2_Fornecedor"), QStringLiteral("Fornecedor")},
+    {QStringLiteral("TF_Entidade2_Fornecedor_ContasBancarias"), QStringLiteral("Contas Bancárias")},
+    {QStringLiteral("TF_Entidade2_Representante"), QStringLiteral("Agente")},
+    {QStringLiteral("TF_Entidade2_Terceiro"), QStringLiteral("Terceiro")},
+    {QStringLiteral("TF_Erro"), QStringLiteral("Mensagem")},
+    {QStringLiteral("TF_ExpedicaoLogin"), QStringLiteral("Login")},
+    {QStringLiteral("TF_ExportacaoProdutosExpedidos"), QStringLiteral("Exportação de Produtos Expedidos")},
+    {QStringLiteral("TF_Faturamento"), QStringLiteral("Faturamento de Saída")},
+    {QStringLiteral("TF_FaturamentoAntecipadoContainer"), QStringLiteral("Faturamento Antecipado")},
+    {QStringLiteral("TF_FaturamentoRemessaFormacaoLote"), QStringLiteral("Remessa Formação Lote")},
+    {QStringLiteral("TF_Faturamento_Agrupar_Romaneios"), QStringLiteral("Agrupar Romaneios")},
+    {QStringLiteral("TF_Faturamento_Consulta_Pedidos"), QStringLiteral("Pedidos")},
+    {QStringLiteral("TF_Faturamento_Detalhe"), QStringLiteral("Detalhe do Romaneio")},
+    {QStringLiteral("TF_Faturamento_Detalhe_Romaneio"), QStringLiteral("Detalhes Romaneio")},
+    {QStringLiteral("TF_Faturamento_Detalhe_RomaneioCompPagFrete"), QStringLiteral("Detalhes Componentes do Pagamento do Frete")},
+    {QStringLiteral("TF_Faturamento_Detalhe_RomaneioInfoPagPrazo"), QStringLiteral("Detalhes Informações do Pagamento a Prazo")},
+    {QStringLiteral("TF_Faturamento_Detalhe_RomaneioPagamentoFrete"), QStringLiteral("Detalhes Pagamento de Frete")},
+    {QStringLiteral("TF_Faturamento_Detalhe_RomaneioValePedagio"), QStringLiteral("Detalhes CT-e Vale Pedagio")},
+    {QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Frete"), QStringLiteral("Valor Frete")},
+    {QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Remessa"), QStringLiteral("Detalhes Pedidos Remessa Armazenagem")},
+    {QStringLiteral("TF_Faturamento_Impressao_Parametros"), QStringLiteral("Impressão")},
+    {QStringLiteral("TF_Faturamento_Nota_Saida"), QStringLiteral("Detalhes Nota Fiscal")},
+    {QStringLiteral("TF_Faturamento_Nota_Saida_Item"), QStringLiteral("Detalhes Item")},
+    {QStringLiteral("TF_FiltroGlobal"), QStringLiteral("Filtro")},
+    {QStringLiteral("TF_FiltroGlobal2"), QStringLiteral("Filtro")},
+    {QStringLiteral("TF_Fretes_CTRC"), QStringLiteral("Conhecimento de Transportes Rodoviário de Cargas")},
+    {QStringLiteral("TF_Gera_Nota_Saida"), QStringLiteral("Gera Nota Fiscal")},
+    {QStringLiteral("TF_GerarFrete"), QStringLiteral("Gerar Frete")},
+    {QStringLiteral("TF_Historico_Entidade"), QStringLiteral("Histórico de alterações Efetuadas...")},
+    {QStringLiteral("TF_ImprimeDocumento"), QStringLiteral("Impressão de Documentos")},
+    {QStringLiteral("TF_Instrucao_Titulo"), QStringLiteral("Instruções")},
+    {QStringLiteral("TF_IntegracaoMonitoramentoViagens"), QStringLiteral("Integração Monioramento de Viagem - Trafegus")},
+    {QStringLiteral("TF_IntegracaoMonitoramentoViagens (Roteirização Ravex)"),
+     QStringLiteral("Integração Monioramento de Viagem - Ravex")},
+    {QStringLiteral("TF_LayoutNotaFiscal"), QStringLiteral("Layout Nota Fiscal")},
+    {QStringLiteral("TF_LiberacaoPreco"), QStringLiteral("Liberação de Preço")},
+    {QStringLiteral("TF_LiberacaoPrecoDetalhe"), QStringLiteral("Detalhes da Liberação de Preço")},
+    {QStringLiteral("TF_Login_Confirmacao"), QStringLiteral("Login")},
+    {QStringLiteral("TF_MensagemNossoNumero"), QStringLiteral("Limite da Faixa de Nosso Número atingido ...")},
+    {QStringLiteral("TF_MotivoDevolucao"), QStringLiteral("Motivo Devolução")},
+    {QStringLiteral("TF_MotivoSintegra"), QStringLiteral("Motivo para Liberação do Pedido")},
+    {QStringLiteral("TF_MultiCTe"), QStringLiteral("Multi CTe")},
+    {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos"), QStringLiteral("Importação de XML")},
+    {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"), QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10")},
+    {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"), QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00")},
+    {QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), QStringLiteral("Detalhes Item Entrada")},
+    {QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"), QStringLiteral("Regras de Impostos de Entrada")},
+    {QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), QStringLiteral("Detalhes Nota Entrada")},
+    {QStringLiteral("TF_Nota_Entrada_Impressao"), QStringLiteral("Impressão")},
+    {QStringLiteral("TF_Nota_Entrada_Novo"), QStringLiteral("Notas Entrada")},
+    {QStringLiteral("TF_Nota_Faturada"), QStringLiteral("Notas Faturadas")},
+    {QStringLiteral("TF_Nota_Faturada_CTRC"), QStringLiteral("Opções")},
+    {QStringLiteral("TF_Nota_Faturada_Volumes"), QStringLiteral("Alterar Volumes Nota Fiscal Saída")},
+    {QStringLiteral("TF_Nota_Fiscal_Cancela"), QStringLiteral("Cancelamento de Nota Fiscal de Saída")},
+    {QStringLiteral("TF_ParametrosVendaDetalhe"), QStringLiteral("Detalhes Parâmetros Módulo de Vendas")},
+    {QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"), QStringLiteral("Justificativa Diferença de Peso")},
+    {QStringLiteral("TF_PesquisaGlobal"), QStringLiteral("Pesquisa")},
+    {QStringLiteral("TF_PesquisaGlobal2"), QStringLiteral("Pesquisa")},
+    {QStringLiteral("TF_PesquisaGlobal5"), QStringLiteral("Pesquisa")},
+    {QStringLiteral("TF_PesquisaGlobal5Report"), QStringLiteral("Pesquisa")},
+    {QStringLiteral("TF_PesquisaGlobalXE"), QStringLiteral("Pesquisa")},
+    {QStringLiteral("TF_Pesquisa_Entidade2"), QStringLiteral("Pesquisa Entidade")},
+    {QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"), QStringLiteral("Inconsistências Contábeis")},
+    {QStringLiteral("TF_PropriedadeRuralDetalhe"), QStringLiteral("Detalhes das Propriedades Rurais")},
+    {QStringLiteral("TF_Recebimento_Titulo"), QStringLiteral("Liquidação de Títulos")},
+    {QStringLiteral("TF_Receituarios"), QStringLiteral("Receituarios")},
+    {QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao"), QStringLiteral("Parâmetros de Impressão do Certificado / Guia")},
+    {QStringLiteral("TF_Rel_Nota_Entrada_Unica"), QStringLiteral("Nota de Entrada")},
+    {QStringLiteral("TF_RelatorioExportar"), QStringLiteral("Exportar")},
+    {QStringLiteral("TF_Relatorio_Recibo_Nota"), QStringLiteral("Recibo da Nota")},
+    {QStringLiteral("TF_SEFAZ"), QStringLiteral("Consulta Cadastro")},
+    {QStringLiteral("TF_Solicita_Alteracao_Limite_Credito"), QStringLiteral("Solicitação de Limite de Crédito")},
+    {QStringLiteral("TF_Tipo_Tabela"), QStringLiteral("Tipos Tabela")},
+    {QStringLiteral("TF_Titulo_Pagar"), QStringLiteral("Título a Pagar")},
+    {QStringLiteral("TF_Titulo_Pagar_DataPagamento"), QStringLiteral("Informe a data")},
+    {QStringLiteral("TF_Titulo_Pagar_Detalhe"), QStringLiteral("Título Pagar Detalhe")},
+    {QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos"), QStringLiteral("Título Pagar Detalhe Anexos")},
+    {QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada"), QStringLiteral("Titulo Pagar Detalhe Anexos Nota Entrada")},
+    {QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"), QStringLiteral("Distribuição Financeira")},
+    {QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), QStringLiteral("Modalidade de Pagamento")},
+    {QStringLiteral("TF_Titulo_Pagar_Detalhe_Ocorrencia"), QStringLiteral("Detalhes Ocorrências")},
+    {QStringLiteral("TF_Titulo_Pagar_Ocorrencia"), QStringLiteral("Observação")},
+    {QStringLiteral("TF_Titulo_Pagar_Vencimentos_Notas_Entrada"), QStringLiteral("Vencimentos da Nota de Entrada")},
+    {QStringLiteral("TF_Titulo_Receber_Novo"), QStringLiteral("Títulos a Receber")},
+    {QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), QStringLiteral("Detalhes do Título a Receber")},
+    {QStringLiteral("TF_Unidade_Medida"), QStringLiteral("Unidade de Medida")},
+    {QStringLiteral("TF_VerificaPeso"), QStringLiteral("Verificação de Pesos")},
+    {QStringLiteral("TF_Verifica_Senha"), QStringLiteral("Login")},
+    {QStringLiteral("TF_eDoc"), QStringLiteral("Gerenciador e-Doc")},
+    {QStringLiteral("TF_eDocImpressaoBoleto"), QStringLiteral("Detalhe Nota Faturada")},
+    {QStringLiteral("TF_eDoc_CTe"), QStringLiteral("Gerenciador e-Doc")},
+    {QStringLiteral("TF_eDoc_NFSe"), QStringLiteral("Gerenciador e-Doc")},
+    {QStringLiteral("TF_eDoc_Viagem"), QStringLiteral("Gerenciador e-Doc")},
+};
+
+// The title of the menu: the window's; a screen the table does not know yet by its class name
+// ("TF_Nota_Entrada_Novo" -> "Nota Entrada Novo").
 QString titleOf(const QString& name) {
+  if (const auto it = kTitles.constFind(name); it != kTitles.cend())
+    return *it;
   QString t = name.startsWith(QLatin1String("TF_")) ? name.mid(3) : name;
   return t.replace(u'_', u' ');
 }
@@ -231,8 +356,16 @@ int menuOfScreens() {
     for (const ScreenEntry& e : registry.entries())
       rows.emplace_back(subsystemOf(registry.sourceFile(e.name)), e.name);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Two screens of one subsystem with one title ("Gerenciador e-Doc", "Login") are told apart by
+    // their class names.
+    QHash<QPair<int, QString>, int> vezes;
     for (const auto& [group, name] : rows)
-      out << kSubsystems[group].second << '\t' << name << '\t' << titleOf(name) << "\n";
+      ++vezes[{group, titleOf(name)}];
+    for (const auto& [group, name] : rows) {
+      const QString title = titleOf(name);
+      out << kSubsystems[group].second << '\t' << name << '\t'
+          << (vezes.value({group, title}) > 1 ? title + QStringLiteral(" (") + name + u')' : title) << "\n";
+    }
     out.flush();
   }
   unloadLibraries(libraries);
@@ -274,6 +407,8 @@ class ScreenshotService : public zorda::ui::QtMessageService {
     form.beginScriptedModal();
     for (int i = 0; i < 3; ++i)
       QApplication::processEvents();
+    // The title the window shows, which the host's menu names it by.
+    err << "zorda-screen: caption: " << form.Caption() << "\n";
     saved_ = form.grab().save(file_, "PNG");
     if (!saved_) {
       err << "zorda-screen: cannot write " << file_ << "\n";

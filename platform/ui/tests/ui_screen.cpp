@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -213,6 +214,44 @@ TEST(Telas, ABarraDeFerramentasFicaSobreOQueRola) {
     EXPECT_GE(cliente->width(), 1400) << cliente->width() << "x" << cliente->height();
     EXPECT_GE(cliente->height(), 900);
     EXPECT_TRUE(cliente->isVisible());
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(Telas, UmaJanelaQueRolaAbreComOTamanhoDosSeusControles) {
+  // The title editors: a tool bar over a column of fields taller than the screen. The window opens as
+  // wide as its fields (not at the little size a scroll area asks for) and as tall as the screen lets it.
+  TForm f(nullptr, QStringLiteral("F_Editor"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* barra = new TPanel(&f, &f, QStringLiteral("Panel_ToolBar"));
+  barra->setFixedHeight(37);
+  raiz->addWidget(barra);
+  auto* campos = new QWidget(&f);
+  auto* coluna = new QVBoxLayout(campos);
+  QList<TEdit*> edits;
+  for (int i = 0; i < 30; ++i) {
+    auto* e = new TEdit(&f, campos, QStringLiteral("Edit%1").arg(i));
+    e->setMinimumWidth(760);
+    coluna->addWidget(e);
+    edits << e;
+  }
+  raiz->addWidget(campos, 1);
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    QApplication::processEvents();
+    const QRect janela = form.frameGeometry();
+    EXPECT_TRUE(available().contains(janela)) << janela.width() << "x" << janela.height();
+    auto* area = form.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr) << "taller than the screen: it scrolls";
+    // Every field whole across, no horizontal bar; the height is the screen's.
+    EXPECT_GE(area->viewport()->width(), 760) << form.width();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_GE(janela.height(), available().height() - 40) << janela.height();
+    EXPECT_EQ(barra->parentWidget(), &form);
+    area->ensureWidgetVisible(edits.last());
+    EXPECT_TRUE(area->viewport()->rect().contains(edits.last()->mapTo(area->viewport(), QPoint(1, 1))));
     form.setModalResult(mrOk);
   });
   f.ShowModal();

@@ -10,6 +10,7 @@
 #include "platform/ui/screenregistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <dlfcn.h>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,7 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
     QStringLiteral("TF_Dados_XML_Novo"),
     QStringLiteral("TF_eDocImpressaoBoleto"),
+    QStringLiteral("TF_Titulo_Pagar"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
     QStringLiteral("TF_Banco"),
@@ -207,7 +210,8 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
   }
 }
 
-// The host's "Telas" menu: every registered screen once, under the subsystem of its unit.
+// The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
+// window's title.
 TEST_F(Launcher, MenuGroupsEveryScreenBySubsystem) {
   const Outcome menu = launcher({QStringLiteral("--menu")});
   ASSERT_EQ(menu.exitCode, 0) << menu.err.toStdString();
@@ -224,9 +228,13 @@ TEST_F(Launcher, MenuGroupsEveryScreenBySubsystem) {
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Nota_Entrada_Novo")), QStringLiteral("Notas Fiscais de Entrada"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_DigitacaoPedidoDetalhe")), QStringLiteral("Pedidos de Venda"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")), QStringLiteral("Contas a Pagar"));
+  EXPECT_EQ(grupo.value(QStringLiteral("TF_Titulo_Pagar")), QStringLiteral("Contas a Pagar")) << "the payables list";
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Entidade2")), QStringLiteral("Cadastro de Entidades (PatchTransporte)"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_ParametrosVendaDetalhe")), QStringLiteral("Parâmetros de Vendas (PatchVendas)"));
   EXPECT_EQ(grupo.value(QStringLiteral("TF_Erro")), QStringLiteral("Geral"));
+  EXPECT_TRUE(menu.out.contains(QStringLiteral("Contas a Receber e Boletos\tTF_Titulo_Receber_Novo\tTítulos a Receber\n")))
+      << menu.out.toStdString();
+  EXPECT_TRUE(menu.out.contains(QStringLiteral("Contas a Pagar\tTF_Titulo_Pagar\tTítulo a Pagar\n"))) << menu.out.toStdString();
 }
 
 // The demo file with the files beside it, byte for byte.
@@ -320,6 +328,76 @@ TEST_F(Launcher, EveryRegisteredScreenOpensOnItsDemoRow) {
     EXPECT_GT(QFileInfo(shot).size(), 0);
     EXPECT_FALSE(QImage(shot).isNull());
   }
+}
+
+// The walk a user makes on a 1280 x 800 screen: every registered screen opens inside the screen, and
+// the title editors whose fields are taller than it open as tall as the screen (their fields scroll)
+// instead of at the small size a scroll area asks for.
+TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
+  ASSERT_FALSE(registered->empty());
+  const QString config = dir->filePath(QStringLiteral("tela-1280x800.json"));
+  {
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1280,"height":800,"logicalDpi":96}]})");
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  // Five at a time, each on its own copy of the database (a screen may write to the file it opens).
+  QHash<QString, QSize> tamanhos;
+  QHash<QString, QString> titulos;
+  std::vector<ScreenEntry> fila = *registered;
+  while (!fila.empty()) {
+    std::vector<std::pair<QString, std::unique_ptr<QProcess>>> lote;
+    for (int i = 0; i < 5 && !fila.empty(); ++i) {
+      const QString nome = fila.back().name;
+      fila.pop_back();
+      const QString copia = dir->filePath(QStringLiteral("walk-") + nome);
+      QDir().mkpath(copia);
+      for (const QString& arquivo : QDir(dir->path()).entryList({QStringLiteral("demo.db*")}, QDir::Files))
+        QFile::copy(dir->filePath(arquivo), copia + u'/' + arquivo);
+      auto p = std::make_unique<QProcess>();
+      p->setProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE));
+      p->setArguments({QStringLiteral("--database"), copia + QStringLiteral("/demo.db"), QStringLiteral("--screenshot"),
+                       copia + QStringLiteral("/tela.png"), nome});
+      p->setProcessEnvironment(env);
+      p->start();
+      lote.emplace_back(nome, std::move(p));
+    }
+    for (auto& [nome, p] : lote) {
+      EXPECT_TRUE(p->waitForFinished(120000)) << nome.toStdString();
+      tamanhos.insert(nome, QImage(dir->filePath(QStringLiteral("walk-") + nome + QStringLiteral("/tela.png"))).size());
+      for (const QString& linha : QString::fromUtf8(p->readAllStandardError()).split(u'\n'))
+        if (linha.startsWith(QLatin1String("zorda-screen: caption: ")) && !titulos.contains(nome))
+          titulos.insert(nome, linha.mid(23).trimmed());
+    }
+  }
+  // The host's menu names each screen by the title its window shows (less the row a title names;
+  // the receipt's window is the login asked before it).
+  const Outcome menu = launcher({QStringLiteral("--menu")});
+  ASSERT_EQ(menu.exitCode, 0) << menu.err.toStdString();
+  for (const QString& linha : menu.out.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList partes = linha.split(u'\t');
+    ASSERT_EQ(partes.size(), 3);
+    if (partes[1] == QLatin1String("TF_Relatorio_Recibo_Nota") || !titulos.contains(partes[1]))
+      continue;
+    QString titulo = partes[2];
+    titulo.remove(QStringLiteral(" (") + partes[1] + u')');
+    EXPECT_TRUE(titulos.value(partes[1]).startsWith(titulo))
+        << partes[1].toStdString() << ": menu \"" << partes[2].toStdString() << "\", window \"" << titulos.value(partes[1]).toStdString() << '"';
+  }
+  for (auto it = tamanhos.cbegin(); it != tamanhos.cend(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    EXPECT_TRUE(it.value().isValid()) << "no picture";
+    EXPECT_LE(it.value().width(), 1280);
+    EXPECT_LE(it.value().height(), 800);
+  }
+  for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade"})
+    EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
+        << editor << " " << tamanhos.value(QString::fromLatin1(editor)).width() << "x"
+        << tamanhos.value(QString::fromLatin1(editor)).height();
+  // The payable editor's fields are as wide as the screen: it opens across it.
+  EXPECT_GE(tamanhos.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")).width(), 1200);
 }
 
 // Numeric options are checked as the host checks them, before anything opens.
