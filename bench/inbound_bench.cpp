@@ -358,8 +358,12 @@ bool preparaPostagem(Plant& p) {
   if (postagem.pronta)
     return true;
   auto& lista = p.form->Q_Nota_Entrada;
-  if (!lista.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), double(kNotas + 1)))
-    return false;
+  // The invoice picked in the list of the default period (a search before may have left one row).
+  if (!lista.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), double(kNotas + 1))) {
+    localiza(p, 0, QStringLiteral("="), QString());
+    if (!lista.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), double(kNotas + 1)))
+      return false;
+  }
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   d->MainTable = &lista;
   d->HabilitaFornecedorOuCliente(int(lista.fieldByName(QStringLiteral("DEVOLUCAO")).asFloat()));
