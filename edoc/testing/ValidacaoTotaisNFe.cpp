@@ -18,7 +18,7 @@ std::optional<qint64> decimal(const QString& texto) {
   const bool negativo = t.at(0) == u'-';
   if (negativo) ++i;
   qint64 inteiro = 0, fracao = 0;
-  int casas = 0, digitos = 0;
+  int casas = 0, digitos = 0, inteiros = 0;
   bool ponto = false;
   for (; i < t.size(); ++i) {
     const QChar c = t.at(i);
@@ -33,6 +33,8 @@ std::optional<qint64> decimal(const QString& texto) {
       if (++casas > 4) return std::nullopt;
       fracao = fracao * 10 + d;
     } else {
+      // No amount or quantity of the layout has more than 13 integer digits (13v2, 11v4).
+      if (++inteiros > 13) return std::nullopt;
       inteiro = inteiro * 10 + d;
     }
   }
@@ -118,7 +120,9 @@ const Soma kSomas[] = {
     {"vICMS_W04", {"vICMS_N17"}, 532, "Rejeição: Total do ICMS difere do somatório dos itens"},
     {"vICMSDeson_W04a", {"vICMSDeson_N28a", "vICMSDeson_N27a"}, 795,
      "Rejeição: Total do ICMS desonerado difere do somatório dos itens"},
-    {"vFCPUFDest_W04c", {"vFCPUFDest_NA13"}, 798, "Rejeição: Valor total do FCP para a UF de destino difere do somatório dos itens"},
+    {"vFCPUFDest_W04c", {"vFCPUFDest_NA13"}, 798,
+     "Rejeição: Valor total do ICMS relativo Fundo de Combate à Pobreza (FCP) da UF de destino difere do somatório do "
+     "valor dos itens"},
     {"vICMSUFDest_W04e", {"vICMSUFDest_NA15"}, 799,
      "Rejeição: Valor total do ICMS Interestadual da UF de destino difere do somatório dos itens"},
     {"vICMSUFRemet_W04g", {"vICMSUFRemet_NA17"}, 800,
@@ -129,17 +133,12 @@ const Soma kSomas[] = {
     {"vFCPST_W06a", {"vFCPST_N23d"}, 862, "Rejeição: Total do FCP ST difere do somatório dos itens"},
     {"vFCPSTRet_W06b", {"vFCPSTRet_N27d"}, 859,
      "Rejeição: Total do FCP retido anteriormente por Substituição Tributária difere do somatório dos itens"},
-    {"qBCMono_W06b1", {"qBCMono_N37a"}, 965,
-     "Rejeição: Total da quantidade tributada do ICMS monofásico próprio difere do somatório dos itens"},
-    {"vICMSMono_W06c", {"vICMSMono_N39"}, 966, "Rejeição: Total do ICMS monofásico próprio difere do somatório dos itens"},
-    {"qBCMonoReten_W06c1", {"qBCMonoReten_N39a"}, 967,
-     "Rejeição: Total da quantidade tributada do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
-    {"vICMSMonoReten_W06d", {"vICMSMonoReten_N41"}, 968,
-     "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
-    {"qBCMonoRet_W06d1", {"qBCMonoRet_N43a"}, 969,
-     "Rejeição: Total da quantidade tributada do ICMS monofásico retido anteriormente difere do somatório dos itens"},
-    {"vICMSMonoRet_W06e", {"vICMSMonoRet_N45"}, 970,
-     "Rejeição: Total do ICMS monofásico retido anteriormente difere do somatório dos itens"},
+    {"qBCMono_W06b1", {"qBCMono_N37a"}, 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+    {"vICMSMono_W06c", {"vICMSMono_N39"}, 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+    {"qBCMonoReten_W06c1", {"qBCMonoReten_N39a"}, 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+    {"vICMSMonoReten_W06d", {"vICMSMonoReten_N41"}, 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+    {"qBCMonoRet_W06d1", {"qBCMonoRet_N43a"}, 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+    {"vICMSMonoRet_W06e", {"vICMSMonoRet_N45"}, 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
     {"vProd_W07", {"vProd_I11"}, 564, "Rejeição: Total do Produto / Serviço difere do somatório dos itens", true},
     {"vFrete_W08", {"vFrete_I15"}, 535, "Rejeição: Total do Frete difere do somatório dos itens"},
     {"vSeg_W09", {"vSeg_I16"}, 536, "Rejeição: Total do Seguro difere do somatório dos itens"},
@@ -147,7 +146,7 @@ const Soma kSomas[] = {
     {"vII_W11", {"vII_P04"}, 601, "Rejeição: Total do II difere do somatório dos itens"},
     {"vIPI_W12", {"vIPI_O14"}, 538, "Rejeição: Total do IPI difere do somatório dos itens"},
     {"vPIS_W13", {"vPIS_Q09"}, 602, "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS"},
-    {"vCOFINS_W14", {"vcofins_S11"}, 603, "Rejeição: Total do COFINS difere do somatório dos itens sujeitos ao ICMS"},
+    {"vCOFINS_W14", {"vcofins_S11"}, 603, "Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ICMS"},
     {"vOutro_W15", {"vOutro_I17a"}, 604, "Rejeição: Total do vOutro difere do somatório dos itens"},
 };
 
@@ -178,8 +177,9 @@ std::optional<RejeicaoNFe> validarTotaisNFe(const QStringList& documento) {
     }
     return *v;
   };
+  // Sums in 128 bits: 990 items of the largest amount do not fit in 64.
   auto somaItens = [&](std::initializer_list<const char*> campos, bool soComTot) {
-    qint64 s = 0;
+    __int128 s = 0;
     for (const auto& i : d.itens) {
       if (soComTot && i.value(QStringLiteral("indtot_i17b"), QStringLiteral("1")) != QLatin1String("1")) continue;
       for (const char* c : campos) s += valor(i, nome(c));
@@ -187,7 +187,7 @@ std::optional<RejeicaoNFe> validarTotaisNFe(const QStringList& documento) {
     return s;
   };
   // A total as the note states it, or the items' sum where the layout (3.10) has no such field.
-  auto total = [&](const char* campo, std::initializer_list<const char*> itens) {
+  auto total = [&](const char* campo, std::initializer_list<const char*> itens) -> __int128 {
     const QString n = nome(campo);
     if (!d.cabecalho.contains(n) && leiaute3) return somaItens(itens, false);
     return valor(d.cabecalho, n);
@@ -197,7 +197,7 @@ std::optional<RejeicaoNFe> validarTotaisNFe(const QStringList& documento) {
     const QString n = nome(s.total);
     if (!d.cabecalho.contains(n) && leiaute3) continue;  // not a field of that layout
     const qint64 declarado = valor(d.cabecalho, n);
-    const qint64 itens = somaItens(s.itens, s.soComTot);
+    const __int128 itens = somaItens(s.itens, s.soComTot);
     if (invalido) return schema();
     if (declarado != itens) return RejeicaoNFe{s.codigo, QString::fromUtf8(s.motivo)};
   }
@@ -206,12 +206,12 @@ std::optional<RejeicaoNFe> validarTotaisNFe(const QStringList& documento) {
   // insurance, other expenses, import tax and IPI. A note that does not deduct its desonerated ICMS is
   // accepted too.
   {
-    const qint64 componentes = total("vProd_W07", {"vProd_I11"}) - total("vDesc_W10", {"vDesc_I17"}) +
+    const __int128 componentes = total("vProd_W07", {"vProd_I11"}) - total("vDesc_W10", {"vDesc_I17"}) +
                                total("vST_W06", {"vICMSST_N23"}) + total("vFCPST_W06a", {"vFCPST_N23d"}) +
                                total("vFrete_W08", {"vFrete_I15"}) + total("vSeg_W09", {"vSeg_I16"}) +
                                total("vOutro_W15", {"vOutro_I17a"}) + total("vII_W11", {"vII_P04"}) +
                                total("vIPI_W12", {"vIPI_O14"}) + total("vIPIDevol_W12a", {"vIPIDevol_UA04"});
-    qint64 deduzido = 0;
+    __int128 deduzido = 0;
     for (const auto& i : d.itens)
       if (i.value(QStringLiteral("inddeduzdeson_n28b")) == QLatin1String("1"))
         deduzido += valor(i, QStringLiteral("vicmsdeson_n28a")) + valor(i, QStringLiteral("vicmsdeson_n27a"));

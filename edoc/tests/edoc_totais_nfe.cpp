@@ -235,18 +235,19 @@ TEST(ValidacaoTotaisNFe, EachTotalAgainstTheSumOfTheItems) {
       {"vFCPST_W06a", "16.80", 862, "Rejeição: Total do FCP ST difere do somatório dos itens"},
       {"vIPI_W12", "49.99", 538, "Rejeição: Total do IPI difere do somatório dos itens"},
       {"vPIS_W13", "16.49", 602, "Rejeição: Total do PIS difere do somatório dos itens sujeitos ao ICMS"},
-      {"vCOFINS_W14", "76.01", 603, "Rejeição: Total do COFINS difere do somatório dos itens sujeitos ao ICMS"},
+      {"vCOFINS_W14", "76.01", 603, "Rejeição: Total da COFINS difere do somatório dos itens sujeitos ao ICMS"},
       {"vII_W11", "1.00", 601, "Rejeição: Total do II difere do somatório dos itens"},
+      {"vFCPUFDest_W04c", "10.01", 798,
+       "Rejeição: Valor total do ICMS relativo Fundo de Combate à Pobreza (FCP) da UF de destino difere do somatório do "
+       "valor dos itens"},
       {"vICMSUFDest_W04e", "48.00", 799,
        "Rejeição: Valor total do ICMS Interestadual da UF de destino difere do somatório dos itens"},
-      {"qBCMono_W06b1", "1.00", 965,
-       "Rejeição: Total da quantidade tributada do ICMS monofásico próprio difere do somatório dos itens"},
-      {"vICMSMono_W06c", "1.22", 966, "Rejeição: Total do ICMS monofásico próprio difere do somatório dos itens"},
+      {"qBCMono_W06b1", "1.00", 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+      {"vICMSMono_W06c", "1.22", 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+      {"qBCMonoReten_W06c1", "1.00", 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
       {"vICMSMonoReten_W06d", "1.00", 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
-      {"qBCMonoRet_W06d1", "200.00", 969,
-       "Rejeição: Total da quantidade tributada do ICMS monofásico retido anteriormente difere do somatório dos itens"},
-      {"vICMSMonoRet_W06e", "244.00", 970,
-       "Rejeição: Total do ICMS monofásico retido anteriormente difere do somatório dos itens"},
+      {"qBCMonoRet_W06d1", "200.00", 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
+      {"vICMSMonoRet_W06e", "244.00", 968, "Rejeição: Total do ICMS monofásico sujeito a retenção difere do somatório dos itens"},
       {"vNF_W16", "1129.99", 610, "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."},
   };
   for (const Caso& c : casos) {
@@ -260,10 +261,30 @@ TEST(ValidacaoTotaisNFe, EachTotalAgainstTheSumOfTheItems) {
   const auto semSt = validarTotaisNFe(com(notaValida(), QStringLiteral("vNF_W16"), QStringLiteral("1064.00")));
   ASSERT_TRUE(semSt.has_value());
   EXPECT_EQ(semSt->codigo, 610);
-  // An amount that is not a decimal breaks the schema.
-  const auto texto = validarTotaisNFe(com(notaValida(), QStringLiteral("vST_W06"), QStringLiteral("66,00")));
-  ASSERT_TRUE(texto.has_value());
-  EXPECT_EQ(texto->codigo, 225);
+  // An amount that is not a decimal, or has more integer digits than the layout's 13, breaks the schema.
+  for (const char* valor : {"66,00", "99999999999999999.99", "92233720368547.7580", "10000000000000.00"}) {
+    SCOPED_TRACE(valor);
+    const auto texto = validarTotaisNFe(com(notaValida(), QStringLiteral("vST_W06"), QString::fromLatin1(valor)));
+    ASSERT_TRUE(texto.has_value());
+    EXPECT_EQ(texto->codigo, 225);
+    EXPECT_EQ(texto->motivo, QStringLiteral("Rejeição: Falha no Schema XML da NFe"));
+  }
+  // The layout's largest amount is read as it stands: the ST total differs from its items by it.
+  const auto maior = validarTotaisNFe(com(notaValida(), QStringLiteral("vST_W06"), QStringLiteral("9999999999999.99")));
+  ASSERT_TRUE(maior.has_value());
+  EXPECT_EQ(maior->codigo, 534);
+  // Items whose amounts add up beyond 64 bits are summed without overflow: 990 items of the largest
+  // ST against a header stating one of them.
+  {
+    QStringList nota{QStringLiteral("INCLUIR"), QStringLiteral("versao_A02=4.00")};
+    for (int n = 1; n <= 990; ++n)
+      nota << QStringLiteral("INCLUIRITEM") << QStringLiteral("nItem_H02=%1").arg(n)
+           << QStringLiteral("vICMSST_N23=9999999999999.99") << QStringLiteral("SALVARITEM");
+    nota << QStringLiteral("SALVAR");
+    const auto longe = validarTotaisNFe(com(nota, QStringLiteral("vST_W06"), QStringLiteral("9999999999999.99")));
+    ASSERT_TRUE(longe.has_value());
+    EXPECT_EQ(longe->codigo, 534);
+  }
 }
 
 // The DIFAL group: pICMSInter one of 4, 7, 12, matching the goods' origin, the states and the item's

@@ -377,6 +377,24 @@ TEST_F(TitulosCTe, TheCarriersPlanSplitsTheFreightAndTheLastTakesTheRest) {
                                     "2 40.01 2027-03-15 Transportes Serra Azul Ltda 0"}));
 }
 
+// Totals whose double lies just below their decimal: each instalment is its share to the cent, halves
+// away from zero, and the last the exact rest.
+TEST_F(TitulosCTe, ThePlansSharesOfTotalsJustBelowTheirDecimal) {
+  const struct {
+    const char* total;
+    const char* parcelas;
+  } casos[] = {{"0.57", "0.17 0.17 0.23"},       {"1.13", "0.34 0.34 0.45"},      {"1.14", "0.34 0.34 0.46"},
+               {"2.01", "0.60 0.60 0.81"},       {"4.35", "1.31 1.31 1.73"},      {"1000.10", "300.03 300.03 400.04"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.total);
+    resolveCTe(c.total, 3);
+    QStringList valores;
+    for (const QString& t : titulos())
+      valores << t.section(u' ', 1, 1);
+    EXPECT_EQ(valores.join(u' '), QLatin1String(c.parcelas));
+  }
+}
+
 TEST_F(TitulosCTe, WithoutAPlanTheBillingGivesTheTitlesAndADupWithoutValueNone) {
   // Category 1 is not a freight category: the fat's vOrig only; its two dups carry no vOrig.
   resolveCTe("250.00", 1);
