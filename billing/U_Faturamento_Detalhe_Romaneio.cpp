@@ -168,7 +168,6 @@ void TF_Faturamento_Detalhe_Romaneio::buildLayout() {
   lblPedidoCTe = rotulo(PanelNumeroRomaneio, "lblPedidoCTe", "Pedido CT-e");
   edtPedidoCTe = edit(PanelNumeroRomaneio, "edtPedidoCTe", "ID_CTE_PEDIDO");
   btnPesquisaPedidoCTe = lookup(PanelNumeroRomaneio, "btnPesquisaPedidoCTe");
-  btnPesquisaPedidoCTe->setEnabled(false);  // the CT-e order lookup comes with the documents tab
   pn->addWidget(lblPedidoCTe, 0, 6);
   pn->addWidget(edtPedidoCTe, 1, 6);
   pn->addWidget(btnPesquisaPedidoCTe, 1, 7);

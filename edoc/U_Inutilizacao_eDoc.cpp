@@ -84,13 +84,15 @@ void TF_Inutilizacao_eDoc::limpaLinha() {
   idInutilizacao_ = 0;
 }
 
-// The row begins with the first character typed: its number is drawn then.
+// The row begins with the first character typed: its number is drawn and the "Operação" chosen then
+// is copied into it.
 void TF_Inutilizacao_eDoc::iniciaLinha() {
   if (idInutilizacao_ != 0)
     return;
   auto q = zorda::framework::novaQuery(QStringLiteral("SELECT zorda_mat.sq_inutilizacao_nfe.NEXTVAL AS ID FROM DUAL"));
   q->open();
   idInutilizacao_ = q->fieldByName(QStringLiteral("ID")).asFloat();
+  operacaoLinha_ = cbOperacao->currentIndex();
 }
 
 void TF_Inutilizacao_eDoc::B_GravaClick(TComponent*) {
@@ -171,7 +173,7 @@ void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno) {
   q->paramByName(QStringLiteral("FINAL")).setAsFloat(edtFaixaFinal->Text().trimmed().toDouble());
   q->paramByName(QStringLiteral("MOTIVO")).setAsString(edtMotivo->Text());
   q->paramByName(QStringLiteral("EMPRESA")).setAsFloat(empresa_);
-  q->paramByName(QStringLiteral("OPERACAO")).setAsFloat(cbOperacao->currentIndex());
+  q->paramByName(QStringLiteral("OPERACAO")).setAsFloat(operacaoLinha_);
   q->paramByName(QStringLiteral("PROTOCOLO")).setAsString(protocolo);
   inutilizacao::gravaNaTransacao(*q);
   MessageDlg(texto, TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);

@@ -46,6 +46,7 @@ class ZORDA_EDOC_EXPORT TF_Inutilizacao_eDoc : public zorda::framework::TF_Detai
 
   double tipo_ = 0;
   double idInutilizacao_ = 0;
+  int operacaoLinha_ = 1;  // INDICADOR_OPERACAO: the "Operação" index when the row began
   double empresa_ = 0;
   QString protocolo_, retorno_;
   ManagerClient cliente_;

@@ -3,7 +3,7 @@
 // open in the master editor, its row of ZORDA_FIN.CLIENTE. The row is put in edit at show (a new one
 // starts there with its defaults), the before-post checks run in their order when it is applied, and
 // the save adds the entity's customer link; the master commits after the form closed. The tabs carry
-// the customer's lists; the ones whose editors are not built yet refuse naming them.
+// the customer's lists, each with its editor.
 
 #include "entities/ContaAnaliticaAutomatica.h"
 #include "entities/U_Entidade2_PapelForm.h"

@@ -720,14 +720,6 @@ void TF_Entidade2_Detalhe::foca(const QString& coluna) {
     }
 }
 
-void TF_Entidade2_Detalhe::refusaTela(const QString& acao, const QString& titulo, const QString& classe) {
-  MessageDlg(classe.isEmpty() ? acao + QStringLiteral(" ainda não está disponível nesta instalação.")
-                              : acao + QStringLiteral(" ainda não está disponível: a tela \"") + titulo +
-                                    QStringLiteral("\" (") + classe + QStringLiteral(") não está instalada."),
-             TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-  Abort();
-}
-
 // ---------------------------------------------------------------- checks and the write
 
 SituacaoEntidade TF_Entidade2_Detalhe::situacaoChecagem() const {
@@ -1287,22 +1279,22 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick(TComponent*) {
       }
     }
   }
-  if (const FabricaFormularioPapel* fabrica = FormularioPapel(papel)) {
-    const double id = qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
-    TForm* formulario = (*fabrica)(TApplication::current());
-    try {
-      formulario->ShowModal();
-    } catch (...) {
-      formulario->Free();
-      throw;
-    }
-    formulario->Free();
-    PreparaDetalhe(id, false);
-    passo5();
+  // Every role registers its form with the library (U_Entidade2_<role>.cpp).
+  const FabricaFormularioPapel* fabrica = FormularioPapel(papel);
+  Q_ASSERT(fabrica);
+  if (!fabrica)
     return;
+  const double id = qryEntidade.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
+  TForm* formulario = (*fabrica)(TApplication::current());
+  try {
+    formulario->ShowModal();
+  } catch (...) {
+    formulario->Free();
+    throw;
   }
-  refusaTela(QStringLiteral("A manutenção de ") + QString::fromUtf8(info.Radio), QString::fromUtf8(info.Titulo),
-             QLatin1String(info.Formulario));
+  formulario->Free();
+  PreparaDetalhe(id, false);
+  passo5();
 }
 
 void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick(TComponent*) {

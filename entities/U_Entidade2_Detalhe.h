@@ -218,8 +218,6 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Detalhe : public zorda::framework::TF_D
                                zorda::data::UpdateAction& Action);
   void Q_TelefonesBeforePost(zorda::data::DataSet& DataSet);
   void Q_EmailBeforePost(zorda::data::DataSet& DataSet);
-  // Refuses an action whose screen (or lookup) is not in this system: "<acao> ainda não está disponível...".
-  [[noreturn]] void refusaTela(const QString& acao, const QString& titulo = {}, const QString& classe = {});
 
   std::unique_ptr<TEntidadeChecagem> checagem_;
   void preencheCadastro(bool todos);

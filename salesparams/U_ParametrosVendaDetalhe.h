@@ -2,8 +2,8 @@
 // "Detalhes Parâmetros Módulo de Vendas": the tabbed editor of one company's sales parameter row. It
 // holds no copy of the row: its data-aware controls are bound to the list form's dsMainTable, whose
 // MainTable handlers set the defaults of a new row and run the save steps; the save steps read this
-// editor through F_ParametrosVendaDetalhe. The tabs' controls come with their own screens; this unit
-// has the editor as a whole: creation, the show sequence, the company selector, the save button and
+// editor through F_ParametrosVendaDetalhe. Each tab's controls are built by its own unit
+// (U_ParametrosVendaDetalhe_<tab>.cpp); this unit has the editor as a whole: creation, the show sequence, the company selector, the save button and
 // its checks, "Novo", closing, and the agent-type permission rows.
 
 #include "platform/data/datasource.h"

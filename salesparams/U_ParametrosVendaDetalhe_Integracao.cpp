@@ -306,6 +306,8 @@ void TF_ParametrosVendaDetalhe::dbeObjetoCustoMultiCteDistribuicaoFinanceiraExit
   if (q.isEmpty()) {
     MessageDlg(QStringLiteral("O \"Objeto Custo\" informado não pode ser usado para a \"Conta Contábil\" informada."), TMsgDlgType::mtWarning,
                TMsgDlgBtn::mbOK);
+    if (edit->isEnabled() && edit->isVisible())
+      edit->setFocus();
     d.clear();
     row.fieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).clear();
     zorda::data::abortSilently();

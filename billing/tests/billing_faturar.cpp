@@ -943,11 +943,8 @@ class WebhookTest : public FaturarTest {
                                 " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
     // The webhooks client opens its own connection with the parameters of the shared one.
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-    // The load's document: its header and the batches' products against the account's product.
-    zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
   }
   void TearDown() override {
-    zorda::framework::services::setConsultasReclassificacao(&app, {});
     FaturarTest::TearDown();
     qunsetenv("ZORDA_ROLE_PASSWORD");
   }
@@ -956,6 +953,8 @@ class WebhookTest : public FaturarTest {
     apto(load, 3, {load});
     exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 20, SEQ_CONTA_CORRENTE_ENTRADA = 7"
                         " WHERE SEQUENCIAL_PEDIDO = :p"),
+         {{QStringLiteral("p"), load}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET CODIGO_EMPRESA = 3, DATA_EMISSAO = TIMESTAMP '2024-03-04 08:00:00' WHERE SEQUENCIAL_PEDIDO = :p"),
          {{QStringLiteral("p"), load}});
     for (const auto& [lote, peso] : {std::pair{1, 5.5}, std::pair{2, 7.0}})
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"
@@ -1025,14 +1024,13 @@ TEST_F(WebhookTest, ReclassifiedProductsAreNotifiedAfterTheCommitAndAFailureLeav
     EXPECT_EQ(r.header("Authorization"), QByteArray("Basic ") + QByteArray("api:segredo").toBase64());
   }
   for (int i : {0, 1})
-    EXPECT_EQ(pedidos[i].body,
+    EXPECT_EQ(QString::fromUtf8(pedidos[i].body),
               QStringLiteral("{\"documento\":\"Reclassificacao\",\"operacao\":\"insert\",\"id_integracao\":%1,\"dados\":"
                              "{\"codigo_empresa\":3,\"data\":\"2024-03-04 08:00:00\",\"documento\":\"ROM%1\",\"itens\":"
                              "[{\"codigo_produto_origem\":10,\"codigo_almoxarifado_origem\":3,\"id_endereco_origem\":\" \","
                              "\"codigo_produto_destino\":20,\"codigo_almoxarifado_destino\":3,\"id_endereco_destino\":\" \","
                              "\"quantidade\":2,\"peso\":12.5}]}}")
-                  .arg(i + 1)
-                  .toUtf8());
+                  .arg(i + 1));
   // One log row per call, written on the client's own connection: the failed notification of load 2
   // stays pending.
   EXPECT_EQ(log(1), QStringLiteral("INCLUSÃO|Integração Concluida|0|{\"status\":\"OK\",\"message\":\"gravado\"}"));

@@ -103,6 +103,37 @@ TEST_F(EdocInutilizacaoTest, GrantedRangeIsStoredWithItsProtocolAndListed) {
   EXPECT_TRUE(enviados[0].header("cookie").startsWith("ManagerAPIWeb=cnpj=11222333000181&grupo=G1&usuario=edoc&senha="));
 }
 
+// "Operação" is copied into the row when the row begins (the first character typed): a later change
+// of the choice is not what the row stores.
+TEST_F(EdocInutilizacaoTest, TheOperationIsTheOneChosenWhenTheRowBegan) {
+  const struct {
+    int antes, depois;
+    const char* guardado;
+  } casos[] = {{1, 0, "1"}, {0, 1, "0"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.guardado);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Inutilizacao_eDoc"), [&](TForm& f) {
+      auto& d = static_cast<TF_Inutilizacao_eDoc&>(f);
+      d.cbOperacao->setCurrentIndex(c.antes);
+      d.edtSerie->setText(QStringLiteral("1"));
+      d.cbOperacao->setCurrentIndex(c.depois);
+      d.edtFaixaInicial->setText(QStringLiteral("15"));
+      d.edtFaixaFinal->setText(QStringLiteral("15"));
+      d.edtMotivo->setText(u("Numeração pulada no sistema"));
+      script.expectMessage(u("Deseja realmente Inutilizar essa faixa de numeração?"), mrYes);
+      script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Faixa de numeracao inutilizada"));
+      d.B_Grava->click();
+      d.Close();
+    });
+    form->btnInutiliza->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT INDICADOR_OPERACAO FROM ZORDA_MAT.INUTILIZACAO_NFE WHERE ID_INUTILIZACAO_NFE ="
+                                    " (SELECT MAX(ID_INUTILIZACAO_NFE) FROM ZORDA_MAT.INUTILIZACAO_NFE)")),
+              QLatin1String(c.guardado));
+  }
+}
+
 TEST_F(EdocInutilizacaoTest, RefusedAnswersStoreNothing) {
   struct Caso {
     QString resposta, mensagem;

@@ -478,6 +478,7 @@ TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
                       " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (8001, 800, 20, 7)"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"
                       " VALUES (1, 8001, 10, 5.5)"));
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_EMISSAO = TIMESTAMP '2024-03-04 08:00:00' WHERE SEQUENCIAL_PEDIDO = 800"));
   StubHttpServer webhooks;
   webhooks.setAnswer(QStringLiteral("/hooks/reclassificacao"),
                      StubAnswer::json(500, "{\"status\":\"Erro\",\"message\":\"produto sem saldo\"}"));
@@ -488,21 +489,21 @@ TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
                       " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
   dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-  zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
   ScriptedMessages script;
   const QString erro = desfaz(script, [&] {
     script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
   });
-  zorda::framework::services::setConsultasReclassificacao(&app, {});
   qunsetenv("ZORDA_ROLE_PASSWORD");
   EXPECT_EQ(erro, QStringLiteral("Erro ao comunicar com o WebHooks \r{\"status\":\"Erro\",\"message\":\"produto sem saldo\"}"));
   EXPECT_EQ(script.verify(), QString());
   ASSERT_EQ(webhooks.requestCount(), 1);
   // The load's document, announced as taken back.
-  const QString corpo = QString::fromUtf8(webhooks.lastRequest().body);
-  EXPECT_TRUE(corpo.startsWith(QStringLiteral("{\"documento\":\"Reclassificacao\",\"operacao\":\"delete\",\"id_integracao\":900,")))
-      << corpo.toStdString();
-  EXPECT_TRUE(corpo.contains(QStringLiteral("\"documento\":\"ROM900\""))) << corpo.toStdString();
+  EXPECT_EQ(webhooks.lastRequest().body,
+            QByteArray("{\"documento\":\"Reclassificacao\",\"operacao\":\"delete\",\"id_integracao\":900,\"dados\":"
+                       "{\"codigo_empresa\":1,\"data\":\"2024-03-04 08:00:00\",\"documento\":\"ROM900\",\"itens\":"
+                       "[{\"codigo_produto_origem\":10,\"codigo_almoxarifado_origem\":3,\"id_endereco_origem\":\" \","
+                       "\"codigo_produto_destino\":20,\"codigo_almoxarifado_destino\":3,\"id_endereco_destino\":\" \","
+                       "\"quantidade\":1,\"peso\":5.5}]}}"));
   EXPECT_FALSE(host.inTransaction());
   EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 900")),
             QStringLiteral("1"));
@@ -540,13 +541,11 @@ TEST_F(EdocDesfazerTest, ALoadIsAnnouncedToTheWebhookOnceHoweverManyOfItsInvoice
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
                       " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
   dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-  zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
   ScriptedMessages script;
   const QString erro = desfaz(script, [&] {
     script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"), mrOk);
   });
-  zorda::framework::services::setConsultasReclassificacao(&app, {});
   qunsetenv("ZORDA_ROLE_PASSWORD");
   EXPECT_EQ(erro, QString());
   EXPECT_EQ(script.verify(), QString());

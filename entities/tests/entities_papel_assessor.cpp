@@ -144,22 +144,12 @@ TEST_F(PapelAssessor, AnInactiveEntityIsReadOnlyButStillAsked) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
-TEST_F(PapelAssessor, RolesWithoutAFormKeepTheirRefusal) {
-  ScriptedMessages msgs;
-  abre(8600);
-  for (PapelEntidade p : {PapelEntidade::Fornecedor, PapelEntidade::Transportadora, PapelEntidade::Pecuarista,
-                          PapelEntidade::Funcionario, PapelEntidade::Cooperado}) {
-    if (FormularioPapel(p))
-      continue;  // installed by its own form
-    const InfoPapel& info = Info(p);
-    editor->Radio(p)->setChecked(true);
-    msgs.expectMessage(TMsgDlgType::mtInformation,
-                       u("A manutenção de ") + u(info.Radio) + u(" ainda não está disponível: a tela \"") + u(info.Titulo) +
-                           u("\" (") + QLatin1String(info.Formulario) + u(") não está instalada."));
-    editor->bbEditTipoEntidade->click();
-  }
-  EXPECT_NE(FormularioPapel(PapelEntidade::Assessor), nullptr);
-  EXPECT_EQ(msgs.verify(), QString());
+// Every role of the master editor opens a form of its own: none is refused.
+TEST_F(PapelAssessor, EveryRoleHasItsForm) {
+  for (PapelEntidade p : {PapelEntidade::Cliente, PapelEntidade::Representante, PapelEntidade::Fornecedor,
+                          PapelEntidade::Transportadora, PapelEntidade::Pecuarista, PapelEntidade::Assessor,
+                          PapelEntidade::Funcionario, PapelEntidade::Cooperado, PapelEntidade::Terceiro})
+    EXPECT_NE(FormularioPapel(p), nullptr) << Info(p).Formulario;
 }
 
 int main(int argc, char** argv) {

@@ -955,15 +955,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaTelaBradescoAntigo(const QString&
       m.fieldByName(QStringLiteral("CAMPO_LIVRE")).setValue(QStringLiteral("C"));
     rgTipoDocTedClick(nullptr);
   } else if (sub == 'X') {
-    // The title's payee bank: its name (its bar-code layout comes with the bar-code part).
-    const QVariant b = m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();
-    if (b.toInt() > 0 && editandoLinha()) {
-      try {
-        m.fieldByName(QStringLiteral("BANCO_CREDITO"))
-            .setValue(RetornaValor(QStringLiteral("ZORDA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), b));
-      } catch (const std::exception&) {
-      }
-    }
+    // The title's payee bank: its exit gives its name and keeps or defaults its bar-code layout.
+    if (m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value().toInt() > 0)
+      BancoTituloExit(p);
   } else if (sub == 'R') {
     p.sub['R']->setCaption(texto("Rastreamento de Titulos (DDA)"));
     const QVariant b = m.fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).value();

@@ -311,15 +311,6 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
   btnSelecionarTodos->OnClick = [this](TComponent*) { marcaTodos(1); };
   btnDesmarcarTodos->OnClick = [this](TComponent*) { marcaTodos(0); };
   btnInverterSelecao->OnClick = [this](TComponent*) { marcaTodos(-1); };
-  auto indisponivel = [](const char* acao) {
-    return [acao](TComponent*) {
-      MessageDlg(texto("%1 ainda não está disponível: as ações da lista de títulos (TF_Titulo_Receber_Novo_Acoes) não estão instaladas.")
-                     .arg(texto(acao)),
-                 TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
-      Abort();
-    };
-  };
-  (void)indisponivel;
   B_Exportar->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ExportarClick);
   B_Boleto->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_BoletoClick);
   B_Reabertura->OnClick = bindHandler<TF_Titulo_Receber_Novo>(this, &TF_Titulo_Receber_Novo::B_ReaberturaClick);

@@ -2,10 +2,10 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/services/Webhooks_API_Conn.h"
+#include "framework/services/Webhooks_API_Reclassificacao_sql.h"
 #include "platform/data/field.h"
 #include "platform/net/json.h"
 
-#include <QHash>
 #include <memory>
 
 namespace zorda::framework::services {
@@ -13,19 +13,6 @@ namespace zorda::framework::services {
 ui::LibraryGlobal<TReclassificacao> Reclassificacao;
 
 namespace {
-// The four branches (production order, inbound invoice, billed load, boning) read the production,
-// stock and product-account tables, which come with the stock subsystem; until it installs its
-// statements (setConsultasReclassificacao) these find nothing to send.
-const char* const kCabecalho =
-    "SELECT 0 \"codigo_empresa\", SYSDATE \"data\", ' ' \"documento\" FROM DUAL WHERE :tipo IS NULL AND :id_reclassificacao IS NULL";
-const char* const kItens =
-    "SELECT 0 \"codigo_produto_origem\" FROM DUAL WHERE :tipo IS NULL AND :id_reclassificacao IS NULL";
-
-QHash<const ui::TApplication*, TConsultasReclassificacao>& consultasInstaladas() {
-  static QHash<const ui::TApplication*, TConsultasReclassificacao> c;
-  return c;
-}
-
 zorda::net::JsonRow linha(const zorda::data::Query& q) {
   zorda::net::JsonRow row;
   for (zorda::data::Field* f : q.fields())
@@ -34,21 +21,12 @@ zorda::net::JsonRow linha(const zorda::data::Query& q) {
 }
 }  // namespace
 
-void setConsultasReclassificacao(ui::TApplication* app, const TConsultasReclassificacao& consultas) {
-  if (consultas.cabecalho.isEmpty() && consultas.itens.isEmpty())
-    consultasInstaladas().remove(app);
-  else
-    consultasInstaladas().insert(app, consultas);
-}
-
 TReclassificacao::TReclassificacao(ui::TComponent* owner)
     : ui::TComponent(owner, QStringLiteral("Reclassificacao")),
       Cabecalho(&DataModule_Library->Database1),
       TItemReclassificacao(&DataModule_Library->Database1) {
-  const auto instaladas = consultasInstaladas().constFind(ui::TApplication::current());
-  const bool proprias = instaladas != consultasInstaladas().constEnd();
-  Cabecalho.sql().setText(proprias ? instaladas->cabecalho : QString::fromLatin1(kCabecalho));
-  TItemReclassificacao.sql().setText(proprias ? instaladas->itens : QString::fromLatin1(kItens));
+  Cabecalho.sql().setText(QString::fromLatin1(sql::kCabecalhoReclassificacao));
+  TItemReclassificacao.sql().setText(QString::fromLatin1(sql::kItensReclassificacao));
 }
 
 QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,

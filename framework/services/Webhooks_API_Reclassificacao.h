@@ -8,16 +8,6 @@
 
 namespace zorda::framework::services {
 
-// The statements of the documents (header and items, both with the parameters :id_reclassificacao
-// and :tipo). They read the production, stock and product-account tables, which the stock subsystem
-// owns: it installs its statements for its library; until then the module's own find nothing to send.
-struct ZORDA_SERVICES_EXPORT TConsultasReclassificacao {
-  QString cabecalho;
-  QString itens;
-};
-// Installs (or, with empty texts, removes) the statements of a library.
-ZORDA_SERVICES_EXPORT void setConsultasReclassificacao(ui::TApplication* app, const TConsultasReclassificacao& consultas);
-
 class ZORDA_SERVICES_EXPORT TReclassificacao : public ui::TComponent {
  public:
   explicit TReclassificacao(ui::TComponent* owner = nullptr);
@@ -27,8 +17,9 @@ class ZORDA_SERVICES_EXPORT TReclassificacao : public ui::TComponent {
   QString Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
                                const QString& ATipoReclassificacao, const QString& AJsonRetorno);
 
-  // On "Data_Base", parameters :id_reclassificacao and :tipo. The header gives codigo_empresa, data and
-  // documento; the items the origin and destination product, warehouse, quantity and weight.
+  // On "Data_Base", parameters :id_reclassificacao and :tipo (Webhooks_API_Reclassificacao_sql.h). The
+  // header gives codigo_empresa, data and documento; the items the origin and destination product,
+  // warehouse, quantity and weight.
   zorda::data::Query Cabecalho;
   zorda::data::Query TItemReclassificacao;
 };

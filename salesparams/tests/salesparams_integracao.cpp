@@ -179,6 +179,7 @@ TEST_F(Integracao, MultiCteAccountAndCostObjectOfAUnifiedChart) {
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Conta Contábil não encontrada, por favor, verifique"));
     digita(e.dbeContaContabilMultiCteDistribuicaoFinanceira, QStringLiteral("4444"));
     EXPECT_EQ(valor("DESCR_CONTA_CONTABIL_MC"), QStringLiteral("<null>"));
+    EXPECT_EQ(e.ActiveControl(), e.dbeContaContabilMultiCteDistribuicaoFinanceira);
     // No account: the cost-object lookup asks for one before anything else.
     q().fieldByName(QStringLiteral("MULTICTE_CONTA_CONTABIL")).clear();
     script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Informe o campo \"Conta Contábil\"."));
@@ -193,6 +194,7 @@ TEST_F(Integracao, MultiCteAccountAndCostObjectOfAUnifiedChart) {
     digita(e.dbeObjetoCustoMultiCteDistribuicaoFinanceira, QStringLiteral("31"));
     EXPECT_EQ(valor("MULTICTE_OBJETO_CUSTO"), QStringLiteral("<null>"));
     EXPECT_EQ(valor("DESCR_OBJETO_CUSTO_MC"), QStringLiteral("<null>"));
+    EXPECT_EQ(e.ActiveControl(), e.dbeObjetoCustoMultiCteDistribuicaoFinanceira);
     // The lookup then lists only the linked objects.
     QStringList vistas;
     script.expectModal(QStringLiteral("TF_PesquisaGlobalXE"), [&](TForm&) {

@@ -1042,6 +1042,29 @@ TEST_F(Modalidade, HsbcLegendasContasECodigoInss) {
   q().cancel();
 }
 
+// The older Bradesco "Título de Terceiro" page shown for a row with a payee bank: the bank's name and
+// its default bar-code layout, as leaving the bank edit gives them; a row whose bank is the one it
+// was read with keeps its layout.
+TEST_F(Modalidade, TituloDeTerceiroMostraOBancoESeuLeiauteDeCodigoDeBarras) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (5, 341, 'Boleto Itaú', 1)");
+  exec("INSERT INTO ZORDA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) VALUES (6, 341, 'Outro', 0)");
+  auto* l = static_cast<TDBComboBox*>(m.pagina(QStringLiteral("BRADESCO"))->lista);
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 237}, {"CODIGO_BANCO_FORNECEDOR", 341}});
+  m.leiaute_pagfor = QStringLiteral("CNAB 400");
+  l->setItemIndex(6);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QStringLiteral("31"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("BANCO_CREDITO")).asString(), QStringLiteral("Itau"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asInteger(), 5);
+  // The user's own choice of layout stays when the page is shown again for the same bank.
+  q().fieldByName(QStringLiteral("ID_TIPO_CODBAR")).setValue(6);
+  l->setItemIndex(0);
+  l->setItemIndex(6);
+  EXPECT_EQ(q().fieldByName(QStringLiteral("ID_TIPO_CODBAR")).asInteger(), 6);
+  q().cancel();
+}
+
 // HSBC's credit codes with no payee bank: bank 399, and its name shown as on leaving the bank edit.
 TEST_F(Modalidade, HsbcCreditoSemBancoTomaOBancoESeuNome) {
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;

@@ -161,4 +161,103 @@ TEST_F(WebhooksTest, PostReclassificacaoSendsTheDocument) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The module's own statements over the production, stock and product-account tables: one document
+// per kind, with the rows that make it (a product reclassified into itself is left out).
+TEST_F(WebhooksTest, PostReclassificacaoReadsEachKindFromTheTables) {
+  ScriptedMessages script;
+  stub.setAnswer(QStringLiteral("/hooks/reclassificacao"), StubAnswer::json(200, "{\"status\":\"OK\",\"message\":\"ok\"}"));
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (4, '04', 'Produto Acabado')",
+           "INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (500, 'Costela', 4)",
+           "INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (510, 'Dianteiro', 4)",
+           "INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (520, 'Acém')",
+           "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES (1, 101, 'Costela', 500)",
+           "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL) VALUES (2, 102, 'Dianteiro', 510)",
+           "INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, APURACAO_QUANTIDADE_EXPEDIDA)"
+           " VALUES (3, 103, 'Acém', 520, 1)",
+           // Cutting table 40 of company 1, warehouse 6: order 41 cuts product 2 into boxes of 1 and 3 (3 has no
+           // fiscal item type) and one box of 2 itself.
+           "INSERT INTO ZORDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DATA_CRIACAO, OPERACAO, CODIGO_ALMOXARIFADO)"
+           " VALUES (40, 1, TIMESTAMP '2024-05-02 07:30:00', 'C', 6)",
+           "INSERT INTO ZORDA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (41, 40, 2)",
+           "INSERT INTO ZORDA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (1, 40, 1)",
+           "INSERT INTO ZORDA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (2, 40, 2)",
+           "INSERT INTO ZORDA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (3, 40, 3)",
+           "INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, ID_TABELA_PCP, ID_ORDEM_PRODUCAO, PESO)"
+           " VALUES (401, 1, 40, 41, 10.25)",
+           "INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, ID_TABELA_PCP, ID_ORDEM_PRODUCAO, PESO)"
+           " VALUES (402, 1, 40, 41, 9.5)",
+           "INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, ID_TABELA_PCP, ID_ORDEM_PRODUCAO, PESO)"
+           " VALUES (403, 3, 40, 41, 8)",
+           "INSERT INTO ZORDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, ID_TABELA_PCP, ID_ORDEM_PRODUCAO, PESO)"
+           " VALUES (404, 2, 40, 41, 30)",
+           // Boning table 50 (not a cutting): order 51 makes product 1 of the boxes 404 of product 2, composed of 3
+           // and 1, which left the product account by a reclassification exit; box 403 left by a sale.
+           "INSERT INTO ZORDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DATA_CRIACAO, OPERACAO) VALUES (50, 1, DATE '2024-05-03', 'D')",
+           "INSERT INTO ZORDA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO) VALUES (51, 50, 1)",
+           "INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
+           " VALUES (1, 2, 1, 3, 2)",
+           "INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
+           " VALUES (2, 2, 1, 1, 1)",
+           "INSERT INTO ZORDA_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, ID_LOTE_ENTRADA, PESO) VALUES (1, 51, 404, 29.75)",
+           "INSERT INTO ZORDA_VEN.TIPO_MOVIMENTO_PRODUTO (ID_TIPO_MOVIMENTO_PRODUTO, DESCRICAO, CLASSIFICACAO) VALUES (1, 'Reclassificação', 'R')",
+           "INSERT INTO ZORDA_VEN.TIPO_MOVIMENTO_PRODUTO (ID_TIPO_MOVIMENTO_PRODUTO, DESCRICAO, CLASSIFICACAO) VALUES (2, 'Venda', 'V')",
+           "INSERT INTO ZORDA_VEN.CONTA_CORRENTE_PRODUTO (SEQ_CONTA_CORRENTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, TIPO_MOVIMENTO,"
+           " ID_TIPO_MOVIMENTO_PRODUTO, ID_LOTE_ENTRADA) VALUES (61, 2, 6, 'S', 1, 404)",
+           // Inbound invoice 70 buying material 510 (product 2) into warehouse 8, received as products 3 and 1.
+           "INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (71, 1)",
+           "INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, ID_RECEPCAO_PRODUTO)"
+           " VALUES (70, 1, DATE '2024-05-04', 71)",
+           "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE,"
+           " CODIGO_ALMOXARIFADO) VALUES (1, 70, 510, 1, 8)",
+           "INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+           " SEQUENCIAL_PRODUTO, PESO) VALUES (1, 71, 520, 4, 3, 12.5)",
+           "INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+           " SEQUENCIAL_PRODUTO, PESO) VALUES (2, 71, 500, 3, 1, 6)",
+           "INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+           " SEQUENCIAL_PRODUTO, PESO) VALUES (3, 71, 520, NULL, 3, 1.5)",
+       })
+    host.execute(QString::fromUtf8(sql));
+  const struct {
+    const char* tipo;
+    const char* id;
+    const char* dados;  // the "dados" member sent; null: nothing sent, "OK"
+  } casos[] = {
+      {"OP", "40",
+       "{\"codigo_empresa\":1,\"data\":\"2024-05-02 07:30:00\",\"documento\":\"OP40\",\"itens\":["
+       "{\"codigo_produto_origem\":102,\"codigo_almoxarifado_origem\":6,\"id_endereco_origem\":\" \",\"codigo_produto_destino\":101,"
+       "\"codigo_almoxarifado_destino\":6,\"id_endereco_destino\":\" \",\"quantidade\":2,\"peso\":19.75}]}"},
+      {"EP", "50",
+       "{\"codigo_empresa\":1,\"data\":\"2024-05-03 00:00:00\",\"documento\":\"EP50\",\"itens\":["
+       "{\"codigo_produto_origem\":103,\"codigo_almoxarifado_origem\":6,\"id_endereco_origem\":\" \",\"codigo_produto_destino\":101,"
+       "\"codigo_almoxarifado_destino\":6,\"id_endereco_destino\":\" \",\"quantidade\":1,\"peso\":29.75}]}"},
+      {"NF", "70",
+       "{\"codigo_empresa\":1,\"data\":\"2024-05-04 00:00:00\",\"documento\":\"NE70\",\"itens\":["
+       "{\"codigo_produto_origem\":510,\"codigo_almoxarifado_origem\":8,\"id_endereco_origem\":\" \",\"codigo_produto_destino\":500,"
+       "\"codigo_almoxarifado_destino\":8,\"id_endereco_destino\":\" \",\"quantidade\":1,\"peso\":6},"
+       "{\"codigo_produto_origem\":510,\"codigo_almoxarifado_origem\":8,\"id_endereco_origem\":\" \",\"codigo_produto_destino\":520,"
+       "\"codigo_almoxarifado_destino\":8,\"id_endereco_destino\":\" \",\"quantidade\":5,\"peso\":14}]}"},
+      {"OP", "50", nullptr},   // not a cutting table
+      {"EP", "40", nullptr},   // no boning weighing
+      {"NF", "40", nullptr},
+      {"FAT", "40", nullptr},  // no order on a load 40
+  };
+  int enviados = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + c.id);
+    EXPECT_EQ(TReclassificacao().Post_Reclassificacao(QLatin1String(c.id), QStringLiteral("I"), QLatin1String(c.tipo),
+                                                       QStringLiteral("N")),
+              QStringLiteral("OK"));
+    if (!c.dados) {
+      EXPECT_EQ(stub.requestCount(), enviados);
+      continue;
+    }
+    ASSERT_EQ(stub.requestCount(), ++enviados);
+    EXPECT_EQ(stub.lastRequest().body,
+              QByteArray("{\"documento\":\"Reclassificacao\",\"operacao\":\"insert\",\"id_integracao\":") + c.id +
+                  ",\"dados\":" + c.dados + "}");
+  }
+  EXPECT_EQ(script.verify(), QString());
+}
+
 SERVICES_TEST_MAIN

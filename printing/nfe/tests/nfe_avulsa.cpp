@@ -120,6 +120,35 @@ TEST_F(Avulsa, AReturnOfASettlementHeadsItsReferencesAsAReturnAndAPlainInvoiceIs
       << t.toStdString();
 }
 
+// A standalone invoice that names a livestock rural property is addressed to it: the producer
+// registration, the property's street, number, district, postal code and city; the client's name,
+// tax id and phone. In the agriculture module's rural case the agriculture property it names wins.
+TEST_F(Avulsa, AnInvoiceNamingALivestockPropertyIsAddressedToIt) {
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, UF, ENDERECO, NUMERO, BAIRRO, CEP, INSCRICAO_PRODUTOR)"
+       " VALUES (4, 'Fazenda Boa Vista', 'SP', 'Estrada do Gado km 5', NULL, NULL, '13010-000', 'PR-778.899')");
+  exec("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE, INSCRICAO_ESTADUAL)"
+       " VALUES (4, 10, 'Sítio Lavoura', 'Linha 3', '01001-000', 1, '135.792.468')");
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 4 WHERE SEQUENCIAL_NOTA_SAIDA = 2001");
+  const struct {
+    const char* ramo;
+    const char* destinatario;
+  } casos[] = {
+      {"FRIG",
+       "E|Mercado D Oeste|778899| |\rE02|98765432000110|\r"
+       "E05|Estrada do Gado km 5|SN| |Sem bairro|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r"},
+      {"AGRI",
+       "E|Mercado D Oeste|135792468| |\rE02|98765432000110|\r"
+       "E05|Linha 3|SN| |Sem bairro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|9998765432|\r"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ramo);
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = '%1'").arg(QLatin1String(c.ramo)));
+    geraArquivo(nome(), {2001}, QStringLiteral("A"));
+    const QByteArray t = conteudo(nome());
+    EXPECT_TRUE(t.contains(QByteArray("|1133334444|\r") + c.destinatario + "H|1| |\r")) << t.toStdString();
+  }
+}
+
 TEST_F(Avulsa, AFailingReferenceStatementStopsTheRunWithItsPrefix) {
   exec("DROP TABLE ZORDA_PEC.ACERTO");
   try {

@@ -90,6 +90,38 @@ TEST_F(DevolucaoCompra, ThePurchaseReturnByteForByte) {
             QString::fromLatin1(QByteArray("NOTA FISCAL|1|\r") + kNota3101));
 }
 
+// The recipient of a purchase return: the livestock property the invoice names (its producer
+// registration, address, city and state); else the supplier, whose registration, street, district
+// and postal code an agriculture property of the supplier's entity replaces.
+TEST_F(DevolucaoCompra, TheLivestockPropertyOrTheSuppliersAgriculturePropertyReceivesTheReturn) {
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, UF, ENDERECO, NUMERO, BAIRRO, CEP, INSCRICAO_PRODUTOR)"
+       " VALUES (4, 'Fazenda Boa Vista', 'SP', 'Estrada do Gado km 5', '12', 'Zona Rural', '01001-000', 'PR-778.899')");
+  exec("UPDATE ZORDA_MAT.FORNECEDOR SET ID_ENTIDADE = 700 WHERE CODIGO_FORNECEDOR = 70");
+  exec("INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, NOME, ENDERECO, CEP, ID_CIDADE, INSCRICAO_ESTADUAL, UF)"
+       " VALUES (9, 700, 'Sítio Lavoura', 'Linha 3', '01001-000', 1, '135.792.468', 'SP')");
+  const struct {
+    const char* passo;
+    const char* sql;
+    const char* destinatario;
+  } casos[] = {
+      {"the livestock property", "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 4",
+       "E|Fornecedora de Embalagens SA|778899| |\rE02|44555666000177|\r"
+       "E05|Estrada do Gado km 5|12| |Zona Rural|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1932221100|\r"},
+      {"the supplier's agriculture property", "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL",
+       "E|Fornecedora de Embalagens SA|135792468| |\rE02|44555666000177|\r"
+       "E05|Linha 3|55| |Sem bairro|3509502|Campinas|SP|01001000|1058|BRASIL|1932221100|\r"},
+  };
+  const QString nome =
+      QStringLiteral("NFe_3101-3101_") + scalar(QStringLiteral("SELECT USER FROM DUAL")) + QStringLiteral("_19122026102030.txt");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.passo);
+    exec(c.sql);
+    geraArquivo(nome, {3001}, QStringLiteral("DE"));
+    const QByteArray t = conteudo(nome);
+    EXPECT_TRUE(t.contains(QByteArray("|1133334444|\r") + c.destinatario + "H|1| |\r")) << t.toStdString();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

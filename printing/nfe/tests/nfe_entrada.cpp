@@ -125,6 +125,14 @@ TEST_F(Entrada, ThePlateIsTheCarriersElseTheInvoices) {
   }
 }
 
+// An item with details is described by them, not by its material's name.
+TEST_F(Entrada, AnItemsDetailsDescribeIt) {
+  exec("UPDATE ZORDA_MAT.ITEM_ENTRADA SET DETALHES = 'Caixa de papelão 40x30 reforçada'");
+  geraArquivo(nome(), {5101}, QStringLiteral("ES"));
+  const QByteArray t = conteudo(nome());
+  EXPECT_TRUE(t.contains("\rI|900| |Caixa de papelao 40x30 reforcada|48191000| | |1949|UN|")) << t.toStdString();
+}
+
 // A line break in the additional observations would end record Z before its fields: it is removed.
 TEST_F(Entrada, TheAdditionalObservationsLoseTheirLineBreaks) {
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET INFORMACOES_ADICIONAIS_FISCO = 'Retorno de' || CHR(13) || CHR(10) || ' industrializacao'");

@@ -183,6 +183,39 @@ TEST_F(Gado, AProducerAbroadIsWrittenWithTheForeignCityCodeAndHisCountry) {
       << t.toStdString();
 }
 
+// The carrier of the purchase order's cattle receipts and the plate of their weighings, each when the
+// receipts agree on it; else the invoice's.
+TEST_F(Gado, TheCarrierAndPlateOfTheCattleReceiptsWhenTheyAgree) {
+  exec("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, UF_PLACA) VALUES (81, 1, 'ABC-1234', 'MT')");
+  exec("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, UF_PLACA) VALUES (82, 1, 'ABC-1234', 'MT')");
+  exec("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, UF_PLACA) VALUES (83, 1, 'XYZ-9999', 'MT')");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET PLACA_VEICULO = 'DEF-4321', UF_PLACA = 'SP'");
+  const char* const daNota = "X03| | | | | |\rX05||\rX18|DEF4321|SP| |\r";
+  const struct {
+    const char* passo;
+    const char* sql;
+    const char* transporte;
+  } casos[] = {
+      {"no receipt", "SELECT 1 FROM DUAL", daNota},
+      {"two receipts of one carrier weighed with one plate",
+       "INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_TRANSPORTADORA, ID_PESAGEM)"
+       " SELECT 1, 33, 30, 81 FROM DUAL UNION ALL SELECT 2, 33, 30, 82 FROM DUAL",
+       "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\rX18|ABC1234|MT| |\r"},
+      {"a receipt of another purchase order changes nothing",
+       "INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_PESAGEM) VALUES (3, 34, 83)",
+       "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\rX18|ABC1234|MT| |\r"},
+      {"a third receipt without carrier, weighed with another plate",
+       "INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_PESAGEM) VALUES (4, 33, 83)", daNota},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.passo);
+    exec(c.sql);
+    geraArquivo(nome(), {7001}, QStringLiteral("FE"));
+    const QByteArray t = conteudo(nome());
+    EXPECT_TRUE(t.contains(QByteArray("\rX|1|\r") + c.transporte + "X26|")) << t.toStdString();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -359,13 +359,6 @@ class WebhookTest : public FechamentoTest {
     host.execute(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
                                 " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-    zorda::framework::services::setConsultasReclassificacao(
-        &app, {QStringLiteral("SELECT N.CODIGO_EMPRESA \"codigo_empresa\", N.DATA_ENTRADA \"data\", 'NE' || N.NOTA_ENTRADA \"documento\""
-                              " FROM ZORDA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :id_reclassificacao AND :tipo = 'NF'"),
-               QStringLiteral("SELECT C.CODIGO_MATERIAL \"codigo_produto_origem\", C.QUANTIDADE \"quantidade\""
-                              " FROM ZORDA_MAT.ITEM_ENTRADA_COMPOSTO C JOIN ZORDA_MAT.ITEM_ENTRADA I"
-                              " ON I.SEQUENCIAL_ITEM_ENTRADA = C.SEQUENCIAL_ITEM_ENTRADA"
-                              " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :id_reclassificacao AND :tipo = 'NF'")});
     // Material 7 of a fiscal item type, composed of material 500 with a stock account.
     exec("INSERT INTO ZORDA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (1, '04', 'Produto acabado')");
     exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES (500, 'Costela', 1)");
@@ -375,7 +368,13 @@ class WebhookTest : public FechamentoTest {
     exec("INSERT INTO ZORDA_MAT.CONTA_CORRENTE_ESTOQUE (ID_CONTA_CORRENTE_ESTOQUE, SEQUENCIAL_ESTOQUE) VALUES (1, 33)");
     // Invoice 900 (entered 2024-03-04) with one composed item; a return report whose stock batch 5
     // the close ends.
-    nota(900, {QStringLiteral("DATA_ENTRADA=DATE '2024-03-04'")});
+    nota(900, {QStringLiteral("DATA_ENTRADA=DATE '2024-03-04'"), QStringLiteral("ID_RECEPCAO_PRODUTO=90")});
+    // Received as two boxes (24.5 kg) of product 20, one of the two product 10 is composed of.
+    exec("INSERT INTO ZORDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
+         " VALUES (1, 10, 1, 20, 2)");
+    exec("INSERT INTO ZORDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA) VALUES (90, 1)");
+    exec("INSERT INTO ZORDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE,"
+         " SEQUENCIAL_PRODUTO, PESO) VALUES (1, 90, 500, 2, 20, 24.5)");
     exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, CODIGO_MATERIAL,"
          " CODIGO_ALMOXARIFADO) VALUES (1, 900, 100, 7, 3)");
     exec("INSERT INTO ZORDA_MAT.ITEM_ENTRADA_COMPOSTO (ID_ITEM_ENTRADA_COMPOSTO, SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL,"
@@ -386,7 +385,6 @@ class WebhookTest : public FechamentoTest {
     exec("INSERT INTO ZORDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (5, 4, 77)");
   }
   void TearDown() override {
-    zorda::framework::services::setConsultasReclassificacao(&app, {});
     FechamentoTest::TearDown();
     qunsetenv("ZORDA_ROLE_PASSWORD");
   }
@@ -438,7 +436,9 @@ TEST_F(WebhookTest, FechamentoPostaUmaVezEFalhaDesfazTudo) {
   for (int i : {0, 1})
     EXPECT_EQ(pedidos[i].body, QByteArray("{\"documento\":\"Reclassificacao\",\"operacao\":\"insert\",\"id_integracao\":900,\"dados\":"
                                           "{\"codigo_empresa\":1,\"data\":\"2024-03-04 00:00:00\",\"documento\":\"NE900\",\"itens\":"
-                                          "[{\"codigo_produto_origem\":500,\"quantidade\":2}]}}"));
+                                          "[{\"codigo_produto_origem\":7,\"codigo_almoxarifado_origem\":3,\"id_endereco_origem\":\" \","
+                                          "\"codigo_produto_destino\":500,\"codigo_almoxarifado_destino\":3,\"id_endereco_destino\":\" \","
+                                          "\"quantidade\":1,\"peso\":24.5}]}}"));
   EXPECT_TRUE(pedidos[2].body.startsWith("{\"documento\":\"Reclassificacao\",\"operacao\":\"delete\",\"id_integracao\":900,"))
       << pedidos[2].body.toStdString();
   EXPECT_EQ(pedidos[0].path, QStringLiteral("/hooks/reclassificacao"));
