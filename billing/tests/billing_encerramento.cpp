@@ -772,12 +772,13 @@ TEST_F(ArmazemTest, MandatoryInconsistenciesKeepTheFileUnapplied) {
   const QString nome = arquivo(linha("000101", "000077", "   5", "  50.000", "B1") + linha("000999", "000077", "   1", "  10.000", "B2"));
   OutraSessao outra(path);
   QString escrita = QStringLiteral("a mensagem não foi mostrada");
-  ScriptedMessages script;
+  ScriptComAcao script;
   editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
     script.expectFile(QStringList{nome});
     // Shown after the import's commit: another workstation's write goes through while the user reads it.
-    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "), mrOk,
-                         [&] { escrita = outra.escreve(QStringLiteral("armazem")); });
+    script.duranteMensagem(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "),
+                           [&] { escrita = outra.escreve(QStringLiteral("armazem")); });
+    script.expectMessage(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "));
     e.B_importarClick(e.B_importar);
     EXPECT_EQ(escrita, QString());
     EXPECT_EQ(expedido(), QStringLiteral("101:10/100 104:0/0"));  // not applied
