@@ -484,8 +484,6 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent*) {
     if (B_importar->text() != kImportar) {
       obrigatorias = !Q_InconsistenciasObrigatorias.isEmpty();
       if (obrigatorias) {
-        MessageDlg(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "), TMsgDlgType::mtInformation,
-                   TMsgDlgBtn::mbOK);
         B_Detalhes->setEnabled(false);
       } else {
         auto aplica = novaQuery(QStringLiteral("BEGIN ZORDA_VEN.PKG_ROMANEIO.IMPORTACAO_REMESSA(:p_sequencial_romaneio); END;"));
@@ -506,7 +504,11 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent*) {
       romaneio().edit();
     throw;
   }
-  if (!obrigatorias)
+  // Told after the commit: nobody's write waits while the user reads it.
+  if (obrigatorias)
+    MessageDlg(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "), TMsgDlgType::mtInformation,
+               TMsgDlgBtn::mbOK);
+  else
     MessageDlg(QStringLiteral("Arquivo Importado com Sucesso! "), TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
 }
 

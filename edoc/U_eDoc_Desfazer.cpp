@@ -173,15 +173,17 @@ void TF_eDoc::btnDesfazerClick(TComponent* /*Sender*/) {
                           lista->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat(),
                           lista->fieldByName(QStringLiteral("REENTREGA")).asString() == QLatin1String("Sim")};
       // The webhook hears of a load once, at its first selected row: the document it is sent is the
-      // whole load's, whichever of its invoices the row holds.
+      // whole load's, whichever of its invoices the row holds. It is told before the row's
+      // transaction starts, so that no other session's write waits on the peer's answer; a refusal
+      // leaves the load billed.
       QSet<double> anunciadas;
       for (const Linha& l : linhas) {
-        if (!db.inTransaction())
-          db.startTransaction();
         if (!anunciadas.contains(l.romaneio)) {
           enviarReclassificacao(QString::number(qint64(l.romaneio)), QStringLiteral("D"));
           anunciadas.insert(l.romaneio);
         }
+        if (!db.inTransaction())
+          db.startTransaction();
         executa(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;"),
                 {{QStringLiteral("seq_romaneio"), l.romaneio}, {QStringLiteral("sequencial_pedido"), l.pedido}});
         if (!l.reentrega) {

@@ -1,6 +1,7 @@
 #include "framework/U_ZORDA.h"
 
 #include "framework/DataModule_Library.h"
+#include "framework/FalhaSequencia.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/formatsettings.h"
 #include "platform/ui/component.h"

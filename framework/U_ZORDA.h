@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
-#include <exception>
 #include <memory>
 
 namespace zorda::framework {
@@ -28,9 +27,6 @@ ZORDA_FRAMEWORK_EXPORT QString RetornaUsuario();
 ZORDA_FRAMEWORK_EXPORT int RetornaUid();
 ZORDA_FRAMEWORK_EXPORT QDateTime RetornaDataServidor();
 ZORDA_FRAMEWORK_EXPORT double ProximoSequencial(const QString& Sequencia);
-// The refusal of a sequence that gave no number: "Sequence <name> não existe!" when the database
-// does not know it, else the sequence named with the database's cause (a disk or lock error).
-ZORDA_FRAMEWORK_EXPORT QString falhaSequencia(const QString& nome, const std::exception& e);
 ZORDA_FRAMEWORK_EXPORT void LimpaClausulaIn(int Chave);
 ZORDA_FRAMEWORK_EXPORT void InsereClausulaIn(int Chave, const QVariant& Dado);
 // The opened query (also stored in Query); the caller frees it.

@@ -1,6 +1,7 @@
 // The load editor's closing: "&Fechar Romaneio" with its checks of the seal, the freight and every
 // item, the release it stamps, "&Reabrir Romaneio" while no order is billed, the lock of a sealed
 // load, the certificates, the CT-e order's exit and the pallet dialog.
+#include "framework/tests/outrasessao.h"
 #include "billingtest.h"
 
 #include <QApplication>
@@ -769,11 +770,17 @@ TEST_F(EncerramentoTest, WarehouseBoxesGroupedByOrderAndProductWithGroupSums) {
 
 TEST_F(ArmazemTest, MandatoryInconsistenciesKeepTheFileUnapplied) {
   const QString nome = arquivo(linha("000101", "000077", "   5", "  50.000", "B1") + linha("000999", "000077", "   1", "  10.000", "B2"));
-  ScriptedMessages script;
+  OutraSessao outra(path);
+  QString escrita = QStringLiteral("a mensagem não foi mostrada");
+  ScriptComAcao script;
   editor(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
     script.expectFile(QStringList{nome});
+    // Shown after the import's commit: another workstation's write goes through while the user reads it.
+    script.duranteMensagem(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "),
+                           [&] { escrita = outra.escreve(QStringLiteral("armazem")); });
     script.expectMessage(QStringLiteral("O Arquivo possui inconsistências. Por favor, verifique! "));
     e.B_importarClick(e.B_importar);
+    EXPECT_EQ(escrita, QString());
     EXPECT_EQ(expedido(), QStringLiteral("101:10/100 104:0/0"));  // not applied
     EXPECT_EQ(guardado(), QStringLiteral("stored"));
     EXPECT_EQ(e.B_importar->text(), QStringLiteral("Desfazer &Importar"));

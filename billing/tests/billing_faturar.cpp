@@ -605,10 +605,10 @@ TEST_F(FaturarTest, AnotherSessionWritesWhileTheUserAnswersTheSplitAndWorksOnThe
   abreEMarca({1});
   OutraSessao outra(path);
   QStringList escritas;
-  ScriptedMessages script;
+  ScriptComAcao script;
+  script.duranteMensagem(QStringLiteral("Deseja distribuir?"), [&] { escritas << outra.escreve(QStringLiteral("pergunta")); });
   script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
-  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes,
-                       [&] { escritas << outra.escreve(QStringLiteral("pergunta")); });
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja distribuir?"), mrYes);
   script.expectModal(QStringLiteral("TF_Gera_Nota_Saida"), [&](TForm& f) {
     escritas << outra.escreve(QStringLiteral("nota"));
     dynamic_cast<TF_Gera_Nota_Saida&>(f).B_Sair->Click();

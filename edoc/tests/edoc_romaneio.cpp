@@ -6,6 +6,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "framework/services/tests/reclassificacaocarga.h"
+#include "framework/tests/outrasessao.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
@@ -509,6 +510,45 @@ TEST_F(EdocDesfazerTest, AWebhookAnswerOtherThanOkLeavesTheLoadBilled) {
             QStringLiteral("1"));
   EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 50")),
             QStringLiteral("1"));
+}
+
+// The webhook is told of the undo before its transaction starts: while the peer takes its time to
+// answer, another workstation's write goes through at once, and the load is undone after the "OK".
+TEST_F(EdocDesfazerTest, AnotherSessionWritesWhileTheWebhookPeerAnswers) {
+  qputenv("ZORDA_ROLE_PASSWORD", "papel");
+  produtoReclassificado([&](const QString& sql) { exec(sql); });
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
+                      " SEQ_CONTA_CORRENTE_ENTRADA) VALUES (8001, 800, 20, 7)"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, PESO)"
+                      " VALUES (1, 8001, 10, 5.5)"));
+  OutraSessao outra(path);
+  QString escrita = QStringLiteral("o webhook não foi chamado");
+  StubHttpServer webhooks;
+  webhooks.setHandler(QStringLiteral("/hooks/reclassificacao"), [&](const zorda::net::testing::RecordedRequest&) {
+    escrita = outra.escreve(QStringLiteral("desfazer"));
+    return StubAnswer::json(200, "{\"status\":\"OK\",\"message\":\"gravado\"}");
+  });
+  exec(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+                      " VALUES (1, 'NorvalisWebhooks', '%1', 'api', 'segredo')")
+           .arg(webhooks.url(QStringLiteral("/hooks/")).toString()));
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
+                      " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
+  dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
+  zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
+  ScriptedMessages script;
+  const QString erro = desfaz(script, [&] {
+    script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"), mrOk);
+  });
+  zorda::framework::services::setConsultasReclassificacao(&app, {});
+  qunsetenv("ZORDA_ROLE_PASSWORD");
+  EXPECT_EQ(erro, QString());
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE OBSERVACAO = 'desfazer'")), QStringLiteral("1"));
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 900")),
+            QStringLiteral("0"));
 }
 
 // Two selected invoices of one load with reclassified items: the load's undo is announced to the

@@ -109,7 +109,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TComponent* owner, 
   b_objeto->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::b_objetoClick);
   btn_historico->OnClick = bindHandler<TF_Titulo_Pagar_Detalhe_Custo>(this, &TF_Titulo_Pagar_Detalhe_Custo::btn_historicoClick);
   for (auto [edit, botao] : {std::pair<TDBEdit*, TSpeedButton*>{DBEdit2, b_empenho}, {DBEdit3, b_objeto}, {DBEdit4, btn_historico}})
-    edit->OnKeyDown = [botao](TComponent*, int& key, Qt::KeyboardModifiers) {
+    edit->OnKeyDown = [botao = botao](TComponent*, int& key, Qt::KeyboardModifiers) {
       if (key == VK_F3 && botao->isEnabled()) {
         key = 0;
         botao->Click();

@@ -239,7 +239,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
            {edLocal, b_Local}, {edEmpresa, b_empresa}, {edEspecie, B_Especie}, {edCliente, b_cliente},
            {edEmitente, b_emitente}, {edAgente, b_representante}, {edEmpenho, b_empenho}, {edObjetoCusto, b_objeto_custo},
            {edEspecieCobranca, b_Especie_Cobranca}, {edBanco, b_banco}, {edContaCorrente, b_conta_corrente}, {edMoeda, b_indice}})
-    e->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+    e->OnKeyDown = [b = b](TComponent*, int& key, Qt::KeyboardModifiers) {
       if (key == VK_F3 && b->isEnabled()) {
         key = 0;
         b->Click();

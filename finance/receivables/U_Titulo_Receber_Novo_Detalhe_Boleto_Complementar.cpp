@@ -154,7 +154,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
   // F3 presses the lookup button beside the field while that button is enabled.
   for (auto [e, b] : std::initializer_list<std::pair<TEdit*, TSpeedButton*>>{
            {edtContaContabil, btnContaContabil}, {edtEspecieCobranca, btnEspecieCobranca}, {edtBanco, btnBanco}, {edtContaCorrente, btnContaCorrente}})
-    e->OnKeyDown = [b](TComponent*, int& key, Qt::KeyboardModifiers) {
+    e->OnKeyDown = [b = b](TComponent*, int& key, Qt::KeyboardModifiers) {
       if (key == VK_F3 && b->isEnabled()) {
         key = 0;
         b->Click();

@@ -6,9 +6,12 @@
 
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/scripted.h"
 
 #include <QString>
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
 
 class OutraSessao {
@@ -38,4 +41,19 @@ class OutraSessao {
  private:
   std::shared_ptr<ora::Database> db_;
   int espera_;
+};
+
+// The test's message script, where the message with a given text, while it is on the screen, first
+// runs an action (another workstation's write while the user reads or answers it).
+class ScriptComAcao : public zorda::ui::ScriptedMessages {
+ public:
+  void duranteMensagem(const QString& texto, std::function<void()> acao) { acoes_[texto] = std::move(acao); }
+  int message(const zorda::ui::MessageRequest& request) override {
+    if (const auto it = acoes_.find(request.text); it != acoes_.end())
+      it->second();
+    return ScriptedMessages::message(request);
+  }
+
+ private:
+  std::map<QString, std::function<void()>> acoes_;
 };

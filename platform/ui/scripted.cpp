@@ -18,12 +18,6 @@ ScriptedMessages& ScriptedMessages::expectMessage(TMsgDlgType type, const QStrin
   return *this;
 }
 
-ScriptedMessages& ScriptedMessages::expectMessage(TMsgDlgType type, const QString& text, int answer,
-                                                   std::function<void()> whileShown) {
-  steps_.append({Step::Kind::Message, text, type, answer, {}, {}, {}, std::move(whileShown)});
-  return *this;
-}
-
 ScriptedMessages& ScriptedMessages::expectInput(const QString& prompt, std::optional<QString> answer) {
   steps_.append({Step::Kind::Input, prompt, std::nullopt, 0, answer, {}, {}});
   return *this;
@@ -68,13 +62,6 @@ int ScriptedMessages::message(const MessageRequest& r) {
   if (s.text != r.text || (s.type && *s.type != r.type)) {
     failures << QStringLiteral("message \"%1\" shown where %2 was expected").arg(r.text, describe(s));
     return box ? int(IDCANCEL) : int(mrCancel);
-  }
-  if (s.whileShown) {
-    try {
-      s.whileShown();
-    } catch (const std::exception& e) {
-      failures << QStringLiteral("the script of message \"%1\" raised: %2").arg(r.text, exceptionText(e));
-    }
   }
   return s.answer;
 }

@@ -26,8 +26,6 @@ class ZORDA_UI_EXPORT ScriptedMessages : public MessageService {
   ScriptedMessages& expectMessage(const QString& text, int answer = mrOk);
   // A message dialog of this type (MessageDlg, MessageBox or ShowMessage with mtCustom).
   ScriptedMessages& expectMessage(TMsgDlgType type, const QString& text, int answer = mrOk);
-  // The same, and whileShown runs while the dialog is on the screen, before the answer is given.
-  ScriptedMessages& expectMessage(TMsgDlgType type, const QString& text, int answer, std::function<void()> whileShown);
   // An input box; nullopt = the user cancels.
   ScriptedMessages& expectInput(const QString& prompt, std::optional<QString> answer);
   // A file dialog; nullopt = cancelled.
@@ -63,7 +61,6 @@ class ZORDA_UI_EXPORT ScriptedMessages : public MessageService {
     std::optional<QString> input;
     std::optional<QStringList> files;
     std::function<void(TForm&)> act;
-    std::function<void()> whileShown;
   };
   QString describe(const Step& s) const;
   QList<Step> steps_;

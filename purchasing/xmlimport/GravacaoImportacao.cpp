@@ -73,6 +73,15 @@ void aprende(const TabelaDePara& t, const QVariant& categoria, const QString& de
         .executa();
 }
 
+// The kind an imported invoice is stored under: the document's model (55, 57) or kind as the XML gives it.
+QString especieDaNota(const QString& especie) {
+  if (especie == QLatin1String("55") || especie == QLatin1String("NFe"))
+    return QStringLiteral("NFe");
+  if (especie == QLatin1String("57") || especie == QLatin1String("CTe"))
+    return QStringLiteral("CTe");
+  return QStringLiteral("NF");
+}
+
 }  // namespace
 
 void AprendeMapeamentos(const QVariant& categoria, const data::DataSet& linha) {
@@ -96,11 +105,7 @@ void AprendeConversao(double material, const QString& unidade, double fator) {
 }
 
 void GravaCabecalhoNota(const CabecalhoNota& c) {
-  QString especie = QStringLiteral("NF");
-  if (c.especie == QLatin1String("55") || c.especie == QLatin1String("NFe"))
-    especie = QStringLiteral("NFe");
-  else if (c.especie == QLatin1String("57") || c.especie == QLatin1String("CTe"))
-    especie = QStringLiteral("CTe");
+  const QString especie = especieDaNota(c.especie);
   Comando modelo(sql::Q_ModeloDocumento);
   modelo("CODIGO", c.especie);
   modelo.query().open();
@@ -214,6 +219,40 @@ QString ListaObjetosCustoImportacao(const QVariant& conta, double empresa) {
     q.close();
   }
   return QString(sql::L_ObjetoCusto).replace(QStringLiteral("/*CONTA*/"), restricao);
+}
+
+QString RecusaDocumentoLancado(double empresa, double entidade, const QString& numero, const QString& serie,
+                               const QString& especie, const QString& chave) {
+  const QString semEspacos = chave.trimmed();
+  if (!semEspacos.isEmpty()) {
+    Comando c(QStringLiteral(
+        "SELECT SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE ORDER BY SEQUENCIAL_NOTA_ENTRADA"));
+    c("CODIGO_EMPRESA", empresa)("CHAVE", semEspacos);
+    data::Query& q = c.query();
+    q.open();
+    if (!q.isEmpty())
+      return QStringLiteral("Documento %1 não importado: a chave de acesso %2 já está lançada na nota de entrada %3 (entrada em %4).")
+          .arg(numero, semEspacos, q.field(0).asString(), q.field(2).asString());
+  }
+  bool ehNumero = false;
+  const qlonglong n = numero.trimmed().toLongLong(&ehNumero);
+  if (entidade > 0 && ehNumero) {
+    Comando c(QStringLiteral(
+        "SELECT SEQUENCIAL_NOTA_ENTRADA, CHAVE_ACESSO_NFE, TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY') DATA_ENTRADA FROM ZORDA_MAT.NOTA_ENTRADA"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND NOTA_ENTRADA = :NOTA_ENTRADA"
+        " AND CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM ZORDA_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE = :ID_ENTIDADE)"
+        " AND NVL(TRIM(SERIE), ' ') = NVL(TRIM(:SERIE), ' ') AND UPPER(ESPECIE) = UPPER(:ESPECIE) ORDER BY SEQUENCIAL_NOTA_ENTRADA"));
+    c("CODIGO_EMPRESA", empresa)("ID_ENTIDADE", entidade)("NOTA_ENTRADA", n)("SERIE", serie)("ESPECIE", especieDaNota(especie));
+    data::Query& q = c.query();
+    q.open();
+    if (!q.isEmpty())
+      return QStringLiteral("Documento %1 não importado: o documento %1 da série %2 deste fornecedor já está lançado na nota de entrada "
+                            "%3 (entrada em %4, chave de acesso %5).")
+          .arg(numero, serie, q.field(0).asString(), q.field(2).asString(),
+               q.field(1).isNull() ? QStringLiteral("não informada") : q.field(1).asString());
+  }
+  return QString();
 }
 
 }  // namespace zorda::purchasing::xmlimport

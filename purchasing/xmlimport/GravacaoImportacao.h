@@ -95,4 +95,11 @@ void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& en
 QString ListaMateriaisImportacao(const QStringList& ordens);
 QString ListaObjetosCustoImportacao(const QVariant& conta, double empresa);
 
+// A document already posted in the company, refused before anything is written (every generation):
+// under its access key, or as the supplier's document of the same kind, number and series under
+// another key (a supplier numbers each series once). The refusal's text, "" when the document is new.
+// entidade: the sender's entity, whose supplier records are its own.
+QString RecusaDocumentoLancado(double empresa, double entidade, const QString& numero, const QString& serie,
+                               const QString& especie, const QString& chave);
+
 }  // namespace zorda::purchasing::xmlimport

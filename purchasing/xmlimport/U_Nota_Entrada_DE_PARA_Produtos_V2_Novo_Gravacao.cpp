@@ -51,6 +51,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(ui::TComponent*) {
   if (SequencialNotaEntrada > 0)
     throw ui::Error(QStringLiteral("Documento %1 já importado (nota de entrada %2).")
                         .arg(NumeroNota, QString::number(SequencialNotaEntrada, 'g', 15)));
+  if (const QString recusa = RecusaDocumentoLancado(CodigoEmpresa, IdEntidade, NumeroNota, Serie, Especie, ChaveAcessoNFe);
+      !recusa.isEmpty())
+    throw ui::Error(recusa);
   geraCustoMedio = false;
   const bool semCategoria = edt_CategoriaEntrada->text().trimmed().isEmpty() || edt_CategoriaEntrada->Value() == 0;
   if (!semCategoria) SetSeqCategoriaEntrada(edt_CategoriaEntrada->Value());

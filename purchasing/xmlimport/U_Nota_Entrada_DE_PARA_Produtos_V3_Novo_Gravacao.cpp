@@ -264,34 +264,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
   }
 }
 
-// A document already posted in the company is refused before anything is written: under its access
-// key, or as the supplier's document of the same kind, number and series under another key (a
-// supplier numbers each series once).
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::recusaDocumentoLancado() {
-  const QString chave = ChaveAcessoNFe.trimmed();
-  if (!chave.isEmpty()) {
-    Comando c(sql::Q_NotaComChave);
-    c("CODIGO_EMPRESA", CodigoEmpresa)("CHAVE", chave);
-    data::Query& q = c.query();
-    q.open();
-    if (!q.isEmpty())
-      return QStringLiteral("Documento %1 não importado: a chave de acesso %2 já está lançada na nota de entrada %3 (entrada em %4).")
-          .arg(NumeroNota, chave, q.field(0).asString(), q.field(2).asString());
-  }
-  bool numero = false;
-  const qlonglong n = NumeroNota.trimmed().toLongLong(&numero);
-  if (codFornec > 0 && numero) {
-    Comando c(sql::Q_NotaMesmoNumero);
-    c("CODIGO_EMPRESA", CodigoEmpresa)("CODIGO_FORNECEDOR", codFornec)("NOTA_ENTRADA", n)("SERIE", Serie)("ESPECIE", Especie);
-    data::Query& q = c.query();
-    q.open();
-    if (!q.isEmpty())
-      return QStringLiteral("Documento %1 não importado: o documento %1 da série %2 deste fornecedor já está lançado na nota de entrada "
-                            "%3 (entrada em %4, chave de acesso %5).")
-          .arg(NumeroNota, Serie, q.field(0).asString(), q.field(2).asString(),
-               q.field(1).isNull() ? QStringLiteral("não informada") : q.field(1).asString());
-  }
-  return QString();
+  return RecusaDocumentoLancado(CodigoEmpresa, IdEntidade, NumeroNota, Serie, Especie, ChaveAcessoNFe);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(ui::TComponent*) {

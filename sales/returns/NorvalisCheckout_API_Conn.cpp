@@ -3,7 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/EntradaBiblioteca.h"
 #include "framework/LibrarySettings.h"
-#include "framework/U_ZORDA.h"
+#include "framework/FalhaSequencia.h"
 #include "framework/services/ServiceSettings.h"
 #include "framework/services/Webhooks_API_Conn.h"
 #include "platform/data/query.h"
