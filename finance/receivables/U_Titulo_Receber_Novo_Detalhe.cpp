@@ -1112,6 +1112,12 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
 void TF_Titulo_Receber_Novo_Detalhe::especieCobrancaExit() {
   if (!editando())
     return;
+  aplicaEspecieCobranca();
+  // The boleto buttons and the other tab rules follow the species just chosen.
+  PageControl1Change(PageControl1);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::aplicaEspecieCobranca() {
   auto q = consulta(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZORDA_FIN.ESPECIE_COBRANCA"
                                " WHERE ID_ESPECIE_COBRANCA = :E"),
                 {{"E", campo("ID_ESPECIE_COBRANCA").value()}});

@@ -260,6 +260,8 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   void moedaExit();
   void valorExit();
   void especieCobrancaExit();
+  // The species' description, bank, account and interest rules (the exit without the tab rules).
+  void aplicaEspecieCobranca();
   void indiceLucroPerdaExit();
   // The symbol, the day's quotation panel and the amounts' formats follow the title's currency.
   void aplicaMoeda();

@@ -5,6 +5,8 @@
 #include "platform/printing/report.h"
 
 #include <QDir>
+#include <QLocale>
+#include <cmath>
 
 namespace zorda::receivables {
 
@@ -55,6 +57,26 @@ void TgbTitulo::Calcula() {
   CodigoBarra.LinhaDigitavel = linha;
 }
 
+QStringList TgbTitulo::InstrucoesDeValores() const {
+  // Amounts in whole cents, written "R$ 1.234,56".
+  const auto centavos = [](double v) { return std::isfinite(v) ? std::llround(v * 100.0) : 0LL; };
+  const auto reais = [](long long c) {
+    return QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c / 100) + u',' +
+           QString::number(c % 100).rightJustified(2, u'0');
+  };
+  const auto ate = [](const QDate& d) {
+    return d.isValid() ? QStringLiteral(" para pagamento até ") + d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+  };
+  QStringList linhas;
+  if (const long long c = centavos(ValorDesconto); c > 0)
+    linhas << QStringLiteral("Conceder desconto de ") + reais(c) + ate(DataDesconto) + u'.';
+  if (const long long c = centavos(ValorAbatimento); c > 0 && DataAbatimento.isValid())
+    linhas << QStringLiteral("Conceder abatimento de ") + reais(c) + ate(DataAbatimento) + u'.';
+  if (const long long c = centavos(ValorMoraJuros); c > 0)
+    linhas << QStringLiteral("Após o vencimento cobrar juros de mora de ") + reais(c) + QStringLiteral(" por dia de atraso.");
+  return linhas;
+}
+
 PaginaBoleto TgbTitulo::Pagina() const {
   PaginaBoleto p;
   p.banco = BancoDoBoleto();
@@ -98,10 +120,14 @@ PaginaBoleto TgbTitulo::Pagina() const {
   p.dataProcessamento = DataProcessamento.date();
   p.vencimento = DataVencimento;
   p.valor = ValorDocumento;
-  p.desconto = ValorDesconto + ValorDescontoAbatimento;
-  p.abatimento = ValorAbatimento;
-  p.moraJuros = ValorMoraJuros;
-  p.instrucoes = Instrucoes;
+  // The deduction and addition boxes are the cashier's to fill on the day of payment. A discount for
+  // paying until a date, an abatement with a date and the daily interest depend on that day, so they
+  // are stated as instructions above the title's own and their boxes stay empty; the abatement owed
+  // whatever the day (the instructions' abatement, an abatement without a date) is printed.
+  p.desconto = 0;
+  p.abatimento = ValorDescontoAbatimento + (DataAbatimento.isValid() ? 0 : ValorAbatimento);
+  p.moraJuros = 0;
+  p.instrucoes = InstrucoesDeValores() + Instrucoes;
   p.sacado = Sacado.Nome;
   p.sacadoDocumento = Sacado.NumeroCPFCGC;
   p.sacadoEndereco = (Sacado.Endereco.Rua + QStringLiteral(" - ") + Sacado.Endereco.Bairro);
@@ -124,7 +150,7 @@ QString TgbTitulo::GerarPDF(const QString& Operacao, const QString&, const QStri
   const QString caminho = QDir(pasta).filePath(nome);
   if (Operacao == QLatin1String("X"))
     GravaPdfBoleto(Pagina(), caminho);
-  linhasImpressas = Instrucoes;
+  linhasImpressas = Pagina().instrucoes;
   return caminho;
 }
 

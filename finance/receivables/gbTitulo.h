@@ -96,6 +96,9 @@ class ZORDA_RECEIVABLES_EXPORT TgbTitulo {
   // Operation "X" only produces the file.
   QString GerarPDF(const QString& Operacao, const QString& Origem, const QString& pasta, QStringList& linhasImpressas);
   PaginaBoleto Pagina() const;
+  // The instruction lines of what depends on the day of payment: the discount until DataDesconto,
+  // the abatement until DataAbatimento and the daily interest after the due date.
+  QStringList InstrucoesDeValores() const;
   // Prints the A4 page on the page printer, without preview (empty name: the default printer).
   void Imprimir(const QString& impressora = QString()) const;
 

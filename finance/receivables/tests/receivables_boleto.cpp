@@ -6,6 +6,8 @@
 #include "framework/rotinas/Rotinas.h"
 
 #include <QDate>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zorda::receivables;
@@ -204,4 +206,92 @@ TEST(BoletoEngine, ALineThatDoesNotRebuildTheCodeIsRefused) {
   linha[40] = linha[40] == u'0' ? u'1' : u'0';
   EXPECT_EQ(refusal([&] { ConfereBoleto(codigo, linha, QStringLiteral("1"), QStringLiteral("237")); }),
             QStringLiteral("Título 1: banco 237, código de barras ou linha digitável não confere."));
+}
+
+namespace {
+
+QString textoDe(const zorda::printing::ReportPage& p, const QString& nome) {
+  const zorda::printing::ReportPageItem* i = p.find(nome);
+  return i ? i->text : QStringLiteral("<sem ") + nome + u'>';
+}
+
+TgbTitulo tituloBradesco() {
+  TgbTitulo t;
+  t.Titulo = QStringLiteral("1/1");
+  t.Carteira = QStringLiteral("19");
+  t.NossoNumero = QStringLiteral("00000000002");
+  t.DataVencimento = QDate(2027, 2, 1);
+  t.ValorDocumento = 1234.56;
+  TgbContaBancaria& c = t.Cedente.ContaBancaria;
+  c.Banco.Codigo = QStringLiteral("237");
+  c.CodigoAgencia = QStringLiteral("1234");
+  c.NumeroConta = QStringLiteral("12345");
+  t.Instrucoes << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+  t.Calcula();
+  return t;
+}
+
+}  // namespace
+
+// The slip's deduction and addition boxes hold only what is owed whatever the day of payment: the
+// discount until its date, a dated abatement and the daily interest leave "(-) Desconto",
+// "(-) Abatimento" and "(+) Mora / Multa" empty and are stated as the first instruction lines, with
+// their dates; the instructions' abatement and an abatement without a date print in "(-) Abatimento".
+TEST(BoletoEngine, TheSlipStatesConditionalAmountsAsInstructions) {
+  struct Caso {
+    const char* nome;
+    double desconto;
+    QDate dataDesconto;
+    double abatimento;
+    QDate dataAbatimento;
+    double mora, descontoAbatimento;
+    const char *caixaDesconto, *caixaAbatimento, *caixaMora;
+    QStringList instrucoes;
+  };
+  const QString protesto = QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+  const Caso casos[] = {
+      {"discount until a date, daily interest, the instructions' abatement", 12.34, QDate(2027, 1, 25), 0, QDate(), 0.41, 20,
+       "", "20,00", "",
+       {QStringLiteral("Conceder desconto de R$ 12,34 para pagamento até 25/01/2027."),
+        QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,41 por dia de atraso."), protesto}},
+      {"dated abatement", 0, QDate(), 1500, QDate(2027, 1, 20), 0, 0, "", "", "",
+       {QStringLiteral("Conceder abatimento de R$ 1.500,00 para pagamento até 20/01/2027."), protesto}},
+      {"abatement without a date and the instructions' one", 0, QDate(), 7.5, QDate(), 0, 2.5, "", "10,00", "", {protesto}},
+      {"nothing to deduct or add", 0, QDate(), 0, QDate(), 0, 0, "", "", "", {protesto}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TgbTitulo t = tituloBradesco();
+    t.ValorDesconto = c.desconto;
+    t.DataDesconto = c.dataDesconto;
+    t.ValorAbatimento = c.abatimento;
+    t.DataAbatimento = c.dataAbatimento;
+    t.ValorMoraJuros = c.mora;
+    t.ValorDescontoAbatimento = c.descontoAbatimento;
+    const zorda::printing::ReportPages paginas = PaginasBoleto(t.Pagina());
+    ASSERT_EQ(paginas.pages.size(), 1);
+    const zorda::printing::ReportPage& p = paginas.pages.at(0);
+    EXPECT_EQ(textoDe(p, QStringLiteral("ficha_valores_1_rotulo")), u"(-) Desconto");
+    EXPECT_EQ(textoDe(p, QStringLiteral("ficha_valores_1")), QString::fromUtf8(c.caixaDesconto));
+    EXPECT_EQ(textoDe(p, QStringLiteral("ficha_valores_2_rotulo")), u"(-) Abatimento");
+    EXPECT_EQ(textoDe(p, QStringLiteral("ficha_valores_2")), QString::fromUtf8(c.caixaAbatimento));
+    EXPECT_EQ(textoDe(p, QStringLiteral("ficha_valores_3_rotulo")), u"(+) Mora / Multa");
+    EXPECT_EQ(textoDe(p, QStringLiteral("ficha_valores_3")), QString::fromUtf8(c.caixaMora));
+    QStringList instrucoes;
+    for (int i = 1; p.find(QStringLiteral("ficha_instrucao_%1").arg(i)); ++i)
+      instrucoes << textoDe(p, QStringLiteral("ficha_instrucao_%1").arg(i));
+    EXPECT_EQ(instrucoes, c.instrucoes);
+    // The instruction lines handed back as printed are the page's.
+    QTemporaryDir pasta;
+    QStringList impressas;
+    t.GerarPDF(QStringLiteral("X"), QStringLiteral("M"), pasta.path(), impressas);
+    EXPECT_EQ(impressas, c.instrucoes);
+  }
+}
+
+// The page measures its instruction lines with the fonts of the report layer.
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
 }

@@ -36,6 +36,9 @@ class ComposicaoTest : public ReceivablesTest {
   }
 
  public:
+  QString mensagemGuardada() {
+    return scalar(QStringLiteral("SELECT MENSAGEM_COMPLETA FROM ZORDA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
+  }
   QString linhasGuardadas() {
     return scalar(QStringLiteral("SELECT LINHA_INSTRUCAO_1 || '|' || LINHA_INSTRUCAO_2 || '|' || LINHA_INSTRUCAO_3"
                                  " FROM ZORDA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
@@ -103,6 +106,32 @@ TEST_F(ComposicaoTest, Cases) {
       {"three sentences of the observation", observacao3, 100, 237, 0,
        [](const TgbTitulo&, ComposicaoTest& t) {
          EXPECT_EQ(t.linhasGuardadas(), u"Primeira frase.|Segunda frase com multa 0,00.|");
+       }},
+      // What depends on the day of payment is stated, not printed in the boxes; the stored complete
+      // message is what the page prints.
+      {"discount until its date and daily interest as instructions",
+       QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET DESCONTO = 10, DATA_DESCONTO = DATE '2027-01-10', MORA_DIARIA = 0.5"), 100,
+       237, 0,
+       [](const TgbTitulo& b, ComposicaoTest& t) {
+         const PaginaBoleto p = b.Pagina();
+         EXPECT_EQ(p.desconto, 0);
+         EXPECT_EQ(p.abatimento, 0);
+         EXPECT_EQ(p.moraJuros, 0);
+         const QStringList condicoes = {QStringLiteral("Conceder desconto de R$ 10,00 para pagamento até 10/01/2027."),
+                                        QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,50 por dia de atraso.")};
+         EXPECT_EQ(p.instrucoes.mid(0, 2), condicoes);
+         EXPECT_EQ(t.mensagemGuardada(), p.instrucoes.join(u'\n'));
+       }},
+      {"METODO_E's abatement until its date as an instruction",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_E';"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET DESCONTO = 10, DATA_DESCONTO = DATE '2027-01-10'"),
+       100, 237, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         EXPECT_EQ(b.ValorAbatimento, 10);
+         const PaginaBoleto p = b.Pagina();
+         EXPECT_EQ(p.abatimento, 0);
+         ASSERT_FALSE(p.instrucoes.isEmpty());
+         EXPECT_EQ(p.instrucoes.first(), u"Conceder abatimento de R$ 10,00 para pagamento até 10/01/2027.");
        }},
       {"<valor abatimento> zeroes the abatement",
        QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 1 WHERE CODIGO_EMPRESA = 1;"

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace zorda::finance::receivables;
 using namespace zorda::ui;
@@ -1748,6 +1749,40 @@ TEST_F(Abas, AbaBoletoAplicaARegraDosBotoes) {
       escolhe(ed, ed.tsBoleto);
       EXPECT_EQ(estados(ed), QLatin1String(esperado)) << t;
     });
+}
+
+// Leaving the collection species applies the tab rules again: with "Boleto" open, a title moved from a
+// collection species ("CO") to a wallet one ("CA") has "Atualizar" and the other boleto buttons
+// disabled, and moved back it has them enabled.
+TEST_F(Abas, SairDaEspecieDeCobrancaReaplicaOsBotoesDoBoleto) {
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (81, 'Cobranca', 'CO')");
+  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (82, 'Carteira', 'CA')");
+  titulo(5, {QStringLiteral("ID_ESPECIE_COBRANCA=81")});
+  funcionario({QStringLiteral("VISUALIZAR_TITULO_RECEBER=1"), QStringLiteral("ALTERAR_TITULO='1'")});  // may change the species
+  auto estados = [](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    QString s;
+    for (TSpeedButton* b : {ed.btnVisualizaBoleto, ed.btnEnvia, ed.btnNovoBoleto, ed.btnSubstituirBoleto, ed.btnComplementar})
+      s += b->isEnabled() ? u'1' : u'0';
+    return s;
+  };
+  auto digitaESai = [](TDBEdit* e, const QString& texto) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+    QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &saida);
+  };
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsBoleto);
+    EXPECT_EQ(estados(ed), u"11111");
+    ASSERT_TRUE(editavel(ed.edEspecieCobranca));
+    digitaESai(ed.edEspecieCobranca, QStringLiteral("82"));
+    EXPECT_EQ(lista->Q_Titulo_Receber.fieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).asString(), u"Carteira");
+    EXPECT_FALSE(ed.btnNovoBoleto->isEnabled());
+    EXPECT_EQ(estados(ed), u"00000");
+    digitaESai(ed.edEspecieCobranca, QStringLiteral("81"));
+    EXPECT_EQ(estados(ed), u"11111");
+  });
 }
 
 // The instruction catalogue the title editor offers: a date, a text and a number complement (the
