@@ -30,7 +30,10 @@ run_ctest() {
   local cpu_file="$dir/ctest-cpu.txt" status
   rm -f "$cpu_file"
   set +e
-  /usr/bin/time -o "$cpu_file" -f "%U %S" ctest --test-dir "$dir" "$@" 2>&1 | tee "$dir/ctest-output.log"
+  # Without GNU time (package "time") the tests run all the same and the stage's line has no CPU figure.
+  local timer=()
+  [ -x /usr/bin/time ] && timer=(/usr/bin/time -o "$cpu_file" -f "%U %S")
+  "${timer[@]}" ctest --test-dir "$dir" "$@" 2>&1 | tee "$dir/ctest-output.log"
   status=$?
   set -e
   stage_cpu="$(awk 'NF == 2 && $1 ~ /^[0-9.]+$/ { printf "test programs %6.0f s CPU", $1 + $2 }' "$cpu_file" 2>/dev/null || true)"

@@ -199,9 +199,25 @@ NossoNumeroBoleto CalculaNossoNumero(const DadosBancoBoleto& dados, const QStrin
   return regra(dados.banco, titulo).calcula(dados, titulo);
 }
 
+qint64 CentavosDoValor(double valor) { return ValorEmCasas(valor, 2); }
+
+qint64 ValorEmCasas(double valor, int casas) {
+  if (!std::isfinite(valor) || std::fabs(valor) >= 1e14) return 0;
+  QString t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
+  const bool negativo = t.startsWith(u'-');
+  if (negativo) t.remove(0, 1);
+  const qsizetype ponto = t.indexOf(u'.');
+  const QString inteiro = ponto < 0 ? t : t.left(ponto);
+  const QString fracao = (ponto < 0 ? QString() : t.mid(ponto + 1)) + QString(casas + 1, u'0');
+  qint64 c = inteiro.toLongLong();
+  for (int i = 0; i < casas; ++i) c = c * 10 + (fracao.at(i).unicode() - u'0');
+  if (fracao.at(casas) >= u'5') ++c;
+  return negativo ? -c : c;
+}
+
 qint64 CentavosBoleto(double valor, const QString& titulo, const QString& banco) {
-  const double centavos = std::round(valor * 100.0);
-  if (!std::isfinite(centavos) || centavos < 0 || centavos > 9999999999.0)
+  const qint64 centavos = CentavosDoValor(valor);
+  if (!std::isfinite(valor) || valor < 0 || valor >= 1e14 || centavos < 0 || centavos > 9999999999LL)
     recusa(titulo, banco, QStringLiteral("valor ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', 2) +
                               QStringLiteral(" fora do campo de valor do boleto (até 99.999.999,99)."));
   return static_cast<qint64>(centavos);
@@ -265,7 +281,13 @@ struct Pagina {
   }
 };
 
-QString moeda(double v) { return v == 0 ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+QString moeda(double v) {
+  const qint64 c = CentavosDoValor(v);
+  if (c == 0) return QString();
+  const qint64 a = c < 0 ? -c : c;
+  return (c < 0 ? QStringLiteral("-") : QString()) + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(a / 100) + u',' +
+         QString::number(a % 100).rightJustified(2, u'0');
+}
 QString data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 }  // namespace

@@ -71,6 +71,11 @@ ZORDA_RECEIVABLES_EXPORT void ValidaDadosBanco(const DadosBancoBoleto& dados, co
 // The nosso número's digit, printed form and the free field; raises ErroBoleto as above, also for a
 // nosso número that does not fit.
 ZORDA_RECEIVABLES_EXPORT NossoNumeroBoleto CalculaNossoNumero(const DadosBancoBoleto& dados, const QString& titulo);
+// An amount in whole cents, rounded half away from zero on its decimal digits (the shortest text that
+// reads back as the same number), never on its binary value: 1.005 is 101 cents.
+ZORDA_RECEIVABLES_EXPORT qint64 CentavosDoValor(double valor);
+// The same in units of 10^-casas (0..4): ValorEmCasas(0.285, 4) is 2850.
+ZORDA_RECEIVABLES_EXPORT qint64 ValorEmCasas(double valor, int casas);
 // Value in cents; raises ErroBoleto for a negative value or one over 99.999.999,99.
 ZORDA_RECEIVABLES_EXPORT qint64 CentavosBoleto(double valor, const QString& titulo, const QString& banco);
 

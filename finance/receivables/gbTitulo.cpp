@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <cmath>
 
 namespace zorda::receivables {
 
@@ -58,9 +57,9 @@ void TgbTitulo::Calcula() {
 }
 
 QStringList TgbTitulo::InstrucoesDeValores() const {
-  // Amounts in whole cents, written "R$ 1.234,56".
-  const auto centavos = [](double v) { return std::isfinite(v) ? std::llround(v * 100.0) : 0LL; };
-  const auto reais = [](long long c) {
+  // Amounts in whole cents (rounded on their decimal digits), written "R$ 1.234,56".
+  const auto centavos = [](double v) { return CentavosDoValor(v); };
+  const auto reais = [](qint64 c) {
     return QStringLiteral("R$ ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(c / 100) + u',' +
            QString::number(c % 100).rightJustified(2, u'0');
   };
@@ -68,11 +67,11 @@ QStringList TgbTitulo::InstrucoesDeValores() const {
     return d.isValid() ? QStringLiteral(" para pagamento até ") + d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
   };
   QStringList linhas;
-  if (const long long c = centavos(ValorDesconto); c > 0)
+  if (const qint64 c = centavos(ValorDesconto); c > 0)
     linhas << QStringLiteral("Conceder desconto de ") + reais(c) + ate(DataDesconto) + u'.';
-  if (const long long c = centavos(ValorAbatimento); c > 0 && DataAbatimento.isValid())
+  if (const qint64 c = centavos(ValorAbatimento); c > 0 && DataAbatimento.isValid())
     linhas << QStringLiteral("Conceder abatimento de ") + reais(c) + ate(DataAbatimento) + u'.';
-  if (const long long c = centavos(ValorMoraJuros); c > 0)
+  if (const qint64 c = centavos(ValorMoraJuros); c > 0)
     linhas << QStringLiteral("Após o vencimento cobrar juros de mora de ") + reais(c) + QStringLiteral(" por dia de atraso.");
   return linhas;
 }
@@ -125,7 +124,8 @@ PaginaBoleto TgbTitulo::Pagina() const {
   // are stated as instructions above the title's own and their boxes stay empty; the abatement owed
   // whatever the day (the instructions' abatement, an abatement without a date) is printed.
   p.desconto = 0;
-  p.abatimento = ValorDescontoAbatimento + (DataAbatimento.isValid() ? 0 : ValorAbatimento);
+  p.abatimento =
+      double(ValorEmCasas(ValorDescontoAbatimento, 4) + (DataAbatimento.isValid() ? 0 : ValorEmCasas(ValorAbatimento, 4))) / 10000;
   p.moraJuros = 0;
   p.instrucoes = InstrucoesDeValores() + Instrucoes;
   p.sacado = Sacado.Nome;

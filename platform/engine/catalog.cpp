@@ -396,6 +396,49 @@ const CatalogConstraint* CatalogImpl::findConstraint(const QString& schema, cons
   return nullptr;
 }
 
+QString CatalogImpl::describe() const {
+  QStringList out;
+  for (const auto& t : tables_) {
+    out << QStringLiteral("T %1 %2 view=%3 temp=%4 keep=%5 file=%6 sql=%7")
+               .arg(t->sqliteName, t->schema + u'/' + t->name)
+               .arg(t->isView)
+               .arg(t->isTemporary)
+               .arg(t->preserveRows)
+               .arg(t->sqliteSchema, t->viewSql);
+    for (const CatalogColumn& c : t->columns)
+      out << QStringLiteral("  C %1 %2 %3 %4 %5 %6 null=%7 nn=%8 def=%9")
+                 .arg(c.name)
+                 .arg(int(c.type.kind))
+                 .arg(c.type.length)
+                 .arg(c.type.precision)
+                 .arg(c.type.scale)
+                 .arg(c.type.hasScale)
+                 .arg(c.type.nullable)
+                 .arg(c.notNull)
+                 .arg(c.defaultSql);
+    for (const CatalogConstraint& k : t->constraints)
+      out << QStringLiteral("  K %1.%2 %3 (%4) -> %5.%6(%7) %8%9 %10")
+                 .arg(k.schema, k.name)
+                 .arg(int(k.kind))
+                 .arg(k.columns.join(u','), k.refSchema, k.refTable, k.refColumns.join(u','))
+                 .arg(k.onDeleteCascade)
+                 .arg(k.onDeleteSetNull)
+                 .arg(k.checkSql);
+  }
+  for (const CatalogIndex& ix : indexes_)
+    out << QStringLiteral("I %1.%2 on %3 u=%4 (%5)").arg(ix.schema, ix.name, ix.table).arg(ix.unique).arg(ix.columns.join(u','));
+  QStringList seqs;
+  for (const auto& q : sequences_)
+    seqs << QStringLiteral("S %1.%2 %3 %4 %5 %6 %7").arg(q->schema, q->name).arg(q->increment).arg(q->start).arg(q->minValue).arg(q->maxValue).arg(q->cycle);
+  QStringList syns, schemas(schemas_.begin(), schemas_.end()), users(users_.begin(), users_.end());
+  for (auto it = synonyms_.begin(); it != synonyms_.end(); ++it) syns << QStringLiteral("Y %1 -> %2").arg(it.key(), it.value());
+  syns.sort();
+  schemas.sort();
+  users.sort();
+  out << seqs << syns << QStringLiteral("schemas ") + schemas.join(u',') << QStringLiteral("users ") + users.join(u',');
+  return out.join(u'\n');
+}
+
 std::vector<const CatalogTable*> CatalogImpl::childTables(const QString& schema, const QString& table) const {
   std::vector<const CatalogTable*> out;
   for (const auto& t : tables_)

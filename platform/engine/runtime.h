@@ -112,6 +112,8 @@ class CatalogImpl : public Catalog {
   // Tables whose foreign keys reference the given table.
   std::vector<const CatalogTable*> childTables(const QString& schema, const QString& table) const;
   const std::vector<std::unique_ptr<CatalogTable>>& tables() const { return tables_; }
+  // Everything the catalog holds as text, objects in their order (two catalogs compare by it).
+  QString describe() const;
 
  private:
   static QString key(const QString& schema, const QString& name) { return schema + QLatin1Char('.') + name; }

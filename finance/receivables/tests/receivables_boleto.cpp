@@ -289,6 +289,34 @@ TEST(BoletoEngine, TheSlipStatesConditionalAmountsAsInstructions) {
   }
 }
 
+// Amounts are rounded to cents on their decimal digits, never on their binary value (1.005 is stored
+// as 1.00499999…): the bar code's value, the instruction lines and the slip's boxes.
+TEST(BoletoEngine, AmountsRoundOnTheirDecimalDigits) {
+  EXPECT_EQ(CentavosDoValor(1.005), 101);
+  EXPECT_EQ(CentavosDoValor(2.675), 268);
+  EXPECT_EQ(CentavosDoValor(1234.56), 123456);
+  EXPECT_EQ(CentavosDoValor(0.004), 0);
+  EXPECT_EQ(CentavosDoValor(-1.005), -101);
+  EXPECT_EQ(ValorEmCasas(0.285, 4), 2850);
+  EXPECT_EQ(CentavosBoleto(1.005, QStringLiteral("1"), QStringLiteral("237")), 101);
+  TgbTitulo t = tituloBradesco();
+  t.ValorDesconto = 1.005;
+  t.DataDesconto = QDate(2027, 1, 25);
+  t.ValorMoraJuros = 2.675;
+  t.ValorAbatimento = 0.285;      // without a date: printed in its box,
+  t.ValorDescontoAbatimento = 1.115;  // with the instructions' abatement: 1.40, not 0.29 + 1.12
+  const PaginaBoleto b = t.Pagina();
+  ASSERT_GE(b.instrucoes.size(), 2);
+  EXPECT_EQ(b.instrucoes.at(0), u"Conceder desconto de R$ 1,01 para pagamento até 25/01/2027.");
+  EXPECT_EQ(b.instrucoes.at(1), u"Após o vencimento cobrar juros de mora de R$ 2,68 por dia de atraso.");
+  const zorda::printing::ReportPages paginas = PaginasBoleto(b);
+  ASSERT_EQ(paginas.pages.size(), 1);
+  EXPECT_EQ(textoDe(paginas.pages.at(0), QStringLiteral("ficha_valores_2")), u"1,40");
+  PaginaBoleto meio = b;
+  meio.abatimento = 1.005;
+  EXPECT_EQ(textoDe(PaginasBoleto(meio).pages.at(0), QStringLiteral("ficha_valores_2")), u"1,01");
+}
+
 // The page measures its instruction lines with the fonts of the report layer.
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
