@@ -1,4 +1,5 @@
 #include "edoc/testing/stubmanageredoc.h"
+#include "edoc/testing/ValidacaoChaveAcesso.h"
 
 #include <QRegularExpression>
 
@@ -11,6 +12,15 @@ const QString kBase = QStringLiteral("/ManagerAPIWeb/");
 QString raw(const RecordedRequest& r) { return QString::fromUtf8(QByteArray::fromPercentEncoding(r.rawQuery)); }
 
 // The "name=value" lines of one document; the first line of a name holds.
+// What the authority refuses of a document before anything else is looked at; nothing when it
+// takes the document. The one place the stub's authority checks are called from.
+std::optional<StubManagerEdoc::Resposta> recusaDaAutoridade(DocumentoFiscal tipo, const QString& chave,
+                                                            const QHash<QString, QString>& campos) {
+  if (const auto r = validarChaveAcesso(tipo, chave, campos))
+    return StubManagerEdoc::Resposta{StubManagerEdoc::Desfecho::Rejeitada, r->motivo, r->codigo};
+  return std::nullopt;
+}
+
 QHash<QString, QString> camposDoDocumento(const QStringList& linhas) {
   QHash<QString, QString> campos;
   for (const QString& l : linhas) {
@@ -420,7 +430,7 @@ void StubManagerEdoc::preencherDesfecho(QHash<QString, QString>& doc, const Resp
       doc.insert(QStringLiteral("xml"), xml);
       break;
     case Desfecho::Rejeitada:
-      doc.insert(QStringLiteral("cstat"), QStringLiteral("539"));
+      doc.insert(QStringLiteral("cstat"), resposta.codigo.isEmpty() ? QStringLiteral("539") : resposta.codigo);
       doc.insert(QStringLiteral("xmotivo"), resposta.motivo.isEmpty()
                                                 ? QStringLiteral("Rejeicao: Duplicidade de ") + tipo +
                                                       QStringLiteral(", com diferenca na Chave de Acesso")
@@ -530,7 +540,7 @@ StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
   for (const QStringList& d : docs) {
     const QHash<QString, QString> campos = camposDoDocumento(d);
     const QString chave = campos.value(QStringLiteral("id_3")).mid(3);
-    if (chave.size() != 44)
+    if (chave.isEmpty())
       return excecao(QStringLiteral("id_3 sem chave de acesso"));
     QHash<QString, QString> doc;
     doc.insert(QStringLiteral("lote"), lote);
@@ -540,7 +550,8 @@ StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
     const QString email = campos.value(QStringLiteral("emaildestinatario"));
     doc.insert(QStringLiteral("envemail"), email.isEmpty() ? QStringLiteral("Não") : QStringLiteral("Sim"));
     doc.insert(QStringLiteral("emailtomador"), email);
-    preencherDesfecho(doc, respostaPorChave.value(chave), chave, ++protocolo, QStringLiteral("cte"));
+    preencherDesfecho(doc, recusaDaAutoridade(DocumentoFiscal::CTe, chave, campos).value_or(respostaPorChave.value(chave)), chave,
+                      ++protocolo, QStringLiteral("cte"));
     documentos.insert(chave, doc);
     documentosRecebidos << d;
   }
@@ -643,11 +654,12 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
         chave.remove(0, qsizetype(qstrlen(prefixo)));
         break;
       }
-    if (chave.size() != 44)
+    if (chave.isEmpty())
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
-    const Resposta resposta = respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
-                                                                : respostaPorDestinatario.value(destinatario);
+    const Resposta resposta = recusaDaAutoridade(DocumentoFiscal::NFe, chave, campos)
+                                  .value_or(respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
+                                                                             : respostaPorDestinatario.value(destinatario));
     if (!respostaPorChave.contains(chave) && respostaUmaVez.remove(destinatario))
       respostaPorDestinatario.remove(destinatario);
     QHash<QString, QString> doc;
@@ -720,7 +732,7 @@ StubAnswer StubManagerEdoc::enviaMDFe(const RecordedRequest& r) {
     const QHash<QString, QString> campos = camposDoDocumento(d);
     const QString id = campos.value(QStringLiteral("id_3"));
     const QString chave = id.mid(4);
-    if (!id.startsWith(QLatin1String("MDFe")) || chave.size() != 44)
+    if (!id.startsWith(QLatin1String("MDFe")) || chave.isEmpty())
       return excecao(QStringLiteral("id_3 sem chave de acesso"));
     if (!campos.contains(QStringLiteral("idLote")))
       return excecao(QStringLiteral("MDFe sem idLote"));
@@ -728,11 +740,14 @@ StubAnswer StubManagerEdoc::enviaMDFe(const RecordedRequest& r) {
     doc.insert(QStringLiteral("lote"), campos.value(QStringLiteral("idLote")));
     doc.insert(QStringLiteral("nmdf"), campos.value(QStringLiteral("nMDF_10")));
     doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_9")));
+    const std::optional<Resposta> recusa = recusaDaAutoridade(DocumentoFiscal::MDFe, chave, campos);
     Resposta desfecho = respostaPorChave.value(chave);
-    if (contingencia)
+    if (recusa)
+      desfecho = *recusa;
+    else if (contingencia)
       desfecho = {Desfecho::FsdaRegistrada, QString()};
     preencherDesfecho(doc, desfecho, chave, ++protocolo, QStringLiteral("mdfe"));
-    if (contingencia) {
+    if (contingencia && !recusa) {
       doc[QStringLiteral("xmotivo")] = QStringLiteral("MDF-e REGISTRADA em contingência");
       doc[QStringLiteral("motivo")] = doc.value(QStringLiteral("xmotivo"));
       resposta << chave + delimitador + QStringLiteral("999") + delimitador + QStringLiteral("MDFe REGISTRADA em Contingência");

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
+const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
 }  // namespace
 
 class EdocEnvioLoteTest : public EdocTest {
@@ -65,7 +65,7 @@ TEST_F(EdocEnvioLoteTest, AutomaticNumberingInTheMiddlewareStopsTheSend) {
 }
 
 TEST_F(EdocEnvioLoteTest, InboundAndReturnNotesOfAPurchaseOrderGoSeparately) {
-  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 51"));
   exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 51)"));
   form->Q_NFeSelecionada.close();

@@ -233,7 +233,7 @@ TEST_F(EdocMDFeEnvioTest, ResolveAppliesWhatTheMiddlewareNowReports) {
 
 TEST_F(EdocMDFeEnvioTest, ContingencySendIsRegisteredAndKeptInProcessing) {
   // Key and protocol digits "999" do not make a line a contingency line.
-  mdfe(1, 121, QStringLiteral("D"), QStringLiteral("35201211222333000181580019990000121100000999"));
+  mdfe(1, 121, QStringLiteral("D"), QStringLiteral("35201211222333000181580019990000121100000990"));
   mdfe(2, 122, QStringLiteral("D"));
   naTela([&](ScriptedMessages& script) {
     marca({1});

@@ -16,9 +16,9 @@ using zorda::edoc::testing::StubSAT;
 
 namespace {
 
-const QString kChave = QStringLiteral("35261211222333000181650010000000011000000011");
-const QString kChave2 = QStringLiteral("35261211222333000181650010000000021000000022");
-const QString kChave9 = QStringLiteral("35261211222333000181650010000000039000000033");
+const QString kChave = QStringLiteral("35261211222333000181650010000000011000000010");
+const QString kChave2 = QStringLiteral("35261211222333000181650010000000021000000026");
+const QString kChave9 = QStringLiteral("35261211222333000181650010000000039000000037");
 
 class NFCeTest : public EdocTest {
  protected:
@@ -890,7 +890,7 @@ TEST_F(NFCeTest, SATRecusasNaOrdem) {
 TEST_F(NFCeTest, SATDoPontoDeVendaImprimeNaImpressoraOuPeloPdf) {
   using zorda::net::testing::RecordedRequest;
   using zorda::net::testing::StubAnswer;
-  const QString chaveCFe = QStringLiteral("CFe35261211222333000181599001234560000010000016");
+  const QString chaveCFe = QStringLiteral("CFe35261211222333000181599001234560000010000010");
   // By point of sale: its address and printing only; a point of sale without address is refused.
   exec(QStringLiteral("INSERT INTO ZORDA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, ATIVO, SAT_IP) VALUES (2, 1, 1, '127.0.0.1')"));
   try {

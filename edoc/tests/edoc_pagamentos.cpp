@@ -15,7 +15,7 @@ using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
+const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
 }  // namespace
 
 class EdocPagamentosTest : public EdocTest {
