@@ -97,7 +97,6 @@ std::optional<RecusaAutoridade> validarChaveAcesso(DocumentoFiscal tipo, const Q
       continue;
     const QString noTexto = parte.data ? aamm(parte.texto) : naLargura(parte.texto, parte.largura);
     if (noTexto != parte.daChave) {
-      if (qEnvironmentVariableIsSet("DBGCHAVE")) qWarning("DBGCHAVE key %s field %s", qPrintable(chave), qPrintable(parte.texto));
       if (tipo == DocumentoFiscal::NFe)
         return RecusaAutoridade{QStringLiteral("502"), QStringLiteral("Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
                                                                       "concatenação dos campos correspondentes")};

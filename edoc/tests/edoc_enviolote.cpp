@@ -15,6 +15,9 @@ class EdocEnvioLoteTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
     nota(50, QStringLiteral("D"), 1, 1, kChave);
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
                         " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 50"));

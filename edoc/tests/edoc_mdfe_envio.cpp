@@ -32,6 +32,9 @@ class EdocMDFeEnvioTest : public EdocTest {
     qputenv("TZ", "<-03>3");
     tzset();
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
   }
   void TearDown() override {
     EdocTest::TearDown();

@@ -24,6 +24,9 @@ class NFCeTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
     pdv.setParams({QStringLiteral("SERVER NAME=") + path});
     pdv.open();
     setConexaoPDV(&pdv);

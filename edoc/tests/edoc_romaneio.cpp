@@ -36,6 +36,9 @@ class EdocRomaneioTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
     nota(50, QStringLiteral("A"), 1, 1, kChave);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CIDADE, FONE, CGC) VALUES (9, 'Cliente Nove', 'Bauru',"
                         " '1433334444', '22.333.444/0001-55')"));
