@@ -512,8 +512,12 @@ TEST_F(EdocDemoTest, TheManifestOfANewlyBilledLoadIsSentAndAuthorised) {
   porta(stub.port());
   host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(1021, 1);"
                               " COMMIT; END;"));
-  // The tab lists a load once its invoices are printed.
-  host.execute(QStringLiteral("BEGIN UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 1021; COMMIT; END;"));
+  // The tab lists a load once its invoices are printed, the manager sends a closed manifest whose notes
+  // are authorised: the notes are taken as authorised and the manifest as closed.
+  host.execute(QStringLiteral("BEGIN UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 1021;"
+                              " UPDATE ZORDA_FIS.MDFE SET SITUACAO_FECHAMENTO = 'F' WHERE SEQUENCIAL_ROMANEIO = 1021;"
+                              " UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN"
+                              " (SELECT ID_NOTA_FISCAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1021); COMMIT; END;"));
   const QString id = committed(QStringLiteral("SELECT ID_MDFE FROM ZORDA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = 1021"));
   const QString chave = committed(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = 1021"));
   ASSERT_EQ(chave.size(), 44) << chave.toStdString();

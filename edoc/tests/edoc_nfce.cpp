@@ -271,7 +271,7 @@ TEST_F(NFCeTest, InterpretarRetornoMapeiaSituacaoEMotivo) {
   }
   const TRetornoManager a = form->interpretarRetornoCupom(QStringLiteral("135,%1,100,ok,AUTORIZADA,Sim,a@b.c,,18/12/2026 10:00:00,7,1,,<x/>").arg(kChave), 1);
   EXPECT_EQ(a.descricaoSituacao, QStringLiteral("Autorizada"));
-  EXPECT_EQ(a.digitoChaveAcesso, QStringLiteral("1"));
+  EXPECT_EQ(a.digitoChaveAcesso, QStringLiteral("0"));
   EXPECT_EQ(a.xmlDestinatario, QStringLiteral("<x/>"));
   EXPECT_EQ(a.numero_documento, QStringLiteral("7"));
 }

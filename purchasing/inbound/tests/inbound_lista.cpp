@@ -60,7 +60,7 @@ TEST_F(ListaTest, Localiza) {
       {0, "=", "1234", {QStringLiteral("1")}},
       {0, ">=", "5000", {QStringLiteral("5"), QStringLiteral("6")}},
       // A key finds an invoice whatever its situation and date; dots, dashes and blanks are dropped.
-      {1, "=", "5224 0344.5556-6600 0107 5500 1000 0030 0010 0003 0001", {QStringLiteral("3")}},
+      {1, "=", "5224 0344.5556-6600 0107 5500 1000 0030 0010 0003 0006", {QStringLiteral("3")}},
       {1, "=", "52240344555666000107550010000020001000020006", {QStringLiteral("2")}},
       {1, "Iniciado", "522403445556660001075500100000200", {QStringLiteral("2")}},
       {2, "=", "13", {QStringLiteral("6")}},
