@@ -111,18 +111,26 @@ void TF_eDoc::setarSituacaoCTeProcessamento(double id) {
 }
 
 void TF_eDoc::setarSituacaoCTeAutorizado(double id, const TRetornoManager& r) {
-  // Only a whole answer authorises: a protocol and a date the database can read.
-  const QDateTime data = QDateTime::fromString(r.dataAutorizacao.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  if (r.protocolo.trimmed().isEmpty() || !data.isValid())
-    throw Error(QStringLiteral("Problemas ao setar a CTe para Autorizada\rRetorno incompleto do Manager eDoc para a chave ") +
-                r.chaveAcesso);
+  // The authority holds the CT-e authorised whatever the answer lacks: it is stored authorised with
+  // what the answer has, and the missing part is logged, so no "Resolve" meets it in processing again.
+  const QString protocolo = r.protocolo.trimmed();
+  const QString textoData = r.dataAutorizacao.trimmed();
+  const QDateTime data = QDateTime::fromString(textoData, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  const QString inicio = QStringLiteral("CTe: ") + r.numero_documento + QStringLiteral(" : ");
+  if (protocolo.isEmpty())
+    exibirLog(inicio + QStringLiteral("Autorizada sem número de protocolo no retorno do Manager eDoc para a chave ") + r.chaveAcesso,
+              clRed);
+  if (!data.isValid())
+    exibirLog(inicio + QStringLiteral("Data de autorização inválida no retorno do Manager eDoc (\"") + textoData +
+                  QStringLiteral("\") para a chave ") + r.chaveAcesso,
+              clRed);
   blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A',"
                           " DATA_AUTORIZACAO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss'), NUMERO_PROTOCOLO = :PROTOCOLO"
                           " WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
            QStringLiteral("Problemas ao setar a CTe para Autorizada\r"),
            {{QStringLiteral("ID_CTE"), id},
-            {QStringLiteral("DATA"), r.dataAutorizacao.trimmed()},
-            {QStringLiteral("PROTOCOLO"), r.protocolo.trimmed()}});
+            {QStringLiteral("DATA"), data.isValid() ? QVariant(textoData) : QVariant()},
+            {QStringLiteral("PROTOCOLO"), protocolo.isEmpty() ? QVariant() : QVariant(protocolo)}});
 }
 
 void TF_eDoc::setarSituacaoCTeDigitacao(double id) {

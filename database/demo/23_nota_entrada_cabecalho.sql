@@ -5,8 +5,8 @@
 -- there) is the own-numbered customer return, numbered after the company's own notes. Suppliers 603
 -- and 604 share one CNPJ (leaving the CNPJ asks which); 605 is foreign (no number mask); 606 is also
 -- the carrier 7 (a CT-e it issues takes it as carrier). The XML-storage stub of scripts/run-demo.sh
--- knows the keys 52240344555666000107550010000046011000046017 (AUTORIZADA) and
--- 52240344555666000107550010000046021000046022 (CANCELADA); any other 44-digit key is not found and
+-- knows the keys 52240344555666000107550010000046011000046012 (AUTORIZADA) and
+-- 52240344555666000107550010000046021000046028 (CANCELADA); any other 44-digit key is not found and
 -- a synchronisation with the middleware stub ("137": nothing more) is asked once. Supplier 603 has
 -- the expense contract 9101 with two open instalments (1 and 2) for category 23.
 INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO) VALUES (57, '57', 'Conhecimento de Transporte Eletrônico', 1);

@@ -110,8 +110,6 @@ void registerZordaRhPkgFuncionario(ora::Registry& registry);
 std::function<quint32()>& fonteCodigoNumericoNFe();
 // The IBGE code of a state ("SP" -> "35"), empty for anything else.
 QString codigoUfIbge(const QString& uf);
-// The access key's check digit: modulus 11 over the first 43 digits, weights 2 to 9 from the right.
-QChar digitoChaveAcesso(const QString& chave43);
 // The taxes of the items of a billed invoice's NF-e (of one item when idItemNota is given) and the
 // note's totals from the tax tables (ORA-20010 when a rate an item needs is missing).
 void calcularTributosFaturamento(ora::Session& s, const ora::Value& seqNotaSaida, const ora::Value& idNota,

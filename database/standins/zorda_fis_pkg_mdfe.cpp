@@ -1,9 +1,15 @@
 // ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(p_sequencial_romaneio, p_automatico): opens the MDF-e of a
 // billed load: one ZORDA_FIS.MDFE row in situation 'D' (typing), open for closing, normal emission,
-// number the company's next one, series '1', dated today. A load that already has an MDF-e that is
-// not cancelled, and a load without invoices (a child load whose orders went with its master), get
-// nothing. ORA-20001 for an unknown load. No commit.
+// number the company's next one, series '1', dated today, model 58, the company as its emitter (CNPJ,
+// name, state and its IBGE code) and its access key: the state's code, the issue's year and month,
+// the CNPJ, model 58, the series, the number, the emission form and the manifest's id in 8 digits as
+// the numeric code (the code the MDF-e text sends), with its check digit apart as the text sends it.
+// A load that already has an MDF-e that is not cancelled, and a load without invoices (a child load
+// whose orders went with its master), get nothing. A company whose state or CNPJ cannot make a key
+// gets its manifest without one (the manager refuses to send it). ORA-20001 for an unknown load. No
+// commit.
 #include "database/standins/standins.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 
@@ -34,17 +40,6 @@ QString descricaoTipoEmitente(qint64 t) {
   return QString();
 }
 ora::Value textoOuNulo(const QString& t) { return t.isEmpty() ? ora::Value::null() : ora::Value::text(t); }
-
-// The check digit of the contingency code: modulo 11, weights 2 to 9 from the right, 10 and 11 giving 0.
-int digitoModulo11(const QString& digitos) {
-  int soma = 0, peso = 2;
-  for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-    soma += digitos.at(i).digitValue() * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int dv = 11 - soma % 11;
-  return dv >= 10 ? 0 : dv;
-}
 }  // namespace
 
 void registerZordaFisPkgMdfe(ora::Registry& registry) {
@@ -68,7 +63,7 @@ void registerZordaFisPkgMdfe(ora::Registry& registry) {
             {{QStringLiteral("ID"), c.arg(0)}});
         const QString digitos = v.isNull() ? QString() : v.asText();
         static const QRegularExpression so35(QStringLiteral("^\\d{35}$"));
-        c.result = so35.match(digitos).hasMatch() ? ora::Value::text(digitos + QString::number(digitoModulo11(digitos)))
+        c.result = so35.match(digitos).hasMatch() ? ora::Value::text(digitos + rotinas::DigitoChaveAcesso(digitos))
                                                   : ora::Value::null();
       })));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_FIS.PKG_MDFE.DESCRICAO_SITUACAO"),
@@ -105,14 +100,39 @@ void registerZordaFisPkgMdfe(ora::Registry& registry) {
             r);
         const qint64 n = existe.asInteger();
         if (n >= 1000 || n == 0) return;
+        const QHash<QString, ora::Value> e = {{QStringLiteral("E"), empresa}};
+        const auto texto = [&](const char* sql) {
+          const ora::Value v = queryValue(c.session, QString::fromUtf8(sql), e);
+          return v.isNull() ? QString() : v.asText();
+        };
+        const QString uf = texto("SELECT UF FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E").trimmed();
+        QString cnpj;
+        for (QChar ch : texto("SELECT CGC FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E"))
+          if (ch.isDigit()) cnpj += ch;
+        const qint64 numero = queryValue(c.session,
+                                         QStringLiteral("SELECT NVL(MAX(M.NUMERO_MDFE), 0) + 1 FROM ZORDA_FIS.MDFE M"
+                                                        " WHERE M.CODIGO_EMPRESA = :E"),
+                                         e)
+                                  .asInteger();
+        const qint64 id = c.session.nextval(QStringLiteral("ZORDA_FIS"), QStringLiteral("SQ_MDFE"));
+        const QDate emissao = ora::toQDateTime(c.session.sysdate()).date();
+        const QString chave = rotinas::MontaChaveAcesso(
+            {codigoUfIbge(uf), emissao, cnpj, 58, 1, numero, 1, QString::number(id)});
         c.session.execute(
             QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SERIE,"
-                           " SITUACAO_MDFE, SITUACAO_FECHAMENTO, FORMA_EMISSAO, DATA_EMISSAO, USUARIO_INCLUSAO)"
-                           " SELECT :ID, :E, :R, (SELECT NVL(MAX(M.NUMERO_MDFE), 0) + 1 FROM ZORDA_FIS.MDFE M"
-                           " WHERE M.CODIGO_EMPRESA = :E), '1', 'D', 'A', 1, TRUNC(SYSDATE), USER FROM DUAL"),
-            {{QStringLiteral("ID"), ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_FIS"), QStringLiteral("SQ_MDFE")))},
+                           " SITUACAO_MDFE, SITUACAO_FECHAMENTO, FORMA_EMISSAO, DATA_EMISSAO, USUARIO_INCLUSAO,"
+                           " MODELO_CODIGO_DOCUMENTO, CHAVE_ACESSO, CHAVE_ACESSO_DIGITO, EMITENTE_CNPJ, EMITENTE_RAZAO_SOCIAL,"
+                           " EMITENTE_UF, EMITENTE_UF_CODIGO_IBGE)"
+                           " SELECT :ID, :E, :R, :N, '1', 'D', 'A', 1, TRUNC(SYSDATE), USER, '58', :K, :DV, :CNPJ,"
+                           " SUBSTR(EM.RAZAO_SOCIAL, 1, 60), EM.UF, :CUF FROM ZORDA_FIS.EMPRESA EM WHERE EM.CODIGO_EMPRESA = :E"),
+            {{QStringLiteral("ID"), ora::Value::integer(id)},
              {QStringLiteral("E"), empresa},
-             {QStringLiteral("R"), c.arg(0)}});
+             {QStringLiteral("R"), c.arg(0)},
+             {QStringLiteral("N"), ora::Value::integer(numero)},
+             {QStringLiteral("K"), chave.isEmpty() ? ora::Value() : ora::Value::text(chave)},
+             {QStringLiteral("DV"), chave.isEmpty() ? ora::Value() : ora::Value::integer(chave.right(1).toInt())},
+             {QStringLiteral("CNPJ"), cnpj.isEmpty() ? ora::Value() : ora::Value::text(cnpj)},
+             {QStringLiteral("CUF"), chave.isEmpty() ? ora::Value() : ora::Value::integer(chave.left(2).toInt())}});
       }));
 }
 

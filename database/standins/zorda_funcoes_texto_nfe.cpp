@@ -6,11 +6,13 @@
 //   outgoing invoice (ZORDA_MAT.NOTA_SAIDA), 'E' and 'EG' an inbound invoice the company issues
 //   (ZORDA_MAT.NOTA_ENTRADA): state code of the company, issue date as YYMM, company CNPJ (14), model
 //   55, series (3, digits only, 1 when none), number (9), emission type 1, the invoice key as numeric
-//   code (8) and the check digit by modulus 11. NULL when the invoice or the company's state is unknown.
+//   code (8) and the check digit by modulus 11; the key of the invoice's NF-e (ZORDA_NFE.NOTA_FISCAL of
+//   its origin) when it has one. NULL when the invoice or the company's state is unknown.
 // - ZORDA_VEN.CONCATENA_CFOP_SAIDA(sequencial) and ZORDA_MAT.CONCATENA_CFOP_ENTRADA(sequencial): the
 //   names of the distinct natures of operation of the invoice's ICMS tax rows, by code, joined with
 //   " / "; NULL without rows.
 #include "database/standins/standins.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/engine/engine.h"
 
 #include <QDate>
@@ -41,6 +43,18 @@ QString textOf(const ora::Value& v) { return v.isNull() ? QString() : v.asText()
 
 ora::Value chave(ora::Session& s, const ora::Value& seq, const QString& tipo) {
   const bool saida = tipo == u"S";
+  // One invoice, one key: the one its NF-e was generated with, when it has one.
+  const ora::Value guardada = queryValue(
+      s,
+      saida ? QStringLiteral("SELECT N.CHAVE_ACESSO FROM ZORDA_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = (SELECT MAX(X.ID_NOTA_FISCAL)"
+                             " FROM ZORDA_NFE.NOTA_FISCAL X WHERE X.SEQUENCIAL_NOTA = :S AND X.ORIGEM IN ('F', 'A', 'DE')"
+                             " AND X.CHAVE_ACESSO IS NOT NULL)")
+            : QStringLiteral("SELECT N.CHAVE_ACESSO FROM ZORDA_NFE.NOTA_FISCAL N WHERE N.ID_NOTA_FISCAL = (SELECT MAX(X.ID_NOTA_FISCAL)"
+                             " FROM ZORDA_NFE.NOTA_FISCAL X WHERE X.SEQUENCIAL_NOTA = :S AND X.ORIGEM IN ('ES', 'FE', 'DS')"
+                             " AND X.CHAVE_ACESSO IS NOT NULL)"),
+      {{QStringLiteral("S"), seq}});
+  if (!guardada.isNull())
+    return guardada;
   const QString sql = saida ? QStringLiteral("SELECT E.UF || '|' || TO_CHAR(N.DATA_EMISSAO, 'YYMM') || '|' || E.CGC || '|' ||"
                                              " N.SERIE || '|' || TO_CHAR(N.NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA N"
                                              " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
@@ -60,10 +74,11 @@ ora::Value chave(ora::Session& s, const ora::Value& seq, const QString& tipo) {
   if (serie.isEmpty())
     serie = QStringLiteral("1");
   const QString numero = digitos(p[4]);
-  const QString base = cUF + p[1] + digitos(p[2]).right(14).rightJustified(14, u'0') + QStringLiteral("55") +
-                       serie.right(3).rightJustified(3, u'0') + numero.right(9).rightJustified(9, u'0') + u'1' +
-                       QString::number(seq.asInteger() % 100000000).rightJustified(8, u'0');
-  return ora::Value::text(base + digitoChaveAcesso(base));
+  const QDate emissao = QDate::fromString(QStringLiteral("20") + p[1], QStringLiteral("yyyyMM"));
+  const QString k = rotinas::MontaChaveAcesso({cUF, emissao, digitos(p[2]).right(14), 55, serie.right(3).toLongLong(),
+                                               numero.right(9).toLongLong(), 1,
+                                               QString::number(seq.asInteger() % 100000000)});
+  return k.isEmpty() ? ora::Value() : ora::Value::text(k);
 }
 
 ora::Value naturezas(ora::Session& s, const ora::Value& seq, bool saida) {

@@ -30,6 +30,7 @@
 //   description lines (see origemLinhaGado).
 // No commit: the callers commit.
 #include "database/standins/standins.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 
@@ -316,9 +317,7 @@ void gerarNFeFaturamento(ora::Session& s, const ora::Value& seq) {
     const quint32 v = fonte() ? fonte()() : QRandomGenerator::system()->generate();
     codigo = QString::number(v % 100000000u).rightJustified(8, u'0');
   } while (codigo == numero8);
-  const QString base = cUF + d.emissao.toString(QStringLiteral("yyMM")) + d.cnpj + QStringLiteral("55") + d.serie +
-                       QString::number(d.numero).rightJustified(9, u'0') + u'1' + codigo;
-  const QString chave = cUF.isEmpty() ? QString() : base + digitoChaveAcesso(base);
+  const QString chave = rotinas::MontaChaveAcesso({cUF, d.emissao.date(), d.cnpj, 55, d.serie.toLongLong(), d.numero, 1, codigo});
 
   const qint64 id = s.nextval(QStringLiteral("ZORDA_NFE"), QStringLiteral("SQ_NOTA_FISCAL"));
   QHash<QString, ora::Value> b = bindsConteudo(d, seq);
@@ -404,16 +403,6 @@ void gerarNFe(ora::CallContext& c) {
 }  // namespace
 
 std::function<quint32()>& fonteCodigoNumericoNFe() { return fonte(); }
-
-QChar digitoChaveAcesso(const QString& chave43) {
-  int soma = 0, peso = 2;
-  for (int i = int(chave43.size()) - 1; i >= 0; --i) {
-    soma += chave43.at(i).digitValue() * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
-}
 
 void registerZordaNfePkgGerarNfe(ora::Registry& registry) {
   ora::RoutineParam origem = in(QStringLiteral("P_ORIGEM"), ora::OraType::varchar2(3));

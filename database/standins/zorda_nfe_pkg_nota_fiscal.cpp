@@ -27,6 +27,7 @@
 // ZORDA_NFE.PKG_NOTA_FISCAL.PPL_VARIAVEIS_DADOS_INFCPL: the substitution variables of the DANFE's
 // additional-information template, rows (CAMPO, SIGNIFICADO); the final-consumer block among them.
 #include "database/standins/standins.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 
@@ -93,7 +94,7 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
         if (digitos.match(k).hasMatch() && forma >= 0 && forma <= 9) {
           QString base = k.left(43);
           base[34] = QChar(u'0' + int(forma));
-          novaChave = ora::Value::text(base + digitoChaveAcesso(base));
+          novaChave = ora::Value::text(base + rotinas::DigitoChaveAcesso(base));
         }
         c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J,"
                                          " CHAVE_ACESSO = :K WHERE ID_NOTA_FISCAL = :ID"),

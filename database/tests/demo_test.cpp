@@ -2,6 +2,7 @@
 #include "database/demofile.h"
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "database/tests/testdb.h"
 #include "platform/engine/engine.h"
 
@@ -74,7 +75,7 @@ TEST_F(DemoTest, LoadsWithValidDocumentNumbers) {
     SCOPED_TRACE(chave.toStdString());
     ASSERT_EQ(chave.size(), 44);
     EXPECT_EQ(chave.at(34), QChar(u'0' + int(st->value(1).asInteger())));
-    EXPECT_EQ(chave.at(43), zorda::database::standins::digitoChaveAcesso(chave.left(43)));
+    EXPECT_EQ(chave.at(43), zorda::rotinas::DigitoChaveAcesso(chave.left(43)));
   }
   EXPECT_GE(chaves, 8);
 

@@ -178,6 +178,10 @@ TEST_F(FaturamentoStandinTest, EveryBilledInvoiceGetsItsNFeWithAnAccessKey) {
                   " FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"),
             QStringLiteral("1:D:F:12345678:35260311222333000181550010000000011123456789,"
                            "2:D:F:87654321:35260311222333000181550010000000021876543210"));
+  // The NF-e text file names each invoice by the key its NF-e was generated with, not a second one.
+  EXPECT_EQ(value("SELECT LISTAGG(ZORDA_MAT.CHAVE_ACESSO_NFE(NS.SEQUENCIAL_NOTA_SAIDA, 'S'), ',')"
+                  " WITHIN GROUP (ORDER BY NS.NOTA_SAIDA) FROM ZORDA_MAT.NOTA_SAIDA NS"),
+            QStringLiteral("35260311222333000181550010000000011123456789,35260311222333000181550010000000021876543210"));
   // One NF-e item per invoice item, with the invoice item's values.
   EXPECT_EQ(value("SELECT LISTAGG(I.CODIGO_PRODUTO || ':' || I.QUANTIDADE || ':' || I.VALOR_PRODUTO || ':' || I.CFOP, ',')"
                   " WITHIN GROUP (ORDER BY I.ID_ITEM_NOTA) FROM ZORDA_NFE.ITEM_NOTA I"),

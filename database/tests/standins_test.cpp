@@ -1,6 +1,7 @@
 #include "database/tests/testdb.h"
 #include "platform/engine/oraerror.h"
 #include "database/standins/standins.h"
+#include "framework/rotinas/ChaveAcesso.h"
 
 using zorda::database::testing::ExprCase;
 using zorda::database::testing::SchemaTest;
@@ -579,5 +580,5 @@ TEST(DigitoChaveAcesso, ModulusElevenAsTheManualSays) {
       {"3526121234567800019555001000001234100001000", '2'},  // rest 9
   };
   for (const auto& c : casos)
-    EXPECT_EQ(zorda::database::standins::digitoChaveAcesso(QString::fromLatin1(c.base)), QChar::fromLatin1(c.digito)) << c.base;
+    EXPECT_EQ(zorda::rotinas::DigitoChaveAcesso(QString::fromLatin1(c.base)), QChar::fromLatin1(c.digito)) << c.base;
 }

@@ -1,4 +1,5 @@
 #include "edoc/testing/stubmanageredoc.h"
+#include "edoc/testing/ValidacaoChaveAcesso.h"
 
 #include "edoc/testing/ValidacaoTotaisNFe.h"
 
@@ -13,6 +14,17 @@ const QString kBase = QStringLiteral("/ManagerAPIWeb/");
 QString raw(const RecordedRequest& r) { return QString::fromUtf8(QByteArray::fromPercentEncoding(r.rawQuery)); }
 
 // The "name=value" lines of one document; the first line of a name holds.
+// What the authority refuses of a document before anything else is looked at; nothing when it
+// takes the document. The one place the stub's authority checks are called from.
+std::optional<StubManagerEdoc::Resposta> recusaDaAutoridade(bool confereChave, DocumentoFiscal tipo, const QString& chave,
+                                                            const QHash<QString, QString>& campos) {
+  if (!confereChave)
+    return std::nullopt;
+  if (const auto r = validarChaveAcesso(tipo, chave, campos))
+    return StubManagerEdoc::Resposta{StubManagerEdoc::Desfecho::Rejeitada, r->motivo, r->codigo};
+  return std::nullopt;
+}
+
 QHash<QString, QString> camposDoDocumento(const QStringList& linhas) {
   QHash<QString, QString> campos;
   for (const QString& l : linhas) {
@@ -589,7 +601,7 @@ void StubManagerEdoc::preencherDesfecho(QHash<QString, QString>& doc, const Resp
       doc.insert(QStringLiteral("xml"), xml);
       break;
     case Desfecho::Rejeitada:
-      doc.insert(QStringLiteral("cstat"), resposta.codigo ? QString::number(resposta.codigo) : QStringLiteral("539"));
+      doc.insert(QStringLiteral("cstat"), resposta.codigo.isEmpty() ? QStringLiteral("539") : resposta.codigo);
       doc.insert(QStringLiteral("xmotivo"), resposta.motivo.isEmpty()
                                                 ? QStringLiteral("Rejeicao: Duplicidade de ") + tipo +
                                                       QStringLiteral(", com diferenca na Chave de Acesso")
@@ -709,7 +721,8 @@ StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
     const QString email = campos.value(QStringLiteral("emaildestinatario"));
     doc.insert(QStringLiteral("envemail"), email.isEmpty() ? QStringLiteral("Não") : QStringLiteral("Sim"));
     doc.insert(QStringLiteral("emailtomador"), email);
-    preencherDesfecho(doc, respostaPorChave.value(chave), chave, ++protocolo, QStringLiteral("cte"));
+    preencherDesfecho(doc, recusaDaAutoridade(autoridadeConfereChave, DocumentoFiscal::CTe, chave, campos).value_or(respostaPorChave.value(chave)), chave,
+                      ++protocolo, QStringLiteral("cte"));
     documentos.insert(chave, doc);
     documentosRecebidos << d;
   }
@@ -815,14 +828,15 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     if (chave.size() != 44)
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
-    Resposta resposta = respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
-                                                          : respostaPorDestinatario.value(destinatario);
+    Resposta resposta = recusaDaAutoridade(autoridadeConfereChave, DocumentoFiscal::NFe, chave, campos)
+                            .value_or(respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
+                                                                       : respostaPorDestinatario.value(destinatario));
     if (!respostaPorChave.contains(chave) && respostaUmaVez.remove(destinatario))
       respostaPorDestinatario.remove(destinatario);
     // What the tax authority refuses of the note's values comes before any authorisation.
     if (resposta.desfecho == Desfecho::Autorizada)
       if (const auto rejeicao = validarTotaisNFe(d))
-        resposta = {Desfecho::Rejeitada, rejeicao->motivo, rejeicao->codigo};
+        resposta = {Desfecho::Rejeitada, rejeicao->motivo, QString::number(rejeicao->codigo)};
     QHash<QString, QString> doc;
     doc.insert(QStringLiteral("lote"), lote);
     doc.insert(QStringLiteral("nnf"), campos.value(QStringLiteral("nNF_B08"), campos.value(QStringLiteral("NNF_B08"))));
@@ -902,11 +916,14 @@ StubAnswer StubManagerEdoc::enviaMDFe(const RecordedRequest& r) {
     doc.insert(QStringLiteral("lote"), campos.value(QStringLiteral("idLote")));
     doc.insert(QStringLiteral("nmdf"), campos.value(QStringLiteral("nMDF_10")));
     doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_9")));
+    const std::optional<Resposta> recusa = recusaDaAutoridade(autoridadeConfereChave, DocumentoFiscal::MDFe, chave, campos);
     Resposta desfecho = respostaPorChave.value(chave);
-    if (contingencia)
+    if (recusa)
+      desfecho = *recusa;
+    else if (contingencia)
       desfecho = {Desfecho::FsdaRegistrada, QString()};
     preencherDesfecho(doc, desfecho, chave, ++protocolo, QStringLiteral("mdfe"));
-    if (contingencia) {
+    if (contingencia && !recusa) {
       doc[QStringLiteral("xmotivo")] = QStringLiteral("MDF-e REGISTRADA em contingência");
       doc[QStringLiteral("motivo")] = doc.value(QStringLiteral("xmotivo"));
       resposta << chave + delimitador + QStringLiteral("999") + delimitador + QStringLiteral("MDFe REGISTRADA em Contingência");

@@ -53,8 +53,13 @@ class StubManagerEdoc {
   struct Resposta {
     Desfecho desfecho = Desfecho::Autorizada;
     QString motivo;  // the rejection's reason (xmotivo)
-    int codigo = 0;  // the rejection's cStat (0: 539)
+    QString codigo;  // the rejection's cStat (539 when empty)
   };
+  // Before any answer above, the stub refuses what the tax authority refuses (ValidacaoChaveAcesso.h):
+  // a document whose access key is malformed, fails its check digit or is not made of the
+  // document's own fields is rejected with the authority's cStat and reason. A fixture whose
+  // documents' rows are not the fields of their keys turns it off.
+  bool autoridadeConfereChave = true;
   QHash<QString, Resposta> respostaPorChave;
   QHash<QString, Resposta> respostaPorDestinatario;
   // Recipients whose answer above is given once: the next document sent to them is authorised.

@@ -69,8 +69,8 @@ TEST_F(EdocClienteTest, AddressKeepsAGivenSchemeAndEncodesQueryValues) {
   EXPECT_EQ(ManagerClient::serverUrl(QStringLiteral("edoc.local"), QStringLiteral("8080")), QStringLiteral("http://edoc.local:8080"));
   EXPECT_EQ(ManagerClient::serverUrl(QStringLiteral("https://edoc.local"), QStringLiteral("443")), QStringLiteral("https://edoc.local:443"));
   EXPECT_EQ(ManagerClient::serverUrl(QStringLiteral("http://10.0.0.1"), QStringLiteral("80")), QStringLiteral("http://10.0.0.1:80"));
-  EXPECT_EQ(ManagerClient::encodeQueryValue(QStringLiteral("35240311222333000181550010000000101000000101")),
-            QStringLiteral("35240311222333000181550010000000101000000101"));
+  EXPECT_EQ(ManagerClient::encodeQueryValue(QStringLiteral("35240311222333000181550010000000101000000103")),
+            QStringLiteral("35240311222333000181550010000000101000000103"));
   EXPECT_EQ(ManagerClient::encodeQueryValue(QStringLiteral("Grupo A&B=1")), QStringLiteral("Grupo%20A%26B%3D1"));
 }
 

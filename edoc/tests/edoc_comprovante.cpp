@@ -8,8 +8,8 @@
 #include "platform/ui/scripted.h"
 
 namespace {
-const QString k81 = QStringLiteral("35201211222333000181550010000000811123456780");
-const QString k82 = QStringLiteral("35201211222333000181550010000000821123456781");
+const QString k81 = QStringLiteral("35201211222333000181550010000000811123456788");
+const QString k82 = QStringLiteral("35201211222333000181550010000000821123456785");
 }  // namespace
 
 class EdocComprovanteTest : public EdocTest {

@@ -9,6 +9,7 @@
 #include "framework/EntradaBiblioteca.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/report.h"
@@ -52,8 +53,9 @@ class EdocCTeTest : public EdocTest {
            int pedido) {
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
                         " FORMA_EMISSAO, ID_CATEGORIA_CTE, EMITENTE_ID_ENTIDADE, EMITENTE_CNPJ, ID_CTE_VIAGEM_PEDIDO,"
-                        " VALOR_PRESTACAO_SERVICO_TOTAL, DESTINATARIO_RAZAO_SOCIAL, TOMADOR_PAPEL)"
-                        " VALUES (:i, 1, :s, :f, :e, '1', :n, 1, :c, :em, :cnpj, :p, 1234.5, 'Destino', 3)"),
+                        " VALOR_PRESTACAO_SERVICO_TOTAL, DESTINATARIO_RAZAO_SOCIAL, TOMADOR_PAPEL, DATA_EMISSAO)"
+                        " VALUES (:i, 1, :s, :f, :e, '1', :n, 1, :c, :em, :cnpj, :p, 1234.5, 'Destino', 3,"
+                        " TO_DATE('2026-12-18 10:00:00', 'YYYY-MM-DD HH24:MI:SS'))"),
          {{QStringLiteral("i"), id}, {QStringLiteral("s"), situacao}, {QStringLiteral("f"), fechado},
           {QStringLiteral("e"), especie}, {QStringLiteral("n"), numero}, {QStringLiteral("c"), categoria},
           {QStringLiteral("em"), emitente}, {QStringLiteral("cnpj"), emitente == 101 ? QStringLiteral("99888777000166") : kCnpjEmitente},
@@ -344,9 +346,21 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
     QString esperado;             // SITUACAO/FORMA_EMISSAO/NUMERO_PROTOCOLO afterwards
     bool descarta;
     QString linha;                // a log line that must be there
+    const char* protocolo = "135260000000031";  // the consult's protocol and authorisation date
+    const char* dataAutorizacao = "19/12/2026 10:00:00";
+    const char* dataGravada = "19/12/2026 10:00:00";  // DATA_AUTORIZACAO afterwards ("" for none)
   } casos[] = {
       {"autorizado", "AUTORIZADA", QString(), QStringLiteral("A/8/135260000000031"), false,
        QStringLiteral("CTe: 31 : Resultado: 100  Autorizado o uso do CT-e")},
+      // An authorised answer that lacks its protocol or whose date does not read is still authorised.
+      {"autorizado sem protocolo", "AUTORIZADA", QString(), QStringLiteral("A/8/"), false,
+       QStringLiteral("CTe: 31 : Autorizada sem número de protocolo no retorno do Manager eDoc para a chave "
+                      "35261211222333000181570010000000311000000316"),
+       ""},
+      {"autorizado com data ilegível", "AUTORIZADA", QString(), QStringLiteral("A/8/135260000000031"), false,
+       QStringLiteral("CTe: 31 : Data de autorização inválida no retorno do Manager eDoc (\"2026-12-19T10:00:00\") para a chave "
+                      "35261211222333000181570010000000311000000316"),
+       "135260000000031", "2026-12-19T10:00:00", ""},
       {"rejeitado", "REJEITADA", QString(), QStringLiteral("D/1/"), true,
        QStringLiteral("CTe: 31 : Resultado: 539  Rejeicao: CFOP invalido")},
       {"desconhecido", "ENVIADA",
@@ -360,15 +374,15 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
   script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
-      exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P', FORMA_EMISSAO = 8, CHAVE_ACESSO = :k, NUMERO_PROTOCOLO = NULL,"
+      exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'P', FORMA_EMISSAO = 8, CHAVE_ACESSO = :k, NUMERO_PROTOCOLO = NULL, DATA_AUTORIZACAO = NULL,"
                           " ARQUIVO_CTE = NULL WHERE ID_CTE = 1"),
            {{QStringLiteral("k"), chaveCTe}});
-      stub.documentos[chaveCTe] = {{QStringLiteral("nprotenvio"), QStringLiteral("135260000000031")},
+      stub.documentos[chaveCTe] = {{QStringLiteral("nprotenvio"), QString::fromLatin1(c.protocolo)},
                                 {QStringLiteral("chave"), chaveCTe},
                                 {QStringLiteral("cstat"), QStringLiteral("100")},
                                 {QStringLiteral("motivo"), QStringLiteral("Autorizado o uso do CT-e")},
                                 {QStringLiteral("situacao"), QString::fromLatin1(c.situacaoManager)},
-                                {QStringLiteral("dtAutorizacao"), QStringLiteral("19/12/2026 10:00:00")},
+                                {QStringLiteral("dtAutorizacao"), QString::fromLatin1(c.dataAutorizacao)},
                                 {QStringLiteral("numero"), QStringLiteral("31")},
                                 {QStringLiteral("serie"), QStringLiteral("1")},
                                 {QStringLiteral("xml"), QStringLiteral("<cteProc>31</cteProc>")}};
@@ -390,6 +404,10 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
                                      " WHERE ID_CTE = 1")),
                 c.esperado);
       EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/cte/descarta")), c.descarta ? 1 : 0);
+      if (QLatin1String(c.situacaoManager) == QLatin1String("AUTORIZADA"))
+        EXPECT_EQ(valor(QStringLiteral("SELECT NVL(TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS'), ' ') FROM ZORDA_FIS.CTE"
+                                       " WHERE ID_CTE = 1")).trimmed(),
+                  QString::fromUtf8(c.dataGravada));
       if (QLatin1String(c.nome) == QLatin1String("autorizado")) {
         EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO_CTE FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")), QStringLiteral("<cteProc>31</cteProc>"));
       }
@@ -418,7 +436,7 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
 
 TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
   const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
-  const QString k2 = QStringLiteral("35261299888777000166570010000000321000000321");
+  const QString k2 = QStringLiteral("35261299888777000166570010000000321000000328");
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'sp')"));
@@ -533,7 +551,7 @@ TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
   // Trip 10 lists series 1 before series 2, so CT-e 31 comes before CT-e 30 (the selection's own
   // order is by number); the paper CT 35 and the manual 34 are not ticked.
   const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
-  const QString k6 = QStringLiteral("35261211222333000181570020000000301000000305");
+  const QString k6 = QStringLiteral("35261211222333000181570020000000301000000307");
   cte(6, 30, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 1000);
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SERIE = '2' WHERE ID_CTE = 6"));
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
@@ -579,7 +597,7 @@ TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
 
 TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
   const QString k[] = {QStringLiteral("35261211222333000181570010000000311000000316"),
-                       QStringLiteral("35261299888777000166570010000000321000000321"),
+                       QStringLiteral("35261299888777000166570010000000321000000328"),
                        QStringLiteral("35261211222333000181570010000000361000000363")};
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
   cte(6, 36, QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
@@ -720,10 +738,13 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, USUARIO_WEB_SERVICE,"
                       " SENHA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO) VALUES (1, 'Seguradora', 1, '77', 'atm',"
                       " 'senha-atm', 1, 30)"));
-  // CT-e 36 to 39 authorised, 40 cancelled with its endorsement's cancellation pending.
+  // CT-e 36 to 39 authorised today, 40 cancelled with its endorsement's cancellation pending.
+  const auto chaveSeguro = [](int n) {
+    return zorda::rotinas::MontaChaveAcesso(
+        {QStringLiteral("35"), QDate::currentDate(), QStringLiteral("11222333000181"), 57, 1, n, 1, QString::number(n)});
+  };
   for (int n = 36; n <= 40; ++n) {
-    const QString k = QStringLiteral("3526121122233300018157001") + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) +
-                      QStringLiteral("1000000") + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    const QString k = chaveSeguro(n);
     cte(n, n, n == 40 ? QStringLiteral("C") : QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
     exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, ARQUIVO_CTE = :x, XML_CANCELAMENTO = :c, DATA_EMISSAO = SYSDATE"
                         " WHERE ID_CTE = :i"),
@@ -780,8 +801,9 @@ TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
     EXPECT_TRUE(primeiro.body.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")) << primeiro.body.toStdString();
     const QString corpo = QString::fromLatin1(primeiro.body);
     for (const char* parte : {"averbaCTe20", "urn:ATMWebSvr", ">atm</usuario>", ">senha-atm</senha>", ">77</codatm>",
-                              "&lt;cteProc&gt;&lt;infCte Id=", "CTe35261211222333000181570010000000361000000036"})
+                              "&lt;cteProc&gt;&lt;infCte Id="})
       EXPECT_TRUE(corpo.contains(QString::fromUtf8(parte))) << parte << "\n" << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("CTe") + chaveSeguro(36))) << corpo.toStdString();
     // The MDF-e carrying CT-e 36 declares its number once; the CT-e the run was given are ticked, 40 is not.
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(NUMERO_AVERBACAO) FROM ZORDA_FIS.MDFE_SEGURO_AVERBACAO")),
               QStringLiteral("1/AV00000036"));
@@ -879,6 +901,9 @@ TEST_F(EdocCTeTest, VoidingARangeOfTheIssuer) {
 }
 
 TEST_F(EdocCTeTest, FSDABatchAndACancellationFoundByResolve) {
+  // The CT-e goes out in FS-DA keeping the key it was made with in normal emission (its emission-form
+  // digit 1, the text's tpEmis 5): the stub's authority does not compare the key here.
+  stub.autoridadeConfereChave = false;
   const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 2"));
@@ -1185,7 +1210,7 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE, TIPO_MEDIDA, QUANTIDADE)"
                       " VALUES (1, 1, '01', 'PESO BRUTO', 2000)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CHAVE_ACESSO)"
-                      " VALUES (1, 1, '1', '81', '35201211222333000181550010000000811123456780')"));
+                      " VALUES (1, 1, '1', '81', '35201211222333000181550010000000811123456788')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CNPJ_RETIRADA)"
                       " VALUES (2, 1, '2', '123', '22333444000155')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
@@ -1218,7 +1243,7 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
     EXPECT_EQ(textos(dacte[p], "ppDBTextQCarga"), QStringList{QStringLiteral("2000,0000")});
     // The NF-e by its key, the paper note by series and number with its CNPJ.
     EXPECT_EQ(textos(dacte[p], "ppDBTextDescDocNFe"),
-              QStringList{QStringLiteral("CHAVE: 35201211222333000181550010000000811123456780 NF 000000081")});
+              QStringList{QStringLiteral("CHAVE: 35201211222333000181550010000000811123456788 NF 000000081")});
     EXPECT_EQ(textos(dacte[p], "ppDBTextDescNF"), QStringList{QStringLiteral("2/123")});
     EXPECT_EQ(textos(dacte[p], "ppDBTextTIPO_VEICULO"), (QStringList{QStringLiteral("Tração"), QStringLiteral("Reboque")}));
   }

@@ -441,7 +441,7 @@ TEST_F(EdocDemoTest, ACompanyWithoutNFePrintsItsStoredLayoutAndCancelsItWhole) {
 // cancelled through the dialog; each keeps its protocol.
 TEST_F(EdocDemoTest, ManifestsOfBilledLoadsAreSentClosedAndCancelled) {
   StubManagerEdoc stub;
-  auto& autorizado = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035023")];
+  auto& autorizado = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035027")];
   autorizado.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
   autorizado.insert(QStringLiteral("nmdf"), QStringLiteral("3502"));
   porta(stub.port());
@@ -486,7 +486,7 @@ TEST_F(EdocDemoTest, ManifestsOfBilledLoadsAreSentClosedAndCancelled) {
     so(3501);
     script.expectMessage(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), mrYes);
     f->btnEncerra->click();
-    EXPECT_EQ(situacao(3501), QStringLiteral("E 135260000000001 8") + QStringLiteral("51261211222333000181580010000035011000035018").right(14) +
+    EXPECT_EQ(situacao(3501), QStringLiteral("E 135260000000001 8") + QStringLiteral("51261211222333000181580010000035011000035011").right(14) +
                                   QStringLiteral(" -"));
     so(3502);
     script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mrYes);
@@ -496,11 +496,65 @@ TEST_F(EdocDemoTest, ManifestsOfBilledLoadsAreSentClosedAndCancelled) {
       c.B_Sair->click();
     });
     f->btnCancela->click();
-    EXPECT_EQ(situacao(3502), QStringLiteral("C 151260000035021 - 9") + QStringLiteral("51261211222333000181580010000035021000035023").right(14));
+    EXPECT_EQ(situacao(3502), QStringLiteral("C 151260000035021 - 9") + QStringLiteral("51261211222333000181580010000035021000035027").right(14));
   });
   faturamento->b_eDocMDFe->click();
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(listados, (QStringList{QStringLiteral("3501"), QStringLiteral("3502")}));
+}
+
+// A load billed today gets its manifest from billing with an access key of its own (the company's
+// state and CNPJ, this month, model 58, the manifest's number and id): "Envia" on billing's MDF-e
+// tab sends it and the stub, which checks the key against the text as the authority does,
+// authorises it.
+TEST_F(EdocDemoTest, TheManifestOfANewlyBilledLoadIsSentAndAuthorised) {
+  StubManagerEdoc stub;
+  porta(stub.port());
+  host.execute(QStringLiteral("BEGIN ZORDA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1021); ZORDA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(1021, 1);"
+                              " COMMIT; END;"));
+  // The tab lists a load once its invoices are printed, the manager sends a closed manifest whose notes
+  // are authorised: the notes are taken as authorised and the manifest as closed.
+  host.execute(QStringLiteral("BEGIN UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 1021;"
+                              " UPDATE ZORDA_FIS.MDFE SET SITUACAO_FECHAMENTO = 'F' WHERE SEQUENCIAL_ROMANEIO = 1021;"
+                              " UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN"
+                              " (SELECT ID_NOTA_FISCAL FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1021); COMMIT; END;"));
+  const QString id = committed(QStringLiteral("SELECT ID_MDFE FROM ZORDA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = 1021"));
+  const QString chave = committed(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = 1021"));
+  ASSERT_EQ(chave.size(), 44) << chave.toStdString();
+  EXPECT_EQ(chave.mid(2, 4), committed(QStringLiteral("SELECT TO_CHAR(DATA_EMISSAO, 'YYMM') FROM ZORDA_FIS.MDFE WHERE ID_MDFE = %1").arg(id)));
+  EXPECT_EQ(chave.mid(20, 2), QStringLiteral("58"));
+  EXPECT_EQ(chave.mid(35, 8), id.rightJustified(8, u'0'));
+  faturamento = zorda::ui::create<TF_Faturamento>(&app);
+  faturamento->Show();
+  faturamento->pgcPrincipal->setCurrentWidget(faturamento->tbsMDFe);
+  faturamento->cbSemMDFe->setChecked(false);
+  faturamento->cbMDFeAbertos->setChecked(true);
+  faturamento->b_executaClick(faturamento);
+  auto* g = faturamento->grdMDFeDBTableView1;
+  bool marcada = false;
+  for (int row = 0; row < g->rowCount(); ++row)
+    if (g->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1021) {
+      g->toggleCheck(row, 0);
+      marcada = true;
+    }
+  ASSERT_TRUE(marcada);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    TF_eDoc* f = F_eDoc;
+    f->b_DesmarcarTodosClick(f->b_DesmarcarTodos);
+    for (f->Q_MDFe.first(); !f->Q_MDFe.eof(); f->Q_MDFe.next())
+      if (f->Q_MDFe.fieldByName(QStringLiteral("ID_MDFE")).asString() == id) {
+        f->Q_MDFe.edit();
+        f->Q_MDFe.fieldByName(QStringLiteral("SEL")).setValue(1);
+        f->Q_MDFe.post();
+      }
+    f->btnEnvia->click();
+  });
+  faturamento->b_eDocMDFe->click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO_MDFE FROM ZORDA_FIS.MDFE WHERE ID_MDFE = %1").arg(id)), QStringLiteral("A"));
+  ASSERT_TRUE(stub.documentos.contains(chave));
+  EXPECT_EQ(stub.documentos.value(chave).value(QStringLiteral("cstat")), QStringLiteral("100"));
 }
 
 // The demo's service invoices from the launcher: listed on the NFS-e tab, sent and authorised by the

@@ -10,7 +10,7 @@
 #include <QFile>
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
+const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
 }  // namespace
 
 class EdocExpedicaoTest : public EdocTest {
@@ -319,7 +319,7 @@ TEST_F(EdocTransportadoraTest, TwelveNotesOfALoadGoInTwoMessages) {
 TEST_F(EdocTransportadoraTest, TwoLoadsTheHigherFirstAndEverySendQueuesAgain) {
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, SEQUENCIAL_TRANSPORTADORA)"
                       " VALUES (950, 1, 'XYZ9K87', 8)"));
-  nota(51, QStringLiteral("A"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+  nota(51, QStringLiteral("A"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
   notas(950, 51, 1);
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 51 WHERE SEQUENCIAL_NOTA_SAIDA = 51"));
   exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 51)"));

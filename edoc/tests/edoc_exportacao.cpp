@@ -213,8 +213,8 @@ TEST_F(EdocExportacaoCTeTest, EmailGoesToTheTakersBillingAddressAndRole9FindsNon
                       " VALUES (1, 600, 'fiscal@destino.com.br', 'FA')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL)"
                       " VALUES (2, 600, 'compras@destino.com.br', 'CO')"));
-  const QString k1 = QStringLiteral("35201211222333000181570010000000551000000551");
-  auto q = ctes({linha(k1, 55, "A", 3), linha(QStringLiteral("35201211222333000181570010000000561000000561"), 56, "C", 9)});
+  const QString k1 = QStringLiteral("35201211222333000181570010000000551000000554");
+  auto q = ctes({linha(k1, 55, "A", 3), linha(QStringLiteral("35201211222333000181570010000000561000000560"), 56, "C", 9)});
   stub.limparRequisicoes();
   form->gerenciaReenvioEmailsCte(*q);
   QList<zorda::net::testing::RecordedRequest> emails;
@@ -232,7 +232,7 @@ TEST_F(EdocExportacaoCTeTest, EmailGoesToTheTakersBillingAddressAndRole9FindsNon
 }
 
 TEST_F(EdocExportacaoCTeTest, XmlIsFetchedWithGroupAndCnpjAndChecksRefuseTypingDocuments) {
-  const QString k1 = QStringLiteral("35201211222333000181570010000000551000000551");
+  const QString k1 = QStringLiteral("35201211222333000181570010000000551000000554");
   stub.documentos[k1][QStringLiteral("xml")] = QStringLiteral("<cteProc/>");
   QTemporaryDir pasta;
   stub.limparRequisicoes();

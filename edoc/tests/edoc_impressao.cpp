@@ -18,8 +18,8 @@ using zorda::net::testing::StubAnswer;
 
 namespace {
 const QString k71 = QStringLiteral("35201211222333000181550010000000711123456781");
-const QString k73 = QStringLiteral("35201211222333000181550010000000735123456783");
-const QString k74 = QStringLiteral("35201211222333000181550010000000741123456784");
+const QString k73 = QStringLiteral("35201211222333000181550010000000735123456789");
+const QString k74 = QStringLiteral("35201211222333000181550010000000741123456783");
 const QString kRecusa = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
 }  // namespace
 
@@ -344,7 +344,7 @@ class EdocDestinadaTest : public EdocImpressaoTest {
     form->gerenciarNFe(71);
     EXPECT_EQ(modal.verify(), QString());
   }
-  const QString kRecebida = QStringLiteral("35201299888777000166550010000044551000044552");
+  const QString kRecebida = QStringLiteral("35201299888777000166550010000044551000044550");
 };
 
 TEST_F(EdocDestinadaTest, ReceivedNoteIsViewedAndPrintedThroughTheMiddleware) {

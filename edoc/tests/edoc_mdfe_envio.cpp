@@ -32,6 +32,9 @@ class EdocMDFeEnvioTest : public EdocTest {
     qputenv("TZ", "<-03>3");
     tzset();
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
   }
   void TearDown() override {
     EdocTest::TearDown();
@@ -233,7 +236,7 @@ TEST_F(EdocMDFeEnvioTest, ResolveAppliesWhatTheMiddlewareNowReports) {
 
 TEST_F(EdocMDFeEnvioTest, ContingencySendIsRegisteredAndKeptInProcessing) {
   // Key and protocol digits "999" do not make a line a contingency line.
-  mdfe(1, 121, QStringLiteral("D"), QStringLiteral("35201211222333000181580019990000121100000999"));
+  mdfe(1, 121, QStringLiteral("D"), QStringLiteral("35201211222333000181580019990000121100000990"));
   mdfe(2, 122, QStringLiteral("D"));
   naTela([&](ScriptedMessages& script) {
     marca({1});

@@ -16,14 +16,17 @@ using zorda::edoc::testing::StubSAT;
 
 namespace {
 
-const QString kChave = QStringLiteral("35261211222333000181650010000000011000000011");
-const QString kChave2 = QStringLiteral("35261211222333000181650010000000021000000022");
-const QString kChave9 = QStringLiteral("35261211222333000181650010000000039000000033");
+const QString kChave = QStringLiteral("35261211222333000181650010000000011000000010");
+const QString kChave2 = QStringLiteral("35261211222333000181650010000000021000000026");
+const QString kChave9 = QStringLiteral("35261211222333000181650010000000039000000037");
 
 class NFCeTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
     pdv.setParams({QStringLiteral("SERVER NAME=") + path});
     pdv.open();
     setConexaoPDV(&pdv);
@@ -268,7 +271,7 @@ TEST_F(NFCeTest, InterpretarRetornoMapeiaSituacaoEMotivo) {
   }
   const TRetornoManager a = form->interpretarRetornoCupom(QStringLiteral("135,%1,100,ok,AUTORIZADA,Sim,a@b.c,,18/12/2026 10:00:00,7,1,,<x/>").arg(kChave), 1);
   EXPECT_EQ(a.descricaoSituacao, QStringLiteral("Autorizada"));
-  EXPECT_EQ(a.digitoChaveAcesso, QStringLiteral("1"));
+  EXPECT_EQ(a.digitoChaveAcesso, QStringLiteral("0"));
   EXPECT_EQ(a.xmlDestinatario, QStringLiteral("<x/>"));
   EXPECT_EQ(a.numero_documento, QStringLiteral("7"));
 }
@@ -890,7 +893,7 @@ TEST_F(NFCeTest, SATRecusasNaOrdem) {
 TEST_F(NFCeTest, SATDoPontoDeVendaImprimeNaImpressoraOuPeloPdf) {
   using zorda::net::testing::RecordedRequest;
   using zorda::net::testing::StubAnswer;
-  const QString chaveCFe = QStringLiteral("CFe35261211222333000181599001234560000010000016");
+  const QString chaveCFe = QStringLiteral("CFe35261211222333000181599001234560000010000010");
   // By point of sale: its address and printing only; a point of sale without address is refused.
   exec(QStringLiteral("INSERT INTO ZORDA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, ATIVO, SAT_IP) VALUES (2, 1, 1, '127.0.0.1')"));
   try {

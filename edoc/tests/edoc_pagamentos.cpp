@@ -15,13 +15,16 @@ using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
+const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
 }  // namespace
 
 class EdocPagamentosTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
     qputenv("ZORDA_ROLE_PASSWORD", "papel");
     host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});

@@ -20,7 +20,7 @@ using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456783");
+const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
 
 QByteArray png(int lado) {
   QImage img(lado, lado, QImage::Format_RGB32);
@@ -37,6 +37,9 @@ class EdocRomaneioTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
+    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
+    // emission forms), so the stub's authority does not compare the keys here.
+    stub.autoridadeConfereChave = false;
     nota(50, QStringLiteral("A"), 1, 1, kChave);
     itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CIDADE, FONE, CGC) VALUES (9, 'Cliente Nove', 'Bauru',"
@@ -329,7 +332,7 @@ class EdocDesfazerTest : public EdocRomaneioTest {
   // note 51 (number 99, after load 900's note in the list's order).
   void segundaCarga(const QString& situacao) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SITUACAO) VALUES (910, 1, %1)").arg(situacao));
-    nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+    nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (810, 1, 910)"));
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
@@ -557,7 +560,7 @@ TEST_F(EdocDesfazerTest, ALoadIsAnnouncedToTheWebhookOnceHoweverManyOfItsInvoice
   qputenv("ZORDA_ROLE_PASSWORD", "papel");
   produtoReclassificado([&](const QString& sql) { exec(sql); });
   // A second order of load 900 with its invoice 701 of note 51, both orders drawing on account 7.
-  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456780"));
+  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO)"
                       " VALUES (801, 1, 9, 900)"));

@@ -250,7 +250,7 @@ TEST_F(EdocStatusTest, AnUnconfirmedSwitchLeavesTheBoxOnTheMiddlewaresMode) {
 TEST_F(EdocStatusTest, EpecAlertCountsPendingNotes) {
   parametro(QStringLiteral("ATIVA_CONTROLE_EPEC"), QStringLiteral("1"));
   parametro(QStringLiteral("CONTROLE_EPEC_INTERVALO"), QStringLiteral("5"));
-  const QString chave = QStringLiteral("35240311222333000181550010000000101000000101");
+  const QString chave = QStringLiteral("35240311222333000181550010000000101000000103");
   for (int id : {21, 22, 23})
     nota(id, QStringLiteral("P"), 1, 4, chave);
   nota(24, QStringLiteral("A"), 1, 4, chave);

@@ -294,11 +294,11 @@ TEST_F(EdocTelaTest, PrinterListAndPreferences) {
 }
 
 TEST_F(EdocTelaTest, AccessKeyGoesToTheClipboard) {
-  nota(10, QStringLiteral("A"), 1, 1, QStringLiteral("35240311222333000181550010000000101000000101"));
+  nota(10, QStringLiteral("A"), 1, 1, QStringLiteral("35240311222333000181550010000000101000000103"));
   abreNaNota(10);
   ScriptedMessages script;
   form->CopiarChaveAcesso1->Click();
-  EXPECT_EQ(script.clipboard, QStringLiteral("35240311222333000181550010000000101000000101"));
+  EXPECT_EQ(script.clipboard, QStringLiteral("35240311222333000181550010000000101000000103"));
 }
 
 TEST_F(EdocTelaTest, EpecControlWithoutIntervalAtShowStopsOnlyTheShow) {

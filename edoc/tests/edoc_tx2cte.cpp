@@ -8,8 +8,8 @@
 #include <QFile>
 
 namespace {
-const QString kChave = QStringLiteral("35261211222333000181570010000001231000001234");
-const QString kChaveAntiga = QStringLiteral("35261211222333000181570010000001241000001247");
+const QString kChave = QStringLiteral("35261211222333000181570010000001231000001235");
+const QString kChaveAntiga = QStringLiteral("35261211222333000181570010000001241000001240");
 
 QByteArray golden(const char* nome) {
   QFile f(QStringLiteral(EDOC_GOLDEN_DIR "/") + QString::fromLatin1(nome));
@@ -113,7 +113,7 @@ TEST_F(EdocTx2CteTest, OlderLayoutInProductionWritesEveryGroup) {
            nullptr);
   exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'PR' WHERE ID_ENTIDADE = 120"));
   const char* documentos[] = {
-      "1, 55, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '35261222333444000155550010000045671000045672', '123456789', NULL",
+      "1, 55, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '35261222333444000155550010000045671000045674', '123456789', NULL",
       "2, 1, '1', '4568', TO_DATE('17/12/2026', 'DD/MM/YYYY'), 1000, 120, 0, 0, 1000, 1000, NULL, NULL, '5101'",
       "3, 99, NULL, 'OUT-1', TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"};
   for (const char* d : documentos)
@@ -138,7 +138,7 @@ TEST_F(EdocTx2CteTest, OlderLayoutInProductionWritesEveryGroup) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VALE_PEDAGIO (ID_CTE_VALE_PEDAGIO, ID_CTE, CNPJ_FORNECEDOR, NUMERO_COMPRA, CNPJ_PAGADOR)"
                       " VALUES (1, 60, '44.555.666/0001-77', '778899', '22.333.444/0001-55')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCANTERIOR (ID_CTE_DOCANTERIOR, ID_CTE, CHAVE_ACESSO)"
-                      " VALUES (1, 60, '35261155666777000188570010000000991000000995')"));
+                      " VALUES (1, 60, '35261155666777000188570010000000991000000990')"));
   // The third party's trailer comes first by id; the towing vehicle is written first.
   veiculo(1, 60,
           QStringLiteral("PLACA, RENAVAM, TARA, CAPACIDADE_KG, CAPACIDADE_M3, TIPO_PROPRIEDADE_VEICULO, TIPO_RODADO, TIPO_CARROCERIA, UF,"

@@ -9,7 +9,7 @@
 #include <ctime>
 
 namespace {
-const QString kChave = QStringLiteral("35261211222333000181580010000000151000000704");
+const QString kChave = QStringLiteral("35261211222333000181580010000000151000000707");
 
 QByteArray golden(const char* nome) {
   QFile f(QStringLiteral(EDOC_GOLDEN_DIR "/") + QString::fromLatin1(nome));
@@ -53,8 +53,8 @@ class EdocTx2MdfeTest : public EdocTest {
                         " MUNICIPIO_NOME) VALUES (2, 70, 3509502, 'Campinas')"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_UF_PERCURSO (ID_MDFE_UF_PERCURSO, ID_MDFE, UF) VALUES (1, 70, 'MG')"));
     documento(1, 3, 3, "33261211222333000181550010000001011000001015");
-    documento(2, 3, 1, "35261211222333000181550010000001021000001020");
-    documento(3, 1, 1, "35261211222333000181570010000000301000000301");
+    documento(2, 3, 1, "35261211222333000181550010000001021000001025");
+    documento(3, 1, 1, "35261211222333000181570010000000301000000300");
     abre();
   }
   void TearDown() override {
@@ -192,7 +192,7 @@ TEST_F(EdocTx2MdfeTest, EveryGroupWithTheNotesInForce) {
 // An NF-e issued in FS-DA contingency (form 5) carries its contingency code beside its key; one in the
 // normal form does not.
 TEST_F(EdocTx2MdfeTest, AnNFeInFSDAContingencyCarriesItsContingencyCode) {
-  const QString chaveNota = QStringLiteral("33261222333444000155550010000009001000009005");
+  const QString chaveNota = QStringLiteral("33261222333444000155550010000009001000009007");
   exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO,"
                       " DEST_CNPJ, VALOR_TOTAL, VALOR_ICMS, VALOR_ST, DATA_EMISSAO) VALUES (900, 1, 'A', 5, :k, '22333444000155',"
                       " 1234.56, 100, 0, TO_DATE('18/12/2026', 'DD/MM/YYYY'))"),

@@ -42,7 +42,7 @@ int serve(QCoreApplication& app, quint16 port) {
   // The demo's authorised manifest (3502 of load 3103): known to the middleware, so that it can be
   // closed or cancelled.
   {
-    auto& m = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035023")];
+    auto& m = stub.documentos[QStringLiteral("51261211222333000181580010000035021000035027")];
     m.insert(QStringLiteral("situacao"), QStringLiteral("AUTORIZADA"));
     m.insert(QStringLiteral("cstat"), QStringLiteral("100"));
     m.insert(QStringLiteral("motivo"), QStringLiteral("Autorizado o uso do MDF-e"));

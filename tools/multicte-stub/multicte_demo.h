@@ -10,6 +10,7 @@
 #include "transport/contracts/testing/stubcargasserver.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 
 namespace zorda::multicte_demo {
@@ -97,10 +98,11 @@ inline QByteArray chaveCTe(int numero) {
   return comDigito("5226129198057800010757001" + n.rightJustified(9, '0') + "1" + n.rightJustified(8, '0'));
 }
 
-// The access key of load 1301's NF-e `numero` (invoice 5 + numero), as the demo plant stores it.
+// The access key of load 1301's NF-e `numero` (invoice 5 + numero), as the demo plant stores it: the
+// notes are issued on the day the plant is made, whose year and month the key carries.
 inline QByteArray chaveNFe(int numero) {
-  return comDigito("5124034829135700010055001" + QByteArray::number(numero).rightJustified(9, '0') + "1" +
-                   QByteArray::number(50000 + numero).rightJustified(8, '0'));
+  return comDigito("51" + QDate::currentDate().toString(QStringLiteral("yyMM")).toLatin1() + "4829135700010055001" +
+                   QByteArray::number(numero).rightJustified(9, '0') + "1" + QByteArray::number(50000 + numero).rightJustified(8, '0'));
 }
 
 // Text as the content of an XML element.

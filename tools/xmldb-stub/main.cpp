@@ -10,8 +10,8 @@ namespace {
 
 int serve(QCoreApplication& app, quint16 port) {
   zorda::net::testing::StubXmlDb stub(port);
-  stub.situacaoPorChave.insert(QStringLiteral("52240344555666000107550010000046011000046017"), QStringLiteral("AUTORIZADA"));
-  stub.situacaoPorChave.insert(QStringLiteral("52240344555666000107550010000046021000046022"), QStringLiteral("CANCELADA"));
+  stub.situacaoPorChave.insert(QStringLiteral("52240344555666000107550010000046011000046012"), QStringLiteral("AUTORIZADA"));
+  stub.situacaoPorChave.insert(QStringLiteral("52240344555666000107550010000046021000046028"), QStringLiteral("CANCELADA"));
   zorda::net::testing::announcePort(stub.port());
   return app.exec();
 }

@@ -334,6 +334,24 @@ void TF_Fretes_CTRC::ExcluirFretes() {
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }
+  // A pending bill released for emission already has its invoice (and its titles), and its CT-e may
+  // be authorised: deleting it would leave them tied to nothing. Read from the table, not the list,
+  // since the release and the authorisation are written outside this screen.
+  QStringList liberados;
+  DBGrid1->forEachSelected([&] {
+    auto q = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID"
+                                      " AND (SEQUENCIAL_NOTA_FRETE IS NOT NULL OR NVL(SITUACAO_CTE, ' ') = 'A')"));
+    q->paramByName(QStringLiteral("ID")).setAsFloat(Q_Fretes.fieldByName(QStringLiteral("ID_FRETE_CTRC")).asFloat());
+    q->open();
+    if (q->field(0).asInteger() > 0)
+      liberados << Q_Fretes.fieldByName(QStringLiteral("NUMERO_CTRC")).asString();
+  });
+  if (!liberados.isEmpty()) {
+    MessageDlg(u("Fretes com nota fiscal gerada ou CT-e autorizado não podem ser excluídos. Fretes selecionados nessa condição: ") +
+                   liberados.join(QStringLiteral(", ")) + u(". Nenhum frete foi excluído."),
+               TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    Abort();
+  }
   auto& banco = DataModule_Library->Database1;
   const std::vector<double> ids = fretesSelecionados();
   try {

@@ -269,7 +269,11 @@ void TF_GerarFrete::FormShow(TComponent* Sender) {
     }
     NumEdit4->setValue(pesoBruto);
     NumEdit5->setValue(pesoBruto);
-    NumEdit6->setValue(valorFrete);
+    // An order's freight is an amount, and the package charges the value per tonne by the weight:
+    // the orders' sum is spread over their tonnes, so the bills add up to it. The quotient goes to the
+    // package unrounded (the field shows it to the cent), or a heavy load would miss cents.
+    valorToneladaAutomatico_ = pesoBruto > 0 ? valorFrete * 1000.0 / pesoBruto : 0;
+    NumEdit6->setValue(valorToneladaAutomatico_);
     pedidos->first();
     if (!pedidos->isEmpty()) {
       const auto& t = pedidos->field(0);
@@ -477,7 +481,7 @@ void TF_GerarFrete::SpeedButton1Click(TComponent*) {
   p("observacao").setAsString(Memo1->Text());
   p("sequencial_transportadora").setAsFloat(*transportadora);
   p("considerar_peso").setAsFloat(NumEdit5->Value());
-  p("valor_frete").setAsFloat(NumEdit6->Value());
+  p("valor_frete").setAsFloat(automatico_ ? valorToneladaAutomatico_ : NumEdit6->Value());
   p("peso_nota").setAsFloat(NumEdit4->Value());
   p("tipo_frete").setAsFloat(cxRadioGroup1->ItemIndex() + 1);
   bloco->execSql();

@@ -87,6 +87,7 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_GerarFrete : public zorda::framewor
  private:
   CargaFrete carga_;
   bool automatico_ = false;
+  double valorToneladaAutomatico_ = 0;  // the orders' freight over their tonnes (automatic composition)
   QString observacaoPadrao_;
   int aceitaObsSubcontrato_ = 0;
 };

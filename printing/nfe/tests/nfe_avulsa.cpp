@@ -105,7 +105,7 @@ TEST_F(Avulsa, AReturnOfASettlementHeadsItsReferencesAsAReturnAndAPlainInvoiceIs
   exec("UPDATE ZORDA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 2");
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 41 WHERE SEQUENCIAL_NOTA_SAIDA = 2001");
   exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, DATA_EMISSAO, CHAVE_ACESSO_NFE)"
-       " VALUES (5002, 1, 457, '2', DATE '2026-11-25', '35261112345678000195550020000004571000050020')");
+       " VALUES (5002, 1, 457, '2', DATE '2026-11-25', '35261112345678000195550020000004571000050024')");
   exec("UPDATE ZORDA_PEC.ACERTO SET SEQUENCIAL_NOTA_ENTRADA_DEV = 5002");
   ScriptedMessages m;
   m.expectMessage(TMsgDlgType::mtInformation,
@@ -113,7 +113,7 @@ TEST_F(Avulsa, AReturnOfASettlementHeadsItsReferencesAsAReturnAndAPlainInvoiceIs
   gera({2001}, QStringLiteral("A"));
   ASSERT_EQ(m.verify(), QString());
   const QString t = log();
-  EXPECT_TRUE(t.contains(QStringLiteral("|2|1|3|ZORDA 1.0|\rB13|35261112345678000195550020000004571000050020|\rC|"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("|2|1|3|ZORDA 1.0|\rB13|35261112345678000195550020000004571000050024|\rC|"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("\rZ|Obs avulsa|Vlr frete: 20,00. "))) << t.toStdString();
   EXPECT_TRUE(t.endsWith(QStringLiteral("ICMS compl;  ISENTO CONFORME RICMS Saida devolucao referente a: Nota fiscal Nro. 457"
                                         " emitida em: 25/11/2026|\r")))

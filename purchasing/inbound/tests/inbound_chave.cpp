@@ -11,9 +11,9 @@ namespace {
 
 using zorda::data::DataSetState;
 
-const QString kAutorizada = QStringLiteral("52240611222333000181550010000001231000001234");
-const QString kCancelada = QStringLiteral("52240611222333000181550010000004561000004567");
-const QString kDesconhecida = QStringLiteral("52240611222333000181550010000007891000007890");
+const QString kAutorizada = QStringLiteral("52240611222333000181550010000001231000001237");
+const QString kCancelada = QStringLiteral("52240611222333000181550010000004561000004560");
+const QString kDesconhecida = QStringLiteral("52240611222333000181550010000007891000007892");
 const QString kEnvia = QStringLiteral("/ManagerAPIWeb/nfe/envia");
 
 class ChaveTest : public InboundTest {

@@ -304,7 +304,7 @@ TEST_F(DocumentosTest, NotaProdutorDigitada) {
     dialogo().ModeloExit();
     EXPECT_EQ(linha("ESPECIE").asString(), QStringLiteral("NFe"));
     grava(script, QStringLiteral("A chave de acesso deve ser informada quando espécie for NFe! "));
-    linha("CHAVE_ACESSO").setAsString(QStringLiteral("52261211222333000181550010000003211000003210"));
+    linha("CHAVE_ACESSO").setAsString(QStringLiteral("52261211222333000181550010000003211000003211"));
     script.expectMessage(QStringLiteral("O CNPJ 11222333000181 informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural "
                                         "ou Entidade 98765432000110 !"));
     EXPECT_THROW(dialogo().B_Grava->Click(), EAbort);

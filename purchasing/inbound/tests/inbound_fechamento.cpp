@@ -89,7 +89,7 @@ TEST_F(FechamentoTest, FechaEReabre) {
 
 TEST_F(FechamentoTest, SituacaoNaSefaz) {
   exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
-  const QString chave = QStringLiteral("52240344555666000107550010000005001000005001");
+  const QString chave = QStringLiteral("52240344555666000107550010000005001000005005");
   const auto texto = [&chave](int numero, const QString& s) {
     return QStringLiteral("Nota de Entrada %1, Chave de Acesso %2 não pode ser fechada, pois encontra-se com a situação na sefaz de: %3!")
         .arg(numero).arg(chave, s);

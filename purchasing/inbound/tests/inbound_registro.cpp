@@ -543,9 +543,9 @@ TEST_F(RegistroTest, NovaNotaGravaATransportadora) {
 // Saves of stored invoices: an imported invoice keeps its stored key whatever the record holds, and
 // an invoice the editor holds as closed saves without a document model.
 TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
-  const QString chave = QStringLiteral("52240344555666000107550010000007101000007101");
+  const QString chave = QStringLiteral("52240344555666000107550010000007101000007102");
   nota(710, {QStringLiteral("IMPORTADA=1"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
-  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000007111000007111'")});
+  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000007111000007118'")});
   nota(720, {QStringLiteral("SITUACAO='F'")});
   nota(721);
   const struct {
@@ -561,7 +561,7 @@ TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
     if (q().state() == DataSetState::Browse)
       q().edit();
     f("OBSERVACOES").setAsString(QStringLiteral("revista"));
-    f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("52240399999999000199550010000007101000007109"));
+    f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("52240399999999000199550010000007101000007101"));
     if (c.semModelo)
       f("CODIGO_MODELO_DOCUMENTO").clear();
     ScriptedMessages script;

@@ -25,9 +25,9 @@ using zorda::ui::ScriptedMessages;
 using zorda::ui::TForm;
 using zorda::ui::TMsgDlgType;
 
-const QString kChaveNFe310 = QStringLiteral("52161158147036000182550010000045671200456788");
+const QString kChaveNFe310 = QStringLiteral("52161158147036000182550010000045671200456782");
 const QString kChaveNFe400 = QStringLiteral("52261258147036000182550010000123451482135774");
-const QString kChaveCTe200 = QStringLiteral("52161133669912000100570010000003121003120016");
+const QString kChaveCTe200 = QStringLiteral("52161133669912000100570010000003121003120017");
 const QString kV2 = QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo");
 const QString kV3 = QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
 const QString kV1 = QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos");
@@ -367,7 +367,7 @@ TEST_F(DadosXml, FolderModeChecksFindsTheLastMatchAndMovesItsBytes) {
     d.edtChaveAcesso->setText(kChaveCTe200.left(43));
     msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Informe uma chave válida! Por favor Verifique!"));
     d.B_Importa->click();
-    d.edtChaveAcesso->setText(QStringLiteral("52161133669912000100570010000003121003129999"));
+    d.edtChaveAcesso->setText(QStringLiteral("52161133669912000100570010000003121003129995"));
     msgs.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Arquivo xml não encontrado!"));
     d.B_Importa->click();
     d.edtChaveAcesso->setText(kChaveCTe200);
@@ -575,7 +575,7 @@ TEST_F(DadosXmlDemo, TheDemoKeysReachTheirGenerationsAndTheFolderCTeIsFound) {
   }
   // The demo's CT-e 2.00 from a folder.
   QTemporaryDir pasta;
-  const QString nome = QStringLiteral("CTe52261191980578000107570010000003151003150015.xml");
+  const QString nome = QStringLiteral("CTe52261191980578000107570010000003151003150013.xml");
   ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/database/demo/xml/cte/") + nome,
                           pasta.filePath(nome)));
   QString chave;
@@ -587,14 +587,14 @@ TEST_F(DadosXmlDemo, TheDemoKeysReachTheirGenerationsAndTheFolderCTeIsFound) {
     d.RGTipoImportacaoClick(d.RGTipoImportacao);
     d.edt_ChaveAcesso->setText(pasta.path());
     d.edtCaminhoBackup->setText(pasta.filePath(QStringLiteral("processados")));
-    d.edtChaveAcesso->setText(QStringLiteral("52261191980578000107570010000003151003150015"));
+    d.edtChaveAcesso->setText(QStringLiteral("52261191980578000107570010000003151003150013"));
     msgs.expectModal(QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"),
                      [&](TForm& g) { chave = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo&>(g).ChaveAcessoNFe; });
     d.B_Importa->click();
   });
   dialogo->ImportaXML(dialogo, 1);
   EXPECT_EQ(msgs.verify(), QString());
-  EXPECT_TRUE(chave.endsWith(QStringLiteral("52261191980578000107570010000003151003150015")));
+  EXPECT_TRUE(chave.endsWith(QStringLiteral("52261191980578000107570010000003151003150013")));
   const auto pedidos = stub.requisicoes();
   ASSERT_EQ(pedidos.size(), 2);
   EXPECT_EQ(pedidos.first().header("grupo"), QByteArray("VALECAPIM"));
@@ -683,7 +683,7 @@ TEST_F(DadosXmlDemo, TheDemoDocumentsAreSavedFromTheDialog) {
 
   // The CT-e 2.00 of the demo's folder, the freight of that NF-e, from the folder the demo fills
   // beside its data, with the backup folder inside it.
-  const QString nome = QStringLiteral("CTe52261191980578000107570010000003151003150015.xml");
+  const QString nome = QStringLiteral("CTe52261191980578000107570010000003151003150013.xml");
   QFile original(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/database/demo/xml/cte/") + nome);
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   const QByteArray bytes = original.readAll();
@@ -702,7 +702,7 @@ TEST_F(DadosXmlDemo, TheDemoDocumentsAreSavedFromTheDialog) {
     // The folders come from the preferences.
     EXPECT_EQ(d.edt_ChaveAcesso->Text(), pasta);
     EXPECT_EQ(d.edtCaminhoBackup->Text(), backup);
-    d.edtChaveAcesso->setText(QStringLiteral("52261191980578000107570010000003151003150015"));
+    d.edtChaveAcesso->setText(QStringLiteral("52261191980578000107570010000003151003150013"));
     msgs.expectModal(kV2, [&](TForm& g2) {
       auto& g = dynamic_cast<Form2&>(g2);
       // Entered the day after its emission, before the automatic tax rules start.
@@ -718,7 +718,7 @@ TEST_F(DadosXmlDemo, TheDemoDocumentsAreSavedFromTheDialog) {
   dialogo->ImportaXML(dialogo, 1);
   EXPECT_EQ(msgs.verify(), QString());
   const QString cte = scalar("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_MAT.NOTA_ENTRADA"
-                             " WHERE CHAVE_ACESSO_NFE = '52261191980578000107570010000003151003150015'");
+                             " WHERE CHAVE_ACESSO_NFE = '52261191980578000107570010000003151003150013'");
   ASSERT_FALSE(cte.isEmpty());
   const QString onde = QStringLiteral(" WHERE SEQUENCIAL_NOTA_ENTRADA = ") + cte;
   EXPECT_EQ(scalar(QStringLiteral("SELECT ESPECIE || ' ' || NOTA_ENTRADA || ' ' || CODIGO_FORNECEDOR || ' ' || SEQUENCIAL_CATEGORIA_ENTRADA"

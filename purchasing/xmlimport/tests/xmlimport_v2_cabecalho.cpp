@@ -193,28 +193,28 @@ TEST_F(CabecalhoGeracao2, DivergenceReportOfTodayAlsoEmpty) {
   EXPECT_FALSE(vazio.contains(QStringLiteral("ANA")));
   exec("INSERT INTO ZORDA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO, DESCRICAO) VALUES ('539', 'Duplicidade de NF-e')");
   exec("INSERT INTO ZORDA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, CODIGO_EMPRESA, DATA_IMPORTACAO, USUARIO, CODIGO_RETORNO, CHAVE_NFE)"
-       " VALUES (1, 1, SYSDATE, 'ANA', '539', '52161158147036000182550010000045671200456788')");
+       " VALUES (1, 1, SYSDATE, 'ANA', '539', '52161158147036000182550010000045671200456782')");
   form->B_NovoClick(form->B_Novo);
   ASSERT_EQ(dialogs.reportPreviews.size(), 2);
   const QString tudo = dialogs.reportPreviews.last()->pages.front().texts().join(QLatin1Char('|'));
   for (const char* t : {"Empresa:", "Frigorifico Vale Verde", "ANA", "Duplicidade de NF-e",
-                        "52161158147036000182550010000045671200456788", "Usuário: ZORDA"})
+                        "52161158147036000182550010000045671200456782", "Usuário: ZORDA"})
     EXPECT_TRUE(tudo.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST_F(CabecalhoGeracao2, DanfeGoesThroughTheListsHandOver) {
-  form->nChaveAcesso = QStringLiteral("52161158147036000182550010000045671200456788");
+  form->nChaveAcesso = QStringLiteral("52161158147036000182550010000045671200456782");
   try {
     form->btnPreviewClick(form->btnPreview);
     ADD_FAILURE() << "no hand-over, no DANFE";
   } catch (const zorda::ui::Error& e) {
-    EXPECT_TRUE(e.text().startsWith(QStringLiteral("DANFE da chave 52161158147036000182550010000045671200456788")));
+    EXPECT_TRUE(e.text().startsWith(QStringLiteral("DANFE da chave 52161158147036000182550010000045671200456782")));
   }
   QStringList pedidos;
   RegistraImpressaoDanfe([&](double empresa, const QString& chave) { pedidos << QString::number(empresa) + QLatin1Char(' ') + chave; });
   form->btnPreviewClick(form->btnPreview);
   RegistraImpressaoDanfe(std::nullopt);
-  EXPECT_EQ(pedidos, QStringList{"1 52161158147036000182550010000045671200456788"});
+  EXPECT_EQ(pedidos, QStringList{"1 52161158147036000182550010000045671200456782"});
 }
 
 TEST_F(CabecalhoGeracao2, CTeTitlesByHandAndTheirSupplier) {

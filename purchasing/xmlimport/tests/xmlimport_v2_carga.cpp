@@ -77,7 +77,7 @@ TEST_F(CargaGeracao2, NFeHeaderLastVolumeAndTitlesFromTheDups) {
   EXPECT_EQ(form->CNPJEmitente, QStringLiteral("58147036000182"));
   EXPECT_EQ(form->CNPJDestinatario, QStringLiteral("11222333000181"));
   // The Id as read, prefix kept.
-  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("NFe52161158147036000182550010000045671200456788"));
+  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("NFe52161158147036000182550010000045671200456782"));
   EXPECT_EQ(QStringList({form->DataEmissao, form->NumeroNota, form->Serie, form->Especie}),
             QStringList({"08/11/2016", "4567", "2", "55"}));
   EXPECT_EQ(QStringList({form->ValorTotal, form->TotalProdutos, form->Descontos, form->DespesasAcessorias, form->ValorFrete,
@@ -116,11 +116,11 @@ TEST_F(CargaGeracao2, NFeWithoutBillingLoadsNoTitles) {
 TEST_F(CargaGeracao2, CTeHeaderTitlesFromTheFatAndRelatedDocuments) {
   // The first referenced NF-e is one the company issued.
   exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, CODIGO_EMPRESA, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO, CHAVE_ACESSO)"
-       " VALUES (1, 1, 1, '1', 9901, DATE '2016-11-05', '52161111222333000181550010000099011000990110')");
+       " VALUES (1, 1, 1, '1', 9901, DATE '2016-11-05', '52161111222333000181550010000099011000990114')");
   carrega(kCTe, QStringLiteral("CTE"));
   EXPECT_EQ(U_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumentoXML(), QStringLiteral("CTe"));
   // The 47-character Id without its "CTe".
-  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("52161133669912000100570010000003121003120016"));
+  EXPECT_EQ(form->ChaveAcessoNFe, QStringLiteral("52161133669912000100570010000003121003120017"));
   EXPECT_EQ(QStringList({form->DataEmissao, form->NumeroNota, form->Serie, form->Especie, form->ValorTotal, form->valorServico}),
             QStringList({"09/11/2016", "312", "1", "57", "100.01", "100.01"}));
   EXPECT_EQ(QStringList({form->DespesasAcessorias, form->Descontos, form->TotalProdutos, form->ValorIPINota, form->ValorFrete,
@@ -135,8 +135,8 @@ TEST_F(CargaGeracao2, CTeHeaderTitlesFromTheFatAndRelatedDocuments) {
   // fat then two dups: the fat's title only, the dups carry no vOrig.
   EXPECT_EQ(titulos(), QStringList({"1 312 100.01 2016-11-09 0"}));
   EXPECT_EQ(relacionados(), QStringList({"4|7781|07/11/2016|NFP|1|", "55|92|06/11/2016||3|",
-                                         "NFe|9901|05/11/2016|NFe|1|52161111222333000181550010000099011000990110",
-                                         "NFe|||NFe||52161158147036000182550010000045671200456788"}));
+                                         "NFe|9901|05/11/2016|NFe|1|52161111222333000181550010000099011000990114",
+                                         "NFe|||NFe||52161158147036000182550010000045671200456782"}));
 }
 
 // The carrier's plan for a freight category: 40 % and 60 % of 100.01.

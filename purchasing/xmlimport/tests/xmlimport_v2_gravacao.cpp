@@ -250,7 +250,7 @@ TEST_F(GravacaoGeracao2, TheNFeBecomesAnInvoiceHandedToTheHeaderEditor) {
   EXPECT_EQ(linhaNota("ESPECIE || ' ' || NOTA_ENTRADA || ' ' || SERIE || ' ' || TO_CHAR(DATA_ENTRADA, 'YYYY-MM-DD') || ' ' ||"
                       " CODIGO_FORNECEDOR || ' ' || VALOR_TOTAL || ' ' || TOTAL_PRODUTOS || ' ' || VALOR_IPI || ' ' ||"
                       " TIPO_FRETE || ' ' || PESO_BRUTO || ' ' || ESPECIE_VOLUMES || ' ' || CHAVE_ACESSO_NFE || ' ' || IMPORTADA"),
-            "NFe 4567 2 2016-11-10 10 219,5 200 20 C 310,75 PALETE 52161158147036000182550010000045671200456788 1");
+            "NFe 4567 2 2016-11-10 10 219,5 200 20 C 310,75 PALETE 52161158147036000182550010000045671200456782 1");
   EXPECT_EQ(linhaNota("LENGTH(ARQUIVO_XML)"), QString::number(fixture(kNFe).size()));
   // 10 SC of 25 KG: quantity 250, the document's 10; IPI 000 credited on the document's base.
   EXPECT_EQ(item("501", "QUANTIDADE || ' ' || QUANTIDADE_CONVERSAO || ' ' || QUANTIDADE_UND || ' ' || CODIGO_UNIDADE_MEDIDA || ' ' ||"
@@ -342,7 +342,7 @@ TEST_F(GravacaoGeracao2, AFolderCTeSavedFromTheDialogMovesItsFile) {
   planoDoTransportador();
   exec("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_GRUPO, XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR)"
        " VALUES (1, '127.0.0.1', 9, 'G', 'u', 's', ';')");
-  const QString chave = QStringLiteral("52161133669912000100570010000003121003120016");
+  const QString chave = QStringLiteral("52161133669912000100570010000003121003120017");
   const QString pasta = dir.filePath(QStringLiteral("entrada")), backup = dir.filePath(QStringLiteral("feitos"));
   QDir().mkpath(pasta);
   const QString arquivo = pasta + QStringLiteral("/CTe") + chave + QStringLiteral(".xml");
@@ -875,15 +875,15 @@ TEST_F(GravacaoGeracao2, TitlesByDueDateAndADistributionWithinAUnit) {
 TEST_F(GravacaoGeracao2, RelatedDocumentsFoundByTheirKind) {
   planoDoTransportador();
   exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, CHAVE_ACESSO)"
-       " VALUES (1, 1, 0, 444, '52161111222333000181550010000099011000990110')");
+       " VALUES (1, 1, 0, 444, '52161111222333000181550010000099011000990114')");
   exec("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, CHAVE_ACESSO)"
-       " VALUES (2, 1, 1, 555, '52161158147036000182550010000045671200456788')");
+       " VALUES (2, 1, 1, 555, '52161158147036000182550010000045671200456782')");
   const struct {
     const char* chaveProdutor;
     const char* esperado;
   } casos[] = {
       {"NULL", "RNFP:71:0:0 -:0:0:0 ENFE:0:444:0 SNFE:0:0:555"},
-      {"'52161100000000000000040010000077811000077810'", "INFP:0:0:0 -:0:0:0 ENFE:0:444:0 SNFE:0:0:555"},
+      {"'52161100000000000000040010000077811000077819'", "INFP:0:0:0 -:0:0:0 ENFE:0:444:0 SNFE:0:0:555"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.chaveProdutor);

@@ -96,7 +96,7 @@ TEST_F(Documentos, GoldenRequests) {
   // A CT-e sent to the platform: its references before its key, the passage ports Cinco first and
   // Um last, a handling code 99 at ordinal 15.
   auto enviado = cte->createObject("CTe3");
-  enviado->set("Chave", "43261211222333000181570010000000011000000010");
+  enviado->set("Chave", "43261211222333000181570010000000011000000017");
   DataObject& modal = enviado->create("InformacaoModal");
   modal.set("PortoPassagemUm", 1);
   modal.set("PortoPassagemCinco", 5);
@@ -198,7 +198,7 @@ TEST_F(Documentos, GoldenRequests) {
        "<ns1:EnviarCTe><ns1:cte><ns2:CTeAnulacao><ns2:ChaveCTeAnulado>KA</ns2:ChaveCTeAnulado>"
        "</ns2:CTeAnulacao><ns2:CTeComplementar><ns2:ChaveCTeComplementado>KC</ns2:ChaveCTeComplementado>"
        "</ns2:CTeComplementar><ns2:CTeSubstituicao><ns2:Emitente>1.5</ns2:Emitente>"
-       "</ns2:CTeSubstituicao><ns2:Chave>43261211222333000181570010000000011000000010</ns2:Chave>"
+       "</ns2:CTeSubstituicao><ns2:Chave>43261211222333000181570010000000011000000017</ns2:Chave>"
        "<ns2:InformacaoModal><ns2:PortoPassagemCinco>5</ns2:PortoPassagemCinco>"
        "<ns2:PortoPassagemDois>2</ns2:PortoPassagemDois><ns2:PortoPassagemUm>1</ns2:PortoPassagemUm>"
        "</ns2:InformacaoModal><ns2:ModalAereo><ns2:Manuseios><ns2:ModalAereoManuseio>"

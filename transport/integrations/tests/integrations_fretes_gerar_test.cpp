@@ -145,7 +145,7 @@ TEST_F(GerarFreteTest, AutomaticCompositionWeighsTheOrdersOfTheSelectedInvoices)
         EXPECT_EQ(chave(0), u"1,2");
         EXPECT_DOUBLE_EQ(d.NumEdit4->Value(), 903);
         EXPECT_DOUBLE_EQ(d.NumEdit5->Value(), 903);
-        EXPECT_DOUBLE_EQ(d.NumEdit6->Value(), 100);  // 40 + 60
+        EXPECT_DOUBLE_EQ(d.NumEdit6->Value(), 110.74);  // the orders' 40 + 60 over 0.903 t
         EXPECT_DOUBLE_EQ(d.NumEdit7->Value(), 6);    // the items still come from the invoices
         EXPECT_EQ(d.Edit1->Text(), u"7");
         EXPECT_EQ(d.lbTransportadora->Caption(), u"Rapido Oeste");
@@ -160,7 +160,38 @@ TEST_F(GerarFreteTest, AutomaticCompositionWeighsTheOrdersOfTheSelectedInvoices)
       },
       script);
   EXPECT_EQ(script.verify(), QString());
-  EXPECT_EQ(chamadas(), u"GERAR_FRETE(1031|501|0|1|0||7|903|100|903|3)");
+  EXPECT_EQ(chamadas(), u"GERAR_FRETE(1031|501|0|1|0||7|903|110.74197120708749|903|3)");
+  // The bills, by the invoices' weights, add up to the orders' freight.
+  EXPECT_EQ(valor("SELECT LISTAGG(TO_CHAR(VALOR_TOTAL, 'FM9990.00'), ',') WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA)"
+                  " FROM ZORDA_PEC.FRETE_CTRC"),
+            u"42.86,57.14");
+}
+
+// Two orders of 1 500.00 of freight on 20 t bill 3 000.00, not 20 t at 3 000.00 a tonne.
+TEST_F(GerarFreteTest, AutomaticCompositionBillsTheOrdersFreightNotItPerTonne) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1 WHERE CODIGO_EMPRESA = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 1500");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, TIPO_CLASSIFICACAO) VALUES (2, 'CCO')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_PESO,"
+       " QUANTIDADE_FATURAR) VALUES (11, 1, 2, 10000, 0)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_PESO,"
+       " QUANTIDADE_FATURAR) VALUES (21, 2, 2, 10000, 0)");
+  ScriptedMessages script;
+  mostra(
+      carga(QStringLiteral("E")),
+      [&](TF_GerarFrete& d) {
+        EXPECT_DOUBLE_EQ(d.NumEdit5->Value(), 20000);
+        EXPECT_DOUBLE_EQ(d.NumEdit6->Value(), 150);
+        d.NumEdit9->setValue(1);
+        d.NumEdit9Exit(d.NumEdit9);
+        script.expectModal(QStringLiteral("TF_Fretes_CTRC"), [&](TForm& f) { f.setModalResult(mrCancel); });
+        d.SpeedButton1->Click();
+      },
+      script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor("SELECT LISTAGG(TO_CHAR(VALOR_TOTAL, 'FM99990.00'), ',') WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA) || '='"
+                  " || TO_CHAR(SUM(VALOR_TOTAL), 'FM99990.00') FROM ZORDA_PEC.FRETE_CTRC"),
+            u"1285.71,1714.29=3000.00");
 }
 
 TEST_F(GerarFreteTest, ObservationsAndTheCarrierCheckBeforeAnythingIsCalled) {

@@ -237,6 +237,27 @@ TEST_F(FretesListaTest, DeleteTakesOnlyPendingBillsAndRefusesAMixedSelection) {
   EXPECT_EQ(linhas(l), QStringList({"2"}));
 }
 
+// A bill released for emission stays pending but has its invoice; one whose CT-e is authorised is
+// in the books too: neither is deleted, and neither is any other bill of the selection.
+TEST_F(FretesListaTest, DeleteRefusesABillWithItsInvoiceOrAnAuthorisedCTe) {
+  frete(1, 1, "P");
+  frete(2, 2, "P", 1, "D");
+  frete(3, 3, "P", 0, "A");
+  exec("UPDATE ZORDA_PEC.FRETE_CTRC SET SEQUENCIAL_NOTA_FRETE = 900 WHERE ID_FRETE_CTRC = 2");
+  TF_Fretes_CTRC* l = lista();
+  seleciona(l, {1, 2, 3}, 1);
+  ASSERT_TRUE(l->B_Exclui->isEnabled());
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja excluir registro?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtError,
+                       QStringLiteral("Fretes com nota fiscal gerada ou CT-e autorizado não podem ser excluídos. Fretes selecionados "
+                                      "nessa condição: 2, 3. Nenhum frete foi excluído."));
+  EXPECT_THROW(l->B_Exclui->Click(), EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(comitado("SELECT LISTAGG(NUMERO_CTRC, ',') WITHIN GROUP (ORDER BY NUMERO_CTRC) FROM ZORDA_PEC.FRETE_CTRC"), u"1,2,3");
+  EXPECT_EQ(linhas(l), QStringList({"1", "2", "3"}));
+}
+
 TEST_F(FretesListaTest, PrintingWithoutTitlesDueGeneratesBothSidesZeroAndMarksTheBillsPrinted) {
   frete(1, 1, "P", 0, "D", 1, 1);
   frete(2, 2, "P", 0, "D", 1, 1);

@@ -20,7 +20,7 @@ namespace {
 
 const QByteArray kCarga = "xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\"";
 const QString kChave1 = QStringLiteral("52261233669912000100570010000007721305712490");
-const QString kChave2 = QStringLiteral("52161133669912000100570010000003121003120016");
+const QString kChave2 = QStringLiteral("52161133669912000100570010000003121003120017");
 
 QString fixture(const QString& nome) {
   QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/purchasing/xmlimport/tests/fixtures/") + nome);

@@ -1,0 +1,118 @@
+// The access keys the demo plant stores: every 44-digit value of a key column passes its modulus-11
+// check digit, and the keys of the plant's own documents are made of the documents' fields.
+#include "database/database.h"
+#include "database/tests/testdb.h"
+#include "framework/rotinas/ChaveAcesso.h"
+#include "platform/engine/engine.h"
+
+#include <QRegularExpression>
+
+using zorda::database::testing::SchemaTest;
+
+namespace {
+
+using ChavesDemoTest = SchemaTest;
+
+QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.asText(); }
+
+TEST_F(ChavesDemoTest, EveryStoredKeyPassesItsCheckDigit) {
+  zorda::database::loadDemoData(*owner_);
+  // The columns that hold keys: their name says so (CHAVE_ACESSO, CHAVE_ACESSO_NFE, CTE_CHAVE_ACESSO,
+  // CHAVE_ACESSO_SUBSTITUIDO, ... and the received documents' CHAVE).
+  QStringList tabelasDoBanco;
+  auto t = owner_->prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES WHERE OWNER LIKE 'ZORDA%'"));
+  t->execute();
+  while (t->next())
+    tabelasDoBanco << texto(t->value(0));
+  t->reset();
+  auto colunas = owner_->prepare(QStringLiteral(
+      "SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_TAB_COLUMNS"
+      " WHERE OWNER LIKE 'ZORDA%' AND COLUMN_NAME LIKE '%CHAVE%' AND DATA_TYPE LIKE '%CHAR%'"));
+  colunas->execute();
+  QStringList lista;
+  while (colunas->next()) {
+    const QString tabela = texto(colunas->value(0)) + u'.' + texto(colunas->value(1));
+    if (tabelasDoBanco.contains(tabela))
+      lista << tabela + u'|' + texto(colunas->value(2));
+  }
+  colunas->reset();
+  static const QRegularExpression digitos44(QStringLiteral("^[0-9]{44}$"));
+  int chaves = 0;
+  QStringList tabelas;
+  for (const QString& c : lista) {
+    const QString tabela = c.section(u'|', 0, 0), coluna = c.section(u'|', 1, 1);
+    auto st = owner_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE LENGTH(%1) = 44").arg(coluna, tabela));
+    st->execute();
+    while (st->next()) {
+      const QString v = texto(st->value(0));
+      if (!digitos44.match(v).hasMatch())
+        continue;
+      ++chaves;
+      if (!tabelas.contains(tabela))
+        tabelas << tabela;
+      EXPECT_TRUE(zorda::rotinas::ChaveAcessoValida(v)) << c.toStdString() << ' ' << v.toStdString();
+    }
+  }
+  EXPECT_GE(chaves, 40);
+  for (const char* t : {"ZORDA_NFE.NOTA_FISCAL", "ZORDA_FIS.CTE", "ZORDA_FIS.MDFE", "ZORDA_MAT.NOTA_ENTRADA", "ZORDA_PDV.CUPOM"})
+    EXPECT_TRUE(tabelas.contains(QLatin1String(t))) << t;
+}
+
+// Each statement gives a key and what its document says the key holds, position by position ('_'
+// where the row does not tell).
+TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
+  zorda::database::loadDemoData(*owner_);
+  struct Caso {
+    const char* documento;
+    const char* sql;
+  } casos[] = {
+      {"NF-e",
+       "SELECT N.CHAVE_ACESSO, NVL(LPAD(TO_CHAR(ZORDA.CODIGO_UF_IBGE(E.UF)), 2, '0'), '__') || TO_CHAR(N.DATA_EMISSAO, 'YYMM')"
+       " || LPAD(ZORDA.SO_NUMERO(E.CGC), 14, '0') || LPAD(N.MODELO, 2, '0') || LPAD(NVL(ZORDA.SO_NUMERO(N.SERIE), '0'), 3, '0')"
+       " || LPAD(TO_CHAR(N.NUMERO_DOCUMENTO), 9, '0') || TO_CHAR(N.FORMA_EMISSAO)"
+       " || NVL(LPAD(N.CODIGO_NUMERICO, 8, '0'), '________') || '_'"
+       " FROM ZORDA_NFE.NOTA_FISCAL N, ZORDA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND N.CHAVE_ACESSO IS NOT NULL"},
+      {"CT-e",
+       "SELECT V.CHAVE_ACESSO, NVL(LPAD(TO_CHAR(ZORDA.CODIGO_UF_IBGE(V.EMI_UF)), 2, '0'), '__') || TO_CHAR(V.DATA_EMISSAO, 'YYMM')"
+       " || NVL(LPAD(V.EMI_CNPJ, 14, '0'), '______________') || LPAD(V.MODELO_DOCUMENTO_FISCAL, 2, '0') || LPAD(V.SERIE, 3, '0')"
+       " || LPAD(TO_CHAR(V.NUMERO_DOCUMENTO), 9, '0') || TO_CHAR(V.FORMA_EMISSAO)"
+       " || NVL(LPAD(V.CODIGO_NUMERICO, 8, '0'), '________') || '_'"
+       " FROM ZORDA_FIS.V_CTE V WHERE V.CHAVE_ACESSO IS NOT NULL"},
+      {"MDF-e",
+       "SELECT M.CHAVE_ACESSO, LPAD(TO_CHAR(M.EMITENTE_UF_CODIGO_IBGE), 2, '0') || TO_CHAR(M.DATA_EMISSAO, 'YYMM')"
+       " || LPAD(M.EMITENTE_CNPJ, 14, '0') || LPAD(M.MODELO_CODIGO_DOCUMENTO, 2, '0') || LPAD(M.SERIE, 3, '0')"
+       " || LPAD(TO_CHAR(M.NUMERO_MDFE), 9, '0') || TO_CHAR(M.FORMA_EMISSAO) || LPAD(TO_CHAR(M.ID_MDFE), 8, '0')"
+       " || TO_CHAR(M.CHAVE_ACESSO_DIGITO) FROM ZORDA_FIS.MDFE M WHERE M.CHAVE_ACESSO IS NOT NULL"},
+      {"NF-e received",
+       "SELECT N.CHAVE_ACESSO_NFE, '__' || TO_CHAR(N.DATA_EMISSAO, 'YYMM')"
+       " || NVL(LPAD(ZORDA.SO_NUMERO(F.CGC), 14, '0'), '______________') || LPAD(TO_CHAR(N.ID_MODELO_DOCUMENTO_EFD), 2, '0')"
+       " || LPAD(NVL(ZORDA.SO_NUMERO(N.SERIE), '0'), 3, '0') || LPAD(TO_CHAR(N.NOTA_ENTRADA), 9, '0') || '__________'"
+       " FROM ZORDA_MAT.NOTA_ENTRADA N LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+       " WHERE N.CHAVE_ACESSO_NFE IS NOT NULL AND N.ID_MODELO_DOCUMENTO_EFD IN (55, 57)"},
+      {"coupon",
+       "SELECT C.CHAVE_ACESSO, NVL(LPAD(TO_CHAR(ZORDA.CODIGO_UF_IBGE(E.UF)), 2, '0'), '__') || TO_CHAR(C.DATA_EMISSAO, 'YYMM')"
+       " || LPAD(ZORDA.SO_NUMERO(E.CGC), 14, '0') || LPAD(C.CODIGO_MODELO_DOCUMENTO, 2, '0')"
+       " || LPAD(CASE WHEN C.TIPO_NOTA = 'NFE' THEN C.SERIE_NFE ELSE C.SERIE END, 3, '0')"
+       " || LPAD(TO_CHAR(CASE WHEN C.TIPO_NOTA = 'NFE' THEN C.NUMERO_DOCUMENTO ELSE C.NUMERO_CUPOM END), 9, '0')"
+       " || NVL(TO_CHAR(C.TIPO_EMISSAO_NFCE), '_') || LPAD(NVL(C.SENHA_CHAVE_ACESSO, TO_CHAR(C.ID_CUPOM)), 8, '0') || '_'"
+       " FROM ZORDA_PDV.CUPOM C, ZORDA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND C.CHAVE_ACESSO IS NOT NULL"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.documento);
+    auto st = owner_->prepare(QString::fromUtf8(c.sql));
+    st->execute();
+    int n = 0;
+    while (st->next()) {
+      ++n;
+      const QString chave = texto(st->value(0)), esperado = texto(st->value(1));
+      ASSERT_EQ(esperado.size(), 44) << chave.toStdString() << ' ' << esperado.toStdString();
+      bool confere = chave.size() == 44;
+      for (int i = 0; confere && i < 44; ++i)
+        confere = esperado.at(i) == u'_' || esperado.at(i) == chave.at(i);
+      EXPECT_TRUE(confere) << "key " << chave.toStdString() << "\nrow " << esperado.toStdString();
+    }
+    EXPECT_GT(n, 0);
+  }
+}
+
+}  // namespace
