@@ -60,6 +60,8 @@ TEST_F(SchemaTest, DefaultsAndNamedConstraintsApply) {
        "ORA-00001: unique constraint (ZORDA_FIS.PK_EMPRESA) violated"},
       {"INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (2, 'B', 'XXXX')",
        "ORA-02290: check constraint (ZORDA_FIS.CK_EMPRESA_RAMO_ATIVIDADE) violated"},
+      {"INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, ORIGEM_MERCADORIA) VALUES (1, 9)",
+       "ORA-02290: check constraint (ZORDA_VEN.CK_PRODUTO_ORIGEM_MERCADORIA) violated"},
       {"INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (9)",
        "ORA-02291: integrity constraint (ZORDA_VEN.FK_PARAMETROS_VEN_EMPRESA) violated - parent key not found"},
       {"INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA) VALUES (3)",
@@ -73,6 +75,10 @@ TEST_F(SchemaTest, DefaultsAndNamedConstraintsApply) {
       EXPECT_EQ(e.text(), QString::fromUtf8(c.error));
     }
   }
+  // A product's origin is one the NF-e knows, or none.
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, ORIGEM_MERCADORIA) VALUES (2, 8)"));
+  owner_->execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO) VALUES (3)"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.PRODUTO")), u"2");
 }
 
 // The stock-room view lists every company's stock rooms, a third party's with the entity it keeps for.

@@ -45,7 +45,9 @@ CREATE TABLE ZORDA_VEN.PRODUTO (
   PRECO_VENDA              NUMBER(15,4),
   ID_INTEGRACAO_RAVEX      VARCHAR2(60),   -- its id at Ravex
   ORIGEM_MERCADORIA        NUMBER(1),      -- the goods' origin the NF-e declares (0 national, 1 imported ...); null: the CST's digit
-  CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO)
+  CONSTRAINT PK_PRODUTO PRIMARY KEY (SEQUENCIAL_PRODUTO),
+  -- The NF-e's origins are 0 to 8.
+  CONSTRAINT CK_PRODUTO_ORIGEM_MERCADORIA CHECK (ORIGEM_MERCADORIA BETWEEN 0 AND 8)
 );
 -- The code users type is how the invoice lines, price lists and layouts find a product.
 CREATE INDEX ZORDA_VEN.IX_PRODUTO_CODIGO ON ZORDA_VEN.PRODUTO (CODIGO_PRODUTO);
