@@ -82,12 +82,12 @@ bool QtPrintDialogs::matrixSetup(MatrixSetupChoice& choice) {
         if (file->text().trimmed().isEmpty()) return;
       }
       // A file that is there already and was not confirmed in the save dialog is written over only
-      // when the operator says so.
+      // when the operator says so, asked as the report export asks it.
       const QString name = file->text().trimmed();
       if (name != confirmed && QFileInfo::exists(name) &&
-          QMessageBox::question(&dialog, QStringLiteral("Configurar Impressão"),
-                                QStringLiteral("O arquivo ") + name + QStringLiteral(" já existe.\nDeseja substituí-lo?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+          QMessageBox::warning(&dialog, QStringLiteral("Configurar Impressão"),
+                               QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     }
     dialog.accept();

@@ -482,7 +482,7 @@ TEST(MatrixBackEnds, TheSetupDialogAsksBeforeWritingOverAPdfFile) {
   QtPrintDialogs qt;
   MatrixSetupChoice escolha;
   EXPECT_FALSE(qt.matrixSetup(escolha));
-  EXPECT_EQ(pergunta, QStringLiteral("O arquivo ") + arquivo + QStringLiteral(" já existe.\nDeseja substituí-lo?"));
+  EXPECT_EQ(pergunta, QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
   EXPECT_TRUE(abertoDepoisDoNao);
   EXPECT_TRUE(escolha.pdfFile.isEmpty());
   QFile f(arquivo);
