@@ -182,7 +182,9 @@ void TF_eDoc::imprimirNFe() {
     sel.first();
     const bool pdf = inteiro(sel, "IMPRIME_DOCUMENTO_PDF") != 0;
     bool impresso = false;
+    bool impressoNoManager = false;  // some note printed by the middleware
     QStringList recusados, arquivos;
+    QStringList naConferencia;  // the cancelled notes whose conference report comes after the loop
     for (sel.first(); !sel.eof(); sel.next()) {
       const QString numero = sel.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
       const QString chave = sel.fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
@@ -190,27 +192,42 @@ void TF_eDoc::imprimirNFe() {
       const bool renderizada = situacao == QLatin1String("A") || inteiro(sel, "FORMA_EMISSAO") != 1;
       if (!pdf) {
         if (renderizada) {
-          // A note the middleware refuses ends the run there, as a CT-e's does: that note and the
-          // ones after it were not printed, and the user reads which and why.
+          // A note the middleware refuses ends the run there, as a CT-e's does: that note, the ones
+          // after it and the cancelled ones whose report would have come after the run were not
+          // printed, and the user reads which and why; a note that is not authorised keeps its own
+          // reason.
           try {
             validaException(requisitarGet(requisicaoImpressaoNota(sel, nfse, false)));
           } catch (const std::exception& e) {
             if (isSilentAbort(std::current_exception()))
               throw;
-            QStringList naoImpressos = recusados;
-            for (; !sel.eof(); sel.next())
-              naoImpressos << sel.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
-            const QString texto = QStringLiteral("Os Documentos ") + naoImpressos.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" não foram impressos: ") + exceptionText(e) +
-                                  (impresso ? QStringLiteral("\rOS outros Documentos Selecionados foram impressos!") : QString());
+            QStringList naoImpressos = naConferencia;
+            for (; !sel.eof(); sel.next()) {
+              const QString s = sel.fieldByName(QStringLiteral("SITUACAO")).asString();
+              const QString n = sel.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString();
+              if (s == QLatin1String("A") || inteiro(sel, "FORMA_EMISSAO") != 1 ||
+                  (s == QLatin1String("C") && inteiro(sel, "NFE_TARJA_CANCELADA") == 1))
+                naoImpressos << n;
+              else
+                recusados << n;
+            }
+            QString texto = QStringLiteral("Os Documentos ") + naoImpressos.join(QStringLiteral(", ")) +
+                            QStringLiteral(" não foram impressos: ") + exceptionText(e);
+            if (!recusados.isEmpty())
+              texto += QStringLiteral("\rOs Documentos ") + recusados.join(QStringLiteral(", ")) +
+                       QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+            if (impressoNoManager)
+              texto += QStringLiteral("\rOS outros Documentos Selecionados foram impressos!");
             exibirLog(texto, clRed);
             MessageDlg(texto, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
             habilitarBotoes(true, false);
             return;
           }
           impresso = true;
+          impressoNoManager = true;
         } else if (situacao == QLatin1String("C") && inteiro(sel, "NFE_TARJA_CANCELADA") == 1) {
           InsereClausulaIn(5, sel.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat());
+          naConferencia << numero;
           impresso = true;
         } else {
           recusados << numero;

@@ -149,22 +149,27 @@ TEST_F(EdocImpressaoTest, APrintTheMiddlewareRefusesIsReportedWithTheNotesNotPri
   const QByteArray modo0 = "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0";
   struct Caso {
     const char* nome;
+    QList<int> notas;
     QString recusada;
     QList<QByteArray> pedidos;
     QString mensagem;
   } casos[] = {
-      {"the first note", k71, {modo0, impressora(k71)},
+      {"the first note", {71, 73}, k71, {modo0, impressora(k71)},
        QStringLiteral("Os Documentos 71, 73 não foram impressos: EspdManImpressao Nota fiscal não encontrada no Manager")},
-      {"the second note", k73, {modo0, impressora(k71), impressora(k73)},
+      {"the second note", {71, 73}, k73, {modo0, impressora(k71), impressora(k73)},
        QStringLiteral("Os Documentos 73 não foram impressos: EspdManImpressao Nota fiscal não encontrada no Manager"
                       "\rOS outros Documentos Selecionados foram impressos!")},
+      // A typed-in note before the refused one is named with its own reason, not the middleware's.
+      {"a typed-in note, then the refused one", {72, 73}, k73, {modo0, impressora(k73)},
+       QStringLiteral("Os Documentos 73 não foram impressos: EspdManImpressao Nota fiscal não encontrada no Manager\rOs Documentos 72") +
+           kRecusa},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     stub.excecaoImpressaoPorChave.clear();
     stub.excecaoImpressaoPorChave.insert(c.recusada, QStringLiteral("Nota fiscal não encontrada no Manager"));
     stub.server().clearRequests();
-    naCarga({71, 73}, [&] { form->btnImprime->click(); });
+    naCarga(c.notas, [&] { form->btnImprime->click(); });
     EXPECT_EQ(imprime(), c.pedidos);
     ASSERT_EQ(mensagens.size(), 1);
     EXPECT_EQ(mensagens[0].text, c.mensagem);

@@ -24,13 +24,17 @@ namespace {
 
 // Prints a boleto's file; when the desktop cannot print it the boleto is shown instead, so that it
 // still reaches the user (who can print it from the viewer), and the user reads why it was not printed.
-// Throws PrintError when it can be neither printed nor shown.
+// Throws PrintError when it can be neither printed nor shown, naming both causes, the print's first.
 bool imprimeOuMostra(const QString& arquivo) {
   try {
     zorda::framework::ImprimeArquivo(arquivo);
     return true;
   } catch (const zorda::printing::PrintError& e) {
-    zorda::framework::AbreArquivo(arquivo);
+    try {
+      zorda::framework::AbreArquivo(arquivo);
+    } catch (const zorda::printing::PrintError& aberto) {
+      throw zorda::printing::PrintError(e.message() + u'\n' + aberto.message());
+    }
     zorda::ui::MessageDlg(e.message() + QStringLiteral("\nO boleto foi aberto na tela."), zorda::ui::TMsgDlgType::mtWarning,
                           zorda::ui::TMsgDlgBtn::mbOK);
     return false;

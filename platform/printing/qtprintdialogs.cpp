@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,17 +61,34 @@ bool QtPrintDialogs::matrixSetup(MatrixSetupChoice& choice) {
   };
   choosingFile();
   QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, choosingFile);
+  // The name the save dialog confirmed (its own question covers a file that is there already, with
+  // the ".pdf" it adds).
+  QString confirmed;
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
-    const QString name = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Salvar como PDF"), file->text(),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (!name.isEmpty()) file->setText(name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".pdf"));
+    QFileDialog save(&dialog, QStringLiteral("Salvar como PDF"), file->text(), QStringLiteral("PDF (*.pdf)"));
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setDefaultSuffix(QStringLiteral("pdf"));
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+      return;
+    confirmed = save.selectedFiles().first();
+    file->setText(confirmed);
   });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-    // A file is needed to print to PDF: without one the dialog asks for it.
-    if (printers->currentIndex() == pdfEntry && file->text().trimmed().isEmpty()) {
-      browse->click();
-      if (file->text().trimmed().isEmpty()) return;
+    if (printers->currentIndex() == pdfEntry) {
+      // A file is needed to print to PDF: without one the dialog asks for it.
+      if (file->text().trimmed().isEmpty()) {
+        browse->click();
+        if (file->text().trimmed().isEmpty()) return;
+      }
+      // A file that is there already and was not confirmed in the save dialog is written over only
+      // when the operator says so, asked as the report export asks it.
+      const QString name = file->text().trimmed();
+      if (name != confirmed && QFileInfo::exists(name) &&
+          QMessageBox::warning(&dialog, QStringLiteral("Configurar Impressão"),
+                               QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
     }
     dialog.accept();
   });

@@ -130,13 +130,19 @@ class DesktopSemImpressora : public zorda::printing::DesktopLauncher {
  public:
   DesktopSemImpressora() : anterior_(install(this)) {}
   ~DesktopSemImpressora() override { install(anterior_); }
-  void open(const QString& arquivo) override { pedidos << QStringLiteral("open ") + arquivo; }
+  void open(const QString& arquivo) override {
+    pedidos << QStringLiteral("open ") + arquivo;
+    if (semVisualizador)
+      throw zorda::printing::PrintError(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo +
+                                        QStringLiteral("\nMotivo: nenhum programa deste computador abre arquivos PDF."));
+  }
   void print(const QString& arquivo, const QString&) override {
     pedidos << QStringLiteral("print ") + arquivo;
     throw zorda::printing::PrintError(QStringLiteral("Não foi possível imprimir o arquivo ") + arquivo +
                                       QStringLiteral("\nMotivo: lp: Error - No default destination."));
   }
   QStringList pedidos;
+  bool semVisualizador = false;  // nothing on this desktop shows a PDF either
 
  private:
   DesktopLauncher* anterior_;
@@ -199,6 +205,35 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   EXPECT_EQ(desktop.pedidos[1], QStringLiteral("open ") + desktop.pedidos[0].mid(6));
   EXPECT_EQ(mensagem, QStringLiteral("Não foi possível imprimir o arquivo ") + desktop.pedidos[0].mid(6) +
                           QStringLiteral("\nMotivo: lp: Error - No default destination.\nO boleto foi aberto na tela."));
+}
+
+// A desktop that can neither print the boleto nor show it: the user reads both causes, the print's
+// first, and is not told that the boleto was shown.
+TEST_F(GerenciadorTest, ABoletoNeitherPrintedNorShownGivesBothCauses) {
+  zorda::printing::RecordingLauncher enviados;
+  noGerenciador([](TF_eDoc* f) {
+    selecionaTodos(f);
+    f->btnEnvia->click();
+  }, 1025);
+  DesktopSemImpressora desktop;
+  desktop.semVisualizador = true;
+  QList<zorda::ui::MessageRequest> caixas;
+  noGerenciador([&](TF_eDoc* f) {
+    selecionaTodos(f);
+    zorda::ui::ScriptedMessages roteiro;
+    f->btnDocumentos->click();
+    caixas = roteiro.messages;
+  });
+  ASSERT_EQ(desktop.pedidos.size(), 2);
+  const QString arquivo = desktop.pedidos[0].mid(6);
+  EXPECT_EQ(desktop.pedidos[0], QStringLiteral("print ") + arquivo);
+  EXPECT_EQ(desktop.pedidos[1], QStringLiteral("open ") + arquivo);
+  ASSERT_EQ(caixas.size(), 1);
+  EXPECT_EQ(caixas[0].type, zorda::ui::TMsgDlgType::mtError);
+  EXPECT_EQ(caixas[0].text, QStringLiteral("Não foi possível imprimir o arquivo ") + arquivo +
+                                QStringLiteral("\nMotivo: lp: Error - No default destination.\n"
+                                               "Não foi possível abrir o arquivo ") +
+                                arquivo + QStringLiteral("\nMotivo: nenhum programa deste computador abre arquivos PDF."));
 }
 
 // An account that registers its boletos with the service: the send hands the load's title to the

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -88,4 +89,21 @@ TEST_F(Desktop, APrintThatCannotHappenSaysWhy) {
                                QStringLiteral("\nMotivo: lp: Error - No default destination."));
   }
   EXPECT_EQ(recorded(1), QStringLiteral("lp -- ") + pdf + u'\n');
+}
+
+// A file name that looks like options or a command stays one argument, after "--", and nothing of it
+// is run.
+TEST_F(Desktop, AFileNameIsOneArgumentAndNothingOfItRuns) {
+  const QString estranho = dir.filePath(QStringLiteral("-d x; touch 'pwned' $(touch pwned2) `touch pwned3`.pdf"));
+  QFile f(estranho);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n%%EOF\n");
+  f.close();
+  command("lp", "for a in \"$@\"; do echo \"[$a]\" >> '" + record.toLocal8Bit() + "'; done");
+  SystemLauncher().print(estranho, QStringLiteral("-o x"));
+  EXPECT_EQ(recorded(4), QStringLiteral("[-d]\n[-o x]\n[--]\n[") + estranho + QStringLiteral("]\n"));
+  for (const char* nome : {"pwned", "pwned2", "pwned3"}) {
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString::fromLatin1(nome)))) << nome;
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QString::fromLatin1(nome)))) << nome;
+  }
 }

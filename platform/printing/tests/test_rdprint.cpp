@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -444,6 +445,49 @@ TEST(MatrixBackEnds, TheSetupDialogOffersPrintingToAPdfFile) {
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
   ASSERT_TRUE(p.waitForFinished());
   EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("ROMANEIO 3103")));
+}
+
+// A file that is there already is not written over unasked: the operator is asked, and answering no
+// leaves the dialog open and the file as it was.
+TEST(MatrixBackEnds, TheSetupDialogAsksBeforeWritingOverAPdfFile) {
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath(QStringLiteral("romaneio.pdf"));
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("anterior");
+  }
+  QString pergunta;
+  bool abertoDepoisDoNao = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* impressoras = dialog->findChild<QComboBox*>(QStringLiteral("impressoras"));
+    auto* campo = dialog->findChild<QLineEdit*>(QStringLiteral("arquivo"));
+    ASSERT_NE(impressoras, nullptr);
+    ASSERT_NE(campo, nullptr);
+    impressoras->setCurrentIndex(impressoras->count() - 1);
+    QTest::keyClicks(campo, arquivo);
+    QTimer::singleShot(0, [&] {
+      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!caixa)
+        return;
+      pergunta = caixa->text();
+      caixa->button(QMessageBox::No)->click();
+    });
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    abertoDepoisDoNao = dialog->isVisible();
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  QtPrintDialogs qt;
+  MatrixSetupChoice escolha;
+  EXPECT_FALSE(qt.matrixSetup(escolha));
+  EXPECT_EQ(pergunta, QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"));
+  EXPECT_TRUE(abertoDepoisDoNao);
+  EXPECT_TRUE(escolha.pdfFile.isEmpty());
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("anterior"));
 }
 
 TEST(MatrixBackEnds, CaptureDirectoryReceivesEachDocumentAsText) {
