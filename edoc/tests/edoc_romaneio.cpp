@@ -538,13 +538,11 @@ TEST_F(EdocDesfazerTest, AnotherSessionWritesWhileTheWebhookPeerAnswers) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO,"
                       " STORED_PROCEDURE) VALUES (7, 1, 'Reclassificacao', 'reclassificacao')"));
   dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
-  zorda::framework::services::setConsultasReclassificacao(&app, consultasReclassificacaoCarga());
   ScriptedMessages script;
   const QString erro = desfaz(script, [&] {
     script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"), mrOk);
   });
-  zorda::framework::services::setConsultasReclassificacao(&app, {});
   qunsetenv("ZORDA_ROLE_PASSWORD");
   EXPECT_EQ(erro, QString());
   EXPECT_EQ(script.verify(), QString());
