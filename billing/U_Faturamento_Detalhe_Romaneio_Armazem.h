@@ -8,9 +8,6 @@
 
 #include <QByteArray>
 #include <QString>
-
-#include <QByteArray>
-#include <QString>
 #include <QVariant>
 #include <memory>
 #include <vector>

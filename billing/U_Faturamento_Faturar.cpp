@@ -487,10 +487,13 @@ void TF_Faturamento::faturar() {
 
   transacaoFaturamento(romaneio, ramoRomaneio);
   // The webhook tells the peer what is stored: it is called after the commit, with no transaction
-  // held while the peer answers, and its failure is shown without undoing the billing.
+  // held while the peer answers, and its failure (or that of its own lookups) is shown without
+  // undoing the billing: the press still ends as a completed one.
   try {
     NotificaWebhookFaturamento(numeroTexto(romaneio), QStringLiteral("I"));
-  } catch (const Error& e) {
+  } catch (const zorda::ui::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
     MessageDlg(exceptionText(e), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
   }
   LblMensagem->setCaption(QStringLiteral("Processamento Concluído!"));

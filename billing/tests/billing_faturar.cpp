@@ -1070,3 +1070,26 @@ TEST_F(WebhookTest, AnotherSessionWritesWhileThePeerAnswers) {
   EXPECT_EQ(situacaoPedidos(1), QStringLiteral("F"));
   EXPECT_EQ(log(1), QStringLiteral("INCLUSÃO|Integração Concluida|0|{\"status\":\"OK\",\"message\":\"gravado\"}"));
 }
+
+// A failure of the notification's own checks after the commit (the resource lookup) is told as the
+// webhook's is: the billing stays stored and the press ends as a completed one.
+TEST_F(WebhookTest, AFailingLookupAfterTheCommitIsShownAndTheBillingEndsCompleted) {
+  reclassificado(1);
+  grava();
+  abre();
+  form->setCodigoEmpresaLista(3);
+  form->combo_empresasCloseUp(form);
+  marca({1});
+  exec(QStringLiteral("DROP TABLE ZORDA_MAT.INTEGRACAO_RECURSO"));
+  grava();
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("ORA-00942: table or view does not exist"));
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  fatura();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_FALSE(dm->Database1.inTransaction());
+  EXPECT_EQ(stub.requestCount(), 0);
+  EXPECT_EQ(situacaoPedidos(1), QStringLiteral("F"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1")), QStringLiteral("1"));
+}

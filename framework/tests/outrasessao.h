@@ -25,10 +25,13 @@ class OutraSessao {
   OutraSessao& operator=(const OutraSessao&) = delete;
 
   // One committed row of ZORDA.LOG_ZORDA marked with the given text, from a session opened on the
-  // calling thread: "" when it went through, else the error it met.
+  // calling thread: "" when it went through, else the error it met. The audit log lives in a file of
+  // its own, which nobody's transaction holds: the session first writes the main file (an update of
+  // the loads that changes none), where the screens' transactions write.
   QString escreve(const QString& marca) {
     try {
       auto s = db_->connectOwner();
+      s->execute(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO = SEQUENCIAL_ROMANEIO WHERE 1 = 0"));
       s->execute(QStringLiteral("INSERT INTO ZORDA.LOG_ZORDA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
                                 " VALUES ('OUTRA', SYSDATE, 'OutraSessao', 'Insert', '%1')")
                      .arg(marca));

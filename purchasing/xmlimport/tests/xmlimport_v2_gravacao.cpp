@@ -1106,6 +1106,63 @@ TEST_F(GravacaoGeracao2, TypingIntoTheGridFiresTheFieldHandlers) {
 
 }  // namespace
 
+// A document the company already has is refused before anything is written: under its access key,
+// and, when the posted one lost its key (typed by hand without it), as the carrier's same number and
+// series; a document of another series is not.
+TEST_F(GravacaoGeracao2, ADocumentAlreadyPostedUnderItsKeyOrItsNumberIsRefusedBeforeAnythingIsWritten) {
+  planoDoTransportador();
+  prepara(kCTe, QStringLiteral("CTE"));
+  {
+    ScriptedMessages script;
+    script.expectMessage(kSucessoCTe);
+    form->B_GravaClick(form->B_Grava);
+    ASSERT_EQ(script.verify(), QString());
+  }
+  const QString lancada = QString::number(qint64(form->SequencialNotaEntrada));
+  const QString chave = form->ChaveAcessoNFe;
+  const QString serie = form->Serie;
+  const auto escritas = [&] {
+    return scalar("SELECT (SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA) || '/' || (SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA)"
+                  " || '/' || (SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR) FROM DUAL");
+  };
+  const struct {
+    const char* nome;
+    const char* antes;  // SQL run on the posted invoice before the second import
+    QString recusa;     // "" when the second import goes through
+  } casos[] = {
+      {"the same key", nullptr,
+       QStringLiteral("Documento 312 não importado: a chave de acesso %1 já está lançada na nota de entrada %2 (entrada em 10/11/2016).")
+           .arg(chave, lancada)},
+      {"the same number and series without a key", "UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL",
+       QStringLiteral("Documento 312 não importado: o documento 312 da série %1 deste fornecedor já está lançado na nota de entrada %2"
+                      " (entrada em 10/11/2016, chave de acesso não informada).")
+           .arg(serie, lancada)},
+      {"another series", "UPDATE ZORDA_MAT.NOTA_ENTRADA SET SERIE = '977'", QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.antes)
+      exec(QString::fromLatin1(c.antes));
+    form->Free();
+    form = new Form(&app);
+    prepara(kCTe, QStringLiteral("CTE"));
+    const QString antes = escritas();
+    ScriptedMessages script;
+    if (c.recusa.isEmpty())
+      script.expectMessage(kSucessoCTe);
+    QString erro;
+    try {
+      form->B_GravaClick(form->B_Grava);
+    } catch (const zorda::ui::Error& e) {
+      erro = e.text();
+    }
+    EXPECT_EQ(erro, c.recusa);
+    EXPECT_EQ(script.verify(), QString());
+    if (!c.recusa.isEmpty())
+      EXPECT_EQ(escritas(), antes);
+  }
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
