@@ -167,9 +167,10 @@ TEST_F(LibraryTest, ProximoSequencialTrimsAndReportsAMissingSequence) {
 }
 
 // A sequence whose file fails (held by another program past the wait) names the sequence and the
-// database's cause; once the file is free the sequence goes on where it was.
+// database's cause; once the file is free the sequence goes on where it was. NOCACHE: every number is
+// read from the file, so the held file is met at the next one.
 TEST_F(LibraryTest, ProximoSequencialNamesTheSequenceAndTheCauseWhenItsFileFails) {
-  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TESTE START WITH 10"));
+  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TESTE START WITH 10 NOCACHE"));
   EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 10.0);
   sqlite3* outro = nullptr;
   ASSERT_EQ(sqlite3_open((path + QStringLiteral(".seq")).toUtf8().constData(), &outro), SQLITE_OK);
