@@ -106,7 +106,7 @@ TEST_F(Viagem, SumsWithOneDecimal) {
   const struct {
     double valor;
     const char* texto;
-  } cases[] = {{1234.56, "1234.6"}, {0.04, "0.0"}, {0.05, "0.1"}, {12, "12.0"}};
+  } cases[] = {{1234.56, "1234.6"}, {0.04, "0.0"}, {0.05, "0.1"}, {12, "12.0"}, {-0.04, "0.0"}, {-0.05, "-0.1"}};
   for (const auto& c : cases) EXPECT_EQ(FormataSomaMonitoramento(c.valor), c.texto) << c.valor;
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1234.56 WHERE SEQUENCIAL_NOTA_SAIDA = 93501");
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 0.04 WHERE SEQUENCIAL_NOTA_SAIDA = 93502");
@@ -114,6 +114,15 @@ TEST_F(Viagem, SumsWithOneDecimal) {
   EXPECT_EQ(v->objects("Entregas").at(0)->text("Valor"), "1234.6");
   EXPECT_EQ(v->objects("Entregas").at(1)->text("Valor"), "0.0");
   EXPECT_EQ(v->text("Valor"), "1234.6");
+}
+
+// The trip's sum of 1708.12, 995.14 and 550.39 is 3253.65 (in double 3253.6499999999996): 3253.7.
+TEST_F(Viagem, SumOfTheTripFromTheInvoicesDecimals) {
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1708.12 WHERE SEQUENCIAL_NOTA_SAIDA = 93501");
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 995.14 WHERE SEQUENCIAL_NOTA_SAIDA = 93502");
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 550.39 WHERE SEQUENCIAL_NOTA_SAIDA = 93503");
+  const auto v = monta();
+  EXPECT_EQ(v->text("Valor"), "3253.7");
 }
 
 TEST_F(Viagem, EstimatesAreTheLatestDeliveryStampedAsUtc) {
