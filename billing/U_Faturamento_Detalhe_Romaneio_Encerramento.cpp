@@ -5,6 +5,7 @@
 // and reopening write each item and the load row at once, one after another, without one enclosing
 // transaction: an error half-way leaves what was already written.
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "platform/data/currency.h"
 
 #include "billing/U_ControlePallet.h"
 #include "billing/U_FaturamentoRemessaFormacaoLote.h"
@@ -464,7 +465,8 @@ void TF_Faturamento_Detalhe_Romaneio::fechaRomaneio() {
         recusa(QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: ") +
                    itens.fieldByName(QStringLiteral("NUMERO_PEDIDO")).asString() + QStringLiteral(", Produto ") + produto +
                    QStringLiteral(". Quantidade Prevista ") + geral(std::nearbyint(prevista + 0.4999)) +
-                   QStringLiteral(" quantidade informada ") + geral(std::nearbyint(quantidade * 100) / 100),
+                   QStringLiteral(" quantidade informada ") +
+                   geral(zorda::data::Currency::fromNumber(quantidade, zorda::data::Currency::Rounding::HalfEven, 2).toDouble()),
                TMsgDlgType::mtError);
     }
     if (cancelado) {

@@ -127,18 +127,7 @@ MultaMora multaMoraDaEspecie(double valor, double percentualMoraDiaria, double m
   return r;
 }
 
-double Truncar(double valor) {
-  double inteiro = 0;
-  const double f = std::modf(valor, &inteiro);
-  double centavos = 0;
-  const double resto = std::modf(f * 100 + 0.0001, &centavos);
-  const qint16 c = qint16(qint64(centavos));
-  const int d = int(resto * 10);
-  double r = c / 100.0 + (valor - f);
-  if (d >= 5)
-    r += 0.01;
-  return r;
-}
+double Truncar(double valor) { return zorda::data::centavosTruncar(valor).toDouble(); }
 
 QString colunaInstrucaoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& d, bool eletronica) {
   const int tipo = d.modalidade_devolucao;

@@ -249,4 +249,53 @@ Currency Currency::dividedBy(qint64 n, Rounding rounding, int places) const {
   return Currency(checked(divideRounded(v_, i128(n) * step, rounding) * step));
 }
 
+namespace {
+
+// 10^21: the units the whole decimal of a NUMBER is read in.
+i128 fineOne() {
+  i128 one = 1;
+  for (int i = 0; i < 21; ++i) one *= 10;
+  return one;
+}
+
+// The decimal the NUMBER holds in units of 10^-21; a nonzero digit beyond them only sets the last
+// unit (it cannot bring a figure onto a boundary of a cut to four places or fewer).
+i128 fineDecimal(double valor) {
+  if (std::isnan(valor) || std::isinf(valor) || std::fabs(valor) >= 1e15) overflow();
+  constexpr size_t kFine = 21;
+  char buf[400];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed).ptr;
+  const std::string_view text(buf, size_t(end - buf));
+  const size_t point = text.find('.');
+  i128 n = 0;
+  for (char c : text.substr(0, point)) n = n * 10 + (c - '0');
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  for (size_t i = 0; i < kFine; ++i) n = n * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  for (size_t i = kFine; i < fraction.size(); ++i)
+    if (fraction[i] != '0') {
+      ++n;
+      break;
+    }
+  return valor < 0 ? -n : n;
+}
+
+}  // namespace
+
+Currency Currency::difference(double a, double b, Rounding rounding, int places) {
+  checkPlaces(places);
+  const i128 step = i128(kPow10[kPlaces - places]);
+  return Currency(checked(divideRounded(fineDecimal(a) - fineDecimal(b), fineOne() / kScale * step, rounding) * step));
+}
+
+Currency centavosTruncar(double valor) {
+  const i128 one = fineOne();
+  const i128 n = fineDecimal(valor);
+  const i128 inteiro = n / one;
+  const i128 f = n - inteiro * one;
+  const i128 y = f * 100 + one / 10000;  // f × 100 + 0.0001
+  const i128 t = y / one;
+  const i128 d = (y - t * one) * 10 / one;
+  return Currency::fromScaled(checked(inteiro * Currency::kScale + t * 100 + (d >= 5 ? 100 : 0)));
+}
+
 }  // namespace zorda::data

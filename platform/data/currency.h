@@ -80,6 +80,9 @@ class ZORDA_DATA_EXPORT Currency {
   // a × b / c from the exact quotient, cut once to `places`: a share of a value in the proportion of
   // two others. By zero: DataError.
   static Currency mulDiv(Currency a, Currency b, Currency c, Rounding rounding, int places = kPlaces);
+  // a − b from the whole decimals the NUMBERs hold (more than four places too), cut once to `places`:
+  // the change of a value stored with more places than kept.
+  static Currency difference(double a, double b, Rounding rounding, int places = kPlaces);
   // Product and quotient cut once, from their exact value, to `places` (0 ≤ places ≤ 4).
   Currency multipliedBy(Currency o, Rounding rounding = Rounding::HalfEven, int places = kPlaces) const;
   // By zero: DataError.
@@ -96,6 +99,11 @@ class ZORDA_DATA_EXPORT Currency {
 
 // Shorthands for what the screens' rules are written in: x truncated to 4 places (T4), x rounded to
 // n places with ties to even (R2, R4), each over the decimal the NUMBER holds.
+// The cent adjustment of the screens (Truncar): with f the fraction of the value, t the whole part
+// of f × 100 + 0.0001 and d the whole part of ten times that figure's fraction, the whole part of
+// the value plus t / 100, plus 0.01 when d ≥ 5; computed on the decimal the NUMBER holds.
+ZORDA_DATA_EXPORT Currency centavosTruncar(double valor);
+
 inline Currency truncado4(double x) { return Currency::fromNumber(x, Currency::Rounding::Truncate); }
 inline Currency arredondadoPar(double x, int places) {
   return Currency::fromNumber(x, Currency::Rounding::HalfEven, places);

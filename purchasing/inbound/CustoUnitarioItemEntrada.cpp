@@ -70,6 +70,9 @@ using R = Currency::Rounding;
 Currency v(const ValorDaLinha& l, const char* coluna) { return Currency::fromNumber(l(coluna)); }
 // To cents: the "0.00" pattern, halves away from zero.
 Currency centavos(Currency x) { return x.rounded(2, R::HalfUp); }
+// A column to cents straight from the decimal it holds (a column with more than four places is not
+// first cut to four).
+Currency centavosDe(const ValorDaLinha& l, const char* coluna) { return Currency::fromNumber(l(coluna), R::HalfUp, 2); }
 Currency credito(const ValorDaLinha& l, const char* flag, Currency valor) { return l(flag) == 1 ? valor : Currency(); }
 
 // The hundredths of N / D (D > 0) by TruncaDuasCasas: the whole part, then the fraction's hundredths
@@ -88,29 +91,29 @@ double custoLiquido(const ValorDaLinha& l, Currency mercadoria, const std::funct
   const Currency M = v(l, "VALOR_MERCADORIA");
   const Currency D = parte(v(l, "DESCONTOS_NOTA"));
   const Currency E = parte(v(l, "DESPESAS_ACESSORIAS_NOTA"));
-  const Currency F = centavos(v(l, "VALOR_FRETE"));
+  const Currency F = centavosDe(l, "VALOR_FRETE");
   const Currency ipi = credito(l, "CREDITA_IPI", Currency::product({v(l, "IPI"), M}, R::HalfUp, 2, 100));
   Currency icms;
   if (l("CREDITA_ICMS") == 1) {
     const Currency M2 = centavos(mercadoria);
-    const Currency aliquota = centavos(v(l, "ICMS"));
+    const Currency aliquota = centavosDe(l, "ICMS");
     // (M2 − D) less its reduction percentage, to cents at once.
     const Currency base =
-        Currency::product({M2 - D, Currency::fromInteger(100) - centavos(v(l, "REDUCAO_ICMS"))}, R::HalfUp, 2, 100);
+        Currency::product({M2 - D, Currency::fromInteger(100) - centavosDe(l, "REDUCAO_ICMS")}, R::HalfUp, 2, 100);
     icms = !base.isZero() ? Currency::product({aliquota, base}, R::HalfUp, 2, 100)
                           : Currency::product({M2 - D, aliquota}, R::HalfUp, 2, 100);
   }
-  const Currency pis = credito(l, "CREDITA_PIS", centavos(v(l, "VALOR_PIS_NFE")));
-  const Currency cofins = credito(l, "CREDITA_COFINS", centavos(v(l, "VALOR_COFINS_NFE")));
+  const Currency pis = credito(l, "CREDITA_PIS", centavosDe(l, "VALOR_PIS_NFE"));
+  const Currency cofins = credito(l, "CREDITA_COFINS", centavosDe(l, "VALOR_COFINS_NFE"));
   Currency st, stRetido;
   if (l("CREDITA_ICMS_ST") == 1) {
-    st = centavos(v(l, "VALOR_ICMS_ST"));
+    st = centavosDe(l, "VALOR_ICMS_ST");
     if (l("VALOR_ICMS_ST_RETIDO") > 0 && l("VALOR_ICMS_ST") == 0)
-      stRetido = centavos(v(l, "VALOR_ICMS_ST_RETIDO"));
+      stRetido = centavosDe(l, "VALOR_ICMS_ST_RETIDO");
   }
   // The differential rate as the row holds it.
-  const Currency dif = centavos(v(l, "VALOR_DIFERENCIAL_ALIQUOTA"));
-  return centavos(centavos(mercadoria) + centavos(v(l, "VALOR_IPI")) - ipi - icms - pis - cofins - D + E + F + st + stRetido + dif)
+  const Currency dif = centavosDe(l, "VALOR_DIFERENCIAL_ALIQUOTA");
+  return centavos(centavos(mercadoria) + centavosDe(l, "VALOR_IPI") - ipi - icms - pis - cofins - D + E + F + st + stRetido + dif)
       .toDouble();
 }
 

@@ -55,12 +55,7 @@ class ComandoItem {
 
 }  // namespace
 
-double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) {
-  // Two decimals by the third alone: the value cut to three places, then half up; a negative value
-  // only loses its places beyond the second (its third digit never counts as five or more).
-  const Currency tres = Currency::fromNumber(Valor, Currency::Rounding::Truncate, 3);
-  return (tres.isNegative() ? tres.truncated(2) : tres.rounded(2, Currency::Rounding::HalfUp)).toDouble();
-}
+double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) { return zorda::data::centavosTruncar(Valor).toDouble(); }
 
 void TF_DigitacaoPedidoDetalhe::ConsultaPoliticaPreco(const QVariant& tabela, const QVariant& produto, const QVariant& empresa,
                                                       const QVariant& cliente, const QVariant& condicao, const QVariant& linha,
@@ -341,9 +336,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
       c("VALOR_UNITARIO_TABELA").setValue(pol("PRECO_MINIMO_TABELA"));
   }
   // 18. The change of the item's value.
-  const Currency totalItem = c("VALOR_TOTAL").asCurrency();
-  const Currency mudanca =
-      (novo ? totalItem : totalItem - Currency::fromVariant(c("VALOR_TOTAL").oldValue())).rounded(2, Currency::Rounding::HalfEven);
+  // From the whole decimals: a total in a foreign currency keeps more than four places.
+  const Currency mudanca = Currency::difference(c("VALOR_TOTAL").asFloat(), novo ? 0.0 : c("VALOR_TOTAL").oldValue().toDouble(),
+                                                Currency::Rounding::HalfEven, 2);
   const double d = mudanca.toDouble();
   // 19. Credit and the limits per order or day.
   if (novo || mudanca > zero) {

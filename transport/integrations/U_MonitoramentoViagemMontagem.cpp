@@ -1,5 +1,6 @@
 #include "transport/integrations/U_MonitoramentoViagemMontagem.h"
 
+#include "platform/data/currency.h"
 #include "platform/data/query.h"
 #include "transport/integrations/WSIntegracaoRavex.h"
 
@@ -214,11 +215,9 @@ void preencheNota(DataObject& nf, const DataSet& q) {
 }  // namespace
 
 QString FormataSomaMonitoramento(double soma) {
-  // Half away from zero, as the display format rounds.
-  const double arredondado = std::round(soma * 10.0) / 10.0;
-  QString t = QString::number(arredondado, 'f', 1);
-  if (t == QLatin1String("-0.0")) t = QStringLiteral("0.0");
-  return t;
+  // Half away from zero, as the display format rounds, on the decimal of the sum.
+  const zorda::data::Currency arredondado = zorda::data::Currency::fromNumber(soma, zorda::data::Currency::Rounding::HalfUp, 1);
+  return arredondado.format(QStringLiteral("0.0"), QLatin1Char('.'), QChar());
 }
 
 bool MontaViagemMonitoramento(DataObject& viagem, double sequencialRomaneio, zorda::data::Connection* database) {
@@ -250,7 +249,7 @@ bool MontaViagemMonitoramento(DataObject& viagem, double sequencialRomaneio, zor
   viagem.set(QStringLiteral("Cubagem"), decimal(v, "CUBAGEM"));
   viagem.set(QStringLiteral("ViagemPrioritaria"), v.fieldByName(QStringLiteral("VIAGEM_PRIORITARIA")).asInteger());
 
-  double somaViagem = 0;
+  zorda::data::Currency somaViagem;  // the sums exact, each invoice's decimal added
   QDateTime inicio;
   QDateTime fim;
   std::vector<std::unique_ptr<DataObject>> entregas;
@@ -272,8 +271,8 @@ bool MontaViagemMonitoramento(DataObject& viagem, double sequencialRomaneio, zor
     entrega->set(QStringLiteral("Bairro"), texto(e, "BAIRRO"));
     entrega->set(QStringLiteral("Cidade"), texto(e, "CIDADE"));
 
-    double somaPeso = 0;
-    double somaValor = 0;
+    zorda::data::Currency somaPeso;
+    zorda::data::Currency somaValor;
     std::vector<std::unique_ptr<DataObject>> notas;
     auto notasQ = abre(database, sql::kNotasMonitoramento, [&](zorda::data::Query& q) {
       q.paramByName(QStringLiteral("sequencial_romaneio")).setAsFloat(sequencialRomaneio);
@@ -296,8 +295,8 @@ bool MontaViagemMonitoramento(DataObject& viagem, double sequencialRomaneio, zor
         itens.push_back(std::move(item));
       }
       nf->setObjects(QStringLiteral("Itens"), std::move(itens));
-      somaPeso += notasQ->fieldByName(QStringLiteral("PESO")).asFloat();
-      const double valor = notasQ->fieldByName(QStringLiteral("VALOR")).asFloat();
+      somaPeso += notasQ->fieldByName(QStringLiteral("PESO")).asCurrency();
+      const zorda::data::Currency valor = notasQ->fieldByName(QStringLiteral("VALOR")).asCurrency();
       somaValor += valor;
       somaViagem += valor;
       notas.push_back(std::move(nf));
@@ -308,12 +307,12 @@ bool MontaViagemMonitoramento(DataObject& viagem, double sequencialRomaneio, zor
     const QVariant ef = instante(e, "ESTIMATIVA_FIM");
     if (ei.isValid() && (!inicio.isValid() || ei.toDateTime() < inicio)) inicio = ei.toDateTime();
     if (ef.isValid() && (!fim.isValid() || ef.toDateTime() > fim)) fim = ef.toDateTime();
-    entrega->set(QStringLiteral("Valor"), FormataSomaMonitoramento(somaValor));
-    entrega->set(QStringLiteral("Peso"), FormataSomaMonitoramento(somaPeso));
+    entrega->set(QStringLiteral("Valor"), FormataSomaMonitoramento(somaValor.toDouble()));
+    entrega->set(QStringLiteral("Peso"), FormataSomaMonitoramento(somaPeso.toDouble()));
     entregas.push_back(std::move(entrega));
   }
   viagem.setObjects(QStringLiteral("Entregas"), std::move(entregas));
-  viagem.set(QStringLiteral("Valor"), FormataSomaMonitoramento(somaViagem));
+  viagem.set(QStringLiteral("Valor"), FormataSomaMonitoramento(somaViagem.toDouble()));
   if (inicio.isValid()) viagem.set(QStringLiteral("EstimativaInicio"), inicio);
   if (fim.isValid()) viagem.set(QStringLiteral("EstimativaFim"), fim);
   return true;

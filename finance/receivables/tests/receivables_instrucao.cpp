@@ -453,6 +453,8 @@ TEST(Instrucao, ComplementoDaDevolucao) {
   EXPECT_DOUBLE_EQ(Truncar(10.125), 10.13);
   EXPECT_DOUBLE_EQ(Truncar(10.124), 10.12);
   EXPECT_DOUBLE_EQ(Truncar(7), 7);
+  EXPECT_EQ(Truncar(10.125), 10.13);
+  EXPECT_EQ(Truncar(1.234999), 1.24);
   struct Caso {
     const char* composicao;
     double agrupado;

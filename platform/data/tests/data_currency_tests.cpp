@@ -220,3 +220,27 @@ TEST(Currency, ResultsOfDoubleArithmeticAtFifteenDigits) {
   EXPECT_EQ(Currency::fromComputed(1000.0, R::HalfUp, 2), c("1000"));
   EXPECT_EQ(Currency::fromComputed(1.0 / 3.0, R::HalfUp, 4), c("0.3333"));
 }
+
+TEST(Currency, CentavosTruncarPelaTerceiraCasaComSeuDecimoMilesimo) {
+  EXPECT_EQ(zorda::data::centavosTruncar(2.345), c("2.35"));
+  EXPECT_EQ(zorda::data::centavosTruncar(2.3449), c("2.34"));
+  EXPECT_EQ(zorda::data::centavosTruncar(7), c("7"));
+  // The 0.0001 added to f × 100 lifts a third digit of 4 followed by 999 to 5.
+  EXPECT_EQ(zorda::data::centavosTruncar(1.234999), c("1.24"));
+  EXPECT_EQ(zorda::data::centavosTruncar(1.234998), c("1.23"));
+  // A negative fraction: the 0.0001 moves f × 100 toward zero, d is never 5 or more.
+  EXPECT_EQ(zorda::data::centavosTruncar(-1.23), c("-1.22"));
+  EXPECT_EQ(zorda::data::centavosTruncar(-1.236), c("-1.23"));
+  EXPECT_EQ(zorda::data::centavosTruncar(-7), c("-7"));
+  EXPECT_EQ(zorda::data::centavosTruncar(1000.105), c("1000.11"));
+}
+
+TEST(Currency, DiferencaDosDecimaisInteirosCortadaUmaVez) {
+  // 12.00505 − 0 to cents, ties to even: above the tie, 12.01 (first cut to 12.0050 it would be 12.00).
+  EXPECT_EQ(Currency::difference(12.00505, 0, R::HalfEven, 2), c("12.01"));
+  EXPECT_EQ(Currency::difference(12.005, 0, R::HalfEven, 2), c("12"));
+  EXPECT_EQ(Currency::difference(1.13, 1.12, R::HalfEven, 2), c("0.01"));
+  EXPECT_EQ(Currency::difference(0.1, 0.30000000000000004, R::HalfEven, 4), c("-0.2"));
+  EXPECT_EQ(Currency::difference(-1.00505, 0, R::HalfUp, 2), c("-1.01"));
+  EXPECT_EQ(Currency::difference(5.123456789, 5.1234, R::Truncate, 4), c("0"));
+}

@@ -91,6 +91,15 @@ TEST_F(TotaisTest, PrecosJustoAbaixoDoDecimalNoCustoLiquido) {
   EXPECT_EQ(CustoLiquidoItemEntrada(l), 0.13);  // 1.13 − to cents(0.9999)
 }
 
+// A column with more places than four goes to cents from its own decimal: a freight of 0.00495 is
+// no cent (cut first to 0.0050 it would be one).
+TEST_F(TotaisTest, CentavosDeColunaComMaisDeQuatroCasas) {
+  const auto l = linha({{QStringLiteral("VALOR_MERCADORIA"), 10}, {QStringLiteral("TOTAL_PRODUTOS_NOTA"), 10},
+                        {QStringLiteral("VALOR_FRETE"), 0.00495}, {QStringLiteral("QUANTIDADE_UND"), 1}});
+  EXPECT_EQ(CustoLiquidoItem(l), 10.0);
+  EXPECT_EQ(CustoLiquidoItemEntrada(l), 10.0);
+}
+
 // A plain purchase: the net cost over the stock quantity; a quantity of 0 divides by 1. Credits
 // come off, freight, ST and the differential are added.
 TEST_F(TotaisTest, CustoDeUmaCompraSimples) {

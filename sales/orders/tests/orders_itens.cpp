@@ -99,6 +99,11 @@ TEST_F(ItensPedido, TruncarArredondaPelaTerceiraCasa) {
   EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.345), 2.35);
   EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(2.3449), 2.34);
   EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::Truncar(7.0), 7.0);
+  // f × 100 + 0.0001: a third digit 4 followed by 999 counts as 5; a negative value with two places
+  // moves a hundredth toward zero.
+  EXPECT_EQ(TF_DigitacaoPedidoDetalhe::Truncar(1.234999), 1.24);
+  EXPECT_EQ(TF_DigitacaoPedidoDetalhe::Truncar(-1.23), -1.22);
+  EXPECT_EQ(TF_DigitacaoPedidoDetalhe::Truncar(4.355), 4.36);
 }
 
 // Each case: the policy rows, the item (quantity, price), the message and whether the order total moved.
@@ -292,6 +297,22 @@ TEST_F(ItensPedido, TabelaIgualAoPedidoFicaNulaERecusaRepetidaSomaUmaVez) {
   EXPECT_DOUBLE_EQ(totalPedido(), 60.0);
   EXPECT_EQ(armazenado("SELECT NVL(SEQUENCIAL_TABELA_PRECO, -1), TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO_TABELA FROM ZORDA_VEN.ITEM_PEDIDO"),
             QStringLiteral("-1|U|10;"));
+}
+
+// The value change goes to cents from the item total's whole decimal: a total with five places
+// above a tie rounds up.
+TEST_F(ItensPedido, MudancaDoValorDoDecimalInteiroDoTotal) {
+  abre();
+  itens().append();
+  campoItem("CODIGO_PRODUTO", 101);
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("UN"));
+  campoItem("MODO_EMBARQUE", QStringLiteral("B"));
+  campoItem("QUANTIDADE", 1);
+  campoItem("VALOR_UNITARIO", 12);
+  campoItem("VALOR_TOTAL", 12.00505);
+  EXPECT_EQ(postaAtual(), QString());
+  EXPECT_DOUBLE_EQ(totalPedido(), 12.01);
 }
 
 // A changed item of a grouped order: one the grouping program made, or a platform order already

@@ -106,7 +106,7 @@ TEST_F(Viagem, SumsWithOneDecimal) {
   const struct {
     double valor;
     const char* texto;
-  } cases[] = {{1234.56, "1234.6"}, {0.04, "0.0"}, {0.05, "0.1"}, {12, "12.0"}};
+  } cases[] = {{1234.56, "1234.6"}, {0.04, "0.0"}, {0.05, "0.1"}, {12, "12.0"}, {-0.04, "0.0"}, {-0.05, "-0.1"}};
   for (const auto& c : cases) EXPECT_EQ(FormataSomaMonitoramento(c.valor), c.texto) << c.valor;
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1234.56 WHERE SEQUENCIAL_NOTA_SAIDA = 93501");
   exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 0.04 WHERE SEQUENCIAL_NOTA_SAIDA = 93502");
@@ -114,6 +114,14 @@ TEST_F(Viagem, SumsWithOneDecimal) {
   EXPECT_EQ(v->objects("Entregas").at(0)->text("Valor"), "1234.6");
   EXPECT_EQ(v->objects("Entregas").at(1)->text("Valor"), "0.0");
   EXPECT_EQ(v->text("Valor"), "1234.6");
+}
+
+// The trip's sum of 1785.85 and 415.20 is 2201.05 (in double 2201.0499999999997): 2201.1.
+TEST_F(Viagem, SumOfTheTripFromTheInvoicesDecimals) {
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 1785.85 WHERE SEQUENCIAL_NOTA_SAIDA = 93501");
+  exec("UPDATE ZORDA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 415.2 WHERE SEQUENCIAL_NOTA_SAIDA = 93502");
+  const auto v = monta();
+  EXPECT_EQ(v->text("Valor"), "2201.1");
 }
 
 TEST_F(Viagem, EstimatesAreTheLatestDeliveryStampedAsUtc) {
