@@ -575,10 +575,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void VerificaHistoricoOC();
   void Q_Item_EntradaAfterScroll(zorda::data::DataSet& DataSet);
   void atualizaDadosCustoMedioUnitario();
-  // The unit cost of the item row set's current row (the item editor's form), from the header row.
-  double valorUnitarioItemAtual();
-  // VALOR_UNITARIO of the current item row, by the item editor when it is bound to the item rows.
+  // The unit cost of the item row set's current row from the header row: the item editor's form, or
+  // with `semClasse` the imports' (the goods value before the item discount, its share cut to two
+  // places).
+  double valorUnitarioItemAtual(bool semClasse = false);
+  // VALOR_UNITARIO of the current item row, by the item editor when it is bound to the item rows; in
+  // the imports' form while `custoUnitarioSemClasse` is set.
   void recalculaValorUnitarioItem();
+  // Set for the length of generation 1's unit-cost pass: the rows it posts keep the imports' cost.
+  bool custoUnitarioSemClasse = false;
   bool vSelecao = false;
   // While the unit-cost pass walks the items after the first, the header's totals and the automatic
   // tax lines that every item post refreshes are refreshed once, after the last item: they are
