@@ -169,6 +169,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TcxGridDBTableView* view_OutrosImpostos;
   // The tax lines: a line typed by hand (ICMS or IPI, "Isentas" or "Outras") through its editor, a line
   // deleted unless the generation wrote it; a clicked line's CFOP into the combo.
+  // What an invoice of origin "R" may not do: instalments, orders, items added or deleted.
+  void restricaoOrigem();
+  TPanel* pnlBotoesTributacao = nullptr;  // the tax lines' buttons, hidden on every tab change
   TSpeedButton *b_adiciona_tributacao, *b_exclui_tributacao;
   zorda::data::UpdateSql Upd_Grid_Tributacao;
   void b_adiciona_tributacaoClick(TComponent* Sender);
