@@ -1329,6 +1329,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
       executa(sql::kGeraItemEntrada, {{"sequencial_nota", chave}});
       reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", chave);
     }
+    // The shipment note only for a category recording returns against them.
+    std::vector<TColumn> colunas = grdItens->Columns;
+    for (TColumn& c : colunas)
+      if (c.FieldName == QLatin1String("NOTA_REMESSA"))
+        c.Visible = vRealizaApontamentoRetornoNotaRemessa == 1;
+    grdItens->setColumns(colunas);
   }
   // 2. An invoice without tax lines gets them; the CFOP selector lists the lines' CFOPs.
   if (ativa == TS_Impostos && grpTributacao->isVisibleTo(TS_Impostos)) {

@@ -276,7 +276,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The carrier's plan stored whole in one transaction.
   void geraPlanoTransportadora(zorda::data::Query& plano, double disponivel, double retido, double credor, const QVariant& local);
 
-  // Data sets (the grids over most of them come with the tabs that show them).
+  // Data sets (their grids are built with the tabs that show them).
   zorda::data::Query Q_Parametros;
   zorda::data::Query Q_Item_Entrada;
   zorda::data::UpdateSql Upd_Item_Entrada;

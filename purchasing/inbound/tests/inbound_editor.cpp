@@ -350,6 +350,23 @@ TEST_F(EditorTest, OrigemRSemParcelasNemOrdens) {
   }
 }
 
+// Entering "I&tens": the item grid's "Nota Remessa" only for a category recording returns against
+// shipment notes.
+TEST_F(EditorTest, NotaRemessaNaGradeDeItensPelaCategoria) {
+  categoria(3, "Retorno de armazenagem", {QStringLiteral("REALIZAR_APONTAMENTO_RET_REM=1")});
+  nota(64);
+  nota(65, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=3")});
+  for (const auto& [seq, visivel] : {std::pair{64, false}, std::pair{65, true}}) {
+    SCOPED_TRACE(seq);
+    posiciona(seq);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->PageControl1->setActivePage(d->TS_Itens);
+    d->PageControl1Change(d->PageControl1);
+    EXPECT_EQ(d->grdItens->columnOfField(QStringLiteral("NOTA_REMESSA")) >= 0, visivel);
+  }
+}
+
 // The CFOP of "Imp&ostos" checked when the tab is entered: it must exist and, for a goods invoice of
 // a company outside country 5860, suit the partner's state. A refusal is shown, marks the invoice
 // for "Conferência" and, with the selector on screen, keeps the user there; its name is shown.
