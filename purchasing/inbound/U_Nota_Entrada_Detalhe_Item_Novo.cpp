@@ -320,14 +320,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TComponent*) {
     poe("VALOR_UNITARIO_ITEM", bruto / campo("QUANTIDADE_CONVERSAO"));
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TComponent*) {
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TComponent*) { CustoUnitarioItem(false); }
+
+void AtualizaCustoUnitarioItemEntrada(TF_Nota_Entrada_Detalhe_Item_Novo& editor, TComponent*) { editor.CustoUnitarioItem(true); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CustoUnitarioItem(bool semClasse) {
   if (!editando())
     return;
   // The differential rate enters the cost as the item's current base and rates give it, not as it
   // was last stored.
   CalculaValorDiferencialAliquota();
   Custo_medio_unit_old = campo("VALOR_UNITARIO");
-  poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual());
+  poe("VALOR_UNITARIO", cabecalho_->valorUnitarioItemAtual(semClasse));
   Custo_medio_unit_new = campo("VALOR_UNITARIO");
   if (Custo_medio_unit_new > 0)
     Base_Depreciacao_Bem();

@@ -91,6 +91,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void Valor_Total(TComponent* Sender);
   void Valor_Unitario_Item(TComponent* Sender);
   void Valor_Unitario(TComponent* Sender);
+  // The unit cost of the current row in the editor's form or, with `semClasse`, in the imports'.
+  void CustoUnitarioItem(bool semClasse);
   // VR rounded by the database (halves away from zero).
   double Redonda(int casasDecimais, double VR);
   bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
@@ -688,5 +690,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
 };
 
 extern LibraryGlobal<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;
+
+// The imports' form of the item editor's unit cost, for an editor whose main dataset the caller has
+// put on the header editor's item row to recompute, in edit: the goods value before the item discount,
+// its share of the invoice cut to two places. Nothing happens unless that row is being edited; the
+// calling import form is not read.
+void AtualizaCustoUnitarioItemEntrada(TF_Nota_Entrada_Detalhe_Item_Novo& editor, zorda::ui::TComponent* importacao);
 
 }  // namespace zorda::purchasing::inbound

@@ -596,14 +596,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
                                readOnlyColumn("BASE_CALCULO", "Base Cálculo", 100), readOnlyColumn("ALIQUOTA", "Alíquota", 80),
                                readOnlyColumn("IMPOSTO_CREDITADO", "Valor Imposto", 100), readOnlyColumn("OBSERVACOES", "Observações", 220)});
   view_Tributacao->setDataSource(&ds_grid_tributacao);
-  auto* ltb = new QHBoxLayout();
+  pnlBotoesTributacao = new TPanel(this, grpTributacao, QStringLiteral("pnlBotoesTributacao"));
+  auto* ltb = new QHBoxLayout(pnlBotoesTributacao);
+  ltb->setContentsMargins(0, 0, 0, 0);
   b_adiciona_tributacao =
-      new TSpeedButton(this, grpTributacao, QStringLiteral("b_adiciona_tributacao"), QStringLiteral("Adiciona registro"));
-  b_exclui_tributacao = new TSpeedButton(this, grpTributacao, QStringLiteral("b_exclui_tributacao"), QStringLiteral("Exclui registro"));
+      new TSpeedButton(this, pnlBotoesTributacao, QStringLiteral("b_adiciona_tributacao"), QStringLiteral("Adiciona registro"));
+  b_exclui_tributacao =
+      new TSpeedButton(this, pnlBotoesTributacao, QStringLiteral("b_exclui_tributacao"), QStringLiteral("Exclui registro"));
   ltb->addWidget(b_adiciona_tributacao);
   ltb->addWidget(b_exclui_tributacao);
   ltb->addStretch(1);
-  lgt->addLayout(ltb);
+  lgt->addWidget(pnlBotoesTributacao);
   lgt->addWidget(view_Tributacao, 1);
   b_adiciona_tributacao->OnClick = [this](TComponent* s) { b_adiciona_tributacaoClick(s); };
   b_exclui_tributacao->OnClick = [this](TComponent* s) { b_exclui_tributacaoClick(s); };
@@ -1119,10 +1122,19 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   lblA->setVisible(complemento && documento);
   DBEdtDocumento->setVisible(documento);
   pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
-  // 15. (the item buttons come with their grid)
-  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
-    b->setEnabled(v_credito_icms_ativo_permanente == 0);
-  grpOrdemCompra->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
+  // 15.
+  {
+    const bool parcelas = v_credito_icms_ativo_permanente == 0;
+    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+      b->setEnabled(parcelas);
+    for (TMenuItem* m : {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1})
+      m->Enabled = parcelas;
+    grdTitulosPagar->setEnabled(true);
+    grpOrdemCompra->setEnabled(true);
+    for (TSpeedButton* b : {b_AdicionaItem, b_ExcluiItem})
+      b->setEnabled(true);
+    restricaoOrigem();
+  }
   // 16.
   DBEdit28Exit(this);
   // 17.
@@ -1201,11 +1213,16 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   old_descontos = new_descontos = campo("DESCONTOS").asFloat();
   // 30.
   configurarCampoDesconto(*this, 0, 0, QStringLiteral("N"));
-  // 31. (the item grid's value column comes with the item grid)
-  if (codigoPaisEmpresa() == 5860)
-    grpTributacao->setTitle(QStringLiteral("IVA"));
-  else
-    grpTributacao->setTitle(QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+  // 31.
+  {
+    const bool iva = codigoPaisEmpresa() == 5860;
+    grpTributacao->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    std::vector<TColumn> colunas = grdItens->Columns;
+    for (TColumn& c : colunas)
+      if (c.FieldName == QLatin1String("VALOR_ICMS_NFE"))
+        c.Title = iva ? QStringLiteral("IVA") : QStringLiteral("Valor Imposto");
+    grdItens->setColumns(colunas);
+  }
   // 32.
   if (campo("TIPO_ENTIDADE").asString() == QLatin1String("E")) {
     campo("NOTA_ENTRADA").setDisplayFormat(QString());
@@ -1279,6 +1296,21 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   }
   // The origin invoice's search goes with the complement fields the category shows.
   b_NF_Origem->setVisible(DBEdtNotaComplemento->isVisibleTo(this));
+  // The category's instalment rule and the screen's enabling above open what the origin closes.
+  restricaoOrigem();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::restricaoOrigem() {
+  // The origin "R": no instalments, orders or items of its own; the payables stay browsable.
+  if (!MainTable || MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() != QLatin1String("R"))
+    return;
+  for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+    b->setEnabled(false);
+  for (TMenuItem* m : {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1})
+    m->Enabled = false;
+  grpOrdemCompra->setEnabled(false);
+  for (TSpeedButton* b : {b_AdicionaItem, b_ExcluiItem})
+    b->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
@@ -1297,6 +1329,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
       executa(sql::kGeraItemEntrada, {{"sequencial_nota", chave}});
       reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", chave);
     }
+    // The shipment note only for a category recording returns against them.
+    std::vector<TColumn> colunas = grdItens->Columns;
+    for (TColumn& c : colunas)
+      if (c.FieldName == QLatin1String("NOTA_REMESSA"))
+        c.Visible = vRealizaApontamentoRetornoNotaRemessa == 1;
+    grdItens->setColumns(colunas);
   }
   // 2. An invoice without tax lines gets them; the CFOP selector lists the lines' CFOPs.
   if (ativa == TS_Impostos && grpTributacao->isVisibleTo(TS_Impostos)) {
@@ -1336,7 +1374,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   }
   if (ativa == TS_HistoricoBem)
     reabre(Q_HistoricoEquip, "SEQUENCIAL_NOTA_ENTRADA", chave);
+  // 12. The tax lines' actions through the grid's popup menu only.
   ativaDesativaTela(!situacaoTravada(situacao()));
+  pnlBotoesTributacao->setVisible(false);
   if (ativa == TS_Anexos)
     habilitaAnexos({QStringLiteral("F"), QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("O")});
   if (ativa == TS_Financeiro) {
@@ -1371,7 +1411,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     ds_grid_tributacaoDataChange();
     Q_Outra_TributacaoAfterScroll(Q_Outra_Tributacao);
   }
-  // 14. (the kind selector and the grid's columns come with the related documents)
+  // 14.
   if (ativa == TS_DocumentosRelacionados && !Q_Parametros.isActive()) {
     Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     Q_Parametros.open();
@@ -1382,6 +1422,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
     checkRateioManual->setEnabled(vazia);
     ajustaColunasDocumentos();
   }
+  restricaoOrigem();
   verificaWorkflow();
 }
 

@@ -169,6 +169,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TcxGridDBTableView* view_OutrosImpostos;
   // The tax lines: a line typed by hand (ICMS or IPI, "Isentas" or "Outras") through its editor, a line
   // deleted unless the generation wrote it; a clicked line's CFOP into the combo.
+  // What an invoice of origin "R" may not do: instalments, orders, items added or deleted.
+  void restricaoOrigem();
+  TPanel* pnlBotoesTributacao = nullptr;  // the tax lines' buttons, hidden on every tab change
   TSpeedButton *b_adiciona_tributacao, *b_exclui_tributacao;
   zorda::data::UpdateSql Upd_Grid_Tributacao;
   void b_adiciona_tributacaoClick(TComponent* Sender);
@@ -273,7 +276,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // The carrier's plan stored whole in one transaction.
   void geraPlanoTransportadora(zorda::data::Query& plano, double disponivel, double retido, double credor, const QVariant& local);
 
-  // Data sets (the grids over most of them come with the tabs that show them).
+  // Data sets (their grids are built with the tabs that show them).
   zorda::data::Query Q_Parametros;
   zorda::data::Query Q_Item_Entrada;
   zorda::data::UpdateSql Upd_Item_Entrada;
@@ -575,10 +578,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void VerificaHistoricoOC();
   void Q_Item_EntradaAfterScroll(zorda::data::DataSet& DataSet);
   void atualizaDadosCustoMedioUnitario();
-  // The unit cost of the item row set's current row (the item editor's form), from the header row.
-  double valorUnitarioItemAtual();
-  // VALOR_UNITARIO of the current item row, by the item editor when it is bound to the item rows.
+  // The unit cost of the item row set's current row from the header row: the item editor's form, or
+  // with `semClasse` the imports' (the goods value before the item discount, its share cut to two
+  // places).
+  double valorUnitarioItemAtual(bool semClasse = false);
+  // VALOR_UNITARIO of the current item row, by the item editor when it is bound to the item rows; in
+  // the imports' form while `custoUnitarioSemClasse` is set.
   void recalculaValorUnitarioItem();
+  // Set for the length of generation 1's unit-cost pass: the rows it posts keep the imports' cost.
+  bool custoUnitarioSemClasse = false;
   bool vSelecao = false;
   // While the unit-cost pass walks the items after the first, the header's totals and the automatic
   // tax lines that every item post refreshes are refreshed once, after the last item: they are

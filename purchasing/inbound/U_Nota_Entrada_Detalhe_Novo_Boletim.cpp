@@ -104,7 +104,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaBoletins(QVBoxLayout* grupo) {
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesBoletim() {
   if (!SpeedButton8 || !MainTable)
     return;
-  const bool pode = editando() && FsolicitarBoletimOcorrencia == 1;
+  // Reports are tied to a stored invoice being changed, of a category that asks for them.
+  const bool pode = MainTable->state() == DataSetState::Edit && solicita_boletim_ocorrencia == 1;
   SpeedButton8->setEnabled(pode);
   SpeedButton9->setEnabled(pode);
 }

@@ -202,7 +202,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
       e->setEnabled(!ativoPermanente);
       e->setStyleSheet(ativoPermanente ? kMenu : kBranco);
     }
-    // (the instalment buttons and the payables grid come with the instalment grid)
+    // The instalments: none of its own for a fixed-asset credit, the payables still browsable.
+    const bool parcelas = !ativoPermanente && v_credito_icms_ativo_permanente == 0;
+    for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
+      b->setEnabled(parcelas);
+    for (TMenuItem* m : {AdicionaTitulo1, ModificaTitulo1, ExcluiTitulo1})
+      m->Enabled = parcelas;
+    grdTitulosPagar->setEnabled(true);
     // 8.
     mostra(findChild<QWidget*>(QStringLiteral("grpInformacoesFisco")), flag("NOTA_TRANSFERENCIA_ICMS") == 1);
     mostra(DBEdtRecepcao, flag("SOLICITA_NUMERO_RECEPCAO") == 1);
@@ -263,7 +269,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     } else {
       grpOrdemCompraAnimais->setVisible(false);
     }
-    controlaBotoesBoletim();
     // 11.
     pgInferior->setPageVisible(TS_Contabil, RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt() == 1);
     const bool transporte = flag("REGISTRO_88_GRF") == 1 || flag("IMPORTACAO") == 1 || flag("NFE_ESTORNO") == 1 ||
@@ -393,7 +398,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     grpComissaoVenda->setVisible(false);
     grpComissaoCompra->setVisible(false);
   }
-  // 23. (the return reports' buttons come with their grid)
+  // 23.
+  controlaBotoesBoletim();
   // 24.
   if (inserindo && campoNota("CODIGO_MODELO_DOCUMENTO").asString() == QLatin1String("55"))
     define(campoNota("ESPECIE"), QVariant(QStringLiteral("NFe")));

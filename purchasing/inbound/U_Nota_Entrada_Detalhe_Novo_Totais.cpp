@@ -230,7 +230,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ItemRateioDivergente() {
   return esquerda != zorda::printing::formatNumber(distribuido, formato);
 }
 
-double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual() {
+double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual(bool semClasse) {
   NotaDoItem nota;
   nota.sequencial = num(campoNota("SEQUENCIAL_NOTA_ENTRADA"));
   nota.empresa = num(campoNota("CODIGO_EMPRESA"));
@@ -245,16 +245,21 @@ double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual() {
     const Field* f = i.findField(QLatin1String(c));
     return f && !f->isNull() ? f->asFloat() : 0.0;
   };
-  return ValorUnitarioItem(nota, num(i.fieldByName(QStringLiteral("CODIGO_MATERIAL"))), linha);
+  return ValorUnitarioItem(nota, num(i.fieldByName(QStringLiteral("CODIGO_MATERIAL"))), linha, semClasse);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::recalculaValorUnitarioItem() {
   // The item editor's own computation when it works on this row set: it also refreshes the
   // item's differential rate, which the cost includes.
-  if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada)
-    e->Valor_Unitario(nullptr);
-  else
-    Q_Item_Entrada.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual());
+  TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo;
+  if (e && e->MainTable == &Q_Item_Entrada) {
+    if (custoUnitarioSemClasse)
+      AtualizaCustoUnitarioItemEntrada(*e, nullptr);
+    else
+      e->Valor_Unitario(nullptr);
+  } else {
+    Q_Item_Entrada.fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(valorUnitarioItemAtual(custoUnitarioSemClasse));
+  }
 }
 
 namespace {

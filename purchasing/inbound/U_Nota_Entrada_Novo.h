@@ -241,9 +241,10 @@ class TF_Nota_Entrada_Novo : public zorda::framework::TF_EntryGrid2 {
   void fechaNotaImportada(double nota, bool multiCte);
   void abreNotaImportada(double nota);
   void alteraNotaImportada(double nota);
-  // The unit cost of each item of an imported invoice recomputed by the item editor on the header
-  // editor's item query (the pass of generation 1's posting and of generation 2's save).
-  void custoUnitarioNotaImportada(double nota);
+  // The unit cost of each item of an imported invoice recomputed on the header editor's item query:
+  // by the item editor (generation 2's save) or, with `semClasse`, in the imports' form (generation
+  // 1's posting).
+  void custoUnitarioNotaImportada(double nota, bool semClasse);
   // Generation 2's unit-cost pass, first: when the list is the inbound invoice screen, its companies
   // narrowed to the connection's current one, the list prepared again and reopened for it.
   void listaEmpresaAtualNotaImportada();

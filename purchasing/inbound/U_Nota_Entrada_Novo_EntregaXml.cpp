@@ -18,7 +18,8 @@ void TF_Nota_Entrada_Novo::registraEntregaImportacao() {
       [this](double nota, bool multiCte) { fechaNotaImportada(nota, multiCte); },
       [this](double nota) { abreNotaImportada(nota); }, [this](double nota) { alteraNotaImportada(nota); },
       [this](const QString& numeroTitulo) { v_numero_titulo = numeroTitulo; },
-      [this](double nota) { custoUnitarioNotaImportada(nota); }, [this] { listaEmpresaAtualNotaImportada(); }});
+      [this](double nota) { custoUnitarioNotaImportada(nota, false); }, [this] { listaEmpresaAtualNotaImportada(); },
+      [this](double nota) { custoUnitarioNotaImportada(nota, true); }});
 }
 
 void TF_Nota_Entrada_Novo::listaEmpresaAtualNotaImportada() {
@@ -99,10 +100,17 @@ void TF_Nota_Entrada_Novo::alteraNotaImportada(double nota) {
   B_AlteraClick(this);
 }
 
-void TF_Nota_Entrada_Novo::custoUnitarioNotaImportada(double nota) {
+void TF_Nota_Entrada_Novo::custoUnitarioNotaImportada(double nota, bool semClasse) {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (!d)
     return;
+  // The imports' form for the whole walk, also in the recomputation of each row's post.
+  struct Forma {
+    TF_Nota_Entrada_Detalhe_Novo* d;
+    bool antes;
+    ~Forma() { d->custoUnitarioSemClasse = antes; }
+  } forma{d, d->custoUnitarioSemClasse};
+  d->custoUnitarioSemClasse = semClasse;
   // The header stands on the invoice before its items open: their scroll reads the header's row.
   posicionaNotaImportada(nota);
   d->MainTable = &Q_Nota_Entrada;

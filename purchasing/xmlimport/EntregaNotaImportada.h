@@ -37,11 +37,14 @@ struct EntregaNotaImportada {
   std::function<void(const QString& numeroTitulo)> NumeroTituloContrato = {};
   // The unit cost of every item of a posted invoice recomputed through the header editor's item
   // query and the item editor, each row posted through the header's item checks, when an item took a
-  // tax credit: generation 1's pass after its commit, generation 2's inside its save's transaction.
+  // tax credit: generation 2's pass inside its save's transaction.
   std::function<void(double nota)> CustoUnitarioItens = {};
   // Before generation 2's unit-cost pass: the list, when it was opened as the inbound invoice screen,
   // narrowed to the companies of the connection's current company and prepared again for it.
   std::function<void()> ListaEmpresaAtual = {};
+  // Generation 1's pass after its commit: the same walk, each row's cost in the imports' form (the
+  // goods value before the item discount, its share of the invoice cut to two places).
+  std::function<void(double nota)> CustoUnitarioItensEntrada = {};
 };
 ZORDA_XMLIMPORT_EXPORT void RegistraEntregaNotaImportada(std::optional<EntregaNotaImportada> entrega);
 

@@ -497,10 +497,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados(double nota) 
 
 void TF_Nota_Entrada_DE_PARA_Produtos::atualizaDadosCustoMedioUnitario(double nota) {
   if (!geraCustoMedio) return;
-  // Through the inbound list's hand-over: its header editor's items, each recomputed by the item
-  // editor. With no list registered the posting ends at its commit.
+  // Through the inbound list's hand-over: its header editor's items, each recomputed in the imports'
+  // form of the unit cost. With no list registered the posting ends at its commit.
   const std::optional<EntregaNotaImportada>& entrega = EntregaNotaImportadaRegistrada();
-  if (entrega && entrega->CustoUnitarioItens) entrega->CustoUnitarioItens(nota);
+  if (entrega && entrega->CustoUnitarioItensEntrada) entrega->CustoUnitarioItensEntrada(nota);
 }
 
 }  // namespace zorda::purchasing::xmlimport

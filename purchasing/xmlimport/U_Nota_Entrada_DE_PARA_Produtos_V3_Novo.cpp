@@ -8,6 +8,7 @@
 #include "platform/printing/report.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "purchasing/xmlimport/ConsultaImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/RelatorioDivergencias.h"
@@ -201,8 +202,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("cxGrid1DBBandedTableView1"));
   {
-    // The product grid's bands and columns. The company-side values are shown as resolved; typing
-    // into them comes with their lookups and checks, so only the grouping tick is taken here.
+    // The product grid's bands and columns, read only as built: the grid's set-up opens the
+    // company-side values to typing, the category the quantities.
     const auto coluna = [](const char* banda, const char* titulo, const char* campo) {
       ui::TColumn c;
       c.Band = QString::fromUtf8(banda);
@@ -764,6 +765,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
       edt_CategoriaEntrada->setFocus();
       throw ui::Error(QStringLiteral("Categoria de entrada não cadastrada"));
     }
+    mostraColunaProduto("QtdeCxPc", q_CategoriaEntrada.fieldByName(QStringLiteral("UTILIZA_QUANTIDADE_CAIXA")).asInteger() == 1);
     SeqCategoriaEntrada = categoria;
     // A second category leaves the grid as the first one filled it.
     if (old_Categoria == 0) {
@@ -774,15 +776,53 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
     vCategoriaServico = q_CategoriaEntrada.fieldByName(QStringLiteral("SERVICOS")).asInteger();
     vIdModalidadeTransporte = q_CategoriaEntrada.fieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).asInteger();
     vPermiteTrasporteInterestadual = q_CategoriaEntrada.fieldByName(QStringLiteral("PERMITIR_TRANSP_INTERESTADUAL")).asInteger();
+    // Returns and complements take their quantities as typed.
+    const bool quantidades = q_CategoriaEntrada.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger() == 1 ||
+                             q_CategoriaEntrada.fieldByName(QStringLiteral("NOTA_COMPLEMENTO")).asInteger() == 1;
+    for (const char* n : {"QuantidadeConvertida", "QuantidadeCompra"})
+      cxGrid1DBBandedTableView1->setColumnReadOnly(QString::fromLatin1(n), !quantidades);
     geraTitulosAutomaticos();
+  }
+  mostraColunaProduto("NotaRemessa", vRealizaApontamentoRetornoNotaRemessa == 1);
+  if (RxMemoryData.isActive() && !RxMemoryData.isEmpty()) {
+    // "% Redução" by the current row's ICMS situation: only a taxed situation with a reduced base.
+    const QString de = RxMemoryData.fieldByName(QStringLiteral("IcmsDe")).asString().trimmed();
+    bool numero = false;
+    const int codigo = de.toInt(&numero);
+    Consulta situacao(sql::Q_SituacaoTributaria, {{"CODIGO", QString::number(numero ? codigo : 0)}});
+    const int tributacao = situacao.vazia() ? -1 : situacao.primeira().asInteger();
+    const int reducao = situacao.vazia() ? -1 : situacao["TIPO_REDUCAO_ICMS"].asInteger();
+    if (tributacao == 1 && reducao != 0) {
+      mostraColunaProduto("ReducaoIcms", true);
+    } else if (tributacao == 1) {
+      mostraColunaProduto("ReducaoIcms", false);
+      if (RxMemoryDataAux.state() == data::DataSetState::Edit || RxMemoryDataAux.state() == data::DataSetState::Insert) {
+        RxMemoryDataAux.fieldByName(QStringLiteral("ReducaoIcms")).setAsFloat(0);
+        const bool editando = RxMemoryData.state() != data::DataSetState::Browse;
+        if (!editando) RxMemoryData.edit();
+        RxMemoryData.fieldByName(QStringLiteral("ReducaoIcms")).setAsFloat(0);
+        if (!editando) RxMemoryData.post();
+      }
+    }
     // The groups the category offers; whatever was referenced before is dropped.
-    if (RxMemoryData.isActive() && !RxMemoryData.isEmpty()) {
+    if (categoria > 0) {
       LimpaReferenciasCategoria();
       ConfiguraReferenciasCategoria();
     }
   }
   mostraPreenchimento();
   HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mostraColunaProduto(const char* campo, bool visivel) {
+  auto* grade = cxGrid1DBBandedTableView1;
+  bool mudou = false;
+  for (ui::TColumn& c : grade->Columns)
+    if (c.FieldName == QLatin1String(campo) && c.Visible != visivel) {
+      c.Visible = visivel;
+      mudou = true;
+    }
+  if (mudou) grade->setColumns(grade->Columns);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {

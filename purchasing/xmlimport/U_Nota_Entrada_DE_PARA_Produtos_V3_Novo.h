@@ -199,6 +199,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // Fills the product grid from the document: learned mappings, or the automatic tax rules while they
   // are in force for the entry date. A failure empties the grid, so the category can be confirmed again.
   void buscaDeParaCategoria();
+  // Shows or hides the product grid's column of a field.
+  void mostraColunaProduto(const char* campo, bool visivel);
   void HabilitaDesabilitaImpostoEntradaAutomatico();
   // A CT-e's titles rebuilt when the category is confirmed: by the carrier's instalment plan when the
   // category and the company ask for it, else from the CT-e's billing (an element without vOrig makes

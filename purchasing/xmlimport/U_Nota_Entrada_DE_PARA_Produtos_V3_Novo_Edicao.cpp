@@ -50,6 +50,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::configuraGradeProdutos() {
         c.Editable = true;
         c.ReadOnly = false;
       }
+    // The quantities are typed only where the category allows it (its exit opens them).
+    if (f == QLatin1String("QuantidadeConvertida") || f == QLatin1String("QuantidadeCompra")) c.Editable = true;
     if (f == QLatin1String("ProdutoDescricao")) c.Memo = true;
   }
   // The withheld-ST form: a drop-down of the forms' codes.

@@ -549,7 +549,7 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicaoItem() {
     B_Grava->setEnabled(true);
   } else {
     const bool pode = editor().alterarPedido();
-    for (QWidget* w : std::initializer_list<QWidget*>{TabSheet2, TabSheet3, tabObs})
+    for (QWidget* w : std::initializer_list<QWidget*>{TabSheet2, TabSheet3, ToolBar1, tabObs})
       HabilitaControles(w, pode);
   }
   B_Sair->setEnabled(true);
@@ -1405,6 +1405,17 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent*) {
       Estoque_Vendas(Codigo_Produto->Text().trimmed().toDouble());
     Gravou = false;
   }
+}
+
+// Ins and Ctrl+S act only while their button may be pressed.
+void TF_DigitacaoPedidoDetalheProduto::Novo1Click(TComponent* Sender) {
+  if (B_Novo->isEnabled())
+    TF_DetailGrid5::Novo1Click(Sender);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Grava1Click(TComponent* Sender) {
+  if (B_Grava->isEnabled())
+    TF_DetailGrid5::Grava1Click(Sender);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TComponent* Sender) {

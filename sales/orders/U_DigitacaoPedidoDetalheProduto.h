@@ -144,6 +144,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
   void B_GravaClick(TComponent* Sender) override;
   void B_NovoClick(TComponent* Sender) override;
   void B_SairClick(TComponent* Sender) override;
+  void Novo1Click(TComponent* Sender) override;
+  void Grava1Click(TComponent* Sender) override;
   void FormClose(TComponent* Sender, zorda::ui::TCloseAction& Action) override;
   void FormActivate(TComponent* Sender) override;
   // Enter walks the grid's columns and the controls, never stopping on a radio group.

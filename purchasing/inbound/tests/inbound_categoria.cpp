@@ -5,6 +5,7 @@
 #include "inboundtest.h"
 
 #include <QApplication>
+#include <tuple>
 
 namespace {
 
@@ -169,14 +170,26 @@ TEST_F(CategoriaTest, CategoriaDefineATela) {
   novaNota();
   f("TOTAL_PRODUTOS").setAsFloat(250);
   f("VALOR_TOTAL").setAsFloat(250);
+  // The instalment buttons and the payables grid's menu items; the grid itself stays browsable.
+  const auto parcelas = [this] {
+    QStringList r;
+    for (TSpeedButton* b : {d()->b_add_vencimento, d()->b_modifica_vencimento, d()->b_exclui_vencimento})
+      r << (b->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (zorda::ui::TMenuItem* m : {d()->AdicionaTitulo1, d()->ModificaTitulo1, d()->ExcluiTitulo1})
+      r << (m->Enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    r << (d()->grdTitulosPagar->isEnabled() ? QStringLiteral("grade") : QStringLiteral("-"));
+    return r.join(QString());
+  };
   escolhe(3);
   for (TDBEdit* e : {d()->DBEdtTotalProdutos, d()->DBEdtDescontos, d()->DBEdtDespesas, d()->DBEdtValorServico, d()->DBEdtValorTotal}) {
     EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
     EXPECT_EQ(e->Field()->asFloat(), 0) << e->objectName().toStdString();
   }
+  EXPECT_EQ(parcelas(), QStringLiteral("000000grade"));
   EXPECT_FALSE(d()->TS_Impostos->TabVisible());
 
   escolhe(4);
+  EXPECT_EQ(parcelas(), QStringLiteral("111111grade"));
   EXPECT_TRUE(d()->DBEdtTotalProdutos->isEnabled());
   EXPECT_TRUE(visivel(d()->DBEdtUFDestino));
   EXPECT_EQ(f("EH_FRETE").asFloat(), 1);
@@ -233,6 +246,38 @@ TEST_F(CategoriaTest, CategoriaDefineATela) {
   escolhe(10);
   EXPECT_EQ(f("NOME_CATEGORIA").asString(), QString());
   descarta();
+}
+
+// The return reports' buttons: only on a stored invoice being changed, of a category asking for reports
+// (after the category edit, one that no cattle-order requirement overrides).
+TEST_F(CategoriaTest, BotoesDosBoletinsSoNaNotaEmAlteracao) {
+  categoria(11, "Devolução com boletim", {QStringLiteral("DEVOLUCAO=1"), QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA=1")});
+  categoria(12, "Devolução de animais", {QStringLiteral("DEVOLUCAO=1"), QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA=1"),
+                                        QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS=1")});
+  const auto botoes = [this] {
+    return QString::number(int(d()->SpeedButton8->isEnabled())) + QString::number(int(d()->SpeedButton9->isEnabled()));
+  };
+  // A new invoice: the category asks for reports, but there is no stored invoice to tie them to.
+  novaNota();
+  escolhe(11);
+  EXPECT_TRUE(visivel(d()->grpBoletimOcorrencia));
+  EXPECT_EQ(botoes(), QStringLiteral("00"));
+  descarta();
+  // The stored invoice opened for a change.
+  nota(60, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=11")});
+  nota(61, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=12")});
+  // The show reads the category's own flag; leaving the category edit applies the exit's, which the
+  // cattle-order requirement turns off.
+  for (const auto& [nota, aberta, saida] : {std::tuple{60, "11", "11"}, std::tuple{61, "11", "00"}}) {
+    SCOPED_TRACE(nota);
+    posiciona(nota);
+    q().edit();
+    preparaEditor();
+    EXPECT_EQ(botoes(), QLatin1String(aberta));
+    escolhe(nota == 60 ? 11 : 12);
+    EXPECT_EQ(botoes(), QLatin1String(saida));
+    descarta();
+  }
 }
 
 // The purchase-order obligation of a category without one (null) stays that of the category before;

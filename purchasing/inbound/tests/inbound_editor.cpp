@@ -27,6 +27,11 @@ class EditorTest : public InboundTest {
     exec("UPDATE ZORDA_MAT.FORNECEDOR SET UF = 'EX' WHERE CODIGO_FORNECEDOR = 13");
   }
   // One typed tax line of the invoice with the CFOP.
+  // The item grid's tax value column as its header reads ("band / title").
+  QString tituloValorImposto() {
+    auto* g = editor()->grdItens;
+    return g->model()->headerData(g->columnOfField(QStringLiteral("VALOR_ICMS_NFE")), Qt::Horizontal, Qt::DisplayRole).toString();
+  }
   void linhaTributacao(int id, int seq, int cfop) {
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
                         " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA,"
@@ -281,11 +286,16 @@ TEST_F(EditorTest, ImpostosDescontoEOrigemNaAbertura) {
     preparaEditor();
     TF_Nota_Entrada_Detalhe_Novo* d = editor();
     EXPECT_EQ(d->grpTributacao->title(), QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    EXPECT_EQ(tituloValorImposto(), QStringLiteral("ICMS / Valor Imposto"));
     EXPECT_EQ(d->DBEdtDescontos->isEnabled(), c.desconto);
     ScriptedMessages script;
     d->PageControl1->setActivePage(d->TS_Impostos);
     d->PageControl1Change(d->PageControl1);
     EXPECT_EQ(script.verify(), QString());
+    // The tax lines' buttons hidden; the grid's menu still reaches them.
+    EXPECT_FALSE(d->pnlBotoesTributacao->isVisibleTo(d->grpTributacao));
+    ASSERT_NE(d->view_Tributacao->PopupMenu, nullptr);
+    EXPECT_NE(d->view_Tributacao->PopupMenu->findShortCut(zorda::ui::ShortCut(zorda::ui::VK_INSERT)), nullptr);
     EXPECT_EQ(d->cbNaturezaOperacao->Items(), c.cfops);
     EXPECT_EQ(d->cbNaturezaOperacao->Text(), QLatin1String(c.cfop));
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(c.nota)),
@@ -297,12 +307,64 @@ TEST_F(EditorTest, ImpostosDescontoEOrigemNaAbertura) {
     }
     d->PageControl1->setActivePage(d->TS_Itens);
   }
-  // A company of country code 5860 names the tax group "IVA".
+  // A company of country code 5860 names the tax group and the item grid's tax value "IVA".
   exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860");
   lista->Q_ConfigZorda.close();
   posiciona(51);
   preparaEditor();
   EXPECT_EQ(editor()->grpTributacao->title(), QStringLiteral("IVA"));
+  EXPECT_EQ(tituloValorImposto(), QStringLiteral("ICMS / IVA"));
+}
+
+// An invoice of origin "R" as the editor shows it: no instalments of its own (buttons and the payables
+// grid's menu items), no "Ordem Compra", no items added or deleted; its payables stay browsable while
+// it is open. Any other origin keeps them all.
+TEST_F(EditorTest, OrigemRSemParcelasNemOrdens) {
+  nota(61, {QStringLiteral("ORIGEM='R'")});
+  nota(62, {QStringLiteral("ORIGEM='R'"), QStringLiteral("SITUACAO='F'")});
+  nota(63);
+  const auto estado = [this] {
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    QStringList r;
+    for (TSpeedButton* b : {d->b_add_vencimento, d->b_modifica_vencimento, d->b_exclui_vencimento})
+      r << (b->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (zorda::ui::TMenuItem* m : {d->AdicionaTitulo1, d->ModificaTitulo1, d->ExcluiTitulo1})
+      r << (m->Enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    r << QStringLiteral("|") << (d->grdTitulosPagar->isEnabled() ? QStringLiteral("grade") : QStringLiteral("-"));
+    r << QStringLiteral("|") << (d->grpOrdemCompra->isEnabled() ? QStringLiteral("ordens") : QStringLiteral("-"));
+    r << QStringLiteral("|") << (d->b_AdicionaItem->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"))
+      << (d->b_ExcluiItem->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
+    return r.join(QString());
+  };
+  struct Caso {
+    int nota;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{61, "000000|grade|-|00"}, Caso{62, "000000|-|-|00"}, Caso{63, "111111|grade|ordens|11"}}) {
+    SCOPED_TRACE(c.nota);
+    posiciona(c.nota);
+    q().edit();
+    preparaEditor();
+    EXPECT_EQ(estado(), QLatin1String(c.esperado));
+    q().cancel();
+  }
+}
+
+// Entering "I&tens": the item grid's "Nota Remessa" only for a category recording returns against
+// shipment notes.
+TEST_F(EditorTest, NotaRemessaNaGradeDeItensPelaCategoria) {
+  categoria(3, "Retorno de armazenagem", {QStringLiteral("REALIZAR_APONTAMENTO_RET_REM=1")});
+  nota(64);
+  nota(65, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=3")});
+  for (const auto& [seq, visivel] : {std::pair{64, false}, std::pair{65, true}}) {
+    SCOPED_TRACE(seq);
+    posiciona(seq);
+    preparaEditor();
+    TF_Nota_Entrada_Detalhe_Novo* d = editor();
+    d->PageControl1->setActivePage(d->TS_Itens);
+    d->PageControl1Change(d->PageControl1);
+    EXPECT_EQ(d->grdItens->columnOfField(QStringLiteral("NOTA_REMESSA")) >= 0, visivel);
+  }
 }
 
 // The CFOP of "Imp&ostos" checked when the tab is entered: it must exist and, for a goods invoice of

@@ -109,6 +109,42 @@ TEST_F(ImportacaoXmlTest, WithoutTheListThePostingEndsAtItsCommit) {
   EXPECT_EQ(coluna(int(nota), "SITUACAO"), QStringLiteral("A"));
 }
 
+// The unit-cost pass after an import, on an invoice of 300.00 of products and a 200.00 discount whose
+// one item is worth 100.00 after a 10.00 item discount: generation 1's pass costs it in the imports'
+// form (the 110.00 before the item discount, its share cut to 36.66 %: 110.00 − 73.32), generation 2's
+// by the item editor (an unrounded 33.33...% share of the 100.00: 100.00 − 66.67).
+TEST_F(ImportacaoXmlTest, GenerationOnesUnitCostPassCostsItsItemsInTheImportsForm) {
+  exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA)"
+       " VALUES (1353, 'Aquisição de serviço de transporte', 'E', 'DE')");
+  for (int seq : {9101, 9102}) {
+    nota(seq, {QStringLiteral("TOTAL_PRODUTOS=300"), QStringLiteral("DESCONTOS=200"), QStringLiteral("VALOR_TOTAL=100"),
+               QStringLiteral("IMPORTADA=1")});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,"
+                        " VALOR_UNITARIO_ITEM, VALOR_DESCONTO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO,"
+                        " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, VALOR_UNITARIO)"
+                        " VALUES (%1, %1, 590, 3, 'UN', 'UN', 1, 1, 1, 110, 10, 100, 100, 1353, '090', '049', '70', 0)")
+             .arg(seq));
+  }
+  abreLista();
+  const auto custo = [this](int seq) {
+    return scalar(QStringLiteral("SELECT VALOR_UNITARIO FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(seq));
+  };
+  ScriptedMessages script;
+  try {
+    lista->custoUnitarioNotaImportada(9101, true);
+    lista->custoUnitarioNotaImportada(9102, false);
+  } catch (...) {
+    ADD_FAILURE() << script.verify().toStdString();
+    throw;
+  }
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(custo(9101), QStringLiteral("36,68"));
+  EXPECT_EQ(custo(9102), QStringLiteral("33,33"));
+  // The imports' form lasts only as long as its pass.
+  EXPECT_FALSE(editor()->custoUnitarioSemClasse);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

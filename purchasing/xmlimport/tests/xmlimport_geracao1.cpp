@@ -81,7 +81,7 @@ class Geracao1 : public XmlImportTest {
     exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, CODIGO_TIPO_TRIBUTACAO,"
          " TRIBUTADO_ALIQUOTA_ZERO, OPERACAO) VALUES ('70', 1, 1, 'E')");
     parametroCte(101, "FRETE PESO", 590, "000", 12);
-    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, {}, {}, [this](double nota) { custos << nota; }});
+    RegistraEntregaNotaImportada(EntregaNotaImportada{{}, {}, {}, {}, {}, {}, [this](double nota) { custos << nota; }});
   }
   void TearDown() override {
     RegistraEntregaNotaImportada(std::nullopt);

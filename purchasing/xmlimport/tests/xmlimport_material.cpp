@@ -126,7 +126,7 @@ TEST_F(DadosMaterial, TheProductGridShowsItsBandsAndTakesTheGroupingTick) {
   EXPECT_EQ(bandas, (QStringList{"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI", "PIS/COFINS"}));
   EXPECT_EQ(grade->footerTextOf(QStringLiteral("ProdutoValorLiquido")), QStringLiteral("1.725,00"));  // the items' net values (the ICMS-ST stays out)
   // The grouping tick of the first row (column "Agrupar Qtde*"); the supplier's side is not typed.
-  const int agrupar = 18;
+  const int agrupar = grade->columnOfField(QStringLiteral("AgruparMaterial"));
   grade->toggleCheck(0, agrupar);
   form->RxMemoryData.first();
   EXPECT_EQ(form->RxMemoryData.fieldByName(QStringLiteral("AgruparMaterial")).asString(), QStringLiteral("True"));
@@ -305,6 +305,8 @@ class DigitacaoGrade : public DadosMaterial {
     exec("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO, CODIGO_CLIENTE,"
          " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA) VALUES (88001, 3301, 1, 'I', 610, 7, DATE '2026-11-30')");
     exec("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO) VALUES (1, 88001, 501)");
+    // The category records returns against shipment notes: the grid shows "Nota Remessa".
+    exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
     resolve(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
     ASSERT_TRUE(form->RxMemoryData.locate(QStringLiteral("id_item"), 1));
   }

@@ -135,6 +135,58 @@ TEST_F(Resolucao, LeavingTheCategoryEditFillsTheGrid) {
   EXPECT_EQ(form->old_Categoria, 1);
 }
 
+// The category lays out the product grid as the user leaves its edit: "Qtde Cx/Pç" only for a category
+// counting boxes, "Nota Remessa" only for one recording returns against shipment notes, the two
+// quantities typed only on a return or a complement, "% Redução" by the current row's ICMS situation.
+TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1, REALIZAR_APONTAMENTO_RET_REM = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  form->edt_Data->setDate(QDate(2026, 12, 15));
+  form->edt_Data->OnChange(form->edt_Data);
+  form->Show();
+  form->activateWindow();
+  const auto digitaCategoria = [this](const char* categoria) {
+    form->edt_CategoriaEntrada->setFocus();
+    QApplication::processEvents();
+    form->edt_CategoriaEntrada->selectAll();
+    QTest::keyClicks(form->edt_CategoriaEntrada, QString::fromLatin1(categoria));
+    form->edt_Data->setFocus();
+    QApplication::processEvents();
+  };
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  const auto colunas = [grade] {
+    QStringList r;
+    for (const char* c : {"QtdeCxPc", "NotaRemessa", "ReducaoIcms"})
+      if (grade->columnOfField(QString::fromLatin1(c)) >= 0) r << QString::fromLatin1(c);
+    for (const char* c : {"QuantidadeConvertida", "QuantidadeCompra"})
+      if (grade->cellEditable(grade->columnOfField(QString::fromLatin1(c)))) r << QStringLiteral("digita ") + QString::fromLatin1(c);
+    return r.join(QLatin1Char(','));
+  };
+  // A plain purchase; the current row's situation is not registered: "% Redução" stays.
+  digitaCategoria("1");
+  ASSERT_EQ(form->RxMemoryData.recordCount(), 6);
+  EXPECT_EQ(colunas(), QStringLiteral("ReducaoIcms"));
+  // The current row's situation taxed without a reduced base: "% Redução" goes.
+  const QString icms = form->RxMemoryData.fieldByName(QStringLiteral("IcmsDe")).asString();
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, TIPO_TRIBUTACAO_ICMS, TIPO_REDUCAO_ICMS)"
+                      " VALUES ('%1', 1, 0)").arg(icms));
+  digitaCategoria("1");
+  EXPECT_EQ(colunas(), QString());
+  // A return counting boxes and recording shipment notes, the situation with a reduced base.
+  exec("UPDATE ZORDA_FIS.SITUACAO_TRIBUTARIA SET TIPO_REDUCAO_ICMS = 1");
+  digitaCategoria("2");
+  EXPECT_EQ(colunas(), QStringLiteral("QtdeCxPc,NotaRemessa,ReducaoIcms,digita QuantidadeConvertida,digita QuantidadeCompra"));
+  // Back to the purchase: the return's columns go again.
+  digitaCategoria("1");
+  EXPECT_EQ(colunas(), QStringLiteral("ReducaoIcms"));
+}
+
 TEST_F(Resolucao, SuppliersSharingTheCnpjAndOtherSuppliersCodes) {
   // Supplier 11 shares the sender's CNPJ and maps the salt to another material, after 10's row: 10's
   // wins. Supplier 12 (another CNPJ) maps the oil: not the sender's, so not used.

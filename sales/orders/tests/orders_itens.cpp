@@ -1393,3 +1393,83 @@ TEST_F(DialogoItem, RefaturamentoPorPesoMostraUnidades) {
   EXPECT_FALSE(dlg->edtQtdeExpedido->isEnabled());
   itens().cancel();
 }
+
+// Ins and Ctrl+S in the item dialog: each acts only while its button ("Novo", "Grava") is enabled.
+TEST_F(DialogoItem, AtalhosSoComOBotaoHabilitado) {
+  auto contaItens = [&] { return armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO"); };
+  auto preencheItem = [&](TF_DigitacaoPedidoDetalheProduto& dlg) {
+    dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(101);
+    dlg.Codigo_ProdutoExit(dlg.Codigo_Produto);
+    dlg.DBEdit2Enter(dlg.DBEdit2);
+    dlg.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).setValue(3);
+    dlg.DBEdit2Exit(dlg.DBEdit2);
+  };
+  auto tecla = [](TF_DigitacaoPedidoDetalheProduto& dlg, int key, Qt::KeyboardModifiers mods, const QString& texto) {
+    dlg.processKey(dlg.DBEdit2, key, mods, texto);
+  };
+  exec("INSERT INTO ZORDA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'Fixa', 0)");
+  exec("UPDATE ZORDA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+  exec("UPDATE ZORDA_VEN.PRODUTO SET TIPO_UNIDADE_EXPEDICAO = 'P' WHERE SEQUENCIAL_PRODUTO = 1");
+
+  // Both enabled: Ins saves and starts the next item, Ctrl+S saves and closes.
+  abre();
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    ASSERT_TRUE(dlg.B_Novo->isEnabled());
+    preencheItem(dlg);
+    tecla(dlg, Qt::Key_Insert, Qt::NoModifier, QString());
+    EXPECT_EQ(contaItens(), QStringLiteral("1;"));
+    EXPECT_EQ(dlg.MainTable->state(), zorda::data::DataSetState::Insert);
+    EXPECT_TRUE(dlg.MainTable->fieldByName(QStringLiteral("CODIGO_PRODUTO")).isNull());
+    preencheItem(dlg);
+    tecla(dlg, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  detalhe->B_Adiciona->Click();
+  EXPECT_EQ(contaItens(), QStringLiteral("2;"));
+  fechaEditor();
+  exec("DELETE FROM ZORDA_VEN.ITEM_PEDIDO");
+
+  // A back-office order's item opened for a change: "Novo" is disabled, so Ins does nothing; Ctrl+S
+  // still saves.
+  item(80011, 8001);
+  criaLista();
+  abreLista(8001);
+  abreEditor(QStringLiteral("BO"));
+  ASSERT_TRUE(detalhe->B_Altera->isEnabled());
+  inesperadas->expectModal(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+    auto& dlg = static_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+    ASSERT_FALSE(dlg.B_Novo->isEnabled());
+    ASSERT_TRUE(dlg.B_Grava->isEnabled());
+    dlg.MainTable->fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("pelo atalho"));
+    tecla(dlg, Qt::Key_Insert, Qt::NoModifier, QString());
+    EXPECT_EQ(dlg.MainTable->state(), zorda::data::DataSetState::Edit);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO WHERE OBSERVACAO IS NULL"), QStringLiteral("1;"));
+    tecla(dlg, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    EXPECT_FALSE(dlg.isVisible());
+  });
+  detalhe->B_Altera->Click();
+  EXPECT_EQ(armazenado("SELECT COUNT(*) || ':' || MAX(OBSERVACAO) FROM ZORDA_VEN.ITEM_PEDIDO"), QStringLiteral("1:pelo atalho;"));
+  fechaEditor();
+}
+
+// A closed order's item: the toolbar follows the order's rights, "Novo" and "Grava" are disabled and
+// neither Ins nor Ctrl+S stores anything; "Sair" stays.
+TEST_F(DialogoItem, PedidoFechadoAtalhosNaoGravam) {
+  exec("UPDATE ZORDA_VEN.PEDIDO SET FECHADO = 1");
+  item(80011, 8001);
+  abre();
+  auto* dlg = dialogo();
+  itens().edit();
+  dlg->FormShow(dlg);
+  EXPECT_FALSE(dlg->B_Novo->isEnabled());
+  EXPECT_FALSE(dlg->B_Grava->isEnabled());
+  EXPECT_TRUE(dlg->B_Sair->isEnabled());
+  campoItem("OBSERVACAO", QStringLiteral("alterado"));
+  dlg->processKey(dlg, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+  dlg->processKey(dlg, Qt::Key_Insert, Qt::NoModifier, QString());
+  EXPECT_EQ(itens().state(), zorda::data::DataSetState::Edit);
+  EXPECT_EQ(armazenado("SELECT COUNT(*) FROM ZORDA_VEN.ITEM_PEDIDO WHERE OBSERVACAO IS NULL"), QStringLiteral("1;"));
+  itens().cancel();
+}
