@@ -7,6 +7,7 @@
 #include "edoc/U_eDoc_TX2_consultas.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/ui/messages.h"
 
 #include <QDateTime>
@@ -93,15 +94,34 @@ bool TF_eDoc::validaSelecaoEnvioCTe(const QString& operacao) {
 
 // ---------------------------------------------------------------- the writes
 
+namespace {
+// The CT-e's key with the emission form in it: the form is the key's 35th digit, so a CT-e sent in
+// another mode carries another key (and check digit), as the text's tpEmis does. Null (the key kept)
+// when the stored key is not a well-formed key.
+QVariant chaveNaForma(double id, int forma) {
+  auto q = zorda::framework::novaQuery(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.CTE WHERE ID_CTE = :ID_CTE"));
+  q->paramByName(QStringLiteral("ID_CTE")).setAsFloat(id);
+  q->open();
+  const QString chave = q->isEmpty() ? QString() : q->field(0).asString().trimmed();
+  if (forma < 1 || forma > 9 || !zorda::rotinas::ChaveAcessoValida(chave) || chave.at(34) < u'1')
+    return QVariant();
+  QString base = chave.left(43);
+  base[34] = QChar(u'0' + forma);
+  return QVariant(base + zorda::rotinas::DigitoChaveAcesso(base));
+}
+}  // namespace
+
 void TF_eDoc::setarFormaEmissaoCTe(double id, const TFormaEmissao& forma) {
   const bool fsda = forma.codigo == 5;
   blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET FORMA_EMISSAO = :FORMA,"
-                          " CONTINGENCIA_DATA = DECODE(:FORMA, 5, SYSDATE, NULL), CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA"
+                          " CONTINGENCIA_DATA = DECODE(:FORMA, 5, SYSDATE, NULL), CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA,"
+                          " CHAVE_ACESSO = NVL(:CHAVE, CHAVE_ACESSO)"
                           " WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
            QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "),
            {{QStringLiteral("ID_CTE"), id},
             {QStringLiteral("FORMA"), int(forma.codigo)},
-            {QStringLiteral("JUSTIFICATIVA"), fsda ? QVariant(motivoContingencia()) : QVariant()}});
+            {QStringLiteral("JUSTIFICATIVA"), fsda ? QVariant(motivoContingencia()) : QVariant()},
+            {QStringLiteral("CHAVE"), chaveNaForma(id, int(forma.codigo))}});
 }
 
 void TF_eDoc::setarSituacaoCTeProcessamento(double id) {
@@ -134,8 +154,10 @@ void TF_eDoc::setarSituacaoCTeAutorizado(double id, const TRetornoManager& r) {
 }
 
 void TF_eDoc::setarSituacaoCTeDigitacao(double id) {
-  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
-           QStringLiteral("Problemas ao setar a CTe em digitação\r"), {{QStringLiteral("ID_CTE"), id}});
+  blocoCTe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1, CHAVE_ACESSO = NVL(:CHAVE, CHAVE_ACESSO)"
+                          " WHERE ID_CTE = :ID_CTE; COMMIT; END;"),
+           QStringLiteral("Problemas ao setar a CTe em digitação\r"),
+           {{QStringLiteral("ID_CTE"), id}, {QStringLiteral("CHAVE"), chaveNaForma(id, 1)}});
 }
 
 void TF_eDoc::setarSituacaoCTeDenegado(double id) {

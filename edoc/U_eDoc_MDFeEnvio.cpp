@@ -10,6 +10,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/net/httpmessage.h"
 #include "platform/ui/messages.h"
 
@@ -102,17 +103,35 @@ qint64 TF_eDoc::gerarNumeroLoteMDFe() {
   return qint64(zorda::framework::ProximoSequencial(QStringLiteral("zorda_fis.sq_mdfe_numero_lote")));
 }
 
+namespace {
+// The manifest's key with the emission form in it (its 35th digit) and its new check digit, as the
+// text's tpEmis and cDV; null (the key kept) when the stored key is not a well-formed key.
+QVariant chaveMDFeNaForma(double id, int forma) {
+  auto q = zorda::framework::novaQuery(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = :ID_MDFE"));
+  q->paramByName(QStringLiteral("ID_MDFE")).setAsFloat(id);
+  q->open();
+  const QString chave = q->isEmpty() ? QString() : q->field(0).asString().trimmed();
+  if (forma < 1 || forma > 9 || !zorda::rotinas::ChaveAcessoValida(chave) || chave.at(34) < u'1')
+    return QVariant();
+  QString base = chave.left(43);
+  base[34] = QChar(u'0' + forma);
+  return QVariant(base + zorda::rotinas::DigitoChaveAcesso(base));
+}
+}  // namespace
+
 void TF_eDoc::setarFormaEmissaoMDFe(TMDFe& mdfe) {
   const TFormaEmissao forma = formaEmissaoMDFe();
   mdfe.descricaoFormaEmissao = forma.descricao;
   const bool contingencia = forma.codigo == 2;
   blocoMDFe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.MDFE SET FORMA_EMISSAO = :FORMA,"
-                           " CONTINGENCIA_DATA = DECODE(:FORMA, 2, SYSDATE, NULL), CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA"
+                           " CONTINGENCIA_DATA = DECODE(:FORMA, 2, SYSDATE, NULL), CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA,"
+                           " CHAVE_ACESSO = NVL(:CHAVE, CHAVE_ACESSO), CHAVE_ACESSO_DIGITO = NVL(SUBSTR(:CHAVE, 44, 1), CHAVE_ACESSO_DIGITO)"
                            " WHERE ID_MDFE = :ID_MDFE; COMMIT; END;"),
             QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! "),
             {{QStringLiteral("ID_MDFE"), mdfe.id_mdfe},
              {QStringLiteral("FORMA"), int(forma.codigo)},
-             {QStringLiteral("JUSTIFICATIVA"), contingencia ? QVariant(motivoContingencia()) : QVariant()}});
+             {QStringLiteral("JUSTIFICATIVA"), contingencia ? QVariant(motivoContingencia()) : QVariant()},
+             {QStringLiteral("CHAVE"), chaveMDFeNaForma(mdfe.id_mdfe, int(forma.codigo))}});
 }
 
 void TF_eDoc::setarSituacaoMDFeProcessamento(double id) {
@@ -149,9 +168,11 @@ void TF_eDoc::setarSituacaoMDFeDenegado(double id) {
 }
 
 void TF_eDoc::setarSituacaoMDFeDigitacao(double id) {
-  blocoMDFe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :ID_MDFE;"
-                           " COMMIT; END;"),
-            QStringLiteral("Problemas ao setar a MDFe em digitação\r"), {{QStringLiteral("ID_MDFE"), id}});
+  blocoMDFe(QStringLiteral("BEGIN UPDATE ZORDA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1,"
+                           " CHAVE_ACESSO = NVL(:CHAVE, CHAVE_ACESSO), CHAVE_ACESSO_DIGITO = NVL(SUBSTR(:CHAVE, 44, 1), CHAVE_ACESSO_DIGITO)"
+                           " WHERE ID_MDFE = :ID_MDFE; COMMIT; END;"),
+            QStringLiteral("Problemas ao setar a MDFe em digitação\r"),
+            {{QStringLiteral("ID_MDFE"), id}, {QStringLiteral("CHAVE"), chaveMDFeNaForma(id, 1)}});
 }
 
 void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager& r) {

@@ -7,7 +7,8 @@
 //   ZORDA.CLAUSULA_IN that has none yet, numbered on from the company's highest bill. The addressee
 //   is the invoice's customer, collection the sender's city (else the company's), delivery the
 //   customer's; the weight to charge is split by the invoices' item weights (the whole when they
-//   weigh nothing) and the value is weight / 1000 × value per tonne, to the cent. ORA-20001 without
+//   weigh nothing) and the value is weight / 1000 × value per tonne, to the cent, the last bill taking
+//   what the others leave of the whole weight's value so that the bills add up to it. ORA-20001 without
 //   sender, cargo nature or an invoice under key 1; ORA-20002 for an invoice not of the load.
 // - GERA_NOTA(id_frete_ctrc, objeto_custo_pagar, observacao, vencimento_pagar, objeto_custo_receber,
 //   especie_cobranca_receber, vencimento_receber, observacao_receber, empenho_receber, empenho_pagar):
@@ -89,10 +90,18 @@ void gerarFrete(ora::CallContext& c) {
   const ora::Value cidadeColeta = queryValue(c.session,
                                              QStringLiteral("SELECT MAX(ID_CIDADE) FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = :E"),
                                              {{QStringLiteral("E"), remetente}});
-  for (const Nota& n : lista) {
+  // Each bill is its weight at the value per tonne, to the cent; the last takes what the others leave
+  // of the whole weight's value, so the bills add up to it (halves of a cent would otherwise go astray).
+  const qint64 totalCentavos = std::llround(centavos(considerar / 1000.0 * valorTonelada) * 100.0);
+  qint64 lancados = 0;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const Nota& n = lista[i];
     const double peso = pesoTotal > 0 ? considerar * n.peso / pesoTotal : considerar / double(lista.size());
     const double pesoFrete = std::nearbyint(peso * 1000.0) / 1000.0;
-    const double valor = centavos(pesoFrete / 1000.0 * valorTonelada);
+    const qint64 valorCentavos = i + 1 < lista.size() ? std::llround(centavos(pesoFrete / 1000.0 * valorTonelada) * 100.0)
+                                                      : totalCentavos - lancados;
+    lancados += valorCentavos;
+    const double valor = double(valorCentavos) / 100.0;
     ora::Value coleta = cidadeColeta;
     if (coleta.isNull())
       coleta = queryValue(c.session,

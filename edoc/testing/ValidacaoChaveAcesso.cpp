@@ -72,7 +72,7 @@ std::optional<RecusaAutoridade> validarChaveAcesso(DocumentoFiscal tipo, const Q
 
   // The Id's pattern is the schema's: the literal and 44 digits.
   if (chave.size() != 44 || !soDigitos(chave))
-    return RecusaAutoridade{QStringLiteral("215"), QStringLiteral("Rejeição: Falha no Schema XML")};
+    return RecusaAutoridade{QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML")};
   if (!rotinas::ChaveAcessoValida(chave))
     return RecusaAutoridade{QStringLiteral("253"), QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida")};
 

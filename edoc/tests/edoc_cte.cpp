@@ -901,11 +901,13 @@ TEST_F(EdocCTeTest, VoidingARangeOfTheIssuer) {
 }
 
 TEST_F(EdocCTeTest, FSDABatchAndACancellationFoundByResolve) {
-  // The CT-e goes out in FS-DA keeping the key it was made with in normal emission (its emission-form
-  // digit 1, the text's tpEmis 5): the stub's authority does not compare the key here.
-  stub.autoridadeConfereChave = false;
-  const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  // The CT-e made in normal emission goes out in FS-DA under the key with its emission form 5, the
+  // text's tpEmis.
+  const QString k0 = QStringLiteral("35261211222333000181570010000000311000000316");
+  QString base = k0.left(43);
+  base[34] = u'5';
+  const QString k1 = base + zorda::rotinas::DigitoChaveAcesso(base);
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k0}});
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 2"));
   chave(15, {1, 2});
   ScriptedMessages script;
@@ -976,6 +978,27 @@ TEST_F(EdocCTeTest, DenialAndTheFSDAContingencyColumns) {
   EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CONTINGENCIA_JUSTIFICATIVA || '/' ||"
                                  " DECODE(CONTINGENCIA_DATA, NULL, 'sem data', 'com data') FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
             QStringLiteral("7//sem data"));
+}
+
+// The emission form is part of the key: a CT-e sent in FS-DA carries a key with 5 in it (and its own
+// check digit), as its text's tpEmis, and the key comes back to form 1 when it returns to typing.
+TEST_F(EdocCTeTest, TheEmissionFormGoesIntoTheKey) {
+  const QString normal = zorda::rotinas::MontaChaveAcesso({QStringLiteral("51"), QDate(2026, 12, 18), QStringLiteral("48291357000100"),
+                                                           57, 1, 31, 1, QStringLiteral("95011")});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k WHERE ID_CTE = 1"), {{QStringLiteral("k"), normal}});
+  abre();
+  form->carregarModosCTe();
+  form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
+  form->ComboBoxMotivoContingencia->setItemIndex(0);
+  form->comboModo->setItemIndex(1);
+  form->setarFormaEmissaoCTe(1, form->formaEmissaoCTe());
+  const QString fsda = valor(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1"));
+  EXPECT_EQ(fsda.left(34), normal.left(34));
+  EXPECT_EQ(fsda.mid(34, 9), QStringLiteral("5") + normal.mid(35, 8));
+  EXPECT_TRUE(zorda::rotinas::ChaveAcessoValida(fsda)) << fsda.toStdString();
+  form->setarSituacaoCTeDigitacao(1);
+  EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CHAVE_ACESSO FROM ZORDA_FIS.CTE WHERE ID_CTE = 1")),
+            QStringLiteral("1/") + normal);
 }
 
 TEST_F(EdocCTeTest, ExportAndResendOnTheCTeTabCheckTheTickedCTe) {

@@ -2,6 +2,7 @@
 // answer log), "Resolve" (back to typing with the middleware's copy discarded, or what the middleware
 // now reports), "Encerra", "Cancela" through the dialog, and "Reenvia Email".
 #include "edoc/tests/edoctest.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_LeituraMDFe.h"
 
@@ -264,6 +265,30 @@ TEST_F(EdocMDFeEnvioTest, ContingencySendIsRegisteredAndKeptInProcessing) {
     // "Resolve" only in the normal mode.
     script.expectMessage(TMsgDlgType::mtWarning, u("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
     form->btnResolve->Click();
+  });
+}
+
+// The emission form is part of the key: a manifest sent in contingency carries a key with 2 in it
+// and its own check digit (the text's tpEmis and cDV); back in typing the key has form 1 again.
+TEST_F(EdocMDFeEnvioTest, TheEmissionFormGoesIntoTheKey) {
+  const QString normal = zorda::rotinas::MontaChaveAcesso({QStringLiteral("35"), QDate(2026, 12, 18), QStringLiteral("11222333000181"),
+                                                           58, 1, 181, 1, QStringLiteral("1")});
+  mdfe(1, 181, QStringLiteral("D"), normal);
+  naTela([&](ScriptedMessages&) {
+    form->comboModo->setItemIndex(1);
+    form->ComboBoxMotivoContingencia->setText(QStringLiteral("Sem internet"));
+    TMDFe m;
+    m.id_mdfe = 1;
+    form->setarFormaEmissaoMDFe(m);
+    const QString contingencia = valor(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 1"));
+    EXPECT_EQ(contingencia.left(34) + u'|' + contingencia.mid(34, 9), normal.left(34) + QStringLiteral("|2") + normal.mid(35, 8));
+    EXPECT_TRUE(zorda::rotinas::ChaveAcessoValida(contingencia)) << contingencia.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CHAVE_ACESSO_DIGITO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = 1")),
+              QStringLiteral("2/") + contingencia.right(1));
+    form->setarSituacaoMDFeDigitacao(1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT FORMA_EMISSAO || '/' || CHAVE_ACESSO || '/' || CHAVE_ACESSO_DIGITO FROM ZORDA_FIS.MDFE"
+                                   " WHERE ID_MDFE = 1")),
+              QStringLiteral("1/") + normal + u'/' + normal.right(1));
   });
 }
 

@@ -73,7 +73,7 @@ TEST(EdocStubChave, AKeyThatIsNot44DigitsFailsTheSchema) {
       const auto r = validarChaveAcesso(d.tipo, chave, d.campos);
       ASSERT_TRUE(r.has_value());
       EXPECT_EQ(r->codigo, QStringLiteral("215"));
-      EXPECT_EQ(r->motivo, QStringLiteral("Rejeição: Falha no Schema XML"));
+      EXPECT_EQ(r->motivo, QStringLiteral("Rejeição: Falha no schema XML"));
     }
 }
 

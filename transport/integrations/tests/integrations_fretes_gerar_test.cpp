@@ -194,6 +194,34 @@ TEST_F(GerarFreteTest, AutomaticCompositionBillsTheOrdersFreightNotItPerTonne) {
             u"1285.71,1714.29=3000.00");
 }
 
+// 1 000.01 of the orders' freight over two invoices of the same weight: half a cent each way, and
+// the bills still add up to the orders' freight.
+TEST_F(GerarFreteTest, AutomaticBillsAddUpToTheOrdersFreightToTheCent) {
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1 WHERE CODIGO_EMPRESA = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 400 WHERE SEQUENCIAL_PEDIDO = 1");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 600.01 WHERE SEQUENCIAL_PEDIDO = 2");
+  exec("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET PESO = 150 WHERE ID_ITEM_SAIDA_PRODUTO = 1");
+  exec("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, TIPO_CLASSIFICACAO) VALUES (2, 'CCO')");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_PESO,"
+       " QUANTIDADE_FATURAR) VALUES (11, 1, 2, 10000, 0)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_PESO,"
+       " QUANTIDADE_FATURAR) VALUES (21, 2, 2, 10000, 0)");
+  ScriptedMessages script;
+  mostra(
+      carga(QStringLiteral("E")),
+      [&](TF_GerarFrete& d) {
+        d.NumEdit9->setValue(1);
+        d.NumEdit9Exit(d.NumEdit9);
+        script.expectModal(QStringLiteral("TF_Fretes_CTRC"), [&](TForm& f) { f.setModalResult(mrCancel); });
+        d.SpeedButton1->Click();
+      },
+      script);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(valor("SELECT LISTAGG(TO_CHAR(VALOR_TOTAL, 'FM99990.00'), ',') WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA) || '='"
+                  " || TO_CHAR(SUM(VALOR_TOTAL), 'FM99990.00') FROM ZORDA_PEC.FRETE_CTRC"),
+            u"500.00,500.01=1000.01");
+}
+
 TEST_F(GerarFreteTest, ObservationsAndTheCarrierCheckBeforeAnythingIsCalled) {
   ScriptedMessages script;
   mostra(
