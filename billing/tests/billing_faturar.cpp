@@ -317,6 +317,32 @@ TEST_F(FaturarTest, FrigAndSoapBillMasterAndChildrenWithTheDateOthersOnceWithout
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 21")), QStringLiteral("F"));
 }
 
+// With the billing-day control the dashboard counts the invoices just billed at once, as "Atualizar"
+// shows them, without a filter being ticked.
+TEST_F(FaturarTest, TheDaysCountsShowTheBilledLoadAtOnce) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 1"));
+  dia(hoje, QStringLiteral("A"));
+  apto(1, 1, {1});
+  abreEMarca({1});
+  const auto contadores = [this] {
+    QStringList out;
+    for (TLabel* l : {form->DBTXT_Faturadas, form->DBTXT_Autorizadas, form->DBTXT_Digitacao, form->DBTXT_Processamento,
+                      form->DBTXT_Contingencia, form->DBTXT_Anteriores, form->DBTXT_Denegadas, form->DBTXT_Canceladas})
+      out << l->Caption();
+    return out;
+  };
+  EXPECT_EQ(contadores(), QStringList(8, QStringLiteral("0")));
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  pressiona(form->b_faturar);
+  EXPECT_EQ(script.verify(), QString());
+  const QStringList depois = contadores();
+  EXPECT_EQ(form->DBTXT_Digitacao->Caption(), QStringLiteral("1"));
+  pressiona(form->btnAtualizar);
+  EXPECT_EQ(contadores(), depois);
+}
+
 TEST_F(FaturarTest, AFailingPackageRollsTheWholeBillingBack) {
   apto(1, 1, {1, 2});
   grava();
