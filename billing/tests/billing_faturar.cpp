@@ -251,6 +251,34 @@ TEST_P(VerificacaoTest, RefusesWithItsMessageAndBillsNothing) {
 INSTANTIATE_TEST_SUITE_P(Faturar, VerificacaoTest, ::testing::ValuesIn(kVerificacoes),
                          [](const ::testing::TestParamInfo<CasoVerificacao>& i) { return std::string(i.param.nome); });
 
+// The message service of the tests, but each box takes the focus from the screen while it is up, as a
+// window manager does (the screen gets it back only after the box has gone).
+class CaixaTomaFoco : public ScriptedMessages {
+ public:
+  int message(const MessageRequest& request) override {
+    if (QWidget* f = QApplication::focusWidget())
+      f->clearFocus();
+    return ScriptedMessages::message(request);
+  }
+};
+
+// Ctrl+F in the load list with two loads ticked warns once, as the button does.
+TEST_F(FaturarTest, CtrlFWithTwoLoadsTickedWarnsOnce) {
+  apto(1, 1, {1});
+  apto(2, 1, {2});
+  abreEMarca({1, 2});
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->cxGrid1DBTableView1->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), form->cxGrid1DBTableView1);
+  CaixaTomaFoco script;
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."));
+  QTest::keyClick(form->cxGrid1DBTableView1, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(script.messages.size(), 1);
+  EXPECT_EQ(g_chamadas, QStringList());
+}
+
 TEST_F(FaturarTest, WeighingExactlyAtTheLimitsIsStoredAsZeroWithoutDialog) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESO_MAXIMO_BALANCAO = 50, PESO_MINIMO_BALANCAO = 30"));
   // Net weight of the weighing against the gross weight expedited (1000): +50 and -30 are inside.
