@@ -222,9 +222,10 @@ void TF_Faturamento::b_faturarClick(TComponent*) {
     GeraLogZorda(romaneio);
   }
 
+  const bool consultaPedidos = faturamentoAntecipadoContainer == 0 && forma_faturamento == QLatin1String("P");
   if (faturamentoAntecipadoContainer != 0) {
     faturamentoAntecipado();
-  } else if (forma_faturamento != QLatin1String("P")) {
+  } else if (!consultaPedidos) {
     faturar();
   } else {
     consultaPedidosAntesDeFaturar(romaneio);
@@ -235,6 +236,10 @@ void TF_Faturamento::b_faturarClick(TComponent*) {
     AtualizaListaRomaneios(romaneio);
   else
     Timer1->setEnabled(true);
+  // The day's counts take the invoices just billed, as the screen's refresh shows them (the orders
+  // consultation refreshed them when it closed).
+  if (!consultaPedidos && FparametroControleDataFaturamento == 1)
+    AtualizaPainel();
 }
 
 void TF_Faturamento::consultaPedidosAntesDeFaturar(double romaneio) {

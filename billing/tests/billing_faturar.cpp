@@ -251,6 +251,34 @@ TEST_P(VerificacaoTest, RefusesWithItsMessageAndBillsNothing) {
 INSTANTIATE_TEST_SUITE_P(Faturar, VerificacaoTest, ::testing::ValuesIn(kVerificacoes),
                          [](const ::testing::TestParamInfo<CasoVerificacao>& i) { return std::string(i.param.nome); });
 
+// The message service of the tests, but each box takes the focus from the screen while it is up, as a
+// window manager does (the screen gets it back only after the box has gone).
+class CaixaTomaFoco : public ScriptedMessages {
+ public:
+  int message(const MessageRequest& request) override {
+    if (QWidget* f = QApplication::focusWidget())
+      f->clearFocus();
+    return ScriptedMessages::message(request);
+  }
+};
+
+// Ctrl+F in the load list with two loads ticked warns once, as the button does.
+TEST_F(FaturarTest, CtrlFWithTwoLoadsTickedWarnsOnce) {
+  apto(1, 1, {1});
+  apto(2, 1, {2});
+  abreEMarca({1, 2});
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->cxGrid1DBTableView1->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), form->cxGrid1DBTableView1);
+  CaixaTomaFoco script;
+  script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."));
+  QTest::keyClick(form->cxGrid1DBTableView1, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(script.messages.size(), 1);
+  EXPECT_EQ(g_chamadas, QStringList());
+}
+
 TEST_F(FaturarTest, WeighingExactlyAtTheLimitsIsStoredAsZeroWithoutDialog) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET PESO_MAXIMO_BALANCAO = 50, PESO_MINIMO_BALANCAO = 30"));
   // Net weight of the weighing against the gross weight expedited (1000): +50 and -30 are inside.
@@ -315,6 +343,32 @@ TEST_F(FaturarTest, FrigAndSoapBillMasterAndChildrenWithTheDateOthersOnceWithout
   form->Free();
   form = nullptr;
   EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 21")), QStringLiteral("F"));
+}
+
+// With the billing-day control the dashboard counts the invoices just billed at once, as "Atualizar"
+// shows them, without a filter being ticked.
+TEST_F(FaturarTest, TheDaysCountsShowTheBilledLoadAtOnce) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1 WHERE CODIGO_EMPRESA = 1"));
+  dia(hoje, QStringLiteral("A"));
+  apto(1, 1, {1});
+  abreEMarca({1});
+  const auto contadores = [this] {
+    QStringList out;
+    for (TLabel* l : {form->DBTXT_Faturadas, form->DBTXT_Autorizadas, form->DBTXT_Digitacao, form->DBTXT_Processamento,
+                      form->DBTXT_Contingencia, form->DBTXT_Anteriores, form->DBTXT_Denegadas, form->DBTXT_Canceladas})
+      out << l->Caption();
+    return out;
+  };
+  EXPECT_EQ(contadores(), QStringList(8, QStringLiteral("0")));
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+  script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Processamento Concluído!"));
+  pressiona(form->b_faturar);
+  EXPECT_EQ(script.verify(), QString());
+  const QStringList depois = contadores();
+  EXPECT_EQ(form->DBTXT_Digitacao->Caption(), QStringLiteral("1"));
+  pressiona(form->btnAtualizar);
+  EXPECT_EQ(contadores(), depois);
 }
 
 TEST_F(FaturarTest, AFailingPackageRollsTheWholeBillingBack) {

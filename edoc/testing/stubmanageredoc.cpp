@@ -38,7 +38,6 @@ QHash<QString, QString> camposDoDocumento(const QStringList& linhas) {
 }  // namespace
 
 StubManagerEdoc::StubManagerEdoc(quint16 port) : server_(nullptr, port) {
-  vencimentoCertificado.insert(QStringLiteral("nfe"), QStringLiteral("31/12/2099 23:59:59"));
   for (const char* tipo : {"nfe", "cte", "mdfe", "nfse", "nfce"})
     for (const char* op : {"modo", "status", "consulta", "envia", "cancela", "resolve", "descarta", "inutiliza", "email",
                            "imprime", "xml", "conscad", "encerra"}) {
@@ -495,7 +494,7 @@ StubAnswer StubManagerEdoc::modoNFe(const RecordedRequest& r, bool cte) {
   const QString q = raw(r);
   const QString tipo = r.path.section(u'/', 2, 2);
   if (q.startsWith(QLatin1String("GETVENCIMENTOCERTIFICADO"), Qt::CaseInsensitive))
-    return texto(vencimentoCertificado.value(tipo));
+    return texto(vencimentoCertificado);
   if (q.startsWith(QLatin1String("getconfig"), Qt::CaseInsensitive))
     return texto(QStringLiteral("ModoOperacao=%1\r\nNumeroAutomatico=%3\r\nAmbiente=%2\r\n")
                      .arg(cte ? modoCTe : modo, ambiente, numeroAutomatico));

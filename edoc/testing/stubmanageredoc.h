@@ -34,8 +34,9 @@ class StubManagerEdoc {
   QString numeroAutomatico = QStringLiteral("0");
   QString statusNormal = QStringLiteral("107|Serviço em Operação");
   QString statusScan = QStringLiteral("107|Serviço em Operação");
-  // Expiry date per kind ("nfe", "cte", "mdfe", "nfse"), "DD/MM/YYYY HH24:MI:SS" or empty.
-  QHash<QString, QString> vencimentoCertificado;
+  // Expiry date of the company's digital certificate, "DD/MM/YYYY HH24:MI:SS" or empty. One
+  // certificate signs every kind of document, so "nfe", "cte", "mdfe" and "nfse" all answer it.
+  QString vencimentoCertificado = QStringLiteral("31/12/2099 23:59:59");
   // The whole status text, when set, instead of the one built from the fields above.
   QString statusTexto;
   // Documents by access key: field name (as in "Campos") to value; "xml" is the answer of "nfe/xml".

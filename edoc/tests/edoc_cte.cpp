@@ -1327,4 +1327,33 @@ TEST_F(EdocCTeImpressaoTest, TheDacteConferenceNamesThePartiesDocumentsAndTheTak
   EXPECT_EQ(texto("ppDBTextCst"), QStringLiteral("(00) Tributada integralmente"));
 }
 
+// The CT-e screens read the company's certificate as the load's manager does: its expiry date beside
+// "Data Certificado", no warning for a far date.
+TEST_F(EdocCTeTest, CTeAndTripScreensShowTheCertificatesExpiry) {
+  chave(14, {10});
+  chave(15, {1});
+  const std::pair<const char*, void (TF_eDoc::*)()> entradas[] = {{"gerenciarViagem", &TF_eDoc::gerenciarViagem},
+                                                                  {"gerenciarCTe", &TF_eDoc::gerenciarCTe}};
+  abre();
+  for (const auto& [nome, entrada] : entradas) {
+    SCOPED_TRACE(nome);
+    stub.server().clearRequests();
+    form->lblInfoDataCertificado->setText(QString());
+    ScriptedMessages script;
+    QString data, aviso;
+    script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+      data = form->lblInfoDataCertificado->text();
+      aviso = form->lblInfoCertificado->text();
+    });
+    (form->*entrada)();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(data, QStringLiteral("31/12/2099 23:59:59"));
+    EXPECT_EQ(aviso, QString());
+    bool pedido = false;
+    for (const auto& r : stub.requisicoes())
+      pedido = pedido || r.target.startsWith("/ManagerAPIWeb/cte/modo?GETVENCIMENTOCERTIFICADO&Grupo=");
+    EXPECT_TRUE(pedido);
+  }
+}
+
 EDOC_TEST_MAIN

@@ -302,7 +302,7 @@ TEST_F(EdocStatusTest, CertificateDaysLeft) {
     form->Q_Parametros.close();
     form->Q_Parametros.open();
     form->lblInfoDataCertificado->setText(QStringLiteral("antes"));
-    stub.vencimentoCertificado[QStringLiteral("nfe")] = c.data;
+    stub.vencimentoCertificado = c.data;
     form->VerificaVencimentoCertificado(QStringLiteral("nfe"));
     EXPECT_EQ(form->lblInfoCertificado->text(), c.texto);
     EXPECT_EQ(form->lblInfoDataCertificado->text(), c.data.isEmpty() ? QStringLiteral("antes") : c.data);

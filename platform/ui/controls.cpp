@@ -338,6 +338,27 @@ TDateTimePicker::TDateTimePicker(TComponent* owner, QWidget* parent, const QStri
   });
 }
 
+namespace {
+// The value that stands for "no date": below every date the screens use.
+const QDate kSemData(100, 1, 1);
+}  // namespace
+
+void TDateTimePicker::setDate(const QDate& d) {
+  if (!d.isValid()) {
+    Clear();
+    return;
+  }
+  QDateTimeEdit::setDate(d);
+}
+
+void TDateTimePicker::Clear() {
+  setSpecialValueText(QStringLiteral(" "));
+  setMinimumDate(kSemData);
+  QDateTimeEdit::setDate(kSemData);
+}
+
+bool TDateTimePicker::Empty() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
+
 void TDateTimePicker::controlKeyPress(QKeyEvent* e) {
   if (!Typing.key(e))
     QDateTimeEdit::keyPressEvent(e);

@@ -424,8 +424,11 @@ class ZORDA_UI_EXPORT TDateTimePicker : public TEventControl<QDateTimeEdit>, pub
   const char* className() const override { return "TDateTimePicker"; }
   QDateTime DateTime() const { return dateTime(); }
   void setDateTime(const QDateTime& d) { QDateTimeEdit::setDateTime(d); }
-  QDate Date() const { return date(); }
-  void setDate(const QDate& d) { QDateTimeEdit::setDate(d); }
+  // An edit without a date shows nothing and reads as a null date (not Qt's 01/01/2000).
+  QDate Date() const { return Empty() ? QDate() : date(); }
+  void setDate(const QDate& d);
+  void Clear();
+  bool Empty() const;
   TNotifyEvent OnChange;
   DateTyping Typing;
   void dropTyping() override { Typing.cancel(); }

@@ -473,7 +473,7 @@ bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, con
   if (qtk == Qt::Key_Escape)
     if (auto* typing = dynamic_cast<TTypingControl*>(target))
       typing->dropTyping();
-  dispatchEvent(this, [&] {
+  const bool handled = dispatchEvent(this, [&] {
     int vk = virtualKey(qtk);
     if (KeyPreview && OnKeyDown && vk) {
       OnKeyDown(this, vk, mods);
@@ -493,7 +493,8 @@ bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, con
         consumed = true;
     }
   });
-  return consumed;
+  // A handler that failed (an abort included) ends the key: the control does not get it as well.
+  return consumed || !handled;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
@@ -502,6 +503,12 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
     // it does not act on this press (a box is not ticked, a grid keeps its row, a button does not click).
     auto* w = qobject_cast<QWidget*>(watched);
     return w && w->window() == this && exitRefusedTo(w);
+  }
+  if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyRelease) {
+    // A new key is on its way: the one delivered before has ended.
+    keyEvent_ = nullptr;
+    keyTarget_ = nullptr;
+    return false;
   }
   if (e->type() != QEvent::KeyPress)
     return false;
@@ -512,6 +519,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* e) {
   // A key travels up the parents when a control ignores it; the form sees it once, at its target.
   if (w != QApplication::focusWidget() && QApplication::focusWidget() && QApplication::focusWidget()->window() == this)
     return false;
+  if (e == keyEvent_ && keyTarget_ && w != keyTarget_ && w->isAncestorOf(keyTarget_))
+    return false;
+  keyEvent_ = e;
+  keyTarget_ = w;
   return processKey(w, ke->key(), ke->modifiers(), ke->text());
 }
 

@@ -158,6 +158,11 @@ class ZORDA_UI_EXPORT TForm : public QDialog, public TControl {
   int modalResult_ = 0;
   bool modal_ = false;
   bool realExec_ = false;
+  // The key press being delivered and the control it was meant for: Qt hands an unconsumed key to
+  // the parents of its target, and when a dialog shown by the key took the focus away meanwhile the
+  // parents no longer look like passers-by.
+  const QEvent* keyEvent_ = nullptr;
+  QPointer<QWidget> keyTarget_;
   bool freeAfterModal_ = false;
   bool destroyFired_ = false;
   QScrollArea* scrollArea_ = nullptr;

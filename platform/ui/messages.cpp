@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace zorda::ui {
 
@@ -66,6 +68,43 @@ void boxToDlg(int flags, TMsgDlgType& type, TMsgDlgButtons& buttons, int& def) {
 }
 }  // namespace
 
+// The window a box belongs to: the modal one, else the active one, else the one the user worked in
+// last (right after a box closes the window manager gives the activation back only later).
+static QWidget* boxOwner() {
+  static QPointer<QWidget> ultima;
+  static bool seguindo = false;
+  if (!seguindo) {
+    seguindo = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* agora) {
+      if (agora && !qobject_cast<QMessageBox*>(agora->window()))
+        ultima = agora->window();
+    });
+  }
+  QWidget* dono = QApplication::activeModalWidget();
+  if (!dono || qobject_cast<QMessageBox*>(dono))
+    dono = QApplication::activeWindow();
+  if (dono && qobject_cast<QMessageBox*>(dono))
+    dono = nullptr;
+  if (dono)
+    ultima = dono;
+  else if (ultima && ultima->isVisible())
+    dono = ultima;
+  return dono;
+}
+
+static Qt::WindowFlags messageBoxFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
+static QString messageBoxTitle(const MessageRequest& r, TMsgDlgType type) {
+  QString titulo = r.kind == MessageRequest::Kind::MessageBox ? r.caption : dlgCaption(type);
+  if (titulo.trimmed().isEmpty())
+    titulo = QApplication::applicationDisplayName();
+  if (titulo.trimmed().isEmpty())
+    titulo = QCoreApplication::applicationName();
+  return titulo;
+}
+
 MessageService& MessageService::instance() {
   static QtMessageService qt;
   return g_installed ? *g_installed : qt;
@@ -83,16 +122,22 @@ int QtMessageService::message(const MessageRequest& r) {
   int def = r.defaultButton;
   if (r.kind == MessageRequest::Kind::MessageBox)
     boxToDlg(r.boxFlags, type, buttons, def);
-  QMessageBox box;
+  // The box belongs to the window the user works in (the window manager frames it as that window's
+  // dialog and keeps it above it), with a title bar, a close button, its title and its icon.
+  QMessageBox box(boxOwner());
+  box.setWindowFlags(messageBoxFlags());
+  box.setWindowModality(Qt::ApplicationModal);
   box.setText(r.text);
-  box.setWindowTitle(r.kind == MessageRequest::Kind::MessageBox ? r.caption : dlgCaption(type));
+  box.setWindowTitle(messageBoxTitle(r, type));
+  QStyle::StandardPixmap icone = QStyle::SP_MessageBoxInformation;
   switch (type) {
-    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
-    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
-    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
-    case TMsgDlgType::mtCustom: break;
+    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); icone = QStyle::SP_MessageBoxWarning; break;
+    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); icone = QStyle::SP_MessageBoxCritical; break;
+    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); icone = QStyle::SP_MessageBoxQuestion; break;
+    case TMsgDlgType::mtInformation:
+    case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::Information); break;
   }
+  box.setWindowIcon(QApplication::windowIcon().isNull() ? box.style()->standardIcon(icone) : QApplication::windowIcon());
   QHash<QAbstractButton*, int> results;
   QPushButton* first = nullptr;
   for (const ButtonSpec& b : kButtons) {

@@ -184,9 +184,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   cab->addWidget(L_Valor, 0, 5);
   cab->addWidget(rotulo("Data Emissão"), 1, 0);
   edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
+  edt_DataEmi->Clear();  // typed by the user or taken from the document
   cab->addWidget(edt_DataEmi, 1, 1);
   cab->addWidget(rotulo("Data Entrada"), 1, 2);
   edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
+  edt_Data->Clear();  // typed by the user or taken from the document
   cab->addWidget(edt_Data, 1, 3);
   cab->addWidget(rotulo("Categoria de Entrada"), 2, 0);
   edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));

@@ -156,6 +156,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cab->addWidget(L_Valor, 0, 5);
   cab->addWidget(rotulo("Data Entrada"), 1, 0);
   edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
+  edt_Data->Clear();  // typed by the user or taken from the document
   cab->addWidget(edt_Data, 1, 1);
   cab->addWidget(rotulo("Categoria de Entrada"), 1, 2);
   edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
@@ -167,6 +168,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   cab->addWidget(lblCategoria, 1, 5);
   cab->addWidget(rotulo("Data Emissão"), 2, 0);
   edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
+  edt_DataEmi->Clear();  // typed by the user or taken from the document
   cab->addWidget(edt_DataEmi, 2, 1);
   cab->addWidget(rotulo("*Agrupar Qtde: Não somar a quantidade ao fazer a importação"), 2, 2, 1, 2);
   lbPreenchimento = new ui::TLabel(this, Panel_Dados, QStringLiteral("lbPreenchimento"),
@@ -391,6 +393,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   SequencialTituloCorrente = 1;
   edt_CategoriaEntrada->setText(QString());
   DataEmissao.clear();
+  edt_DataEmi->Clear();
   edt_DataEmiVazia = true;
 
   const bool nfe = nEspecie == QLatin1String("NFE");

@@ -141,6 +141,9 @@ TEST_F(DetalheBoletoTest, OQueMostraPelaChaveLaser) {
     EXPECT_EQ(f->CurrencyEdit1->Value(), 1);  // the first row's bank
     EXPECT_EQ(f->DBGrid1->SelectedRowCount(), 2);
     EXPECT_FALSE(f->AdrockDateTimeEdit1->isEnabled());
+    // Without index-linked values the base date is left empty, and shown so.
+    EXPECT_EQ(f->AdrockDateTimeEdit1->text().trimmed(), QString());
+    EXPECT_TRUE(f->AdrockDateTimeEdit1->Date().isNull());
     EXPECT_EQ(f->RamoAtividade, QStringLiteral("FRIG"));
     TearDownForm();
   }

@@ -351,6 +351,10 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
     EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
     EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1.752,20"));  // the XML's "1752.2" as money
     EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
+    // The entry date waits for the user: shown empty, not as a made-up day.
+    EXPECT_EQ(tela.edt_Data->text().trimmed(), QString());
+    EXPECT_TRUE(tela.edt_Data->Date().isNull());
+    EXPECT_EQ(tela.edt_DataEmi->text(), QStringLiteral("14/12/2026"));
     EXPECT_EQ(tela.B_Grava->text(), QStringLiteral("&Importar"));
     EXPECT_THROW(tela.B_GravaClick(&tela), zorda::ui::EAbort);
     try {
