@@ -129,6 +129,8 @@ class SequenceAllocator {
   ~SequenceAllocator();
   qint64 next(const CatalogSequence& seq);
   void create(const CatalogSequence& seq);
+  // After an ALTER SEQUENCE: the rest of the block is lost and the cache size read again.
+  void altered(const QString& schema, const QString& name);
   void drop(const QString& schema, const QString& name);
 
  private:
@@ -136,6 +138,7 @@ class SequenceAllocator {
   // ALTER SEQUENCE makes the rest of a block unusable).
   struct Block {
     qint64 next = 0, last = 0, fileNext = 0;
+    qint64 take = 0;  // the mark its take left on the file's row
     qint64 increment = 1, minValue = 1, maxValue = 0;
     bool cycle = false;
   };
