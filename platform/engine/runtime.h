@@ -280,8 +280,13 @@ class SessionImpl : public EngineSession {
   std::shared_ptr<void> statementMemo(const void* tag) override;
   std::shared_ptr<void> transactionMemo(const void* tag) override;
   void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) override;
-  // The session wrote a table that is not a temporary one, or undid some of its work.
-  void forgetTransactionMemos() { transactionMemos_.clear(); }
+  // The session wrote a table that is not a temporary one, or undid some of its work: an undo leaves
+  // the count of changed rows as it was, so the answers and statement memos go with it.
+  void forgetTransactionMemos() {
+    transactionMemos_.clear();
+    answers_.clear();
+    memos_.clear();
+  }
   void setStatementMemo(const void* tag, std::shared_ptr<void> memo) override;
   void setExecutionLimits(const ExecutionLimits& limits) override;
   void countBlockStep() override {
