@@ -19,8 +19,9 @@ qint64 blockEnd(qint64 first, qint64 count, qint64 increment, qint64 minValue, q
   qint64 span = 0, last = 0;
   if (count <= 1 || __builtin_mul_overflow(count - 1, increment, &span) || __builtin_add_overflow(first, span, &last))
     return first;
-  if (increment > 0) return maxValue != 0 && last > maxValue ? std::max(first, maxValue) : last;
-  return last < minValue ? std::min(first, minValue) : last;
+  // Beyond a bound: the last number of the sequence's steps before it.
+  if (increment > 0) return maxValue != 0 && last > maxValue ? first + (maxValue - first) / increment * increment : last;
+  return last < minValue ? first - (first - minValue) / -increment * -increment : last;
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     Block& b = *it;
     if (b.increment == seq.increment && b.minValue == seq.minValue && b.maxValue == seq.maxValue && b.cycle == seq.cycle) {
       const qint64 value = b.next;
-      if (value == b.last)
+      if (b.increment > 0 ? value >= b.last : value <= b.last)
         blocks_.erase(it);
       else
         b.next += b.increment;

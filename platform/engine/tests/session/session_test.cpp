@@ -496,6 +496,23 @@ TEST_F(SessionTest, AClosedWorkstationGivesNothingBackOnceACycleCameRoundToItsBl
   EXPECT_EQ(next(*d), 21);  // not 2, which c hands out in this round
 }
 
+// A block that would run past MAXVALUE (or MINVALUE) ends on the sequence's last step before it, even
+// when the bound is not one of its steps.
+TEST_F(SessionTest, ABlockEndsOnTheLastStepWithinTheBounds) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_UP INCREMENT BY 10 MAXVALUE 25"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_DOWN INCREMENT BY -10 START WITH -1 MINVALUE -25"));
+  for (const auto& [name, values] : {std::pair{"SQ_UP", std::vector<qint64>{1, 11, 21}}, {"SQ_DOWN", std::vector<qint64>{-1, -11, -21}}}) {
+    SCOPED_TRACE(name);
+    for (qint64 v : values) EXPECT_EQ(owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name)), v);
+    try {
+      const qint64 v = owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name));
+      ADD_FAILURE() << "handed out " << v;
+    } catch (const OraError& e) {
+      EXPECT_EQ(e.code(), 8004);
+    }
+  }
+}
+
 // ALTER SEQUENCE: the numbers held are lost and the new cache size holds from the next number on.
 TEST_F(SessionTest, AlterSequenceCacheTakesEffectAtOnce) {
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_AC"));
