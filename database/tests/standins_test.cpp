@@ -498,6 +498,20 @@ TEST_F(StandinTest, ReceivableTitleValuesOfAListAreEachTitlesOwn) {
       "END;"));
   EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
             QStringLiteral("106"));  // 107, less the new receipt of 1
+  // A receipt undone between two reads (back to a savepoint) is no longer seen by the second.
+  owner_->execute(QStringLiteral(
+      "DECLARE a NUMBER; b NUMBER;\n"
+      "BEGIN\n"
+      "  SAVEPOINT antes;\n"
+      "  INSERT INTO ZORDA_FIN.TRANSACAO_RECEBIMENTO (ID_TRANSACAO_RECEBIMENTO, ID_TRANSACAO, SEQUENCIAL_TITULO_RECEBER, VALOR_LIQUIDO)\n"
+      "    VALUES (9002, 1, 7, 5);\n"
+      "  SELECT SUM(ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)) INTO a FROM ZORDA_FIN.TITULO_RECEBER;\n"
+      "  ROLLBACK TO SAVEPOINT antes;\n"
+      "  SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(7) INTO b FROM DUAL;\n"
+      "  UPDATE ZORDA_FIN.TITULO_RECEBER SET OBSERVACAO = TO_CHAR(b) WHERE SEQUENCIAL_TITULO_RECEBER = 2;\n"
+      "END;"));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT OBSERVACAO FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 2")),
+            QStringLiteral("106"));  // not 101: the receipt of 5 was undone
 }
 
 // The return file's line check records the same inconsistencies whether the load's orders were read for

@@ -4,6 +4,29 @@
 
 namespace zorda::data {
 
+namespace {
+
+// The events being passed on on this thread, innermost last (a handler may start another, on this
+// source or another). While a source passes one on, a link detached from it leaves an empty slot, so
+// the walk keeps its positions; the outermost walk of the source removes the empty slots at its end.
+// A source destroyed by a handler while it passes an event on leaves its walks marked gone: they stop
+// at once, touching nothing of it.
+struct Walk {
+  const DataSource* source;
+  bool holes;
+  bool gone;
+};
+thread_local std::vector<Walk> walks;
+
+Walk* outermostWalk(const DataSource* s) {
+  for (Walk& w : walks)
+    if (w.source == s)
+      return &w;
+  return nullptr;
+}
+
+}  // namespace
+
 DataLink::~DataLink() { setDataSource(nullptr); }
 
 void DataLink::setDataSource(DataSource* s) {
@@ -27,6 +50,11 @@ DataSource::~DataSource() {
   onStateChange = nullptr;
   onUpdateData = nullptr;
   setDataSet(nullptr);
+  for (Walk& w : walks)
+    if (w.source == this) {
+      w.source = nullptr;
+      w.gone = true;
+    }
   for (DataLink* l : QList<DataLink*>(links_))
     if (l)
       l->setDataSource(nullptr);
@@ -71,25 +99,6 @@ void DataSource::addLink(DataLink* l) {
     links_.append(l);
 }
 
-namespace {
-
-// The events being passed on on this thread, innermost last (a handler may start another, on this
-// source or another). While a source passes one on, a link detached from it leaves an empty slot, so
-// the walk keeps its positions; the outermost walk of the source removes the empty slots at its end.
-struct Walk {
-  const DataSource* source;
-  bool holes;
-};
-thread_local std::vector<Walk> walks;
-
-Walk* outermostWalk(const DataSource* s) {
-  for (Walk& w : walks)
-    if (w.source == s)
-      return &w;
-  return nullptr;
-}
-
-}  // namespace
 
 void DataSource::removeLink(DataLink* l) {
   Walk* w = outermostWalk(this);
@@ -107,6 +116,18 @@ void DataSource::removeLink(DataLink* l) {
 void DataSource::dataEvent(DataEvent e, Field* f) {
   if (!enabled_ && e != DataEvent::ActiveChanged)
     return;
+  // The links attached when the event starts hear it, but none that a handler detaches meanwhile.
+  const std::size_t at = walks.size();
+  walks.push_back({this, false, false});
+  struct Pass {
+    DataSource& s;
+    ~Pass() {
+      const Walk w = walks.back();
+      walks.pop_back();
+      if (!w.gone && w.holes && !outermostWalk(&s))
+        s.links_.removeAll(nullptr);
+    }
+  } pass{*this};
   switch (e) {
     case DataEvent::StateChanged:
       if (onStateChange)
@@ -132,17 +153,8 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
     case DataEvent::LayoutChanged:
       break;  // only the controls show it again
   }
-  // The links attached when the event starts hear it, but none that a handler detaches meanwhile.
-  struct Pass {
-    DataSource& s;
-    explicit Pass(DataSource& src) : s(src) { walks.push_back({&s, false}); }
-    ~Pass() {
-      const Walk w = walks.back();
-      walks.pop_back();
-      if (w.holes && !outermostWalk(&s))
-        s.links_.removeAll(nullptr);
-    }
-  } pass(*this);
+  if (walks[at].gone)
+    return;
   const qsizetype n = links_.size();
   for (qsizetype i = 0; i < n; ++i) {
     DataLink* l = links_.at(i);
@@ -157,6 +169,8 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
       case DataEvent::UpdateData: l->updateData(); break;
       case DataEvent::LayoutChanged: l->layoutChanged(f); break;
     }
+    if (walks[at].gone)
+      return;
   }
 }
 

@@ -932,6 +932,7 @@ void DdlRunner::alterSequence() {
   const CatalogSequence* seq = catalog_.findSequence(defaultSchema(schema), name);
   if (!seq) throw OraError(err::SequenceNotFound, QStringLiteral("sequence does not exist"));
   CatalogSequence s = *seq;
+  qint64 cache = -1;  // -1: as it was
   while (!w_.atEnd()) {
     if (w_.accept("INCREMENT")) {
       w_.expect("BY");
@@ -941,27 +942,32 @@ void DdlRunner::alterSequence() {
     } else if (w_.accept("MAXVALUE")) {
       s.maxValue = w_.integer();
     } else if (w_.accept("CACHE")) {
-      w_.integer();
+      cache = w_.integer();
+    } else if (w_.accept("NOCACHE")) {
+      cache = 0;
     } else if (w_.accept("CYCLE")) {
       s.cycle = true;
     } else if (w_.accept("NOCYCLE")) {
       s.cycle = false;
-    } else if (w_.accept("NOCACHE") || w_.accept("NOMAXVALUE") || w_.accept("NOMINVALUE") || w_.accept("ORDER") ||
+    } else if (w_.accept("NOMAXVALUE") || w_.accept("NOMINVALUE") || w_.accept("ORDER") ||
                w_.accept("NOORDER")) {
     } else {
       w_.fail();
     }
   }
-  StmtHandle q(db_, QStringLiteral("UPDATE \"SYS.SEQUENCES\" SET INCREMENT_BY = ?3, MIN_VALUE = ?4, MAX_VALUE = ?5, CYCLE = ?6 "
-                                   "WHERE SCHEMA = ?1 AND NAME = ?2"));
+  StmtHandle q(db_, QStringLiteral("UPDATE \"SYS.SEQUENCES\" SET INCREMENT_BY = ?3, MIN_VALUE = ?4, MAX_VALUE = ?5, CYCLE = ?6,"
+                                   " CACHE_SIZE = CASE WHEN ?7 < 0 THEN CACHE_SIZE ELSE ?7 END WHERE SCHEMA = ?1 AND NAME = ?2"));
   q.bindText(1, s.schema);
   q.bindText(2, s.name);
   q.bindInt(3, s.increment);
   q.bindInt(4, s.minValue);
   q.bindInt(5, s.maxValue);
   q.bindInt(6, s.cycle ? 1 : 0);
+  q.bindInt(7, cache);
   q.step();
   changes_.sequences = true;
+  // The numbers this database holds were taken under the old options: lost once the DDL committed.
+  afterCommit_.push_back([this, s] { s_.db().sequences().altered(s.schema, s.name); });
 }
 
 void DdlRunner::createSynonym(bool isPublic, bool orReplace) {

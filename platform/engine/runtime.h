@@ -156,6 +156,8 @@ class SequenceAllocator {
   ~SequenceAllocator();
   qint64 next(const CatalogSequence& seq);
   void create(const CatalogSequence& seq);
+  // After an ALTER SEQUENCE: the rest of the block is lost and the cache size read again.
+  void altered(const QString& schema, const QString& name);
   void drop(const QString& schema, const QString& name);
 
  private:
@@ -163,6 +165,7 @@ class SequenceAllocator {
   // ALTER SEQUENCE makes the rest of a block unusable).
   struct Block {
     qint64 next = 0, last = 0, fileNext = 0;
+    qint64 take = 0;  // the mark its take left on the file's row
     qint64 increment = 1, minValue = 1, maxValue = 0;
     bool cycle = false;
   };
@@ -305,8 +308,13 @@ class SessionImpl : public EngineSession {
   std::shared_ptr<void> statementMemo(const void* tag) override;
   std::shared_ptr<void> transactionMemo(const void* tag) override;
   void setTransactionMemo(const void* tag, std::shared_ptr<void> memo) override;
-  // The session wrote a table that is not a temporary one, or undid some of its work.
-  void forgetTransactionMemos() { transactionMemos_.clear(); }
+  // The session wrote a table that is not a temporary one, or undid some of its work: an undo leaves
+  // the count of changed rows as it was, so the answers and statement memos go with it.
+  void forgetTransactionMemos() {
+    transactionMemos_.clear();
+    answers_.clear();
+    memos_.clear();
+  }
   void setStatementMemo(const void* tag, std::shared_ptr<void> memo) override;
   void setExecutionLimits(const ExecutionLimits& limits) override;
   void countBlockStep() override {

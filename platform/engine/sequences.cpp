@@ -4,6 +4,7 @@
 
 #include "platform/engine/runtime.h"
 
+#include <QRandomGenerator>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -18,8 +19,9 @@ qint64 blockEnd(qint64 first, qint64 count, qint64 increment, qint64 minValue, q
   qint64 span = 0, last = 0;
   if (count <= 1 || __builtin_mul_overflow(count - 1, increment, &span) || __builtin_add_overflow(first, span, &last))
     return first;
-  if (increment > 0) return maxValue != 0 && last > maxValue ? std::max(first, maxValue) : last;
-  return last < minValue ? std::min(first, minValue) : last;
+  // Beyond a bound: the last number of the sequence's steps before it.
+  if (increment > 0) return maxValue != 0 && last > maxValue ? first + (maxValue - first) / increment * increment : last;
+  return last < minValue ? first - (first - minValue) / -increment * -increment : last;
 }
 
 }  // namespace
@@ -39,11 +41,22 @@ SequenceAllocator::SequenceAllocator(const QString& file, const QString& catalog
   // process) may hold it briefly.
   sqlite3_busy_timeout(db_, 2000);
   execSql(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-               "CREATE TABLE IF NOT EXISTS SEQ(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL)");
+               "CREATE TABLE IF NOT EXISTS SEQ(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, TAKE INTEGER)");
+  // A file written before blocks were taken has no TAKE column.
+  {
+    StmtHandle cols(db_, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('SEQ') WHERE name = 'TAKE'"));
+    if (cols.step() && cols.columnInt(0) == 0) {
+      cols.reset();
+      execSql(db_, "ALTER TABLE SEQ ADD COLUMN TAKE INTEGER");
+    }
+  }
   select_ = std::make_unique<StmtHandle>(db_, QStringLiteral("SELECT NEXT_VALUE FROM SEQ WHERE NAME = ?1"));
-  update_ = std::make_unique<StmtHandle>(db_, QStringLiteral("INSERT INTO SEQ(NAME, NEXT_VALUE) VALUES (?1, ?2) "
-                                                             "ON CONFLICT(NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE"));
-  giveBack_ = std::make_unique<StmtHandle>(db_, QStringLiteral("UPDATE SEQ SET NEXT_VALUE = ?2 WHERE NAME = ?1 AND NEXT_VALUE = ?3"));
+  // Every write of a row marks it with a mark of its own (a take's random number, or none): a row that
+  // still bears a block's mark was written by no one after that block was taken.
+  update_ = std::make_unique<StmtHandle>(db_, QStringLiteral("INSERT INTO SEQ(NAME, NEXT_VALUE, TAKE) VALUES (?1, ?2, ?3) "
+                                                             "ON CONFLICT(NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE, TAKE = excluded.TAKE"));
+  giveBack_ = std::make_unique<StmtHandle>(
+      db_, QStringLiteral("UPDATE SEQ SET NEXT_VALUE = ?2, TAKE = NULL WHERE NAME = ?1 AND NEXT_VALUE = ?3 AND TAKE = ?4"));
 }
 
 SequenceAllocator::~SequenceAllocator() {
@@ -57,11 +70,13 @@ SequenceAllocator::~SequenceAllocator() {
 }
 
 void SequenceAllocator::giveBack(const QString& name, const Block& block) {
-  // Only while the file still points just past the block: otherwise someone took numbers after it.
+  // Only while the row is as the block's take left it: otherwise someone took numbers after it (the
+  // same value alone does not tell: a CYCLE sequence comes round to it, a dropped and created one too).
   try {
     giveBack_->bindText(1, name);
     giveBack_->bindInt(2, block.next);
     giveBack_->bindInt(3, block.fileNext);
+    giveBack_->bindInt(4, block.take);
     giveBack_->step();
   } catch (...) {
     // Closing: the rest of the block is lost, as after a crash.
@@ -106,7 +121,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     Block& b = *it;
     if (b.increment == seq.increment && b.minValue == seq.minValue && b.maxValue == seq.maxValue && b.cycle == seq.cycle) {
       const qint64 value = b.next;
-      if (value == b.last)
+      if (b.increment > 0 ? value >= b.last : value <= b.last)
         blocks_.erase(it);
       else
         b.next += b.increment;
@@ -132,8 +147,10 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     qint64 fileNext = 0;
     if (__builtin_add_overflow(last, seq.increment, &fileNext))
       fileNext = ascending ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    const qint64 take = static_cast<qint64>(QRandomGenerator::system()->generate64());
     update_->bindText(1, name);
     update_->bindInt(2, fileNext);
+    update_->bindInt(3, take);
     update_->step();
     update_->reset();
     execSql(db_, "COMMIT");
@@ -142,6 +159,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
       b.next = value + seq.increment;
       b.last = last;
       b.fileNext = fileNext;
+      b.take = take;
       b.increment = seq.increment;
       b.minValue = seq.minValue;
       b.maxValue = seq.maxValue;
@@ -164,6 +182,7 @@ void SequenceAllocator::create(const CatalogSequence& seq) {
   cacheSizes_.remove(name);
   update_->bindText(1, name);
   update_->bindInt(2, seq.start);
+  update_->bindNull(3);
   try {
     update_->step();
   } catch (...) {
@@ -171,6 +190,13 @@ void SequenceAllocator::create(const CatalogSequence& seq) {
     throw;
   }
   update_->reset();
+}
+
+void SequenceAllocator::altered(const QString& schema, const QString& name) {
+  const QString key = schema + QLatin1Char('.') + name;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  blocks_.remove(key);  // lost, as Oracle's cache is on ALTER SEQUENCE
+  cacheSizes_.remove(key);
 }
 
 void SequenceAllocator::drop(const QString& schema, const QString& name) {

@@ -72,4 +72,52 @@ TEST(DataSourceLinks, ALinkDetachedDuringAnEventHearsNoMoreOfItAndTheOthersHearE
   EXPECT_EQ(log, (QStringList{QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("novo")}));
 }
 
+// A source destroyed by a handler while it passes an event on: the links after it hear nothing more,
+// every link is left detached, and the dataset goes on without it.
+TEST(DataSourceLinks, ASourceDestroyedDuringItsEventStopsPassingItOn) {
+  auto t = tabela();
+  QStringList log;
+  Ouvinte a, b, c;
+  for (auto [o, n] : {std::pair{&a, "a"}, {&b, "b"}, {&c, "c"}}) {
+    o->nome = QString::fromLatin1(n);
+    o->log = &log;
+  }
+  {
+    auto fonte = std::make_unique<DataSource>(t.get());
+    a.setDataSource(fonte.get());
+    b.setDataSource(fonte.get());
+    c.setDataSource(fonte.get());
+    b.aoMudar = [&] { c.setDataSource(nullptr); };  // a hole in the walk, then the source goes
+    a.aoMudar = [&] { fonte.reset(); };
+    t->edit();
+    t->fieldByName(QStringLiteral("CODIGO")).setValue(2);
+    EXPECT_EQ(fonte, nullptr);
+  }
+  EXPECT_EQ(log, QStringList{QStringLiteral("a")});
+  EXPECT_EQ(a.dataSource(), nullptr);
+  EXPECT_EQ(b.dataSource(), nullptr);
+  EXPECT_EQ(c.dataSource(), nullptr);
+  // Its own handler destroys it: no link hears the event.
+  log.clear();
+  {
+    auto fonte = std::make_unique<DataSource>(t.get());
+    a.aoMudar = nullptr;
+    a.setDataSource(fonte.get());
+    b.setDataSource(fonte.get());
+    a.aoMudar = [&] { b.setDataSource(nullptr); };
+    fonte->onDataChange = [&](DataSource&, Field*) { fonte.reset(); };
+    t->fieldByName(QStringLiteral("CODIGO")).setValue(3);
+    EXPECT_EQ(fonte, nullptr);
+  }
+  EXPECT_EQ(log, QStringList{});
+  EXPECT_EQ(a.dataSource(), nullptr);
+  // Another source made afterwards, perhaps at the same address, passes its events on as any.
+  DataSource outra(t.get());
+  a.aoMudar = nullptr;
+  a.setDataSource(&outra);
+  t->fieldByName(QStringLiteral("CODIGO")).setValue(4);
+  EXPECT_EQ(log, QStringList{QStringLiteral("a")});
+  t->cancel();
+}
+
 }  // namespace

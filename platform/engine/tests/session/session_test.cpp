@@ -478,6 +478,61 @@ TEST_F(SessionTest, AClosedWorkstationGivesBackTheRestOfItsBlockUnlessOthersTook
   EXPECT_EQ(next(*Database::open(path, false)->connectOwner()), 43);
 }
 
+// A closed workstation's block is given back only while no one wrote the file's row after it: a CYCLE
+// sequence that came round to the same value since does not take back numbers another one holds.
+TEST_F(SessionTest, AClosedWorkstationGivesNothingBackOnceACycleCameRoundToItsBlock) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_R MAXVALUE 30 CYCLE"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  auto next = [](Database& d) { return d.connectOwner()->nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_R")); };
+  auto a = Database::open(path, false);
+  auto b = Database::open(path, false);
+  auto c = Database::open(path, false);
+  EXPECT_EQ(next(*a), 1);   // holds 2 to 20
+  EXPECT_EQ(next(*b), 21);  // holds 22 to 30
+  EXPECT_EQ(next(*c), 1);   // round again: holds 2 to 20 of this round
+  a.reset();
+  auto d = Database::open(path, false);
+  EXPECT_EQ(next(*c), 2);
+  EXPECT_EQ(next(*d), 21);  // not 2, which c hands out in this round
+}
+
+// A block that would run past MAXVALUE (or MINVALUE) ends on the sequence's last step before it, even
+// when the bound is not one of its steps.
+TEST_F(SessionTest, ABlockEndsOnTheLastStepWithinTheBounds) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_UP INCREMENT BY 10 MAXVALUE 25"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_DOWN INCREMENT BY -10 START WITH -1 MINVALUE -25"));
+  for (const auto& [name, values] : {std::pair{"SQ_UP", std::vector<qint64>{1, 11, 21}}, {"SQ_DOWN", std::vector<qint64>{-1, -11, -21}}}) {
+    SCOPED_TRACE(name);
+    for (qint64 v : values) EXPECT_EQ(owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name)), v);
+    try {
+      const qint64 v = owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name));
+      ADD_FAILURE() << "handed out " << v;
+    } catch (const OraError& e) {
+      EXPECT_EQ(e.code(), 8004);
+    }
+  }
+}
+
+// ALTER SEQUENCE: the numbers held are lost and the new cache size holds from the next number on.
+TEST_F(SessionTest, AlterSequenceCacheTakesEffectAtOnce) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_AC"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  auto a = Database::open(path, false);
+  auto sa = a->connectOwner();
+  auto next = [](Session& s) { return s.nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_AC")); };
+  EXPECT_EQ(next(*sa), 1);  // holds 2 to 20
+  sa->execute(QStringLiteral("ALTER SEQUENCE ZORDA.SQ_AC NOCACHE"));
+  auto b = Database::open(path, false);
+  auto sb = b->connectOwner();
+  EXPECT_EQ(next(*sa), 21);
+  EXPECT_EQ(next(*sb), 22);
+  EXPECT_EQ(next(*sa), 23);
+  sa->execute(QStringLiteral("ALTER SEQUENCE ZORDA.SQ_AC CACHE 5"));
+  EXPECT_EQ(next(*sa), 24);  // holds 25 to 28
+  auto c = Database::open(path, false);
+  EXPECT_EQ(next(*c->connectOwner()), 29);
+}
+
 TEST_F(SessionTest, GlobalTemporaryTablesArePrivateToEachSession) {
   owner->execute(QStringLiteral("CREATE GLOBAL TEMPORARY TABLE ZORDA.CLAUSULA_IN (CHAVE VARCHAR2(30), VALOR VARCHAR2(100)) "
                                 "ON COMMIT PRESERVE ROWS"));
