@@ -318,7 +318,7 @@ ora::Value valorTitulo(ora::Session& s, Qual qual, const ora::Value& chave, cons
     memo = std::make_shared<MemoTitulos>();
     ora::setStatementMemo(s, &kMemoTitulos, memo);
   }
-  // The values without a date come with the day last read (they are the same on every day).
+  // A value asked without a date is read under the day last asked (it is the same on every day).
   const ora::DateTimeUs dia = comData ? diaDe(data.asDate()) : memo->temDia ? memo->ultimoDia : diaDe(s.sysdate());
   memo->ultimoDia = dia;
   memo->temDia = true;
