@@ -1,6 +1,9 @@
 // The trip and CT-e tabs: which CT-e the lists hold, the selection under key 1, the buttons by the
 // last ticked CT-e's species, the CT-e modes and service status, and "Desfazer Manifestação".
 #include "edoc/tests/edoctest.h"
+
+#include <functional>
+
 #include "edoc/U_Inutilizacao_CTe.h"
 #include "edoc/testing/stubaverbacao.h"
 #include "edoc/U_eDocCancelamento.h"
@@ -1332,9 +1335,9 @@ TEST_F(EdocCTeImpressaoTest, TheDacteConferenceNamesThePartiesDocumentsAndTheTak
 TEST_F(EdocCTeTest, CTeAndTripScreensShowTheCertificatesExpiry) {
   chave(14, {10});
   chave(15, {1});
-  const std::pair<const char*, void (TF_eDoc::*)()> entradas[] = {{"gerenciarViagem", &TF_eDoc::gerenciarViagem},
-                                                                  {"gerenciarCTe", &TF_eDoc::gerenciarCTe}};
   abre();
+  const std::pair<const char*, std::function<void()>> entradas[] = {{"gerenciarViagem", [this] { form->gerenciarViagem(); }},
+                                                                    {"gerenciarCTe", [this] { form->gerenciarCTe(); }}};
   for (const auto& [nome, entrada] : entradas) {
     SCOPED_TRACE(nome);
     stub.server().clearRequests();
@@ -1345,7 +1348,7 @@ TEST_F(EdocCTeTest, CTeAndTripScreensShowTheCertificatesExpiry) {
       data = form->lblInfoDataCertificado->text();
       aviso = form->lblInfoCertificado->text();
     });
-    (form->*entrada)();
+    entrada();
     EXPECT_EQ(script.verify(), QString());
     EXPECT_EQ(data, QStringLiteral("31/12/2099 23:59:59"));
     EXPECT_EQ(aviso, QString());
