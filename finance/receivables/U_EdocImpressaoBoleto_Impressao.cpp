@@ -8,10 +8,15 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/pdfmerge.h"
 #include "platform/printing/printerror.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zorda::receivables {
@@ -43,6 +48,20 @@ bool imprimeOuMostra(const QString& arquivo) {
 
 // The desktop could neither show nor print the file: the user is told which file, where it is and
 // why, instead of the step ending in silence.
+// The folder of one run's "Merge.pdf": each run merges into a folder of its own inside the private
+// temporary folder, so that a second view does not write over the file the viewer of the first one is
+// still reading (the desktop's viewer opens the file after the call has returned).
+QString pastaDaJuncao() {
+  static QAtomicInt execucoes;
+  const QString pasta = zorda::framework::PastaTemporariaPrivada() + QStringLiteral("boletos-") +
+                        QString::number(QCoreApplication::applicationPid()) + u'-' + QString::number(execucoes.fetchAndAddRelaxed(1) + 1) +
+                        u'/';
+  if (!QDir().mkpath(pasta) ||
+      !QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    throw zorda::printing::PrintError(QStringLiteral("Não foi possível criar a pasta ") + pasta + QStringLiteral(" dos boletos."));
+  return pasta;
+}
+
 void avisaFalha(const zorda::printing::PrintError& e) {
   zorda::ui::MessageDlg(e.message(), zorda::ui::TMsgDlgType::mtError, zorda::ui::TMsgDlgBtn::mbOK);
 }
@@ -71,7 +90,8 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos) {
     auto q = novaQuery(sql::modoEmissaoDocumento());
     q->open();
     const bool visualiza = !q->isEmpty() && q->field(0).asString() == QLatin1String("V");
-    const QString merge = zorda::framework::JuntaPDFs(Boletos, QStringLiteral("Merge.pdf"));
+    const QString merge = pastaDaJuncao() + QStringLiteral("Merge.pdf");
+    zorda::printing::PdfMerge::merge(Boletos, merge);
     if (visualiza || Imprimir == 0) {
       zorda::framework::AbreArquivo(merge);
       return true;
