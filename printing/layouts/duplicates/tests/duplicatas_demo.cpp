@@ -1,6 +1,6 @@
-// The demo road of trade duplicates: the plant names Tavrelli's layout; "&Duplicata" of "Notas
-// Faturadas" on company 4's load 1061 prints it through the library's export; a library without the
-// layout shows the failure text, with its reason, and no title changes (load 1031).
+// The demo road of trade duplicates: company 4's billed load 1031 in "Notas Faturadas"; no client
+// duplicate layout is installed, so "&Duplicata" shows the failure text, with its reason, and no
+// title changes.
 // The clients' members on load 1061: the index-linked duplicate, the invoice without titles, the sale
 // to a rural property.
 
@@ -18,13 +18,6 @@
 
 using namespace zorda::billing;
 using namespace zorda::ui;
-
-namespace {
-TApplication* g_app = nullptr;
-}  // namespace
-
-// The library's export of the layout the demo names, as PatchFaturamento exports it.
-ZORDA_PRINT_EXPORT(g_app, Duplicata, ex_impressao_duplicata_tavrelli, zorda::layouts::duplicatas::ImprimeDuplicataTavrelli)
 
 namespace {
 
@@ -48,11 +41,12 @@ TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
                                                  " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)"));
   EXPECT_EQ(antes, QStringLiteral("53101:G,53104:G"));
-  // A library without the clients' duplicate layouts: the layout the demo names is not there.
+  // The library as the host loads it, with none of the clients' duplicate layouts; the demo sets
+  // "PADRAO", which only the e-document manager knows.
   zorda::framework::setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW), {}});
   ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\n"
-                                                            "Motivo: a biblioteca não tem o layout \"ex_impressao_duplicata_tavrelli\" para esta impressão."));
+                                                            "Motivo: a biblioteca não tem o layout \"PADRAO\" para esta impressão."));
   sobreFaturamentoNoRomaneio(1031, [&](TF_Faturamento&) {
     TF_Nota_Faturada* l = F_Nota_Faturada;
     l->Show();
@@ -65,37 +59,6 @@ TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
                                      " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                      " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)")),
             antes);
-}
-
-// "&Duplicata" on the billed-invoice list of load 1061, invoice 2061 selected, with the library's
-// exports as the host loads them: the layout the demo names (Tavrelli's) prints the index-linked
-// duplicate.
-TEST_F(DemoDuplicatas, ListaImprimeOLayoutConfigurado) {
-  g_app = &app;
-  zorda::framework::setLibraryExports(
-      &app, {dlopen(nullptr, RTLD_NOW),
-             {zorda::framework::entradaImpressao<zorda::framework::PrintFamily::Duplicata>(
-                 "ex_impressao_duplicata_tavrelli", &zorda::layouts::duplicatas::ImprimeDuplicataTavrelli)}});
-  zorda::printing::ScriptedPrintDialogs dialogos;
-  zorda::printing::MatrixCapture captura;
-  dialogos.setupAnswers = {true};
-  ScriptedMessages script;
-  sobreFaturamentoNoRomaneio(1061, [&](TF_Faturamento&) {
-    TF_Nota_Faturada* l = F_Nota_Faturada;
-    l->Show();
-    l->DBGrid1->ClearSelection();
-    for (int row = 0; row < l->DBGrid1->rowCount(); ++row)
-      if (l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt() == 56101)
-        l->DBGrid1->selectRow(row);
-    ASSERT_EQ(l->DBGrid1->SelectedRowCount(), 1);
-    l->b_imprime_duplicata->click();
-  });
-  zorda::framework::setLibraryExports(&app, {});
-  EXPECT_EQ(script.verify(), QString());
-  ASSERT_EQ(captura.documents().size(), 1);
-  const QStringList textos = captura.documents().at(0).document.pages.at(0).placedTexts();
-  EXPECT_TRUE(textos.contains(QStringLiteral("12,30 [normal]   6.083,95"))) << textos.join(u'\n').toStdString();
-  EXPECT_TRUE(textos.contains(QStringLiteral("12,41 [normal] 2061-1"))) << textos.join(u'\n').toStdString();
 }
 
 // Load 1061: the index-linked duplicate prints at the dollar's quote of the issue day (1.120,00 x
