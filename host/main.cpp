@@ -160,8 +160,9 @@ int main(int argc, char** argv) {
     timer->start(200);
   }
   // On the embedded demo plant the host has a window of its own, as the ERP has: its menu "Telas"
-  // opens the entry again and every screen of the libraries on its demo row (each in the demo
-  // launcher beside the host, on the same database); closing it ends the host, and the screens it
+  // opens the entry again and every screen of the libraries (each in the demo launcher beside the
+  // host, on the same database: a list as a list, an editor through its list or on the row the user
+  // picks); closing it ends the host, and the screens it
   // opened with it. The window and its menu are there from the start; a modal entry opens over it.
   std::unique_ptr<QMainWindow> window;
   QList<QProcess*> abertos;  // the programs the menu started, ended with the host
@@ -225,7 +226,11 @@ int main(int argc, char** argv) {
                          return;
                        }
                        zorda::host::fillScreensMenu(
-                           *telas, screens, [launcher, conexao, inicia](const QString& name) { inicia(launcher, conexao + QStringList{name}); },
+                           *telas, screens,
+                           [launcher, conexao, inicia](const QString& name) {
+                             // An editor opens through its list or on the row the user picks.
+                             inicia(launcher, conexao + QStringList{QStringLiteral("--choose"), name});
+                           },
                            carregando);
                        telas->removeAction(carregando);
                      });

@@ -20,6 +20,7 @@
 #include "platform/ui/language.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "chooser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 constexpr const char* kUsage =
-    "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]\n"
+    "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] [--choose] NAME [KEY...]\n"
     "       zorda-screen --list | --menu\n"
     "Opens a screen of the libraries on the embedded demo database, on its demo row or on the row\n"
     "the KEY arguments select (in the order --list names them).\n"
@@ -52,7 +53,9 @@ constexpr const char* kUsage =
     "  --database FILE    the embedded database (default: the demo database of zorda-host)\n"
     "  --company N        the company the host sets (1)\n"
     "  --language N       1 Portuguese, 2 Spanish, 3 English (1)\n"
-    "  --screenshot FILE  render the screen off screen, save its picture as PNG and exit\n";
+    "  --screenshot FILE  render the screen off screen, save its picture as PNG and exit\n"
+    "  --choose           without KEY arguments, an editor opens through its list, or on the row the\n"
+    "                     user picks in a lookup (the host's \"Telas\" menu opens the screens so)\n";
 
 // The libraries, in the order they are loaded: a screen of a unit that two libraries share belongs
 // to the first.
@@ -62,6 +65,7 @@ const QStringList kLibraries = {QStringLiteral("PatchFaturamento"), QStringLiter
 struct Options {
   bool list = false;
   bool menu = false;
+  bool choose = false;
   QString database;
   QString company = QStringLiteral("1");
   QString language = QStringLiteral("1");
@@ -87,6 +91,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       o.list = true;
     } else if (arg == u"--menu") {
       o.menu = true;
+    } else if (arg == u"--choose") {
+      o.choose = true;
     } else if (arg == u"--database") {
       if (!value(o.database))
         return std::nullopt;
@@ -482,18 +488,38 @@ int openScreen(const Options& o, int& argc, char** argv) {
 
   std::vector<Library> libraries = loadLibraries(o.name);
   const ScreenEntry* entry = ScreenRegistry::instance().find(o.name);
+  QStringList keys = o.keys;
+  if (entry && o.choose && o.keys.isEmpty() && !entry->keyNames.isEmpty()) {
+    // As the user reaches it: an editor through its list, else on the row the user picks.
+    if (const ScreenEntry* lista = ScreenRegistry::instance().find(zorda::launcher::listOf(o.name))) {
+      entry = lista;
+    } else {
+      std::optional<QStringList> escolhidas;
+      try {
+        escolhidas = zorda::launcher::chooseRow(host, titleOf(o.name), entry->keyNames, entry->demoKeys, o.company);
+      } catch (const std::exception& e) {
+        err << "zorda-screen: " << zorda::ui::exceptionText(e) << "\n";
+        unloadLibraries(libraries, &host);
+        return 1;
+      }
+      if (!escolhidas) {
+        unloadLibraries(libraries, &host);
+        return 0;  // the user gave up choosing
+      }
+      keys = *escolhidas;
+    }
+  }
   if (!entry || libraries.empty()) {
     err << "zorda-screen: no screen " << o.name << " (zorda-screen --list names them)\n";
     unloadLibraries(libraries, &host);
     return 2;
   }
-  if (o.keys.size() > entry->keyNames.size()) {
+  if (keys.size() > entry->keyNames.size()) {
     err << "zorda-screen: " << o.name << " takes at most " << entry->keyNames.size() << " keys ("
         << entry->keyNames.join(QStringLiteral(", ")) << ")\n";
     unloadLibraries(libraries, &host);
     return 2;
   }
-  QStringList keys = o.keys;
   for (qsizetype i = keys.size(); i < entry->keyNames.size(); ++i)
     keys << entry->demoKeys.value(i);
 

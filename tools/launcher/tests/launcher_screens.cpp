@@ -8,6 +8,11 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/screenregistry.h"
+#include "../chooser.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -447,6 +452,72 @@ TEST_F(Launcher, KeysSelectTheRowAndAWrongOneFails) {
   const Outcome unknown = launcher({QStringLiteral("--database"), database, QStringLiteral("TF_Inexistente")});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.err.contains(QStringLiteral("no screen TF_Inexistente"))) << unknown.err.toStdString();
+}
+
+// The host's menu opens a screen with --choose: an editor that has a list opens through its list;
+// every other screen that opens on a row has a lookup whose rows on the demo plant hold its demo row,
+// or takes its keys typed (several keys no lookup knows). The lookup's dialog starts on the demo row
+// and hands over the row the user selects.
+TEST_F(Launcher, AnEditorOpensThroughItsListOrOnTheRowTheUserPicks) {
+  zorda::data::Connection banco(QStringLiteral("ESCOLHA"), QStringLiteral("escolha"));
+  banco.setParams({QStringLiteral("SERVER NAME=") + database});
+  banco.open();
+  banco.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+  QStringList sem;
+  for (const ScreenEntry& e : *registered) {
+    if (e.keyNames.isEmpty())
+      continue;
+    const QString lista = zorda::launcher::listOf(e.name);
+    if (!lista.isEmpty()) {
+      EXPECT_NE(ScreenRegistry::instance().find(lista), nullptr) << e.name.toStdString();
+      continue;
+    }
+    const zorda::launcher::Lookup lookup = zorda::launcher::lookupOf(e.keyNames);
+    if (lookup.sql.isEmpty()) {
+      sem << e.name;
+      continue;
+    }
+    bool achou = false;
+    for (const QStringList& linha : zorda::launcher::lookupRows(banco, lookup, QStringLiteral("1")))
+      achou = achou || linha.mid(0, e.keyNames.size()) == e.demoKeys;
+    EXPECT_TRUE(achou) << e.name.toStdString() << " " << e.demoKeys.join(u',').toStdString();
+  }
+  // Only screens of several keys, or of a key that is no row (a message, a panel, a list of notes), are typed.
+  for (const QString& nome : sem) {
+    const ScreenEntry* e = ScreenRegistry::instance().find(nome);
+    EXPECT_TRUE(e->keyNames.size() > 1 || e->keyNames == QStringList{QStringLiteral("MENSAGEM")} ||
+                e->keyNames == QStringList{QStringLiteral("PAINEL")} || e->keyNames == QStringList{QStringLiteral("ID_NOTA_FISCAL")})
+        << nome.toStdString();
+  }
+
+  // The dialog, off screen in this process.
+  int argc = 1;
+  char nome[] = "launcher_screens";
+  char* argv[] = {nome, nullptr};
+  std::unique_ptr<QApplication> qapp;
+  if (!QCoreApplication::instance())
+    qapp = std::make_unique<QApplication>(argc, argv);
+  const zorda::launcher::Lookup cargas = zorda::launcher::lookupOf({QStringLiteral("SEQUENCIAL_ROMANEIO")});
+  const QList<QStringList> linhas = zorda::launcher::lookupRows(banco, cargas, QStringLiteral("1"));
+  zorda::launcher::RowDialog dialogo(QStringLiteral("Detalhes Romaneio"), cargas, linhas, 1, {QStringLiteral("1401")});
+  EXPECT_EQ(dialogo.keys(), QStringList{QStringLiteral("1401")});
+  EXPECT_EQ(dialogo.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Romaneio"));
+  int outra = -1;
+  for (int r = 0; r < linhas.size() && outra < 0; ++r)
+    if (linhas[r].first() == QLatin1String("1021"))
+      outra = r;
+  ASSERT_GE(outra, 0);
+  dialogo.table()->selectRow(outra);
+  dialogo.okButton()->click();
+  EXPECT_EQ(dialogo.result(), int(QDialog::Accepted));
+  EXPECT_EQ(dialogo.keys(), QStringList{QStringLiteral("1021")});
+
+  // From the menu, the payable editor opens its list.
+  const QString shot = dir->filePath(QStringLiteral("escolha.png"));
+  const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot, QStringLiteral("--choose"),
+                              QStringLiteral("TF_Titulo_Pagar_Detalhe")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("zorda-screen: caption: Título a Pagar\n"))) << r.err.toStdString();
 }
 
 // The hand-over as the host makes it: committed with DBSync, so nothing of it is left for anyone once
