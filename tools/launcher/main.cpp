@@ -2,7 +2,7 @@
 // entry of the host opens (in the real installation the host's own screens open them).
 //
 //   zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]
-//   zorda-screen --list
+//   zorda-screen --list      (the screens, their demo rows and what to try on the demo plant)
 //   zorda-screen --menu
 //
 // It loads the libraries and hands the connection over with the host's own steps (host/hostsession.h:
@@ -183,6 +183,19 @@ QString keysText(const ScreenEntry& e) {
   return parts.join(u' ');
 }
 
+// What a newcomer tries on the demo plant, after the screen's demo row in the list.
+const QHash<QString, QString> kDemoTasks = {
+    {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
+     QStringLiteral("a NF-e 12345: Data Entrada de hoje, Categoria de Entrada 10, Ordem Compra 2026/5081 (o detergente), &Importar")},
+    {QStringLiteral("TF_DigitacaoPedido"),
+     QStringLiteral("&Localiza lista os pedidos do dia; &Altera no pedido 30001 mostra o crédito do cliente 9001")},
+    {QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("pela lista Digitação Pedido Venda: pedido 30001")},
+    {QStringLiteral("TF_Recebimento_Titulo"),
+     QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")},
+    {QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), QStringLiteral("o título 79001 da Pantanal Carnes: Valor, &Grava")},
+    {QStringLiteral("TF_Nota_Faturada"), QStringLiteral("o romaneio faturado 1031 (empresa 4); boletos a laser no romaneio 1051")},
+};
+
 int listScreens() {
   std::vector<Library> libraries = loadLibraries(QString());
   {
@@ -191,8 +204,12 @@ int listScreens() {
     qsizetype nameWidth = 0;
     for (const ScreenEntry& e : entries)
       nameWidth = std::max(nameWidth, e.name.size());
-    for (const ScreenEntry& e : entries)
-      out << e.name.leftJustified(nameWidth + 2) << keysText(e) << "\n";
+    for (const ScreenEntry& e : entries) {
+      out << e.name.leftJustified(nameWidth + 2) << keysText(e);
+      if (const auto tarefa = kDemoTasks.constFind(e.name); tarefa != kDemoTasks.cend())
+        out << "  | experimente: " << *tarefa;
+      out << "\n";
+    }
     out.flush();
   }
   unloadLibraries(libraries);

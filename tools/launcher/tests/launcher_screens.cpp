@@ -208,11 +208,21 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     QString expected = e.name;
     for (qsizetype i = 0; i < e.keyNames.size(); ++i)
       expected += u' ' + e.keyNames[i] + u'=' + e.demoKeys.value(i);
+    // A screen of the demo's main tasks says, after its row, what to try.
     const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
-      return l.startsWith(e.name + u' ') && l.simplified() == (e.keyNames.isEmpty() ? e.name + QStringLiteral(" -") : expected);
+      return l.startsWith(e.name + u' ') &&
+             l.section(QStringLiteral("  | experimente: "), 0, 0).simplified() ==
+                 (e.keyNames.isEmpty() ? e.name + QStringLiteral(" -") : expected);
     });
     EXPECT_NE(line, lines.end()) << expected.toStdString() << " not in:\n" << list.out.toStdString();
   }
+  for (const char* tela : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_DigitacaoPedido", "TF_Recebimento_Titulo",
+                           "TF_Titulo_Receber_Novo_Detalhe"}) {
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(QLatin1String(tela) + u' '); });
+    ASSERT_NE(line, lines.end()) << tela;
+    EXPECT_TRUE(line->contains(QStringLiteral("  | experimente: "))) << line->toStdString();
+  }
+  EXPECT_TRUE(list.out.contains(QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")));
 }
 
 // The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
