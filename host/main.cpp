@@ -184,7 +184,9 @@ int main(int argc, char** argv) {
     help->setAlignment(Qt::AlignCenter);
     window->setCentralWidget(help);
     QMenu* telas = window->menuBar()->addMenu(QStringLiteral("&Telas"));
-    QAction* entrada = telas->addAction(options.library + QStringLiteral(": ") + options.entry);
+    // The entries by the titles of their windows, the library and export in the tip.
+    QAction* entrada = telas->addAction(QString(zorda::host::entryTitle(options.library, options.entry)).replace(u'&', QStringLiteral("&&")));
+    entrada->setToolTip(options.library + QStringLiteral(": ") + options.entry);
     QObject::connect(entrada, &QAction::triggered, window.get(), [&lib, &options] { lib.entry(nullptr, options.modal); });
     auto inicia = [&abertos](const QString& programa, const QStringList& argumentos) {
       auto* p = new QProcess;
@@ -203,8 +205,9 @@ int main(int argc, char** argv) {
         continue;  // the entry of this host, above
       const QString programa = QCoreApplication::applicationFilePath();
       const QStringList argumentos = conexao + QStringList{QStringLiteral("--library"), biblioteca, QStringLiteral("--entry"), exportacao};
-      QObject::connect(telas->addAction(biblioteca + QStringLiteral(": ") + exportacao), &QAction::triggered, window.get(),
-                       [inicia, programa, argumentos] { inicia(programa, argumentos); });
+      QAction* outra = telas->addAction(zorda::host::entryTitle(biblioteca, exportacao));
+      outra->setToolTip(biblioteca + QStringLiteral(": ") + exportacao);
+      QObject::connect(outra, &QAction::triggered, window.get(), [inicia, programa, argumentos] { inicia(programa, argumentos); });
     }
     telas->addSeparator();
     // The launcher's list comes while the window is up: until then the menu says it is coming.
