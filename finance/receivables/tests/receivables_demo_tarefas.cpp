@@ -1,8 +1,14 @@
-// The settlement screen as a newcomer meets it from the launcher: the criterion "Cliente", client
-// 9051 (Pantanal Carnes) and the search list its open titles in "Títulos Pendentes"; settlement type
-// 80 ("Recebimento em dinheiro") and "Baixar" on the first settle it in cash.
+// The receivables screens as a newcomer meets them from the launcher, on the demo plant:
+// - the settlement screen: the criterion "Cliente", client 9051 (Pantanal Carnes) and the search list
+//   its open titles in "Títulos Pendentes"; settlement type 80 ("Recebimento em dinheiro") and
+//   "Baixar" on the first settle it in cash;
+// - the receivable title editor: the demo title 79001 of Pantanal Carnes opens from the receivables
+//   list, its value is typed anew and "&Grava" stores it with the client's corporate name as its
+//   "Favorecido" (the corporate name, not the trade name).
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/screenregistry.h"
 #include "platform/ui/scripted.h"
@@ -14,14 +20,14 @@ using namespace zorda::ui;
 
 namespace {
 
-class DemoLiquidacao : public LibraryTest {
+class DemoRecebiveis : public LibraryTest {
  protected:
   bool demoData() const override { return true; }
 };
 
 }  // namespace
 
-TEST_F(DemoLiquidacao, TheClientsOpenTitlesAreListedAndOneIsSettledInCash) {
+TEST_F(DemoRecebiveis, TheClientsOpenTitlesAreListedAndOneIsSettledInCash) {
   const ScreenEntry* entrada = ScreenRegistry::instance().find(QStringLiteral("TF_Recebimento_Titulo"));
   ASSERT_NE(entrada, nullptr);
   ScriptedMessages msgs;
@@ -59,6 +65,27 @@ TEST_F(DemoLiquidacao, TheClientsOpenTitlesAreListedAndOneIsSettledInCash) {
             QStringLiteral("80"));
   EXPECT_EQ(committed(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(") + titulo + QStringLiteral(") FROM DUAL")),
             QStringLiteral("0"));
+}
+
+TEST_F(DemoRecebiveis, TheDemoTitleIsSavedWithTheClientsCorporateName) {
+  const ScreenEntry* entrada = ScreenRegistry::instance().find(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"));
+  ASSERT_NE(entrada, nullptr);
+  ASSERT_EQ(entrada->demoKeys, QStringList{QStringLiteral("79001")});
+  ScriptedMessages msgs;
+  QString favorecido;
+  msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
+    auto& e = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+    e.edValor->setFocus();
+    e.edValor->setText(QStringLiteral("1.620,00"));
+    e.B_Grava->setFocus();
+    e.B_Grava->Click();
+    favorecido = e.MainTable->fieldByName(QStringLiteral("DESCRICAO_TITULO")).asString();
+  });
+  entrada->open(entrada->demoKeys);
+  EXPECT_EQ(msgs.verify(), QString());
+  // The "Favorecido" the save set on the title's row, which the list shows.
+  EXPECT_EQ(favorecido, QStringLiteral("Distribuidora Pantanal Carnes Ltda"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT VALOR FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 79001")), QStringLiteral("1620"));
 }
 
 int main(int argc, char** argv) {
