@@ -26,6 +26,9 @@ const QHash<QString, QString> kLists = {
     {QStringLiteral("TF_LiberacaoPrecoDetalhe"), QStringLiteral("TF_LiberacaoPreco")},
 };
 
+// The lists that stand on the row of their key.
+const QStringList kListsOnARow = {QStringLiteral("TF_Faturamento"), QStringLiteral("TF_Nota_Entrada_Novo")};
+
 // The lookups, by the screen's key names joined with ",".
 const QHash<QString, Lookup> kLookups = {
     {QStringLiteral("SEQUENCIAL_ROMANEIO"),
@@ -105,6 +108,8 @@ const QHash<QString, Lookup> kLookups = {
 }  // namespace
 
 QString listOf(const QString& screen) { return kLists.value(screen); }
+
+bool isList(const QString& screen) { return kListsOnARow.contains(screen); }
 
 Lookup lookupOf(const QStringList& keyNames) { return kLookups.value(keyNames.join(u',')); }
 

@@ -20,6 +20,9 @@ namespace zorda::launcher {
 
 // The list screen through which the user reaches the editor `screen`; empty when it has none.
 QString listOf(const QString& screen);
+// A list that takes a row only to stand on it (the billing list on a load, the inbound list on an
+// invoice): opened as a list, the user picks the row in it.
+bool isList(const QString& screen);
 
 // The lookup over the rows that keys (the screen's key names, in order) select: its statement (its
 // first columns are the keys, in order, the others describe the row; the parameter :EMPRESA, when

@@ -506,8 +506,9 @@ int openScreen(const Options& o, int& argc, char** argv) {
   std::vector<Library> libraries = loadLibraries(o.name);
   const ScreenEntry* entry = ScreenRegistry::instance().find(o.name);
   QStringList keys = o.keys;
-  if (entry && o.choose && o.keys.isEmpty() && !entry->keyNames.isEmpty()) {
-    // As the user reaches it: an editor through its list, else on the row the user picks.
+  if (entry && o.choose && o.keys.isEmpty() && !entry->keyNames.isEmpty() && !zorda::launcher::isList(o.name)) {
+    // As the user reaches it: an editor through its list, else on the row the user picks (a list
+    // opens as a list).
     if (const ScreenEntry* lista = ScreenRegistry::instance().find(zorda::launcher::listOf(o.name))) {
       entry = lista;
     } else {

@@ -475,7 +475,7 @@ TEST_F(Launcher, AnEditorOpensThroughItsListOrOnTheRowTheUserPicks) {
   banco.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
   QStringList sem;
   for (const ScreenEntry& e : *registered) {
-    if (e.keyNames.isEmpty())
+    if (e.keyNames.isEmpty() || zorda::launcher::isList(e.name))
       continue;
     const QString lista = zorda::launcher::listOf(e.name);
     if (!lista.isEmpty()) {
@@ -522,12 +522,15 @@ TEST_F(Launcher, AnEditorOpensThroughItsListOrOnTheRowTheUserPicks) {
   EXPECT_EQ(dialogo.result(), int(QDialog::Accepted));
   EXPECT_EQ(dialogo.keys(), QStringList{QStringLiteral("1021")});
 
-  // From the menu, the payable editor opens its list.
-  const QString shot = dir->filePath(QStringLiteral("escolha.png"));
-  const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot, QStringLiteral("--choose"),
-                              QStringLiteral("TF_Titulo_Pagar_Detalhe")});
-  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.err.contains(QStringLiteral("zorda-screen: caption: Título a Pagar\n"))) << r.err.toStdString();
+  // From the menu, the payable editor opens its list, and the inbound editor the inbound list, which
+  // asks for no row.
+  for (const auto& [tela, lista] : {std::pair{"TF_Titulo_Pagar_Detalhe", "Título a Pagar"}, std::pair{"TF_Nota_Entrada_Detalhe_Novo", "Notas Entrada"}}) {
+    const QString shot = dir->filePath(QStringLiteral("escolha.png"));
+    const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot, QStringLiteral("--choose"),
+                                QLatin1String(tela)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("zorda-screen: caption: ") + QString::fromUtf8(lista))) << r.err.toStdString();
+  }
 }
 
 // The hand-over as the host makes it: committed with DBSync, so nothing of it is left for anyone once
