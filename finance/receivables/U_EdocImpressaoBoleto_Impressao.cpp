@@ -11,7 +11,6 @@
 #include "platform/printing/pdfmerge.h"
 #include "platform/printing/printerror.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/screenregistry.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -46,8 +45,6 @@ bool imprimeOuMostra(const QString& arquivo) {
   }
 }
 
-// The desktop could neither show nor print the file: the user is told which file, where it is and
-// why, instead of the step ending in silence.
 // The folder of one run's "Merge.pdf": each run merges into a folder of its own inside the private
 // temporary folder, so that a second view does not write over the file the viewer of the first one is
 // still reading (the desktop's viewer opens the file after the call has returned).
@@ -62,6 +59,8 @@ QString pastaDaJuncao() {
   return pasta;
 }
 
+// The desktop could neither show nor print the file: the user is told which file, where it is and
+// why, instead of the step ending in silence.
 void avisaFalha(const zorda::printing::PrintError& e) {
   zorda::ui::MessageDlg(e.message(), zorda::ui::TMsgDlgType::mtError, zorda::ui::TMsgDlgBtn::mbOK);
 }
@@ -186,15 +185,5 @@ std::unique_ptr<Report> TF_eDocImpressaoBoleto::ppRpDuplicata() {
   r->data = fonteDuplicata_.get();
   return r;
 }
-
-namespace {
-
-// The form is never shown by its callers; the launcher opens it empty, as it stands between runs.
-const zorda::ui::ScreenRegistration registro({QStringLiteral("TF_eDocImpressaoBoleto"), {}, {}, [](const QStringList&) {
-                                                zorda::ui::showModalAndFree(
-                                                    zorda::ui::create<TF_eDocImpressaoBoleto>(zorda::ui::TApplication::current()));
-                                              }});
-
-}  // namespace
 
 }  // namespace zorda::receivables

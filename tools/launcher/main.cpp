@@ -356,7 +356,6 @@ const QHash<QString, QString> kTitles = {
     {QStringLiteral("TF_VerificaPeso"), QStringLiteral("Verificação de Pesos")},
     {QStringLiteral("TF_Verifica_Senha"), QStringLiteral("Login")},
     {QStringLiteral("TF_eDoc"), QStringLiteral("Gerenciador e-Doc")},
-    {QStringLiteral("TF_eDocImpressaoBoleto"), QStringLiteral("Detalhe Nota Faturada")},
     {QStringLiteral("TF_eDoc_CTe"), QStringLiteral("Gerenciador e-Doc")},
     {QStringLiteral("TF_eDoc_NFSe"), QStringLiteral("Gerenciador e-Doc")},
     {QStringLiteral("TF_eDoc_Viagem"), QStringLiteral("Gerenciador e-Doc")},

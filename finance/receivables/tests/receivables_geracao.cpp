@@ -1,9 +1,10 @@
 // Boleto generation: billing the demo load 1025 from the billing screen, and the generation form's runs
 // over invoices handed over under key 9: what is drawn, stored, printed or refused.
-#include "platform/printing/pdfmerge.h"
 #include "billing/U_Faturamento.h"
 #include "finance/receivables/tests/receivablestest.h"
 #include "framework/globallib/Sistema.h"
+#include "platform/printing/pdfmerge.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QFileInfo>
 
@@ -196,6 +197,14 @@ TEST_F(GeracaoTest, RunsOverHandedOverInvoices) {
 // Two views in a row (the receivables list shows the boletos of two titles one after the other): each
 // view's merged file is its own, so the viewer of the first still reads the first view's boletos when
 // the second is merged.
+// The generation form is a routine its callers run on their invoices or titles, never a window of its
+// own: the screens a user opens directly (the launcher's list, the host's menu) do not offer it, where
+// it could only draw an empty form.
+TEST_F(GeracaoTest, TheGenerationFormIsNoScreenOfItsOwn) {
+  EXPECT_EQ(zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_eDocImpressaoBoleto")), nullptr);
+  EXPECT_NE(zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_Titulo_Receber_Novo")), nullptr);
+}
+
 TEST_F(GeracaoTest, EachViewOpensAMergedFileOfItsOwn) {
   notaComTitulos(9901, {1500, 300});
   notaComTitulos(9902, {700});

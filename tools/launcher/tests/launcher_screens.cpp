@@ -87,7 +87,6 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"),
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
     QStringLiteral("TF_Dados_XML_Novo"),
-    QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
