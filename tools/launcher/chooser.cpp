@@ -71,13 +71,15 @@ const QHash<QString, Lookup> kLookups = {
                      " FROM ZORDA_FIN.TITULO_PAGAR T LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"
                      " ORDER BY T.SEQUENCIAL_TITULO_PAGAR"),
       {QStringLiteral("Chave"), QStringLiteral("Título"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
-       QStringLiteral("Fornecedor")}}},
+       QStringLiteral("Fornecedor")},
+      {3}}},
     {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"),
      {QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY'), T.VALOR,"
                      " C.RAZAO_SOCIAL FROM ZORDA_FIN.TITULO_RECEBER T LEFT JOIN ZORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE"
                      " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"),
       {QStringLiteral("Chave"), QStringLiteral("Título"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
-       QStringLiteral("Cliente")}}},
+       QStringLiteral("Cliente")},
+      {3}}},
     {QStringLiteral("CODIGO_EMPRESA"),
      {QStringLiteral("SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL, E.UF FROM ZORDA_FIS.EMPRESA E ORDER BY E.CODIGO_EMPRESA"),
       {QStringLiteral("Empresa"), QStringLiteral("Razão Social"), QStringLiteral("UF")}}},
@@ -98,7 +100,8 @@ const QHash<QString, Lookup> kLookups = {
     {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
      {QStringLiteral("SELECT M.ID_TITULO_PAGAR_MODALIDADE, M.SEQUENCIAL_TITULO_PAGAR, M.MODALIDADE_PAGAMENTO, M.DESCRICAO_MODALIDADE, M.VALOR"
                      " FROM ZORDA_FIN.TITULO_PAGAR_MODALIDADE M ORDER BY M.ID_TITULO_PAGAR_MODALIDADE"),
-      {QStringLiteral("Modalidade"), QStringLiteral("Título"), QStringLiteral("Tipo"), QStringLiteral("Descrição"), QStringLiteral("Valor")}}},
+      {QStringLiteral("Modalidade"), QStringLiteral("Título"), QStringLiteral("Tipo"), QStringLiteral("Descrição"), QStringLiteral("Valor")},
+      {4}}},
     {QStringLiteral("ID_PROPRIEDADE_RURAL"),
      {QStringLiteral("SELECT P.ID_PROPRIEDADE_RURAL, P.NOME, P.CODIGO_CLIENTE, P.INSCRICAO_ESTADUAL FROM ZORDA_AGR.PROPRIEDADE_RURAL P"
                      " ORDER BY P.ID_PROPRIEDADE_RURAL"),
@@ -123,7 +126,9 @@ QList<QStringList> lookupRows(zorda::data::Connection& connection, const Lookup&
   for (q.first(); !q.eof(); q.next()) {
     QStringList row;
     for (int i = 0; i < q.fieldCount(); ++i)
-      row << (q.field(i).isNull() ? QString() : q.field(i).asString());
+      row << (q.field(i).isNull()           ? QString()
+              : lookup.money.contains(i) ? q.field(i).asCurrency().format(QStringLiteral("#,##0.00"))
+                                         : q.field(i).asString());
     rows << row;
   }
   return rows;

@@ -5,6 +5,7 @@
 // holding the demo row's value.
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +31,8 @@ bool isList(const QString& screen);
 struct Lookup {
   QString sql;
   QStringList titles;
+  // The columns that hold money, shown in its mask ("1.850,00").
+  QList<int> money = {};
 };
 Lookup lookupOf(const QStringList& keyNames);
 

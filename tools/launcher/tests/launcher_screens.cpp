@@ -532,6 +532,23 @@ TEST_F(Launcher, AnEditorOpensThroughItsListOrOnTheRowTheUserPicks) {
   }
 }
 
+// The lookups of the menu show money in its mask, as the lists do: the demo's receivable 55101 of
+// 3.012,50, payable 700001 of 1.850,00 and the payment modality 9222 of 1,74.
+TEST_F(Launcher, TheLookupsShowMoneyInItsMask) {
+  zorda::data::Connection banco(QStringLiteral("VALORES"), QStringLiteral("valores"));
+  banco.setParams({QStringLiteral("SERVER NAME=") + database});
+  banco.open();
+  const auto valor = [&](const char* chave, const char* linha, int coluna) {
+    for (const QStringList& l : zorda::launcher::lookupRows(banco, zorda::launcher::lookupOf({QLatin1String(chave)}), QStringLiteral("1")))
+      if (l.first() == QLatin1String(linha))
+        return l.value(coluna);
+    return QStringLiteral("(sem a linha)");
+  };
+  EXPECT_EQ(valor("SEQUENCIAL_TITULO_RECEBER", "55101", 3), QStringLiteral("3.012,50"));
+  EXPECT_EQ(valor("SEQUENCIAL_TITULO_PAGAR", "700001", 3), QStringLiteral("1.850,00"));
+  EXPECT_EQ(valor("ID_TITULO_PAGAR_MODALIDADE", "9222", 4), QStringLiteral("1,74"));
+}
+
 // The hand-over as the host makes it: committed with DBSync, so nothing of it is left for anyone once
 // the screen ran, and the exit has no transaction to undo.
 TEST_F(Launcher, TheHandOverLeavesNoRowsAndTheExitIsClean) {
