@@ -13,6 +13,7 @@
 #include "platform/printing/rdprint.h"
 #include "platform/ui/component.h"
 
+#include <QHash>
 #include <QDir>
 #include <QMenu>
 #include <QFileInfo>
@@ -457,6 +458,15 @@ void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out
   } catch (const std::exception& e) {
     out << zorda::ui::exceptionText(e) << "\n";
   }
+}
+
+QString entryTitle(const QString& library, const QString& entry) {
+  static const QHash<QString, QString> titulos = {
+      {QStringLiteral("PatchFaturamento:executa_faturamento"), QStringLiteral("Faturamento de Saída")},
+      {QStringLiteral("PatchTransporte:Ex_F_VeiculoTransportadora"), QStringLiteral("Cadastro de Veículo de Terceiros")},
+      {QStringLiteral("PatchVendas:Ex_F_ParametrosVenda"), QStringLiteral("Parâmetros Módulo de Vendas")},
+  };
+  return titulos.value(library + u':' + entry, library + QStringLiteral(": ") + entry);
 }
 
 QList<MenuScreen> parseScreenMenu(const QString& text) {

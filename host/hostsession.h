@@ -105,6 +105,9 @@ void finish(zorda::data::Connection& host, LibraryEntries& lib, QTextStream& out
 struct MenuScreen {
   QString subsystem, name, title;
 };
+// The menu's name of a library's entry: the title of the window it opens ("Faturamento de Saída" for
+// PatchFaturamento's executa_faturamento); "library: entry" for an entry it does not know.
+QString entryTitle(const QString& library, const QString& entry);
 QList<MenuScreen> parseScreenMenu(const QString& text);
 void fillScreensMenu(QMenu& menu, const QList<MenuScreen>& screens, const std::function<void(const QString&)>& open,
                      QAction* before = nullptr);

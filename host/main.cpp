@@ -160,8 +160,9 @@ int main(int argc, char** argv) {
     timer->start(200);
   }
   // On the embedded demo plant the host has a window of its own, as the ERP has: its menu "Telas"
-  // opens the entry again and every screen of the libraries on its demo row (each in the demo
-  // launcher beside the host, on the same database); closing it ends the host, and the screens it
+  // opens the entry again and every screen of the libraries (each in the demo launcher beside the
+  // host, on the same database: a list as a list, an editor through its list or on the row the user
+  // picks); closing it ends the host, and the screens it
   // opened with it. The window and its menu are there from the start; a modal entry opens over it.
   std::unique_ptr<QMainWindow> window;
   QList<QProcess*> abertos;  // the programs the menu started, ended with the host
@@ -183,7 +184,9 @@ int main(int argc, char** argv) {
     help->setAlignment(Qt::AlignCenter);
     window->setCentralWidget(help);
     QMenu* telas = window->menuBar()->addMenu(QStringLiteral("&Telas"));
-    QAction* entrada = telas->addAction(options.library + QStringLiteral(": ") + options.entry);
+    // The entries by the titles of their windows, the library and export in the tip.
+    QAction* entrada = telas->addAction(QString(zorda::host::entryTitle(options.library, options.entry)).replace(u'&', QStringLiteral("&&")));
+    entrada->setToolTip(options.library + QStringLiteral(": ") + options.entry);
     QObject::connect(entrada, &QAction::triggered, window.get(), [&lib, &options] { lib.entry(nullptr, options.modal); });
     auto inicia = [&abertos](const QString& programa, const QStringList& argumentos) {
       auto* p = new QProcess;
@@ -202,8 +205,9 @@ int main(int argc, char** argv) {
         continue;  // the entry of this host, above
       const QString programa = QCoreApplication::applicationFilePath();
       const QStringList argumentos = conexao + QStringList{QStringLiteral("--library"), biblioteca, QStringLiteral("--entry"), exportacao};
-      QObject::connect(telas->addAction(biblioteca + QStringLiteral(": ") + exportacao), &QAction::triggered, window.get(),
-                       [inicia, programa, argumentos] { inicia(programa, argumentos); });
+      QAction* outra = telas->addAction(zorda::host::entryTitle(biblioteca, exportacao));
+      outra->setToolTip(biblioteca + QStringLiteral(": ") + exportacao);
+      QObject::connect(outra, &QAction::triggered, window.get(), [inicia, programa, argumentos] { inicia(programa, argumentos); });
     }
     telas->addSeparator();
     // The launcher's list comes while the window is up: until then the menu says it is coming.
@@ -225,7 +229,11 @@ int main(int argc, char** argv) {
                          return;
                        }
                        zorda::host::fillScreensMenu(
-                           *telas, screens, [launcher, conexao, inicia](const QString& name) { inicia(launcher, conexao + QStringList{name}); },
+                           *telas, screens,
+                           [launcher, conexao, inicia](const QString& name) {
+                             // An editor opens through its list or on the row the user picks.
+                             inicia(launcher, conexao + QStringList{QStringLiteral("--choose"), name});
+                           },
                            carregando);
                        telas->removeAction(carregando);
                      });

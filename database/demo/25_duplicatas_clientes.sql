@@ -2,8 +2,7 @@
 -- duplicate title (species 'CA') linked to the dollar index and sold at the point of sale to a rural
 -- property (its producer's data print in place of the customer's); invoice 2062 has no titles, so
 -- the forms that print one form per instalment of its payment condition (28/56 days) take it. The
--- plant's IMPRIME_DUPLICATA stays "PADRAO" (the e-document manager's standard duplicate); an
--- installation of one of the clients names its export there, e.g. 'ex_impressao_duplicata_tavrelli'.
+-- plant's IMPRIME_DUPLICATA names one client's export (56_duplicata_cliente.sql).
 INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_TRANSPORTADORA, CODIGO_MODALIDADE_FRETE, PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, SITUACAO) VALUES (1061, 4, TRUNC(SYSDATE) + 8/24, 1, 0, 'QBD6U61', 'MT', 'LAC-60661', 'A');
 INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, DATA_PEDIDO, ID_ESPECIE_COBRANCA, MERCADO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (10611, 6611, 4, 9001, 1061, 9401, 'F', TRUNC(SYSDATE) - 1, 1, 'I', 1);
 INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, DATA_PEDIDO, ID_ESPECIE_COBRANCA, MERCADO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (10612, 6612, 4, 9002, 1061, 9401, 'F', TRUNC(SYSDATE) - 1, 1, 'I', 9102);

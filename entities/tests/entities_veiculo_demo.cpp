@@ -118,6 +118,47 @@ TEST_F(VeiculoDemo, Vehicle106WithoutAPhotoIsRefusedUntilOneIsAdded) {
             QStringLiteral("carreta_QBA9Z11.bmp"));
 }
 
+// A new vehicle typed as a newcomer types it, from the demo's registries (those of vehicle 101), with
+// the demo's sample photo: saved with its photo.
+TEST_F(VeiculoDemo, ANewVehicleIsSavedWithTheDemosSamplePhoto) {
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_VeiculoTransportadoraDetalhe"), [&](TForm& f) {
+    auto& e = static_cast<TF_VeiculoTransportadoraDetalhe&>(f);
+    const auto digita = [&](TDBEdit* edit, const char* valor) {
+      edit->setFocus();
+      edit->setText(QLatin1String(valor));
+      e.B_Grava->setFocus();
+      QApplication::processEvents();
+    };
+    digita(e.edtObjetoCusto, "31");
+    digita(e.edtGrupo, "1");
+    digita(e.edtDenominacao, "1");
+    e.edtDenominacaoExit(e.edtDenominacao);
+    digita(e.edtMarca, "1");
+    digita(e.edtModelo, "1");
+    digita(e.edtTipo, "1");
+    digita(e.edtCor, "1");
+    digita(e.edtProprietario, "1");
+    digita(e.edtTipoCombustivel, "9101");
+    digita(e.edtNumPatrimonio, "107");
+    digita(e.edtCapacidadeM3, "0");
+    digita(e.edtPlaca, "QBB2D34");
+    digita(e.edtAnoModelo, "2024/2024");
+    e.pgcVeiculos->setCurrentIndex(e.TabFoto->PageIndex());
+    script.expectFile(QStringList{fotoDemo("cavalo_QBA1C23.jpg")});
+    dispatchEvent(e.btnFoto, [&] { e.btnFoto->Click(); });
+    EXPECT_EQ(e.Q_Foto->recordCount(), 1);
+    dispatchEvent(e.B_Grava, [&] { e.B_Grava->Click(); });
+    EXPECT_FALSE(e.isVisible());
+  });
+  dispatchEvent(lista->B_Novo, [&] { lista->B_Novo->Click(); });
+  EXPECT_EQ(script.verify(), QString());
+  const QString veiculo = committed(QStringLiteral("SELECT MAX(CODIGO_EQUIPAMENTO) FROM ZORDA_FRO.EQUIPAMENTO WHERE NUMERO_PLACA = 'QBB2D34'"));
+  ASSERT_FALSE(veiculo.isEmpty());
+  EXPECT_EQ(committed(QStringLiteral("SELECT DESCRICAO FROM ZORDA_FRO.EQUIPAMENTO_FOTO WHERE CODIGO_EQUIPAMENTO = ") + veiculo),
+            QStringLiteral("cavalo_QBA1C23.jpg"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -8,10 +8,14 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/printing/desktoplauncher.h"
+#include "platform/printing/pdfmerge.h"
 #include "platform/printing/printerror.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/screenregistry.h"
 
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace zorda::receivables {
@@ -39,6 +43,20 @@ bool imprimeOuMostra(const QString& arquivo) {
                           zorda::ui::TMsgDlgBtn::mbOK);
     return false;
   }
+}
+
+// The folder of one run's "Merge.pdf": each run merges into a folder of its own inside the private
+// temporary folder, so that a second view does not write over the file the viewer of the first one is
+// still reading (the desktop's viewer opens the file after the call has returned).
+QString pastaDaJuncao() {
+  static QAtomicInt execucoes;
+  const QString pasta = zorda::framework::PastaTemporariaPrivada() + QStringLiteral("boletos-") +
+                        QString::number(QCoreApplication::applicationPid()) + u'-' + QString::number(execucoes.fetchAndAddRelaxed(1) + 1) +
+                        u'/';
+  if (!QDir().mkpath(pasta) ||
+      !QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    throw zorda::printing::PrintError(QStringLiteral("Não foi possível criar a pasta ") + pasta + QStringLiteral(" dos boletos."));
+  return pasta;
 }
 
 // The desktop could neither show nor print the file: the user is told which file, where it is and
@@ -71,7 +89,8 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos) {
     auto q = novaQuery(sql::modoEmissaoDocumento());
     q->open();
     const bool visualiza = !q->isEmpty() && q->field(0).asString() == QLatin1String("V");
-    const QString merge = zorda::framework::JuntaPDFs(Boletos, QStringLiteral("Merge.pdf"));
+    const QString merge = pastaDaJuncao() + QStringLiteral("Merge.pdf");
+    zorda::printing::PdfMerge::merge(Boletos, merge);
     if (visualiza || Imprimir == 0) {
       zorda::framework::AbreArquivo(merge);
       return true;
@@ -166,15 +185,5 @@ std::unique_ptr<Report> TF_eDocImpressaoBoleto::ppRpDuplicata() {
   r->data = fonteDuplicata_.get();
   return r;
 }
-
-namespace {
-
-// The form is never shown by its callers; the launcher opens it empty, as it stands between runs.
-const zorda::ui::ScreenRegistration registro({QStringLiteral("TF_eDocImpressaoBoleto"), {}, {}, [](const QStringList&) {
-                                                zorda::ui::showModalAndFree(
-                                                    zorda::ui::create<TF_eDocImpressaoBoleto>(zorda::ui::TApplication::current()));
-                                              }});
-
-}  // namespace
 
 }  // namespace zorda::receivables

@@ -156,6 +156,17 @@ TEST(HostMenu, ScreensBySubsystemOpenByName) {
   EXPECT_EQ(abertas.last(), QStringLiteral("TF_Nota_Entrada_Novo"));
 }
 
+// The libraries' entries in the menu by the titles of their windows.
+TEST(HostMenu, EntriesByTheirWindowsTitles) {
+  EXPECT_EQ(zorda::host::entryTitle(QStringLiteral("PatchFaturamento"), QStringLiteral("executa_faturamento")),
+            QStringLiteral("Faturamento de Saída"));
+  EXPECT_EQ(zorda::host::entryTitle(QStringLiteral("PatchTransporte"), QStringLiteral("Ex_F_VeiculoTransportadora")),
+            QStringLiteral("Cadastro de Veículo de Terceiros"));
+  EXPECT_EQ(zorda::host::entryTitle(QStringLiteral("PatchVendas"), QStringLiteral("Ex_F_ParametrosVenda")),
+            QStringLiteral("Parâmetros Módulo de Vendas"));
+  EXPECT_EQ(zorda::host::entryTitle(QStringLiteral("PatchVendas"), QStringLiteral("Outra")), QStringLiteral("PatchVendas: Outra"));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

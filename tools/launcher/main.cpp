@@ -2,7 +2,7 @@
 // entry of the host opens (in the real installation the host's own screens open them).
 //
 //   zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]
-//   zorda-screen --list
+//   zorda-screen --list      (the screens, their demo rows and what to try on the demo plant)
 //   zorda-screen --menu
 //
 // It loads the libraries and hands the connection over with the host's own steps (host/hostsession.h:
@@ -20,6 +20,7 @@
 #include "platform/ui/language.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "chooser.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 constexpr const char* kUsage =
-    "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]\n"
+    "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] [--choose] NAME [KEY...]\n"
     "       zorda-screen --list | --menu\n"
     "Opens a screen of the libraries on the embedded demo database, on its demo row or on the row\n"
     "the KEY arguments select (in the order --list names them).\n"
@@ -52,7 +53,9 @@ constexpr const char* kUsage =
     "  --database FILE    the embedded database (default: the demo database of zorda-host)\n"
     "  --company N        the company the host sets (1)\n"
     "  --language N       1 Portuguese, 2 Spanish, 3 English (1)\n"
-    "  --screenshot FILE  render the screen off screen, save its picture as PNG and exit\n";
+    "  --screenshot FILE  render the screen off screen, save its picture as PNG and exit\n"
+    "  --choose           without KEY arguments, an editor opens through its list, or on the row the\n"
+    "                     user picks in a lookup (the host's \"Telas\" menu opens the screens so)\n";
 
 // The libraries, in the order they are loaded: a screen of a unit that two libraries share belongs
 // to the first.
@@ -62,6 +65,7 @@ const QStringList kLibraries = {QStringLiteral("PatchFaturamento"), QStringLiter
 struct Options {
   bool list = false;
   bool menu = false;
+  bool choose = false;
   QString database;
   QString company = QStringLiteral("1");
   QString language = QStringLiteral("1");
@@ -87,6 +91,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       o.list = true;
     } else if (arg == u"--menu") {
       o.menu = true;
+    } else if (arg == u"--choose") {
+      o.choose = true;
     } else if (arg == u"--database") {
       if (!value(o.database))
         return std::nullopt;
@@ -177,6 +183,19 @@ QString keysText(const ScreenEntry& e) {
   return parts.join(u' ');
 }
 
+// What a newcomer tries on the demo plant, after the screen's demo row in the list.
+const QHash<QString, QString> kDemoTasks = {
+    {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
+     QStringLiteral("a NF-e 12345: Data Entrada de hoje, Categoria de Entrada 10, Ordem Compra 2026/5081 (o detergente), &Importar")},
+    {QStringLiteral("TF_DigitacaoPedido"),
+     QStringLiteral("&Localiza lista os pedidos do dia; &Altera no pedido 30001 mostra o crédito do cliente 9001")},
+    {QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("pela lista Digitação Pedido Venda: pedido 30001")},
+    {QStringLiteral("TF_Recebimento_Titulo"),
+     QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")},
+    {QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), QStringLiteral("o título 79001 da Pantanal Carnes: Valor, &Grava")},
+    {QStringLiteral("TF_Nota_Faturada"), QStringLiteral("o romaneio faturado 1031 (empresa 4); boletos a laser no romaneio 1051")},
+};
+
 int listScreens() {
   std::vector<Library> libraries = loadLibraries(QString());
   {
@@ -185,8 +204,12 @@ int listScreens() {
     qsizetype nameWidth = 0;
     for (const ScreenEntry& e : entries)
       nameWidth = std::max(nameWidth, e.name.size());
-    for (const ScreenEntry& e : entries)
-      out << e.name.leftJustified(nameWidth + 2) << keysText(e) << "\n";
+    for (const ScreenEntry& e : entries) {
+      out << e.name.leftJustified(nameWidth + 2) << keysText(e);
+      if (const auto tarefa = kDemoTasks.constFind(e.name); tarefa != kDemoTasks.cend())
+        out << "  | experimente: " << *tarefa;
+      out << "\n";
+    }
     out.flush();
   }
   unloadLibraries(libraries);
@@ -333,7 +356,6 @@ const QHash<QString, QString> kTitles = {
     {QStringLiteral("TF_VerificaPeso"), QStringLiteral("Verificação de Pesos")},
     {QStringLiteral("TF_Verifica_Senha"), QStringLiteral("Login")},
     {QStringLiteral("TF_eDoc"), QStringLiteral("Gerenciador e-Doc")},
-    {QStringLiteral("TF_eDocImpressaoBoleto"), QStringLiteral("Detalhe Nota Faturada")},
     {QStringLiteral("TF_eDoc_CTe"), QStringLiteral("Gerenciador e-Doc")},
     {QStringLiteral("TF_eDoc_NFSe"), QStringLiteral("Gerenciador e-Doc")},
     {QStringLiteral("TF_eDoc_Viagem"), QStringLiteral("Gerenciador e-Doc")},
@@ -482,18 +504,39 @@ int openScreen(const Options& o, int& argc, char** argv) {
 
   std::vector<Library> libraries = loadLibraries(o.name);
   const ScreenEntry* entry = ScreenRegistry::instance().find(o.name);
+  QStringList keys = o.keys;
+  if (entry && o.choose && o.keys.isEmpty() && !entry->keyNames.isEmpty() && !zorda::launcher::isList(o.name)) {
+    // As the user reaches it: an editor through its list, else on the row the user picks (a list
+    // opens as a list).
+    if (const ScreenEntry* lista = ScreenRegistry::instance().find(zorda::launcher::listOf(o.name))) {
+      entry = lista;
+    } else {
+      std::optional<QStringList> escolhidas;
+      try {
+        escolhidas = zorda::launcher::chooseRow(host, titleOf(o.name), entry->keyNames, entry->demoKeys, o.company);
+      } catch (const std::exception& e) {
+        err << "zorda-screen: " << zorda::ui::exceptionText(e) << "\n";
+        unloadLibraries(libraries, &host);
+        return 1;
+      }
+      if (!escolhidas) {
+        unloadLibraries(libraries, &host);
+        return 0;  // the user gave up choosing
+      }
+      keys = *escolhidas;
+    }
+  }
   if (!entry || libraries.empty()) {
     err << "zorda-screen: no screen " << o.name << " (zorda-screen --list names them)\n";
     unloadLibraries(libraries, &host);
     return 2;
   }
-  if (o.keys.size() > entry->keyNames.size()) {
+  if (keys.size() > entry->keyNames.size()) {
     err << "zorda-screen: " << o.name << " takes at most " << entry->keyNames.size() << " keys ("
         << entry->keyNames.join(QStringLiteral(", ")) << ")\n";
     unloadLibraries(libraries, &host);
     return 2;
   }
-  QStringList keys = o.keys;
   for (qsizetype i = keys.size(); i < entry->keyNames.size(); ++i)
     keys << entry->demoKeys.value(i);
 

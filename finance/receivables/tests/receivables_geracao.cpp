@@ -3,6 +3,8 @@
 #include "billing/U_Faturamento.h"
 #include "finance/receivables/tests/receivablestest.h"
 #include "framework/globallib/Sistema.h"
+#include "platform/printing/pdfmerge.h"
+#include "platform/ui/screenregistry.h"
 
 #include <QFileInfo>
 
@@ -190,6 +192,35 @@ TEST_F(GeracaoTest, RunsOverHandedOverInvoices) {
       EXPECT_TRUE(launcher.requests.last().fileName.endsWith(QStringLiteral("/Merge.pdf")));
     }
   }
+}
+
+// Two views in a row (the receivables list shows the boletos of two titles one after the other): each
+// view's merged file is its own, so the viewer of the first still reads the first view's boletos when
+// the second is merged.
+// The generation form is a routine its callers run on their invoices or titles, never a window of its
+// own: the screens a user opens directly (the launcher's list, the host's menu) do not offer it, where
+// it could only draw an empty form.
+TEST_F(GeracaoTest, TheGenerationFormIsNoScreenOfItsOwn) {
+  EXPECT_EQ(zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_eDocImpressaoBoleto")), nullptr);
+  EXPECT_NE(zorda::ui::ScreenRegistry::instance().find(QStringLiteral("TF_Titulo_Receber_Novo")), nullptr);
+}
+
+TEST_F(GeracaoTest, EachViewOpensAMergedFileOfItsOwn) {
+  notaComTitulos(9901, {1500, 300});
+  notaComTitulos(9902, {700});
+  zorda::printing::RecordingLauncher launcher;
+  const auto visualiza = [](TF_eDocImpressaoBoleto& f) { f.Imprimir = 0; };
+  EXPECT_TRUE(gera({9901}, TOperacaoBoleto::opVisualizar, false, visualiza));
+  EXPECT_TRUE(gera({9902}, TOperacaoBoleto::opVisualizar, false, visualiza));
+  ASSERT_EQ(launcher.requests.size(), 2);
+  const QString primeiro = launcher.requests[0].fileName, segundo = launcher.requests[1].fileName;
+  EXPECT_EQ(launcher.requests[0].verb, u"open");
+  EXPECT_EQ(launcher.requests[1].verb, u"open");
+  EXPECT_TRUE(primeiro.endsWith(QStringLiteral("/Merge.pdf")));
+  EXPECT_TRUE(segundo.endsWith(QStringLiteral("/Merge.pdf")));
+  EXPECT_NE(primeiro, segundo);
+  EXPECT_EQ(zorda::printing::PdfMerge::pageCount(primeiro), 2);
+  EXPECT_EQ(zorda::printing::PdfMerge::pageCount(segundo), 1);
 }
 
 // A second run over invoices whose boletos are stored generates nothing and prints the stored ones; with

@@ -148,10 +148,12 @@ class DesktopSemImpressora : public zorda::printing::DesktopLauncher {
   DesktopLauncher* anterior_;
 };
 
-// "Documentos" on the demo loads as a user meets it: load 1021's duplicates in the preview window,
-// drawn at the window's width; load 1025's boleto handed to the desktop (printed: the demo's user has
-// no employee row asking to view), and when the desktop cannot print it the boleto is shown and the
-// user is told why it was not printed.
+// "Documentos" on the demo loads as a user meets it: the plant names Solvenna's duplicate, which the
+// manager takes but the library holds for the billed-invoice list only, so load 1021's duplicates
+// give their failure text and the step goes on; an installation of the standard duplicate gets them
+// in the preview window, drawn at the window's width; load 1025's boleto handed to the desktop
+// (printed: the demo's user has no employee row asking to view), and when the desktop cannot print it
+// the boleto is shown and the user is told why it was not printed.
 TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
   // Load 1021's pallet voucher (its own preview after the send and in "Documentos") is the voucher's
   // tests' concern: here the load has no pallets, so the only preview is the documents'.
@@ -164,7 +166,21 @@ TEST_F(GerenciadorTest, DocumentosOfTheDemoLoadsReachTheUser) {
       f->btnEnvia->click();
     }, romaneio);
 
-  // The preview as it opens: its pages and the picture of the first one.
+  QList<zorda::ui::MessageRequest> semLayout;
+  noGerenciador([&](TF_eDoc* f) {
+    selecionaTodos(f);
+    ScriptedMessages caixas;
+    f->btnDocumentos->click();
+    semLayout = caixas.messages;
+    EXPECT_TRUE(f->btnDocumentos->isEnabled());
+  }, 1021);
+  ASSERT_EQ(semLayout.size(), 1);
+  EXPECT_EQ(semLayout[0].type, zorda::ui::TMsgDlgType::mtError);
+  EXPECT_EQ(semLayout[0].text, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\nMotivo: a biblioteca não "
+                                              "tem o layout \"EX_IMPRESSAO_DUPLICATA_SOLVENNA\" para esta impressão."));
+
+  // The preview as it opens, with the standard duplicate: its pages and the picture of the first one.
+  exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_DUPLICATA = 'PADRAO'"));
   int paginas = -1;
   QSize figura, janela;
   QTimer olha;

@@ -272,10 +272,10 @@ TEST_F(OrdersDemo, NovoPedidoDoLancadorDigitadoPeloCliente) {
     e.DBEdit4Exit(nullptr);
     EXPECT_EQ(e.Label20->Caption(), QStringLiteral("Limite p/ Dia"));
     EXPECT_FALSE(e.dbLimitePedidoR->isHidden());
-    EXPECT_EQ(e.dbLimitePedidoR->Caption(), QStringLiteral("2.000,00"));
-    // What the network's other orders of the day leave of the 2.000,00.
+    EXPECT_EQ(e.dbLimitePedidoR->Caption(), QStringLiteral("500.000,00"));
+    // What the network's other orders of the day leave of the 500.000,00.
     e.UltrapassouLimiteDia(0);
-    const double resta = 2000 - e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+    const double resta = 500000 - e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
     EXPECT_GT(e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 0.0);  // Boa Carne's orders count
     EXPECT_FALSE(e.UltrapassouLimiteDia(resta - 1));
     EXPECT_TRUE(e.UltrapassouLimiteDia(resta + 1));

@@ -8,6 +8,11 @@
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/screenregistry.h"
+#include "../chooser.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,7 +87,6 @@ const QStringList kScreens = {
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"),
     QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
     QStringLiteral("TF_Dados_XML_Novo"),
-    QStringLiteral("TF_eDocImpressaoBoleto"),
     QStringLiteral("TF_Titulo_Pagar"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe"),
     QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"),
@@ -203,11 +207,21 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     QString expected = e.name;
     for (qsizetype i = 0; i < e.keyNames.size(); ++i)
       expected += u' ' + e.keyNames[i] + u'=' + e.demoKeys.value(i);
+    // A screen of the demo's main tasks says, after its row, what to try.
     const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
-      return l.startsWith(e.name + u' ') && l.simplified() == (e.keyNames.isEmpty() ? e.name + QStringLiteral(" -") : expected);
+      return l.startsWith(e.name + u' ') &&
+             l.section(QStringLiteral("  | experimente: "), 0, 0).simplified() ==
+                 (e.keyNames.isEmpty() ? e.name + QStringLiteral(" -") : expected);
     });
     EXPECT_NE(line, lines.end()) << expected.toStdString() << " not in:\n" << list.out.toStdString();
   }
+  for (const char* tela : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_DigitacaoPedido", "TF_Recebimento_Titulo",
+                           "TF_Titulo_Receber_Novo_Detalhe"}) {
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(QLatin1String(tela) + u' '); });
+    ASSERT_NE(line, lines.end()) << tela;
+    EXPECT_TRUE(line->contains(QStringLiteral("  | experimente: "))) << line->toStdString();
+  }
+  EXPECT_TRUE(list.out.contains(QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")));
 }
 
 // The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
@@ -447,6 +461,92 @@ TEST_F(Launcher, KeysSelectTheRowAndAWrongOneFails) {
   const Outcome unknown = launcher({QStringLiteral("--database"), database, QStringLiteral("TF_Inexistente")});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_TRUE(unknown.err.contains(QStringLiteral("no screen TF_Inexistente"))) << unknown.err.toStdString();
+}
+
+// The host's menu opens a screen with --choose: an editor that has a list opens through its list;
+// every other screen that opens on a row has a lookup whose rows on the demo plant hold its demo row,
+// or takes its keys typed (several keys no lookup knows). The lookup's dialog starts on the demo row
+// and hands over the row the user selects.
+TEST_F(Launcher, AnEditorOpensThroughItsListOrOnTheRowTheUserPicks) {
+  zorda::data::Connection banco(QStringLiteral("ESCOLHA"), QStringLiteral("escolha"));
+  banco.setParams({QStringLiteral("SERVER NAME=") + database});
+  banco.open();
+  banco.execute(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(1); END;"));
+  QStringList sem;
+  for (const ScreenEntry& e : *registered) {
+    if (e.keyNames.isEmpty() || zorda::launcher::isList(e.name))
+      continue;
+    const QString lista = zorda::launcher::listOf(e.name);
+    if (!lista.isEmpty()) {
+      EXPECT_NE(ScreenRegistry::instance().find(lista), nullptr) << e.name.toStdString();
+      continue;
+    }
+    const zorda::launcher::Lookup lookup = zorda::launcher::lookupOf(e.keyNames);
+    if (lookup.sql.isEmpty()) {
+      sem << e.name;
+      continue;
+    }
+    bool achou = false;
+    for (const QStringList& linha : zorda::launcher::lookupRows(banco, lookup, QStringLiteral("1")))
+      achou = achou || linha.mid(0, e.keyNames.size()) == e.demoKeys;
+    EXPECT_TRUE(achou) << e.name.toStdString() << " " << e.demoKeys.join(u',').toStdString();
+  }
+  // Only screens of several keys, or of a key that is no row (a message, a panel, a list of notes), are typed.
+  for (const QString& nome : sem) {
+    const ScreenEntry* e = ScreenRegistry::instance().find(nome);
+    EXPECT_TRUE(e->keyNames.size() > 1 || e->keyNames == QStringList{QStringLiteral("MENSAGEM")} ||
+                e->keyNames == QStringList{QStringLiteral("PAINEL")} || e->keyNames == QStringList{QStringLiteral("ID_NOTA_FISCAL")})
+        << nome.toStdString();
+  }
+
+  // The dialog, off screen in this process.
+  int argc = 1;
+  char nome[] = "launcher_screens";
+  char* argv[] = {nome, nullptr};
+  std::unique_ptr<QApplication> qapp;
+  if (!QCoreApplication::instance())
+    qapp = std::make_unique<QApplication>(argc, argv);
+  const zorda::launcher::Lookup cargas = zorda::launcher::lookupOf({QStringLiteral("SEQUENCIAL_ROMANEIO")});
+  const QList<QStringList> linhas = zorda::launcher::lookupRows(banco, cargas, QStringLiteral("1"));
+  zorda::launcher::RowDialog dialogo(QStringLiteral("Detalhes Romaneio"), cargas, linhas, 1, {QStringLiteral("1401")});
+  EXPECT_EQ(dialogo.keys(), QStringList{QStringLiteral("1401")});
+  EXPECT_EQ(dialogo.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Romaneio"));
+  int outra = -1;
+  for (int r = 0; r < linhas.size() && outra < 0; ++r)
+    if (linhas[r].first() == QLatin1String("1021"))
+      outra = r;
+  ASSERT_GE(outra, 0);
+  dialogo.table()->selectRow(outra);
+  dialogo.okButton()->click();
+  EXPECT_EQ(dialogo.result(), int(QDialog::Accepted));
+  EXPECT_EQ(dialogo.keys(), QStringList{QStringLiteral("1021")});
+
+  // From the menu, the payable editor opens its list, and the inbound editor the inbound list, which
+  // asks for no row.
+  for (const auto& [tela, lista] : {std::pair{"TF_Titulo_Pagar_Detalhe", "Título a Pagar"}, std::pair{"TF_Nota_Entrada_Detalhe_Novo", "Notas Entrada"}}) {
+    const QString shot = dir->filePath(QStringLiteral("escolha.png"));
+    const Outcome r = launcher({QStringLiteral("--database"), database, QStringLiteral("--screenshot"), shot, QStringLiteral("--choose"),
+                                QLatin1String(tela)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("zorda-screen: caption: ") + QString::fromUtf8(lista))) << r.err.toStdString();
+  }
+}
+
+// The lookups of the menu show money in its mask, as the lists do: the demo's receivable 55101 of
+// 3.012,50, payable 700001 of 1.850,00 and the payment modality 9222 of 1,74.
+TEST_F(Launcher, TheLookupsShowMoneyInItsMask) {
+  zorda::data::Connection banco(QStringLiteral("VALORES"), QStringLiteral("valores"));
+  banco.setParams({QStringLiteral("SERVER NAME=") + database});
+  banco.open();
+  const auto valor = [&](const char* chave, const char* linha, int coluna) {
+    for (const QStringList& l : zorda::launcher::lookupRows(banco, zorda::launcher::lookupOf({QLatin1String(chave)}), QStringLiteral("1")))
+      if (l.first() == QLatin1String(linha))
+        return l.value(coluna);
+    return QStringLiteral("(sem a linha)");
+  };
+  EXPECT_EQ(valor("SEQUENCIAL_TITULO_RECEBER", "55101", 3), QStringLiteral("3.012,50"));
+  EXPECT_EQ(valor("SEQUENCIAL_TITULO_PAGAR", "700001", 3), QStringLiteral("1.850,00"));
+  EXPECT_EQ(valor("ID_TITULO_PAGAR_MODALIDADE", "9222", 4), QStringLiteral("1,74"));
 }
 
 // The hand-over as the host makes it: committed with DBSync, so nothing of it is left for anyone once

@@ -1,6 +1,6 @@
-// The demo road of trade duplicates: company 4's billed load 1031 in "Notas Faturadas"; no client
-// duplicate layout is installed, so "&Duplicata" shows the failure text, with its reason, and no
-// title changes.
+// The demo road of trade duplicates: the plant names Solvenna's layout; "&Duplicata" of "Notas
+// Faturadas" on company 4's load 1061 prints it through the library's export, and a library without
+// the layout shows the failure text, with its reason, and no title changes (load 1031).
 // The clients' members on load 1061: the index-linked duplicate, the invoice without titles, the sale
 // to a rural property.
 
@@ -18,6 +18,13 @@
 
 using namespace zorda::billing;
 using namespace zorda::ui;
+
+namespace {
+TApplication* g_app = nullptr;
+}  // namespace
+
+// The library's export of the layout the demo names, as PatchFaturamento exports it.
+ZORDA_PRINT_EXPORT(g_app, Duplicata, ex_impressao_duplicata_solvenna, zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)
 
 namespace {
 
@@ -41,12 +48,11 @@ TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
                                                  " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                                  " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)"));
   EXPECT_EQ(antes, QStringLiteral("53101:G,53104:G"));
-  // The library as the host loads it, with none of the clients' duplicate layouts; the demo sets
-  // "PADRAO", which only the e-document manager knows.
+  // A library without the clients' duplicate layouts: the layout the demo names is not there.
   zorda::framework::setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW), {}});
   ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtError, QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!\n"
-                                                            "Motivo: a biblioteca não tem o layout \"PADRAO\" para esta impressão."));
+                                                            "Motivo: a biblioteca não tem o layout \"ex_impressao_duplicata_solvenna\" para esta impressão."));
   sobreFaturamentoNoRomaneio(1031, [&](TF_Faturamento&) {
     TF_Nota_Faturada* l = F_Nota_Faturada;
     l->Show();
@@ -59,6 +65,44 @@ TEST_F(DemoDuplicatas, SemLayoutInstaladoMostraAFalha) {
                                      " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM ZORDA_FIN.TITULO_RECEBER"
                                      " WHERE SEQUENCIAL_TITULO_RECEBER IN (53101, 53104)")),
             antes);
+}
+
+// "&Duplicata" on the billed-invoice list of load 1061, invoice 2061 selected, with the library's
+// exports as the host loads them: Solvenna's form, the layout the demo names, reaches the printer's
+// port and the title is marked printed.
+TEST_F(DemoDuplicatas, ListaImprimeOLayoutDaDemonstracao) {
+  EXPECT_EQ(committed(QStringLiteral("SELECT UTILIZA_NFE FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 4")), QStringLiteral("0"));
+  g_app = &app;
+  zorda::framework::setLibraryExports(
+      &app, {dlopen(nullptr, RTLD_NOW),
+             {zorda::framework::entradaImpressao<zorda::framework::PrintFamily::Duplicata>(
+                 "ex_impressao_duplicata_solvenna", &zorda::layouts::duplicatas::ImprimeDuplicataSolvenna)}});
+  const QString porta = dir.filePath(QStringLiteral("prn-solvenna.txt"));
+  zorda::printing::PrinterPorts::setTarget(QStringLiteral("PRN"), porta);
+  ScriptedMessages script;
+  sobreFaturamentoNoRomaneio(1061, [&](TF_Faturamento&) {
+    TF_Nota_Faturada* l = F_Nota_Faturada;
+    l->Show();
+    l->DBGrid1->ClearSelection();
+    for (int row = 0; row < l->DBGrid1->rowCount(); ++row)
+      if (l->DBGrid1->rowValue(row, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toInt() == 56101)
+        l->DBGrid1->selectRow(row);
+    ASSERT_EQ(l->DBGrid1->SelectedRowCount(), 1);
+    l->b_imprime_duplicata->click();
+  });
+  zorda::printing::PrinterPorts::setTarget(QStringLiteral("PRN"), QString());
+  zorda::framework::setLibraryExports(&app, {});
+  EXPECT_EQ(script.verify(), QString());
+  QFile f(porta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> linhas = f.readAll().split('\n');
+  ASSERT_GE(linhas.size(), 22);
+  const QByteArray b47(47, ' ');
+  EXPECT_EQ(linhas[5].trimmed(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1());
+  EXPECT_EQ(linhas[9].simplified(), "002061 1.120,00 2061-1 " + QDate::currentDate().addDays(28).toString(QStringLiteral("dd/MM/yyyy")).toLatin1());
+  EXPECT_TRUE(linhas[16].startsWith(b47)) << linhas[16].toStdString();
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 56101")),
+            QStringLiteral("I"));
 }
 
 // Load 1061: the index-linked duplicate prints at the dollar's quote of the issue day (1.120,00 x
