@@ -10,6 +10,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
 #include "framework/rotinas/ChaveAcesso.h"
+#include "framework/tests/outrasessao.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/report.h"
@@ -730,6 +731,47 @@ TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
   });
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());
+}
+
+// No transaction of the CT-e cancellation is held while the middleware cancels, nor while it is
+// consulted for the date and the cancellation XML: another workstation's write goes through at once.
+TEST_F(EdocCTeTest, AnotherSessionWritesWhileTheMiddlewareCancelsACTe) {
+  const QString k = QStringLiteral("35261211222333000181570010000000311000000316");
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', CHAVE_ACESSO = :k WHERE ID_CTE = 1"), {{QStringLiteral("k"), k}});
+  stub.documentos[k] = {{QStringLiteral("situacao"), QStringLiteral("AUTORIZADA")}, {QStringLiteral("cstat"), QStringLiteral("100")},
+                        {QStringLiteral("numero"), QStringLiteral("31")}};
+  chave(15, {1});
+  OutraSessao outra(path);
+  QStringList escritas;
+  for (const char* op : {"cancela", "consulta"})
+    stub.duranteRequisicao[QStringLiteral("/ManagerAPIWeb/cte/") + QLatin1String(op)] = [&escritas, &outra, op] {
+      escritas << QLatin1String(op) + QStringLiteral(":") + outra.escreve(QLatin1String(op));
+    };
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+    form->Q_Cte.edit();
+    form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Cte.post();
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [](TForm& f) {
+      auto& d = static_cast<TF_eDocCancelamento&>(f);
+      d.MemoJustificativaCancelamento->setText(QStringLiteral("Frete cobrado em duplicidade"));
+      d.B_Sair->click();
+    });
+    form->btnCancela->Click();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_FALSE(escritas.isEmpty());
+  EXPECT_EQ(escritas.first(), QStringLiteral("cancela:"));
+  for (const QString& e : escritas)
+    EXPECT_TRUE(e.endsWith(u':')) << e.toStdString();
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO_CANCELAMENTO FROM ZORDA_FIS.CTE"
+                                                " WHERE ID_CTE = 1")),
+            QStringLiteral("C/9") + k.right(14));
 }
 
 TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
