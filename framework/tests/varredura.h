@@ -1,9 +1,10 @@
 #pragma once
 // A kill at every write of a save. The save runs in a helper process (this test program again, running
 // one disabled test of its own) that is killed with SIGKILL at its k-th write, for k = 1 .. n, and the
-// test then reads the database the helper left. A write is each statement that changes a row and each
-// commit, on every connection the helper opens (SQLite's statement trace, update and commit hooks,
-// installed on each connection as it opens): a kill there leaves exactly what was committed before it.
+// test then reads the database the helper left. A write is each statement that changes a row, each
+// commit, and a commit's first write into each WAL file, on every connection the helper opens (SQLite's statement
+// trace, update and commit hooks, installed on each connection as it opens, and a file system in front
+// of the default one): a kill there leaves exactly what was written before it.
 //
 // The helper test: its fixture prepares the database, `arma(path)` starts the count, the save runs,
 // `termina()` reports the writes counted and ends the process at once (the fixture's clean-up would
@@ -61,7 +62,9 @@ inline void aoMudarLinha(void*, int, const char*, const char*, sqlite3_int64) {
     escrita();
   }
 }
+inline sqlite3_file*& ultimoWal();
 inline int aoConfirmar(void*) {
+  ultimoWal() = nullptr;
   escrita();
   return 0;
 }
@@ -71,8 +74,84 @@ inline int instala(sqlite3* db, const char**, const sqlite3_api_routines*) {
   sqlite3_commit_hook(db, &aoConfirmar, nullptr);
   return SQLITE_OK;
 }
+// A commit's first write into each WAL file counts too: SQLite writes a transaction's pages there as it
+// commits, one file after the other, so a kill there stops a commit across two files between them. A file system of
+// SQLite (a VFS) in front of the default one counts them.
+struct ArquivoContado {
+  sqlite3_file base;       // the methods below
+  bool wal;
+  sqlite3_file* interno;   // the default file system's file, right after this header
+};
+inline sqlite3_vfs*& vfsPadrao() {
+  static sqlite3_vfs* v = nullptr;
+  return v;
+}
+inline sqlite3_file* interno(sqlite3_file* f) { return reinterpret_cast<ArquivoContado*>(f)->interno; }
+inline int fFecha(sqlite3_file* f) {
+  const int rc = interno(f)->pMethods ? interno(f)->pMethods->xClose(interno(f)) : SQLITE_OK;
+  return rc;
+}
+inline int fLe(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return interno(f)->pMethods->xRead(interno(f), b, n, o); }
+// The first write of a commit into each WAL file counts: a kill there finds the files before it
+// committed and this one not.
+inline sqlite3_file*& ultimoWal() {
+  static sqlite3_file* f = nullptr;
+  return f;
+}
+inline int fEscreve(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+  if (reinterpret_cast<ArquivoContado*>(f)->wal && ultimoWal() != f) {
+    ultimoWal() = f;
+    escrita();
+  }
+  return interno(f)->pMethods->xWrite(interno(f), b, n, o);
+}
+inline int fTrunca(sqlite3_file* f, sqlite3_int64 n) { return interno(f)->pMethods->xTruncate(interno(f), n); }
+inline int fSync(sqlite3_file* f, int g) { return interno(f)->pMethods->xSync(interno(f), g); }
+inline int fTamanho(sqlite3_file* f, sqlite3_int64* n) { return interno(f)->pMethods->xFileSize(interno(f), n); }
+inline int fTrava(sqlite3_file* f, int n) { return interno(f)->pMethods->xLock(interno(f), n); }
+inline int fDestrava(sqlite3_file* f, int n) { return interno(f)->pMethods->xUnlock(interno(f), n); }
+inline int fReservada(sqlite3_file* f, int* r) { return interno(f)->pMethods->xCheckReservedLock(interno(f), r); }
+inline int fControle(sqlite3_file* f, int op, void* a) { return interno(f)->pMethods->xFileControl(interno(f), op, a); }
+inline int fSetor(sqlite3_file* f) { return interno(f)->pMethods->xSectorSize(interno(f)); }
+inline int fCaracteristicas(sqlite3_file* f) { return interno(f)->pMethods->xDeviceCharacteristics(interno(f)); }
+inline int fShmMap(sqlite3_file* f, int r, int t, int e, void volatile** p) {
+  return interno(f)->pMethods->xShmMap(interno(f), r, t, e, p);
+}
+inline int fShmLock(sqlite3_file* f, int o, int n, int fl) { return interno(f)->pMethods->xShmLock(interno(f), o, n, fl); }
+inline void fShmBarrier(sqlite3_file* f) { interno(f)->pMethods->xShmBarrier(interno(f)); }
+inline int fShmUnmap(sqlite3_file* f, int d) { return interno(f)->pMethods->xShmUnmap(interno(f), d); }
+inline int fFetch(sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return interno(f)->pMethods->xFetch(interno(f), o, n, p); }
+inline int fUnfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return interno(f)->pMethods->xUnfetch(interno(f), o, p); }
+inline const sqlite3_io_methods kMetodos = {3,       &fFecha,      &fLe,       &fEscreve,   &fTrunca,     &fSync,
+                                            &fTamanho, &fTrava,    &fDestrava, &fReservada, &fControle,   &fSetor,
+                                            &fCaracteristicas, &fShmMap, &fShmLock, &fShmBarrier, &fShmUnmap, &fFetch,
+                                            &fUnfetch};
+inline int vAbre(sqlite3_vfs*, sqlite3_filename nome, sqlite3_file* f, int flags, int* saida) {
+  auto* a = reinterpret_cast<ArquivoContado*>(f);
+  a->interno = reinterpret_cast<sqlite3_file*>(a + 1);
+  a->wal = (flags & SQLITE_OPEN_WAL) != 0;
+  a->base.pMethods = nullptr;
+  const int rc = vfsPadrao()->xOpen(vfsPadrao(), nome, a->interno, flags, saida);
+  if (rc == SQLITE_OK && a->interno->pMethods)
+    a->base.pMethods = &kMetodos;
+  return rc;
+}
+inline sqlite3_vfs* vfsContado() {
+  static sqlite3_vfs v = [] {
+    sqlite3_vfs* padrao = sqlite3_vfs_find(nullptr);
+    vfsPadrao() = padrao;
+    sqlite3_vfs c = *padrao;
+    c.szOsFile = int(sizeof(ArquivoContado)) + padrao->szOsFile;
+    c.zName = "varredura";
+    c.pAppData = nullptr;
+    c.xOpen = &vAbre;
+    return c;
+  }();
+  return &v;
+}
+
 // Only in the helper, before anything opens a connection.
-inline const bool instalado = qEnvironmentVariableIsSet(kLimite) &&
+inline const bool instalado = qEnvironmentVariableIsSet(kLimite) && sqlite3_vfs_register(vfsContado(), 1) == SQLITE_OK &&
                               sqlite3_auto_extension(reinterpret_cast<void (*)()>(&instala)) == SQLITE_OK;
 
 // ---- the helper
