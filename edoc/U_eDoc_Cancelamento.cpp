@@ -290,27 +290,23 @@ void TF_eDoc::ensaiaCancelamentoBanco(zorda::data::Connection& db, const std::fu
     db.startTransaction();
   else
     db.execute(QStringLiteral("SAVEPOINT ENSAIO_CANCELAMENTO"));
+  const auto desfaz = [&] {
+    if (!propria)
+      db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ENSAIO_CANCELAMENTO"));
+    else if (db.inTransaction())
+      db.rollback();
+  };
   try {
     pacote();
   } catch (...) {
-    if (propria) {
-      if (db.inTransaction())
-        db.rollback();
-    } else {
-      db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ENSAIO_CANCELAMENTO"));
-    }
+    desfaz();
     throw;
   }
-  if (propria) {
-    if (db.inTransaction())
-      db.rollback();
-  } else {
-    db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ENSAIO_CANCELAMENTO"));
-  }
+  desfaz();
 }
 
 // An NFS-e the middleware cancelled: 'C' with the server's date, no protocol and no cancellation XML,
-// inside the cancellation's transaction like the package that ran before the request.
+// in the transaction of the package that records the cancellation with it.
 void TF_eDoc::setarNFSeCancelada(double id) {
   auto q = zorda::framework::novaQuery(QStringLiteral(
       "BEGIN\n"
