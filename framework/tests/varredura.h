@@ -9,7 +9,10 @@
 // The helper test: its fixture prepares the database, `arma(path)` starts the count, the save runs,
 // `termina()` reports the writes counted and ends the process at once (the fixture's clean-up would
 // remove the database the test reads). The test: `varre(helper, estado)` with what the save's rows look
-// like in a database, and which states are whole.
+// like in a database, and which states are whole. Run as several ctest entries (zorda_test PARTS, the
+// sweep's case among PART_CASES), each entry kills at its share of the writes (framework/tests/testpart.h).
+
+#include "framework/tests/testpart.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -225,8 +228,8 @@ inline void remove(Execucao& e) { e.pasta.reset(); }
 
 // Sweeps the save of the helper test `ajudante`. `estado` describes the save's rows in a database;
 // `inteiro` tells whether a state, given the states before and after the whole save, is one a kill may
-// leave (by default: one of the two). Answers the writes swept, or fails the calling test with the
-// first kill that left anything else.
+// leave (by default: one of the two). Kills at this run's share of the writes (zordaTestPart()). Answers
+// the writes of a whole save, or fails the calling test with the first kill that left anything else.
 inline long varre(const QString& ajudante, const std::function<QString(const QString& base)>& estado,
                   const std::function<bool(const QString& visto, const QString& antes, const QString& depois)>& inteiro = {}) {
   Execucao primeira = executa(ajudante, -1);
@@ -245,7 +248,10 @@ inline long varre(const QString& ajudante, const std::function<QString(const QSt
   const QString depois = estado(inteira.base);
   remove(inteira);
   EXPECT_NE(antes, depois) << "the save changes nothing the test reads";
+  const ZordaTestPart parte = zordaTestPart();
   for (long k = 1; k <= inteira.escritas; ++k) {
+    if (!parte.has(k - 1))
+      continue;
     Execucao e = executa(ajudante, k);
     if (!e.morta || e.base.isEmpty()) {
       ADD_FAILURE() << "write " << k << ": the helper was not killed: " << e.saida.toStdString();
