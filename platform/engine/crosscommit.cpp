@@ -148,6 +148,14 @@ void DatabaseImpl::recoverCrossCommits() {
   if (links_.empty() || !existeTabela(admin_, QStringLiteral("main"), "SYS.CROSS_COMMITS"))
     return;
   for (const auto& [nome, link] : links_) {
+    // Nothing to make whole for this link: no lock is taken (another session may hold a write). A
+    // record that a commit in progress makes visible later is that commit's own, which finishes it.
+    {
+      StmtHandle algum(admin_, QStringLiteral("SELECT COUNT(*) FROM main.\"SYS.CROSS_COMMITS\" WHERE LINK = ?1"));
+      bindChecked(algum.get(), 1, Value::text(nome));
+      if (!algum.step() || algum.columnInt(0) == 0)
+        continue;
+    }
     // On a connection of the link's own file, this file attached: the part is applied to its main
     // database, and the check of the mark and the apply hold both files' write locks.
     sqlite3* db = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -251,6 +252,29 @@ TEST_F(DatabaseLinkTest, TheLinksPartOfACommitCutBetweenTheFilesIsAppliedAtTheNe
   qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
   s = db->connectOwner();
   EXPECT_EQ(rows(*s, QStringLiteral("SELECT PESO FROM ZORDA_VEN.CAIXA@MASTER WHERE NUMERO = 'R1'")), QStringList{QStringLiteral("12")});
+}
+
+// Opening the database again, once it has made commits across the link, neither takes nor waits for
+// a write lock while another session holds one: with nothing left to make whole it only reads.
+TEST_F(DatabaseLinkTest, AnOpenWhileAnotherSessionWritesWaitsForNothing) {
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO ZORDA_VEN.CAIXA@MASTER (ID, NUMERO) VALUES (9, 'X')"));
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA SET PESO = 4"));
+  s->commit();
+  s->startTransaction();
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA@MASTER SET PESO = 5 WHERE ID = 9"));
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA SET PESO = 6"));
+  QElapsedTimer relogio;
+  relogio.start();
+  std::shared_ptr<Database> outra;
+  qputenv("ZORDA_ENGINE_DBLINK_MASTER", remotePath.toUtf8());
+  EXPECT_EQ(errorOf([&] { outra = Database::open(dir.filePath(QStringLiteral("local.db"))); }), QStringLiteral("(no error)"));
+  qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
+  EXPECT_LT(relogio.elapsed(), 1000);
+  s->commit();
+  ASSERT_TRUE(outra);
+  auto r = outra->connectOwner();
+  EXPECT_EQ(rows(*r, QStringLiteral("SELECT PESO FROM ZORDA_VEN.CAIXA@MASTER WHERE ID = 9")), QStringList{QStringLiteral("5")});
 }
 
 TEST_F(DatabaseLinkTest, ALinkWithoutItsSettingIsRefused) {
