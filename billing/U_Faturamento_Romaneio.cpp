@@ -806,10 +806,14 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
     try {
       if (!db.inTransaction())
         db.startTransaction();
+      // Only a link still this load's is taken back: another workstation may have moved the order
+      // while nothing was held, and its change stands.
       auto volta = novaQuery(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,"
                                             " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA,"
-                                            " ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
+                                            " ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :PEDIDO"
+                                            " AND SEQUENCIAL_ROMANEIO = :ESTE"));
       for (const VinculoAnterior& v : anteriores) {
+        volta->paramByName(QStringLiteral("ESTE")).setAsFloat(romaneio);
         volta->paramByName(QStringLiteral("ROMANEIO")).setValue(v.romaneio);
         volta->paramByName(QStringLiteral("USUARIO")).setValue(v.usuario);
         volta->paramByName(QStringLiteral("DATA")).setValue(v.data);
@@ -818,7 +822,10 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
         volta->execSql();
       }
       if (novo) {
-        auto apaga = novaQuery(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"));
+        // The new load goes unless another workstation gave it an order meanwhile.
+        auto apaga = novaQuery(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"
+                                              " AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PEDIDO P"
+                                              " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO)"));
         apaga->paramByName(QStringLiteral("ROMANEIO")).setAsFloat(romaneio);
         apaga->execSql();
       }

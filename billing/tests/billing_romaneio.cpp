@@ -452,6 +452,42 @@ TEST_F(InadimplenteTest, AnotherSessionWritesWhileTheUserAnswersAndTheRegistryIs
   EXPECT_TRUE(form->btnGravaRomaneio->isEnabled());
 }
 
+// An abandoned save takes back only the links that are still its own: an order another workstation
+// moved to a load of its own while the user answered stays there.
+TEST_F(InadimplenteTest, AnAbandonedSaveTakesBackOnlyTheLinksStillItsOwn) {
+  zorda::net::testing::StubHttpServer middleware;
+  middleware.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/conscad"), zorda::net::testing::StubAnswer::text(500, "indisponível"));
+  exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
+                      " EDOC_SENHA) VALUES (1, '127.0.0.1', :p, 'G', 'u', 'p')"),
+       {{QStringLiteral("p"), middleware.port()}});
+  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', UF = 'SP', TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 1"));
+  abreAba();
+  adiciona({1, 2});
+  const QString semConsulta = QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o"
+                                             " Romaneio para Expedição?");
+  ScriptComAcao script;
+  script.duranteMensagem(semConsulta, [&] {
+    auto outra = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    outra->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA) VALUES (800001, 1, SYSDATE)"));
+    outra->execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 800001, ORDEM_CARREGAMENTO = 1"
+                                  " WHERE SEQUENCIAL_PEDIDO = 1"));
+  });
+  grava(script, [&](ScriptedMessages& s) {
+    s.expectMessage(pergunta, IDNO);
+    s.expectModal(QStringLiteral("TF_ExpedicaoNovoConsultaClienteSefaz"), [&](TForm& f) {
+      f.OnActivate(&f);
+      static_cast<zorda::framework::TF_Single_Form5&>(f).B_Sair->Click();
+    });
+    s.expectMessage(TMsgDlgType::mtConfirmation, semConsulta, mrNo);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(vinculos(), QStringLiteral("1:800001:1,2:-:-"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ROMANEIO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO)"
+                                     " FROM ZORDA_VEN.ROMANEIO")),
+            QStringLiteral("800001"));
+}
+
 // The helper process of the sweep below: a new load of two orders released.
 TEST_F(RomaneioTest, DISABLED_ANewLoadReleasedForTheSweep) {
   expedido(1);
