@@ -224,12 +224,14 @@ void TF_eDoc::cancelarCTe(double id_cte) {
       db.rollback();
     throw;
   } catch (const std::exception& e) {
+    // Rolled back before the box: nothing is held while the user reads it.
+    const QString mensagem = exceptionText(e);
+    if (db.inTransaction())
+      db.rollback();
     MessageBox(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
                               "\"Progresso\" !"),
                Caption(), MB_OK | MB_ICONERROR);
-    if (db.inTransaction())
-      db.rollback();
-    throw Error(exceptionText(e));
+    throw Error(mensagem);
   }
 }
 

@@ -774,6 +774,48 @@ TEST_F(EdocCTeTest, AnotherSessionWritesWhileTheMiddlewareCancelsACTe) {
             QStringLiteral("C/9") + k.right(14));
 }
 
+// An accepted answer whose record fails (a protocol longer than its column) is shown once the
+// transaction that ran the package again is rolled back: another workstation writes while the user
+// reads the error, and the CT-e stays in processing for "Resolve".
+TEST_F(EdocCTeTest, TheErrorOfAFailingRecordIsShownWithNothingHeld) {
+  const QString k = QStringLiteral("35261211222333000181570010000000311000000316");
+  exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', CHAVE_ACESSO = :k WHERE ID_CTE = 1"), {{QStringLiteral("k"), k}});
+  stub.documentos[k] = {{QStringLiteral("situacao"), QStringLiteral("AUTORIZADA")}, {QStringLiteral("cstat"), QStringLiteral("100")},
+                        {QStringLiteral("numero"), QStringLiteral("31")}};
+  chave(15, {1});
+  stub.responderCom(QStringLiteral("/ManagerAPIWeb/cte/cancela"), QStringLiteral("1352612345678901234567890") + stub.delimitador +
+                                                                      QStringLiteral("135") + stub.delimitador +
+                                                                      QStringLiteral("Evento registrado e vinculado a CT-e"));
+  OutraSessao outra(path);
+  QString escrita = QStringLiteral("o erro não foi mostrado");
+  const QString erro = QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no"
+                                      " campo \"Progresso\" !");
+  ScriptComAcao script;
+  script.duranteMensagem(erro, [&] { escrita = outra.escreve(QStringLiteral("erro")); });
+  script.expectModal(QStringLiteral("TF_eDoc"), [&](TForm&) {
+    form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+    ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+    form->Q_Cte.edit();
+    form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+    form->Q_Cte.post();
+    script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    script.expectModal(QStringLiteral("TF_eDocCancelamento"), [](TForm& f) {
+      auto& d = static_cast<TF_eDocCancelamento&>(f);
+      d.MemoJustificativaCancelamento->setText(QStringLiteral("Frete cobrado em duplicidade"));
+      d.B_Sair->click();
+    });
+    script.expectMessage(erro);
+    form->btnCancela->Click();
+  });
+  abre()->gerenciarCTe();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO_CANCELAMENTO FROM ZORDA_FIS.CTE"
+                                                " WHERE ID_CTE = 1")),
+            QStringLiteral("P/"));
+}
+
 TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {
   zorda::edoc::testing::StubAverbacaoATM atm;
   qputenv("ZORDA_ATM_ENDERECO", atm.endereco().toUtf8());
