@@ -119,9 +119,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
     }
   } catch (const std::exception& e) {
     const QString m = exceptionText(e);
-    MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + m, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    // Rolled back before the box: nothing of the point of sale is held while the operator reads it.
     if (c.inTransaction())
       c.rollback();
+    MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + m, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     try {
       linhaFita(mmFita, QStringLiteral("   ") + m, clRed, true, id_Cupom);
     } catch (const std::exception&) {

@@ -639,6 +639,37 @@ TEST_F(NFCeAutorizadoTest, OutraEstacaoGravaEnquantoOMiddlewareCancela) {
   EXPECT_FALSE(pdv.inTransaction());
 }
 
+// A cancellation whose record fails (a protocol longer than its column) is rolled back before its
+// error is shown: another workstation writes while the operator reads it, and the coupon stays as it was.
+TEST_F(NFCeAutorizadoTest, OErroDeUmRegistroQueFalhaEMostradoSemNadaPreso) {
+  struct ComAcao : zorda::ui::ScriptedMessages {
+    std::function<void(const QString&)> acao;
+    int message(const zorda::ui::MessageRequest& r) override {
+      if (acao)
+        acao(r.text);
+      return ScriptedMessages::message(r);
+    }
+  };
+  scripted.reset();
+  ComAcao script;
+  OutraSessao outra(path);
+  QString texto, escrita = QStringLiteral("o erro não foi mostrado");
+  script.acao = [&](const QString& t) {
+    texto = t;
+    escrita = outra.escreve(QStringLiteral("erro"));
+  };
+  stub.duranteRequisicao[QStringLiteral("/ManagerAPIWeb/nfce/consulta")] = [this] {
+    stub.documentos[kChave][QStringLiteral("nprotcanc")] = QStringLiteral("1352612345678901234567890");
+  };
+  EXPECT_ANY_THROW(form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OPERADOR"),
+                                      TTipoEnvioNFCe::teNFCE));
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! "))) << texto.toStdString();
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || '/' || CANCELAMENTO_PROTOCOLO FROM ZORDA_PDV.CUPOM WHERE ID_CUPOM = 1")),
+            QStringLiteral("A/"));
+  EXPECT_FALSE(pdv.inTransaction());
+}
+
 TEST_F(NFCeAutorizadoTest, CancelamentoNaoConfirmadoDesfaz) {
   stub.cancelamentoSemEfeito.insert(kChave);
   form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OPERADOR"), TTipoEnvioNFCe::teNFCE);
