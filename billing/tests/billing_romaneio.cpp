@@ -354,6 +354,19 @@ class InadimplenteTest : public RomaneioTest {
   }
   const QString pergunta = QStringLiteral("O cliente \"2 - Cliente Dois\" possui título vencido desde 20/02/2024. Confirma a"
                                           " inclusão deste pedido no Romaneio?");
+  const QString semConsulta = QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o"
+                                             " Romaneio para Expedição?");
+  // The client registry of the middleware does not answer; orders 1 and 2 on the screen.
+  void registroIndisponivel(zorda::net::testing::StubHttpServer& middleware) {
+    middleware.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/conscad"), zorda::net::testing::StubAnswer::text(500, "indisponível"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
+                        " EDOC_SENHA) VALUES (1, '127.0.0.1', :p, 'G', 'u', 'p')"),
+         {{QStringLiteral("p"), middleware.port()}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', UF = 'SP', TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 1"));
+    abreAba();
+    adiciona({1, 2});
+  }
 };
 
 TEST_F(InadimplenteTest, AnsweredNoLeavesTheOrderOut) {
@@ -419,18 +432,9 @@ TEST_F(InadimplenteTest, SecondUserWithoutTheRight) {
 // the consultation are taken back and the load stays on the screen.
 TEST_F(InadimplenteTest, AnotherSessionWritesWhileTheUserAnswersAndTheRegistryIsConsulted) {
   zorda::net::testing::StubHttpServer middleware;
-  middleware.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/conscad"), zorda::net::testing::StubAnswer::text(500, "indisponível"));
-  exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
-                      " EDOC_SENHA) VALUES (1, '127.0.0.1', :p, 'G', 'u', 'p')"),
-       {{QStringLiteral("p"), middleware.port()}});
-  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"));
-  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', UF = 'SP', TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 1"));
-  abreAba();
-  adiciona({1, 2});
+  registroIndisponivel(middleware);
   OutraSessao outra(path);
   QStringList escritas;
-  const QString semConsulta = QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o"
-                                             " Romaneio para Expedição?");
   ScriptComAcao script;
   script.duranteMensagem(pergunta, [&] { escritas << QStringLiteral("pergunta:") + outra.escreve(QStringLiteral("pergunta")); });
   script.duranteMensagem(semConsulta, [&] { escritas << QStringLiteral("sefaz:") + outra.escreve(QStringLiteral("sefaz")); });
@@ -456,16 +460,7 @@ TEST_F(InadimplenteTest, AnotherSessionWritesWhileTheUserAnswersAndTheRegistryIs
 // moved to a load of its own while the user answered stays there.
 TEST_F(InadimplenteTest, AnAbandonedSaveTakesBackOnlyTheLinksStillItsOwn) {
   zorda::net::testing::StubHttpServer middleware;
-  middleware.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/conscad"), zorda::net::testing::StubAnswer::text(500, "indisponível"));
-  exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
-                      " EDOC_SENHA) VALUES (1, '127.0.0.1', :p, 'G', 'u', 'p')"),
-       {{QStringLiteral("p"), middleware.port()}});
-  exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"));
-  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', UF = 'SP', TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 1"));
-  abreAba();
-  adiciona({1, 2});
-  const QString semConsulta = QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o"
-                                             " Romaneio para Expedição?");
+  registroIndisponivel(middleware);
   ScriptComAcao script;
   script.duranteMensagem(semConsulta, [&] {
     auto outra = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
