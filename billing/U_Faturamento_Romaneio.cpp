@@ -737,24 +737,49 @@ bool TF_Faturamento::ValidaClienteInadimplente(double Empresa, double Cliente) {
   return resposta;
 }
 
-bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double Romaneio) {
+namespace {
+
+// The load's orders in the database carry more than one freight modality while the company checks it.
+bool modalidadesMisturadas(const QVariant& empresa, double romaneio) {
   auto p = novaQuery(QStringLiteral("SELECT /*PRG# 0231*/ NVL(P.VALIDAR_TIPO_FRETE_ROMANEIO, 0) FROM ZORDA_VEN.PARAMETROS P"
                                     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-  p->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_RomaneioTMP.fieldValue(QStringLiteral("CODIGO_EMPRESA")));
+  p->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
   p->open();
   if (p->isEmpty() || p->field(0).asInteger() == 0)
-    return true;
+    return false;
   auto q = novaQuery(sql::modalidadesDoRomaneio());
-  q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(Romaneio);
+  q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
   q->open();
-  if (q->field(0).asInteger() <= 1)
-    return true;
+  return q->field(0).asInteger() > 1;
+}
+
+void avisaModalidadesMisturadas() {
   MessageBox(QStringLiteral("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de"
-                                           " Frete diferentes. Verifique!"),
-                            QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
+                            " Frete diferentes. Verifique!"),
+             QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
+}
+
+// What linking an order to the load changes, as it was before: restored when the save is abandoned
+// after the links were committed.
+struct VinculoAnterior {
+  QVariant pedido, romaneio, usuario, data, ordem;
+};
+
+}  // namespace
+
+bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double Romaneio) {
+  if (!modalidadesMisturadas(Q_RomaneioTMP.fieldValue(QStringLiteral("CODIGO_EMPRESA")), Romaneio))
+    return true;
+  avisaModalidadesMisturadas();
   return false;
 }
 
+// "&Grava". No write lock is held while a user answers or the client registry is consulted: the
+// questions on overdue customers are asked before anything is written; the load and its orders' links
+// are then committed as a load not yet released (what the combo offers again, as any unreleased load),
+// the registry is consulted and asked about with nothing held, and the release (the loading order and
+// the load's data) is committed by itself. A save abandoned or failing after the links were committed
+// takes them back, so the database is as before the press; a stop in between leaves the unreleased load.
 void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
   if (!Q_Pedido_RomaneioTMP.isActive() || Q_Pedido_RomaneioTMP.isEmpty()) {
     MessageDlg(QStringLiteral("Não há pedidos selecionados."), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
@@ -765,8 +790,6 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
     return;
   Q_RomaneioTMP.checkBrowseMode();
   auto& db = DataModule_Library->Database1;
-  if (!db.inTransaction())
-    db.startTransaction();
   const auto campo = [this](const char* nome) -> const zorda::data::Field& {
     return Q_RomaneioTMP.fieldByName(QString::fromLatin1(nome));
   };
@@ -776,10 +799,79 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
     return p.isEmpty() ? QVariant() : QVariant(p);
   };
   const QString rotuloAntes = lblNumeroRomaneio->Caption();
+  const bool novo = edtRomaneio->Text() == kNovo;
+  std::vector<VinculoAnterior> anteriores;
+  bool pendente = false;  // the links are committed, the release not yet
+  const auto desfazVinculos = [&](double romaneio) {
+    try {
+      if (!db.inTransaction())
+        db.startTransaction();
+      // Only a link still this load's is taken back: another workstation may have moved the order
+      // while nothing was held, and its change stands.
+      auto volta = novaQuery(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,"
+                                            " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA,"
+                                            " ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :PEDIDO"
+                                            " AND SEQUENCIAL_ROMANEIO = :ESTE"));
+      for (const VinculoAnterior& v : anteriores) {
+        volta->paramByName(QStringLiteral("ESTE")).setAsFloat(romaneio);
+        volta->paramByName(QStringLiteral("ROMANEIO")).setValue(v.romaneio);
+        volta->paramByName(QStringLiteral("USUARIO")).setValue(v.usuario);
+        volta->paramByName(QStringLiteral("DATA")).setValue(v.data);
+        volta->paramByName(QStringLiteral("ORDEM")).setValue(v.ordem);
+        volta->paramByName(QStringLiteral("PEDIDO")).setValue(v.pedido);
+        volta->execSql();
+      }
+      if (novo) {
+        // The new load goes unless another workstation gave it an order meanwhile.
+        auto apaga = novaQuery(QStringLiteral("DELETE FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"
+                                              " AND NOT EXISTS (SELECT 1 FROM ZORDA_VEN.PEDIDO P"
+                                              " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO)"));
+        apaga->paramByName(QStringLiteral("ROMANEIO")).setAsFloat(romaneio);
+        apaga->execSql();
+      }
+      db.commit();
+    } catch (const std::exception&) {
+      // The load stays unreleased with its orders, as a stop would leave it: the combo offers it.
+      if (db.inTransaction())
+        db.rollback();
+    }
+  };
+  double romaneio = 0;
   try {
     sequencial_romaneio = campo("SEQUENCIAL_ROMANEIO").asString();
-    const double romaneio = campo("SEQUENCIAL_ROMANEIO").asFloat();
-    if (edtRomaneio->Text() == kNovo) {
+    romaneio = campo("SEQUENCIAL_ROMANEIO").asFloat();
+
+    // The overdue customers' questions (and the second user's login) come before any write.
+    struct Vinculo {
+      QVariant pedido;
+      QString usuario;
+      QDateTime data;
+      int ordem;
+    };
+    std::vector<Vinculo> vinculos;
+    for (Q_Pedido_RomaneioTMP.first(); !Q_Pedido_RomaneioTMP.eof(); Q_Pedido_RomaneioTMP.next()) {
+      if (ValidaClienteInadimplente(Q_Pedido_RomaneioTMP.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                                    Q_Pedido_RomaneioTMP.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat()))
+        vinculos.push_back({Q_Pedido_RomaneioTMP.fieldValue(QStringLiteral("SEQUENCIAL_PEDIDO")), usuarioInclusaoRomaneio,
+                            dataInclusaoRomaneio, Q_Pedido_RomaneioTMP.fieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).asInteger()});
+    }
+    {
+      auto antes = novaQuery(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO, USUARIO_INCLUSAO_ROMANEIO, DATA_INCLUSAO_ROMANEIO,"
+                                            " ORDEM_CARREGAMENTO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
+      for (const Vinculo& v : vinculos) {
+        antes->close();
+        antes->paramByName(QStringLiteral("PEDIDO")).setValue(v.pedido);
+        antes->open();
+        if (!antes->isEmpty())
+          anteriores.push_back({v.pedido, antes->field(0).value(), antes->field(1).value(), antes->field(2).value(),
+                                antes->field(3).value()});
+      }
+    }
+
+    // The load and its links, committed as a load not yet released.
+    if (!db.inTransaction())
+      db.startTransaction();
+    if (novo) {
       auto perm = novaQuery(sql::verificaPermissao());
       perm->paramByName(QStringLiteral("USUARIO")).setAsString(zorda::framework::RetornaUsuario());
       perm->open();
@@ -808,16 +900,15 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
       ins->execSql();
       lblNumeroRomaneio->setCaption(QStringLiteral("&Romaneio  - ") + sequencial_romaneio);
     }
-
-    for (Q_Pedido_RomaneioTMP.first(); !Q_Pedido_RomaneioTMP.eof(); Q_Pedido_RomaneioTMP.next()) {
-      if (ValidaClienteInadimplente(Q_Pedido_RomaneioTMP.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
-                                    Q_Pedido_RomaneioTMP.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat()))
-        vinculaPedido(Q_Pedido_RomaneioTMP.fieldValue(QStringLiteral("SEQUENCIAL_PEDIDO")), usuarioInclusaoRomaneio,
-                      dataInclusaoRomaneio, Q_Pedido_RomaneioTMP.fieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).asInteger());
-    }
-
-    if (!ValidaModalidadeFreteRomaneio(romaneio))
+    for (const Vinculo& v : vinculos)
+      vinculaPedido(v.pedido, v.usuario, v.data, v.ordem);
+    if (modalidadesMisturadas(campo("CODIGO_EMPRESA").value(), romaneio)) {
+      db.rollback();
+      avisaModalidadesMisturadas();
       Abort();
+    }
+    db.commit();
+    pendente = true;
 
     {
       using zorda::framework::services::TF_ExpedicaoNovoConsultaClienteSefaz;
@@ -845,30 +936,30 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
         Abort();
     }
 
-    {
-      auto p = novaQuery(QStringLiteral("SELECT /*PRG# 0231*/ P.UTILIZA_ORDEM_ENTREGA FROM ZORDA_VEN.PARAMETROS P"
-                                        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-      p->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresaLista());
-      p->open();
-      if (p->isEmpty()) {
-        MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
-                   TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-        Abort();
-      }
-      if (p->field(0).asInteger() == 1) {
-        auto inv = novaQuery(sql::inverteOrdem());
-        inv->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-        inv->open();
-        int posicao = 0;
-        for (inv->first(); !inv->eof(); inv->next()) {
-          auto grava = novaQuery(sql::gravaOrdem());
-          grava->paramByName(QStringLiteral("ORDEM")).setAsInteger(++posicao);
-          grava->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(inv->fieldValue(QStringLiteral("SEQUENCIAL_PEDIDO")));
-          grava->execSql();
-        }
+    // The release.
+    auto p = novaQuery(QStringLiteral("SELECT /*PRG# 0231*/ P.UTILIZA_ORDEM_ENTREGA FROM ZORDA_VEN.PARAMETROS P"
+                                      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    p->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresaLista());
+    p->open();
+    if (p->isEmpty()) {
+      MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
+                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+      Abort();
+    }
+    if (!db.inTransaction())
+      db.startTransaction();
+    if (p->field(0).asInteger() == 1) {
+      auto inv = novaQuery(sql::inverteOrdem());
+      inv->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
+      inv->open();
+      int posicao = 0;
+      for (inv->first(); !inv->eof(); inv->next()) {
+        auto grava = novaQuery(sql::gravaOrdem());
+        grava->paramByName(QStringLiteral("ORDEM")).setAsInteger(++posicao);
+        grava->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(inv->fieldValue(QStringLiteral("SEQUENCIAL_PEDIDO")));
+        grava->execSql();
       }
     }
-
     {
       auto upd = novaQuery(sql::atualizaRomaneio());
       upd->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
@@ -879,12 +970,14 @@ void TF_Faturamento::btnGravaRomaneioClick(TComponent*) {
       upd->paramByName(QStringLiteral("PLACA_VEICULO")).setValue(placa());
       upd->execSql();
     }
-    if (db.inTransaction())
-      db.commit();
+    db.commit();
+    pendente = false;
   } catch (...) {
     HabilitaDadosRomaneio(true);
     if (db.inTransaction())
       db.rollback();
+    if (pendente)
+      desfazVinculos(romaneio);
     lblNumeroRomaneio->setCaption(rotuloAntes);
     throw;
   }

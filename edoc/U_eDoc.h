@@ -580,7 +580,11 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data,
                                  bool executarPacote = true);
   QString consultarXMLCancelamentoDestinatario(const QString& chave);
+  // The record of that cancellation with the XML already fetched, committed.
+  void gravarNFeCancelada(double id, const QString& xml, const QString& protocolo, const QString& data);
   void setarNFSeCancelada(double id);
+  // A database cancellation run and undone before the middleware is asked: its refusal is raised.
+  void ensaiaCancelamentoBanco(zorda::data::Connection& db, const std::function<void()>& pacote);
   // The cancellation dialog's data for cancelarNFeBanco.
   void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                          int sequencial_pedido_destino, bool cancelamento_nota);
@@ -804,8 +808,10 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
   void cancelarCTeBanco(double id_cte, const QString& data);
   int documentoEmitidoForaSistema(double id_cte);
   bool existeTituloRecebidoCTe(double id_cte);
-  // Accepts ("101", "135") or refuses the answer of "cte/cancela" and records it; answers the code.
-  QString validaRetornoCancelamentoCTe(const QString& retorno, double id_cte);
+  // Accepts ("101", "135") or refuses the answer of "cte/cancela"; answers the code and its protocol.
+  QString validaRetornoCancelamentoCTe(const QString& retorno, QString& protocolo);
+  // The accepted answer's record inside the open transaction: protocol, justification, user and 'C'.
+  void gravarCancelamentoCTe(double id_cte, const QString& protocolo);
   // tipo "N" after an own cancellation, "R" when the middleware reports one (the package runs then).
   void setarSituacaoCTeCancelado(double id_cte, const QString& chave_acesso, const QString& tipo);
   QString consultarXMLCancelamentoCTe(const QString& chave);

@@ -187,10 +187,13 @@ void TF_eDoc::cancelarCTe(double id_cte) {
   const QString chave = q->fieldByName(QStringLiteral("CHAVE_ACESSO")).asString();
   try {
     exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    if (!db.inTransaction())
-      db.startTransaction();
-    cancelarCTeBanco(id_cte, q->fieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).asString());
+    const QString data = q->fieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).asString();
     if (documentoEmitidoForaSistema(id_cte) == 0) {
+      // The package is tried and undone before the request, so that what it refuses is refused before
+      // the middleware cancels; the answer is recorded with the package in a transaction of its own,
+      // so none is held while the middleware answers. The CT-e is 'P' (committed above) until then:
+      // a run that stops in between leaves it for "Resolve".
+      ensaiaCancelamentoBanco(db, [&] { cancelarCTeBanco(id_cte, data); });
       // The justification travels as one form value: what the user typed cannot add a field.
       const QStringList linhas{QStringLiteral("ChaveNota=") + chave + QStringLiteral("&Justificativa=") +
                                    valorForm(justificativaCancelamento_) + QStringLiteral("&fuso=") +
@@ -201,11 +204,19 @@ void TF_eDoc::cancelarCTe(double id_cte) {
       exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
       const QString retorno = requisitarPost(QStringLiteral("/ManagerAPIWeb/cte/cancela"), linhas);
       validaException(retorno);
-      validaRetornoCancelamentoCTe(retorno, id_cte);
+      QString protocolo;
+      validaRetornoCancelamentoCTe(retorno, protocolo);
+      if (!db.inTransaction())
+        db.startTransaction();
+      cancelarCTeBanco(id_cte, data);
+      gravarCancelamentoCTe(id_cte, protocolo);
       db.commit();
       setarSituacaoCTeCancelado(id_cte, chave, QStringLiteral("N"));
     } else {
       // Issued by another system: the package's cancellation is the whole cancellation.
+      if (!db.inTransaction())
+        db.startTransaction();
+      cancelarCTeBanco(id_cte, data);
       db.commit();
     }
   } catch (const EAbort&) {
@@ -213,22 +224,27 @@ void TF_eDoc::cancelarCTe(double id_cte) {
       db.rollback();
     throw;
   } catch (const std::exception& e) {
+    // Rolled back before the box: nothing is held while the user reads it.
+    const QString mensagem = exceptionText(e);
+    if (db.inTransaction())
+      db.rollback();
     MessageBox(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
                               "\"Progresso\" !"),
                Caption(), MB_OK | MB_ICONERROR);
-    if (db.inTransaction())
-      db.rollback();
-    throw Error(exceptionText(e));
+    throw Error(mensagem);
   }
 }
 
-QString TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, double id_cte) {
+QString TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, QString& protocolo) {
   const TRespostaCancelamentoCTe resposta = lerRespostaCancelamentoCTe(retorno, delimitador_);
-  const QString& protocolo = resposta.protocolo;
-  const QString& mensagem = resposta.mensagem;
-  ultimaMensagemCancelamento_ = mensagem;
+  ultimaMensagemCancelamento_ = resposta.mensagem;
   if (!resposta.aceito())
-    throw Error(mensagem);
+    throw Error(resposta.mensagem);
+  protocolo = resposta.protocolo;
+  return resposta.codigo;
+}
+
+void TF_eDoc::gravarCancelamentoCTe(double id_cte, const QString& protocolo) {
   auto q = zorda::framework::novaQuery(QStringLiteral(
       "UPDATE ZORDA_FIS.CTE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO, JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA,\n"
       "       USUARIO_CANCELAMENTO = TRIM(USER), SITUACAO = 'C'\n"
@@ -238,8 +254,7 @@ QString TF_eDoc::validaRetornoCancelamentoCTe(const QString& retorno, double id_
   q->paramByName(QStringLiteral("ID_CTE")).setAsFloat(id_cte);
   q->execSql();
   exibirLog(QString(), clGreen);
-  exibirLog(mensagem, clGreen);
-  return resposta.codigo;
+  exibirLog(ultimaMensagemCancelamento_, clGreen);
 }
 
 QString TF_eDoc::consultarXMLCancelamentoCTe(const QString& chave) {

@@ -1,6 +1,6 @@
 // "Cancela" and "Resolve" on the NF-e lists: the checks on the selection, the reason dialog, the
-// cancellation of each note inside one transaction across the middleware request, and the
-// resolution of notes left in processing.
+// cancellation of each note (the database side tried first, the middleware's answer recorded in a
+// transaction of its own), and the resolution of notes left in processing.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_Inutilizacao_CTe.h"
@@ -202,9 +202,12 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id) {
     if (!cancelamentoConfirmado_)
       return;
     exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    if (!db.inTransaction())
-      db.startTransaction();
-    cancelarNFeBanco(id, q->fieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).asString());
+    const QString dataCancelamento = q->fieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).asString();
+    // The database cancellation is tried before the request and undone at once: a note the database
+    // refuses to cancel is refused before the middleware cancels it, and no transaction is held while
+    // the middleware answers. The note is 'P' (committed above) until the answer is recorded, so a
+    // run that stops in between leaves a note that "Resolve" brings to the middleware's state.
+    ensaiaCancelamentoBanco(db, [&] { cancelarNFeBanco(id, dataCancelamento); });
     const QString cnpj = QStringLiteral("CNPJ=") + Q_Parametros.fieldByName(QStringLiteral("CNPJ")).asString();
     const QString grupo = QStringLiteral("Grupo=") + Q_Parametros.fieldByName(QStringLiteral("EDOC_GRUPO")).asString();
     TRetornoManager r;
@@ -233,16 +236,23 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id) {
       ultimaMensagemCancelamento_ = QStringLiteral("Cancelamento de NFSe feito com sucesso!");
     }
     if (r.situacao != QLatin1String("C")) {
-      db.rollback();
       exibirLog(QString(), clBlack);
     } else {
-      // The package ran above inside the cancellation's transaction: the record of XML, protocol
-      // and 'C' joins it, so a failing record rolls the package back instead of leaving it done
-      // on a note still in processing.
-      if (!nfse)
-        setarSituacaoNFeCancelada(id, chave, r.protocoloCancelamento, r.dataCancelamento, false);
-      else
+      // The answer is recorded in a transaction of its own: the package again with the record of XML,
+      // protocol and 'C', so a failing record rolls the package back instead of leaving it done on a
+      // note still in processing. The cancellation XML is fetched before the first write.
+      if (!nfse) {
+        const QString xml = consultarXMLCancelamentoDestinatario(chave);
+        if (!db.inTransaction())
+          db.startTransaction();
+        cancelarNFeBanco(id, dataCancelamento);
+        gravarNFeCancelada(id, xml, r.protocoloCancelamento, r.dataCancelamento);
+      } else {
+        if (!db.inTransaction())
+          db.startTransaction();
+        cancelarNFeBanco(id, dataCancelamento);
         setarNFSeCancelada(id);
+      }
       if (db.inTransaction())
         db.commit();
       if (!nfse)
@@ -272,8 +282,31 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id) {
   }
 }
 
+// Runs a database cancellation and undoes it: what the package would refuse is raised before the
+// middleware is asked. Inside a caller's transaction only its own steps are undone.
+void TF_eDoc::ensaiaCancelamentoBanco(zorda::data::Connection& db, const std::function<void()>& pacote) {
+  const bool propria = !db.inTransaction();
+  if (propria)
+    db.startTransaction();
+  else
+    db.execute(QStringLiteral("SAVEPOINT ENSAIO_CANCELAMENTO"));
+  const auto desfaz = [&] {
+    if (!propria)
+      db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ENSAIO_CANCELAMENTO"));
+    else if (db.inTransaction())
+      db.rollback();
+  };
+  try {
+    pacote();
+  } catch (...) {
+    desfaz();
+    throw;
+  }
+  desfaz();
+}
+
 // An NFS-e the middleware cancelled: 'C' with the server's date, no protocol and no cancellation XML,
-// inside the cancellation's transaction like the package that ran before the request.
+// in the transaction of the package that records the cancellation with it.
 void TF_eDoc::setarNFSeCancelada(double id) {
   auto q = zorda::framework::novaQuery(QStringLiteral(
       "BEGIN\n"

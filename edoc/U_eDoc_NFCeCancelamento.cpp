@@ -1,5 +1,5 @@
-// Point-of-sale coupons after the send: cancellation (one transaction on the point-of-sale connection
-// from the cash-closing check to the confirmation), discard, number voiding, prints, the PDF preview,
+// Point-of-sale coupons after the send: cancellation (the cash-closing check, the middleware's answer,
+// then the record in one transaction on the point-of-sale connection), discard, number voiding, prints, the PDF preview,
 // e-mail and the authorised XML; and the point-of-sale side of the service status and emission modes.
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_LeituraCupom.h"
@@ -86,11 +86,12 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
   zorda::data::Connection& c = conexaoPDV();
   bool abortar = false;
   try {
-    if (!c.inTransaction())
-      c.startTransaction();
+    // Nothing is written before the middleware's answer: the coupon's cancellation and its protocol
+    // are recorded together once the consult says it is cancelled, so no transaction of the point of
+    // sale is held while the middleware answers.
     if (existeFechamentoCaixa(id_Cupom))
       throw Error(QStringLiteral("Fechamento de caixa já realizado."));
-    setarCupomCancelado(id_Cupom, fDataServidor(), Justificativa, UserName);
+    const QDateTime data = fDataServidor();
     zorda::data::Query& par = parametrosPDV();
     const QString retorno = requisitarPost(
         QStringLiteral("/ManagerAPIWeb/") + caminhoTipo(TipoEnvio) + QStringLiteral("/cancela"),
@@ -107,9 +108,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
       r = consultarNFCeManager(chave, TipoEnvio, id_Cupom);
     if (r.situacao != u"C") {
       linhaFita(mmFita, QStringLiteral("   ") + mensagem, clRed, true, id_Cupom);
-      if (c.inTransaction())
-        c.rollback();
     } else {
+      if (!c.inTransaction())
+        c.startTransaction();
+      setarCupomCancelado(id_Cupom, data, Justificativa, UserName);
       gravarProtocoloCancelamentoCupom(id_Cupom, r.protocoloCancelamento);
       if (c.inTransaction())
         c.commit();
@@ -117,9 +119,10 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
     }
   } catch (const std::exception& e) {
     const QString m = exceptionText(e);
-    MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + m, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
+    // Rolled back before the box: nothing of the point of sale is held while the operator reads it.
     if (c.inTransaction())
       c.rollback();
+    MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + m, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     try {
       linhaFita(mmFita, QStringLiteral("   ") + m, clRed, true, id_Cupom);
     } catch (const std::exception&) {

@@ -203,6 +203,11 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
     q->open();
     cancelarNFeBanco(id, q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).asString());
   }
+  gravarNFeCancelada(id, xml, protocolo, data);
+}
+
+// The record of a cancellation: XML, protocol, 'C' and the date, committed.
+void TF_eDoc::gravarNFeCancelada(double id, const QString& xml, const QString& protocolo, const QString& data) {
   executarBloco(QStringLiteral(
                     "BEGIN\n"
                     "  ZORDA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"

@@ -4,6 +4,9 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/services/U_Login_Confirmacao.h"
+#include "framework/tests/outrasessao.h"
+#include "framework/tests/varredura.h"
+#include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"
 
@@ -351,6 +354,19 @@ class InadimplenteTest : public RomaneioTest {
   }
   const QString pergunta = QStringLiteral("O cliente \"2 - Cliente Dois\" possui título vencido desde 20/02/2024. Confirma a"
                                           " inclusão deste pedido no Romaneio?");
+  const QString semConsulta = QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o"
+                                             " Romaneio para Expedição?");
+  // The client registry of the middleware does not answer; orders 1 and 2 on the screen.
+  void registroIndisponivel(zorda::net::testing::StubHttpServer& middleware) {
+    middleware.setAnswer(QStringLiteral("/ManagerAPIWeb/nfe/conscad"), zorda::net::testing::StubAnswer::text(500, "indisponível"));
+    exec(QStringLiteral("INSERT INTO ZORDA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO,"
+                        " EDOC_SENHA) VALUES (1, '127.0.0.1', :p, 'G', 'u', 'p')"),
+         {{QStringLiteral("p"), middleware.port()}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET CGC = '12.345.678/0001-95', UF = 'SP', TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 1"));
+    abreAba();
+    adiciona({1, 2});
+  }
 };
 
 TEST_F(InadimplenteTest, AnsweredNoLeavesTheOrderOut) {
@@ -408,6 +424,96 @@ TEST_F(InadimplenteTest, SecondUserWithoutTheRight) {
   EXPECT_EQ(vinculos(), QStringLiteral("1:900002:2,2:900002:1"));
   EXPECT_EQ(committed(QStringLiteral("SELECT USUARIO_INCLUSAO_ROMANEIO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2")),
             QStringLiteral("SUPERVISOR"));
+}
+
+// No write lock is held while the user answers the overdue customer's question, while the client
+// registry is consulted and while the user answers that some orders could not be consulted: another
+// workstation's write goes through each time. "Não" then abandons the save: the links committed before
+// the consultation are taken back and the load stays on the screen.
+TEST_F(InadimplenteTest, AnotherSessionWritesWhileTheUserAnswersAndTheRegistryIsConsulted) {
+  zorda::net::testing::StubHttpServer middleware;
+  registroIndisponivel(middleware);
+  OutraSessao outra(path);
+  QStringList escritas;
+  ScriptComAcao script;
+  script.duranteMensagem(pergunta, [&] { escritas << QStringLiteral("pergunta:") + outra.escreve(QStringLiteral("pergunta")); });
+  script.duranteMensagem(semConsulta, [&] { escritas << QStringLiteral("sefaz:") + outra.escreve(QStringLiteral("sefaz")); });
+  grava(script, [&](ScriptedMessages& s) {
+    s.expectMessage(pergunta, IDNO);
+    s.expectModal(QStringLiteral("TF_ExpedicaoNovoConsultaClienteSefaz"), [&](TForm& f) {
+      f.OnActivate(&f);
+      escritas << QStringLiteral("consulta:") + outra.escreve(QStringLiteral("consulta"));
+      static_cast<zorda::framework::TF_Single_Form5&>(f).B_Sair->Click();
+    });
+    s.expectMessage(TMsgDlgType::mtConfirmation, semConsulta, mrNo);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escritas, (QStringList{QStringLiteral("pergunta:"), QStringLiteral("consulta:"), QStringLiteral("sefaz:")}));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE USUARIO = 'OUTRA'")), QStringLiteral("3"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.ROMANEIO")), QStringLiteral("0"));
+  EXPECT_EQ(vinculos(), QStringLiteral("1:-:-,2:-:-"));
+  EXPECT_EQ(carga(), (QStringList{QStringLiteral("2:1"), QStringLiteral("1:2")}));
+  EXPECT_TRUE(form->btnGravaRomaneio->isEnabled());
+}
+
+// An abandoned save takes back only the links that are still its own: an order another workstation
+// moved to a load of its own while the user answered stays there.
+TEST_F(InadimplenteTest, AnAbandonedSaveTakesBackOnlyTheLinksStillItsOwn) {
+  zorda::net::testing::StubHttpServer middleware;
+  registroIndisponivel(middleware);
+  ScriptComAcao script;
+  script.duranteMensagem(semConsulta, [&] {
+    auto outra = zorda::data::ConnectionRegistry::instance().engineDatabase(path)->connectOwner();
+    outra->execute(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA) VALUES (800001, 1, SYSDATE)"));
+    outra->execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 800001, ORDEM_CARREGAMENTO = 1"
+                                  " WHERE SEQUENCIAL_PEDIDO = 1"));
+  });
+  grava(script, [&](ScriptedMessages& s) {
+    s.expectMessage(pergunta, IDNO);
+    s.expectModal(QStringLiteral("TF_ExpedicaoNovoConsultaClienteSefaz"), [&](TForm& f) {
+      f.OnActivate(&f);
+      static_cast<zorda::framework::TF_Single_Form5&>(f).B_Sair->Click();
+    });
+    s.expectMessage(TMsgDlgType::mtConfirmation, semConsulta, mrNo);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(vinculos(), QStringLiteral("1:800001:1,2:-:-"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ROMANEIO, ',') WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO)"
+                                     " FROM ZORDA_VEN.ROMANEIO")),
+            QStringLiteral("800001"));
+}
+
+// The helper process of the sweep below: a new load of two orders released.
+TEST_F(RomaneioTest, DISABLED_ANewLoadReleasedForTheSweep) {
+  expedido(1);
+  expedido(2);
+  abreAba();
+  adiciona({1, 2});
+  ScriptedMessages script;
+  script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), mrYes);
+  varredura::arma(path);
+  form->btnGravaRomaneio->click();
+  varredura::termina();
+}
+
+// A kill at every write of the release leaves the database as before, the load released, or the load
+// with its orders linked and not yet released: a load the combo offers, to be released or cancelled.
+TEST_F(RomaneioTest, AKillAtEveryWriteOfTheReleaseLeavesNothingTheScreenCannotTakeUp) {
+  const auto estado = [](const QString& base) {
+    return committedValue(base, QStringLiteral("SELECT LISTAGG(SEQUENCIAL_ROMANEIO || ':' || NVL(EXPEDIDO, 0), ',')"
+                                               " WITHIN GROUP (ORDER BY SEQUENCIAL_ROMANEIO) FROM ZORDA_VEN.ROMANEIO")) +
+           QStringLiteral(" / ") +
+           committedValue(base, QStringLiteral("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') || ':'"
+                                               " || NVL(TO_CHAR(ORDEM_CARREGAMENTO), '-'), ',') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                                               " FROM ZORDA_VEN.PEDIDO"));
+  };
+  const auto aceito = [](const QString& visto, const QString& antes, const QString& depois) {
+    QString pendente = depois;
+    pendente.replace(QStringLiteral("900001:1 /"), QStringLiteral("900001:0 /"));
+    return visto == antes || visto == depois || visto == pendente;
+  };
+  const long escritas = varredura::varre(QStringLiteral("RomaneioTest.DISABLED_ANewLoadReleasedForTheSweep"), estado, aceito);
+  EXPECT_GT(escritas, 2);
 }
 
 // F3 in each code field opens the lookup of that field; the chosen code is written and checked.

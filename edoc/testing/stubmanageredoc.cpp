@@ -348,6 +348,8 @@ QString StubManagerEdoc::textoStatusCTe() const {
 }
 
 StubAnswer StubManagerEdoc::responder(const QString& path, const RecordedRequest& r) {
+  if (const auto acao = duranteRequisicao.constFind(path); acao != duranteRequisicao.constEnd())
+    acao.value()();
   if (falhas_.contains(path))
     return falhas_.value(path);
   const QString op = path.section(u'/', 3);

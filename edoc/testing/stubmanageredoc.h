@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zorda::edoc::testing {
 
@@ -146,6 +147,10 @@ class StubManagerEdoc {
 
   // A cookie the middleware sets on its answers (empty: none).
   QByteArray setCookie;
+
+  // What runs while the middleware answers a request of a path, before the answer is made (another
+  // workstation's write while the screen waits on the answer).
+  QHash<QString, std::function<void()>> duranteRequisicao;
 
   // ---- failures on demand, per path ("/ManagerAPIWeb/nfe/status")
   void falharComExcecao(const QString& path, const QString& nome, const QString& mensagem);

@@ -6,6 +6,7 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "framework/tests/outrasessao.h"
 #include "platform/ui/scripted.h"
 
 namespace {
@@ -99,6 +100,41 @@ TEST_F(EdocCancelamentoTest, AcceptedCancellationRunsThePackageOnceAndRecordsThe
   EXPECT_EQ(enviados[0].body, QByteArray("ChaveNota=") + kChave.toLatin1() +
                                   "&Justificativa=Cliente+%26+desistiu%3A+pre%C3%A7o+errado&CNPJ=11222333000181&Grupo=G1");
   EXPECT_TRUE(form->RichProgresso->Lines().contains(QStringLiteral("Evento registrado e vinculado a NF-e")));
+}
+
+// No transaction of the cancellation is held while the middleware cancels, while it is consulted
+// and while it hands over the cancellation XML: another workstation's write goes through at once,
+// and the cancellation is recorded after the answers.
+TEST_F(EdocCancelamentoTest, AnotherSessionWritesWhileTheMiddlewareAnswers) {
+  OutraSessao outra(path);
+  QStringList escritas;
+  stub.duranteRequisicao[kCancela] = [&] { escritas << QStringLiteral("cancela:") + outra.escreve(QStringLiteral("cancela")); };
+  stub.duranteRequisicao[QStringLiteral("/ManagerAPIWeb/nfe/consulta")] = [&] {
+    escritas << QStringLiteral("consulta:") + outra.escreve(QStringLiteral("consulta"));
+  };
+  ScriptedMessages script;
+  cancela(script, QStringLiteral("Justificativa de quinze"));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escritas, (QStringList{QStringLiteral("cancela:"), QStringLiteral("consulta:"), QStringLiteral("consulta:")}));
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE USUARIO = 'OUTRA'")), QStringLiteral("3"));
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT SITUACAO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 10")),
+            QStringLiteral("C"));
+  EXPECT_EQ(cancelamentosBanco(), 1);
+  EXPECT_EQ(pedidos(kCancela).size(), 1);
+}
+
+// What the database cancellation refuses is refused before the middleware is asked: nothing is sent
+// and the note stays in processing with nothing of the package left.
+TEST_F(EdocCancelamentoTest, ARefusalOfTheDatabaseCancellationSendsNothing) {
+  exec(QStringLiteral("DROP TABLE ZORDA_NFE.NOTA_FISCAL_CANCELAMENTO"));
+  ScriptedMessages script;
+  cancela(script, QStringLiteral("Justificativa de quinze"),
+          {u("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no "
+             "campo \"Progresso\" !")});
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(pedidos(kCancela).size(), 0);
+  EXPECT_EQ(coluna(QStringLiteral("SITUACAO")), QStringLiteral("P"));
+  EXPECT_EQ(coluna(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")), QString());
 }
 
 TEST_F(EdocCancelamentoTest, FailedCancellationsRollBackAndLeaveTheNoteInProcessing) {

@@ -13,6 +13,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
 #include "framework/rotinas/ChaveAcesso.h"
+#include "framework/tests/outrasessao.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/report.h"
@@ -95,6 +96,34 @@ class EdocCTeTest : public EdocTest {
       if (b->isEnabled())
         l << b->Caption();
     return l;
+  }
+  // CT-e 1 authorised under the key k in the middleware, the one CT-e with a key.
+  void cte1Autorizado(const QString& k) {
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A', CHAVE_ACESSO = :k WHERE ID_CTE = 1"), {{QStringLiteral("k"), k}});
+    stub.documentos[k] = {{QStringLiteral("situacao"), QStringLiteral("AUTORIZADA")}, {QStringLiteral("cstat"), QStringLiteral("100")},
+                          {QStringLiteral("numero"), QStringLiteral("31")}};
+    chave(15, {1});
+  }
+  // "Cancela" on CT-e 1 alone with a justification; the messages `depois` come after the dialog.
+  void cancelaCTe1(ScriptedMessages& script, const QStringList& depois) {
+    script.expectModal(QStringLiteral("TF_eDoc"), [&script, depois, this](TForm&) {
+      form->b_DesmarcarTodosClick(form->b_DesmarcarTodos);
+      ASSERT_TRUE(form->Q_Cte.locate(QStringLiteral("ID_CTE"), 1));
+      form->Q_Cte.edit();
+      form->Q_Cte.fieldByName(QStringLiteral("SEL")).setValue(1);
+      form->Q_Cte.post();
+      script.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+      script.expectModal(QStringLiteral("TF_eDocCancelamento"), [](TForm& f) {
+        auto& d = static_cast<TF_eDocCancelamento&>(f);
+        d.MemoJustificativaCancelamento->setText(QStringLiteral("Frete cobrado em duplicidade"));
+        d.B_Sair->click();
+      });
+      for (const QString& m : depois)
+        script.expectMessage(m);
+      form->btnCancela->Click();
+    });
+    abre()->gerenciarCTe();
   }
 };
 
@@ -733,6 +762,52 @@ TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
   });
   abre()->gerenciarCTe();
   EXPECT_EQ(script.verify(), QString());
+}
+
+// No transaction of the CT-e cancellation is held while the middleware cancels, nor while it is
+// consulted for the date and the cancellation XML: another workstation's write goes through at once.
+TEST_F(EdocCTeTest, AnotherSessionWritesWhileTheMiddlewareCancelsACTe) {
+  const QString k = QStringLiteral("35261211222333000181570010000000311000000316");
+  cte1Autorizado(k);
+  OutraSessao outra(path);
+  QStringList escritas;
+  for (const char* op : {"cancela", "consulta"})
+    stub.duranteRequisicao[QStringLiteral("/ManagerAPIWeb/cte/") + QLatin1String(op)] = [&escritas, &outra, op] {
+      escritas << QLatin1String(op) + QStringLiteral(":") + outra.escreve(QLatin1String(op));
+    };
+  ScriptedMessages script;
+  cancelaCTe1(script, {});
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_FALSE(escritas.isEmpty());
+  EXPECT_EQ(escritas.first(), QStringLiteral("cancela:"));
+  for (const QString& e : escritas)
+    EXPECT_TRUE(e.endsWith(u':')) << e.toStdString();
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO_CANCELAMENTO FROM ZORDA_FIS.CTE"
+                                                " WHERE ID_CTE = 1")),
+            QStringLiteral("C/9") + k.right(14));
+}
+
+// An accepted answer whose record fails (a protocol longer than its column) is shown once the
+// transaction that ran the package again is rolled back: another workstation writes while the user
+// reads the error, and the CT-e stays in processing for "Resolve".
+TEST_F(EdocCTeTest, TheErrorOfAFailingRecordIsShownWithNothingHeld) {
+  const QString k = QStringLiteral("35261211222333000181570010000000311000000316");
+  cte1Autorizado(k);
+  stub.responderCom(QStringLiteral("/ManagerAPIWeb/cte/cancela"), QStringLiteral("1352612345678901234567890") + stub.delimitador +
+                                                                      QStringLiteral("135") + stub.delimitador +
+                                                                      QStringLiteral("Evento registrado e vinculado a CT-e"));
+  OutraSessao outra(path);
+  QString escrita = QStringLiteral("o erro não foi mostrado");
+  const QString erro = QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no"
+                                      " campo \"Progresso\" !");
+  ScriptComAcao script;
+  script.duranteMensagem(erro, [&] { escrita = outra.escreve(QStringLiteral("erro")); });
+  cancelaCTe1(script, {erro});
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT SITUACAO || '/' || NUMERO_PROTOCOLO_CANCELAMENTO FROM ZORDA_FIS.CTE"
+                                                " WHERE ID_CTE = 1")),
+            QStringLiteral("P/"));
 }
 
 TEST_F(EdocCTeTest, CargoInsuranceEndorsement) {

@@ -4,6 +4,7 @@
 #include "edoc/U_SAT.h"
 #include "edoc/testing/stubsat.h"
 #include "edoctest.h"
+#include "framework/tests/outrasessao.h"
 
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/messages.h"
@@ -620,6 +621,53 @@ TEST_F(NFCeAutorizadoTest, CancelamentoConfirmadoGravaProtocolo) {
   EXPECT_EQ(stub.requisicoes().at(0).path, QStringLiteral("/ManagerAPIWeb/nfce/cancela"));
   EXPECT_TRUE(stub.requisicoes().at(0).body.startsWith(QByteArray("ChaveNota=") + kChave.toLatin1() + "&Justificativa="));
   EXPECT_EQ(stub.requisicoes().at(1).path, QStringLiteral("/ManagerAPIWeb/nfce/consulta"));
+}
+
+// Nothing of the point of sale is held while the middleware cancels and is consulted: another
+// workstation's write goes through at once, and the cancellation is recorded after the answers.
+TEST_F(NFCeAutorizadoTest, OutraEstacaoGravaEnquantoOMiddlewareCancela) {
+  OutraSessao outra(path);
+  QStringList escritas;
+  for (const char* op : {"cancela", "consulta"})
+    stub.duranteRequisicao[QStringLiteral("/ManagerAPIWeb/nfce/") + QLatin1String(op)] = [&escritas, &outra, op] {
+      escritas << QLatin1String(op) + QStringLiteral(":") + outra.escreve(QLatin1String(op));
+    };
+  form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OPERADOR"), TTipoEnvioNFCe::teNFCE);
+  EXPECT_EQ(escritas, (QStringList{QStringLiteral("cancela:"), QStringLiteral("consulta:")}));
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || '/' || CANCELAMENTO_PROTOCOLO FROM ZORDA_PDV.CUPOM WHERE ID_CUPOM = 1")),
+            QStringLiteral("C/9") + kChave.right(14));
+  EXPECT_FALSE(pdv.inTransaction());
+}
+
+// A cancellation whose record fails (a protocol longer than its column) is rolled back before its
+// error is shown: another workstation writes while the operator reads it, and the coupon stays as it was.
+TEST_F(NFCeAutorizadoTest, OErroDeUmRegistroQueFalhaEMostradoSemNadaPreso) {
+  struct ComAcao : zorda::ui::ScriptedMessages {
+    std::function<void(const QString&)> acao;
+    int message(const zorda::ui::MessageRequest& r) override {
+      if (acao)
+        acao(r.text);
+      return ScriptedMessages::message(r);
+    }
+  };
+  scripted.reset();
+  ComAcao script;
+  OutraSessao outra(path);
+  QString texto, escrita = QStringLiteral("o erro não foi mostrado");
+  script.acao = [&](const QString& t) {
+    texto = t;
+    escrita = outra.escreve(QStringLiteral("erro"));
+  };
+  stub.duranteRequisicao[QStringLiteral("/ManagerAPIWeb/nfce/consulta")] = [this] {
+    stub.documentos[kChave][QStringLiteral("nprotcanc")] = QStringLiteral("1352612345678901234567890");
+  };
+  EXPECT_ANY_THROW(form->CancelarNFCe(1, kChave, QStringLiteral("Cliente desistiu da compra"), tape, QStringLiteral("OPERADOR"),
+                                      TTipoEnvioNFCe::teNFCE));
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! "))) << texto.toStdString();
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT SITUACAO || '/' || CANCELAMENTO_PROTOCOLO FROM ZORDA_PDV.CUPOM WHERE ID_CUPOM = 1")),
+            QStringLiteral("A/"));
+  EXPECT_FALSE(pdv.inTransaction());
 }
 
 TEST_F(NFCeAutorizadoTest, CancelamentoNaoConfirmadoDesfaz) {

@@ -7,6 +7,7 @@
 #include "entities/U_Entidade2_Cliente.h"
 #include "entities/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/tests/entitiestest.h"
+#include "framework/tests/varredura.h"
 
 #include <QApplication>
 
@@ -522,6 +523,35 @@ TEST_F(PapelCliente, TheFamilyGroupRefreshAndTheClientTypesPriceTables) {
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The helper process of the sweep below: a new customer saved from its form, committed by the
+// entity's editor as the form closes.
+TEST_F(PapelCliente, DISABLED_ANewCustomersSaveForTheSweep) {
+  config(QStringLiteral("CALCULO_FATURAMENTO = 'METODO_C'"));
+  ScriptedMessages msgs;
+  abre(8700);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    poe(f, "SEQUENCIAL_REGIAO_VENDA", 2);
+    poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+    varredura::arma(path);
+    f.B_Grava->Click();
+  });
+  varredura::termina();
+}
+
+// A kill at every write of a new customer's save leaves no customer or the whole one: its row with
+// the keys derived on post and its one link to the entity.
+TEST_F(PapelCliente, AKillAtEveryWriteOfTheSaveLeavesNoCustomerOrTheWholeOne) {
+  const long escritas = varredura::varre(QStringLiteral("PapelCliente.DISABLED_ANewCustomersSaveForTheSweep"), [](const QString& base) {
+    return committedValue(base, QStringLiteral("SELECT COUNT(*) || ':' || MAX(CODIGO_CLIENTE || '|' || SEQUENCIAL_SITUACAO_CLIENTE"
+                                               " || '|' || CODIGO_CIDADE || '|' || SEQUENCIAL_REGIAO_VENDA)"
+                                               " FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = 8700")) +
+           QStringLiteral(" / ") +
+           committedValue(base, QStringLiteral("SELECT COUNT(*) || ':' || MAX(ID_TIPO_ENTIDADE) FROM ZORDA_VEN.RELACIONAMENTO_ENTIDADE"
+                                               " WHERE ID_ENTIDADE = 8700"));
+  });
+  EXPECT_GT(escritas, 1);
 }
 
 int main(int argc, char** argv) {

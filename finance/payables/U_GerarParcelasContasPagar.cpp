@@ -262,27 +262,17 @@ void TF_GerarParcelasContasPagar::copiaCustos(double atual, double novo, double 
     return;
   // The last line absorbs the difference, to the ten-thousandth.
   ls.back().valor += zorda::data::Currency::fromNumber(valor) - soma;
-  zorda::data::Connection& db = DataModule_Library->Database1;
-  if (!db.inTransaction())
-    db.startTransaction();
-  try {
-    auto ins = novaQuery(QStringLiteral(
-        "INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO,"
-        " ORIGEM, ID_HISTORICO, VALOR) VALUES (ZORDA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :NOVO, :OBJETO, :EMPENHO, :ORIGEM, :HISTORICO, :VALOR)"));
-    for (const Linha& l : ls) {
-      ins->paramByName(QStringLiteral("NOVO")).setValue(novo);
-      ins->paramByName(QStringLiteral("OBJETO")).setValue(l.objeto);
-      ins->paramByName(QStringLiteral("EMPENHO")).setValue(l.empenho);
-      ins->paramByName(QStringLiteral("ORIGEM")).setValue(l.origem);
-      ins->paramByName(QStringLiteral("HISTORICO")).setValue(l.historico);
-      ins->paramByName(QStringLiteral("VALOR")).setAsCurrency(l.valor);
-      ins->execSql();
-    }
-    db.commit();
-  } catch (...) {
-    if (db.inTransaction())
-      db.rollback();
-    throw;
+  auto ins = novaQuery(QStringLiteral(
+      "INSERT INTO ZORDA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO,"
+      " ORIGEM, ID_HISTORICO, VALOR) VALUES (ZORDA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :NOVO, :OBJETO, :EMPENHO, :ORIGEM, :HISTORICO, :VALOR)"));
+  for (const Linha& l : ls) {
+    ins->paramByName(QStringLiteral("NOVO")).setValue(novo);
+    ins->paramByName(QStringLiteral("OBJETO")).setValue(l.objeto);
+    ins->paramByName(QStringLiteral("EMPENHO")).setValue(l.empenho);
+    ins->paramByName(QStringLiteral("ORIGEM")).setValue(l.origem);
+    ins->paramByName(QStringLiteral("HISTORICO")).setValue(l.historico);
+    ins->paramByName(QStringLiteral("VALOR")).setAsCurrency(l.valor);
+    ins->execSql();
   }
 }
 
@@ -376,7 +366,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
         return;
       }
     }
-    // 5.8-5.10 Each instalment and its cost lines are committed by themselves.
+    // 5.8-5.10 Each instalment is committed by itself, with its cost lines in the same transaction: a
+    // run stopped between them keeps no instalment whose costs do not add up to its value.
     try {
       if (!db.inTransaction())
         db.startTransaction();
@@ -398,8 +389,8 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
       ins->paramByName(QStringLiteral("UID")).setValue(RetornaUid());
       ins->paramByName(QStringLiteral("ATUAL")).setValue(atual);
       ins->execSql();
-      db.commit();
       copiaCustos(atual, v_new_sequencial, valor);
+      db.commit();
     } catch (...) {
       if (db.inTransaction())
         db.rollback();

@@ -75,7 +75,8 @@ class ZORDA_PAYABLES_EXPORT TF_GerarParcelasContasPagar : public zorda::framewor
   void Edit1Exit(TComponent* Sender);
 
  private:
-  // Copies the current title's cost lines to the new one, the last line by key taking the difference.
+  // Copies the current title's cost lines to the new one, the last line by key taking the difference,
+  // inside the instalment's open transaction.
   void copiaCustos(double atual, double novo, double valor);
 };
 

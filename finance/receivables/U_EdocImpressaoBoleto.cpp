@@ -90,8 +90,10 @@ void TF_eDocImpressaoBoleto::FormCreate(TComponent*) {
   Calculo_Multa = RetornaConfig(QStringLiteral("calculo_multa")).toString();
 }
 
+// A refusal ends the run. Inside the billing run it is raised, not shown: billing shows it once its
+// transaction is rolled back, so that no write lock is held while the user reads it.
 void TF_eDocImpressaoBoleto::falha(const QString& t) {
-  if (ImpressaoBoletoPelaTelaTituloReceber) throw zorda::ui::Error(t);
+  if (ImpressaoBoletoPelaTelaTituloReceber || Faturamento == 1) throw zorda::ui::Error(t);
   zorda::ui::MessageDlg(t, TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
   zorda::ui::Abort();
 }

@@ -161,6 +161,7 @@ DatabaseImpl::DatabaseImpl(const QString& path, bool create) : path_(path) {
     sequences_ = std::make_unique<SequenceAllocator>(path + QStringLiteral(".seq"), path);
     catalog_.load(admin_);
     for (auto& [name, link] : links_) link.sequences = std::make_unique<SequenceAllocator>(link.file + QStringLiteral(".seq"), path);
+    recoverCrossCommits();
   } catch (...) {
     sqlite3_close(admin_);
     throw;

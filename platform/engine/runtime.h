@@ -20,6 +20,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_session;
 
 namespace ora {
 
@@ -235,6 +236,9 @@ class DatabaseImpl : public Database {
  private:
   std::unique_ptr<Session> connectAs(const QString& user, qint64 uid);
   void createSystemObjects(sqlite3* db);
+  // At open: the part of a commit across this file and a link's file that a crash kept from the
+  // link's file is applied to it (crosscommit.cpp).
+  void recoverCrossCommits();
 
   QString path_;
   ServerClock clock_;
@@ -368,8 +372,20 @@ class SessionImpl : public EngineSession {
   // What a kept statement was translated for: the schema, and the link it ran behind.
   QString keptSchema() const { return link_.isEmpty() ? schema_ : schema_ + QLatin1Char('@') + link_; }
 
+  // A commit that writes this database's main file and a link's file (crosscommit.cpp): the link's
+  // changes since the transaction began, kept by one SQLite session object per link.
+  void openLinkSessions();
+  void resetLinkSessions();
+  void closeLinkSessions();
+  // Before COMMIT: records the link's changes in the main file and marks the commit in the link's
+  // file, when the transaction writes both; answers the commit's id ("" when it does not).
+  QString prepareCrossCommit();
+  // After COMMIT: the record and the mark are no longer needed.
+  void finishCrossCommit(const QString& id);
+
   std::shared_ptr<DatabaseImpl> db_;
   sqlite3* conn_ = nullptr;
+  std::vector<std::pair<QString, sqlite3_session*>> linkSessions_;
   QString user_, schema_;
   qint64 uid_ = 0;
   qint64 sessionId_ = 0;

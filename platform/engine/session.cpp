@@ -100,7 +100,9 @@ SessionImpl::SessionImpl(std::shared_ptr<DatabaseImpl> db, const QString& user, 
   instant_ = db_->clock().now();
   try {
     registerFunctions(conn_, this);
+    openLinkSessions();
   } catch (...) {
+    closeLinkSessions();
     sqlite3_close_v2(conn_);
     throw;
   }
@@ -116,6 +118,7 @@ SessionImpl::~SessionImpl() {
   lockStmts_.clear();
   // Uncommitted work of a session that goes away is rolled back, as Oracle does for a lost session.
   if (conn_ && !sqlite3_get_autocommit(conn_)) sqlite3_exec(conn_, "ROLLBACK", nullptr, nullptr, nullptr);
+  closeLinkSessions();
   sqlite3_close_v2(conn_);
 }
 
@@ -213,11 +216,14 @@ void SessionImpl::beginDatabaseTransaction() {
 void SessionImpl::endTransaction(bool commit) {
   if (databaseTransactionOpen()) {
     if (commit) {
+      const QString cruzado = prepareCrossCommit();
       run(commit_, QStringLiteral("COMMIT"));
+      finishCrossCommit(cruzado);
     } else {
       run(rollback_, QStringLiteral("ROLLBACK"));
     }
   }
+  resetLinkSessions();
   ++generation_;
   forgetTransactionMemos();
   // The transaction's savepoints are gone: the open blocks' waiting ones with them.
@@ -388,10 +394,13 @@ void SessionImpl::leaveStatement(const Scope& s, bool ok) {
   if (depth_ == 0 && !explicit_) {
     if (databaseTransactionOpen()) {
       endTransaction(ok);
-    } else if (s.writes && !deleteOnCommit_.isEmpty()) {
+    } else if (s.writes) {
       // The statement committed by itself.
-      ++generation_;
-      for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
+      resetLinkSessions();
+      if (!deleteOnCommit_.isEmpty()) {
+        ++generation_;
+        for (const QString& t : deleteOnCommit_) execSql(conn_, QStringLiteral("DELETE FROM temp.") + quoteIdent(t));
+      }
     }
   }
 }

@@ -3,6 +3,8 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "payablestest.h"
 
+#include "framework/tests/varredura.h"
+
 #include <QApplication>
 
 namespace {
@@ -294,6 +296,44 @@ TEST_F(Parcelas, PrevisaoMantidaGuardaEmissaoELocalDoTitulo) {
 }
 
 }  // namespace
+
+// The helper process of the sweep below: two instalments of a title with two cost lines.
+TEST_F(Parcelas, DISABLED_TresParcelasParaAVarredura) {
+  custo(901, 100);
+  custo(902, 200);
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_GerarParcelasContasPagar"), [&](TForm& f) {
+    auto& g = static_cast<TF_GerarParcelasContasPagar&>(f);
+    g.Edit1->setText(QStringLiteral("2"));
+    ScriptedMessages dentro;
+    confirmaEConclui(dentro);
+    varredura::arma(path);
+    g.B_OK->Click();
+    g.setModalResult(mrOk);
+  });
+  editor->b_parcelaClick(editor->b_parcela);
+  varredura::termina();
+}
+
+// A kill at every write of the generation leaves whole instalments only: each with its two cost lines
+// adding up to its value, the earlier ones of the run kept (each instalment is committed by itself).
+TEST_F(Parcelas, UmaMorteEmCadaEscritaDeixaSoParcelasInteiras) {
+  const auto estado = [](const QString& base) {
+    return committedValue(base, QStringLiteral(
+                                    "SELECT LISTAGG(T.NUMERO_TITULO || '|' || TO_CHAR(T.VALOR, 'FM99990.00') || '|' ||"
+                                    " (SELECT COUNT(*) || '|' || TO_CHAR(NVL(SUM(C.VALOR), 0), 'FM99990.00') FROM ZORDA_FIN.CUSTO_TITULO_PAGAR C"
+                                    " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), ';')"
+                                    " WITHIN GROUP (ORDER BY T.NUMERO_TITULO) FROM ZORDA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR > 1"));
+  };
+  const auto inteiras = [](const QString& visto, const QString&, const QString& depois) {
+    const QStringList todas = depois.split(u';');
+    const QStringList vistas = visto.isEmpty() ? QStringList() : visto.split(u';');
+    return vistas == todas.mid(0, vistas.size());
+  };
+  const long escritas =
+      varredura::varre(QStringLiteral("Parcelas.DISABLED_TresParcelasParaAVarredura"), estado, inteiras);
+  EXPECT_GT(escritas, 3);
+}
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);

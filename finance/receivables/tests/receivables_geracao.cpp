@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "finance/receivables/tests/receivablestest.h"
 #include "framework/globallib/Sistema.h"
+#include "framework/tests/outrasessao.h"
 #include "platform/printing/pdfmerge.h"
 #include "platform/ui/screenregistry.h"
 
@@ -31,6 +32,17 @@ class GeracaoTest : public ReceivablesTest {
                                  " FROM ZORDA_FIN.TITULO_RECEBER T, ZORDA_FIN.TITULO_RECEBER_BOLETO B"
                                  " WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"));
   }
+  // The billing screen with the demo load 1025 ticked.
+  zorda::billing::TF_Faturamento* carga1025() {
+    auto* form = zorda::ui::create<zorda::billing::TF_Faturamento>(&app);
+    form->Show();
+    form->cbAptosFaturar->setChecked(true);
+    form->b_executaClick(form);
+    auto* grid = form->cxGrid1DBTableView1;
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1025) grid->toggleCheck(row, 0);
+    return form;
+  }
   QString ultimoNumero() {
     return scalar(QStringLiteral("SELECT NUMERO_BOLETO FROM ZORDA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
   }
@@ -40,13 +52,7 @@ class GeracaoTest : public ReceivablesTest {
 // digitable line the engine composes is on the title and in the NF-e; nothing is opened or printed.
 TEST_F(GeracaoTest, TheDemoLoadBillsWithItsBoletos) {
   zorda::printing::RecordingLauncher launcher;
-  auto* form = zorda::ui::create<zorda::billing::TF_Faturamento>(&app);
-  form->Show();
-  form->cbAptosFaturar->setChecked(true);
-  form->b_executaClick(form);
-  auto* grid = form->cxGrid1DBTableView1;
-  for (int row = 0; row < grid->rowCount(); ++row)
-    if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1025) grid->toggleCheck(row, 0);
+  auto* form = carga1025();
   {
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
@@ -87,13 +93,7 @@ TEST_F(GeracaoTest, ALoadOnAnUnsupportedBankIsRefusedWithNothingDrawn) {
   // The demo's Banco do Brasil (its text slips), here with the plant's account as its default.
   exec(QStringLiteral("UPDATE ZORDA_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 2371, TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET CODIGO_BANCO = 1 WHERE ID_ESPECIE_COBRANCA = 237"));
-  auto* form = zorda::ui::create<zorda::billing::TF_Faturamento>(&app);
-  form->Show();
-  form->cbAptosFaturar->setChecked(true);
-  form->b_executaClick(form);
-  auto* grid = form->cxGrid1DBTableView1;
-  for (int row = 0; row < grid->rowCount(); ++row)
-    if (grid->rowValue(row, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt() == 1025) grid->toggleCheck(row, 0);
+  auto* form = carga1025();
   {
     ScriptedMessages script;
     script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
@@ -105,6 +105,29 @@ TEST_F(GeracaoTest, ALoadOnAnUnsupportedBankIsRefusedWithNothingDrawn) {
   EXPECT_EQ(ultimoNumero(), u"500");
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1025")), u"0");
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_RECEBER_BOLETO")), u"0");
+}
+
+// The generation's refusal inside the billing run is shown once the billing is rolled back: while the
+// user reads it, another workstation's write goes through at once.
+TEST_F(GeracaoTest, AnotherSessionWritesWhileTheRefusalOfTheGenerationIsRead) {
+  exec(QStringLiteral("UPDATE ZORDA_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = 2371, TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET CODIGO_BANCO = 1 WHERE ID_ESPECIE_COBRANCA = 237"));
+  auto* form = carga1025();
+  const QString recusa = QStringLiteral("Título 5251-1: Banco 001: geração de boleto não disponível.");
+  OutraSessao outra(path);
+  QString escrita = QStringLiteral("a recusa não foi mostrada");
+  {
+    ScriptComAcao script;
+    script.duranteMensagem(recusa, [&] { escrita = outra.escreve(QStringLiteral("recusa")); });
+    script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    script.expectMessage(TMsgDlgType::mtError, recusa);
+    form->b_faturar->click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  form->Free();
+  EXPECT_EQ(escrita, QString());
+  EXPECT_EQ(committedValue(path, QStringLiteral("SELECT COUNT(*) FROM ZORDA.LOG_ZORDA WHERE OBSERVACAO = 'recusa'")), u"1");
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1025")), u"0");
 }
 
 // Runs over invoice 9901 (titles 99011 of 1.500,00 and 99012 of 300,00) and what each leaves behind.

@@ -1,10 +1,12 @@
 // The shipped-box transfer between orders: boxes moved on this database and across the MASTER link
 // (a second database file), the transfer records, the refusals and the cancellation's entry points.
 #include "framework/tests/librarytest.h"
+#include "framework/tests/varredura.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "sales/returns/U_ExportacaoProdutosExpedidos.h"
 
@@ -184,6 +186,41 @@ TEST_F(Expedidos, AtravesDoLink) {
             QStringLiteral("1001"));
   EXPECT_EQ(registros(), QString());
   EXPECT_EQ(replicacao(), QStringLiteral("0/0"));
+}
+
+// The helper process of the sweep below: one box moved across the link.
+TEST_F(Expedidos, DISABLED_UmaCaixaAtravesDoLinkParaAVarredura) {
+  ScriptedMessages msgs;
+  abre(100, 300);
+  tela->grdOrigem->selectRow(0);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?"), IDYES);
+  varredura::arma(path);
+  tela->btnOrigemDestino->Click();
+  varredura::termina();
+}
+
+// A kill at every write of a transfer across the link, also between the commits of the two database
+// files, leaves the box on one side only, with the records of that side: once this database opens
+// again, a commit the kill cut between the files is completed on the link's side.
+TEST_F(Expedidos, UmaMorteEmCadaEscritaDeixaACaixaDeUmLadoSo) {
+  const auto estado = [](const QString& base) {
+    const QString remoto = QFileInfo(base).absoluteDir().filePath(QStringLiteral("master.db"));
+    // This database as the next start opens it: with its link.
+    qputenv("ZORDA_ENGINE_DBLINK_MASTER", remoto.toUtf8());
+    const QString aqui = committedValue(
+        base, QStringLiteral("SELECT (SELECT LISTAGG(NUMERO_CAIXA, ' ') WITHIN GROUP (ORDER BY NUMERO_CAIXA) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE)"
+                             " || ' | ' || (SELECT LISTAGG(NUMERO_CAIXA || ':' || SEQUENCIAL_PEDIDO_ORIGEM || '>' || SEQUENCIAL_PEDIDO_DESTINO, ' ')"
+                             " WITHIN GROUP (ORDER BY NUMERO_CAIXA) FROM ZORDA_VEN.CONTROLE_ETIQUETA) FROM DUAL"));
+    qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
+    const QString la = committedValue(
+        remoto, QStringLiteral("SELECT (SELECT LISTAGG(NUMERO_CAIXA || ':' || SEQUENCIAL_ITEM_PEDIDO, ' ') WITHIN GROUP (ORDER BY NUMERO_CAIXA)"
+                               " FROM ZORDA_VEN.ITEM_PEDIDO_LOTE) || ' | ' || (SELECT NVL(EXPEDIDO, 0) FROM ZORDA_VEN.ITEM_PEDIDO"
+                               " WHERE SEQUENCIAL_ITEM_PEDIDO = 3001) FROM DUAL"));
+    return aqui + QStringLiteral(" / ") + la;
+  };
+  const long escritas = varredura::varre(QStringLiteral("Expedidos.DISABLED_UmaCaixaAtravesDoLinkParaAVarredura"), estado);
+  EXPECT_GT(escritas, 2);
 }
 
 // A delivery shipped by the other plant and billed here: the order is billed on this side and still

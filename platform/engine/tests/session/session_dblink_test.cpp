@@ -1,10 +1,15 @@
 // Database links: "name@LINK" on tables, sequences and stand-ins reaches a second database file of the
 // same layout named by ZORDA_ENGINE_DBLINK_<LINK>, inside the session's one transaction.
 
+#define SQLITE_ENABLE_SESSION
+#define SQLITE_ENABLE_PREUPDATE_HOOK
+#include <sqlite3.h>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -172,6 +177,104 @@ TEST_F(DatabaseLinkTest, OneTransactionSpansBothFiles) {
   s->commit();
   EXPECT_EQ(rows(*s, QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CAIXA")), QStringList{QStringLiteral("0")});
   EXPECT_EQ(remoteRows(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CAIXA")), QStringList{QStringLiteral("3")});
+}
+
+// A commit across both files leaves no record of itself behind once both files have it.
+TEST_F(DatabaseLinkTest, ACommitAcrossBothFilesLeavesNoRecord) {
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO ZORDA_VEN.CAIXA@MASTER (ID, NUMERO) VALUES (9, 'X')"));
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA SET PESO = 4"));
+  s->commit();
+  EXPECT_EQ(remoteRows(QStringLiteral("SELECT NUMERO FROM ZORDA_VEN.CAIXA WHERE ID = 9")), QStringList{QStringLiteral("X")});
+  sqlite3* local = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath(QStringLiteral("local.db")).toUtf8().constData(), &local), SQLITE_OK);
+  sqlite3_stmt* q = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(local, "SELECT COUNT(*) FROM \"SYS.CROSS_COMMITS\"", -1, &q, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(q, 0), 0);
+  sqlite3_finalize(q);
+  sqlite3_close(local);
+}
+
+// The link's part of a commit that a stop kept from the link's file (its record in this file, no mark
+// in the link's) is applied to the link's file when this database opens again.
+TEST_F(DatabaseLinkTest, TheLinksPartOfACommitCutBetweenTheFilesIsAppliedAtTheNextOpen) {
+  // The part, as the session extension keeps it: box 9 inserted on the far side, then undone there.
+  QByteArray parte;
+  {
+    sqlite3* remote = nullptr;
+    ASSERT_EQ(sqlite3_open(remotePath.toUtf8().constData(), &remote), SQLITE_OK);
+    sqlite3_session* sessao = nullptr;
+    ASSERT_EQ(sqlite3session_create(remote, "main", &sessao), SQLITE_OK);
+    ASSERT_EQ(sqlite3session_attach(sessao, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(remote, "BEGIN; INSERT INTO \"ZORDA_VEN.CAIXA\" (ID, NUMERO, PESO) VALUES (9, 'X', 1.5);"
+                                   " UPDATE \"ZORDA_VEN.CAIXA\" SET PESO = 11 WHERE NUMERO = 'R1'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    int n = 0;
+    void* dados = nullptr;
+    ASSERT_EQ(sqlite3session_changeset(sessao, &n, &dados), SQLITE_OK);
+    parte = QByteArray(static_cast<const char*>(dados), n);
+    sqlite3_free(dados);
+    sqlite3session_delete(sessao);
+    ASSERT_EQ(sqlite3_exec(remote, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(remote);
+  }
+  s.reset();
+  db.reset();
+  {
+    sqlite3* local = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.filePath(QStringLiteral("local.db")).toUtf8().constData(), &local), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(local, "CREATE TABLE IF NOT EXISTS \"SYS.CROSS_COMMITS\"(ID TEXT NOT NULL, LINK TEXT NOT NULL,"
+                                  " CHANGESET BLOB NOT NULL, PRIMARY KEY(ID, LINK))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* ins = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(local, "INSERT INTO \"SYS.CROSS_COMMITS\" VALUES ('c1', 'MASTER', ?1)", -1, &ins, nullptr), SQLITE_OK);
+    sqlite3_bind_blob(ins, 1, parte.constData(), int(parte.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(ins), SQLITE_DONE);
+    sqlite3_finalize(ins);
+    sqlite3_close(local);
+  }
+  EXPECT_EQ(remoteRows(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.CAIXA WHERE ID = 9")), QStringList{QStringLiteral("0")});
+  qputenv("ZORDA_ENGINE_DBLINK_MASTER", remotePath.toUtf8());
+  db = Database::open(dir.filePath(QStringLiteral("local.db")));
+  qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
+  s = db->connectOwner();
+  EXPECT_EQ(rows(*s, QStringLiteral("SELECT NUMERO || '|' || PESO FROM ZORDA_VEN.CAIXA@MASTER ORDER BY ID")),
+            (QStringList{QStringLiteral("R1|11"), QStringLiteral("R2|7"), QStringLiteral("X|1.5")}));
+  // Applied once: the record is gone, and a second open changes nothing.
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA@MASTER SET PESO = 12 WHERE NUMERO = 'R1'"));
+  s.reset();
+  db.reset();
+  qputenv("ZORDA_ENGINE_DBLINK_MASTER", remotePath.toUtf8());
+  db = Database::open(dir.filePath(QStringLiteral("local.db")));
+  qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
+  s = db->connectOwner();
+  EXPECT_EQ(rows(*s, QStringLiteral("SELECT PESO FROM ZORDA_VEN.CAIXA@MASTER WHERE NUMERO = 'R1'")), QStringList{QStringLiteral("12")});
+}
+
+// Opening the database again, once it has made commits across the link, neither takes nor waits for
+// a write lock while another session holds one: with nothing left to make whole it only reads.
+TEST_F(DatabaseLinkTest, AnOpenWhileAnotherSessionWritesWaitsForNothing) {
+  s->startTransaction();
+  s->execute(QStringLiteral("INSERT INTO ZORDA_VEN.CAIXA@MASTER (ID, NUMERO) VALUES (9, 'X')"));
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA SET PESO = 4"));
+  s->commit();
+  s->startTransaction();
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA@MASTER SET PESO = 5 WHERE ID = 9"));
+  s->execute(QStringLiteral("UPDATE ZORDA_VEN.CAIXA SET PESO = 6"));
+  QElapsedTimer relogio;
+  relogio.start();
+  std::shared_ptr<Database> outra;
+  qputenv("ZORDA_ENGINE_DBLINK_MASTER", remotePath.toUtf8());
+  EXPECT_EQ(errorOf([&] { outra = Database::open(dir.filePath(QStringLiteral("local.db"))); }), QStringLiteral("(no error)"));
+  qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
+  EXPECT_LT(relogio.elapsed(), 1000);
+  s->commit();
+  ASSERT_TRUE(outra);
+  auto r = outra->connectOwner();
+  EXPECT_EQ(rows(*r, QStringLiteral("SELECT PESO FROM ZORDA_VEN.CAIXA@MASTER WHERE ID = 9")), QStringList{QStringLiteral("5")});
 }
 
 TEST_F(DatabaseLinkTest, ALinkWithoutItsSettingIsRefused) {
