@@ -312,9 +312,13 @@ TEST_F(FornecedorListas, AccountsPerCompany) {
     f.SpeedButton2->Click();
     ASSERT_EQ(f.Q_ParametroConta.state(), DataSetState::Insert);
     f.Q_ParametroConta.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
+    f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).setValue(2111);
+    f.Q_ParametroConta.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(QStringLiteral("Fornecedores"));
     f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).setValue(1101);
     msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
     EXPECT_ANY_THROW(f.Q_ParametroConta.post());
+    // The refused row shows no description of the account typed before.
+    EXPECT_TRUE(f.Q_ParametroConta.fieldByName(QStringLiteral("DESCRICAO_CONTA")).isNull());
     f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).setValue(2111);
     f.Q_ParametroConta.post();
     EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_EMPRESA || '/' || CODIGO_CONTA_CONTABIL FROM ZORDA_FIS.PARAMETRO_FORNECEDOR"
@@ -611,9 +615,43 @@ TEST_F(FornecedorListas, PopupShortcutsClickTheListButtons) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The companies whose parameters count are those the branch table lists with the current company as
+// branch or as head: company 1 is a branch of 2, so 2's parameters count and its own do not; a head
+// company counts itself; a company the table does not list has none.
+TEST_F(FornecedorListas, TheAutomaticPanelFollowsTheParametersOfTheBranchTable) {
+  struct Caso {
+    int parametros;  // company of the parameter row
+    int atual;       // the current company
+    bool visivel;
+  };
+  const Caso casos[] = {{2, 1, true}, {1, 1, false}, {2, 2, true}, {3, 3, false}, {1, 2, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "parametros " << c.parametros << " empresa " << c.atual);
+    exec("DELETE FROM ZORDA_FIS.PARAMETROS");
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PARAMETROS (CODIGO_EMPRESA, CRIAR_CONTA_ANALIT_FORNECEDOR, UTILIZA_CONTAS_ANALITICAS,"
+                        " TIPO_CLASSIFICACAO_FORNEC) VALUES (%1, 1, 1, 'C')")
+             .arg(c.parametros)
+             .toUtf8()
+             .constData());
+    exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(%1); END;").arg(c.atual));
+    ScriptedMessages msgs;
+    abre(8502);
+    detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+      escolheAba(f, f.tsContabilidade);
+      EXPECT_EQ(f.Pnl_ContaAnaliticaAutomatica->isVisibleTo(&f), c.visivel);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+    F_Entidade2_Detalhe = nullptr;
+    editor->Free();
+    editor = nullptr;
+  }
+}
+
 TEST_F(FornecedorListas, AnalyticAccountTypeMismatchNamesBothTypes) {
+  // The parameters of the head company of the current one (company 1 is a branch of 2).
   exec("INSERT INTO ZORDA_FIS.PARAMETROS (CODIGO_EMPRESA, CRIAR_CONTA_ANALIT_FORNECEDOR, UTILIZA_CONTAS_ANALITICAS, TIPO_CLASSIFICACAO_FORNEC)"
-       " VALUES (1, 1, 1, 'C')");
+       " VALUES (2, 1, 1, 'C')");
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA, TIPO_CLASSIFICACAO)"
        " VALUES (90, 'Despesas gerais', 4100, 1, 1, 'D')");
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA, CODIGO_CONTA_SUPERIOR)"
