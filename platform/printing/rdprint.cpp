@@ -57,6 +57,7 @@ bool TRDprint::Setup() {
   choice.pdfFile = pdfFile;
   choice.preview = OpcoesPreview.Preview;
   choice.copies = copies;
+  choice.caption = setupCaption;
   if (!PrintDialogs::instance().matrixSetup(choice)) {
     if (m_open) {
       abandon();
@@ -191,11 +192,31 @@ void TRDprint::emitDocument(const MatrixDocument& document) {
     preview.kind = MatrixDestination::Kind::Preview;
     if (MatrixCapture* capture = MatrixCapture::active()) capture->record(document, preview);
     const TStatBut button = OpcoesPreview.BotaoImprimir;
-    const bool print = PrintDialogs::instance().matrixPreview(document, button);
-    if (print && button == TStatBut::Ativo) sendToPrinter(document);
+    const bool print =
+        PrintDialogs::instance().matrixPreview(document, button, OpcoesPreview.BotaoSetup, [this] { return setupFromPreview(); });
+    if (print && button == TStatBut::Ativo) {
+      MatrixDocument copia = document;
+      copia.copies = copies;
+      sendToPrinter(copia);
+    }
     return;
   }
   sendToPrinter(document);
+}
+
+bool TRDprint::setupFromPreview() {
+  MatrixSetupChoice choice;
+  choice.printerName = printerName;
+  choice.pdfFile = pdfFile;
+  choice.preview = true;
+  choice.copies = copies;
+  choice.caption = setupCaption;
+  // Cancelled here, the document stays in the preview as it was.
+  if (!PrintDialogs::instance().matrixSetup(choice)) return false;
+  printerName = choice.printerName;
+  pdfFile = choice.pdfFile;
+  copies = qMax(1, choice.copies);
+  return true;
 }
 
 void TRDprint::sendToPrinter(const MatrixDocument& document) {
