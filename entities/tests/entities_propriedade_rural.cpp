@@ -235,6 +235,10 @@ TEST_F(PropriedadeRural, ANewPropertyNeedsADistanceAndIsWrittenIntoBothTables) {
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).clear();
       f.Q_Distancia.post();
       EXPECT_EQ(f.Q_Distancia.recordCount(), 0);
+      // The distances are checked before the property is saved: neither a refused row nor a row
+      // that went has stored the property, which still needs its distance.
+      EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = %1").arg(id)),
+                QStringLiteral("0"));
       f.SpeedButton5->Click();
       f.Q_Distancia.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(40);
