@@ -1745,6 +1745,7 @@ TEST_F(Abas, ComentarioEmRtfMostraOTexto) {
   mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
     escolhe(ed, ed.tsComentario);
     ed.Q_Comentario.first();
+    EXPECT_EQ(ed.grdComentario->rowText(0, 1), texto);
     {
       ScriptedMessages msgs;
       msgs.expectModal(QStringLiteral("TF_Acompanhamento_Titulo_Receber"), [&](TForm& f) {
