@@ -312,13 +312,9 @@ TEST_F(FornecedorListas, AccountsPerCompany) {
     f.SpeedButton2->Click();
     ASSERT_EQ(f.Q_ParametroConta.state(), DataSetState::Insert);
     f.Q_ParametroConta.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
-    f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).setValue(2111);
-    f.Q_ParametroConta.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(QStringLiteral("Fornecedores"));
     f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).setValue(1101);
     msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
     EXPECT_ANY_THROW(f.Q_ParametroConta.post());
-    // The refused row shows no description of the account typed before.
-    EXPECT_TRUE(f.Q_ParametroConta.fieldByName(QStringLiteral("DESCRICAO_CONTA")).isNull());
     f.Q_ParametroConta.fieldByName(QStringLiteral("CONTA")).setValue(2111);
     f.Q_ParametroConta.post();
     EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_EMPRESA || '/' || CODIGO_CONTA_CONTABIL FROM ZORDA_FIS.PARAMETRO_FORNECEDOR"
@@ -385,6 +381,18 @@ TEST_F(FornecedorListas, AccountsPerCompanyTypedIntoTheGrid) {
     f.dbeContaContabil->setFocus();
     EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Browse);
     EXPECT_EQ(committed(gravadas), QStringLiteral("1/81"));
+    EXPECT_EQ(g->rowText(0, 3), QStringLiteral("Fornecedores"));
+    // An account that is no supplier account typed over the stored row's (posted as it is typed):
+    // refused, and the row shows no description of the account it had.
+    g->setFocus();
+    g->setSelectedIndex(2);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
+    zorda::ui::dispatchEvent(g, [&] { g->setCellText(0, 2, QStringLiteral("1101")); });
+    EXPECT_NE(f.Q_ParametroConta.state(), DataSetState::Browse);
+    EXPECT_EQ(g->rowText(0, 3), QString());
+    EXPECT_EQ(committed(gravadas), QStringLiteral("1/81"));
+    f.Q_ParametroConta.cancel();
+    EXPECT_EQ(g->rowText(0, 3), QStringLiteral("Fornecedores"));
     f.qryFornecedor.edit();
     f.B_Grava->Click();
   });
