@@ -51,14 +51,24 @@ void TRDprint::Abrir() {
   startPage();
 }
 
-bool TRDprint::Setup() {
-  MatrixSetupChoice choice;
+bool TRDprint::askSetup(bool preview, MatrixSetupChoice& choice) const {
   choice.printerName = printerName;
   choice.pdfFile = pdfFile;
-  choice.preview = OpcoesPreview.Preview;
+  choice.preview = preview;
   choice.copies = copies;
   choice.caption = setupCaption;
-  if (!PrintDialogs::instance().matrixSetup(choice)) {
+  return PrintDialogs::instance().matrixSetup(choice);
+}
+
+void TRDprint::applySetup(const MatrixSetupChoice& choice) {
+  printerName = choice.printerName;
+  pdfFile = choice.pdfFile;
+  copies = qMax(1, choice.copies);
+}
+
+bool TRDprint::Setup() {
+  MatrixSetupChoice choice;
+  if (!askSetup(OpcoesPreview.Preview, choice)) {
     if (m_open) {
       abandon();
       m_open = true;  // the job stays open but dropped, so that further texts are refused
@@ -69,10 +79,8 @@ bool TRDprint::Setup() {
     if (OnCancel) OnCancel();
     return false;
   }
-  printerName = choice.printerName;
-  pdfFile = choice.pdfFile;
+  applySetup(choice);
   OpcoesPreview.Preview = choice.preview;
-  copies = qMax(1, choice.copies);
   m_document.copies = copies;
   return true;
 }
@@ -205,17 +213,10 @@ void TRDprint::emitDocument(const MatrixDocument& document) {
 }
 
 bool TRDprint::setupFromPreview() {
-  MatrixSetupChoice choice;
-  choice.printerName = printerName;
-  choice.pdfFile = pdfFile;
-  choice.preview = true;
-  choice.copies = copies;
-  choice.caption = setupCaption;
   // Cancelled here, the document stays in the preview as it was.
-  if (!PrintDialogs::instance().matrixSetup(choice)) return false;
-  printerName = choice.printerName;
-  pdfFile = choice.pdfFile;
-  copies = qMax(1, choice.copies);
+  MatrixSetupChoice choice;
+  if (!askSetup(true, choice)) return false;
+  applySetup(choice);
   return true;
 }
 

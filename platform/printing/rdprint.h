@@ -22,6 +22,8 @@
 
 namespace zorda::printing {
 
+struct MatrixSetupChoice;
+
 class ZORDA_PRINTING_EXPORT TRDprint {
  public:
   TRDprint();
@@ -98,6 +100,9 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   void requireOpen();
   void emitDocument(const MatrixDocument& document);
   void sendToPrinter(const MatrixDocument& document);
+  // The set-up dialog on the component's choices (false when cancelled), and what it chose taken.
+  bool askSetup(bool preview, MatrixSetupChoice& choice) const;
+  void applySetup(const MatrixSetupChoice& choice);
   // The set-up dialog asked for from the preview of a finished document: where its print goes.
   bool setupFromPreview();
 

@@ -34,6 +34,13 @@ VectorRowSource invoices() {
                          });
 }
 
+// Sixty invoices of one client: a report of three pages.
+VectorRowSource sixtyInvoices() {
+  QList<QVariantList> data;
+  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
+  return VectorRowSource({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
+}
+
 // A report with every band, one line of text each, 10 mm high.
 void fillBands(Report& r) {
   auto band = [](ReportBand& b, const QString& text) {
@@ -83,9 +90,7 @@ TEST(ReportLayout, BandsPrintInTheirOrder) {
 }
 
 TEST(ReportLayout, LongReportBreaksPagesAndNumbersThem) {
-  QList<QVariantList> data;
-  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
-  VectorRowSource rows({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
+  VectorRowSource rows = sixtyInvoices();
   Report r;
   r.data = &rows;
   fillBands(r);
@@ -293,9 +298,7 @@ TEST(ReportLayout, BarCodes) {
 }
 
 TEST(ReportPrinting, PageRangeCopiesAndPrintedCallback) {
-  QList<QVariantList> data;
-  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
-  VectorRowSource rows({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
+  VectorRowSource rows = sixtyInvoices();
   Report r;
   r.data = &rows;
   fillBands(r);
@@ -439,9 +442,7 @@ TEST(ReportPrinting, AFailedStartCarriesItsReason) {
 // with its file only where printing to a file is allowed; the pages and copies chosen there go to the
 // printer, and PDF writes the file.
 TEST(ReportPrinting, ThePrinterDialogOffersThePrintersAndPrintingToAFile) {
-  QList<QVariantList> data;
-  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
-  VectorRowSource rows({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
+  VectorRowSource rows = sixtyInvoices();
   Report r;
   r.data = &rows;
   fillBands(r);
