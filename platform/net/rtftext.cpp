@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,44 @@ const QHash<QString, QString>& palavrasDeTexto() {
   return p;
 }
 
+// The upper halves of the two DOS code pages an RTF document can name (\pc, \pca, \ansicpg437/850).
+constexpr char16_t kCp437[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+constexpr char16_t kCp850[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
 bool letra(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool digito(QChar c) { return c >= u'0' && c <= u'9'; }
 int hexa(QChar c) {
@@ -67,14 +106,24 @@ class Leitor {
 
   QString le() {
     pilha_.push_back(Estado());
+    le_();
+    descarrega();
+    while (saida_.endsWith(u'\n')) saida_.chop(1);
+    return saida_;
+  }
+
+ private:
+  void le_() {
     while (i_ < t_.size()) {
       const QChar c = t_[i_];
       if (c == u'{') {
         ++i_;
+        descarrega();
         pilha_.push_back(pilha_.back());
         pular_ = 0;
       } else if (c == u'}') {
         ++i_;
+        descarrega();
         if (pilha_.size() > 1) pilha_.pop_back();
         pular_ = 0;
       } else if (c == u'\\') {
@@ -86,13 +135,11 @@ class Leitor {
         texto(QString(c));
       }
     }
-    while (saida_.endsWith(u'\n')) saida_.chop(1);
-    return saida_;
   }
 
- private:
   // A character of the document, or one of the fallback after \uN.
   void texto(const QString& s) {
+    descarrega();
     if (pular_ > 0) {
       --pular_;
       return;
@@ -100,10 +147,49 @@ class Leitor {
     if (!pilha_.back().ignora) saida_ += s;
   }
 
+  // A \'hh byte of the document's code page; a run of them is decoded together, so that the
+  // characters of a code page of more than one byte a character come out whole.
+  void byte(char b) {
+    if (pular_ > 0) {
+      --pular_;
+      return;
+    }
+    if (!pilha_.back().ignora) bytes_ += b;
+  }
+
+  void descarrega() {
+    if (bytes_.isEmpty()) return;
+    const QByteArray b = bytes_;
+    bytes_.clear();
+    saida_ += decodifica(b);
+  }
+
+  QString decodifica(const QByteArray& b) const {
+    switch (codigoPagina_) {
+      case 1252: return decodeText(b, Charset::Windows1252);
+      case 65001: return QString::fromUtf8(b);
+      case 28591: return QString::fromLatin1(b);
+      default: break;
+    }
+    if (codigoPagina_ == 437 || codigoPagina_ == 850) {
+      const char16_t* metade = codigoPagina_ == 437 ? kCp437 : kCp850;
+      QString s;
+      s.reserve(b.size());
+      for (const char c : b) {
+        const auto v = static_cast<unsigned char>(c);
+        s += v < 0x80 ? QChar(v) : QChar(metade[v - 0x80]);
+      }
+      return s;
+    }
+    // A code page this reader does not know: the one of the documents this system meets.
+    return decodeText(b, Charset::Windows1252);
+  }
+
   void controle() {
     ++i_;  // the backslash
     if (i_ >= t_.size()) return;
     const QChar c = t_[i_];
+    if (c != u'\'') descarrega();
     if (!letra(c)) {
       ++i_;
       switch (c.unicode()) {
@@ -125,8 +211,8 @@ class Leitor {
           }
           if (v < 0) break;
           i_ += 2;
-          texto(decodeText(QByteArray(1, char(v)), Charset::Windows1252));
-          break;
+          byte(char(v));
+          return;
         }
         case u'\r':
         case u'\n': texto(QStringLiteral("\n")); break;  // a backslash before a line break is \par
@@ -168,6 +254,21 @@ class Leitor {
       pular_ = e.uc;
       return;
     }
+    if (palavra == u"bin") {
+      // N bytes of binary data follow the word's blank: none of them is text or markup.
+      const int64_t resta = t_.size() - i_;
+      i_ += qsizetype(temNumero && n > 0 ? std::min<int64_t>(n, resta) : 0);
+      if (pular_ > 0) --pular_;
+      return;
+    }
+    if (palavra == u"ansicpg") {
+      if (temNumero && n > 0) codigoPagina_ = int(n);
+      return;
+    }
+    if (palavra == u"pc" || palavra == u"pca") {
+      codigoPagina_ = palavra == u"pc" ? 437 : 850;
+      return;
+    }
     if (palavra == u"uc") {
       e.uc = temNumero && n >= 0 && n <= 255 ? int(n) : 1;
       return;
@@ -189,6 +290,8 @@ class Leitor {
   qsizetype i_ = 0;
   std::vector<Estado> pilha_;
   int pular_ = 0;
+  int codigoPagina_ = 1252;
+  QByteArray bytes_;
   QString saida_;
 };
 

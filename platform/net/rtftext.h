@@ -2,8 +2,9 @@
 // The text of a rich-text (RTF) document another program stored: what a reader of it sees, without
 // its markup. Control words and groups are read; the destinations that hold no text of the document
 // (font and colour tables, style sheet, document information, pictures, headers and footers, field
-// instructions and every group marked \*) are left out; \'hh is a character of the Windows-1252 code
-// page; \uN is the Unicode character N (negative N counted from 65536) and the \ucN characters after
+// instructions and every group marked \*) are left out, and so are the N bytes of binary data after
+// \binN; \'hh is a byte of the document's code page (\ansicpgN, Windows-1252 when it names none);
+// \uN is the Unicode character N (negative N counted from 65536) and the \ucN characters after
 // it, its fallback for older readers, are skipped. \par, \line and \row end a line, \tab and \cell are
 // tabs; a brace that never closes ends the text where the input ends.
 

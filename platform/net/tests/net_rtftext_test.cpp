@@ -62,3 +62,43 @@ TEST(RtfText, PlainTextIsNotRtf) {
   }
   EXPECT_TRUE(isRtf(QStringLiteral("  \r\n{\\rtf1 x}")));
 }
+
+// Binary data, the document's code page and damaged documents.
+TEST(RtfText, BinaryDataCodePagesAndDamagedDocuments) {
+  struct Caso {
+    QString rtf;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      // \binN: N bytes that are neither text nor markup, braces and backslashes among them.
+      {QStringLiteral("{\\rtf1 {\\pict\\wmetafile8\\bin6 }{\\x\\}}fim}"), "fim"},
+      {QStringLiteral("{\\rtf1 a\\bin3 {{{b}"), "ab"},
+      {QStringLiteral("{\\rtf1 a\\bin0 b}"), "ab"},
+      // a \binN longer than what is left ends the text where the input ends
+      {QStringLiteral("{\\rtf1 a\\bin99999999999999999999 bcd}"), "a"},
+      {QStringLiteral("{\\rtf1 a\\bin-5 b}"), "ab"},
+      // \bin counts as one character of a \u fallback
+      {QStringLiteral("{\\rtf1\\uc1 \\u233\\bin2 xyz}"), "\xc3\xa9z"},
+      // \'hh in the document's code page
+      {QStringLiteral("{\\rtf1\\ansi\\ansicpg1252 \\'e7\\'80}"), "\xc3\xa7\xe2\x82\xac"},
+      {QStringLiteral("{\\rtf1\\ansi\\ansicpg65001 a\\'c3\\'a7\\'c3\\'a3o}"), "a\xc3\xa7\xc3\xa3o"},
+      {QStringLiteral("{\\rtf1\\ansi\\ansicpg28591 \\'80}"), "\xc2\x80"},
+      {QStringLiteral("{\\rtf1\\pc \\'87\\'a0}"), "\xc3\xa7\xc3\xa1"},
+      {QStringLiteral("{\\rtf1\\ansi\\ansicpg850 p\\'a0}"), "p\xc3\xa1"},
+      // \ucN counts N characters of fallback, \'hh and control words each one
+      {QStringLiteral("{\\rtf1\\uc3 \\u231\\'63\\b ?x}"), "\xc3\xa7x"},
+      {QStringLiteral("{\\rtf1\\uc0 \\u231 c}"), "\xc3\xa7" "c"},
+      {QStringLiteral("{\\rtf1 {\\uc2 \\u231 ab}\\u227 ?}"), "\xc3\xa7\xc3\xa3"},
+      // nested groups keep their own state
+      {QStringLiteral("{\\rtf1 {\\fonttbl{\\f0 Arial;}{\\f1{\\*\\panose 0}Times;}}{a{b{c}}}\\par d}"), "abc\nd"},
+      // damaged: an unclosed group, a lone backslash at the end, a word that never ends
+      {QStringLiteral("{\\rtf1 {{{{{{{{texto"), "texto"},
+      {QStringLiteral("{\\rtf1 a\\"), "a"},
+      {QStringLiteral("{\\rtf1 a\\") + QString(5000, QLatin1Char('x')) + QStringLiteral(" b}"), "ab"},
+      {QStringLiteral("{\\rtf1 \\u999999999999 z}"), "\xef\xbf\xbd"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(rtfToPlainText(c.rtf), u(c.texto)) << c.rtf.left(80).toStdString();
+  // Deep nesting neither overflows nor slows: ten thousand open groups.
+  EXPECT_EQ(rtfToPlainText(QStringLiteral("{\\rtf1 ") + QString(10000, QLatin1Char('{')) + QStringLiteral("fundo")),
+            u("fundo"));
+}
