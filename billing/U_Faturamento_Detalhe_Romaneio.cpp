@@ -921,7 +921,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent*) {
 // ---------------------------------------------------------------- layout rules
 
 // Once the load has an invoice its header is grey and its lookup buttons take no click. Without one
-// the buttons keep what the set-up gave them (the weighing's lock, the CT-e order lookup still to come).
+// the buttons keep what the set-up gave them (the weighing's lock, the CT-e order lookup's).
 void TF_Faturamento_Detalhe_Romaneio::HabilitaCamposPorNota() {
   const bool livre = !temNota();
   for (TPanel* pai : {Panel1, Panel2, Panel5, PanelNumeroRomaneio, pnlDadosEsquerda, pnlPlacaVeiculo}) {

@@ -28,8 +28,9 @@ QVariant valor(const QString& sql, std::initializer_list<std::pair<const char*, 
   return q.isEmpty() ? QVariant() : q.field(0).value();
 }
 
-// The companies of the current one's group: itself and the head company it is a branch of.
-const char kGrupoEmpresa[] =
+// The companies of the current one's group unless the role names its own: itself and the head company
+// it is a branch of.
+const char kGrupoEmpresaPadrao[] =
     "(P.CODIGO_EMPRESA = :EMPRESA OR P.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F"
     " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
 
@@ -43,6 +44,10 @@ const char* rotuloTipo(const QString& tipo) {
 }
 
 const QColor kBranco(Qt::white);
+
+QString grupoEmpresa(const TPapelContaAnalitica& papel) {
+  return papel.GrupoEmpresa.isEmpty() ? QLatin1String(kGrupoEmpresaPadrao) : papel.GrupoEmpresa;
+}
 const QColor kCinza(0xF0, 0xF0, 0xF0);
 
 }  // namespace
@@ -65,7 +70,7 @@ bool TContaAnaliticaAutomatica::Utiliza(double CodigoEmpresa) const {
   return valor(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.PARAMETROS P WHERE NVL(P.%1, 0) = 1"
                               " AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ")
                        .arg(Papel.ColunaCriar) +
-                   QLatin1String(kGrupoEmpresa),
+                   grupoEmpresa(Papel),
                {{"EMPRESA", CodigoEmpresa}})
              .toInt() > 0;
 }
@@ -86,7 +91,7 @@ bool TContaAnaliticaAutomatica::ValidaTipo(const QString& TipoClassificacao, dou
   const QVariant configurado =
       valor(QStringLiteral("SELECT P.%1 FROM ZORDA_FIS.PARAMETROS P WHERE NVL(P.%2, 0) = 1 AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ")
                     .arg(Papel.ColunaTipo, Papel.ColunaCriar) +
-                QLatin1String(kGrupoEmpresa) + QStringLiteral(" GROUP BY P.%1").arg(Papel.ColunaTipo),
+                grupoEmpresa(Papel) + QStringLiteral(" GROUP BY P.%1").arg(Papel.ColunaTipo),
             {{"EMPRESA", CodigoEmpresa}});
   if (configurado.isNull() || configurado.toString() == TipoClassificacao)
     return true;
@@ -127,7 +132,7 @@ void TContaAnaliticaAutomatica::Pesquisa() {
                      " AND C.TIPO_CLASSIFICACAO IN (SELECT P.%1 FROM ZORDA_FIS.PARAMETROS P"
                      " WHERE NVL(P.%2, 0) = 1 AND NVL(P.UTILIZA_CONTAS_ANALITICAS, 0) = 1 AND ")
               .arg(Papel.ColunaTipo, Papel.ColunaCriar) +
-      QLatin1String(kGrupoEmpresa) + QStringLiteral(") AND C.DESCRICAO LIKE :wordsearch ORDER BY C.CLASSIFICACAO"));
+      grupoEmpresa(Papel) + QStringLiteral(") AND C.DESCRICAO LIKE :wordsearch ORDER BY C.CLASSIFICACAO"));
   F_PesquisaGlobal->Query.paramByName(QStringLiteral("EMPRESA")).setValue(RetornaEmpresa());
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;

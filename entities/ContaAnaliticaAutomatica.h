@@ -21,6 +21,9 @@ struct ZORDA_ENTITIES_EXPORT TPapelContaAnalitica {
   QString Papel;           // "Cliente", as the messages name the role
   QString TabelaContas;    // ZORDA_FIS.CONTA_CONTABIL_CLIENTE: the accounts the role's rows may take
   QChar QuebraErro = u'\n';  // between the failure text and the database message
+  // The companies whose accounting parameters count for the current one (:EMPRESA), a condition on
+  // P.CODIGO_EMPRESA; empty: the current company and the head company it is a branch of.
+  QString GrupoEmpresa;
 };
 
 class ZORDA_ENTITIES_EXPORT TContaAnaliticaAutomatica {

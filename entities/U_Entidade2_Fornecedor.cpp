@@ -362,9 +362,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(TComponent* owner)
     }
     const QVariant descricao = valor(QStringLiteral("SELECT C.DESCRICAO") + QLatin1String(kContasFornecedor) + QStringLiteral(" AND C.CONTA = :CONTA"),
                                      {{"CONTA", conta.value()}});
+    // The description is the one found: a refused row keeps none of an account typed before.
+    ds.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(descricao);
     if (descricao.isNull())
       recusa(t("Conta não parametrizada, ou não existe no Norvalis"), TMsgDlgType::mtWarning);
-    ds.fieldByName(QStringLiteral("DESCRICAO_CONTA")).setValue(descricao);
     Query c(&DataModule_Library->Database1);
     c.sql().setText(QStringLiteral("SELECT C.CODIGO_CONTA_CONTABIL, NVL(C.ATIVA, 0) ATIVA,"
                                    " ZORDA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS"

@@ -81,7 +81,11 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Fornecedor : public zorda::framework::T
   TContaAnaliticaAutomatica ContaAnalitica{{QStringLiteral("ZORDA_FIS.PKG_PARAMETRO_FORNECEDOR"), QStringLiteral("FORNEC"),
                                             QStringLiteral("codigo_fornecedor"), QStringLiteral("CRIAR_CONTA_ANALIT_FORNECEDOR"),
                                             QStringLiteral("TIPO_CLASSIFICACAO_FORNEC"), QStringLiteral("Fornecedor"),
-                                            QStringLiteral("ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR"), u'\r'}};
+                                            QStringLiteral("ZORDA_FIS.CONTA_CONTABIL_FORNECEDOR"), u'\r',
+                                            // The companies the branch table lists with the current one as
+                                            // branch or as head.
+                                            QStringLiteral("P.CODIGO_EMPRESA IN (SELECT DISTINCT F.CODIGO_EMPRESA FROM ZORDA_FIS.FILIAL F"
+                                                           " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA OR F.CODIGO_EMPRESA = :EMPRESA)")}};
   // ---- "Contabilidade": the accounts per entry category
   TDBGrid* dbeContabilidade;
   TSpeedButton *sbInsCtaCateg, *SpeedButton8, *sbDelCtaCateg;

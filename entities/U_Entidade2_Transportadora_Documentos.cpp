@@ -686,17 +686,16 @@ void TF_Entidade2_Transportadora::qryTransportadora_SeguroBeforePost() {
   const bool mudou = !inclusao && (campo("ID_SEGURADORA").asString() != QVariant(campo("ID_SEGURADORA").oldValue()).toString() ||
                                    validade != campo("DATA_VALIDADE").oldValue().toDate());
   if (inclusao || mudou) {
-    // The row being edited is left out: shortening its own validity is no overlap.
+    // The stored row of the policy being edited counts too: a policy's validity can be extended,
+    // never shortened.
     Query c(&DataModule_Library->Database1);
     c.sql().setText(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.TRANSPORTADORA_SEGURO\n"
                                    " WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA\n"
                                    "   AND ID_SEGURADORA = :ID_SEGURADORA\n"
-                                   "   AND DATA_VALIDADE >= :DATA_VALIDADE\n"
-                                   "   AND ID_TRANSPORTADORA_SEGURO <> :ID_TRANSPORTADORA_SEGURO"));
+                                   "   AND DATA_VALIDADE >= :DATA_VALIDADE"));
     c.paramByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).setValue(campo("SEQUENCIAL_TRANSPORTADORA").value());
     c.paramByName(QStringLiteral("ID_SEGURADORA")).setValue(campo("ID_SEGURADORA").value());
     c.paramByName(QStringLiteral("DATA_VALIDADE")).setValue(validade);
-    c.paramByName(QStringLiteral("ID_TRANSPORTADORA_SEGURO")).setValue(campo("ID_TRANSPORTADORA_SEGURO").value());
     c.open();
     if (c.field(0).asInteger() > 0)
       falha("Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! ", nullptr);

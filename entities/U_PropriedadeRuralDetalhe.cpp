@@ -391,6 +391,9 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent* owner)
     ds.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(IdPropriedade());
   };
   Q_Distancia.beforePost = [this](DataSet& ds) {
+    // The property is saved first, whatever becomes of the distance row.
+    if (editando(Q_PropriedadeRural) || editando(*MainTable))
+      salvaPropriedade();
     const bool asfalto = ds.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).isNull();
     const bool terra = ds.fieldByName(QStringLiteral("DISTANCIA_TERRA")).isNull();
     if (asfalto && terra) {
@@ -401,8 +404,6 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent* owner)
       MessageDlg(t("Informe a distância corretamente! "), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       Abort();
     }
-    if (editando(Q_PropriedadeRural) || editando(*MainTable))
-      salvaPropriedade();
   };
   const auto aplica = [](DataSet& ds) {
     auto& q = static_cast<Query&>(ds);

@@ -443,21 +443,10 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
     barra->addWidget(btnExcluirFoto);
     barra->addStretch();
     v->addLayout(barra);
-    auto* h = new QHBoxLayout;
-    ctrlFotos = new TcxGridDBTableView(this, TabFoto, QStringLiteral("ctrlFotos"));
-    ctrlFotos->setColumns({coluna("DESCRICAO", "Foto", 220)});
-    ctrlFotos->setDataSource(&dsFoto);
-    configuraGrade(ctrlFotos);
-    ctrlFotos->setFixedWidth(260);
-    imgFoto = new TDBImage(this, TabFoto, QStringLiteral("imgFoto"));
-    imgFoto->Stretch = true;
-    imgFoto->setDataSource(&dsFoto);
-    imgFoto->setDataField(QStringLiteral("FOTO"));
-    imgFoto->setMinimumSize(360, 260);
-    imgFoto->setAlignment(Qt::AlignCenter);
-    h->addWidget(ctrlFotos);
-    h->addWidget(imgFoto, 1);
-    v->addLayout(h, 1);
+    ctrlFotos = new TPaineisFoto(TabFoto, QStringLiteral("ctrlFotos"), &dsFoto, QStringLiteral("FOTO"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("ID_EQUIPAMENTO_FOTO"));
+    ctrlFotos->setMinimumSize(560, 300);
+    v->addWidget(ctrlFotos, 1);
   }
 
   // Conjunto.
@@ -611,7 +600,7 @@ TF_VeiculoTransportadoraDetalhe::TF_VeiculoTransportadoraDetalhe(TComponent* own
   btnModificaMotorista->OnClick = bindHandler<H>(this, &H::btnModificaMotoristaClick);
   btnFoto->OnClick = bindHandler<H>(this, &H::btnFotoClick);
   btnExcluirFoto->OnClick = bindHandler<H>(this, &H::btnExcluirFotoClick);
-  imgFoto->OnDblClick = bindHandler<H>(this, &H::imgFotoDblClick);
+  ctrlFotos->OnDblClick = [this] { dispatchEvent(this, [this] { imgFotoDblClick(this); }); };
   edtPeriodoInicial->OnExit = bindHandler<H>(this, &H::edtPeriodoInicialExit);
   edtPeriodoFinal->OnExit = bindHandler<H>(this, &H::edtPeriodoFinalExit);
   // The context menu of the composition grid and of both history grids.

@@ -6,6 +6,7 @@
 // its photos and two histories; links and photos are written to the database as soon as they change,
 // outside the row's save, and stay when the row's edit is cancelled.
 
+#include "entities/PaineisFoto.h"
 #include "entities/zorda_entities_export.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/CampoCodigo.h"
@@ -56,8 +57,7 @@ class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadoraDetalhe : public zorda::fram
 
   // Fotos.
   TSpeedButton *btnFoto, *btnExcluirFoto;
-  TcxGridDBTableView* ctrlFotos;
-  TDBImage* imgFoto;
+  TPaineisFoto* ctrlFotos;  // a panel per photo (its picture, imgFoto, and its description)
 
   // Conjunto: the current composition with the driver and the bonus category, and its history.
   TPageControl* PageControl1;
@@ -100,6 +100,7 @@ class ZORDA_ENTITIES_EXPORT TF_VeiculoTransportadoraDetalhe : public zorda::fram
   virtual void edtCategoriaMetaBonusExit(TComponent* Sender);
   virtual void btnFotoClick(TComponent* Sender);
   virtual void btnExcluirFotoClick(TComponent* Sender);
+  // Double click on a panel's picture: that photo opened in the system's viewer.
   virtual void imgFotoDblClick(TComponent* Sender);
   virtual void PageControl1Change(TComponent* Sender);
   virtual void edtPeriodoInicialExit(TComponent* Sender);

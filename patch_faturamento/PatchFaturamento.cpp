@@ -542,6 +542,7 @@ void InicializaBiblioteca() {
   zorda::finance::receivables::InstalaTitulosReceberNota(true);
   zorda::finance::receivables::InstalaTituloReceberDevolucao(true);
   zorda::finance::receivables::InstalaInstrucaoDevolucao(true);
+  zorda::finance::receivables::InstalaLiquidacaoDevolucao(true);
   zorda::finance::receivables::InstalaTituloReceberConsulta(true);
   // The cancellation's "Transferência Expedição": the shipped-box transfer screen, created for each call
   // as its global instance and released however the call ends.
@@ -592,6 +593,7 @@ void FinalizaBiblioteca() {
     zorda::finance::receivables::InstalaTitulosReceberNota(false);
     zorda::finance::receivables::InstalaTituloReceberDevolucao(false);
     zorda::finance::receivables::InstalaInstrucaoDevolucao(false);
+    zorda::finance::receivables::InstalaLiquidacaoDevolucao(false);
     zorda::finance::receivables::InstalaTituloReceberConsulta(false);
     zorda::edoc::transferenciaExpedicao = {};
   }

@@ -3,6 +3,8 @@
 #include "salesparams/U_Global_Library.h"
 #include "salesparams/U_ParametrosVendaDetalhe.h"
 
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace zorda::salesparams {
@@ -27,8 +29,11 @@ TF_ParametrosVendaDetalheHistoricoDadosAdicionais::TF_ParametrosVendaDetalheHist
   auto* l = new QVBoxLayout(ClientArea);
   cxGrid1DBTableView1 = new TcxGridDBTableView(this, ClientArea, QStringLiteral("cxGrid1DBTableView1"));
   cxGrid1DBTableView1->ReadOnly = true;
-  cxGrid1DBTableView1->setColumns({readOnlyColumn("USUARIO", "Usuário", 100), readOnlyColumn("DATA_ALTERACAO", "Data Alteração", 130),
-                                   readOnlyColumn("VERSAO", "Versão Anterior", 360)});
+  // "Versão Anterior" is a memo pop-up: its button shows the whole version, read-only, under the cell.
+  zorda::ui::TColumn versao = readOnlyColumn("VERSAO", "Versão Anterior", 360);
+  versao.CellButton = true;
+  cxGrid1DBTableView1->setColumns({readOnlyColumn("USUARIO", "Usuário", 100), readOnlyColumn("DATA_ALTERACAO", "Data Alteração", 130), versao});
+  cxGrid1DBTableView1->OnCellButtonClick = [this](TComponent*, int) { mostraVersao(); };
   cxGrid1DBTableView1->setDataSource(&DS_historico);
   cxGrid1DBTableView1->OnDblClick =
       bindHandler<TF_ParametrosVendaDetalheHistoricoDadosAdicionais>(this, &TF_ParametrosVendaDetalheHistoricoDadosAdicionais::cxGrid1DBTableView1DblClick);
@@ -48,5 +53,28 @@ void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::B_GravaClick(TComponent*
 }
 
 void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::cxGrid1DBTableView1DblClick(TComponent*) { B_Grava->Click(); }
+
+void TF_ParametrosVendaDetalheHistoricoDadosAdicionais::mostraVersao() {
+  if (!Q_historico.isActive() || Q_historico.isEmpty())
+    return;
+  if (!popupVersao) {
+    popupVersao = new QFrame(this, Qt::Popup);
+    popupVersao->setObjectName(QStringLiteral("popupVersao"));
+    popupVersao->setFrameShape(QFrame::Box);
+    auto* l = new QVBoxLayout(popupVersao);
+    l->setContentsMargins(1, 1, 1, 1);
+    mmVersao = new QPlainTextEdit(popupVersao);
+    mmVersao->setObjectName(QStringLiteral("mmVersao"));
+    mmVersao->setReadOnly(true);
+    l->addWidget(mmVersao);
+  }
+  mmVersao->setPlainText(Q_historico.fieldByName(QStringLiteral("VERSAO")).asString());
+  const QRect celula = cxGrid1DBTableView1->visualRect(cxGrid1DBTableView1->currentIndex());
+  const int largura = std::max(celula.width(), 360);
+  popupVersao->resize(largura, 200);
+  popupVersao->move(cxGrid1DBTableView1->viewport()->mapToGlobal(celula.isValid() ? celula.bottomLeft() : QPoint(0, 0)));
+  popupVersao->show();
+  mmVersao->setFocus();
+}
 
 }  // namespace zorda::salesparams

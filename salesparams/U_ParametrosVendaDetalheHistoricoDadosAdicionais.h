@@ -8,6 +8,9 @@
 #include "platform/ui/dbgrid.h"
 #include "salesparams/C_FormsXE.h"
 
+class QFrame;
+class QPlainTextEdit;
+
 namespace zorda::salesparams {
 
 class TF_ParametrosVendaDetalhe;
@@ -25,6 +28,11 @@ class TF_ParametrosVendaDetalheHistoricoDadosAdicionais : public TCF_DetailGridX
 
   void B_GravaClick(TComponent* Sender) override;
   virtual void cxGrid1DBTableView1DblClick(TComponent* Sender);
+  // The memo pop-up of "Versão Anterior" on the current row.
+  void mostraVersao();
+
+  QFrame* popupVersao = nullptr;
+  QPlainTextEdit* mmVersao = nullptr;
 
  private:
   TF_ParametrosVendaDetalhe* editor_;

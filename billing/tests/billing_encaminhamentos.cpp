@@ -1,6 +1,6 @@
 // The billing screen's hand-overs: the tick checks of its buttons, "F&echamento" and its freight rule,
-// "Pe&didos" with "Detalhe do Romaneio", the order editor on one order, and the refusals of the screens
-// still to come with the list's refresh timer restored.
+// "Pe&didos" with "Detalhe do Romaneio", the order editor on one order, and the screens "Dis&tribuir" and
+// "&Ordem Entrega" open with the list's refresh timer stopped and restored afterwards.
 #include "billingtest.h"
 
 #include "billing/U_Faturamento_Detalhe.h"

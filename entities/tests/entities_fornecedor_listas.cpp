@@ -381,6 +381,18 @@ TEST_F(FornecedorListas, AccountsPerCompanyTypedIntoTheGrid) {
     f.dbeContaContabil->setFocus();
     EXPECT_EQ(f.Q_ParametroConta.state(), DataSetState::Browse);
     EXPECT_EQ(committed(gravadas), QStringLiteral("1/81"));
+    EXPECT_EQ(g->rowText(0, 3), QStringLiteral("Fornecedores"));
+    // An account that is no supplier account typed over the stored row's (posted as it is typed):
+    // refused, and the row shows no description of the account it had.
+    g->setFocus();
+    g->setSelectedIndex(2);
+    msgs.expectMessage(TMsgDlgType::mtWarning, u("Conta não parametrizada, ou não existe no Norvalis"));
+    zorda::ui::dispatchEvent(g, [&] { g->setCellText(0, 2, QStringLiteral("1101")); });
+    EXPECT_NE(f.Q_ParametroConta.state(), DataSetState::Browse);
+    EXPECT_EQ(g->rowText(0, 3), QString());
+    EXPECT_EQ(committed(gravadas), QStringLiteral("1/81"));
+    f.Q_ParametroConta.cancel();
+    EXPECT_EQ(g->rowText(0, 3), QStringLiteral("Fornecedores"));
     f.qryFornecedor.edit();
     f.B_Grava->Click();
   });
@@ -611,9 +623,43 @@ TEST_F(FornecedorListas, PopupShortcutsClickTheListButtons) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The companies whose parameters count are those the branch table lists with the current company as
+// branch or as head: company 1 is a branch of 2, so 2's parameters count and its own do not; a head
+// company counts itself; a company the table does not list has none.
+TEST_F(FornecedorListas, TheAutomaticPanelFollowsTheParametersOfTheBranchTable) {
+  struct Caso {
+    int parametros;  // company of the parameter row
+    int atual;       // the current company
+    bool visivel;
+  };
+  const Caso casos[] = {{2, 1, true}, {1, 1, false}, {2, 2, true}, {3, 3, false}, {1, 2, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "parametros " << c.parametros << " empresa " << c.atual);
+    exec("DELETE FROM ZORDA_FIS.PARAMETROS");
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.PARAMETROS (CODIGO_EMPRESA, CRIAR_CONTA_ANALIT_FORNECEDOR, UTILIZA_CONTAS_ANALITICAS,"
+                        " TIPO_CLASSIFICACAO_FORNEC) VALUES (%1, 1, 1, 'C')")
+             .arg(c.parametros)
+             .toUtf8()
+             .constData());
+    exec(QStringLiteral("BEGIN ZORDA.PKG_ZORDA.SET_EMPRESA(%1); END;").arg(c.atual));
+    ScriptedMessages msgs;
+    abre(8502);
+    detalhe(msgs, [&](TF_Entidade2_Fornecedor& f) {
+      escolheAba(f, f.tsContabilidade);
+      EXPECT_EQ(f.Pnl_ContaAnaliticaAutomatica->isVisibleTo(&f), c.visivel);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+    F_Entidade2_Detalhe = nullptr;
+    editor->Free();
+    editor = nullptr;
+  }
+}
+
 TEST_F(FornecedorListas, AnalyticAccountTypeMismatchNamesBothTypes) {
+  // The parameters of the head company of the current one (company 1 is a branch of 2).
   exec("INSERT INTO ZORDA_FIS.PARAMETROS (CODIGO_EMPRESA, CRIAR_CONTA_ANALIT_FORNECEDOR, UTILIZA_CONTAS_ANALITICAS, TIPO_CLASSIFICACAO_FORNEC)"
-       " VALUES (1, 1, 1, 'C')");
+       " VALUES (2, 1, 1, 'C')");
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA, TIPO_CLASSIFICACAO)"
        " VALUES (90, 'Despesas gerais', 4100, 1, 1, 'D')");
   exec("INSERT INTO ZORDA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, DESCRICAO, CONTA, CODIGO_EMPRESA, ATIVA, CODIGO_CONTA_SUPERIOR)"

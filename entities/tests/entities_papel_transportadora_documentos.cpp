@@ -325,16 +325,21 @@ TEST_F(PapelTransportadoraDocumentos, PoliciesAreCheckedForDatesAndOverlap) {
     });
     f.btnIncluirSeguro->Click();
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.TRANSPORTADORA_SEGURO")), 2);
-    // Shortening the latest policy: the policy does not find itself.
+    // Shortening the latest policy: the policy finds its own stored validity and is refused;
+    // extending it is accepted.
     ASSERT_TRUE(q.locate(QStringLiteral("NUMERO_APOLICE"), QStringLiteral("AP-2")));
     msgs.expectModal(QStringLiteral("TF_Entidade2_Transportadora_Seguro"), [&](TForm& d) {
+      auto& s = static_cast<TF_Entidade2_Transportadora_Seguro&>(d);
       valor("DATA_VALIDADE", hoje.addDays(150));
-      static_cast<TF_Entidade2_Transportadora_Seguro&>(d).B_Grava->Click();
+      msgs.expectMessage(u("Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! "));
+      EXPECT_THROW(s.B_Grava->Click(), zorda::ui::EAbort);
+      valor("DATA_VALIDADE", hoje.addDays(250));
+      s.B_Grava->Click();
     });
     f.btnAlteraSeguro->Click();
     EXPECT_EQ(scalar(QStringLiteral("SELECT TO_CHAR(DATA_VALIDADE, 'yyyy-mm-dd') FROM ZORDA_VEN.TRANSPORTADORA_SEGURO"
                                     " WHERE NUMERO_APOLICE = 'AP-2'")),
-              hoje.addDays(150).toString(QStringLiteral("yyyy-MM-dd")));
+              hoje.addDays(250).toString(QStringLiteral("yyyy-MM-dd")));
     // Deleting asks first.
     msgs.expectMessage(u("Deseja excluir o Seguro?"), zorda::ui::mrYes);
     f.btnExcluiSeguro->Click();

@@ -231,6 +231,9 @@ TEST_F(PropriedadeRural, ANewPropertyNeedsADistanceAndIsWrittenIntoBothTables) {
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(40);
       msgs.expectMessage(TMsgDlgType::mtError, u("Informe a distância corretamente! "));
       EXPECT_THROW(f.Q_Distancia.post(), zorda::ui::EAbort);
+      // The property was saved before its distance row was looked at, refused as it was.
+      EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = %1").arg(id)),
+                QStringLiteral("1"));
       // Neither: the row goes without a word.
       f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).clear();
       f.Q_Distancia.post();

@@ -605,6 +605,10 @@ TEST_F(Editor, PhotosBitmapAsJpegRefusedFilesAndASafeView) {
     script.expectFile(QStringList{bmp});
     clica(e.btnFoto, [&] { e.btnFoto->Click(); });
     ASSERT_EQ(e.Q_Foto->recordCount(), 1);
+    // The photos are image panels: the picture above its file name.
+    ASSERT_EQ(e.ctrlFotos->count(), 1);
+    EXPECT_EQ(e.ctrlFotos->descricao(0)->text(), QStringLiteral("carreta lateral.bmp"));
+    EXPECT_FALSE(e.ctrlFotos->imagem(0)->pixmap().isNull());
     for (const QString& ruim : {falso, texto, altoDemais}) {
       script.expectFile(QStringList{ruim}).expectMessage(TMsgDlgType::mtError, QStringLiteral("Erro ao Carregar Arquivo!"));
       clica(e.btnFoto, [&] { e.btnFoto->Click(); });
@@ -628,10 +632,12 @@ TEST_F(Editor, PhotosBitmapAsJpegRefusedFilesAndASafeView) {
   QString aberto;
   edita(101, [&](TF_VeiculoTransportadoraDetalhe& e) {
     e.pgcVeiculos->setActivePage(e.TabFoto);
-    e.imgFotoDblClick(e.imgFoto);
+    ASSERT_EQ(e.ctrlFotos->count(), 1);
+    QTest::mouseDClick(e.ctrlFotos->imagem(0), Qt::LeftButton);
     aberto = e.ArquivoFotoAberto;
-    // Deleting a photo asks nothing and is written at once.
+    // Deleting a photo asks nothing and is written at once; its panel goes.
     e.btnExcluirFoto->Click();
+    EXPECT_EQ(e.ctrlFotos->count(), 0);
   }, script);
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(aberto, zorda::framework::PastaTemporariaPrivada() + QStringLiteral("x.jpg"));

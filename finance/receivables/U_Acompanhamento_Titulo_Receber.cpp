@@ -1,17 +1,25 @@
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 
+#include "platform/net/rtftext.h"
+
 #include <QGridLayout>
 
 namespace zorda::finance::receivables {
 
 LibraryGlobal<TF_Acompanhamento_Titulo_Receber> F_Acompanhamento_Titulo_Receber;
 
+void TDBRichMemo::showField(zorda::data::Field* f) {
+  const QString texto = f ? zorda::net::rtfToPlainText(f->asString()) : QString();
+  if (texto != toPlainText())
+    setPlainText(texto);
+}
+
 TF_Acompanhamento_Titulo_Receber::TF_Acompanhamento_Titulo_Receber(TComponent* owner, zorda::data::DataSource* dsComentario)
     : TF_DetailGrid5(owner, QStringLiteral("F_Acompanhamento_Titulo_Receber")), ds_(dsComentario) {
   setCaption(QString::fromUtf8("Acompanhamento de Cobrança"));
   auto* lay = new QGridLayout(ClientArea);
   lay->addWidget(new TLabel(this, ClientArea, QStringLiteral("lblComentario"), QString::fromUtf8("Comentários")), 0, 0, 1, 2);
-  mmComentario = new TDBMemo(this, ClientArea, QStringLiteral("mmComentario"));
+  mmComentario = new TDBRichMemo(this, ClientArea, QStringLiteral("mmComentario"));
   mmComentario->setDataSource(dsComentario);
   mmComentario->setDataField(QStringLiteral("COMENTARIO"));
   lay->addWidget(mmComentario, 1, 0, 1, 2);

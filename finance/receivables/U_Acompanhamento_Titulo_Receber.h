@@ -13,6 +13,17 @@ namespace zorda::finance::receivables {
 
 using namespace zorda::ui;
 
+// The comment's memo: a comment another program stored as rich text (RTF) shows its text, not its
+// markup; the stored comment is rewritten only when the user changes it.
+class ZORDA_RECEIVABLES_EXPORT TDBRichMemo : public TDBMemo {
+ public:
+  using TDBMemo::TDBMemo;
+  const char* className() const override { return "TDBRichMemo"; }
+
+ protected:
+  void showField(zorda::data::Field* f) override;
+};
+
 class TF_Acompanhamento_Titulo_Receber;
 extern ZORDA_RECEIVABLES_EXPORT LibraryGlobal<TF_Acompanhamento_Titulo_Receber> F_Acompanhamento_Titulo_Receber;
 
@@ -21,7 +32,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Acompanhamento_Titulo_Receber : public zorda::
   TF_Acompanhamento_Titulo_Receber(TComponent* owner, zorda::data::DataSource* dsComentario);
   const char* className() const override { return "TF_Acompanhamento_Titulo_Receber"; }
 
-  TDBMemo* mmComentario;                    // "Comentários"
+  TDBRichMemo* mmComentario;                // "Comentários"
   TCheckBox* cbProximoAcompanhamento;       // "Próximo Acompanhamento em"
   TDBDateEdit* edtDataProximoAcompanhamento;
 

@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "sales/returns/LiquidacaoDevolucao.h"
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QApplication>
@@ -392,7 +393,8 @@ void TF_Recebimento_Titulo::preencheSeletores() {
   enche(Q_Local, DBLookupComboBox_Local);
   if (Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), 0))
     DBLookupComboBox_Empresa->setItemIndex(Q_Empresa.recNo() - 1);
-  const QVariant atual = RetornaEmpresa();
+  // In returns mode the creator has put the selectors on 0 ("<Todas>").
+  const QVariant atual = devolucao ? QVariant(0) : RetornaEmpresa();
   if (Q_Local.locate(QStringLiteral("CODIGO_EMPRESA"), atual))
     DBLookupComboBox_Local->setItemIndex(Q_Local.recNo() - 1);
 }
@@ -506,8 +508,8 @@ void TF_Recebimento_Titulo::insereTitulo() {
 void TF_Recebimento_Titulo::b_executaClick(TComponent*) {
   Q_Titulo_Aberto.close();
   QString texto = sql_anterior_titulo;
-  if (devolucao && F_Devolucao_Mercadoria_Corrente && !F_Devolucao_Mercadoria_Corrente->sql_titulos_abertos.isEmpty())
-    texto = F_Devolucao_Mercadoria_Corrente->sql_titulos_abertos;
+  if (devolucao && F_Devolucao_Mercadoria_Corrente && !F_Devolucao_Mercadoria_Corrente->sql_titulos_liquidacao.isEmpty())
+    texto = F_Devolucao_Mercadoria_Corrente->sql_titulos_liquidacao;
   const int c = ComboBox_Criterio->ItemIndex();
   if (c != 2 && c != 5) {
     abreTitulos(texto + QStringLiteral(" AND (DATA_VENCIMENTO BETWEEN :INICIAL AND :FINAL) "));
@@ -970,6 +972,53 @@ void TF_Recebimento_Titulo::B_DetalhesClick(TComponent*) {
 }
 
 zorda::sales::returns::DevolucaoEmAndamento* F_Devolucao_Mercadoria_Corrente = nullptr;
+
+namespace {
+
+// The goods-return wizard's "&Baixa Título": the screen in returns mode on the return's client, its
+// selectors, base date and criterion fixed; the return in progress is the current one while it shows.
+void liquidacaoDaDevolucao(const zorda::sales::returns::AberturaLiquidacao& a) {
+  auto* f = zorda::ui::create<TF_Recebimento_Titulo>(a.owner ? a.owner : TApplication::current());
+  F_Recebimento_Titulo = f;
+  zorda::sales::returns::DevolucaoEmAndamento* anterior = F_Devolucao_Mercadoria_Corrente;
+  F_Devolucao_Mercadoria_Corrente = a.devolucao;
+  struct Libera {
+    TF_Recebimento_Titulo* f;
+    zorda::sales::returns::DevolucaoEmAndamento* anterior;
+    ~Libera() {
+      f->devolucao = false;
+      F_Devolucao_Mercadoria_Corrente = anterior;
+      if (F_Recebimento_Titulo.get() == f)
+        F_Recebimento_Titulo = nullptr;
+      f->Free();
+    }
+  } libera{f, anterior};
+  f->devolucao = true;
+  f->devolucao_integral = a.integral;
+  // The local selector lists the company query's rows, "<Todas>" with them.
+  f->Q_Local.close();
+  f->Q_Local.sql().setText(f->Q_Empresa.sql().text());
+  f->Q_Local.open();
+  f->DateEdit_Base->setDate(QDate::currentDate());
+  f->ComboBox_Criterio->setItemIndex(2);
+  f->ComboBox_CriterioChange(f->ComboBox_Criterio);
+  const double cliente = a.devolucao ? a.devolucao->cliente_devolucao : 0;
+  f->Edit2->setText(numeroInteiro(cliente));
+  f->Label2->setCaption(
+      RetornaValor(QStringLiteral("ZORDA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"), QString(), cliente)
+          .toString());
+  for (QWidget* w : std::initializer_list<QWidget*>{f->DBLookupComboBox_Local, f->DBLookupComboBox_Empresa, f->DateEdit_Base,
+                                                    f->ComboBox_Criterio, f->Edit2, f->Edit_Mes, f->b_cliente})
+    w->setEnabled(false);
+  f->ShowModal();
+}
+
+}  // namespace
+
+void InstalaLiquidacaoDevolucao(bool instala) {
+  zorda::sales::returns::abreLiquidacaoDevolucao =
+      instala ? zorda::sales::returns::AberturaLiquidacaoDevolucao(&liquidacaoDaDevolucao) : nullptr;
+}
 
 namespace {
 

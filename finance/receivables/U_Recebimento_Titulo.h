@@ -37,7 +37,7 @@ extern ZORDA_RECEIVABLES_EXPORT LibraryGlobal<TF_Recebimento_Titulo> F_Recebimen
 ZORDA_RECEIVABLES_EXPORT void PreparaTabelaTrabalho();
 
 // Returns mode: the goods return in progress, as the return screen prepares it. Its
-// sql_titulos_abertos is the return screen's open-titles query (in the form of Q_Titulo_Aberto, taking
+// sql_titulos_liquidacao is the return screen's open-titles query (in the form of Q_Titulo_Aberto, taking
 // the client and month lines and :codigo, :empresa, :local, :mes, :data_base). Unset or empty, the
 // screen's own text.
 extern ZORDA_RECEIVABLES_EXPORT zorda::sales::returns::DevolucaoEmAndamento* F_Devolucao_Mercadoria_Corrente;

@@ -191,5 +191,8 @@ ZORDA_RECEIVABLES_EXPORT void InstalaTitulosReceberNota(bool instala);
 // Installs into the goods-return wizard the new title of its "&Título a Receber" (PatchFaturamento at
 // load; removed at LibExit).
 ZORDA_RECEIVABLES_EXPORT void InstalaTituloReceberDevolucao(bool instala);
+// Puts (or takes away) the opener of the goods-return wizard's "&Baixa Título": the settlement screen
+// (TF_Recebimento_Titulo) in its returns mode.
+ZORDA_RECEIVABLES_EXPORT void InstalaLiquidacaoDevolucao(bool instala);
 
 }  // namespace zorda::finance::receivables

@@ -8,6 +8,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/EntradaBiblioteca.h"
 #include "framework/U_ZORDA.h"
+#include "platform/net/rtftext.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -59,6 +60,14 @@ void TF_Titulo_Receber_Novo_Detalhe::criaAbaComentarios() {
   grdComentario->setColumns({readOnlyColumn("DATA_OCORRENCIA", "Data", 110), readOnlyColumn("COMENTARIO_GRADE", "Comentário", 400),
                              readOnlyColumn("DATA_PROX_OCORRENCIA", "Próx. Acompanhamento", 110), readOnlyColumn("USUARIO", "Usuário", 100)});
   grdComentario->ReadOnly = true;
+  // A comment another program stored as rich text shows the first characters of its text.
+  grdComentario->OnGetCellText = [](TComponent*, const TGridCell& cell, QString& text) {
+    if (!cell.Field || cell.Field->fieldName() != u"COMENTARIO_GRADE")
+      return;
+    const QString comentario = cell.Value(QStringLiteral("COMENTARIO")).toString();
+    if (zorda::net::isRtf(comentario))
+      text = zorda::net::rtfToPlainText(comentario).left(200);
+  };
   grdComentario->setToolTip(texto("Duplo clique para visualizar o comentário"));
   grdComentario->OnDblClick = [this](TComponent*) {
     if (Q_Comentario.isActive() && !Q_Comentario.isEmpty())

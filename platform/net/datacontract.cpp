@@ -322,6 +322,9 @@ std::unique_ptr<Catalog> Catalog::parse(const QStringList& texts, const QHash<QS
       s.path = w.at(5);
       s.profile = c->m_profile;
       s.soapAction = w.size() == 6;
+    } else if (word == QLatin1String("style") && w.size() == 2 && w.at(1) == QLatin1String("rpc")) {
+      if (!serviceDeclared) fail(line, word + QStringLiteral(" antes de um serviço"));
+      c->m_services.last().rpcEncoded = true;
     } else if ((word == QLatin1String("action") || word == QLatin1String("encoding")) && w.size() == 2) {
       // The registration of the interface declared just above.
       if (!serviceDeclared) fail(line, word + QStringLiteral(" antes de um serviço"));
@@ -903,10 +906,32 @@ SoapElement Writer::object(const DataObject& o, const QString& name, const QStri
   return e;
 }
 
+namespace {
+
+// The XML Schema type a scalar parameter carries in the RPC style.
+const char* rpcType(Kind kind) {
+  switch (kind) {
+    case Kind::String: return "string";
+    case Kind::Int: return "int";
+    case Kind::Long: return "long";
+    case Kind::Short: return "short";
+    case Kind::UnsignedByte: return "unsignedByte";
+    case Kind::Boolean: return "boolean";
+    case Kind::Double: return "double";
+    case Kind::Decimal: return "decimal";
+    case Kind::DateTime: return "dateTime";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 SoapElement Writer::operation(const ServiceDef& service, const OperationDef& op, const QList<Argument>& args) {
   if (args.size() > op.parameters.size())
     throw DataContractError(QStringLiteral("%1 recebe %2 parâmetros").arg(op.name).arg(op.parameters.size()));
   SoapElement body(op.name, service.ns);
+  // In the RPC style the parameters are the operation's own, unqualified.
+  const QString pns = service.rpcEncoded ? QString() : service.ns;
   for (int i = 0; i < op.parameters.size(); ++i) {
     const ParameterDef& p = op.parameters.at(i);
     const Argument arg = args.value(i);
@@ -915,39 +940,43 @@ SoapElement Writer::operation(const ServiceDef& service, const OperationDef& op,
         if (arg.object && &arg.object->type() != p.type.cls)
           throw DataContractError(QStringLiteral("%1.%2 não aceita %3").arg(op.name, p.name, arg.object->type().name));
         if (!arg.object) {
-          body.add(SoapElement::nil(p.name, service.ns));
+          body.add(SoapElement::nil(p.name, pns));
         } else {
-          SoapElement e(p.name, service.ns);
+          SoapElement e(p.name, pns);
           addObjectContent(e, *arg.object);
           body.add(e);
         }
         break;
       case Kind::Array:
         if (!arg.isSequence && p.nillable) {
-          body.add(SoapElement::nil(p.name, service.ns));
+          body.add(SoapElement::nil(p.name, pns));
         } else {
           const ArrayType& a = *p.type.array;
           QVariantList items;
           for (const QVariant& v : arg.items)
             items.append(convertScalar(a.itemKind, a.itemEnum, v, op.name + QLatin1Char('.') + p.name));
-          body.add(arrayElement(p.name, service.ns, a, p.itemName, items, arg.objects));
+          body.add(arrayElement(p.name, pns, a, p.itemName, items, arg.objects));
         }
         break;
       case Kind::Stream:
         // No bytes: nil. The stream's namespace is its registration, never the element's.
         body.add(SoapElement::base64(
             p.name, convertScalar(Kind::Stream, nullptr, arg.value, op.name + QLatin1Char('.') + p.name).toByteArray(),
-            service.ns));
+            pns));
         break;
       default:
         if (arg.value.isNull() && p.nillable) {
-          body.add(SoapElement::nil(p.name, service.ns));
+          body.add(SoapElement::nil(p.name, pns));
         } else {
           QVariant v = arg.value.isNull() ? initialValue(p.type)
                                           : convertScalar(p.type.kind, p.type.enumeration, arg.value,
                                                           op.name + QLatin1Char('.') + p.name);
           if (v.isNull() && p.type.kind == Kind::Decimal && service.plainDecimalZero) v = QStringLiteral("0");
-          body.add(scalarElement(p.name, service.ns, p.type.kind, v));
+          SoapElement e = scalarElement(p.name, pns, p.type.kind, v);
+          if (service.rpcEncoded) {
+            if (const char* tipo = rpcType(p.type.kind)) e.setType({xsd::kNamespace, QLatin1String(tipo)});
+          }
+          body.add(e);
         }
     }
   }
@@ -1206,8 +1235,8 @@ std::unique_ptr<DataObject> DataContractTransport::call(const Catalog& catalog, 
   for (const ServiceDef& s : catalog.services())
     if (s.operation(op.name) == &op) owner = &s;
   const ServiceDef& service = *owner;
-  m_lastRequest = SoapEnvelope::write(version, SoapStyle::DocumentLiteral, headerElements,
-                                      {Writer::operation(service, op, args)});
+  m_lastRequest = SoapEnvelope::write(version, service.rpcEncoded ? SoapStyle::RpcEncoded : SoapStyle::DocumentLiteral,
+                                      headerElements, {Writer::operation(service, op, args)});
   // The declaration names the encoding as the interface registered it (the bytes are UTF-8 alike).
   const QByteArray encoding = service.encoding.toLatin1();
   if (encoding != "utf-8")

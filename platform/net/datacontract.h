@@ -165,6 +165,10 @@ struct ZORDA_NET_EXPORT ServiceDef {
   // A plain decimal parameter given no value goes out "0", never nil (declaration "plain decimals
   // zero"); otherwise it goes out nil.
   bool plainDecimalZero = false;
+  // The runtime's default RPC style ("style rpc" under the service line) instead of
+  // document/literal: the operation element in the namespace carries the SOAP encoding style, its
+  // parameters go unqualified with their xsi:type.
+  bool rpcEncoded = false;
   const OperationDef* operation(const QString& name) const;
   // The SOAPAction of an operation (empty without one).
   QString actionOf(const OperationDef& op) const;

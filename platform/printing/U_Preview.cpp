@@ -124,7 +124,15 @@ void TF_Preview::goToPage(int page) {
 }
 
 void TF_Preview::B_ImprimeClick() {
-  if (m_report) m_report->printWithDialog();
+  if (!m_report) return;
+  // Printed from the preview, a report can always go to a PDF file as well as to a printer.
+  struct Volta {
+    Report* r;
+    bool antes;
+    ~Volta() { r->allowPrintToFile = antes; }
+  } volta{m_report, m_report->allowPrintToFile};
+  m_report->allowPrintToFile = true;
+  m_report->printWithDialog();
 }
 
 void TF_Preview::AdrockComboBox1Change() {

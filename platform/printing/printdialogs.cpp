@@ -10,6 +10,10 @@ PrintDialogs* g_installed = nullptr;
 
 PrintDialogs::~PrintDialogs() = default;
 
+bool PrintDialogs::matrixPreview(const MatrixDocument& document, TStatBut printButton, TStatBut, const std::function<bool()>&) {
+  return matrixPreview(document, printButton);
+}
+
 PrintDialogs& PrintDialogs::instance() {
   if (g_installed) return *g_installed;
   static QtPrintDialogs qtDialogs;
@@ -30,6 +34,7 @@ ScriptedPrintDialogs::~ScriptedPrintDialogs() {
 
 bool ScriptedPrintDialogs::matrixSetup(MatrixSetupChoice& choice) {
   ++setupCalls;
+  setupCaptions.append(choice.caption);
   const bool confirmed = setupAnswers.isEmpty() ? true : setupAnswers.takeFirst();
   if (confirmed && onSetup) onSetup(choice);
   return confirmed;
@@ -41,8 +46,15 @@ bool ScriptedPrintDialogs::matrixPreview(const MatrixDocument& document, TStatBu
   return pressPrintInPreview && printButton == TStatBut::Ativo;
 }
 
+bool ScriptedPrintDialogs::matrixPreview(const MatrixDocument& document, TStatBut printButton, TStatBut setupButton,
+                                         const std::function<bool()>& setup) {
+  matrixPreviewSetupButtons.append(setupButton);
+  if (pressSetupInPreview && setupButton == TStatBut::Ativo && setup) setup();
+  return matrixPreview(document, printButton);
+}
+
 bool ScriptedPrintDialogs::printerDialog(PrinterChoice& choice) {
-  Q_UNUSED(choice);
+  printerDialogChoices.append(choice);
   ++printerDialogCalls;
   return printerDialogAnswers.isEmpty() ? true : printerDialogAnswers.takeFirst();
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,7 @@ struct ZORDA_PRINTING_EXPORT MatrixSetupChoice {
   QString pdfFile;      // not empty: the document is written to this PDF file instead of printed
   bool preview = false;
   int copies = 1;
+  QString caption;  // the dialog's caption; empty: "Configurar Impressão"
 };
 
 // What a printer dialog (the print forms' and layouts' PrintDialog1) lets the operator choose.
@@ -31,6 +33,8 @@ struct ZORDA_PRINTING_EXPORT PrinterChoice {
   int copies = 1;
   int fromPage = 0;  // 0 = all pages
   int toPage = 0;
+  // The dialog offers printing to a PDF file beside the printers.
+  bool allowPrintToFile = false;
 };
 
 class ZORDA_PRINTING_EXPORT PrintDialogs {
@@ -42,6 +46,11 @@ class ZORDA_PRINTING_EXPORT PrintDialogs {
   // Preview of a matrix document; true when the operator pressed print, which the window
   // offers only when printButton is TStatBut::Ativo.
   virtual bool matrixPreview(const MatrixDocument& document, TStatBut printButton) = 0;
+  // The same preview with the set-up button (shown unless setupButton is TStatBut::Invisivel,
+  // enabled when TStatBut::Ativo): pressing it runs `setup`, the printer's set-up dialog, which
+  // chooses where a print from the preview goes. Without its own, the preview without the button.
+  virtual bool matrixPreview(const MatrixDocument& document, TStatBut printButton, TStatBut setupButton,
+                             const std::function<bool()>& setup);
   // Printer dialog; false when the operator cancels.
   virtual bool printerDialog(PrinterChoice& choice) = 0;
   // The report preview window (TF_Preview), modal; the window prints the report itself
@@ -59,6 +68,8 @@ class ZORDA_PRINTING_EXPORT QtPrintDialogs : public PrintDialogs {
  public:
   bool matrixSetup(MatrixSetupChoice& choice) override;
   bool matrixPreview(const MatrixDocument& document, TStatBut printButton) override;
+  bool matrixPreview(const MatrixDocument& document, TStatBut printButton, TStatBut setupButton,
+                     const std::function<bool()>& setup) override;
   bool printerDialog(PrinterChoice& choice) override;
   void reportPreview(Report& report) override;
 };
@@ -77,15 +88,22 @@ class ZORDA_PRINTING_EXPORT ScriptedPrintDialogs : public PrintDialogs {
   QList<bool> printerDialogAnswers;
   // Whether the operator presses print in a preview (only possible when the button is active).
   bool pressPrintInPreview = false;
+  // Whether the operator presses the set-up button of a matrix preview first (only when it is active).
+  bool pressSetupInPreview = false;
 
   int setupCalls = 0;
   int printerDialogCalls = 0;
   QList<MatrixDocument> matrixPreviews;
   QList<TStatBut> matrixPreviewButtons;
+  QList<TStatBut> matrixPreviewSetupButtons;  // of the previews that offer a set-up button
+  QStringList setupCaptions;                  // the caption of each set-up dialog asked for
+  QList<PrinterChoice> printerDialogChoices;  // what each printer dialog was opened with
   QList<std::shared_ptr<ReportPages>> reportPreviews;
 
   bool matrixSetup(MatrixSetupChoice& choice) override;
   bool matrixPreview(const MatrixDocument& document, TStatBut printButton) override;
+  bool matrixPreview(const MatrixDocument& document, TStatBut printButton, TStatBut setupButton,
+                     const std::function<bool()>& setup) override;
   bool printerDialog(PrinterChoice& choice) override;
   void reportPreview(Report& report) override;
 

@@ -51,13 +51,24 @@ void TRDprint::Abrir() {
   startPage();
 }
 
-bool TRDprint::Setup() {
-  MatrixSetupChoice choice;
+bool TRDprint::askSetup(bool preview, MatrixSetupChoice& choice) const {
   choice.printerName = printerName;
   choice.pdfFile = pdfFile;
-  choice.preview = OpcoesPreview.Preview;
+  choice.preview = preview;
   choice.copies = copies;
-  if (!PrintDialogs::instance().matrixSetup(choice)) {
+  choice.caption = setupCaption;
+  return PrintDialogs::instance().matrixSetup(choice);
+}
+
+void TRDprint::applySetup(const MatrixSetupChoice& choice) {
+  printerName = choice.printerName;
+  pdfFile = choice.pdfFile;
+  copies = qMax(1, choice.copies);
+}
+
+bool TRDprint::Setup() {
+  MatrixSetupChoice choice;
+  if (!askSetup(OpcoesPreview.Preview, choice)) {
     if (m_open) {
       abandon();
       m_open = true;  // the job stays open but dropped, so that further texts are refused
@@ -68,10 +79,8 @@ bool TRDprint::Setup() {
     if (OnCancel) OnCancel();
     return false;
   }
-  printerName = choice.printerName;
-  pdfFile = choice.pdfFile;
+  applySetup(choice);
   OpcoesPreview.Preview = choice.preview;
-  copies = qMax(1, choice.copies);
   m_document.copies = copies;
   return true;
 }
@@ -191,11 +200,24 @@ void TRDprint::emitDocument(const MatrixDocument& document) {
     preview.kind = MatrixDestination::Kind::Preview;
     if (MatrixCapture* capture = MatrixCapture::active()) capture->record(document, preview);
     const TStatBut button = OpcoesPreview.BotaoImprimir;
-    const bool print = PrintDialogs::instance().matrixPreview(document, button);
-    if (print && button == TStatBut::Ativo) sendToPrinter(document);
+    const bool print =
+        PrintDialogs::instance().matrixPreview(document, button, OpcoesPreview.BotaoSetup, [this] { return setupFromPreview(); });
+    if (print && button == TStatBut::Ativo) {
+      MatrixDocument copia = document;
+      copia.copies = copies;
+      sendToPrinter(copia);
+    }
     return;
   }
   sendToPrinter(document);
+}
+
+bool TRDprint::setupFromPreview() {
+  // Cancelled here, the document stays in the preview as it was.
+  MatrixSetupChoice choice;
+  if (!askSetup(true, choice)) return false;
+  applySetup(choice);
+  return true;
 }
 
 void TRDprint::sendToPrinter(const MatrixDocument& document) {

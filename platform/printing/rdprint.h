@@ -22,6 +22,8 @@
 
 namespace zorda::printing {
 
+struct MatrixSetupChoice;
+
 class ZORDA_PRINTING_EXPORT TRDprint {
  public:
   TRDprint();
@@ -39,6 +41,7 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   struct {
     bool Preview = false;
     TStatBut BotaoImprimir = TStatBut::Ativo;
+    TStatBut BotaoSetup = TStatBut::Ativo;  // the preview's set-up button
   } OpcoesPreview;
   // Called when the operator cancels the job (the set-up dialog); a handler that throws ends
   // the layout with that exception.
@@ -60,6 +63,7 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   int copies = 1;
   QString pdfFile;  // when set, documents are written to this PDF instead of printed
   QString title;    // job name in the spooler
+  QString setupCaption;  // the set-up dialog's caption; empty: the dialog's own
 
   // ---- operations
   void Abrir();
@@ -96,6 +100,11 @@ class ZORDA_PRINTING_EXPORT TRDprint {
   void requireOpen();
   void emitDocument(const MatrixDocument& document);
   void sendToPrinter(const MatrixDocument& document);
+  // The set-up dialog on the component's choices (false when cancelled), and what it chose taken.
+  bool askSetup(bool preview, MatrixSetupChoice& choice) const;
+  void applySetup(const MatrixSetupChoice& choice);
+  // The set-up dialog asked for from the preview of a finished document: where its print goes.
+  bool setupFromPreview();
 
   MatrixDocument m_document;
   bool m_open = false;

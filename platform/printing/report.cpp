@@ -541,6 +541,7 @@ bool Report::printWithDialog() {
   choice.copies = copies;
   choice.fromPage = fromPage;
   choice.toPage = toPage;
+  choice.allowPrintToFile = allowPrintToFile;
   if (!PrintDialogs::instance().printerDialog(choice)) return false;
   printerName = choice.printerName;
   copies = std::max(1, choice.copies);

@@ -131,6 +131,8 @@ class ZORDA_PRINTING_EXPORT Report {
   int copies = 1;
   int fromPage = 0;  // 0 = from the first
   int toPage = 0;    // 0 = to the last
+  // The printer dialog of printWithDialog() offers printing to a PDF file too.
+  bool allowPrintToFile = false;
   // The date and time system fields show; null = the moment generate() starts.
   QDateTime printDateTime;
 

@@ -379,8 +379,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TComponent* Sender) {
   TF_DetailGrid2::FormCreate(Sender);
-  // The tax-rule viewer, kept in its global instance without owner; the cost-object detail and the
-  // import-addition dialogs come with their tabs.
+  // The tax-rule viewer, kept in its global instance without owner, the cost-object detail and the
+  // import-addition dialog of the import tab, each created once and kept in its global instance.
   if (!xmlimport::F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     xmlimport::F_Nota_Entrada_Detalhe_Item_RegrasImposto = new xmlimport::TF_Nota_Entrada_Detalhe_Item_RegrasImposto(nullptr);
   if (!F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)

@@ -79,7 +79,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
 
   void FormCreate(TComponent* Sender) override;
   void FormShow(TComponent* Sender) override;
-  // A new item is saved before another lower tab is shown (the batch tab's own steps come with it).
+  // A new item is saved before another lower tab is shown; entering the batch tab runs its own steps
+  // (EntraAbaLotes).
   void PageControl1Change(TComponent* Sender);
   void FormClose(TComponent* Sender, TCloseAction& Action) override;
   void B_NovoClick(TComponent* Sender) override;

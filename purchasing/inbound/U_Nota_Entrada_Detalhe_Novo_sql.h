@@ -485,7 +485,7 @@ inline constexpr const char* kGeraItemEntrada =
 inline constexpr const char* kGeraTributacao =
     "BEGIN\n zorda_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\n  COMMIT; \nEND;";
 
-// ---- Data sets of the tabs (their grids come with the tabs that show them).
+// ---- Data sets of the tabs (each shown in the grid of its tab).
 
 // " Título a Receber Compensados ": the receivables offset against the invoice.
 inline constexpr const char* kTituloCompensacao = R"(SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER, R.NUMERO_TITULO, R.DATA_EMISSAO,

@@ -12,6 +12,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <optional>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -92,20 +93,39 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rxmDataProdutoChange() {
   AtualizaFatorConversao(material, item("UnidadeMedida").asString());
 }
 
-// The warehouse and the direct application of the row's material. Purchase orders are not listed in
-// this version of the form (Memo_OrdemCompra stays empty), so they come from the material: its own
-// warehouse when it belongs to the company, else the lowest company warehouse holding it.
+// The warehouse and the direct application of the row's material: with purchase orders listed, from
+// the orders (the order items' application type for direct orders, else their purchase requests);
+// without, from the material: its own warehouse when it belongs to the company, else the lowest
+// company warehouse holding it.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::almoxarifadoMaterial() {
   const double material = item("ProdutoPara").asFloat();
+  const QStringList ordens = ordensListadas();
+  std::optional<Comando> consulta;
+  data::Query* q = nullptr;
+  if (!ordens.isEmpty()) {
+    // Every order of the list bound as its own value.
+    QStringList marcas;
+    for (int i = 0; i < ordens.size(); ++i) marcas << QStringLiteral(":ORDEM%1").arg(i);
+    const bool direta = ordemCompraDireta == 1;
+    consulta.emplace(QString(direta ? sql_v2::Q_AlmoxarifadoOrdemDireta : sql_v2::Q_AlmoxarifadoOrdem)
+                         .replace(QStringLiteral("/*ORDENS*/"), marcas.join(QStringLiteral(", "))));
+    (*consulta)("CODIGO_MATERIAL", material);
+    if (direta) (*consulta)("CODIGO_EMPRESA", CodigoEmpresa);
+    for (int i = 0; i < ordens.size(); ++i) (*consulta)(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
+    consulta->query().open();
+    q = &consulta->query();
+  }
   Comando proprio(sql_v2::Q_AlmoxarifadoMaterial);
-  proprio("CODIGO_MATERIAL", material)("CODIGO_EMPRESA", CodigoEmpresa);
-  proprio.query().open();
-  data::Query* q = &proprio.query();
   Comando estoque(sql_v2::Q_AlmoxarifadoEstoque);
-  if (q->isEmpty()) {
-    estoque("CODIGO_MATERIAL", material)("CODIGO_EMPRESA", CodigoEmpresa);
-    estoque.query().open();
-    q = &estoque.query();
+  if (!q) {
+    proprio("CODIGO_MATERIAL", material)("CODIGO_EMPRESA", CodigoEmpresa);
+    proprio.query().open();
+    q = &proprio.query();
+    if (q->isEmpty()) {
+      estoque("CODIGO_MATERIAL", material)("CODIGO_EMPRESA", CodigoEmpresa);
+      estoque.query().open();
+      q = &estoque.query();
+    }
   }
   editaItem();
   if (!q->isEmpty()) {

@@ -123,6 +123,31 @@ inline const QString Q_AlmoxarifadoEstoque = QStringLiteral(
     "           M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
     "  FROM ZORDA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
 
+// With purchase orders listed ("year/number" bound one by one in place of /*ORDENS*/), direct ones:
+// the order item's application type ('A' direct, 'E' stock), else the material's flag; the material's
+// warehouse, when it is one of the company's.
+inline const QString Q_AlmoxarifadoOrdemDireta = QStringLiteral(
+    "SELECT CASE IC.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA,\n"
+    "       M.CODIGO_ALMOXARIFADO\n"
+    "  FROM ZORDA_MAT.MATERIAL M\n"
+    "  LEFT JOIN (SELECT I.CODIGO_MATERIAL, I.TIPO_APLICACAO FROM ZORDA_MAT.ITEM_COMPRA I\n"
+    "              WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (/*ORDENS*/)) IC\n"
+    "    ON IC.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+    " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+    "   AND M.CODIGO_ALMOXARIFADO IN (SELECT A.CODIGO_ALMOXARIFADO FROM ZORDA_MAT.V_ALMOXARIFADO A\n"
+    "                                  WHERE A.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+// The same, orders not direct: the purchase request of the order item, type 2 direct application
+// (any other type stock), with its warehouse, each the material's own without a request.
+inline const QString Q_AlmoxarifadoOrdem = QStringLiteral(
+    "SELECT CASE WHEN S.TIPO = 2 THEN 1 WHEN S.TIPO IS NOT NULL THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA,\n"
+    "       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO\n"
+    "  FROM ZORDA_MAT.MATERIAL M\n"
+    "  LEFT JOIN (SELECT I.CODIGO_MATERIAL, SC.TIPO, SC.CODIGO_ALMOXARIFADO FROM ZORDA_MAT.ITEM_COMPRA I\n"
+    "               LEFT JOIN ZORDA_MAT.SOLICITACAO_COMPRA SC ON SC.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+    "              WHERE I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (/*ORDENS*/)) S\n"
+    "    ON S.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+    " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+
 // The material's own unit converts by 1 without a row of its own (the view).
 inline const QString Q_FatorConversao = QStringLiteral(
     "SELECT FATOR_CONVERSAO FROM ZORDA_MAT.V_CONVERSAO_UNIDADE\n"

@@ -516,7 +516,9 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimeRelatorio(Relatorio qual, bool
     r->preview();
     return;
   }
-  r->print();
+  // "&Imprime": the printer dialog, with printing to a file.
+  r->allowPrintToFile = true;
+  r->printWithDialog();
 }
 
 }  // namespace zorda::sales::orders

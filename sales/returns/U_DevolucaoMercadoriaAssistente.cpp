@@ -1,6 +1,7 @@
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include "sales/returns/InstrucaoDevolucao.h"
+#include "sales/returns/LiquidacaoDevolucao.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
 #include "sales/returns/U_DevolucaoExportacaoProdutosManual.h"
@@ -32,6 +33,7 @@ using zorda::finance::payables::TF_Titulo_Pagar;
 LibraryGlobal<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
 AberturaTituloReceberDevolucao abreTituloReceberDevolucao;
 AberturaInstrucaoDevolucao abreInstrucaoDevolucao;
+AberturaLiquidacaoDevolucao abreLiquidacaoDevolucao;
 
 namespace {
 
@@ -130,6 +132,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   };
   B_GerarPedido = acao(0, "B_GerarPedido", "&Atualiza Pedido Devolvido");
   B_Instrucao = acao(1, "B_Instrucao", "&Instrução");
+  B_BaixaTitulo = acao(1, "B_BaixaTitulo", "&Baixa Título");
   b_Pedido = acao(4, "b_Pedido", "&Gerar Pedido");
   B_Instrucao5 = acao(5, "B_Instrucao5", "&Instrução");
   B_TituloReceber = acao(7, "B_TituloReceber", "&Título a Receber");
@@ -182,6 +185,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
   B_PesquisaPedido->OnClick = [this](TComponent*) { PesquisaPedidoClick(); };
   B_Motivo->OnClick = [this](TComponent*) { MotivosClick(); };
   B_Instrucao->OnClick = [this](TComponent*) { Instrucao(1); };
+  B_BaixaTitulo->OnClick = bindHandler<TF_DevolucaoMercadoriaAssistente>(this, &TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick);
   B_Instrucao5->OnClick = [this](TComponent*) { Instrucao(5); };
   B_Instrucao9->OnClick = [this](TComponent*) { Instrucao(9); };
   B_TituloReceber->OnClick = [this](TComponent*) {
@@ -667,6 +671,22 @@ void TF_DevolucaoMercadoriaAssistente::Instrucao(int pagina) {
   abreInstrucaoDevolucao(a);
 }
 
+// ---------------------------------------------------------------- settlement of the return's titles
+
+void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TComponent*) {
+  if (!abreLiquidacaoDevolucao) {
+    recusaTela(texto("Baixa Título"), texto("Liquidação de Títulos"), QStringLiteral("TF_Recebimento_Titulo"));
+    return;
+  }
+  const DevolucaoEmAndamento& d = *devolucao_;
+  AberturaLiquidacao a;
+  a.owner = this;
+  a.devolucao = devolucao_;
+  // An integral return ("Integral") of a return or a re-billing settles with zero amounts.
+  a.integral = (d.modalidade_devolucao == 0 || d.modalidade_devolucao == 1) && d.extensao_devolucao == 1;
+  abreLiquidacaoDevolucao(a);
+}
+
 // ---------------------------------------------------------------- payable title
 
 void TF_DevolucaoMercadoriaAssistente::TituloPagar(int pagina) {
@@ -743,6 +763,16 @@ constexpr const char* kTitulosDaDevolucao =
     "   AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
     "   AND T.DATA_BAIXA IS NULL";
 
+// The open titles as the host's return screen hands them to the settlement (its selectors stand on 0).
+constexpr const char* kTitulosDaLiquidacao =
+    "SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,\n"
+    "       ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,\n"
+    "       ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO\n"
+    "  FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V\n"
+    " WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)\n"
+    "   AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)\n"
+    "   AND ZORDA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+
 // As the host's return screen shows it: a return of the demo's billed order (kind 7 unless the keys say
 // another; kind 0 reaches the instruction step on the order's two boleto titles), partial with a work
 // list of one unit of its first item, or whole ("Integral", EXTENSAO_DEVOLUCAO 1) with every item as it
@@ -781,6 +811,7 @@ const ScreenRegistration registro(
        // The return screen's titles of an order and its company's finance parameters; a partial
        // return of 150.00.
        d.sql_titulos_abertos = QString::fromUtf8(kTitulosDaDevolucao);
+       d.sql_titulos_liquidacao = QString::fromUtf8(kTitulosDaLiquidacao);
        auto parametros = novaQuery(QStringLiteral("SELECT * FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E"));
        parametros->paramByName(QStringLiteral("E")).setValue(d.empresa_devolucao);
        parametros->open();

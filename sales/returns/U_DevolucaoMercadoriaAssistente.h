@@ -11,6 +11,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "sales/returns/zorda_returns_export.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -39,6 +40,10 @@ struct DevolucaoEmAndamento {
   // The work list: SEQUENCIAL_PRODUTO, QUANTIDADE, DESCONTO per returned product.
   zorda::data::DataSet* itens_devolvidos = nullptr;
   QString sql_titulos_abertos;
+  // The return screen's open-titles text for the settlement of its titles: in the form of the
+  // settlement screen's own (the view of open titles with the fine, interest and updated value at
+  // :data_base, :empresa and :local, taking the appended client and month lines).
+  QString sql_titulos_liquidacao;
   // The return's totals and the returned order's composition, which the collection instructions of
   // the return read (their complements and the closing check of an integral return).
   double total_geral = 0;
@@ -80,7 +85,7 @@ struct EditorPedidoDevolucao {
 class TF_DevolucaoMercadoriaAssistente;
 extern LibraryGlobal<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
 
-class TF_DevolucaoMercadoriaAssistente : public TForm {
+class ZORDA_RETURNS_EXPORT TF_DevolucaoMercadoriaAssistente : public TForm {
  public:
   TF_DevolucaoMercadoriaAssistente(TComponent* owner, DevolucaoEmAndamento* devolucao);
   ~TF_DevolucaoMercadoriaAssistente() override;
@@ -93,6 +98,7 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   TButton* B_GerarPedido;
   // Pages 1, 5, 9.
   TButton* B_Instrucao;
+  TButton* B_BaixaTitulo;  // "&Baixa Título" of page 1
   TButton* B_Instrucao5;
   TButton* B_Instrucao9;
   TButton* B_TituloPagar9;
@@ -157,6 +163,7 @@ class TF_DevolucaoMercadoriaAssistente : public TForm {
   void TituloPagar(int pagina);
   // The instruction step from page 1, 5 or 9.
   void Instrucao(int pagina);
+  void B_BaixaTituloClick(TComponent* Sender);
   // The instruction the kind of return calls for (ZORDA_FIN.INSTRUCAO_COBRANCA code; empty: none).
   QString instrucaoDaDevolucao() const;
   // The order whose titles receive the instructions.

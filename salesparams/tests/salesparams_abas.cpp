@@ -10,6 +10,10 @@
 #include "salesparams/U_ParametrosVendaDetalheExcecoesHorario.h"
 #include "salesparams/U_ParametrosVendaDetalheFornecedorUF.h"
 #include "salesparams/U_ParametrosVendaDetalheHistoricoDadosAdicionais.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QTest>
 #include "salesparams/U_ParametrosVendaDetalheModalidadeFrete.h"
 #include "salesparams/tests/salesparamstest.h"
 
@@ -1508,6 +1512,17 @@ TEST_F(Abas, DanfeVariablesHistoryAndProductVolumes) {
       auto& h = dynamic_cast<TF_ParametrosVendaDetalheHistoricoDadosAdicionais&>(f);
       EXPECT_FALSE(h.B_Novo->isVisible());
       EXPECT_EQ(linhasDaGrade(h.cxGrid1DBTableView1, "VERSAO"), (QStringList{QStringLiteral("Versão nova"), QStringLiteral("Versão antiga")}));
+      // "Versão Anterior" is a memo pop-up: its cell's button shows the whole version, read-only.
+      h.show();
+      auto* g = h.cxGrid1DBTableView1;
+      const QRect botao = g->cellButtonRect(1, 2);
+      ASSERT_TRUE(botao.isValid());
+      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, botao.center());
+      ASSERT_NE(h.popupVersao, nullptr);
+      EXPECT_TRUE(h.popupVersao->isVisible());
+      EXPECT_EQ(h.mmVersao->toPlainText(), QStringLiteral("Versão antiga"));
+      EXPECT_TRUE(h.mmVersao->isReadOnly());
+      h.popupVersao->close();
       ASSERT_TRUE(h.Q_historico.locate(QStringLiteral("USUARIO"), QStringLiteral("ANA")));
       clica(h.B_Grava);
     });

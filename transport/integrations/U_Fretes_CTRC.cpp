@@ -70,6 +70,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner, QString
   RDprint1.TamanhoQteLPP = zorda::printing::TLinha::Seis;
   RDprint1.FonteTamanhoPadrao = zorda::printing::TSize::S10cpp;
   RDprint1.title = u("Emissão dos Fretes");
+  RDprint1.setupCaption = u("Configuração");
   RDprint1.stripAccents = true;
   RDprint1.UsaGerenciadorImpr = true;
   RDprint.TamanhoQteLinhas = 51;

@@ -8,6 +8,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "platform/printing/extenso.h"
 #include "platform/printing/printdialogs.h"
 #include "finance/receivables/LeitorCheque.h"
@@ -173,7 +174,10 @@ class Recebimento : public LibraryTest {
   static void consultaDaDevolucao() {
     static zorda::sales::returns::DevolucaoEmAndamento devolucaoCorrente;
     F_Devolucao_Mercadoria_Corrente = &devolucaoCorrente;
-    devolucaoCorrente.sql_titulos_abertos = QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
+    devolucaoCorrente.sql_titulos_liquidacao = textoDaDevolucao();
+  }
+  static QString textoDaDevolucao() {
+    return QStringLiteral("SELECT V.*, ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,"
                             " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,"
                             " ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO"
                             " FROM ZORDA_FIN.V_TITULO_RECEBER_ABERTO V WHERE V.CODIGO_EMPRESA = decode(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
@@ -504,6 +508,74 @@ TEST_F(Recebimento, ModoDevolucaoNaoGravaATransacao) {
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
   host.rollback();
   F_Devolucao_Mercadoria_Corrente = nullptr;
+}
+
+// The goods-return wizard's "&Baixa Título" on page 1 opens the settlement in returns mode on the
+// return in progress: the return's client under "Cliente", selectors on "<Todas>", today's base date,
+// the fixed controls disabled; an integral return settles the title with zero amounts, nothing is
+// committed, and the return is no longer current once the screen is closed.
+TEST_F(Recebimento, OAssistenteBaixaOsTitulosDaDevolucao) {
+  InstalaLiquidacaoDevolucao(true);
+  zorda::sales::returns::DevolucaoEmAndamento d;
+  d.modalidade_devolucao = 0;
+  d.extensao_devolucao = 1;
+  d.cliente_devolucao = 10;
+  d.sql_titulos_liquidacao = textoDaDevolucao();
+  auto* w = zorda::ui::create<zorda::sales::returns::TF_DevolucaoMercadoriaAssistente>(&app, &d);
+  w->mostraPagina(1);
+  // The work table exists from an earlier opening; the wizard works inside the caller's transaction.
+  PreparaTabelaTrabalho();
+  host.startTransaction();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo"), [&](TForm& f) {
+    tela = &dynamic_cast<TF_Recebimento_Titulo&>(f);
+    EXPECT_EQ(F_Recebimento_Titulo.get(), tela);
+    EXPECT_TRUE(tela->devolucao);
+    EXPECT_TRUE(tela->devolucao_integral);
+    EXPECT_EQ(F_Devolucao_Mercadoria_Corrente, &d);
+    EXPECT_EQ(tela->ComboBox_Criterio->ItemIndex(), 2);
+    EXPECT_EQ(tela->Edit2->text(), QStringLiteral("10"));
+    EXPECT_FALSE(tela->Label2->Caption().isEmpty());
+    EXPECT_EQ(tela->Label2->Caption(), scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZORDA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 10")));
+    EXPECT_EQ(tela->DateEdit_Base->date(), QDate::currentDate());
+    EXPECT_EQ(tela->DBLookupComboBox_Empresa->Text(), QStringLiteral("(0) <Todas> "));
+    EXPECT_EQ(tela->DBLookupComboBox_Local->Text(), QStringLiteral("(0) <Todas> "));
+    for (QWidget* c : std::initializer_list<QWidget*>{tela->DBLookupComboBox_Local, tela->DBLookupComboBox_Empresa, tela->DateEdit_Base,
+                                                      tela->ComboBox_Criterio, tela->Edit2, tela->Edit_Mes, tela->b_cliente})
+      EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(listados(), (QList<int>{1, 2, 4, 5}));
+    tela->Q_Titulo_Aberto.locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 2);
+    tela->Edit3->setText(QStringLiteral("1"));
+    tela->Edit3Exit();
+    ScriptedMessages dialogo;
+    dialogo.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm& df) {
+      auto& dd = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(df);
+      dd.B_GravaClick(dd.B_Grava);
+    });
+    tela->B_Baixar->Click();
+    EXPECT_EQ(dialogo.verify(), QString());
+  });
+  w->B_BaixaTitulo->Click();
+  tela = nullptr;
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(F_Devolucao_Mercadoria_Corrente, nullptr);
+  EXPECT_EQ(F_Recebimento_Titulo.get(), nullptr);
+  EXPECT_TRUE(host.inTransaction());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '|' || VALOR_BRUTO || '|' || VALOR_LIQUIDO"
+                                  " FROM ZORDA_FIN.RECEBIMENTO_FATURA")),
+            QStringLiteral("2|0|0"));
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+  host.rollback();
+  w->Free();
+  // Without the settlement screen installed the button says so.
+  InstalaLiquidacaoDevolucao(false);
+  auto* sem = zorda::ui::create<zorda::sales::returns::TF_DevolucaoMercadoriaAssistente>(&app, &d);
+  ScriptedMessages recusa;
+  recusa.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Baixa Título ainda não está disponível: a tela \"Liquidação de Títulos\""
+                                                               " (TF_Recebimento_Titulo) não está instalada."));
+  sem->B_BaixaTitulo->Click();
+  EXPECT_EQ(recusa.verify(), QString());
+  sem->Free();
 }
 
 // Every open, updated and settled value of the package reads the same receipt rows: a direct receipt of

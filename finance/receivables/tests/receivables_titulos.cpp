@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace zorda::finance::receivables;
 using namespace zorda::ui;
@@ -1730,6 +1731,47 @@ TEST_F(Abas, ComentariosDoAcompanhamento) {
   });
   EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_COMENTARIO_TITULO_RECEBER, ',') WITHIN GROUP (ORDER BY 1) FROM ZORDA_FIN.COMENTARIO_TITULO_RECEBER")),
             u"1");
+}
+
+// A comment another program stored as rich text opens as its text; closed unchanged it is stored as it
+// was, and changed by the user it is stored as the text the user sees.
+TEST_F(Abas, ComentarioEmRtfMostraOTexto) {
+  const QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fnil Tahoma;}}\\viewkind4\\uc1\\pard\\f0\\fs16 "
+                                     "Cobran\\'e7a enviada ao cart\\'f3rio.\\par Aguardar retorno.\\par}");
+  host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER,"
+                              " DATA_OCORRENCIA, COMENTARIO, USUARIO) VALUES (1, 1, SYSDATE - 2, :C, USER)"),
+               {{QStringLiteral("C"), rtf}});
+  const QString texto = QString::fromUtf8("Cobrança enviada ao cartório.\nAguardar retorno.");
+  mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    escolhe(ed, ed.tsComentario);
+    ed.Q_Comentario.first();
+    EXPECT_EQ(ed.grdComentario->rowText(0, 1), texto);
+    {
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_Acompanhamento_Titulo_Receber"), [&](TForm& f) {
+        auto& a = dynamic_cast<TF_Acompanhamento_Titulo_Receber&>(f);
+        EXPECT_EQ(a.mmComentario->toPlainText(), texto);
+        a.B_Grava->click();
+      });
+      ed.b_Mod_Comentario->click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COMENTARIO FROM ZORDA_FIN.COMENTARIO_TITULO_RECEBER WHERE ID_COMENTARIO_TITULO_RECEBER = 1")), rtf);
+    {
+      ScriptedMessages msgs;
+      msgs.expectModal(QStringLiteral("TF_Acompanhamento_Titulo_Receber"), [&](TForm& f) {
+        auto& a = dynamic_cast<TF_Acompanhamento_Titulo_Receber&>(f);
+        a.mmComentario->setFocus();
+        a.mmComentario->moveCursor(QTextCursor::End);
+        QTest::keyClicks(a.mmComentario, QStringLiteral(" Ok"));
+        a.B_Grava->click();
+      });
+      ed.b_Mod_Comentario->click();
+      EXPECT_EQ(msgs.verify(), QString());
+    }
+  });
+  EXPECT_EQ(valor(QStringLiteral("SELECT COMENTARIO FROM ZORDA_FIN.COMENTARIO_TITULO_RECEBER WHERE ID_COMENTARIO_TITULO_RECEBER = 1")),
+            texto + QStringLiteral(" Ok"));
 }
 
 // Entering "Boleto" applies the buttons' rule: a "Diversos" title without collection species has all

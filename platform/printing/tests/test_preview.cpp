@@ -97,6 +97,10 @@ TEST(Preview, PrintButtonPrintsThroughThePrinterDialog) {
   preview.load(r);
   preview.B_Imprime->click();
   EXPECT_EQ(dialogs.printerDialogCalls, 1);
+  // The printer dialog of the preview offers printing to a file, whatever the report's own print allows.
+  ASSERT_EQ(dialogs.printerDialogChoices.size(), 1);
+  EXPECT_TRUE(dialogs.printerDialogChoices.first().allowPrintToFile);
+  EXPECT_FALSE(r.allowPrintToFile);
   ASSERT_EQ(capture.jobs.size(), 1);
   EXPECT_EQ(capture.jobs.first().pages.pages.size(), 3);
 

@@ -552,3 +552,48 @@ TEST_F(MatrixPrinter, ABlockOfLinesAtAnotherSpacingAndBackToThePagesOwn) {
   EXPECT_LT(seis, bytes.indexOf('D'));
   EXPECT_EQ(bytes.indexOf(QByteArray("\x1b" "0", 2), bytes.indexOf('E')), -1);
 }
+
+// The preview's set-up button opens the set-up dialog under the printer's caption; what is chosen
+// there is where the preview's print goes.
+TEST(MatrixBackEnds, ThePreviewsSetupButtonChoosesWhereItsPrintGoes) {
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath(QStringLiteral("fretes.pdf"));
+  QString titulo;
+  bool configurarHabilitado = false;
+  QTimer::singleShot(0, [&] {
+    auto* previa = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(previa, nullptr);
+    auto* configurar = previa->findChild<QPushButton*>(QStringLiteral("configurar"));
+    ASSERT_NE(configurar, nullptr);
+    configurarHabilitado = configurar->isVisible() && configurar->isEnabled();
+    QTimer::singleShot(0, [&] {
+      auto* setup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(setup, nullptr);
+      titulo = setup->windowTitle();
+      auto* impressoras = setup->findChild<QComboBox*>(QStringLiteral("impressoras"));
+      impressoras->setCurrentIndex(impressoras->count() - 1);
+      QTest::keyClicks(setup->findChild<QLineEdit*>(QStringLiteral("arquivo")), arquivo);
+      setup->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    configurar->click();
+    for (QPushButton* b : previa->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("&Imprime")) b->click();
+  });
+  QtPrintDialogs qt;
+  PrintDialogs* anterior = PrintDialogs::install(&qt);
+  TRDprint rd;
+  rd.TamanhoQteLinhas = 48;
+  rd.TamanhoQteColunas = 100;
+  rd.setupCaption = QStringLiteral("Configuração");
+  rd.OpcoesPreview.Preview = true;
+  rd.Abrir();
+  rd.Imp(2, 5, QStringLiteral("FRETE 4410"));
+  rd.Fechar();
+  PrintDialogs::install(anterior);
+  EXPECT_TRUE(configurarHabilitado);
+  EXPECT_EQ(titulo, QStringLiteral("Configuração"));
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("FRETE 4410")));
+}

@@ -2,7 +2,19 @@
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/report.h"
 
+#include "platform/printing/printdialogs.h"
+
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <QBuffer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +32,13 @@ VectorRowSource invoices() {
                              {QStringLiteral("ALFA"), 2, 10.0},
                              {QStringLiteral("BETA"), 3, 99.9},
                          });
+}
+
+// Sixty invoices of one client: a report of three pages.
+VectorRowSource sixtyInvoices() {
+  QList<QVariantList> data;
+  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
+  return VectorRowSource({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
 }
 
 // A report with every band, one line of text each, 10 mm high.
@@ -71,9 +90,7 @@ TEST(ReportLayout, BandsPrintInTheirOrder) {
 }
 
 TEST(ReportLayout, LongReportBreaksPagesAndNumbersThem) {
-  QList<QVariantList> data;
-  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
-  VectorRowSource rows({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
+  VectorRowSource rows = sixtyInvoices();
   Report r;
   r.data = &rows;
   fillBands(r);
@@ -281,9 +298,7 @@ TEST(ReportLayout, BarCodes) {
 }
 
 TEST(ReportPrinting, PageRangeCopiesAndPrintedCallback) {
-  QList<QVariantList> data;
-  for (int i = 1; i <= 60; ++i) data.append({QStringLiteral("ALFA"), i, double(i)});
-  VectorRowSource rows({QStringLiteral("CLIENTE"), QStringLiteral("NOTA"), QStringLiteral("VALOR")}, data);
+  VectorRowSource rows = sixtyInvoices();
   Report r;
   r.data = &rows;
   fillBands(r);
@@ -421,4 +436,85 @@ TEST(ReportPrinting, AFailedStartCarriesItsReason) {
     EXPECT_EQ(falha(nenhuma), "Não foi possível iniciar a impressão na impressora \n"
                               "Motivo: nenhuma impressora está configurada neste computador (CUPS).");
   }
+}
+
+// The printer dialog as the operator meets it: "(Impressora padrão)" and the system's printers, "PDF"
+// with its file only where printing to a file is allowed; the pages and copies chosen there go to the
+// printer, and PDF writes the file.
+TEST(ReportPrinting, ThePrinterDialogOffersThePrintersAndPrintingToAFile) {
+  VectorRowSource rows = sixtyInvoices();
+  Report r;
+  r.data = &rows;
+  fillBands(r);
+  QtPrintDialogs qt;
+  PrintDialogs* anterior = PrintDialogs::install(&qt);
+  struct Volta {
+    PrintDialogs* p;
+    ~Volta() { PrintDialogs::install(p); }
+  } volta{anterior};
+  auto entradas = [](QDialog* d) {
+    QStringList e;
+    auto* impressoras = d->findChild<QComboBox*>(QStringLiteral("impressoras"));
+    for (int i = 0; impressoras && i < impressoras->count(); ++i) e << impressoras->itemText(i);
+    return e;
+  };
+  // Without printing to a file: the printers only; pages 2 to 3, two copies, to the default printer.
+  QStringList semArquivo;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    semArquivo = entradas(d);
+    d->findChild<QRadioButton*>(QStringLiteral("intervalo"))->click();
+    auto* de = d->findChild<QSpinBox*>(QStringLiteral("de"));
+    auto* ate = d->findChild<QSpinBox*>(QStringLiteral("ate"));
+    de->selectAll();
+    QTest::keyClicks(de, QStringLiteral("2"));
+    ate->selectAll();
+    QTest::keyClicks(ate, QStringLiteral("3"));
+    auto* copias = d->findChild<QSpinBox*>(QStringLiteral("copias"));
+    copias->selectAll();
+    QTest::keyClicks(copias, QStringLiteral("2"));
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  {
+    ReportCapture capture;
+    ASSERT_TRUE(r.printWithDialog());
+    ASSERT_EQ(capture.jobs.size(), 1);
+    EXPECT_EQ(capture.jobs.first().printerName, QString());
+    EXPECT_EQ(capture.jobs.first().copies, 2);
+    ASSERT_EQ(capture.jobs.first().pages.pages.size(), 2);
+    EXPECT_EQ(capture.jobs.first().pages.pages.first().texts().last(), QStringLiteral("Pag.: 2 de 3"));
+  }
+  ASSERT_FALSE(semArquivo.isEmpty());
+  EXPECT_EQ(semArquivo.first(), QStringLiteral("(Impressora padrão)"));
+  EXPECT_FALSE(semArquivo.contains(QStringLiteral("PDF")));
+  // With printing to a file: "PDF" last, the file typed beside it; every page is written.
+  r.allowPrintToFile = true;
+  r.fromPage = r.toPage = 0;
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath(QStringLiteral("notas.pdf"));
+  QStringList comArquivo;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    comArquivo = entradas(d);
+    auto* impressoras = d->findChild<QComboBox*>(QStringLiteral("impressoras"));
+    impressoras->setCurrentIndex(impressoras->count() - 1);
+    QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("arquivo")), arquivo);
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  ReportCapture capture;
+  int impressos = 0;
+  r.onPrinted = [&] { ++impressos; };
+  ASSERT_TRUE(r.printWithDialog());
+  EXPECT_TRUE(capture.jobs.isEmpty());
+  EXPECT_EQ(impressos, 1);
+  ASSERT_GE(comArquivo.size(), 2);
+  EXPECT_EQ(comArquivo.first(), QStringLiteral("(Impressora padrão)"));
+  EXPECT_EQ(comArquivo.last(), QStringLiteral("PDF"));
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished());
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Pag.: 3 de 3"))) << texto.toStdString();
 }

@@ -270,6 +270,16 @@ TEST_F(FretesImpressaoTest, SeveralBillsEachOnItsPageThenTheListIsRefreshed) {
   EXPECT_EQ(chamadas(), QString());
 }
 
+// The preview of the bills offers the printer's set-up under its caption "Configuração".
+TEST_F(FretesImpressaoTest, ThePreviewOffersTheSetUpUnderItsCaption) {
+  TF_Fretes_CTRC* l = lista({123});
+  dialogos.pressSetupInPreview = true;
+  l->B_Visualiza->Click();
+  ASSERT_EQ(dialogos.matrixPreviewSetupButtons.size(), 1);
+  EXPECT_EQ(dialogos.matrixPreviewSetupButtons.first(), zorda::printing::TStatBut::Ativo);
+  EXPECT_EQ(dialogos.setupCaptions, QStringList{QString::fromUtf8("Configuração")});
+}
+
 TEST_F(FretesImpressaoTest, TheConfiguredLayoutIsTheExportGivenTheListOrItsFailure) {
   setLibraryExports(&app, {dlopen(nullptr, RTLD_NOW), {entradaImpressao<PrintFamily::FreteCTRC>("ex_impressao_ctrc_teste", &layoutTesteCTRC)}});
   exec("UPDATE ZORDA.CONFIG_ZORDA SET IMPRIME_CTRC = ' ex_impressao_ctrc_teste '");

@@ -581,6 +581,29 @@ TEST_F(GradeGeracao2, WarehousesWithStockAndMaterialsWithAndWithoutOrders) {
   EXPECT_EQ(oferece(material), (QStringList{"501", "502", "502"}));
 }
 
+// A material given to a row takes its warehouse and direct application from the listed orders: a
+// direct order by its item's application type with the material's warehouse, another by its purchase
+// request's type and warehouse; without orders from the material.
+TEST_F(GradeGeracao2, AMaterialsWarehouseComesFromTheListedOrders) {
+  ordem(1, 2026, 15, QStringLiteral("OC-15"), {{501, 50, 0, 0}});
+  exec("UPDATE ZORDA_MAT.SOLICITACAO_COMPRA SET CODIGO_ALMOXARIFADO = 4");
+  auto& rows = form->RxMemoryData;
+  const auto material = [&](const char* codigo) {
+    rows.edit();
+    rows.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QString::fromLatin1(codigo));
+    if (rows.state() != zorda::data::DataSetState::Browse) rows.post();
+    return campo("CodigoAlmoxarifado") + QLatin1Char('/') + campo("AplicacaoDireta");
+  };
+  EXPECT_EQ(material("501"), QStringLiteral("3/0")) << "no orders: the material's";
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  EXPECT_EQ(material("501"), QStringLiteral("4/1")) << "the request's warehouse, type 2 direct";
+  exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET DIRETA = 1");
+  exec("UPDATE ZORDA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'E'");
+  EXPECT_EQ(material("501"), QStringLiteral("3/0")) << "a direct order's item for stock, the material's warehouse";
+  exec("UPDATE ZORDA_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A'");
+  EXPECT_EQ(material("501"), QStringLiteral("3/1"));
+}
+
 TEST_F(GradeGeracao2, ADirectMaterialWithOrdersShowsItsDistribution) {
   contaDespesa(41, "Limpeza");
   ordem(1, 2026, 15, QStringLiteral("OC-15"), {{502, 50, 41, 0}, {501, 10, 41, 0}});

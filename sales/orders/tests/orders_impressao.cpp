@@ -4,9 +4,19 @@
 #include "sales/orders/U_DigitacaoPedidoParametroRelatorio.h"
 
 #include "platform/printing/matrixoutput.h"
+#include "platform/printing/printdialogs.h"
 #include "platform/printing/report.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -250,7 +260,11 @@ TEST_F(OrdersImpressaoTest, DistribuicaoNaoImpressosEModeloB) {
   busca();
   marca({1, 2});
   ReportCapture captura;
+  zorda::printing::ScriptedPrintDialogs dialogos;
   imprime(2, 0, false, true);
+  // "&Imprime" asks for the printer, with printing to a file offered.
+  ASSERT_EQ(dialogos.printerDialogChoices.size(), 1);
+  EXPECT_TRUE(dialogos.printerDialogChoices.first().allowPrintToFile);
   ASSERT_EQ(captura.jobs.size(), 1);
   QStringList textos;
   for (const auto& p : captura.jobs.at(0).pages.pages)
@@ -273,6 +287,54 @@ TEST_F(OrdersImpressaoTest, DistribuicaoNaoImpressosEModeloB) {
   EXPECT_TRUE(textos.contains(QStringLiteral("2,1250")));
   EXPECT_TRUE(textos.contains(QStringLiteral("3,0000")));
   EXPECT_TRUE(textos.contains(QStringLiteral("4,25"))) << "IPI: 21,25 x 20 %: " << textos.join(u'|').toStdString();
+}
+
+// "&Imprime" of a page layout asks where to print: the printers and "PDF" with its file; the orders
+// printed to the file are marked printed.
+TEST_F(OrdersImpressaoTest, ImprimeOfereceAsImpressorasEOArquivo) {
+  pedido(1, {"FECHADO=1"});
+  pedido(2, {"FECHADO=1"});
+  item(10, 1);
+  item(20, 2);
+  criaLista();
+  busca();
+  marca({2});
+  QTemporaryDir dir;
+  const QString arquivo = dir.filePath(QStringLiteral("pedidos.pdf"));
+  zorda::printing::QtPrintDialogs qt;
+  zorda::printing::PrintDialogs* anterior = zorda::printing::PrintDialogs::install(&qt);
+  QStringList entradas;
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_DigitacaoPedidoParametroRelatorio"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoParametroRelatorio&>(f);
+    QTimer::singleShot(0, [&] {
+      auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialogo, nullptr);
+      auto* impressoras = dialogo->findChild<QComboBox*>(QStringLiteral("impressoras"));
+      ASSERT_NE(impressoras, nullptr);
+      for (int i = 0; i < impressoras->count(); ++i)
+        entradas << impressoras->itemText(i);
+      impressoras->setCurrentIndex(impressoras->count() - 1);
+      QTest::keyClicks(dialogo->findChild<QLineEdit*>(QStringLiteral("arquivo")), arquivo);
+      dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    d.B_Imprime->Click();
+    d.Close();
+  });
+  lista->B_Print->Click();
+  zorda::printing::PrintDialogs::install(anterior);
+  EXPECT_EQ(msgs.verify(), QString());
+  ASSERT_GE(entradas.size(), 2);
+  EXPECT_EQ(entradas.first(), QString::fromUtf8("(Impressora padrão)"));
+  EXPECT_EQ(entradas.last(), QStringLiteral("PDF"));
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished());
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(texto.contains(QStringLiteral("Pedidos de Venda"))) << texto.toStdString();
+  EXPECT_EQ(scalar("SELECT LISTAGG(SEQUENCIAL_PEDIDO || ':' || NVL(IMPRESSO, 0), ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO)"
+                   " FROM ZORDA_VEN.PEDIDO"),
+            QStringLiteral("1:0 2:1"));
 }
 
 // A page layout printed from its preview window marks the orders printed, as "&Imprime" does.

@@ -1,6 +1,7 @@
 // The goods-return wizard driven as the host's return screen drives it, inside the caller's
 // transaction: the pages and buttons after each press, the registration of the return, the payable
-// title of a kind 7 return and its link, the cancellation and the refusals of the screens still to come.
+// title of a kind 7 return and its link, the cancellation, and the refusals of the buttons whose screen
+// (in a library that builds on this one) is not installed.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/tests/librarytest.h"

@@ -239,12 +239,24 @@ TEST(ContratosSoap, RavexTwoRecipientsAndTheHttpTwinsWithAnEmptyAction) {
     // Registered with an empty action: the header goes, empty.
     ASSERT_TRUE(stub.lastRequest().hasHeader("SOAPAction")) << twin.toStdString();
     EXPECT_EQ(stub.lastRequest().header("SOAPAction"), "\"\"") << twin.toStdString();
+    // In the default (RPC) style: the operation in the namespace with the SOAP encoding style, each
+    // parameter unqualified and typed as text.
+    const QString corpo = QString::fromUtf8(stub.lastRequest().body);
+    EXPECT_TRUE(corpo.contains(QStringLiteral(":CancelarViagem soap:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"")))
+        << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<Login xsi:type=\"xsd:string\">u</Login>"))) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<IdViagem xsi:type=\"xsd:string\">3</IdViagem>"))) << corpo.toStdString();
   }
   // The SOAP interface itself sends one, the namespace + "/" + the operation.
   dc::ContractBinding soap(c, c.service(), false, stub.url(QStringLiteral("/sivirafull/Service.asmx")));
   soap.call(QStringLiteral("CancelarViagem"),
             valores({QStringLiteral("u"), QStringLiteral("p"), 3, QStringLiteral("9350"), QString(), QString()}));
   EXPECT_EQ(stub.lastRequest().header("SOAPAction"), ('"' + ns + QStringLiteral("/CancelarViagem\"")).toUtf8());
+  // Document/literal: no encoding style, the parameters in the namespace, untyped.
+  const QString literal = QString::fromUtf8(stub.lastRequest().body);
+  EXPECT_FALSE(literal.contains(QStringLiteral("encodingStyle"))) << literal.toStdString();
+  EXPECT_FALSE(literal.contains(QStringLiteral("<Login"))) << literal.toStdString();
+  EXPECT_TRUE(literal.contains(QStringLiteral(":Login>u</"))) << literal.toStdString();
 }
 
 // ---------------------------------------------------------------- risk management
