@@ -1582,11 +1582,18 @@ void TCustomDBGrid::currentChanged(const QModelIndex& current, const QModelIndex
     return;
   }
   if (isDetailRowLine(current.row())) {
-    // A detail row made current is its dataset's current record.
+    // A detail row made current is its dataset's current record, under its master row made current.
     DataSet* dds = detailDataSet();
     const int recNo = detailRecNoOfLine(current.row());
-    if (dds && dds->isActive() && dds->recNo() != recNo)
-      dispatchEvent(this, [dds, recNo] { dds->setRecNo(recNo); });
+    const int masterRecNo = recNoOfRow(masterRowOfLine(current.row()));
+    syncing_ = true;
+    dispatchEvent(this, [&] {
+      if (masterRecNo > 0 && ds->recNo() != masterRecNo)
+        ds->setRecNo(masterRecNo);
+      if (dds && dds->isActive() && dds->recNo() != recNo)
+        dds->setRecNo(recNo);
+    });
+    syncing_ = false;
     return;
   }
   const int row = rowOfModelRow(current.row());
@@ -1611,6 +1618,8 @@ void TCustomDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   if (const QModelIndex i = indexAt(e->position().toPoint()); i.isValid() && isGroupLine(i.row())) {
     setExpanded(i.row(), !lineExpanded(i.row()));
     return;
+  } else if (i.isValid() && (isDetailLine(i.row()) || i.row() == newItemLine())) {
+    return;  // the grid's double click belongs to its data rows
   }
   QTableView::mouseDoubleClickEvent(e);
   if (OnDblClick)

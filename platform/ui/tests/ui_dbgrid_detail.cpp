@@ -139,10 +139,21 @@ TEST_F(DetailGrids, PlusAndMinusOnTheCurrentRowExpandAndCollapseIt) {
 TEST_F(DetailGrids, DetailRowsFollowTheirQueryTheirMasterAndTheWholeGridCommands) {
   view->FullExpand();
   EXPECT_EQ(shown().size(), 3 + 4 + 3);
-  // A click on an item's line makes it the items' current record; the order stays.
+  // A click on an item's line makes it the items' current record, its order the current order; a
+  // double click there is not the grid's.
+  int duplos = 0;
+  view->OnDblClick = [&](TComponent*) { ++duplos; };
+  clickLine(view->lineOfRow(2) + 2);
+  EXPECT_EQ(itens->fieldByName(QStringLiteral("PRODUTO")).asInteger(), 105);
+  EXPECT_EQ(pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 30103);
+  EXPECT_EQ(view->currentIndex().row(), view->lineOfRow(2) + 2);
   clickLine(3);
   EXPECT_EQ(itens->fieldByName(QStringLiteral("PRODUTO")).asInteger(), 102);
   EXPECT_EQ(pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 30101);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(3, 1)).center());
+  EXPECT_EQ(duplos, 0);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 1)).center());
+  EXPECT_EQ(duplos, 1);
   // Sorting the orders carries their items with them.
   view->sortBy(1, TSortOrder::soAscending);  // Alfa, Beta, Gama
   EXPECT_EQ(shown().mid(0, 3), (QStringList{QStringLiteral("30102|Alfa|0"), QStringLiteral("30101|Beta|0"),
