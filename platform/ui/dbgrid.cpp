@@ -16,7 +16,9 @@
 #include <QHash>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QLocale>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace zorda::ui {
@@ -1312,12 +1314,72 @@ void TCustomDBGrid::setFooterSummaries(std::vector<TFooterSummary> items) {
 
 namespace {
 
-// A summary's text over some rows of the dataset (count: how many, begin(i): the i-th row).
+// The decimal a number holds when it has at most four places (money, prices, weights and quantities
+// of fixed decimals): read from the shortest text of the value, never by scaling it. Nothing for a
+// value with more places (a computed figure) or out of the exact range.
+std::optional<zorda::data::Currency> decimalExato(const QVariant& v) {
+  if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
+      v.typeId() == QMetaType::ULongLong) {
+    if (std::llabs(v.toLongLong()) > 900000000000000LL)
+      return std::nullopt;
+    return zorda::data::Currency::fromInteger(v.toLongLong());
+  }
+  const QString texto = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+  if (texto.contains(QLatin1Char('e')) || texto.contains(QLatin1Char('n')) || texto.contains(QLatin1Char('i')))
+    return std::nullopt;
+  const int ponto = texto.indexOf(QLatin1Char('.'));
+  if (ponto >= 0 && texto.size() - ponto - 1 > zorda::data::Currency::kPlaces)
+    return std::nullopt;
+  try {
+    return zorda::data::Currency::parse(texto);
+  } catch (...) {
+    return std::nullopt;  // beyond the exact range
+  }
+}
+
+// How many places a number mask shows after its decimal point (its first section); -1 without one.
+int casasDaMascara(const QString& mask) {
+  const QString secao = mask.section(QLatin1Char(';'), 0, 0);
+  bool aspas = false;
+  QChar abre;
+  int casas = -1;
+  for (const QChar ch : secao) {
+    if (aspas) {
+      aspas = ch != abre;
+      continue;
+    }
+    if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
+      aspas = true;
+      abre = ch;
+    } else if (ch == QLatin1Char('.')) {
+      casas = casas < 0 ? 0 : casas;
+    } else if (casas >= 0 && (ch == QLatin1Char('0') || ch == QLatin1Char('#'))) {
+      ++casas;
+    }
+  }
+  return casas < 0 ? 0 : casas;
+}
+
+// A summary's text over some rows of the dataset (count: how many, begin(i): the i-th row). Sums,
+// least, greatest and averages of values of at most four places are taken on their exact decimals
+// (the average cut once, half away from zero, to the places the mask shows); a column holding a value
+// with more places is summed as the number it is.
 QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::function<int(int)>& rowAt) {
   Field* f = ds && ds->isActive() ? ds->findField(s.FieldName) : nullptr;
   QString text;
   if (f) {
+    const zorda::data::FormatSettings& st = ds->settings();
+    const auto escreve = [&](double numero, std::optional<zorda::data::Currency> exato) {
+      if (exato && !s.Format.isEmpty())
+        return exato->format(s.Format, st.decimalSeparator, st.thousandSeparator);
+      if (exato)
+        numero = exato->toDouble();
+      return s.Format.isEmpty() ? st.floatToText(numero)
+                                : zorda::printing::formatNumber(numero, s.Format, st.decimalSeparator, st.thousandSeparator);
+    };
     double sum = 0, minV = 0, maxV = 0;
+    zorda::data::Currency somaExata, minExato, maxExato;
+    bool exata = s.Kind != TSummaryKind::skCount && isNumeric(f->dataType());
     int values = 0;
     for (int i = 0; i < count; ++i) {
       const QVariant v = ds->valueAt(rowAt(i), f->index());
@@ -1327,21 +1389,42 @@ QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::
       minV = values == 0 ? d : std::min(minV, d);
       maxV = values == 0 ? d : std::max(maxV, d);
       sum += d;
+      if (exata) {
+        const std::optional<zorda::data::Currency> c = decimalExato(v);
+        exata = c.has_value();
+        if (exata) {
+          try {
+            somaExata += *c;
+          } catch (...) {
+            exata = false;  // beyond the exact range: the number it is
+          }
+          minExato = values == 0 ? *c : std::min(minExato, *c);
+          maxExato = values == 0 ? *c : std::max(maxExato, *c);
+        }
+      }
       ++values;
     }
-    double result = 0;
-    bool empty = false;
+    const auto seExata = [exata](zorda::data::Currency c) { return exata ? std::optional(c) : std::nullopt; };
     switch (s.Kind) {
-      case TSummaryKind::skSum: result = sum; break;
-      case TSummaryKind::skCount: result = count; break;
-      case TSummaryKind::skMin: result = minV; empty = values == 0; break;
-      case TSummaryKind::skMax: result = maxV; empty = values == 0; break;
-      case TSummaryKind::skAverage: result = values ? sum / values : 0; empty = values == 0; break;
-    }
-    if (!empty) {
-      const zorda::data::FormatSettings& st = ds->settings();
-      text = s.Format.isEmpty() ? st.floatToText(result)
-                                : zorda::printing::formatNumber(result, s.Format, st.decimalSeparator, st.thousandSeparator);
+      case TSummaryKind::skSum: text = escreve(sum, seExata(somaExata)); break;
+      case TSummaryKind::skCount: text = escreve(count, std::nullopt); break;
+      case TSummaryKind::skMin:
+        if (values > 0)
+          text = escreve(minV, seExata(minExato));
+        break;
+      case TSummaryKind::skMax:
+        if (values > 0)
+          text = escreve(maxV, seExata(maxExato));
+        break;
+      case TSummaryKind::skAverage:
+        if (values > 0) {
+          std::optional<zorda::data::Currency> media;
+          if (exata && !s.Format.isEmpty())
+            media = somaExata.dividedBy(qint64(values), zorda::data::Currency::Rounding::HalfUp,
+                                        std::min(casasDaMascara(s.Format), zorda::data::Currency::kPlaces));
+          text = escreve(sum / values, media);
+        }
+        break;
     }
   }
   if (s.OnGetText)

@@ -10,7 +10,8 @@
 // - Sorting: the displayed order may differ from the dataset's (sortBy; the table view sorts by a
 //   clicked title, the plain grid leaves that to OnTitleClick, as its screens sort on the server).
 //   Rows are read in displayed order with rowValue/forEachRow.
-// - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format.
+// - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format;
+//   values of at most four places (money, weights, quantities) are summed on their exact decimals.
 // - Row and cell colours: the draw event (OnDrawColumnCell, OnCustomDrawCell) sets the text and
 //   background colour of each cell (and may strike its text out); it sees the row's values without moving the cursor.
 // - Cell texts: OnGetCellText may replace a cell's display text with a figure the screen keeps beside

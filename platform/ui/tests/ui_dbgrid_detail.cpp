@@ -243,6 +243,87 @@ TEST_F(DetailGrids, TheNewItemRowStartsARowWhenTheUserEntersIt) {
   script.verify();
 }
 
+// Footer sums of money and fixed-decimal columns are the exact sums of the decimals the rows hold,
+// under each expanded order and in the grid's own footer: 1 000 rows of 0,01 make 10,00, of 1,13
+// make 1.130,00, and of 987.654.321,07 make 987.654.321.070,00 (the binary sum reads 069,98); an
+// average is cut once to the places shown. A column with a value of more places keeps its plain sum.
+TEST_F(DetailGrids, FooterSumsOfMoneyAreExactDecimals) {
+  conn->execute(QStringLiteral("CREATE TABLE T_GRUPO (GRUPO NUMBER(10), NOME VARCHAR2(30), VALOR NUMBER(15,2))"));
+  conn->execute(QStringLiteral("CREATE TABLE T_VALOR (GRUPO NUMBER(10), VALOR NUMBER(15,2), PESO NUMBER(15,6))"));
+  struct Caso {
+    int grupo;
+    const char* valor;
+    int linhas;
+    const char* soma;
+  };
+  const Caso casos[] = {{1, "0.01", 1000, "10,00"},
+                        {2, "1.13", 1000, "1.130,00"},
+                        {3, "987654321.07", 1000, "987.654.321.070,00"},
+                        {4, "0.1", 1, "0,30"}};
+  for (const Caso& c : casos) {
+    conn->execute(QStringLiteral("INSERT INTO T_GRUPO VALUES (%1, 'G%1', %2)").arg(c.grupo).arg(QLatin1String(c.valor)));
+    for (int i = 0; i < c.linhas; ++i)
+      conn->execute(QStringLiteral("INSERT INTO T_VALOR VALUES (%1, %2, 1)").arg(c.grupo).arg(QLatin1String(c.valor)));
+  }
+  conn->execute(QStringLiteral("INSERT INTO T_VALOR VALUES (4, 0.2, 0.123456)"));
+  Query grupos(conn.get());
+  grupos.sql().setText(QStringLiteral("SELECT * FROM T_GRUPO ORDER BY GRUPO"));
+  grupos.open();
+  Query valores(conn.get());
+  valores.sql().setText(QStringLiteral("SELECT * FROM T_VALOR ORDER BY GRUPO"));
+  valores.open();
+  DataSource dsGrupos(&grupos), dsValores(&valores);
+  auto* grade = new TcxGridDBTableView(form, form, QStringLiteral("view_Grupo"));
+  grade->setColumns({readOnlyColumn("GRUPO", "Grupo", 60), readOnlyColumn("NOME", "Nome", 80), readOnlyColumn("VALOR", "Valor", 120)});
+  grade->setDataSource(&dsGrupos);
+  grade->setFooterSummaries({{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
+  TGridDetail d;
+  d.DataSource = &dsValores;
+  d.MasterKeyFields = {QStringLiteral("GRUPO")};
+  d.DetailKeyFields = {QStringLiteral("GRUPO")};
+  d.Columns = {readOnlyColumn("VALOR", "Total", 160), readOnlyColumn("PESO", "Peso", 100)};
+  d.FooterSummaries = {{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")},
+                       {QStringLiteral("PESO"), TSummaryKind::skSum, QStringLiteral(",0.000000")}};
+  grade->setDetail(d);
+  grade->resize(500, 400);
+  grade->show();
+  QApplication::processEvents();
+  for (int r = 0; r < grade->rowCount(); ++r) {
+    SCOPED_TRACE(r);
+    const Caso& c = casos[r];
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->expandButtonRect(r).center());
+    ASSERT_TRUE(grade->masterExpanded(r));
+    // The footer closes the order's detail lines: title, rows, footer.
+    const int rodape = grade->lineOfRow(r) + grade->detailCount(r) + 2;
+    ASSERT_TRUE(grade->isDetailLine(rodape));
+    EXPECT_EQ(grade->lineTexts(rodape).value(0), QLatin1String(c.soma));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->expandButtonRect(r).center());
+  }
+  // The peso column holds 0,123456: its sum stays the plain one.
+  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->expandButtonRect(3).center());
+  EXPECT_EQ(grade->lineTexts(grade->lineOfRow(3) + 4).value(1), QStringLiteral("1,123456"));
+  EXPECT_EQ(grade->footerTextOf(QStringLiteral("VALOR")), QStringLiteral("987.654.322,31"));
+
+  // The grid's own footer over all the rows, and an average of three cents cut once to two places.
+  auto* todos = new TcxGridDBTableView(form, form, QStringLiteral("view_Valor"));
+  todos->setColumns({readOnlyColumn("GRUPO", "Grupo", 60), readOnlyColumn("VALOR", "Valor", 160)});
+  todos->setDataSource(&dsValores);
+  todos->setFooterSummaries({{QStringLiteral("VALOR"), TSummaryKind::skSum, QStringLiteral(",0.00")},
+                             {QStringLiteral("GRUPO"), TSummaryKind::skCount, QStringLiteral(",0")}});
+  EXPECT_EQ(todos->footerText(0), QStringLiteral("987.654.322.210,30"));
+  EXPECT_EQ(todos->footerText(1), QStringLiteral("3.002"));
+  Query tres(conn.get());
+  tres.sql().setText(QStringLiteral("SELECT 0.005 V FROM DUAL UNION ALL SELECT 0.005 FROM DUAL UNION ALL SELECT 0.005 FROM DUAL"));
+  tres.open();
+  DataSource dsTres(&tres);
+  auto* media = new TcxGridDBTableView(form, form, QStringLiteral("view_Media"));
+  media->setDataSource(&dsTres);
+  media->setFooterSummaries({{QStringLiteral("V"), TSummaryKind::skAverage, QStringLiteral(",0.00")},
+                             {QStringLiteral("V"), TSummaryKind::skSum, QStringLiteral(",0.00")}});
+  EXPECT_EQ(media->footerText(0), QStringLiteral("0,01"));
+  EXPECT_EQ(media->footerText(1), QStringLiteral("0,02"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
