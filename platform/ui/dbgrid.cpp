@@ -868,8 +868,8 @@ void TCustomDBGrid::FullCollapse() {
   for (const Line& l : allLines_)
     if (l.Kind == LineKind::Group)
       collapsed_.insert(l.Key);
-  expandedMasters_.clear();
   model_->reset();
+  collapseDetails();
 }
 
 QStringList TCustomDBGrid::groupTexts() const {
@@ -982,6 +982,17 @@ void TCustomDBGrid::setMasterExpanded(int row, bool expanded) {
   else
     expandedMasters_.erase(masterKey(row));
   model_->reset();
+  if (!expanded && OnDetailCollapsed)
+    OnDetailCollapsed(this, row);
+}
+
+void TCustomDBGrid::collapseDetails() {
+  for (int r = 0; r < rowCount() && !expandedMasters_.empty(); ++r)
+    setMasterExpanded(r, false);
+  if (!expandedMasters_.empty()) {
+    expandedMasters_.clear();  // rows whose details are gone
+    model_->reset();
+  }
 }
 
 QRect TCustomDBGrid::expandButtonRect(int row) const {
@@ -1662,6 +1673,10 @@ void TCustomDBGrid::currentChanged(const QModelIndex& current, const QModelIndex
     // The new-item row made current appends a row, which then shows on that line.
     if (!ReadOnly && isEnabled() && ds->canModify() && (!DataSource() || DataSource()->autoEdit()))
       dispatchEvent(this, [ds] { ds->append(); });
+    // No row was started (the row being edited refused its save, or the grid takes none): the
+    // current line goes back to the dataset's row.
+    if (ds->state() != zorda::data::DataSetState::Insert)
+      model_->dataSetScrolled();
     return;
   }
   if (isDetailRowLine(current.row())) {
@@ -1715,7 +1730,14 @@ void TCustomDBGrid::mousePressEvent(QMouseEvent* e) {
     // A click on a master row's expand button opens or closes its details.
     const int master = rowOfModelRow(m.row());
     if (master >= 0 && masterHasButton(master) && expandButtonRect(master).contains(e->position().toPoint())) {
-      dispatchEvent(this, [&] { setMasterExpanded(master, !masterExpanded(master)); });
+      // The row becomes current first (as a click on any of its cells), then its details open or close.
+      dispatchEvent(this, [&] {
+        if (currentIndex().row() != m.row())
+          setCurrentIndex(model_->index(lineOfRow(master), std::max(0, currentIndex().column())));
+        if (DataSet* ds = dataSet(); ds && ds->isActive() && ds->recNo() != recNoOfRow(master))
+          return;  // the move was refused
+        setMasterExpanded(master, !masterExpanded(master));
+      });
       return;
     }
   }

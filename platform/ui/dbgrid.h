@@ -50,7 +50,8 @@
 // - Detail level (setDetail): the rows of a second dataset whose key fields match a master row's show
 //   nested under it, with their own columns, title line and footer summaries. A master row with
 //   details has an expand button at the left of its first cell ("+" / "-"); a click on it, or the keys
-//   "+" and "-" on the row, expand and collapse it; rows start collapsed, FullExpand and FullCollapse
+//   "+" and "-" on the row, expand and collapse it (a click on the button makes its row current
+//   first); rows start collapsed, FullExpand and FullCollapse
 //   act on every master row as on every group. Detail lines are lines of the view only, like group
 //   rows: rowCount, rowValue, forEachRow, selection and typing count master rows.
 // - The new-item row (NewItemRow, DevExpress's): a line after the data rows reading NewItemRowText
@@ -241,6 +242,10 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   bool masterHasButton(int row) const;
   bool masterExpanded(int row) const;
   void setMasterExpanded(int row, bool expanded);
+  // Closes every master row's details (each reported by OnDetailCollapsed).
+  void collapseDetails();
+  // A master row's details were closed (by its button, "-", FullCollapse or code).
+  std::function<void(TComponent* Sender, int Row)> OnDetailCollapsed;
   // Where a master row's expand button is drawn, in viewport coordinates (empty: no button shown).
   QRect expandButtonRect(int row) const;
   bool isDetailLine(int line) const;     // a detail's title, row or footer line

@@ -106,14 +106,23 @@ TEST_F(DetailGrids, TheExpandButtonShowsTheItemsOfItsOrderUnderItWithTheirTitles
   EXPECT_EQ(view->rowOfLine(5), 1);
   EXPECT_EQ(view->masterRowOfLine(3), 0);
   EXPECT_FALSE(view->model()->flags(view->model()->index(2, 2)) & Qt::ItemIsEditable);
-  // The button of a row further down is where that row now shows.
+  // The button of a row further down is where that row now shows; a click on it makes its order the
+  // current one, as a click on its cells does.
+  QStringList fechados;
+  view->OnDetailCollapsed = [&](TComponent*, int row) { fechados << view->rowValue(row, QStringLiteral("SEQUENCIAL_PEDIDO")).toString(); };
   clickButton(2);
   EXPECT_EQ(shown().mid(6), (QStringList{QStringLiteral("30103|Gama|0"), QString::fromUtf8("Produto|Descrição|Quantidade"),
                                          QStringLiteral("105|Costela|7,500"), QStringLiteral("||7,500")}));
+  EXPECT_EQ(pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 30103);
   clickButton(0);
   EXPECT_EQ(shown().size(), 6);
   EXPECT_FALSE(view->masterExpanded(0));
   EXPECT_TRUE(view->masterExpanded(2));
+  EXPECT_EQ(pedidos->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asInteger(), 30101);
+  EXPECT_EQ(fechados, QStringList{QStringLiteral("30101")});
+  view->collapseDetails();
+  EXPECT_EQ(shown().size(), 3);
+  EXPECT_EQ(fechados, (QStringList{QStringLiteral("30101"), QStringLiteral("30103")}));
   script.verify();
 }
 
@@ -235,8 +244,23 @@ TEST_F(DetailGrids, TheNewItemRowStartsARowWhenTheUserEntersIt) {
   QTest::keyClick(grade, Qt::Key_Down);
   EXPECT_EQ(lib.state(), DataSetState::Insert);
   EXPECT_EQ(afterInsert, 2);
-  // A read-only grid's new-item row starts nothing.
+  // A row being changed whose save is refused: entering the new-item row starts nothing, the row
+  // stays in edit with the value typed and the current line goes back to it.
   lib.cancel();
+  lib.beforePost = [](DataSet& d) {
+    if (d.fieldByName(QStringLiteral("PRECO")).asCurrency() == Currency::fromInteger(0))
+      throw EAbort();
+  };
+  EXPECT_THROW(grade->setCellText(0, 1, QStringLiteral("0")), EAbort);
+  ASSERT_EQ(lib.state(), DataSetState::Edit);
+  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(grade->newItemLine(), 0)).center());
+  EXPECT_EQ(lib.state(), DataSetState::Edit);
+  EXPECT_EQ(lib.recNo(), 1);
+  EXPECT_EQ(grade->currentIndex().row(), 0);
+  EXPECT_EQ(grade->newItemLine(), 2);
+  lib.cancel();
+  lib.beforePost = nullptr;
+  // A read-only grid's new-item row starts nothing.
   grade->ReadOnly = true;
   QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->model()->index(grade->newItemLine(), 0)).center());
   EXPECT_EQ(lib.state(), DataSetState::Browse);
