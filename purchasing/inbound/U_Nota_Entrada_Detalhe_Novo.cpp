@@ -505,6 +505,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
                         readOnlyColumn("DESCONTO_VALOR", "Desconto", 80), readOnlyColumn("ACRESCIMO_VALOR", "Acréscimo", 80),
                         readOnlyColumn("VALOR_TOTAL", "Total", 90)};
     grdItens->setDetail(std::move(linhasOC));
+    // Closing an item's lines hides "Histórico OC"; they close before the items move to another row.
+    grdItens->OnDetailCollapsed = [this](TComponent*, int) { b_HistoricoOC->setVisible(false); };
     li->addWidget(grdItens, 1);
     auto* rodape = new QHBoxLayout();
     b_MarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_MarcarTodos"), QStringLiteral("Selecionar Todos"));
@@ -779,12 +781,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada.afterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
+  Q_Item_Entrada.beforeScroll = [this](DataSet&) {
+    if (grdItens)
+      grdItens->collapseDetails();
+  };
   Q_Item_Entrada.afterOpen = [this](DataSet&) {
     formataItens();
     atualizaLinhasOrdemCompra();
   };
   Q_Item_Entrada.afterClose = [this](DataSet&) { Q_LinhasOrdemCompraItem.close(); };
   Q_LinhasOrdemCompraItem.sql().setText(QString::fromUtf8(sql::kLinhasOrdemCompraItem));
+  Q_LinhasOrdemCompraItem.afterScroll = [this](DataSet&) { VerificaHistoricoOC(); };
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));

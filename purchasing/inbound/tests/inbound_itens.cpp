@@ -454,6 +454,34 @@ TEST_F(ItensTest, UnderTheItemGridTheDeliveredOrdersLinesOfTheCurrentMaterial) {
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(g->lineOfRow(r802), 2)).center());
   QTest::keyClick(g, Qt::Key_Minus);
   EXPECT_EQ(g->lineCount(), 2);
+  // "Histórico OC" follows the lines: the item's expand button makes it current and shows the button
+  // for its material; closing the lines hides it; a click on one of its lines shows it again; moving
+  // to another item closes every opened item's lines first.
+  editor()->Q_Ordem_Compra_Entregue.close();
+  editor()->Q_Ordem_Compra_Entregue.open();
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 801));
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  const auto clicaBotao = [g](int row) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->expandButtonRect(row).center()); };
+  const auto clicaLinha = [g](int line) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(line, 2)).center());
+  };
+  clicaBotao(r802);
+  EXPECT_EQ(itens().fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asInteger(), 802);
+  ASSERT_TRUE(g->masterExpanded(r802));
+  EXPECT_TRUE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  clicaBotao(r802);
+  EXPECT_FALSE(g->masterExpanded(r802));
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  clicaBotao(r802);
+  clicaLinha(g->lineOfRow(r802) + 3);
+  EXPECT_EQ(editor()->Q_LinhasOrdemCompraItem.fieldByName(QStringLiteral("ID_ITEM_COMPRA")).asInteger(), 6);
+  EXPECT_TRUE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  // The other item: the lines of 802 close before the move.
+  clicaLinha(g->lineOfRow(r801));
+  EXPECT_EQ(itens().fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asInteger(), 801);
+  EXPECT_FALSE(g->masterExpanded(r802));
+  EXPECT_EQ(g->lineCount(), 2);
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
 }
 
 TEST_F(ItensTest, TheHeadersItemServices) {
