@@ -1697,15 +1697,13 @@ void TCustomDBGrid::currentChanged(const QModelIndex& current, const QModelIndex
   const int row = rowOfModelRow(current.row());
   if (row < 0)
     return;  // a group row (or the row being added): the dataset stays where it is
-  const bool leavesPending = pendingShown_ && ds->state() == zorda::data::DataSetState::Insert;
   const int recNo = recNoOfRow(row);
   syncing_ = true;
   dispatchEvent(this, [&] { ds->setRecNo(recNo); });
   syncing_ = false;
-  if (!leavesPending)
-    return;
   // Leaving the row being added posted it (the lines were laid out again) or was refused (the row is
-  // still pending): the current line follows the dataset.
+  // still pending), or the move laid the lines out again (details closed before it): the current line
+  // follows the dataset.
   const int want = pendingShown_ && ds->state() == zorda::data::DataSetState::Insert ? pendingLine()
                                                                                       : modelRowOfRow(rowOfRecNo(ds->recNo()));
   if (!currentIndex().isValid() || currentIndex().row() != want)

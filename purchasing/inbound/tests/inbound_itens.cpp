@@ -479,6 +479,7 @@ TEST_F(ItensTest, UnderTheItemGridTheDeliveredOrdersLinesOfTheCurrentMaterial) {
   // The other item: the lines of 802 close before the move.
   clicaLinha(g->lineOfRow(r801));
   EXPECT_EQ(itens().fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asInteger(), 801);
+  EXPECT_EQ(g->currentIndex().row(), g->lineOfRow(r801));
   EXPECT_FALSE(g->masterExpanded(r802));
   EXPECT_EQ(g->lineCount(), 2);
   EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
