@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 
+#include <QLayout>
 #include <map>
 
 class QGridLayout;
@@ -288,6 +289,8 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar_Detalhe_Modalidade : public zorda::f
   // Leaving a payee bank edit: BANCO_CREDITO takes that bank's name; a bank not found leaves it.
   void BancoFornecedorExit(TComponent* Sender);
   QWidget* registra(Pagina& p, QWidget* w);
+  // The reader's light `led` (none when null) beside its label, registered on the page.
+  QLayout* luzLeitor(Pagina& p, QWidget* aba, const char* led, TLabel* rotulo);
   void mostraSubPagina(Pagina& p, char letra);
   void limpa(std::initializer_list<const char*> campos);
   void limpaBancoFornecedor();

@@ -1,6 +1,7 @@
 // The modality editor's bar-code reader: the workstation's serial reader opened when the editor is
 // shown, the code read routed to the bar-code edit of the modality's bank, the reader labels of the
 // pages and "&Leitor".
+#include "finance/leitor/ComLed.h"
 #include "finance/leitor/LeitorSerial.h"
 #include "finance/leitor/U_ConfiguracaoLeitor.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -116,10 +117,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(const QString
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComLedChange(bool conectado) {
   const QString t = conectado ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado");
-  for (auto& [n, p] : paginas)
+  for (auto& [n, p] : paginas) {
     for (const char* l : {"lblLeitor_", "lblLeitorContas_"})
       if (auto* r = p.ctl<TLabel>(QLatin1String(l) + n))
         r->setText(t);
+    for (const auto& [nome, w] : p.w)
+      if (auto* luz = dynamic_cast<zorda::finance::leitor::TComLed*>(w))
+        luz->setState(conectado);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TComponent*) {

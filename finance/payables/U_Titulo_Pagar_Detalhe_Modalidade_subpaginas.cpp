@@ -2,6 +2,8 @@
 // bills and taxes with bar code, the tax and IPVA pages, the older Bradesco DOC/TED, cheque, third-party
 // title and DDA pages, HSBC's INSS code, the FGTS boxes, Citibank's branch, Santander's observation and
 // Itaú's payer. The controls of each are described as data per page; the layouts by code follow.
+#include "finance/leitor/ComLed.h"
+#include "finance/leitor/LeitorSerial.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -283,6 +285,45 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(TComponent*) {
   }
 }
 
+namespace {
+
+// The reader lights of the title pages and of the bills-and-taxes pages, by bank page.
+const char* nomeLedTitulos(const QString& nome) {
+  static const std::pair<const char*, const char*> leds[] = {
+      {"HSBC", "ComLed2"},      {"BB", "ComLed3"},          {"REAL", "ComLed4"},    {"UNIBANCO", "ComLed5"},
+      {"CITIBANK", "ComLed6"},  {"ITAU", "ComLed7"},        {"SANTANDER", "ComLed8"}, {"BRADESCO240", "ComLed9"},
+      {"SOFISA", "ComLed12"},   {"BANRISUL", "ComLed13"},   {"SAFRA", "ComLed14"},  {"SICOOB", "ComLedSicoob"}};
+  for (const auto& [pagina, led] : leds)
+    if (nome == QLatin1String(pagina))
+      return led;
+  return nullptr;
+}
+
+const char* nomeLedContas(const QString& nome) {
+  if (nome == u"BRADESCO240")
+    return "ComLed10";
+  if (nome == u"SANTANDER")
+    return "ComLed11";
+  if (nome == u"SICOOB")
+    return "ComLedCtoSicoob";
+  return nullptr;
+}
+
+}  // namespace
+
+QLayout* TF_Titulo_Pagar_Detalhe_Modalidade::luzLeitor(Pagina& p, QWidget* aba, const char* led, TLabel* rotulo) {
+  auto* h = new QHBoxLayout;
+  if (led) {
+    // Lit while the reader's port is connected (ComLedChange).
+    auto* luz = new zorda::finance::leitor::TComLed(this, aba, QLatin1String(led));
+    luz->setState(ComPortLeitor && ComPortLeitor->aberto());
+    registra(p, luz);
+    h->addWidget(luz);
+  }
+  h->addWidget(rotulo, 1);
+  return h;
+}
+
 QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::registra(Pagina& p, QWidget* w) {
   p.w[w->objectName()] = w;
   return w;
@@ -543,7 +584,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       auto* leitor = new TLabel(this, aba, sufixo("lblLeitor"),
                                 letra == 'X' ? QStringLiteral("Leitor CodBar desativado") : QStringLiteral("Leitor CodBar"));
       registra(p, leitor);
-      g->addWidget(leitor, 4, 2, 1, 2);
+      g->addLayout(luzLeitor(p, aba, letra == 'X' ? "ComLed1" : nomeLedTitulos(nome), leitor), 4, 2, 1, 2);
       const Itens fin = finalidadesTituloOuTributo(nome, 'L');
       if (!fin.empty()) {
         auto* f = radioCampo(aba, sufixo("rgFinalidadeTitulo"), QStringLiteral("Finalidade"), "FINALIDADE_DOC", fin);
@@ -627,7 +668,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::criaConteudoSubPagina(Pagina& p, char l
       valor->setReadOnly(true);
       auto* leitor = new TLabel(this, aba, sufixo("lblLeitorContas"), QStringLiteral("Leitor CodBar"));
       registra(p, leitor);
-      g->addWidget(leitor, 4, 2, 1, 2);
+      g->addLayout(luzLeitor(p, aba, nomeLedContas(nome), leitor), 4, 2, 1, 2);
       if (nome == u"SICOOB" || nome == u"SOFISA" || nome == u"BANRISUL")
         caixaFGTS(5);
       return;

@@ -16,7 +16,9 @@
 #include <QHash>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QLocale>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace zorda::ui {
@@ -113,6 +115,8 @@ int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
 
 bool checkedText(const QString& text, const TColumn& c) { return text.compare(c.ValueChecked, Qt::CaseInsensitive) == 0; }
 
+QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::function<int(int)>& rowAt);
+
 }  // namespace
 
 // ---------------------------------------------------------------- footer strip
@@ -145,16 +149,48 @@ class TCustomDBGrid::FooterBar : public QWidget {
 
 namespace {
 
+// Room at the left of a master row's first cell for its expand button, and the detail lines' indent.
+constexpr int kExpandRoom = 16;
+
+}  // namespace
+
 // Draws the cell as usual, then the image its draw event gave it and its ellipsis button where the
-// cell has one.
-class CellButtonDelegate : public QStyledItemDelegate {
+// cell has one; a master row's first cell starts with its expand button; detail lines are drawn whole.
+class GridCellDelegate : public QStyledItemDelegate {
  public:
-  CellButtonDelegate(TCustomDBGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+  GridCellDelegate(TCustomDBGrid* grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
+    if (grid_->isDetailLine(index.row())) {
+      grid_->paintDetailLine(painter, option, index.row());
+      return;
+    }
     const int row = grid_->rowOfLine(index.row());
+    if (row >= 0 && index.column() == 0 && grid_->hasDetail()) {
+      // The expand button's room, then the cell beside it.
+      const QVariant fundo = index.data(Qt::BackgroundRole);
+      painter->fillRect(QRect(option.rect.left(), option.rect.top(), kExpandRoom, option.rect.height()),
+                        fundo.isValid() ? fundo.value<QColor>() : option.palette.color(QPalette::Base));
+      if (grid_->masterHasButton(row)) {
+        const QRect b = grid_->expandButtonRect(row);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->setBrush(option.palette.color(QPalette::Base));
+        painter->drawRect(b.adjusted(0, 0, -1, -1));
+        painter->setPen(option.palette.color(QPalette::Text));
+        const QPoint c = b.center();
+        painter->drawLine(c.x() - 2, c.y(), c.x() + 2, c.y());
+        if (!grid_->masterExpanded(row))
+          painter->drawLine(c.x(), c.y() - 2, c.x(), c.y() + 2);
+        painter->restore();
+      }
+      QStyleOptionViewItem resto = option;
+      resto.rect.setLeft(option.rect.left() + kExpandRoom);
+      QStyledItemDelegate::paint(painter, resto, index);
+    } else {
+      QStyledItemDelegate::paint(painter, option, index);
+    }
     if (row < 0)
-      return;  // a group row
+      return;  // a group row, a footer, the row being added or the new-item row
     const TGridCell cell = grid_->cellStyle(row, index.column());
     if (!cell.Image.isNull())
       painter->drawPixmap(option.rect.topLeft() + cell.ImageAt, cell.Image);
@@ -221,8 +257,6 @@ class CellButtonDelegate : public QStyledItemDelegate {
   TCustomDBGrid* grid_;
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------- model
 
 QVariant TGridCell::Value(const QString& fieldName) const {
@@ -230,7 +264,7 @@ QVariant TGridCell::Value(const QString& fieldName) const {
 }
 
 int DBGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : grid_->grouped() ? grid_->lineCount() : grid_->rowCount() + (grid_->pendingShown_ ? 1 : 0);
+  return parent.isValid() ? 0 : grid_->lineCount() + (grid_->pendingShown_ || grid_->newItemShown_ ? 1 : 0);
 }
 
 int DBGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_->columnCount(); }
@@ -241,8 +275,23 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
     return rowData(displayed, index.column(), role);
   if (index.row() == grid_->pendingLine())
     return pendingData(index.column(), role);
+  if (index.row() == grid_->newItemLine()) {
+    // The new-item row: its text across the line.
+    switch (role) {
+      case Qt::DisplayRole: return index.column() == 0 ? QVariant(grid_->NewItemRowText) : QVariant();
+      case Qt::ForegroundRole: return QColor(0x80, 0x80, 0x80);
+      default: return {};
+    }
+  }
   if (index.row() < 0 || index.row() >= grid_->lineCount())
     return {};
+  if (grid_->isDetailLine(index.row())) {
+    switch (role) {
+      case Qt::DisplayRole:
+        return index.column() < grid_->detailColumnCount() ? QVariant(grid_->detailText(index.row(), index.column())) : QVariant();
+      default: return {};
+    }
+  }
   if (grid_->isGroupFooterLine(index.row())) {
     const Field* f = grid_->columnField(index.column());
     switch (role) {
@@ -462,6 +511,26 @@ void DBGridModel::recordChanged(Field*) {
 
 // ---------------------------------------------------------------- grid
 
+// The detail level's data source: rows that come or go, or a reopen, lay the lines out again.
+class TCustomDBGrid::DetailLink : public zorda::data::DataLink {
+ public:
+  explicit DetailLink(TCustomDBGrid* grid) : grid_(grid) {}
+  void activeChanged() override { grid_->model_->reset(); }
+  void dataSetChanged() override { grid_->model_->reset(); }
+  void dataSetScrolled() override {
+    // Rows that came or went (an append, a delete) change the lines; a move changes nothing shown.
+    if (DataSet* ds = dataSet(); ds && ds->isActive() && ds->recordCount() != counted_)
+      grid_->model_->reset();
+  }
+  void recordChanged(Field*) override { grid_->viewport()->update(); }
+  void layoutChanged(Field*) override { grid_->viewport()->update(); }
+  int counted_ = -1;
+
+ private:
+  TCustomDBGrid* grid_;
+};
+
+
 TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTableView>(owner, parent, name), model_(new DBGridModel(this)), footer_(new FooterBar(this)) {
   setHorizontalHeader(new TitleHeader(this));
@@ -473,7 +542,7 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& 
   verticalHeader()->setDefaultSectionSize(18);
   horizontalHeader()->setMinimumSectionSize(8);
   footer_->hide();
-  setItemDelegate(new CellButtonDelegate(this, this));
+  setItemDelegate(new GridCellDelegate(this, this));
   QObject::connect(horizontalHeader(), &QHeaderView::sectionClicked, [this](int section) { titleClicked(section); });
   QObject::connect(this, &QTableView::clicked, [this] {
     if (OnCellClick)
@@ -482,6 +551,8 @@ TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& 
 }
 
 TCustomDBGrid::~TCustomDBGrid() {
+  delete detailLink_;
+  detailLink_ = nullptr;
   model_->setDataSource(nullptr);
   // Deleting the model detaches the view from it (its destroyed signal); handing the view an empty
   // model first would connect every view and header signal again only to undo it at once.
@@ -591,7 +662,9 @@ void TCustomDBGrid::setSelectedIndex(int col) {
 void TCustomDBGrid::rebuildOrder() {
   DataSet* ds = dataSet();
   const int n = ds && ds->isActive() ? ds->recordCount() : 0;
-  pendingShown_ = showPendingRow_ && !grouped() && ds && ds->isActive() && ds->state() == zorda::data::DataSetState::Insert;
+  pendingShown_ = (showPendingRow_ || NewItemRow) && !grouped() && ds && ds->isActive() &&
+                  ds->state() == zorda::data::DataSetState::Insert;
+  newItemShown_ = NewItemRow && !pendingShown_ && !grouped() && ds && ds->isActive();
   order_.resize(n);
   for (int i = 0; i < n; ++i)
     order_[i] = i;
@@ -634,8 +707,46 @@ void TCustomDBGrid::rebuildLines() {
   lines_.clear();
   lineOfRow_.assign(order_.size(), -1);
   DataSet* ds = dataSet();
-  if (!grouped() || !ds || !ds->isActive())
+  rebuildDetailIndex();
+  if (!lined() || !ds || !ds->isActive())
     return;
+  // A data row's line, then its details' lines while it is expanded.
+  auto pushRow = [&](int r, const QString& key) {
+    Line d;
+    d.Row = r;
+    d.Key = key;
+    allLines_.push_back(d);
+    if (!hasDetail() || !masterExpanded(r))
+      return;
+    const std::vector<int>* detalhes = detailRowsOf(r);
+    Line t;
+    t.Kind = LineKind::DetailTitle;
+    t.Key = key;
+    t.Master = r;
+    allLines_.push_back(t);
+    if (detalhes)
+      for (int dr : *detalhes) {
+        Line l = t;
+        l.Kind = LineKind::DetailRow;
+        l.Detail = dr;
+        allLines_.push_back(l);
+      }
+    if (!detail_.FooterSummaries.empty()) {
+      Line f = t;
+      f.Kind = LineKind::DetailFooter;
+      allLines_.push_back(f);
+    }
+  };
+  if (!grouped()) {
+    for (int r = 0; r < int(order_.size()); ++r)
+      pushRow(r, QString());
+    for (const Line& l : allLines_) {
+      if (l.Row >= 0)
+        lineOfRow_[l.Row] = int(lines_.size());
+      lines_.push_back(l);
+    }
+    return;
+  }
   std::vector<std::pair<const TColumn*, Field*>> groups;
   for (const TColumn& c : Columns)
     if (c.GroupIndex >= 0)
@@ -650,9 +761,9 @@ void TCustomDBGrid::rebuildLines() {
       return;
     for (int k = int(open.size()) - 1; k >= level; --k) {
       Line footer;
+      footer.Kind = LineKind::GroupFooter;
       footer.Level = k;
       footer.Key = open.mid(0, k + 1).join(QChar(0x1F));
-      footer.Footer = true;
       footer.First = first[k];
       footer.Last = last;
       allLines_.push_back(footer);
@@ -673,16 +784,14 @@ void TCustomDBGrid::rebuildLines() {
       if (title.isEmpty())
         title = groups[level].second ? groups[level].second->displayLabel() : c->FieldName;
       Line g;
+      g.Kind = LineKind::Group;
       g.Level = level;
       g.Text = title + (title.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + values[level];
       g.Key = values.mid(0, level + 1).join(QChar(0x1F));
       allLines_.push_back(g);
     }
     open = values;
-    Line d;
-    d.Row = r;
-    d.Key = values.join(QChar(0x1F));
-    allLines_.push_back(d);
+    pushRow(r, values.join(QChar(0x1F)));
   }
   closeGroups(0, int(order_.size()) - 1);
   // Only what no collapsed group hides: a line is hidden while any group above it is collapsed.
@@ -691,7 +800,7 @@ void TCustomDBGrid::rebuildLines() {
     bool hidden = false;
     const QStringList parts = l.Key.split(QChar(0x1F));
     // A group row shows while its parents are expanded; its footer and rows while it is too.
-    const int depth = l.Footer ? l.Level + 1 : l.Row < 0 ? l.Level : int(parts.size());
+    const int depth = l.Kind == LineKind::GroupFooter ? l.Level + 1 : l.Kind == LineKind::Group ? l.Level : int(parts.size());
     for (int k = 1; k <= depth && !hidden; ++k)
       hidden = collapsed_.count(parts.mid(0, k).join(QChar(0x1F))) > 0;
     if (hidden)
@@ -702,14 +811,14 @@ void TCustomDBGrid::rebuildLines() {
   }
 }
 
-int TCustomDBGrid::lineCount() const { return grouped() ? int(lines_.size()) : rowCount(); }
+int TCustomDBGrid::lineCount() const { return lined() ? int(lines_.size()) : rowCount(); }
 
 bool TCustomDBGrid::isGroupLine(int line) const {
-  return grouped() && line >= 0 && line < int(lines_.size()) && lines_[line].Row < 0 && !lines_[line].Footer;
+  return line >= 0 && line < int(lines_.size()) && lines_[line].Kind == LineKind::Group;
 }
 
 bool TCustomDBGrid::isGroupFooterLine(int line) const {
-  return grouped() && line >= 0 && line < int(lines_.size()) && lines_[line].Footer;
+  return line >= 0 && line < int(lines_.size()) && lines_[line].Kind == LineKind::GroupFooter;
 }
 
 int TCustomDBGrid::groupLevel(int line) const { return isGroupLine(line) ? lines_[line].Level : -1; }
@@ -717,13 +826,13 @@ int TCustomDBGrid::groupLevel(int line) const { return isGroupLine(line) ? lines
 QString TCustomDBGrid::lineText(int line) const { return isGroupLine(line) ? lines_[line].Text : QString(); }
 
 int TCustomDBGrid::rowOfLine(int line) const {
-  if (!grouped())
+  if (!lined())
     return line >= 0 && line < rowCount() ? line : -1;
   return line >= 0 && line < int(lines_.size()) ? lines_[line].Row : -1;
 }
 
 int TCustomDBGrid::lineOfRow(int row) const {
-  if (!grouped())
+  if (!lined())
     return row >= 0 && row < rowCount() ? row : -1;
   return row >= 0 && row < int(lineOfRow_.size()) ? lineOfRow_[row] : -1;
 }
@@ -748,32 +857,264 @@ void TCustomDBGrid::setExpanded(int line, bool expanded) {
 
 void TCustomDBGrid::FullExpand() {
   collapsed_.clear();
+  if (hasDetail())
+    for (int r = 0; r < rowCount(); ++r)
+      if (masterHasButton(r))
+        expandedMasters_.insert(masterKey(r));
   model_->reset();
 }
 
 void TCustomDBGrid::FullCollapse() {
   for (const Line& l : allLines_)
-    if (l.Row < 0 && !l.Footer)
+    if (l.Kind == LineKind::Group)
       collapsed_.insert(l.Key);
   model_->reset();
+  collapseDetails();
 }
 
 QStringList TCustomDBGrid::groupTexts() const {
   QStringList out;
   for (const Line& l : allLines_)
-    if (l.Row < 0 && !l.Footer)
+    if (l.Kind == LineKind::Group)
       out << QString(2 * l.Level, QLatin1Char(' ')) + l.Text;
   return out;
 }
 
 void TCustomDBGrid::applySpans() {
   clearSpans();
-  if (!grouped())
-    return;
   const int columns = columnCount();
+  if (columns <= 1)
+    return;
   for (int i = 0; i < int(lines_.size()); ++i)
-    if (lines_[i].Row < 0 && !lines_[i].Footer && columns > 1)
+    if (lines_[i].Kind != LineKind::Data && lines_[i].Kind != LineKind::GroupFooter)
       setSpan(i, 0, 1, columns);
+  if (newItemShown_)
+    setSpan(newItemLine(), 0, 1, columns);
+}
+
+// ---- detail level
+
+
+void TCustomDBGrid::setDetail(TGridDetail detail) {
+  detail_ = std::move(detail);
+  if (!detailLink_)
+    detailLink_ = new DetailLink(this);
+  detailLink_->setDataSource(detail_.DataSource);
+  expandedMasters_.clear();
+  model_->reset();
+}
+
+namespace {
+
+// A key value as text: numbers by value (30101 and 30101.0 are one key), the rest as they read.
+QString keyText(const QVariant& v, FieldType t) {
+  if (isNull(v))
+    return QString();
+  if (isNumeric(t))
+    return QString::number(v.toDouble(), 'g', 17);
+  return v.toString();
+}
+
+}  // namespace
+
+bool TCustomDBGrid::hasDetail() const { return detailLink_ && detailLink_->dataSource(); }
+
+DataSet* TCustomDBGrid::detailDataSet() const {
+  return hasDetail() ? detailLink_->dataSource()->dataSet() : nullptr;
+}
+
+QString TCustomDBGrid::masterKey(int row) const {
+  DataSet* ds = dataSet();
+  if (!ds || !ds->isActive() || row < 0 || row >= rowCount())
+    return QString();
+  QStringList parts;
+  for (const QString& name : detail_.MasterKeyFields) {
+    Field* f = ds->findField(name);
+    parts << (f ? keyText(ds->valueAt(order_[row], f->index()), f->dataType()) : QString());
+  }
+  return parts.join(QChar(0x1F));
+}
+
+void TCustomDBGrid::rebuildDetailIndex() {
+  detailRows_.clear();
+  DataSet* dds = detailDataSet();
+  if (detailLink_)
+    detailLink_->counted_ = dds && dds->isActive() ? dds->recordCount() : -1;
+  if (!dds || !dds->isActive())
+    return;
+  std::vector<Field*> keys;
+  for (const QString& name : detail_.DetailKeyFields)
+    keys.push_back(dds->findField(name));
+  const int n = dds->recordCount();
+  for (int r = 0; r < n; ++r) {
+    QStringList parts;
+    for (Field* f : keys)
+      parts << (f ? keyText(dds->valueAt(r, f->index()), f->dataType()) : QString());
+    detailRows_[parts.join(QChar(0x1F))].push_back(r);
+  }
+}
+
+const std::vector<int>* TCustomDBGrid::detailRowsOf(int row) const {
+  if (!hasDetail() || row < 0 || row >= rowCount())
+    return nullptr;
+  const auto i = detailRows_.constFind(masterKey(row));
+  return i == detailRows_.cend() ? nullptr : &i.value();
+}
+
+int TCustomDBGrid::detailCount(int row) const {
+  const std::vector<int>* d = detailRowsOf(row);
+  return d ? int(d->size()) : 0;
+}
+
+bool TCustomDBGrid::masterHasButton(int row) const {
+  return hasDetail() && row >= 0 && row < rowCount() && (!detail_.HideExpandButtonWithoutDetails || detailCount(row) > 0);
+}
+
+bool TCustomDBGrid::masterExpanded(int row) const {
+  return masterHasButton(row) && expandedMasters_.count(masterKey(row)) > 0;
+}
+
+void TCustomDBGrid::setMasterExpanded(int row, bool expanded) {
+  if (!masterHasButton(row) || masterExpanded(row) == expanded)
+    return;
+  if (expanded)
+    expandedMasters_.insert(masterKey(row));
+  else
+    expandedMasters_.erase(masterKey(row));
+  model_->reset();
+  if (!expanded && OnDetailCollapsed)
+    OnDetailCollapsed(this, row);
+}
+
+void TCustomDBGrid::collapseDetails() {
+  for (int r = 0; r < rowCount() && !expandedMasters_.empty(); ++r)
+    setMasterExpanded(r, false);
+  if (!expandedMasters_.empty()) {
+    expandedMasters_.clear();  // rows whose details are gone
+    model_->reset();
+  }
+}
+
+QRect TCustomDBGrid::expandButtonRect(int row) const {
+  const int line = lineOfRow(row);
+  if (!masterHasButton(row) || line < 0)
+    return {};
+  const QRect r = visualRect(model_->index(line, 0));
+  const int lado = std::min(11, std::max(0, r.height() - 4));
+  return QRect(r.left() + (kExpandRoom - lado) / 2, r.top() + (r.height() - lado) / 2, lado, lado);
+}
+
+int TCustomDBGrid::detailColumnCount() const {
+  int n = 0;
+  for (const TColumn& c : detail_.Columns)
+    n += c.Visible ? 1 : 0;
+  return n;
+}
+
+const TColumn* TCustomDBGrid::detailColumn(int index) const {
+  int n = -1;
+  for (const TColumn& c : detail_.Columns)
+    if (c.Visible && ++n == index)
+      return &c;
+  return nullptr;
+}
+
+bool TCustomDBGrid::isDetailLine(int line) const {
+  if (line < 0 || line >= int(lines_.size()))
+    return false;
+  const LineKind k = lines_[line].Kind;
+  return k == LineKind::DetailTitle || k == LineKind::DetailRow || k == LineKind::DetailFooter;
+}
+
+bool TCustomDBGrid::isDetailRowLine(int line) const {
+  return line >= 0 && line < int(lines_.size()) && lines_[line].Kind == LineKind::DetailRow;
+}
+
+int TCustomDBGrid::masterRowOfLine(int line) const { return isDetailLine(line) ? lines_[line].Master : -1; }
+
+int TCustomDBGrid::detailRecNoOfLine(int line) const { return isDetailRowLine(line) ? lines_[line].Detail + 1 : 0; }
+
+QString TCustomDBGrid::detailText(int line, int col) const {
+  const TColumn* c = detailColumn(col);
+  DataSet* dds = detailDataSet();
+  if (!isDetailLine(line) || !c)
+    return {};
+  Field* f = dds && dds->isActive() ? dds->findField(c->FieldName) : nullptr;
+  const Line& l = lines_[line];
+  switch (l.Kind) {
+    case LineKind::DetailTitle: {
+      const QString titulo = !c->Title.isEmpty() ? c->Title : f ? f->displayLabel() : c->FieldName;
+      return c->Band.isEmpty() ? titulo : c->Band + QStringLiteral(" / ") + titulo;
+    }
+    case LineKind::DetailRow:
+      return f ? fieldDisplayTextAt(*dds, l.Detail, *f, c->DisplayFormat) : QString();
+    case LineKind::DetailFooter: {
+      const std::vector<int>* rows = detailRowsOf(l.Master);
+      for (const TFooterSummary& s : detail_.FooterSummaries)
+        if (s.FieldName.compare(c->FieldName, Qt::CaseInsensitive) == 0)
+          return summaryText(s, dds, rows ? int(rows->size()) : 0, [rows](int i) { return (*rows)[i]; });
+      return {};
+    }
+    default: return {};
+  }
+}
+
+QStringList TCustomDBGrid::lineTexts(int line) const {
+  QStringList out;
+  if (line == newItemLine())
+    return {NewItemRowText};
+  if (line == pendingLine()) {
+    for (int c = 0; c < columnCount(); ++c)
+      out << pendingText(c);
+    return out;
+  }
+  if (isGroupLine(line))
+    return {lineText(line)};
+  if (isDetailLine(line)) {
+    for (int c = 0; c < detailColumnCount(); ++c)
+      out << detailText(line, c);
+    return out;
+  }
+  if (isGroupFooterLine(line)) {
+    for (int c = 0; c < columnCount(); ++c)
+      out << (columnField(c) ? groupFooterTextOf(line, columnField(c)->fieldName()) : QString());
+    return out;
+  }
+  if (const int row = rowOfLine(line); row >= 0)
+    for (int c = 0; c < columnCount(); ++c)
+      out << rowText(row, c);
+  return out;
+}
+
+void TCustomDBGrid::paintDetailLine(QPainter* painter, const QStyleOptionViewItem& option, int line) const {
+  const LineKind kind = lines_[line].Kind;
+  const bool atual = currentIndex().isValid() && currentIndex().row() == line && kind == LineKind::DetailRow;
+  painter->save();
+  QColor fundo = kind == LineKind::DetailTitle    ? QColor(0xE8, 0xE8, 0xE8)
+                 : kind == LineKind::DetailFooter ? QColor(0xF4, 0xF4, 0xF4)
+                 : atual                          ? option.palette.color(QPalette::Highlight)
+                                                  : option.palette.color(QPalette::Base);
+  painter->fillRect(option.rect, option.palette.color(QPalette::Base));
+  QFont fonte = font();
+  fonte.setBold(kind == LineKind::DetailTitle);
+  painter->setFont(fonte);
+  DataSet* dds = detailDataSet();
+  int x = option.rect.left() + kExpandRoom;
+  for (int c = 0; c < detailColumnCount(); ++c) {
+    const TColumn* col = detailColumn(c);
+    const int w = col->Width > 0 ? col->Width : 80;
+    const QRect cel(x, option.rect.top(), w, option.rect.height());
+    painter->fillRect(cel, fundo);
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(cel.topRight(), cel.bottomRight());
+    Field* f = dds && dds->isActive() ? dds->findField(col->FieldName) : nullptr;
+    const bool direita = kind != LineKind::DetailTitle && (kind == LineKind::DetailFooter || (f && isNumeric(f->dataType())));
+    painter->setPen(atual ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
+    painter->drawText(cel.adjusted(3, 0, -3, 0), (direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                      detailText(line, c));
+    x += w;
+  }
+  painter->restore();
 }
 
 int TCustomDBGrid::recNoOfRow(int row) const { return row >= 0 && row < rowCount() ? order_[row] + 1 : 0; }
@@ -970,6 +1311,11 @@ void TCustomDBGrid::toggleCheck(int row, int col) {
 
 // ---- footer
 
+void TCustomDBGrid::setNewItemRow(bool on) {
+  NewItemRow = on;
+  model_->reset();
+}
+
 void TCustomDBGrid::setFooterSummaries(std::vector<TFooterSummary> items) {
   FooterSummaries = std::move(items);
   ShowFooter = !FooterSummaries.empty();
@@ -979,12 +1325,72 @@ void TCustomDBGrid::setFooterSummaries(std::vector<TFooterSummary> items) {
 
 namespace {
 
-// A summary's text over some rows of the dataset (count: how many, begin(i): the i-th row).
+// The decimal a number holds when it has at most four places (money, prices, weights and quantities
+// of fixed decimals): read from the shortest text of the value, never by scaling it. Nothing for a
+// value with more places (a computed figure) or out of the exact range.
+std::optional<zorda::data::Currency> decimalExato(const QVariant& v) {
+  if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
+      v.typeId() == QMetaType::ULongLong) {
+    if (std::llabs(v.toLongLong()) > 900000000000000LL)
+      return std::nullopt;
+    return zorda::data::Currency::fromInteger(v.toLongLong());
+  }
+  const QString texto = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+  if (texto.contains(QLatin1Char('e')) || texto.contains(QLatin1Char('n')) || texto.contains(QLatin1Char('i')))
+    return std::nullopt;
+  const int ponto = texto.indexOf(QLatin1Char('.'));
+  if (ponto >= 0 && texto.size() - ponto - 1 > zorda::data::Currency::kPlaces)
+    return std::nullopt;
+  try {
+    return zorda::data::Currency::parse(texto);
+  } catch (...) {
+    return std::nullopt;  // beyond the exact range
+  }
+}
+
+// How many places a number mask shows after its decimal point (its first section); -1 without one.
+int casasDaMascara(const QString& mask) {
+  const QString secao = mask.section(QLatin1Char(';'), 0, 0);
+  bool aspas = false;
+  QChar abre;
+  int casas = -1;
+  for (const QChar ch : secao) {
+    if (aspas) {
+      aspas = ch != abre;
+      continue;
+    }
+    if (ch == QLatin1Char('"') || ch == QLatin1Char('\'')) {
+      aspas = true;
+      abre = ch;
+    } else if (ch == QLatin1Char('.')) {
+      casas = casas < 0 ? 0 : casas;
+    } else if (casas >= 0 && (ch == QLatin1Char('0') || ch == QLatin1Char('#'))) {
+      ++casas;
+    }
+  }
+  return casas < 0 ? 0 : casas;
+}
+
+// A summary's text over some rows of the dataset (count: how many, begin(i): the i-th row). Sums,
+// least, greatest and averages of values of at most four places are taken on their exact decimals
+// (the average cut once, half away from zero, to the places the mask shows); a column holding a value
+// with more places is summed as the number it is.
 QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::function<int(int)>& rowAt) {
   Field* f = ds && ds->isActive() ? ds->findField(s.FieldName) : nullptr;
   QString text;
   if (f) {
+    const zorda::data::FormatSettings& st = ds->settings();
+    const auto escreve = [&](double numero, std::optional<zorda::data::Currency> exato) {
+      if (exato && !s.Format.isEmpty())
+        return exato->format(s.Format, st.decimalSeparator, st.thousandSeparator);
+      if (exato)
+        numero = exato->toDouble();
+      return s.Format.isEmpty() ? st.floatToText(numero)
+                                : zorda::printing::formatNumber(numero, s.Format, st.decimalSeparator, st.thousandSeparator);
+    };
     double sum = 0, minV = 0, maxV = 0;
+    zorda::data::Currency somaExata, minExato, maxExato;
+    bool exata = s.Kind != TSummaryKind::skCount && isNumeric(f->dataType());
     int values = 0;
     for (int i = 0; i < count; ++i) {
       const QVariant v = ds->valueAt(rowAt(i), f->index());
@@ -994,21 +1400,42 @@ QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::
       minV = values == 0 ? d : std::min(minV, d);
       maxV = values == 0 ? d : std::max(maxV, d);
       sum += d;
+      if (exata) {
+        const std::optional<zorda::data::Currency> c = decimalExato(v);
+        exata = c.has_value();
+        if (exata) {
+          try {
+            somaExata += *c;
+          } catch (...) {
+            exata = false;  // beyond the exact range: the number it is
+          }
+          minExato = values == 0 ? *c : std::min(minExato, *c);
+          maxExato = values == 0 ? *c : std::max(maxExato, *c);
+        }
+      }
       ++values;
     }
-    double result = 0;
-    bool empty = false;
+    const auto seExata = [exata](zorda::data::Currency c) { return exata ? std::optional(c) : std::nullopt; };
     switch (s.Kind) {
-      case TSummaryKind::skSum: result = sum; break;
-      case TSummaryKind::skCount: result = count; break;
-      case TSummaryKind::skMin: result = minV; empty = values == 0; break;
-      case TSummaryKind::skMax: result = maxV; empty = values == 0; break;
-      case TSummaryKind::skAverage: result = values ? sum / values : 0; empty = values == 0; break;
-    }
-    if (!empty) {
-      const zorda::data::FormatSettings& st = ds->settings();
-      text = s.Format.isEmpty() ? st.floatToText(result)
-                                : zorda::printing::formatNumber(result, s.Format, st.decimalSeparator, st.thousandSeparator);
+      case TSummaryKind::skSum: text = escreve(sum, seExata(somaExata)); break;
+      case TSummaryKind::skCount: text = escreve(count, std::nullopt); break;
+      case TSummaryKind::skMin:
+        if (values > 0)
+          text = escreve(minV, seExata(minExato));
+        break;
+      case TSummaryKind::skMax:
+        if (values > 0)
+          text = escreve(maxV, seExata(maxExato));
+        break;
+      case TSummaryKind::skAverage:
+        if (values > 0) {
+          std::optional<zorda::data::Currency> media;
+          if (exata && !s.Format.isEmpty())
+            media = somaExata.dividedBy(qint64(values), zorda::data::Currency::Rounding::HalfUp,
+                                        std::min(casasDaMascara(s.Format), zorda::data::Currency::kPlaces));
+          text = escreve(sum / values, media);
+        }
+        break;
     }
   }
   if (s.OnGetText)
@@ -1110,7 +1537,7 @@ int TCustomDBGrid::sizeHintForColumn(int col) const {
   }
   // The item's text margins on both sides, and the grid line.
   const int margem = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
-  return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0);
+  return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0) + (col == 0 && hasDetail() ? kExpandRoom : 0);
 }
 
 // ---- cell buttons
@@ -1242,18 +1669,41 @@ void TCustomDBGrid::currentChanged(const QModelIndex& current, const QModelIndex
   DataSet* ds = dataSet();
   if (syncing_ || !ds || !ds->isActive() || !current.isValid() || current.row() == previous.row())
     return;
+  if (current.row() == newItemLine()) {
+    // The new-item row made current appends a row, which then shows on that line.
+    if (!ReadOnly && isEnabled() && ds->canModify() && (!DataSource() || DataSource()->autoEdit()))
+      dispatchEvent(this, [ds] { ds->append(); });
+    // No row was started (the row being edited refused its save, or the grid takes none): the
+    // current line goes back to the dataset's row.
+    if (ds->state() != zorda::data::DataSetState::Insert)
+      model_->dataSetScrolled();
+    return;
+  }
+  if (isDetailRowLine(current.row())) {
+    // A detail row made current is its dataset's current record, under its master row made current.
+    DataSet* dds = detailDataSet();
+    const int recNo = detailRecNoOfLine(current.row());
+    const int masterRecNo = recNoOfRow(masterRowOfLine(current.row()));
+    syncing_ = true;
+    dispatchEvent(this, [&] {
+      if (masterRecNo > 0 && ds->recNo() != masterRecNo)
+        ds->setRecNo(masterRecNo);
+      if (dds && dds->isActive() && dds->recNo() != recNo)
+        dds->setRecNo(recNo);
+    });
+    syncing_ = false;
+    return;
+  }
   const int row = rowOfModelRow(current.row());
   if (row < 0)
     return;  // a group row (or the row being added): the dataset stays where it is
-  const bool leavesPending = pendingShown_ && ds->state() == zorda::data::DataSetState::Insert;
   const int recNo = recNoOfRow(row);
   syncing_ = true;
   dispatchEvent(this, [&] { ds->setRecNo(recNo); });
   syncing_ = false;
-  if (!leavesPending)
-    return;
   // Leaving the row being added posted it (the lines were laid out again) or was refused (the row is
-  // still pending): the current line follows the dataset.
+  // still pending), or the move laid the lines out again (details closed before it): the current line
+  // follows the dataset.
   const int want = pendingShown_ && ds->state() == zorda::data::DataSetState::Insert ? pendingLine()
                                                                                       : modelRowOfRow(rowOfRecNo(ds->recNo()));
   if (!currentIndex().isValid() || currentIndex().row() != want)
@@ -1264,6 +1714,8 @@ void TCustomDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   if (const QModelIndex i = indexAt(e->position().toPoint()); i.isValid() && isGroupLine(i.row())) {
     setExpanded(i.row(), !lineExpanded(i.row()));
     return;
+  } else if (i.isValid() && (isDetailLine(i.row()) || i.row() == newItemLine())) {
+    return;  // the grid's double click belongs to its data rows
   }
   QTableView::mouseDoubleClickEvent(e);
   if (OnDblClick)
@@ -1271,6 +1723,22 @@ void TCustomDBGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TCustomDBGrid::mousePressEvent(QMouseEvent* e) {
+  if (const QModelIndex m = indexAt(e->position().toPoint()); e->button() == Qt::LeftButton && m.isValid() && m.column() == 0 &&
+                                                                 hasDetail()) {
+    // A click on a master row's expand button opens or closes its details.
+    const int master = rowOfModelRow(m.row());
+    if (master >= 0 && masterHasButton(master) && expandButtonRect(master).contains(e->position().toPoint())) {
+      // The row becomes current first (as a click on any of its cells), then its details open or close.
+      dispatchEvent(this, [&] {
+        if (currentIndex().row() != m.row())
+          setCurrentIndex(model_->index(lineOfRow(master), std::max(0, currentIndex().column())));
+        if (DataSet* ds = dataSet(); ds && ds->isActive() && ds->recNo() != recNoOfRow(master))
+          return;  // the move was refused
+        setMasterExpanded(master, !masterExpanded(master));
+      });
+      return;
+    }
+  }
   QTableView::mousePressEvent(e);
   const QModelIndex i = indexAt(e->position().toPoint());
   const int row = i.isValid() ? rowOfModelRow(i.row()) : -1;
@@ -1293,6 +1761,20 @@ void TCustomDBGrid::keyPressEvent(QKeyEvent* e) {
     dispatchEvent(this, [&] { left = pressCellKey(row, i.column(), vk); });
     if (left == 0)
       return;
+  }
+  // "+" and "-" expand and collapse the current master row or group row (on a cell that takes typing,
+  // only with Ctrl).
+  if ((e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus) && i.isValid() &&
+      ((e->modifiers() & Qt::ControlModifier) || row < 0 || !cellEditable(i.column()))) {
+    const bool abre = e->key() == Qt::Key_Plus;
+    if (isGroupLine(i.row())) {
+      dispatchEvent(this, [&] { setExpanded(i.row(), abre); });
+      return;
+    }
+    if (row >= 0 && masterHasButton(row)) {
+      dispatchEvent(this, [&] { setMasterExpanded(row, abre); });
+      return;
+    }
   }
   QTableView::keyPressEvent(e);
 }

@@ -10,7 +10,8 @@
 // - Sorting: the displayed order may differ from the dataset's (sortBy; the table view sorts by a
 //   clicked title, the plain grid leaves that to OnTitleClick, as its screens sort on the server).
 //   Rows are read in displayed order with rowValue/forEachRow.
-// - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format.
+// - Footer summaries (sum, count, min, max, average) over all rows, formatted with a display format;
+//   values of at most four places (money, weights, quantities) are summed on their exact decimals.
 // - Row and cell colours: the draw event (OnDrawColumnCell, OnCustomDrawCell) sets the text and
 //   background colour of each cell (and may strike its text out); it sees the row's values without moving the cursor.
 // - Cell texts: OnGetCellText may replace a cell's display text with a figure the screen keeps beside
@@ -46,6 +47,16 @@
 //   view only, like group rows.
 // - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
 //   as the header's resize precision says, without running the draw event.
+// - Detail level (setDetail): the rows of a second dataset whose key fields match a master row's show
+//   nested under it, with their own columns, title line and footer summaries. A master row with
+//   details has an expand button at the left of its first cell ("+" / "-"); a click on it, or the keys
+//   "+" and "-" on the row, expand and collapse it (a click on the button makes its row current
+//   first); rows start collapsed, FullExpand and FullCollapse
+//   act on every master row as on every group. Detail lines are lines of the view only, like group
+//   rows: rowCount, rowValue, forEachRow, selection and typing count master rows.
+// - The new-item row (NewItemRow, DevExpress's): a line after the data rows reading NewItemRowText
+//   while no row is being added; making it current (a click, or moving down onto it) appends a row to
+//   the dataset, which then shows on that line as the row being added.
 
 #include "platform/data/datasource.h"
 #include "platform/ui/form.h"
@@ -53,8 +64,10 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <set>
 #include <utility>
@@ -96,6 +109,17 @@ struct ZORDA_UI_EXPORT TFooterSummary {
   QString Format;  // display format ("Total:,0", ",0.00"); empty = the general number form
   // Changes the text before it is shown (" KG" appended...).
   std::function<void(QString& Text)> OnGetText{};
+};
+
+// A detail level of a grid: the rows of DataSource's dataset whose DetailKeyFields equal the master
+// row's MasterKeyFields (the same count, compared by value), in the dataset's order.
+struct ZORDA_UI_EXPORT TGridDetail {
+  zorda::data::DataSource* DataSource = nullptr;
+  QStringList MasterKeyFields;
+  QStringList DetailKeyFields;
+  std::vector<TColumn> Columns;  // shown left to right, each as wide as its Width (80 when 0)
+  std::vector<TFooterSummary> FooterSummaries;  // a footer line under each expanded master's details
+  bool HideExpandButtonWithoutDetails = true;   // false: every master row has its button
 };
 
 class TCustomDBGrid;
@@ -208,6 +232,38 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   // A footer line's summary text under a field (empty when it has none there).
   QString groupFooterTextOf(int line, const QString& fieldName) const;
 
+  // ---- detail level (see TGridDetail); a detail without a data source removes it
+  void setDetail(TGridDetail detail);
+  bool hasDetail() const;  // a detail level whose data source is still there
+  const TGridDetail& detail() const { return detail_; }
+  int detailColumnCount() const;
+  const TColumn* detailColumn(int index) const;  // a visible detail column
+  int detailCount(int row) const;                // the detail rows of a master row
+  bool masterHasButton(int row) const;
+  bool masterExpanded(int row) const;
+  void setMasterExpanded(int row, bool expanded);
+  // Closes every master row's details (each reported by OnDetailCollapsed).
+  void collapseDetails();
+  // A master row's details were closed (by its button, "-", FullCollapse or code).
+  std::function<void(TComponent* Sender, int Row)> OnDetailCollapsed;
+  // Where a master row's expand button is drawn, in viewport coordinates (empty: no button shown).
+  QRect expandButtonRect(int row) const;
+  bool isDetailLine(int line) const;     // a detail's title, row or footer line
+  bool isDetailRowLine(int line) const;  // a detail row
+  int masterRowOfLine(int line) const;   // the master row of a detail line (-1 for other lines)
+  int detailRecNoOfLine(int line) const;  // the detail dataset's record (1-based) of a detail row; 0 otherwise
+  // The text a detail line shows under a detail column: the title, the row's value, the footer summary.
+  QString detailText(int line, int detailColumn) const;
+  // What a line shows, cell by cell: a data row's cells, a group row's or the new-item row's text, a
+  // footer's summaries, a detail line's cells.
+  QStringList lineTexts(int line) const;
+
+  // ---- the new-item row
+  bool NewItemRow = false;
+  QString NewItemRowText = QStringLiteral("Clique aqui para incluir um novo registro");
+  void setNewItemRow(bool on);
+  int newItemLine() const { return newItemShown_ ? lineCount() : -1; }  // -1 when it does not show
+
   // ---- check-box columns: what a click on the cell does
   void toggleCheck(int row, int column);
 
@@ -303,19 +359,35 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   bool syncing_ = false;
   bool typingCell_ = false;
   bool pendingShown_ = false;  // as the model last told the view
+  bool newItemShown_ = false;  // the new-item row shows (as the model last told the view)
+  class DetailLink;
+  DetailLink* detailLink_ = nullptr;
+  TGridDetail detail_;
+  QHash<QString, std::vector<int>> detailRows_;  // master key -> detail dataset rows (0-based)
+  std::set<QString> expandedMasters_;            // keys of expanded master rows
+  QString masterKey(int row) const;
+  zorda::data::DataSet* detailDataSet() const;
+  const std::vector<int>* detailRowsOf(int row) const;
+  bool lined() const { return grouped() || hasDetail(); }  // the view is laid out as lines
+  void rebuildDetailIndex();
+  void paintDetailLine(QPainter* painter, const QStyleOptionViewItem& option, int line) const;
+  friend class GridCellDelegate;
   int columnAfterReset_ = -1;
   bool layingOut_ = false;
   bool multiSelect_ = false;
   std::vector<int> order_;  // displayed row -> dataset row (0-based)
   std::vector<std::pair<QString, TSortOrder>> sort_;
   std::set<int> selected_;  // dataset rows (0-based)
+  enum class LineKind { Data, Group, GroupFooter, DetailTitle, DetailRow, DetailFooter };
   struct Line {
-    int Row = -1;  // data row, or -1 for a group row
+    LineKind Kind = LineKind::Data;
+    int Row = -1;  // data row, or -1 for any other line
     int Level = -1;
     QString Text;
     QString Key;  // the group's values from the outermost level, for its expanded state
-    bool Footer = false;  // a group's footer line (Row -1): its rows are First..Last (displayed)
-    int First = -1, Last = -1;
+    int First = -1, Last = -1;  // a group footer's rows (displayed)
+    int Master = -1;  // a detail line's master row (displayed)
+    int Detail = -1;  // a detail row's row of the detail dataset (0-based)
   };
   std::vector<Line> allLines_;  // every group row and data row, collapsed or not
   std::vector<Line> lines_;     // what the view shows

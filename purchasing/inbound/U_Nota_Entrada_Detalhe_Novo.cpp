@@ -492,17 +492,22 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
       grdItens->setColumns(colunas);
     }
     grdItens->setDataSource(&DS_Item_Entrada);
+    // Under each item, the lines of the delivered purchase orders for its material.
+    TGridDetail linhasOC;
+    linhasOC.DataSource = &DS_LinhasOrdemCompraItem;
+    linhasOC.MasterKeyFields = {QStringLiteral("CODIGO_MATERIAL")};
+    linhasOC.DetailKeyFields = {QStringLiteral("CODIGO_MATERIAL")};
+    linhasOC.Columns = {readOnlyColumn("ANO_NUMERO_OC", "Ano/OC", 80), readOnlyColumn("ID_ITEM_COMPRA", "Ítem OC", 60),
+                        readOnlyColumn("CODIGO_MATERIAL", "Material", 70), readOnlyColumn("NOME_MATERIAL", "Nome", 220),
+                        readOnlyColumn("QUANTIDADE", "Qtd. Solicitada", 90), readOnlyColumn("QUANTIDADE_RECEBIDA", "Qtd. Recebida", 90),
+                        readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und.", 40), readOnlyColumn("VALOR_UNITARIO", "Vl. Unitário", 90),
+                        readOnlyColumn("FRETE", "Frete", 80), readOnlyColumn("VALOR_IMPOSTOS", "Impostos", 80),
+                        readOnlyColumn("DESCONTO_VALOR", "Desconto", 80), readOnlyColumn("ACRESCIMO_VALOR", "Acréscimo", 80),
+                        readOnlyColumn("VALOR_TOTAL", "Total", 90)};
+    grdItens->setDetail(std::move(linhasOC));
+    // Closing an item's lines hides "Histórico OC"; they close before the items move to another row.
+    grdItens->OnDetailCollapsed = [this](TComponent*, int) { b_HistoricoOC->setVisible(false); };
     li->addWidget(grdItens, 1);
-    grdLinhasOrdemCompra = new TcxGridDBTableView(this, TS_Itens, QStringLiteral("grdLinhasOrdemCompra"));
-    grdLinhasOrdemCompra->setColumns(
-        {readOnlyColumn("ANO_NUMERO_OC", "Ano/OC", 80), readOnlyColumn("ID_ITEM_COMPRA", "Ítem OC", 60),
-         readOnlyColumn("CODIGO_MATERIAL", "Material", 70), readOnlyColumn("NOME_MATERIAL", "Nome", 220),
-         readOnlyColumn("QUANTIDADE", "Qtd. Solicitada", 90), readOnlyColumn("QUANTIDADE_RECEBIDA", "Qtd. Recebida", 90),
-         readOnlyColumn("CODIGO_UNIDADE_MEDIDA", "Und.", 40), readOnlyColumn("VALOR_UNITARIO", "Vl. Unitário", 90),
-         readOnlyColumn("FRETE", "Frete", 80), readOnlyColumn("VALOR_IMPOSTOS", "Impostos", 80), readOnlyColumn("DESCONTO_VALOR", "Desconto", 80),
-         readOnlyColumn("ACRESCIMO_VALOR", "Acréscimo", 80), readOnlyColumn("VALOR_TOTAL", "Total", 90)});
-    grdLinhasOrdemCompra->setDataSource(&DS_LinhasOrdemCompraItem);
-    li->addWidget(grdLinhasOrdemCompra);
     auto* rodape = new QHBoxLayout();
     b_MarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_MarcarTodos"), QStringLiteral("Selecionar Todos"));
     b_DesmarcarTodos = new TSpeedButton(this, TS_Itens, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
@@ -776,12 +781,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent* owner, zo
   Q_Item_Entrada.afterPost = [this](DataSet& d) { Q_Item_EntradaAfterPost(d); };
   Q_Item_Entrada.beforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
   Q_Item_Entrada.afterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
-  Q_Item_Entrada.afterOpen = [this](DataSet& d) {
+  Q_Item_Entrada.beforeScroll = [this](DataSet&) {
+    if (grdItens)
+      grdItens->collapseDetails();
+  };
+  Q_Item_Entrada.afterOpen = [this](DataSet&) {
     formataItens();
-    if (d.isEmpty()) Q_LinhasOrdemCompraItem.close();
+    atualizaLinhasOrdemCompra();
   };
   Q_Item_Entrada.afterClose = [this](DataSet&) { Q_LinhasOrdemCompraItem.close(); };
   Q_LinhasOrdemCompraItem.sql().setText(QString::fromUtf8(sql::kLinhasOrdemCompraItem));
+  Q_LinhasOrdemCompraItem.afterScroll = [this](DataSet&) { VerificaHistoricoOC(); };
   Q_Ordem_Compra_Entregue.sql().setText(QString::fromUtf8(sql::kOrdemCompraEntregue));
   Q_Titulo_Pagar.sql().setText(QString::fromUtf8(sql::kTituloPagar));
   Q_Grid_Tributacao.sql().setText(QString::fromUtf8(sql::kGridTributacao));
@@ -1364,9 +1374,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
                          l->Q_NotaEntradaParametro.fieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).asFloat() == 1;
     Q_Compra.paramByName(QStringLiteral("CONSOLE")).setAsFloat(console ? 1 : 0);
     Q_Compra.open();
+    // The products show under their material only while the invoice has composite items.
+    grdRecepcaoFisica->setDetail(existemItensCompostos() ? detalheRecepcaoFisica : zorda::ui::TGridDetail{});
     reabre(Q_DivergenciaRecepcaoFisica, "P_SEQUENCIAL_NOTA_ENTRADA", chave);
     reabre(Q_DivergenciaRecepcaoFisicaDet, "P_SEQUENCIAL_NOTA", chave);
-    grdRecepcaoFisicaDet->setVisible(existemItensCompostos());
     PageControl2->setPageVisible(TS_DivergenciasCompra, console);
     PageControl2->setPageVisible(TS_DivergenciasResolvidas, console);
     b_EnviarAnalise->setCaption(situacao() == QLatin1String("O") ? QStringLiteral("Desfazer Envio")

@@ -286,11 +286,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   TEdit* edtPesquisaItem;
   TSpeedButton *b_AdicionaItem, *b_ModificaItem, *b_ExcluiItem, *b_HistoricoOC, *b_MarcarTodos, *b_DesmarcarTodos;
   TcxGridDBTableView* grdItens;
-  // Under the item grid: the lines of the invoice's delivered purchase orders for the current item's
-  // material (the screen kit's grid has no detail level of its own).
+  // The item grid's detail level: the lines of the invoice's delivered purchase orders, nested under
+  // each item of their material; read again whenever the item rows open.
   zorda::data::Query Q_LinhasOrdemCompraItem;
   zorda::data::DataSource DS_LinhasOrdemCompraItem{&Q_LinhasOrdemCompraItem};
-  TcxGridDBTableView* grdLinhasOrdemCompra = nullptr;
   void atualizaLinhasOrdemCompra();
   // "Adiciona registro " and "Modifica registro ": the item editor on a new or the current item.
   virtual void b_AdicionaItemClick(TComponent* Sender);
@@ -367,7 +366,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   zorda::data::DataSource DS_ItensOcorencias{&Q_ItensOcorencias};
   TGroupBox* grpRecepcaoFisica = nullptr;  // "Detalhes da Recepção Física"
   TcxGridDBBandedTableView* grdRecepcaoFisica = nullptr;
-  TcxGridDBTableView* grdRecepcaoFisicaDet = nullptr;
+  // The conference's detail level: the products of each material, nested under it while the invoice
+  // has composite items.
+  zorda::ui::TGridDetail detalheRecepcaoFisica;
   TDBMemo* DBMemoComoResolver = nullptr;  // "Resolução da Divergência"
   TcxGridDBTableView* grdDivergenciasCompra = nullptr;
   TDBText *DBTextOcorrencia = nullptr, *DBTextSituacaoOcorrencia = nullptr;

@@ -85,19 +85,19 @@ void TF_Nota_Entrada_Detalhe_Novo::montaConferencia(QVBoxLayout* divergenciasNot
       desenhaDiferencaPeso(c);
   };
   lr->addWidget(grdRecepcaoFisica, 2);
-  grdRecepcaoFisicaDet = new TcxGridDBTableView(this, grpRecepcaoFisica, QStringLiteral("grdRecepcaoFisicaDet"));
-  grdRecepcaoFisicaDet->ReadOnly = true;
-  grdRecepcaoFisicaDet->setColumns(
-      {groupColumn("CODIGO_MATERIAL_PAI", "Material:", 0), readOnlyColumn("CODIGO_PRODUTO", "Produto", 70),
-       readOnlyColumn("DESCRICAO_PRODUTO", "Descrição", 200), readOnlyColumn("UNIDADE", "Und", 40),
-       banda("QTDE_NOTA", "Peças", "Nota Fiscal", 70), banda("PESO_NOTA", "Peso", "Nota Fiscal", 90),
-       banda("QTDE_RECEPCAO", "Peças", "Recepção", 70), banda("PESO_RECEPCAO", "Peso", "Recepção", 90),
-       banda("QTDE_REFATURAMENTO", "Peças", "Refaturamento", 70), banda("PESO_REFATURAMENTO", "Peso", "Refaturamento", 90),
-       banda("QTDE_COMPLEMENTO", "Peças", "NF Compl.", 70), banda("PESO_COMPLEMENTO", "Peso", "NF Compl.", 90),
-       banda("QTDE_DEVOLUCAO", "Peças", "NF Dev.", 70), banda("PESO_DEVOLUCAO", "Peso", "NF Dev.", 90),
-       banda("QTDE_AJUSTE_ENTRADA", "Qtde", "Ajus.Entrada(-)", 80), banda("QTDE_AJUSTE_SAIDA", "Qtde", "Ajus.Saída(+)", 80)});
-  grdRecepcaoFisicaDet->setDataSource(&DS_DivergenciaRecepcaoFisicaDet);
-  lr->addWidget(grdRecepcaoFisicaDet, 2);
+  // Under each material, the products whose parent material it is.
+  detalheRecepcaoFisica.DataSource = &DS_DivergenciaRecepcaoFisicaDet;
+  detalheRecepcaoFisica.MasterKeyFields = {QStringLiteral("CODIGO_MATERIAL")};
+  detalheRecepcaoFisica.DetailKeyFields = {QStringLiteral("CODIGO_MATERIAL_PAI")};
+  detalheRecepcaoFisica.Columns = {
+      readOnlyColumn("CODIGO_PRODUTO", "Produto", 70), readOnlyColumn("DESCRICAO_PRODUTO", "Descrição", 200),
+      readOnlyColumn("UNIDADE", "Und", 40), banda("QTDE_NOTA", "Peças", "Nota Fiscal", 70), banda("PESO_NOTA", "Peso", "Nota Fiscal", 90),
+      banda("QTDE_RECEPCAO", "Peças", "Recepção", 70), banda("PESO_RECEPCAO", "Peso", "Recepção", 90),
+      banda("QTDE_REFATURAMENTO", "Peças", "Refaturamento", 70), banda("PESO_REFATURAMENTO", "Peso", "Refaturamento", 90),
+      banda("QTDE_COMPLEMENTO", "Peças", "NF Compl.", 70), banda("PESO_COMPLEMENTO", "Peso", "NF Compl.", 90),
+      banda("QTDE_DEVOLUCAO", "Peças", "NF Dev.", 70), banda("PESO_DEVOLUCAO", "Peso", "NF Dev.", 90),
+      banda("QTDE_AJUSTE_ENTRADA", "Qtde", "Ajus.Entrada(-)", 80), banda("QTDE_AJUSTE_SAIDA", "Qtde", "Ajus.Saída(+)", 80)};
+  grdRecepcaoFisica->setDetail(detalheRecepcaoFisica);
   auto* grpResolucao =
       new TGroupBox(this, grpRecepcaoFisica, QStringLiteral("grpResolucaoDivergencia"), QStringLiteral("Resolução da Divergência"));
   DBMemoComoResolver = new TDBMemo(this, grpResolucao, QStringLiteral("DBMemoComoResolver"));
@@ -197,7 +197,7 @@ void TF_Nota_Entrada_Detalhe_Novo::formataRecepcaoFisica() {
     formata(Q_DivergenciaRecepcaoFisicaDet, {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"}, "#,###,###,##0.00");
     formata(Q_DivergenciaRecepcaoFisicaDet, {"QTDE_REFATURAMENTO"}, "#,###,###,##0");
     if (!Q_DivergenciaRecepcaoFisicaDet.isEmpty()) {
-      grdRecepcaoFisicaDet->FullExpand();
+      grdRecepcaoFisica->FullExpand();
       if (Q_DivergenciaRecepcaoFisica.isActive())
         Q_DivergenciaRecepcaoFisica.first();
     }

@@ -741,15 +741,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(DataSet&) {
   if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && campoItem("CODIGO_MATERIAL_FORNECEDOR"))
     e->Edit1->setText(campoItem("CODIGO_MATERIAL_FORNECEDOR")->asString());
   VerificaHistoricoOC();
-  atualizaLinhasOrdemCompra();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaLinhasOrdemCompra() {
   Q_LinhasOrdemCompraItem.close();
-  if (!Q_Item_Entrada.isActive() || Q_Item_Entrada.isEmpty() || nulo(campoItem("CODIGO_MATERIAL")))
+  if (!Q_Item_Entrada.isActive() || Q_Item_Entrada.isEmpty())
     return;
   Q_LinhasOrdemCompraItem.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campoNota("SEQUENCIAL_NOTA_ENTRADA").value());
-  Q_LinhasOrdemCompraItem.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(campoItem("CODIGO_MATERIAL")->value());
   Q_LinhasOrdemCompraItem.open();
 }
 

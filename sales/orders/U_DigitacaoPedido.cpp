@@ -129,10 +129,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner,
 
   view_Pedido = new TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("view_Pedido"));
   view_Pedido->setDataSource(&DS_MainTable);
-  view_ItemPedido = new TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("view_ItemPedido"));
-  view_ItemPedido->setDataSource(&DS_ItemPedido);
   layout->addWidget(view_Pedido, 3);
-  layout->addWidget(view_ItemPedido, 1);
   cxGridBandTV = view_Pedido;
   configuraGrade();
 

@@ -65,9 +65,9 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedido : public TF_EntryGrid5 {
   // The eight situation boxes in their screen order and " &Todas Situações ".
   zorda::ui::TCheckBox *cbIncompletos, *cbPendentes, *cbAprovados, *cbEmExpedicao, *cbFaturados, *cbCancelados, *cbReprovados,
       *cbExpedidos, *cbTodasSituacoes;
-  // The grid: orders (view_Pedido) and the items of the focused order (view_ItemPedido).
+  // The grid: the orders (view_Pedido) with their items (view_ItemPedido, the detail level over
+  // DS_ItemPedido, linked by SEQUENCIAL_PEDIDO) nested under each order.
   zorda::ui::TcxGridDBBandedTableView* view_Pedido;
-  zorda::ui::TcxGridDBBandedTableView* view_ItemPedido;
   // Bottom bars.
   zorda::ui::TPanel* pnlBottom;
   zorda::ui::TSpeedButton *btnSelecionarTodos, *btnDesmarcarTodos, *btnInverterSelecao, *btnExportarExcel, *btnExpandir, *btnRetrair;

@@ -808,7 +808,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent* Sender) {
   corEdicao(DBEdit3, categoria);
   // 24
   Panel_Secao->setVisible(false);
-  // 25 (the discounts and the credit panel's layout come with their own parts)
+  // 25. The discount tab and the credit panel's client or network column, for the order being edited.
   if (edita) {
     Visualiza_Descontos();
     vExigeInfQtdeAuxiliar = campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toInt();

@@ -4,9 +4,11 @@
 // so a save runs the list's dataset events. The list and the editor reach each other through their
 // global instances, which the opener assigns before showing the editor and clears after freeing it.
 //
-// Controls whose handlers belong to other parts of order entry (header lookups, item commands, close
-// and reopen, credit, distribution, card link) are present with their names and states; their handlers
-// come with those parts.
+// The handlers of its controls live in the units of their subject: the header's lookups and exits in
+// U_DigitacaoPedidoDetalhe_cabecalho.cpp, the item commands in _itens.cpp (and the mix in _mix.cpp),
+// closing, reopening and the card link in _fechamento.cpp, the client's credit panel in _credito.cpp,
+// the store distribution in _distribuicao.cpp, cuts in _corte.cpp, the price release in _liberacao.cpp
+// and the re-invoicing items in _refaturamento.cpp.
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/PesquisaBase.h"

@@ -146,25 +146,28 @@ void TF_DigitacaoPedido::configuraGrade() {
     if (cor.isValid())
       cell.TextColor = cor;
   };
-  // The items of the listed orders, one group per order.
-  view_ItemPedido->setColumns({
-      groupColumn("SEQUENCIAL_PEDIDO", "Pedido", 0),
-      coluna("CODIGO_PRODUTO", "Produto", ""),
-      coluna("NOME", "Descrição", ""),
-      coluna("QUANTIDADE", "Quantidade", "", peso),
-      coluna("PESO_LIQUIDO", "Peso", "", peso),
-      coluna("TIPO_UNIDADE", "Und.", ""),
-      coluna("VALOR_UNITARIO", "Unitário", "", valor),
-      coluna("VALOR_TOTAL", "Total", "", valor),
-      coluna("QUANTIDADE_ORIGINAL", "Qtde Original", "", peso),
-  });
-  view_ItemPedido->ShowFooter = true;
-  view_ItemPedido->setFooterSummaries({
+  // The items of the listed orders nested under their order (view_ItemPedido): one query for every
+  // listed order, no expand button for an order without items.
+  auto item = [&](const char* campo, const char* titulo, int largura, const char* formato = nullptr) {
+    TColumn c = coluna(campo, titulo, "", formato);
+    c.Width = largura;
+    return c;
+  };
+  TGridDetail itens;
+  itens.DataSource = &DS_ItemPedido;
+  itens.MasterKeyFields = {QStringLiteral("SEQUENCIAL_PEDIDO")};
+  itens.DetailKeyFields = {QStringLiteral("SEQUENCIAL_PEDIDO")};
+  itens.Columns = {item("CODIGO_PRODUTO", "Produto", 70),         item("NOME", "Descrição", 240),
+                   item("QUANTIDADE", "Quantidade", 90, peso),    item("PESO_LIQUIDO", "Peso", 90, peso),
+                   item("TIPO_UNIDADE", "Und.", 45),              item("VALOR_UNITARIO", "Unitário", 90, valor),
+                   item("VALOR_TOTAL", "Total", 100, valor),      item("QUANTIDADE_ORIGINAL", "Qtde Original", 90, peso)};
+  itens.FooterSummaries = {
       {QStringLiteral("VALOR_TOTAL"), TSummaryKind::skSum, QStringLiteral(",0.00")},
       {QStringLiteral("QUANTIDADE"), TSummaryKind::skSum, QStringLiteral(",0.000")},
       {QStringLiteral("PESO_LIQUIDO"), TSummaryKind::skSum, QStringLiteral(",0.000")},
       {QStringLiteral("QUANTIDADE_ORIGINAL"), TSummaryKind::skSum, QStringLiteral(",0.000")},
-  });
+  };
+  view_Pedido->setDetail(std::move(itens));
 }
 
 void TF_DigitacaoPedido::conectaComandos() {
@@ -567,11 +570,10 @@ void TF_DigitacaoPedido::inverteSelecaoPedidos() {
 }
 
 void TF_DigitacaoPedido::expandeItens(bool expandir) {
-  view_ItemPedido->setVisible(true);
   if (expandir)
-    view_ItemPedido->FullExpand();
+    view_Pedido->FullExpand();
   else
-    view_ItemPedido->FullCollapse();
+    view_Pedido->FullCollapse();
 }
 
 void TF_DigitacaoPedido::salvaPreferenciaSituacoes() {

@@ -46,15 +46,6 @@ double numero(const QString& texto) {
 
 QString codigo(double v) { return v == 0 ? QString() : QString::number(v, 'f', 0); }
 
-// The sheet's view shows the row being added as a line of its own ("Clique aqui para incluir um novo
-// registro"), where the product code is typed.
-class TcxGridDBTableViewNovoRegistro : public TcxGridDBTableView {
- public:
-  TcxGridDBTableViewNovoRegistro(TComponent* owner, QWidget* parent, const QString& name) : TcxGridDBTableView(owner, parent, name) {
-    showPendingRow_ = true;
-  }
-};
-
 }  // namespace
 
 TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Single_Form5(owner, QStringLiteral("F_LiberacaoPrecoProduto")) {
@@ -132,7 +123,10 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   auto* incluir = new TMenuItem(this, PopupMenu3, QStringLiteral("Incluir1"), QStringLiteral("&Incluir"), ShortCut(VK_INSERT, Qt::ControlModifier));
   auto* excluir = new TMenuItem(this, PopupMenu3, QStringLiteral("Excluir1"), QStringLiteral("&Excluir"), ShortCut(VK_DELETE, Qt::ControlModifier));
 
-  DTVProduto = new TcxGridDBTableViewNovoRegistro(this, ClientArea, QStringLiteral("DTVProduto"));
+  DTVProduto = new TcxGridDBTableView(this, ClientArea, QStringLiteral("DTVProduto"));
+  // The new-item row "Clique aqui para incluir um novo registro" after the rows: entering it appends a
+  // row, where the product code is typed.
+  DTVProduto->NewItemRow = true;
   DTVProduto->setDataSource(&DS_Produtos);
   TColumn cCodigo{QStringLiteral("CODIGO_PRODUTO"), u("Código"), 80};
   cCodigo.Editable = true;
@@ -156,7 +150,6 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Singl
   cComissao.Editable = true;
   DTVProduto->setColumns({cCodigo, cDescricao, cPeso, cTabela, cLiberado, cVenda, cAltera, cComissao});
   DTVProduto->ShowFooter = true;
-  DTVProduto->setToolTip(QStringLiteral("Clique aqui para incluir um novo registro"));
   layout->addWidget(DTVProduto, 1);
   lblRodape = new TLabel(this, ClientArea, QStringLiteral("lblRodape"));
   layout->addWidget(lblRodape);

@@ -1,5 +1,6 @@
 // How a payable is paid: its modality rows (defaults, "Valor Carteira", the checks before a row is
 // stored), the modality editor on its bank's page, PIX keys, and a title owed to a customer.
+#include "finance/leitor/ComLed.h"
 #include "finance/leitor/LeitorSerial.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 
 #include <functional>
@@ -1318,10 +1320,25 @@ TEST_F(Modalidade, LeitorDeCodigoDeBarrasDaEstacao) {
   for (q().first(); !q().eof() && q().fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).asInteger() != 931; q().next()) {
   }
   QStringList vistos;
+  // What a reader light of a page shows: the colour drawn at its middle, lit (green) or dark.
+  auto luz = [&m](const char* pagina, const char* led) {
+    auto* l = m.pagina(QLatin1String(pagina))->ctl<zorda::finance::leitor::TComLed>(QLatin1String(led));
+    if (!l)
+      return QStringLiteral("sem luz");
+    const QImage img = l->grab().toImage();
+    const QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
+    return QStringLiteral("%1 %2").arg(l->State() ? QStringLiteral("acesa") : QStringLiteral("apagada"),
+                                       c == QColor(0x00, 0xC8, 0x00) ? QStringLiteral("verde") : c.name());
+  };
   ScriptedMessages msgs;
   msgs.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
     TF_Titulo_Pagar_Detalhe_Modalidade::Pagina& s = *m.pagina(QStringLiteral("SANTANDER"));
     ASSERT_TRUE(m.ComPortLeitor && m.ComPortLeitor->aberto());
+    // Every page's light is lit while the port is connected: Santander's titles and bills, Sicoob's.
+    EXPECT_EQ(luz("SANTANDER", "ComLed8"), QStringLiteral("acesa verde"));
+    EXPECT_EQ(luz("SANTANDER", "ComLed11"), QStringLiteral("acesa verde"));
+    EXPECT_EQ(luz("SICOOB", "ComLedCtoSicoob"), QStringLiteral("acesa verde"));
+    EXPECT_EQ(luz("BRADESCO", "ComLed1"), QStringLiteral("acesa verde"));
     const zorda::finance::leitor::ConfiguracaoPorta& c = m.ComPortLeitor->configuracao;
     EXPECT_EQ(c.velocidade, 14400);
     EXPECT_EQ(c.bitsDados, QSerialPort::Data7);
@@ -1343,6 +1360,7 @@ TEST_F(Modalidade, LeitorDeCodigoDeBarrasDaEstacao) {
     EXPECT_EQ(semCampo.verify(), QString());
     m.ComPortLeitor->fecha();
     vistos << s.ctl<TLabel>(QStringLiteral("lblLeitorContas_SANTANDER"))->text();
+    EXPECT_EQ(luz("SANTANDER", "ComLed11"), QStringLiteral("apagada #305030"));
     m.MainTable->cancel();
   });
   zorda::data::Query* mq = &q();
@@ -1361,6 +1379,8 @@ TEST_F(Modalidade, LeitorDeCodigoDeBarrasDaEstacao) {
   falha.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
     EXPECT_FALSE(m.ComPortLeitor->aberto());
     EXPECT_EQ(m.pagina(QStringLiteral("SANTANDER"))->ctl<TLabel>(QStringLiteral("lblLeitor_SANTANDER"))->text(), u("Leitor CodBar desativado"));
+    EXPECT_EQ(luz("SANTANDER", "ComLed8"), QStringLiteral("apagada #305030"));
+    EXPECT_EQ(luz("ITAU", "ComLed7"), QStringLiteral("apagada #305030"));
     m.MainTable->cancel();
   });
   // The box is shown while the editor opens, inside its modal run.

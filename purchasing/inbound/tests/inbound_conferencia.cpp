@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -26,6 +27,30 @@ class ConferenciaTest : public InboundTest {
     d->PageControl2Change(d->PageControl2);
   }
   static int colunaDe(TCustomDBGrid* g, const char* campo) { return g->columnOfField(QLatin1String(campo)); }
+  // The product lines shown under the materials, in the order they show.
+  static std::vector<int> linhasProduto(TCustomDBGrid* g) {
+    std::vector<int> out;
+    for (int l = 0; l < g->lineCount(); ++l)
+      if (g->isDetailRowLine(l))
+        out.push_back(l);
+    return out;
+  }
+  // What the i-th product line shows under the column of a field.
+  static QString produto(TCustomDBGrid* g, int i, const char* campo) {
+    const std::vector<int> linhas = linhasProduto(g);
+    if (i >= int(linhas.size()))
+      return QStringLiteral("(sem linha)");
+    for (int c = 0; c < g->detailColumnCount(); ++c)
+      if (g->detailColumn(c)->FieldName == QLatin1String(campo))
+        return g->detailText(linhas[size_t(i)], c);
+    return QStringLiteral("(sem coluna)");
+  }
+  // The material a product line shows under.
+  static QString materialDe(TCustomDBGrid* g, int i) {
+    const std::vector<int> linhas = linhasProduto(g);
+    return i < int(linhas.size()) ? g->rowValue(g->masterRowOfLine(linhas[size_t(i)]), QStringLiteral("CODIGO_MATERIAL")).toString()
+                                  : QString();
+  }
 };
 
 // Invoice 1 entered 10 kg of material 100 and 5 kg of 200; the reception weighed 9.6 and 4.4 of their
@@ -87,15 +112,25 @@ TEST_F(ConferenciaTest, RecepcaoFisicaPorMaterialEProduto) {
   // Other cells keep the grid's own colours.
   EXPECT_FALSE(g->cellStyle(1, qtde).Bold);
 
-  TcxGridDBTableView* det = d->grdRecepcaoFisicaDet;
-  EXPECT_FALSE(det->isHidden());
-  ASSERT_EQ(det->rowCount(), 2);
-  EXPECT_EQ(det->groupTexts(), (QStringList{QStringLiteral("Material: 100"), QStringLiteral("Material: 200")}));
-  EXPECT_EQ(det->lineCount(), 4);  // every material expanded
-  EXPECT_EQ(det->rowText(0, colunaDe(det, "DESCRICAO_PRODUTO")), QStringLiteral("Picanha peça"));
-  EXPECT_EQ(det->rowText(0, colunaDe(det, "PESO_RECEPCAO")), QStringLiteral("9,600"));
-  EXPECT_EQ(det->rowText(0, colunaDe(det, "QTDE_RECEPCAO")), QStringLiteral("9,60"));
-  EXPECT_EQ(det->rowText(1, colunaDe(det, "QTDE_REFATURAMENTO")), QStringLiteral("0"));
+  // Every material expanded, its product on the line under its title line.
+  ASSERT_TRUE(g->hasDetail());
+  EXPECT_TRUE(g->masterExpanded(0));
+  EXPECT_TRUE(g->masterExpanded(1));
+  ASSERT_EQ(linhasProduto(g).size(), 2u);
+  EXPECT_EQ(materialDe(g, 0), QStringLiteral("100"));
+  EXPECT_EQ(materialDe(g, 1), QStringLiteral("200"));
+  EXPECT_EQ(g->lineTexts(g->lineOfRow(0) + 1).mid(0, 4).join(QLatin1Char('|')),
+            QString::fromUtf8("Produto|Descrição|Und|Nota Fiscal / Peças"));
+  EXPECT_EQ(produto(g, 0, "DESCRICAO_PRODUTO"), QString::fromUtf8("Picanha peça"));
+  EXPECT_EQ(produto(g, 0, "PESO_RECEPCAO"), QStringLiteral("9,600"));
+  EXPECT_EQ(produto(g, 0, "QTDE_RECEPCAO"), QStringLiteral("9,60"));
+  EXPECT_EQ(produto(g, 1, "QTDE_REFATURAMENTO"), QStringLiteral("0"));
+  // The user folds the first material with its button.
+  g->resize(1400, 400);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->expandButtonRect(0).center());
+  EXPECT_FALSE(g->masterExpanded(0));
+  ASSERT_EQ(linhasProduto(g).size(), 1u);
+  EXPECT_EQ(materialDe(g, 0), QStringLiteral("200"));
 }
 
 // Every source of the conference on material 100: the reception by product (2 pieces of 5001 and 3
@@ -186,9 +221,8 @@ TEST_F(ConferenciaTest, RecepcaoFisicaTodasAsFontes) {
   EXPECT_FALSE(g->bands().contains(QStringLiteral("NF Compl.")));
   EXPECT_FALSE(g->bands().contains(QStringLiteral("NF Dev.")));
 
-  TcxGridDBTableView* det = d->grdRecepcaoFisicaDet;
-  ASSERT_EQ(det->rowCount(), 2);
-  EXPECT_EQ(det->groupTexts(), QStringList{QStringLiteral("Material: 100")});
+  ASSERT_EQ(linhasProduto(g).size(), 2u);
+  EXPECT_EQ(materialDe(g, 1), QStringLiteral("100"));
   const QList<std::tuple<int, const char*, const char*>> produtos{
       {0, "CODIGO_PRODUTO", "5001"},   {0, "QTDE_NOTA", "4,00"},         {0, "PESO_NOTA", "8,000"},
       {0, "QTDE_RECEPCAO", "7,00"},    {0, "PESO_RECEPCAO", "10,000"},   {0, "QTDE_REFATURAMENTO", "1"},
@@ -199,7 +233,7 @@ TEST_F(ConferenciaTest, RecepcaoFisicaTodasAsFontes) {
       {1, "CODIGO_PRODUTO", "5004"},   {1, "QTDE_RECEPCAO", "3,00"},     {1, "PESO_RECEPCAO", "0,000"},
       {1, "QTDE_AJUSTE_ENTRADA", "0,000"}, {1, "QTDE_AJUSTE_SAIDA", "2,000"}};
   for (const auto& [linha, campo, texto] : produtos)
-    EXPECT_EQ(det->rowText(linha, colunaDe(det, campo)), QString::fromLatin1(texto)) << linha << " " << campo;
+    EXPECT_EQ(produto(g, linha, campo), QString::fromLatin1(texto)) << linha << " " << campo;
 }
 
 // The category decides the conference: without a reception it stays hidden; a reception of
@@ -240,7 +274,7 @@ TEST_F(ConferenciaTest, CategoriaDecideARecepcao) {
     TcxGridDBBandedTableView* g = d->grdRecepcaoFisica;
     ASSERT_EQ(g->rowCount(), 1);
     EXPECT_EQ(!d->grpRecepcaoFisica->isHidden(), c.grupo);
-    EXPECT_TRUE(d->grdRecepcaoFisicaDet->isHidden());
+    EXPECT_FALSE(g->hasDetail());
     for (const char* pecas : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
       EXPECT_EQ(colunaDe(g, pecas) >= 0, c.pecas && !(c.saida && QLatin1String(pecas).contains(QLatin1String("_NF_")))) << pecas;
     EXPECT_EQ(colunaDe(g, "QTDE_REFATURAMENTO") >= 0, true);

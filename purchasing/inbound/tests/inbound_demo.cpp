@@ -108,7 +108,11 @@ TEST_F(DemoNotaEntradaTest, ConferenciaDaRecepcao) {
     const int dif = d.grdRecepcaoFisica->columnOfField(QStringLiteral("DIFERENCA_PESO"));
     EXPECT_EQ(d.grdRecepcaoFisica->rowText(1, dif), QStringLiteral("-0,6000"));
     EXPECT_EQ(d.grdRecepcaoFisica->cellStyle(1, dif).TextColor, QColor(255, 0, 0));
-    EXPECT_EQ(d.grdRecepcaoFisicaDet->rowCount(), 2);
+    // The materials expanded, their two products shown under them.
+    int produtos = 0;
+    for (int l = 0; l < d.grdRecepcaoFisica->lineCount(); ++l)
+      produtos += d.grdRecepcaoFisica->isDetailRowLine(l) ? 1 : 0;
+    EXPECT_EQ(produtos, 2);
     EXPECT_EQ(d.grdDivergencias->rowCount(), 1);
     foto(d, "inbound_conferencia");
     d.PageControl2->setActivePage(d.TS_DivergenciasCompra);
@@ -145,8 +149,12 @@ TEST_F(DemoNotaEntradaTest, ConferenciaTodasAsFontes) {
     // A purchase, not an occurrence report: what went out does not show.
     EXPECT_EQ(g->columnOfField(QStringLiteral("PESO_SAIDA")), -1);
     EXPECT_FALSE(d.grpRecepcaoFisica->isHidden());
-    EXPECT_FALSE(d.grdRecepcaoFisicaDet->isHidden());
-    EXPECT_EQ(d.grdRecepcaoFisicaDet->rowCount(), 2);
+    // Its two products under it, their titles above them.
+    ASSERT_TRUE(g->hasDetail());
+    ASSERT_TRUE(g->masterExpanded(0));
+    EXPECT_TRUE(g->isDetailRowLine(2));
+    EXPECT_TRUE(g->isDetailRowLine(3));
+    EXPECT_FALSE(g->isDetailRowLine(4));
     foto(d, "inbound_conferencia_fontes");
     d.Close();
   });

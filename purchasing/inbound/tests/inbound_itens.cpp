@@ -5,6 +5,7 @@
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -416,24 +417,72 @@ TEST_F(ItensTest, UnderTheItemGridTheDeliveredOrdersLinesOfTheCurrentMaterial) {
   preparaEditor();
   editor()->PageControl1->setActivePage(editor()->TS_Itens);
   editor()->PageControl1Change(editor()->PageControl1);
-  TcxGridDBTableView* linhas = editor()->grdLinhasOrdemCompra;
-  ASSERT_TRUE(linhas->isVisibleTo(editor()));
-  QStringList titulos;
-  for (int c = 0; c < linhas->columnCount(); ++c) titulos << linhas->column(c)->Title;
-  EXPECT_EQ(titulos.join(QLatin1Char('|')), QString::fromUtf8("Ano/OC|Ítem OC|Material|Nome|Qtd. Solicitada|Qtd. Recebida|Und.|"
-                                                               "Vl. Unitário|Frete|Impostos|Desconto|Acréscimo|Total"));
+  TcxGridDBTableView* g = editor()->grdItens;
+  g->resize(1200, 400);
+  const auto linhaDoItem = [g](int item) {
+    for (int r = 0; r < g->rowCount(); ++r)
+      if (g->rowValue(r, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).toInt() == item)
+        return r;
+    return -1;
+  };
+  // Material 7 has no line on the delivered orders: no expand button.
+  const int r801 = linhaDoItem(801), r802 = linhaDoItem(802);
+  ASSERT_GE(r801, 0);
+  ASSERT_GE(r802, 0);
+  EXPECT_FALSE(g->masterHasButton(r801));
+  ASSERT_TRUE(g->masterHasButton(r802));
+  EXPECT_EQ(g->lineCount(), 2);
+  // The user clicks the item's expand button: its material's two lines of order 2026/15 under it.
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->expandButtonRect(r802).center());
+  const int titulo = g->lineOfRow(r802) + 1;
+  EXPECT_EQ(g->lineTexts(titulo).join(QLatin1Char('|')), QString::fromUtf8("Ano/OC|Ítem OC|Material|Nome|Qtd. Solicitada|Qtd. Recebida|Und.|"
+                                                                            "Vl. Unitário|Frete|Impostos|Desconto|Acréscimo|Total"));
+  ASSERT_TRUE(g->isDetailRowLine(titulo + 1));
+  ASSERT_TRUE(g->isDetailRowLine(titulo + 2));
+  EXPECT_FALSE(g->isDetailRowLine(titulo + 3));
+  const QStringList primeira = g->lineTexts(titulo + 1);
+  EXPECT_EQ(primeira.value(0), QStringLiteral("2026/15"));
+  EXPECT_EQ(primeira.value(1), QStringLiteral("5"));
+  EXPECT_EQ(primeira.value(3), QStringLiteral("Embalagem"));
+  EXPECT_EQ(primeira.value(6), QStringLiteral("KG"));
+  EXPECT_EQ(primeira.value(5), QStringLiteral("4"));
+  EXPECT_EQ(primeira.value(9), QStringLiteral("0,75"));
+  const QStringList segunda = g->lineTexts(titulo + 2);
+  EXPECT_EQ(segunda.value(1), QStringLiteral("6"));
+  EXPECT_EQ(segunda.value(12), QStringLiteral("6"));
+  // "-" on the item's row folds them away.
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(g->lineOfRow(r802), 2)).center());
+  QTest::keyClick(g, Qt::Key_Minus);
+  EXPECT_EQ(g->lineCount(), 2);
+  // "Histórico OC" follows the lines: the item's expand button makes it current and shows the button
+  // for its material; closing the lines hides it; a click on one of its lines shows it again; moving
+  // to another item closes every opened item's lines first.
+  editor()->Q_Ordem_Compra_Entregue.close();
+  editor()->Q_Ordem_Compra_Entregue.open();
   ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 801));
-  EXPECT_EQ(linhas->rowCount(), 0);
-  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 802));
-  ASSERT_EQ(linhas->rowCount(), 2);
-  EXPECT_EQ(linhas->rowText(0, 0), QStringLiteral("2026/15"));
-  EXPECT_EQ(linhas->rowValue(0, QStringLiteral("ID_ITEM_COMPRA")).toInt(), 5);
-  EXPECT_EQ(linhas->rowText(0, 3), QStringLiteral("Embalagem"));
-  EXPECT_EQ(linhas->rowText(0, 6), QStringLiteral("KG"));
-  EXPECT_DOUBLE_EQ(linhas->rowValue(0, QStringLiteral("QUANTIDADE_RECEBIDA")).toDouble(), 4);
-  EXPECT_DOUBLE_EQ(linhas->rowValue(0, QStringLiteral("VALOR_IMPOSTOS")).toDouble(), 0.75);
-  EXPECT_DOUBLE_EQ(linhas->rowValue(1, QStringLiteral("VALOR_IMPOSTOS")).toDouble(), 0);
-  EXPECT_DOUBLE_EQ(linhas->rowValue(1, QStringLiteral("VALOR_TOTAL")).toDouble(), 6);
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  const auto clicaBotao = [g](int row) { QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->expandButtonRect(row).center()); };
+  const auto clicaLinha = [g](int line) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(line, 2)).center());
+  };
+  clicaBotao(r802);
+  EXPECT_EQ(itens().fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asInteger(), 802);
+  ASSERT_TRUE(g->masterExpanded(r802));
+  EXPECT_TRUE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  clicaBotao(r802);
+  EXPECT_FALSE(g->masterExpanded(r802));
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  clicaBotao(r802);
+  clicaLinha(g->lineOfRow(r802) + 3);
+  EXPECT_EQ(editor()->Q_LinhasOrdemCompraItem.fieldByName(QStringLiteral("ID_ITEM_COMPRA")).asInteger(), 6);
+  EXPECT_TRUE(editor()->b_HistoricoOC->isVisibleTo(editor()));
+  // The other item: the lines of 802 close before the move.
+  clicaLinha(g->lineOfRow(r801));
+  EXPECT_EQ(itens().fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asInteger(), 801);
+  EXPECT_EQ(g->currentIndex().row(), g->lineOfRow(r801));
+  EXPECT_FALSE(g->masterExpanded(r802));
+  EXPECT_EQ(g->lineCount(), 2);
+  EXPECT_FALSE(editor()->b_HistoricoOC->isVisibleTo(editor()));
 }
 
 TEST_F(ItensTest, TheHeadersItemServices) {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -327,36 +328,54 @@ TEST_F(OrdersDemo, ListaImprimeEOfereceACargaAberta) {
   lista->Free();
 }
 
-// The items of the listed orders show under the list, one group per order: order 30101's group row
-// carries its two items; "Retrair" folds every group to its row and "Expandir" opens them again.
-TEST_F(OrdersDemo, ItensDosPedidosListadosAgrupadosPorPedido) {
+// The items of the listed orders show nested under their order: order 30101's expand button opens its
+// two items with their titles and totals under it, "-" folds them again; "Retrair Ítens" folds every
+// order and "Expandir Ítens" opens every order that has items.
+TEST_F(OrdersDemo, ItensDosPedidosListadosSobCadaPedido) {
   auto* lista = zorda::ui::create<TF_DigitacaoPedido>(&app);
   F_DigitacaoPedido = lista;
   lista->Show();
   lista->ComboPeriodo->setItemIndex(0);
   lista->B_Localiza->Click();
-  auto& itens = *lista->view_ItemPedido;
-  const auto linhasDe = [&itens](const QString& grupo) {
-    QStringList produtos;
-    for (int l = 0; l < itens.lineCount(); ++l) {
-      if (!itens.isGroupLine(l) || itens.lineText(l) != grupo)
-        continue;
-      for (int d = l + 1; d < itens.lineCount() && !itens.isGroupLine(d); ++d)
-        if (itens.rowOfLine(d) >= 0)
-          produtos << itens.rowValue(itens.rowOfLine(d), QStringLiteral("CODIGO_PRODUTO")).toString();
-      return produtos.join(QLatin1Char(' '));
-    }
-    return QStringLiteral("(sem grupo)");
+  auto& grade = *lista->view_Pedido;
+  const auto linhaDoPedido = [&grade](int pedido) {
+    for (int r = 0; r < grade.rowCount(); ++r)
+      if (grade.rowValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toInt() == pedido)
+        return r;
+    return -1;
   };
-  ASSERT_TRUE(itens.isVisible());
-  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QStringLiteral("101 102"));
-  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30107")), QStringLiteral("101"));
-  ASSERT_TRUE(lista->btnRetrair->isVisible());
-  lista->btnRetrair->Click();
-  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QString());
-  EXPECT_EQ(itens.lineCount(), int(itens.groupTexts().size()));
+  // The product codes on the lines under an order, up to the next order.
+  const auto itensSob = [&grade](int row) {
+    QStringList produtos;
+    for (int l = grade.lineOfRow(row) + 1; l >= 1 && l < grade.lineCount() && grade.rowOfLine(l) < 0; ++l)
+      if (grade.isDetailRowLine(l))
+        produtos << grade.lineTexts(l).value(0);
+    return produtos.join(QLatin1Char(' '));
+  };
+  const int r30101 = linhaDoPedido(30101);
+  ASSERT_GE(r30101, 0);
+  ASSERT_TRUE(grade.masterHasButton(r30101));
+  EXPECT_EQ(itensSob(r30101), QString());
+  QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.expandButtonRect(r30101).center());
+  EXPECT_EQ(itensSob(r30101), QStringLiteral("101 102"));
+  const int titulo = grade.lineOfRow(r30101) + 1;
+  EXPECT_EQ(grade.lineTexts(titulo).join(QLatin1Char('|')),
+            QString::fromUtf8("Produto|Descrição|Quantidade|Peso|Und.|Unitário|Total|Qtde Original"));
+  // The item query's rows for every listed order, the footer summing the order's own.
+  QStringList rodape = grade.lineTexts(titulo + 3);
+  ASSERT_EQ(rodape.size(), 8);
+  EXPECT_FALSE(rodape[6].isEmpty());
+  // The order's row is current; "-" folds its items.
+  grade.setFocus();
+  QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(grade.model()->index(grade.lineOfRow(r30101), 1)).center());
+  QTest::keyClick(&grade, Qt::Key_Minus);
+  EXPECT_EQ(itensSob(r30101), QString());
+  ASSERT_TRUE(lista->btnExpandir->isVisible());
   lista->btnExpandir->Click();
-  EXPECT_EQ(linhasDe(QStringLiteral("Pedido: 30101")), QStringLiteral("101 102"));
+  EXPECT_EQ(itensSob(r30101), QStringLiteral("101 102"));
+  EXPECT_EQ(itensSob(linhaDoPedido(30107)), QStringLiteral("101"));
+  lista->btnRetrair->Click();
+  EXPECT_EQ(grade.lineCount(), grade.rowCount());
   lista->Free();
 }
 

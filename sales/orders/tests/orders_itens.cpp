@@ -1235,6 +1235,41 @@ TEST_F(ItensPedido, DescontosSuframaECondicoes) {
   }
 }
 
+// Opening the editor on an order being changed shows its discount tab as its rights and the client
+// give it (a valid SUFRAMA registration: the state's rate as the fixed promotional discount) and the
+// credit panel's client column; a new order opens without the discount and remittance tabs.
+TEST_F(ItensPedido, AberturaMostraDescontosEPainelDeCredito) {
+  exec("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MT', 'Mato Grosso', 5)");
+  exec("INSERT INTO ZORDA_VEN.ITEM_GRUPO_ICMS (ID_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA)"
+       " VALUES (1, 1, 1, 5, 7)");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET SUFRAMA = '123', DATA_VALIDADE_SUFRAMA = TRUNC(SYSDATE)");
+  exec("UPDATE ZORDA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 3, SITUACAO = 'A'");
+  abre();
+  const auto abaVisivel = [this](zorda::ui::TTabSheet* aba) { return detalhe->PageControl1->isTabVisible(detalhe->PageControl1->indexOf(aba)); };
+  EXPECT_TRUE(abaVisivel(detalhe->TabSheet1));
+  EXPECT_EQ(lista->MainTable->fieldByName(QStringLiteral("DESCONTO_PROMOCIONAL")).asFloat(), 7);
+  EXPECT_FALSE(detalhe->DBEdit2->isEnabled());
+  EXPECT_TRUE(detalhe->lblSuframa->isVisibleTo(detalhe->TabSheet1));
+  // A client without a head office: the client's column of the panel, its limit by order.
+  EXPECT_EQ(detalhe->Label20->Caption(), QStringLiteral("Limite p/ Pedido"));
+  EXPECT_FALSE(detalhe->dbLimitePedidoC->isHidden());
+  EXPECT_TRUE(detalhe->dbLimitePedidoR->isHidden());
+  EXPECT_TRUE(detalhe->lblColunaRede->isHidden());
+  fechaEditor();
+
+  criaLista();
+  abreLista(8001);
+  detalhe = zorda::ui::create<TF_DigitacaoPedidoDetalhe>(&app);
+  F_DigitacaoPedidoDetalhe = detalhe;
+  detalhe->MainTable = lista->MainTable;
+  lista->MainTable->append();
+  detalhe->FEdicaoDoRomaneio = true;
+  detalhe->FormShow(detalhe);
+  EXPECT_FALSE(abaVisivel(detalhe->TabSheet1));
+  EXPECT_FALSE(abaVisivel(detalhe->tabRemessaContaOrdem));
+  fechaEditor();
+}
+
 // Discount conditions of the order's keys: fixed discounts shown disabled, their limits kept.
 TEST_F(ItensPedido, DescontosDaCondicao) {
   exec("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_FINANCEIRO, DESCONTO_ESPECIAL_ATE,"

@@ -10,6 +10,7 @@
 #include "sales/returns/U_LiberacaoPrecoProdutoPadrao.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 
 using namespace zorda::sales::returns;
@@ -306,6 +307,38 @@ TEST_F(PlanilhaTest, AdicionaEExclui) {
   planilha->B_ExcluiClick(planilha->B_Exclui);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_VEN.LIBERACAO_PRECO")), QStringLiteral("0"));
   EXPECT_EQ(linha(103), -1);
+}
+
+// The new-item row stands after the rows, always there: without a key the grid takes no click; with
+// one, a click on "Clique aqui para incluir um novo registro" starts an added product on that line,
+// where its code is typed; saved, the line comes back under the rows.
+TEST_F(PlanilhaTest, LinhaDeNovoRegistroSempreVisivel) {
+  TcxGridDBTableView* g = planilha->DTVProduto;
+  g->resize(900, 300);
+  const auto clicaLinha = [g](int linha) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, 1)).center());
+  };
+  ASSERT_EQ(g->newItemLine(), 2);
+  EXPECT_EQ(g->lineTexts(2), QStringList{QStringLiteral("Clique aqui para incluir um novo registro")});
+  clicaLinha(2);
+  EXPECT_EQ(planilha->Q_Produtos.state(), zorda::data::DataSetState::Browse);  // the grid is disabled
+  cliente(900);
+  ASSERT_TRUE(g->isEnabled());
+  ASSERT_EQ(g->newItemLine(), 2);
+  clicaLinha(2);
+  ASSERT_EQ(planilha->Q_Produtos.state(), zorda::data::DataSetState::Insert);
+  EXPECT_EQ(g->pendingLine(), 2);
+  EXPECT_EQ(planilha->Q_Produtos.fieldByName(QStringLiteral("PADRAO")).asInteger(), 0);
+  ASSERT_TRUE(digitaNaLinha(g->rowCount(), "CODIGO_PRODUTO", QStringLiteral("103")));
+  EXPECT_EQ(g->lineTexts(2).value(g->columnOfField(QStringLiteral("PRECO_ANTERIOR"))), QStringLiteral("31,00"));
+  ASSERT_TRUE(digitaNaLinha(g->rowCount(), "PRECO_LIBERADO", QStringLiteral("30")));
+  // Back to the first row: the added product is saved and the new-item row follows it.
+  clicaLinha(0);
+  EXPECT_EQ(committed(QStringLiteral("SELECT PRECO_LIBERADO FROM ZORDA_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 3")),
+            QStringLiteral("30"));
+  EXPECT_EQ(planilha->Q_Produtos.state(), zorda::data::DataSetState::Browse);
+  EXPECT_EQ(g->newItemLine(), 3);
+  EXPECT_EQ(g->lineTexts(3), QStringList{QStringLiteral("Clique aqui para incluir um novo registro")});
 }
 
 TEST_F(PlanilhaTest, ProdutosPadrao) {
