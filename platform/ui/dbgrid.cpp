@@ -309,7 +309,12 @@ QVariant DBGridModel::rowData(int displayed, int column, int role) const {
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
       const TGridCell cell = grid_->cellStyle(displayed, column);
-      const QColor& color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
+      QColor color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
+      // A draw event that gives the current row its selected text colour (white, as the screens do)
+      // and leaves the background to the grid: the row is drawn on the selection's colour, not on
+      // the window's, where that text would not show.
+      if (role == Qt::BackgroundRole && !color.isValid() && cell.Selected && cell.TextColor.isValid())
+        color = grid_->palette().color(QPalette::Active, QPalette::Highlight);
       return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::FontRole: {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -188,6 +189,32 @@ TEST_F(DBGrids, ClickOnACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuse) {
   EXPECT_EQ(view->rowText(0, 3), QStringLiteral("1"));
   EXPECT_EQ(q->state(), DataSetState::Browse);
   EXPECT_EQ(script.verify(), QString());
+}
+
+// The screens' draw events give the current row white text and leave its background to the grid:
+// after a click on its tick, the row's other cells still show their texts (they drew blank, white on
+// the window's colour).
+TEST_F(DBGrids, TheRowOfAClickedTickShowsItsCells) {
+  view->OnCustomDrawCell = [](TComponent*, TGridCell& c) {
+    if (c.Selected)
+      c.TextColor = Qt::white;
+  };
+  QApplication::processEvents();
+  click(1, 0);  // romaneio 10
+  QApplication::processEvents();
+  ASSERT_EQ(view->rowText(1, 1), QStringLiteral("10"));
+  const QImage picture = view->viewport()->grab().toImage();
+  for (int col : {1, 2}) {
+    SCOPED_TRACE(col);
+    const QRect r = view->visualRect(view->model()->index(1, col)).adjusted(1, 1, -1, -1);
+    const QRgb fundo = picture.pixel(r.topLeft());
+    int tinta = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        tinta += picture.pixel(x, y) != fundo;
+    EXPECT_GT(tinta, 10) << "the cell draws blank";
+    EXPECT_NE(QColor(fundo), QColor(Qt::white));
+  }
 }
 
 TEST_F(DBGrids, TheDrawEventSetsTheCellsFont) {
