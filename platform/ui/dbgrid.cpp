@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QHash>
@@ -513,6 +514,37 @@ void TCustomDBGrid::applyWidths() {
       setColumnWidth(i, c.Width);
     ++i;
   }
+  // No column narrower than its title and the texts its mask gives: a declared width or the view's
+  // default that cuts them is widened.
+  for (int col = 0, n = columnCount(); col < n; ++col)
+    if (const int least = isColumnHidden(col) ? 0 : leastColumnWidth(col); columnWidth(col) < least)
+      setColumnWidth(col, least);
+}
+
+int TCustomDBGrid::leastColumnWidth(int col) const {
+  int w = horizontalHeader()->sectionSizeHint(col);
+  const TColumn* c = column(col);
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  if (!f || !ds || (c && c->CheckBox))
+    return w;
+  const FieldType t = f->dataType();
+  const bool date = t == FieldType::Date || t == FieldType::DateTime;
+  if (!date && !isNumeric(t))
+    return w;  // free texts keep the width the screen gives them
+  const QString format = c ? c->DisplayFormat : QString();
+  const QFontMetrics fm(font());
+  const auto* titles = dynamic_cast<const TitleHeader*>(horizontalHeader());
+  const QFont cellFont = font();
+  auto measure = [&](const QString& text) { return titles ? titles->textWidth(fm, cellFont, text) : fm.horizontalAdvance(text); };
+  int text = 0;
+  // A date or time in its mask is as wide as any other; numbers are measured on the first rows shown.
+  if (date)
+    text = measure(fieldDisplayText(*f, QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), format));
+  for (int r = 0, rows = std::min(rowCount(), 50); r < rows; ++r)
+    text = std::max(text, measure(fieldDisplayTextAt(*ds, order_[r], *f, format)));
+  const int margin = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
+  return std::max(w, text + margin + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0));
 }
 
 int TCustomDBGrid::columnCount() const {
