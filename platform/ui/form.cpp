@@ -164,7 +164,9 @@ void TForm::wrapInScrollArea(const QSize& keep) {
     client->resize(clientSize);
   area->setWidgetResizable(own != nullptr);
   area->setWidget(client);
-  client->setMinimumSize((own ? own->totalMinimumSize() : clientSize).expandedTo(keep));
+  // Controls placed by hand keep the area they had; a layout sets its own least size as the window
+  // changes (what a page shows later, the tabs it hides): a size taken now would outlive them.
+  client->setMinimumSize(own ? keep : clientSize.expandedTo(keep));
   auto* holder = new QVBoxLayout(this);
   holder->setContentsMargins(0, 0, 0, 0);
   holder->setSpacing(0);
