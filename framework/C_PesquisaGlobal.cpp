@@ -384,6 +384,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
     if (listados.size() > 3) {
       DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
       DBGrid1->resizeColumnsToContents();
+      DBGrid1->horizontalHeader()->setStretchLastSection(true);  // the last listed column fills what is left
     } else {
       DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }
