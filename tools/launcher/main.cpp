@@ -20,7 +20,7 @@
 #include "platform/ui/language.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
-#include "inspection.h"
+#include "screenreading.h"
 
 #include <QApplication>
 #include <QDir>

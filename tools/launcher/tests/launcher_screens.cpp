@@ -347,7 +347,7 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
   // Five at a time, each on its own copy of the database (a screen may write to the file it opens).
   QHash<QString, QSize> tamanhos;
   QHash<QString, QString> titulos;
-  QHash<QString, QStringList> relatos;  // what each screen's run reports of its window (inspection.h)
+  QHash<QString, QStringList> relatos;  // what each screen's run reports of its window (screenreading.h)
   std::vector<ScreenEntry> fila = *registered;
   while (!fila.empty()) {
     std::vector<std::pair<QString, std::unique_ptr<QProcess>>> lote;

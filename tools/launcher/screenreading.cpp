@@ -1,4 +1,4 @@
-#include "inspection.h"
+#include "screenreading.h"
 
 #include "framework/NumEdit.h"
 #include "platform/data/field.h"
