@@ -114,6 +114,12 @@ int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
 
 bool checkedText(const QString& text, const TColumn& c) { return text.compare(c.ValueChecked, Qt::CaseInsensitive) == 0; }
 
+// What a cell adds to its text's width: the item's text margins on both sides, its button, the grid line.
+int cellExtraWidth(const QTableView& view, const TColumn* c) {
+  const int margin = (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) * 2;
+  return margin + (c && c->CellButton ? 18 : 0) + (view.showGrid() ? 1 : 0);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- footer strip
@@ -543,8 +549,7 @@ int TCustomDBGrid::leastColumnWidth(int col) const {
     text = measure(fieldDisplayText(*f, QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), format));
   for (int r = 0, rows = std::min(rowCount(), 50); r < rows; ++r)
     text = std::max(text, measure(fieldDisplayTextAt(*ds, order_[r], *f, format)));
-  const int margin = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
-  return std::max(w, text + margin + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0));
+  return std::max(w, text + cellExtraWidth(*this, c));
 }
 
 int TCustomDBGrid::columnCount() const {
@@ -1145,9 +1150,7 @@ int TCustomDBGrid::sizeHintForColumn(int col) const {
       w = std::max(w, titulos ? titulos->textWidth(fm, fonte, texto) : fm.horizontalAdvance(texto));
     }
   }
-  // The item's text margins on both sides, and the grid line.
-  const int margem = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
-  return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0);
+  return w + cellExtraWidth(*this, c);
 }
 
 // ---- cell buttons
