@@ -120,12 +120,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
       if (auto* w = qobject_cast<QWidget*>(o))
         l->addWidget(w);
   }
-  // The lookup buttons of the header show what they are; the header keeps its height when the
-  // window is short (its edits were squeezed under their text).
+  // The lookup buttons of the header show what they are.
   for (TSpeedButton* b : {b_representante, B_Cliente, b_EquipeVenda, b_secao, B_Categoria, B_TabelaPreco, B_EspeciePagamento,
                           B_CondicaoPagamento, b_nota_dev})
     b->setCaption(QStringLiteral("..."));
-  Panel_Abaixo_DbEdits->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(1000, 680);
   layout->addWidget(Panel_Abaixo_DbEdits);
 

@@ -453,7 +453,9 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
     EXPECT_TRUE(relatos.value(QString::fromLatin1(v.tela)).contains(QString::fromUtf8(v.linha)))
         << v.tela << ": no \"" << v.linha << "\" in\n"
         << relatos.value(QString::fromLatin1(v.tela)).join(u'\n').toStdString();
-  for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade"})
+  // The order editor, designed shorter than its controls need, grows to the screen's height.
+  for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade",
+                             "TF_DigitacaoPedidoDetalhe"})
     EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
         << editor << " " << tamanhos.value(QString::fromLatin1(editor)).width() << "x"
         << tamanhos.value(QString::fromLatin1(editor)).height();
