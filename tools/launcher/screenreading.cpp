@@ -140,6 +140,10 @@ void describeScreen(QWidget& window, QTextStream& out) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       // Qt's own arrows (a tab bar's scroll buttons) and a table's corner button draw what they are.
       const auto* tool = qobject_cast<QToolButton*>(button);
+      // A tool bar's separator or divider is a gap, not a button.
+      const auto* bar = dynamic_cast<const zorda::ui::TToolButton*>(button);
+      if (bar && bar->style() != zorda::ui::TToolButton::Style::tbsButton)
+        continue;
       if (button->isVisibleTo(&window) && button->text().trimmed().isEmpty() && button->icon().isNull() &&
           !qobject_cast<QCheckBox*>(button) && !qobject_cast<QRadioButton*>(button) &&
           !(tool && tool->arrowType() != Qt::NoArrow) && !qobject_cast<QTableView*>(button->parentWidget()))

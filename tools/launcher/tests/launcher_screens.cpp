@@ -413,11 +413,9 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
         EXPECT_LE(m.captured(3).toInt() + m.captured(1).toInt(), 1280) << linha.toStdString();
         EXPECT_LE(m.captured(4).toInt() + m.captured(2).toInt(), 800) << linha.toStdString();
       }
-      for (const char* falha : {"unmasked: ", "cut: ", "ampersand: "})
+      // Every button says what it does, by its text or its icon.
+      for (const char* falha : {"unmasked: ", "cut: ", "ampersand: ", "blank: "})
         EXPECT_FALSE(linha.startsWith(QLatin1String(falha))) << linha.toStdString();
-      // The order editor's buttons all say what they do.
-      if (it.key().startsWith(QLatin1String("TF_DigitacaoPedidoDetalhe")))
-        EXPECT_FALSE(linha.startsWith(QLatin1String("blank: "))) << linha.toStdString();
     }
     EXPECT_TRUE(janela) << "no window reported";
   }
