@@ -47,6 +47,17 @@ bool moneyField(const Field& f) {
   return n.startsWith(QLatin1String("VALOR")) || n.startsWith(QLatin1String("VLR")) || n.startsWith(QLatin1String("VL_"));
 }
 
+// A code or a count (a key, a sequence, a document number): a whole number, never in a money mask.
+bool codeField(const Field& f) {
+  if (!numeric(f.dataType()))
+    return false;
+  const QString n = f.fieldName().toUpper();
+  for (const char* prefix : {"CODIGO_", "SEQUENCIAL_", "ID_", "NUMERO_"})
+    if (n.startsWith(QLatin1String(prefix)))
+      return true;
+  return false;
+}
+
 // A money text: thousands groups and its decimals (two; unit prices and rates more), a currency
 // symbol before it allowed.
 bool moneyText(const QString& text) {
@@ -80,6 +91,8 @@ void describeGrid(zorda::ui::TCustomDBGrid& grid, QTextStream& out) {
       }
       if (moneyField(*f) && !text.isEmpty() && !moneyText(text))
         out << "zorda-screen: unmasked: " << nameOf(grid) << '/' << title << '\t' << f->fieldName() << '\t' << text << "\n";
+      if (codeField(*f) && text.contains(u','))
+        out << "zorda-screen: code as money: " << nameOf(grid) << '/' << title << '\t' << f->fieldName() << '\t' << text << "\n";
     }
     const QString first = rows > 0 ? grid.rowText(0, col) : QString();
     out << "zorda-screen: column: " << nameOf(grid) << '\t' << oneLine(title) << '\t' << grid.columnWidth(col) << '\t'
@@ -96,6 +109,8 @@ void describeField(Control& w, const QString& shown, QTextStream& out) {
   // The edit being typed into shows the plain number the user types.
   if (Field* f = w.Field(); f && moneyField(*f) && !w.hasFocus() && !shown.isEmpty() && !moneyText(shown))
     out << "zorda-screen: unmasked: " << nameOf(w) << '\t' << f->fieldName() << '\t' << shown << "\n";
+  if (Field* f = w.Field(); f && codeField(*f) && shown.contains(u','))
+    out << "zorda-screen: code as money: " << nameOf(w) << '\t' << f->fieldName() << '\t' << shown << "\n";
 }
 
 }  // namespace

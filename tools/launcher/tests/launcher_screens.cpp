@@ -414,7 +414,7 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
         EXPECT_LE(m.captured(4).toInt() + m.captured(2).toInt(), 800) << linha.toStdString();
       }
       // Every button says what it does, by its text or its icon.
-      for (const char* falha : {"unmasked: ", "cut: ", "ampersand: ", "blank: "})
+      for (const char* falha : {"unmasked: ", "code as money: ", "cut: ", "ampersand: ", "blank: "})
         EXPECT_FALSE(linha.startsWith(QLatin1String(falha))) << linha.toStdString();
     }
     EXPECT_TRUE(janela) << "no window reported";
