@@ -103,6 +103,13 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
     ds.fieldByName(QStringLiteral("ID_ROMANEIO_PAGAMENTO_FRETE")).setValue(numero("ID_ROMANEIO_PAGAMENTO_FRETE"));
   };
   Q_InformacoesPagPrazo.beforePost = [this](zorda::data::DataSet& ds) { parcelasBeforePost(ds); };
+  // The amounts in the money mask, in the grids and in the sub-dialogs' fields alike.
+  Q_ComponentesPagFrete.afterOpen = [](zorda::data::DataSet& ds) {
+    ds.fieldByName(QStringLiteral("VALOR_COMPONENTE")).setDisplayFormat(QStringLiteral("#,##0.00"));
+  };
+  Q_InformacoesPagPrazo.afterOpen = [](zorda::data::DataSet& ds) {
+    ds.fieldByName(QStringLiteral("VALOR_PARCELA")).setDisplayFormat(QStringLiteral("#,##0.00"));
+  };
 
   // ---- the payment record
   auto* raiz = new QVBoxLayout(ClientArea);

@@ -58,7 +58,7 @@ TF_ImprimeDocumento::TF_ImprimeDocumento(TComponent* owner) : TF_Print_Form5(own
   Label1->setGeometry(8, 8, 60, 16);
   edtDocumento = new TEdit(this, topo, QStringLiteral("edtDocumento"));
   edtDocumento->setGeometry(70, 4, 56, 21);
-  btnDocumento = new TSpeedButton(this, topo, QStringLiteral("btnDocumento"));
+  btnDocumento = new TSpeedButton(this, topo, QStringLiteral("btnDocumento"), QStringLiteral("..."));
   btnDocumento->setGeometry(128, 4, 23, 22);
   lblDocumento = new TLabel(this, topo, QStringLiteral("lblDocumento"), QStringLiteral("<Nenhum>"));
   lblDocumento->setTextFormat(Qt::PlainText);

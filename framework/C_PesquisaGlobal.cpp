@@ -232,11 +232,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
   Panel1->layout()->addWidget(pnlAtivo);
   pnlMultiplasSelecao = new TPanel(this, ClientArea, QStringLiteral("pnlMultiplasSelecao"));
   auto* multi = new QHBoxLayout(pnlMultiplasSelecao);
-  b_SelecionarTodos = new TSpeedButton(this, pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"));
+  b_SelecionarTodos = new TSpeedButton(this, pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
   b_SelecionarTodos->setHint(QStringLiteral("Selecionar Todos"));
-  b_DesmarcarTodos = new TSpeedButton(this, pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"));
+  b_DesmarcarTodos = new TSpeedButton(this, pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
   b_DesmarcarTodos->setHint(QStringLiteral("Desmarcar Todos"));
-  b_InverterSelecao = new TSpeedButton(this, pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"));
+  b_InverterSelecao = new TSpeedButton(this, pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
   b_InverterSelecao->setHint(QStringLiteral("Inverter Seleção"));
   for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
     multi->addWidget(w);
@@ -384,6 +384,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open() {
     if (listados.size() > 3) {
       DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
       DBGrid1->resizeColumnsToContents();
+      DBGrid1->horizontalHeader()->setStretchLastSection(true);  // the last listed column fills what is left
     } else {
       DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     }

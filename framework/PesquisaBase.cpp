@@ -4,6 +4,7 @@
 #include "framework/BrowseSupport.h"
 #include "framework/DataModule_Library.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -50,6 +51,8 @@ TPesquisaBase::TPesquisaBase(TComponent* owner, const QString& name, const QStri
   DBGrid1 = new TDBGrid(this, ClientArea, QStringLiteral("DBGrid1"));
   DBGrid1->ReadOnly = true;
   DBGrid1->setDataSource(&DataSource1);
+  // The last column (the description, as the lookups list code and name) fills the grid's width.
+  DBGrid1->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(DBGrid1, 1);
 
   PopupMenu1 = new TPopupMenu(this, QStringLiteral("PopupMenu1"));

@@ -234,6 +234,22 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner, QStri
   Q_TituloPagar.afterEdit = [this](DataSet& ds) { Q_TituloPagarAfterEdit(ds); };
   Q_TituloPagar.beforeDelete = [this](DataSet& ds) { Q_TituloPagarBeforeDelete(ds); };
   Q_TituloPagar.afterScroll = [this](DataSet& ds) { Q_TituloPagarAfterScroll(ds); };
+  // Money in ",0.00", exchange figures in four decimals, in the list and in the editor's fields alike.
+  Q_TituloPagar.afterOpen = [](DataSet& ds) {
+    using zorda::data::FieldType;
+    for (zorda::data::Field* f : ds.fields()) {
+      const FieldType t = f->dataType();
+      if (t != FieldType::Float && t != FieldType::Bcd && t != FieldType::Currency)
+        continue;
+      const QString nome = f->fieldName().toUpper();
+      const bool cambio = nome == u"VALOR_FECHAMENTO_CAMBIO" || nome == u"VALOR_CAMBIO" || nome == u"COTACAO_HOJE";
+      if (cambio)
+        f->setDisplayFormat(QStringLiteral(",0.0000"));
+      else if (nome.startsWith(QLatin1String("VALOR")) || nome == u"MULTA" || nome == u"MORA_DIARIA" || nome == u"DESPESAS" ||
+               nome == u"ABATIMENTO" || nome == u"DESCONTO" || nome == u"DESCONTO_DIARIO")
+        f->setDisplayFormat(QStringLiteral(",0.00"));
+    }
+  };
   Q_Empresa.sql().setText(QString::fromUtf8(sql::kEmpresa));
   Q_BloqueiaAlteracaoTitulo.sql().setText(QLatin1String(sql::kBloqueiaAlteracaoTitulo));
 

@@ -322,6 +322,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent* owner, zorda::data:
       reabreTotais();
   };
   Q_Custo_Titulo_Pagar.beforePost = [this](DataSet& ds) { Q_Custo_Titulo_PagarBeforePost(ds); };
+  // The line's value as the grid shows it, also in the cost line editor's field.
+  Q_Custo_Titulo_Pagar.afterOpen = [](DataSet& ds) {
+    ds.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+  };
   Q_Custo_Titulo_Pagar.beforeDelete = [this](DataSet& ds) { Q_Custo_Titulo_PagarBeforeDelete(ds); };
   Q_Custo_Titulo_Pagar.afterPost = [](DataSet&) {
     if (F_Titulo_Pagar_Detalhe)

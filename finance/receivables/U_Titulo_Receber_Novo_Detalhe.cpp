@@ -116,6 +116,25 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent* owner
   edVencimentoOriginal = dbData("edVencimentoOriginal", "DATA_VENCIMENTO_ORIGINAL", "Vencimento Original");
   edVencimento = dbData("edVencimento", "DATA_VENCIMENTO", "Vencimento");
   edDataDesconto = dbData("edDataDesconto", "DATA_DESCONTO", "%  até");
+  // Each lookup code shows the name of what it points at beside its button.
+  const struct {
+    TDBEdit* edit;
+    const char* coluna;
+  } descricoes[] = {{edLocal, "RAZAO_SOCIAL_EMPRESA_ORIGEM"}, {edEmpresa, "RAZAO_SOCIAL_EMPRESA"},
+                    {edEspecie, "DESCRICAO_ESPECIE_TITULO"},   {edCliente, "RAZAO_SOCIAL_CLIENTE"},
+                    {edEmitente, "EMITENTE"},                  {edAgente, "RAZAO_SOCIAL_REPRESENTANTE"},
+                    {edEmpenho, "DESCRICAO_EMPENHO"},          {edEspecieCobranca, "DESCRICAO_ESPECIE_COBRANCA"},
+                    {edBanco, "NOME_BANCO"},                   {edContaCorrente, "NOME_CONTA_CORRENTE"},
+                    {edCedente, "RAZAO_SOCIAL_CEDENTE"},       {edMoeda, "DESCRICAO_INDICE"}};
+  for (const auto& d : descricoes) {
+    auto* t = new TDBText(this, ClientArea, QStringLiteral("DBText_") + QLatin1String(d.coluna));
+    t->setDataSource(dsTitulo);
+    t->setDataField(QLatin1String(d.coluna));
+    int r = 0, c = 0, rs = 0, cs = 0;
+    cab->getItemPosition(cab->indexOf(d.edit), &r, &c, &rs, &cs);
+    cab->addWidget(t, r, 3);
+  }
+  cab->setColumnStretch(3, 1);
   lblCifraValor = new TDBText(this, ClientArea, QStringLiteral("lblCifraValor"));
   lblCifraValor->setDataSource(dsTitulo);
   lblCifraValor->setDataField(QStringLiteral("CIFRA_MOEDA_NACIONAL"));

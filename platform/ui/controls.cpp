@@ -5,7 +5,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTextBlock>
@@ -14,9 +18,61 @@
 
 namespace zorda::ui {
 
+QString withoutAccelerators(const QString& caption) {
+  QString shown;
+  shown.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size())
+      ++i;  // "&&" shows one "&"; "&x" shows "x"
+    else if (caption[i] == u'&')
+      continue;
+    shown += caption[i];
+  }
+  return shown;
+}
+
 TLabel::TLabel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
     : TWidgetControl<QLabel>(owner, parent, name) {
   setText(caption);
+}
+
+void TLabel::setShowAccelChar(bool show) {
+  showAccelChar_ = show;
+  update();
+}
+
+namespace {
+
+// Qt reads a label's "&" only when it has a buddy; a plain text with an accelerator is drawn here.
+bool drawsAccelerator(const QLabel& l, bool showAccelChar) {
+  if (!showAccelChar || l.buddy() || !l.pixmap().isNull() || !l.text().contains(u'&'))
+    return false;
+  return l.textFormat() == Qt::PlainText || (l.textFormat() == Qt::AutoText && !Qt::mightBeRichText(l.text()));
+}
+
+}  // namespace
+
+QString TLabel::shownText() const {
+  return showAccelChar_ && (buddy() || drawsAccelerator(*this, true)) ? withoutAccelerators(text()) : text();
+}
+
+void TLabel::paintEvent(QPaintEvent* e) {
+  if (!drawsAccelerator(*this, showAccelChar_)) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  drawFrame(&p);
+  const int m = margin();
+  const QRect r = contentsRect().adjusted(m, m, -m, -m);
+  int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextShowMnemonic;
+  QStyleOption option;
+  option.initFrom(this);
+  if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+    flags |= Qt::TextHideMnemonic;
+  if (wordWrap())
+    flags |= Qt::TextWordWrap;
+  style()->drawItemText(&p, r, flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 TPanel::TPanel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)

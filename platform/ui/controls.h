@@ -148,12 +148,28 @@ class ZORDA_UI_EXPORT DateTyping {
   QString typed_;
 };
 
+// A caption as it shows with its accelerator marks read: "&Local" shows "Local" (the L underlined
+// where the style underlines accelerators), "&&" shows one "&".
+ZORDA_UI_EXPORT QString withoutAccelerators(const QString& caption);
+
+// A label's "&" marks its accelerator, which is not shown (ShowAccelChar); with a buddy (the
+// original's FocusControl) the accelerator focuses it. Caption() keeps the marks.
 class ZORDA_UI_EXPORT TLabel : public TWidgetControl<QLabel> {
  public:
   TLabel(TComponent* owner, QWidget* parent, const QString& name, const QString& caption = QString());
   const char* className() const override { return "TLabel"; }
   QString Caption() const { return text(); }
   void setCaption(const QString& c) { setText(c); }
+  bool ShowAccelChar() const { return showAccelChar_; }
+  void setShowAccelChar(bool show);
+  // The text the label shows.
+  QString shownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool showAccelChar_ = true;
 };
 
 class ZORDA_UI_EXPORT TPanel : public TWidgetControl<QFrame> {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QHash>
@@ -116,6 +117,12 @@ int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
 bool checkedText(const QString& text, const TColumn& c) { return text.compare(c.ValueChecked, Qt::CaseInsensitive) == 0; }
 
 QString summaryText(const TFooterSummary& s, DataSet* ds, int count, const std::function<int(int)>& rowAt);
+
+// What a cell adds to its text's width: the item's text margins on both sides, its button, the grid line.
+int cellExtraWidth(const QTableView& view, const TColumn* c) {
+  const int margin = (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) * 2;
+  return margin + (c && c->CellButton ? 18 : 0) + (view.showGrid() ? 1 : 0);
+}
 
 }  // namespace
 
@@ -358,7 +365,12 @@ QVariant DBGridModel::rowData(int displayed, int column, int role) const {
     case Qt::ForegroundRole:
     case Qt::BackgroundRole: {
       const TGridCell cell = grid_->cellStyle(displayed, column);
-      const QColor& color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
+      QColor color = role == Qt::ForegroundRole ? cell.TextColor : cell.Background;
+      // A draw event that gives the current row its selected text colour (white, as the screens do)
+      // and leaves the background to the grid: the row is drawn on the selection's colour, not on
+      // the window's, where that text would not show.
+      if (role == Qt::BackgroundRole && !color.isValid() && cell.Selected && cell.TextColor.isValid())
+        color = grid_->palette().color(QPalette::Active, QPalette::Highlight);
       return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::FontRole: {
@@ -579,6 +591,36 @@ void TCustomDBGrid::applyWidths() {
       setColumnWidth(i, c.Width);
     ++i;
   }
+  // No column narrower than its title and the texts its mask gives: a declared width or the view's
+  // default that cuts them is widened.
+  for (int col = 0, n = columnCount(); col < n; ++col)
+    if (const int least = isColumnHidden(col) ? 0 : leastColumnWidth(col); columnWidth(col) < least)
+      setColumnWidth(col, least);
+}
+
+int TCustomDBGrid::leastColumnWidth(int col) const {
+  int w = horizontalHeader()->sectionSizeHint(col);
+  const TColumn* c = column(col);
+  Field* f = columnField(col);
+  DataSet* ds = dataSet();
+  if (!f || !ds || (c && c->CheckBox))
+    return w;
+  const FieldType t = f->dataType();
+  const bool date = t == FieldType::Date || t == FieldType::DateTime;
+  if (!date && !isNumeric(t))
+    return w;  // free texts keep the width the screen gives them
+  const QString format = c ? c->DisplayFormat : QString();
+  const QFontMetrics fm(font());
+  const auto* titles = dynamic_cast<const TitleHeader*>(horizontalHeader());
+  const QFont cellFont = font();
+  auto measure = [&](const QString& text) { return titles ? titles->textWidth(fm, cellFont, text) : fm.horizontalAdvance(text); };
+  int text = 0;
+  // A date or time in its mask is as wide as any other; numbers are measured on the first rows shown.
+  if (date)
+    text = measure(fieldDisplayText(*f, QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), format));
+  for (int r = 0, rows = std::min(rowCount(), 50); r < rows; ++r)
+    text = std::max(text, measure(fieldDisplayTextAt(*ds, order_[r], *f, format)));
+  return std::max(w, text + cellExtraWidth(*this, c) + (col == 0 && hasDetail() ? kExpandRoom : 0));
 }
 
 int TCustomDBGrid::columnCount() const {
@@ -1535,9 +1577,7 @@ int TCustomDBGrid::sizeHintForColumn(int col) const {
       w = std::max(w, titulos ? titulos->textWidth(fm, fonte, texto) : fm.horizontalAdvance(texto));
     }
   }
-  // The item's text margins on both sides, and the grid line.
-  const int margem = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2;
-  return w + margem + (c && c->CellButton ? 18 : 0) + (showGrid() ? 1 : 0) + (col == 0 && hasDetail() ? kExpandRoom : 0);
+  return w + cellExtraWidth(*this, c) + (col == 0 && hasDetail() ? kExpandRoom : 0);
 }
 
 // ---- cell buttons

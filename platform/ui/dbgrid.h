@@ -45,6 +45,8 @@
 //   With group summaries (setGroupSummaries) each expanded group closes with a footer line: the
 //   summaries over that group's rows, each under its field's column. Footer lines are lines of the
 //   view only, like group rows.
+// - Widths: a column is never narrower than its title, nor a number's or a date's column than the
+//   texts its mask gives (the first rows shown are measured); a narrower declared width is widened.
 // - Fitting a column to its content (resizeColumnsToContents) measures the cells' texts, as many rows
 //   as the header's resize precision says, without running the draw event.
 // - Detail level (setDetail): the rows of a second dataset whose key fields match a master row's show
@@ -352,6 +354,7 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   void applySpans();
   void applySelectionToView();
   void applyWidths();
+  int leastColumnWidth(int column) const;
   void titleClicked(int section);
   bool checkEditable(int column) const;
   DBGridModel* model_;

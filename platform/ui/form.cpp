@@ -164,7 +164,9 @@ void TForm::wrapInScrollArea(const QSize& keep) {
     client->resize(clientSize);
   area->setWidgetResizable(own != nullptr);
   area->setWidget(client);
-  client->setMinimumSize((own ? own->totalMinimumSize() : clientSize).expandedTo(keep));
+  // Controls placed by hand keep the area they had; a layout sets its own least size as the window
+  // changes (what a page shows later, the tabs it hides): a size taken now would outlive them.
+  client->setMinimumSize(own ? keep : clientSize.expandedTo(keep));
   auto* holder = new QVBoxLayout(this);
   holder->setContentsMargins(0, 0, 0, 0);
   holder->setSpacing(0);
@@ -180,20 +182,22 @@ void TForm::wrapInScrollArea(const QSize& keep) {
 // The size the form's controls ask for. Once they scroll, the scroll area asks for a small window
 // whatever it holds: the controls' own size is read inside it, with the bars beside it and what stays
 // above it (the tool bar).
-static QSize naturalSize(QWidget& form, QScrollArea* area) {
+// With least, the size they cannot do without (their minimum sizes) instead.
+static QSize naturalSize(QWidget& form, QScrollArea* area, bool least = false) {
   if (!area)
-    return form.sizeHint().expandedTo(form.minimumSizeHint());
+    return least ? form.minimumSizeHint() : form.sizeHint().expandedTo(form.minimumSizeHint());
   QWidget* client = area->widget();
-  QSize inner = client->sizeHint().expandedTo(client->minimumSize());
+  QSize inner = (least ? client->minimumSizeHint() : client->sizeHint()).expandedTo(client->minimumSize());
   if (QLayout* own = client->layout())
-    inner = inner.expandedTo(own->totalSizeHint());
+    inner = inner.expandedTo(least ? own->totalMinimumSize() : own->totalSizeHint());
   const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
   QSize total(inner.width() + bar, inner.height() + bar);
   if (QLayout* holder = form.layout())
     for (int i = 0; i < holder->count(); ++i)
       if (QWidget* w = holder->itemAt(i)->widget(); w && w != area && !w->isHidden()) {
-        total.rheight() += w->sizeHint().height();
-        total.setWidth(std::max(total.width(), w->sizeHint().width()));
+        const QSize own = least ? w->minimumSizeHint() : w->sizeHint();
+        total.rheight() += own.height();
+        total.setWidth(std::max(total.width(), own.width()));
       }
   return total;
 }
@@ -215,9 +219,10 @@ void TForm::fitToScreen() {
   if (minimumWidth() > room.width() || minimumHeight() > room.height())
     setMinimumSize(std::min(minimumWidth(), room.width()), std::min(minimumHeight(), room.height()));
   // The designed size when it fits; else the screen's (a maximised form takes the whole area, also
-  // where no window manager maximises it).
+  // where no window manager maximises it). A designed size smaller than what the controls cannot do
+  // without grows to it, as far as the screen allows (else they scroll or are squeezed).
   QSize wanted = windowState_ == TWindowState::wsMaximized ? room
-                 : testAttribute(Qt::WA_Resized)          ? size()
+                 : testAttribute(Qt::WA_Resized)          ? size().expandedTo(naturalSize(*this, scrollArea_, true))
                                                           : natural;
   if (!wanted.isValid())
     wanted = size();

@@ -39,7 +39,7 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* owner) : framew
   Label1 = new TLabel(this, ClientArea, QStringLiteral("Label1"), QStringLiteral("Cliente"));
   DBEdit1 = new TDBEdit(this, ClientArea, QStringLiteral("DBEdit1"));
   DBEdit1->setDataField(QStringLiteral("CODIGO_CLIENTE"));
-  b_Cliente = new TSpeedButton(this, ClientArea, QStringLiteral("b_Cliente"));
+  b_Cliente = new TSpeedButton(this, ClientArea, QStringLiteral("b_Cliente"), QStringLiteral("..."));
   DBText1 = new TDBText(this, ClientArea, QStringLiteral("DBText1"));
   DBText1->setDataField(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
   QFont negrito = DBText1->font();
@@ -48,11 +48,11 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(TComponent* owner) : framew
   Label2 = new TLabel(this, ClientArea, QStringLiteral("Label2"), QStringLiteral("Transportadora"));
   DBEdit2 = new TDBEdit(this, ClientArea, QStringLiteral("DBEdit2"));
   DBEdit2->setDataField(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
-  b_transportadora = new TSpeedButton(this, ClientArea, QStringLiteral("b_transportadora"));
+  b_transportadora = new TSpeedButton(this, ClientArea, QStringLiteral("b_transportadora"), QStringLiteral("..."));
   Lb_Transportadora = new TLabel(this, ClientArea, QStringLiteral("Lb_Transportadora"), QStringLiteral("-"));
   Label3 = new TLabel(this, ClientArea, QStringLiteral("Label3"), QStringLiteral("Propriedade"));
   Edit_Propriedade = new TEdit(this, ClientArea, QStringLiteral("Edit_Propriedade"));
-  b_propriedade = new TSpeedButton(this, ClientArea, QStringLiteral("b_propriedade"));
+  b_propriedade = new TSpeedButton(this, ClientArea, QStringLiteral("b_propriedade"), QStringLiteral("..."));
   Lb_Propriedade = new TLabel(this, ClientArea, QStringLiteral("Lb_Propriedade"), QStringLiteral("-"));
   int linha = 0;
   for (auto [rotulo, edit, botao, nome] : {std::tuple<QWidget*, QWidget*, QWidget*, QWidget*>{Label1, DBEdit1, b_Cliente, DBText1},

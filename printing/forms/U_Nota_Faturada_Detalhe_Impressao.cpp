@@ -56,10 +56,13 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   b_banco = new TSpeedButton(this, ClientArea, QStringLiteral("b_banco"), QStringLiteral("..."));
   b_banco->setToolTip(QStringLiteral("Pesquisa Bancos"));
   Label5 = new TLabel(this, ClientArea, QStringLiteral("Label5"), QStringLiteral("<Todos>"));
+  // The slip numbers are whole numbers, shown as the slip prints them (no thousands groups).
   boleto_1 = new framework::TNumEdit(this, ClientArea, QStringLiteral("boleto_1"));
-  boleto_1->setDecimals(2);
+  boleto_1->setDecimals(0);
+  boleto_1->setShowSeparator(false);
   boleto_2 = new framework::TNumEdit(this, ClientArea, QStringLiteral("boleto_2"));
-  boleto_2->setDecimals(2);
+  boleto_2->setDecimals(0);
+  boleto_2->setShowSeparator(false);
   AdrockDateTimeEdit1 = new TcxDateEdit(this, ClientArea, QStringLiteral("AdrockDateTimeEdit1"));
   campos->addWidget(new TLabel(this, ClientArea, QStringLiteral("Label1"), QStringLiteral("Banco")), 0, 0);
   campos->addWidget(CurrencyEdit1, 0, 1);

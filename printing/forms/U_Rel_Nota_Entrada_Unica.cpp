@@ -24,7 +24,7 @@ TF_Rel_Nota_Entrada_Unica::TF_Rel_Nota_Entrada_Unica(TComponent* owner)
   EmpresaOrigemID = somenteLeitura(new TEdit(this, ClientArea, QStringLiteral("EmpresaOrigemID")));
   EmpresaOrigemRazaoSocial = somenteLeitura(new TEdit(this, ClientArea, QStringLiteral("EmpresaOrigemRazaoSocial")));
   EmpresaDestinoID = new TEdit(this, ClientArea, QStringLiteral("EmpresaDestinoID"));
-  BtnPesquisaEmpresaDestino = new TSpeedButton(this, ClientArea, QStringLiteral("BtnPesquisaEmpresaDestino"));
+  BtnPesquisaEmpresaDestino = new TSpeedButton(this, ClientArea, QStringLiteral("BtnPesquisaEmpresaDestino"), QStringLiteral("..."));
   EmpresaDestinoRazaoSocial = somenteLeitura(new TEdit(this, ClientArea, QStringLiteral("EmpresaDestinoRazaoSocial")));
   grade->addWidget(new TLabel(this, ClientArea, QStringLiteral("Label1"), QStringLiteral("Nota de Entrada")), 0, 0);
   grade->addWidget(NotaEntradaID, 0, 1);

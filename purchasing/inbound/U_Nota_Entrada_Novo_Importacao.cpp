@@ -195,6 +195,8 @@ void TF_Nota_Entrada_Novo::criaPaginasImportacao() {
                                readOnlyColumn("XML", "XML", 40),
                                readOnlyColumn("MULTICTE", "Multi Cte", 60)};
   for (TColumn& c : colunas) {
+    if (c.FieldName == QLatin1String("VALORTOTAL"))
+      c.DisplayFormat = QStringLiteral("#,##0.00");
     if (c.FieldName == QLatin1String("CNPJ") || c.FieldName == QLatin1String("NOMEEMITENTE") ||
         c.FieldName == QLatin1String("MDEDESCRICAO"))
       c.Band = QStringLiteral("Emitente");
@@ -258,6 +260,9 @@ void TF_Nota_Entrada_Novo::criaPaginasImportacao() {
       readOnlyColumn("EMISSAO_NOTA_ENTRADA", "Emissão", 90), readOnlyColumn("SITUACAO_NOTA_ENTRADA", "Situação", 60)};
   for (size_t i = colunasMulti.size() - 4; i < colunasMulti.size(); ++i)
     colunasMulti[i].Band = QStringLiteral("Nota Entrada");
+  for (TColumn& c : colunasMulti)
+    if (c.FieldName == QLatin1String("VALORTOTAL"))
+      c.DisplayFormat = QStringLiteral("#,##0.00");
   view_MultiCTE->setColumns(colunasMulti);
   view_MultiCTE->setDataSource(&DS_MultiCTE);
   multi->addWidget(view_MultiCTE, 1);

@@ -37,11 +37,15 @@ struct Campo {
   const char* nome;
   FieldType tipo;
   int tamanho;
+  const char* formato = nullptr;  // display format, as generation 3 shows the field
 };
 
 void define(data::MemTable& t, const std::vector<Campo>& campos) {
-  for (const Campo& c : campos)
-    t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
+  for (const Campo& c : campos) {
+    data::Field& f =
+        t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
+    if (c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
+  }
   t.createDataSet();
 }
 
@@ -50,8 +54,9 @@ void define(data::MemTable& t, const std::vector<Campo>& campos) {
 // ICMS-ST.
 std::vector<Campo> camposItem() {
   std::vector<Campo> c{{"ProdutoDe", FieldType::String, 60},     {"ProdutoPara", FieldType::String, 0},
-                       {"ProdutoDescricao", FieldType::String, 120}, {"ProdutoQtde", FieldType::Float, 0},
-                       {"ProdutoUnitario", FieldType::Float, 0}, {"ProdutoValor", FieldType::Float, 0}};
+                       {"ProdutoDescricao", FieldType::String, 120}, {"ProdutoQtde", FieldType::Float, 0, "#,###,##0.00"},
+                       {"ProdutoUnitario", FieldType::Float, 0, "###,###,###,##0.00"},
+                       {"ProdutoValor", FieldType::Float, 0, "###,###,###,##0.00"}};
   for (const char* n : {"CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara", "CofinsDe", "CofinsPara"})
     c.push_back({n, FieldType::String, 0});
   for (const char* n : {"AliquotaIPI", "AliquotaIcms", "AliquotaPis", "AliquotaCofins", "ReducaoIcms", "AliquotaIcmsST",
@@ -63,7 +68,7 @@ std::vector<Campo> camposItem() {
   c.push_back({"DescricaoProdutoPara", FieldType::String, 40});
   c.push_back({"UnidadeMaterial", FieldType::String, 0});
   c.push_back({"FatorConversao", FieldType::Float, 0});
-  c.push_back({"QuantidadeConvertida", FieldType::Float, 0});
+  c.push_back({"QuantidadeConvertida", FieldType::Float, 0, "#,0.000"});
   c.push_back({"AplicacaoDireta", FieldType::Integer, 0});
   c.push_back({"CodigoAlmoxarifado", FieldType::Float, 0});
   return c;
@@ -167,7 +172,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(ui::TComponen
   edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
   edt_CategoriaEntrada->setDecimals(0);
   cab->addWidget(edt_CategoriaEntrada, 2, 1);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"));
+  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
   cab->addWidget(b_Pesquisa, 2, 2);
   lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
   cab->addWidget(lblCategoria, 2, 3);
@@ -176,9 +181,9 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(ui::TComponen
   Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
   Memo_OrdemCompra->setEnabled(false);
   cab->addWidget(Memo_OrdemCompra, 3, 1);
-  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"));
+  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), QStringLiteral("..."));
   cab->addWidget(B_OrdemCompra, 3, 2);
-  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"));
+  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"), QStringLiteral("Limpar"));
   B_LimpaOC->setToolTip(QStringLiteral("Limpar"));
   cab->addWidget(B_LimpaOC, 3, 3);
   btnPreview = new ui::TcxButton(this, Panel_Dados, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));
@@ -307,7 +312,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaTabelas() {
   define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0},
                       {"RazaoSocial", FieldType::String, 100},
                       {"NumeroDuplicata", FieldType::String, 15},
-                      {"Valor", FieldType::Float, 0},
+                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
                       {"Sequencial", FieldType::Integer, 0},
                       {"DataVencimento", FieldType::Date, 0},
                       {"Aprovado", FieldType::Integer, 0}});

@@ -194,7 +194,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
   edt_CategoriaEntrada->setDecimals(0);
   cab->addWidget(edt_CategoriaEntrada, 2, 1);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"));
+  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
   cab->addWidget(b_Pesquisa, 2, 2);
   lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
   cab->addWidget(lblCategoria, 2, 3);
@@ -203,9 +203,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
   Memo_OrdemCompra->setEnabled(false);
   cab->addWidget(Memo_OrdemCompra, 3, 1);
-  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"));
+  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), QStringLiteral("..."));
   cab->addWidget(B_OrdemCompra, 3, 2);
-  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"));
+  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"), QStringLiteral("Limpar"));
   B_LimpaOC->setToolTip(QStringLiteral("Limpar"));
   cab->addWidget(B_LimpaOC, 3, 3);
   btnPreview = new ui::TcxButton(this, Panel_Dados, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));

@@ -162,7 +162,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
   edt_CategoriaEntrada->setDecimals(0);
   cab->addWidget(edt_CategoriaEntrada, 1, 3);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"));
+  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
   cab->addWidget(b_Pesquisa, 1, 4);
   lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
   cab->addWidget(lblCategoria, 1, 5);

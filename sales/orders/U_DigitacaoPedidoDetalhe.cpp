@@ -120,6 +120,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
       if (auto* w = qobject_cast<QWidget*>(o))
         l->addWidget(w);
   }
+  // The lookup buttons of the header show what they are.
+  for (TSpeedButton* b : {b_representante, B_Cliente, b_EquipeVenda, b_secao, B_Categoria, B_TabelaPreco, B_EspeciePagamento,
+                          B_CondicaoPagamento, b_nota_dev})
+    b->setCaption(QStringLiteral("..."));
   resize(1000, 680);
   layout->addWidget(Panel_Abaixo_DbEdits);
 
@@ -204,8 +208,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner)
   B_Adiciona = new TcxButton(this, Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Adiciona"));
   B_Altera = new TcxButton(this, Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera"));
   B_Exclui = new TcxButton(this, Tab_Produto, QStringLiteral("B_Exclui"), QStringLiteral("Exclui"));
-  btnListaCortesProdutos = new TcxButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"));
-  btnCortarProdutoPedido = new TcxButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"));
+  // The cut buttons read as their hints say.
+  btnListaCortesProdutos = new TcxButton(this, Tab_Produto, QStringLiteral("btnListaCortesProdutos"),
+                                         QStringLiteral("Lista de Cortes de Produtos"));
+  btnListaCortesProdutos->setHint(QStringLiteral("Lista de Cortes de Produtos"));
+  btnCortarProdutoPedido = new TcxButton(this, Tab_Produto, QStringLiteral("btnCortarProdutoPedido"),
+                                         QStringLiteral("Cortar Produto do Pedido"));
+  btnCortarProdutoPedido->setHint(QStringLiteral("Cortar Produto do Pedido"));
   btnLiberarPrecoVenda = new TcxButton(this, Tab_Produto, QStringLiteral("btnLiberarPrecoVenda"), texto("Liberar Preço de Venda"));
   gbQtdeNegociadaMixProduto = new TGroupBox(this, Tab_Produto, QStringLiteral("gbQtdeNegociadaMixProduto"),
                                             QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));

@@ -1,7 +1,7 @@
 // zorda-screen: opens one screen of a library on the embedded demo plant, for the screens that no
 // entry of the host opens (in the real installation the host's own screens open them).
 //
-//   zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] NAME [KEY...]
+//   zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE [--inspect]] NAME [KEY...]
 //   zorda-screen --list      (the screens, their demo rows and what to try on the demo plant)
 //   zorda-screen --menu
 //
@@ -21,6 +21,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "chooser.h"
+#include "screenreading.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ QTextStream out(stdout);
 QTextStream err(stderr);
 
 constexpr const char* kUsage =
-    "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE] [--choose] NAME [KEY...]\n"
+    "usage: zorda-screen [--database FILE] [--company N] [--language N] [--screenshot FILE [--inspect]] [--choose] NAME [KEY...]\n"
     "       zorda-screen --list | --menu\n"
     "Opens a screen of the libraries on the embedded demo database, on its demo row or on the row\n"
     "the KEY arguments select (in the order --list names them).\n"
@@ -54,6 +55,8 @@ constexpr const char* kUsage =
     "  --company N        the company the host sets (1)\n"
     "  --language N       1 Portuguese, 2 Spanish, 3 English (1)\n"
     "  --screenshot FILE  render the screen off screen, save its picture as PNG and exit\n"
+    "  --inspect          after the picture, open each tab of the screen and write what it shows\n"
+    "                     (window, grid columns, field texts) to the error output\n"
     "  --choose           without KEY arguments, an editor opens through its list, or on the row the\n"
     "                     user picks in a lookup (the host's \"Telas\" menu opens the screens so)\n";
 
@@ -70,6 +73,7 @@ struct Options {
   QString company = QStringLiteral("1");
   QString language = QStringLiteral("1");
   QString screenshot;
+  bool inspect = false;
   QString name;
   QStringList keys;
 };
@@ -119,6 +123,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     } else if (arg == u"--screenshot") {
       if (!value(o.screenshot))
         return std::nullopt;
+    } else if (arg == u"--inspect") {
+      o.inspect = true;
     } else if (arg.startsWith(u'-')) {
       std::fprintf(stderr, "zorda-screen: unknown option %s\n", argv[i]);
       return std::nullopt;
@@ -128,7 +134,7 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       o.keys << arg;
     }
   }
-  if (o.list && o.menu)
+  if ((o.list && o.menu) || (o.inspect && o.screenshot.isEmpty()))
     return std::nullopt;
   if ((o.list || o.menu) == !o.name.isEmpty())
     return std::nullopt;
@@ -398,7 +404,7 @@ int menuOfScreens() {
 // Messages go to the error output; an error message means the screen did not open as it should.
 class ScreenshotService : public zorda::ui::QtMessageService {
  public:
-  explicit ScreenshotService(QString file) : file_(std::move(file)) {}
+  ScreenshotService(QString file, bool inspect) : file_(std::move(file)), inspect_(inspect) {}
 
   int message(const zorda::ui::MessageRequest& r) override {
     using zorda::ui::TMsgDlgBtn;
@@ -432,6 +438,8 @@ class ScreenshotService : public zorda::ui::QtMessageService {
     // The title the window shows, which the host's menu names it by.
     err << "zorda-screen: caption: " << form.Caption() << "\n";
     saved_ = form.grab().save(file_, "PNG");
+    if (saved_ && inspect_)
+      zorda::launcher::describeScreen(form, err);
     if (!saved_) {
       err << "zorda-screen: cannot write " << file_ << "\n";
       failed_ = true;
@@ -452,6 +460,7 @@ class ScreenshotService : public zorda::ui::QtMessageService {
 
  private:
   QString file_;
+  bool inspect_ = false;
   bool saved_ = false;
   bool failed_ = false;
 };
@@ -567,7 +576,7 @@ int openScreen(const Options& o, int& argc, char** argv) {
   zorda::ui::TApplication* library = zorda::ui::TApplication::named(owner.name);
   std::unique_ptr<ScreenshotService> shots;
   if (!o.screenshot.isEmpty())
-    shots = std::make_unique<ScreenshotService>(o.screenshot);
+    shots = std::make_unique<ScreenshotService>(o.screenshot, o.inspect);
   zorda::ui::MessageService* previous = shots ? zorda::ui::MessageService::install(shots.get()) : nullptr;
   int rc = 0;
   if (!library) {

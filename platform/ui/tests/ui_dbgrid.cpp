@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -171,7 +172,9 @@ TEST_F(DBGrids, ColumnsShowTitlesAndDisplayFormats) {
   EXPECT_STREQ(view->className(), "TcxGridDBTableView");
   EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Romaneio"));
   EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("SELECAO_EDOC"));
-  EXPECT_EQ(view->columnWidth(0), 20);
+  // Declared 20 wide, its title (the field's name) is wider: the column shows it whole.
+  EXPECT_EQ(view->columnWidth(0), view->horizontalHeader()->sectionSizeHint(0));
+  EXPECT_GT(view->columnWidth(0), 20);
   EXPECT_EQ(column(2), QStringList({QStringLiteral("1.200,500"), QStringLiteral("800,000"), QStringLiteral("15.000,250")}));
   EXPECT_EQ(column(0), QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
 }
@@ -188,6 +191,47 @@ TEST_F(DBGrids, ClickOnACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuse) {
   EXPECT_EQ(view->rowText(0, 3), QStringLiteral("1"));
   EXPECT_EQ(q->state(), DataSetState::Browse);
   EXPECT_EQ(script.verify(), QString());
+}
+
+// A declared width that would cut the title or a value in its mask is widened; a wider one stays.
+TEST_F(DBGrids, NoColumnIsNarrowerThanItsTitleAndItsMasksTexts) {
+  view->setColumns({
+      {QStringLiteral("PESO"), QStringLiteral("Valor Cancelado"), 30, true, true, QStringLiteral(",0.00")},
+      {QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Rom"), 300},
+      {QStringLiteral("PESO"), QStringLiteral("Kg"), 10, true, true, QStringLiteral("#,##0.000")},
+  });
+  EXPECT_EQ(view->rowText(2, 0), QStringLiteral("15.000,25"));
+  const QFontMetrics fm(view->font());
+  EXPECT_GE(view->columnWidth(0), view->horizontalHeader()->sectionSizeHint(0));
+  EXPECT_GT(view->columnWidth(0), fm.horizontalAdvance(QStringLiteral("Valor Cancelado")));
+  EXPECT_GT(view->columnWidth(2), fm.horizontalAdvance(QStringLiteral("15.000,250")));
+  EXPECT_EQ(view->columnWidth(1), 300);
+}
+
+// The screens' draw events give the current row white text and leave its background to the grid:
+// after a click on its tick, the row's other cells still show their texts (they drew blank, white on
+// the window's colour).
+TEST_F(DBGrids, TheRowOfAClickedTickShowsItsCells) {
+  view->OnCustomDrawCell = [](TComponent*, TGridCell& c) {
+    if (c.Selected)
+      c.TextColor = Qt::white;
+  };
+  QApplication::processEvents();
+  click(1, 0);  // romaneio 10
+  QApplication::processEvents();
+  ASSERT_EQ(view->rowText(1, 1), QStringLiteral("10"));
+  const QImage picture = view->viewport()->grab().toImage();
+  for (int col : {1, 2}) {
+    SCOPED_TRACE(col);
+    const QRect r = view->visualRect(view->model()->index(1, col)).adjusted(1, 1, -1, -1);
+    const QRgb fundo = picture.pixel(r.topLeft());
+    int tinta = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        tinta += picture.pixel(x, y) != fundo;
+    EXPECT_GT(tinta, 10) << "the cell draws blank";
+    EXPECT_NE(QColor(fundo), QColor(Qt::white));
+  }
 }
 
 TEST_F(DBGrids, TheDrawEventSetsTheCellsFont) {

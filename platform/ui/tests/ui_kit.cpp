@@ -67,6 +67,34 @@ class TF_ExemploFilho : public TF_Exemplo {
 
 }  // namespace
 
+// A label's "&" marks its accelerator: "&Local" is drawn as Qt draws a mnemonic, not with the "&",
+// whether or not the label has a control to focus; "&&" is one "&".
+TEST(UiKit, ALabelShowsItsAcceleratorWithoutTheAmpersand) {
+  TApplication app(QStringLiteral("Lib"));
+  QWidget janela;
+  auto picture = [](QLabel& l) {
+    l.resize(120, 20);
+    return l.grab().toImage();
+  };
+  TLabel local(&app, &janela, QStringLiteral("lblLocal"), QStringLiteral("&Local"));
+  QLabel campo(&janela);
+  QLabel comBuddy(QStringLiteral("&Local"), &janela);
+  comBuddy.setBuddy(&campo);  // Qt reads the mnemonic of a label with a buddy
+  QLabel literal(&janela);
+  literal.setTextFormat(Qt::PlainText);
+  literal.setText(QStringLiteral("&Local"));
+  EXPECT_EQ(local.Caption(), QStringLiteral("&Local"));
+  EXPECT_EQ(local.shownText(), QStringLiteral("Local"));
+  EXPECT_EQ(picture(local), picture(comBuddy));
+  EXPECT_NE(picture(local), picture(literal));
+
+  TLabel e(&app, &janela, QStringLiteral("lblE"), QStringLiteral("Perdas && Danos"));
+  EXPECT_EQ(e.shownText(), QStringLiteral("Perdas & Danos"));
+  e.setShowAccelChar(false);
+  EXPECT_EQ(e.shownText(), QStringLiteral("Perdas && Danos"));
+  EXPECT_EQ(withoutAccelerators(QStringLiteral("Da&ta Base")), QStringLiteral("Data Base"));
+}
+
 TEST(UiKit, OwnerFreesWhatItOwnsAndAFreedComponentLeavesItsOwner) {
   g_destroyed = 0;
   auto* app = new TApplication(QStringLiteral("Lib"));

@@ -155,6 +155,17 @@ TEST_F(DetalheBoletoTest, OQueMostraPelaChaveLaser) {
   TearDownForm();
 }
 
+// The slip numbers read as numbers, as the slip prints them: no thousands groups, no decimals.
+TEST_F(DetalheBoletoTest, ONumeroDoBoletoSeLeComoNumero) {
+  laser(0);
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '10000004820' WHERE SEQUENCIAL_TITULO_RECEBER = 111"));
+  TF_Nota_Faturada_Detalhe_Impressao* f = abreFormulario();
+  EXPECT_EQ(f->boleto_1->Value(), 10000004821.0);
+  EXPECT_EQ(f->boleto_1->displayText(), QStringLiteral("10000004821"));
+  EXPECT_EQ(f->boleto_2->displayText(), QStringLiteral("10000004821"));
+  TearDownForm();
+}
+
 // "&Imprimir" refuses with the system's texts before anything is handed over or printed.
 TEST_F(DetalheBoletoTest, RecusasDoImprimir) {
   const struct {

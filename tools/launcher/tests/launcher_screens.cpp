@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <dlfcn.h>
@@ -360,6 +361,7 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
   // Five at a time, each on its own copy of the database (a screen may write to the file it opens).
   QHash<QString, QSize> tamanhos;
   QHash<QString, QString> titulos;
+  QHash<QString, QStringList> relatos;  // what each screen's run reports of its window (screenreading.h)
   std::vector<ScreenEntry> fila = *registered;
   while (!fila.empty()) {
     std::vector<std::pair<QString, std::unique_ptr<QProcess>>> lote;
@@ -373,7 +375,7 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
       auto p = std::make_unique<QProcess>();
       p->setProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE));
       p->setArguments({QStringLiteral("--database"), copia + QStringLiteral("/demo.db"), QStringLiteral("--screenshot"),
-                       copia + QStringLiteral("/tela.png"), nome});
+                       copia + QStringLiteral("/tela.png"), QStringLiteral("--inspect"), nome});
       p->setProcessEnvironment(env);
       p->start();
       lote.emplace_back(nome, std::move(p));
@@ -381,9 +383,12 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
     for (auto& [nome, p] : lote) {
       EXPECT_TRUE(p->waitForFinished(120000)) << nome.toStdString();
       tamanhos.insert(nome, QImage(dir->filePath(QStringLiteral("walk-") + nome + QStringLiteral("/tela.png"))).size());
-      for (const QString& linha : QString::fromUtf8(p->readAllStandardError()).split(u'\n'))
+      for (const QString& linha : QString::fromUtf8(p->readAllStandardError()).split(u'\n')) {
         if (linha.startsWith(QLatin1String("zorda-screen: caption: ")) && !titulos.contains(nome))
           titulos.insert(nome, linha.mid(23).trimmed());
+        else if (linha.startsWith(QLatin1String("zorda-screen: ")))
+          relatos[nome] << linha.mid(14);
+      }
     }
   }
   // The host's menu names each screen by the title its window shows (less the row a title names;
@@ -406,7 +411,63 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
     EXPECT_LE(it.value().width(), 1280);
     EXPECT_LE(it.value().height(), 800);
   }
-  for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade"})
+  // What the user reads: the whole window inside the screen, no money without its mask, no title or
+  // masked value cut by its column, no "&" of an accelerator shown, no button without text or icon.
+  for (auto it = relatos.cbegin(); it != relatos.cend(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    bool janela = false;
+    for (const QString& linha : it.value()) {
+      if (linha.startsWith(QLatin1String("window: "))) {
+        janela = true;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral(R"(^window: (\d+)x(\d+)\+(-?\d+)\+(-?\d+) )")).match(linha);
+        ASSERT_TRUE(m.hasMatch()) << linha.toStdString();
+        EXPECT_GE(m.captured(3).toInt(), 0) << linha.toStdString();
+        EXPECT_GE(m.captured(4).toInt(), 0) << linha.toStdString();
+        EXPECT_LE(m.captured(3).toInt() + m.captured(1).toInt(), 1280) << linha.toStdString();
+        EXPECT_LE(m.captured(4).toInt() + m.captured(2).toInt(), 800) << linha.toStdString();
+      }
+      // Every button says what it does, by its text or its icon.
+      for (const char* falha : {"unmasked: ", "code as money: ", "cut: ", "ampersand: ", "blank: "})
+        EXPECT_FALSE(linha.startsWith(QLatin1String(falha))) << linha.toStdString();
+    }
+    EXPECT_TRUE(janela) << "no window reported";
+  }
+  // The billing screen's button row and grid fit across the screen: nothing scrolls sideways.
+  EXPECT_FALSE(relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal vertical")) ||
+               relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal ")))
+      << relatos.value(QStringLiteral("TF_Faturamento")).join(u'\n').toStdString();
+  // The fields a user met without their masks or with an "&", as they show now.
+  const struct {
+    const char* tela;
+    const char* linha;  // a line the screen's run reports, as it reads
+  } vistos[] = {
+      // payables: the title's value and its updated value, the list's columns, a modality's value
+      {"TF_Titulo_Pagar_Detalhe", "text: DBEdit7\t1.850,00"},
+      {"TF_Titulo_Pagar_Detalhe", "text: DBTextValorAtualizado\t1.850,00"},
+      {"TF_Titulo_Pagar_Detalhe_Modalidade", "text: DBEdit1\t500,00"},
+      // the supplier-XML queue of the inbound list
+      {"TF_Nota_Entrada_Novo", "column: view_ImportaXML\tValor Total\t76\t76\t380,00"},
+      // the settlement screen's labels read without their accelerator marks
+      {"TF_Recebimento_Titulo", "text: lblLocal\tLocal"},
+      {"TF_Recebimento_Titulo", "text: lblEmpresa\tEmpresa"},
+      {"TF_Recebimento_Titulo", "text: lblDataBase\tData Base"},
+      {"TF_Recebimento_Titulo", "text: lblCriterio\tCritério"},
+      {"TF_Recebimento_Titulo", "text: lblTipoBaixa\tTipo Baixa"},
+      {"TF_Faturamento_Nota_Saida", "text: (sem nome)\tObservação Corpo"},
+      // the load panel's caption stands as the system writes it
+      {"TF_MultiCTe", "text: lblDBTextSituacaoCarga\tSitação Carga"},
+      // the receivable title editor's codes with their names beside them
+      {"TF_Titulo_Receber_Novo_Detalhe", "text: DBText_RAZAO_SOCIAL_EMPRESA_ORIGEM\tFrigorífico Vale do Capim Ltda"},
+      {"TF_Titulo_Receber_Novo_Detalhe", "text: DBText_RAZAO_SOCIAL_EMPRESA\tFRIGORÍFICO VALE DO CAPIM LTDA"},
+  };
+  for (const auto& v : vistos)
+    EXPECT_TRUE(relatos.value(QString::fromLatin1(v.tela)).contains(QString::fromUtf8(v.linha)))
+        << v.tela << ": no \"" << v.linha << "\" in\n"
+        << relatos.value(QString::fromLatin1(v.tela)).join(u'\n').toStdString();
+  // The order editor, designed shorter than its controls need, grows to the screen's height.
+  for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade",
+                             "TF_DigitacaoPedidoDetalhe"})
     EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
         << editor << " " << tamanhos.value(QString::fromLatin1(editor)).width() << "x"
         << tamanhos.value(QString::fromLatin1(editor)).height();
