@@ -761,6 +761,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(DataSet&) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaLinhasOrdemCompra() {
+  // The order lines' grid shows the reopened rows once, not the closing and then the opening.
+  Q_LinhasOrdemCompraItem.disableControls();
+  struct Fala {
+    zorda::data::Query& q;
+    ~Fala() { q.enableControls(); }
+  } fala{Q_LinhasOrdemCompraItem};
   Q_LinhasOrdemCompraItem.close();
   if (!Q_Item_Entrada.isActive() || Q_Item_Entrada.isEmpty() || nulo(campoItem("CODIGO_MATERIAL")))
     return;
