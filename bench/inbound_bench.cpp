@@ -334,6 +334,8 @@ void BM_ItensSqlite(benchmark::State& state) {
     benchmark::DoNotOptimize(rows);
   }
   benchmark::DoNotOptimize(st.sink());
+  // The header editor's items open again, as "I&tens" left them for the posts that follow.
+  q.open();
   if (rows != kItens) state.SkipWithError("not the invoice's items");
 }
 
@@ -379,18 +381,18 @@ bool preparaPostagem(Plant& p) {
 // One post of the first item with a changed quantity; true when the row reached the database.
 bool postaItem(Plant&) {
   zorda::data::Query& q = F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada;
-  q.first();
   const double quantidade = 11 + (postagem.volta++ % 2);
-  q.edit();
-  q.fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).setAsFloat(quantidade);
-  q.fieldByName(QStringLiteral("QUANTIDADE_UND")).setAsFloat(quantidade);
-  q.fieldByName(QStringLiteral("VALOR_MERCADORIA")).setAsFloat(2.5 * quantidade);
-  q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(2.5 * quantidade);
   try {
+    q.first();
+    q.edit();
+    q.fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).setAsFloat(quantidade);
+    q.fieldByName(QStringLiteral("QUANTIDADE_UND")).setAsFloat(quantidade);
+    q.fieldByName(QStringLiteral("VALOR_MERCADORIA")).setAsFloat(2.5 * quantidade);
+    q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(2.5 * quantidade);
     q.post();
   } catch (const std::exception& e) {
     postagem.erro = std::string("the item did not post: ") + e.what();
-    if (q.state() != zorda::data::DataSetState::Browse)
+    if (q.isActive() && q.state() != zorda::data::DataSetState::Browse)
       q.cancel();
     return false;
   }

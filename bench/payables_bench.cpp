@@ -189,21 +189,7 @@ void BM_ListaNotaEntrada(benchmark::State& state) {
 
 void BM_SelectTitulo(benchmark::State& state) { selecao(state, QStringLiteral("WHERE T.SEQUENCIAL_TITULO_PAGAR = :V"), kUmTitulo); }
 
-// Each run of a statement through the engine is a new top-level statement: it forgets what the
-// routines it calls remembered for the last one (the payables package's title values), and while its
-// cursor is open the routines' own queries are part of it. Stepping the SQLite text alone is neither:
-// the baseline would keep the last run's values, or forget them at each routine's query. So each
-// baseline run stands inside a cursor of the session's own, opened just before (a new top-level
-// statement) and closed after it, as each opening of the list stands inside its own cursor.
-class CursorDaSessao {
- public:
-  explicit CursorDaSessao(ora::Session& sessao) : cursor_(sessao.prepare(QStringLiteral("SELECT 1 FROM DUAL"))) {}
-  void abre() { cursor_->execute(); }
-  void fecha() { cursor_->reset(); }
-
- private:
-  std::unique_ptr<ora::Statement> cursor_;
-};
+using zorda::bench::CursorDaSessao;
 
 // The list's statement as its opening left it (blocks switched, values bound), translated once and
 // stepped on the list's own SQLite connection without reading a column.

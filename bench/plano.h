@@ -4,6 +4,7 @@
 
 #include "platform/data/param.h"
 #include "platform/data/query.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace zorda::bench {
 
@@ -193,6 +195,22 @@ class StatementSqlite {
   }
   sqlite3_stmt* st_ = nullptr;
   qint64 sink_ = 0;
+};
+
+// Each run of a statement through the engine is a new top-level statement: it forgets what the
+// routines it calls remembered for the last one (a package's title values, say), and while its cursor
+// is open the routines' own queries are part of it. Stepping the SQLite text alone is neither: the
+// baseline would keep the last run's values, or forget them at each routine's query. So each baseline
+// run stands inside a cursor of the session's own, opened just before (a new top-level statement) and
+// closed after it, as each opening of a list stands inside its own cursor.
+class CursorDaSessao {
+ public:
+  explicit CursorDaSessao(ora::Session& sessao) : cursor_(sessao.prepare(QStringLiteral("SELECT 1 FROM DUAL"))) {}
+  void abre() { cursor_->execute(); }
+  void fecha() { cursor_->reset(); }
+
+ private:
+  std::unique_ptr<ora::Statement> cursor_;
 };
 
 }  // namespace zorda::bench

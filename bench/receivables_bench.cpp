@@ -5,7 +5,9 @@
 // fifth).
 //   BM_ListaAssistente   Q_Titulo_Receber as the goods-return wizard opens it: company 0, Chave 0,
 //                        open, settled and overdue (every title)
-//   BM_AssistenteSqlite  baseline: the same statement with the same values on raw SQLite
+//   BM_AssistenteSqlite  baseline: the same statement with the same values stepped on the list's own
+//                        SQLite connection, inside a cursor of the session's own (the package's title
+//                        values read once per run, as in the list's opening)
 //   BM_ListaChave        Q_Titulo_Receber on one title (company 0, CHAVE)
 //   BM_ChaveSqlite       baseline: that statement on raw SQLite, prepared once
 //   BM_ChavePreparadaSqlite  baseline: that statement translated and prepared on raw SQLite at each run,
@@ -22,6 +24,7 @@
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
+#include "platform/data/enginedriver.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
@@ -131,19 +134,41 @@ void BM_ListaChave(benchmark::State& state) {
     state.SkipWithError("the list did not hold the title");
 }
 
-// The list's statement as the opening left it (blocks switched, values set), on raw SQLite.
+// The host opened the plant on the engine (its SERVER NAME is the file): its session runs the list.
+ora::Session* sessaoDaLista(Empresa& e) {
+  zorda::data::Driver* d = e.host.driver();
+  return d && d->name() == QLatin1String("ENGINE") ? static_cast<zorda::data::EngineDriver*>(d)->session() : nullptr;
+}
+
+// The list's statement as the opening left it (blocks switched, values set), on the list's own SQLite
+// connection, each run inside a cursor of the session's own (zorda::bench::CursorDaSessao): the
+// receivables package's title values are read as in the list's opening, once per run of the
+// statement, not again at every row.
 void naSqlite(benchmark::State& state, double chave, int esperadas) {
   Empresa& e = empresa();
   e.abre(0, chave);
-  auto& es = e.sessaoSqlite();
+  ora::Session* sessao = sessaoDaLista(e);
+  if (!sessao) {
+    state.SkipWithError("the list's connection is not the engine's");
+    return;
+  }
+  auto& es = ora::EngineSession::of(*sessao);
   zorda::bench::StatementSqlite st(es, e.lista->Q_Titulo_Receber.sql().text(), e.lista->Q_Titulo_Receber.params());
   if (!st.ok()) {
     state.SkipWithError("the statement did not prepare on SQLite");
     return;
   }
+  zorda::bench::CursorDaSessao cursor(*sessao);
   int linhas = 0;
-  for (auto _ : state)
+  for (auto _ : state) {
+    state.PauseTiming();
+    cursor.abre();
+    state.ResumeTiming();
     linhas = st.run();
+    state.PauseTiming();
+    cursor.fecha();
+    state.ResumeTiming();
+  }
   if (linhas != esperadas)
     state.SkipWithError("SQLite returned other rows than the list");
 }
@@ -152,11 +177,23 @@ void naSqlite(benchmark::State& state, double chave, int esperadas) {
 void BM_ChavePreparadaSqlite(benchmark::State& state) {
   Empresa& e = empresa();
   e.abre(0, kUmTitulo);
-  auto& es = e.sessaoSqlite();
+  ora::Session* sessao = sessaoDaLista(e);
+  if (!sessao) {
+    state.SkipWithError("the list's connection is not the engine's");
+    return;
+  }
+  auto& es = ora::EngineSession::of(*sessao);
+  zorda::bench::CursorDaSessao cursor(*sessao);
   int linhas = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    cursor.abre();
+    state.ResumeTiming();
     zorda::bench::StatementSqlite st(es, e.lista->Q_Titulo_Receber.sql().text(), e.lista->Q_Titulo_Receber.params());
     linhas = st.run();
+    state.PauseTiming();
+    cursor.fecha();
+    state.ResumeTiming();
   }
   if (linhas != 1)
     state.SkipWithError("SQLite returned other rows than the list");

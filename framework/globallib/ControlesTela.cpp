@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QPalette>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -22,14 +23,12 @@ namespace {
 
 TComponent* componente(QWidget* w) { return dynamic_cast<TComponent*>(w); }
 
-QString classe(QWidget* w) {
-  TComponent* c = componente(w);
-  return c ? QLatin1String(c->className()) : QString();
-}
-
 bool umaDe(QWidget* w, std::initializer_list<const char*> classes) {
-  const QString nome = classe(w);
-  return std::any_of(classes.begin(), classes.end(), [&](const char* c) { return nome == QLatin1String(c); });
+  const TComponent* c = componente(w);
+  if (!c)
+    return false;
+  const char* nome = c->className();
+  return std::any_of(classes.begin(), classes.end(), [nome](const char* k) { return std::strcmp(nome, k) == 0; });
 }
 
 // The container's controls, in creation order: its nearest descendants that are controls of the
@@ -47,6 +46,17 @@ std::vector<QWidget*> controlesDe(QWidget* container) {
         out.push_back(dentro);
   }
   return out;
+}
+
+// Whether the container holds a control of the kit, found as controlesDe finds them, without
+// listing them.
+bool temControles(QWidget* container) {
+  for (QObject* o : container->children()) {
+    QWidget* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow() && (componente(w) || temControles(w)))
+      return true;
+  }
+  return false;
 }
 
 // The control's own Enabled (Qt's isEnabled() also reflects the parents').
@@ -121,7 +131,7 @@ void aplicaControle(QWidget* w, bool habilita) {
 
 void percorre(QWidget* container, bool habilita, const int* tag) {
   for (QWidget* w : controlesDe(container)) {
-    if (!controlesDe(w).empty())
+    if (temControles(w))
       percorre(w, habilita, tag);
     if (!travaPorLeitura(w) && !habilitavel(w, tag == nullptr))
       continue;

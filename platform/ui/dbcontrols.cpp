@@ -115,6 +115,10 @@ void FieldLink::activeChanged() {
 }
 
 void FieldLink::recordChanged(FieldT* f) {
+  // The field this link finds carries the link's name, in one case or another: a field of another
+  // name is not this control's, and needs no lookup.
+  if (f && (f->fieldName().size() != fieldName.size() || f->fieldName().compare(fieldName, Qt::CaseInsensitive) != 0))
+    return;
   const LookupOnce once(this);
   if (!f || f == field())
     reload();

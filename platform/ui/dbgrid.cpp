@@ -484,6 +484,40 @@ void DBGridModel::reset() {
   grid_->columnAfterReset_ = -1;
 }
 
+void DBGridModel::dataSetChanged() {
+  if (!refreshInPlace())
+    reset();
+}
+
+bool DBGridModel::refreshInPlace() {
+  DataSet* ds = dataSet();
+  if (!ds || !ds->isActive() || grid_->grouped() || grid_->state() == QAbstractItemView::EditingState ||
+      ds->recordCount() != int(grid_->order_.size()))
+    return false;
+  const bool pendingBefore = grid_->pendingShown_;
+  grid_->columnFields_.clear();
+  grid_->rebuildOrder();  // the values may have moved a sorted row
+  if (grid_->pendingShown_ != pendingBefore || rowCount() != grid_->verticalHeader()->count() ||
+      columnCount() != grid_->horizontalHeader()->count())
+    return false;
+  if (rowCount() > 0 && columnCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  grid_->applySelectionToView();
+  grid_->footer_->update();
+  // As after a reset: the grid stands on the dataset's row, in the same column, or on no cell when
+  // that row has no line (a row being added that the grid does not show).
+  const int row = grid_->pendingShown_ && ds->state() == zorda::data::DataSetState::Insert
+                      ? grid_->pendingLine()
+                      : grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
+  if (row < 0 && !grid_->syncing_) {
+    grid_->syncing_ = true;
+    grid_->selectionModel()->clearCurrentIndex();
+    grid_->syncing_ = false;
+  }
+  dataSetScrolled();
+  return true;
+}
+
 void DBGridModel::dataSetScrolled() {
   DataSet* ds = dataSet();
   if (!ds || !ds->isActive() || grid_->syncing_)

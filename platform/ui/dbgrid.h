@@ -160,9 +160,12 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   // A cell of a data row (displayed order) by role, whether or not its group is expanded.
   QVariant rowData(int row, int column, int role) const;
   QVariant pendingData(int column, int role) const;
+  // The view keeps its rows, columns and header: its cells are told they changed (false: the
+  // rows, the columns or the pending line differ from what the view shows, or a cell is open).
+  bool refreshInPlace();
 
   void activeChanged() override;
-  void dataSetChanged() override { reset(); }
+  void dataSetChanged() override;
   void dataSetScrolled() override;
   void recordChanged(zorda::data::Field*) override;
   void layoutChanged(zorda::data::Field*) override;

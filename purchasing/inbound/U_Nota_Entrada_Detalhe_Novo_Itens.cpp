@@ -17,6 +17,8 @@
 #include "purchasing/inbound/TributacaoItemEntrada.h"
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
+#include <vector>
+
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
@@ -528,6 +530,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet&) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
+  // The header's controls, the list's grid and the item grid show the new totals once, when the
+  // routine has written them all, not at every field, save and edit of the header.
+  std::vector<DataSet*> calados{&Q_Item_Entrada};
+  if (MainTable && MainTable != &Q_Item_Entrada)
+    calados.push_back(MainTable);
+  for (DataSet* c : calados)
+    c->disableControls();
+  struct Fala {
+    const std::vector<DataSet*>& calados;
+    ~Fala() {
+      for (DataSet* c : calados)
+        c->enableControls();
+    }
+  } fala{calados};
   totaisItensPendentes = false;
   ++totaisItensFeitos;
   // 2. Item discounts make the invoice's.
@@ -744,6 +760,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(DataSet&) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaLinhasOrdemCompra() {
+  // The order lines' grid shows the reopened rows once, not the closing and then the opening.
+  Q_LinhasOrdemCompraItem.disableControls();
+  struct Fala {
+    zorda::data::Query& q;
+    ~Fala() { q.enableControls(); }
+  } fala{Q_LinhasOrdemCompraItem};
   Q_LinhasOrdemCompraItem.close();
   if (!Q_Item_Entrada.isActive() || Q_Item_Entrada.isEmpty())
     return;

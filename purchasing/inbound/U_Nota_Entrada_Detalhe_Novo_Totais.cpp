@@ -273,6 +273,13 @@ bool tributada(const zorda::data::Query& q) {
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   zorda::data::Query& i = Q_Item_Entrada;
+  // The item grid and the item's controls are not redrawn for the reopening nor item by item: they
+  // show the rows once, at the end.
+  i.disableControls();
+  struct Fala {
+    zorda::data::Query& i;
+    ~Fala() { i.enableControls(); }
+  } fala{i};
   i.close();
   i.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chaveNota());
   i.open();
@@ -301,10 +308,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   // Each row's cost is the item editor's, on this row set.
   if (F_Nota_Entrada_Detalhe_Item_Novo)
     F_Nota_Entrada_Detalhe_Item_Novo->MainTable = &i;
-  // The item grid is not redrawn item by item.
-  i.disableControls();
   const auto conclui = [this, &i] {
-    i.enableControls();
     adiaTotaisItens = false;
     if (totaisItensPendentes)
       atualizaTotaisItens();

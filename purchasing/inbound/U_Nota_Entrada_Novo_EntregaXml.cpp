@@ -58,20 +58,31 @@ void TF_Nota_Entrada_Novo::fechaNotaImportada(double nota, bool multiCte) {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (!d)
     return;
+  // Nobody looks at the list or the header editor while the close runs: their controls and grids
+  // hear the close's many reopenings and posts once, when it ends.
+  zorda::data::DataSet* const calados[] = {&Q_Nota_Entrada, &d->Q_Item_Entrada};
+  for (zorda::data::DataSet* c : calados)
+    c->disableControls();
+  const auto fala = [&calados] {
+    for (zorda::data::DataSet* c : calados)
+      c->enableControls();
+  };
   d->SequenceNotaEntradaImportacao = nota;
-  posicionaNotaImportada(nota);
-  d->MainTable = &Q_Nota_Entrada;
   // The header's close reads the import through its own flags for the length of the close.
   const bool multiAntes = ImportacaoMultiCTe();
-  setImportandoXML(xmlimport::NotaImportadaXML());
-  setImportacaoMultiCTe(multiCte);
   try {
+    posicionaNotaImportada(nota);
+    d->MainTable = &Q_Nota_Entrada;
+    setImportandoXML(xmlimport::NotaImportadaXML());
+    setImportacaoMultiCTe(multiCte);
     d->b_conferir_notaClick(d->b_conferir_nota);
   } catch (...) {
     setImportacaoMultiCTe(multiAntes);
+    fala();
     throw;
   }
   setImportacaoMultiCTe(multiAntes);
+  fala();
 }
 
 void TF_Nota_Entrada_Novo::abreNotaImportada(double nota) {

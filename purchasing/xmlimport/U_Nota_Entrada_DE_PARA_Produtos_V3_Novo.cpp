@@ -834,6 +834,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   if (!(categoria > 0)) return;
   old_Categoria = categoria;
   const int devolucao = q_CategoriaEntrada.fieldByName(QStringLiteral("DEVOLUCAO")).asInteger();
+  // Nothing of the pass writes the rules: a rule is searched once per tax and arguments.
+  std::map<QString, QVariantList> regras;
+  regrasDoPasso_ = &regras;
+  struct Esquece {
+    std::map<QString, QVariantList>*& regras;
+    ~Esquece() { regras = nullptr; }
+  } esquece{regrasDoPasso_};
   try {
     if (TipoDocumentoXML() == QLatin1String("NFe")) {
       calcula_qtd = q_CategoriaEntrada.fieldByName(QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")).asFloat();
@@ -932,9 +939,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
       throw ui::Error(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: ").arg(imposto) + ui::exceptionText(e));
     }
   };
+  // The rule of a tax for these arguments: the one this pass found already, or searched now.
+  const auto regra = [this](const QString& chave, const std::function<TRetornaRegra()>& busca) {
+    if (!regrasDoPasso_) return busca();
+    const auto achada = regrasDoPasso_->find(chave);
+    if (achada != regrasDoPasso_->end()) return achada->second;
+    TRetornaRegra r = busca();
+    regrasDoPasso_->emplace(chave, r);
+    return r;
+  };
+  const QString dataChave = data.isValid() ? data.toString(Qt::ISODate) : QString();
   passo(QStringLiteral("ICMS"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento, regime,
-                                                         IdClassificacaoFiscal, data);
+    const TRetornaRegra r = regra(QStringList{QStringLiteral("ICMS"), QString::number(categoria), UF, UfEmpresa,
+                                              QString::number(NaturezaEstabelecimento), QString::number(regime),
+                                              QString::number(IdClassificacaoFiscal), dataChave}
+                                      .join(QLatin1Char('|')),
+                                  [&] {
+                                    return BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento,
+                                                                        regime, IdClassificacaoFiscal, data);
+                                  });
     if (!RegraEncontrada(r)) semRegra(QStringLiteral("ICMS"), produto + partes + QStringLiteral("\r Data Entrada: ") + textoDataEntrada());
     campo("id_parametro_imp_ent_ICMS").setValue(r[regra_icms::id_parametro_imp_ent_icms]);
     campo("CfopPara").setAsString(r[regra_icms::codigo_natureza_operacao].toString());
@@ -950,7 +973,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
     }
   });
   passo(QStringLiteral("IPI"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaIpi(categoria, IdClassificacaoFiscal, int(IdEntidade), data);
+    const TRetornaRegra r = regra(QStringList{QStringLiteral("IPI"), QString::number(categoria), QString::number(IdClassificacaoFiscal),
+                                              QString::number(int(IdEntidade)), dataChave}
+                                      .join(QLatin1Char('|')),
+                                  [&] { return BuscaRegraImpostoEntradaIpi(categoria, IdClassificacaoFiscal, int(IdEntidade), data); });
     if (!RegraEncontrada(r))
       semRegra(QStringLiteral("IPI"), produto + QStringLiteral(" Fornecedor: %1 - %2\r Data Entrada: %3\rClassificação Fiscal: %4")
                                                .arg(int(IdEntidade))
@@ -961,7 +987,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
     campo("AliquotaIPI").setValue(r[regra_ipi::aliquota]);
   });
   passo(QStringLiteral("PISCOFINS"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, regime, int(IdEntidade), data);
+    const TRetornaRegra r = regra(
+        QStringList{QStringLiteral("PISCOFINS"), QString::number(categoria), QString::number(IdClassificacaoFiscal),
+                    QString::number(regime), QString::number(int(IdEntidade)), dataChave}
+            .join(QLatin1Char('|')),
+        [&] { return BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, regime, int(IdEntidade), data); });
     if (!RegraEncontrada(r)) semRegra(QStringLiteral("PISCOFINS"), produto + partes);
     campo("id_parametro_imp_ent_PISCOFINS").setValue(r[regra_piscofins::id_parametro_imp_ent_piscofins]);
     campo("CofinsPara").setAsString(r[regra_piscofins::codigo_situacao_tributaria].toString());

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace zorda::framework {
@@ -331,6 +332,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void resolveItemNFe(const net::XmlNode& det, int devolucao);
   void resolveLinhaCTe(int devolucao);
   void regrasAutomaticas(int devolucao, bool comRetido);
+  // The tax rules found during one pass over the document's lines (buscaDeParaCategoria), by tax and
+  // arguments: every line of the same arguments takes the rule the first one found. Null outside a pass.
+  std::map<QString, QVariantList>* regrasDoPasso_ = nullptr;
   [[noreturn]] void semRegra(const QString& imposto, const QString& detalhe);
   QString descricaoCategoria() const;
   QVariant almoxarifadoDistribuicao_;  // the warehouse last taken while grouping the items

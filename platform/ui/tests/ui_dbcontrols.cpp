@@ -92,6 +92,22 @@ TEST_F(DBControls, TypingEditsTheDatasetAndWritesTheFieldOnExitThenPostReachesTh
   EXPECT_EQ(script.verify(), QString());
 }
 
+// A field set by a routine shows in the controls of its name, in whatever case they name it, and in
+// no other.
+TEST_F(DBControls, ARoutinesFieldChangeShowsInTheControlsOfItsNameInAnyCase) {
+  TDBEdit* nome = edit(QStringLiteral("nome"));
+  TDBEdit* cep = edit(QStringLiteral("CEP"));
+  TDBEdit* limite = edit(QStringLiteral("Limite"));
+  q->edit();
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Acougue Leste"));
+  q->fieldByName(QStringLiteral("LIMITE")).setAsFloat(2500);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(limite->Text(), QStringLiteral("2.500,00"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("88000100"));
+  q->cancel();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+}
+
 TEST_F(DBControls, CharCaseTurnsWhatIsTypedOrSetAndTheStoredValue) {
   struct Case {
     TEditCharCase charCase;

@@ -462,6 +462,25 @@ TEST_F(DBGrids, TitleClickSortsTheTableViewAndThePlainGridLeavesItToItsHandler) 
   EXPECT_EQ(grid->rowValue(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt(), 30);  // dataset order kept
 }
 
+// Values changed while the controls are detached show once they are attached again: in their sorted
+// places, the grid on the dataset's row and in the column it stood on.
+TEST_F(DBGrids, ChangesMadeWithTheControlsDetachedShowInTheirOrderOnTheSameColumn) {
+  view->horizontalHeader()->sectionClicked(1);  // by romaneio: 10 20 30
+  view->setSelectedIndex(2);
+  q->disableControls();
+  ASSERT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 10));
+  q->edit();
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(40);
+  q->fieldByName(QStringLiteral("PESO")).setAsFloat(5);
+  q->post();
+  q->enableControls();
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40")}));
+  EXPECT_EQ(view->model()->data(view->model()->index(2, 1)).toString(), QStringLiteral("40"));
+  EXPECT_EQ(view->model()->data(view->model()->index(2, 2)).toString(), QStringLiteral("5,000"));
+  EXPECT_EQ(view->currentIndex().row(), 2);
+  EXPECT_EQ(view->SelectedIndex(), 2);
+}
+
 TEST_F(DBGrids, MultiSelectionIsReadInDisplayedOrder) {
   view->setMultiSelect(true);
   view->sortBy(1, TSortOrder::soAscending);  // displayed: 10 20 30

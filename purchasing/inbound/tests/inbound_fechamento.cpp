@@ -4,6 +4,7 @@
 #include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "inboundtest.h"
 #include "purchasing/inbound/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "platform/net/testing/stubhttpserver.h"
 
 #include <QApplication>
@@ -146,6 +147,41 @@ TEST_F(FechamentoTest, SituacaoNaSefaz) {
     EXPECT_EQ(e.text(), texto(960, QStringLiteral("CANCELADA")));
   }
   EXPECT_EQ(script.verify(), QString());
+}
+
+// An imported invoice whose close is refused: the importer gets the refusal, and the list and the
+// header editor hear their data again, showing the invoice and what a routine writes after.
+TEST_F(FechamentoTest, ARefusedImportCloseLeavesTheListAndTheEditorShowingTheData) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
+  const QString chave = QStringLiteral("52240344555666000107550010000005001000005005");
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, SITUACAO_NFE)"
+                      " VALUES (1, 1, '%1', '101|CANCELADA')").arg(chave));
+  nota(961, {QStringLiteral("ESPECIE='NFE'"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
+  posiciona(961);
+  preparaEditor();
+  zorda::purchasing::xmlimport::setNotaImportadaXML(true);
+  ScriptedMessages script;
+  QString erro;
+  try {
+    lista->fechaNotaImportada(961, false);
+  } catch (const Error& e) {
+    erro = e.text();
+  }
+  zorda::purchasing::xmlimport::setNotaImportadaXML(false);
+  setImportandoXML(false);
+  EXPECT_EQ(erro, QStringLiteral("Nota de Entrada 961, Chave de Acesso %1 não pode ser fechada, pois encontra-se com a situação na"
+                                 " sefaz de: CANCELADA!").arg(chave));
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(situacao(961), QStringLiteral("A"));
+  EXPECT_FALSE(q().controlsDisabled());
+  EXPECT_FALSE(editor()->Q_Item_Entrada.controlsDisabled());
+  ASSERT_EQ(lista->view_NotasEntrada->rowCount(), 1);
+  EXPECT_EQ(lista->view_NotasEntrada->rowValue(0, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).toInt(), 961);
+  q().edit();
+  q().fieldByName(QStringLiteral("FRETE")).setAsFloat(7.5);
+  EXPECT_EQ(editor()->DBEdtFrete->Text(), q().fieldByName(QStringLiteral("FRETE")).displayText());
+  EXPECT_NE(editor()->DBEdtFrete->Text().indexOf(QStringLiteral("7,5")), -1) << editor()->DBEdtFrete->Text().toStdString();
+  q().cancel();
 }
 
 TEST_F(FechamentoTest, InventarioEApuracao) {

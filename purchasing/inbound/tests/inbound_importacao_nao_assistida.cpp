@@ -160,6 +160,24 @@ TEST_F(ImportacaoNaoAssistida, NfeDeIcmsTributadoFechaComOValorDoImposto) {
             QStringLiteral("17/10/1,7/1;17/10/1,7/1"));
 }
 
+// Two lines of one document whose materials have different fiscal classifications: each line takes the
+// rule of its own classification, however many lines of the other came before it.
+TEST_F(ImportacaoNaoAssistida, CadaLinhaTomaARegraDaSuaClassificacaoFiscal) {
+  exec("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM) VALUES (8, '25010019')");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = 8 WHERE CODIGO_MATERIAL = 2");
+  exec("INSERT INTO ZORDA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM,"
+       " UF_DESTINO, ID_CLASSIFICACAO_FISCAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA)"
+       " VALUES (11, 1, 'GO', 'GO', 8, 1102, '000', 12)");
+  ScriptedMessages script;
+  const QString nota = importa(nfe(503), false);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_FALSE(nota.isEmpty());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(CODIGO_MATERIAL || ':' || ICMS || '/' || VALOR_ICMS_NFE, ';')"
+                                  " WITHIN GROUP (ORDER BY CODIGO_MATERIAL) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                       .arg(nota)),
+            QStringLiteral("1:17/1,7;2:12/1,2"));
+}
+
 TEST_F(ImportacaoNaoAssistida, RegraComReducaoRecalculaABaseEOValorDoItem) {
   // The rule reduces the base by 40 %: the item's base is its goods less the reduction (10.00 → 6.00),
   // not the document's full base, and the value is the rule's 17 % of that base.

@@ -395,6 +395,50 @@ TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
   EXPECT_EQ(total, QStringLiteral("110"));
 }
 
+// An item refused in the middle of the unit-cost pass: the error reaches the caller, and the item grid
+// and the header's controls hear the data again, showing the rows and what a routine writes after.
+TEST_F(ItensTest, AFailedUnitCostPassLeavesTheItemGridAndTheHeadersControlsShowingTheData) {
+  abre(1, {QStringLiteral("IMPORTADA=1"), QStringLiteral("FRETE=0")});
+  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
+  for (int k = 0; k < 2; ++k)
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                        " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,"
+                        " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, VALOR_ICMS_ST, CODIGO_NATUREZA_OPERACAO,"
+                        " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, VALOR_ICMS_NFE, VALOR_ICMS,"
+                        " BASE_CALCULO_ICMS, VALOR_UNITARIO, ICMS_DIFERIDO) VALUES (%1, 80, 7, 1, 'CX', 'KG', 4, 100, 12.5, 50, 50, 0,"
+                        " 0, 1102, '000', '03', '70', 12, 6, 6, 50, 0, %2)")
+             .arg(820 + k)
+             .arg(k == 1 ? 101 : 0));
+  setImportacaoMultiCTe(true);
+  ScriptedMessages script;
+  QString erro;
+  try {
+    editor()->atualizaDadosCustoMedioUnitario();
+  } catch (const std::exception& e) {
+    erro = QString::fromUtf8(e.what());
+  }
+  EXPECT_EQ(erro, QStringLiteral("Multi CTe importado com inconsistências."));
+  EXPECT_EQ(script.verify(), QString());
+  setImportacaoMultiCTe(false);
+  EXPECT_FALSE(itens().controlsDisabled());
+  EXPECT_FALSE(q().controlsDisabled());
+  TcxGridDBTableView* grade = editor()->grdItens;
+  ASSERT_EQ(grade->rowCount(), 2);
+  EXPECT_EQ(grade->rowValue(0, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).toInt(), 820);
+  EXPECT_EQ(grade->rowValue(1, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).toInt(), 821);
+  // Still listening: a value a routine writes shows at once in the grid and in the header's edit.
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 820));
+  itens().edit();
+  f("QUANTIDADE_CONVERSAO").setAsFloat(9);
+  const int coluna = grade->columnOfField(QStringLiteral("QUANTIDADE_CONVERSAO"));
+  ASSERT_GE(coluna, 0);
+  EXPECT_EQ(grade->rowText(0, coluna), f("QUANTIDADE_CONVERSAO").displayText());
+  itens().cancel();
+  q().fieldByName(QStringLiteral("FRETE")).setAsFloat(7.5);
+  EXPECT_EQ(editor()->DBEdtFrete->Text(), q().fieldByName(QStringLiteral("FRETE")).displayText());
+  EXPECT_NE(editor()->DBEdtFrete->Text().indexOf(QStringLiteral("7,5")), -1) << editor()->DBEdtFrete->Text().toStdString();
+}
+
 TEST_F(ItensTest, UnderTheItemGridTheDeliveredOrdersLinesOfTheCurrentMaterial) {
   nota(80, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=1")});
   exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, CODIGO_ALMOXARIFADO, TIPO_MATERIAL)"
