@@ -162,6 +162,9 @@ TEST_F(MoneyStandinTest, CiapInstalmentsAddUpToTheCredit) {
       {"2, 3.0003, 0", "1:1.5002 2:1.5001"},
       {"4.9, 10, 2.00005", "1:2.0001 2:2.0001 3:2.0001 4:3.9997"},
       {"1, 0.285, 0", "1:.285"},
+      // 1.13 / 8 is 0.14125, whose double lies below it.
+      {"8, 1.13, 0", "1:.1413 2:.1413 3:.1413 4:.1413 5:.1413 6:.1413 7:.1413 8:.1409"},
+      {"3, 0.04, 0.01275", "1:.0128 2:.0128 3:.0144"},
       {"0.5, 10, 0", ""},
   };
   for (const Case& c : cases) {
@@ -181,19 +184,28 @@ TEST_F(MoneyStandinTest, ApportionmentOfAPayableAddsUpToWhatItLacks) {
        " VALUES (2, 1, 102, 202, 33.335)");
   exec("INSERT INTO ZORDA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL)"
        " VALUES (3, 1, 103, 203, 33.33)");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO (ID_TABELA_RATEIO) VALUES (2)");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL)"
+       " VALUES (4, 2, 104, 204, 0.285)");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL)"
+       " VALUES (5, 2, 105, 205, 1.005)");
+  exec("INSERT INTO ZORDA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL)"
+       " VALUES (6, 2, 106, 206, 98.71)");
   struct Case {
+    int tabela;
     const char* valor;
     const char* linhas;
   } cases[] = {
-      {"100", "101:33.34 102:33.34 103:33.32"},
-      {"0.57", "101:.19 102:.19 103:.19"},
-      {"1000.10", "101:333.38 102:333.38 103:333.34"},
+      {1, "100", "101:33.34 102:33.34 103:33.32"},
+      {1, "0.57", "101:.19 102:.19 103:.19"},
+      {1, "1000.10", "101:333.38 102:333.38 103:333.34"},
+      {2, "100", "104:.29 105:1.01 106:98.7"},
   };
   int titulo = 0;
   for (const Case& c : cases) {
     ++titulo;
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (%1, %2)").arg(titulo).arg(QLatin1String(c.valor)));
-    exec(QStringLiteral("BEGIN ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(1, %1); END;").arg(titulo));
+    exec(QStringLiteral("BEGIN ZORDA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(%1, %2); END;").arg(c.tabela).arg(titulo));
     const QString where = QStringLiteral(" FROM ZORDA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(titulo);
     EXPECT_EQ(q(QStringLiteral("SELECT LISTAGG(CODIGO_EMPENHO || ':' || VALOR, ' ') WITHIN GROUP (ORDER BY ID_CUSTO_TITULO_PAGAR)") + where),
               QString::fromLatin1(c.linhas))
