@@ -4,7 +4,6 @@
 #include "platform/engine/oraerror.h"
 #include "platform/printing/displayformat.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -59,12 +58,7 @@ Currency Currency::fromNumber(double value, Rounding rounding, int places) {
 Currency Currency::fromComputed(double value, Rounding rounding, int places) {
   checkPlaces(places);
   if (std::isnan(value) || std::isinf(value)) overflow();
-  char buf[48];
-  // "d.dddddddddddddde±XX": 15 significant digits.
-  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
-  return guarded([&] {
-    return fromExact(*ora::Exact::parse(QString::fromLatin1(buf, qsizetype(end - buf))), rounding, places);
-  });
+  return guarded([&] { return fromExact(ora::Exact::fromComputed(value), rounding, places); });
 }
 
 std::optional<Currency> Currency::parse(QStringView text, QChar decimalSep, QChar thousandSep, Rounding rounding) {

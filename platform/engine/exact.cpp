@@ -125,6 +125,16 @@ Exact Exact::fromNumber(double value) {
   return fromDecimal(fn::Decimal::fromDouble(value));
 }
 
+Exact Exact::fromComputed(double value) {
+  if (std::isnan(value) || std::isinf(value)) overflow();
+  char buf[48];
+  // "d.dddddddddddddde±XX": 15 significant digits.
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14).ptr;
+  fn::Decimal d;
+  fn::Decimal::parse(std::string_view(buf, size_t(end - buf)), d);
+  return fromDecimal(d);
+}
+
 Exact Exact::fromValue(const Value& v) {
   switch (v.type()) {
     case Value::Type::Null: return Exact();

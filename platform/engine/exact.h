@@ -33,6 +33,9 @@ class ZORDA_ENGINE_EXPORT Exact {
   static Exact fromUnits(__int128 units, int scale);
   // The decimal the NUMBER holds (its shortest round-trip text); NaN and infinities raise ORA-01426.
   static Exact fromNumber(double value);
+  // The result of arithmetic done in double (a product, a quotient, a sum read back): its decimal at
+  // 15 significant digits, which drops the binary noise of the operation as NUMBER arithmetic does.
+  static Exact fromComputed(double value);
   // A number value as its decimal; NULL gives 0. A text is read as a number ("." as the point).
   static Exact fromValue(const Value& v);
   // "[-+]digits[.digits][E[-+]digits]", blanks around allowed; nullopt when malformed or empty.
