@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace ora {
 
@@ -27,13 +28,6 @@ i128 pow10(int n) {
     return t;
   }();
   return table[size_t(n)];
-}
-
-// Below 10^38 in magnitude: 38 digits.
-i128 bounded(i128 v) {
-  const i128 limit = pow10(Exact::kMaxScale);
-  if (v >= limit || v <= -limit) overflow();
-  return v;
 }
 
 // v × 10^n, or nothing when that leaves 38 digits.
@@ -70,6 +64,159 @@ std::pair<i128, int> normal(i128 units, int scale) {
   return {units, scale};
 }
 
+// A magnitude of any width, 32-bit limbs least significant first: the products and quotients that
+// pass 128 bits before they are cut back to 38 digits.
+struct Wide {
+  std::vector<quint32> limbs;
+
+  static Wide of(i128 v) {
+    Wide w;
+    unsigned __int128 m = v < 0 ? (unsigned __int128)(-(v + 1)) + 1 : (unsigned __int128)v;
+    while (m) {
+      w.limbs.push_back(quint32(m));
+      m >>= 32;
+    }
+    return w;
+  }
+  bool isZero() const { return limbs.empty(); }
+  void trim() {
+    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+  }
+  void mulSmall(quint32 f) {
+    quint64 carry = 0;
+    for (quint32& l : limbs) {
+      const quint64 t = quint64(l) * f + carry;
+      l = quint32(t);
+      carry = t >> 32;
+    }
+    if (carry) limbs.push_back(quint32(carry));
+  }
+  void addSmall(quint32 a) {
+    quint64 carry = a;
+    for (size_t i = 0; carry && i < limbs.size(); ++i) {
+      const quint64 t = quint64(limbs[i]) + carry;
+      limbs[i] = quint32(t);
+      carry = t >> 32;
+    }
+    if (carry) limbs.push_back(quint32(carry));
+  }
+  // Divides in place, returning the remainder.
+  quint32 divSmall(quint32 d) {
+    quint64 rem = 0;
+    for (size_t i = limbs.size(); i-- > 0;) {
+      const quint64 cur = (rem << 32) | limbs[i];
+      limbs[i] = quint32(cur / d);
+      rem = cur % d;
+    }
+    trim();
+    return quint32(rem);
+  }
+  static Wide product(const Wide& a, const Wide& b) {
+    Wide r;
+    if (a.isZero() || b.isZero()) return r;
+    r.limbs.assign(a.limbs.size() + b.limbs.size(), 0);
+    for (size_t i = 0; i < a.limbs.size(); ++i) {
+      quint64 carry = 0;
+      for (size_t j = 0; j < b.limbs.size(); ++j) {
+        const quint64 t = quint64(a.limbs[i]) * b.limbs[j] + r.limbs[i + j] + carry;
+        r.limbs[i + j] = quint32(t);
+        carry = t >> 32;
+      }
+      r.limbs[i + b.limbs.size()] = quint32(carry);
+    }
+    r.trim();
+    return r;
+  }
+  int compare(const Wide& o) const {
+    if (limbs.size() != o.limbs.size()) return limbs.size() < o.limbs.size() ? -1 : 1;
+    for (size_t i = limbs.size(); i-- > 0;)
+      if (limbs[i] != o.limbs[i]) return limbs[i] < o.limbs[i] ? -1 : 1;
+    return 0;
+  }
+  void subtract(const Wide& o) {  // *this >= o
+    qint64 borrow = 0;
+    for (size_t i = 0; i < limbs.size(); ++i) {
+      qint64 t = qint64(limbs[i]) - borrow - (i < o.limbs.size() ? qint64(o.limbs[i]) : 0);
+      borrow = t < 0;
+      if (t < 0) t += qint64(1) << 32;
+      limbs[i] = quint32(t);
+    }
+    trim();
+  }
+  void add(const Wide& o) {
+    if (o.limbs.size() > limbs.size()) limbs.resize(o.limbs.size(), 0);
+    quint64 carry = 0;
+    for (size_t i = 0; i < limbs.size(); ++i) {
+      const quint64 t = quint64(limbs[i]) + (i < o.limbs.size() ? o.limbs[i] : 0) + carry;
+      limbs[i] = quint32(t);
+      carry = t >> 32;
+    }
+    if (carry) limbs.push_back(quint32(carry));
+  }
+  void shiftLeftOne(bool bit) {
+    quint32 carry = bit;
+    for (quint32& l : limbs) {
+      const quint32 next = l >> 31;
+      l = (l << 1) | carry;
+      carry = next;
+    }
+    if (carry) limbs.push_back(carry);
+  }
+  // Quotient and remainder, bit by bit (d not zero).
+  static std::pair<Wide, Wide> divide(const Wide& n, const Wide& d) {
+    Wide q, r;
+    q.limbs.assign(n.limbs.size(), 0);
+    for (size_t i = n.limbs.size() * 32; i-- > 0;) {
+      r.shiftLeftOne((n.limbs[i / 32] >> (i % 32)) & 1);
+      if (r.compare(d) >= 0) {
+        r.subtract(d);
+        q.limbs[i / 32] |= quint32(1) << (i % 32);
+      }
+    }
+    q.trim();
+    return {q, r};
+  }
+  int digits() const {
+    Wide t = *this;
+    int n = 0;
+    while (!t.isZero()) {
+      t.divSmall(10);
+      ++n;
+    }
+    return n;
+  }
+  i128 toI128() const {  // fits
+    unsigned __int128 m = 0;
+    for (size_t i = limbs.size(); i-- > 0;) m = (m << 32) | limbs[i];
+    return i128(m);
+  }
+};
+
+// units × 10^-scale brought to at most 38 digits and 38 places, half away from zero at the last
+// digit kept, rounded once; ORA-01426 when the whole part alone passes 38 digits.
+Exact fitted(Wide mag, bool negative, long scale) {
+  const int digits = mag.digits();
+  long drop = std::max<long>(digits - Exact::kMaxScale, scale - Exact::kMaxScale);
+  if (drop > scale) overflow();
+  i128 units = 0;
+  if (drop > digits) {
+    units = 0;
+  } else {
+    quint32 last = 0;
+    for (long i = 0; i < drop; ++i) last = mag.divSmall(10);
+    if (last >= 5) mag.addSmall(1);
+    units = mag.toI128();
+  }
+  scale -= std::max<long>(drop, 0);
+  // A carry to 10^38: one place fewer.
+  if (units >= pow10(Exact::kMaxScale)) {
+    if (scale == 0) overflow();
+    units /= 10;
+    --scale;
+  }
+  return Exact::fromUnits(negative ? -units : units, int(scale));
+}
+
 std::string digitsOf(i128 v) {
   if (v == 0) return "0";
   std::string s;
@@ -81,25 +228,16 @@ std::string digitsOf(i128 v) {
 }
 
 Exact fromDecimal(const fn::Decimal& d) {
-  i128 units = 0;
+  if (d.isZero()) return Exact();
+  // A whole part beyond 38 digits is no value this type holds.
+  if (d.integerDigits() > Exact::kMaxScale) overflow();
+  Wide mag;
   for (char c : d.digits) {
-    if (__builtin_mul_overflow(units, i128(10), &units)) overflow();
-    units += c - '0';
+    mag.mulSmall(10);
+    mag.addSmall(quint32(c - '0'));
   }
-  if (d.negative) units = -units;
-  if (d.exponent >= 0) {
-    const auto up = scaledUp(units, d.exponent);
-    if (!up) overflow();
-    return Exact::fromUnits(*up, 0);
-  }
-  int scale = -d.exponent;
-  // Digits beyond the 38th place: half away from zero at it.
-  if (scale > Exact::kMaxScale) {
-    const int cut = scale - Exact::kMaxScale;
-    units = cut > Exact::kMaxScale ? 0 : divideRounded(units, pow10(cut), Rounding::HalfUp);
-    scale = Exact::kMaxScale;
-  }
-  return Exact::fromUnits(units, scale);
+  for (int i = 0; i < d.exponent; ++i) mag.mulSmall(10);
+  return fitted(mag, d.negative, d.exponent < 0 ? -long(d.exponent) : 0);
 }
 
 }  // namespace
@@ -112,11 +250,9 @@ Exact Exact::fromUnits(__int128 units, int scale) {
     if (!up) overflow();
     return Exact(*up, 0);
   }
-  if (scale > kMaxScale) {
-    units = scale - kMaxScale > kMaxScale ? 0 : divideRounded(units, pow10(scale - kMaxScale), Rounding::HalfUp);
-    scale = kMaxScale;
-  }
-  const auto [u, s] = normal(bounded(units), scale);
+  const i128 limit = pow10(kMaxScale);
+  if (scale > kMaxScale || units >= limit || units <= -limit) return fitted(Wide::of(units), units < 0, scale);
+  const auto [u, s] = normal(units, scale);
   return Exact(u, s);
 }
 
@@ -201,22 +337,34 @@ Exact Exact::rounded(int places, Rounding rounding) const {
 Exact Exact::dividedBy(const Exact& divisor, int places, Rounding rounding) const {
   if (divisor.units_ == 0) throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
   if (units_ == 0) return Exact();
-  // (u1 / 10^s1) / (u2 / 10^s2) × 10^places = u1 × 10^(s2 + places - s1) / u2.
-  const int e = divisor.scale_ + places - scale_;
-  i128 n = units_, d = divisor.units_;
-  if (e >= 0) {
-    i128 f = 0;
-    if (e > kMaxScale || __builtin_mul_overflow(n, pow10(e), &f)) overflow();
-    n = f;
-  } else if (-e > kMaxScale) {
-    return Exact();
-  } else {
-    i128 f = 0;
-    // A divisor grown past 128 bits leaves a quotient that is 0 at these places.
-    if (__builtin_mul_overflow(d, pow10(-e), &f)) return Exact();
-    d = f;
+  places = std::min(places, kMaxScale);
+  // (u1 / 10^s1) / (u2 / 10^s2) × 10^places = u1 × 10^(s2 + places - s1) / u2, cut at `places`; when
+  // that quotient has more than 38 digits it is taken again at as many places fewer, so that the cut
+  // is made once.
+  const bool negative = (units_ < 0) != (divisor.units_ < 0);
+  const auto quotient = [&](int at) {
+    Wide n = Wide::of(units_), d = Wide::of(divisor.units_);
+    const int e = divisor.scale_ + at - scale_;
+    for (int i = 0; i < e; ++i) n.mulSmall(10);
+    for (int i = 0; i < -e; ++i) d.mulSmall(10);
+    auto [q, r] = Wide::divide(n, d);
+    if (rounding != Rounding::Truncate && !r.isZero()) {
+      Wide twice = r;
+      twice.shiftLeftOne(false);
+      const int c = twice.compare(d);
+      const bool odd = !q.isZero() && (q.limbs[0] & 1) != 0;
+      if (c > 0 || (c == 0 && (rounding == Rounding::HalfUp || odd))) q.addSmall(1);
+    }
+    return q;
+  };
+  Wide q = quotient(places);
+  const int excess = q.digits() - kMaxScale;
+  if (excess > 0) {
+    if (places - excess < 0) overflow();
+    places -= excess;
+    q = quotient(places);
   }
-  return fromUnits(divideRounded(n, d, rounding), places);
+  return fitted(q, negative, places);
 }
 
 std::optional<qint64> Exact::unitsAt(int places) const {
@@ -238,16 +386,31 @@ Exact Exact::operator+(const Exact& o) const {
   const int s = std::max(scale_, o.scale_);
   const auto a = scaledUp(units_, s - scale_);
   const auto b = scaledUp(o.units_, s - o.scale_);
-  if (!a || !b) overflow();
-  return fromUnits(*a + *b, s);
+  if (a && b) return fromUnits(*a + *b, s);
+  // Brought to the same places one passes 38 digits: the exact sum, then cut to 38 digits.
+  Wide x = Wide::of(units_), y = Wide::of(o.units_);
+  for (int i = scale_; i < s; ++i) x.mulSmall(10);
+  for (int i = o.scale_; i < s; ++i) y.mulSmall(10);
+  if ((units_ < 0) == (o.units_ < 0)) {
+    x.add(y);
+    return fitted(x, units_ < 0, s);
+  }
+  if (x.compare(y) >= 0) {
+    x.subtract(y);
+    return fitted(x, units_ < 0, s);
+  }
+  y.subtract(x);
+  return fitted(y, o.units_ < 0, s);
 }
 
 Exact Exact::operator-(const Exact& o) const { return *this + -o; }
 
 Exact Exact::operator*(const Exact& o) const {
   i128 p = 0;
-  if (__builtin_mul_overflow(units_, o.units_, &p)) overflow();
-  return fromUnits(p, scale_ + o.scale_);
+  if (!__builtin_mul_overflow(units_, o.units_, &p)) return fromUnits(p, scale_ + o.scale_);
+  // Past 128 bits: the exact product, then cut to 38 digits.
+  return fitted(Wide::product(Wide::of(units_), Wide::of(o.units_)), (units_ < 0) != (o.units_ < 0),
+                scale_ + o.scale_);
 }
 
 bool Exact::operator==(const Exact& o) const { return units_ == o.units_ && scale_ == o.scale_; }

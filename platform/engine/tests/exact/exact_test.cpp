@@ -88,4 +88,49 @@ TEST(Exact, ArithmeticIsExactAndQuotientsAreCutOnce) {
   }
 }
 
+// Operands whose exact result passes 128 bits or 38 digits before it is cut: the result keeps 38
+// digits, rounded once at the last, as a NUMBER; only a whole part beyond 38 digits overflows.
+TEST(Exact, ResultsBeyondThirtyEightDigitsAreCutNotRefused) {
+  struct Case {
+    const char* what;
+    Exact got;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"product past 128 bits", x("1.2345678901234567890") * x("1.2345678901234567890"),
+       "1.524157875323883675019051998750190521"},
+      {"negative product with carry", x("-1.99999999999999999999") * x("5.00000000000000000001"),
+       "-9.99999999999999999997"},
+      {"sum past 38 digits", x("10000000000000000000000000000000000000") + x("0.5"),
+       "10000000000000000000000000000000000001"},
+      {"difference past 38 digits", x("10000000000000000000000000000000000000") - x("0.4"),
+       "9999999999999999999999999999999999999.6"},
+      {"text of 40 digits", x("0.1234567890123456789012345678901234567891"), "0.12345678901234567890123456789012345679"},
+      {"text of 39 digits with a whole part", x("12345678901234567890123456789.0123456789"),
+       "12345678901234567890123456789.012345679"},
+      {"tiny text", x("5E-39"), "0.00000000000000000000000000000000000001"},
+      {"huge negative exponent", x("1E-99999999"), "0"},
+      {"divisor of 38 places", x("1").dividedBy(x("0.12345678901234567890123456789012345678"), 4, Rounding::HalfUp),
+       "8.1"},
+      {"quotient of more than 38 digits cut once", x("2").dividedBy(x("3"), 40, Rounding::HalfUp),
+       "0.66666666666666666666666666666666666667"},
+      {"large quotient at fewer places",
+       x("1000000000000000000000000000000000").dividedBy(x("3"), 10, Rounding::HalfUp),
+       "333333333333333333333333333333333.33333"},
+      {"negative quotient half away from zero", x("-0.005").dividedBy(x("1"), 2, Rounding::HalfUp), "-0.01"},
+      {"exponent text", x("1e3"), "1000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s(c.got), c.want) << c.what;
+  EXPECT_THROW((void)(x("99999999999999999999999999999999999999") * x("10")), ora::OraError);
+  EXPECT_THROW((void)x("10000000000000000000000000000000000000").dividedBy(x("0.01"), 0, Rounding::HalfUp),
+               ora::OraError);
+  EXPECT_THROW((void)x("99999999999999999999999999999999999999").dividedBy(x("0.1"), 2, Rounding::HalfUp),
+               ora::OraError);
+  EXPECT_EQ(s(x("99999999999999999999999999999999999999").dividedBy(x("1"), 2, Rounding::HalfUp)),
+            "99999999999999999999999999999999999999");
+  EXPECT_THROW((void)Exact::parse(QStringLiteral("1e999999999")), ora::OraError);
+  EXPECT_FALSE(Exact::parse(QStringLiteral("-0,005")).has_value());
+  EXPECT_FALSE(Exact::parse(QStringLiteral("1e")).has_value());
+}
+
 }  // namespace
