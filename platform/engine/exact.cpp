@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-// A result of more than 38 digits keeps its 38 leading ones, half away from zero at the last, as a
-// NUMBER does; only a whole part beyond 38 digits raises ORA-01426.
-
 namespace ora {
 
 namespace {

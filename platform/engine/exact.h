@@ -7,8 +7,9 @@
 // same NUMBER. The stored packages' stand-ins compute with it; the data access layer's Currency is
 // built on it.
 //
-// A result beyond 38 digits raises ORA-01426, a division by zero ORA-01476, a text that is not a
-// number ORA-01722.
+// A result of more than 38 digits keeps its 38 leading ones, half away from zero at the last, as a
+// NUMBER does; a whole part beyond 38 digits raises ORA-01426, a division by zero ORA-01476, a text
+// that is not a number ORA-01722.
 
 #include "platform/engine/value.h"
 #include "platform/engine/zorda_engine_export.h"
