@@ -40,7 +40,7 @@ std::optional<i128> scaledUp(i128 v, int n) {
   return r;
 }
 
-// n / d cut by the rule, the sign taken from both (d != 0, both below 10^38 in magnitude).
+// n / d cut by the rule, the sign taken from both (d != 0, neither the least 128-bit value).
 i128 divideRounded(i128 n, i128 d, Rounding r) {
   const bool negative = (n < 0) != (d < 0);
   if (n < 0) n = -n;
@@ -48,8 +48,9 @@ i128 divideRounded(i128 n, i128 d, Rounding r) {
   i128 q = n / d;
   const i128 rem = n % d;
   if (r != Rounding::Truncate && rem != 0) {
-    const i128 twice = rem * 2;
-    if (twice > d || (twice == d && (r == Rounding::HalfUp || (q & 1) != 0))) ++q;
+    // rem against d − rem: twice the remainder may pass 128 bits.
+    const i128 rest = d - rem;
+    if (rem > rest || (rem == rest && (r == Rounding::HalfUp || (q & 1) != 0))) ++q;
   }
   return negative ? -q : q;
 }
@@ -341,6 +342,18 @@ Exact Exact::dividedBy(const Exact& divisor, int places, Rounding rounding) cons
   // (u1 / 10^s1) / (u2 / 10^s2) × 10^places = u1 × 10^(s2 + places - s1) / u2, cut at `places`; when
   // that quotient has more than 38 digits it is taken again at as many places fewer, so that the cut
   // is made once.
+  {
+    // Within 128 bits, as nearly every quotient of money is.
+    const int e = divisor.scale_ + places - scale_;
+    i128 n = units_, d = divisor.units_;
+    const i128 least = i128(static_cast<unsigned __int128>(1) << 127);
+    if ((e >= 0 ? e <= kMaxScale && !__builtin_mul_overflow(n, pow10(e), &n)
+                : -e <= kMaxScale && !__builtin_mul_overflow(d, pow10(-e), &d)) &&
+        n != least && d != least) {
+      const i128 q = divideRounded(n, d, rounding);
+      if (q < pow10(kMaxScale) && q > -pow10(kMaxScale)) return fromUnits(q, places);
+    }
+  }
   const bool negative = (units_ < 0) != (divisor.units_ < 0);
   const auto quotient = [&](int at) {
     Wide n = Wide::of(units_), d = Wide::of(divisor.units_);

@@ -119,6 +119,10 @@ TEST(Exact, ResultsBeyondThirtyEightDigitsAreCutNotRefused) {
        "333333333333333333333333333333333.33333"},
       {"negative quotient half away from zero", x("-0.005").dividedBy(x("1"), 2, Rounding::HalfUp), "-0.01"},
       {"exponent text", x("1e3"), "1000"},
+      // Twice the remainder of these cuts passes 128 bits.
+      {"38 nines rounded to units", x("0.99999999999999999999999999999999999999").round(0), "1"},
+      {"38 nines rounded negative", x("-0.99999999999999999999999999999999999999").round(0), "-1"},
+      {"38 nines half to even", x("0.99999999999999999999999999999999999999").rounded(0, Rounding::HalfEven), "1"},
   };
   for (const Case& c : cases) EXPECT_EQ(s(c.got), c.want) << c.what;
   EXPECT_THROW((void)(x("99999999999999999999999999999999999999") * x("10")), ora::OraError);
