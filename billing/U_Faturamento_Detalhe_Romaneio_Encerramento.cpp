@@ -5,6 +5,7 @@
 // and reopening write each item and the load row at once, one after another, without one enclosing
 // transaction: an error half-way leaves what was already written.
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "platform/engine/exact.h"
 #include "platform/data/currency.h"
 
 #include "billing/U_ControlePallet.h"
@@ -460,11 +461,15 @@ void TF_Faturamento_Detalhe_Romaneio::fechaRomaneio() {
       const double liquido = campoNumero(itens, "PESO_LIQUIDO");
       if (liquido == 0)
         recusa(QStringLiteral("Atenção! Informe o Peso Líquido para o Produto ") + produto, TMsgDlgType::mtError);
-      const double prevista = peso / liquido;
-      if (std::fabs(quantidade - prevista) > 1)
+      // On the decimals the fields hold: the weight over the net weight to 12 places.
+      const ora::Exact prevista =
+          ora::Exact::fromNumber(peso).dividedBy(ora::Exact::fromNumber(liquido), 12, ora::Rounding::HalfEven);
+      const ora::Exact diferenca = ora::Exact::fromNumber(quantidade) - prevista;
+      if ((diferenca.isNegative() ? -diferenca : diferenca) > ora::Exact::fromInteger(1))
         recusa(QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: ") +
                    itens.fieldByName(QStringLiteral("NUMERO_PEDIDO")).asString() + QStringLiteral(", Produto ") + produto +
-                   QStringLiteral(". Quantidade Prevista ") + geral(std::nearbyint(prevista + 0.4999)) +
+                   QStringLiteral(". Quantidade Prevista ") +
+                   geral((prevista + ora::Exact::fromUnits(4999, 4)).rounded(0, ora::Rounding::HalfEven).toDouble()) +
                    QStringLiteral(" quantidade informada ") +
                    geral(zorda::data::Currency::fromNumber(quantidade, zorda::data::Currency::Rounding::HalfEven, 2).toDouble()),
                TMsgDlgType::mtError);

@@ -448,7 +448,7 @@ void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraAfterInsert() {
 void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost() {
   auto& r = Q_Rateio_Frete_Compra;
   const auto campo = [&](const char* c) -> zorda::data::Field& { return r.fieldByName(QLatin1String(c)); };
-  if (campo("PERCENTUAL1").asFloat() + campo("PERCENTUAL2").asFloat() > 100) {
+  if (campo("PERCENTUAL1").asCurrency() + campo("PERCENTUAL2").asCurrency() > zorda::data::Currency::fromInteger(100)) {
     MessageBox(t("Atenção! O percentual não pode ultrapassar 100%"), t("Atenção"), MB_OK | MB_ICONINFORMATION);
     Abort();
   }

@@ -3,8 +3,7 @@
 // " CON nn/100" (" AND nn/100"). The index (the currency of the order) does not change the words.
 // A null amount gives null.
 #include "database/standins/standins.h"
-
-#include <cmath>
+#include "platform/engine/exact.h"
 
 namespace zorda::database::standins {
 
@@ -67,8 +66,11 @@ QString ingles(qint64 n) {
   return p.join(QLatin1Char(' '));
 }
 
-QString porExtenso(double valor, bool emEspanhol) {
-  const qint64 centavosTotal = qint64(std::llround(std::fabs(valor) * 100));
+// The amount rounded to the cent (halves away from zero), from its exact decimal.
+QString porExtenso(const ora::Exact& valor, bool emEspanhol) {
+  const ora::Exact absoluto = valor.isNegative() ? -valor : valor;
+  const ora::Exact emCentavos = absoluto.round(2) * ora::Exact::fromInteger(100);
+  const qint64 centavosTotal = emCentavos.wholePart();
   const qint64 inteiro = centavosTotal / 100;
   const int centavos = int(centavosTotal % 100);
   QString texto = emEspanhol ? espanhol(inteiro) : ingles(inteiro);
@@ -88,7 +90,7 @@ void registerZordaExtensoIdiomas(ora::Registry& registry) {
                             c.result = ora::Value();
                             return;
                           }
-                          c.result = ora::Value::text(porExtenso(c.arg(0).asDouble(), true));
+                          c.result = ora::Value::text(porExtenso(ora::Exact::fromValue(c.arg(0)), true));
                         }));
   registry.add(function(QStringLiteral("ZORDA.EXTENSO_INGLES"), {in(QStringLiteral("P_VALOR"), ora::OraType::number())},
                         ora::OraType::varchar2(4000), [](ora::CallContext& c) {
@@ -96,7 +98,7 @@ void registerZordaExtensoIdiomas(ora::Registry& registry) {
                             c.result = ora::Value();
                             return;
                           }
-                          c.result = ora::Value::text(porExtenso(c.arg(0).asDouble(), false));
+                          c.result = ora::Value::text(porExtenso(ora::Exact::fromValue(c.arg(0)), false));
                         }));
 }
 

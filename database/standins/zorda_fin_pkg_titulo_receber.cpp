@@ -52,6 +52,7 @@
 //   instruction (ZORDA_FIN.INSTRUCAO_COBRANCA_USUARIO; an instruction without rows is everyone's).
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 #include "platform/engine/oraerror.h"
 
 namespace zorda::database::standins {
@@ -347,7 +348,7 @@ ora::Value valorTitulo(ora::Session& s, Qual qual, const ora::Value& chave, cons
 // away): the cover before the write is the cover now less it, so only a write that crosses the cover
 // settles or reopens, and a write that keeps the amounts (the settled list's account keys) changes
 // nothing, whatever state the title was put in by hand.
-void atualizaBaixa(ora::Session& s, const ora::Value& titulo, double delta) {
+void atualizaBaixa(ora::Session& s, const ora::Value& titulo, const ora::Exact& delta) {
   auto st = s.prepare(QStringLiteral(
                           "SELECT T.DATA_BAIXA, NVL(T.VALOR, 0) - NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM ZORDA_FIN.TRANSACAO_RECEBIMENTO R"
                           " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
@@ -360,11 +361,11 @@ void atualizaBaixa(ora::Session& s, const ora::Value& titulo, double delta) {
     return;
   }
   const bool liquidado = !st->value(0).isNull();
-  const double aberto = st->value(1).isNull() ? 0 : st->value(1).asDouble();
+  const ora::Exact aberto = ora::Exact::fromValue(st->value(1));
   st->reset();
-  // Amounts carry cents: half a cent keeps a sum of doubles from deciding the cover.
-  const bool coberto = aberto <= 0.005;
-  const bool cobertoAntes = aberto + delta <= 0.005;
+  // Covered when nothing is left open, as the open titles' view reads it.
+  const bool coberto = aberto <= ora::Exact();
+  const bool cobertoAntes = aberto + delta <= ora::Exact();
   if (coberto && !cobertoAntes && !liquidado) {
     // Settled at the latest receipt's date, with what every receipt received net, under the type of
     // that latest receipt (the largest of that day, then the lowest code): none of it depends on the
@@ -403,7 +404,7 @@ void baixaOrigemConversao(ora::Session& s, const ora::Value& conversao, const or
                      " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER), 0) -") +
           QLatin1String(kBrutoRecebido) + QStringLiteral(", 2) FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :T"),
       p);
-  if (aberto.isNull() || aberto.asDouble() <= 0.005)
+  if (ora::Exact::fromValue(aberto) <= ora::Exact())
     return;
   const ora::Value tipo =
       queryValue(s, QStringLiteral("SELECT MIN(CODIGO_TIPO_BAIXA) FROM ZORDA_FIN.TIPO_BAIXA WHERE TIPO = 'V' AND RECEBER = 1"), {});
@@ -440,8 +441,8 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                         ora::OraType::number(), [](ora::CallContext& c) {
                           const ora::Value& novo = c.arg(0);
                           const ora::Value& antigo = c.arg(2);
-                          const double bruto = c.arg(1).isNull() ? 0 : c.arg(1).asDouble();
-                          const double brutoAntigo = c.arg(3).isNull() ? 0 : c.arg(3).asDouble();
+                          const ora::Exact bruto = ora::Exact::fromValue(c.arg(1));
+                          const ora::Exact brutoAntigo = ora::Exact::fromValue(c.arg(3));
                           if (!novo.isNull() && !antigo.isNull() && novo == antigo) {
                             atualizaBaixa(c.session, novo, bruto - brutoAntigo);
                           } else {
@@ -607,17 +608,17 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                            st->execute();
                            struct Recebimento {
                              ora::Value id;
-                             double liquido;
+                             ora::Exact liquido;
                              bool outros;
                            };
                            std::vector<Recebimento> recebimentos;
                            while (st->next())
-                             recebimentos.push_back({st->value(0), st->value(1).asDouble(), st->value(2).asInteger() > 0});
+                             recebimentos.push_back({st->value(0), ora::Exact::fromValue(st->value(1)), st->value(2).asInteger() > 0});
                            st->reset();
                            const ora::Value valor =
                                queryValue(c.session, QStringLiteral("SELECT NVL(VALOR, 0) FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
-                           // In cents, so the shares add up to the cheque exactly.
-                           qint64 resto = qRound64((valor.isNull() ? 0.0 : valor.asDouble()) * 100);
+                           // Exact, so the shares add up to the cheque.
+                           ora::Exact resto = ora::Exact::fromValue(valor);
                            auto apaga = [&c](const ora::Value& id) {
                              const QHash<QString, ora::Value> r = {{QStringLiteral("R"), id}};
                              c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"), r);
@@ -626,18 +627,17 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                            c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
                            for (const Recebimento& r : recebimentos)
                              if (!r.outros) {
-                               resto -= qRound64(r.liquido * 100);
+                               resto -= r.liquido;
                                apaga(r.id);
                              }
                            for (const Recebimento& r : recebimentos) {
-                             if (!r.outros || resto <= 0)
+                             if (!r.outros || resto <= ora::Exact())
                                continue;
-                             const qint64 liquido = qRound64(r.liquido * 100);
-                             const qint64 parte = std::min(resto, liquido);
-                             if (parte <= 0)
+                             const ora::Exact parte = std::min(resto, r.liquido);
+                             if (parte <= ora::Exact())
                                continue;
                              resto -= parte;
-                             if (parte == liquido) {
+                             if (parte == r.liquido) {
                                apaga(r.id);
                                continue;
                              }
@@ -645,7 +645,7 @@ void registerZordaFinPkgTituloReceber(ora::Registry& registry) {
                                                               " SET VALOR_LIQUIDO = NVL(VALOR_LIQUIDO, 0) - :V,"
                                                               "     VALOR_BRUTO = GREATEST(NVL(VALOR_BRUTO, 0) - :V, 0)"
                                                               " WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R"),
-                                               {{QStringLiteral("R"), r.id}, {QStringLiteral("V"), ora::Value::real(ora::cleanDecimal(double(parte) / 100))}});
+                                               {{QStringLiteral("R"), r.id}, {QStringLiteral("V"), parte.toValue()}});
                            }
                            c.session.execute(QStringLiteral("DELETE FROM ZORDA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), p);
                          }));

@@ -19,8 +19,8 @@
 // ZORDA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA), the remainder on the last row. Nothing for an unknown item.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 
-#include <cmath>
 #include <vector>
 
 namespace zorda::database::standins {
@@ -29,7 +29,7 @@ namespace {
 
 struct Parte {
   ora::Value empenho, objeto;
-  qint64 centavos;
+  ora::Exact valor;
 };
 
 // What is still lacking (`falta`) split over the apportionment table's items in item order: each
@@ -39,22 +39,23 @@ std::vector<Parte> partesRateio(ora::Session& sessao, const ora::Value& tabela, 
   std::vector<Parte> linhas;
   if (falta.isNull())
     return linhas;
-  const qint64 centavos = qint64(std::llround(falta.asDouble() * 100.0));
-  if (centavos <= 0)
+  const ora::Exact total = ora::Exact::fromValue(falta).round(2);
+  if (total <= ora::Exact())
     return linhas;
   auto itens = sessao.prepare(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, NVL(PERCENTUAL, 0) FROM ZORDA_GER.TABELA_RATEIO_ITEM"
                                              " WHERE ID_TABELA_RATEIO = :R ORDER BY ID_TABELA_RATEIO_ITEM"));
   itens->bind(QStringLiteral("R"), tabela);
   itens->execute();
-  qint64 soma = 0;
+  ora::Exact soma;
   while (itens->next()) {
-    const qint64 parte = qint64(std::llround(double(centavos) * itens->value(2).asDouble() / 100.0));
+    const ora::Exact parte =
+        (total * ora::Exact::fromValue(itens->value(2))).dividedBy(ora::Exact::fromInteger(100), 2, ora::Rounding::HalfUp);
     linhas.push_back({itens->value(0), itens->value(1), parte});
     soma += parte;
   }
   itens->reset();
   if (!linhas.empty())
-    linhas.back().centavos += centavos - soma;
+    linhas.back().valor += total - soma;
   return linhas;
 }
 
@@ -74,7 +75,7 @@ void incluirCustoTituloPagar(ora::CallContext& c) {
                        {QStringLiteral("T"), c.arg(1)},
                        {QStringLiteral("E"), l.empenho},
                        {QStringLiteral("O"), l.objeto},
-                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
+                       {QStringLiteral("V"), l.valor.toValue()}});
 }
 
 void incluirNotaEntradaCusto(ora::CallContext& c) {
@@ -98,7 +99,7 @@ void incluirNotaEntradaCusto(ora::CallContext& c) {
                        {QStringLiteral("E"), l.empenho},
                        {QStringLiteral("O"), l.objeto},
                        {QStringLiteral("C"), conta},
-                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
+                       {QStringLiteral("V"), l.valor.toValue()}});
   }
 }
 
@@ -123,7 +124,7 @@ void incluirDistribuicaoEntrada(ora::CallContext& c) {
                        {QStringLiteral("A"), c.arg(1)},
                        {QStringLiteral("E"), l.empenho},
                        {QStringLiteral("O"), l.objeto},
-                       {QStringLiteral("V"), ora::Value::real(double(l.centavos) / 100.0)}});
+                       {QStringLiteral("V"), l.valor.toValue()}});
 }
 
 }  // namespace

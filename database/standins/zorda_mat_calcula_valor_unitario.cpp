@@ -6,8 +6,7 @@
 //     cents (no share when total_produtos is 0 or null, or the discount is null);
 //   - no item of the material gives 0.
 #include "database/standins/standins.h"
-
-#include <cmath>
+#include "platform/engine/exact.h"
 
 namespace zorda::database::standins {
 
@@ -23,11 +22,12 @@ void registerZordaMatCalculaValorUnitario(ora::Registry& registry) {
                               QStringLiteral("SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ZORDA_MAT.ITEM_ENTRADA"
                                              " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = :M"),
                               {{QStringLiteral("N"), c.arg(0)}, {QStringLiteral("M"), c.arg(1)}});
-                          const double valor = soma.isNull() ? 0.0 : soma.asDouble();
-                          const double total = c.arg(3).isNull() ? 0.0 : c.arg(3).asDouble();
-                          const double desconto = c.arg(2).isNull() ? 0.0 : c.arg(2).asDouble();
-                          const double parte = total != 0 ? std::round(desconto * valor / total * 100) / 100 : 0.0;
-                          c.result = ora::Value::real(valor - parte);
+                          const ora::Exact valor = ora::Exact::fromValue(soma);
+                          const ora::Exact total = ora::Exact::fromValue(c.arg(3));
+                          const ora::Exact desconto = ora::Exact::fromValue(c.arg(2));
+                          const ora::Exact parte =
+                              total.isZero() ? ora::Exact() : (desconto * valor).dividedBy(total, 2, ora::Rounding::HalfUp);
+                          c.result = (valor - parte).toValue();
                         }));
 }
 

@@ -31,8 +31,7 @@
 // replaced.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
-
-#include <cmath>
+#include "platform/engine/exact.h"
 
 namespace zorda::database::standins {
 
@@ -56,12 +55,11 @@ void geraItemEntrada(ora::CallContext& c) {
   itens->bind(QStringLiteral("O"), umaOrdem ? c.arg(2) : ora::Value());
   itens->execute();
   struct Item {
-    ora::Value id, material;
-    double quantidade, unitario;
+    ora::Value id, material, quantidade, unitario;
   };
   std::vector<Item> gerar;
   while (itens->next())
-    gerar.push_back({itens->value(0), itens->value(1), itens->value(2).asDouble(), itens->value(3).asDouble()});
+    gerar.push_back({itens->value(0), itens->value(1), itens->value(2), itens->value(3)});
   itens->reset();
   if (gerar.empty())
     return;
@@ -73,7 +71,7 @@ void geraItemEntrada(ora::CallContext& c) {
                  {{QStringLiteral("N"), c.arg(0)}})
           .asInteger();
   for (const Item& i : gerar) {
-    const double total = std::nearbyint(i.quantidade * i.unitario * 100.0) / 100.0;
+    const ora::Exact total = (ora::Exact::fromValue(i.quantidade) * ora::Exact::fromValue(i.unitario)).round(2);
     c.session.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
                                      " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, VALOR_MERCADORIA, SEQUENCIA, ID_ITEM_COMPRA,"
                                      " CODIGO_ALMOXARIFADO)"
@@ -84,9 +82,9 @@ void geraItemEntrada(ora::CallContext& c) {
                                      "     (SELECT MIN(A.CODIGO_ALMOXARIFADO) FROM ZORDA_MAT.ALMOXARIFADO A WHERE A.CODIGO_EMPRESA = :E)))"),
                       {{QStringLiteral("N"), c.arg(0)},
                        {QStringLiteral("M"), i.material},
-                       {QStringLiteral("Q"), ora::Value::real(i.quantidade)},
-                       {QStringLiteral("U"), ora::Value::real(i.unitario)},
-                       {QStringLiteral("T"), ora::Value::real(total)},
+                       {QStringLiteral("Q"), i.quantidade},
+                       {QStringLiteral("U"), i.unitario},
+                       {QStringLiteral("T"), total.toValue()},
                        {QStringLiteral("S"), ora::Value::integer(++sequencia)},
                        {QStringLiteral("I"), i.id},
                        {QStringLiteral("E"), empresa}});
@@ -95,25 +93,28 @@ void geraItemEntrada(ora::CallContext& c) {
   }
 }
 
-double real(const ora::Value& v) { return v.isNull() ? 0 : v.asDouble(); }
+ora::Exact real(const ora::Value& v) { return ora::Exact::fromValue(v); }
+
+const ora::Exact kCem = ora::Exact::fromInteger(100);
 
 void baseDifAliquota(ora::CallContext& c) {
   const QString forma = c.arg(0).isNull() ? QString() : c.arg(0).asText();
-  const double valor = real(c.arg(1)), origem = real(c.arg(3)), interna = real(c.arg(4));
-  double base = valor;
-  if (real(c.arg(5)) == 1)
+  const ora::Exact valor = real(c.arg(1)), origem = real(c.arg(3)), interna = real(c.arg(4));
+  ora::Exact base = valor;
+  if (real(c.arg(5)) == ora::Exact::fromInteger(1))
     base = real(c.arg(6));
-  else if (forma == QLatin1String("D") && interna < 100)
-    base = std::round((valor - valor * origem / 100) / (1 - interna / 100) * 100.0) / 100.0;
-  c.result = ora::Value::real(base);
+  else if (forma == QLatin1String("D") && interna < kCem)
+    // (v - v × origin / 100) / (1 - internal / 100) is (100 v - v × origin) / (100 - internal).
+    base = (valor * kCem - valor * origem).dividedBy(kCem - interna, 2, ora::Rounding::HalfUp);
+  c.result = base.toValue();
 }
 
 void valorDifAliquota(ora::CallContext& c) {
   const QString forma = c.arg(0).isNull() ? QString() : c.arg(0).asText();
-  const double valor = real(c.arg(1)), base = real(c.arg(2)), dif = real(c.arg(3)), interna = real(c.arg(4)), origem = real(c.arg(5));
-  double r = forma == QLatin1String("D") ? base * interna / 100 - valor * origem / 100 : base * dif / 100;
-  r = std::round(r * 100.0) / 100.0;
-  c.result = ora::Value::real(r < 0 ? 0 : r);
+  const ora::Exact valor = real(c.arg(1)), base = real(c.arg(2)), dif = real(c.arg(3)), interna = real(c.arg(4)), origem = real(c.arg(5));
+  const ora::Exact centesimos = forma == QLatin1String("D") ? base * interna - valor * origem : base * dif;
+  const ora::Exact r = centesimos.dividedBy(kCem, 2, ora::Rounding::HalfUp);
+  c.result = (r.isNegative() ? ora::Exact() : r).toValue();
 }
 
 void difalCte(ora::CallContext& c) {
@@ -130,8 +131,8 @@ void difalCte(ora::CallContext& c) {
 }
 
 void atualizarDistribuicaoFinanc(ora::CallContext& c) {
-  const double ajuste = (real(c.arg(4)) - real(c.arg(2))) - (real(c.arg(3)) - real(c.arg(1)));
-  if (ajuste == 0)
+  const ora::Exact ajuste = (real(c.arg(4)) - real(c.arg(2))) - (real(c.arg(3)) - real(c.arg(1)));
+  if (ajuste.isZero())
     return;
   c.session.execute(QStringLiteral(
                         "UPDATE ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = NVL(VALOR, 0) + :A"
@@ -140,14 +141,14 @@ void atualizarDistribuicaoFinanc(ora::CallContext& c) {
                         "     ON I.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = O.CODIGO_MATERIAL"
                         "    AND NVL(I.CODIGO_ALMOXARIFADO, 0) = NVL(O.CODIGO_ALMOXARIFADO, 0)"
                         "  WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I)"),
-                    {{QStringLiteral("A"), ora::Value::real(ajuste)}, {QStringLiteral("I"), c.arg(0)}});
+                    {{QStringLiteral("A"), ajuste.toValue()}, {QStringLiteral("I"), c.arg(0)}});
 }
 
 void calcularImpostosPrevidencia(ora::CallContext& c) {
-  const auto cents = [](double v) { return std::round(v * 100.0) / 100.0; };
-  c.setOut(2, ora::Value::real(cents(real(c.arg(0)) * real(c.arg(1)) / 100)));
-  c.setOut(9, ora::Value::real(cents(real(c.arg(3)) * real(c.arg(4)) / 100 + real(c.arg(5)) * real(c.arg(6)) / 100 +
-                                     real(c.arg(7)) * real(c.arg(8)) / 100)));
+  // Each a sum of base × rate / 100, rounded once to cents.
+  const auto centavos = [](const ora::Exact& centesimos) { return centesimos.dividedBy(kCem, 2, ora::Rounding::HalfUp).toValue(); };
+  c.setOut(2, centavos(real(c.arg(0)) * real(c.arg(1))));
+  c.setOut(9, centavos(real(c.arg(3)) * real(c.arg(4)) + real(c.arg(5)) * real(c.arg(6)) + real(c.arg(7)) * real(c.arg(8))));
 }
 
 }  // namespace

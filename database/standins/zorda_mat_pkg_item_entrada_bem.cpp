@@ -16,8 +16,7 @@
 // All three run in the caller's transaction.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
-
-#include <cmath>
+#include "platform/engine/exact.h"
 
 namespace zorda::database::standins {
 
@@ -28,9 +27,8 @@ using ora::Value;
 QString q(const char* s) { return QString::fromLatin1(s); }
 
 qint64 unidades(const Value& v) {
-  if (v.isNull()) return 0;
-  const double n = std::floor(v.asDouble());
-  return n > 0 ? qint64(n) : 0;
+  const qint64 n = ora::Exact::fromValue(v).wholePart();
+  return n > 0 ? n : 0;
 }
 
 // A given id of 0 (numbers are bound with null as 0) stands for none.

@@ -6,16 +6,9 @@
 // so the rows add up to it. Runs in the caller's transaction.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
-
-#include <cmath>
+#include "platform/engine/exact.h"
 
 namespace zorda::database::standins {
-
-namespace {
-
-double quatro(double v) { return std::round(v * 10000.0) / 10000.0; }
-
-}  // namespace
 
 void registerZordaMatPkgItemEntradaBemCiap(ora::Registry& registry) {
   const auto n = [](const char* nome) { return in(QString::fromLatin1(nome), ora::OraType::number()); };
@@ -25,16 +18,15 @@ void registerZordaMatPkgItemEntradaBemCiap(ora::Registry& registry) {
         if (c.arg(0).isNull()) return;
         c.session.execute(QStringLiteral("DELETE FROM ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :I"),
                           {{QStringLiteral("I"), c.arg(0)}});
-        const double contagem = c.arg(1).isNull() ? 0 : std::floor(c.arg(1).asDouble());
-        if (contagem <= 0) return;
-        const int parcelas = int(contagem);
-        const double credito = c.arg(2).isNull() ? 0 : c.arg(2).asDouble();
-        double parcela = c.arg(3).isNull() ? 0 : c.arg(3).asDouble();
-        if (parcela == 0) parcela = credito / parcelas;
-        parcela = quatro(parcela);
-        double soma = 0;
-        for (int i = 1; i <= parcelas; ++i) {
-          const double valor = i < parcelas ? parcela : quatro(credito - soma);
+        const ora::Exact contagem = ora::Exact::fromValue(c.arg(1));
+        if (contagem < ora::Exact::fromInteger(1)) return;
+        const qint64 parcelas = contagem.wholePart();
+        const ora::Exact credito = ora::Exact::fromValue(c.arg(2));
+        ora::Exact parcela = ora::Exact::fromValue(c.arg(3));
+        parcela = parcela.isZero() ? credito.dividedBy(ora::Exact::fromInteger(parcelas), 4, ora::Rounding::HalfUp) : parcela.round(4);
+        ora::Exact soma;
+        for (qint64 i = 1; i <= parcelas; ++i) {
+          const ora::Exact valor = i < parcelas ? parcela : (credito - soma).round(4);
           soma += valor;
           c.session.execute(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, SEQUENCIAL_ITEM_ENTRADA,"
                                            " NUMERO_PARCELA, VALOR) VALUES (:ID, :I, :N, :V)"),
@@ -42,7 +34,7 @@ void registerZordaMatPkgItemEntradaBemCiap(ora::Registry& registry) {
                               ora::Value::integer(c.session.nextval(QStringLiteral("ZORDA_MAT"), QStringLiteral("SQ_ITEM_ENTRADA_BEM_CIAP")))},
                              {QStringLiteral("I"), c.arg(0)},
                              {QStringLiteral("N"), ora::Value::integer(i)},
-                             {QStringLiteral("V"), ora::Value::real(valor)}});
+                             {QStringLiteral("V"), valor.toValue()}});
         }
       }));
 }

@@ -10,9 +10,9 @@
 #include "database/docnumbers.h"
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorda::database::standins {
 
@@ -39,9 +39,17 @@ void registerZordaPdvFuncoesNFCe(ora::Registry& registry) {
         if (c.arg(0).isNull())
           return;
         const int casas = c.arg(1).isNull() ? 2 : int(std::clamp<qint64>(c.arg(1).asInteger(), 0, 10));
-        const double escala = std::pow(10.0, casas);
-        const double v = std::round(ora::cleanDecimal(c.arg(0).asDouble() * escala)) / escala;
-        c.result = ora::Value::text(QString::number(v == 0 ? 0.0 : v, 'f', casas));
+        // ROUND(valor, casas), then written with exactly that many decimals.
+        QString texto = ora::Exact::fromValue(c.arg(0)).round(casas).toString();
+        qsizetype ponto = texto.indexOf(QLatin1Char('.'));
+        if (casas > 0) {
+          if (ponto < 0) {
+            ponto = texto.size();
+            texto += QLatin1Char('.');
+          }
+          texto += QString(casas - (texto.size() - ponto - 1), QLatin1Char('0'));
+        }
+        c.result = ora::Value::text(texto);
       })));
   registry.add(readsOnly(function(
       QStringLiteral("ZORDA_PDV.FORMAT_DATE_NFCE"), {in(QStringLiteral("P_DATA"), ora::OraType::date())},

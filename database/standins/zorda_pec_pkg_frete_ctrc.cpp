@@ -23,11 +23,11 @@
 //   last number drawn and its highest bill, never given twice.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 #include "platform/engine/oraerror.h"
 
 #include <QStringList>
 
-#include <cmath>
 #include <vector>
 
 namespace zorda::database::standins {
@@ -51,8 +51,6 @@ void registra(ora::CallContext& c, const QString& rotina, const ora::Value& id, 
                      {QStringLiteral("A"), ora::Value::text(args.join(QLatin1Char('|')))}});
 }
 
-double centavos(double v) { return std::nearbyint(v * 100.0) / 100.0; }
-
 void gerarFrete(ora::CallContext& c) {
   const ora::Value romaneio = c.arg(0), remetente = c.arg(1), natureza = c.arg(3);
   if (remetente.isNull() || remetente.asInteger() == 0)
@@ -69,39 +67,40 @@ void gerarFrete(ora::CallContext& c) {
       " ORDER BY N.NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA"));
   notas->execute();
   struct Nota {
-    ora::Value seq, empresa, numero, serie, emissao, total, romaneio, destinatario, cidadeEntrega;
-    double peso;
+    ora::Value seq, empresa, numero, serie, emissao, total, romaneio, destinatario, cidadeEntrega, peso;
   };
   std::vector<Nota> lista;
   while (notas->next())
     lista.push_back({notas->value(0), notas->value(1), notas->value(2), notas->value(3), notas->value(4), notas->value(5),
-                     notas->value(6), notas->value(7), notas->value(8), notas->value(9).asDouble()});
+                     notas->value(6), notas->value(7), notas->value(8), notas->value(9)});
   notas->reset();
   if (lista.empty())
     throw ora::OraError(20001, QStringLiteral("Nenhuma nota fiscal sem frete selecionada."));
-  double pesoTotal = 0;
+  ora::Exact pesoTotal;
   for (const Nota& n : lista) {
     if (n.romaneio.asInteger() != romaneio.asInteger())
       throw ora::OraError(20002, QStringLiteral("A nota fiscal %1 não pertence ao romaneio %2.").arg(texto(n.numero), texto(romaneio)));
-    pesoTotal += n.peso;
+    pesoTotal += ora::Exact::fromValue(n.peso);
   }
   registra(c, QStringLiteral("GERAR_FRETE"), ora::Value(), 11);
-  const double considerar = c.arg(7).asDouble(), valorTonelada = c.arg(8).asDouble();
+  const ora::Exact considerar = ora::Exact::fromValue(c.arg(7)), valorTonelada = ora::Exact::fromValue(c.arg(8));
+  const ora::Exact mil = ora::Exact::fromInteger(1000);
   const ora::Value cidadeColeta = queryValue(c.session,
                                              QStringLiteral("SELECT MAX(ID_CIDADE) FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = :E"),
                                              {{QStringLiteral("E"), remetente}});
   // Each bill is its weight at the value per tonne, to the cent; the last takes what the others leave
   // of the whole weight's value, so the bills add up to it (halves of a cent would otherwise go astray).
-  const qint64 totalCentavos = std::llround(centavos(considerar / 1000.0 * valorTonelada) * 100.0);
-  qint64 lancados = 0;
+  const ora::Exact total = (considerar * valorTonelada).dividedBy(mil, 2, ora::Rounding::HalfUp);
+  ora::Exact lancado;
   for (std::size_t i = 0; i < lista.size(); ++i) {
     const Nota& n = lista[i];
-    const double peso = pesoTotal > 0 ? considerar * n.peso / pesoTotal : considerar / double(lista.size());
-    const double pesoFrete = std::nearbyint(peso * 1000.0) / 1000.0;
-    const qint64 valorCentavos = i + 1 < lista.size() ? std::llround(centavos(pesoFrete / 1000.0 * valorTonelada) * 100.0)
-                                                      : totalCentavos - lancados;
-    lancados += valorCentavos;
-    const double valor = double(valorCentavos) / 100.0;
+    // The bill's share of the weight to charge, to the gram.
+    const ora::Exact pesoFrete = pesoTotal > ora::Exact()
+                                     ? (considerar * ora::Exact::fromValue(n.peso)).dividedBy(pesoTotal, 3, ora::Rounding::HalfUp)
+                                     : considerar.dividedBy(ora::Exact::fromInteger(qint64(lista.size())), 3, ora::Rounding::HalfUp);
+    const ora::Exact valor =
+        i + 1 < lista.size() ? (pesoFrete * valorTonelada).dividedBy(mil, 2, ora::Rounding::HalfUp) : total - lancado;
+    lancado += valor;
     ora::Value coleta = cidadeColeta;
     if (coleta.isNull())
       coleta = queryValue(c.session,
@@ -135,14 +134,14 @@ void gerarFrete(ora::CallContext& c) {
          {QStringLiteral("REM"), remetente},
          {QStringLiteral("DEST"), n.destinatario},
          {QStringLiteral("TRANSP"), c.arg(6)},
-         {QStringLiteral("PESO"), ora::Value::real(pesoFrete)},
+         {QStringLiteral("PESO"), pesoFrete.toValue()},
          {QStringLiteral("PRECO"), c.arg(2).isNull() || c.arg(2).asInteger() == 0 ? ora::Value() : c.arg(2)},
-         {QStringLiteral("VAL"), ora::Value::real(valor)},
+         {QStringLiteral("VAL"), valor.toValue()},
          {QStringLiteral("COLETA"), coleta},
          {QStringLiteral("ENTREGA"), n.cidadeEntrega},
          {QStringLiteral("OBS"), c.arg(5)},
          {QStringLiteral("NAT"), natureza},
-         {QStringLiteral("PESONF"), ora::Value::real(n.peso)},
+         {QStringLiteral("PESONF"), n.peso},
          {QStringLiteral("TOTNF"), n.total},
          {QStringLiteral("NUMNF"), n.numero},
          {QStringLiteral("SERNF"), n.serie},

@@ -16,19 +16,15 @@
 // the date (not cancelled), NULL when there is none. The warehouse does not narrow the stand-in's figure.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace zorda::database::standins {
 
 namespace {
 
-double numero(const ora::Value& v) { return v.isNull() ? 0.0 : v.asDouble(); }
-
-double arredonda(double v, int casas) {
-  const double f = std::pow(10.0, casas);
-  return std::round(v * f) / f;
-}
+ora::Exact numero(const ora::Value& v) { return ora::Exact::fromValue(v); }
 
 }  // namespace
 
@@ -42,17 +38,17 @@ void registerZordaVenPkgItemPedido(ora::Registry& registry) {
        t("P_CODIGO_UNIDADE_MEDIDA"), n("P_PESO_LIQUIDO"), n("P_CODIGO_PAIS"), n("P_CODIGO_INDICE"),
        n("P_MOEDA_ESTRANGEIRA1"), n("P_CASAS")},
       ora::OraType::number(), [](ora::CallContext& c) {
-        const bool expedido = numero(c.arg(0)) == 1;
+        const bool expedido = numero(c.arg(0)) == ora::Exact::fromInteger(1);
         const bool unidade = !c.arg(1).isNull() && c.arg(1).asText() == QStringLiteral("U");
-        const double preco = numero(c.arg(3));
-        const double quantidade = numero(c.arg(5));
-        double q = quantidade;
+        const ora::Exact preco = numero(c.arg(3));
+        const ora::Exact quantidade = numero(c.arg(5));
+        ora::Exact q = quantidade;
         if (expedido) {
-          const double saiu = unidade ? numero(c.arg(4)) : numero(c.arg(2));
-          q = saiu != 0 ? saiu : quantidade;
+          const ora::Exact saiu = unidade ? numero(c.arg(4)) : numero(c.arg(2));
+          q = saiu.isZero() ? quantidade : saiu;
         }
-        const int casas = c.arg(13).isNull() ? 2 : int(numero(c.arg(13)));
-        c.result = ora::Value::real(ora::cleanDecimal(arredonda(q * preco, casas)));
+        const int casas = c.arg(13).isNull() ? 2 : int(std::clamp<qint64>(numero(c.arg(13)).wholePart(), -ora::Exact::kMaxScale, ora::Exact::kMaxScale));
+        c.result = (q * preco).round(casas).toValue();
       }));
   registry.add(readsOnly(function(
       QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO"),

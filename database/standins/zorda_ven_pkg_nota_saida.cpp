@@ -52,6 +52,7 @@
 //   (plus the products' packaging, PESO_BRUTO - PESO_LIQUIDO per unit).
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 #include "platform/engine/oraerror.h"
 
 #include <vector>
@@ -207,7 +208,7 @@ ora::Value gerarNFe(ora::Session& s, qint64 seqNota) {
                     {{QStringLiteral("N"), num(seqNota)}});
 }
 
-bool temValor(const ora::Value& v) { return !v.isNull() && v.asDouble() > 0; }
+bool temValor(const ora::Value& v) { return ora::Exact::fromValue(v) > ora::Exact(); }
 
 void faturamento(ora::CallContext& c, const ora::Value& data) {
   ora::Session& s = c.session;
@@ -506,11 +507,12 @@ void geraTitulo(ora::CallContext& c) {
                    {{QStringLiteral("C"), c.arg(3)}});
   if (dias.empty())
     dias.push_back({num(0)});
-  const qint64 centavos = qRound64(nota[6].asDouble() * 100);
-  const qint64 parte = centavos / qint64(dias.size());
+  // Equal parts cut to the cent, the last taking what they leave of the total.
+  const ora::Exact total = ora::Exact::fromValue(nota[6]).round(2);
+  const ora::Exact parte = total.dividedBy(ora::Exact::fromInteger(qint64(dias.size())), 2, ora::Rounding::Truncate);
   const QString numero = nota[4].isNull() ? nota[0].debugText() : nota[4].debugText();
   for (size_t i = 0; i < dias.size(); ++i) {
-    const qint64 valor = i + 1 == dias.size() ? centavos - parte * qint64(dias.size() - 1) : parte;
+    const ora::Exact valor = i + 1 == dias.size() ? total - parte * ora::Exact::fromInteger(qint64(dias.size() - 1)) : parte;
     const qint64 seq = s.nextval(QStringLiteral("ZORDA_FIN"), QStringLiteral("SQ_TITULO_RECEBER"));
     const ora::Value venc = ora::Value::date(
         ora::fromQDateTime(ora::toQDateTime(nota[5].asDate()).addDays(int(dias[i][0].asInteger()))));
@@ -526,7 +528,7 @@ void geraTitulo(ora::CallContext& c) {
                {QStringLiteral("AG"), c.arg(1)},
                {QStringLiteral("D"), nota[5]},
                {QStringLiteral("V"), venc},
-               {QStringLiteral("VAL"), ora::Value::real(double(valor) / 100)}});
+               {QStringLiteral("VAL"), valor.toValue()}});
     s.execute(QStringLiteral("INSERT INTO ZORDA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
                              " SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :P, :N)"),
               {{QStringLiteral("T"), num(seq)}, {QStringLiteral("P"), nota[2]}, {QStringLiteral("N"), nota[0]}});

@@ -6,8 +6,8 @@
 // VALOR_FRETE_PAGAR); shares rounded to 2 decimals, the last order taking the remainder. No commit.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 
-#include <cmath>
 #include <vector>
 
 namespace zorda::database::standins {
@@ -25,26 +25,28 @@ void calcularFrete(ora::CallContext& c) {
             QStringLiteral("SELECT NVL(R.VALOR_FRETE, 0) * NVL(E.CAPACIDADE_CARGA, 1) FROM ZORDA_VEN.ROMANEIO R, ZORDA_FRO.EQUIPAMENTO E"
                            " WHERE R.SEQUENCIAL_ROMANEIO = :R AND E.CODIGO_EQUIPAMENTO(+) = R.CODIGO_VEICULO"),
             {{QStringLiteral("R"), romaneio}});
-        const double valor = total.isNull() ? 0.0 : total.asDouble();
+        const ora::Exact valor = ora::Exact::fromValue(total);
         auto st = s.prepare(QStringLiteral(
             "SELECT P.SEQUENCIAL_PEDIDO, (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0) FROM ZORDA_VEN.ITEM_PEDIDO IP"
             " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO FROM ZORDA_VEN.PEDIDO P"
             " WHERE P.SEQUENCIAL_ROMANEIO = :R AND P.SITUACAO = 'A' ORDER BY P.SEQUENCIAL_PEDIDO"));
         st->bind(QStringLiteral("R"), romaneio);
         st->execute();
-        std::vector<std::pair<ora::Value, double>> pedidos;
-        double peso = 0;
+        std::vector<std::pair<ora::Value, ora::Exact>> pedidos;
+        ora::Exact peso;
         while (st->next()) {
-          pedidos.emplace_back(st->value(0), st->value(1).isNull() ? 0.0 : st->value(1).asDouble());
+          pedidos.emplace_back(st->value(0), ora::Exact::fromValue(st->value(1)));
           peso += pedidos.back().second;
         }
-        double usado = 0;
+        ora::Exact usado;
         for (size_t i = 0; i < pedidos.size(); ++i) {
-          double parte = peso > 0 ? valor * pedidos[i].second / peso : valor / double(pedidos.size());
-          parte = i + 1 == pedidos.size() ? valor - usado : std::round(parte * 100) / 100;
+          const ora::Exact parte =
+              i + 1 == pedidos.size() ? valor - usado
+              : peso > ora::Exact()   ? (valor * pedidos[i].second).dividedBy(peso, 2, ora::Rounding::HalfUp)
+                                      : valor.dividedBy(ora::Exact::fromInteger(qint64(pedidos.size())), 2, ora::Rounding::HalfUp);
           usado += parte;
           s.execute(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = :V, VALOR_FRETE_PAGAR = :V WHERE SEQUENCIAL_PEDIDO = :P"),
-                    {{QStringLiteral("V"), ora::Value::real(parte)}, {QStringLiteral("P"), pedidos[i].first}});
+                    {{QStringLiteral("V"), parte.toValue()}, {QStringLiteral("P"), pedidos[i].first}});
         }
 }
 

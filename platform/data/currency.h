@@ -1,7 +1,8 @@
 #pragma once
 // Money and fixed-decimal quantities: a whole number of ten-thousandths in 64 bits, as the original's
 // Currency type. Sums and differences are exact; a product or a quotient is rounded back to four
-// places by the rule the caller names. Values come in from the decimal a NUMBER holds (the engine
+// places by the rule the caller names. Its decimal arithmetic is the engine's exact decimal
+// (platform/engine/exact.h), which the stored packages' stand-ins compute with too. Values come in from the decimal a NUMBER holds (the engine
 // keeps a NUMBER as the shortest double that reads back as its decimal, so that decimal is read from
 // the double's shortest text, never by scaling the double) or from a typed text, and go out as the
 // same NUMBER, as text, or formatted by a display mask (",0.00", "#,##0.0000").
@@ -9,6 +10,7 @@
 // A value outside ±922 337 203 685 477,5807 raises a DataError.
 
 #include "platform/data/zorda_data_export.h"
+#include "platform/engine/exact.h"
 
 #include <QChar>
 #include <QString>
@@ -27,11 +29,13 @@ class ZORDA_DATA_EXPORT Currency {
   static constexpr int kPlaces = 4;
 
   // How a value with more places than kept is cut: toward zero, half away from zero, half to even.
-  enum class Rounding { Truncate, HalfUp, HalfEven };
+  using Rounding = ora::Rounding;
 
   constexpr Currency() = default;
   static constexpr Currency fromScaled(qint64 tenThousandths) { return Currency(tenThousandths); }
   static Currency fromInteger(qint64 whole);
+  // An exact decimal cut once to `places` by the rule.
+  static Currency fromExact(const ora::Exact& value, Rounding rounding = Rounding::HalfEven, int places = kPlaces);
   // The decimal the NUMBER holds, cut once to `places` (0 ≤ places ≤ 4) by the rule.
   static Currency fromNumber(double value, Rounding rounding = Rounding::HalfEven, int places = kPlaces);
   // The result of arithmetic done in double (a product of a share by an amount, a sum read back):
@@ -48,6 +52,7 @@ class ZORDA_DATA_EXPORT Currency {
                               QChar decimalSep = QLatin1Char('.'));
 
   constexpr qint64 scaled() const { return v_; }
+  ora::Exact exact() const { return ora::Exact::fromUnits(v_, kPlaces); }
   // The NUMBER of the engine: the double nearest to the decimal (its shortest text is the decimal).
   double toDouble() const;
   QVariant toVariant() const { return QVariant(toDouble()); }

@@ -1,4 +1,5 @@
 #include "platform/printing/extenso.h"
+#include "platform/engine/exact.h"
 
 #include "platform/printing/printerror.h"
 
@@ -87,7 +88,9 @@ QString TExtenso::numberInWords(qint64 n) {
 QString TExtenso::Text() const {
   if (!std::isfinite(Value) || std::fabs(Value) >= 1e15)
     throw PrintError(QStringLiteral("Valor fora do limite para escrita por extenso."));
-  const qint64 totalCents = qint64(std::llround(std::fabs(Value) * 100.0));
+  // The cents of the decimal the value holds, halves away from zero.
+  const ora::Exact exato = ora::Exact::fromNumber(std::fabs(Value));
+  const qint64 totalCents = (exato.round(2) * ora::Exact::fromInteger(100)).wholePart();
   const qint64 whole = totalCents / 100;
   const int cents = int(totalCents % 100);
   const QString prefix = Value < 0 && totalCents > 0 ? QStringLiteral("menos ") : QString();

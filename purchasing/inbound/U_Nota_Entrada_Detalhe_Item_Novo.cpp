@@ -87,7 +87,7 @@ double RedondaValores(unsigned char Casas, double Vr) {
   // The processor's default rounding: halves to even, on the written decimal; the rounded units of
   // 10^-Casas are read as hundredths.
   if (Casas > zorda::data::Currency::kPlaces)
-    return std::nearbyint(Vr * std::pow(10.0, Casas)) / 100;
+    return (ora::Exact::fromComputed(Vr).rounded(Casas, ora::Rounding::HalfEven) * ora::Exact::fromUnits(1, 2 - int(Casas))).toDouble();
   const zorda::data::Currency r = zorda::data::Currency::fromComputed(Vr, zorda::data::Currency::Rounding::HalfEven, Casas);
   qint64 unidades = r.scaled();
   for (int i = Casas; i < zorda::data::Currency::kPlaces; ++i)

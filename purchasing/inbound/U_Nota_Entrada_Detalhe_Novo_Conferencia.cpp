@@ -7,10 +7,10 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
+#include "platform/data/currency.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace zorda::purchasing::inbound {
 
@@ -253,7 +253,9 @@ void TF_Nota_Entrada_Detalhe_Novo::desenhaDiferencaPeso(TGridCell& Cell) {
     return;
   }
   // Halves to even, as the figure is taken to its nearest whole number.
-  const bool falta = std::nearbyint(Cell.Value(QStringLiteral("DIFERENCA_PESO")).toDouble()) < 0;
+  using zorda::data::Currency;
+  const bool falta =
+      Currency::fromNumber(Cell.Value(QStringLiteral("DIFERENCA_PESO")).toDouble(), Currency::Rounding::HalfEven, 0).isNegative();
   Cell.TextColor = falta ? QColor(255, 0, 0) : QColor(Qt::black);
   Cell.Bold = falta;
 }

@@ -273,7 +273,9 @@ void TF_DigitacaoPedidoDetalheProduto::b_alteraClick(TComponent*) {
   gravaItemPendente();
   // Saving the item leaves the criteria where they were; the altered one stays current.
   Q_CriterioExpedicao.locate(QStringLiteral("ID_CRITERIO_EXPEDICAO"), criterioAtual);
-  peso_anterior = int(std::trunc(Q_CriterioExpedicao.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()));
+  peso_anterior = int(zorda::data::Currency::fromNumber(Q_CriterioExpedicao.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                                                       zorda::data::Currency::Rounding::Truncate, 0)
+                          .wholePart());
   situacao_alteracao = 1;
   Q_Peso.close();
   Q_Peso.paramByName(QStringLiteral("sequencial_item_pedido")).setValue(f("SEQUENCIAL_ITEM_PEDIDO").value());
@@ -340,8 +342,9 @@ void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva() {
     q->paramByName(QStringLiteral("sequencial_item_pedido")).setValue(f("SEQUENCIAL_ITEM_PEDIDO").value());
     q->open();
   }
-  const long long quantidade = (long long)std::trunc(f("QUANTIDADE").asFloat());
-  const long long reservado = (long long)std::trunc(Q_Reserva.fieldByName(QStringLiteral("TOTAL_RESERVA")).asFloat());
+  const auto inteiras = [](double q) { return zorda::data::Currency::fromNumber(q, zorda::data::Currency::Rounding::Truncate, 0).wholePart(); };
+  const long long quantidade = inteiras(f("QUANTIDADE").asFloat());
+  const long long reservado = inteiras(Q_Reserva.fieldByName(QStringLiteral("TOTAL_RESERVA")).asFloat());
   const long long faltam = quantidade - reservado;
   lblFaltam->setCaption(faltam < 1 ? QStringLiteral("0") : QStringLiteral("%1").arg(faltam, 2, 10, QChar(u'0')));
   lblTotalItem->setCaption(QStringLiteral("%1").arg(quantidade, 2, 10, QChar(u'0')));

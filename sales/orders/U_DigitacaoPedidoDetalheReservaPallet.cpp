@@ -50,8 +50,10 @@ void TF_DigitacaoPedidoDetalheReservaPallet::Reservar() {
     Q_Selecao.post();
   TF_DigitacaoPedidoDetalheProduto& d = itemDialogo();
   const QVariant item = sequencialItem();
-  double restante = std::trunc(d.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) -
-                    std::trunc(d.Q_Reserva.isActive() && !d.Q_Reserva.isEmpty() ? d.Q_Reserva.fieldByName(QStringLiteral("TOTAL_RESERVA")).asFloat() : 0);
+  // Whole units, each quantity truncated on its decimal.
+  const auto inteiras = [](double q) { return zorda::data::Currency::fromNumber(q, zorda::data::Currency::Rounding::Truncate, 0).wholePart(); };
+  qint64 restante = inteiras(d.MainTable->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) -
+                    inteiras(d.Q_Reserva.isActive() && !d.Q_Reserva.isEmpty() ? d.Q_Reserva.fieldByName(QStringLiteral("TOTAL_RESERVA")).asFloat() : 0);
   // The totals are refreshed and the dialog closed whatever an insert did; its error still reaches
   // the user.
   std::exception_ptr erro;
@@ -60,15 +62,16 @@ void TF_DigitacaoPedidoDetalheReservaPallet::Reservar() {
     if (restante <= 0)
       return false;
     if (Q_Selecao.fieldByName(QStringLiteral("SELECIONADO")).asInteger() == 1) {
-      const double quantidade = Q_Selecao.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+      const zorda::data::Currency quantidade = Q_Selecao.fieldByName(QStringLiteral("QUANTIDADE")).asCurrency();
       auto q = novaQuery(QStringLiteral("INSERT /*PRG# 271*/ INTO ZORDA_VEN.ITEM_RESERVA_PALLET (SEQUENCIAL_ITEM_PEDIDO, ID_PALLET, DATA_RESERVA,"
                                         " USUARIO_RESERVA, QUANTIDADE_RESERVADA) VALUES (:SEQUENCIAL_ITEM_PEDIDO, :ID_PALLET, SYSDATE, USER,"
                                         " :QUANTIDADE_RESERVADA)"));
       q->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(item);
       q->paramByName(QStringLiteral("ID_PALLET")).setValue(Q_Selecao.fieldByName(QStringLiteral("ID_PALLET")).value());
-      q->paramByName(QStringLiteral("QUANTIDADE_RESERVADA")).setValue(quantidade <= restante ? quantidade : restante);
+      const zorda::data::Currency resta = zorda::data::Currency::fromInteger(restante);
+      q->paramByName(QStringLiteral("QUANTIDADE_RESERVADA")).setValue((quantidade <= resta ? quantidade : resta).toVariant());
       q->execSql();
-      restante -= std::trunc(quantidade);
+      restante -= quantidade.wholePart();
     }
     return true;
   });

@@ -2,6 +2,7 @@
 
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -35,9 +36,12 @@ DecisaoAlcada semFaixas(bool permiteForaFaixa) {
 
 MedidasDesconto medidasDesconto(double anterior, double liberado) {
   MedidasDesconto m;
-  if (anterior > liberado) {
-    m.percentual = zorda::rotinas::Arredonda(2, (anterior - liberado) / anterior * 100);
-    m.valor = zorda::rotinas::Arredonda(2, anterior - liberado);
+  // On the prices' decimals, each measure cut once to cents with an exact half to the even cent.
+  const ora::Exact a = ora::Exact::fromNumber(anterior), l = ora::Exact::fromNumber(liberado);
+  if (a > l) {
+    const ora::Exact queda = a - l;
+    m.percentual = (queda * ora::Exact::fromInteger(100)).dividedBy(a, 2, ora::Rounding::HalfEven).toDouble();
+    m.valor = queda.rounded(2, ora::Rounding::HalfEven).toDouble();
   }
   return m;
 }

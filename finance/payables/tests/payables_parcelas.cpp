@@ -204,6 +204,41 @@ TEST_F(Parcelas, UltimaParcelaLevaORestoDaNota) {
   lista->Q_TituloPagar.cancel();
 }
 
+// The instalments of a title of an inbound invoice, as a table of amounts: every instalment but the
+// last is the title's value, the last what the invoice still lacks, to the cent.
+TEST_F(Parcelas, ParcelasSomamONotaAoCentavo) {
+  struct Caso {
+    const char* nota;
+    const char* valor;
+    const char* parcelas;
+    QStringList valores;
+  } casos[] = {
+      {"1000.10", "333.37", "2", {"333.37", "333.36"}},
+      {"0.57", "0.19", "2", {"0.19", "0.19"}},
+      {"1000.10", "250.03", "3", {"250.03", "250.03", "250.01"}},
+      {"4.35", "1.13", "3", {"1.13", "1.13", "0.96"}},
+      {"2.01", "0.67", "2", {"0.67", "0.67"}},
+  };
+  exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, VALOR_TOTAL) VALUES (9001, 1, 0)");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nota) + " / " + c.valor);
+    lista->Q_TituloPagar.cancel();
+    exec("DELETE FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR > 1");
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = %1").arg(QLatin1String(c.nota)));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9001, NUMERO_TITULO = '123-1', VALOR = %1")
+             .arg(QLatin1String(c.valor)));
+    abre(0, 1);
+    const QString n = QString::fromLatin1(c.parcelas);
+    gera([&n](TF_GerarParcelasContasPagar& g) { g.Edit1->setText(n); }, confirmaEConclui);
+    QStringList valores;
+    for (const QString& p : parcelas())
+      valores << p.section(u'|', 2, 2);
+    EXPECT_EQ(valores, c.valores);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(VALOR) - %1 FROM ZORDA_FIN.TITULO_PAGAR").arg(QLatin1String(c.nota))), QStringLiteral("0"));
+  }
+  lista->Q_TituloPagar.cancel();
+}
+
 TEST_F(Parcelas, NumeroRepetidoEncerraMantendoAsAnteriores) {
   titulo(50, {QStringLiteral("NUMERO_TITULO='123-4'")});
   gera([](TF_GerarParcelasContasPagar& g) { g.Edit1->setText(QStringLiteral("3")); },

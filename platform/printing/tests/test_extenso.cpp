@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{1234, "mil, duzentos e trinta e quatro reais"}, AmountCase{0, "zero reais"},
                       AmountCase{1.01, "um real e um centavo"}, AmountCase{3000000000.0, "três bilhões de reais"},
                       AmountCase{-2, "menos dois reais"},
-                      AmountCase{19.99, "dezenove reais e noventa e nove centavos"}));
+                      AmountCase{19.99, "dezenove reais e noventa e nove centavos"},
+                      // Halves of a cent whose doubles lie below them.
+                      AmountCase{1.005, "um real e um centavo"}, AmountCase{0.285, "vinte e nove centavos"},
+                      AmountCase{2.675, "dois reais e sessenta e oito centavos"},
+                      AmountCase{1000.105, "mil reais e onze centavos"}));
 
 TEST(AmountInWords, BlankCurrencyWordsGiveTheNumberFollowedByOneBlank) {
   TExtenso e;

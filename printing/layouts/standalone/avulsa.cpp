@@ -7,10 +7,12 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/extenso.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/component.h"
 #include "platform/ui/messages.h"
@@ -45,6 +47,17 @@ QString blocoPosImpressao(const LayoutAvulsa& l) {
     case LayoutAvulsa::MarcaNoBloco::AposBegin: break;
   }
   return comMarca(bloco, l.marca);
+}
+
+// A money column of the row as its exact decimal: NULL reads 0, a text its figure ('.' or ',').
+data::Currency moeda(const Registro& r, const QString& campo) {
+  const QVariant v = r.valor(campo);
+  if (v.typeId() == QMetaType::QString) {
+    if (auto c = data::Currency::parse(v.toString(), QLatin1Char('.')))
+      return *c;
+    return data::Currency::parse(v.toString(), QLatin1Char(',')).value_or(data::Currency());
+  }
+  return data::Currency::fromVariant(v);
 }
 
 QString textoDoNumero(double numero, bool ultimosSeis) {
@@ -177,7 +190,7 @@ void imprimeTitulosPorLinha(TRDprint& rd, const TitulosPorLinha& t, data::DataSe
 }
 
 bool temFreteCif(const Registro& nota) {
-  return nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && nota.numero(QStringLiteral("FRETE")) > 0;
+  return nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("1") && moeda(nota, QStringLiteral("FRETE")) > data::Currency();
 }
 
 QString linhaFreteCif(const Registro& nota) {
@@ -190,19 +203,19 @@ QString linhaFreteCif(const Registro& nota) {
 int imprimeAreaContinua(const LayoutAvulsa& l, TRDprint& rd, const Registro& nota, data::DataSet& itens, int& linha) {
   const Transporte& t = l.transporte;
   int contagem = 0;
-  double total = 0;
+  data::Currency total;
   auto novaLinha = [&] {
     ++linha;
     ++contagem;
     if (contagem <= t.limite)
       return;
-    rd.Imp(linha, t.colunaTexto, t.textoSaida + printing::formatNumber(total, t.mascara));
+    rd.Imp(linha, t.colunaTexto, t.textoSaida + total.format(t.mascara));
     imprimeTabela(rd, t.mascaras, nota);
     imprimeTabela(rd, t.numeroRodape, nota);
     rd.Novapagina();
     imprimeTabela(rd, l.cabecalho, nota);
     linha = l.linhaAntesDosItens + 1;
-    rd.Imp(linha, t.colunaTexto, t.textoEntrada + printing::formatNumber(total, t.mascara));
+    rd.Imp(linha, t.colunaTexto, t.textoEntrada + total.format(t.mascara));
     contagem = 2;
     ++linha;
   };
@@ -219,7 +232,7 @@ int imprimeAreaContinua(const LayoutAvulsa& l, TRDprint& rd, const Registro& not
     novaLinha();
     const Registro item(&itens);
     imprimeTabela(rd, l.item, item, linha);
-    total += item.numero(t.coluna);
+    total += moeda(item, t.coluna);
     const QStringList fatias =
         Fatias(rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO"))), l.larguraDescricao, l.quantasDescricao);
     for (int i = 0; i < fatias.size(); ++i) {
@@ -248,13 +261,13 @@ void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro
   const QString& mascaraEntrada = t.mascaraEntrada.isEmpty() ? t.mascara : t.mascaraEntrada;
   const int colunaEntrada = t.colunaEntrada > 0 ? t.colunaEntrada : t.colunaTexto;
   int usadas = 0, trazido = 0;
-  double total = 0;
+  data::Currency total;
   bool pendente = false;
   auto verifica = [&] {
     if (usadas >= t.capacidade - trazido) {
       pendente = true;
       ++linha;
-      rd.Imp(linha, t.colunaTexto, t.textoSaida + printing::formatNumber(total, t.mascara));
+      rd.Imp(linha, t.colunaTexto, t.textoSaida + total.format(t.mascara));
       imprimeTabela(rd, t.mascaras, nota);
       imprimeTabela(rd, t.numeroRodape, nota);
       if (l.canhotoEmCadaPagina)
@@ -265,8 +278,8 @@ void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro
       usadas = 0;
     }
     ++linha;
-    if (pendente && total > 0) {
-      rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(total, mascaraEntrada));
+    if (pendente && total > data::Currency()) {
+      rd.Imp(linha, colunaEntrada, t.textoEntrada + total.format(mascaraEntrada));
       trazido = 1;
       pendente = false;
       ++linha;
@@ -308,7 +321,7 @@ void imprimeAreaAntesDaLinha(const LayoutAvulsa& l, TRDprint& rd, const Registro
     }
     novaLinha();
     imprimeTabela(rd, l.item, item, linha);
-    total += item.numero(t.coluna);
+    total += moeda(item, t.coluna);
     const QStringList fatias =
         Fatias(rotinas::RetiraAcentos(item.texto(QStringLiteral("DESCRICAO"))), l.larguraDescricao, l.quantasDescricao);
     for (int i = 0; i < fatias.size(); ++i) {
@@ -353,14 +366,15 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
   int P = d.linhaProdutos, S = d.linhaServicos;
   int naPagina = 0;         // goods-area lines of the page (the brought-forward line among them)
   int servicosNaPagina = 0;  // service lines of the page (the brought-forward line not among them)
-  double carregadoP = 0, carregadoS = 0, retido = 0;
+  data::Currency carregadoP, carregadoS;
+  ora::Exact retido;  // in hundredths: the values times their rates
   QString resto;  // what is still to print of the current service's description
 
   auto vira = [&] {
-    if (carregadoP > 0)
-      rd.Imp(P, d.colunaSaida, d.textoSaida + printing::formatNumber(carregadoP, d.mascaraSaida));
-    if (carregadoS > 0)
-      rd.Imp(S, d.colunaSaida, d.textoSaida + printing::formatNumber(carregadoS, d.mascaraSaida));
+    if (carregadoP > data::Currency())
+      rd.Imp(P, d.colunaSaida, d.textoSaida + carregadoP.format(d.mascaraSaida));
+    if (carregadoS > data::Currency())
+      rd.Imp(S, d.colunaSaida, d.textoSaida + carregadoS.format(d.mascaraSaida));
     imprimeTabela(rd, d.mascaras, nota);
     imprimeTabela(rd, d.numeroRodape, nota);
     rd.Novapagina();
@@ -369,13 +383,13 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
     S = d.linhaServicosAposQuebra;
     naPagina = 0;
     servicosNaPagina = 0;
-    if (carregadoP > 0) {
-      rd.Imp(P, d.colunaEntradaProdutos, d.textoEntrada + printing::formatNumber(carregadoP, d.mascaraEntrada));
+    if (carregadoP > data::Currency()) {
+      rd.Imp(P, d.colunaEntradaProdutos, d.textoEntrada + carregadoP.format(d.mascaraEntrada));
       naPagina = 1;
       ++P;
     }
-    if (carregadoS > 0) {
-      rd.Imp(S, d.colunaEntradaServicos, d.textoEntrada + printing::formatNumber(carregadoS, d.mascaraEntrada));
+    if (carregadoS > data::Currency()) {
+      rd.Imp(S, d.colunaEntradaServicos, d.textoEntrada + carregadoS.format(d.mascaraEntrada));
       ++S;
     }
   };
@@ -401,7 +415,7 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
         servicos->next();
       } else {
         if (resto.isEmpty()) {
-          carregadoS += sv.numero(kValor);
+          carregadoS += moeda(sv, kValor);
           imprimeTabela(rd, d.servico, sv, S);
           resto = framework::TextoEmLinha(rotinas::RetiraAcentos(sv.texto(kDescricao)));
         }
@@ -417,14 +431,15 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
         }
         if (resto.isEmpty()) {
           // The withheld tax once, after the service's last line.
-          const double irrf = sv.numero(QStringLiteral("IRRF"));
-          if (d.colunaIrrf > 0 && irrf > 0) {
+          const data::Currency irrf = moeda(sv, QStringLiteral("IRRF"));
+          if (d.colunaIrrf > 0 && irrf > data::Currency()) {
             ++S;
-            retido += sv.numero(kValor) * irrf / 100;
+            retido += moeda(sv, kValor).exact() * irrf.exact();
+            const data::Currency retidoAgora =
+                data::Currency::fromExact(retido.dividedBy(ora::Exact::fromInteger(100), 2, ora::Rounding::HalfUp));
             const QString texto = QStringLiteral("Imposto de Renda Retido na Fonte ") +
-                                  (d.comAliquota ? printing::formatNumber(irrf, QStringLiteral("#0")) + QStringLiteral("% : ")
-                                                 : QString()) +
-                                  printing::formatNumber(retido, QStringLiteral("###,###,##0.00"));
+                                  (d.comAliquota ? irrf.format(QStringLiteral("#0")) + QStringLiteral("% : ") : QString()) +
+                                  retidoAgora.format(QStringLiteral("###,###,##0.00"));
             imprime(rd, S, d.colunaIrrf, texto, d.estiloIrrf.value_or(printing::TTiposFonte{}), d.estiloIrrf.has_value());
           }
           servicos->next();
@@ -445,7 +460,7 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
     const Registro pr(produtos);
     const bool item = pr.texto(tipo) == QLatin1String("I");
     if (item || d.descontosNoTotal)
-      carregadoP += pr.numero(kValor);
+      carregadoP += moeda(pr, kValor);
     if (item) {
       imprimeTabela(rd, d.produto, pr, P);
       ++naPagina;
@@ -509,7 +524,7 @@ int imprimeDuasAreas(const LayoutAvulsa& l, TRDprint& rd, Registro& nota, const 
 // carry pending.
 struct CarryState {
   int linhasPagina = 0, deslocamento = 0;
-  double total = 0;
+  data::Currency total;
   bool pendente = false;
 };
 
@@ -582,7 +597,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       return;
     if ((carry.linhasPagina >= t.capacidade - carry.deslocamento && continua) || servicosCheios()) {
       carry.pendente = true;
-      rd.Imp(linha + t.linhasAteSaida, t.colunaTexto, t.textoSaida + printing::formatNumber(carry.total, t.mascara));
+      rd.Imp(linha + t.linhasAteSaida, t.colunaTexto, t.textoSaida + carry.total.format(t.mascara));
       imprimeTabela(rd, t.mascaras, nota);
       imprimeTabela(rd, t.numeroRodape, nota);
       rd.Novapagina();
@@ -591,9 +606,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       carry.linhasPagina = 0;
       linhaServico = sv.linhaAposQuebra;
     }
-    if (carry.pendente && carry.total > 0) {
+    if (carry.pendente && carry.total > data::Currency()) {
       ++linha;
-      rd.Imp(linha, colunaEntrada, t.textoEntrada + printing::formatNumber(carry.total, mascaraEntrada));
+      rd.Imp(linha, colunaEntrada, t.textoEntrada + carry.total.format(mascaraEntrada));
       carry.deslocamento = 1;
       carry.pendente = false;
       ++linhaServico;
@@ -622,7 +637,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         ++linhasDaNota;
     }
     auto segue = [&] { return restantes > 0 || (t.quebraAposUltimo && linhasDaNota > t.capacidade); };
-    double totalProdutos = 0, totalServicos = 0;
+    data::Currency totalProdutos, totalServicos;
     // The observation under an item (aposItem): each piece a line of the item area, checked first.
     // Each piece of an observation is a line of the item area, checked before it prints.
     auto pecasDaObservacao = [&](const QString& texto) {
@@ -648,7 +663,7 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       if (!sv.campoTipo.isEmpty() && itens->fieldByName(sv.campoTipo).asString() != sv.tipoProduto) {
         // A service (or a line of another kind): its block, not the item area.
         const Registro item(itens);
-        const double valor = item.numero(t.coluna);
+        const data::Currency valor = moeda(item, t.coluna);
         carry.total += valor;
         int linhas = 1;
         if (item.texto(sv.campoTipo) == sv.tipoServico) {
@@ -694,9 +709,9 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
         imprime(rd, linha, l.colunaDescricao, fatias.at(0), l.estiloDescricao.value_or(printing::TTiposFonte{}),
                 l.estiloDescricao.has_value());
       if (t.capacidade > 0 && valores)
-        carry.total += item.numero(t.coluna);
+        carry.total += moeda(item, t.coluna);
       if (!sv.campoTipo.isEmpty())
-        totalProdutos += item.numero(t.coluna);
+        totalProdutos += moeda(item, t.coluna);
       for (int i = 1; i < fatias.size(); ++i) {
         ++linhasDaNota;
         verificaTransporte(true);
@@ -710,8 +725,8 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       verificaTransporte(segue());
     }
     if (!sv.campoTipo.isEmpty()) {
-      nota.define(QStringLiteral("TOTAL_ITENS_PRODUTOS"), totalProdutos);
-      nota.define(QStringLiteral("TOTAL_ITENS_SERVICOS"), totalServicos);
+      nota.define(QStringLiteral("TOTAL_ITENS_PRODUTOS"), totalProdutos.toVariant());
+      nota.define(QStringLiteral("TOTAL_ITENS_SERVICOS"), totalServicos.toVariant());
     }
   }
   if (t.limite <= 0 && !t.antesDaLinha && !l.observacoesNaAreaDeProdutos) {

@@ -32,13 +32,17 @@ TEST(ParcelasTransportadora, PercentuaisRetidoEResto) {
       {"meio centavo para o par", {{1, 50, 30}, {2, 50, 60}}, 0.25, 0, {0.12, 0.13}},
       {"sem parcelas", {}, 1000, 100, {900}},
       {"parcela única", {{1, 100, 30}}, 250.5, 0, {250.5}},
+      // Double gives 1.0149999… for half of 2.03 and 33.37000000000001 for the last of 100.11.
+      {"meio centavo exato para o par", {{1, 50, 30}, {2, 50, 60}}, 2.03, 0, {1.02, 1.01}},
+      {"resto exato", {{1, 33.33, 30}, {2, 33.33, 60}, {3, 33.34, 90}}, 100.11, 0, {33.37, 33.37, 33.37}},
   };
   for (const Caso& c : casos) {
     const std::vector<double> v = ValoresParcelasTransportadora(c.plano, c.disponivel, c.retido);
     ASSERT_EQ(v.size(), c.esperado.size()) << c.nome;
     double soma = 0;
     for (size_t i = 0; i < v.size(); ++i) {
-      EXPECT_NEAR(v[i], c.esperado[i], 1e-9) << c.nome << " " << i;
+      // The very NUMBER of the cents, not a neighbour of it.
+      EXPECT_EQ(v[i], c.esperado[i]) << c.nome << " " << i;
       soma += v[i];
     }
     EXPECT_NEAR(soma, c.disponivel - std::round(c.retido * 100) / 100, 1e-9) << c.nome;

@@ -50,9 +50,17 @@ TEST(RegrasLiberacao, AlcadaNasDuasFormas) {
     EXPECT_EQ(p.alcada == Alcada::Recusada ? p.mensagem : u(nome(p.alcada)), u(c.porFaixa));
     EXPECT_EQ(g.alcada == Alcada::Recusada ? g.mensagem : u(nome(g.alcada)), u(c.agrupada));
   }
-  const MedidasDesconto m = medidasDesconto(3, 2);
-  EXPECT_DOUBLE_EQ(m.percentual, 33.33);
-  EXPECT_DOUBLE_EQ(m.valor, 1);
+  // Exact halves of a cent go to the even cent; in double 1.0002 − 0.9252 lies below 0.075 and
+  // 0.0007 off 2 gives a percentage above 99.965.
+  struct Medida {
+    double anterior, liberado, percentual, valor;
+  } medidas[] = {{3, 2, 33.33, 1}, {1.0002, 0.9252, 7.5, 0.08}, {2, 0.0007, 99.96, 2}, {2, 0.0009, 99.96, 2},
+                 {1.13, 1.13, 0, 0}, {1, 1.5, 0, 0}};
+  for (const Medida& c : medidas) {
+    const MedidasDesconto m = medidasDesconto(c.anterior, c.liberado);
+    EXPECT_EQ(m.percentual, c.percentual) << c.anterior << " " << c.liberado;
+    EXPECT_EQ(m.valor, c.valor) << c.anterior << " " << c.liberado;
+  }
 }
 
 class RegrasLiberacaoBanco : public LibraryTest {

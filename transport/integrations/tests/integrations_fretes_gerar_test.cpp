@@ -194,8 +194,8 @@ TEST_F(GerarFreteTest, AutomaticCompositionBillsTheOrdersFreightNotItPerTonne) {
             u"1285.71,1714.29=3000.00");
 }
 
-// 1 000.01 of the orders' freight over two invoices of the same weight: half a cent each way, and
-// the bills still add up to the orders' freight.
+// 1 000.01 of the orders' freight over two invoices of the same weight: the first bill's half cent
+// rounds up as ROUND does, the last takes the rest, and the bills add up to the orders' freight.
 TEST_F(GerarFreteTest, AutomaticBillsAddUpToTheOrdersFreightToTheCent) {
   exec("UPDATE ZORDA_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1 WHERE CODIGO_EMPRESA = 1");
   exec("UPDATE ZORDA_VEN.PEDIDO SET VALOR_FRETE = 400 WHERE SEQUENCIAL_PEDIDO = 1");
@@ -219,7 +219,7 @@ TEST_F(GerarFreteTest, AutomaticBillsAddUpToTheOrdersFreightToTheCent) {
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(valor("SELECT LISTAGG(TO_CHAR(VALOR_TOTAL, 'FM99990.00'), ',') WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA) || '='"
                   " || TO_CHAR(SUM(VALOR_TOTAL), 'FM99990.00') FROM ZORDA_PEC.FRETE_CTRC"),
-            u"500.00,500.01=1000.01");
+            u"500.01,500.00=1000.01");
 }
 
 TEST_F(GerarFreteTest, ObservationsAndTheCarrierCheckBeforeAnythingIsCalled) {
