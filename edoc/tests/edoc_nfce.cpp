@@ -4,6 +4,7 @@
 #include "edoc/U_SAT.h"
 #include "edoc/testing/stubsat.h"
 #include "edoctest.h"
+#include "framework/rotinas/ChaveAcesso.h"
 
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/messages.h"
@@ -16,17 +17,21 @@ using zorda::edoc::testing::StubSAT;
 
 namespace {
 
-const QString kChave = QStringLiteral("35261211222333000181650010000000011000000010");
-const QString kChave2 = QStringLiteral("35261211222333000181650010000000021000000026");
-const QString kChave9 = QStringLiteral("35261211222333000181650010000000039000000037");
+// The key of a coupon of company 1 issued on 18/12/2026, made of its row as the authority rebuilds
+// it: the model, series and number it is sent with, its emission form and its code (its id).
+QString chaveCupom(int modelo, int serie, int numero, int tpEmis) {
+  return zorda::rotinas::MontaChaveAcesso({QStringLiteral("35"), QDate(2026, 12, 18), QStringLiteral("11222333000181"), modelo, serie,
+                                           numero, tpEmis, QString::number(numero)});
+}
+// Coupon 1 as an NFC-e (series 1); coupon 2 as an NF-e (series 2); coupon 1 keyed offline (form 9).
+const QString kChave = chaveCupom(65, 1, 1, 1);
+const QString kChave2 = chaveCupom(55, 2, 2, 1);
+const QString kChave9 = chaveCupom(65, 1, 1, 9);
 
 class NFCeTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
-    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
-    // emission forms), so the stub's authority does not compare the keys here.
-    stub.autoridadeConfereChave = false;
     pdv.setParams({QStringLiteral("SERVER NAME=") + path});
     pdv.open();
     setConexaoPDV(&pdv);
@@ -362,6 +367,8 @@ TEST_F(NFCeTest, CupomEmProcessamentoRecusado) {
 
 TEST_F(NFCeTest, ContingenciaComChaveOfflineLevaIgnorarModo) {
   cupom(1, kChave9);
+  // Keyed and handed over offline: the coupon keeps the form its key was made in.
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET TIPO_EMISSAO_NFCE = 9, ID_TRANSMITIDO = 1 WHERE ID_CUPOM = 1"));
   recebimento(1, 1, 1, 100);
   prepara();
   TFormaEmissao forma;  // normal mode again, the key keyed offline
