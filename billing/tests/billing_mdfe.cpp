@@ -13,7 +13,7 @@ class MDFeTest : public BillingTest {
     BillingTest::SetUp();
     exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-0' || CODIGO_EMPRESA"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
-                        " VALUES (30, 'Transportes Sul', '22.222.222/0001-22')"));
+                        " VALUES (30, 'Transportes Sul', '22.222.222/0001-91')"));
     autorizado(1, 1);  // without MDF-e
     autorizado(2, 1);
     mdfe(2, QStringLiteral("A"));

@@ -1,8 +1,12 @@
 // The access keys the demo plant stores: every 44-digit value of a key column passes its modulus-11
-// check digit, and the keys of the plant's own documents are made of the documents' fields.
+// check digit, and the keys of the plant's own documents are made of the documents' fields. So do
+// the plant's other numbers with check digits: every CNPJ and CPF, every boleto's bar code and
+// digitable line, and the collection codes of utilities and taxes.
 #include "database/database.h"
+#include "database/docnumbers.h"
 #include "database/tests/testdb.h"
 #include "framework/rotinas/ChaveAcesso.h"
+#include "framework/rotinas/Rotinas.h"
 #include "platform/engine/engine.h"
 
 #include <QRegularExpression>
@@ -14,6 +18,59 @@ namespace {
 using ChavesDemoTest = SchemaTest;
 
 QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.asText(); }
+
+// "OWNER.TABLE|COLUMN" of the demo's tables' text columns whose name matches the condition.
+QStringList colunasDeTexto(ora::Session& c, const QString& condicao) {
+  QStringList tabelas;
+  auto t = c.prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES WHERE OWNER LIKE 'ZORDA%'"));
+  t->execute();
+  while (t->next())
+    tabelas << texto(t->value(0));
+  t->reset();
+  auto colunas = c.prepare(QStringLiteral("SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_TAB_COLUMNS"
+                                          " WHERE OWNER LIKE 'ZORDA%' AND DATA_TYPE LIKE '%CHAR%' AND (%1)")
+                               .arg(condicao));
+  colunas->execute();
+  QStringList lista;
+  while (colunas->next()) {
+    const QString tabela = texto(colunas->value(0)) + u'.' + texto(colunas->value(1));
+    if (tabelas.contains(tabela))
+      lista << tabela + u'|' + texto(colunas->value(2));
+  }
+  colunas->reset();
+  return lista;
+}
+
+// The FEBRABAN rules: a bank's bar code has its general digit (position 5, modulus 11) and its
+// digitable line the modulus-10 digits of its three fields and the bar code's general digit at 33;
+// a collection code (first digit 8) has its general digit at 4, modulus 10 or 11 by its third
+// digit, and its 48-digit line one such digit per block of 11.
+bool digitoArrecadacao(const QString& digitos, QChar digito, QChar referencia) {
+  const int modulo = referencia == u'6' || referencia == u'7' ? 10 : 11;
+  return zorda::rotinas::CalculaModulo10(digitos, modulo) == digito.digitValue();
+}
+QString boletoInvalido(const QString& d) {
+  if (d.size() == 44 && d.at(0) != u'8')
+    return zorda::rotinas::ValidaCodigoBarras(d) ? QString() : QStringLiteral("general digit");
+  if (d.size() == 47) {
+    if (!zorda::rotinas::ValidaLinhaDigitavel(d))
+      return QStringLiteral("field digits");
+    const QString barra = d.left(4) + d.at(32) + d.mid(33, 14) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
+    return zorda::rotinas::ValidaCodigoBarras(barra) ? QString() : QStringLiteral("general digit");
+  }
+  if (d.size() == 44 && d.at(0) == u'8')
+    return digitoArrecadacao(d.left(3) + d.mid(4), d.at(3), d.at(2)) ? QString() : QStringLiteral("general digit");
+  if (d.size() == 48 && d.at(0) == u'8') {
+    QString barra;
+    for (int b = 0; b < 4; ++b) {
+      if (!digitoArrecadacao(d.mid(12 * b, 11), d.at(12 * b + 11), d.at(2)))
+        return QStringLiteral("block %1 digit").arg(b + 1);
+      barra += d.mid(12 * b, 11);
+    }
+    return digitoArrecadacao(barra.left(3) + barra.mid(4), barra.at(3), barra.at(2)) ? QString() : QStringLiteral("general digit");
+  }
+  return QStringLiteral("not a boleto code");
+}
 
 TEST_F(ChavesDemoTest, EveryStoredKeyPassesItsCheckDigit) {
   zorda::database::loadDemoData(*owner_);
@@ -113,6 +170,51 @@ TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
     }
     EXPECT_GT(n, 0);
   }
+}
+
+// Every CNPJ and CPF the plant stores, in any column named for them (a CPF_CNPJ holds either).
+TEST_F(ChavesDemoTest, EveryStoredCnpjAndCpfPassesItsCheckDigits) {
+  zorda::database::loadDemoData(*owner_);
+  int numeros = 0;
+  for (const QString& c : colunasDeTexto(*owner_, QStringLiteral("COLUMN_NAME LIKE '%CNPJ%' OR COLUMN_NAME LIKE '%CPF%'"
+                                                                 " OR COLUMN_NAME LIKE '%CGC%'"))) {
+    const QString tabela = c.section(u'|', 0, 0), coluna = c.section(u'|', 1, 1);
+    auto st = owner_->prepare(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela));
+    st->execute();
+    while (st->next()) {
+      QString d = texto(st->value(0));
+      d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+      if (d.size() != 11 && d.size() != 14)
+        continue;
+      ++numeros;
+      EXPECT_TRUE(d.size() == 14 ? zorda::database::isValidCnpj(d) : zorda::database::isValidCpf(d))
+          << c.toStdString() << ' ' << texto(st->value(0)).toStdString();
+    }
+  }
+  EXPECT_GE(numeros, 50);
+}
+
+// Every boleto bar code and digitable line the plant stores (the billing's slips on the notes, the
+// payables' modalities), by the banks' rules; a column may hold several lines joined by " / ".
+TEST_F(ChavesDemoTest, EveryStoredBoletoCodePassesItsCheckDigits) {
+  zorda::database::loadDemoData(*owner_);
+  int codigos = 0;
+  for (const QString& c : colunasDeTexto(*owner_, QStringLiteral("COLUMN_NAME LIKE '%LINHA_DIGITAVEL%'"
+                                                                 " OR COLUMN_NAME LIKE '%CODIGO_BARRA_BOLETO%'"))) {
+    const QString tabela = c.section(u'|', 0, 0), coluna = c.section(u'|', 1, 1);
+    auto st = owner_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela));
+    st->execute();
+    while (st->next()) {
+      for (QString d : texto(st->value(0)).split(QStringLiteral(" / "))) {
+        d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        if (d.isEmpty())
+          continue;
+        ++codigos;
+        EXPECT_EQ(boletoInvalido(d), QString()) << c.toStdString() << ' ' << d.toStdString();
+      }
+    }
+  }
+  EXPECT_GE(codigos, 2);
 }
 
 }  // namespace

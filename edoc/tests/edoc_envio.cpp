@@ -537,11 +537,11 @@ class EdocLoteTest : public EdocEnvioTest {
 };
 
 TEST_F(EdocLoteTest, BatchAnswersAreAppliedNoteByNote) {
-  stub.respostaPorDestinatario[QStringLiteral("99888777000166")] = {StubManagerEdoc::Desfecho::Rejeitada,
+  stub.respostaPorDestinatario[QStringLiteral("99888777000100")] = {StubManagerEdoc::Desfecho::Rejeitada,
                                                                     QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")};
   const QString retorno = envia(QStringLiteral("NumLote=77\r\nFormato=tx2\r\n") +
                                 documento(kChave, QStringLiteral("10"), QStringLiteral("11222333000181")) +
-                                documento(kChave11, QStringLiteral("11"), QStringLiteral("99888777000166")));
+                                documento(kChave11, QStringLiteral("11"), QStringLiteral("99888777000100")));
   form->validaException(retorno);
   ASSERT_EQ(stub.documentosRecebidos.size(), 2);
   EXPECT_EQ(stub.documentosRecebidos.first().first(), QStringLiteral("INCLUIR"));

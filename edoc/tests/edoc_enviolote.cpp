@@ -13,7 +13,7 @@ class EdocEnvioLoteTest : public EdocTest {
     EdocTest::SetUp();
     nota(50, QStringLiteral("D"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
-                        " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 50"));
+                        " DEST_CNPJ = '22333444000181', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 50"));
     chaveDaNota(50);
     itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (9, 'Cliente', 500)"));
@@ -95,8 +95,8 @@ TEST_F(EdocEnvioLoteTest, PaymentCodes16To19BeforeTheirDateSendTheNoteBackToTypi
 TEST_F(EdocEnvioLoteTest, IntermediaryPartFollowsTheTechnicalNote) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00'"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, IDENTIFICACAO_PERFIL) VALUES (7, 'LOJA1')"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET INDICADOR_INTERMEDIADOR = 1, CNPJ_INTERMEDIADOR = '55666777000188', CATEGORIA = 7"));
-  const QStringList yb{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=55666777000188"),
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET INDICADOR_INTERMEDIADOR = 1, CNPJ_INTERMEDIADOR = '55666777000181', CATEGORIA = 7"));
+  const QStringList yb{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=55666777000181"),
                        QStringLiteral("idCadIntTran_YB03=LOJA1"), QStringLiteral("SALVARPARTE=YB")};
   const auto temYB = [&](const QStringList& t) { return t.join(u'\n').contains(yb.join(u'\n')); };
 

@@ -55,7 +55,7 @@ class NFCeTest : public EdocTest {
     exec(QStringLiteral("INSERT INTO ZORDA_PDV.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,"
                         " EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, VERSAO_XML, VERSAO_XML_NFCE, IDENTIFICACAO_AMBIENTE_NFCE, SAT_DELIMITADOR,"
                         " CNPJ_SOFTWARE_HOUSE) VALUES (1, '127.0.0.1', :p, 'G1', 'pdv', 'pdvs3cr3t', ',', 'Sem internet;; Falha SEFAZ ;',"
-                        " '4.00', '4.00', 1, '|', '99888777000166')"),
+                        " '4.00', '4.00', 1, '|', '99888777000100')"),
          {{QStringLiteral("p"), int(stub.port())}});
     exec(QStringLiteral("INSERT INTO ZORDA_PDV.PARAMETROS_VENDA (CODIGO_EMPRESA, SERIE) VALUES (1, '2')"));
     exec(QStringLiteral("INSERT INTO ZORDA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA, SAT_ID_MODELO_DOCUMENTO) VALUES (1, 3)"));
@@ -890,7 +890,7 @@ TEST_F(NFCeTest, SATRecusasNaOrdem) {
                                        "zorda_pdv.parametros campo sat_delimitador."));
   exec(QStringLiteral("UPDATE ZORDA_PDV.PARAMETROS SET SAT_DELIMITADOR = '|'"));
   EXPECT_EQ(mensagem(), QStringLiteral("O CNPJ da Software House não está parametrizado."));
-  exec(QStringLiteral("UPDATE ZORDA_PDV.PARAMETROS SET CNPJ_SOFTWARE_HOUSE = '99888777000166'"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.PARAMETROS SET CNPJ_SOFTWARE_HOUSE = '99888777000100'"));
   exec(QStringLiteral("UPDATE ZORDA_PDV.CLIENTE SET BAIRRO = NULL"));
   EXPECT_EQ(mensagem(), QStringLiteral("O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente."));
   exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET CPF = '00000000000'"));

@@ -27,7 +27,7 @@ class EdocPagamentosTest : public EdocTest {
 
     nota(50, QStringLiteral("D"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
-                        " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE, VALOR_TOTAL = 999"
+                        " DEST_CNPJ = '22333444000181', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE, VALOR_TOTAL = 999"
                         " WHERE ID_NOTA_FISCAL = 50"));
     chaveDaNota(50);
     itemDoValor(50);
@@ -92,7 +92,7 @@ class EdocPagamentosTest : public EdocTest {
     }
     form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
     form->ComboBoxMotivoContingencia->setItemIndex(0);
-    stub.respostaPorDestinatario.insert(QStringLiteral("22333444000155"), {StubManagerEdoc::Desfecho::FsdaRegistrada, QString()});
+    stub.respostaPorDestinatario.insert(QStringLiteral("22333444000181"), {StubManagerEdoc::Desfecho::FsdaRegistrada, QString()});
   }
   // The acquirer's answer to the payment query of the order: the status word, when the payment
   // finished and the amount (cents).

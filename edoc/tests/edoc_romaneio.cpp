@@ -39,7 +39,7 @@ class EdocRomaneioTest : public EdocTest {
     chave50 = chaveDaNota(50);
     itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CIDADE, FONE, CGC) VALUES (9, 'Cliente Nove', 'Bauru',"
-                        " '1433334444', '22.333.444/0001-55')"));
+                        " '1433334444', '22.333.444/0001-81')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UTILIZA_SISTEMA_MONITORAMENTO)"
                         " VALUES (8, 'Transportes Rapidos', 1)"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA)"
@@ -200,7 +200,7 @@ TEST_F(EdocMonitoramentoTest, RouteMonitoringIsTheSwitchWithTheRavexLayout) {
 
 TEST_F(EdocMonitoramentoTest, TheSendHandsItsLoadOnAfterTheAnswers) {
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D', TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente Nove',"
-                      " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE"));
+                      " DEST_CNPJ = '22333444000181', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', INTEGRA_SAFE_TRACE = 1"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1"));
   form->setarMonitoramento();  // as the entry reads them
@@ -294,7 +294,7 @@ TEST_F(EdocValePalletTest, FourCopiesOnTwoPages) {
   EXPECT_EQ(p.find(QStringLiteral("ppImage9"))->image.size(), QSize(2, 2));
   // The customer's columns as registered (the CGC is not printed).
   ASSERT_TRUE(form->Q_ValePallet && form->Q_ValePallet->isActive());
-  EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("CNPJ_CLIENTE")).asString(), QStringLiteral("22.333.444/0001-55"));
+  EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("CNPJ_CLIENTE")).asString(), QStringLiteral("22.333.444/0001-81"));
   EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("FONE_CLIENTE")).asString(), QStringLiteral("1433334444"));
 }
 

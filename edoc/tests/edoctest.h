@@ -21,7 +21,7 @@ class EdocTest : public LibraryTest {
   void SetUp() override {
     LibraryTest::SetUp();
     empresa(1, QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"), 1);
-    empresa(2, QStringLiteral("44.555.666/0001-72"), QStringLiteral("BA"), 0);
+    empresa(2, QStringLiteral("44.555.666/0001-81"), QStringLiteral("BA"), 0);
     parametrosNFe(1);
   }
   void TearDown() override {
