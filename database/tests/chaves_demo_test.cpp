@@ -19,8 +19,9 @@ using ChavesDemoTest = SchemaTest;
 
 QString texto(const ora::Value& v) { return v.isNull() ? QString() : v.asText(); }
 
-// "OWNER.TABLE|COLUMN" of the demo's tables' text columns whose name matches the condition.
-QStringList colunasDeTexto(ora::Session& c, const QString& condicao) {
+// The distinct values, with "OWNER.TABLE|COLUMN", of the demo's tables' text columns whose name
+// matches the condition.
+QList<QPair<QString, QString>> valoresDasColunas(ora::Session& c, const QString& condicao) {
   QStringList tabelas;
   auto t = c.prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES WHERE OWNER LIKE 'ZORDA%'"));
   t->execute();
@@ -38,7 +39,15 @@ QStringList colunasDeTexto(ora::Session& c, const QString& condicao) {
       lista << tabela + u'|' + texto(colunas->value(2));
   }
   colunas->reset();
-  return lista;
+  QList<QPair<QString, QString>> valores;
+  for (const QString& l : lista) {
+    const QString tabela = l.section(u'|', 0, 0), coluna = l.section(u'|', 1, 1);
+    auto st = c.prepare(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela));
+    st->execute();
+    while (st->next())
+      valores << qMakePair(l, texto(st->value(0)));
+  }
+  return valores;
 }
 
 // The FEBRABAN rules: a bank's bar code has its general digit (position 5, modulus 11) and its
@@ -176,20 +185,16 @@ TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
 TEST_F(ChavesDemoTest, EveryStoredCnpjAndCpfPassesItsCheckDigits) {
   zorda::database::loadDemoData(*owner_);
   int numeros = 0;
-  for (const QString& c : colunasDeTexto(*owner_, QStringLiteral("COLUMN_NAME LIKE '%CNPJ%' OR COLUMN_NAME LIKE '%CPF%'"
-                                                                 " OR COLUMN_NAME LIKE '%CGC%'"))) {
-    const QString tabela = c.section(u'|', 0, 0), coluna = c.section(u'|', 1, 1);
-    auto st = owner_->prepare(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela));
-    st->execute();
-    while (st->next()) {
-      QString d = texto(st->value(0));
-      d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-      if (d.size() != 11 && d.size() != 14)
-        continue;
-      ++numeros;
-      EXPECT_TRUE(d.size() == 14 ? zorda::database::isValidCnpj(d) : zorda::database::isValidCpf(d))
-          << c.toStdString() << ' ' << texto(st->value(0)).toStdString();
-    }
+  const auto valores = valoresDasColunas(*owner_, QStringLiteral("COLUMN_NAME LIKE '%CNPJ%' OR COLUMN_NAME LIKE '%CPF%'"
+                                                                 " OR COLUMN_NAME LIKE '%CGC%'"));
+  for (const auto& [coluna, valor] : valores) {
+    QString d = valor;
+    d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (d.size() != 11 && d.size() != 14)
+      continue;
+    ++numeros;
+    EXPECT_TRUE(d.size() == 14 ? zorda::database::isValidCnpj(d) : zorda::database::isValidCpf(d))
+        << coluna.toStdString() << ' ' << valor.toStdString();
   }
   EXPECT_GE(numeros, 50);
 }
@@ -199,19 +204,15 @@ TEST_F(ChavesDemoTest, EveryStoredCnpjAndCpfPassesItsCheckDigits) {
 TEST_F(ChavesDemoTest, EveryStoredBoletoCodePassesItsCheckDigits) {
   zorda::database::loadDemoData(*owner_);
   int codigos = 0;
-  for (const QString& c : colunasDeTexto(*owner_, QStringLiteral("COLUMN_NAME LIKE '%LINHA_DIGITAVEL%'"
-                                                                 " OR COLUMN_NAME LIKE '%CODIGO_BARRA_BOLETO%'"))) {
-    const QString tabela = c.section(u'|', 0, 0), coluna = c.section(u'|', 1, 1);
-    auto st = owner_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(coluna, tabela));
-    st->execute();
-    while (st->next()) {
-      for (QString d : texto(st->value(0)).split(QStringLiteral(" / "))) {
-        d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        if (d.isEmpty())
-          continue;
-        ++codigos;
-        EXPECT_EQ(boletoInvalido(d), QString()) << c.toStdString() << ' ' << d.toStdString();
-      }
+  const auto valores = valoresDasColunas(*owner_, QStringLiteral("COLUMN_NAME LIKE '%LINHA_DIGITAVEL%'"
+                                                                 " OR COLUMN_NAME LIKE '%CODIGO_BARRA_BOLETO%'"));
+  for (const auto& [coluna, valor] : valores) {
+    for (QString d : valor.split(QStringLiteral(" / "))) {
+      d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+      if (d.isEmpty())
+        continue;
+      ++codigos;
+      EXPECT_EQ(boletoInvalido(d), QString()) << coluna.toStdString() << ' ' << d.toStdString();
     }
   }
   EXPECT_GE(codigos, 2);
