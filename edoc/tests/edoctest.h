@@ -55,10 +55,10 @@ class EdocTest : public LibraryTest {
           {QStringLiteral("k"), chave.isEmpty() ? QVariant() : QVariant(chave)}});
   }
   // The note's access key made of its own row, as the authority rebuilds it from the text: the
-  // state's code of the company's UF, the year and month of the issue (today's when the row has no
-  // date yet, as the send stamps it), the company's CNPJ, model 55, the series, the number, the
-  // emission form and the numeric code (20000000 + id when the row has none). Stored on the row,
-  // with its code, and returned.
+  // state's code of the company's UF, the year and month of the issue date (the database's today
+  // for a row without one), the company's CNPJ, model 55, the series, the number, the emission
+  // form and the numeric code (20000000 + id when the row has none). Stored on the row, with its
+  // code, and returned.
   QString chaveDaNota(int id) {
     const QStringList c =
         scalar(QStringLiteral("SELECT TO_CHAR(NVL(N.DATA_EMISSAO, SYSDATE), 'YYYY-MM-DD') || '|' || E.CGC || '|' || E.UF || '|' ||"
