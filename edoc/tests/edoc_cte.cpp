@@ -437,8 +437,8 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
 TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
   const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
   const QString k2 = QStringLiteral("35261299888777000100570010000000321000000328");
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'sp')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 2, 'XYZ9W87', 'SP')"));
   const auto situacoes = [&] {
@@ -554,8 +554,8 @@ TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
   const QString k6 = QStringLiteral("35261211222333000181570020000000301000000307");
   cte(6, 30, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 1000);
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SERIE = '2' WHERE ID_CTE = 6"));
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 6"), {{QStringLiteral("k"), k6}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 6"), {{QStringLiteral("k"), k6}});
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'SP')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 6, 'XYZ9W87', 'SP')"));
   parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'4.00'"));
@@ -907,7 +907,7 @@ TEST_F(EdocCTeTest, FSDABatchAndACancellationFoundByResolve) {
   QString base = k0.left(43);
   base[34] = u'5';
   const QString k1 = base + zorda::rotinas::DigitoChaveAcesso(base);
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k0}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k0}});
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 2"));
   chave(15, {1, 2});
   ScriptedMessages script;
