@@ -81,17 +81,17 @@ QString boletoInvalido(const QString& d) {
   return QStringLiteral("not a boleto code");
 }
 
-TEST_F(ChavesDemoTest, EveryStoredKeyPassesItsCheckDigit) {
-  zorda::database::loadDemoData(*owner_);
+// Every 44-digit value of a key column of the loaded plant passes its check digit.
+void cadaChavePassaSeuDigito(ora::Session& s) {
   // The columns that hold keys: their name says so (CHAVE_ACESSO, CHAVE_ACESSO_NFE, CTE_CHAVE_ACESSO,
   // CHAVE_ACESSO_SUBSTITUIDO, ... and the received documents' CHAVE).
   QStringList tabelasDoBanco;
-  auto t = owner_->prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES WHERE OWNER LIKE 'ZORDA%'"));
+  auto t = s.prepare(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES WHERE OWNER LIKE 'ZORDA%'"));
   t->execute();
   while (t->next())
     tabelasDoBanco << texto(t->value(0));
   t->reset();
-  auto colunas = owner_->prepare(QStringLiteral(
+  auto colunas = s.prepare(QStringLiteral(
       "SELECT OWNER, TABLE_NAME, COLUMN_NAME FROM ALL_TAB_COLUMNS"
       " WHERE OWNER LIKE 'ZORDA%' AND COLUMN_NAME LIKE '%CHAVE%' AND DATA_TYPE LIKE '%CHAR%'"));
   colunas->execute();
@@ -107,7 +107,7 @@ TEST_F(ChavesDemoTest, EveryStoredKeyPassesItsCheckDigit) {
   QStringList tabelas;
   for (const QString& c : lista) {
     const QString tabela = c.section(u'|', 0, 0), coluna = c.section(u'|', 1, 1);
-    auto st = owner_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE LENGTH(%1) = 44").arg(coluna, tabela));
+    auto st = s.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE LENGTH(%1) = 44").arg(coluna, tabela));
     st->execute();
     while (st->next()) {
       const QString v = texto(st->value(0));
@@ -125,9 +125,8 @@ TEST_F(ChavesDemoTest, EveryStoredKeyPassesItsCheckDigit) {
 }
 
 // Each statement gives a key and what its document says the key holds, position by position ('_'
-// where the row does not tell).
-TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
-  zorda::database::loadDemoData(*owner_);
+// where the row does not tell): its date's year and month among them.
+void asChavesSaoFeitasDosCampos(ora::Session& s) {
   struct Caso {
     const char* documento;
     const char* sql;
@@ -165,7 +164,7 @@ TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.documento);
-    auto st = owner_->prepare(QString::fromUtf8(c.sql));
+    auto st = s.prepare(QString::fromUtf8(c.sql));
     st->execute();
     int n = 0;
     while (st->next()) {
@@ -179,6 +178,26 @@ TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
     }
     EXPECT_GT(n, 0);
   }
+}
+
+TEST_F(ChavesDemoTest, EveryStoredKeyPassesItsCheckDigit) {
+  zorda::database::loadDemoData(*owner_);
+  cadaChavePassaSeuDigito(*owner_);
+}
+
+TEST_F(ChavesDemoTest, TheKeysOfTheDocumentsAreMadeOfTheirFields) {
+  zorda::database::loadDemoData(*owner_);
+  asChavesSaoFeitasDosCampos(*owner_);
+}
+
+// The plant made on a later month than the one its keys were written in: a key whose year and month
+// were fixed while its row's date follows the day of the load would disagree with its document.
+TEST_F(ChavesDemoTest, ThePlantMadeOnALaterMonthKeepsItsKeysWithTheirDocuments) {
+  db_->clock().pin(ora::makeDateTime(2027, 3, 15, 10, 0, 0));
+  zorda::database::loadDemoData(*owner_);
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")), QStringLiteral("15/03/2027"));
+  cadaChavePassaSeuDigito(*owner_);
+  asChavesSaoFeitasDosCampos(*owner_);
 }
 
 // Every CNPJ and CPF the plant stores, in any column named for them (a CPF_CNPJ holds either).
