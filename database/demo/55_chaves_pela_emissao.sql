@@ -1,6 +1,6 @@
 -- The keys of the demo's documents dated by the day the plant is made: the carrier's CT-e 5041, the
--- point of sale's NFC-e 9001 and NF-e 9002 and the carrier's CT-e 801 and 802 in the queue to
--- manifest. Each key is made of its row's own year and month, with the state, CNPJ, model, series,
+-- point of sale's NFC-e 9001 and NF-e 9002 and the received documents in the queue to manifest whose
+-- XML is not stored. Each key is made of its row's own year and month, with the state, CNPJ, model, series,
 -- number, emission form and numeric code it was written with, and its modulus-11 digit; the
 -- manifest history of a queue row follows its key.
 DECLARE
@@ -20,7 +20,9 @@ BEGIN
             UNION ALL
             SELECT 'MDE', ID_MDECONSULTARETORNO, CHAVE,
                    SUBSTR(CHAVE, 1, 2) || TO_CHAR(DHEMI, 'YYMM') || SUBSTR(CHAVE, 7, 37)
-              FROM ZORDA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO IN (9101, 9102)) LOOP
+              FROM ZORDA_FIS.MDE_CONSULTARETORNO M
+             WHERE LENGTH(CHAVE) = 44
+               AND NOT EXISTS (SELECT 1 FROM ZORDA_FIS.MDE_XMLNFE X WHERE X.CHAVE = M.CHAVE)) LOOP
     B := C.BASE;
     S := 0;
     P := 2;
