@@ -154,12 +154,19 @@ void asChavesSaoFeitasDosCampos(ora::Session& s) {
        " || LPAD(NVL(ZORDA.SO_NUMERO(N.SERIE), '0'), 3, '0') || LPAD(TO_CHAR(N.NOTA_ENTRADA), 9, '0') || '__________'"
        " FROM ZORDA_MAT.NOTA_ENTRADA N LEFT JOIN ZORDA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
        " WHERE N.CHAVE_ACESSO_NFE IS NOT NULL AND N.ID_MODELO_DOCUMENTO_EFD IN (55, 57)"},
-      // The received documents whose XML is not stored: their date follows the day of the load.
+      // The received documents: those whose XML is not stored are dated by the day of the load, the
+      // others by their XML.
       {"received document",
        "SELECT M.CHAVE, '__' || TO_CHAR(M.DHEMI, 'YYMM') || NVL(LPAD(M.CNPJ_EMITENTE, 14, '0'), '______________') || '__'"
        " || LPAD(TO_CHAR(M.SERIE), 3, '0') || LPAD(TO_CHAR(M.NNF), 9, '0') || '__________'"
-       " FROM ZORDA_FIS.MDE_CONSULTARETORNO M WHERE LENGTH(M.CHAVE) = 44"
-       " AND NOT EXISTS (SELECT 1 FROM ZORDA_FIS.MDE_XMLNFE X WHERE X.CHAVE = M.CHAVE)"},
+       " FROM ZORDA_FIS.MDE_CONSULTARETORNO M WHERE LENGTH(M.CHAVE) = 44"},
+      {"freight platform's CT-e",
+       "SELECT I.CTE_CHAVE_ACESSO, '__' || TO_CHAR(I.CTE_DATA_EMISSAO, 'YYMM') || '______________57'"
+       " || LPAD(TO_CHAR(I.CTE_SERIE), 3, '0') || LPAD(TO_CHAR(I.CTE_NUMERO), 9, '0') || '__________'"
+       " FROM ZORDA_VEN.ITEM_MULTICTE I WHERE LENGTH(I.CTE_CHAVE_ACESSO) = 44"
+       " UNION ALL SELECT C.CTE_CHAVE_ACESSO, '__' || TO_CHAR(C.CTE_DATA_EMISSAO, 'YYMM') || '______________57'"
+       " || LPAD(TO_CHAR(C.CTE_SERIE), 3, '0') || LPAD(TO_CHAR(C.CTE_NUMERO), 9, '0') || '__________'"
+       " FROM ZORDA_VEN.MULTICTE_COMPLEMENTAR C WHERE LENGTH(C.CTE_CHAVE_ACESSO) = 44"},
       {"coupon",
        "SELECT C.CHAVE_ACESSO, NVL(LPAD(TO_CHAR(ZORDA.CODIGO_UF_IBGE(E.UF)), 2, '0'), '__') || TO_CHAR(C.DATA_EMISSAO, 'YYMM')"
        " || LPAD(ZORDA.SO_NUMERO(E.CGC), 14, '0') || LPAD(C.CODIGO_MODELO_DOCUMENTO, 2, '0')"
