@@ -277,7 +277,8 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
   TO_CLOB('<?xml version="1.0" encoding="UTF-8"?><GTVeProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"><GTVe><infCte Id="CTe51261233669912000100640010000000011000000017" versao="4.00"/></GTVe></GTVeProc>'));
 
 -- The freight platform's CT-e of an order of load 1031 (protocol 990001) and a complementary one
--- (protocol 990002), emitted on 15/12/2026 as their XML says and not finished: "Importar Multi CTe" imports them unattended.
+-- (protocol 990002), emitted on 15/12/2026 as their XML says and not finished: "Importar Multi CTe"
+-- imports them unattended.
 INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, PROTOCOLO_INTEGRACAO,
   PROTOCOLO_INTEGRACAO_CARGA, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO)
 VALUES (9901, 1031, NULL, 1, 990001, 990000, 771, 1, '52261233669912000100570010000007711305712485', DATE '2026-12-15', 'A',
