@@ -87,7 +87,7 @@ struct Fabrica {
                           " NUMERO_DOCUMENTO, DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO,"
                           " TIPO_DOCUMENTO, ORIGEM, NOME_DEST, DEST_CNPJ, DEST_UF, VALOR_BC_ICMS, VALOR_ICMS, VALOR_PRODUTOS,"
                           " VALOR_TOTAL) VALUES (%1, 1, 'D', 1, '1', %1, SYSDATE, SYSDATE, '3520121122233300018155001' ||"
-                          " LPAD('%1', 9, '0') || '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000155', 'SP',"
+                          " LPAD('%1', 9, '0') || '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000181', 'SP',"
                           " 7200, 864, 7200, 7200)")
                .arg(n));
       for (int i = 1; i <= kItens; ++i)
@@ -107,7 +107,7 @@ struct Fabrica {
                         " VICMSMONORET, VFCPUFDEST, VICMSUFDEST, VICMSUFREMET, VALOR_II, VALOR_PRODUTOS, VALOR_TOTAL, VSERV_TRANSP,"
                         " VBCRET_TRANSP, PICMSRET_TRANSP, VICMSRET_TRANSP, CFOP_RET_TRANSP, CMUNFG_RET_TRANSP)"
                         " VALUES (%1, 1, 'D', 1, '1', %1, SYSDATE, SYSDATE, '3520121122233300018155001' || LPAD('%1', 9, '0') ||"
-                        " '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000155', 'RJ', 120000, 14400, 168000,"
+                        " '1123456780', '12345678', 'VENDA', 1, 'A', 'Cliente', '22333444000181', 'RJ', 120000, 14400, 168000,"
                         " 19200, 2400, 3360, 2000, 20000, 24400, 20000, 19000, 20000, 24400, 2400, 9600, 0, 16800, 120000, 142560,"
                         " 1500, 1500, 12, 180, '5353', '3509502')")
              .arg(kNotaImpostos));
@@ -133,7 +133,7 @@ struct Fabrica {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE, UF) VALUES (1, 'Transp',"
                         " '11.222.333/0001-81', 'J', 'SP')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE, UF) VALUES (2, 'Cliente',"
-                        " '22.333.444/0001-55', 'J', 'SP')"));
+                        " '22.333.444/0001-81', 'J', 'SP')"));
     for (int n = 1; n <= kCTe; ++n) {
       exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, SERIE, NUMERO_DOCUMENTO, CHAVE_ACESSO,"
                           " DATA_EMISSAO, VERSAO_MODAL, EMITENTE_ID_ENTIDADE, REMETENTE_ID_ENTIDADE, DESTINATARIO_ID_ENTIDADE,"

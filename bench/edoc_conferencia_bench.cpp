@@ -63,7 +63,7 @@ struct Fabrica {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, CASA_DECIMAL_QUANTIDADE_NFE) VALUES (1, 1, 3)"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, HORARIO_SAIDA) VALUES (100, 1, '08:30:00')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ENDERECO, CIDADE, UF)"
-                        " VALUES (1, 'Transportes Rapidos', '22333444000155', 'Rodovia 1', 'Cidade', 'SP')"));
+                        " VALUES (1, 'Transportes Rapidos', '22333444000181', 'Rodovia 1', 'Cidade', 'SP')"));
     host.startTransaction();
     for (int n = 1; n <= kNotas; ++n) {
       exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, SERIE, ESPECIE,"
@@ -72,7 +72,7 @@ struct Fabrica {
                           " DEST_NUMERO, DEST_BAIRRO, DEST_CEP, DEST_MUNICIPIO, DEST_UF, DEST_IE, VALOR_BC_ICMS, VALOR_ICMS,"
                           " VALOR_PRODUTOS, VALOR_TOTAL, PESO_LIQUIDO, PESO_BRUTO, QUANTIDADE_VOLUMES, ESPECIE_VOLUMES,"
                           " INFORMACOES_COMPLEMENTARES) VALUES (%1, 1, 'D', 1, '1', 'NFE', %1, SYSDATE, SYSDATE, 1, 'A', %1, 100, 1, 0,"
-                          " 'Cliente %1', '22333444000155', 'Rua do Cliente', '%1', 'Bairro', '16010000', 'Aracatuba', 'SP',"
+                          " 'Cliente %1', '22333444000181', 'Rua do Cliente', '%1', 'Bairro', '16010000', 'Aracatuba', 'SP',"
                           " '123456789', 7200, 864, 7200, 7200, 600, 620, 60, 'CAIXA', 'Pedido %1')")
                .arg(n));
       for (int i = 1; i <= kItens; ++i)

@@ -41,7 +41,7 @@ QString chave(int seq) { return QStringLiteral("5226034455566600010755001%1").ar
 QString documento(int seq) {
   QString t = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
                              "<NFe><infNFe Id=\"NFe%1\" versao=\"4.00\"><ide><nNF>%2</nNF></ide>"
-                             "<emit><CNPJ>44555666000107</CNPJ><xNome>Agropecuária Boa Vista Ltda</xNome></emit>")
+                             "<emit><CNPJ>44555666000181</CNPJ><xNome>Agropecuária Boa Vista Ltda</xNome></emit>")
                   .arg(chave(seq))
                   .arg(seq);
   for (int i = 1; i <= 20; ++i)

@@ -80,12 +80,12 @@ struct Plant : zorda::bench::Planta {
     s.startTransaction();
     zorda::bench::executaTodos(
         s, {
-               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (1, 'Frigorifico', '11.111.111/0001-11',"
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (1, 'Frigorifico', '11.111.111/0001-91',"
                " 'Marilia', 'SP')",
-               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (2, 'Transportes', '22.222.222/0001-22',"
+               "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES (2, 'Transportes', '22.222.222/0001-91',"
                " 'Marilia', 'SP')",
                "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF) VALUES"
-               " (900, 900, 'Transportes', '22.222.222/0001-22', 'Rua', '1', 'Marilia', 'SP')",
+               " (900, 900, 'Transportes', '22.222.222/0001-91', 'Rua', '1', 'Marilia', 'SP')",
                "INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (900, 'Transportes', 900)",
                "INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, FORNECEDOR_FRETE, FORNECEDOR_TITULO_FRETE) VALUES (1, 900, 900)",
                "INSERT INTO ZORDA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO) VALUES (1, 'CARNE BOVINA')",

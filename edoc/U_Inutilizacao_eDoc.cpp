@@ -5,6 +5,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "platform/net/httpmessage.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QFormLayout>
@@ -33,6 +34,16 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent* owner)
   cbOperacao = new TComboBox(this, ClientArea, QStringLiteral("cbOperacao"));
   cbOperacao->addItems({QStringLiteral("0 - Entrada"), QString::fromUtf8("1 - Saída")});
   cbOperacao->setCurrentIndex(1);
+  // The choice changes by mouse only: the keys that would move it (arrows, pages, first and last,
+  // a letter typed) are swallowed; Tab, Enter and Esc keep their work.
+  cbOperacao->OnKeyDown = [](TComponent*, int& k, Qt::KeyboardModifiers) {
+    if (k >= VK_PRIOR && k <= VK_DOWN)
+      k = 0;
+  };
+  cbOperacao->OnKeyPress = [](TComponent*, QChar& c) {
+    if (c.unicode() >= 32)
+      c = QChar();
+  };
   campos->addRow(QString::fromUtf8("Série"), edtSerie);
   campos->addRow(QStringLiteral("Faixa Inicial"), edtFaixaInicial);
   campos->addRow(QStringLiteral("Faixa Final"), edtFaixaFinal);

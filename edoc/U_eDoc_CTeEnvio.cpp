@@ -35,6 +35,14 @@ void executarBloco(const QString& bloco, const QString& prefixo, const QVariantH
   }
 }
 
+QVariant chaveArmazenadaNaForma(const QString& consulta, double id, int forma) {
+  auto q = zorda::framework::novaQuery(consulta);
+  q->paramByName(QStringLiteral("ID")).setAsFloat(id);
+  q->open();
+  const QString chave = zorda::rotinas::ChaveNaFormaEmissao(q->isEmpty() ? QString() : q->field(0).asString().trimmed(), forma);
+  return chave.isEmpty() ? QVariant() : QVariant(chave);
+}
+
 namespace {
 void blocoCTe(const QString& bloco, const QString& prefixo, const QVariantHash& binds) { executarBloco(bloco, prefixo, binds); }
 QString codificada(const QString& chave) { return QString::fromLatin1(QUrl::toPercentEncoding(chave)); }
@@ -95,19 +103,8 @@ bool TF_eDoc::validaSelecaoEnvioCTe(const QString& operacao) {
 // ---------------------------------------------------------------- the writes
 
 namespace {
-// The CT-e's key with the emission form in it: the form is the key's 35th digit, so a CT-e sent in
-// another mode carries another key (and check digit), as the text's tpEmis does. Null (the key kept)
-// when the stored key is not a well-formed key.
 QVariant chaveNaForma(double id, int forma) {
-  auto q = zorda::framework::novaQuery(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.CTE WHERE ID_CTE = :ID_CTE"));
-  q->paramByName(QStringLiteral("ID_CTE")).setAsFloat(id);
-  q->open();
-  const QString chave = q->isEmpty() ? QString() : q->field(0).asString().trimmed();
-  if (forma < 1 || forma > 9 || !zorda::rotinas::ChaveAcessoValida(chave) || chave.at(34) < u'1')
-    return QVariant();
-  QString base = chave.left(43);
-  base[34] = QChar(u'0' + forma);
-  return QVariant(base + zorda::rotinas::DigitoChaveAcesso(base));
+  return chaveArmazenadaNaForma(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.CTE WHERE ID_CTE = :ID"), id, forma);
 }
 }  // namespace
 

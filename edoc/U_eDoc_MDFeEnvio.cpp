@@ -104,18 +104,8 @@ qint64 TF_eDoc::gerarNumeroLoteMDFe() {
 }
 
 namespace {
-// The manifest's key with the emission form in it (its 35th digit) and its new check digit, as the
-// text's tpEmis and cDV; null (the key kept) when the stored key is not a well-formed key.
 QVariant chaveMDFeNaForma(double id, int forma) {
-  auto q = zorda::framework::novaQuery(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = :ID_MDFE"));
-  q->paramByName(QStringLiteral("ID_MDFE")).setAsFloat(id);
-  q->open();
-  const QString chave = q->isEmpty() ? QString() : q->field(0).asString().trimmed();
-  if (forma < 1 || forma > 9 || !zorda::rotinas::ChaveAcessoValida(chave) || chave.at(34) < u'1')
-    return QVariant();
-  QString base = chave.left(43);
-  base[34] = QChar(u'0' + forma);
-  return QVariant(base + zorda::rotinas::DigitoChaveAcesso(base));
+  return chaveArmazenadaNaForma(QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_FIS.MDFE WHERE ID_MDFE = :ID"), id, forma);
 }
 }  // namespace
 
@@ -358,14 +348,17 @@ TRetornoManager TF_eDoc::enviarLoteMDFe(zorda::data::Query& selecao) {
   exibirLog(QStringLiteral("Montando lote de envio MDFe..."), clBlack);
   const qint64 lote = gerarNumeroLoteMDFe();
   QStringList texto{QStringLiteral("Formato=tx2")};
-  const std::vector<Manifesto> lista = manifestos(selecao);
+  std::vector<Manifesto> lista = manifestos(selecao);
   QString ultimoNumero;
-  for (const Manifesto& m : lista) {
+  for (Manifesto& m : lista) {
     TMDFe mdfe;
     mdfe.id_mdfe = int(m.id);
     setarFormaEmissaoMDFe(mdfe);
     setarSituacaoMDFeProcessamento(m.id);
     gerarTX2MDFe(mdfe, lote);
+    // The answer names the manifest by the key it was sent with, the form's key.
+    if (!mdfe.chave_acesso.isEmpty())
+      m.chave = mdfe.chave_acesso;
     texto << mdfe.MDFe;
     ultimoNumero = m.numero;
     exibirLog(QStringLiteral("MDFe ") + m.numero + QStringLiteral(" adicionado ao lote."), clBlack);

@@ -470,7 +470,7 @@ TEST_F(DetalheRomaneioTest, CreditPanelFromTheRefreshedHistory) {
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (7, 77, 'Alcatra')"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 7, MODO_EMBARQUE = 'B', QUANTIDADE = 10,"
                       " VALOR_UNITARIO = 10, EXPEDIDO = 0"));
-  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_CREDITO = 5000, CGC_MATRIZ = '11.111.111/0001-11' WHERE CODIGO_CLIENTE = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET LIMITE_CREDITO = 5000, CGC_MATRIZ = '11.111.111/0001-91' WHERE CODIGO_CLIENTE = 1"));
   lista();
   marca(100);
   ScriptedMessages script;
@@ -499,7 +499,7 @@ TEST_F(DetalheRomaneioTest, CreditPanelFromTheRefreshedHistory) {
 // word search for the people and the sector), fills the field and runs its exit.
 TEST_F(DetalheRomaneioTest, LookupsFillTheFieldAndRunItsExit) {
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
-                      " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (8, 'Translitoral', '33.333.333/0001-33', 70, 0)"));
+                      " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (8, 'Translitoral', '33.333.333/0001-91', 70, 0)"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO) VALUES (55, 5, 'Centro')"));
   exec(QStringLiteral("UPDATE ZORDA_RH.FUNCIONARIO SET NOME = 'Joana' WHERE CODIGO_FUNCIONARIO = 42"));
   lista();

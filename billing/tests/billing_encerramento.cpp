@@ -29,7 +29,7 @@ class EncerramentoTest : public EditorRomaneioTest {
     BillingTest::SetUp();
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (72, 'Outra', 1, 'J')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE)"
-                        " VALUES (8, 'Outra Transp', '33.333.333/0001-33', 72)"));
+                        " VALUES (8, 'Outra Transp', '33.333.333/0001-91', 72)"));
     romaneioDoEditor(1);
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO)"
                         " VALUES (7, 77, 'Alcatra', 10)"));

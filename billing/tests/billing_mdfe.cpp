@@ -11,9 +11,13 @@ class MDFeTest : public BillingTest {
  protected:
   void SetUp() override {
     BillingTest::SetUp();
-    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-0' || CODIGO_EMPRESA"));
+    // Each company a branch of one firm, each CNPJ with its own check digits.
+    const char* cnpjs[] = {"11.111.111/0001-91", "11.111.111/0002-72", "11.111.111/0003-53"};
+    for (int emp = 1; emp <= 3; ++emp)
+      exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = :cgc WHERE CODIGO_EMPRESA = :e"),
+           {{QStringLiteral("cgc"), QString::fromLatin1(cnpjs[emp - 1])}, {QStringLiteral("e"), emp}});
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
-                        " VALUES (30, 'Transportes Sul', '22.222.222/0001-22')"));
+                        " VALUES (30, 'Transportes Sul', '22.222.222/0001-91')"));
     autorizado(1, 1);  // without MDF-e
     autorizado(2, 1);
     mdfe(2, QStringLiteral("A"));
@@ -118,7 +122,7 @@ TEST_F(MDFeTest, GenerationRefusalsAndTheOwnCnpjCarrier) {
   }
   // The company's own carrier exists: the manifest is opened and the list searched again.
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
-                      " VALUES (31, 'Frota Própria', '11.111.111/0001-01')"));
+                      " VALUES (31, 'Frota Própria', '11.111.111/0001-91')"));
   ScriptedMessages script;
   script.expectMessage(TMsgDlgType::mtInformation, QStringLiteral("Operação concluída."));
   form->btnGerarMDFe->Click();

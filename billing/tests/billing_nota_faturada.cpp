@@ -1105,11 +1105,11 @@ TEST_F(NotaFaturadaAcoesTest, TheFreightBillButtonGeneratesTheBillsAndReopensThe
   EXPECT_FALSE(l->b_Exportacao_Frete->isVisible());
   config(QStringLiteral("EXPORTACAO_FRETE"), 1);
   // What the bills need: the company's own entity as sender, the customer's entity and cities.
-  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-11', CIDADE = 'Marilia', UF = 'SP' WHERE CODIGO_EMPRESA = 1"));
+  exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-91', CIDADE = 'Marilia', UF = 'SP' WHERE CODIGO_EMPRESA = 1"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (10, 'Marilia', 'SP')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (20, 'Londrina', 'PR')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) VALUES (601, 'Emitente',"
-                      " '11.111.111/0001-11', 'J')"));
+                      " '11.111.111/0001-91', 'J')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE) VALUES (602, 'Cliente Um', 'J')"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ID_ENTIDADE = 602, ID_CIDADE = 20 WHERE CODIGO_CLIENTE = 1"));
   exec(QStringLiteral("INSERT INTO ZORDA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO) VALUES (1, 'CARNE BOVINA')"));

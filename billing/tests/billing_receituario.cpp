@@ -51,8 +51,8 @@ class ReceituarioTest : public BillingTest {
          {{QStringLiteral("manejo"), QStringLiteral("Tríplice lavagem das embalagens\nDevolver no posto")},
           {QStringLiteral("recomendacao"), QStringLiteral("Usar EPI")}});
     exec(QStringLiteral("INSERT INTO ZORDA_AGR.AGRONOMO (ID_AGRONOMO, NOME, ENDERECO, CPF, CREA)"
-                        " VALUES (1, 'Ana Agrônoma', 'Rua das Palmeiras, 10', '123.456.789-00', 'GO-12345/D')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_AGR.AGRONOMO (ID_AGRONOMO, NOME, CPF) VALUES (2, 'Bruno Encerrado', '999.888.777-66')"));
+                        " VALUES (1, 'Ana Agrônoma', 'Rua das Palmeiras, 10', '123.456.789-09', 'GO-12345/D')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_AGR.AGRONOMO (ID_AGRONOMO, NOME, CPF) VALUES (2, 'Bruno Encerrado', '999.888.777-14')"));
     exec(QStringLiteral("INSERT INTO ZORDA_AGR.AGRONOMO_ART (ID_AGRONOMO_ART, ID_AGRONOMO, NUMERO_ART, VISTO, ENCERRADO)"
                         " VALUES (1, 1, 4455, 'V-77', 0)"));
     exec(QStringLiteral("INSERT INTO ZORDA_AGR.AGRONOMO_ART (ID_AGRONOMO_ART, ID_AGRONOMO, NUMERO_ART, ENCERRADO) VALUES (2, 2, 1, 1)"));
@@ -286,7 +286,7 @@ TEST_F(ReceituarioTest, PrintsOnePagePerPickedPrescriptionAtItsPositions) {
       QStringLiteral("52,26 [normal] Ana Agronoma"),
       QStringLiteral("54,12 [normal] Rua das Palmeiras, 10"),
       QStringLiteral("56,7 [normal] 04/03/2024"),
-      QStringLiteral("56,32 [normal] 123.456.789-00"),
+      QStringLiteral("56,32 [normal] 123.456.789-09"),
       QStringLiteral("56,60 [normal] GO-12345/D"),
       QStringLiteral("56,82 [normal] V-77"),
   };

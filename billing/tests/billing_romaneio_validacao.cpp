@@ -18,12 +18,12 @@ class RomaneioValidacaoTest : public BillingTest {
   void SetUp() override {
     BillingTest::SetUp();
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET SOLICITA_PLACA_EXPEDICAO = 1"));
-    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-11' WHERE CODIGO_EMPRESA = 1"));
+    exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET CGC = '11.111.111/0001-91' WHERE CODIGO_EMPRESA = 1"));
     for (int e : {70, 71, 72})
       entidade(e, 1);
     entidade(79, 0);
-    transportadora(7, 70, QStringLiteral("22.222.222/0001-22"));
-    transportadora(9, 79, QStringLiteral("33.333.333/0001-33"));
+    transportadora(7, 70, QStringLiteral("22.222.222/0001-91"));
+    transportadora(9, 79, QStringLiteral("33.333.333/0001-91"));
     funcionario(40, QStringLiteral("Motorista Ativo"), 71);
     funcionario(41, QStringLiteral("Entregador Inativo"), 79);
     exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, ATIVO_INATIVO) VALUES (30, 'ABC1D23', 'A')"));
@@ -100,7 +100,7 @@ TEST_F(RomaneioValidacaoTest, ChecksInOrderAsATable) {
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO) VALUES (55, 5, 'Centro')"));
   // CT-e orders: 1 of carrier 8's entity, open with balance; 2 closed; 3 cancelled; 4 no balance; 5 of another issuer.
   entidade(80, 1);
-  transportadora(8, 80, QStringLiteral("44.444.444/0001-44"), 1);
+  transportadora(8, 80, QStringLiteral("44.444.444/0001-91"), 1);
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, ID_ENTIDADE_EMITENTE, SITUACAO, VALOR_TOTAL, VALOR_UTILIZADO)"
                       " SELECT 1, 80, 'A', 500, 100 FROM DUAL UNION ALL SELECT 2, 80, 'F', 500, 0 FROM DUAL"
                       " UNION ALL SELECT 3, 80, 'C', 500, 0 FROM DUAL UNION ALL SELECT 4, 80, 'A', 500, 500 FROM DUAL"

@@ -142,7 +142,7 @@ class EditorRomaneioTest : public BillingTest {
     exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 1"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, TIPO_ENTIDADE) VALUES (70, 'Transp', 1, 'J')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE,"
-                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-22', 70, 0)"));
+                        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (7, 'Rodovia Sul', '22.222.222/0001-91', 70, 0)"));
     romaneio(100, 1, hoje, {QStringLiteral("CODIGO_MODALIDADE_FRETE=%1").arg(modalidade), QStringLiteral("SEQUENCIAL_TRANSPORTADORA=7"),
                             QStringLiteral("UF_PLACA='SP'")});
     pedido(101, 100, QStringLiteral("A"));

@@ -4,7 +4,7 @@
 -- conference report of the two documents written. Saboaria Terra Alta (company 2) uses the emitter web
 -- application (TIPO_EMISSOR 1) at the demo's e-document stub, whose "/zorda-nfe/" page answers.
 INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, NOME_FANTAZIA, CGC, TIPO_PESSOA, UF, ENDERECO, NUMERO, BAIRRO, ID_PAIS)
-VALUES (9020, 'Armazém Sem Cadastro Ltda', 'Sem Cadastro', '63.512.874/0001-30', 'J', 'MT', 'Rua Sete', '7', 'Centro', 55);
+VALUES (9020, 'Armazém Sem Cadastro Ltda', 'Sem Cadastro', '63.512.874/0001-48', 'J', 'MT', 'Rua Sete', '7', 'Centro', 55);
 
 INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_TRANSPORTADORA, CODIGO_MODALIDADE_FRETE,
   PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, SITUACAO) VALUES (1047, 1, TRUNC(SYSDATE) + 7/24, 1, 0, 'QBT4J47', 'MT', 'LAC-61047', 'A');

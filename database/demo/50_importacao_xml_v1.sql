@@ -97,15 +97,15 @@ VALUES (5063, 14, 'GRIS', 9614, 'UN', '090', 0, '049', 0, '50', 1.65, 7.6);
 
 INSERT INTO ZORDA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, PROTOCOLO_INTEGRACAO,
   PROTOCOLO_INTEGRACAO_CARGA, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO)
-VALUES (5061, 1031, NULL, 1, 5061, 990000, 5061, 1, '52120633669912000100570010000050611005061009', TRUNC(SYSDATE), 'A',
+VALUES (5061, 1031, NULL, 1, 5061, 990000, 5061, 1, '52110633669912000100570010000050611005061007', DATE '2011-06-28', 'A',
   TO_CLOB('<?xml version="1.0" encoding="UTF-8"?>
 <cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="1.04">
   <CTe>
-    <infCte Id="CTe52120633669912000100570010000050611005061009" versao="1.04">
+    <infCte Id="CTe52110633669912000100570010000050611005061007" versao="1.04">
       <ide>
         <cUF>52</cUF><cCT>00506100</cCT><CFOP>5353</CFOP><natOp>Prestacao de servico de transporte</natOp><forPag>1</forPag>
         <mod>57</mod><serie>1</serie><nCT>5061</nCT><dhEmi>2011-06-28T10:00:00</dhEmi><tpImp>1</tpImp><tpEmis>1</tpEmis>
-        <cDV>9</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.04</verProc><cMunEnv>5208707</cMunEnv>
+        <cDV>7</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.04</verProc><cMunEnv>5208707</cMunEnv>
         <xMunEnv>Goiania</xMunEnv><UFEnv>GO</UFEnv><modal>01</modal><tpServ>0</tpServ><cMunIni>5208707</cMunIni>
         <xMunIni>Goiania</xMunIni><UFIni>GO</UFIni><cMunFim>5201405</cMunFim><xMunFim>Aparecida de Goiania</xMunFim>
         <UFFim>GO</UFFim><retira>1</retira><toma03><toma>3</toma></toma03>
@@ -148,7 +148,7 @@ VALUES (5061, 1031, NULL, 1, 5061, 990000, 5061, 1, '521206336699120001005700100
     </infCte>
   </CTe>
   <protCTe versao="1.04">
-    <infProt><tpAmb>2</tpAmb><verAplic>GO</verAplic><chCTe>52120633669912000100570010000050611005061009</chCTe><dhRecbto>2011-06-28T10:01:00</dhRecbto>
+    <infProt><tpAmb>2</tpAmb><verAplic>GO</verAplic><chCTe>52110633669912000100570010000050611005061007</chCTe><dhRecbto>2011-06-28T10:01:00</dhRecbto>
       <nProt>152110000041500</nProt><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt>
   </protCTe>
 </cteProc>'), 0);

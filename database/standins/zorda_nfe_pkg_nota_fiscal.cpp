@@ -31,7 +31,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace zorda::database::standins {
@@ -87,15 +86,12 @@ void registerZordaNfePkgNotaFiscal(ora::Registry& registry) {
         const ora::Value chave = queryValue(c.session,
                                             QStringLiteral("SELECT CHAVE_ACESSO FROM ZORDA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"),
                                             {{QStringLiteral("ID"), c.arg(0)}});
-        ora::Value novaChave = chave;
-        const QString k = chave.isNull() ? QString() : chave.asText();
-        static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+        // The key carries the emission form (its 35th digit) and its check digit follows it; a key
+        // that is no valid key, or a form that is none, leaves the key as it is.
         const qint64 forma = c.arg(1).isNull() ? 1 : c.arg(1).asInteger();
-        if (digitos.match(k).hasMatch() && forma >= 0 && forma <= 9) {
-          QString base = k.left(43);
-          base[34] = QChar(u'0' + int(forma));
-          novaChave = ora::Value::text(base + rotinas::DigitoChaveAcesso(base));
-        }
+        const QString nova = rotinas::ChaveNaFormaEmissao(chave.isNull() ? QString() : chave.asText(),
+                                                          forma >= 1 && forma <= 9 ? int(forma) : 0);
+        const ora::Value novaChave = nova.isEmpty() ? chave : ora::Value::text(nova);
         c.session.execute(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J,"
                                          " CHAVE_ACESSO = :K WHERE ID_NOTA_FISCAL = :ID"),
                           {{QStringLiteral("F"), c.arg(1)}, {QStringLiteral("J"), c.arg(2)},

@@ -198,6 +198,36 @@ TEST_F(StandinTest, NfeCancellationAndCarrierRule) {
                ora::OraError);
 }
 
+// The emission form of a note: its key takes the form's digit and a new check digit; a stored value
+// that is no valid key, or a form that is none, is not made into a key.
+TEST_F(StandinTest, TheEmissionFormReKeysOnlyAValidKey) {
+  const struct {
+    const char* chave;
+    int forma;
+    const char* esperada;
+  } casos[] = {
+      {"35261211222333000181550010000000311000000033", 5, "35261211222333000181550010000000315000000036"},
+      {"35261211222333000181550010000000315000000036", 1, "35261211222333000181550010000000311000000033"},
+      // A wrong check digit stays wrong: the form does not mend a broken key.
+      {"35261211222333000181550010000000311000000031", 5, "35261211222333000181550010000000311000000031"},
+      // No form 0: the key keeps its form.
+      {"35261211222333000181550010000000311000000033", 0, "35261211222333000181550010000000311000000033"},
+  };
+  int id = 0;
+  for (const auto& c : casos) {
+    ++id;
+    owner_->execute(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO)"
+                                   " VALUES (:i, 'D', 1, :k)"),
+                    {{QStringLiteral("I"), ora::Value::integer(id)}, {QStringLiteral("K"), ora::Value::text(QString::fromLatin1(c.chave))}});
+    owner_->execute(QStringLiteral("BEGIN ZORDA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:i, :f, 'SEFAZ fora do ar'); END;"),
+                    {{QStringLiteral("I"), ora::Value::integer(id)}, {QStringLiteral("F"), ora::Value::integer(c.forma)}});
+    EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT CHAVE_ACESSO || '|' || TO_CHAR(FORMA_EMISSAO) FROM ZORDA_NFE.NOTA_FISCAL"
+                                             " WHERE ID_NOTA_FISCAL = %1").arg(id)),
+              QString::fromLatin1(c.esperada) + u'|' + QString::number(c.forma))
+        << c.chave << ' ' << c.forma;
+  }
+}
+
 TEST_F(StandinTest, TheTitlesOfAnIvaWithholdingReceipt) {
   for (const char* sql : {
            "INSERT INTO ZORDA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA, ID_RELACIONAMENTO_RETENCAO_IVA, NUMERO_TITULO,"

@@ -76,8 +76,8 @@ std::optional<RecusaAutoridade> validarChaveAcesso(DocumentoFiscal tipo, const Q
   if (!rotinas::ChaveAcessoValida(chave))
     return RecusaAutoridade{QStringLiteral("253"), QStringLiteral("Rejeição: Digito Verificador da chave de acesso composta inválida")};
 
-  // Each field the text carries must be the key's own at its place (a text without a field fails
-  // the schema before this, a check that is not the key's).
+  // Each field must be the key's own at its place; a text without one of them fails the schema, as
+  // every one of them is required there.
   const NomesCampos& n = nomes(tipo);
   const zorda::rotinas::PartesChaveAcesso p = zorda::rotinas::PartesChave(chave);
   struct Parte {
@@ -94,7 +94,7 @@ std::optional<RecusaAutoridade> validarChaveAcesso(DocumentoFiscal tipo, const Q
   };
   for (const Parte& parte : partes) {
     if (parte.texto.trimmed().isEmpty())
-      continue;
+      return RecusaAutoridade{QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML")};
     const QString noTexto = parte.data ? aamm(parte.texto) : naLargura(parte.texto, parte.largura);
     if (noTexto != parte.daChave) {
       if (tipo == DocumentoFiscal::NFe)

@@ -13,18 +13,16 @@ namespace {
 const QString kBase = QStringLiteral("/ManagerAPIWeb/");
 QString raw(const RecordedRequest& r) { return QString::fromUtf8(QByteArray::fromPercentEncoding(r.rawQuery)); }
 
-// The "name=value" lines of one document; the first line of a name holds.
 // What the authority refuses of a document before anything else is looked at; nothing when it
 // takes the document. The one place the stub's authority checks are called from.
-std::optional<StubManagerEdoc::Resposta> recusaDaAutoridade(bool confereChave, DocumentoFiscal tipo, const QString& chave,
+std::optional<StubManagerEdoc::Resposta> recusaDaAutoridade(DocumentoFiscal tipo, const QString& chave,
                                                             const QHash<QString, QString>& campos) {
-  if (!confereChave)
-    return std::nullopt;
   if (const auto r = validarChaveAcesso(tipo, chave, campos))
     return StubManagerEdoc::Resposta{StubManagerEdoc::Desfecho::Rejeitada, r->motivo, r->codigo};
   return std::nullopt;
 }
 
+// The "name=value" lines of one document; the first line of a name holds.
 QHash<QString, QString> camposDoDocumento(const QStringList& linhas) {
   QHash<QString, QString> campos;
   for (const QString& l : linhas) {
@@ -722,7 +720,7 @@ StubAnswer StubManagerEdoc::enviaCTe(const RecordedRequest& r) {
     const QString email = campos.value(QStringLiteral("emaildestinatario"));
     doc.insert(QStringLiteral("envemail"), email.isEmpty() ? QStringLiteral("Não") : QStringLiteral("Sim"));
     doc.insert(QStringLiteral("emailtomador"), email);
-    preencherDesfecho(doc, recusaDaAutoridade(autoridadeConfereChave, DocumentoFiscal::CTe, chave, campos).value_or(respostaPorChave.value(chave)), chave,
+    preencherDesfecho(doc, recusaDaAutoridade(DocumentoFiscal::CTe, chave, campos).value_or(respostaPorChave.value(chave)), chave,
                       ++protocolo, QStringLiteral("cte"));
     documentos.insert(chave, doc);
     documentosRecebidos << d;
@@ -829,7 +827,7 @@ StubAnswer StubManagerEdoc::envia(const RecordedRequest& r) {
     if (chave.size() != 44)
       return excecao(QStringLiteral("ID_A03 sem chave de acesso"));
     const QString destinatario = campos.value(QStringLiteral("CNPJ_E02"), campos.value(QStringLiteral("CPF_E03")));
-    Resposta resposta = recusaDaAutoridade(autoridadeConfereChave, DocumentoFiscal::NFe, chave, campos)
+    Resposta resposta = recusaDaAutoridade(DocumentoFiscal::NFe, chave, campos)
                             .value_or(respostaPorChave.contains(chave) ? respostaPorChave.value(chave)
                                                                        : respostaPorDestinatario.value(destinatario));
     if (!respostaPorChave.contains(chave) && respostaUmaVez.remove(destinatario))
@@ -917,7 +915,7 @@ StubAnswer StubManagerEdoc::enviaMDFe(const RecordedRequest& r) {
     doc.insert(QStringLiteral("lote"), campos.value(QStringLiteral("idLote")));
     doc.insert(QStringLiteral("nmdf"), campos.value(QStringLiteral("nMDF_10")));
     doc.insert(QStringLiteral("serie"), campos.value(QStringLiteral("serie_9")));
-    const std::optional<Resposta> recusa = recusaDaAutoridade(autoridadeConfereChave, DocumentoFiscal::MDFe, chave, campos);
+    const std::optional<Resposta> recusa = recusaDaAutoridade(DocumentoFiscal::MDFe, chave, campos);
     Resposta desfecho = respostaPorChave.value(chave);
     if (recusa)
       desfecho = *recusa;

@@ -59,9 +59,7 @@ class StubManagerEdoc {
   };
   // Before any answer above, the stub refuses what the tax authority refuses (ValidacaoChaveAcesso.h):
   // a document whose access key is malformed, fails its check digit or is not made of the
-  // document's own fields is rejected with the authority's cStat and reason. A fixture whose
-  // documents' rows are not the fields of their keys turns it off.
-  bool autoridadeConfereChave = true;
+  // document's own fields is rejected with the authority's cStat and reason.
   QHash<QString, Resposta> respostaPorChave;
   QHash<QString, Resposta> respostaPorDestinatario;
   // Recipients whose answer above is given once: the next document sent to them is authorised.

@@ -27,9 +27,9 @@ class EdocCartaFreteTest : public EdocTest {
     entidade(100, QStringLiteral("Transportes Emitente"), kCnpjEmitente);
     entidade(200, QStringLiteral("Joaquim Agregado"), QStringLiteral("12345678901"));
     entidade(201, QStringLiteral("Frota Propria"), kCnpjEmitente);
-    entidade(300, QStringLiteral("Mercado Destino"), QStringLiteral("55666777000199"));
-    entidade(310, QStringLiteral("Frigorifico Coleta"), QStringLiteral("66777888000100"));
-    entidade(320, QStringLiteral("Deposito Entrega"), QStringLiteral("77888999000111"));
+    entidade(300, QStringLiteral("Mercado Destino"), QStringLiteral("55666777000181"));
+    entidade(310, QStringLiteral("Frigorifico Coleta"), QStringLiteral("66777888000181"));
+    entidade(320, QStringLiteral("Deposito Entrega"), QStringLiteral("77888999000181"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET ENDERECO = 'Rua ' || ID_ENTIDADE, NUMERO = '10', CIDADE = 'Cidade',"
                         " UF = 'SP', CEP = '01000-000'"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (1, 'Frota', 201)"));
@@ -49,9 +49,9 @@ class EdocCartaFreteTest : public EdocTest {
     exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SUBCONTRATADO_VALOR_INSS = 30, SUBCONTRATADO_VALOR_SESTSENAT = 5,"
                         " SUBCONTRATADO_VALOR_IRRF = 15, SUBCONTRATADO_ADIANTAMENTO = 400, EXPEDIDOR_ID_ENTIDADE = 310,"
                         " RECEBEDOR_ID_ENTIDADE = 320, PRODUTO_PREDOMINANTE = 'CARNE BOVINA', VALOR_TOTAL_CARGA = 25000 WHERE ID_CTE = 1"));
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (1, 1, 'Joao Motorista', '11122233344')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (2, 1, 'Jose Segundo', '55566677788')"));
-    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (3, 4, 'Pedro Terceiro', '99988877766')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (1, 1, 'Joao Motorista', '11122233396')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (2, 1, 'Jose Segundo', '55566677720')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (3, 4, 'Pedro Terceiro', '99988877714')"));
     carta(501, 1, QStringLiteral("1000, 1000, 50"));
     carta(502, 2, QStringLiteral("700, 700, NULL"));
     carta(503, 3, QStringLiteral("800, 800, NULL"));
@@ -128,7 +128,7 @@ TEST_F(EdocCartaFreteTest, AFirstPreviewRecordsEachLetterAndTheNextIsAReprintMar
   EXPECT_EQ(texto(p[2], "ppDBTextNumeroCarta"), QStringLiteral("0000000001348"));
   EXPECT_EQ(texto(p[0], "ppDBTextMotoristaNome"), QStringLiteral("Joao Motorista"));
   EXPECT_EQ(texto(p[1], "ppDBTextMotoristaNome"), QStringLiteral("Jose Segundo"));
-  EXPECT_EQ(texto(p[0], "ppDBTextMotoristaCpf"), QStringLiteral("111.222.333-44"));
+  EXPECT_EQ(texto(p[0], "ppDBTextMotoristaCpf"), QStringLiteral("111.222.333-96"));
   EXPECT_EQ(texto(p[0], "ppDBTextSubcontratadoNome"), QStringLiteral("Joaquim Agregado"));
   EXPECT_EQ(texto(p[0], "ppDBTextExpedidor"), QStringLiteral("Frigorifico Coleta - Rua 310"));
   EXPECT_EQ(texto(p[0], "ppDBTextRecebedor"), QStringLiteral("Deposito Entrega - Rua 320"));
@@ -351,8 +351,8 @@ TEST_F(EdocCartaFreteTest, TheFuelOrdersOfTheSelectedTripsPrintOnePerBandWithThe
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (800, 'Oleo diesel S10', 'DIESEL S10')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, CODIGO_MATERIAL) VALUES (5, 'ABC1D23', 800)"));
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE_VIAGEM SET CODIGO_VEICULO = 5 WHERE ID_CTE_VIAGEM = 10"));
-  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CPF) VALUES (40, 'Joao Motorista', '11122233344')"));
-  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CPF) VALUES (41, 'Jose Segundo', '55566677788')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CPF) VALUES (40, 'Joao Motorista', '11122233396')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CPF) VALUES (41, 'Jose Segundo', '55566677720')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM_MOTORISTA (ID_CTE_VIAGEM_MOTORISTA, ID_CTE_VIAGEM, CODIGO_FUNCIONARIO) VALUES (8, 10, 41)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VIAGEM_MOTORISTA (ID_CTE_VIAGEM_MOTORISTA, ID_CTE_VIAGEM, CODIGO_FUNCIONARIO) VALUES (7, 10, 40)"));
   const char* ordens[] = {"1, 103, 10, 70, 1, NULL, NULL, NULL", "2, 101, 10, 70, 0, 150, NULL, NULL",
@@ -378,7 +378,7 @@ TEST_F(EdocCartaFreteTest, TheFuelOrdersOfTheSelectedTripsPrintOnePerBandWithThe
     EXPECT_EQ(texto(p[i], "ppDBTextLocal"), QStringLiteral("Lins - SP"));
     EXPECT_EQ(texto(p[i], "ppDBTextPlaca"), QStringLiteral("ABC1D23"));
     EXPECT_EQ(texto(p[i], "ppDBTextMotorista"), QStringLiteral("Joao Motorista"));  // the trip's first driver
-    EXPECT_EQ(texto(p[i], "ppDBTextDescCpfMotorista"), QStringLiteral("CPF: 111.222.333-44"));
+    EXPECT_EQ(texto(p[i], "ppDBTextDescCpfMotorista"), QStringLiteral("CPF: 111.222.333-96"));
     EXPECT_EQ(texto(p[i], "ppDBTextCombustivel"), QStringLiteral("DIESEL S10"));
     EXPECT_EQ(texto(p[i], "ppDBTextEndereco"), QStringLiteral("Rua 100, 10, , Cidade - SP."));
     EXPECT_EQ(p[i].findAll(QStringLiteral("ppLinhaDivisoria")).isEmpty(), i == 1) << i;

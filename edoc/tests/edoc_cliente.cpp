@@ -43,14 +43,14 @@ TEST_F(EdocClienteTest, RequestsCarryTheCookieAndTheFixedHeaders) {
 
 TEST_F(EdocClienteTest, CookieOfAnotherCnpjAndCookiesTheMiddlewareSet) {
   nota(10, QStringLiteral("A"));
-  abreNaNota(10)->configurarConexao(QStringLiteral("99888777000166"));
+  abreNaNota(10)->configurarConexao(QStringLiteral("99888777000100"));
   stub.setCookie = "SESSAO=abc123";
   form->requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/status"));
   EXPECT_EQ(stub.server().lastRequest().header("Cookie"),
-            "ManagerAPIWeb=cnpj=99888777000166&grupo=G1&usuario=edoc&senha=s3cr3t;");
+            "ManagerAPIWeb=cnpj=99888777000100&grupo=G1&usuario=edoc&senha=s3cr3t;");
   form->requisitarGet(QStringLiteral("/ManagerAPIWeb/nfe/status"));
   EXPECT_EQ(stub.server().lastRequest().header("Cookie"),
-            "ManagerAPIWeb=cnpj=99888777000166&grupo=G1&usuario=edoc&senha=s3cr3t; SESSAO=abc123");
+            "ManagerAPIWeb=cnpj=99888777000100&grupo=G1&usuario=edoc&senha=s3cr3t; SESSAO=abc123");
 }
 
 TEST_F(EdocClienteTest, PostJoinsTheLinesAsTheyStand) {

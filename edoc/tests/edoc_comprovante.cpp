@@ -17,7 +17,7 @@ class EdocComprovanteTest : public EdocTest {
   void SetUp() override {
     EdocTest::SetUp();
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE, UF, FONE)"
-                        " VALUES (800, 'Mercado Bom Preco', '22333444000155', 'Rua A', '10', 'Centro', '16010000', 'Aracatuba', 'SP',"
+                        " VALUES (800, 'Mercado Bom Preco', '22333444000181', 'Rua A', '10', 'Centro', '16010000', 'Aracatuba', 'SP',"
                         " '1836420000')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, GERA_DOC_SEM_VALIDADE_FISCAL)"
                         " VALUES (50, 'Venda', 0)"));
@@ -163,10 +163,10 @@ TEST_F(EdocComprovanteTest, TwentySevenItemsGiveThreePagesOfTwoCopiesOfOneSize) 
   EXPECT_EQ(p1.find(QStringLiteral("ppDBTextPeso"))->text, QStringLiteral("1,000"));
   EXPECT_EQ(p1.find(QStringLiteral("ppDBTextTotal"))->text, QStringLiteral("2,00"));
   EXPECT_EQ(p1.find(QStringLiteral("ppDBTextCliente"))->text, QStringLiteral("800 - Mercado Bom Preco"));
-  EXPECT_EQ(p1.find(QStringLiteral("ppDBTextCnpj"))->text, QStringLiteral("22.333.444/0001-55"));
+  EXPECT_EQ(p1.find(QStringLiteral("ppDBTextCnpj"))->text, QStringLiteral("22.333.444/0001-81"));
   ASSERT_NE(p1.find(QStringLiteral("ppLabelReciboDados")), nullptr);
   EXPECT_EQ(p1.find(QStringLiteral("ppLabelReciboDados"))->text,
-            QStringLiteral("Recebemos de Mercado Bom Preco (22.333.444/0001-55) a importância de R$ 756,00"));
+            QStringLiteral("Recebemos de Mercado Bom Preco (22.333.444/0001-81) a importância de R$ 756,00"));
   // Without the company's switch the last page carries no payment receipt.
   EXPECT_EQ(paginas[2].find(QStringLiteral("ppLabelReciboDados")), nullptr);
   // Every receipt page put its note's order under key 13.

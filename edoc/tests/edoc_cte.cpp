@@ -28,7 +28,7 @@ class EdocCTeTest : public EdocTest {
   void SetUp() override {
     EdocTest::SetUp();
     entidade(100, kCnpjEmitente);
-    entidade(101, QStringLiteral("99888777000166"));  // another issuer
+    entidade(101, QStringLiteral("99888777000100"));  // another issuer
     entidade(102, kCnpjEmitente);                       // another record of the same issuer
     for (const char* v : {"1, 'Normal', 0, 0", "2, 'Manual', 1, 0", "3, 'Fora', 0, 1"})
       exec(QStringLiteral("INSERT INTO ZORDA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL,"
@@ -62,7 +62,7 @@ class EdocCTeTest : public EdocTest {
                         " TO_DATE('2026-12-18 10:00:00', 'YYYY-MM-DD HH24:MI:SS'))"),
          {{QStringLiteral("i"), id}, {QStringLiteral("s"), situacao}, {QStringLiteral("f"), fechado},
           {QStringLiteral("e"), especie}, {QStringLiteral("n"), numero}, {QStringLiteral("c"), categoria},
-          {QStringLiteral("em"), emitente}, {QStringLiteral("cnpj"), emitente == 101 ? QStringLiteral("99888777000166") : kCnpjEmitente},
+          {QStringLiteral("em"), emitente}, {QStringLiteral("cnpj"), emitente == 101 ? QStringLiteral("99888777000100") : kCnpjEmitente},
           {QStringLiteral("p"), pedido == 0 ? QVariant() : QVariant(pedido)}});
   }
   void chave(int chave, const QList<int>& numeros) {
@@ -468,9 +468,9 @@ TEST_F(EdocCTeTest, ResolveAgainstTheMiddleware) {
 
 TEST_F(EdocCTeTest, SendByBatchAndOneByOne) {
   const QString k1 = QStringLiteral("35261211222333000181570010000000311000000316");
-  const QString k2 = QStringLiteral("35261299888777000166570010000000321000000328");
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
+  const QString k2 = QStringLiteral("35261299888777000100570010000000321000000328");
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 2"), {{QStringLiteral("k"), k2}});
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'sp')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 2, 'XYZ9W87', 'SP')"));
   const auto situacoes = [&] {
@@ -586,8 +586,8 @@ TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
   const QString k6 = QStringLiteral("35261211222333000181570020000000301000000307");
   cte(6, 30, QStringLiteral("D"), 1, QStringLiteral("CTe"), 1, 100, 1000);
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SERIE = '2' WHERE ID_CTE = 6"));
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 6"), {{QStringLiteral("k"), k6}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k1}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 6"), {{QStringLiteral("k"), k6}});
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (1, 1, 'ABC1D23', 'SP')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF) VALUES (2, 6, 'XYZ9W87', 'SP')"));
   parametro(QStringLiteral("VERSAO_CTE_MODAL"), QStringLiteral("'4.00'"));
@@ -629,7 +629,7 @@ TEST_F(EdocCTeTest, OneRequestPerCTeFollowsTheTripGrid) {
 
 TEST_F(EdocCTeTest, CancellationOfAuthorisedCTe) {
   const QString k[] = {QStringLiteral("35261211222333000181570010000000311000000316"),
-                       QStringLiteral("35261299888777000166570010000000321000000328"),
+                       QStringLiteral("35261299888777000100570010000000321000000328"),
                        QStringLiteral("35261211222333000181570010000000361000000363")};
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTADO (UF, NOME, FUSO_HORARIO) VALUES ('SP', 'São Paulo', '-03:00')"));
   cte(6, 36, QStringLiteral("A"), 1, QStringLiteral("CTe"), 1, 100, 0);
@@ -985,7 +985,7 @@ TEST_F(EdocCTeTest, FSDABatchAndACancellationFoundByResolve) {
   QString base = k0.left(43);
   base[34] = u'5';
   const QString k1 = base + zorda::rotinas::DigitoChaveAcesso(base);
-  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k0}});
+  exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = SUBSTR(:k, 36, 8), VERSAO_MODAL = '4.00' WHERE ID_CTE = 1"), {{QStringLiteral("k"), k0}});
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 2"));
   chave(15, {1, 2});
   ScriptedMessages script;
@@ -1295,8 +1295,8 @@ TEST_F(EdocCTeImpressaoTest, AFailedDownloadIsARedLineNamingTheCTeAndNothingIsMe
 TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOnesTheFreightBill) {
   // CT-e 1 (31): two drivers, two components, cargo in unit 01, an NF-e and a paper note, two vehicles;
   // CT-e 4 (34, manual category): one driver, one component, no cargo.
-  const char* motoristas[] = {"1, 1, 'Joao Motorista', '12345678901'", "2, 1, 'Jose Segundo', '98765432100'",
-                              "3, 4, 'Carlos Manual', '11122233344'"};
+  const char* motoristas[] = {"1, 1, 'Joao Motorista', '12345678909'", "2, 1, 'Jose Segundo', '98765432100'",
+                              "3, 4, 'Carlos Manual', '11122233396'"};
   for (const char* m : motoristas)
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (%1)").arg(QLatin1String(m)));
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, NOME) VALUES (900, 'Frete peso', 'FRETE PESO')"));
@@ -1313,7 +1313,7 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CHAVE_ACESSO)"
                       " VALUES (1, 1, '1', '81', '35201211222333000181550010000000811123456788')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, SERIE, NUMERO, CNPJ_RETIRADA)"
-                      " VALUES (2, 1, '2', '123', '22333444000155')"));
+                      " VALUES (2, 1, '2', '123', '22333444000181')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
                       " VALUES (1, 1, 'ABC1D23', 'SP', '03', '12345678')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, UF, TIPO_RODADO, PROPRIETARIO_RNTRC)"
@@ -1349,7 +1349,7 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
     EXPECT_EQ(textos(dacte[p], "ppDBTextTIPO_VEICULO"), (QStringList{QStringLiteral("Tração"), QStringLiteral("Reboque")}));
   }
   EXPECT_EQ(textos(dacte[0], "ppDBTextMotorista"), QStringList{QStringLiteral("Joao Motorista")});
-  EXPECT_EQ(textos(dacte[0], "ppDBTextCpfMotorista"), QStringList{QStringLiteral("123.456.789-01")});
+  EXPECT_EQ(textos(dacte[0], "ppDBTextCpfMotorista"), QStringList{QStringLiteral("123.456.789-09")});
   EXPECT_EQ(textos(dacte[1], "ppDBTextMotorista"), QStringList{QStringLiteral("Jose Segundo")});
   // The manual bill after the conference; its header is the preview's third: "1/3".
   const auto& rct = dialogos.reportPreviews[1]->pages;
@@ -1370,7 +1370,7 @@ TEST_F(EdocCTeImpressaoTest, TypedCTeShowTheDacteConferencePerDriverAndManualOne
 TEST_F(EdocCTeImpressaoTest, TheDacteConferenceNamesThePartiesDocumentsAndTheTakerByItsRole) {
   // CT-e 1 (31): a company sends to a person; the taker (role 3, the recipient) has a registry row of
   // its own, whose place the taker block keeps while the party data are the recipient's.
-  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (1, 1, 'Joao Motorista', '12345678901')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF) VALUES (1, 1, 'Joao Motorista', '12345678909')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, INSCRICAO_ESTADUAL, CIDADE, UF, CEP)"
                       " VALUES (9101, 'Frigorifico Remetente', 'J', '11222333000181', '111222333', 'Jundiai', 'SP', '13200-000')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, INSCRICAO_ESTADUAL, FONE, ENDERECO,"
@@ -1378,7 +1378,7 @@ TEST_F(EdocCTeImpressaoTest, TheDacteConferenceNamesThePartiesDocumentsAndTheTak
                       " VALUES (9102, 'Maria Destinataria', 'F', '98765432100', 'ISENTO', '1133334444', 'Rua Um', '10', 'Centro',"
                       " 'Campinas', 'SP', '13010-000')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, INSCRICAO_ESTADUAL, CIDADE, UF, CEP)"
-                      " VALUES (9103, 'Tomador Proprio', 'J', '55666777000199', '999888777', 'Santos', 'SP', '11010-000')"));
+                      " VALUES (9103, 'Tomador Proprio', 'J', '55666777000181', '999888777', 'Santos', 'SP', '11010-000')"));
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET REMETENTE_ID_ENTIDADE = 9101, DESTINATARIO_ID_ENTIDADE = 9102,"
                       " TOMADOR_ID_ENTIDADE = 9103, TOMADOR_PAPEL = 3, ICMS_CST = '00' WHERE ID_CTE = 1"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO) VALUES ('000', 'Tributada integralmente')"));
@@ -1395,7 +1395,7 @@ TEST_F(EdocCTeImpressaoTest, TheDacteConferenceNamesThePartiesDocumentsAndTheTak
   EXPECT_EQ(texto("ppDBTextRemetenteCnpj"), QStringLiteral("11.222.333/0001-81"));
   EXPECT_EQ(texto("ppDBTextDestinatarioCnpj"), QStringLiteral("987.654.321-00"));
   // Role 3: the taker's own document and place, the recipient's registration, phone and street.
-  EXPECT_EQ(texto("ppDBTextTomadorCnpj"), QStringLiteral("55.666.777/0001-99"));
+  EXPECT_EQ(texto("ppDBTextTomadorCnpj"), QStringLiteral("55.666.777/0001-81"));
   EXPECT_EQ(texto("ppDBTextTomadorIe"), QStringLiteral("ISENTO"));
   EXPECT_EQ(texto("ppDBTextTomadorFone"), QStringLiteral("1133334444"));
   EXPECT_EQ(texto("ppDBTextTomadorEndereco"), QStringLiteral("Rua Um"));

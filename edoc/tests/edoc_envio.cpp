@@ -517,8 +517,14 @@ class EdocLoteTest : public EdocEnvioTest {
       exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :n)"), {{QStringLiteral("n"), id}});
     form->Q_NFeSelecionada.open();
   }
+  // A note's text with the fields its key is made of (the key's own, issued on the 18th of its
+  // month), its number and its recipient.
   static QString documento(const QString& chave, const QString& numero, const QString& cnpj) {
-    return QStringLiteral("INCLUIR\r\nID_A03=NFe") + chave + QStringLiteral("\r\nnNF_B08=") + numero +
+    const QString campos = QStringLiteral("\r\ncUF_B02=%1\r\ncNF_B03=%2\r\nmod_B06=%3\r\ndhEmi_B09=20%4-%5-18T10:00:00-03:00"
+                                          "\r\ntpEmis_B22=%6\r\ncDV_B23=%7\r\nCNPJ_C02=%8")
+                               .arg(chave.mid(0, 2), chave.mid(35, 8), chave.mid(20, 2), chave.mid(2, 2), chave.mid(4, 2),
+                                    chave.mid(34, 1), chave.mid(43, 1), chave.mid(6, 14));
+    return QStringLiteral("INCLUIR\r\nID_A03=NFe") + chave + campos + QStringLiteral("\r\nnNF_B08=") + numero +
            QStringLiteral("\r\nserie_B07=1\r\nCNPJ_E02=") + cnpj +
            QStringLiteral("\r\nINCLUIRPARTE=Nref\r\nrefNFe_BA02=1\r\nSALVARPARTE=Nref\r\nINCLUIRITEM\r\nnItem_H02=1\r\n"
                           "INCLUIRPARTE=DI\r\nINCLUIRPARTE=ADI\r\nnAdicao_I26=1\r\nSALVARPARTE=ADI\r\nSALVARPARTE=DI\r\n"
@@ -537,11 +543,11 @@ class EdocLoteTest : public EdocEnvioTest {
 };
 
 TEST_F(EdocLoteTest, BatchAnswersAreAppliedNoteByNote) {
-  stub.respostaPorDestinatario[QStringLiteral("99888777000166")] = {StubManagerEdoc::Desfecho::Rejeitada,
+  stub.respostaPorDestinatario[QStringLiteral("99888777000100")] = {StubManagerEdoc::Desfecho::Rejeitada,
                                                                     QStringLiteral("Rejeicao: IE do destinatario nao cadastrada")};
   const QString retorno = envia(QStringLiteral("NumLote=77\r\nFormato=tx2\r\n") +
                                 documento(kChave, QStringLiteral("10"), QStringLiteral("11222333000181")) +
-                                documento(kChave11, QStringLiteral("11"), QStringLiteral("99888777000166")));
+                                documento(kChave11, QStringLiteral("11"), QStringLiteral("99888777000100")));
   form->validaException(retorno);
   ASSERT_EQ(stub.documentosRecebidos.size(), 2);
   EXPECT_EQ(stub.documentosRecebidos.first().first(), QStringLiteral("INCLUIR"));

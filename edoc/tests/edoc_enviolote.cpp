@@ -7,20 +7,14 @@
 
 #include <QSignalBlocker>
 
-namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
-}  // namespace
-
 class EdocEnvioLoteTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
-    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
-    // emission forms), so the stub's authority does not compare the keys here.
-    stub.autoridadeConfereChave = false;
-    nota(50, QStringLiteral("D"), 1, 1, kChave);
+    nota(50, QStringLiteral("D"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
-                        " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 50"));
+                        " DEST_CNPJ = '22333444000181', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 50"));
+    chaveDaNota(50);
     itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (9, 'Cliente', 500)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Carteira', 'CA')"));
@@ -69,8 +63,9 @@ TEST_F(EdocEnvioLoteTest, AutomaticNumberingInTheMiddlewareStopsTheSend) {
 }
 
 TEST_F(EdocEnvioLoteTest, InboundAndReturnNotesOfAPurchaseOrderGoSeparately) {
-  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0 WHERE ID_NOTA_FISCAL = 51"));
+  nota(51, QStringLiteral("D"));
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, DATA_EMISSAO = SYSDATE WHERE ID_NOTA_FISCAL = 51"));
+  chaveDaNota(51);
   exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 51)"));
   form->Q_NFeSelecionada.close();
   form->Q_NFeSelecionada.open();
@@ -100,8 +95,8 @@ TEST_F(EdocEnvioLoteTest, PaymentCodes16To19BeforeTheirDateSendTheNoteBackToTypi
 TEST_F(EdocEnvioLoteTest, IntermediaryPartFollowsTheTechnicalNote) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00'"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, IDENTIFICACAO_PERFIL) VALUES (7, 'LOJA1')"));
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET INDICADOR_INTERMEDIADOR = 1, CNPJ_INTERMEDIADOR = '55666777000188', CATEGORIA = 7"));
-  const QStringList yb{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=55666777000188"),
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET INDICADOR_INTERMEDIADOR = 1, CNPJ_INTERMEDIADOR = '55666777000181', CATEGORIA = 7"));
+  const QStringList yb{QStringLiteral("INCLUIRPARTE=YB"), QStringLiteral("CNPJ_YB02=55666777000181"),
                        QStringLiteral("idCadIntTran_YB03=LOJA1"), QStringLiteral("SALVARPARTE=YB")};
   const auto temYB = [&](const QStringList& t) { return t.join(u'\n').contains(yb.join(u'\n')); };
 

@@ -349,7 +349,7 @@ class EdocDestinadaTest : public EdocImpressaoTest {
     form->gerenciarNFe(71);
     EXPECT_EQ(modal.verify(), QString());
   }
-  const QString kRecebida = QStringLiteral("35201299888777000166550010000044551000044550");
+  const QString kRecebida = QStringLiteral("35201299888777000100550010000044551000044550");
 };
 
 TEST_F(EdocDestinadaTest, ReceivedNoteIsViewedAndPrintedThroughTheMiddleware) {
@@ -418,7 +418,7 @@ TEST_F(EdocDestinadaTest, ReceivedNoteXmlIsExportedOnceStored) {
 
 
 TEST_F(EdocImpressaoTest, TheConferenceReportShowsEachNoteOnItsOwnPageWithItsItemsAndInstalments) {
-  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NOME_DEST = 'Mercado Bom Preco', DEST_CNPJ = '22333444000155', DEST_CEP = '16010000',"
+  exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NOME_DEST = 'Mercado Bom Preco', DEST_CNPJ = '22333444000181', DEST_CEP = '16010000',"
                       " VALOR_TOTAL = 1234.5, VALOR_ICMS = 98, VALOR_FCP = 2, SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 72"));
   nota(75, QStringLiteral("D"));
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA = ID_NOTA_FISCAL WHERE ID_NOTA_FISCAL = 75"));
@@ -453,7 +453,7 @@ TEST_F(EdocImpressaoTest, TheConferenceReportShowsEachNoteOnItsOwnPageWithItsIte
   const auto& p72 = paginas[0];
   EXPECT_EQ(textos(p72, "ppDBTextNumero"), QStringList{QStringLiteral("72")});
   EXPECT_EQ(textos(p72, "ppDBTextNomeDest"), QStringList{QStringLiteral("Mercado Bom Preco")});
-  EXPECT_EQ(textos(p72, "ppDBTextCnpjDest"), QStringList{QStringLiteral("22.333.444/0001-55")});
+  EXPECT_EQ(textos(p72, "ppDBTextCnpjDest"), QStringList{QStringLiteral("22.333.444/0001-81")});
   EXPECT_EQ(textos(p72, "ppDBTextCepDest"), QStringList{QStringLiteral("16.010-000")});
   // The ICMS without its FCP, as the note stores it.
   EXPECT_EQ(textos(p72, "ppDBTextValorIcms"), QStringList{QStringLiteral("98,00")});

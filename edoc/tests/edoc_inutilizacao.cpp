@@ -6,6 +6,8 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/scripted.h"
 
+#include <QTest>
+
 namespace {
 const QString kNFe = QStringLiteral("/ManagerAPIWeb/nfe/inutiliza");
 const QString kNFSe = QStringLiteral("/ManagerAPIWeb/nfse/inutiliza");
@@ -132,6 +134,23 @@ TEST_F(EdocInutilizacaoTest, TheOperationIsTheOneChosenWhenTheRowBegan) {
                                     " (SELECT MAX(ID_INUTILIZACAO_NFE) FROM ZORDA_MAT.INUTILIZACAO_NFE)")),
               QLatin1String(c.guardado));
   }
+}
+
+// The keyboard does not move "Operação": arrows, pages, first and last, letters and digits typed
+// leave "1 - Saída" chosen; the mouse's choice is the one that counts.
+TEST_F(EdocInutilizacaoTest, TheOperationChoiceIgnoresTheKeyboard) {
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Inutilizacao_eDoc"), [&](TForm& f) {
+    auto& d = static_cast<TF_Inutilizacao_eDoc&>(f);
+    d.cbOperacao->setFocus();
+    for (Qt::Key k : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_0, Qt::Key_E}) {
+      QTest::keyClick(d.cbOperacao, k);
+      EXPECT_EQ(d.cbOperacao->currentIndex(), 1) << k;
+    }
+    d.Close();
+  });
+  form->btnInutiliza->Click();
+  EXPECT_EQ(script.verify(), QString());
 }
 
 TEST_F(EdocInutilizacaoTest, RefusedAnswersStoreNothing) {

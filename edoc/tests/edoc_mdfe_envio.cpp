@@ -18,9 +18,6 @@
 
 namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
-QString chaveMDFe(int numero) {
-  return QStringLiteral("3520121122233300018158001%1").arg(numero, 19, 10, QLatin1Char('0'));
-}
 const QString kResolveAviso = u("Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o botão enviar caso tenha MDFe "
                                 "em Digitação.");
 }  // namespace
@@ -33,9 +30,6 @@ class EdocMDFeEnvioTest : public EdocTest {
     qputenv("TZ", "<-03>3");
     tzset();
     EdocTest::SetUp();
-    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
-    // emission forms), so the stub's authority does not compare the keys here.
-    stub.autoridadeConfereChave = false;
   }
   void TearDown() override {
     EdocTest::TearDown();
@@ -45,15 +39,24 @@ class EdocMDFeEnvioTest : public EdocTest {
       qputenv("TZ", fusoAnterior);
     tzset();
   }
+  // A manifest of company 1 issued on 18/12/2026 in the normal form; its key, unless given, made of
+  // its row as the authority rebuilds it (cMDF is the manifest's id).
   void mdfe(int id, int numero, const QString& situacao, const QString& chave = QString(), int romaneio = 0) {
+    const QString k = chave.isEmpty() ? zorda::rotinas::MontaChaveAcesso({QStringLiteral("35"), QDate(2026, 12, 18),
+                                                                          QStringLiteral("11222333000181"), 58, 1, numero, 1,
+                                                                          QString::number(id)})
+                                      : chave;
+    chaves_.insert(numero, k);
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, SITUACAO_FECHAMENTO,"
-                        " FORMA_EMISSAO, TIPO_EMITENTE, MODELO_CODIGO_DOCUMENTO, CHAVE_ACESSO, EMITENTE_CNPJ, EMITENTE_RAZAO_SOCIAL,"
+                        " FORMA_EMISSAO, TIPO_EMITENTE, MODELO_CODIGO_DOCUMENTO, CHAVE_ACESSO, CHAVE_ACESSO_DIGITO, DATA_EMISSAO,"
+                        " EMITENTE_CNPJ, EMITENTE_RAZAO_SOCIAL,"
                         " EMITENTE_ID_ENTIDADE, VEICULO1_PLACA, TOTAL_VALOR_MERCADORIA_TRANSP, EMITENTE_UF_CODIGO_IBGE,"
                         " EMITENTE_MUNICIPIO_CODIGO, NUMERO_PROTOCOLO, SEQUENCIAL_ROMANEIO, TIPO_AMBIENTE)"
-                        " VALUES (:i, 1, :n, '1', :s, 'F', 1, 2, '58', :k, '11222333000181', 'Empresa 1', 500, 'ABC1D23', 12345.6,"
+                        " VALUES (:i, 1, :n, '1', :s, 'F', 1, 2, '58', :k, SUBSTR(:k, 44, 1),"
+                        " TO_DATE('18/12/2026 09:00:00', 'DD/MM/YYYY HH24:MI:SS'), '11222333000181', 'Empresa 1', 500, 'ABC1D23', 12345.6,"
                         " 35, 3550308, '135260000000777', :r, 2)"),
          {{QStringLiteral("i"), id}, {QStringLiteral("n"), numero}, {QStringLiteral("s"), situacao},
-          {QStringLiteral("k"), chave.isEmpty() ? chaveMDFe(numero) : chave},
+          {QStringLiteral("k"), k},
           {QStringLiteral("r"), romaneio ? QVariant(romaneio) : QVariant()}});
     exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (16, :i)"), {{QStringLiteral("i"), id}});
   }
@@ -104,6 +107,9 @@ class EdocMDFeEnvioTest : public EdocTest {
     abre()->gerenciarMDFe();
     EXPECT_EQ(script.verify(), QString());
   }
+  // The key manifest numero was inserted with.
+  QString chaveMDFe(int numero) const { return chaves_.value(numero); }
+  QHash<int, QString> chaves_;
   QByteArray fusoAnterior;
 };
 
@@ -237,7 +243,7 @@ TEST_F(EdocMDFeEnvioTest, ResolveAppliesWhatTheMiddlewareNowReports) {
 
 TEST_F(EdocMDFeEnvioTest, ContingencySendIsRegisteredAndKeptInProcessing) {
   // Key and protocol digits "999" do not make a line a contingency line.
-  mdfe(1, 121, QStringLiteral("D"), QStringLiteral("35201211222333000181580019990000121100000990"));
+  mdfe(1, 999000121, QStringLiteral("D"));
   mdfe(2, 122, QStringLiteral("D"));
   naTela([&](ScriptedMessages& script) {
     marca({1});
@@ -551,12 +557,12 @@ TEST_F(EdocMDFeEnvioTest, PrintAndPreviewRenderClosedAuthorisedAndCancelledManif
   mdfe(4, 164, QStringLiteral("D"));
   zorda::framework::relogioLocal = [] { return QDateTime(QDate(2026, 12, 18), QTime(9, 8, 7)); };
   const QString recusa = u(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
-  const auto impressora = [](int n) {
+  const auto impressora = [this](int n) {
     return QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + chaveMDFe(n) +
            QStringLiteral("&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
   };
-  const auto pdf = [](int n) { return QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + chaveMDFe(n) + QStringLiteral("&Url=1"); };
-  const auto baixa = [](int n) { return QStringLiteral("/arquivos/danfe.pdf?chave=") + chaveMDFe(n); };
+  const auto pdf = [this](int n) { return QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + chaveMDFe(n) + QStringLiteral("&Url=1"); };
+  const auto baixa = [this](int n) { return QStringLiteral("/arquivos/danfe.pdf?chave=") + chaveMDFe(n); };
   const QString aberto = zorda::framework::PastaTemporariaPrivada() + QStringLiteral("MDFe18122026090807.pdf");
   struct Caso {
     const char* nome;

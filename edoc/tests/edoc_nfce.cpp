@@ -4,6 +4,7 @@
 #include "edoc/U_SAT.h"
 #include "edoc/testing/stubsat.h"
 #include "edoctest.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "framework/tests/outrasessao.h"
 
 #include "platform/printing/desktoplauncher.h"
@@ -17,17 +18,21 @@ using zorda::edoc::testing::StubSAT;
 
 namespace {
 
-const QString kChave = QStringLiteral("35261211222333000181650010000000011000000010");
-const QString kChave2 = QStringLiteral("35261211222333000181650010000000021000000026");
-const QString kChave9 = QStringLiteral("35261211222333000181650010000000039000000037");
+// The key of a coupon of company 1 issued on 18/12/2026, made of its row as the authority rebuilds
+// it: the model, series and number it is sent with, its emission form and its code (its id).
+QString chaveCupom(int modelo, int serie, int numero, int tpEmis) {
+  return zorda::rotinas::MontaChaveAcesso({QStringLiteral("35"), QDate(2026, 12, 18), QStringLiteral("11222333000181"), modelo, serie,
+                                           numero, tpEmis, QString::number(numero)});
+}
+// Coupon 1 as an NFC-e (series 1); coupon 2 as an NF-e (series 2); coupon 1 keyed offline (form 9).
+const QString kChave = chaveCupom(65, 1, 1, 1);
+const QString kChave2 = chaveCupom(55, 2, 2, 1);
+const QString kChave9 = chaveCupom(65, 1, 1, 9);
 
 class NFCeTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
-    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
-    // emission forms), so the stub's authority does not compare the keys here.
-    stub.autoridadeConfereChave = false;
     pdv.setParams({QStringLiteral("SERVER NAME=") + path});
     pdv.open();
     setConexaoPDV(&pdv);
@@ -51,7 +56,7 @@ class NFCeTest : public EdocTest {
     exec(QStringLiteral("INSERT INTO ZORDA_PDV.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA,"
                         " EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, VERSAO_XML, VERSAO_XML_NFCE, IDENTIFICACAO_AMBIENTE_NFCE, SAT_DELIMITADOR,"
                         " CNPJ_SOFTWARE_HOUSE) VALUES (1, '127.0.0.1', :p, 'G1', 'pdv', 'pdvs3cr3t', ',', 'Sem internet;; Falha SEFAZ ;',"
-                        " '4.00', '4.00', 1, '|', '99888777000166')"),
+                        " '4.00', '4.00', 1, '|', '99888777000100')"),
          {{QStringLiteral("p"), int(stub.port())}});
     exec(QStringLiteral("INSERT INTO ZORDA_PDV.PARAMETROS_VENDA (CODIGO_EMPRESA, SERIE) VALUES (1, '2')"));
     exec(QStringLiteral("INSERT INTO ZORDA_PDV.PARAMETRO_EMPRESA (CODIGO_EMPRESA, SAT_ID_MODELO_DOCUMENTO) VALUES (1, 3)"));
@@ -363,6 +368,8 @@ TEST_F(NFCeTest, CupomEmProcessamentoRecusado) {
 
 TEST_F(NFCeTest, ContingenciaComChaveOfflineLevaIgnorarModo) {
   cupom(1, kChave9);
+  // Keyed and handed over offline: the coupon keeps the form its key was made in.
+  exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET TIPO_EMISSAO_NFCE = 9, ID_TRANSMITIDO = 1 WHERE ID_CUPOM = 1"));
   recebimento(1, 1, 1, 100);
   prepara();
   TFormaEmissao forma;  // normal mode again, the key keyed offline
@@ -931,7 +938,7 @@ TEST_F(NFCeTest, SATRecusasNaOrdem) {
                                        "zorda_pdv.parametros campo sat_delimitador."));
   exec(QStringLiteral("UPDATE ZORDA_PDV.PARAMETROS SET SAT_DELIMITADOR = '|'"));
   EXPECT_EQ(mensagem(), QStringLiteral("O CNPJ da Software House não está parametrizado."));
-  exec(QStringLiteral("UPDATE ZORDA_PDV.PARAMETROS SET CNPJ_SOFTWARE_HOUSE = '99888777000166'"));
+  exec(QStringLiteral("UPDATE ZORDA_PDV.PARAMETROS SET CNPJ_SOFTWARE_HOUSE = '99888777000100'"));
   exec(QStringLiteral("UPDATE ZORDA_PDV.CLIENTE SET BAIRRO = NULL"));
   EXPECT_EQ(mensagem(), QStringLiteral("O bairro do cliente não foi informado. Por favor verifique se o bairro está informado no cadastro do cliente."));
   exec(QStringLiteral("UPDATE ZORDA_PDV.CUPOM SET CPF = '00000000000'"));

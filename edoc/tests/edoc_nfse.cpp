@@ -37,7 +37,7 @@ class EdocNFSeTest : public EdocTest {
              " ESPECIE, ORIGEM, VALOR_TOTAL, ID_ENTIDADE_DEST, NOME_DEST, DATA_EMISSAO, DEST_CNPJ, DEST_LOGRADOURO, DEST_NUMERO,"
              " DEST_BAIRRO, DEST_CEP, DEST_COD_MUNICIPIO, DEST_MUNICIPIO, DEST_UF, DEST_COD_PAIS, DEST_FONE, DEST_IE, TIPO_DEST,"
              " USUARIO) VALUES (:i, :e, :s, 1, :n, :serie, 'NFSE', 'F', 500, 700, 'Tomador Servicos Ltda', DATE '2026-12-18',"
-             " '22333444000155', 'Rua das Flores', '100', 'Centro', '16010000', '3502804', :mun, 'SP', '1058', '1836420000',"
+             " '22333444000181', 'Rua das Flores', '100', 'Centro', '16010000', '3502804', :mun, 'SP', '1058', '1836420000',"
              " '123456789', 'J', 'FATURISTA')"),
          {{QStringLiteral("i"), id}, {QStringLiteral("e"), emp}, {QStringLiteral("s"), situacao}, {QStringLiteral("n"), numero},
           {QStringLiteral("serie"), serie}, {QStringLiteral("mun"), u("Araçatuba")}});
@@ -74,7 +74,7 @@ class EdocNFSeTest : public EdocTest {
   // A company in Birigui (company 3) with its middleware parameters.
   void birigui() {
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, CIDADE, CODIGO_IBGE_CIDADE,"
-                        " INSCRICAO_MUNICIPAL, EMAIL_FINANCEIRO) VALUES (3, 'Frigorifico Birigui', '33.444.555/0001-63', 'SP',"
+                        " INSCRICAO_MUNICIPAL, EMAIL_FINANCEIRO) VALUES (3, 'Frigorifico Birigui', '33.444.555/0001-81', 'SP',"
                         " 'Birigui', '3506508', '7654321', 'financeiro@frigobirigui.com.br')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE) VALUES (3, 1, 1)"));
     parametrosNFe(3);
@@ -167,7 +167,7 @@ TEST_F(EdocNFSeTest, StandardLayoutText) {
       QStringLiteral("TELEFONETOMADOR=1836420000"),
       QStringLiteral("CEPTOMADOR=16010000"),
       QStringLiteral("BAIRROTOMADOR=Centro"),
-      QStringLiteral("CPFCNPJTOMADOR=22333444000155"),
+      QStringLiteral("CPFCNPJTOMADOR=22333444000181"),
       QStringLiteral("INSCRICAOESTADUALTOMADOR=123456789"),
       QStringLiteral("INSCRICAOMUNICIPALPRESTADOR=555555"),
       QStringLiteral("RAZAOSOCIALPRESTADOR=Empresa 1"),
@@ -223,7 +223,7 @@ TEST_F(EdocNFSeTest, BiriguiLayoutTextWithThreeTitlesAndTwoServices) {
       u("CIDADETOMADOR=Araçatuba"), QStringLiteral("ESTADOTOMADOR=SP"), QStringLiteral("PAISTOMADOR=1058"),
       QStringLiteral("FONETOMADOR=1836420000"), QStringLiteral("FAXTOMADOR=1836420000"), QStringLiteral("CEPTOMADOR=16010000"),
       QStringLiteral("BAIRROTOMADOR=Centro"), QStringLiteral("EMAILTOMADOR=financeiro@frigobirigui.com.br"),
-      QStringLiteral("TPPESSOA=J"), QStringLiteral("CPFCNPJTOMADOR=22333444000155"),
+      QStringLiteral("TPPESSOA=J"), QStringLiteral("CPFCNPJTOMADOR=22333444000181"),
       QStringLiteral("INSCRICAOESTADUALTOMADOR=123456789"), QStringLiteral("INSCRICAOMUNICIPALTOMADOR=98765"),
       QStringLiteral("OBSERVACAO=Servico de abate"), QStringLiteral("RAZAOTRANSPORTADORA="),
       QStringLiteral("CPFCNPJTRANSPORTADORA="), QStringLiteral("ENDERECOTRANSPORTADORA="),

@@ -14,17 +14,10 @@
 using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
-namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
-}  // namespace
-
 class EdocPagamentosTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
-    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
-    // emission forms), so the stub's authority does not compare the keys here.
-    stub.autoridadeConfereChave = false;
     qputenv("ZORDA_ROLE_PASSWORD", "papel");
     host.execute(QStringLiteral("CREATE ROLE ZORDA_USER IDENTIFIED BY papel"));
     dm->Database1.setParams({QStringLiteral("SERVER NAME=") + path});
@@ -32,10 +25,11 @@ class EdocPagamentosTest : public EdocTest {
     zorda::data::ConnectionRegistry::instance().engineDatabase(path)->clock().pin(ora::makeDateTime(2026, 12, 18, 10, 0, 0));
     zorda::sales::returns::TCieloCheckout::esqueceTokens();
 
-    nota(50, QStringLiteral("D"), 1, 1, kChave);
+    nota(50, QStringLiteral("D"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente', ID_ENTIDADE_DEST = 500,"
-                        " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE, VALOR_TOTAL = 999"
+                        " DEST_CNPJ = '22333444000181', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE, VALOR_TOTAL = 999"
                         " WHERE ID_NOTA_FISCAL = 50"));
+    chaveDaNota(50);
     itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE) VALUES (9, 'Cliente', 500)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Carteira', 'CA')"));
@@ -98,7 +92,7 @@ class EdocPagamentosTest : public EdocTest {
     }
     form->ComboBoxMotivoContingencia->setItems({QStringLiteral("Falha SEFAZ")});
     form->ComboBoxMotivoContingencia->setItemIndex(0);
-    stub.respostaPorDestinatario.insert(QStringLiteral("22333444000155"), {StubManagerEdoc::Desfecho::FsdaRegistrada, QString()});
+    stub.respostaPorDestinatario.insert(QStringLiteral("22333444000181"), {StubManagerEdoc::Desfecho::FsdaRegistrada, QString()});
   }
   // The acquirer's answer to the payment query of the order: the status word, when the payment
   // finished and the amount (cents).

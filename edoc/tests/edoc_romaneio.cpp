@@ -20,8 +20,6 @@ using zorda::net::testing::StubAnswer;
 using zorda::net::testing::StubHttpServer;
 
 namespace {
-const QString kChave = QStringLiteral("35201211222333000181550010000000501123456781");
-
 QByteArray png(int lado) {
   QImage img(lado, lado, QImage::Format_RGB32);
   img.fill(Qt::red);
@@ -37,13 +35,11 @@ class EdocRomaneioTest : public EdocTest {
  protected:
   void SetUp() override {
     EdocTest::SetUp();
-    // These documents' rows are not the fields their fixed keys were made of (issue dates, codes,
-    // emission forms), so the stub's authority does not compare the keys here.
-    stub.autoridadeConfereChave = false;
-    nota(50, QStringLiteral("A"), 1, 1, kChave);
+    nota(50, QStringLiteral("A"));
+    chave50 = chaveDaNota(50);
     itemDoValor(50);
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CIDADE, FONE, CGC) VALUES (9, 'Cliente Nove', 'Bauru',"
-                        " '1433334444', '22.333.444/0001-55')"));
+                        " '1433334444', '22.333.444/0001-81')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UTILIZA_SISTEMA_MONITORAMENTO)"
                         " VALUES (8, 'Transportes Rapidos', 1)"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA)"
@@ -61,6 +57,7 @@ class EdocRomaneioTest : public EdocTest {
     setIntegracaoMonitoramentoViagem(&app, {});
     EdocTest::TearDown();
   }
+  QString chave50;
 };
 
 // ---------------------------------------------------------------- monitoring
@@ -203,7 +200,7 @@ TEST_F(EdocMonitoramentoTest, RouteMonitoringIsTheSwitchWithTheRavexLayout) {
 
 TEST_F(EdocMonitoramentoTest, TheSendHandsItsLoadOnAfterTheAnswers) {
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET SITUACAO = 'D', TIPO_DOCUMENTO = 1, NOME_DEST = 'Cliente Nove',"
-                      " DEST_CNPJ = '22333444000155', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE"));
+                      " DEST_CNPJ = '22333444000181', SEQUENCIAL_NOTA = 700, DATA_EMISSAO = SYSDATE"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R', INTEGRA_SAFE_TRACE = 1"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1"));
   form->setarMonitoramento();  // as the entry reads them
@@ -289,15 +286,15 @@ TEST_F(EdocValePalletTest, FourCopiesOnTwoPages) {
   EXPECT_EQ(p.find(QStringLiteral("ppDBTextDirDATA_EMBARQUE"))->text, QStringLiteral("18/12/2026"));
   EXPECT_EQ(p.find(QStringLiteral("ppDBTextDirQUANTIDADE_PALLET"))->text, QStringLiteral("6"));
   // The document number and its bar code carry the note's access key.
-  EXPECT_EQ(p.find(QStringLiteral("ppDBTextDirCODBARRA"))->text, kChave);
-  EXPECT_EQ(p.find(QStringLiteral("ppDBBarCode1"))->text, kChave);
+  EXPECT_EQ(p.find(QStringLiteral("ppDBTextDirCODBARRA"))->text, chave50);
+  EXPECT_EQ(p.find(QStringLiteral("ppDBBarCode1"))->text, chave50);
   // The customer's declaration names the supplier up to its first blank.
   EXPECT_TRUE(p.find(QStringLiteral("ppDBMemoCliente"))->text.startsWith(
       QStringLiteral("Declaro que recebi do fornecedor Frigorifico  a quantidade de paletes aqui informada")));
   EXPECT_EQ(p.find(QStringLiteral("ppImage9"))->image.size(), QSize(2, 2));
   // The customer's columns as registered (the CGC is not printed).
   ASSERT_TRUE(form->Q_ValePallet && form->Q_ValePallet->isActive());
-  EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("CNPJ_CLIENTE")).asString(), QStringLiteral("22.333.444/0001-55"));
+  EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("CNPJ_CLIENTE")).asString(), QStringLiteral("22.333.444/0001-81"));
   EXPECT_EQ(form->Q_ValePallet->fieldByName(QStringLiteral("FONE_CLIENTE")).asString(), QStringLiteral("1433334444"));
 }
 
@@ -332,8 +329,9 @@ class EdocDesfazerTest : public EdocRomaneioTest {
   // note 51 (number 99, after load 900's note in the list's order).
   void segundaCarga(const QString& situacao) {
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, SITUACAO) VALUES (910, 1, %1)").arg(situacao));
-    nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
+    nota(51, QStringLiteral("D"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
+    chaveDaNota(51);
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (810, 1, 910)"));
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA,"
                         " SITUACAO, ID_NOTA_FISCAL) VALUES (710, 810, 910, 1, 'G', 51)"));
@@ -558,8 +556,9 @@ TEST_F(EdocDesfazerTest, ALoadIsAnnouncedToTheWebhookOnceHoweverManyOfItsInvoice
   qputenv("ZORDA_ROLE_PASSWORD", "papel");
   produtoReclassificado([&](const QString& sql) { exec(sql); });
   // A second order of load 900 with its invoice 701 of note 51, both orders drawing on account 7.
-  nota(51, QStringLiteral("D"), 1, 1, QStringLiteral("35201211222333000181550010000000511123456789"));
+  nota(51, QStringLiteral("D"));
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 99 WHERE ID_NOTA_FISCAL = 51"));
+  chaveDaNota(51);
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO)"
                       " VALUES (801, 1, 9, 900)"));
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"

@@ -140,3 +140,23 @@ TEST(EdocStubChave, AKeyThatDisagreesWithAFieldOfTheTextIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text without one of the fields its key is made of is not a document of the layout.
+TEST(EdocStubChave, ATextWithoutAFieldOfItsKeyFailsTheSchema) {
+  for (const Documento& d : documentos()) {
+    const QStringList nomes = d.campos.keys();
+    for (const QString& nome : nomes) {
+      SCOPED_TRACE(std::string(d.nome) + ": " + nome.toStdString());
+      QHash<QString, QString> campos = d.campos;
+      campos.remove(nome);
+      const auto r = validarChaveAcesso(d.tipo, d.chave, campos);
+      ASSERT_TRUE(r.has_value());
+      EXPECT_EQ(r->codigo, QStringLiteral("215"));
+      EXPECT_EQ(r->motivo, QStringLiteral("Rejeição: Falha no schema XML"));
+    }
+  }
+}
+
+}  // namespace

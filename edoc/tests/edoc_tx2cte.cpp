@@ -27,16 +27,16 @@ class EdocTx2CteTest : public EdocTest {
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (2, 'Campinas', 'SP', 3509502)"));
     entidade(100, "Transportes Zorda", "11.222.333/0001-81", "111.222.333.444", "Rua A", "10", "Centro", "São Paulo", "01001-000",
              "(11) 3333-4444");
-    entidade(110, "Frigorifico Remetente", "22.333.444/0001-55", "222333444555", "Rua B", "20", "Vila", "Campinas", "13010-000",
+    entidade(110, "Frigorifico Remetente", "22.333.444/0001-81", "222333444555", "Rua B", "20", "Vila", "Campinas", "13010-000",
              "19 3222-1111");
-    entidade(111, "Mercado Destino", "33.444.555/0001-66", "ISENTO", "Rua C", "30", "Centro", "São Paulo", "01002-000", nullptr);
+    entidade(111, "Mercado Destino", "33.444.555/0001-81", "ISENTO", "Rua C", "30", "Centro", "São Paulo", "01002-000", nullptr);
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES"
                         " (1, 111, 'FA', 'compras@destino.com.br')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES"
                         " (2, 111, 'FA', 'fiscal@destino.com.br')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES"
                         " (3, 111, 'CO', 'comercial@destino.com.br')"));
-    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET REGIME_TRIBUTARIO = 3, CNPJ_RESP_TECNICO = '99888777000166',"
+    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET REGIME_TRIBUTARIO = 3, CNPJ_RESP_TECNICO = '99888777000100',"
                         " NOME_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com', FONE_RESP_TECNICO = '1140040000',"
                         " ENVIA_HASH_RESP_TECNICO = 0, ID_CSRT_RESP_TECNICO = '01'"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_PROCESSO_EMISSAO_NFE = 'Zorda 1.0' WHERE CODIGO_EMPRESA = 1"));
@@ -109,11 +109,11 @@ TEST_F(EdocTx2CteTest, OlderLayoutInProductionWritesEveryGroup) {
   cte(60, kChaveAntiga, 124, QStringLiteral("2.00"), 1);
   exec(QStringLiteral("UPDATE ZORDA_FIS.CTE SET TOMADOR_PAPEL = 0, DATA_PREVISTA_ENTREGA = TO_DATE('20/12/2026', 'DD/MM/YYYY'),"
                       " LOTACAO = 1, CIOT = '123456789012' WHERE ID_CTE = 60"));
-  entidade(120, "Transportadora Anterior", "55.666.777/0001-88", "555.666.777", "Rua D", "1", "Centro", "Curitiba", "80000-000",
+  entidade(120, "Transportadora Anterior", "55.666.777/0001-81", "555.666.777", "Rua D", "1", "Centro", "Curitiba", "80000-000",
            nullptr);
   exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET UF = 'PR' WHERE ID_ENTIDADE = 120"));
   const char* documentos[] = {
-      "1, 55, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '35261222333444000155550010000045671000045674', '123456789', NULL",
+      "1, 55, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '35261222333444000181550010000045671000045671', '123456789', NULL",
       "2, 1, '1', '4568', TO_DATE('17/12/2026', 'DD/MM/YYYY'), 1000, 120, 0, 0, 1000, 1000, NULL, NULL, '5101'",
       "3, 99, NULL, 'OUT-1', TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"};
   for (const char* d : documentos)
@@ -136,15 +136,15 @@ TEST_F(EdocTx2CteTest, OlderLayoutInProductionWritesEveryGroup) {
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, NOME_SEGURADORA, NUMERO_APOLICE,"
                       " NUMERO_AVERBACAO, VALOR_CARGA) VALUES (1, 60, 4, 'Seguradora X', 'AP-1', 'AV-9', 50000)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_VALE_PEDAGIO (ID_CTE_VALE_PEDAGIO, ID_CTE, CNPJ_FORNECEDOR, NUMERO_COMPRA, CNPJ_PAGADOR)"
-                      " VALUES (1, 60, '44.555.666/0001-77', '778899', '22.333.444/0001-55')"));
+                      " VALUES (1, 60, '44.555.666/0001-81', '778899', '22.333.444/0001-81')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.CTE_DOCANTERIOR (ID_CTE_DOCANTERIOR, ID_CTE, CHAVE_ACESSO)"
-                      " VALUES (1, 60, '35261155666777000188570010000000991000000990')"));
+                      " VALUES (1, 60, '35261155666777000181570010000000991000000998')"));
   // The third party's trailer comes first by id; the towing vehicle is written first.
   veiculo(1, 60,
           QStringLiteral("PLACA, RENAVAM, TARA, CAPACIDADE_KG, CAPACIDADE_M3, TIPO_PROPRIEDADE_VEICULO, TIPO_RODADO, TIPO_CARROCERIA, UF,"
                          " PROPRIETARIO_TIPO_PESSOA, PROPRIETARIO_CPF_CNPJ, PROPRIETARIO_RNTRC, PROPRIETARIO_NOME, PROPRIETARIO_IE,"
                          " PROPRIETARIO_UF"),
-          QStringLiteral("'XYZ9W87', '987654321', 7000, 25000, 60, 'T', '03', '02', 'PR', 'J', '66.777.888/0001-99', '123456',"
+          QStringLiteral("'XYZ9W87', '987654321', 7000, 25000, 60, 'T', '03', '02', 'PR', 'J', '66.777.888/0001-81', '123456',"
                          " 'Agregado Ltda', 'isento', 'PR'"));
   veiculo(2, 60, QStringLiteral("CODIGO_EQUIPAMENTO, PLACA, RENAVAM, TARA, CAPACIDADE_KG, TIPO_PROPRIEDADE_VEICULO, UF"),
           QStringLiteral("'V10', 'ABC1D23', '12345678', 8000, 30000, 'P', 'SP'"));

@@ -29,7 +29,7 @@ class EdocTx2MdfeTest : public EdocTest {
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'São Paulo', 'SP', 3550308)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (3, 'Rio de Janeiro', 'RJ', 3304557)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM) VALUES (5, '0201.30.00')"));
-    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET CNPJ_RESP_TECNICO = '99888777000166', NOME_RESP_TECNICO = 'Suporte',"
+    exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET CNPJ_RESP_TECNICO = '99888777000100', NOME_RESP_TECNICO = 'Suporte',"
                         " EMAIL_RESP_TECNICO = 'rt@x.com', FONE_RESP_TECNICO = '1140040000', ENVIA_HASH_RESP_TECNICO = 0,"
                         " ID_CSRT_RESP_TECNICO = '01'"));
     exec(QStringLiteral(
@@ -108,7 +108,7 @@ TEST_F(EdocTx2MdfeTest, WithoutAKeyTheTextIsRefused) {
 // The freight payment with a PIX key and the toll voucher's vehicle combination, with the note of
 // 2021 in force or not.
 TEST_F(EdocTx2MdfeTest, TechnicalNoteSwitchesThePixKeyAndTheVehicleCombination) {
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) VALUES (300, 'Pagador', '44555666000177', 'J')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) VALUES (300, 'Pagador', '44555666000181', 'J')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, ID_RESPONSAVEL_PAGAMENTO,"
                       " VALOR_CONTRATO, TIPO_PAGAMENTO, CHAVE_PIX, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, VALOR_ADIANTAMENTO)"
                       " VALUES (1, 70, 300, 2500, 1, 'pix@zorda.com.br', 1, '1234', '5', 500)"));
@@ -117,12 +117,12 @@ TEST_F(EdocTx2MdfeTest, TechnicalNoteSwitchesThePixKeyAndTheVehicleCombination) 
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_PAGAMENTO_PRAZO (ID_MDFE_PAGAMENTO_PRAZO, ID_MDFE_PAGAMENTO_FRETE, DATA_VENCIMENTO,"
                       " VALOR_CONTRATO) VALUES (2, 1, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 1250)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_VALE_PEDAGIO (ID_MDFE_VALE_PEDAGIO, ID_MDFE, VALE_PEDAGIO_FORNECEDOR_CNPJ,"
-                      " VALOR, TIPO, COMBINACAO_VEICULAR) VALUES (1, 70, '12345678000199', 35.5, 1, 7)"));
+                      " VALOR, TIPO, COMBINACAO_VEICULAR) VALUES (1, 70, '12345678000195', 35.5, 1, 7)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_CONTRATANTE (ID_MDFE_CONTRATANTE, ID_MDFE, CNPJ_CONTRATANTE, NOME)"
-                      " VALUES (1, 70, '44555666000177', 'Pagador')"));
+                      " VALUES (1, 70, '44555666000181', 'Pagador')"));
   const QStringList semNota = linhas();
   for (const char* l : {"codBanco_191=001", "codAgencia_192=12345", "vValePed_rodo_71=35.50", "vContrato_189=2500.00",
-                        "CNPJ_187=44555666000177", "incluirinfPrazo"})
+                        "CNPJ_187=44555666000181", "incluirinfPrazo"})
     EXPECT_TRUE(semNota.contains(QString::fromLatin1(l))) << l;
   for (const char* l : {"PIX_215=pix@zorda.com.br", "CATEGCOMBVEIC_RODO_213=07", "tpValePed_rodo_212=1", "vAdiant_216=500.00",
                         "INCLUIRINFCONTRATANTE"})
@@ -167,17 +167,17 @@ TEST_F(EdocTx2MdfeTest, EveryGroupWithTheNotesInForce) {
                       " VEICULO2_PROPRIETARIO_UF = 'MG', VEICULO2_TIPO_CARROCERIA = '02', VEICULO2_UF = 'MG' WHERE ID_MDFE = 70"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_VALE_PEDAGIO (ID_MDFE_VALE_PEDAGIO, ID_MDFE, VALE_PEDAGIO_FORNECEDOR_CNPJ,"
                       " VALE_PEDAGIO_RESPONSAVEL_CNPJ, VALE_PEDAGIO_NUM_COMPROVANTE, VALOR, TIPO, COMBINACAO_VEICULAR)"
-                      " VALUES (1, 70, '12345678000199', '11222333000181', 'VP-1', 35.5, 1, 7)"));
+                      " VALUES (1, 70, '12345678000195', '11222333000181', 'VP-1', 35.5, 1, 7)"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_CONTRATANTE (ID_MDFE_CONTRATANTE, ID_MDFE, CNPJ_CONTRATANTE, NOME)"
-                      " VALUES (1, 70, '44555666000177', 'Pagador')"));
+                      " VALUES (1, 70, '44555666000181', 'Pagador')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE, RESPONSAVEL_SEGURO, CNPJ_RESPONSAVEL,"
                       " NOME_SEGURADORA, CNPJ_SEGURADORA, NUMERO_APOLICE) VALUES (1, 70, 4, '11222333000181', 'Seguradora X',"
-                      " '55666777000188', 'AP-9')"));
+                      " '55666777000181', 'AP-9')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO, ID_MDFE_SEGURO, NUMERO_AVERBACAO)"
                       " VALUES (1, 1, 'AV-1')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_SEGURO_AVERBACAO (ID_MDFE_SEGURO_AVERBACAO, ID_MDFE_SEGURO, NUMERO_AVERBACAO)"
                       " VALUES (2, 1, '  ')"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) VALUES (300, 'Pagador', '44555666000177', 'J')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, TIPO_ENTIDADE) VALUES (300, 'Pagador', '44555666000181', 'J')"));
   exec(QStringLiteral("INSERT INTO ZORDA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, ID_RESPONSAVEL_PAGAMENTO,"
                       " VALOR_CONTRATO, TRANSPORTE_ALTO_DESEMPENHO, TIPO_PAGAMENTO, CODIGO_BANCO, AGENCIA, VALOR_ADIANTAMENTO,"
                       " PERMITE_ANTECIPAR_ADIANTAMENTO, ANTECIPACAO_PARCELA) VALUES (1, 70, 300, 2500, 1, 1, 237, '0001', 500, 1, 0)"));
@@ -192,17 +192,17 @@ TEST_F(EdocTx2MdfeTest, EveryGroupWithTheNotesInForce) {
 // An NF-e issued in FS-DA contingency (form 5) carries its contingency code beside its key; one in the
 // normal form does not.
 TEST_F(EdocTx2MdfeTest, AnNFeInFSDAContingencyCarriesItsContingencyCode) {
-  const QString chaveNota = QStringLiteral("33261222333444000155550010000009001000009007");
+  const QString chaveNota = QStringLiteral("33261222333444000181550010000009001000009004");
   exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO,"
-                      " DEST_CNPJ, VALOR_TOTAL, VALOR_ICMS, VALOR_ST, DATA_EMISSAO) VALUES (900, 1, 'A', 5, :k, '22333444000155',"
+                      " DEST_CNPJ, VALOR_TOTAL, VALOR_ICMS, VALOR_ST, DATA_EMISSAO) VALUES (900, 1, 'A', 5, :k, '22333444000181',"
                       " 1234.56, 100, 0, TO_DATE('18/12/2026', 'DD/MM/YYYY'))"),
        {{QStringLiteral("k"), chaveNota}});
   exec(QStringLiteral("UPDATE ZORDA_FIS.MDFE_DOCUMENTO SET ID_NOTA_FISCAL = 900 WHERE ID_MDFE_DOCUMENTO = 1"));
   QStringList l = linhas();
   qsizetype i = l.indexOf(QStringLiteral("chNFe_58=") + chaveNota);
   ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
-  // 33 5 22333444000155 00000000123456 1 2 18, then the check digit modulo 11.
-  EXPECT_EQ(l.value(i + 1), QStringLiteral("SegCodBarra_59=335223334440001550000000012345612180"));
+  // 33 5 22333444000181 00000000123456 1 2 18, then the check digit modulo 11.
+  EXPECT_EQ(l.value(i + 1), QStringLiteral("SegCodBarra_59=335223334440001810000000012345612180"));
   EXPECT_EQ(l.value(i + 2), QStringLiteral("salvarinfNFe"));
 
   exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 900"));

@@ -42,7 +42,7 @@ class EdocTx2NfeTest : public EdocTest {
     exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET NOME_FANTASIA = 'Frigo', ENDERECO = 'Rua A', NUMERO = '10', BAIRRO = 'Centro',"
                         " CEP = '01001-000', FONE = '(11) 3333-4444', INSCRICAO_ESTADUAL = '111.222.333.444' WHERE CODIGO_EMPRESA = 1"));
     exec(QStringLiteral("UPDATE ZORDA_NFE.PARAMETROS SET CODIGO_MUNICIPIO = '3550308', CRT = 3, REGIME_TRIBUTARIO = 3,"
-                        " CNPJ_RESP_TECNICO = '99888777000166', NOME_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com',"
+                        " CNPJ_RESP_TECNICO = '99888777000100', NOME_RESP_TECNICO = 'Suporte', EMAIL_RESP_TECNICO = 'rt@x.com',"
                         " FONE_RESP_TECNICO = '1140040000', ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = '01'"
                         " WHERE CODIGO_EMPRESA = 1"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00', IDENTIFICACAO_AMBIENTE_NFE = 2,"
@@ -53,14 +53,14 @@ class EdocTx2NfeTest : public EdocTest {
 
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, IDENTIFICACAO_PERFIL)"
                         " VALUES (7, 'Venda', 'LOJA1')"));
-    for (const auto& [id, doc] : {std::pair{500, "22.333.444/0001-55"}, std::pair{501, "44.555.666/0001-77"},
-                                  std::pair{502, "123.456.789-09"}, std::pair{600, "33.444.555/0001-66"}})
+    for (const auto& [id, doc] : {std::pair{500, "22.333.444/0001-81"}, std::pair{501, "44.555.666/0001-81"},
+                                  std::pair{502, "123.456.789-09"}, std::pair{600, "33.444.555/0001-81"}})
       exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (:i, 'E', :d)"),
            {{QStringLiteral("i"), id}, {QStringLiteral("d"), QString::fromLatin1(doc)}});
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (1, 500, 'FA', 'cliente@x.com')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) VALUES (2, 600, 'FA', 'transp@x.com')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE, ENDERECO,"
-                        " CIDADE, INSCRICAO_ESTADUAL) VALUES (8, 'Transp', '33.444.555/0001-66', 'SP', 600, 'Rod 1', 'Campinas', '987')"));
+                        " CIDADE, INSCRICAO_ESTADUAL) VALUES (8, 'Transp', '33.444.555/0001-81', 'SP', 600, 'Rod 1', 'Campinas', '987')"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_CARRETA) VALUES (900, 1, 'CAR1234')"));
     exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_GRUPO, NUMERO_PLACA, UF_PLACA)"
                         " VALUES (1, 1, 'CAR-1234', 'MG')"));
@@ -75,8 +75,8 @@ class EdocTx2NfeTest : public EdocTest {
         " ESPECIE_VOLUMES, MARCA_VOLUMES, PESO_LIQUIDO, PESO_BRUTO, INFORMACOES_COMPLEMENTARES, UF_EMBARQUE, LOCAL_EMBARQUE,"
         " SEQUENCIAL_NOTA)"
         " VALUES (20, 1, 'D', 1, 'NFE', '1', 20, TO_DATE('18/12/2020 10:00:00', 'DD/MM/YYYY HH24:MI:SS'),"
-        " TO_DATE('18/12/2020 11:00:00', 'DD/MM/YYYY HH24:MI:SS'), :k, '12345678', 'VENDA', 1, 'F', 1, 0, 2, 1, '55666777000188',"
-        " 7, 'Cliente Um', 500, '22333444000155', 1, '123456789', 'Av B', '200', 'Bairro', '3304557', 'Rio de Janeiro', 'RJ',"
+        " TO_DATE('18/12/2020 11:00:00', 'DD/MM/YYYY HH24:MI:SS'), :k, '12345678', 'VENDA', 1, 'F', 1, 0, 2, 1, '55666777000181',"
+        " 7, 'Cliente Um', 500, '22333444000181', 1, '123456789', 'Av B', '200', 'Bairro', '3304557', 'Rio de Janeiro', 'RJ',"
         " '20000000', '1058', 'BRASIL', 1000, 120, 1000, 1000, 150, 0, 8, 'ABC1D23', 'SP', 900, 10, 'CAIXA', 'ZORDA', 900.5,"
         " 950, 'Obs' || CHR(13) || CHR(10) || CHR(13) || CHR(10) || 'linha 2', 'SP', 'Santos', 700)"),
          {{QStringLiteral("k"), kChaveA}});
@@ -93,7 +93,7 @@ class EdocTx2NfeTest : public EdocTest {
            {{QStringLiteral("t"), t}});
     // References: a returned note, a related outgoing document, a fiscal-printer coupon, a producer's note.
     exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, CHAVE_ACESSO)"
-                        " VALUES (20, 1, 'D', '35201299888777000166550010000001231000001233')"));
+                        " VALUES (20, 1, 'D', '35201299888777000100550010000001231000001233')"));
     exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO)"
                         " VALUES (19, 1, 'A', '35201211222333000181550010000000191000000194')"));
     exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO)"
@@ -147,7 +147,7 @@ class EdocTx2NfeTest : public EdocTest {
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET VERSAO_XML_NFE = '2.00', IDENTIFICACAO_AMBIENTE_NFE = 2, TIPO_PESSOA = 'F',"
                         " NAO_ENVIAR_TRANSP_OP_INTERMUN = 1 WHERE CODIGO_EMPRESA = 3"));
     exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF)"
-                        " VALUES (8, 'Transp', '33.444.555/0001-66', 'SP')"));
+                        " VALUES (8, 'Transp', '33.444.555/0001-81', 'SP')"));
     exec(QStringLiteral(
         "INSERT INTO ZORDA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE, NUMERO_DOCUMENTO,"
         " DATA_EMISSAO, DATA_SAIDA_ENTRADA, CHAVE_ACESSO, CODIGO_NUMERICO, NATUREZA_OPERACAO, INDICADOR_PAGAMENTO, TIPO_DOCUMENTO,"
@@ -158,7 +158,7 @@ class EdocTx2NfeTest : public EdocTest {
         " 'Comprador', '98765432100', 'SP', 50, 50, 0, 8, 'ABC1D23', 'SP')"),
          {{QStringLiteral("k"), kChaveB}, {QStringLiteral("s"), serie}});
     exec(QStringLiteral("INSERT INTO ZORDA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL, SEQUENCIA, TIPO, CHAVE_ACESSO)"
-                        " VALUES (30, 1, 'D', '35201299888777000166550010000001231000001233')"));
+                        " VALUES (30, 1, 'D', '35201299888777000100550010000001231000001233')"));
     exec(QStringLiteral(
         "INSERT INTO ZORDA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO, DESCRICAO, CFOP, UNIDADE, QUANTIDADE,"
         " VALOR_UNITARIO, VALOR_PRODUTO, ORIGEM_MERCADORIA, CST_ICMS, PEDIDO_COMPRA, ITEM_PEDIDO_COMPRA)"

@@ -4,10 +4,13 @@
 
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/stubmanageredoc.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "framework/tests/librarytest.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QHash>
+#include <QRegularExpression>
 
 using namespace zorda::edoc;
 using namespace zorda::ui;
@@ -18,7 +21,7 @@ class EdocTest : public LibraryTest {
   void SetUp() override {
     LibraryTest::SetUp();
     empresa(1, QStringLiteral("11.222.333/0001-81"), QStringLiteral("SP"), 1);
-    empresa(2, QStringLiteral("44.555.666/0001-72"), QStringLiteral("BA"), 0);
+    empresa(2, QStringLiteral("44.555.666/0001-81"), QStringLiteral("BA"), 0);
     parametrosNFe(1);
   }
   void TearDown() override {
@@ -50,6 +53,37 @@ class EdocTest : public LibraryTest {
                         " SERIE, ESPECIE, CHAVE_ACESSO, ORIGEM, VALOR_TOTAL) VALUES (:i, :e, :s, :f, :i, '1', 'NFE', :k, 'A', 100)"),
          {{QStringLiteral("i"), id}, {QStringLiteral("e"), emp}, {QStringLiteral("s"), situacao}, {QStringLiteral("f"), forma},
           {QStringLiteral("k"), chave.isEmpty() ? QVariant() : QVariant(chave)}});
+  }
+  // The note's access key made of its own row, as the authority rebuilds it from the text: the
+  // state's code of the company's UF, the year and month of the issue date (the database's today
+  // for a row without one), the company's CNPJ, model 55, the series, the number, the emission
+  // form and the numeric code (20000000 + id when the row has none). Stored on the row, with its
+  // code, and returned.
+  QString chaveDaNota(int id) {
+    const QStringList c =
+        scalar(QStringLiteral("SELECT TO_CHAR(NVL(N.DATA_EMISSAO, SYSDATE), 'YYYY-MM-DD') || '|' || E.CGC || '|' || E.UF || '|' ||"
+                              " N.SERIE || '|' || N.NUMERO_DOCUMENTO || '|' || NVL(N.FORMA_EMISSAO, 1) || '|' ||"
+                              " NVL(N.CODIGO_NUMERICO, TO_CHAR(20000000 + N.ID_NOTA_FISCAL)) FROM ZORDA_NFE.NOTA_FISCAL N"
+                              " JOIN ZORDA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA WHERE N.ID_NOTA_FISCAL = %1")
+                   .arg(id))
+            .split(u'|');
+    if (c.size() != 7)
+      return QString();
+    QString cnpj = c[1];
+    cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    const QString chave = zorda::rotinas::MontaChaveAcesso({codigoUF(c[2]), QDate::fromString(c[0], Qt::ISODate), cnpj, 55,
+                                                            c[3].toLongLong(), c[4].toLongLong(), c[5].toInt(), c[6]});
+    exec(QStringLiteral("UPDATE ZORDA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :k, CODIGO_NUMERICO = :c WHERE ID_NOTA_FISCAL = :i"),
+         {{QStringLiteral("k"), chave}, {QStringLiteral("c"), chave.mid(35, 8)}, {QStringLiteral("i"), id}});
+    return chave;
+  }
+  // The IBGE code of the fixtures' states.
+  static QString codigoUF(const QString& uf) {
+    static const QHash<QString, QString> codigos{{QStringLiteral("SP"), QStringLiteral("35")},
+                                                 {QStringLiteral("BA"), QStringLiteral("29")},
+                                                 {QStringLiteral("MT"), QStringLiteral("51")},
+                                                 {QStringLiteral("GO"), QStringLiteral("52")}};
+    return codigos.value(uf.trimmed().toUpper());
   }
   // The note's one product line, of the note's value: a note the tax authority accepts has items that
   // add up to its totals.

@@ -111,7 +111,7 @@ TEST_F(Consultas, CepExitInTableMode) {
     SCOPED_TRACE(c.nome);
     config(QStringLiteral("APROVACAO_LIMITE_CREDITO = %1").arg(c.aprovacao ? 1 : 0));
     if (c.comLista) {
-      entidade(8700, "Lista Goiânia", "J", "44.555.666/0001-77", {QStringLiteral("CIDADE='Goiânia'")});
+      entidade(8700, "Lista Goiânia", "J", "44.555.666/0001-81", {QStringLiteral("CIDADE='Goiânia'")});
       lista = zorda::ui::create<TF_Entidade2>(&app);
       F_Entidade2 = lista;
       lista->qryEntidades.sql().setText(QStringLiteral("SELECT * FROM ZORDA_VEN.ENTIDADE WHERE ID_ENTIDADE = 8700"));

@@ -118,7 +118,7 @@ TEST_F(ClientePamCard, TheTablesNameTheOperationsAndTheKeys) {
 TEST_F(ClientePamCard, TheBodyIsTheProvidersEnvelope) {
   stub.setAnswer(kCaminho, StubAnswer::xml(200, pc::envelope({{QStringLiteral("mensagem.codigo"), QStringLiteral("0")}})));
   TTComunicacaoPamCard().getPamCard(TContext::cFinCard,
-                                     {{fContratanteDocNum, QStringLiteral("02345678000110")}, {fCartaoNum, QStringLiteral("5041 & 7")}});
+                                     {{fContratanteDocNum, QStringLiteral("02345678000131")}, {fCartaoNum, QStringLiteral("5041 & 7")}});
   const auto pedido = stub.lastRequest();
   EXPECT_EQ(pedido.method, QByteArray("POST"));
   EXPECT_EQ(pedido.path, kCaminho);
@@ -134,7 +134,7 @@ TEST_F(ClientePamCard, TheBodyIsTheProvidersEnvelope) {
       "<ns1:execute>"
       "<arg0>"
       "<context>FindCard</context>"
-      "<fields><key>viagem.contratante.documento.numero</key><value>02345678000110</value></fields>"
+      "<fields><key>viagem.contratante.documento.numero</key><value>02345678000131</value></fields>"
       "<fields><key>viagem.cartao.numero</key><value>5041 &amp; 7</value></fields>"
       "</arg0>"
       "</ns1:execute>"

@@ -250,7 +250,7 @@ TEST_F(PapelPecuarista, SaveChecksInOrder) {
     f.Q_Pecuarista.fieldByName(QStringLiteral("CPF_CNPJ")).setValue(QStringLiteral("99.999.999/9999-99"));
   }, u("CNPJ Inválido!"));
   config(QStringLiteral("VALIDAR_CNPJ_CPF = 0"));
-  salva(8630, cnpj("11.444.777/0001-62"), QString());
+  salva(8630, cnpj("11.444.777/0001-61"), QString());
   // 3: the reserved lots.
   config(QStringLiteral("LOTES_ABATE_MANUAL_RESERVADOS = 1"));
   const auto lotes = [](int ini, int fim) {

@@ -19,7 +19,7 @@ class PapelTransportadora : public EntidadeTest {
     EntidadeTest::SetUp();
     zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
     exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Frigorífico Rio Verde', "
-         "'02.345.678/0001-10')");
+         "'02.345.678/0001-31')");
     exec("UPDATE ZORDA.CONFIG_ZORDA SET MASCARA_CPF = '999.999.999-99;1;_'");
     entidade(8700, "Transportes Goiás Ltda", "J", "33.444.555/0001-81",
              {QStringLiteral("ID_PAIS=7"), QStringLiteral("FAX='(64) 3621-9999'"), QStringLiteral("RG_INSCRICAO='10.123.456-7'")});
@@ -64,7 +64,7 @@ TEST_F(PapelTransportadora, TheFirstChangeInsertsTheRowWithTheEntitysDataAndTheS
     EXPECT_FALSE(f.B_Novo->isVisible());
     EXPECT_EQ(f.QryTransportadora.state(), zorda::data::DataSetState::Browse) << "no row: browse until a change";
     EXPECT_FALSE(f.B_Grava->isEnabled());
-    EXPECT_EQ(f.CNPJ_Empresa, QStringLiteral("02.345.678/0001-10"));
+    EXPECT_EQ(f.CNPJ_Empresa, QStringLiteral("02.345.678/0001-31"));
     EXPECT_EQ(campo(f, "PORTADOR_CPF").editMask(), QStringLiteral("999.999.999-99;1;_"));
     EXPECT_EQ(campo(f, "PLACA_VEICULO").editMask(), QStringLiteral("LLL 0A00")) << "a Brazilian entity";
     f.edtCapacidadeCarga->setText(QStringLiteral("27000"));

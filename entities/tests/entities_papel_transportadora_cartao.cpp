@@ -27,8 +27,8 @@ class PapelTransportadoraCartao : public EntidadeTest {
     qputenv("ZORDA_PAMCARD_URL_BASE", stub.url(QStringLiteral("/")).toString().chopped(1).toUtf8());
     qputenv("ZORDA_PAMCARD_NAMESPACE", pc::kNamespaceDemo.toUtf8());
     exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Frigorífico Rio Verde', "
-         "'02.345.678/0001-10')");
-    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (2, 'Frigorífico Jataí', '02.345.678/0002-00')");
+         "'02.345.678/0001-31')");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (2, 'Frigorífico Jataí', '02.345.678/0002-12')");
     entidade(8700, "Transportes Goiás Ltda", "J", "33.444.555/0001-81",
              {QStringLiteral("ID_PAIS=7"), QStringLiteral("CELULAR='(64) 99988-7766'"),
               QStringLiteral("COMPLEMENTO_ENDERECO='Galpão 2'")});
@@ -304,7 +304,7 @@ TEST_F(PapelTransportadoraCartao, ALookupStoresTheStatusAndLogsTheCallOnce) {
   EXPECT_EQ(stub.requestCount(), 1);
   QString contexto;
   EXPECT_EQ(pc::paresDoPedido(stub.lastRequest().body, &contexto),
-            (pc::Pares{{QStringLiteral("viagem.contratante.documento.numero"), QStringLiteral("02.345.678/0001-10")},
+            (pc::Pares{{QStringLiteral("viagem.contratante.documento.numero"), QStringLiteral("02.345.678/0001-31")},
                        {QStringLiteral("viagem.cartao.numero"), QStringLiteral("5041223344556677")}}));
   EXPECT_EQ(contexto, QStringLiteral("FindCard"));
   const QString status = scalar(QStringLiteral("SELECT STATUS FROM ZORDA_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = 8700"));
@@ -314,10 +314,10 @@ TEST_F(PapelTransportadoraCartao, ALookupStoresTheStatusAndLogsTheCallOnce) {
   EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.INTEGRACAO_LOG")), 1);
   EXPECT_EQ(scalar(QStringLiteral("SELECT ID_INTEGRACAO_RECURSO || '|' || IDENTIFICADOR || '|' || CHAVE || '|' || SITUACAO || '|' ||"
                                   " RESOLVE_INTEGRACAO || '|' || MENSAGEM_RETORNO FROM ZORDA_MAT.INTEGRACAO_LOG")),
-            u("41|FindCard|02345678000110|ATIVO|0|Consulta realizada com sucesso."))
+            u("41|FindCard|02345678000131|ATIVO|0|Consulta realizada com sucesso."))
       << "the key is the company CNPJ's digits";
   EXPECT_EQ(scalar(QStringLiteral("SELECT JSON_ENVIO FROM ZORDA_MAT.INTEGRACAO_LOG")),
-            QStringLiteral("viagem.contratante.documento.numero = 02.345.678/0001-10\r"
+            QStringLiteral("viagem.contratante.documento.numero = 02.345.678/0001-31\r"
                            "viagem.cartao.numero = 5041223344556677\r"));
   EXPECT_TRUE(scalar(QStringLiteral("SELECT JSON_RETORNO FROM ZORDA_MAT.INTEGRACAO_LOG"))
                   .startsWith(QStringLiteral("\rmensagem.codigo - 0\rmensagem.descricao - Consulta realizada com sucesso.")));
@@ -376,7 +376,7 @@ TEST_F(PapelTransportadoraCartao, HolderRegistrationSendsTheNaturalPersonsPairs)
   const pc::Pares enviados = pc::paresDoPedido(stub.lastRequest().body, &contexto);
   EXPECT_EQ(contexto, QStringLiteral("InsertCardFreight"));
   const std::pair<const char*, const char*> esperados[] = {
-      {"viagem.contratante.documento.numero", "02.345.678/0001-10"},
+      {"viagem.contratante.documento.numero", "02.345.678/0001-31"},
       {"viagem.cartao.numero", "5041223344556677"},
       {"viagem.cartao.portador.documento.tipo", "2"},
       {"viagem.cartao.portador.documento.numero", "529.982.247-25"},

@@ -18,7 +18,7 @@ class PapelTransportadoraFrete : public EntidadeTest {
   void SetUp() override {
     EntidadeTest::SetUp();
     zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
-    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Frigorífico Rio Verde', '02.345.678/0001-10')");
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC) VALUES (1, 'Frigorífico Rio Verde', '02.345.678/0001-31')");
     entidade(8700, "Transportes Goiás Ltda", "J", "33.444.555/0001-81");
     entidade(8705, "Transportes Novos Ltda", "J", "44.555.666/0001-81");
     for (int c : {3, 4, 5, 6, 7, 9, 10}) direito(c, 1);

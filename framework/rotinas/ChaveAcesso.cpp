@@ -56,6 +56,14 @@ bool ChaveAcessoValida(const QString& chave) {
   return chave.size() == 44 && soDigitos(chave) && DigitoChaveAcesso(chave.left(43)) == chave.at(43);
 }
 
+QString ChaveNaFormaEmissao(const QString& chave, int tpEmis) {
+  if (tpEmis < 1 || tpEmis > 9 || !ChaveAcessoValida(chave) || chave.at(34) < u'1')
+    return QString();
+  QString base = chave.left(43);
+  base[34] = QChar(u'0' + tpEmis);
+  return base + DigitoChaveAcesso(base);
+}
+
 PartesChaveAcesso PartesChave(const QString& chave) {
   if (chave.size() != 44)
     return {};

@@ -31,6 +31,11 @@ ZORDA_ROTINAS_EXPORT QChar DigitoChaveAcesso(const QString& chave43);
 // 44 digits whose last is the check digit of the others.
 ZORDA_ROTINAS_EXPORT bool ChaveAcessoValida(const QString& chave);
 
+// The key of the same document in another emission form: the form is the key's 35th digit, so a
+// document sent in contingency carries another key and check digit, as its text's tpEmis and cDV.
+// Empty when the key is not a valid key of a form 1 to 9, or the form is not 1 to 9.
+ZORDA_ROTINAS_EXPORT QString ChaveNaFormaEmissao(const QString& chave, int tpEmis);
+
 // The parts of a 44-digit key, as text, at their positions.
 struct PartesChaveAcesso {
   QString cUF, aamm, cnpj, modelo, serie, numero, tpEmis, codigo, digito;

@@ -77,7 +77,7 @@ TEST_F(HostPrintTest, TheDemoServiceInvoicesPrintOnTheKelvascosFormAndThePreview
   ASSERT_EQ(doc.pages.size(), 3);
   EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("13,140 [comp17] 3601")));
   EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("13,2 [normal] Prestacao de servico          ")));
-  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("18,13 [normal] 27.481.935/0001-60")));
+  EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("18,13 [normal] 27.481.935/0001-93")));
   EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("22,1 [normal]  000901")));
   EXPECT_TRUE(previewTexts(0).contains(QStringLiteral("54,150 [normal]   1.850,00")));
   EXPECT_TRUE(previewTexts(1).contains(QStringLiteral("13,140 [comp17] 3602")));

@@ -250,7 +250,7 @@ TEST_F(Modalidade, VerificacoesAntesDeGravar) {
   // Santander clears a bar code its code does not use.
   {
     auto c = base(33, "01");
-    c.append({"CODIGO_BARRA_BOLETO", QStringLiteral("34191790010104351004791020150008291070026000")});
+    c.append({"CODIGO_BARRA_BOLETO", QStringLiteral("34199790010104351004791020150008291070026000")});
     novaLinha(c);
     EXPECT_EQ(grava(), QString());
     EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());
@@ -439,7 +439,7 @@ TEST_F(Modalidade, AtualizaFornecedorContaOuChave) {
 // A title owed to a customer: the list gives the customer's own CPF, person type and name, and its rows are listed.
 TEST_F(Modalidade, TituloDeClienteComCpfDoCliente) {
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, TIPO_PESSOA, CGC_MATRIZ)"
-       " VALUES (77, 'Joao', 'Joao da Silva', '12345678909', 'F', '99888777000166')");
+       " VALUES (77, 'Joao', 'Joao da Silva', '12345678909', 'F', '99888777000100')");
   titulo(2, {QStringLiteral("VALOR=500"), QStringLiteral("CODIGO_FORNECEDOR=NULL"), QStringLiteral("CODIGO_CLIENTE=77")});
   exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, VALOR)"
        " VALUES (901, 2, 341, 500)");
@@ -1240,7 +1240,7 @@ TEST_F(Modalidade, ListasDasViewsEBotoesDeLimpar) {
   q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("11"));
   m.AjustaTelaModalidade();
   EXPECT_TRUE(p.subPaginas->isTabVisible(p.subPaginas->indexOf(p.sub.at('B'))));
-  q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setValue(QStringLiteral("83620000000667800481001809756573300209324121"));
+  q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).setValue(QStringLiteral("83690000000667800481001809756573300209324121"));
   q().fieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).setValue(QStringLiteral("836200000005667800481000180975657313001589636081"));
   p.ctl<TSpeedButton>(QStringLiteral("SpeedButton39"))->Click();
   EXPECT_TRUE(q().fieldByName(QStringLiteral("CODIGO_BARRA_BOLETO")).isNull());

@@ -273,7 +273,7 @@ TEST_F(GerenciadorTest, ThePlugBoletoRequestCarriesTheTitleQuerysValues) {
   qputenv("ZORDA_PLUGBOLETO_URL_DOWNLOAD", base);
   qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
   qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
-  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000181");
   qputenv("ZORDA_PLUGBOLETO_ESPERA_PDF_MS", "0");
   qputenv("ZORDA_PLUGBOLETO_ESPERA_LOTE_MS", "0");
   struct Limpa {

@@ -71,7 +71,7 @@ class PlugBoletoTest : public LibraryTest {
     qputenv("ZORDA_PLUGBOLETO_URL_DOWNLOAD", base.toUtf8());
     qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
     qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", kToken);
-    qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+    qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000181");
   }
   void exec(const QString& sql) { host.execute(sql); }
   QString campo(const QString& coluna, int titulo) {
@@ -157,7 +157,7 @@ TEST_F(PlugBoletoTest, TheRegistrationRequestByteForByte) {
   EXPECT_EQ(r.header("Content-Type"), "application/json");
   EXPECT_EQ(r.header("cnpj-sh"), "11222333000181");
   EXPECT_EQ(r.header("token-sh"), kToken);
-  EXPECT_EQ(r.header("cnpj-cedente"), "44555666000199");
+  EXPECT_EQ(r.header("cnpj-cedente"), "44555666000181");
   EXPECT_FALSE(r.hasHeader("Authorization"));
   QString esperado = QStringLiteral("[{\"TituloLocalPagamento\":\"\",\"CedenteContaNumero\":\"55123\",\"CedenteContaNumeroDV\":\"\","
                                     "\"CedenteConvenioNumero\":\"\",\"CedenteContaCodigoBanco\":\"\",\"SacadoCPFCNPJ\":\"\",\"SacadoEmail\":\"\","

@@ -1547,7 +1547,7 @@ TEST(NotaPromissoria, QuebraLinhas) {
 // padded with " *", payee and issuer, and the linked settled titles with the "referente" caption on the
 // first line only; a note without links prints the header alone.
 TEST_F(Conversao, NotaPromissoriaDoTitulo) {
-  for (const char* sql : {"UPDATE ZORDA_FIS.EMPRESA SET CIDADE = 'Cuiabá', UF = 'MT', CGC = '11.222.333/0001-44' WHERE CODIGO_EMPRESA = 1",
+  for (const char* sql : {"UPDATE ZORDA_FIS.EMPRESA SET CIDADE = 'Cuiabá', UF = 'MT', CGC = '11.222.333/0001-81' WHERE CODIGO_EMPRESA = 1",
                           "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 1015.5, DATA_EMISSAO = DATE '2026-12-01' WHERE SEQUENCIAL_TITULO_RECEBER = 1",
                           "INSERT INTO ZORDA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (9, 71, SYSDATE, 1)",
                           "INSERT INTO ZORDA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, VALOR_LIQUIDO,"

@@ -412,7 +412,7 @@ TEST_F(BoletoTitulo, ContaPARegistraNoServico) {
     qputenv(v, base.toUtf8());
   qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
   qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
-  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000181");
   qputenv("ZORDA_PLUGBOLETO_ESPERA_PDF_MS", "0");
   qputenv("ZORDA_PLUGBOLETO_ESPERA_LOTE_MS", "0");
   const QByteArray pdf = "%PDF-1.4\n% boleto PA\n%%EOF\n";
@@ -587,7 +587,7 @@ TEST_F(BoletoTitulo, ContaPASemNossoNumeroNaoRegistra) {
     qputenv(v, base.toUtf8());
   qputenv("ZORDA_PLUGBOLETO_CNPJ_SH", "11222333000181");
   qputenv("ZORDA_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
-  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000199");
+  qputenv("ZORDA_PLUGBOLETO_CNPJ_CEDENTE", "44555666000181");
   exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PA', NOSSO_NUMERO_FIM = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2371"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.' WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
   zorda::printing::RecordingLauncher launcher;

@@ -30,9 +30,9 @@ QString erro(F&& f) {
 }
 
 // Synthetic keys: state 35, March 2024, model 55, number 1234, check digit by the NF-e rule.
-const QString kChave = QStringLiteral("35240312300000000100550010000012341123456780");
-const QString kChaveSerie890 = QStringLiteral("35240398700000000100558900000012341123456784");
-const QString kChaveCPF = QStringLiteral("35240300012345678901550010000012341123456780");
+const QString kChave = QStringLiteral("35240312300000000196550010000012341123456785");
+const QString kChaveSerie890 = QStringLiteral("35240398700000000107558900000012341123456787");
+const QString kChaveCPF = QStringLiteral("35240300012345678909550010000012341123456785");
 const QDate kData(2024, 3, 15);
 const QString kCabecalho = QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n");
 const QString kRodape = QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
@@ -40,7 +40,7 @@ const QString kRodape = QStringLiteral("Por Favor Corrija a Informação e Tente
 }  // namespace
 
 TEST(GlobalLibChaveAcesso, Messages) {
-  const QString cnpj = QStringLiteral("12300000000100");
+  const QString cnpj = QStringLiteral("12300000000196");
   struct Caso { QString chave; int estado; QString cnpj; QDate data; int modelo, serie, numero; QString cnpj2; QString esperado; };
   const Caso casos[] = {
       {kChave.left(43), 35, cnpj, kData, 55, 1, 1234, {}, QStringLiteral("Chave de Acesso deve possuir 44 dígitos\n")},
@@ -54,8 +54,8 @@ TEST(GlobalLibChaveAcesso, Messages) {
       {kChave, 35, QStringLiteral("99"), kData, 55, 1, 1234, {}, QString()},
       {kChave, 35, QStringLiteral("99"), kData, 55, 1, 1234, QStringLiteral("88"),
        kCabecalho + QStringLiteral("   CNPJ/CPF inválido\n") + kRodape},
-      {kChave, 35, QStringLiteral("99"), kData, 55, 1, 1234, QStringLiteral("12300000000100"), QString()},
-      {kChaveCPF, 35, QStringLiteral("12345678901"), kData, 55, 1, 1234, QStringLiteral("88"), QString()},
+      {kChave, 35, QStringLiteral("99"), kData, 55, 1, 1234, QStringLiteral("12300000000196"), QString()},
+      {kChaveCPF, 35, QStringLiteral("12345678909"), kData, 55, 1, 1234, QStringLiteral("88"), QString()},
       // Series 890-899: the authority's own CNPJ is in the key.
       {kChaveSerie890, 35, cnpj, kData, 55, 890, 1234, QStringLiteral("88"), QString()},
   };

@@ -53,4 +53,18 @@ TEST(ChaveAcesso, IsCheckedAndTakenApart) {
   EXPECT_TRUE(PartesChave(chave.left(40)).cUF.isEmpty());
 }
 
+// A document sent in another emission form: the form's digit and a new check digit, nothing else.
+TEST(ChaveAcesso, TakesAnotherEmissionForm) {
+  const QString normal = QStringLiteral("35261211222333000181570010000000311000000316");
+  EXPECT_EQ(ChaveNaFormaEmissao(normal, 5), QStringLiteral("35261211222333000181570010000000315000000319"));
+  EXPECT_EQ(ChaveNaFormaEmissao(ChaveNaFormaEmissao(normal, 5), 1), normal);
+  for (int forma : {0, 10})
+    EXPECT_TRUE(ChaveNaFormaEmissao(normal, forma).isEmpty()) << forma;
+  // Not a key of its own fields: nothing to re-key.
+  EXPECT_TRUE(ChaveNaFormaEmissao(QStringLiteral("35261211222333000181570010000000311000000317"), 5).isEmpty());
+  // A key whose form digit is 0 is no key of a form.
+  EXPECT_TRUE(ChaveNaFormaEmissao(QStringLiteral("35201211222333000181580010000000910000000912"), 2).isEmpty());
+  EXPECT_TRUE(ChaveNaFormaEmissao(QString(), 1).isEmpty());
+}
+
 }  // namespace

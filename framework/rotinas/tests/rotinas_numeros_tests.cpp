@@ -58,7 +58,7 @@ TEST(RotinasNumeros, Modulo11) {
             QStringLiteral("'12345678' não é um número de até 7 dígitos"));
 
   // The 43 digits of an access key give its 44th.
-  const QString chave = QStringLiteral("35240312300000000100550010000012341123456780");
+  const QString chave = QStringLiteral("35240312300000000196550010000012341123456785");
   EXPECT_EQ(CalculaModulo11(chave.left(43), 9, false), chave.right(1));
   EXPECT_EQ(CalculaModulo11(QStringLiteral("261533"), 9, false), QStringLiteral("9"));
   EXPECT_EQ(CalculaModulo11(QStringLiteral("261533"), 9, true), QStringLiteral("2"));

@@ -325,7 +325,7 @@ class SefazCepTest : public CepTest {
   void answerRegistry(const QString& cSit, const QString& cepValue) {
     stub.setAnswer(kConscad, StubAnswer::xml(200, QStringLiteral(
                                                       "<retConsCad><infCons><cStat>111</cStat><xMotivo>Consulta+cadastro+com+uma+ocorrencia"
-                                                      "</xMotivo><UF>SP</UF><infCad><IE>1</IE><CNPJ>44555666000177</CNPJ><UF>SP</UF>"
+                                                      "</xMotivo><UF>SP</UF><infCad><IE>1</IE><CNPJ>44555666000181</CNPJ><UF>SP</UF>"
                                                       "<cSit>%1</cSit><xNome>Acougue+Bom</xNome><ender><xLgr>Av+Glicerio</xLgr>"
                                                       "<nro>10</nro><xBairro>Centro</xBairro><xMun>Campinas</xMun><CEP>%2</CEP>"
                                                       "</ender></infCad></infCons></retConsCad>")
@@ -379,7 +379,7 @@ TEST_F(SefazCepTest, TheServicesAnswerDecidesTheDialogsResult) {
       s.R_endereco2->setChecked(true);  // refused by a disabled button
       s.b_confirmar->Click();
     });
-    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000177")), k.result) << k.name;
+    EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000181")), k.result) << k.name;
     EXPECT_EQ(script.verify(), QString()) << k.name;
     if (k.result == 3 || k.cepValue.isEmpty()) {
       EXPECT_EQ(sefaz->XMLCadastro.Endereco, QStringLiteral("Av Glicerio")) << k.name << ": the registry's address stays";

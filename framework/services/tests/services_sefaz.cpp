@@ -14,7 +14,7 @@ namespace {
 const QString kPath = QStringLiteral("/ManagerAPIWeb/nfe/conscad");
 
 QString bloco(const QString& cSit, const QString& ie, const QString& nome, const QString& extra = QString()) {
-  return QStringLiteral("<infCad><IE>%1</IE><CNPJ>44555666000177</CNPJ><UF>SP</UF><cSit>%2</cSit><xNome>%3</xNome>%4"
+  return QStringLiteral("<infCad><IE>%1</IE><CNPJ>44555666000181</CNPJ><UF>SP</UF><cSit>%2</cSit><xNome>%3</xNome>%4"
                         "<xRegApur>NORMAL</xRegApur><CNAE>4722901</CNAE></infCad>")
       .arg(ie, cSit, nome, extra);
 }
@@ -53,7 +53,7 @@ TEST_F(SefazTest, OneRegistrationIsParsedCachedAndTheRequestCarriesHeadersAndEnc
                                                          bloco(QStringLiteral("1"), QStringLiteral("123456789"),
                                                                QStringLiteral("A%C3%A7ougue+S%C3%A3o+Jo%C3%A3o"),
                                                                QStringLiteral("<xFant>Boi+Bom</xFant>") + kEnder))));
-  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-77"), QStringLiteral("SP")), 0);
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-81"), QStringLiteral("SP")), 0);
   const TXMLCadastro& c = sefaz->XMLCadastro;
   EXPECT_EQ(c.SituacaoRetorno, QStringLiteral("111"));
   EXPECT_EQ(c.SituacaoCadastro, QStringLiteral("1"));
@@ -74,7 +74,7 @@ TEST_F(SefazTest, OneRegistrationIsParsedCachedAndTheRequestCarriesHeadersAndEnc
   EXPECT_EQ(r.path, kPath);
   EXPECT_EQ(r.queryValue(QStringLiteral("grupo")), QStringLiteral("G1 & G2"));
   EXPECT_EQ(r.queryValue(QStringLiteral("cnpj")), QStringLiteral("11.222.333/0001-81"));
-  EXPECT_EQ(r.queryValue(QStringLiteral("CNPJConsCad")), QStringLiteral("44.555.666/0001-77"));
+  EXPECT_EQ(r.queryValue(QStringLiteral("CNPJConsCad")), QStringLiteral("44.555.666/0001-81"));
   EXPECT_EQ(r.queryValue(QStringLiteral("UF")), QStringLiteral("SP"));
   EXPECT_EQ(r.header("encode"), QByteArray("true"));
   EXPECT_EQ(r.header("cnpj"), QByteArray("11.222.333/0001-81"));
@@ -83,15 +83,15 @@ TEST_F(SefazTest, OneRegistrationIsParsedCachedAndTheRequestCarriesHeadersAndEnc
   EXPECT_FALSE(r.hasHeader("Cookie"));
 
   // Within a day: the cached answer, no call.
-  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-77"), QStringLiteral("SP")), 0);
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-81"), QStringLiteral("SP")), 0);
   EXPECT_EQ(stub.requestCount(), 1);
   EXPECT_EQ(sefaz->XMLCadastro.Nome, QStringLiteral("Açougue São João"));
   // Another state is another consultation.
-  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-77"), QStringLiteral("MG")), 0);
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-81"), QStringLiteral("MG")), 0);
   EXPECT_EQ(stub.requestCount(), 2);
   // After 24 hours: called again, the row replaced.
   host.execute(QStringLiteral("UPDATE ZORDA.CACHE_CADASTRO SET DATA = SYSDATE - 1.5 WHERE UF = 'SP'"));
-  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-77"), QStringLiteral("SP")), 0);
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44.555.666/0001-81"), QStringLiteral("SP")), 0);
   EXPECT_EQ(stub.requestCount(), 3);
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO WHERE UF = 'SP'")), 1);
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO WHERE UF = 'SP' AND DATA >= SYSDATE - 1")), 1);
@@ -100,9 +100,9 @@ TEST_F(SefazTest, OneRegistrationIsParsedCachedAndTheRequestCarriesHeadersAndEnc
 
 TEST_F(SefazTest, ACachedRowWithoutStatusIsIgnored) {
   ScriptedMessages script;
-  host.execute(QStringLiteral("INSERT INTO ZORDA.CACHE_CADASTRO (CNPJ, UF, XML) VALUES ('44555666000177', 'SP', '<retConsCad/>')"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.CACHE_CADASTRO (CNPJ, UF, XML) VALUES ('44555666000181', 'SP', '<retConsCad/>')"));
   stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("111"), bloco(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("X")))));
-  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 1) << "registered, not enabled";
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), 1) << "registered, not enabled";
   EXPECT_EQ(stub.requestCount(), 1);
   EXPECT_EQ(sefaz->XMLCadastro.CEP, QString()) << "an empty CEP stays empty";
   EXPECT_EQ(script.verify(), QString());
@@ -111,7 +111,7 @@ TEST_F(SefazTest, ACachedRowWithoutStatusIsIgnored) {
 TEST_F(SefazTest, SeveralRegistrationsPickTheEnabledOneOrTheClientsIEOrTheLast) {
   ScriptedMessages script;
   host.execute(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, CGC, INSCRICAO_ESTADUAL, UF, TIPO_PESSOA) "
-                              "VALUES (10, '44.555.666/0001-77', '222.222.222', 'SP', 'J')"));
+                              "VALUES (10, '44.555.666/0001-81', '222.222.222', 'SP', 'J')"));
   const QString pad = QStringLiteral("<xCpl>") + QString(1500, QLatin1Char('x')) + QStringLiteral("</xCpl>");
   const QString ender = QStringLiteral("<ender><xLgr>Rua+%1</xLgr><nro>%1</nro><xMun>Campinas</xMun><CEP>1300000%1</CEP>") + pad +
                         QStringLiteral("</ender>");
@@ -133,7 +133,7 @@ TEST_F(SefazTest, SeveralRegistrationsPickTheEnabledOneOrTheClientsIEOrTheLast) 
     const QByteArray body = resposta(QStringLiteral("112"), blocos);
     ASSERT_GT(body.size(), 4000);
     stub.setAnswer(kPath, StubAnswer::xml(200, body));
-    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), k.expected) << k.nome.toStdString();
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), k.expected) << k.nome.toStdString();
     EXPECT_EQ(sefaz->XMLCadastro.Nome, k.nome);
     EXPECT_EQ(sefaz->XMLCadastro.Fantasia, QString()) << "a block without xFant empties it";
     EXPECT_EQ(sefaz->XMLCadastro.CEP, QStringLiteral("13000-00") + k.nome.right(1));
@@ -153,7 +153,7 @@ TEST_F(SefazTest, OnlyAnswersOfAtMost4000CharactersAreCached) {
     body.insert(body.indexOf("</retConsCad>"), QByteArray(size - base.size(), ' '));
     ASSERT_EQ(body.size(), size);
     stub.setAnswer(kPath, StubAnswer::xml(200, body));
-    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 0) << size << ": used either way";
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), 0) << size << ": used either way";
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO")), size <= 4000 ? 1 : 0) << size;
     EXPECT_EQ(script.verify(), QString());
   }
@@ -163,7 +163,7 @@ TEST_F(SefazTest, AnyOtherRegistryStatusIsNotConsulted) {
   ScriptedMessages script;
   for (const char* stat : {"108", "109", "215", "258", "656", "999"}) {
     stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QString::fromLatin1(stat), QString(), QStringLiteral("Rejeicao"))));
-    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 9) << stat;
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), 9) << stat;
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ZORDA.CACHE_CADASTRO")), 0) << stat;  // asked again next time
   }
   stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("264"), QString(), QStringLiteral("Rejeicao"))));
@@ -174,7 +174,7 @@ TEST_F(SefazTest, AnyOtherRegistryStatusIsNotConsulted) {
 TEST_F(SefazTest, NoRegisteredTaxpayerIsMinusOne) {
   ScriptedMessages script;
   stub.setAnswer(kPath, StubAnswer::xml(200, resposta(QStringLiteral("259"), QString(), QStringLiteral("Rejeicao"))));
-  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), -1);
+  EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), -1);
   EXPECT_EQ(sefaz->XMLCadastro.SituacaoRetorno, QStringLiteral("259"));
   EXPECT_EQ(sefaz->XMLCadastro.Nome, QString());
   EXPECT_EQ(sefaz->LProgresso->Caption(), QStringLiteral("Retorno: 259 - Rejeicao"));
@@ -188,7 +188,7 @@ TEST_F(SefazTest, EveryFailureIsNotConsultedNeverRegistered) {
     QString motivo;  // empty: not checked
     QString stat = QString();
   };
-  const QString cnpj = QStringLiteral("44555666000177");
+  const QString cnpj = QStringLiteral("44555666000181");
   quint16 deadPort = 0;
   {
     StubHttpServer dead;
@@ -253,7 +253,7 @@ TEST_F(SefazTest, CacheFailuresAreNotConsulted) {
     ScriptedMessages script;  // the read fails
     host.execute(QStringLiteral("DROP TABLE ZORDA.CACHE_CADASTRO"));
     script.expectMessage(QStringLiteral("Conexão com eDoc falhou"));
-    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), 9);
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), 9);
     EXPECT_EQ(script.verify(), QString());
   }
 }
@@ -287,7 +287,7 @@ TEST_F(SefazTest, AnHttpsMiddlewareIsCalledOverTlsWithItsCertificateVerified) {
       qputenv("ZORDA_SERVICES_CA_FILE", ca.toUtf8());
     else
       qunsetenv("ZORDA_SERVICES_CA_FILE");
-    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000177"), QStringLiteral("SP")), k.expected) << k.name;
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("44555666000181"), QStringLiteral("SP")), k.expected) << k.name;
     EXPECT_EQ(secure.requestCount(), k.expected == 0 ? 1 : 0) << k.name << ": nothing reaches a peer that is not proven";
     EXPECT_FALSE(sefaz->XMLCadastro.MotivoRetorno.contains(QStringLiteral("s3nha"))) << k.name;
     EXPECT_EQ(script.verify(), QString()) << k.name;
@@ -315,12 +315,12 @@ TEST_F(SefazTest, DialogClosedBeforeConsultingIsNotRegistered) {
   script.expectModal(QStringLiteral("TF_SEFAZ"), [](TForm& f) {
     auto& s = static_cast<TF_SEFAZ&>(f);
     EXPECT_EQ(s.LTipoDocumento->Caption(), QStringLiteral("CNPJ"));
-    EXPECT_EQ(s.edDocumento->Text(), QStringLiteral("44555666000177"));
+    EXPECT_EQ(s.edDocumento->Text(), QStringLiteral("44555666000181"));
     EXPECT_FALSE(s.Panel1->isVisible());
     s.Close();
   });
   sefaz->_Resultado = 0;
-  EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000177")), -1);
+  EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000181")), -1);
   EXPECT_EQ(stub.requestCount(), 0);
   EXPECT_EQ(script.verify(), QString());
 }
@@ -345,7 +345,7 @@ TEST_F(SefazTest, DialogOffersTheServicesAddressForTheCep) {
     s.R_endereco2->setChecked(true);
     s.b_confirmar->Click();
   });
-  EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000177")), 0);
+  EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000181")), 0);
   EXPECT_EQ(sefaz->XMLCadastro.Endereco, QStringLiteral("RUA JOSE BONIFACIO"));
   EXPECT_EQ(sefaz->XMLCadastro.Bairro, QStringLiteral("SÉ"));
   EXPECT_EQ(sefaz->XMLCadastro.Numero, QString());
@@ -364,7 +364,7 @@ TEST_F(SefazTest, DialogAsksToRetryWhenNothingWasConsulted) {
     script.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Deseja efetuar nova consulta?"), mrNo);
     s.cxButton1->Click();
   });
-  EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000177")), 9);
+  EXPECT_EQ(sefaz->ConsultaNovoCNPJ(1, QStringLiteral("44555666000181")), 9);
   EXPECT_EQ(script.verify(), QString());
 }
 

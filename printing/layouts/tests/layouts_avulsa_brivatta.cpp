@@ -22,7 +22,7 @@ QStringList paginaBrivatta() {
       "8,1 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "8,56 [normal] 5.101",
       "11,1 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "11,104 [normal] 12.345.678/0001-99",
+      "11,104 [normal] 12.345.678/0001-95",
       "11,146 [normal] 04/03/2024",
       "13,1 [normal] RUA DAS FLORES 100",
       "13,80 [normal] CENTRO",
@@ -237,9 +237,9 @@ TEST(BrivattaTransportadora, DocumentoPeloTipoDaEntidade) {
   };
   const Caso casos[] = {
       {".", "J", "."},
-      {"12345678000199", "J", "12.345.678/0001-99"},
-      {"12345678901", "F", "123.456.789-01"},
-      {"12345678000199", "", "12345678000199"},
+      {"12345678000195", "J", "12.345.678/0001-95"},
+      {"12345678909", "F", "123.456.789-09"},
+      {"12345678000195", "", "12345678000195"},
       {"ISENTO", "J", "ISENTO"},          // no digit: as stored, the call goes on
       {"ISENTO", "F", "ISENTO"},
       {"123456789012345", "J", "123456789012345"},  // more digits than the mask holds
@@ -255,11 +255,11 @@ TEST_F(Brivatta, TransportadoraDaEntidade) {
   linha(7001, 1, 1, 1, 1);
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE) VALUES (9, 9, 'TRANSP', 'F')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE)"
-                      " VALUES (3, 'JOAO FRETES', '12345678901', 9)"));
+                      " VALUES (3, 'JOAO FRETES', '12345678909', 9)"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 3"));
   ASSERT_TRUE(imprime(ImprimeNotaAvulsaBrivatta, {7001}));
   EXPECT_TRUE(pagina().contains(QStringLiteral("47,1 [normal] JOAO FRETES")));
-  EXPECT_TRUE(pagina().contains(QStringLiteral("47,128 [normal] 123.456.789-01")));
+  EXPECT_TRUE(pagina().contains(QStringLiteral("47,128 [normal] 123.456.789-09")));
 }
 
 // The additional observation goes through RetiraAcentos: accents off, quotes and apostrophes blank.

@@ -23,7 +23,7 @@ QStringList paginaCalvetto() {
       "14,12 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "14,58 [normal] 5.101",
       "18,12 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "18,110 [normal] 12.345.678/0001-99",
+      "18,110 [normal] 12.345.678/0001-95",
       "18,149 [normal] 04/03/2024",
       "20,149 [normal] 04/03/2024",
       "21,12 [normal] RUA DAS FLORES 100",

@@ -27,7 +27,7 @@ QStringList paginaContinuo() {
       "10,3 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "10,55 [normal] 5.101",
       "13,3 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "13,104 [normal] 12.345.678/0001-99",
+      "13,104 [normal] 12.345.678/0001-95",
       "13,150 [normal] 04/03/2024",
       "15,3 [normal] RUA DAS FLORES 100",
       "15,90 [normal] CENTRO",

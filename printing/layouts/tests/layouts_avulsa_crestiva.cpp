@@ -18,7 +18,7 @@ QStringList paginaCrestiva() {
       "14,5 [comp17] VENDA PRODUCAO DO ESTABELECIMENTO",
       "14,48 [normal] 5101",
       "17,5 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "17,115 [normal] 12.345.678/0001-99",
+      "17,115 [normal] 12.345.678/0001-95",
       "17,150 [normal] 04/03/2024",
       "19,5 [normal] RUA DAS FLORES 100",
       "19,85 [normal] CENTRO",

@@ -90,7 +90,7 @@ TEST_F(DuasAreas, RusdanneAPaginaDaNota) {
       "11,2 [comp17] VENDA PRODUCAO DO ESTABELECIMENTO",
       "11,28 [comp20] 5.101",
       "14,2 [comp17] 1 - MERCADO BOM PRECO LTDA",
-      "14,53 [normal] 12.345.678/0001-99",
+      "14,53 [normal] 12.345.678/0001-95",
       "14,73 [normal] 04/03/2024",
       "16,2 [comp17] RUA DAS FLORES 100",
       "16,49 [comp17] CENTRO",
@@ -197,7 +197,7 @@ TEST_F(DuasAreas, RusdanneServicosComImpostoRetido) {
 TEST_F(DuasAreas, RusdanneCnpjDaTransportadora) {
   EXPECT_EQ(cnpjDaTransportadora(QString()), QString());
   EXPECT_EQ(cnpjDaTransportadora(QStringLiteral(".")), QStringLiteral("."));
-  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("11222333000144")), QStringLiteral("11.222.333/0001-44"));
+  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("11222333000181")), QStringLiteral("11.222.333/0001-81"));
   EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("ISENTO")), QStringLiteral("ISENTO"));
   nota(7001, 1234);
   item(7001, QStringLiteral("P"), 1, 1, 100, QStringLiteral("PRODUTO 1"));
@@ -241,7 +241,7 @@ TEST_F(DuasAreas, NuvaltaAPaginaDaNota) {
       "11,2 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "11,62 [normal] 5.101",
       "15,2 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "15,110 [normal] 12.345.678/0001-99",
+      "15,110 [normal] 12.345.678/0001-95",
       "15,151 [normal] 04/03/2024",
       "17,2 [normal] RUA DAS FLORES 100",
       "17,90 [normal] CENTRO",
@@ -349,7 +349,7 @@ TEST_F(DuasAreas, GuelvaraAPaginaDaNota) {
       "11,1 [normal] 5101-VENDA PRODUCAO DO ESTABEL",
       "11,33 [normal] 5101",
       "14,2 [normal] MERCADO BOM PRECO LTDA",
-      "14,63 [normal] 12.345.678/0001-99",
+      "14,63 [normal] 12.345.678/0001-95",
       "14,86 [normal] 04/03/2024",
       "16,2 [normal] RUA DAS FLORES 100",
       "16,49 [normal] CENTRO",

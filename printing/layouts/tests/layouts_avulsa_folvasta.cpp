@@ -22,7 +22,7 @@ QStringList paginaFolvasta() {
       "13,12 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "13,58 [normal] 5.101",
       "17,12 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "17,110 [normal] 12.345.678/0001-99",
+      "17,110 [normal] 12.345.678/0001-95",
       "17,149 [normal] 04/03/2024",
       "19,149 [normal] 04/03/2024",
       "20,12 [normal] RUA DAS FLORES 100",
@@ -107,13 +107,13 @@ TEST_F(Folvasta, TransportadoraFreteCifEBaseSemImposto) {
   nota(7001, 1234, 1, QStringLiteral("G"), 4500, 50);  // TIPO_FRETE 'C'
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO, NUMERO, CIDADE, UF,"
                       " CGC, INSCRICAO_ESTADUAL) VALUES (1, 'TRANSPORTES RAPIDO', 'AV BRASIL', '9', 'MARINGA', 'PR',"
-                      " '11.222.333/0001-44', '123')"));
+                      " '11.222.333/0001-81', '123')"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 1"));
   imposto(7001, 1, 5101, 3000, 0, 0, QStringLiteral("ISENTO"));  // a base without ICMS value
   ASSERT_TRUE(imprime(ImprimeNotaAvulsaFolvasta, {7001}));
   const QStringList p = pagina();
   for (const char* esperado : {"60,23 [normal] 0,00", "63,23 [normal] 0,00", "67,12 [normal] TRANSPORTES RAPIDO",
-                               "67,99 [normal] 1", "67,133 [normal] 11.222.333/0001-44", "70,12 [normal] AV BRASIL 9",
+                               "67,99 [normal] 1", "67,133 [normal] 11.222.333/0001-81", "70,12 [normal] AV BRASIL 9",
                                "70,87 [normal] MARINGA", "70,127 [normal] PR", "70,133 [normal] 123"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(esperado))) << esperado;
 }

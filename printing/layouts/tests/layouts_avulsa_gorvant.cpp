@@ -23,7 +23,7 @@ QStringList paginaGorvant() {
       "12,1 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "12,52 [normal] 5.101",
       "16,1 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "16,96 [normal] 12.345.678/0001-99",
+      "16,96 [normal] 12.345.678/0001-95",
       "16,140 [normal] 04/03/2024",
       "19,1 [normal] RUA DAS FLORES 100",
       "19,83 [normal] CENTRO",
@@ -331,8 +331,8 @@ TEST_F(Gorvant, DocumentoDoClientePorTipoDePessoa) {
     const char* documento;
     const char* inscricao;
   };
-  const Caso casos[] = {{"J", "12345678000199", "12.345.678/0001-99", "9012345678"},
-                        {"F", "12345678901", "123.456.789-01", "9012345678"},
+  const Caso casos[] = {{"J", "12345678000195", "12.345.678/0001-95", "9012345678"},
+                        {"F", "12345678909", "123.456.789-09", "9012345678"},
                         {"E", "", "00.000.000/0000-00", "ISENTO"}};
   nota(7001, 1234);
   for (const Caso& c : casos) {

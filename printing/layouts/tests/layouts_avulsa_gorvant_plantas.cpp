@@ -38,7 +38,7 @@ QStringList paginaDaPlanta(const Form& f, bool comSecao) {
       em(f.natureza[0], f.natureza[1], "VENDA PRODUCAO DO ESTABELECIMENTO"),
       em(f.cfop[0], f.cfop[1], "5.101"),
       em(f.nome[0], f.nome[1], "1 - MERCADO BOM PRECO LTDA"),
-      em(f.cnpj[0], f.cnpj[1], "12.345.678/0001-99"),
+      em(f.cnpj[0], f.cnpj[1], "12.345.678/0001-95"),
       em(f.emissao[0], f.emissao[1], "04/03/2024"),
       em(f.endereco[0], f.endereco[1], "RUA DAS FLORES 100"),
       em(f.bairro[0], f.bairro[1], "CENTRO"),

@@ -20,7 +20,7 @@ QStringList paginaHalvisca(bool novo) {
       "8,24 [normal] VENDA PRODUCAO DO ESTABEL",
       "8,50 [normal] 5101",
       "11,24 [normal] 1- MERCADO BOM PRECO LTDA",
-      "11,101 [normal] 12345678000199",
+      "11,101 [normal] 12345678000195",
       "11,126 [normal] 04/03/2024",
       "13,24 [normal] RUA DAS FLORES 100",
       "13,81 [normal] CENTRO",
@@ -233,8 +233,8 @@ TEST_F(Halvisca, Propriedade) {
     QString ufImpresso, cgc, gravada;
   };
   const Caso casos[] = {
-      {"SC", "11222333000144", "SC", "11222333000144", "I:1000:SC"},
-      {nullptr, nullptr, ".", "12345678000199", "I:1001:RS"},
+      {"SC", "11222333000181", "SC", "11222333000181", "I:1000:SC"},
+      {nullptr, nullptr, ".", "12345678000195", "I:1001:RS"},
   };
   int seq = 7200;
   for (const Caso& c : casos) {

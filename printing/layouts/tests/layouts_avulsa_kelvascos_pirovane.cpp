@@ -23,7 +23,7 @@ QStringList paginaKelvascos() {
       "9,1 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "9,62 [normal] 5.101",
       "12,1 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "12,112 [normal] 12.345.678/0001-99",
+      "12,112 [normal] 12.345.678/0001-95",
       "12,142 [normal] 04/03/2024",
       "14,1 [normal] RUA DAS FLORES 100",
       "14,83 [normal] CENTRO",

@@ -33,7 +33,7 @@ QStringList cabecalho(const QString& numero = QStringLiteral("    1234")) {
           brancos(8) + QStringLiteral("MERCADO BOM PRECO LTDA").leftJustified(44) + brancos(4) + "86000-000",
           brancos(8) + QStringLiteral("RUA DAS FLORES 100").leftJustified(35) + brancos(13) + "CENTRO" + brancos(11),
           brancos(8) + QStringLiteral("LONDRINA").leftJustified(27) + brancos(21) + "PR",
-          brancos(8) + QStringLiteral("12.345.678/0001-99").leftJustified(23) + brancos(24) + "9012345678" + brancos(6),
+          brancos(8) + QStringLiteral("12.345.678/0001-95").leftJustified(23) + brancos(24) + "9012345678" + brancos(6),
           "",
           ""};
 }

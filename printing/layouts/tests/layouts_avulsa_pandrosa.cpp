@@ -22,7 +22,7 @@ QStringList paginaPandrosa(const QString& vencimento1, const QString& vencimento
       "7,2 [normal] VENDA PRODUCAO DO ESTABEL",
       "7,47 [normal] 5101",
       "10,2 [normal] MERCADO BOM PRECO LTDA",
-      "10,90 [normal] 12.345.678/0001-99",
+      "10,90 [normal] 12.345.678/0001-95",
       "10,125 [normal] 04/03/2024",
       "12,2 [normal] RUA DAS FLORES 100",
       "12,65 [normal] CENTRO",

@@ -22,7 +22,7 @@ QStringList paginaQuorvel() {
       "9,1 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "9,52 [normal] 5.101",
       "12,1 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "12,96 [normal] 12.345.678/0001-99",
+      "12,96 [normal] 12.345.678/0001-95",
       "12,138 [normal] 04/03/2024",
       "14,1 [normal] RUA DAS FLORES 100",
       "14,83 [normal] CENTRO",

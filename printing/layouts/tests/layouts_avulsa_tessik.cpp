@@ -24,7 +24,7 @@ QStringList cabecalho(const QString& numero = QStringLiteral("001234")) {
           "12,12 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
           "12,58 [normal] 5.101",
           "15,12 [normal] 1 - MERCADO BOM PRECO LTDA",
-          "15,110 [normal] 12.345.678/0001-99",
+          "15,110 [normal] 12.345.678/0001-95",
           "15,144 [normal] 04/03/2024",
           "17,12 [normal] RUA DAS FLORES 100",
           "17,86 [normal] CENTRO",

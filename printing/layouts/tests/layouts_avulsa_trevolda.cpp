@@ -18,7 +18,7 @@ QStringList paginaTrevolda() {
       "14,2 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "14,49 [normal] 5.101",
       "17,2 [normal] 1 - MERCADO BOM PRECO LTDA",
-      "17,104 [normal] 12.345.678/0001-99",
+      "17,104 [normal] 12.345.678/0001-95",
       "17,148 [normal] 04/03/2024",
       "19,4 [normal] RUA DAS FLORES 100",
       "19,79 [normal] CENTRO",

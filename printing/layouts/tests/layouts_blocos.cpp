@@ -43,8 +43,8 @@ TEST(TextosDosLayouts, LinhasDoTextoPorRetornoDeCarro) {
 }
 
 TEST(TextosDosLayouts, MascarasDeDocumentoCfopENumero) {
-  EXPECT_EQ(MascaraCnpjCpf(QStringLiteral("12345678000199"), QStringLiteral("J")), QStringLiteral("12.345.678/0001-99"));
-  EXPECT_EQ(MascaraCnpjCpf(QStringLiteral("12345678901"), QStringLiteral("F")), QStringLiteral("123.456.789-01"));
+  EXPECT_EQ(MascaraCnpjCpf(QStringLiteral("12345678000195"), QStringLiteral("J")), QStringLiteral("12.345.678/0001-95"));
+  EXPECT_EQ(MascaraCnpjCpf(QStringLiteral("12345678909"), QStringLiteral("F")), QStringLiteral("123.456.789-09"));
   EXPECT_EQ(TextoCfop(QStringLiteral(" 5101 ")), QStringLiteral("5.101"));
   EXPECT_EQ(RegraSeisDigitos(1000000), 1000001);
   EXPECT_EQ(NumeroSeisDigitos(RegraSeisDigitos(1000000)), QStringLiteral("000001"));

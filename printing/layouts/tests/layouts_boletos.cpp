@@ -21,8 +21,8 @@ namespace {
 const char* const kTitulos =
     "SELECT :numero_primeiro_boleto NUMERO_PRIMEIRO_BOLETO, tr.SEQUENCIAL_TITULO_RECEBER, tr.DATA_EMISSAO, tr.NUMERO_TITULO,"
     " tr.DATA_VENCIMENTO, tr.VALOR, tr.MORA_DIARIA, 'RUA DAS FLORES 100' ENDERECO, 'CENTRO' BAIRRO, '01000-000' CEP,"
-    " 'SAO PAULO' CIDADE, 'SP' UF, 'Cliente Um Ltda, 12.345.678/0001-99' NOME_CGC_CLIENTE, 'Cliente Um Ltda' RAZAO_SOCIAL,"
-    " '12.345.678/0001-99' CNPJ_CLIENTE, '11.222.333/0001-44' CNPJ, '1/9' CODIGO_CLIENTE_REPRESENTANTE, 1 CODIGO_CLIENTE,"
+    " 'SAO PAULO' CIDADE, 'SP' UF, 'Cliente Um Ltda, 12.345.678/0001-95' NOME_CGC_CLIENTE, 'Cliente Um Ltda' RAZAO_SOCIAL,"
+    " '12.345.678/0001-95' CNPJ_CLIENTE, '11.222.333/0001-81' CNPJ, '1/9' CODIGO_CLIENTE_REPRESENTANTE, 1 CODIGO_CLIENTE,"
     " 9 CODIGO_REPRESENTANTE, ROUND(tr.VALOR * tr.DESCONTO / 100, 2) VALOR_DESCONTO, tr.DATA_DESCONTO,"
     " 200 VALOR_MINIMO_BOLETO, 7.5 TAXA_ADICIONAL, ' ' OBSERVACAO_ESPECIE, 0.001 MORA"
     "  FROM ZORDA_FIN.TITULO_RECEBER tr ORDER BY tr.NUMERO_TITULO";
@@ -86,9 +86,9 @@ TEST_F(BoletoTextoTest, BancoDoBrasilNumeraNaOrdem) {
                               QStringLiteral("8,2 [normal] 500"),
                               QStringLiteral("9,2 [normal] Permanencia por dia: R$ 1,50"),
                               QStringLiteral("10,2 [normal] Apos o vencimento pagar somente no Banco do Brasil."),
-                              QStringLiteral("11,2 [normal] CNPJ cedente : 11.222.333/0001-44"),
+                              QStringLiteral("11,2 [normal] CNPJ cedente : 11.222.333/0001-81"),
                               QStringLiteral("12,2 [normal] PROTESTAR 05 DIAS APOS O VENCIMENTO"),
-                              QStringLiteral("15,6 [normal] Cliente Um Ltda, 12.345.678/0001-99"),
+                              QStringLiteral("15,6 [normal] Cliente Um Ltda, 12.345.678/0001-95"),
                               QStringLiteral("16,6 [normal] RUA DAS FLORES 100 - CENTRO"),
                               QStringLiteral("17,6 [normal] 01000-000 - SAO PAULO"),
                               QStringLiteral("17,78 [normal] 1/9"),
@@ -128,11 +128,11 @@ TEST_F(BoletoTextoTest, BradescoLinhaDeTaxa) {
                               QStringLiteral("8,23 [normal] 20/03/2024"),
                               QStringLiteral("8,35 [normal] R$ 1,50"),
                               QStringLiteral("10,1 [normal] 7"),
-                              QStringLiteral("11,1 [normal] CNPJ cedente: 11.222.333/0001-44"),
+                              QStringLiteral("11,1 [normal] CNPJ cedente: 11.222.333/0001-81"),
                               QStringLiteral("12,1 [normal] PROTESTAR 05 DIAS APOS O VENCIMENTO"),
                               QStringLiteral("13,1 [normal] Taxa Adicional: 7,50"),
                               QStringLiteral("14,1 [normal]  "),
-                              QStringLiteral("15,5 [normal] Cliente Um Ltda - 12.345.678/0001-99"),
+                              QStringLiteral("15,5 [normal] Cliente Um Ltda - 12.345.678/0001-95"),
                               QStringLiteral("16,5 [normal] RUA DAS FLORES 100 - CENTRO"),
                               QStringLiteral("17,5 [normal] 01000-000 - SAO PAULO - SP"),
                               QStringLiteral("17,75 [normal] 1/9"),
@@ -164,7 +164,7 @@ TEST_F(BoletoTextoTest, BlocoDeObservacaoDaCooperativa) {
       const QStringList p = pagina();
       const QString bloco = QStringLiteral("%1,1 [comp20] Nota Fiscal: 1234/1240").arg(m.linha);
       EXPECT_EQ(p.contains(bloco), cooperativa > 0);
-      EXPECT_TRUE(p.contains(QStringLiteral("%1,%2 [comp20] Cliente Um Ltda - 12.345.678/0001-99").arg(m.linhaNome).arg(m.colunaNome)));
+      EXPECT_TRUE(p.contains(QStringLiteral("%1,%2 [comp20] Cliente Um Ltda - 12.345.678/0001-95").arg(m.linhaNome).arg(m.colunaNome)));
     }
   }
   // 200 characters: 55 on the first line, the 111 after them on the second.
@@ -201,7 +201,7 @@ TEST_F(BoletoTextoTest, CrestivaNaGeometriaDoChamador) {
                           QStringLiteral("9,36 [normal] R$ 1,00"),
                           QStringLiteral("11,2 [normal] PROTESTAR APOS 03 DIAS DO VENCIMENTO"),
                           QStringLiteral("12,2 [normal] NAO EFETUAR DEPOSITOS"),
-                          QStringLiteral("16,9 [normal] Cliente Um Ltda, 12.345.678/0001-99"),
+                          QStringLiteral("16,9 [normal] Cliente Um Ltda, 12.345.678/0001-95"),
                           QStringLiteral("17,9 [normal] RUA DAS FLORES 100 - CENTRO"),
                           QStringLiteral("18,9 [normal] 01000-000 - SAO PAULO"),
                       }));

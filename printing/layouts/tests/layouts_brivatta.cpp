@@ -22,7 +22,7 @@ const char* const kPagina[] = {
     "8,1 [comp17] VENDA PRODUCAO DO ESTABELECIMENTO",
     "8,56 [normal] 5.101",
     "11,1 [normal] 1 - Cliente Um",
-    "11,104 [normal] 12.345.678/0001-99",
+    "11,104 [normal] 12.345.678/0001-95",
     "11,146 [normal] 04/03/2024",
     "13,1 [normal] RUA DAS FLORES, 100",
     "13,80 [normal] CENTRO",

@@ -42,7 +42,7 @@ QStringList paginaCalvetto() {
       "14,12 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "14,58 [normal] 5.101",
       "18,12 [normal] 1 - Cliente Um",
-      "18,110 [normal] 12.345.678/0001-99",
+      "18,110 [normal] 12.345.678/0001-95",
       "18,149 [normal] 04/03/2024",
       "20,149 [normal] 04/03/2024",
       "21,12 [normal] RUA DAS FLORES, 100",
@@ -127,7 +127,7 @@ QStringList paginaVilqueto() {
       "11,12 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "11,58 [normal] 5.101",
       "15,12 [normal] 1 - Cliente Um",
-      "15,110 [normal] 12.345.678/0001-99",
+      "15,110 [normal] 12.345.678/0001-95",
       "15,149 [normal] 04/03/2024",
       "18,149 [normal] 04/03/2024",
       "18,12 [normal] RUA DAS FLORES, 100",
@@ -206,7 +206,7 @@ QStringList paginaFolvasta() {
       "13,12 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "13,58 [normal] 5.101",
       "17,12 [normal] 1 - Cliente Um",
-      "17,110 [normal] 12.345.678/0001-99",
+      "17,110 [normal] 12.345.678/0001-95",
       "17,149 [normal] 04/03/2024",
       "19,149 [normal] 04/03/2024",
       "19,12 [normal] RUA DAS FLORES, 100",
@@ -472,9 +472,9 @@ const std::vector<Variante>& variantes() {
        {Layout::Folvasta},
        [](SaidaTest& t) {
          t.notaDaPagina();
-         static_cast<Calvetto&>(t).motoristaComEntidade(QStringLiteral("J"), QStringLiteral("98765432000110"));
+         static_cast<Calvetto&>(t).motoristaComEntidade(QStringLiteral("J"), QStringLiteral("98765432000198"));
        },
-       {{QStringLiteral("67,12 [normal] JOSE DA SILVA"), QStringLiteral("67,133 [normal] 98.765.432/0001-10")}},
+       {{QStringLiteral("67,12 [normal] JOSE DA SILVA"), QStringLiteral("67,133 [normal] 98.765.432/0001-98")}},
        {{}}},
       {"Folvasta: motorista sem entidade",
        {Layout::Folvasta},

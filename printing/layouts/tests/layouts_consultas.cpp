@@ -69,7 +69,7 @@ TEST_F(Consultas, ColunasDaNotaDoPedidoEDoCadastro) {
       {"VENDA_ORGAO_PUBLICO", QStringLiteral("1")},
       {"TIPO_PESSOA_TRANSP", QString()},
       {"CIDADE_CLIENTE", QStringLiteral("LONDRINA")},
-      {"CGC_CLIENTE", QStringLiteral("12345678000199")},
+      {"CGC_CLIENTE", QStringLiteral("12345678000195")},
   };
   for (const auto& c : casos)
     EXPECT_EQ(cabecalho(c.coluna).replace(u',', u'.'), c.valor) << c.coluna;
@@ -78,15 +78,15 @@ TEST_F(Consultas, ColunasDaNotaDoPedidoEDoCadastro) {
 TEST_F(Consultas, EnderecoDaEntidadeNosMetodosCEF) {
   notaDaPagina();
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, ENDERECO, CIDADE, UF, INSCRICAO_ESTADUAL)"
-                      " VALUES (55, 55, 'Cliente Um', '98.765.432/0001-10', 'AV BRASIL, 9', 'MARINGA', 'PR', '111222')"));
+                      " VALUES (55, 55, 'Cliente Um', '98.765.432/0001-98', 'AV BRASIL, 9', 'MARINGA', 'PR', '111222')"));
   exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET ID_ENTIDADE = 55"));
   const struct {
     const char* metodo;
     QString endereco, cidade, documento, inscricao;
   } casos[] = {
-      {"METODO_C", "AV BRASIL, 9", "MARINGA", "98765432000110", "111222"},
-      {"METODO_F", "AV BRASIL, 9", "MARINGA", "98765432000110", "111222"},
-      {"METODO_J", "RUA DAS FLORES, 100", "LONDRINA", "12345678000199", "9012345678"},
+      {"METODO_C", "AV BRASIL, 9", "MARINGA", "98765432000198", "111222"},
+      {"METODO_F", "AV BRASIL, 9", "MARINGA", "98765432000198", "111222"},
+      {"METODO_J", "RUA DAS FLORES, 100", "LONDRINA", "12345678000195", "9012345678"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.metodo);

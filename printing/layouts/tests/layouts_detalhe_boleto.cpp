@@ -46,7 +46,7 @@ class DetalheBoletoTest : public BillingTest {
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (341, 'ITAU')"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 1, 'SAO PAULO', 'SP')"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01000-000', 1)"));
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Cliente Um Ltda', CGC = '12345678000199', ENDERECO = 'RUA DAS FLORES',"
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Cliente Um Ltda', CGC = '12345678000195', ENDERECO = 'RUA DAS FLORES',"
                         " NUMERO = '100', BAIRRO = 'CENTRO', CEP = '01000-000', ID_CIDADE = 1"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO) VALUES (2, 'BB', 'CO', 1)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO) VALUES (3, 'BRA', 'CO', 237)"));
@@ -256,7 +256,7 @@ TEST_F(DetalheBoletoTest, ImprimeOsTitulosPeloBancoDasNotas) {
   ASSERT_EQ(captura.documents().at(0).document.pages.size(), 2);
   EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(QStringLiteral("8,2 [normal] 500")));
   EXPECT_TRUE(captura.documents().at(0).document.pages.at(0).placedTexts().contains(
-      QStringLiteral("15,6 [normal] Cliente Um Ltda, 12.345.678/0001-99")));
+      QStringLiteral("15,6 [normal] Cliente Um Ltda, 12.345.678/0001-95")));
   EXPECT_EQ(numeros(), QStringLiteral("111:500:I,112:501:I,121::G"));
   EXPECT_EQ(f->banco, 1);
   ASSERT_TRUE(f->Q_Nota.locate(QStringLiteral("NOTA_SAIDA"), 10));

@@ -102,7 +102,7 @@ TEST_F(Devolucao, PaginaRusdanne) {
       em(11, 2, "DEVOLUCAO DE VENDA", "comp17"),
       em(11, 28, "1.201", "comp20"),
       em(14, 2, "1 - MERCADO BOM PRECO LTDA", "comp17"),
-      em(14, 53, "12.345.678/0001-99"),
+      em(14, 53, "12.345.678/0001-95"),
       em(14, 73, "04/03/2024"),
       em(16, 2, "RUA DAS FLORES 100", "comp17"),
       em(16, 49, "CENTRO", "comp17"),
@@ -212,7 +212,7 @@ TEST_F(Devolucao, PaginaNuvalta) {
       em(11, 2, "DEVOLUCAO DE VENDA"),
       em(11, 62, "1.201"),
       em(15, 2, "1 - MERCADO BOM PRECO LTDA"),
-      em(15, 110, "12.345.678/0001-99"),
+      em(15, 110, "12.345.678/0001-95"),
       em(15, 151, "04/03/2024"),
       em(17, 2, "RUA DAS FLORES 100"),
       em(17, 90, "CENTRO"),
@@ -299,7 +299,7 @@ TEST_F(Devolucao, NotaDeEntradaImpressaOuCanceladaNaoGrava) {
 
 TEST_F(Devolucao, CnpjDaTransportadora) {
   EXPECT_EQ(cnpjDaTransportadora(QString()), QString());
-  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("12345678000199")), QStringLiteral("12.345.678/0001-99"));
+  EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("12345678000195")), QStringLiteral("12.345.678/0001-95"));
   EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("ISENTO")), QStringLiteral("ISENTO"));
   EXPECT_EQ(cnpjDaTransportadora(QStringLiteral("123456789012345")), QStringLiteral("123456789012345"));
 }
@@ -339,7 +339,7 @@ class DevolucaoDescrita : public Devolucao {
   void SetUp() override {
     Devolucao::SetUp();
     itens(2);
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'FRIGORIFICO CLIENTE LTDA', CGC = '12345678000199'"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'FRIGORIFICO CLIENTE LTDA', CGC = '12345678000195'"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.DEVOLUCAO_CLIENTE SET OBSERVACAO = 'DA DEVOLUCAO', TIPO_NOTA = 'D'"));
     exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'DA NOTA DE ENTRADA'"));
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
@@ -383,21 +383,21 @@ TEST_P(DevolucaoConsultas, ColunasDaConsulta) {
 INSTANTIATE_TEST_SUITE_P(
     Variantes, DevolucaoConsultas,
     ::testing::Values(
-        CasoConsulta{"completa", {}, "DA DEVOLUCAO", "1 - MERCADO BOM PRECO LTDA", "12345678000199",
+        CasoConsulta{"completa", {}, "DA DEVOLUCAO", "1 - MERCADO BOM PRECO LTDA", "12345678000195",
                      "QUANTIDADE_VOLUMES=2 ENDERECO_COBRANCA=  CEP_COBRANCA= DATA_VALIDADE_SUFRAMA="},
         CasoConsulta{"vilqueto", {.observacaoDaNotaEntrada = true, .semValidadeSuframa = true}, "DA NOTA DE ENTRADA",
-                     "1 - MERCADO BOM PRECO LTDA", "12345678000199", "QUANTIDADE_VOLUMES=2 ENDERECO_COBRANCA=  CEP_COBRANCA="},
+                     "1 - MERCADO BOM PRECO LTDA", "12345678000195", "QUANTIDADE_VOLUMES=2 ENDERECO_COBRANCA=  CEP_COBRANCA="},
         CasoConsulta{"pandrosa",
                      {.semValidadeSuframa = true, .semCobrancaNemVolumes = true, .clienteSemEntidade = true,
                       .ordem = " ORDER BY NE.NOTA_ENTRADA"},
-                     "DA DEVOLUCAO", "FRIGORIFICO CLIENTE LTDA", "12345678000199", ""},
+                     "DA DEVOLUCAO", "FRIGORIFICO CLIENTE LTDA", "12345678000195", ""},
         CasoConsulta{"tavrelli",
                      {.semValidadeSuframa = true, .semCobrancaNemVolumes = true, .clienteSemEntidade = true,
                       .tipoNota = true, .ordem = " ORDER BY NE.NOTA_ENTRADA"},
-                     "DA DEVOLUCAO", "FRIGORIFICO CLIENTE LTDA", "12345678000199", "TIPO_NOTA=D"},
+                     "DA DEVOLUCAO", "FRIGORIFICO CLIENTE LTDA", "12345678000195", "TIPO_NOTA=D"},
         CasoConsulta{"crestiva",
                      {.semValidadeSuframa = true, .volumesZero = true, .entidadeExterna = true, .substituicao = true},
-                     "DA DEVOLUCAO", "1 - MERCADO BOM PRECO LTDA", "12345678000199",
+                     "DA DEVOLUCAO", "1 - MERCADO BOM PRECO LTDA", "12345678000195",
                      "QUANTIDADE_VOLUMES=0 ENDERECO_COBRANCA=  CEP_COBRANCA= BASE_ICMS_SUBSTITUICAO=80 "
                      "IMPOSTO_ICMS_SUBSTITUICAO=9,6"}),
     [](const auto& i) { return std::string(i.param.nome); });

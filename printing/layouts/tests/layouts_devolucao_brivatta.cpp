@@ -42,7 +42,7 @@ TEST_F(DevolucaoBrivatta, Pagina) {
       em(8, 1, "DEVOLUCAO DE VENDA", "comp17"),
       em(8, 56, "1201"),
       em(11, 1, "1 - MERCADO BOM PRECO LTDA"),
-      em(11, 104, "12.345.678/0001-99"),
+      em(11, 104, "12.345.678/0001-95"),
       em(11, 146, "04/03/2024"),
       em(13, 1, "RUA DAS FLORES 100"),
       em(13, 80, "CENTRO"),
@@ -145,10 +145,10 @@ TEST_F(DevolucaoBrivatta, SemDevolucaoCorrenteNadaImprime) {
 
 TEST(DocumentoDaTransportadoraBrivatta, PorTipo) {
   EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("."), QStringLiteral("J")), QStringLiteral("."));
-  EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("12345678000199"), QStringLiteral("J")),
-            QStringLiteral("12.345.678/0001-99"));
-  EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("12345678901"), QStringLiteral("F")), QStringLiteral("123.456.789-01"));
-  EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("12345678000199"), QString()), QStringLiteral("12345678000199"));
+  EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("12345678000195"), QStringLiteral("J")),
+            QStringLiteral("12.345.678/0001-95"));
+  EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("12345678909"), QStringLiteral("F")), QStringLiteral("123.456.789-09"));
+  EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("12345678000195"), QString()), QStringLiteral("12345678000195"));
   // an id without digits cannot be formatted: printed as stored rather than stopping the run
   EXPECT_EQ(documentoDaTransportadoraBrivatta(QStringLiteral("ISENTO"), QStringLiteral("J")), QStringLiteral("ISENTO"));
 }

@@ -29,7 +29,7 @@ TEST_F(DevolucaoContinuo, PaginaPentrova) {
       em(9, 2, "DEVOLUCAO DE VENDA", "comp20"),
       em(9, 48, "1201"),
       em(13, 3, "1 - MERCADO BOM PRECO LTDA"),
-      em(13, 104, "12.345.678/0001-99"),
+      em(13, 104, "12.345.678/0001-95"),
       em(13, 150, "04/03/2024"),
       em(16, 3, "RUA DAS FLORES 100"),
       em(16, 90, "CENTRO"),

@@ -74,7 +74,7 @@ TEST_F(DevolucaoCrestiva, Pagina) {
       em(14, 8, "DEVOLUCAO DE VENDA"),
       em(14, 52, "1201"),
       em(17, 9, "1 - MERCADO BOM PRECO LTDA"),
-      em(17, 115, "12.345.678/0001-99"),
+      em(17, 115, "12.345.678/0001-95"),
       em(17, 150, "04/03/2024"),
       em(19, 9, "RUA DAS FLORES 100"),
       em(19, 89, "CENTRO"),
@@ -268,11 +268,11 @@ TEST_F(DevolucaoCrestiva, DocumentoDoCliente) {
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET SITUACAO = 'I'"));
   for (const char* tipo : {"F", "E"}) {
     SCOPED_TRACE(tipo);
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678901'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678909'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
     const int antes = captura.documents().size();
     ASSERT_TRUE(imprimeAs({1}));
     const QStringList p = pagina(antes);
-    EXPECT_TRUE(p.contains(em(17, 115, "123.456.789-01"))) << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p.contains(em(17, 115, "123.456.789-09"))) << p.join(u'\n').toStdString();
     EXPECT_TRUE(p.contains(em(21, 120, "9012345678")));
   }
 }

@@ -48,7 +48,7 @@ TEST_F(DevolucaoDravonne, Pagina) {
       em(7, 2, "DEVOLUCAO DE VENDA", "comp17"),
       em(7, 51, "1201"),
       em(10, 2, "1 - MERCADO BOM PRECO LTDA"),
-      em(10, 110, "12.345.678/0001-99"),
+      em(10, 110, "12.345.678/0001-95"),
       em(10, 145, "04/03/2024"),
       em(12, 2, "RUA DAS FLORES 100"),
       em(12, 90, "CENTRO"),

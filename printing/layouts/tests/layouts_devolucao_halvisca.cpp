@@ -20,7 +20,7 @@ TEST_F(DevolucaoHalvisca, Pagina) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL,"
                       " BASE_CALCULO_ICMS, VALOR_ICMS, ALIQUOTA_ICMS) VALUES (1, 9001, 100, 90, 10.8, 12)"));
   exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CNPJ, TELEFONE)"
-                      " VALUES (31, 'SITIO BOA VISTA', '11222333000144', '(43) 9999-0000')"));
+                      " VALUES (31, 'SITIO BOA VISTA', '11222333000181', '(43) 9999-0000')"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 31"));
   // the host's screen names another property: not read by these forms
   tela.objeto.setProperty("id_propriedade", 99.0);
@@ -35,7 +35,7 @@ TEST_F(DevolucaoHalvisca, Pagina) {
       em(8, 24, "DEVOLUCAO DE VENDA"),
       em(8, 50, "1201"),
       em(11, 24, "1- MERCADO BOM PRECO LTDA"),
-      em(11, 101, "11222333000144"),
+      em(11, 101, "11222333000181"),
       em(11, 126, "04/03/2024"),
       em(13, 24, "SITIO BOA VISTA"),
       em(13, 81, "CENTRO"),
@@ -72,7 +72,7 @@ TEST_F(DevolucaoHalvisca, PaginaNovo) {
   exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL,"
                       " BASE_CALCULO_ICMS, VALOR_ICMS, ALIQUOTA_ICMS) VALUES (1, 9001, 100, 90, 10.8, 12)"));
   exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, CNPJ, TELEFONE,"
-                      " INSCRICAO_ESTADUAL, INSCRICAO_PRODUTOR) VALUES (31, 'SITIO BOA VISTA', 'CAMBE', '11222333000144',"
+                      " INSCRICAO_ESTADUAL, INSCRICAO_PRODUTOR) VALUES (31, 'SITIO BOA VISTA', 'CAMBE', '11222333000181',"
                       " '(43) 9999-0000', '7778889990', 'PRODUTOR 1')"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 31"));
   ASSERT_TRUE(imprimeAs(ImprimeNotaDevolucaoHalviscaNovo));
@@ -86,7 +86,7 @@ TEST_F(DevolucaoHalvisca, PaginaNovo) {
       em(8, 24, "DEVOLUCAO DE VENDA"),
       em(8, 50, "1201"),
       em(11, 24, "1- MERCADO BOM PRECO LTDA"),
-      em(11, 101, "11222333000144"),
+      em(11, 101, "11222333000181"),
       em(11, 126, "04/03/2024"),
       em(13, 24, "SITIO BOA VISTA"),
       em(13, 81, "CENTRO"),

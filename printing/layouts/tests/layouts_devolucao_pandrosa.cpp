@@ -58,7 +58,7 @@ TEST_F(DevolucaoPandrosa, Pagina) {
       ::em(7, 2, "DEVOLUCAO DE VENDA"),
       ::em(7, 47, "1201"),
       ::em(10, 2, "MERCADO BOM PRECO LTDA"),
-      ::em(10, 90, "12.345.678/0001-99"),
+      ::em(10, 90, "12.345.678/0001-95"),
       ::em(10, 125, "04/03/2024"),
       ::em(12, 2, "RUA DAS FLORES 100"),
       ::em(12, 65, "CENTRO"),

@@ -94,7 +94,7 @@ TEST_F(DevolucaoTavrelli, Pagina) {
       ::em(7, 2, "DEVOLUCAO DE VENDA"),
       ::em(7, 34, "1201"),
       ::em(10, 2, "MERCADO BOM PRECO LTDA"),
-      ::em(10, 64, "12.345.678/0001-99"),
+      ::em(10, 64, "12.345.678/0001-95"),
       ::em(10, 87, "04/03/2024"),
       // the property in place of the client's address; its district a blank
       ::em(12, 2, "FAZENDA BOA VISTA-ESTRADA DO CAFE KM 5"),

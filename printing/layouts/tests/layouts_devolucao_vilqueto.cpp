@@ -45,7 +45,7 @@ TEST_F(DevolucaoVilqueto, Pagina) {
       em(11, 12, "DEVOLUCAO DE VENDA"),
       em(11, 59, "1201"),
       em(15, 12, "1 - MERCADO BOM PRECO LTDA"),
-      em(15, 114, "12.345.678/0001-99"),
+      em(15, 114, "12.345.678/0001-95"),
       em(15, 149, "04/03/2024"),
       em(17, 12, "RUA DAS FLORES 100"),
       em(17, 89, "CENTRO"),
@@ -196,10 +196,10 @@ TEST_F(DevolucaoVilqueto, DocumentoDePessoaEEstrangeiro) {
   itens(1);
   for (const char* tipo : {"F", "E"}) {
     SCOPED_TRACE(tipo);
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678901'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = :t, CGC = '12345678909'"), {{QStringLiteral("t"), QLatin1String(tipo)}});
     const int antes = captura.documents().size();
     ASSERT_TRUE(imprimeAs({1}));
-    EXPECT_TRUE(pagina(antes).contains(em(15, 114, "123.456.789-01"))) << pagina(antes).join(u'\n').toStdString();
+    EXPECT_TRUE(pagina(antes).contains(em(15, 114, "123.456.789-09"))) << pagina(antes).join(u'\n').toStdString();
   }
 }
 

@@ -23,7 +23,7 @@ QStringList paginaEstribal() {
       "7,2 [normal] VENDA PRODUCAO DO ESTABELECI",
       "7,31 [normal] 5101",
       "10,2 [normal] Cliente Um",
-      "10,62 [normal] 12.345.678/0001-99",
+      "10,62 [normal] 12.345.678/0001-95",
       "10,86 [normal] 04/03/2024",
       "12,2 [normal] RUA DAS FLORES, 100",
       "12,53 [normal] CENTRO",

@@ -26,7 +26,7 @@ const char* const kPagina[] = {
     "8,5 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
     "8,48 [normal] 5.101",
     "11,5 [normal] 1 - Cliente Um",
-    "11,92 [normal] 12.345.678/0001-99",
+    "11,92 [normal] 12.345.678/0001-95",
     "11,123 [normal] 04/03/2024",
     "13,5 [normal] RUA DAS FLORES, 100",
     "13,81 [normal] CENTRO",

@@ -24,7 +24,7 @@ const char* const kComum[] = {
     "8,24 [normal] VENDA PRODUCAO DO ESTABEL",
     "8,50 [normal] 5101",
     "11,24 [normal] 1- Cliente Um Ltda",
-    "11,101 [normal] 12.345.678/0001-99",
+    "11,101 [normal] 12.345.678/0001-95",
     "11,126 [normal] 04/03/2024",
     "13,24 [normal] RUA DAS FLORES, 100",
     "13,81 [normal] CENTRO",
@@ -261,17 +261,17 @@ TEST_F(Halvisca, DuasNotasDeDuasFolhasNumDocumento) {
 // The rural property's address and CNPJ; the Novo masks that CNPJ for a natural person.
 TEST_F(Halvisca, PropriedadeRuralDaNota) {
   notaDaPagina();
-  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'F', CGC = '123.456.789-01'"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = 'F', CGC = '123.456.789-09'"));
   exec(QStringLiteral("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CIDADE, UF, INSCRICAO_PRODUTOR, CNPJ)"
-                      " VALUES (3, 'ESTRADA DO SITIO, KM 4', 'ROLANDIA', 'PR', '55.555', '11.222.333/0001-44')"));
+                      " VALUES (3, 'ESTRADA DO SITIO, KM 4', 'ROLANDIA', 'PR', '55.555', '11.222.333/0001-81')"));
   imprimeNotas(ImprimeNotaSaidaHalviscaNovo, QStringLiteral("10"));
-  EXPECT_TRUE(pagina(0).contains(QStringLiteral("11,101 [normal] 123.456.789-01")));  // no property on the invoice yet
+  EXPECT_TRUE(pagina(0).contains(QStringLiteral("11,101 [normal] 123.456.789-09")));  // no property on the invoice yet
   captura.clear();
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 3"));
   exec(QStringLiteral("COMMIT"));
   imprimeNotas(ImprimeNotaSaidaHalviscaNovo, QStringLiteral("10"));
   const QStringList t = pagina(0);
-  EXPECT_TRUE(t.contains(QStringLiteral("11,101 [normal] 11.222.333/0001-44")));
+  EXPECT_TRUE(t.contains(QStringLiteral("11,101 [normal] 11.222.333/0001-81")));
   EXPECT_TRUE(t.contains(QStringLiteral("13,24 [normal] ESTRADA DO SITIO, KM 4")));
   EXPECT_TRUE(t.contains(QStringLiteral("15,24 [normal] ROLANDIA")));
   EXPECT_TRUE(t.contains(QStringLiteral("15,102 [normal] 55.555")));

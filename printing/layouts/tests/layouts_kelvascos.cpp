@@ -99,7 +99,7 @@ const char* const kPagina[] = {
     "17,13 [normal] RUA DAS FLORES, 100",
     "17,100 [normal] LONDRINA",
     "17,150 [normal] PR",
-    "18,13 [normal] 12.345.678/0001-99",
+    "18,13 [normal] 12.345.678/0001-95",
     "18,75 [normal] 9012345678",
     "22,1 [normal]  000101",
     "22,20 [normal]     010",

@@ -25,7 +25,7 @@ QStringList paginaPandrosa() {
       "7,2 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "7,47 [normal] 5101",
       "10,2 [normal] Cliente Um Ltda",
-      "10,90 [normal] 12.345.678/0001-99",
+      "10,90 [normal] 12.345.678/0001-95",
       "10,125 [normal] 04/03/2024",
       "12,2 [normal] RUA DAS FLORES, 100 ",
       "12,65 [normal] CENTRO",

@@ -20,7 +20,7 @@ const char* const kPagina[] = {
     "9,1 [comp17] VENDA PRODUCAO DO ESTABELECIMENTO",
     "9,52 [normal] 5.101",
     "12,1 [normal] 1 - Cliente Um",
-    "12,96 [normal] 12.345.678/0001-99",
+    "12,96 [normal] 12.345.678/0001-95",
     "12,138 [normal] 04/03/2024",
     "14,1 [normal] RUA DAS FLORES, 100",
     "14,83 [normal] CENTRO",

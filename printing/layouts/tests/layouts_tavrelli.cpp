@@ -26,7 +26,7 @@ QStringList paginaTavrelli() {
       "7,2 [normal] VENDA PRODUCAO DO ESTABELECIMENTO",
       "7,34 [normal] 5101",
       "10,2 [normal] Cliente Um Ltda",
-      "10,64 [normal] 12.345.678/0001-99",
+      "10,64 [normal] 12.345.678/0001-95",
       "10,87 [normal] 04/03/2024",
       "12,2 [normal] RUA DAS FLORES, 100 ",
       "12,48 [normal] CENTRO",
@@ -396,9 +396,9 @@ TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PRODUTO SET SUBSTITUICAO_PIS_COFINS = 1 WHERE SEQUENCIAL_PRODUTO = 1101"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO_ICMS_ST = 1234.5, VALOR_ICMS_ST = 22.22"));
   // The invoice's carrier, a natural person by its entity; the driver typed on the load list.
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE, CPF_CNPJ) VALUES (770, 'F', '12345678901')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, TIPO_ENTIDADE, CPF_CNPJ) VALUES (770, 'F', '12345678909')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE, CGC)"
-                      " VALUES (77, 'TRANSPORTES CERRADO', 770, '11.222.333/0001-44')"));
+                      " VALUES (77, 'TRANSPORTES CERRADO', 770, '11.222.333/0001-81')"));
   exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 77"));
   exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET NOME_MOTORISTA = 'CARLOS PEREIRA'"));
   exec(QStringLiteral("COMMIT"));
@@ -409,7 +409,7 @@ TEST_F(Tavrelli, PropriedadeRuralEObservacoes) {
                         "34,2 [normal] (G1) CARNES COM ICMS DIFERIDO", "35,2 [normal] ENTREGAR NA SEDE",
                         "36,2 [normal] * Pis e Cofins recolhido antecipado conf. Lei 10.147/00",
                         "37,2 [normal] PRODUTO 1001PRODUTO 1001  B.C.S.T.: 1.234,50    ICMS ST RETIDO: 22,22",
-                        "47,4 [comp17] TRANSPORTES CERRADO - CARLOS PEREIRA", "47,75 [normal] 123.456.789-01"})
+                        "47,4 [comp17] TRANSPORTES CERRADO - CARLOS PEREIRA", "47,75 [normal] 123.456.789-09"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << diferencas(p, {}).toStdString();
   EXPECT_FALSE(std::any_of(p.begin(), p.end(), [](const QString& t) { return t.startsWith(QLatin1String("38,2 ")); }));
 }

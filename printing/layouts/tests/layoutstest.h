@@ -50,7 +50,7 @@ class SaidaTest : public BillingTest {
     exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET ID_PAIS = 55, SIF = '1234'"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET SERIE = '1', ESPECIE = 'NF'"));
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (1, 1, 'LONDRINA', 'PR')"));
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Cliente Um Ltda', CGC = '12.345.678/0001-99',"
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = 'Cliente Um Ltda', CGC = '12.345.678/0001-95',"
                         " INSCRICAO_ESTADUAL = '9012345678', UF = 'PR', TIPO_PESSOA = 'J', ENDERECO = 'RUA DAS FLORES, 100',"
                         " BAIRRO = 'CENTRO', CEP = '86000-000', ID_CIDADE = 1, FONE = '(43) 3333-4444'"));
     exec(QStringLiteral("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO)"

@@ -21,7 +21,7 @@ const char* const kNota3001 =
     "C02|12345678000195|\r"
     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
     "E|Mercado D Oeste|987654321000| |\r"
-    "E02|98765432000110|\r"
+    "E02|98765432000198|\r"
     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r"
     "H|1| |\r"
     "I|101| |Complemento de preco (2)|02013000| | |5101|KG|10.0000|15.0000|150.00| |KG|10.0000|15.0000| | | |\r"
@@ -134,10 +134,10 @@ TEST_F(Avulsa, AnInvoiceNamingALivestockPropertyIsAddressedToIt) {
     const char* destinatario;
   } casos[] = {
       {"FRIG",
-       "E|Mercado D Oeste|778899| |\rE02|98765432000110|\r"
+       "E|Mercado D Oeste|778899| |\rE02|98765432000198|\r"
        "E05|Estrada do Gado km 5|SN| |Sem bairro|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r"},
       {"AGRI",
-       "E|Mercado D Oeste|135792468| |\rE02|98765432000110|\r"
+       "E|Mercado D Oeste|135792468| |\rE02|98765432000198|\r"
        "E05|Linha 3|SN| |Sem bairro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|9998765432|\r"},
   };
   for (const auto& c : casos) {

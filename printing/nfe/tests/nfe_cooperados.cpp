@@ -17,7 +17,7 @@ const char* const kNota1601 =
     "C02|12345678000195|\r"
     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
     "E|Fornecedora de Embalagens SA|5| |\r"
-    "E02|11111111000111|\r"
+    "E02|11111111000191|\r"
     "E05|Linha 3 km 8|SN| |Sem bairro|3509502|Campinas|SP|13010000|1058|BRASIL|1932221100|\r"
     "H|1| |\r"
     "I|1| |Leite cru refrigerado| | | |1101|LT|1000.2000|1.2000|1200.00| |LT|1000.2000|1.2000| | | |\r"
@@ -42,11 +42,11 @@ class Cooperados : public NFeTest {
   void SetUp() override {
     NFeTest::SetUp();
     exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ENDERECO, NUMERO, BAIRRO, UF, CEP,"
-         " INSCRICAO_ESTADUAL, FONE) VALUES (60, 600, 'Fornecedora de Embalagens SA', 'F', '123.456.789-01', 'Rua Industrial', '55',"
+         " INSCRICAO_ESTADUAL, FONE) VALUES (60, 600, 'Fornecedora de Embalagens SA', 'F', '123.456.789-09', 'Rua Industrial', '55',"
          " 'Distrito Industrial', 'SP', '13010-000', '244.555.666.777', '(19) 3222-1100')");
     exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, ID_ENTIDADE) VALUES (70, 'Fornecedora', 'F', 60)");
     exec("INSERT INTO ZORDA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ENDERECO, CEP, UF, INSCRICAO_PRODUTOR, CNPJ)"
-         " VALUES (5, 'Linha 3 km 8', '13010-000', 'SP', 'PR-5', '11.111.111/0001-11')");
+         " VALUES (5, 'Linha 3 km 8', '13010-000', 'SP', 'PR-5', '11.111.111/0001-91')");
     exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (1101, 'Compra para industrialização')");
     exec("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA,"
          " CODIGO_FORNECEDOR, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE, OBSERVACOES, ID_PROPRIEDADE_RURAL) VALUES (8001, 1, 1601, '1',"

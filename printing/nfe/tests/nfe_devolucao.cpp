@@ -19,7 +19,7 @@ const char* const kNota901 =
     "C02|12345678000195|\r"
     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
     "E|Mercado D Oeste|987654321000| |\r"
-    "E02|98765432000110|\r"
+    "E02|98765432000198|\r"
     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r"
     "H|1| |\r"
     "I|101| |Picanha| | | |1202|KG|10.0000|35.5000|355.00| |KG|10.0000|35.5000| | | |\r"
@@ -95,7 +95,7 @@ TEST_F(Devolucao, AReturnedInvoiceWithoutKeyTakesB14AndTheICMSGroupObservationsO
   ASSERT_EQ(m.verify(), QString());
   const QString t = log();
   // The client is a company: its CNPJ; the series without "U" and "-".
-  EXPECT_TRUE(t.contains(QStringLiteral("|ZORDA 1.0|\rB14|35|2612|98765432000110|01|1|1234|\rC|"))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("|ZORDA 1.0|\rB14|35|2612|98765432000198|01|1|1234|\rC|"))) << t.toStdString();
   EXPECT_TRUE(t.endsWith(QStringLiteral("|Avaria no transporteDIFERIDO CONFORME RICMS Entrada devolucao referente a: Nota fiscal Nro. 1234"
                                         " emitida em: 14/12/2026|\r")))
       << t.toStdString();
@@ -132,7 +132,7 @@ TEST_F(Devolucao, AnAgriculturalCompanysReturnFromARuralPropertyTakesTheProperty
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 8 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001");
   geraArquivo(nome(), {6001}, QStringLiteral("DS"));
   const QString t = log();
-  EXPECT_TRUE(t.contains(QStringLiteral("|1133334444|\rE|Mercado D Oeste|111222333999| |\rE02|98765432000110|\r"
+  EXPECT_TRUE(t.contains(QStringLiteral("|1133334444|\rE|Mercado D Oeste|111222333999| |\rE02|98765432000198|\r"
                                         "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|5860|PARAGUAI|9998765432|\rH|")))
       << t.toStdString();
 

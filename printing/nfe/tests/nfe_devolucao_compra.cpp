@@ -18,7 +18,7 @@ const char* const kNota3101 =
     "C02|12345678000195|\r"
     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
     "E|Fornecedora de Embalagens SA|244555666777| |\r"
-    "E02|44555666000177|\r"
+    "E02|44555666000181|\r"
     "E05|Rua Industrial|55| |Distrito Industrial|3509502|Campinas|SP|13010000|1058|BRASIL|1932221100|\r"
     "H|1| |\r"
     "I|CFOP5202| |Bovinos devolvidos| | | |5202|CB|2.0000|1500.0000|3000.00| |CB|2.0000|1500.0000| | | |\r"
@@ -52,7 +52,7 @@ class DevolucaoCompra : public NFeTest {
   void SetUp() override {
     NFeTest::SetUp();
     exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, CEP, ENDERECO,"
-         " NUMERO, BAIRRO, FONE) VALUES (70, 'Fornecedora de Embalagens SA', 'J', '44.555.666/0001-77', '244.555.666.777', 'SP',"
+         " NUMERO, BAIRRO, FONE) VALUES (70, 'Fornecedora de Embalagens SA', 'J', '44.555.666/0001-81', '244.555.666.777', 'SP',"
          " '13010-000', 'Rua Industrial', '55', 'Distrito Industrial', '(19) 3222-1100')");
     exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME) VALUES (900, 'Caixa de papelão')");
     exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES (5202, 'Devolução de compra')");
@@ -105,10 +105,10 @@ TEST_F(DevolucaoCompra, TheLivestockPropertyOrTheSuppliersAgriculturePropertyRec
     const char* destinatario;
   } casos[] = {
       {"the livestock property", "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 4",
-       "E|Fornecedora de Embalagens SA|778899| |\rE02|44555666000177|\r"
+       "E|Fornecedora de Embalagens SA|778899| |\rE02|44555666000181|\r"
        "E05|Estrada do Gado km 5|12| |Zona Rural|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1932221100|\r"},
       {"the supplier's agriculture property", "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL",
-       "E|Fornecedora de Embalagens SA|135792468| |\rE02|44555666000177|\r"
+       "E|Fornecedora de Embalagens SA|135792468| |\rE02|44555666000181|\r"
        "E05|Linha 3|55| |Sem bairro|3509502|Campinas|SP|01001000|1058|BRASIL|1932221100|\r"},
   };
   const QString nome =

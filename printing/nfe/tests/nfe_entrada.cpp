@@ -18,7 +18,7 @@ const char* const kNota812 =
     "C02|12345678000195|\r"
     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
     "E|Fornecedora de Embalagens SA|244555666777| |\r"
-    "E02|44555666000177|\r"
+    "E02|44555666000181|\r"
     "E05|Rua Industrial|55| |Distrito Industrial|3509502|Campinas|SP|13010000|1058|BRASIL|1932221100|\r"
     "H|1| |\r"
     "I|900| |Caixa de papelao|48191000| | |1949|UN|100.0000|2.5000|250.00| |UN|100.0000|2.5000| | | |\r"
@@ -43,7 +43,7 @@ class Entrada : public NFeTest {
   void SetUp() override {
     NFeTest::SetUp();
     exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ENDERECO, NUMERO, BAIRRO, UF, CEP,"
-         " INSCRICAO_ESTADUAL, FONE) VALUES (60, 600, 'Fornecedora de Embalagens SA', 'J', '44.555.666/0001-77', 'Rua Industrial', '55',"
+         " INSCRICAO_ESTADUAL, FONE) VALUES (60, 600, 'Fornecedora de Embalagens SA', 'J', '44.555.666/0001-81', 'Rua Industrial', '55',"
          " 'Distrito Industrial', 'SP', '13010-000', '244.555.666.777', '(19) 3222-1100')");
     exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, ID_ENTIDADE) VALUES (70, 'Fornecedora', 'J', 60)");
     exec("INSERT INTO ZORDA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (8, 'B', '4819.10.00')");
@@ -97,9 +97,35 @@ TEST_F(Entrada, TheCategorysDocumentModelAndTheRuralPropertysProducerRegistratio
   ASSERT_EQ(m.verify(), QString());
   const QString t = committed(QStringLiteral("SELECT NFE FROM ZORDA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 5101"));
   EXPECT_TRUE(t.contains(QStringLiteral("|Outra entrada|0|1B|1|812|"))) << t.toStdString();
-  EXPECT_TRUE(t.contains(QStringLiteral("E|Fornecedora de Embalagens SA|778899| |\rE02|44555666000177|\r"
+  EXPECT_TRUE(t.contains(QStringLiteral("E|Fornecedora de Embalagens SA|778899| |\rE02|44555666000181|\r"
                                         "E05|Estrada Velha km 2|SN| |Sem bairro|3509502|Campinas|SP|01001000|1058|BRASIL|1932221100|\r")))
       << t.toStdString();
+}
+
+// The recipient's phone is the entity's, else the named rural property's.
+TEST_F(Entrada, TheRecipientsPhoneIsTheEntitysElseTheRuralPropertys) {
+  exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, UF, ENDERECO, CEP, INSCRICAO_PRODUTOR, TELEFONE)"
+       " VALUES (4, 'Sitio', 'SP', 'Estrada Velha km 2', '01001-000', 'PR-778.899', '(19) 3444-5566')");
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 4");
+  struct Caso {
+    const char* passo;
+    const char* fone;  // the entity's
+    const char* e05;   // the end of record E05
+  } casos[] = {
+      {"the entity's", "(19) 3222-1100", "|1058|BRASIL|1932221100|\r"},
+      {"none: the property's", nullptr, "|1058|BRASIL|1934445566|\r"},
+      {"blank: the property's", "  ", "|1058|BRASIL|1934445566|\r"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.passo);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET FONE = %1 WHERE ID_ENTIDADE = 60")
+             .arg(c.fone ? QStringLiteral("'%1'").arg(QLatin1String(c.fone)) : QStringLiteral("NULL")));
+    geraArquivo(nome(), {5101}, QStringLiteral("ES"));
+    const QByteArray t = conteudo(nome());
+    const qsizetype e05 = t.indexOf("\rE05|Estrada Velha km 2|SN| |");
+    ASSERT_GE(e05, 0) << t.toStdString();
+    EXPECT_EQ(t.mid(t.indexOf("|1058|", e05), qstrlen(c.e05)), QByteArray(c.e05));
+  }
 }
 
 // X18 takes the carrier's plate and its state, each else the invoice's.
@@ -120,7 +146,7 @@ TEST_F(Entrada, ThePlateIsTheCarriersElseTheInvoices) {
     exec(c.sql);
     geraArquivo(nome(), {5101}, QStringLiteral("ES"));
     const QByteArray t = conteudo(nome());
-    EXPECT_TRUE(t.contains(QByteArray("X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\r") + c.x18 + "X26|"))
+    EXPECT_TRUE(t.contains(QByteArray("X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000181|\r") + c.x18 + "X26|"))
         << t.toStdString();
   }
 }

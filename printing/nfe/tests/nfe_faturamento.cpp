@@ -18,7 +18,7 @@ const char* const kNota1234 =
     "C02|12345678000195|\r"
     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
     "E|Mercado D Oeste|987654321000| |\r"
-    "E02|98765432000110|\r"
+    "E02|98765432000198|\r"
     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r"
     "H|1| |\r"
     "I|101| |Picanha Bovina (10)|02013000| | |5101|KG|100.5000|35.5000|3567.75| |KG|100.5000|35.5000| | | |\r"
@@ -35,7 +35,7 @@ const char* const kNota1234 =
     "W02|3567.75|428.13|0.00|0.00|3567.75|0.00| |0.00| |0.00|58.87|271.15|0.00|3567.75|\r"
     "X|0|\r"
     "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\r"
-    "X04|11222333000144|\r"
+    "X04|11222333000181|\r"
     "X18|ABC1234|SP| |\r"
     "X26|10|CAIXA|ALAMO| |100.500|110.250|\r"
     "X33|L55|\r"
@@ -152,31 +152,31 @@ const Caso kCasos[] = {
      "X03|Frigorifico Alamo Ltda|123456789110|Rua das Flores 100|SP|SAO PAULO|\rX04|12345678000195|\r", "X|0|\r", "X18|"},
     {"freight F, carrier without CNPJ: the client",
      "UPDATE ZORDA_VEN.TRANSPORTADORA SET CGC = NULL; UPDATE ZORDA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'F'",
-     "X03|Mercado D Oeste|987654321000|Av. Brasil|SP|CAMPINAS|\rX04|98765432000110|\r", "X|1|\r", "X18|"},
+     "X03|Mercado D Oeste|987654321000|Av. Brasil|SP|CAMPINAS|\rX04|98765432000198|\r", "X|1|\r", "X18|"},
     {"another freight, carrier without CNPJ: no carrier",
      "UPDATE ZORDA_VEN.TRANSPORTADORA SET CGC = NULL; UPDATE ZORDA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'S'",
      "X03| | | | | |\rX05||\r", "X|1|\r", "X18|"},
     {"no carrier", "UPDATE ZORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL", "X03| | | | | |\rX05||\r", "X|0|\r", "X18|"},
     {"a carrier with its registration", "UPDATE ZORDA_VEN.TRANSPORTADORA SET INSCRICAO_ESTADUAL = '111.222.333.444'",
-     "X03|Transportes Rapidos|111222333444|Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\r", "X|0|\r", "X18|"},
+     "X03|Transportes Rapidos|111222333444|Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000181|\r", "X|0|\r", "X18|"},
     {"a delivery place after the recipient",
      "INSERT INTO ZORDA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF)"
      " VALUES (5, 10, 'Rua do Depósito', '7', 'Distrito', 'CAMPINAS', '13010-000', 'SP');"
      "UPDATE ZORDA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 5",
-     "G|98765432000110|Rua do Deposito|7| |Distrito|3509502|Campinas|SP|\r", "9998765432|\r", "H|"},
+     "G|98765432000198|Rua do Deposito|7| |Distrito|3509502|Campinas|SP|\r", "9998765432|\r", "H|"},
     {"the load's driver in the additional text",
      "INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (77, 'João da Silva');"
      "UPDATE ZORDA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 77",
      "Motorista: Joao da Silva. ", "Seq.: 2. ", "Nro lacre: "},
     {"a client without country: no country code or name, not the company's",
      "UPDATE ZORDA_FIN.CLIENTE SET ID_PAIS = NULL",
-     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000| ||9998765432|\r", "E02|98765432000110|\r", "H|"},
+     "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000| ||9998765432|\r", "E02|98765432000198|\r", "H|"},
     {"an agricultural company's invoice to a rural property: the property's registration and address",
      "UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI';"
      "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
      " INSCRICAO_ESTADUAL) VALUES (8, 10, 'Fazenda Boa Vista', ' Estrada da Serra km 4 ', '01001-000', 1, '111.222.333.999');"
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
-     "E|Mercado D Oeste|111222333999| |\rE02|98765432000110|\r"
+     "E|Mercado D Oeste|111222333999| |\rE02|98765432000198|\r"
      "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|1058|BRASIL|9998765432|\r", "|1133334444|\r", "H|"},
     {"a rural property of another owner: the owner's country",
      "UPDATE ZORDA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI';"
@@ -185,13 +185,13 @@ const Caso kCasos[] = {
      "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, ID_CIDADE)"
      " VALUES (8, 11, 'Fazenda Boa Vista', 'Estrada da Serra km 4', 1);"
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
-     "E|Mercado D Oeste| | |\rE02|98765432000110|\r"
+     "E|Mercado D Oeste| | |\rE02|98765432000198|\r"
      "E05|Estrada da Serra km 4|SN| |Sem bairro|3550308|Campinas|SP|13010000|5860|PARAGUAI|9998765432|\r", "|1133334444|\r", "H|"},
     {"a rural property on the invoice of a company outside agriculture: the client's data",
      "INSERT INTO ZORDA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, ENDERECO, CEP, ID_CIDADE,"
      " INSCRICAO_ESTADUAL) VALUES (8, 10, 'Fazenda Boa Vista', 'Estrada da Serra km 4', '01001-000', 1, '111.222.333.999');"
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 8",
-     "E|Mercado D Oeste|987654321000| |\rE02|98765432000110|\r"
+     "E|Mercado D Oeste|987654321000| |\rE02|98765432000198|\r"
      "E05|Av. Brasil|SN| |Jardim|3509502|Campinas|SP|13010000|1058|BRASIL|9998765432|\r", "|1133334444|\r", "H|"},
     {"the freight and its ICMS in the additional text",
      "UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 1234.5, ALIQUOTA_FRETE = 12; UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_ICMS_FRETE_NOTA = 1",
@@ -247,10 +247,10 @@ TEST_F(Faturamento, AProducerCompanyOfTheSettingsOpensTheAdditionalText) {
     const char* ini;
     const char* inicio;  // how the additional text begins
   } casos[] = {
-      {"[layouts]\nnfe_produtoras=11111111000111, 12345678000195\nnfe_produtora_12345678000195=Frigorifico Produtor\n",
+      {"[layouts]\nnfe_produtoras=11111111000191, 12345678000195\nnfe_produtora_12345678000195=Frigorifico Produtor\n",
        "Z|Obs fiscal|MERCADORIA PRODUZIDA POR Frigorifico Produtor SIF 1234. Romaneio: 900. "},
       {"[layouts]\nnfe_produtoras=12345678000195\n", "Z|Obs fiscal|MERCADORIA PRODUZIDA POR Frigorifico Alamo Ltda SIF 1234. Romaneio: 900. "},
-      {"[layouts]\nnfe_produtoras=11111111000111\n", "Z|Obs fiscal|Romaneio: 900. "},
+      {"[layouts]\nnfe_produtoras=11111111000191\n", "Z|Obs fiscal|Romaneio: 900. "},
       {"", "Z|Obs fiscal|Romaneio: 900. "},
   };
   QTemporaryDir dir;

@@ -19,7 +19,7 @@ QByteArray nota1501() {
                     "C02|12345678000195|\r"
                     "C05|Rua das Flores|100| |Centro|3550308|Sao Paulo|SP|01001000|1058|BRASIL|1133334444|\r"
                     "E|Fornecedora de Embalagens SA|778899| |\r"
-                    "E02|44555666000177|\r"
+                    "E02|44555666000181|\r"
                     "E05|Estrada Velha km 2|SN| |Sem bairro|3509502|Campinas|SP|01001000|1058|BRASIL|1932221100|\r"
                     "H|1| |\r"
                     "I|3| |Boi gordo|01022990| | |1101|CB|10.0000|1000.0000|10000.00| |CB|10.0000|1000.0000| | | |\r") +
@@ -46,7 +46,7 @@ class Gado : public NFeTest {
   void SetUp() override {
     NFeTest::SetUp();
     exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, ENDERECO, NUMERO, BAIRRO, UF, CEP,"
-         " INSCRICAO_ESTADUAL, FONE) VALUES (60, 600, 'Fornecedora de Embalagens SA', 'J', '44.555.666/0001-77', 'Rua Industrial', '55',"
+         " INSCRICAO_ESTADUAL, FONE) VALUES (60, 600, 'Fornecedora de Embalagens SA', 'J', '44.555.666/0001-81', 'Rua Industrial', '55',"
          " 'Distrito Industrial', 'SP', '13010-000', '244.555.666.777', '(19) 3222-1100')");
     exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, ID_ENTIDADE) VALUES (70, 'Fornecedora', 'J', 60)");
     exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, UF, ENDERECO, CEP, INSCRICAO_PRODUTOR)"
@@ -200,10 +200,10 @@ TEST_F(Gado, TheCarrierAndPlateOfTheCattleReceiptsWhenTheyAgree) {
       {"two receipts of one carrier weighed with one plate",
        "INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_TRANSPORTADORA, ID_PESAGEM)"
        " SELECT 1, 33, 30, 81 FROM DUAL UNION ALL SELECT 2, 33, 30, 82 FROM DUAL",
-       "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\rX18|ABC1234|MT| |\r"},
+       "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000181|\rX18|ABC1234|MT| |\r"},
       {"a receipt of another purchase order changes nothing",
        "INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_PESAGEM) VALUES (3, 34, 83)",
-       "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000144|\rX18|ABC1234|MT| |\r"},
+       "X03|Transportes Rapidos| |Rod. SP 330 km 10|SP|Jundiai|\rX04|11222333000181|\rX18|ABC1234|MT| |\r"},
       {"a third receipt without carrier, weighed with another plate",
        "INSERT INTO ZORDA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_PESAGEM) VALUES (4, 33, 83)", daNota},
   };

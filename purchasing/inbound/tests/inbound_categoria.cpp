@@ -384,13 +384,13 @@ TEST_F(CategoriaTest, PainelDaChaveDeAcesso) {
 // state; suppliers sharing a CNPJ are offered for a choice (the CNPJ bound, not pasted), and a
 // cancelled choice leaves the supplier empty; an inactive supplier is refused.
 TEST_F(CategoriaTest, ParceiroPorCodigoECnpj) {
-  fornecedor(14, "Frigorífico Irmão Ltda", "44555666000107", 1);
+  fornecedor(14, "Frigorífico Irmão Ltda", "44555666000181", 1);
   novaNota();
   escolhe(1);
   d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
   digitaESai(d()->DBEdtCodigoParceiro, QStringLiteral("10"));
   EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR").asString(), QStringLiteral("Agropecuária Boa Vista Ltda"));
-  EXPECT_EQ(f("CGC_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+  EXPECT_EQ(f("CGC_FORNECEDOR").asString(), QStringLiteral("44555666000181"));
   EXPECT_EQ(f("UF_CLIENTE_FORNECEDOR").asString(), QStringLiteral("GO"));
   // Left again unchanged: the name typed over stays (no lookup).
   f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("x"));
@@ -410,7 +410,7 @@ TEST_F(CategoriaTest, ParceiroPorCodigoECnpj) {
       ASSERT_TRUE(zorda::framework::F_PesquisaGlobal5->Query.locate(QStringLiteral("Código"), 14));
       zorda::framework::F_PesquisaGlobal5->B_OK->Click();
     });
-    digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("44555666000107"));
+    digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("44555666000181"));
     EXPECT_EQ(script.verify(), QString());
   }
   EXPECT_FALSE(sql.contains(QStringLiteral("44555666000107"))) << sql.toStdString();
@@ -421,7 +421,7 @@ TEST_F(CategoriaTest, ParceiroPorCodigoECnpj) {
   {
     ScriptedMessages script;
     script.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) { zorda::framework::F_PesquisaGlobal5->B_Cancela->Click(); });
-    digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("44555666000107"));
+    digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("44555666000181"));
     EXPECT_EQ(script.verify(), QString());
   }
   EXPECT_TRUE(f("CODIGO_FORNECEDOR").isNull());
@@ -465,7 +465,7 @@ TEST_F(CategoriaTest, MascaraDoNumeroPeloTipoDoFornecedor) {
 TEST_F(CategoriaTest, ClienteEEmpresa) {
   novaNota();
   escolhe(2);
-  digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("12345678000199"));
+  digitaESai(d()->DBEdtCNPJParceiro, QStringLiteral("12345678000195"));
   EXPECT_EQ(f("CODIGO_CLIENTE").asString(), QStringLiteral("20"));
   EXPECT_EQ(f("RAZAO_SOCIAL_CLIENTE").asString(), QStringLiteral("Mercado Central"));
   EXPECT_EQ(f("NOME_CLIENTE_FORNECEDOR").asString(), QStringLiteral("Mercado Central"));
@@ -485,9 +485,9 @@ TEST_F(CategoriaTest, ClienteEEmpresa) {
 // carrier clears it.
 TEST_F(CategoriaTest, TransportadoraDoEmitenteDoCte) {
   categoria(4, "Frete sobre compras", {QStringLiteral("FRETE=1"), QStringLiteral("ID_MODELO_DOCUMENTO_EFD=57")});
-  fornecedor(15, "Transportes Araguaia Ltda", "66777888000142", 1);
+  fornecedor(15, "Transportes Araguaia Ltda", "66777888000181", 1);
   exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-       " VALUES (7, 'Transportes Araguaia Ltda', '66.777.888/0001-42', 'GO', 915)");
+       " VALUES (7, 'Transportes Araguaia Ltda', '66.777.888/0001-81', 'GO', 915)");
   novaNota();
   escolhe(4);
   d()->ParceiroEnter(d()->DBEdtCodigoParceiro);
@@ -505,7 +505,7 @@ TEST_F(CategoriaTest, TransportadoraDoEmitenteDoCte) {
 // value and due date; a due date before the entry is refused.
 TEST_F(CategoriaTest, ContratoDeDespesa) {
   categoria(4, "Despesas de contrato", {QStringLiteral("CONTRATO_DESPESA=1")});
-  fornecedor(16, "Serviços Gerais Ltda", "11999888000100", 1);
+  fornecedor(16, "Serviços Gerais Ltda", "11999888000134", 1);
   exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (5, 'Manutenção de câmaras', 10)");
   exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (6, 'Limpeza (quitado)', 10)");
   exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (7, 'Vigilância', 16)");
@@ -578,7 +578,7 @@ TEST_F(CategoriaTest, ContratoDeDespesa) {
 // resolves under the new contract), and so does another supplier.
 TEST_F(CategoriaTest, ParcelaSegueOContrato) {
   categoria(4, "Despesas de contrato", {QStringLiteral("CONTRATO_DESPESA=1")});
-  fornecedor(16, "Serviços Gerais Ltda", "11999888000100", 1);
+  fornecedor(16, "Serviços Gerais Ltda", "11999888000134", 1);
   exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (5, 'Manutenção de câmaras', 10)");
   exec("INSERT INTO ZORDA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES (7, 'Vigilância', 10)");
   for (const char* t : {"501, 5, '1', TRUNC(SYSDATE) + 30, 250", "504, 7, '1', TRUNC(SYSDATE) + 20, 80"})
@@ -628,7 +628,7 @@ class TransporteTest : public CategoriaTest {
     exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (4, 'Rio Verde', 'GO')");
     exec("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38400-000', 3)");
     // Supplier 12 farms in Minas Gerais; customer 20 has a property too.
-    fornecedor(12, "Fazenda Santa Luzia", "12312312000112", 1);
+    fornecedor(12, "Fazenda Santa Luzia", "12312312000110", 1);
     exec("UPDATE ZORDA_VEN.ENTIDADE SET ID_PAIS = 1 WHERE ID_ENTIDADE = 912");
     exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, INSCRICAO_PRODUTOR, ENDERECO, CEP, ID_ENTIDADE)"
          " VALUES (31, 'Fazenda Santa Luzia - Sede', '0012345', 'Rod. BR-050, km 80', '38400-000', 912)");

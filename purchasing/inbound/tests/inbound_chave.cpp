@@ -275,7 +275,7 @@ TEST_F(ChaveTest, NovaNotaJaGravadaAindaConsultaAChave) {
   novaNfe();
   f("CODIGO_FORNECEDOR").setAsFloat(10);
   f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Agropecuária Boa Vista Ltda"));
-  f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000107"));
+  f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000181"));
   f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("GO"));
   f("NOTA_ENTRADA").setAsFloat(123);
   f("SERIE").setAsString(QStringLiteral("1"));
@@ -314,7 +314,7 @@ TEST_F(ChaveTest, FecharANotaEscondeOPainelDaChave) {
   novaNfe();
   f("CODIGO_FORNECEDOR").setAsFloat(10);
   f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Agropecuária Boa Vista Ltda"));
-  f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000107"));
+  f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000181"));
   f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("GO"));
   f("NOTA_ENTRADA").setAsFloat(123);
   f("SERIE").setAsString(QStringLiteral("1"));

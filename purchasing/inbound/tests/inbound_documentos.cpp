@@ -99,9 +99,9 @@ TEST_F(DocumentosTest, NotaEntradaIdentificada) {
       const char* mensagem;
     } casos[] = {
         {"", "", "", "", "Operação não permitida! Uma nota de entrada deve ser informada!"},
-        {"44555666000107", "99", "1", "NF", "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
+        {"44555666000181", "99", "1", "NF", "A nota de entrada informada não foi localizada. Por favor, verifique os dados!"},
         {"", "701", "1", "NF", "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"},
-        {"44555666000107", "78", "1", "NF", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
+        {"44555666000181", "78", "1", "NF", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!"},
         {"", "79", "2", "NF", nullptr},
     };
     for (const auto& c : casos) {
@@ -282,10 +282,10 @@ TEST_F(DocumentosTest, InconsistenciaSoSeExclui) {
 // must carry the property's CNPJ.
 TEST_F(DocumentosTest, NotaProdutorDigitada) {
   exec("INSERT INTO ZORDA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) VALUES (5, 5, 'Pecuarista')");
-  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (960, 60, 'Maria Pecuarista', 1, '98765432000110')");
+  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (960, 60, 'Maria Pecuarista', 1, '98765432000198')");
   exec("INSERT INTO ZORDA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (961, 960, 5)");
   exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, UF, CNPJ_PROPRIEDADE)"
-       " VALUES (61, 960, 'Sítio Alegre', 'GO', '98765432000110')");
+       " VALUES (61, 960, 'Sítio Alegre', 'GO', '98765432000198')");
   abre(1710, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='NP'")});
   adiciona([&](ScriptedMessages& script) {
     ASSERT_EQ(dialogo().PageControl1->ActivePage(), dialogo().TS_NotaProdutor);
@@ -306,7 +306,7 @@ TEST_F(DocumentosTest, NotaProdutorDigitada) {
     grava(script, QStringLiteral("A chave de acesso deve ser informada quando espécie for NFe! "));
     linha("CHAVE_ACESSO").setAsString(QStringLiteral("52261211222333000181550010000003211000003211"));
     script.expectMessage(QStringLiteral("O CNPJ 11222333000181 informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural "
-                                        "ou Entidade 98765432000110 !"));
+                                        "ou Entidade 98765432000198 !"));
     EXPECT_THROW(dialogo().B_Grava->Click(), EAbort);
     dialogo().MainTable->cancel();
     dialogo().B_Sair->Click();
@@ -372,7 +372,7 @@ TEST_F(DocumentosTest, PesquisasDoRecebimentoDeGado) {
 // cancelled rancher search keeps the rancher.
 TEST_F(DocumentosTest, PesquisasDoPecuaristaEDaPropriedade) {
   exec("INSERT INTO ZORDA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO) VALUES (5, 5, 'Pecuarista')");
-  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (960, 60, 'Maria Pecuarista', 1, '98765432000110')");
+  exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (960, 60, 'Maria Pecuarista', 1, '98765432000198')");
   exec("INSERT INTO ZORDA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE) VALUES (961, 960, 5)");
   exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, UF, DESCRICAO, TELEFONE)"
        " VALUES (61, 960, 'GO', 'Sítio Alegre', '62 3333-4444')");
@@ -450,13 +450,13 @@ TEST_F(DocumentosTest, PesquisaDoParceiro) {
     pesquisa(script, nomes, QStringLiteral("Agropecuária Boa Vista Ltda"), "CNPJ", &cnpjs);
     dialogo().btnParceiroNE->Click();
     cnpjs.sort();
-    EXPECT_EQ(cnpjs, (QStringList{"12345678000199", "44555666000107"}));
-    EXPECT_EQ(linha("CODIGO_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+    EXPECT_EQ(cnpjs, (QStringList{"12345678000195", "44555666000181"}));
+    EXPECT_EQ(linha("CODIGO_FORNECEDOR").asString(), QStringLiteral("44555666000181"));
     EXPECT_EQ(linha("CLIENTE_FORNECEDOR").asString(), QStringLiteral("Agropecuária Boa Vista Ltda"));
     nomes.clear();
     pesquisa(script, nomes, QString());
     dialogo().btnParceiroNE->Click();
-    EXPECT_EQ(linha("CODIGO_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+    EXPECT_EQ(linha("CODIGO_FORNECEDOR").asString(), QStringLiteral("44555666000181"));
     EXPECT_EQ(script.verify(), QString());
     dialogo().MainTable->cancel();
     dialogo().B_Sair->Click();
@@ -466,9 +466,9 @@ TEST_F(DocumentosTest, PesquisaDoParceiro) {
 
 TEST_F(DocumentosTest, PesquisaDoRomaneio) {
   exec("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-       " VALUES (7, 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO', 910)");
+       " VALUES (7, 'Agropecuária Boa Vista Ltda', '44555666000181', 'GO', 910)");
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-       " VALUES (21, 'Agropecuária Boa Vista', 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO', 910)");
+       " VALUES (21, 'Agropecuária Boa Vista', 'Agropecuária Boa Vista Ltda', '44555666000181', 'GO', 910)");
   // 83 carried by the supplier as carrier, 84 carrying an invoice to its customer register, 85 neither.
   exec("INSERT INTO ZORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA, TRANSBORDO_CARGA, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, UF_PLACA)"
        " VALUES (83, TRUNC(SYSDATE) - 2, 0, 7, 'ABC1D23', 'GO')");

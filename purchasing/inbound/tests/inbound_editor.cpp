@@ -21,7 +21,7 @@ class EditorTest : public InboundTest {
          " VALUES (2102, 'Compra de outro estado', 'E', 'FE')");
     exec("INSERT INTO ZORDA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, TIPO_NATUREZA)"
          " VALUES (3102, 'Compra do exterior', 'E', 'EI')");
-    fornecedor(12, "Granja Paulista Ltda", "22333444000155", 1);
+    fornecedor(12, "Granja Paulista Ltda", "22333444000181", 1);
     fornecedor(13, "Importadora Andina SA", "00000000000000", 1);
     exec("UPDATE ZORDA_MAT.FORNECEDOR SET UF = 'SP' WHERE CODIGO_FORNECEDOR = 12");
     exec("UPDATE ZORDA_MAT.FORNECEDOR SET UF = 'EX' WHERE CODIGO_FORNECEDOR = 13");

@@ -23,7 +23,7 @@ class ExportarXmlTest : public InboundTest {
     base = pasta.path() + QStringLiteral("/xml");
     host.execute(QStringLiteral("INSERT INTO ZORDA_FIS.PARAMETRO_LIVROS (CODIGO_EMPRESA, CAMINHO_BASE) VALUES (1, :C)"),
                  {{QStringLiteral("C"), base}});
-    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, ID_PAIS) VALUES (2, 'Filial Norte', '99.888.777/0001-66',"
+    exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, ID_PAIS) VALUES (2, 'Filial Norte', '99.888.777/0001-00',"
          " 'GO', 1)");
   }
   // An invoice of the company entered on the day, with its key and, unless told, one stored XML.

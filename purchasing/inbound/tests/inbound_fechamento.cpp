@@ -90,7 +90,7 @@ TEST_F(FechamentoTest, FechaEReabre) {
 
 TEST_F(FechamentoTest, SituacaoNaSefaz) {
   exec("UPDATE ZORDA.CONFIG_ZORDA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
-  const QString chave = QStringLiteral("52240344555666000107550010000005001000005005");
+  const QString chave = QStringLiteral("52240344555666000181550010000005001000005000");
   const auto texto = [&chave](int numero, const QString& s) {
     return QStringLiteral("Nota de Entrada %1, Chave de Acesso %2 não pode ser fechada, pois encontra-se com a situação na sefaz de: %3!")
         .arg(numero).arg(chave, s);
@@ -525,7 +525,7 @@ TEST_F(FechamentoTest, EnviarParaAnaliseEDesfazer) {
 // Reopening refreshes the partner's rural property: a supplier whose property left the registry
 // meanwhile no longer shows the property row, and the invoice's property is cleared.
 TEST_F(FechamentoTest, ReabrirAtualizaAPropriedadeDoParceiro) {
-  fornecedor(12, "Fazenda Santa Luzia", "12312312000112", 1);
+  fornecedor(12, "Fazenda Santa Luzia", "12312312000110", 1);
   exec("INSERT INTO ZORDA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_ENTIDADE) VALUES (31, 'Sede', 912)");
   nota(990, {QStringLiteral("SITUACAO='F'"), QStringLiteral("CODIGO_FORNECEDOR=12"), QStringLiteral("ID_PROPRIEDADE_RURAL=31")});
   posiciona(990);

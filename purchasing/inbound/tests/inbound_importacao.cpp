@@ -165,16 +165,16 @@ TEST_F(ImportacaoTest, FilaComXmlLidoNoBancoECores) {
   // An NF-e without a name: the supplier's by CNPJ; one of an unknown sender: "<NÃO IDENTIFICADO>".
   fila(2, kChaveNFe, QStringLiteral("NFE"), {QStringLiteral("NOME_EMITENTE=NULL"), QStringLiteral("CIENCIAOPERACAO_CONFIRMADA='N'"),
                                              QStringLiteral("XML_DOWNLOAD='N'")});
-  fila(3, QStringLiteral("52261299999999000199550010000000011000000013"), QStringLiteral("NFE"),
-       {QStringLiteral("NOME_EMITENTE=NULL"), QStringLiteral("CNPJ_EMITENTE='99999999000199'"), QStringLiteral("SITUACAO_NFE='CANCELADA'")});
+  fila(3, QStringLiteral("52261299999999000191550010000000011000000019"), QStringLiteral("NFE"),
+       {QStringLiteral("NOME_EMITENTE=NULL"), QStringLiteral("CNPJ_EMITENTE='99999999000191'"), QStringLiteral("SITUACAO_NFE='CANCELADA'")});
   // Out of the default view: ignored, already an invoice, emitted before the period.
-  fila(4, QStringLiteral("52261299999999000199550010000000021000000029"), QStringLiteral("NFE"), {QStringLiteral("IGNORAR_IMPORTACAO=1")});
-  fila(5, QStringLiteral("52240344555666000107550010000012341000012342"), QStringLiteral("NFE"));
-  nota(50, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000012341000012342'"), QStringLiteral("CODIGO_EMPRESA=1")});
-  fila(6, QStringLiteral("52261299999999000199550010000000031000000034"), QStringLiteral("NFE"), {QStringLiteral("DHEMI=SYSDATE - 3")});
+  fila(4, QStringLiteral("52261299999999000191550010000000021000000024"), QStringLiteral("NFE"), {QStringLiteral("IGNORAR_IMPORTACAO=1")});
+  fila(5, QStringLiteral("52240344555666000181550010000012341000012347"), QStringLiteral("NFE"));
+  nota(50, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000181550010000012341000012347'"), QStringLiteral("CODIGO_EMPRESA=1")});
+  fila(6, QStringLiteral("52261299999999000191550010000000031000000030"), QStringLiteral("NFE"), {QStringLiteral("DHEMI=SYSDATE - 3")});
   evento(1, kChaveCTe, "2");
   abreFila();
-  EXPECT_EQ(chaves(), (QStringList{QStringLiteral("52261299999999000199550010000000011000000013"), kChaveNFe, kChaveCTe}));
+  EXPECT_EQ(chaves(), (QStringList{QStringLiteral("52261299999999000191550010000000011000000019"), kChaveNFe, kChaveCTe}));
   const int cte = linha(kChaveCTe);
   EXPECT_EQ(lista->view_ImportaXML->rowValue(cte, QStringLiteral("CNPJ")).toString(), QStringLiteral("33669912000100"));
   EXPECT_EQ(lista->view_ImportaXML->rowValue(cte, QStringLiteral("NOMEEMITENTE")).toString(), QStringLiteral("Transportes Serra Azul Ltda"));
@@ -193,7 +193,7 @@ TEST_F(ImportacaoTest, FilaComXmlLidoNoBancoECores) {
   EXPECT_TRUE(lista->btnIgnorarImportacao->isVisibleTo(lista));
   lista->cbExibirIgnorados->setChecked(true);
   lista->cbExibirIgnorados->OnClick(lista->cbExibirIgnorados);
-  EXPECT_EQ(chaves(), QStringList{QStringLiteral("52261299999999000199550010000000021000000029")});
+  EXPECT_EQ(chaves(), QStringList{QStringLiteral("52261299999999000191550010000000021000000024")});
   EXPECT_TRUE(lista->btnDesfazerIgnorar->isVisibleTo(lista));
   EXPECT_FALSE(lista->btnIgnorarImportacao->isVisibleTo(lista));
 }
@@ -201,7 +201,7 @@ TEST_F(ImportacaoTest, FilaComXmlLidoNoBancoECores) {
 TEST_F(ImportacaoTest, MarcasNaoMisturamNFeECTe) {
   fila(1, kChaveCTe, QStringLiteral("CTE"));
   fila(2, kChaveNFe, QStringLiteral("NFE"));
-  fila(3, QStringLiteral("52261299999999000199550010000000011000000013"), QStringLiteral("NFE"));
+  fila(3, QStringLiteral("52261299999999000191550010000000011000000019"), QStringLiteral("NFE"));
   abreFila();
   marca(kChaveNFe);
   EXPECT_EQ(marcadas(), QStringList{kChaveNFe});
@@ -361,7 +361,7 @@ TEST_F(ImportacaoTest, NFeJaCadastradaFornecedorEDestinatario) {
   exec("UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '58147036000182' WHERE ID_ENTIDADE = 914");
 
   // Addressed to another company.
-  exec("UPDATE ZORDA_FIS.EMPRESA SET CGC = '99.888.777/0001-66' WHERE CODIGO_EMPRESA = 1");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET CGC = '99.888.777/0001-00' WHERE CODIGO_EMPRESA = 1");
   lista->btnLocaliza->Click();
   marca(kChaveNFe);
   gera();

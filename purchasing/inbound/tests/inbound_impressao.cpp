@@ -121,10 +121,10 @@ TEST_F(Impressao, OkConfereClienteEGravaPropriedade) {
             QStringLiteral("31"));
   EXPECT_TRUE(q().fieldByName(QStringLiteral("CGC_CLIENTE")).asString().isEmpty());  // no customer has the supplier's tax id
   EXPECT_EQ(script.verify(), QString());
-  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (21, 'Boa Vista', 'Boa Vista', '44555666000107', 'GO')");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (21, 'Boa Vista', 'Boa Vista', '44555666000181', 'GO')");
   posiciona(501);
   EXPECT_EQ(dialogo([](TF_Nota_Entrada_Impressao& d) { d.B_OK->Click(); }), mrOk);
-  EXPECT_EQ(q().fieldByName(QStringLiteral("CGC_CLIENTE")).asString(), QStringLiteral("44555666000107"));
+  EXPECT_EQ(q().fieldByName(QStringLiteral("CGC_CLIENTE")).asString(), QStringLiteral("44555666000181"));
   EXPECT_EQ(script.verify(), QString());
 }
 

@@ -20,14 +20,14 @@ class ListaTest : public InboundTest {
     InboundTest::SetUp();
     // 1 open today; 2 closed and 3 cancelled 200 days ago; 4 with released divergences (V); 5
     // awaiting analysis; 6 of the client 20 with an apostrophe in a supplier's name search.
-    nota(1, {QStringLiteral("NOTA_ENTRADA=1234"), QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000012341000012342'")});
+    nota(1, {QStringLiteral("NOTA_ENTRADA=1234"), QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000181550010000012341000012347'")});
     nota(2, {QStringLiteral("NOTA_ENTRADA=2000"), QStringLiteral("SITUACAO='F'"), QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 200"),
-             QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000020001000020006'")});
+             QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000181550010000020001000020000'")});
     nota(3, {QStringLiteral("NOTA_ENTRADA=3000"), QStringLiteral("SITUACAO='C'"), QStringLiteral("DATA_ENTRADA=TRUNC(SYSDATE) - 200"),
-             QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000030001000030006'")});
+             QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000181550010000030001000030000'")});
     nota(4, {QStringLiteral("NOTA_ENTRADA=4000"), QStringLiteral("SITUACAO='V'"), QStringLiteral("DATA_BAIXA_DIVERGENCIA=SYSDATE")});
     nota(5, {QStringLiteral("NOTA_ENTRADA=5000"), QStringLiteral("SITUACAO='O'")});
-    fornecedor(13, "Laticínios D''Oeste", "22333444000155", 1);
+    fornecedor(13, "Laticínios D''Oeste", "22333444000181", 1);
     nota(6, {QStringLiteral("NOTA_ENTRADA=6000"), QStringLiteral("CODIGO_FORNECEDOR=13")});
     abreLista();
   }
@@ -60,19 +60,19 @@ TEST_F(ListaTest, Localiza) {
       {0, "=", "1234", {QStringLiteral("1")}},
       {0, ">=", "5000", {QStringLiteral("5"), QStringLiteral("6")}},
       // A key finds an invoice whatever its situation and date; dots, dashes and blanks are dropped.
-      {1, "=", "5224 0344.5556-6600 0107 5500 1000 0030 0010 0003 0006", {QStringLiteral("3")}},
-      {1, "=", "52240344555666000107550010000020001000020006", {QStringLiteral("2")}},
-      {1, "Iniciado", "522403445556660001075500100000200", {QStringLiteral("2")}},
+      {1, "=", "5224 0344.5556-6600 0181 5500 1000 0030 0010 0003 0000", {QStringLiteral("3")}},
+      {1, "=", "52240344555666000181550010000020001000020000", {QStringLiteral("2")}},
+      {1, "Iniciado", "522403445556660001815500100000200", {QStringLiteral("2")}},
       {2, "=", "13", {QStringLiteral("6")}},
-      {3, "Finalizado", "000155", {QStringLiteral("6")}},
+      {3, "Finalizado", "4000181", {QStringLiteral("6")}},
       {4, "Contendo", "D'OESTE", {}},
       {4, "Contendo", "D'Oeste", {QStringLiteral("6")}},
       {4, "Contendo", "Boa Vista", {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5")}},
       // The same criteria again, in another order, after the list's text changed between them.
-      {1, "=", "52240344555666000107550010000012341000012342", {QStringLiteral("1")}},
+      {1, "=", "52240344555666000181550010000012341000012347", {QStringLiteral("1")}},
       {0, "=", "1234", {QStringLiteral("1")}},
       {0, "=", "", {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}},
-      {1, "Iniciado", "522403445556660001075500100000300", {QStringLiteral("3")}},
+      {1, "Iniciado", "522403445556660001815500100000300", {QStringLiteral("3")}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.conteudo);
@@ -98,7 +98,7 @@ TEST_F(ListaTest, EditorLigadoAListaMostraANotaLocalizada) {
     int campo;
     const char* conteudo;
     const char* numero;
-  } casos[] = {{1, "52240344555666000107550010000030001000030006", "3000"}, {0, "1234", "1234"}, {0, "12A", ""}};
+  } casos[] = {{1, "52240344555666000181550010000030001000030000", "3000"}, {0, "1234", "1234"}, {0, "12A", ""}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.conteudo);
     try {
@@ -190,16 +190,16 @@ TEST_F(ListaTest, BotaoMDe) {
   // 1 imported; 4 with a confirmed manifest as its latest event; 6 whose latest event is an
   // acknowledgement; 5 with nothing.
   exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
-  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '52240344555666000107550010000040001000040006'"
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '52240344555666000181550010000040001000040000'"
        " WHERE SEQUENCIAL_NOTA_ENTRADA = 4");
-  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '52240344555666000107550010000060001000060006'"
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '52240344555666000181550010000060001000060000'"
        " WHERE SEQUENCIAL_NOTA_ENTRADA = 6");
   exec("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO)"
-       " VALUES (1, '52240344555666000107550010000040001000040006', 'CC')");
+       " VALUES (1, '52240344555666000181550010000040001000040000', 'CC')");
   exec("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO)"
-       " VALUES (2, '52240344555666000107550010000040001000040006', 'CO')");
+       " VALUES (2, '52240344555666000181550010000040001000040000', 'CO')");
   exec("INSERT INTO ZORDA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO)"
-       " VALUES (3, '52240344555666000107550010000060001000060006', 'CC')");
+       " VALUES (3, '52240344555666000181550010000060001000060000', 'CC')");
   lista->btnLocaliza->Click();
   TcxGridDBTableView* g = lista->view_NotasEntrada;
   const int coluna = g->columnOfField(QStringLiteral("ULTIMO_EVENTO"));

@@ -22,8 +22,8 @@ class OrdensTest : public InboundTest {
     F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
     exec("UPDATE ZORDA.CONFIG_ZORDA SET GERAR_ITEM_ENTRADA = 1");
     // 12 is a branch of supplier 10's head office; 11 is of another family.
-    fornecedor(12, "Agropecuária Boa Vista Filial", "44555666000288", 1);
-    exec("UPDATE ZORDA_MAT.FORNECEDOR SET CGC_MATRIZ = '44555666000107' WHERE CODIGO_FORNECEDOR = 12");
+    fornecedor(12, "Agropecuária Boa Vista Filial", "44555666000262", 1);
+    exec("UPDATE ZORDA_MAT.FORNECEDOR SET CGC_MATRIZ = '44555666000181' WHERE CODIGO_FORNECEDOR = 12");
     exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES (101, 'Ração', 'M', 'KG')");
     exec("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) VALUES (102, 'Frete', 'S', 'UN')");
     exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Almoxarifado central', 1)");

@@ -167,7 +167,7 @@ TEST_F(PesquisasTest, ParceiroPelaPesquisa) {
   EXPECT_EQ(nomes, QStringList({QStringLiteral("Agropecuária Boa Vista Ltda"), QStringLiteral("Rações Inativas Ltda")}));
   EXPECT_EQ(f("CODIGO_FORNECEDOR").asString(), QStringLiteral("10"));
   EXPECT_EQ(f("RAZAO_SOCIAL_FORNECEDOR").asString(), QStringLiteral("Agropecuária Boa Vista Ltda"));
-  EXPECT_EQ(f("CGC_FORNECEDOR").asString(), QStringLiteral("44555666000107"));
+  EXPECT_EQ(f("CGC_FORNECEDOR").asString(), QStringLiteral("44555666000181"));
   EXPECT_EQ(f("ID_ENTIDADE").asString(), QStringLiteral("910"));
 
   // Chosen again: looked up again (the name typed over comes back).
@@ -219,7 +219,7 @@ TEST_F(PesquisasTest, ClientePelaPesquisaNaDevolucao) {
 // On a complement, a partner chosen other than the one shown drops the origin invoice, with the
 // warning that it is not that partner's.
 TEST_F(PesquisasTest, ParceiroPelaPesquisaLimpaANotaDeOrigem) {
-  fornecedor(14, "Frigorífico Irmão Ltda", "44555666000107", 1);
+  fornecedor(14, "Frigorífico Irmão Ltda", "44555666000181", 1);
   categoria(6, "Complemento de preço", {QStringLiteral("NOTA_COMPLEMENTO=1")});
   novaNota();
   digitaESai(d()->DBEdtCategoria, QStringLiteral("6"));

@@ -57,7 +57,7 @@ TEST_F(ProtocoloTest, TresBlocosOSegundoSemSeparador) {
   EXPECT_EQ(t.count(QString::fromUtf8("Autorização")), 3);
   EXPECT_TRUE(t.contains(QStringLiteral("31/12/2026")));
   EXPECT_TRUE(t.contains(QStringLiteral("1.234,50")));
-  EXPECT_TRUE(t.contains(QStringLiteral("44.555.666/0001-07")));
+  EXPECT_TRUE(t.contains(QStringLiteral("44.555.666/0001-81")));
   EXPECT_TRUE(t.contains(QString::fromUtf8("341 - Itaú")));
   EXPECT_TRUE(t.contains(QStringLiteral("10 - Agropecuária Boa Vista Ltda")));
   EXPECT_EQ(t.count(QStringLiteral("Vendedor:")), 0);
@@ -69,7 +69,7 @@ TEST_F(ProtocoloTest, TresBlocosOSegundoSemSeparador) {
 // the title's own supplier stays in "Fornecedor:".
 TEST_F(ProtocoloTest, FavorecidoComBancoEVendedor) {
   nota(1, {QStringLiteral("SITUACAO='F'"), QStringLiteral("NOTA_ENTRADA=4512")});
-  fornecedor(31, "Transportes Serra Azul", "11222333000144", 1);
+  fornecedor(31, "Transportes Serra Azul", "11222333000181", 1);
   exec("UPDATE ZORDA_MAT.FORNECEDOR SET CODIGO_BANCO = 1, CODIGO_AGENCIA = '4321', DIGITO_AGENCIA = '0',"
        " CONTA_CORRENTE_FORNECEDOR = '5566', DIGITO_CONTA_CORRENTE = '7', NOME_VENDEDOR = 'Carla Souza' WHERE CODIGO_FORNECEDOR = 31");
   exec("INSERT INTO ZORDA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco do Brasil')");

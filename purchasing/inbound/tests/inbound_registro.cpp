@@ -23,7 +23,7 @@ class RegistroTest : public InboundTest {
     q().insert();
     f("CODIGO_FORNECEDOR").setAsFloat(10);
     f("RAZAO_SOCIAL_FORNECEDOR").setAsString(QStringLiteral("Agropecuária Boa Vista Ltda"));
-    f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000107"));
+    f("CGC_FORNECEDOR").setAsString(QStringLiteral("44555666000181"));
     f("UF_CLIENTE_FORNECEDOR").setAsString(QStringLiteral("GO"));
     f("SEQUENCIAL_CATEGORIA_ENTRADA").setAsFloat(1);
     f("ID_MODELO_DOCUMENTO_EFD").setAsFloat(1);
@@ -233,7 +233,7 @@ TEST_F(RegistroTest, RegrasDeGravacao) {
          f("CHAVE_ACESSO_NFE").setAsString(chaveOutroCnpj);
        },
        {{TMsgDlgType::mtWarning,
-         zorda::framework::ValidaChaveAcesso(chaveOutroCnpj, 52, QStringLiteral("44555666000107"), QDate(2024, 3, 4), 55, 1, 500,
+         zorda::framework::ValidaChaveAcesso(chaveOutroCnpj, 52, QStringLiteral("44555666000181"), QDate(2024, 3, 4), 55, 1, 500,
                                              QStringLiteral("11222333000181"))}},
        true},
       {"modelo não eletrônico limpa a chave", [&] { f("CHAVE_ACESSO_NFE").setAsString(chave); }, {}, true,
@@ -299,7 +299,7 @@ TEST_F(RegistroTest, RegrasDeOrdensContasComplementoEGado) {
   // Stamps: 'T-1' of supplier 10 valid to 2025 and to 2024 (the earlier wins); 'T-2' of supplier 13,
   // which shares client 20's entity; 'T-3' of supplier 11.
   exec("INSERT INTO ZORDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO, ID_ENTIDADE)"
-       " VALUES (13, 'Mercado Central Fornecedor', '12345678000199', 'GO', 'A', 920)");
+       " VALUES (13, 'Mercado Central Fornecedor', '12345678000195', 'GO', 'A', 920)");
   exec("INSERT INTO ZORDA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, CODIGO_FORNECEDOR, DATA_VALIDADE)"
        " VALUES (1, 'T-1', 10, DATE '2025-12-31')");
   exec("INSERT INTO ZORDA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO, CODIGO_FORNECEDOR, DATA_VALIDADE)"
@@ -543,9 +543,9 @@ TEST_F(RegistroTest, NovaNotaGravaATransportadora) {
 // Saves of stored invoices: an imported invoice keeps its stored key whatever the record holds, and
 // an invoice the editor holds as closed saves without a document model.
 TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
-  const QString chave = QStringLiteral("52240344555666000107550010000007101000007102");
+  const QString chave = QStringLiteral("52240344555666000181550010000007101000007107");
   nota(710, {QStringLiteral("IMPORTADA=1"), QStringLiteral("CHAVE_ACESSO_NFE='%1'").arg(chave)});
-  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000107550010000007111000007118'")});
+  nota(711, {QStringLiteral("CHAVE_ACESSO_NFE='52240344555666000181550010000007111000007112'")});
   nota(720, {QStringLiteral("SITUACAO='F'")});
   nota(721);
   const struct {
@@ -561,7 +561,7 @@ TEST_F(RegistroTest, AlteracaoDeNotasGravadas) {
     if (q().state() == DataSetState::Browse)
       q().edit();
     f("OBSERVACOES").setAsString(QStringLiteral("revista"));
-    f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("52240399999999000199550010000007101000007101"));
+    f("CHAVE_ACESSO_NFE").setAsString(QStringLiteral("52240399999999000191550010000007101000007107"));
     if (c.semModelo)
       f("CODIGO_MODELO_DOCUMENTO").clear();
     ScriptedMessages script;

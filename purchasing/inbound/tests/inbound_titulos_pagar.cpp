@@ -499,7 +499,7 @@ TEST_F(TitulosPagarTest, LinhaNovaComPadroesDaNota) {
 TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
   exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)");
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (10, 'Agropecuária Boa Vista',"
-       " 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO')");
+       " 'Agropecuária Boa Vista Ltda', '44555666000181', 'GO')");
   for (int r : {81, 82, 83})
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_INDICE,"
                         " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (%1, 10, 1, 1, '%1', 50, TRUNC(SYSDATE), TRUNC(SYSDATE) + %2)")
@@ -564,7 +564,7 @@ TEST_F(TitulosPagarTest, CompensacaoDeTitulosAReceber) {
 TEST_F(TitulosPagarTest, PlanoRemovidoReabreOsCompensados) {
   exec("INSERT INTO ZORDA_FIN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_COMPENSACAO_FINANCEIRA) VALUES (1, 1)");
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF) VALUES (10, 'Agropecuária Boa Vista',"
-       " 'Agropecuária Boa Vista Ltda', '44555666000107', 'GO')");
+       " 'Agropecuária Boa Vista Ltda', '44555666000181', 'GO')");
   for (int r : {81, 82})
     exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_INDICE,"
                         " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (%1, 10, 1, 1, '%1', 50, TRUNC(SYSDATE), TRUNC(SYSDATE) + %2)")

@@ -33,12 +33,12 @@ class InboundTest : public LibraryTest {
          " VALUES (55, '55', 'Nota Fiscal Eletrônica', 1)");
     exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO, ELETRONICO)"
          " VALUES (57, '57', 'Conhecimento de Transporte Eletrônico', 1)");
-    fornecedor(10, "Agropecuária Boa Vista Ltda", "44555666000107", 1);
-    fornecedor(11, "Rações Inativas Ltda", "77888999000115", 0);
+    fornecedor(10, "Agropecuária Boa Vista Ltda", "44555666000181", 1);
+    fornecedor(11, "Rações Inativas Ltda", "77888999000181", 0);
     exec("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CPF_CNPJ) VALUES (920, 20, 'Mercado Central', 1,"
-         " '12345678000199')");
+         " '12345678000195')");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE)"
-         " VALUES (20, 'Mercado Central', 'Mercado Central', '12345678000199', 'GO', 920)");
+         " VALUES (20, 'Mercado Central', 'Mercado Central', '12345678000195', 'GO', 920)");
     categoria(1, "Compra de insumos");
     categoria(2, "Devolução de venda", {QStringLiteral("DEVOLUCAO=1"), QStringLiteral("IMPRIME_NOTA_DEVOLUCAO=1")});
   }

@@ -205,7 +205,7 @@ TEST_F(DadosXml, DuplicateKeyIsRefusedWithItsDocumentAndEntryDate) {
 
 TEST_F(DadosXml, RecipientCheckedOnlyInProductionByDigits) {
   // Homologation: another company's document passes.
-  exec("UPDATE ZORDA_FIS.EMPRESA SET CGC = '99888777000166' WHERE CODIGO_EMPRESA = 1");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET CGC = '99888777000100' WHERE CODIGO_EMPRESA = 1");
   abre([&](TF_Dados_XML_Novo& d) {
     msgs.expectModal(kV2, [](TForm&) {});
     importaChave(d, kChaveNFe310);

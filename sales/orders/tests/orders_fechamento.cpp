@@ -20,7 +20,7 @@ const QString kConscad = QStringLiteral("/ManagerAPIWeb/nfe/conscad");
 
 QByteArray respostaCadastro(const char* cStat, const char* cSit) {
   return QStringLiteral("<retConsCad versao=\"2.00\"><infCons><cStat>%1</cStat><xMotivo>Consulta</xMotivo><UF>MT</UF>"
-                        "<infCad><IE>123</IE><CNPJ>44555666000177</CNPJ><UF>MT</UF><cSit>%2</cSit><xNome>Cliente</xNome></infCad>"
+                        "<infCad><IE>123</IE><CNPJ>44555666000181</CNPJ><UF>MT</UF><cSit>%2</cSit><xNome>Cliente</xNome></infCad>"
                         "</infCons></retConsCad>")
       .arg(QLatin1String(cStat), QLatin1String(cSit))
       .toUtf8();
@@ -88,7 +88,7 @@ TEST_F(OrdersFechamento, ConsultaDoCadastroNaGravacao) {
     exec("DELETE FROM ZORDA.CACHE_CADASTRO");
     exec("DELETE FROM ZORDA_FIN.OCORRENCIA_CLIENTE");
     exec("DELETE FROM ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE");
-    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = '%1', CGC = '44555666000177'").arg(QLatin1String(c.pessoa)));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET TIPO_PESSOA = '%1', CGC = '44555666000181'").arg(QLatin1String(c.pessoa)));
     if (c.resposta)
       stub.setAnswer(kConscad, *c.resposta);
     abre(seq, {}, false);
@@ -104,7 +104,7 @@ TEST_F(OrdersFechamento, ConsultaDoCadastroNaGravacao) {
               QString::number(c.bloqueios));
     if (c.ocorrencias) {
       EXPECT_EQ(committed("SELECT HISTORICO || '|' || NOME_ARQUIVO FROM ZORDA_FIN.OCORRENCIA_CLIENTE"),
-                u("Consulta Automática Sefaz|4455566600017708032024.xml"));
+                u("Consulta Automática Sefaz|4455566600018108032024.xml"));
     }
     EXPECT_EQ(detalhe->btnHabilitaPedido->isEnabled(), c.botao);
     EXPECT_EQ(detalhe->txtSituacaoConsultaSefaz->text(), u(c.rotulo));
@@ -145,8 +145,8 @@ TEST_F(OrdersFechamento, ConsultaDoCadastroNaGravacao) {
 // ------------------------------------------------------------------------ credit and limits
 
 TEST_F(OrdersFechamento, LimiteDeCreditoEPorPedido) {
-  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC) VALUES (800, 'Matriz', '11.111.111/0001-11')");
-  exec("UPDATE ZORDA_FIN.CLIENTE SET CGC_MATRIZ = '11.111.111/0001-11' WHERE CODIGO_CLIENTE = 900");
+  exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC) VALUES (800, 'Matriz', '11.111.111/0001-91')");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET CGC_MATRIZ = '11.111.111/0001-91' WHERE CODIGO_CLIENTE = 900");
   pedido(1);
   item(1, 1, {"QUANTIDADE=20", "VALOR_UNITARIO=5"});  // the order is worth 100 (its own items count as pending)
   criaLista();

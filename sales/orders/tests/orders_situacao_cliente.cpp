@@ -79,10 +79,10 @@ TEST_F(SituacaoCliente, LimitePorDiaSemSituacaoNaoConta) {
 // A branch with a head office shows the network column (the head office's limit) and its day total
 // sums the network's orders; IGNORAR_LIMITE_CREDITO_MATRIZ keeps the client column.
 TEST_F(SituacaoCliente, ColunaDaRede) {
-  exec("UPDATE ZORDA_FIN.CLIENTE SET CGC = '11.111.111/0002-01', CGC_MATRIZ = '11.111.111/0001-01', LIMITE_PEDIDO = 0,"
+  exec("UPDATE ZORDA_FIN.CLIENTE SET CGC = '11.111.111/0002-72', CGC_MATRIZ = '11.111.111/0001-91', LIMITE_PEDIDO = 0,"
        " TIPO_LIMITE_PEDIDO = 'D' WHERE CODIGO_CLIENTE = 900");
   exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, CGC, LIMITE_PEDIDO, SEQUENCIAL_SITUACAO_CLIENTE) VALUES"
-       " (901, 'Matriz', '11.111.111/0001-01', 700, 1)");
+       " (901, 'Matriz', '11.111.111/0001-91', 700, 1)");
   pedido(1);
   item(1, 1, {"QUANTIDADE=60", "VALOR_UNITARIO=5"});
   pedido(2, {"CODIGO_CLIENTE=901"});  // the head office's own order of the day

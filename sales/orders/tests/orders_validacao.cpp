@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Passos, OrdersValidacao, ::testing::ValuesIn(kCasos),
 // agreement steps are skipped; the per-order limit is asked, and the duplicate delivery when enabled.
 TEST_F(OrdersTest, SoADataDeEntregaPulaOsPassosDeMudanca) {
   exec("UPDATE ZORDA_VEN.CATEGORIA_PEDIDO SET ATIVA = 0, BLOQUEIO_POR_LIMITE = 1");         // 1 and 28 would refuse
-  exec("UPDATE ZORDA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1, LIMITE_PEDIDO = 500, TIPO_PESSOA = 'J', CGC = '44555666000177'");
+  exec("UPDATE ZORDA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1, LIMITE_PEDIDO = 500, TIPO_PESSOA = 'J', CGC = '44555666000181'");
   exec("INSERT INTO ZORDA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, DESCONTO_FINANCEIRO) VALUES (1, 2)");  // 41 would fill
   pedido(1, {"SITUACAO_SINTEGRA='H'"});
   item(1, 1, {"QUANTIDADE=100", "VALOR_UNITARIO=6"});  // 600: over the per-order limit of 500

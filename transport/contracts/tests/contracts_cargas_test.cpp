@@ -256,12 +256,12 @@ std::unique_ptr<DataObject> integrationRecord() {
   c->set("PesoBruto", "1000.000");
   c->set("PesoLiquido", "980.5");
   c->appendObject("Produtos").set("CodigoProduto", "P-1");
-  c->create("Remetente").set("CPFCNPJ", "99888777000166");
+  c->create("Remetente").set("CPFCNPJ", "99888777000100");
   c->create("TipoCargaEmbarcador").set("CodigoIntegracao", "RESFRIADO");
   c->create("TipoOperacao").set("CodigoIntegracao", "VENDA");
   c->set("TipoPagamento", "Pago");
   c->set("TipoTomador", "Remetente");
-  c->create("TransportadoraEmitente").set("CNPJ", "55444333000122");
+  c->create("TransportadoraEmitente").set("CNPJ", "55444333000100");
   c->create("Veiculo").set("Placa", "ABC1D23");
   return c;
 }
@@ -280,12 +280,12 @@ const QByteArray kRecord =
     "<ns2:PesoBruto>1000.000</ns2:PesoBruto>"
     "<ns2:PesoLiquido>980.5</ns2:PesoLiquido>"
     "<ns2:Produtos><ns6:Produto><ns6:CodigoProduto>P-1</ns6:CodigoProduto></ns6:Produto></ns2:Produtos>"
-    "<ns2:Remetente><ns3:CPFCNPJ>99888777000166</ns3:CPFCNPJ></ns2:Remetente>"
+    "<ns2:Remetente><ns3:CPFCNPJ>99888777000100</ns3:CPFCNPJ></ns2:Remetente>"
     "<ns2:TipoCargaEmbarcador><ns5:CodigoIntegracao>RESFRIADO</ns5:CodigoIntegracao></ns2:TipoCargaEmbarcador>"
     "<ns2:TipoOperacao><ns5:CodigoIntegracao>VENDA</ns5:CodigoIntegracao></ns2:TipoOperacao>"
     "<ns2:TipoPagamento>Pago</ns2:TipoPagamento>"
     "<ns2:TipoTomador>Remetente</ns2:TipoTomador>"
-    "<ns2:TransportadoraEmitente><ns3:CNPJ>55444333000122</ns3:CNPJ></ns2:TransportadoraEmitente>"
+    "<ns2:TransportadoraEmitente><ns3:CNPJ>55444333000100</ns3:CNPJ></ns2:TransportadoraEmitente>"
     "<ns2:Veiculo><ns7:Placa>ABC1D23</ns7:Placa></ns2:Veiculo>"
     "</ns1:cargaIntegracao></ns1:AdicionarCarga>";
 

@@ -15,15 +15,15 @@ class FretesTest : public LibraryTest {
   void SetUp() override {
     LibraryTest::SetUp();
     exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES"
-         " (1, 'Frigorifico Modelo', '11.111.111/0001-11', 'Marilia', 'SP')");
+         " (1, 'Frigorifico Modelo', '11.111.111/0001-91', 'Marilia', 'SP')");
     exec("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, CIDADE, UF) VALUES"
-         " (2, 'Transportes Modelo', '22.222.222/0001-22', 'Marilia', 'SP')");
+         " (2, 'Transportes Modelo', '22.222.222/0001-91', 'Marilia', 'SP')");
     exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (10, 'Marilia', 'SP')");
     exec("INSERT INTO ZORDA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (20, 'Londrina', 'PR')");
     exec("INSERT INTO ZORDA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('17500-000', 10)");
-    entidade(501, "Frigorifico Modelo", "11.111.111/0001-11", "SP");
-    entidade(502, "Mercado Londrina", "33.333.333/0001-33", "PR");
-    entidade(503, "Transportes Modelo", "22.222.222/0001-22", "SP");
+    entidade(501, "Frigorifico Modelo", "11.111.111/0001-91", "SP");
+    entidade(502, "Mercado Londrina", "33.333.333/0001-91", "PR");
+    entidade(503, "Transportes Modelo", "22.222.222/0001-91", "SP");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE, ID_CIDADE, CEP) VALUES (1, 'Frigorifico Modelo', 501, 10,"
          " '17500-000')");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, ID_ENTIDADE, ID_CIDADE) VALUES (2, 'Mercado Londrina', 502, 20)");

@@ -189,7 +189,7 @@ TEST_F(MonitoramentoApisul, EnviaSendsTheLoadAsAnSMP) {
       "<ns2:IdTipoOperacao>2</ns2:IdTipoOperacao>"
       "<ns2:Motoristas><ns2:MotoristaModeloIntegracao><ns2:IdTipoDocumento>1</ns2:IdTipoDocumento>"
       "<ns2:IdTipoMotorista>1</ns2:IdTipoMotorista><ns2:Nome>Osmar Lobo</ns2:Nome>"
-      "<ns2:NumeroDocumento>318.240.597-06</ns2:NumeroDocumento></ns2:MotoristaModeloIntegracao></ns2:Motoristas>"
+      "<ns2:NumeroDocumento>318.240.597-79</ns2:NumeroDocumento></ns2:MotoristaModeloIntegracao></ns2:Motoristas>"
       "<ns2:Observacao>Carga fria açaí</ns2:Observacao>"
       "<ns2:Pontos><ns2:SMPPontoModeloIntegracao><ns2:Apelido>Frigorifico Vale</ns2:Apelido><ns2:CEP>78000100</ns2:CEP>"
       "<ns2:Cidade>Cuiaba</ns2:Cidade><ns2:Endereco>Rodovia MT 10,10</ns2:Endereco><ns2:Estado>MT</ns2:Estado>"

@@ -309,7 +309,7 @@ const QByteArray kNaoEncontrado = "{\"mensagem\":[\"nao encontrado\"]}";
 
 TEST_F(Provedores, TrafegusChainByStubScript) {
   const QString veiculo = QStringLiteral("/api/veiculo/ABC1D23"),
-                motorista = QStringLiteral("/api/motorista/318.240.597-06"),
+                motorista = QStringLiteral("/api/motorista/318.240.597-79"),
                 ajudante = QStringLiteral("/api/ajudante/472.905.136-06"),
                 transportador = QStringLiteral("/api/transportador/16.039.284/0001-60");
   struct Roteiro {
@@ -337,7 +337,7 @@ TEST_F(Provedores, TrafegusChainByStubScript) {
   } cases[] = {
       {"all found",
        encontrados,
-       {"GET /api/veiculo/ABC1D23", "GET /api/motorista/318.240.597-06", "GET /api/ajudante/472.905.136-06",
+       {"GET /api/veiculo/ABC1D23", "GET /api/motorista/318.240.597-79", "GET /api/ajudante/472.905.136-06",
         "GET /api/transportador/16.039.284%2F0001-60", "POST /api/viagem", "PUT /api/viagem/5501/status"},
        "2",
        "301",
@@ -353,7 +353,7 @@ TEST_F(Provedores, TrafegusChainByStubScript) {
        QList<Roteiro>{{"GET", veiculo, 200, kNaoEncontrado},
                       {"POST", QStringLiteral("/api/veiculo"), 200, "{\"codigo_veiculo\":\"302\"}"}} +
            encontrados.mid(1),
-       {"GET /api/veiculo/ABC1D23", "POST /api/veiculo", "GET /api/motorista/318.240.597-06",
+       {"GET /api/veiculo/ABC1D23", "POST /api/veiculo", "GET /api/motorista/318.240.597-79",
         "GET /api/ajudante/472.905.136-06", "GET /api/transportador/16.039.284%2F0001-60", "POST /api/viagem",
         "PUT /api/viagem/5501/status"},
        "2",
@@ -366,7 +366,7 @@ TEST_F(Provedores, TrafegusChainByStubScript) {
        QList<Roteiro>{encontrados[0],
                       {"GET", motorista, 200, kNaoEncontrado},
                       {"POST", QStringLiteral("/api/motorista"), 200, "{\"error\":[\"CPF inválido\"]}"}},
-       {"GET /api/veiculo/ABC1D23", "GET /api/motorista/318.240.597-06", "POST /api/motorista"},
+       {"GET /api/veiculo/ABC1D23", "GET /api/motorista/318.240.597-79", "POST /api/motorista"},
        "0",
        "301",
        QString(),
@@ -380,7 +380,7 @@ TEST_F(Provedores, TrafegusChainByStubScript) {
                       {"GET", ajudante, 200, kNaoEncontrado},
                       {"POST", QStringLiteral("/api/ajudante"), 200, "{\"error\":[\"recusado\"]}"}} +
            encontrados.mid(3),
-       {"GET /api/veiculo/ABC1D23", "GET /api/motorista/318.240.597-06", "GET /api/ajudante/472.905.136-06",
+       {"GET /api/veiculo/ABC1D23", "GET /api/motorista/318.240.597-79", "GET /api/ajudante/472.905.136-06",
         "POST /api/ajudante", "GET /api/transportador/16.039.284%2F0001-60", "POST /api/viagem",
         "PUT /api/viagem/5501/status"},
        "2",
@@ -576,7 +576,7 @@ TEST_F(Provedores, AbsentCodeLeavesTheStoredOne) {
   EXPECT_EQ(
       scalar(QStringLiteral("SELECT ID_MOTORISTA_TRAFEGUS FROM ZORDA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 61")),
       QStringLiteral("78"));
-  EXPECT_EQ(stub.lastRequest().body, QByteArray("{\"cpf_motorista\":\"318.240.597-06\",\"nome\":\"Osmar Lobo\"}"));
+  EXPECT_EQ(stub.lastRequest().body, QByteArray("{\"cpf_motorista\":\"318.240.597-79\",\"nome\":\"Osmar Lobo\"}"));
   EXPECT_EQ(scalar(QStringLiteral(
                 "SELECT IDENTIFICADOR || '|' || CHAVE FROM ZORDA_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG DESC")),
             QStringLiteral("9001 ALTERAÇÃO|601"));
@@ -727,7 +727,7 @@ TEST_F(RegistroViagem, BodyOfTheTripAndItsCode) {
       QStringLiteral(
           "{\"viagem\":[{\"viag_codigo_externo\":\"9001\",\"viag_ttra_codigo\":\"1\",\"viag_pgpg_codigo\":\"1021\","
           "\"documento_transportador\":\"16.039.284/0001-60\",\"viag_valor_carga\":\"1234.5\","
-          "\"veiculos\":[{\"placa\":\"ABC 1D23\"}],\"motoristas\":[{\"cpf_moto\":\"318.240.597-06\"}],"
+          "\"veiculos\":[{\"placa\":\"ABC 1D23\"}],\"motoristas\":[{\"cpf_moto\":\"318.240.597-79\"}],"
           "\"coordenadas\":\"\",\"origem\":{\"vloc_descricao\":\"Frigo Vale\",\"logradouro\":\"Rod. BR-163\","
           "\"complemento\":\"\",\"cep\":\"78890-000\",\"numero\":\"km 10\",\"bairro\":\"Distrito\","
           "\"cida_descricao_ibge\":\"Sorriso\",\"sigla_estado\":\"MT\",\"pais\":\"\",\"refe_latitude\":\"-12.5\","

@@ -40,7 +40,7 @@ TEST_F(MonitoramentoTela, ShowsTheLoadAndTheCaptionOfTheLayout) {
   }
   EXPECT_EQ(tela->Q_Romaneio.fieldByName(QStringLiteral("sequencial_pedido")).asString(), QStringLiteral("000000000000011"));
   EXPECT_EQ(tela->Q_Romaneio.fieldByName(QStringLiteral("tipo_rodado")).asInteger(), 2);
-  EXPECT_EQ(tela->Q_Romaneio.fieldByName(QStringLiteral("cpf_cnpj_motorista")).asString(), QStringLiteral("318.240.597-06"));
+  EXPECT_EQ(tela->Q_Romaneio.fieldByName(QStringLiteral("cpf_cnpj_motorista")).asString(), QStringLiteral("318.240.597-79"));
   // Only the three operations the user has are shown.
   for (TButton* b : {tela->btn_Envia, tela->btnCorrige, tela->btnCancela})
     EXPECT_FALSE(b->isHidden());

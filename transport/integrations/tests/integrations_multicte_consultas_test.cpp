@@ -18,7 +18,7 @@ class MultiCTeConsultas : public LibraryTest {
     host.execute("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, FANTASIA, TIPO_ENTIDADE, CEP) "
                  "VALUES (50, 'Rapido', 'J', '89800-000')");
     host.execute("INSERT INTO ZORDA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, ID_ENTIDADE, "
-                 "RNTRC) VALUES (5, 'Transportes Rapido Ltda', '55444333000122', 50, '123456')");
+                 "RNTRC) VALUES (5, 'Transportes Rapido Ltda', '55444333000100', 50, '123456')");
     host.execute("INSERT INTO ZORDA_FRO.TIPO_FROTA (CODIGO_TIPO, DESCRICAO) VALUES (7, 'Cavalo')");
     host.execute("INSERT INTO ZORDA_FRO.TIPO_FROTA (CODIGO_TIPO, DESCRICAO) VALUES (8, 'Carreta')");
   }
@@ -54,7 +54,7 @@ TEST_F(MultiCTeConsultas, SenderAndCarrier) {
   EXPECT_EQ(linhas(sql::kTransportadora, "SEQUENCIAL_TRANSPORTADORA", 5,
                    {"CNPJ_CPF", "RAZAO_SOCIAL", "NOME_FANTASIA", "TIPO_PESSOA", "RNTRC", "LIBERACAO_PAGAMENTO",
                     "CODIGO_MUNICIPIO_IBGE"}),
-            QStringList({"55444333000122|Transportes Rapido Ltda|Rapido|J|123456|0|4204202"}));
+            QStringList({"55444333000100|Transportes Rapido Ltda|Rapido|J|123456|0|4204202"}));
   EXPECT_TRUE(linhas(sql::kTransportadora, "SEQUENCIAL_TRANSPORTADORA", 6, {"CNPJ_CPF"}).isEmpty());
 }
 

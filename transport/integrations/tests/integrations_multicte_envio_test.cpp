@@ -23,7 +23,7 @@ class MultiCTeEnvio : public LibraryTest {
            "980.5 PESO_LIQUIDO, 2 ORDEM_ENTREGA, 152 TOTAL_KM FROM DUAL";
   }
   static QString pessoaEmpresa(const QString& tipo) {
-    return "SELECT '99888777000166' CNPJ_CPF, 'Rua B' ENDERECO, '5' NUMERO, 'Distrito' BAIRRO, 'Chapeco' CIDADE, "
+    return "SELECT '99888777000100' CNPJ_CPF, 'Rua B' ENDERECO, '5' NUMERO, 'Distrito' BAIRRO, 'Chapeco' CIDADE, "
            "2 CODIGO_ATIVIDADE, '0' NUMERO_CARTAO_CIOT, '89800000' CEP, 4204202 CODIGO_MUNICIPIO_IBGE, "
            "'Frigorifico' NOME_FANTASIA, 'Frigorifico SA' RAZAO_SOCIAL, '" + tipo + "' TIPO_PESSOA, '123' "
            "INSCRICAO_ESTADUAL, 'RNTRC1' RNTRC, 1 LIBERACAO_PAGAMENTO FROM DUAL";

@@ -70,7 +70,7 @@ class MonitoramentoTest : public LibraryTest {
     api(9, QStringLiteral("RAVEX"), {QStringLiteral("Authenticate")});
     exec(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_RECURSO SET STORED_PROCEDURE = '/routes/:idRoute/revert'"
                         " WHERE NOME_RECURSO = 'reverterliberacaoViagem'"));
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (601, 'Osmar Lobo', '318.240.597-06')"));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (601, 'Osmar Lobo', '318.240.597-79')"));
     exec(QStringLiteral("INSERT INTO ZORDA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, CODIGO_EMPRESA, ID_ENTIDADE)"
                         " VALUES (61, 'Osmar Lobo', 1, 601)"));
     exec(QStringLiteral("INSERT INTO ZORDA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, NUMERO_PLACA, TIPO_RODADO, ATIVO_INATIVO)"

@@ -125,7 +125,7 @@ TEST_F(XmlExtraction, PlainDocumentsReadAsTheFullReaderReadsThem) {
       kCte,
       QStringLiteral("<?xml version='1.0' encoding='utf-8' standalone='yes'?>\n"
                      "<c:cteProc xmlns:c=\"http://www.portalfiscal.inf.br/cte\">\n  <c:CTe>\n    <c:infCte Id=\"CTe2\">\n"
-                     "      <c:emit>\n        <c:CNPJ>44555666000172</c:CNPJ>\n        <c:IE/>\n"
+                     "      <c:emit>\n        <c:CNPJ>44555666000181</c:CNPJ>\n        <c:IE/>\n"
                      "        <c:xNome>Log\u00edstica &quot;Cora\u00e7\u00e3o&quot; &lt;GO&gt; &apos;1&apos;</c:xNome>\n"
                      "      </c:emit>\n      <vPrest xmlns=\"\"><vTPrest>0.10</vTPrest></vPrest>\n"
                      "      <c:vPrest><c:vTPrest>77.00</c:vTPrest></c:vPrest>\n    </c:infCte>\n  </c:CTe>\n</c:cteProc>\n"),

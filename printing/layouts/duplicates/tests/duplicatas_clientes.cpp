@@ -41,7 +41,7 @@ QByteArray formularioSolvenna() {
   l[18] = b(47) + "S\xc3O PAULO" + b(54) + "SP";
   l[19] = b(47) + "S\xc3O PAULO   - SP" + b(43) + "01000-000";
   l[20] = b(47) + "RUA DAS FLORES 100";
-  l[21] = b(47) + "12.345.678/0001-99" + b(43) + "110042490114";
+  l[21] = b(47) + "12.345.678/0001-95" + b(43) + "110042490114";
   l[24] = b(47) + kMil;
   l[25] = b(47);
   l[26] = b(47);
@@ -57,7 +57,7 @@ QByteArray formularioCrestiva() {
   l[16] = b(47) + "RUA DAS FLORES 100";
   l[17] = b(47) + "S\xc3O PAULO" + b(11) + "SP" + b(8) + "01000-000";
   l[18] = b(47) + "S\xc3O PAULO   - SP";
-  l[19] = b(47) + "12.345.678/0001-99" + b(43) + "110042490114";
+  l[19] = b(47) + "12.345.678/0001-95" + b(43) + "110042490114";
   l[21] = b(47) + kMil;
   l[22] = b(47);
   l[23] = b(47);
@@ -75,7 +75,7 @@ QByteArray formularioEstribal(const QByteArray& nota, const QByteArray& valor, c
   l[16] = b(39) + "RUA DAS FLORES 100" + b(66 - 18) + b(10) + "CENTRO";
   l[17] = b(39) + cidade.trimmed() + b(62 - cidade.trimmed().size()) + b(3) + "SP" + b(8) + "01000-000";
   l[18] = b(39) + cidade + " - SP";
-  l[19] = b(39) + "12.345.678/0001-99" + b(44) + "110042490114";
+  l[19] = b(39) + "12.345.678/0001-95" + b(44) + "110042490114";
   l[21] = b(39) + palavras;
   l[22] = b(39);
   l[23] = b(39);
@@ -205,7 +205,7 @@ TEST_F(HalviscaTest, PaginaDoProdutor) {
                        QStringLiteral("17,77 [comp17] SP "),
                        QStringLiteral("18,39 [comp17] AV COBRANCA 50 - CEP.02000-000 - SANTOS-SP"),
                        QStringLiteral("19,39 [comp17] PORTO"),
-                       QStringLiteral("20,39 [comp17] 12.345.678/0001-99"),
+                       QStringLiteral("20,39 [comp17] 12.345.678/0001-95"),
                        QStringLiteral("20,66 [comp17] 123.456.789")};
   esperado << fatias(QString::fromLatin1(kMil), 22, 38);
   esperado << QStringLiteral("31,29 [normal] 04") << QStringLiteral("32,29 [normal] DUPLICATA")
@@ -283,7 +283,7 @@ TEST_F(DuplicataTest, TavrelliValorPeloIndice) {
                        QStringLiteral("20,63 [comp17]  "),
                        QStringLiteral("21,27 [normal] "),
                        QStringLiteral("21,63 [comp17] "),
-                       QStringLiteral("22,27 [comp17] 12.345.678/0001-99"),
+                       QStringLiteral("22,27 [comp17] 12.345.678/0001-95"),
                        QStringLiteral("22,59 [comp17] 110042490114")};
   esperado << fatias(QStringLiteral("CENTO E CINQUENTA REAIS"), 24, 28);
   esperado << QStringLiteral("30,27 [normal]  0,00") << QStringLiteral("32,23 [normal] 04") << QStringLiteral("32,29 [normal] 03")

@@ -33,7 +33,7 @@ QByteArray formulario(const QByteArray& emissao, const QByteArray& nota, const Q
   l[8] = brancos(47) + "RUA DAS FLORES 100  " + brancos(2) + "01000-000";
   l[9] = brancos(47) + "S\xc3O PAULO" + brancos(11) + "SP";
   l[10] = brancos(47) + "S\xc3O PAULO   - SP";
-  l[11] = brancos(47) + "12.345.678/0001-99" + brancos(43) + "110042490114";
+  l[11] = brancos(47) + "12.345.678/0001-95" + brancos(43) + "110042490114";
   l[13] = brancos(47) + fatia1;
   l[14] = brancos(47) + fatia2;
   l[15] = brancos(47);
@@ -251,7 +251,7 @@ TEST_F(DuplicataTest, CaminhoDaImpressora) {
             (QStringList{QStringLiteral("7,56 [normal] 04 DE MARcO DE 2024"), QStringLiteral("11,29 [comp17] 10-1"),
                          QStringLiteral("11,41 [normal]   1.234,56"), QStringLiteral("11,62 [comp12] 03/04/2024"),
                          QStringLiteral("14,38 [comp17] APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES"),
-                         QStringLiteral("15,39 [normal] Cliente Um Ltda"), QStringLiteral("20,39 [comp17] 12.345.678/0001-99"),
+                         QStringLiteral("15,39 [normal] Cliente Um Ltda"), QStringLiteral("20,39 [comp17] 12.345.678/0001-95"),
                          QStringLiteral("22,38 [normal] ") + palavras.mid(0, 43), QStringLiteral("23,38 [normal] ") + palavras.mid(43, 43),
                          QStringLiteral("24,38 [normal] ") + palavras.mid(86, 43)}));
   EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:I,112:G"));
@@ -323,8 +323,8 @@ TEST(DuplicataRotinas, MascarasCnpjCpf) {
     const char* tipo;
     const char* esperado;
   } casos[] = {
-      {"12.345.678/0001-99", "J", "12.345.678/0001-99"},
-      {"345678000199", "J", "00.345.678/0001-99"},
+      {"12.345.678/0001-95", "J", "12.345.678/0001-95"},
+      {"345678000106", "J", "00.345.678/0001-06"},
       {"123.456.789-09", "F", "123.456.789-09"},
       {"123.456.789-09", "", "123.456.789-09"},
       {"4567890", "F", "000.045.678-90"},

@@ -29,9 +29,9 @@ class SolicitacaoTest : public LibraryTest {
     // A store (J) of the network headed by 901, and a person (F) on its own.
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, TIPO_PESSOA, CGC_MATRIZ, LIMITE_CREDITO,"
          " LIMITE_PEDIDO, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (900, 'Loja', 'Loja Centro Ltda', 'Loja Centro', '11222333000181', 'J',"
-         " '11222333000100', 5000, 800, 1)");
+         " '11222333000181', 5000, 800, 1)");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, TIPO_PESSOA, LIMITE_PEDIDO)"
-         " VALUES (901, 'Matriz', 'Rede Matriz SA', 'Rede', '11222333000100', 'J', 3000)");
+         " VALUES (901, 'Matriz', 'Rede Matriz SA', 'Rede', '11222333000181', 'J', 3000)");
     exec("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, TIPO_PESSOA, LIMITE_CREDITO)"
          " VALUES (902, 'Jose', 'Jose da Silva', 'Ze', '12345678909', 'F', 1000)");
     lista = zorda::ui::create<TF_Solicita_Alteracao_Limite_Credito>(&app);
