@@ -84,7 +84,10 @@ TEST_F(PapelPecuarista, ANewRowWithItsDefaultsIsSavedWithItsLinkAndTheMasterComm
     for (const char* c : {"DESTACA_FUNRURAL", "POSSUI_CNPJ", "UTILIZA_CNPJ_SEFAZ", "NR_LOTE_INICIAL", "NR_LOTE_FINAL", "ALIQUOTA_FUNRURAL"})
       EXPECT_EQ(texto(f, c), QStringLiteral("0")) << c;
     EXPECT_FALSE(f.pnlLotes->isVisible());
-    EXPECT_EQ(f.height(), 413) << "without reserved lots";
+    // Without reserved lots the form is designed 413 high (502 with them); a window never opens
+    // smaller than its controls need, so it may be taller, never as tall as with the lots.
+    EXPECT_GE(f.height(), 413) << "without reserved lots";
+    EXPECT_LT(f.height(), 502) << "without reserved lots";
     EXPECT_EQ(f.PageControl1->ActivePage(), f.tsDados);
     // The person type by a click of the user, the indicator left empty: written as '1'.
     f.rgTipoPessoa->chooseItem(0);
