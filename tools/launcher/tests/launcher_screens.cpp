@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <dlfcn.h>
@@ -362,7 +363,18 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
   QHash<QString, QSize> tamanhos;
   QHash<QString, QString> titulos;
   QHash<QString, QStringList> relatos;  // what each screen's run reports of its window (screenreading.h)
-  std::vector<ScreenEntry> fila = *registered;
+  // The walk runs in parts side by side, as the walk above: each part a share of the screens by name,
+  // the checks of a named screen made by the part that opened it.
+  const ZordaTestPart part = zordaTestPart();
+  std::vector<ScreenEntry> todas = *registered;
+  std::stable_sort(todas.begin(), todas.end(), [](const ScreenEntry& a, const ScreenEntry& b) { return a.name < b.name; });
+  std::vector<ScreenEntry> fila;
+  QSet<QString> minhas;
+  for (size_t i = 0; i < todas.size(); ++i)
+    if (part.has(qsizetype(i))) {
+      fila.push_back(todas[i]);
+      minhas.insert(todas[i].name);
+    }
   while (!fila.empty()) {
     std::vector<std::pair<QString, std::unique_ptr<QProcess>>> lote;
     for (int i = 0; i < 5 && !fila.empty(); ++i) {
@@ -434,7 +446,8 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
     EXPECT_TRUE(janela) << "no window reported";
   }
   // The billing screen's button row and grid fit across the screen: nothing scrolls sideways.
-  EXPECT_FALSE(relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal vertical")) ||
+  if (minhas.contains(QStringLiteral("TF_Faturamento")))
+    EXPECT_FALSE(relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal vertical")) ||
                relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal ")))
       << relatos.value(QStringLiteral("TF_Faturamento")).join(u'\n').toStdString();
   // The fields a user met without their masks or with an "&", as they show now.
@@ -462,17 +475,20 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
       {"TF_Titulo_Receber_Novo_Detalhe", "text: DBText_RAZAO_SOCIAL_EMPRESA\tFRIGORÍFICO VALE DO CAPIM LTDA"},
   };
   for (const auto& v : vistos)
-    EXPECT_TRUE(relatos.value(QString::fromLatin1(v.tela)).contains(QString::fromUtf8(v.linha)))
+    if (minhas.contains(QString::fromLatin1(v.tela)))
+      EXPECT_TRUE(relatos.value(QString::fromLatin1(v.tela)).contains(QString::fromUtf8(v.linha)))
         << v.tela << ": no \"" << v.linha << "\" in\n"
         << relatos.value(QString::fromLatin1(v.tela)).join(u'\n').toStdString();
   // The order editor, designed shorter than its controls need, grows to the screen's height.
   for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade",
                              "TF_DigitacaoPedidoDetalhe"})
-    EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
+    if (minhas.contains(QString::fromLatin1(editor)))
+      EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
         << editor << " " << tamanhos.value(QString::fromLatin1(editor)).width() << "x"
         << tamanhos.value(QString::fromLatin1(editor)).height();
   // The payable editor's fields are as wide as the screen: it opens across it.
-  EXPECT_GE(tamanhos.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")).width(), 1200);
+  if (minhas.contains(QStringLiteral("TF_Titulo_Pagar_Detalhe")))
+    EXPECT_GE(tamanhos.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")).width(), 1200);
 }
 
 // Numeric options are checked as the host checks them, before anything opens.
