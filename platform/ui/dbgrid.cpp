@@ -491,7 +491,7 @@ void DBGridModel::dataSetChanged() {
 
 bool DBGridModel::refreshInPlace() {
   DataSet* ds = dataSet();
-  if (!ds || !ds->isActive() || grid_->grouped() || grid_->state() == QAbstractItemView::EditingState ||
+  if (!ds || !ds->isActive() || grid_->grouped() || grid_->state() == TCustomDBGrid::EditingState ||
       ds->recordCount() != int(grid_->order_.size()))
     return false;
   const bool pendingBefore = grid_->pendingShown_;
