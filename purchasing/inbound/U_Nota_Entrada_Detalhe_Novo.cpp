@@ -1210,7 +1210,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
                                                      : QStringLiteral("Fechamento Frete Compra"));
   // 28.
   reabre(Q_BO, "SEQUENCIAL_NOTA_ENTRADA", chave);
-  controlaBotoesBoletim();
+  controlaBotoesBoletim(false);
   ajustaRegraFinanceira();
   reabre(Q_OrdemAbastecimento, "SEQUENCIAL_NOTA_ENTRADA", chave);
   Q_OrdemAbastecimento.fieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).setDisplayFormat(QStringLiteral("#00000"));

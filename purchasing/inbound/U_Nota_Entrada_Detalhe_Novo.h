@@ -347,8 +347,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // A return with tied reports needs its financial rule chosen.
   void ValidaRegraFinanceira();
   bool regraFinanceiraPendente();
-  // The report buttons follow the record's state and the category.
-  void controlaBotoesBoletim();
+  // The report buttons follow the record's state and the category: the category's exit offers them
+  // on a new invoice too (the first report stores it); the show only on a stored one being changed.
+  void controlaBotoesBoletim(bool tambemInserindo);
   // The financial-rule choice opened again, locked on "Reembolso" while a card report is tied.
   void ajustaRegraFinanceira();
   void montaBoletins(QVBoxLayout* grupo);

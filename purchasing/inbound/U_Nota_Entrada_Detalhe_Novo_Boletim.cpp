@@ -101,11 +101,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaBoletins(QVBoxLayout* grupo) {
   SpeedButton9->setEnabled(false);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesBoletim() {
+void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesBoletim(bool tambemInserindo) {
   if (!SpeedButton8 || !MainTable)
     return;
-  // Reports are tied to a stored invoice being changed, of a category that asks for them.
-  const bool pode = MainTable->state() == DataSetState::Edit && solicita_boletim_ocorrencia == 1;
+  const DataSetState estado = MainTable->state();
+  const bool pode = (estado == DataSetState::Edit || (tambemInserindo && estado == DataSetState::Insert)) &&
+                    solicita_boletim_ocorrencia == 1;
   SpeedButton8->setEnabled(pode);
   SpeedButton9->setEnabled(pode);
 }

@@ -399,7 +399,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
     grpComissaoCompra->setVisible(false);
   }
   // 23.
-  controlaBotoesBoletim();
+  controlaBotoesBoletim(true);
   // 24.
   if (inserindo && campoNota("CODIGO_MODELO_DOCUMENTO").asString() == QLatin1String("55"))
     define(campoNota("ESPECIE"), QVariant(QStringLiteral("NFe")));

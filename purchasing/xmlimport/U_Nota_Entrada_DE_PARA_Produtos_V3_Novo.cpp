@@ -764,11 +764,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit() {
     q_CategoriaEntrada.close();
     q_CategoriaEntrada.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setAsFloat(categoria);
     q_CategoriaEntrada.open();
+    // Boxes or pieces only for a category that counts them; a code with no category asks for none.
+    mostraColunaProduto("QtdeCxPc", !q_CategoriaEntrada.isEmpty() &&
+                                        q_CategoriaEntrada.fieldByName(QStringLiteral("UTILIZA_QUANTIDADE_CAIXA")).asInteger() == 1);
     if (q_CategoriaEntrada.isEmpty()) {
       edt_CategoriaEntrada->setFocus();
       throw ui::Error(QStringLiteral("Categoria de entrada não cadastrada"));
     }
-    mostraColunaProduto("QtdeCxPc", q_CategoriaEntrada.fieldByName(QStringLiteral("UTILIZA_QUANTIDADE_CAIXA")).asInteger() == 1);
     SeqCategoriaEntrada = categoria;
     // A second category leaves the grid as the first one filled it.
     if (old_Categoria == 0) {

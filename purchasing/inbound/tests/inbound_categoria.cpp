@@ -250,17 +250,24 @@ TEST_F(CategoriaTest, CategoriaDefineATela) {
 
 // The return reports' buttons: only on a stored invoice being changed, of a category asking for reports
 // (after the category edit, one that no cattle-order requirement overrides).
-TEST_F(CategoriaTest, BotoesDosBoletinsSoNaNotaEmAlteracao) {
+TEST_F(CategoriaTest, BotoesDosBoletinsPelaCategoriaENaNotaEmAlteracao) {
   categoria(11, "Devolução com boletim", {QStringLiteral("DEVOLUCAO=1"), QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA=1")});
   categoria(12, "Devolução de animais", {QStringLiteral("DEVOLUCAO=1"), QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA=1"),
                                         QStringLiteral("EXIGE_ORDEM_COMPRA_ANIMAIS=1")});
   const auto botoes = [this] {
     return QString::number(int(d()->SpeedButton8->isEnabled())) + QString::number(int(d()->SpeedButton9->isEnabled()));
   };
-  // A new invoice: the category asks for reports, but there is no stored invoice to tie them to.
+  // A new invoice: choosing a category that asks for reports offers them (the first report tied
+  // stores the invoice); one that does not, or asks for cattle orders, takes them away again.
   novaNota();
   escolhe(11);
   EXPECT_TRUE(visivel(d()->grpBoletimOcorrencia));
+  EXPECT_EQ(botoes(), QStringLiteral("11"));
+  escolhe(12);
+  EXPECT_EQ(botoes(), QStringLiteral("00"));
+  escolhe(11);
+  EXPECT_EQ(botoes(), QStringLiteral("11"));
+  escolhe(1);
   EXPECT_EQ(botoes(), QStringLiteral("00"));
   descarta();
   // The stored invoice opened for a change.

@@ -182,6 +182,10 @@ TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
   exec("UPDATE ZORDA_FIS.SITUACAO_TRIBUTARIA SET TIPO_REDUCAO_ICMS = 1");
   digitaCategoria("2");
   EXPECT_EQ(colunas(), QStringLiteral("QtdeCxPc,NotaRemessa,ReducaoIcms,digita QuantidadeConvertida,digita QuantidadeCompra"));
+  // A code with no category is refused, and no box quantity is asked for it.
+  form->edt_CategoriaEntrada->setValue(9);
+  EXPECT_THROW(form->edt_CategoriaEntradaExit(), zorda::ui::Error);
+  EXPECT_FALSE(colunas().contains(QStringLiteral("QtdeCxPc"))) << colunas().toStdString();
   // Back to the purchase: the return's columns go again.
   digitaCategoria("1");
   EXPECT_EQ(colunas(), QStringLiteral("ReducaoIcms"));
