@@ -399,8 +399,9 @@ Exact Exact::operator+(const Exact& o) const {
   const int s = std::max(scale_, o.scale_);
   const auto a = scaledUp(units_, s - scale_);
   const auto b = scaledUp(o.units_, s - o.scale_);
-  if (a && b) return fromUnits(*a + *b, s);
-  // Brought to the same places one passes 38 digits: the exact sum, then cut to 38 digits.
+  if (i128 sum; a && b && !__builtin_add_overflow(*a, *b, &sum)) return fromUnits(sum, s);
+  // Brought to the same places one passes 38 digits, or their sum passes 128 bits: the exact sum,
+  // then cut to 38 digits.
   Wide x = Wide::of(units_), y = Wide::of(o.units_);
   for (int i = scale_; i < s; ++i) x.mulSmall(10);
   for (int i = o.scale_; i < s; ++i) y.mulSmall(10);
