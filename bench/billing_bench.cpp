@@ -183,20 +183,9 @@ void BM_RomaneioSqlite(benchmark::State& state) {
   auto& q = p.form->Q_Romaneio;
   if (!q.isActive())
     q.open();
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
-  auto owner = db->connectOwner();
-  auto& es = ora::EngineSession::of(*owner);
-  zorda::bench::StatementSqlite st(es, q.sql().text(), q.params());
-  if (!st.ok()) {
-    state.SkipWithError("the statement did not prepare");
+  const int rows = zorda::bench::rodaNoSqlite(state, p.path, q);
+  if (rows < 0)
     return;
-  }
-  int rows = 0;
-  for (auto _ : state) {
-    rows = st.run();
-    benchmark::DoNotOptimize(rows);
-  }
-  benchmark::DoNotOptimize(st.sink());
   if (rows != p.monthLoads) state.SkipWithError("not the list's rows");
 }
 

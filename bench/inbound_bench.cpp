@@ -320,20 +320,9 @@ void BM_AbreItens(benchmark::State& state) {
 void BM_ItensSqlite(benchmark::State& state) {
   Plant& p = plant();
   zorda::data::Query& q = itens(p);
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
-  auto owner = db->connectOwner();
-  auto& es = ora::EngineSession::of(*owner);
-  zorda::bench::StatementSqlite st(es, q.sql().text(), q.params());
-  if (!st.ok()) {
-    state.SkipWithError("the statement did not prepare");
+  const int rows = zorda::bench::rodaNoSqlite(state, p.path, q);
+  if (rows < 0)
     return;
-  }
-  int rows = 0;
-  for (auto _ : state) {
-    rows = st.run();
-    benchmark::DoNotOptimize(rows);
-  }
-  benchmark::DoNotOptimize(st.sink());
   // The header editor's items open again, as "I&tens" left them for the posts that follow.
   q.open();
   if (rows != kItens) state.SkipWithError("not the invoice's items");

@@ -2,6 +2,7 @@
 // --explain in the list benchmarks: the option itself, and a statement as the engine runs it in SQLite
 // with SQLite's plan for each statement of the translation.
 
+#include "platform/data/connectionregistry.h"
 #include "platform/data/param.h"
 #include "platform/data/query.h"
 #include "platform/engine/engine.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -212,5 +214,26 @@ class CursorDaSessao {
  private:
   std::unique_ptr<ora::Statement> cursor_;
 };
+
+// A screen's query stepped on raw SQLite through a session of its own database file, once per
+// iteration: the baseline a list's opening is measured against. The rows of the last run, or -1 when
+// the statement did not prepare (the benchmark is then skipped).
+inline int rodaNoSqlite(benchmark::State& state, const QString& arquivo, zorda::data::Query& q) {
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(arquivo);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  StatementSqlite st(es, q.sql().text(), q.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare");
+    return -1;
+  }
+  int rows = 0;
+  for (auto _ : state) {
+    rows = st.run();
+    benchmark::DoNotOptimize(rows);
+  }
+  benchmark::DoNotOptimize(st.sink());
+  return rows;
+}
 
 }  // namespace zorda::bench

@@ -33,8 +33,9 @@ TEST(Currency, PricesJustBelowTheirDecimalTruncateToThemselves) {
     EXPECT_EQ(arredondadoPar(k.price, 4).scaled(), k.scaled) << k.price;
     EXPECT_EQ(Currency::fromScaled(k.scaled).toDouble(), k.price) << k.price;
   }
-  // The formula this replaces gets 1.13 wrong.
-  EXPECT_NE(std::trunc(1.13 * 10000.0) / 10000.0, 1.13);
+  // Why the formula this replaces got 1.13 wrong: the double nearest 1.13, times 10 000, lies below
+  // 11 300, so a truncation of it loses a ten-thousandth.
+  EXPECT_LT(1.13 * 10000.0, 11300.0);
 }
 
 TEST(Currency, EveryCentUpToTwoThousandTruncatesToItself) {
