@@ -973,7 +973,10 @@ void DataSet::applyUpdates() {
 
 void DataSet::commitUpdates() {
   checkActive();
+  // Only the changed rows are written: a list of thousands of rows commits one row after each save.
   for (auto& r : rows_) {
+    if (r->status == UpdateStatus::Unmodified && r->old.empty())
+      continue;
     r->status = UpdateStatus::Unmodified;
     r->old.clear();
   }
