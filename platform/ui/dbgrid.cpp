@@ -996,7 +996,7 @@ QString keyText(const QVariant& v, FieldType t) {
     // A whole number (the usual key) reads the same in its integer digits, without the slow exact
     // conversion that 17 significant digits take.
     const double d = v.toDouble();
-    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+    if (std::fabs(d) < 1e15 && d == double(qint64(d)))
       return QString::number(qint64(d));
     return QString::number(d, 'g', 17);
   }
