@@ -21,6 +21,7 @@
 //                            the transactions as the post ran them
 //   BM_GravaItemLadoALado    the post and its bare statements timed in turns in one loop, each round in
 //                            the other order, so that both meet the same load of the shared machine
+//   BM_ChaveLadoALado        the key search and its statement on SQLite timed in turns the same way
 // Aims: the list at most 1.5x its own statement, the key search (one row, mostly the header editor's
 // refresh of its bound controls) at most 4x its own, the items at most 1.5x their own statement, the
 // post at most 1.5x its bare statements.
@@ -507,6 +508,51 @@ void BM_GravaItemLadoALado(benchmark::State& state) {
 void BM_ListaSqlite(benchmark::State& state) { statementSqlite(state, 0, QString(), int(plant().listadas)); }
 void BM_ChaveSqlite(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1); }
 
+LadoALado ladoChave;
+
+// The key search and the list's statement of it on SQLite (as BM_ChaveSqlite runs it), in turns.
+void BM_ChaveLadoALado(benchmark::State& state) {
+  Plant& p = plant();
+  localiza(p, 1, QStringLiteral("="), p.chaveProcurada);
+  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
+  auto owner = db->connectOwner();
+  auto& es = ora::EngineSession::of(*owner);
+  zorda::bench::StatementSqlite st(es, p.form->Q_Nota_Entrada.sql().text(), p.form->Q_Nota_Entrada.params());
+  if (!st.ok()) {
+    state.SkipWithError("the statement did not prepare");
+    return;
+  }
+  ladoChave = LadoALado{};
+  QElapsedTimer relogio;
+  int linhas = 0;
+  const auto busca = [&] {
+    relogio.start();
+    const double cpu = cpuDaThread();
+    localiza(p, 1, QStringLiteral("="), p.chaveProcurada);
+    ladoChave.postCpu += cpuDaThread() - cpu;
+    ladoChave.post += double(relogio.nsecsElapsed()) * 1e-9;
+  };
+  const auto sozinha = [&] {
+    relogio.start();
+    const double cpu = cpuDaThread();
+    linhas = st.run();
+    ladoChave.bareCpu += cpuDaThread() - cpu;
+    ladoChave.bare += double(relogio.nsecsElapsed()) * 1e-9;
+  };
+  for (auto _ : state) {
+    if (ladoChave.voltas++ % 2 == 0) {
+      busca();
+      sozinha();
+    } else {
+      sozinha();
+      busca();
+    }
+  }
+  benchmark::DoNotOptimize(st.sink());
+  if (linhas != 1 || p.form->Q_Nota_Entrada.recordCount() != 1)
+    state.SkipWithError("the key was not found");
+}
+
 // --explain: the key search's SQLite text as the engine runs it, SQLite's plan for it and a few timed
 // runs of it on a session of its own (INBOUND_BENCH_EXPLAIN_SQL=FILE explains another text with the
 // same parameters).
@@ -542,6 +588,7 @@ BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalizaChave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChaveSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChaveLadoALado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbreItens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItensSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaItem)->Unit(benchmark::kMillisecond);
@@ -572,6 +619,11 @@ int main(int argc, char** argv) {
              "BM_ListaSqlite", "<= 1.5x");
   printRatio(reporter, "search by access key: Localiza / the list's statement in SQLite", "BM_LocalizaChave", "BM_ChaveSqlite",
              "<= 4x");
+  if (ladoChave.voltas > 0 && ladoChave.bare > 0 && ladoChave.bareCpu > 0)
+    std::printf("side by side, %d rounds: the key search %.4f ms, its statement in SQLite %.4f ms: %.2fx wall, %.2fx thread CPU"
+                " (aim <= 4x)\n",
+                ladoChave.voltas, 1000 * ladoChave.post / ladoChave.voltas, 1000 * ladoChave.bare / ladoChave.voltas,
+                ladoChave.post / ladoChave.bare, ladoChave.postCpu / ladoChave.bareCpu);
   printRatio(reporter, "\"I&tens\", 300 items: the item row set / its own statement in SQLite", "BM_AbreItens", "BM_ItensSqlite",
              "<= 1.5x");
   printRatio(reporter, "posting one changed item: the post / its statements bare on the engine session", "BM_GravaItem",
