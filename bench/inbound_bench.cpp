@@ -462,9 +462,32 @@ double cpuDaThread() {
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// Two pieces of work timed in turns in one loop, each round in the other order, so that both meet the
+// same load of the shared machine: the screen's action ("post") and its baseline ("bare").
 struct LadoALado {
   double post = 0, bare = 0, postCpu = 0, bareCpu = 0;
   int voltas = 0;
+
+  template <class Acao, class Base>
+  void emTurnos(benchmark::State& state, Acao&& acao, Base&& base) {
+    *this = LadoALado{};
+    const auto mede = [](double& parede, double& cpu, auto&& trabalho) {
+      QElapsedTimer relogio;
+      relogio.start();
+      const double antes = cpuDaThread();
+      trabalho();
+      cpu += cpuDaThread() - antes;
+      parede += double(relogio.nsecsElapsed()) * 1e-9;
+    };
+    for (auto _ : state) {
+      const bool acaoPrimeiro = voltas++ % 2 == 0;
+      if (acaoPrimeiro)
+        mede(post, postCpu, acao);
+      mede(bare, bareCpu, base);
+      if (!acaoPrimeiro)
+        mede(post, postCpu, acao);
+    }
+  }
 };
 LadoALado lado;
 
@@ -475,32 +498,9 @@ void BM_GravaItemLadoALado(benchmark::State& state) {
     state.SkipWithError("no engine session or the item did not post");
     return;
   }
-  lado = LadoALado{};
-  QElapsedTimer relogio;
   bool ok = true;
-  const auto posta = [&] {
-    relogio.start();
-    const double cpu = cpuDaThread();
-    ok = postaItem(p) && ok;
-    lado.postCpu += cpuDaThread() - cpu;
-    lado.post += double(relogio.nsecsElapsed()) * 1e-9;
-  };
-  const auto bare = [&] {
-    relogio.start();
-    const double cpu = cpuDaThread();
-    benchmark::DoNotOptimize(rodaEnviados(*driver->session()));
-    lado.bareCpu += cpuDaThread() - cpu;
-    lado.bare += double(relogio.nsecsElapsed()) * 1e-9;
-  };
-  for (auto _ : state) {
-    if (lado.voltas++ % 2 == 0) {
-      posta();
-      bare();
-    } else {
-      bare();
-      posta();
-    }
-  }
+  lado.emTurnos(
+      state, [&] { ok = postaItem(p) && ok; }, [&] { benchmark::DoNotOptimize(rodaEnviados(*driver->session())); });
   if (!ok)
     state.SkipWithError("the item did not post");
 }
@@ -522,32 +522,9 @@ void BM_ChaveLadoALado(benchmark::State& state) {
     state.SkipWithError("the statement did not prepare");
     return;
   }
-  ladoChave = LadoALado{};
-  QElapsedTimer relogio;
   int linhas = 0;
-  const auto busca = [&] {
-    relogio.start();
-    const double cpu = cpuDaThread();
-    localiza(p, 1, QStringLiteral("="), p.chaveProcurada);
-    ladoChave.postCpu += cpuDaThread() - cpu;
-    ladoChave.post += double(relogio.nsecsElapsed()) * 1e-9;
-  };
-  const auto sozinha = [&] {
-    relogio.start();
-    const double cpu = cpuDaThread();
-    linhas = st.run();
-    ladoChave.bareCpu += cpuDaThread() - cpu;
-    ladoChave.bare += double(relogio.nsecsElapsed()) * 1e-9;
-  };
-  for (auto _ : state) {
-    if (ladoChave.voltas++ % 2 == 0) {
-      busca();
-      sozinha();
-    } else {
-      sozinha();
-      busca();
-    }
-  }
+  ladoChave.emTurnos(
+      state, [&] { localiza(p, 1, QStringLiteral("="), p.chaveProcurada); }, [&] { linhas = st.run(); });
   benchmark::DoNotOptimize(st.sink());
   if (linhas != 1 || p.form->Q_Nota_Entrada.recordCount() != 1)
     state.SkipWithError("the key was not found");
