@@ -266,10 +266,46 @@ void BM_LocalizaChave(benchmark::State& state) {
   if (p.form->Q_Nota_Entrada.recordCount() != 1) state.SkipWithError("the key was not found");
 }
 
+double cpuDaThread() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Two pieces of work timed in turns in one loop, each round in the other order, so that both meet the
+// same load of the shared machine: the screen's action ("post") and its baseline ("bare").
+struct LadoALado {
+  double post = 0, bare = 0, postCpu = 0, bareCpu = 0;
+  int voltas = 0;
+
+  template <class Acao, class Base>
+  void emTurnos(benchmark::State& state, Acao&& acao, Base&& base) {
+    *this = LadoALado{};
+    const auto mede = [](double& parede, double& cpu, auto&& trabalho) {
+      QElapsedTimer relogio;
+      relogio.start();
+      const double antes = cpuDaThread();
+      trabalho();
+      cpu += cpuDaThread() - antes;
+      parede += double(relogio.nsecsElapsed()) * 1e-9;
+    };
+    for (auto _ : state) {
+      const bool acaoPrimeiro = voltas++ % 2 == 0;
+      if (acaoPrimeiro)
+        mede(post, postCpu, acao);
+      mede(bare, bareCpu, base);
+      if (!acaoPrimeiro)
+        mede(post, postCpu, acao);
+    }
+  }
+};
+LadoALado lado, ladoChave;
+
 // The list's own statement, as the list last opened it, stepped through SQLite on the engine
 // session's connection with every column read: the baseline of both openings (what the data set, the
 // grid and the header editor's bound controls add to the statement itself).
-void statementSqlite(benchmark::State& state, int campo, const QString& conteudo, int linhas) {
+// With turnos, the search itself and the statement are timed in turns instead.
+void statementSqlite(benchmark::State& state, int campo, const QString& conteudo, int linhas, LadoALado* turnos = nullptr) {
   Plant& p = plant();
   localiza(p, campo, QStringLiteral("="), conteudo);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
@@ -281,9 +317,15 @@ void statementSqlite(benchmark::State& state, int campo, const QString& conteudo
     return;
   }
   int rows = 0;
-  for (auto _ : state) {
-    rows = st.run();
-    benchmark::DoNotOptimize(rows);
+  if (turnos) {
+    turnos->emTurnos(state, [&] { localiza(p, campo, QStringLiteral("="), conteudo); }, [&] { rows = st.run(); });
+    if (p.form->Q_Nota_Entrada.recordCount() != linhas)
+      state.SkipWithError("not the list's rows");
+  } else {
+    for (auto _ : state) {
+      rows = st.run();
+      benchmark::DoNotOptimize(rows);
+    }
   }
   benchmark::DoNotOptimize(st.sink());
   if (rows != linhas) state.SkipWithError("not the list's rows");
@@ -456,40 +498,6 @@ void BM_GravaItemBare(benchmark::State& state) {
     benchmark::DoNotOptimize(rodaEnviados(*driver->session()));
 }
 
-double cpuDaThread() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-// Two pieces of work timed in turns in one loop, each round in the other order, so that both meet the
-// same load of the shared machine: the screen's action ("post") and its baseline ("bare").
-struct LadoALado {
-  double post = 0, bare = 0, postCpu = 0, bareCpu = 0;
-  int voltas = 0;
-
-  template <class Acao, class Base>
-  void emTurnos(benchmark::State& state, Acao&& acao, Base&& base) {
-    *this = LadoALado{};
-    const auto mede = [](double& parede, double& cpu, auto&& trabalho) {
-      QElapsedTimer relogio;
-      relogio.start();
-      const double antes = cpuDaThread();
-      trabalho();
-      cpu += cpuDaThread() - antes;
-      parede += double(relogio.nsecsElapsed()) * 1e-9;
-    };
-    for (auto _ : state) {
-      const bool acaoPrimeiro = voltas++ % 2 == 0;
-      if (acaoPrimeiro)
-        mede(post, postCpu, acao);
-      mede(bare, bareCpu, base);
-      if (!acaoPrimeiro)
-        mede(post, postCpu, acao);
-    }
-  }
-};
-LadoALado lado;
 
 void BM_GravaItemLadoALado(benchmark::State& state) {
   Plant& p = plant();
@@ -508,27 +516,8 @@ void BM_GravaItemLadoALado(benchmark::State& state) {
 void BM_ListaSqlite(benchmark::State& state) { statementSqlite(state, 0, QString(), int(plant().listadas)); }
 void BM_ChaveSqlite(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1); }
 
-LadoALado ladoChave;
-
 // The key search and the list's statement of it on SQLite (as BM_ChaveSqlite runs it), in turns.
-void BM_ChaveLadoALado(benchmark::State& state) {
-  Plant& p = plant();
-  localiza(p, 1, QStringLiteral("="), p.chaveProcurada);
-  auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
-  auto owner = db->connectOwner();
-  auto& es = ora::EngineSession::of(*owner);
-  zorda::bench::StatementSqlite st(es, p.form->Q_Nota_Entrada.sql().text(), p.form->Q_Nota_Entrada.params());
-  if (!st.ok()) {
-    state.SkipWithError("the statement did not prepare");
-    return;
-  }
-  int linhas = 0;
-  ladoChave.emTurnos(
-      state, [&] { localiza(p, 1, QStringLiteral("="), p.chaveProcurada); }, [&] { linhas = st.run(); });
-  benchmark::DoNotOptimize(st.sink());
-  if (linhas != 1 || p.form->Q_Nota_Entrada.recordCount() != 1)
-    state.SkipWithError("the key was not found");
-}
+void BM_ChaveLadoALado(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1, &ladoChave); }
 
 // --explain: the key search's SQLite text as the engine runs it, SQLite's plan for it and a few timed
 // runs of it on a session of its own (INBOUND_BENCH_EXPLAIN_SQL=FILE explains another text with the
