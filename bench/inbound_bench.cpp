@@ -21,6 +21,7 @@
 //                            the transactions as the post ran them
 //   BM_GravaItemLadoALado    the post and its bare statements timed in turns in one loop, each round in
 //                            the other order, so that both meet the same load of the shared machine
+//   BM_ChaveLadoALado        the key search and its statement on SQLite timed in turns the same way
 // Aims: the list at most 1.5x its own statement, the key search (one row, mostly the header editor's
 // refresh of its bound controls) at most 4x its own, the items at most 1.5x their own statement, the
 // post at most 1.5x its bare statements.
@@ -265,10 +266,46 @@ void BM_LocalizaChave(benchmark::State& state) {
   if (p.form->Q_Nota_Entrada.recordCount() != 1) state.SkipWithError("the key was not found");
 }
 
+double cpuDaThread() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Two pieces of work timed in turns in one loop, each round in the other order, so that both meet the
+// same load of the shared machine: the screen's action ("post") and its baseline ("bare").
+struct LadoALado {
+  double post = 0, bare = 0, postCpu = 0, bareCpu = 0;
+  int voltas = 0;
+
+  template <class Acao, class Base>
+  void emTurnos(benchmark::State& state, Acao&& acao, Base&& base) {
+    *this = LadoALado{};
+    const auto mede = [](double& parede, double& cpu, auto&& trabalho) {
+      QElapsedTimer relogio;
+      relogio.start();
+      const double antes = cpuDaThread();
+      trabalho();
+      cpu += cpuDaThread() - antes;
+      parede += double(relogio.nsecsElapsed()) * 1e-9;
+    };
+    for (auto _ : state) {
+      const bool acaoPrimeiro = voltas++ % 2 == 0;
+      if (acaoPrimeiro)
+        mede(post, postCpu, acao);
+      mede(bare, bareCpu, base);
+      if (!acaoPrimeiro)
+        mede(post, postCpu, acao);
+    }
+  }
+};
+LadoALado lado, ladoChave;
+
 // The list's own statement, as the list last opened it, stepped through SQLite on the engine
 // session's connection with every column read: the baseline of both openings (what the data set, the
 // grid and the header editor's bound controls add to the statement itself).
-void statementSqlite(benchmark::State& state, int campo, const QString& conteudo, int linhas) {
+// With turnos, the search itself and the statement are timed in turns instead.
+void statementSqlite(benchmark::State& state, int campo, const QString& conteudo, int linhas, LadoALado* turnos = nullptr) {
   Plant& p = plant();
   localiza(p, campo, QStringLiteral("="), conteudo);
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(p.path);
@@ -280,9 +317,15 @@ void statementSqlite(benchmark::State& state, int campo, const QString& conteudo
     return;
   }
   int rows = 0;
-  for (auto _ : state) {
-    rows = st.run();
-    benchmark::DoNotOptimize(rows);
+  if (turnos) {
+    turnos->emTurnos(state, [&] { localiza(p, campo, QStringLiteral("="), conteudo); }, [&] { rows = st.run(); });
+    if (p.form->Q_Nota_Entrada.recordCount() != linhas)
+      state.SkipWithError("not the list's rows");
+  } else {
+    for (auto _ : state) {
+      rows = st.run();
+      benchmark::DoNotOptimize(rows);
+    }
   }
   benchmark::DoNotOptimize(st.sink());
   if (rows != linhas) state.SkipWithError("not the list's rows");
@@ -455,17 +498,6 @@ void BM_GravaItemBare(benchmark::State& state) {
     benchmark::DoNotOptimize(rodaEnviados(*driver->session()));
 }
 
-double cpuDaThread() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-struct LadoALado {
-  double post = 0, bare = 0, postCpu = 0, bareCpu = 0;
-  int voltas = 0;
-};
-LadoALado lado;
 
 void BM_GravaItemLadoALado(benchmark::State& state) {
   Plant& p = plant();
@@ -474,38 +506,18 @@ void BM_GravaItemLadoALado(benchmark::State& state) {
     state.SkipWithError("no engine session or the item did not post");
     return;
   }
-  lado = LadoALado{};
-  QElapsedTimer relogio;
   bool ok = true;
-  const auto posta = [&] {
-    relogio.start();
-    const double cpu = cpuDaThread();
-    ok = postaItem(p) && ok;
-    lado.postCpu += cpuDaThread() - cpu;
-    lado.post += double(relogio.nsecsElapsed()) * 1e-9;
-  };
-  const auto bare = [&] {
-    relogio.start();
-    const double cpu = cpuDaThread();
-    benchmark::DoNotOptimize(rodaEnviados(*driver->session()));
-    lado.bareCpu += cpuDaThread() - cpu;
-    lado.bare += double(relogio.nsecsElapsed()) * 1e-9;
-  };
-  for (auto _ : state) {
-    if (lado.voltas++ % 2 == 0) {
-      posta();
-      bare();
-    } else {
-      bare();
-      posta();
-    }
-  }
+  lado.emTurnos(
+      state, [&] { ok = postaItem(p) && ok; }, [&] { benchmark::DoNotOptimize(rodaEnviados(*driver->session())); });
   if (!ok)
     state.SkipWithError("the item did not post");
 }
 
 void BM_ListaSqlite(benchmark::State& state) { statementSqlite(state, 0, QString(), int(plant().listadas)); }
 void BM_ChaveSqlite(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1); }
+
+// The key search and the list's statement of it on SQLite (as BM_ChaveSqlite runs it), in turns.
+void BM_ChaveLadoALado(benchmark::State& state) { statementSqlite(state, 1, plant().chaveProcurada, 1, &ladoChave); }
 
 // --explain: the key search's SQLite text as the engine runs it, SQLite's plan for it and a few timed
 // runs of it on a session of its own (INBOUND_BENCH_EXPLAIN_SQL=FILE explains another text with the
@@ -542,6 +554,7 @@ BENCHMARK(BM_ReabreQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocalizaChave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChaveSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChaveLadoALado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbreItens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItensSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GravaItem)->Unit(benchmark::kMillisecond);
@@ -572,6 +585,11 @@ int main(int argc, char** argv) {
              "BM_ListaSqlite", "<= 1.5x");
   printRatio(reporter, "search by access key: Localiza / the list's statement in SQLite", "BM_LocalizaChave", "BM_ChaveSqlite",
              "<= 4x");
+  if (ladoChave.voltas > 0 && ladoChave.bare > 0 && ladoChave.bareCpu > 0)
+    std::printf("side by side, %d rounds: the key search %.4f ms, its statement in SQLite %.4f ms: %.2fx wall, %.2fx thread CPU"
+                " (aim <= 4x)\n",
+                ladoChave.voltas, 1000 * ladoChave.post / ladoChave.voltas, 1000 * ladoChave.bare / ladoChave.voltas,
+                ladoChave.post / ladoChave.bare, ladoChave.postCpu / ladoChave.bareCpu);
   printRatio(reporter, "\"I&tens\", 300 items: the item row set / its own statement in SQLite", "BM_AbreItens", "BM_ItensSqlite",
              "<= 1.5x");
   printRatio(reporter, "posting one changed item: the post / its statements bare on the engine session", "BM_GravaItem",

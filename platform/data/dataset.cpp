@@ -973,7 +973,11 @@ void DataSet::applyUpdates() {
 
 void DataSet::commitUpdates() {
   checkActive();
+  // Writes nothing: the change log is forgotten. A row without a change has none to forget (a list of
+  // thousands of rows commits after each save of one).
   for (auto& r : rows_) {
+    if (r->status == UpdateStatus::Unmodified && r->old.empty())
+      continue;
     r->status = UpdateStatus::Unmodified;
     r->old.clear();
   }

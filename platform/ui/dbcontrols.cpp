@@ -4,6 +4,7 @@
 #include "platform/ui/fieldtext.h"
 
 #include <QButtonGroup>
+#include <QHash>
 #include <QCalendarWidget>
 #include <QImage>
 
@@ -140,6 +141,19 @@ bool editsText(QKeyEvent* e) {
   const QString t = e->text();
   return !t.isEmpty() && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
+
+// The edits of a screen share a handful of masks, and every reopen of their data set shows each
+// field again: a mask is read once (the first 64 distinct ones of the thread are kept).
+const zorda::data::EditMask& parsedMask(const QString& mask) {
+  thread_local QHash<QString, zorda::data::EditMask> kept;
+  auto it = kept.constFind(mask);
+  if (it == kept.cend()) {
+    if (kept.size() >= 64)
+      kept.clear();
+    it = kept.insert(mask, zorda::data::EditMask(mask));
+  }
+  return it.value();
+}
 }  // namespace
 
 // ---------------------------------------------------------------- TDBEdit
@@ -187,15 +201,16 @@ void TDBEdit::showField(FieldT* f) {
     if (maxLength() != comprimento)
       setMaxLength(comprimento);
   }
+  const bool focado = hasFocus();
   QString texto;
   if (f && !mask_.isEmpty())
-    texto = f->isNull() ? QString() : zorda::data::EditMask(mask_).formatText(f->asString());
+    texto = f->isNull() ? QString() : parsedMask(mask_).formatText(f->asString());
   else if (f)
-    texto = hasFocus() ? f->text() : f->displayText();
+    texto = focado ? f->text() : f->displayText();
   // Setting a text lays it out again even when it is the same, and a data set's close and reopen
   // show each field twice: an unchanged text is left as it is, unless the user may have touched
   // the edit (focus, typing or a selection), whose cursor and undo history the setting resets.
-  if (texto == text() && !hasFocus() && !isModified() && !hasSelectedText())
+  if (!focado && texto == text() && !isModified() && !hasSelectedText())
     return;
   QLineEdit::setText(texto);
 }

@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QLocale>
 #include <algorithm>
+#include <vector>
 #include <optional>
 #include <cmath>
 
@@ -617,19 +618,21 @@ void TCustomDBGrid::setColumns(std::vector<TColumn> columns) {
 }
 
 void TCustomDBGrid::applyWidths() {
-  int i = 0;
-  for (const TColumn& c : Columns) {
-    if (!c.Visible)
-      continue;
-    if (c.Width > 0)
-      setColumnWidth(i, c.Width);
-    ++i;
+  std::vector<int> declared;
+  declared.reserve(Columns.size());
+  for (const TColumn& c : Columns)
+    if (c.Visible)
+      declared.push_back(c.Width);
+  // Each shown column takes its declared width (or keeps the view's), and no column is narrower than
+  // its title and the texts its mask gives: a width that cuts them is widened. A width is set once,
+  // and only when it changes (every resize lays the header out and repaints it).
+  for (int col = 0, n = columnCount(); col < n; ++col) {
+    int width = col < int(declared.size()) && declared[size_t(col)] > 0 ? declared[size_t(col)] : columnWidth(col);
+    if (!isColumnHidden(col))
+      width = std::max(width, leastColumnWidth(col));
+    if (columnWidth(col) != width)
+      setColumnWidth(col, width);
   }
-  // No column narrower than its title and the texts its mask gives: a declared width or the view's
-  // default that cuts them is widened.
-  for (int col = 0, n = columnCount(); col < n; ++col)
-    if (const int least = isColumnHidden(col) ? 0 : leastColumnWidth(col); columnWidth(col) < least)
-      setColumnWidth(col, least);
 }
 
 int TCustomDBGrid::leastColumnWidth(int col) const {
@@ -650,8 +653,11 @@ int TCustomDBGrid::leastColumnWidth(int col) const {
   auto measure = [&](const QString& text) { return titles ? titles->textWidth(fm, cellFont, text) : fm.horizontalAdvance(text); };
   int text = 0;
   // A date or time in its mask is as wide as any other; numbers are measured on the first rows shown.
-  if (date)
-    text = measure(fieldDisplayText(*f, QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)), format));
+  if (date) {
+    // Building a local date and time asks the time-zone rules: the sample is made once.
+    static const QDateTime sample(QDate(2000, 12, 28), QTime(20, 58, 58));
+    text = measure(fieldDisplayText(*f, sample, format));
+  }
   for (int r = 0, rows = std::min(rowCount(), 50); r < rows; ++r)
     text = std::max(text, measure(fieldDisplayTextAt(*ds, order_[r], *f, format)));
   return std::max(w, text + cellExtraWidth(*this, c) + (col == 0 && hasDetail() ? kExpandRoom : 0));
@@ -986,8 +992,14 @@ namespace {
 QString keyText(const QVariant& v, FieldType t) {
   if (isNull(v))
     return QString();
-  if (isNumeric(t))
-    return QString::number(v.toDouble(), 'g', 17);
+  if (isNumeric(t)) {
+    // A whole number (the usual key) reads the same in its integer digits, without the slow exact
+    // conversion that 17 significant digits take.
+    const double d = v.toDouble();
+    if (std::fabs(d) < 1e15 && d == double(qint64(d)))
+      return QString::number(qint64(d));
+    return QString::number(d, 'g', 17);
+  }
   return v.toString();
 }
 
@@ -1047,6 +1059,10 @@ bool TCustomDBGrid::masterHasButton(int row) const {
 }
 
 bool TCustomDBGrid::masterExpanded(int row) const {
+  // With no detail open no row is expanded: the rows' keys are not worked out (every refresh of the
+  // lines asks this of every row).
+  if (expandedMasters_.empty())
+    return false;
   return masterHasButton(row) && expandedMasters_.count(masterKey(row)) > 0;
 }
 

@@ -7,6 +7,7 @@
 // situations recomputed together) are the editor's own members, called from here.
 #include "framework/U_ZORDA.h"
 #include "platform/printing/displayformat.h"
+#include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
@@ -311,7 +312,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->DBEdit29 && e->MainTable == &Q_Item_Entrada) {
       const bool semBem = nulo(campoItem("CODIGO_BEM"));
       e->DBEdit29->setEnabled(semBem);
-      e->DBEdit29->setStyleSheet(semBem ? QStringLiteral("background-color: white") : QStringLiteral("background-color: #f0f0f0"));
+      zorda::ui::setStyleSheetIfChanged(e->DBEdit29, semBem ? QStringLiteral("background-color: white") : QStringLiteral("background-color: #f0f0f0"));
       e->SpeedButton8->setEnabled(semBem);
     }
     if (!nulo(campoItem("ID_CATEGORIA_BEM")) && campoItem("CALCULAR_DEPRECIACAO"))

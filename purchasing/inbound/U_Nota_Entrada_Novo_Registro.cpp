@@ -4,13 +4,13 @@
 // header editor's state through its global instance and the list's own fields.
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Documentos.h"
+#include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo_sql.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace zorda::purchasing::inbound {
@@ -34,7 +34,15 @@ namespace {
 
 bool vazio(const Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
 bool vazioOuZero(const Field& f) { return vazio(f) || f.asFloat() == 0; }
-QString digitos(QString s) { return s.remove(QRegularExpression(QStringLiteral("[^0-9]"))); }
+// The ASCII digits of a document number, without compiling a pattern on every save.
+QString digitos(const QString& s) {
+  QString d;
+  d.reserve(s.size());
+  for (const QChar c : s)
+    if (c >= u'0' && c <= u'9')
+      d += c;
+  return d;
+}
 
 void foca(QWidget* w) {
   if (w && w->isVisible() && w->isEnabled())
@@ -450,12 +458,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(DataSet& ds) {
   const QString menu = QStringLiteral("background-color: #f0f0f0");
   if (d && !vazio(ds.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")))) {
     d->DBEdtCategoria->setEnabled(false);
-    d->DBEdtCategoria->setStyleSheet(menu);
+    zorda::ui::setStyleSheetIfChanged(d->DBEdtCategoria, menu);
     d->btnPesquisaCategoria->setEnabled(false);
   }
   if (d && !vazio(ds.fieldByName(QStringLiteral("CODIGO_EMPRESA")))) {
     d->DBEdtCodigoEmpresa->setEnabled(false);
-    d->DBEdtCodigoEmpresa->setStyleSheet(menu);
+    zorda::ui::setStyleSheetIfChanged(d->DBEdtCodigoEmpresa, menu);
     d->btnPesquisaEmpresa->setEnabled(false);
   }
   if (ds.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString() == QLatin1String("FECHADA") &&

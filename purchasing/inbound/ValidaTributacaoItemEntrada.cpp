@@ -2,6 +2,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/ConsultaNota.h"
+#include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
 
 namespace zorda::purchasing::inbound {
@@ -38,7 +39,7 @@ void habilita(TDBEdit* e, bool sim) {
   if (!e)
     return;
   e->setEnabled(sim);
-  e->setStyleSheet(sim ? kJanela : kMenu);
+  zorda::ui::setStyleSheetIfChanged(e, sim ? kJanela : kMenu);
 }
 
 // A value edit typed by hand (released look) or shown read-only.
@@ -46,7 +47,7 @@ void libera(TDBEdit* valor, bool sim) {
   if (!valor)
     return;
   valor->setReadOnly(!sim);
-  valor->setStyleSheet(sim ? kLiberado : kNaoLiberado);
+  zorda::ui::setStyleSheetIfChanged(valor, sim ? kLiberado : kNaoLiberado);
 }
 
 void caixa(TDBCheckBox* c, bool habilitada) {
@@ -114,7 +115,7 @@ bool ValidaSituacaoTributariaIcms(const QString& situacao, bool validacao, TDBEd
     const bool usavel = tributada || (flag && cst090);
     caixa(liberado, usavel);
     if (valor) {
-      valor->setStyleSheet(liberado->isChecked() && usavel ? kLiberado : kNaoLiberado);
+      zorda::ui::setStyleSheetIfChanged(valor, liberado->isChecked() && usavel ? kLiberado : kNaoLiberado);
       valor->setReadOnly(!liberado->isChecked() && flag && cst090);
     }
   }

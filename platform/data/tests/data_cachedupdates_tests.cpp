@@ -6,6 +6,8 @@
 #include "platform/data/tests/testsupport.h"
 #include "platform/data/updatesql.h"
 
+#include <functional>
+
 using namespace zorda::data;
 using namespace zorda::data::testing;
 
@@ -272,4 +274,93 @@ TEST_F(CachedUpdates, AnEditKeptAsStoredLeavesNothingPendingAndWritesNothing) {
   EXPECT_EQ(stored().first(), QStringLiteral("1 Depois"));
   q->insert();
   EXPECT_THROW(q->keepEditAsStored(), DataError);
+}
+
+// Every kind of change a save meets is written by the apply, and the commit that follows leaves none
+// of them pending: a second apply writes nothing and a cancel of the cache takes nothing back. One
+// case per kind, each on its own fresh cache over the same three rows.
+TEST_F(CachedUpdates, EveryKindOfChangeIsWrittenOnceAndTheCommitKeepsItInTheRows) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    QStringList written;
+  };
+  const auto nome = [&](const char* n) { return [this, n] { setNome(QString::fromUtf8(n)); }; };
+  const std::vector<Case> cases{
+      {"modified", nome("Alterado"), {"1 Alterado", "2 Cliente 2", "3 Cliente 3"}},
+      {"modified then set back",
+       [&] {
+         setNome(QStringLiteral("Outro"));
+         setNome(QStringLiteral("Cliente 1"));
+       },
+       {"1 Cliente 1", "2 Cliente 2", "3 Cliente 3"}},
+      {"modified twice",
+       [&] {
+         setNome(QStringLiteral("Primeiro"));
+         setNome(QStringLiteral("Segundo"));
+       },
+       {"1 Segundo", "2 Cliente 2", "3 Cliente 3"}},
+      {"inserted",
+       [&] {
+         q->append();
+         q->fieldByName(QStringLiteral("ID")).setValue(4);
+         q->fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Novo"));
+         q->post();
+       },
+       {"1 Cliente 1", "2 Cliente 2", "3 Cliente 3", "4 Novo"}},
+      {"inserted then modified",
+       [&] {
+         q->append();
+         q->fieldByName(QStringLiteral("ID")).setValue(5);
+         q->post();
+         setNome("Depois de inserido");
+       },
+       {"1 Cliente 1", "2 Cliente 2", "3 Cliente 3", "5 Depois de inserido"}},
+      {"deleted",
+       [&] {
+         q->last();
+         q->deleteRecord();
+       },
+       {"1 Cliente 1", "2 Cliente 2"}},
+      {"modified then deleted",
+       [&] {
+         q->last();
+         setNome("Some");
+         q->deleteRecord();
+       },
+       {"1 Cliente 1", "2 Cliente 2"}},
+      {"the last of many rows",
+       [&] {
+         q->last();
+         setNome("Só o último");
+       },
+       {"1 Cliente 1", "2 Cliente 2", "3 Só o último"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn->execute(QStringLiteral("DELETE FROM T_CLI"));
+    for (int i = 1; i <= 3; ++i) conn->execute(QStringLiteral("INSERT INTO T_CLI VALUES (%1, 'Cliente %1', 0)").arg(i));
+    q->close();
+    q->open();
+    c.change();
+    const QStringList shownBefore = [&] {
+      QStringList out;
+      for (q->first(); !q->eof(); q->next())
+        out << QStringLiteral("%1 %2").arg(q->field(0).asInteger()).arg(q->field(1).asString());
+      return out;
+    }();
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_FALSE(q->updatesPending());
+    EXPECT_EQ(stored(), c.written);
+    EXPECT_EQ(shownBefore, c.written) << "the rows show what was written";
+    // Another session's later change is not overwritten by a second apply, nor the rows taken back.
+    conn->execute(QStringLiteral("UPDATE T_CLI SET NOME = 'Por outro' WHERE ID = 2"));
+    q->applyUpdates();
+    q->cancelUpdates();
+    QStringList after = c.written;
+    after[1] = QStringLiteral("2 Por outro");
+    EXPECT_EQ(stored(), after);
+    EXPECT_EQ(q->recordCount(), c.written.size());
+  }
 }

@@ -196,6 +196,43 @@ TEST_F(DBControls, EditMaskShowsTheValueAndRefusesAnIncompleteText) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// A field's mask changed while the screen runs is the one the edit shows at the next load, each edit
+// through its own field's mask, however many masks the screens have used before.
+TEST_F(DBControls, AMaskChangedAtRunTimeIsTheOneShownEachEditThroughItsOwnField) {
+  Field& cep = q->fieldByName(QStringLiteral("CEP"));
+  Field& ativo = q->fieldByName(QStringLiteral("ATIVO"));
+  cep.setEditMask(QStringLiteral("00000-000;0;_"));
+  ativo.setEditMask(QStringLiteral("(0);0;_"));
+  TDBEdit* eCep = edit(QStringLiteral("CEP"));
+  TDBEdit* eAtivo = edit(QStringLiteral("ATIVO"));
+  EXPECT_EQ(eCep->Text(), QStringLiteral("88000-100"));
+  EXPECT_EQ(eAtivo->Text(), QStringLiteral("(1)"));
+  const auto reload = [&] {
+    q->next();
+    q->first();
+  };
+  cep.setEditMask(QStringLiteral("00.000.000;0;_"));
+  reload();
+  EXPECT_EQ(eCep->Text(), QStringLiteral("88.000.100"));
+  EXPECT_EQ(eAtivo->Text(), QStringLiteral("(1)"));
+  // Seventy masks one after the other, each told by its prefix of literal letters, then the first one again.
+  for (int k = 0; k < 70; ++k) {
+    QString prefixo;
+    for (const QChar c : QString::number(k)) prefixo += QLatin1Char("efgijkmopq"[c.digitValue()]);
+    cep.setEditMask(prefixo + QStringLiteral("/00000-000;0;_"));
+    reload();
+    ASSERT_EQ(eCep->Text(), prefixo + QStringLiteral("/88000-100")) << k;
+    ASSERT_EQ(eAtivo->Text(), QStringLiteral("(1)")) << k;
+  }
+  cep.setEditMask(QStringLiteral("00000-000;0;_"));
+  reload();
+  EXPECT_EQ(eCep->Text(), QStringLiteral("88000-100"));
+  cep.setEditMask(QString());
+  reload();
+  EXPECT_EQ(eCep->Text(), QStringLiteral("88000100"));
+  EXPECT_EQ(script.verify(), QString());
+}
+
 // Another window coming to the front, or a popup opening, leaves the edit active on its form: what is
 // typed is neither written nor refused until the edit is left for another control.
 TEST_F(DBControls, AnotherWindowNeitherWritesNorRefusesTheTypedText) {

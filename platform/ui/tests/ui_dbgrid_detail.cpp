@@ -192,6 +192,71 @@ TEST_F(DetailGrids, DetailRowsFollowTheirQueryTheirMasterAndTheWholeGridCommands
   script.verify();
 }
 
+// Master keys that are not small whole numbers (a fraction, a whole number past 15 digits, a negative)
+// find their own details, and an expanded row stays expanded when a posted tick refreshes the lines.
+TEST_F(DetailGrids, KeysOfAnyNumberFindTheirDetailsAndStayExpandedAcrossAPostedTick) {
+  conn->execute(QStringLiteral("CREATE TABLE T_LOTE (CHAVE NUMBER(22,2), NOME VARCHAR2(20), SELECIONA NUMBER(1))"));
+  conn->execute(QStringLiteral("CREATE TABLE T_LOTE_ITEM (CHAVE NUMBER(22,2), NOME VARCHAR2(20))"));
+  for (const char* r : {"(12.5, 'Meio', 0)", "(4503599627370497, 'Grande', 0)", "(-7, 'Negativo', 0)", "(12, 'Doze', 0)"})
+    conn->execute(QStringLiteral("INSERT INTO T_LOTE VALUES ") + QLatin1String(r));
+  for (const char* r : {"(12.5, 'M1')", "(4503599627370497, 'G1')", "(-7, 'N1')", "(12, 'D1')", "(12.5, 'M2')"})
+    conn->execute(QStringLiteral("INSERT INTO T_LOTE_ITEM VALUES ") + QLatin1String(r));
+  UpdateSql u;
+  u.modifySql().setText(QStringLiteral("UPDATE T_LOTE SET SELECIONA = :SELECIONA WHERE CHAVE = :OLD_CHAVE"));
+  Query lotes(conn.get()), itensLote(conn.get());
+  lotes.sql().setText(QStringLiteral("SELECT * FROM T_LOTE ORDER BY NOME"));
+  lotes.setUpdateObject(&u);
+  lotes.open();
+  itensLote.sql().setText(QStringLiteral("SELECT * FROM T_LOTE_ITEM ORDER BY NOME"));
+  itensLote.open();
+  DataSource dsLotes, dsItensLote;
+  dsLotes.setDataSet(&lotes);
+  dsItensLote.setDataSet(&itensLote);
+  auto* grade = new TcxGridDBBandedTableView(form, form, QStringLiteral("view_Lote"));
+  TColumn marca{QStringLiteral("SELECIONA"), QStringLiteral("Marca"), 50};
+  marca.CheckBox = true;
+  grade->setColumns({{QStringLiteral("NOME"), QStringLiteral("Lote"), 120}, marca});
+  grade->setDataSource(&dsLotes);
+  TGridDetail d;
+  d.DataSource = &dsItensLote;
+  d.MasterKeyFields = {QStringLiteral("CHAVE")};
+  d.DetailKeyFields = {QStringLiteral("CHAVE")};
+  d.Columns = {readOnlyColumn("NOME", "Item", 80)};
+  grade->setDetail(d);
+  grade->resize(400, 400);
+  grade->show();
+  const auto linhas = [&] {
+    QStringList out;
+    for (int l = 0; l < grade->model()->rowCount(); ++l)
+      out << grade->lineTexts(l).join(QLatin1Char('|'));
+    return out;
+  };
+  // Doze, Grande, Meio, Negativo.
+  ASSERT_EQ(linhas(), (QStringList{QStringLiteral("Doze|0"), QStringLiteral("Grande|0"), QStringLiteral("Meio|0"),
+                                   QStringLiteral("Negativo|0")}));
+  for (int r = 0; r < 4; ++r)
+    EXPECT_EQ(grade->detailCount(r), r == 2 ? 2 : 1) << r;
+  grade->setMasterExpanded(1, true);
+  grade->setMasterExpanded(2, true);
+  const QStringList abertas{QStringLiteral("Doze|0"),   QStringLiteral("Grande|0"), QStringLiteral("Item"),
+                            QStringLiteral("G1"),       QStringLiteral("Meio|0"),   QStringLiteral("Item"),
+                            QStringLiteral("M1"),       QStringLiteral("M2"),       QStringLiteral("Negativo|0")};
+  EXPECT_EQ(linhas(), abertas);
+  // A tick posted on the first row refreshes the lines in place.
+  lotes.first();
+  lotes.edit();
+  lotes.fieldByName(QStringLiteral("SELECIONA")).setAsInteger(1);
+  lotes.post();
+  QStringList marcadas = abertas;
+  marcadas[0] = QStringLiteral("Doze|1");
+  EXPECT_EQ(linhas(), marcadas);
+  EXPECT_TRUE(grade->masterExpanded(1));
+  EXPECT_FALSE(grade->masterExpanded(3));
+  grade->collapseDetails();
+  EXPECT_EQ(linhas().size(), 4);
+  script.verify();
+}
+
 TEST_F(DetailGrids, TheNewItemRowStartsARowWhenTheUserEntersIt) {
   conn->execute(QStringLiteral("CREATE TABLE T_LIB (CODIGO NUMBER(10), PRECO NUMBER(15,2))"));
   conn->execute(QStringLiteral("INSERT INTO T_LIB VALUES (1, 10)"));

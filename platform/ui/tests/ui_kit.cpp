@@ -7,6 +7,7 @@
 #include "platform/ui/language.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/scripted.h"
+#include "platform/ui/stylesheet.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -371,8 +372,54 @@ TEST(UiKit, RichLogLinesKeepTheirLookAndComboEntriesTheirMark) {
   EXPECT_FALSE(combo->ItemDisabledMark(1));
 }
 
+// A sheet given to the widget by another path (a screen's own setStyleSheet, or none) is what the
+// helper compares with: its own sheet comes back, colours and all.
+TEST(UiKit, AStyleSheetChangedByAnotherPathIsReplacedByTheOneAsked) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TForm>(&app);
+  auto* e = new TEdit(f, f, QStringLiteral("Edit1"));
+  f->Show();
+  const QString menu = QStringLiteral("background-color: #f0f0f0");
+  const QString amarelo = QStringLiteral("background-color: rgb(255, 255, 174); color: black;");
+  setStyleSheetIfChanged(e, menu);
+  e->setStyleSheet(amarelo);
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 174));
+  setStyleSheetIfChanged(e, menu);
+  EXPECT_EQ(e->styleSheet(), menu);
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0xf0, 0xf0, 0xf0));
+  e->setStyleSheet(QString());
+  setStyleSheetIfChanged(e, menu);
+  EXPECT_EQ(e->styleSheet(), menu);
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0xf0, 0xf0, 0xf0));
+  setStyleSheetIfChanged(e, QString());
+  EXPECT_EQ(e->styleSheet(), QString());
+  EXPECT_NE(e->palette().color(QPalette::Base), QColor(0xf0, 0xf0, 0xf0));
+  f->Free();
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// A sheet is applied when it differs from the widget's (its colours shown), and setting the same one
+// again keeps the widget as it is.
+TEST(UiKit, AStyleSheetIsAppliedWhenItDiffersFromTheWidgets) {
+  TApplication app(QStringLiteral("Lib"));
+  auto* f = create<TForm>(&app);
+  auto* e = new TEdit(f, f, QStringLiteral("Edit1"));
+  f->Show();
+  const QString menu = QStringLiteral("background-color: #f0f0f0");
+  setStyleSheetIfChanged(e, menu);
+  EXPECT_EQ(e->styleSheet(), menu);
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0xf0, 0xf0, 0xf0));
+  setStyleSheetIfChanged(e, menu);
+  EXPECT_EQ(e->styleSheet(), menu);
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0xf0, 0xf0, 0xf0));
+  setStyleSheetIfChanged(e, QStringLiteral("background-color: white"));
+  EXPECT_EQ(e->styleSheet(), QStringLiteral("background-color: white"));
+  EXPECT_EQ(e->palette().color(QPalette::Base), QColor(Qt::white));
+  setStyleSheetIfChanged(nullptr, menu);  // no widget: nothing to do
+  f->Free();
 }
