@@ -80,6 +80,79 @@ TEST(ValorLiquido, CalculadoNaEstacao) {
   }
 }
 
+// Amounts whose double lies beside their decimal: the net value is the decimal sum, not its double's
+// neighbour (4.35 less 10 % is 3.915, where double gave 3.9149999999999996).
+TEST(ValorLiquido, ExatoNosCentavos) {
+  const QDate segunda(2025, 1, 13), sexta(2025, 1, 10);
+  struct Caso {
+    const char* nome;
+    ValoresTitulo t;
+    double esperado;
+  };
+  auto titulo = [](double valor) {
+    ValoresTitulo t;
+    t.valor = valor;
+    return t;
+  };
+  std::vector<Caso> casos;
+  {
+    ValoresTitulo t = titulo(4.35);
+    t.desconto = 10;
+    t.tipoDesconto = QStringLiteral("%");
+    t.dataDesconto = segunda;
+    casos.push_back({"desconto de 10 % de 4,35", t, 3.915});
+  }
+  {
+    ValoresTitulo t = titulo(1000.10);
+    t.multa = 0.57;
+    t.vencimentoOriginal = sexta;
+    casos.push_back({"multa de 0,57 sobre 1.000,10", t, 1000.67});
+  }
+  {
+    ValoresTitulo t = titulo(100.57);
+    t.multa = 2.01;
+    t.moraDiaria = 0.57;
+    t.vencimentoOriginal = sexta;
+    casos.push_back({"multa e tres dias de mora de 0,57", t, 104.29});
+  }
+  {
+    ValoresTitulo t = titulo(1.13);
+    t.juros = 1.14;
+    casos.push_back({"juros de 1,14 sobre 1,13", t, 2.27});
+  }
+  {
+    ValoresTitulo t = titulo(2.01);
+    t.abatimento = 1.13;
+    casos.push_back({"abatimento de 1,13 sobre 2,01", t, 0.88});
+  }
+  {
+    ValoresTitulo t = titulo(1.14);
+    t.desconto = 1.13;
+    t.tipoDesconto = QStringLiteral("$");
+    t.dataDesconto = segunda;
+    casos.push_back({"desconto de 1,13 sobre 1,14", t, 0.01});
+  }
+  {
+    ValoresTitulo t = titulo(0.57);
+    t.desconto = 0.01;
+    t.tipoDesconto = QStringLiteral("$");
+    t.dataDesconto = segunda;
+    t.taxaBoleto = 1.14;
+    casos.push_back({"taxa de boleto de 1,14", t, 1.70});
+  }
+  {
+    ValoresTitulo t = titulo(1000.10);
+    t.descontoDiario = 1.13;
+    t.vencimentoOriginal = segunda.addDays(3);
+    casos.push_back({"tres dias de desconto diario de 1,13", t, 996.71});
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    // The very NUMBER of the decimal, not a neighbour of it.
+    EXPECT_EQ(CalculaValorLiquidoLocal(c.t, segunda), c.esperado);
+  }
+}
+
 class Documento : public PayablesTest {
  protected:
   void SetUp() override {
@@ -247,6 +320,33 @@ TEST_F(Documento, OrigemMostraContratoENotaEntrada) {
   EXPECT_FALSE(editor->DBEdit18->isVisibleTo(editor));
   EXPECT_FALSE(editor->TabSheet6->TabVisible());
   EXPECT_TRUE(editor->DBEdit20->isEnabled());
+}
+
+// The fine and the daily mora of a rate are the decimal share of the value, and the net value takes
+// them as they are: 2 % of 0.57 is 0.0114, where double gave 0.011399999999999999.
+TEST_F(Documento, MultaEMoraExatasDoValor) {
+  const QDateTime atraso(QDate::currentDate().addDays(-3), QTime(0, 0));
+  campo("DATA_VENCIMENTO_ORIGINAL").setValue(atraso);
+  campo("DATA_VENCIMENTO").setValue(atraso);
+  const struct {
+    double valor, multa, mora, liquido;
+  } casos[] = {
+      {0.57, 0.0114, 0.0057, 0.5985},  {1.13, 0.0226, 0.0113, 1.1865}, {1.14, 0.0228, 0.0114, 1.197},
+      {2.01, 0.0402, 0.0201, 2.1105},  {4.35, 0.087, 0.0435, 4.5675},  {1000.10, 20.002, 10.001, 1050.105},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    campo("VALOR").setValue(c.valor);
+    campo("VALOR_JUROS").setValue(0);
+    campo("JUROS_MULTA").setValue(2);
+    editor->dbMultaPercExit(editor->dbMultaPerc);
+    EXPECT_EQ(campo("MULTA").asFloat(), c.multa);
+    campo("JUROS_MORA").setValue(1);
+    editor->dbMoraPercExit(editor->dbMoraPerc);
+    EXPECT_EQ(campo("MORA_DIARIA").asFloat(), c.mora);
+    // Three days late: the value, the fine and three days of mora.
+    EXPECT_EQ(campo("VALOR_LIQUIDO").asFloat(), c.liquido);
+  }
 }
 
 TEST_F(Documento, ValorLiquidoSegueAsSaidas) {
