@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/DataSetRotinas.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -296,16 +297,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TComponent*) {
     valorDescontoNew = 0;
     if (DBEdit17->isEnabled()) DBEdit17->setFocus();
   }
-  // 3. A percent wins over the value.
+  // 3. A percent wins over the value. The goods value is the exact decimal: 4.35 less 10 % is 3.915
+  // (double made it 3.9149999999999996, which the column kept as 3.91).
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
   const double percentual = campo("PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? bruto * percentual / 100 : campo("VALOR_DESCONTO_ITEM");
+  const ora::Exact desconto =
+      percentual != 0 ? d(bruto) * d(percentual) * ora::Exact::fromUnits(1, 2) : d(campo("VALOR_DESCONTO_ITEM"));
   // 4.
   if (bruto != 0)
-    poe("VALOR_MERCADORIA", bruto - desconto);
+    poe("VALOR_MERCADORIA", (d(bruto) - desconto).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TComponent*) {
-  poe("VALOR_TOTAL", campo("VALOR_IPI") + campo("VALOR_MERCADORIA") + campo("VALOR_ICMS_ST"));
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(campo(c)); };
+  poe("VALOR_TOTAL", (d("VALOR_IPI") + d("VALOR_MERCADORIA") + d("VALOR_ICMS_ST")).toDouble());
   old_total_item = new_total_item;
   new_total_item = campo("VALOR_TOTAL");
 }

@@ -1,5 +1,6 @@
 #include "transport/integrations/U_Fretes_CTRC_Detalhe.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
@@ -696,12 +697,14 @@ void TF_Fretes_CTRC_Detalhe::B_ExcluiNotaClick(TComponent*) {
 void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
   if (!MainTable || !MainTable->isActive())
     return;
-  const double base = num("VALOR_SUBTOTAL") + num("VALOR_SEC_CAT") + num("VALOR_DESPESAS") + num("VALOR_PEDAGIO") + num("VALOR_OUTROS");
-  f("BASE_CALCULO").setAsFloat(base);
+  // The components summed as the decimals they are.
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(num(c)); };
+  const ora::Exact base = d("VALOR_SUBTOTAL") + d("VALOR_SEC_CAT") + d("VALOR_DESPESAS") + d("VALOR_PEDAGIO") + d("VALOR_OUTROS");
+  f("BASE_CALCULO").setAsFloat(base.toDouble());
   const TF_Fretes_CTRC* l = lista();
   const bool tomador = l->Q_Parametros.isActive() && !l->Q_Parametros.isEmpty() &&
                        l->Q_Parametros.fieldByName(QStringLiteral("ICMS_PAGO_TOMADOR")).asFloat() != 0;
-  f("VALOR_TOTAL").setAsFloat(tomador ? base + num("VALOR_ICMS") : base);
+  f("VALOR_TOTAL").setAsFloat((tomador ? base + d("VALOR_ICMS") : base).toDouble());
 }
 
 void TF_Fretes_CTRC_Detalhe::ValorFreteEnter() {
