@@ -288,7 +288,9 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(int casasDecimais, double VR) 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TComponent*) {
   // 1.
-  const double bruto = Redonda(2, campo("QUANTIDADE_CONVERSAO") * campo("VALOR_UNITARIO_ITEM"));
+  // The database rounds the decimal product: 1.5 × 1.13 is 1.695, so 1.70 (double made it 1.6949999999999998, so 1.69).
+  const double bruto =
+      Redonda(2, (ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO")) * ora::Exact::fromNumber(campo("VALOR_UNITARIO_ITEM"))).toDouble());
   // 2.
   if (valorDescontoNew > bruto) {
     MessageDlg(QStringLiteral("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."), TMsgDlgType::mtWarning,
@@ -670,11 +672,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {
   if (!editando()) return;
   for (const char* c : {"PREV_TOTAL_PRINCIPAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
     if (!MainTable->findField(QLatin1String(c))) return;
-  const double principal = campo("PREV_RETENCAO_PRINCIPAL") - campo("PREV_RETENCAO_SUBCONTRATADO") - campo("PREV_VALOR_PROCESSO_PRINCIPAL");
-  const double adicional = campo("PREV_RETENCAO_ADICIONAL") - campo("PREV_VALOR_PROCESSO_ADICIONAL");
-  poe("PREV_TOTAL_PRINCIPAL", principal);
-  poe("PREV_TOTAL_ADICIONAL", adicional);
-  poe("PREV_TOTAL_GERAL", principal + adicional);
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(campo(c)); };
+  const ora::Exact principal = d("PREV_RETENCAO_PRINCIPAL") - d("PREV_RETENCAO_SUBCONTRATADO") - d("PREV_VALOR_PROCESSO_PRINCIPAL");
+  const ora::Exact adicional = d("PREV_RETENCAO_ADICIONAL") - d("PREV_VALOR_PROCESSO_ADICIONAL");
+  poe("PREV_TOTAL_PRINCIPAL", principal.toDouble());
+  poe("PREV_TOTAL_ADICIONAL", adicional.toDouble());
+  poe("PREV_TOTAL_GERAL", (principal + adicional).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TComponent* Sender) {
