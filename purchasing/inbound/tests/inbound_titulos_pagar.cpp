@@ -76,6 +76,22 @@ class TitulosPagarTest : public InboundTest {
     d->PageControl1Change(d->PageControl1);
     return d;
   }
+  // "Adiciona" on invoice `nota`: its one title through the payable editor, left without saving; the
+  // list is freed after. What the add showed besides the editor, "" when nothing.
+  QString adicionaTituloUnico(int nota) {
+    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(nota);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      f.Close();
+    });
+    d->b_add_vencimento->Click();
+    const QString resto = script.verify();
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+    return resto;
+  }
   QStringList titulos(int nota) {
     QStringList out;
     auto q = QStringLiteral("SELECT VALOR || '/' || (TRUNC(DATA_VENCIMENTO) - TRUNC(DATA_EMISSAO)) || '/' || NVL(SITUACAO_APROVACAO, '-')"
@@ -394,24 +410,12 @@ TEST_F(TitulosPagarTest, DescontoContratualPeloValorExato) {
                         " CODIGO_EMPRESA) VALUES (%1, %1, %2, 1)")
              .arg(900 + n)
              .arg(n));
-    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(n);
-    {
-      ScriptedMessages script;
-      script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
-        script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-        f.Close();
-      });
-      d->b_add_vencimento->Click();
-      EXPECT_EQ(script.verify(), QString()) << c.total << " " << c.taxa;
-    }
+    EXPECT_EQ(adicionaTituloUnico(n), QString()) << c.total << " " << c.taxa;
     EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR || '/' || NVL(DESCONTO, 0) || '/' || NVL2(DATA_DESCONTO, 'D', '-') FROM ZORDA_FIN.TITULO_PAGAR"
                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
                          .arg(n)),
               QLatin1String(c.titulo))
         << c.total << " " << c.taxa;
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
   }
 }
 
@@ -456,26 +460,13 @@ TEST_F(TitulosPagarTest, CustoDoTituloPelaParteExataDaOrdem) {
                         " CODIGO_OBJETO_CUSTO, VALOR) VALUES (%1, %1, 71, 51, %2)")
              .arg(n)
              .arg(QLatin1String(c.total)));
-    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(n);
-    ASSERT_TRUE(d->b_add_vencimento->isEnabled()) << c.total;
-    {
-      ScriptedMessages script;
-      script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
-        script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
-        f.Close();
-      });
-      d->b_add_vencimento->Click();
-      EXPECT_EQ(script.verify(), QString()) << c.total;
-    }
+    EXPECT_EQ(adicionaTituloUnico(n), QString()) << c.total;
     EXPECT_EQ(scalar(QStringLiteral("SELECT T.VALOR || '/' || C.VALOR FROM ZORDA_FIN.TITULO_PAGAR T JOIN ZORDA_FIN.CUSTO_TITULO_PAGAR C"
                                     " ON C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR WHERE T.SEQUENCIAL_NOTA_ENTRADA = %1"
                                     " AND C.CODIGO_EMPENHO = 60")
                          .arg(n)),
               QLatin1String(c.custo))
         << c.total;
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
   }
 }
 
