@@ -83,73 +83,43 @@ TEST(ValorLiquido, CalculadoNaEstacao) {
 // Amounts whose double lies beside their decimal: the net value is the decimal sum, not its double's
 // neighbour (4.35 less 10 % is 3.915, where double gave 3.9149999999999996).
 TEST(ValorLiquido, ExatoNosCentavos) {
-  const QDate segunda(2025, 1, 13), sexta(2025, 1, 10);
-  struct Caso {
+  const QDate segunda(2025, 1, 13), sexta(2025, 1, 10), quinta = segunda.addDays(3);
+  // A discount counts up to Monday (its date); the original due date is the Friday before (late) or
+  // the Thursday after (daily discount) or none.
+  const struct {
     const char* nome;
-    ValoresTitulo t;
+    double valor, abatimento, multa, mora, juros, desconto;
+    const char* tipo;
+    double descontoDiario, taxa;
+    QDate vencimento;
     double esperado;
+  } casos[] = {
+      {"desconto de 10 % de 4,35", 4.35, 0, 0, 0, 0, 10, "%", 0, 0, QDate(), 3.915},
+      {"multa de 0,57 sobre 1.000,10", 1000.10, 0, 0.57, 0, 0, 0, "", 0, 0, sexta, 1000.67},
+      {"multa e tres dias de mora de 0,57", 100.57, 0, 2.01, 0.57, 0, 0, "", 0, 0, sexta, 104.29},
+      {"juros de 1,14 sobre 1,13", 1.13, 0, 0, 0, 1.14, 0, "", 0, 0, QDate(), 2.27},
+      {"abatimento de 1,13 sobre 2,01", 2.01, 1.13, 0, 0, 0, 0, "", 0, 0, QDate(), 0.88},
+      {"desconto de 1,13 sobre 1,14", 1.14, 0, 0, 0, 0, 1.13, "$", 0, 0, QDate(), 0.01},
+      {"taxa de boleto de 1,14", 0.57, 0, 0, 0, 0, 0.01, "$", 0, 1.14, QDate(), 1.70},
+      {"tres dias de desconto diario de 1,13", 1000.10, 0, 0, 0, 0, 0, "", 1.13, 0, quinta, 996.71},
   };
-  auto titulo = [](double valor) {
-    ValoresTitulo t;
-    t.valor = valor;
-    return t;
-  };
-  std::vector<Caso> casos;
-  {
-    ValoresTitulo t = titulo(4.35);
-    t.desconto = 10;
-    t.tipoDesconto = QStringLiteral("%");
-    t.dataDesconto = segunda;
-    casos.push_back({"desconto de 10 % de 4,35", t, 3.915});
-  }
-  {
-    ValoresTitulo t = titulo(1000.10);
-    t.multa = 0.57;
-    t.vencimentoOriginal = sexta;
-    casos.push_back({"multa de 0,57 sobre 1.000,10", t, 1000.67});
-  }
-  {
-    ValoresTitulo t = titulo(100.57);
-    t.multa = 2.01;
-    t.moraDiaria = 0.57;
-    t.vencimentoOriginal = sexta;
-    casos.push_back({"multa e tres dias de mora de 0,57", t, 104.29});
-  }
-  {
-    ValoresTitulo t = titulo(1.13);
-    t.juros = 1.14;
-    casos.push_back({"juros de 1,14 sobre 1,13", t, 2.27});
-  }
-  {
-    ValoresTitulo t = titulo(2.01);
-    t.abatimento = 1.13;
-    casos.push_back({"abatimento de 1,13 sobre 2,01", t, 0.88});
-  }
-  {
-    ValoresTitulo t = titulo(1.14);
-    t.desconto = 1.13;
-    t.tipoDesconto = QStringLiteral("$");
-    t.dataDesconto = segunda;
-    casos.push_back({"desconto de 1,13 sobre 1,14", t, 0.01});
-  }
-  {
-    ValoresTitulo t = titulo(0.57);
-    t.desconto = 0.01;
-    t.tipoDesconto = QStringLiteral("$");
-    t.dataDesconto = segunda;
-    t.taxaBoleto = 1.14;
-    casos.push_back({"taxa de boleto de 1,14", t, 1.70});
-  }
-  {
-    ValoresTitulo t = titulo(1000.10);
-    t.descontoDiario = 1.13;
-    t.vencimentoOriginal = segunda.addDays(3);
-    casos.push_back({"tres dias de desconto diario de 1,13", t, 996.71});
-  }
-  for (const Caso& c : casos) {
+  for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
+    ValoresTitulo t;
+    t.valor = c.valor;
+    t.abatimento = c.abatimento;
+    t.multa = c.multa;
+    t.moraDiaria = c.mora;
+    t.juros = c.juros;
+    t.desconto = c.desconto;
+    t.tipoDesconto = QLatin1String(c.tipo);
+    if (c.desconto > 0)
+      t.dataDesconto = segunda;
+    t.descontoDiario = c.descontoDiario;
+    t.taxaBoleto = c.taxa;
+    t.vencimentoOriginal = c.vencimento;
     // The very NUMBER of the decimal, not a neighbour of it.
-    EXPECT_EQ(CalculaValorLiquidoLocal(c.t, segunda), c.esperado);
+    EXPECT_EQ(CalculaValorLiquidoLocal(t, segunda), c.esperado);
   }
 }
 
