@@ -788,6 +788,17 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
     if (valor <= 0) {
       q.cancel();
     } else {
+      // The list reads a title through its currency: one stored with a code the index table does not
+      // hold could not be read back (the editor would open on an empty row) nor changed from the
+      // invoice later, so nothing is stored.
+      const QVariant moeda = q.fieldByName(QStringLiteral("CODIGO_INDICE")).value();
+      if (moeda.isNull() ||
+          consulta::abre("SELECT /*PRG #1754*/ COUNT(*) FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = :INDICE", {{"INDICE", moeda}})
+                  ->field(0)
+                  .asFloat() == 0) {
+        q.cancel();
+        recusa(QStringLiteral("Moeda Inválida"));
+      }
       try {
         q.post();
       } catch (const EAbort&) {

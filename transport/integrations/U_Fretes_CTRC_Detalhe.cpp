@@ -716,7 +716,10 @@ void TF_Fretes_CTRC_Detalhe::AliquotaExit() {
   const auto zero = [](const QString& t) { return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("0,00"); };
   if (zero(campo(QStringLiteral("BASE_CALCULO"))->Text()) || zero(campo(QStringLiteral("ALIQUOTA"))->Text()))
     return;
-  f("VALOR_ICMS").setAsFloat(num("BASE_CALCULO") * num("ALIQUOTA") / 100);
+  // Unrounded, the decimal product: 1.13 at 17.5 % is 0.19775 (double made it 0.19774999999999998,
+  // which the column kept as 0.1977).
+  f("VALOR_ICMS").setAsFloat(
+      (ora::Exact::fromNumber(num("BASE_CALCULO")) * ora::Exact::fromNumber(num("ALIQUOTA")) * ora::Exact::fromUnits(1, 2)).toDouble());
 }
 
 void TF_Fretes_CTRC_Detalhe::PrecoFreteEnter() { v_old_id_preco_frete = num("ID_PRECO_FRETE"); }

@@ -57,6 +57,9 @@ class TitulosPagarTest : public InboundTest {
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (5, 'DUP', 'Duplicata')");
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
     exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 5)");
+    // The national currency the invoices carry, as every installation has it.
+    exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) SELECT 1, 'Real', 'R$', ',0.00' FROM DUAL"
+         " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = 1)");
     // A freight category (FRETE): a carrier's invoices of it get the plan, whatever EH_FRETE says.
     categoria(5, "Frete sobre compras", {QStringLiteral("FRETE=1"), QStringLiteral("EH_FRETE=0"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
     // Supplier 10 is the carrier 77 with rule 1 and a 30/30/40 plan, the first approved at once.
@@ -381,6 +384,32 @@ TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
 }
 
 
+// With the automatic storing, an invoice whose currency the index table does not hold, or that has
+// none, gets no title: the add refuses "Moeda Inválida" before storing one that no list reads back
+// (which opened the payable editor on an empty row).
+TEST_F(TitulosPagarTest, TituloUnicoRecusaMoedaSemIndice) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  int n = 0;
+  for (const char* moeda : {"9", "NULL"}) {
+    ++n;
+    nota(n, {QStringLiteral("VALOR_TOTAL=800"), QStringLiteral("TOTAL_PRODUTOS=800"), QStringLiteral("CODIGO_INDICE=%1").arg(QLatin1String(moeda))});
+    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(n);
+    {
+      ScriptedMessages script;
+      script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Moeda Inválida"));
+      EXPECT_ANY_THROW(d->b_add_vencimento->Click()) << moeda;
+      EXPECT_EQ(script.verify(), QString()) << moeda;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(n)), QStringLiteral("0"))
+        << moeda;
+    EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 0) << moeda;
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+  }
+}
+
 // The contractual discount of the invoice's returned orders goes on the single title when its amount,
 // rate × total / 100 to the cent with halves to even, is above 0: 0.2 % of 2.50 is 0.005 and gives
 // none (double made it 0.005000000000000000104 and gave one), 0.25 % of 2.01 is 0.005025 and gives one.
@@ -537,7 +566,7 @@ TEST_F(TitulosPagarTest, VencimentoPropostoPelaCompraECustoDoTitulo) {
       script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
         zorda::finance::payables::NotaEntradaEmUso* emUso = zorda::finance::payables::notaEntradaEmUso();
         marca = emUso ? emUso->insereDataVencimentoTitulo() : QString();
-        script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        // The stored title, read back and unchanged: leaving asks nothing.
         f.Close();
       });
       d->b_add_vencimento->Click();
