@@ -406,9 +406,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     validaUnidadeMedida(unidade);
     const double valor = aux("ProdutoValor").asFloat(), desconto = aux("DescontoItem").asFloat();
     const double convertida = aux("QuantidadeConvertida").asFloat();
-    // A base the document left at 0: value, discount, expenses and freight each rounded to cents.
-    const double baseArredondada =
-        round2(valor) - round2(desconto) + round2(aux("DespesasAcessorias").asFloat()) + round2(aux("ValorFrete").asFloat());
+    // A base the document left at 0: value, discount, expenses and freight each rounded to cents and
+    // summed as the decimals they are (4.35 less 0.20 is 4.15; double made it 4.1499999999999995, and
+    // 10 % of it 0.41 in the column instead of 0.42).
+    const auto centavos = [](double v) { return ora::Exact::fromNumber(round2(v)); };
+    const double baseArredondada = (centavos(valor) - centavos(desconto) + centavos(aux("DespesasAcessorias").asFloat()) +
+                                    centavos(aux("ValorFrete").asFloat()))
+                                       .toDouble();
     const auto base = [&](const char* n) { return aux(n).asFloat() != 0 ? aux(n).asFloat() : baseArredondada; };
     // With the automatic rules the document's ICMS base and value were not taken into the rows: the
     // item's are worked out from the rule's rate and reduction (a CT-e on the document total) and put
