@@ -6,6 +6,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 
@@ -557,18 +558,24 @@ QString TF_Faturamento_Detalhe_RomaneioPagamentoFrete::VerificaFechamento() {
     q->open();
     return std::pair{q->field(0).isNull() ? 0.0 : q->field(0).asFloat(), q->field(1).asFloat()};
   };
-  const double contrato = numero("VALOR_CONTRATO");
+  // Amounts compared as the decimals they are: a contract of 0.58 against components of 0.57 is a cent
+  // apart, where double makes it 0.010000000000000009.
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+  const auto foraDoCentavo = [](const ora::Exact& diferenca) {
+    return (diferenca.isNegative() ? -diferenca : diferenca) > ora::Exact::fromUnits(1, 2);
+  };
+  const ora::Exact contrato = d(numero("VALOR_CONTRATO"));
   const auto [componentes, nComponentes] =
       soma("SELECT SUM(NVL(VALOR_COMPONENTE, 0)), COUNT(*) FROM ZORDA_FIS.ROM_COMPONENTES_PAG_FRETE WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :id");
   (void)nComponentes;
-  if (std::fabs(contrato - componentes) > 0.01 + 1e-9)
+  if (foraDoCentavo(contrato - d(componentes)))
     return QStringLiteral("O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por favor, verifique!");
   if (numero("TIPO_PAGAMENTO") == 1) {
     const auto [parcelas, nParcelas] =
         soma("SELECT SUM(NVL(VALOR_PARCELA, 0)), COUNT(*) FROM ZORDA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :id");
     if (nParcelas == 0)
       return QStringLiteral("Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por favor, verifique!");
-    if (std::fabs(contrato - (parcelas + numero("VALOR_ADIANTAMENTO"))) > 0.01 + 1e-9)
+    if (foraDoCentavo(contrato - (d(parcelas) + d(numero("VALOR_ADIANTAMENTO")))))
       return QStringLiteral("Quando o Tipo Pagamento for a Prazo é Necessário que a Somatória do Valor Parcelas mais o Adiantamento"
                             " ser igual ao Valor do Contrato. Por favor, verifique!");
   }

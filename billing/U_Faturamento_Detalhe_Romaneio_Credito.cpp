@@ -2,6 +2,7 @@
 // client's available credit and his per-order or per-day limit before it is written.
 #include "billing/U_Faturamento_Detalhe_Romaneio.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "billing/U_Faturamento_Detalhe_Romaneio_sql.h"
 #include "framework/DataModule_Library.h"
@@ -25,9 +26,6 @@ namespace sqlr = sql_detalhe_romaneio;
 namespace {
 
 const QString kFormatoCredito = QStringLiteral("#,###,###,##0.00");
-
-// Two decimals, ties to even.
-double arredondaCasas2(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 [[noreturn]] void advertencia(const QString& mensagem) {
   zorda::ui::MessageBox(mensagem, QStringLiteral(".:: Advertência ::."), zorda::ui::MB_ICONWARNING);
@@ -221,27 +219,32 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valor) {
   q->paramByName(QStringLiteral("DIA_EMISSAO"))
       .setAsString(Q_Item_Pedido.fieldByName(QStringLiteral("DATA_EMISSAO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
   q->open();
-  const double restante = limite - q->field(0).asFloat();
-  if (restante <= 0)
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+  const ora::Exact restante = d(limite) - d(q->field(0).asFloat());
+  if (restante <= ora::Exact())
     return valor > 0;
-  return restante < Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() + valor;
+  return restante < d(Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat()) + d(valor);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(zorda::data::DataSet& ds) {
   auto f = [&ds](const char* nome) -> zorda::data::Field& { return ds.fieldByName(QLatin1String(nome)); };
   if (!v_pedido_exportacao && f("INF_PESO_BRUTO_FECHA_ROMANEIO").asInteger() == 0)
     CalculaPesoBrutoItem();
-  const double totalAntigo = f("VALOR_TOTAL_PEDIDO_FECHAMENTO").oldValue().toDouble();
-  const double itemAntigo = f("VALOR_ITEM_PEDIDO_FECHAMENTO").oldValue().toDouble();
+  // The item's and the order's closing values as the decimals they are: price × quantity exact, the
+  // item to the cent with halves to even, the order total moved by the unrounded change.
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+  const ora::Exact totalAntigo = d(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").oldValue().toDouble());
+  const ora::Exact itemAntigo = d(f("VALOR_ITEM_PEDIDO_FECHAMENTO").oldValue().toDouble());
   AtualizaTotalPedidoFechamento();
   const bool porUnidade = f("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("U") &&
                           f("CODIGO_UNIDADE_MEDIDA").asString() != QLatin1String("KG");
-  const double a = f("VALOR_UNITARIO").asFloat() * (porUnidade ? f("QUANTIDADE_EXPEDIDO").asFloat() : f("QUANTIDADE_PESO").asFloat());
-  if (a > 0)
-    f("VALOR_ITEM_PEDIDO_FECHAMENTO").setValue(arredondaCasas2(a));
-  const double total = f("VALOR_TOTAL_PEDIDO_FECHAMENTO").asFloat() + (a - itemAntigo);
-  f("VALOR_TOTAL_PEDIDO_FECHAMENTO").setValue(total);
-  const double pendente = arredondaCasas2(total - totalAntigo);
+  const ora::Exact a =
+      d(f("VALOR_UNITARIO").asFloat()) * d(porUnidade ? f("QUANTIDADE_EXPEDIDO").asFloat() : f("QUANTIDADE_PESO").asFloat());
+  if (a > ora::Exact())
+    f("VALOR_ITEM_PEDIDO_FECHAMENTO").setValue(a.rounded(2, ora::Rounding::HalfEven).toDouble());
+  const ora::Exact total = d(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").asFloat()) + (a - itemAntigo);
+  f("VALOR_TOTAL_PEDIDO_FECHAMENTO").setValue(total.toDouble());
+  const double pendente = (total - totalAntigo).rounded(2, ora::Rounding::HalfEven).toDouble();
   if (ds.state() != DataSetState::Insert && pendente <= 0)
     return;
   Q_Cliente.close();

@@ -148,8 +148,9 @@ void TF_Gera_Nota_Saida_Produto::DBEdit1Exit(TComponent*) {
   faturado->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(produto);
   faturado->open();
   q.fieldByName(QStringLiteral("QUANTIDADE"))
-      .setAsFloat(Q_Produto.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() -
-                  faturado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat());
+      .setAsFloat((ora::Exact::fromNumber(Q_Produto.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) -
+                   ora::Exact::fromNumber(faturado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()))
+                      .toDouble());
   double valor = Q_Produto.fieldByName(QStringLiteral("VALOR")).asFloat();
   if (tela_->CheckBox_Pauta->isChecked() && tabela.toDouble() != 0) {
     auto pauta = consulta(sql::pauta());
@@ -631,8 +632,8 @@ void TF_Gera_Nota_Saida::tomaLotes(Lotes& l, const QString& sqlLotes, const QStr
   q->open();
   int tomados = 0;
   for (q->first(); !q->eof() && tomados < quantidade; q->next(), ++tomados) {
-    l.bruto += q->fieldByName(QStringLiteral("PESO")).asFloat();
-    l.tara += q->fieldByName(QStringLiteral("PESO_EMBALAGEM")).asFloat();
+    l.bruto += ora::Exact::fromNumber(q->fieldByName(QStringLiteral("PESO")).asFloat());
+    l.tara += ora::Exact::fromNumber(q->fieldByName(QStringLiteral("PESO_EMBALAGEM")).asFloat());
     l.ids.push_back(q->fieldByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).asFloat());
   }
 }
@@ -657,7 +658,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
     else
       tomaLotes(l, QString::fromUtf8(sql::lotesItemPedido()), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"),
                 dialogo->Q_Produto.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).asFloat(), quantidade);
-    if (l.bruto == 0) {
+    if (l.bruto.isZero()) {
       auto substitutos = consulta(sql::substitutos());
       substitutos->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(produto);
       substitutos->open();
@@ -666,7 +667,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
                   substitutos->fieldByName(QStringLiteral("PRODUTO_SUBSTITUIDO")).asFloat());
     }
   }
-  ds.fieldByName(QStringLiteral("PESO")).setAsFloat(l.bruto - l.tara);
+  ds.fieldByName(QStringLiteral("PESO")).setAsFloat((l.bruto - l.tara).toDouble());
   if (dialogo)
     dialogo->Valor_Total();
   // The quantity against the order's, less what the load's invoices hold already.
@@ -675,10 +676,10 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
     faturado->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
     faturado->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setAsFloat(produto);
     faturado->open();
-    const double naNota = faturado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
-    const double doPedido = dialogo->Q_Produto.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
-    if (ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() + naNota > doPedido) {
-      MessageDlg(QStringLiteral("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é ") + texto(doPedido - naNota),
+    const ora::Exact naNota = ora::Exact::fromNumber(faturado->fieldByName(QStringLiteral("QUANTIDADE")).asFloat());
+    const ora::Exact doPedido = ora::Exact::fromNumber(dialogo->Q_Produto.fieldByName(QStringLiteral("QUANTIDADE")).asFloat());
+    if (ora::Exact::fromNumber(ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) + naNota > doPedido) {
+      MessageDlg(QStringLiteral("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é ") + texto((doPedido - naNota).toDouble()),
                  TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       Abort();
     }
@@ -709,8 +710,8 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
   }
   item_saida_produto = ds.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).asFloat();
   lotesDoItem_ = l.ids;
-  peso_bruto += l.bruto;
-  peso_liquido += l.bruto - l.tara;
+  peso_bruto = (ora::Exact::fromNumber(peso_bruto) + l.bruto).toDouble();
+  peso_liquido = (ora::Exact::fromNumber(peso_liquido) + l.bruto - l.tara).toDouble();
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(zorda::data::DataSet&) {

@@ -12,6 +12,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -106,8 +107,9 @@ class TF_Gera_Nota_Saida : public zorda::framework::TF_Single_Form {
   class TF_Faturamento* faturamento() const;
   QDate dataFaturamento() const;
   // The batches an item takes: free ones of the order item, or of the load's items of a product.
+  // Their weights summed as the decimals they are.
   struct Lotes {
-    double bruto = 0, tara = 0;
+    ora::Exact bruto, tara;
     std::vector<double> ids;
   };
   // Takes the first free batches while their count stays within `limite` (ROWNUM <= limite).

@@ -22,6 +22,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/Sistema.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/dbgridexits.h"
 #include "platform/ui/keys.h"
@@ -1026,14 +1027,16 @@ void TF_Entidade2_Cliente::proprietarioAntesDeGravar(DataSet& ds) {
     Abort();
   }
   const QVariant codigo = ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
-  const double soma = valorSql(QStringLiteral("SELECT /*PRG#4358*/ NVL(SUM(PERCENTUAL), 0) FROM ZORDA_FIN.CLIENTE_PROPRIETARIO"
-                                              " WHERE CODIGO_CLIENTE = :CODIGO"),
-                               {{"CODIGO", codigo}})
-                          .toDouble() -
-                      old_percentual + ds.fieldByName(QStringLiteral("PERCENTUAL")).asFloat();
-  if (soma < 100 - 1e-9)
+  // The shares summed as the decimals they are: 33.33 + 33.33 + 33.34 is 100.
+  const ora::Exact soma = ora::Exact::fromNumber(valorSql(QStringLiteral("SELECT /*PRG#4358*/ NVL(SUM(PERCENTUAL), 0) FROM ZORDA_FIN.CLIENTE_PROPRIETARIO"
+                                                                         " WHERE CODIGO_CLIENTE = :CODIGO"),
+                                                          {{"CODIGO", codigo}})
+                                                     .toDouble()) -
+                          ora::Exact::fromNumber(old_percentual) + ora::Exact::fromNumber(ds.fieldByName(QStringLiteral("PERCENTUAL")).asFloat());
+  const ora::Exact cem = ora::Exact::fromInteger(100);
+  if (soma < cem)
     MessageDlg(t("Percentual sobre participação não Excedeu 100%"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-  else if (soma > 100 + 1e-9) {
+  else if (soma > cem) {
     MessageDlg(t("Percentual sobre participação Excede 100%"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }

@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
@@ -1593,43 +1594,47 @@ QString sanitizaNumeroTitulo(const QString& numero) {
 }
 
 double CalculaValorLiquidoLocal(const ValoresTitulo& t, const QDate& hoje) {
+  // On the decimals the NUMBERs hold, exact: a sum or a percentage of cents made in double lands
+  // beside its decimal (4.35 less 10 % is 3.9149999999999996).
+  using ora::Exact;
+  const auto d = [](double v) { return Exact::fromNumber(v); };
   // 1.
   if (t.baixado)
     return 0;
   // 2.
-  const double base = t.abatimento > 0 ? t.valor - t.abatimento : t.valor;
+  const Exact base = t.abatimento > 0 ? d(t.valor) - d(t.abatimento) : d(t.valor);
   // 3-5. Without an original due date there is no day to be late from, so no fine nor mora.
-  double multa = 0, mora = 0;
+  Exact multa, mora;
   if (t.vencimentoOriginal.isValid()) {
-    QDate d = t.vencimentoOriginal;
-    if (hoje.dayOfWeek() == Qt::Monday && d.dayOfWeek() == Qt::Saturday)
-      d = d.addDays(2);
-    else if (hoje.dayOfWeek() == Qt::Monday && d.dayOfWeek() == Qt::Sunday)
-      d = d.addDays(1);
-    if (hoje > d && t.multa > 0)
-      multa = t.multa;
-    if (hoje > d && t.moraDiaria > 0)
-      mora = double(d.daysTo(hoje)) * t.moraDiaria;
+    QDate v = t.vencimentoOriginal;
+    if (hoje.dayOfWeek() == Qt::Monday && v.dayOfWeek() == Qt::Saturday)
+      v = v.addDays(2);
+    else if (hoje.dayOfWeek() == Qt::Monday && v.dayOfWeek() == Qt::Sunday)
+      v = v.addDays(1);
+    if (hoje > v && t.multa > 0)
+      multa = d(t.multa);
+    if (hoje > v && t.moraDiaria > 0)
+      mora = Exact::fromInteger(v.daysTo(hoje)) * d(t.moraDiaria);
   }
   // 6.
-  const double juros = t.juros > 0 ? t.juros : 0;
+  const Exact juros = t.juros > 0 ? d(t.juros) : Exact();
   // 7.
-  double desconto = 0;
+  Exact desconto;
   if (t.dataDesconto.isValid() && t.dataDesconto >= hoje && t.desconto > 0)
-    desconto = t.tipoDesconto != u"%" ? t.desconto : t.desconto / 100.0 * t.valor;
+    desconto = t.tipoDesconto != u"%" ? d(t.desconto) : d(t.desconto) * Exact::fromUnits(1, 2) * d(t.valor);
   // 8.
-  double diario = 0;
+  Exact diario;
   if (t.vencimentoOriginal.isValid() && t.vencimentoOriginal > hoje && t.descontoDiario > 0)
-    diario = t.descontoDiario * double(hoje.daysTo(t.vencimentoOriginal));
+    diario = d(t.descontoDiario) * Exact::fromInteger(hoje.daysTo(t.vencimentoOriginal));
   // 9.
-  const double u = base + multa + mora + juros;
-  double w;
+  const Exact u = base + multa + mora + juros;
+  Exact w;
   if (t.abatimento <= 0)
     w = u - desconto - diario;
   else
-    w = desconto > 0 ? u - desconto : u - diario;
+    w = desconto > Exact() ? u - desconto : u - diario;
   // 10.
-  return w + t.taxaBoleto;
+  return (w + d(t.taxaBoleto)).toDouble();
 }
 
 double TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoLocal() {
@@ -1983,11 +1988,22 @@ void TF_Titulo_Pagar_Detalhe::DBEdit8Exit(TComponent* Sender) {
     Calcula_Valor_Liquido();
 }
 
+namespace {
+
+// The rate's share of the title's value, exact and not rounded (the column keeps its cents when the
+// title is stored): 2 % of 0.57 is 0.0114, where double gives 0.011399999999999999.
+QVariant percentualDoValor(const DataSet& t, const char* taxa) {
+  const ora::Exact parte = ora::Exact::fromNumber(t.fieldByName(QLatin1String(taxa)).asFloat()) *
+                           ora::Exact::fromNumber(t.fieldByName(QStringLiteral("VALOR")).asFloat()) * ora::Exact::fromUnits(1, 2);
+  return parte.toDouble();
+}
+
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe::dbMultaPercExit(TComponent*) {
   DataSet& t = *MainTable;
   if (editando(&t) && t.fieldByName(QStringLiteral("JUROS_MULTA")).asFloat() > 0)
-    t.fieldByName(QStringLiteral("MULTA"))
-        .setValue(t.fieldByName(QStringLiteral("JUROS_MULTA")).asFloat() * t.fieldByName(QStringLiteral("VALOR")).asFloat() / 100.0);
+    t.fieldByName(QStringLiteral("MULTA")).setValue(percentualDoValor(t, "JUROS_MULTA"));
   Calcula_Valor_Liquido();
 }
 
@@ -1996,8 +2012,7 @@ void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(TComponent*) {
   if (!editando(&t))
     return;
   if (t.fieldByName(QStringLiteral("JUROS_MORA")).asFloat() > 0)
-    t.fieldByName(QStringLiteral("MORA_DIARIA"))
-        .setValue(t.fieldByName(QStringLiteral("JUROS_MORA")).asFloat() * t.fieldByName(QStringLiteral("VALOR")).asFloat() / 100.0);
+    t.fieldByName(QStringLiteral("MORA_DIARIA")).setValue(percentualDoValor(t, "JUROS_MORA"));
   if (t.fieldByName(QStringLiteral("MORA_DIARIA")).asFloat() != 0 && t.fieldByName(QStringLiteral("VALOR_JUROS")).asFloat() != 0)
     t.fieldByName(QStringLiteral("VALOR_JUROS")).setValue(0);
   Calcula_Valor_Liquido();

@@ -9,6 +9,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
@@ -176,8 +177,9 @@ double TF_Titulo_Pagar_Detalhe::coberturaAberta() {
   if (!Q_Total_Modalidade.isActive() || Q_Total_Modalidade.isEmpty())
     return 0;
   Q_Total_Modalidade.first();
-  return Q_Total_Modalidade.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat() -
-         Q_Total_Modalidade.fieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).asFloat();
+  return (ora::Exact::fromNumber(Q_Total_Modalidade.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat()) -
+          ora::Exact::fromNumber(Q_Total_Modalidade.fieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).asFloat()))
+      .toDouble();
 }
 
 double TF_Titulo_Pagar_Detalhe::TotalPagoSemModalidade() {
@@ -188,12 +190,15 @@ double TF_Titulo_Pagar_Detalhe::TotalPagoSemModalidade() {
   Q_Baixa.paramByName(QStringLiteral("sequencial")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   Q_Baixa.paramByName(QStringLiteral("HOJE")).setValue(QDateTime(RetornaDataServidor().date(), QTime(0, 0)));
   Q_Baixa.open();
-  double total = 0;
-  for (Q_Baixa.first(); !Q_Baixa.eof(); Q_Baixa.next())
-    total += (Q_Baixa.fieldByName(QStringLiteral("ESTORNO")).asInteger() != 0 ? -1 : 1) * Q_Baixa.fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat();
+  // Summed as the decimals the payments are.
+  ora::Exact total;
+  for (Q_Baixa.first(); !Q_Baixa.eof(); Q_Baixa.next()) {
+    const ora::Exact bruto = ora::Exact::fromNumber(Q_Baixa.fieldByName(QStringLiteral("VALOR_BRUTO")).asFloat());
+    total += Q_Baixa.fieldByName(QStringLiteral("ESTORNO")).asInteger() != 0 ? -bruto : bruto;
+  }
   if (registro > 0 && !Q_Baixa.isEmpty())
     Q_Baixa.setRecNo(std::min(registro, Q_Baixa.recordCount()));
-  return total;
+  return total.toDouble();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(DataSet& ds) {
@@ -211,26 +216,26 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(DataSet& ds) {
     return;
   }
   // 2.
-  const double liquido = CalculaValorLiquidoLocal();
-  const double pago = TotalPagoSemModalidade();
-  const double aberto = liquido - pago;
+  // The open and free amounts as the decimals they are: what is left to cover is 0 when it is 0.
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+  const ora::Exact aberto = d(CalculaValorLiquidoLocal()) - d(TotalPagoSemModalidade());
   Q_Baixa.close();
   if (!sql_baixa.isEmpty())
     Q_Baixa.sql().setText(sql_baixa);
   reabreBaixas();
   // 3. and 4.
-  auto total = [&ds](const char* c) { return ds.isEmpty() ? 0.0 : ds.fieldByName(QLatin1String(c)).asFloat(); };
-  const double livre = aberto - (total("VALOR_TOTAL_LANCADO") - total("VALOR_TOTAL_REJEITADO"));
-  if (livre <= 0)
+  auto total = [&ds, &d](const char* c) { return ds.isEmpty() ? ora::Exact() : d(ds.fieldByName(QLatin1String(c)).asFloat()); };
+  const ora::Exact livre = aberto - (total("VALOR_TOTAL_LANCADO") - total("VALOR_TOTAL_REJEITADO"));
+  if (livre <= ora::Exact())
     SpeedButton1->setEnabled(false);
   else if (!v_nota_entrada_fechado)
     SpeedButton1->setEnabled(true);
   // 5.
-  if (t.fieldByName(QStringLiteral("DATA_BAIXA")).isNull() && (ds.isEmpty() || aberto > 0)) {
+  if (t.fieldByName(QStringLiteral("DATA_BAIXA")).isNull() && (ds.isEmpty() || aberto > ora::Exact())) {
     if (!editando(&t))
       t.edit();
-    const double carteira = ds.isEmpty() ? aberto : livre;
-    t.fieldByName(QStringLiteral("VALOR_CARTEIRA")).setValue(carteira < 0 ? 0.0 : carteira);
+    const ora::Exact carteira = ds.isEmpty() ? aberto : livre;
+    t.fieldByName(QStringLiteral("VALOR_CARTEIRA")).setValue(carteira.isNegative() ? 0.0 : carteira.toDouble());
     Calcula_Valor_Liquido();
     if (t.state() == DataSetState::Edit)
       gravaTituloAntes();
@@ -255,7 +260,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(DataSet& ds) {
   set("CODIGO_INDICE", 1);
   // 3.
   reabreTotalModalidade();
-  set("VALOR", t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat() - coberturaAberta());
+  set("VALOR", (ora::Exact::fromNumber(t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat()) - ora::Exact::fromNumber(coberturaAberta())).toDouble());
   // 4. The supplier code of the editor, bound.
   auto q = novaQuery(QStringLiteral("SELECT TIPO_CONTA FROM ZORDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR"));
   q->paramByName(QStringLiteral("FORNECEDOR")).setValue(t.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());

@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "sales/returns/InstrucaoDevolucao.h"
@@ -144,6 +145,9 @@ QString colunaInstrucaoDevolucao(const zorda::sales::returns::DevolucaoEmAndamen
 }
 
 namespace {
+
+// The running total of the pending rows as the exact sum of their amounts.
+double somaExata(double total, double valor) { return (ora::Exact::fromNumber(total) + ora::Exact::fromNumber(valor)).toDouble(); }
 
 qint64 centavos(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfUp, 2).scaled() / 100; }
 
@@ -1032,7 +1036,7 @@ void TF_Instrucao_Titulo::b_AdicionaClick(TComponent*) {
       return;
     }
     M_Instrucao.post();
-    valor_total += f("VALOR").asFloat();
+    valor_total = somaExata(valor_total, f("VALOR").asFloat());
   } else {
     QVariant data = hoje, complemento = ed_Especie->text().trimmed(), observacao = QStringLiteral(".");
     if (!trocaEspecie) {
@@ -1052,7 +1056,7 @@ void TF_Instrucao_Titulo::b_AdicionaClick(TComponent*) {
       f("COMPLEMENTO").setValue(complemento);
       f("OBSERVACAO").setValue(observacao);
       M_Instrucao.post();
-      valor_total += f("VALOR").asFloat();
+      valor_total = somaExata(valor_total, f("VALOR").asFloat());
     });
     if (M_Instrucao.state() != zorda::data::DataSetState::Browse)
       M_Instrucao.cancel();
@@ -1066,7 +1070,7 @@ void TF_Instrucao_Titulo::b_AdicionaClick(TComponent*) {
 void TF_Instrucao_Titulo::b_RemoveClick(TComponent*) {
   if (M_Instrucao.isEmpty())
     return;
-  valor_total -= M_Instrucao.fieldByName(QStringLiteral("VALOR")).asFloat();
+  valor_total = somaExata(valor_total, -M_Instrucao.fieldByName(QStringLiteral("VALOR")).asFloat());
   M_Instrucao.deleteRecord();
   if (!modoDevolucao())
     abreTitulos();

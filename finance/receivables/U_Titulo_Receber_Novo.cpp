@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "billing/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
@@ -817,10 +818,12 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TComponent* Sender) {
     ReportItem d = ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo, c.valor ? formato : QString());
     if (c.valor) {
       t.alignment = d.alignment = Qt::AlignRight | Qt::AlignTop;
-      double soma = 0;
+      // The column's total as the exact sum of its amounts.
+      ora::Exact soma;
       for (q.first(); !q.eof(); q.next())
-        soma += q.fieldByName(campo).asFloat();
-      ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5), zorda::printing::formatNumber(soma, formato));
+        soma += ora::Exact::fromNumber(q.fieldByName(campo).asFloat());
+      ReportItem s =
+          ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5), zorda::printing::formatNumber(soma.toDouble(), formato));
       s.alignment = Qt::AlignRight | Qt::AlignTop;
       r.summary.add(s);
     }

@@ -1,22 +1,27 @@
 #include "framework/globallib/RateioItemEntrada.h"
 
 #include "framework/globallib/BaseDados_p.h"
-#include "framework/rotinas/Rotinas.h"
+#include "platform/engine/exact.h"
 
 namespace zorda::framework {
 
-using zorda::rotinas::Arredonda;
-
 namespace {
 
-double R2(double v) { return Arredonda(2, v); }
+// Every amount, rate and share on the decimal its NUMBER holds, rounded where the routine rounds to
+// the cent with halves to even: 25 % of 1 000.10 is 250.025, which goes to 250.02, where the double
+// 250.02500000000001 went to 250.03.
+using ora::Exact;
+Exact d(double v) { return Exact::fromNumber(v); }
+Exact R2(const Exact& v) { return v.rounded(2, ora::Rounding::HalfEven); }
+const Exact kCem = Exact::fromInteger(100);
+Exact percentual(const Exact& v) { return v * Exact::fromUnits(1, 2); }
 
-// The item's share of an invoice amount; an invoice without total shares nothing (the original
-// divided by zero there).
-double parte(double bruto, double totalNota, double valorNota) {
+// The item's share of an invoice amount from the exact quotient; an invoice without total shares
+// nothing (the original divided by zero there).
+Exact parte(const Exact& bruto, double totalNota, double valorNota) {
   if (totalNota == 0)
-    return 0;
-  return R2(bruto * 100 / totalNota * valorNota / 100);
+    return {};
+  return (bruto * d(valorNota)).dividedBy(d(totalNota), 2, ora::Rounding::HalfEven);
 }
 
 bool mesmoValor(const QVariant& a, const QVariant& b) {
@@ -49,26 +54,26 @@ void RateiaDescontoDespesaItem(double& Aliquota, double& Reducao, double& Base, 
                                double ValorPauta) {
   ValorDesconto = 0;
   ValorDespesa = 0;
-  const double descontoItem = DescontoItem.isNull() ? 0.0 : DescontoItem.toDouble();
-  const double bruto = ValorItem + descontoItem;
+  const Exact bruto = d(ValorItem) + (DescontoItem.isNull() ? Exact() : d(DescontoItem.toDouble()));
 
   if (DescontosNota > 0)
-    ValorDesconto = parte(bruto, TotalNota, DescontosNota);
+    ValorDesconto = parte(bruto, TotalNota, DescontosNota).toDouble();
   if (DespesasNota > 0)
-    ValorDespesa = parte(bruto, TotalNota, DespesasNota);
+    ValorDespesa = parte(bruto, TotalNota, DespesasNota).toDouble();
   if (AplicaDiferenca == 1)
     DiferencaRateioItemEntrada(ValorDesconto, ValorDespesa, ValorItem, DescontosNota, DespesasNota, IdItem, IdNota);
 
   auto calculaBase = [&] {
-    if (!(Base == 0 || RecalculaBase == 1) || bruto <= 0)
+    if (!(Base == 0 || RecalculaBase == 1) || bruto <= Exact())
       return;
-    const double montante = (Modalidade == 1 && ValorPauta > 0) ? ValorPauta : bruto;
-    double soma = montante + IpiBase + ValorDespesa + Frete;
+    const Exact montante = (Modalidade == 1 && ValorPauta > 0) ? d(ValorPauta) : bruto;
+    Exact soma = montante + d(IpiBase) + d(ValorDespesa) + d(Frete);
     if (IgnoraDesconto == 0)
-      soma -= ValorDesconto;
-    const double valorReducao = R2(soma * Reducao / 100);
-    Base = R2(soma - valorReducao);
+      soma -= d(ValorDesconto);
+    const Exact valorReducao = R2(percentual(soma * d(Reducao)));
+    Base = R2(soma - valorReducao).toDouble();
   };
+  const Exact naoDiferido = kCem - d(Diferimento);
 
   if (TipoTributacao != 1 && Transferencia == 0) {
     Aliquota = 0;
@@ -79,23 +84,26 @@ void RateiaDescontoDespesaItem(double& Aliquota, double& Reducao, double& Base, 
     return;
   }
   if (TipoTributacao != 1 && Transferencia == 1) {
-    Valor = R2(Base * Aliquota / 100) * (1 - Diferimento / 100);
+    Valor = percentual(R2(percentual(d(Base) * d(Aliquota))) * naoDiferido).toDouble();
     return;
   }
 
   calculaBase();
   if (CalculaValor != 1)
     return;
+  Exact valor;
   if (detail::configuracao(QStringLiteral("codigo_pais_empresa")).toInt() != 5860) {
-    Valor = R2(Base * Aliquota / 100);
+    valor = R2(percentual(d(Base) * d(Aliquota)));
   } else {
     // The tax is included in the price: take it out of the base.
     const int casas = casasPais5860(IdNota);
-    Base = Arredonda(casas, Base);
-    Valor = Aliquota != 0 ? Arredonda(casas, Base * Aliquota / (100 + Aliquota)) : 0;
-    Base = Base - Valor;
+    const Exact base = d(Base).rounded(casas, ora::Rounding::HalfEven);
+    if (Aliquota != 0)
+      valor = (base * d(Aliquota)).dividedBy(kCem + d(Aliquota), casas, ora::Rounding::HalfEven);
+    Base = (base - valor).toDouble();
   }
-  Valor = Valor * (1 - Diferimento / 100);
+  // Not rounded again.
+  Valor = percentual(valor * naoDiferido).toDouble();
 }
 
 void DiferencaRateioItemEntrada(double& ValorDesconto, double& ValorDespesa, double /*ValorItem*/,
@@ -130,8 +138,8 @@ void DiferencaRateioItemEntrada(double& ValorDesconto, double& ValorDespesa, dou
   maior->paramByName(QStringLiteral("sequencial_nota_entrada")).setAsFloat(IdNota);
   const QVariant idMaior = detail::primeiroValor(*maior);
   if (!idMaior.isNull() && idMaior.toDouble() == IdItem) {
-    ValorDesconto += restoDesconto;
-    ValorDespesa += restoDespesa;
+    ValorDesconto = (d(ValorDesconto) + d(restoDesconto)).toDouble();
+    ValorDespesa = (d(ValorDespesa) + d(restoDespesa)).toDouble();
   }
 }
 

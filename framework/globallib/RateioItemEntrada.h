@@ -1,7 +1,7 @@
 #pragma once
 // One inbound-invoice item's share of the invoice's discount and accessory expenses, and its ICMS
 // base and value. The item editor and the supplier-XML import call RateiaDescontoDespesaItem once per
-// item. Amounts are rounded with Arredonda (2 decimals, halves to even on the stored value).
+// item. Amounts are computed on their decimals and rounded to the cent with halves to even.
 // Flags: 1 = yes, anything else = no.
 
 #include "framework/globallib/zorda_globallib_export.h"

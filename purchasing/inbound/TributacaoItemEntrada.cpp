@@ -1,5 +1,6 @@
 #include "purchasing/inbound/TributacaoItemEntrada.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -33,6 +34,12 @@ void limpa(Query& q, const char* c) {
 
 QVariant zeroNulo(double v) { return v == 0 ? QVariant() : QVariant(v); }
 
+// Amounts and rates on the decimals their NUMBERs hold: sums and products exact, written back as the
+// NUMBER of the decimal (a base of 4.35 at 10 % is 0.435, where double wrote 0.43499999999999994 and
+// the column kept 0.43).
+ora::Exact x(double v) { return ora::Exact::fromNumber(v); }
+ora::Exact porCento(const ora::Exact& v) { return v * ora::Exact::fromUnits(1, 2); }
+
 }  // namespace
 
 double Arredonda2(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
@@ -45,22 +52,27 @@ double ArredondaBanco2(double v) {
 // ---- IPI and ISS ----
 
 double BaseCalculoIpi(const ComposicaoBase& c, int tipoTributacaoIpi) {
-  const double desconto = c.semDesconto ? 0 : c.desconto;
+  const ora::Exact desconto = c.semDesconto ? ora::Exact() : x(c.desconto);
   if (tipoTributacaoIpi == 1)
-    return c.mercadoria + c.despesas + c.frete - desconto;
-  return c.mercadoria + c.despesas + c.valorIpi + c.frete - desconto;
+    return (x(c.mercadoria) + x(c.despesas) + x(c.frete) - desconto).toDouble();
+  return (x(c.mercadoria) + x(c.despesas) + x(c.valorIpi) + x(c.frete) - desconto).toDouble();
 }
 
-double ValorIpi(int tipoTributacaoIpi, double aliquota, double base) { return tipoTributacaoIpi == 1 ? aliquota * base / 100 : 0; }
+double ValorIpi(int tipoTributacaoIpi, double aliquota, double base) {
+  return tipoTributacaoIpi == 1 ? porCento(x(aliquota) * x(base)).toDouble() : 0;
+}
 
-double BaseCalculoIss(const ComposicaoBase& c) { return c.mercadoria + c.despesas - (c.semDesconto ? 0 : c.desconto); }
+double BaseCalculoIss(const ComposicaoBase& c) {
+  return (x(c.mercadoria) + x(c.despesas) - (c.semDesconto ? ora::Exact() : x(c.desconto))).toDouble();
+}
 
 // ---- PIS/COFINS ----
 
 void DeduzBasesPisCofins(double bruto, double icmsDestacado, double valorPobreza, const DeducaoPisCofins& d, double& basePis,
                          double& baseCofins) {
-  basePis = bruto - (d.icmsPis ? icmsDestacado : 0) - (d.fecpPis ? valorPobreza : 0);
-  baseCofins = bruto - (d.icmsCofins ? icmsDestacado : 0) - (d.fecpCofins ? valorPobreza : 0);
+  const ora::Exact zero;
+  basePis = (x(bruto) - (d.icmsPis ? x(icmsDestacado) : zero) - (d.fecpPis ? x(valorPobreza) : zero)).toDouble();
+  baseCofins = (x(bruto) - (d.icmsCofins ? x(icmsDestacado) : zero) - (d.fecpCofins ? x(valorPobreza) : zero)).toDouble();
   if (basePis < 0) basePis = 0;
   if (baseCofins < 0) baseCofins = 0;
 }
@@ -104,17 +116,17 @@ double BuscaAliquotaPisCofins(const Query& item, int tipoImposto) {
                   "  LEFT JOIN ZORDA_FIS.CLASSIFICACAO_FISCAL CM ON CM.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL"
                   " WHERE M.CODIGO_MATERIAL = :MATERIAL",
                   {{"MATERIAL", item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()}});
-    presumido = primeiro(*q) / 100;
+    presumido = porCento(x(primeiro(*q))).toDouble();
   } catch (const std::exception&) {
     presumido = 0;
   }
   const double aliquota = BuscaAliquotaObservacaoImposto(num(item, "CODIGO_EMPRESA"), num(item, "CODIGO_NATUREZA_OPERACAO"), tipoImposto);
-  return presumido > 0 ? presumido * aliquota / 100 : aliquota / 100;
+  return (presumido > 0 ? porCento(x(presumido) * x(aliquota)) : porCento(x(aliquota))).toDouble();
 }
 
 void RecalculaPisCofins(Query& item, const PassoPisCofins& p) {
   const double m = num(item, "VALOR_MERCADORIA"), f = num(item, "VALOR_FRETE");
-  const double bruto = m + p.despesas - p.desconto + f;
+  const double bruto = (x(m) + x(p.despesas) - x(p.desconto) + x(f)).toDouble();
   if (p.atualizaBase && !p.notaComplemento) {
     poe(item, "BASE_CALCULO_PIS", bruto);
     poe(item, "BASE_CALCULO_COFINS", bruto);
@@ -128,11 +140,11 @@ void RecalculaPisCofins(Query& item, const PassoPisCofins& p) {
   }
   if (p.tipoTributacao == 1 || p.tipoTributacao == 3) {
     if (p.atualizaValorPis)
-      poe(item, "VALOR_PIS_NFE", num(item, "ALIQUOTA_PERCENTUAL_PIS") * num(item, "BASE_CALCULO_PIS") / 100);
+      poe(item, "VALOR_PIS_NFE", porCento(x(num(item, "ALIQUOTA_PERCENTUAL_PIS")) * x(num(item, "BASE_CALCULO_PIS"))).toDouble());
     if (p.atualizaValorCofins) {
       if (destacado == 0)
         poe(item, "BASE_CALCULO_COFINS", num(item, "BASE_CALCULO_PIS"));
-      poe(item, "VALOR_COFINS_NFE", num(item, "ALIQUOTA_PERCENTUAL_COFINS") * num(item, "BASE_CALCULO_COFINS") / 100);
+      poe(item, "VALOR_COFINS_NFE", porCento(x(num(item, "ALIQUOTA_PERCENTUAL_COFINS")) * x(num(item, "BASE_CALCULO_COFINS"))).toDouble());
     }
   } else {
     for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
@@ -143,9 +155,10 @@ void RecalculaPisCofins(Query& item, const PassoPisCofins& p) {
 // ---- ICMS relief ----
 
 void CalculaDesoneracao(double& valorIcms, double& valorDesonerado, double base, double aliquotaIcms, double aliquotaDesoneracao) {
-  const double liquido = (base - base * aliquotaDesoneracao / 100) * aliquotaIcms / 100;
-  valorIcms = Arredonda2(liquido);
-  valorDesonerado = Arredonda2(base * aliquotaIcms / 100 - liquido);
+  const ora::Exact b = x(base), icms = x(aliquotaIcms);
+  const ora::Exact liquido = porCento((b - porCento(b * x(aliquotaDesoneracao))) * icms);
+  valorIcms = liquido.rounded(2, ora::Rounding::HalfEven).toDouble();
+  valorDesonerado = (porCento(b * icms) - liquido).rounded(2, ora::Rounding::HalfEven).toDouble();
 }
 
 void RecalculaDesoneracaoRegimeEspecial(Query& item) {
@@ -201,7 +214,7 @@ void CalculaValorDesoneracao(Query& item, const ContextoDesoneracao& c) {
     }
   };
   const auto sobreBase = [&](int r, bool comCodigo) {
-    poe(item, "VALOR_DESONERACAO", aliquota / 100 * base);
+    poe(item, "VALOR_DESONERACAO", porCento(x(aliquota) * x(base)).toDouble());
     motivo(r, comCodigo);
   };
   const auto porDentro = [&] {
@@ -240,7 +253,7 @@ void CalculaValorDesoneracao(Query& item, const ContextoDesoneracao& c) {
     const bool suframaValido =
         temSuframa && !c.validadeSuframa.isNull() && c.dataEntrada.isValid() && c.dataEntrada <= c.validadeSuframa.toDate();
     if (suframaValido || c.orgaoPublico == 1) {
-      poe(item, "VALOR_DESONERACAO", aliquota / 100 * base);
+      poe(item, "VALOR_DESONERACAO", porCento(x(aliquota) * x(base)).toDouble());
       if (num(item, "VALOR_DESONERACAO") > 0)
         poe(item, "MOTIVO_DESONERACAO_ICMS", c.orgaoPublico == 1 && !temSuframa ? 8 : 7);
       return;

@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/DataSetRotinas.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -287,7 +288,9 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(int casasDecimais, double VR) 
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TComponent*) {
   // 1.
-  const double bruto = Redonda(2, campo("QUANTIDADE_CONVERSAO") * campo("VALOR_UNITARIO_ITEM"));
+  // The database rounds the decimal product: 1.5 × 1.13 is 1.695, so 1.70 (double made it 1.6949999999999998, so 1.69).
+  const double bruto =
+      Redonda(2, (ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO")) * ora::Exact::fromNumber(campo("VALOR_UNITARIO_ITEM"))).toDouble());
   // 2.
   if (valorDescontoNew > bruto) {
     MessageDlg(QStringLiteral("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."), TMsgDlgType::mtWarning,
@@ -296,16 +299,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TComponent*) {
     valorDescontoNew = 0;
     if (DBEdit17->isEnabled()) DBEdit17->setFocus();
   }
-  // 3. A percent wins over the value.
+  // 3. A percent wins over the value. The goods value is the exact decimal: 4.35 less 10 % is 3.915
+  // (double made it 3.9149999999999996, which the column kept as 3.91).
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
   const double percentual = campo("PERCENTUAL_DESCONTO_ITEM");
-  const double desconto = percentual != 0 ? bruto * percentual / 100 : campo("VALOR_DESCONTO_ITEM");
+  const ora::Exact desconto =
+      percentual != 0 ? d(bruto) * d(percentual) * ora::Exact::fromUnits(1, 2) : d(campo("VALOR_DESCONTO_ITEM"));
   // 4.
   if (bruto != 0)
-    poe("VALOR_MERCADORIA", bruto - desconto);
+    poe("VALOR_MERCADORIA", (d(bruto) - desconto).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TComponent*) {
-  poe("VALOR_TOTAL", campo("VALOR_IPI") + campo("VALOR_MERCADORIA") + campo("VALOR_ICMS_ST"));
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(campo(c)); };
+  poe("VALOR_TOTAL", (d("VALOR_IPI") + d("VALOR_MERCADORIA") + d("VALOR_ICMS_ST")).toDouble());
   old_total_item = new_total_item;
   new_total_item = campo("VALOR_TOTAL");
 }
@@ -665,11 +672,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaRetencaoPrevidencia() {
   if (!editando()) return;
   for (const char* c : {"PREV_TOTAL_PRINCIPAL", "PREV_TOTAL_ADICIONAL", "PREV_TOTAL_GERAL"})
     if (!MainTable->findField(QLatin1String(c))) return;
-  const double principal = campo("PREV_RETENCAO_PRINCIPAL") - campo("PREV_RETENCAO_SUBCONTRATADO") - campo("PREV_VALOR_PROCESSO_PRINCIPAL");
-  const double adicional = campo("PREV_RETENCAO_ADICIONAL") - campo("PREV_VALOR_PROCESSO_ADICIONAL");
-  poe("PREV_TOTAL_PRINCIPAL", principal);
-  poe("PREV_TOTAL_ADICIONAL", adicional);
-  poe("PREV_TOTAL_GERAL", principal + adicional);
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(campo(c)); };
+  const ora::Exact principal = d("PREV_RETENCAO_PRINCIPAL") - d("PREV_RETENCAO_SUBCONTRATADO") - d("PREV_VALOR_PROCESSO_PRINCIPAL");
+  const ora::Exact adicional = d("PREV_RETENCAO_ADICIONAL") - d("PREV_VALOR_PROCESSO_ADICIONAL");
+  poe("PREV_TOTAL_PRINCIPAL", principal.toDouble());
+  poe("PREV_TOTAL_ADICIONAL", adicional.toDouble());
+  poe("PREV_TOTAL_GERAL", (principal + adicional).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TComponent* Sender) {

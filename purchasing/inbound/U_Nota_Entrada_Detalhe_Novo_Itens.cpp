@@ -6,6 +6,7 @@
 // The item editor's steps that belong to its tabs (CIAP instalments and assets, the batch total, the
 // situations recomputed together) are the editor's own members, called from here.
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
@@ -354,8 +355,10 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   // 6. PIS/COFINS copies; the creditable rates by the CFOP's rate and the material's presumed credit,
   // 0 when the contribution is not credited.
   campoItem("SITUACAO_TRIBUTARIA_COFINS")->setValue(campoItem("SITUACAO_TRIBUTARIA_PIS")->value());
-  campoItem("ALIQUOTA_PIS")->setAsFloat(v("CREDITA_PIS") == 1 ? BuscaAliquotaPisCofins(Q_Item_Entrada, 3) * 100 : 0);
-  campoItem("ALIQUOTA_COFINS")->setAsFloat(v("CREDITA_COFINS") == 1 ? BuscaAliquotaPisCofins(Q_Item_Entrada, 4) * 100 : 0);
+  // The rate as a percentage of its decimal fraction: 0.0165 is 1.65, where double made it 1.6500000000000001.
+  const auto percentual = [this](int tipo) { return (ora::Exact::fromNumber(BuscaAliquotaPisCofins(Q_Item_Entrada, tipo)) * ora::Exact::fromInteger(100)).toDouble(); };
+  campoItem("ALIQUOTA_PIS")->setAsFloat(v("CREDITA_PIS") == 1 ? percentual(3) : 0);
+  campoItem("ALIQUOTA_COFINS")->setAsFloat(v("CREDITA_COFINS") == 1 ? percentual(4) : 0);
   if (v("VALOR_ICMS_DESTACADO_NFE") == 0)
     campoItem("BASE_CALCULO_COFINS")->setValue(campoItem("BASE_CALCULO_PIS")->value());
 }

@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/storedproc.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "framework/DataModule_Library.h"
@@ -27,7 +28,6 @@ using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::framework::novaQuery;
 using zorda::framework::RetornaConfig;
-using zorda::rotinas::Arredonda;
 
 namespace {
 
@@ -370,7 +370,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent*) {
     recusa(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"));
   if (usado > total)
     recusa(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"));
-  const double disponivel = total - usado;
+  // On the decimals the NUMBERs hold: 1000.10 less 0.57 is 999.53, where double lands beside it.
+  const ora::Exact disponivel = ora::Exact::fromNumber(total) - ora::Exact::fromNumber(usado);
   // 8.
   const int compensacao = ofereceCompensacao();
   ultimoTituloCriado = 0;
@@ -380,9 +381,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent*) {
 WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(TI.RETENCAO_FONTE, 0) = 1
   AND ((NVL(TI.GERA_TITULO_PAGAR, 0) = 1 AND NVL(TI.CONSIDERA_VALOR_FINANCEIRO, 0) = 1) OR NVL(TI.GERA_TITULO_PAGAR, 0) = 0))",
                           {{"NOTA", chave}});
-  const double retido = r->field(0).asFloat();
-  // 10.
-  if (Arredonda(2, disponivel) - Arredonda(2, retido) > 0) {
+  const ora::Exact retido = ora::Exact::fromNumber(r->field(0).asFloat());
+  // 10. To the cent, halves to even, as Arredonda does to a decimal.
+  if (disponivel.rounded(2, ora::Rounding::HalfEven) - retido.rounded(2, ora::Rounding::HalfEven) > ora::Exact()) {
     // 11.
     const double empresaAtual = zorda::framework::RetornaEmpresa().toDouble();
     auto l = consulta::abre("SELECT /*PRG #1754*/ MAX(CODIGO_EMPRESA_LOCAL_TIT_PAGAR) FROM ZORDA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
@@ -411,10 +412,10 @@ WHERE E.CODIGO_ENTIDADE = :CLIENTE AND TE.CODIGO_TIPO_ENTIDADE = 3)",
     // 13.
     auto plano = consulta::abre(kVerificaTransportadora, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
     if (plano->isEmpty() || plano->fieldByName(QStringLiteral("GERA_TITULO_FRETE_AUTO")).asFloat() == 0) {
-      if (!geraTituloUnico(total, disponivel - retido, credor, local))
+      if (!geraTituloUnico(total, (disponivel - retido).toDouble(), credor, local))
         return;
     } else {
-      geraPlanoTransportadora(*plano, disponivel, retido, credor, local);
+      geraPlanoTransportadora(*plano, disponivel.toDouble(), retido.toDouble(), credor, local);
     }
   }
   // 14.
@@ -707,7 +708,8 @@ FROM DUAL)",
   const int diasMinimos = int(fin->field(0).asFloat());
   const QDateTime entrada = nota.fieldByName(QStringLiteral("DATA_ENTRADA")).asDateTime();
   // 6.
-  double desconto = 0, taxa = 0;
+  ora::Exact desconto;
+  double taxa = 0;
   {
     auto p = consulta::abre("SELECT /*PRG #1754*/ NVL(MAX(GERA_DESC_TIT_ACORDO_COMERCIAL), 0) FROM ZORDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
                             {{"EMPRESA", empresa}});
@@ -718,7 +720,10 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
                               {{"NOTA", chave}});
       if (!t->isEmpty() && !t->field(0).isNull()) {
         taxa = t->field(0).asFloat();
-        desconto = Arredonda(2, taxa * total / 100.0);
+        // The rate has six places: exact, then to the cent with halves to even (0.2 % of 2.50 is
+        // 0.005, no discount; double makes it 0.005000000000000000104 and gave one).
+        desconto = (ora::Exact::fromNumber(taxa) * ora::Exact::fromNumber(total) * ora::Exact::fromUnits(1, 2))
+                       .rounded(2, ora::Rounding::HalfEven);
       }
     }
   }
@@ -748,7 +753,7 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
                             {{"F", nota.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()}});
     q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(e->isEmpty() ? QVariant() : e->field(0).value());
   }
-  if (desconto > 0) {
+  if (desconto > ora::Exact()) {
     q.fieldByName(QStringLiteral("DESCONTO")).setAsFloat(taxa);
     const QDateTime hoje(zorda::framework::RetornaDataServidor().date(), QTime(0, 0));
     q.fieldByName(QStringLiteral("DATA_DESCONTO")).setValue(vencimento > hoje ? vencimento : hoje);
@@ -783,6 +788,17 @@ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA)",
     if (valor <= 0) {
       q.cancel();
     } else {
+      // The list reads a title through its currency: one stored with a code the index table does not
+      // hold could not be read back (the editor would open on an empty row) nor changed from the
+      // invoice later, so nothing is stored.
+      const QVariant moeda = q.fieldByName(QStringLiteral("CODIGO_INDICE")).value();
+      if (moeda.isNull() ||
+          consulta::abre("SELECT /*PRG #1754*/ COUNT(*) FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = :INDICE", {{"INDICE", moeda}})
+                  ->field(0)
+                  .asFloat() == 0) {
+        q.cancel();
+        recusa(QStringLiteral("Moeda Inválida"));
+      }
       try {
         q.post();
       } catch (const EAbort&) {
@@ -837,7 +853,11 @@ void TF_Nota_Entrada_Detalhe_Novo::insereCustoTituloUnico(double titulo, double 
   double fator = c->fieldByName(QStringLiteral("FATOR")).asFloat();
   if (c->fieldByName(QStringLiteral("FATOR")).isNull() || fator == 0)
     fator = 1;
-  const double parte = Arredonda(2, (c->fieldByName(QStringLiteral("VALOR_ORDEM")).asFloat() * fator / total) * valor);
+  // The order's share of the title from the exact quotient, to the cent with halves to even.
+  const double parte = (ora::Exact::fromNumber(c->fieldByName(QStringLiteral("VALOR_ORDEM")).asFloat()) * ora::Exact::fromNumber(fator) *
+                        ora::Exact::fromNumber(valor))
+                           .dividedBy(ora::Exact::fromNumber(total), 2, ora::Rounding::HalfEven)
+                           .toDouble();
   zorda::data::Connection& db = zorda::framework::DataModule_Library->Database1;
   const bool propria = !db.inTransaction();
   if (propria)

@@ -5,6 +5,7 @@
 // imported invoice.
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/RateioItemEntrada.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/CustoUnitarioItemEntrada.h"
@@ -134,7 +135,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaTributacaoItens() {
   reabre(Q_Item_Entrada, "SEQUENCIAL_NOTA_ENTRADA", nota);
   const double descontoItens = abre(sql::kDescontoDosItens, {{"sequencial_nota_entrada", nota}})->field(0).asFloat();
   const double desconto = descontoItens == 0 ? num(campoNota("DESCONTOS")) : 0;
-  const double totalNota = num(campoNota("TOTAL_PRODUTOS")) + num(campoNota("VALOR_SERVICO"));
+  const double totalNota = (ora::Exact::fromNumber(num(campoNota("TOTAL_PRODUTOS"))) + ora::Exact::fromNumber(num(campoNota("VALOR_SERVICO")))).toDouble();
   const double despesasNota = num(campoNota("DESPESAS_ACESSORIAS"));
   struct Item {
     double chave, despesas, desconto, aliquota, reducao, base, valorIcms, ipi, mercadoria, frete;

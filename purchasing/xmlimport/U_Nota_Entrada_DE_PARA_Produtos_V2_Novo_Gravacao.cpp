@@ -6,6 +6,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/RateioItemEntrada.h"
 #include "platform/ui/messages.h"
@@ -148,15 +149,16 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
       continue;
     }
     const QString material = item("ProdutoPara").asString();
-    double itens = 0;
+    // Amounts summed as the decimals they are.
+    ora::Exact somaItens, somaDistribuida;
     for (; !RxMemoryData.eof() && item("ProdutoPara").asString() == material; RxMemoryData.next())
-      itens += item("ProdutoValorLiquido").asFloat();
-    double distribuido = 0;
+      somaItens += ora::Exact::fromNumber(item("ProdutoValorLiquido").asFloat());
     CodigoProdutoAux = material.trimmed().toDouble();
     RxMDistribuicaoCustoAux.setFiltered(true);
     for (RxMDistribuicaoCustoAux.first(); !RxMDistribuicaoCustoAux.eof(); RxMDistribuicaoCustoAux.next())
-      distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
+      somaDistribuida += ora::Exact::fromNumber(RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat());
     RxMDistribuicaoCustoAux.setFiltered(false);
+    const double itens = somaItens.toDouble(), distribuido = somaDistribuida.toDouble();
     if (inteiro(itens) != inteiro(distribuido)) {
       ui::MessageDlg(QStringLiteral("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material,
                      ui::TMsgDlgType::mtWarning, ui::TMsgDlgBtn::mbOK);
@@ -165,9 +167,10 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
   }
   // The titles against the document total, in whole units.
   if (!RxMTitulos.isEmpty()) {
-    double soma = 0;
-    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) soma += RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat();
-    if (inteiro(soma) != inteiro(ValorXml(ValorTotal, 0)))
+    ora::Exact soma;
+    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next())
+      soma += ora::Exact::fromNumber(RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat());
+    if (inteiro(soma.toDouble()) != inteiro(ValorXml(ValorTotal, 0)))
       informa(nNF + QStringLiteral(" - Valor dos Títulos não confere com os itens da nota."), QStringLiteral("Informação"));
   }
   // The partner: a client for a return category, else a supplier.
@@ -309,7 +312,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
   // One item per material: the unmarked rows add up, a marked row's quantity stands for the run.
   struct Item {
     QVariantMap v;
-    QMap<QString, double> soma;
+    // Sums as the decimals they are.
+    QMap<QString, ora::Exact> soma;
+    ora::Exact somaQuantidade, somaConvertida, somaValor;
     double quantidade = 0, convertida = 0, valor = 0;
   };
   std::vector<Item> itens;
@@ -337,10 +342,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
       itens.push_back(novo);
     }
     Item& it = itens.back();
-    it.valor += item("ProdutoValor").asFloat();
+    it.somaValor += ora::Exact::fromNumber(item("ProdutoValor").asFloat());
+    it.valor = it.somaValor.toDouble();
     if (!agrupa) {
-      it.quantidade += item("ProdutoQtde").asFloat();
-      it.convertida += item("QuantidadeConvertida").asFloat();
+      it.somaQuantidade += ora::Exact::fromNumber(item("ProdutoQtde").asFloat());
+      it.somaConvertida += ora::Exact::fromNumber(item("QuantidadeConvertida").asFloat());
+      it.quantidade = it.somaQuantidade.toDouble();
+      it.convertida = it.somaConvertida.toDouble();
       for (const char* n : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "CfopPara", "IcmsPara",
                             "CofinsPara", "IpiPara", "ValorFrete"})
         it.v[QString::fromLatin1(n)] = item(n).value();
@@ -348,6 +356,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     } else {
       it.quantidade = item("ProdutoQtde").asFloat();
       it.convertida = item("QuantidadeConvertida").asFloat();
+      it.somaQuantidade = ora::Exact::fromNumber(it.quantidade);
+      it.somaConvertida = ora::Exact::fromNumber(it.convertida);
       if (item("CodigoAlmoxarifado").asFloat() > 0) {
         it.v[QStringLiteral("CodigoAlmoxarifado")] = item("CodigoAlmoxarifado").value();
         almoxarifadoGuardado = item("CodigoAlmoxarifado").value();
@@ -358,7 +368,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     if (!cte)
       for (const char* n : aliquotas) it.v[QString::fromLatin1(n)] = item(n).value();
     it.v[QStringLiteral("ReducaoIcms")] = item("ReducaoIcms").value();
-    for (const char* n : somados) it.soma[QString::fromLatin1(n)] += item(n).asFloat();
+    for (const char* n : somados) it.soma[QString::fromLatin1(n)] += ora::Exact::fromNumber(item(n).asFloat());
   }
   almoxarifadoDistribuicao_ = almoxarifadoGuardado;
   btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
@@ -369,7 +379,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     RxMemoryDataAux.append();
     for (auto c = it.v.cbegin(); c != it.v.cend(); ++c)
       if (data::Field* f = RxMemoryDataAux.findField(c.key())) f->setValue(c.value());
-    for (auto c = it.soma.cbegin(); c != it.soma.cend(); ++c) RxMemoryDataAux.fieldByName(c.key()).setAsFloat(c.value());
+    for (auto c = it.soma.cbegin(); c != it.soma.cend(); ++c) RxMemoryDataAux.fieldByName(c.key()).setAsFloat(c.value().toDouble());
     RxMemoryDataAux.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(it.valor);
     RxMemoryDataAux.fieldByName(QStringLiteral("ProdutoQtde")).setAsFloat(it.quantidade);
     RxMemoryDataAux.fieldByName(QStringLiteral("QuantidadeConvertida")).setAsFloat(it.convertida);
@@ -396,9 +406,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     validaUnidadeMedida(unidade);
     const double valor = aux("ProdutoValor").asFloat(), desconto = aux("DescontoItem").asFloat();
     const double convertida = aux("QuantidadeConvertida").asFloat();
-    // A base the document left at 0: value, discount, expenses and freight each rounded to cents.
-    const double baseArredondada =
-        round2(valor) - round2(desconto) + round2(aux("DespesasAcessorias").asFloat()) + round2(aux("ValorFrete").asFloat());
+    // A base the document left at 0: value, discount, expenses and freight each rounded to cents and
+    // summed as the decimals they are (4.35 less 0.20 is 4.15; double made it 4.1499999999999995, and
+    // 10 % of it 0.41 in the column instead of 0.42).
+    const auto centavos = [](double v) { return ora::Exact::fromNumber(round2(v)); };
+    const double baseArredondada = (centavos(valor) - centavos(desconto) + centavos(aux("DespesasAcessorias").asFloat()) +
+                                    centavos(aux("ValorFrete").asFloat()))
+                                       .toDouble();
     const auto base = [&](const char* n) { return aux(n).asFloat() != 0 ? aux(n).asFloat() : baseArredondada; };
     // With the automatic rules the document's ICMS base and value were not taken into the rows: the
     // item's are worked out from the rule's rate and reduction (a CT-e on the document total) and put
@@ -424,7 +438,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     const double valorIpi = aux("ValorIPI").asFloat();
     const double aliquotaIpiNfe = creditaIpi ? aux("AliquotaIPI").asFloat() : 0;
     const double baseIpi = !creditaIpi ? 0 : cte ? valorTotal : base("BaseCalculoIPI");
-    if (aliquotaIpiNfe > 0) aux("ValorIPI").setAsFloat(baseIpi * aliquotaIpiNfe / 100);
+    const auto porCento = [](double aliquota, double base) {
+      return (ora::Exact::fromNumber(aliquota) * ora::Exact::fromNumber(base) * ora::Exact::fromUnits(1, 2)).toDouble();
+    };
+    if (aliquotaIpiNfe > 0) aux("ValorIPI").setAsFloat(porCento(aliquotaIpiNfe, baseIpi));
     // ICMS.
     Comando icms(sql::Q_SituacaoIcms);
     icms("CODIGO", aux("IcmsPara").asString().rightJustified(3, QLatin1Char('0')));
@@ -450,8 +467,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     };
     const double basePis = cte ? basePisCofinsCte("BaseCalculoPIS", aliquotaPis) : base("BaseCalculoPIS");
     const double baseCofins = cte ? basePisCofinsCte("BaseCalculoCofins", aliquotaCofins) : base("BaseCalculoCofins");
-    if (aliquotaPis > 0) aux("ValorPIS").setAsFloat(basePis * aliquotaPis / 100);
-    if (aliquotaCofins > 0) aux("ValorCofins").setAsFloat(baseCofins * aliquotaCofins / 100);
+    if (aliquotaPis > 0) aux("ValorPIS").setAsFloat(porCento(aliquotaPis, basePis));
+    if (aliquotaCofins > 0) aux("ValorCofins").setAsFloat(porCento(aliquotaCofins, baseCofins));
     if (creditaIpi || creditaIcms || creditaSt || creditaPis) geraCustoMedio = true;
     RxMemoryDataAux.post();
 

@@ -7,6 +7,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/RateioItemEntrada.h"
 #include "platform/data/dataerror.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
@@ -57,6 +58,10 @@ bool marcado(const QString& agrupar) {
 QString curto(double v) {
   return QString::number(v, 'g', 15);
 }
+
+// Amounts on the decimals their NUMBERs hold: sums and a rate's share of a base exact.
+ora::Exact exato(double v) { return ora::Exact::fromNumber(v); }
+double porCento(double aliquota, double base) { return (exato(aliquota) * exato(base) * ora::Exact::fromUnits(1, 2)).toDouble(); }
 
 QVariant nulo() {
   return QVariant();
@@ -111,9 +116,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCTe() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
   const auto categoria = [this](const char* n) -> data::Field& { return q_CategoriaEntrada.fieldByName(QString::fromLatin1(n)); };
   if (RxMemoryData.isEmpty() || categoria("FRETE").asInteger() != 1) return;
-  double total = 0;
+  ora::Exact soma;
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next())
-    total += RxMemoryData.fieldByName(QStringLiteral("ProdutoValorLiquido")).asFloat();
+    soma += exato(RxMemoryData.fieldByName(QStringLiteral("ProdutoValorLiquido")).asFloat());
+  const double total = soma.toDouble();
   RxMemoryData.first();
   const QVariant item = RxMemoryData.fieldByName(QStringLiteral("id_item")).value();
   const QVariant material = RxMemoryData.fieldByName(QStringLiteral("ProdutoPara")).value();
@@ -140,7 +146,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
         "CODIGO_EMPRESA", CodigoEmpresa);
     data::Query& q = contas.query();
     q.open();
-    for (; !q.eof(); q.next()) linha(q.field(0).value(), total * q.field(1).asFloat() / 100);
+    for (; !q.eof(); q.next()) linha(q.field(0).value(), porCento(q.field(1).asFloat(), total));
     q.close();
     return;
   }
@@ -376,7 +382,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
     if (campo("AplicacaoDireta").asInteger() == 1) itens[campo("ProdutoPara").asString()] = 0;
   for (RxMemoryData.first(); !RxMemoryData.eof(); RxMemoryData.next()) {
     const QString material = campo("ProdutoPara").asString();
-    if (itens.contains(material)) itens[material] += campo("ProdutoValorLiquido").asFloat() + campo("ValorIcmsST").asFloat();
+    if (itens.contains(material))
+      itens[material] = (exato(itens[material]) + exato(campo("ProdutoValorLiquido").asFloat()) + exato(campo("ValorIcmsST").asFloat())).toDouble();
   }
   // The check reads a copy of every line.
   if (!RxMDistribuicaoCustoAux.isActive()) RxMDistribuicaoCustoAux.createDataSet();
@@ -391,10 +398,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
     RxMDistribuicaoCustoAux.post();
   }
   for (auto it = itens.cbegin(); it != itens.cend(); ++it) {
-    double distribuido = 0;
+    ora::Exact somaDistribuida;
     for (RxMDistribuicaoCustoAux.first(); !RxMDistribuicaoCustoAux.eof(); RxMDistribuicaoCustoAux.next())
       if (RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("ProdutoPara")).asString().toLongLong() == it.key().toLongLong())
-        distribuido += RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat();
+        somaDistribuida += exato(RxMDistribuicaoCustoAux.fieldByName(QStringLiteral("Valor")).asFloat());
+    const double distribuido = somaDistribuida.toDouble();
     if (curto(distribuido) != curto(it.value()))
       throw ui::Error(QStringLiteral(" - Valor da Distribuição Financeira ") + curto(distribuido) +
                       QStringLiteral(" não confere com os itens da nota. Item:") + it.key() + QStringLiteral(" = ") + curto(it.value()));
@@ -402,9 +410,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNota() {
 
   // Payables against the document total.
   if (!RxMTitulos.isEmpty()) {
-    double soma = 0;
-    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) soma += RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat();
-    if (round2(soma) != round2(ValorXml(ValorTotal, 0))) informa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
+    ora::Exact titulos;
+    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) titulos += exato(RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat());
+    if (round2(titulos.toDouble()) != round2(ValorXml(ValorTotal, 0))) informa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."));
   }
 
   // Partner of the invoice.
@@ -500,7 +508,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
   // Item groups: consecutive rows of one material and one shipment note.
   struct Grupo {
     QVariantMap v;  // first-row and last-set values
-    QMap<QString, double> soma;
+    QMap<QString, ora::Exact> soma;
     double quantidade = 0, convertida = 0;
   };
   std::vector<Grupo> grupos;
@@ -528,7 +536,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
       grupos.push_back(g);
     }
     Grupo& g = grupos.back();
-    for (const char* n : somados) g.soma[QString::fromLatin1(n)] += campo(n).asFloat();
+    for (const char* n : somados) g.soma[QString::fromLatin1(n)] += exato(campo(n).asFloat());
     // The withheld-ST rates and the ICMS reduction are the group's last row's.
     for (const char* n : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
       g.v[QString::fromLatin1(n)] = campo(n).value();
@@ -536,8 +544,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
       for (const char* n : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
         g.v[QString::fromLatin1(n)] = campo(n).value();
     if (!agrupa) {
-      g.quantidade += campo("ProdutoQtde").asFloat();
-      g.convertida += campo("QuantidadeConvertida").asFloat();
+      g.quantidade = (exato(g.quantidade) + exato(campo("ProdutoQtde").asFloat())).toDouble();
+      g.convertida = (exato(g.convertida) + exato(campo("QuantidadeConvertida").asFloat())).toDouble();
       for (const char* n : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete", "CfopPara",
                             "IcmsPara", "CofinsPara", "IpiPara"})
         g.v[QString::fromLatin1(n)] = campo(n).value();
@@ -570,21 +578,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
   const double totalNota = ValorXml(ValorTotal, 0);
   for (Grupo& g : grupos) {
     const auto v = [&g](const char* n) { return g.v.value(QString::fromLatin1(n)); };
-    const auto s = [&g](const char* n) { return g.soma.value(QString::fromLatin1(n)); };
+    const auto s = [&g](const char* n) { return g.soma.value(QString::fromLatin1(n)).toDouble(); };
     const double material = v("ProdutoPara").toDouble();
     if (!AlmoxarifadoPermitido(v("CodigoAlmoxarifado").toDouble(), material)) ui::Abort();
     validaUnidadeMedida(v("UnidadeMaterial").toString());
 
     const double valor = s("ProdutoValor"), desconto = s("DescontoItem"), despesas = s("DespesasAcessorias");
     const double frete = v("ValorFrete").toDouble();
-    const double liquido = valor - desconto;
-    const double baseArredondada = round2(valor) - round2(desconto) + round2(despesas) + round2(frete);
+    const double liquido = (exato(valor) - exato(desconto)).toDouble();
+    const double baseArredondada = (exato(round2(valor)) - exato(round2(desconto)) + exato(round2(despesas)) + exato(round2(frete))).toDouble();
     const double quantidade = g.convertida;
     const double unitario = quantidade > 0 ? valor / quantidade : 0;
     double valorPis = s("ValorPIS"), valorCofins = s("ValorCofins");
     const double aliqPis = v("AliquotaPis").toDouble(), aliqCofins = v("AliquotaCofins").toDouble();
-    if (valorPis == 0 && aliqPis > 0) valorPis = aliqPis * s("BaseCalculoPIS") / 100;
-    if (valorCofins == 0 && aliqCofins > 0) valorCofins = aliqCofins * s("BaseCalculoCofins") / 100;
+    if (valorPis == 0 && aliqPis > 0) valorPis = porCento(aliqPis, s("BaseCalculoPIS"));
+    if (valorCofins == 0 && aliqCofins > 0) valorCofins = porCento(aliqCofins, s("BaseCalculoCofins"));
     QVariant formatoRetido = v("FORMATO_ICMS_ST_RETIDO");
     if (!vImpostoEntradaAutomatico) formatoRetido = s("ValorIcmsST") > 0 ? QVariant(1) : nulo();
 
@@ -595,7 +603,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const double aliqIpiNfe = ipiTributado ? v("AliquotaIPI").toDouble() : 0;
     const double baseIpi = !ipiTributado ? 0 : cte ? totalNota : (s("BaseCalculoIPI") != 0 ? s("BaseCalculoIPI") : baseArredondada);
     double valorIpiNfe = s("ValorIPI");
-    if (aliqIpiNfe > 0) valorIpiNfe = baseIpi * aliqIpiNfe / 100;
+    if (aliqIpiNfe > 0) valorIpiNfe = porCento(aliqIpiNfe, baseIpi);
     // ICMS.
     Comando icms(sql::Q_SituacaoIcms);
     icms("CODIGO", v("IcmsPara").toString().rightJustified(3, QLatin1Char('0')));
@@ -641,8 +649,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const double basePis = basePisCofins("BaseCalculoPIS", aPis);
     const double baseCofins = basePisCofins("BaseCalculoCofins", aCofins);
     double vPisNfe = semCredito ? 0 : valorPis, vCofinsNfe = semCredito ? 0 : valorCofins;
-    if (aPis > 0) vPisNfe = basePis * aPis / 100;
-    if (aCofins > 0) vCofinsNfe = baseCofins * aCofins / 100;
+    if (aPis > 0) vPisNfe = porCento(aPis, basePis);
+    if (aCofins > 0) vCofinsNfe = porCento(aCofins, baseCofins);
 
     QVariantMap item{{QStringLiteral("CODIGO_MATERIAL"), material},
                      {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), v("UnidadeMaterial")},

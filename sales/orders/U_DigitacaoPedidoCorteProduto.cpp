@@ -1,6 +1,7 @@
 #include "sales/orders/U_DigitacaoPedidoCorteProduto.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -126,17 +127,19 @@ void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick(TComponent*) {
       memJustificativa->setFocus();
     Abort();
   }
-  const double original = item("QUANTIDADE_ORIGINAL").toDouble(), cortado = item("QUANTIDADE_CORTE").toDouble();
-  if (corte > original - cortado + 1e-9) {
+  // Quantities of three places, subtracted and compared as the decimals they are.
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+  const ora::Exact original = d(item("QUANTIDADE_ORIGINAL").toDouble()), cortado = d(item("QUANTIDADE_CORTE").toDouble()), cortar = d(corte);
+  if (cortar > original - cortado) {
     MessageDlg(u("Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!"),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     Abort();
   }
-  const double restante = std::max(0.0, item("QUANTIDADE").toDouble() - corte);
+  const ora::Exact restante = std::max(ora::Exact(), d(item("QUANTIDADE").toDouble()) - cortar);
   auto bloco = novaQuery(QString::fromUtf8(kCorte));
-  bloco->paramByName(QStringLiteral("QUANTIDADE")).setValue(restante);
+  bloco->paramByName(QStringLiteral("QUANTIDADE")).setValue(restante.toDouble());
   bloco->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(item("SEQUENCIAL_ITEM_PEDIDO"));
-  bloco->paramByName(QStringLiteral("QUANTIDADE_CORTE")).setValue(cortado + corte);
+  bloco->paramByName(QStringLiteral("QUANTIDADE_CORTE")).setValue((cortado + cortar).toDouble());
   bloco->paramByName(QStringLiteral("JUSTIFICATIVA_CORTE")).setValue(memJustificativa->Text());
   bloco->execSql();
   Close();

@@ -6,6 +6,7 @@
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -394,7 +395,10 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaSequencialProduto(double ACod) {
 void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento() {
   if (!inserindo() && !editando())
     item().edit();
-  f("VALOR_TOTAL_FATURAMENTO").setValue(f("QUANTIDADE_FATURAMENTO").asFloat() * f("VALOR_UNITARIO_FATURAMENTO").asFloat());
+  // Unrounded, the decimal product: 3 × 1.13 is 3.39.
+  f("VALOR_TOTAL_FATURAMENTO").setValue((ora::Exact::fromNumber(f("QUANTIDADE_FATURAMENTO").asFloat()) *
+                                         ora::Exact::fromNumber(f("VALOR_UNITARIO_FATURAMENTO").asFloat()))
+                                            .toDouble());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent* Sender) {
@@ -1290,7 +1294,9 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaPrecoProduto() {
     prevista = std::max(f("TOTAL_QUANTIDADE_ITEM").asFloat(), pedido("QUANTIDADE_PREVISTA").toDouble());
   } else {
     const double q = f("QUANTIDADE").asFloat();
-    peso = f("TIPO_UNIDADE_MEDIDA").asString() == QStringLiteral("P") ? q : q * fator;
+    // The weight of the price bands as the decimal product of the quantity and the average.
+    peso = f("TIPO_UNIDADE_MEDIDA").asString() == QStringLiteral("P") ? q
+                                                                       : (ora::Exact::fromNumber(q) * ora::Exact::fromNumber(fator)).toDouble();
   }
   const QVariant empresa = F_DigitacaoPedido.get() ? F_DigitacaoPedido->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
                                                     : pedido("CODIGO_EMPRESA");
@@ -1335,19 +1341,21 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaPrecoProduto() {
 void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
   CalculaMedia();
   using zorda::data::Currency;
-  const double unitario = f("VALOR_UNITARIO").asFloat(), quantidade = f("QUANTIDADE").asFloat();
-  double base = unitario * quantidade;
   const QString tipo = f("TIPO_UNIDADE_MEDIDA").asString();
   const bool porPeso = tipo != QStringLiteral("P") && tipo != QStringLiteral("KG") && f("CODIGO_UNIDADE_MEDIDA").asString() == QStringLiteral("KG");
-  if (porPeso)
-    base *= xPeso;
-  const double total = base - f("DESCONTO").asFloat() / 100.0 * base;
   if (!inserindo() && !editando())
     item().edit();
   const bool moedaEstrangeira = RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860 &&
                                 RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble() == editor().CodigoIndiceTabela;
   if (moedaEstrangeira) {
-    f("VALOR_TOTAL").setValue(total);
+    // Unrounded, but the exact decimal of price × quantity (× the average weight) less the discount's
+    // percentage: 1.13 × 3 is 3.39, not the 3.3899999999999997 of double.
+    const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+    ora::Exact base = d(f("VALOR_UNITARIO").asFloat()) * d(f("QUANTIDADE").asFloat());
+    if (porPeso)
+      base *= d(xPeso);
+    const ora::Exact total = base - d(f("DESCONTO").asFloat()) * ora::Exact::fromUnits(1, 2) * base;
+    f("VALOR_TOTAL").setValue(total.toDouble());
     return;
   }
   // In reais: price × quantity (× the average weight) less the discount's percentage, to the cent

@@ -2,6 +2,7 @@
 // through its own statement or small transaction, independent of the item's save.
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
@@ -325,11 +326,13 @@ void TF_DigitacaoPedidoDetalheProduto::Q_CriterioExpedicaoBeforePost(zorda::data
                                        " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"));
   soma->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(f("SEQUENCIAL_ITEM_PEDIDO").value());
   soma->open();
-  double total = soma->fieldByName(QStringLiteral("QUANTIDADE")).asFloat() + ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+  // Quantities with three places, summed and compared as the decimals they are.
+  ora::Exact total = ora::Exact::fromNumber(soma->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) +
+                     ora::Exact::fromNumber(ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat());
   if (situacao_alteracao == 1)
-    total -= peso_anterior;
-  if (total > quantidade_pedido + 1e-9) {
-    MessageDlg(u("Quantidade do critério(") + geral(total) + u(") deve ser menor ou igual a quantidade do Pedido(") + geral(quantidade_pedido) +
+    total -= ora::Exact::fromInteger(peso_anterior);
+  if (total > ora::Exact::fromNumber(quantidade_pedido)) {
+    MessageDlg(u("Quantidade do critério(") + geral(total.toDouble()) + u(") deve ser menor ou igual a quantidade do Pedido(") + geral(quantidade_pedido) +
                    u(")!!") + QStringLiteral("\r\r") + u("Obs: Aqui é considerado a quantidade da composição do produto."),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     Abort();

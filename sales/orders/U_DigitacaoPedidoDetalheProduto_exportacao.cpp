@@ -3,6 +3,7 @@
 // item's quantity before the item is saved.
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/U_DigitacaoPedidoDetalheProduto.h"
@@ -167,14 +168,16 @@ void TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta() {
     peso = pesoMedioExportacao();
   // A unit item's count as the items grid shows it; a new item has none yet but its quantity.
   const double unidadesItem = f("QUANTIDADE_ITEM").isNull() ? f("QUANTIDADE").asFloat() : f("QUANTIDADE_ITEM").asFloat();
-  const double quantidade = unidades ? unidadesItem * peso : f("QUANTIDADE").asFloat();
+  // Kilos of three places: the decimal product, so that 3 units of 1.13 kg equal the 3.39 exported.
+  const double quantidade =
+      unidades ? (ora::Exact::fromNumber(unidadesItem) * ora::Exact::fromNumber(peso)).toDouble() : f("QUANTIDADE").asFloat();
   auto q = novaQuery(QString::fromUtf8(sql::exportacao::totalExportado));
   q->paramByName(QStringLiteral("QTDE")).setValue(quantidade);
   q->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(f("SEQUENCIAL_ITEM_PEDIDO").value());
   q->open();
   const double total = q->fieldByName(QStringLiteral("TOTAL")).asFloat();
   const double diferenca = q->fieldByName(QStringLiteral("DIFERENCA")).asFloat();
-  if (std::abs(diferenca) < 1e-9)
+  if (ora::Exact::fromNumber(diferenca).isZero())
     return;
   const QString comparacao = diferenca > 0 ? u("está maior que") : u("está menor que");
   MessageDlg(u("Atenção! Na aba exportação, a quantidade informada que será exportada ") + comparacao +

@@ -3,6 +3,7 @@
 // ZORDA_VEN.PEDIDO_DISTRIBUICAO_REDE); the rows and positions are written at once, outside the
 // order's save.
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -127,15 +128,16 @@ void TF_DigitacaoPedidoDetalhe::montaGradeDistribuicao() {
       };
   };
   Q_ItemDistribuicaoRede.beforePost = [this](zorda::data::DataSet& ds) {
-    double soma = 0;
+    // The stores' quantities summed as the decimals they are: 0.1 + 0.2 is the 0.3 of the item.
+    ora::Exact soma;
     for (int n = 1; n <= 50; ++n)
-      soma += ds.fieldByName(QStringLiteral("QUANTIDADE_%1").arg(n)).asFloat();
-    if (ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() < soma - 1e-9) {
+      soma += ora::Exact::fromNumber(ds.fieldByName(QStringLiteral("QUANTIDADE_%1").arg(n)).asFloat());
+    if (ora::Exact::fromNumber(ds.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) < soma) {
       MessageDlg(texto(kTotalAcima), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       cxGridDistribuicaoRede->setFocus(Qt::OtherFocusReason);
       Abort();
     }
-    ds.fieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).setAsFloat(soma);
+    ds.fieldByName(QStringLiteral("TOTAL_DISTRIBUIDO")).setAsFloat(soma.toDouble());
   };
   Q_ItemDistribuicaoRede.afterPost = [this](zorda::data::DataSet&) { Q_ItemDistribuicaoRede.applyUpdates(); };
   ckbDistribuicaoRede->OnClick = [this](TComponent* s) { ckbDistribuicaoRedeClick(s); };
@@ -148,20 +150,20 @@ void TF_DigitacaoPedidoDetalhe::habilitaColunasDistribuicao(bool editavel) {
 }
 
 double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const QVariant& novoValor, int coluna) {
-  double novo = 0;
+  ora::Exact novo;
   if (!(novoValor.isNull() || !novoValor.isValid() || novoValor.toString().trimmed().isEmpty()))
-    novo = novoValor.toDouble();
+    novo = ora::Exact::fromNumber(novoValor.toDouble());
   if (!Q_ItemDistribuicaoRede.isActive() || Q_ItemDistribuicaoRede.isEmpty())
     return 0;
-  double total = 0;
+  ora::Exact total;
   for (int n = 1; n <= 50; ++n)
-    total += n == coluna ? novo : Q_ItemDistribuicaoRede.fieldByName(QStringLiteral("QUANTIDADE_%1").arg(n)).asFloat();
-  return total;
+    total += n == coluna ? novo : ora::Exact::fromNumber(Q_ItemDistribuicaoRede.fieldByName(QStringLiteral("QUANTIDADE_%1").arg(n)).asFloat());
+  return total.toDouble();
 }
 
 void TF_DigitacaoPedidoDetalhe::validaQuantidadeDistribuida(zorda::data::Field& f, int coluna) {
   const double total = calculaTotalDistribuido(f.value(), coluna);
-  if (total > Q_ItemDistribuicaoRede.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() + 1e-9)
+  if (ora::Exact::fromNumber(total) > ora::Exact::fromNumber(Q_ItemDistribuicaoRede.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()))
     throw Error(texto(kTotalAcima));
 }
 

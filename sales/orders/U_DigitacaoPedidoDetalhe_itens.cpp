@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -556,12 +557,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet&) {
       Q_Item_Pedido.fieldByName(QStringLiteral("MODO_EMBARQUE")).asString() == QStringLiteral("L")) {
     zorda::data::Query& estoque = dlg->Q_Estoque_venda;
     const bool unidade = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QStringLiteral("U");
-    double disponivel = estoque.isActive() && !estoque.isEmpty()
-                            ? estoque.fieldByName(unidade ? QStringLiteral("DISPONIVEL_CAIXA") : QStringLiteral("DISPONIVEL_PESO")).asFloat()
-                            : 0.0;
+    ora::Exact disponivel = estoque.isActive() && !estoque.isEmpty()
+                                ? ora::Exact::fromNumber(
+                                      estoque.fieldByName(unidade ? QStringLiteral("DISPONIVEL_CAIXA") : QStringLiteral("DISPONIVEL_PESO")).asFloat())
+                                : ora::Exact();
     if (modifica_item)
-      disponivel += quantidadeAnteriorItem;
-    if (Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > disponivel)
+      disponivel += ora::Exact::fromNumber(quantidadeAnteriorItem);
+    if (ora::Exact::fromNumber(Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) > disponivel)
       MessageDlg(u("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"), TMsgDlgType::mtInformation,
                  TMsgDlgBtn::mbOK);
   }

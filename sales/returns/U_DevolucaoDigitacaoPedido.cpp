@@ -1,5 +1,6 @@
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "sales/returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "platform/ui/screenregistry.h"
 
@@ -556,7 +557,10 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
     const QVariant vista = RetornaConfig(QStringLiteral("condicao_pagamento_vista"));
     const QVariant condicao = (tipoPreco == u"CA" || tipoPreco == u"CO") && !vista.isNull() ? vista : cab("SEQUENCIAL_CONDICAO_PAGAMENTO");
     const double quantidade = item("QUANTIDADE").asFloat();
-    const double peso = tipo.asString() != u"P" ? quantidade * item("PESO_BRUTO").asFloat() : quantidade;
+    // The price bands' weight as the decimal product of the count and the gross weight.
+    const double peso = tipo.asString() != u"P"
+                            ? (ora::Exact::fromNumber(quantidade) * ora::Exact::fromNumber(item("PESO_BRUTO").asFloat())).toDouble()
+                            : quantidade;
     auto q = novaQuery(QStringLiteral(
         "SELECT PPL.* FROM TABLE(ZORDA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:TABELA, :PRODUTO, :EMPRESA, :CLIENTE, :CONDICAO, :DATA,"
         " :LINHA, :REGIAO, :REP, :ESPECIE, :SECAO, :PESO, NULL, NULL, NULL)) PPL"));

@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/keys.h"
 #include "framework/globallib/DataSetRotinas.h"
@@ -453,7 +454,11 @@ void TF_LiberacaoPrecoDetalhe::CarregaAcordoComercial() {
 }
 
 void TF_LiberacaoPrecoDetalhe::ExibeValorTabela(int acrescido, double desconto, double preco) {
-  const double valor = acrescido == 1 ? zorda::rotinas::Arredonda(2, preco - preco * desconto / 100) : preco;
+  // The price less the agreed discount, to the cent with halves to even from its exact decimal.
+  const ora::Exact p = ora::Exact::fromNumber(preco);
+  const double valor =
+      acrescido == 1 ? (p - p * ora::Exact::fromNumber(desconto) * ora::Exact::fromUnits(1, 2)).rounded(2, ora::Rounding::HalfEven).toDouble()
+                     : preco;
   lblValorValorTabela->setCaption(zorda::printing::formatNumber(valor, QStringLiteral("##,###,##0.0000")));
 }
 

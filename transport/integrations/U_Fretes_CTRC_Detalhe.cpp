@@ -1,5 +1,6 @@
 #include "transport/integrations/U_Fretes_CTRC_Detalhe.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
@@ -696,12 +697,14 @@ void TF_Fretes_CTRC_Detalhe::B_ExcluiNotaClick(TComponent*) {
 void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
   if (!MainTable || !MainTable->isActive())
     return;
-  const double base = num("VALOR_SUBTOTAL") + num("VALOR_SEC_CAT") + num("VALOR_DESPESAS") + num("VALOR_PEDAGIO") + num("VALOR_OUTROS");
-  f("BASE_CALCULO").setAsFloat(base);
+  // The components summed as the decimals they are.
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(num(c)); };
+  const ora::Exact base = d("VALOR_SUBTOTAL") + d("VALOR_SEC_CAT") + d("VALOR_DESPESAS") + d("VALOR_PEDAGIO") + d("VALOR_OUTROS");
+  f("BASE_CALCULO").setAsFloat(base.toDouble());
   const TF_Fretes_CTRC* l = lista();
   const bool tomador = l->Q_Parametros.isActive() && !l->Q_Parametros.isEmpty() &&
                        l->Q_Parametros.fieldByName(QStringLiteral("ICMS_PAGO_TOMADOR")).asFloat() != 0;
-  f("VALOR_TOTAL").setAsFloat(tomador ? base + num("VALOR_ICMS") : base);
+  f("VALOR_TOTAL").setAsFloat((tomador ? base + d("VALOR_ICMS") : base).toDouble());
 }
 
 void TF_Fretes_CTRC_Detalhe::ValorFreteEnter() {
@@ -713,7 +716,10 @@ void TF_Fretes_CTRC_Detalhe::AliquotaExit() {
   const auto zero = [](const QString& t) { return t.trimmed().isEmpty() || t.trimmed() == QLatin1String("0,00"); };
   if (zero(campo(QStringLiteral("BASE_CALCULO"))->Text()) || zero(campo(QStringLiteral("ALIQUOTA"))->Text()))
     return;
-  f("VALOR_ICMS").setAsFloat(num("BASE_CALCULO") * num("ALIQUOTA") / 100);
+  // Unrounded, the decimal product: 1.13 at 17.5 % is 0.19775 (double made it 0.19774999999999998,
+  // which the column kept as 0.1977).
+  f("VALOR_ICMS").setAsFloat(
+      (ora::Exact::fromNumber(num("BASE_CALCULO")) * ora::Exact::fromNumber(num("ALIQUOTA")) * ora::Exact::fromUnits(1, 2)).toDouble());
 }
 
 void TF_Fretes_CTRC_Detalhe::PrecoFreteEnter() { v_old_id_preco_frete = num("ID_PRECO_FRETE"); }

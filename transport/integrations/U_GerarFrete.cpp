@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "transport/integrations/U_Fretes_CTRC.h"
@@ -245,28 +246,30 @@ void TF_GerarFrete::FormShow(TComponent* Sender) {
   cxRadioGroup1->setItemIndex(0);
 
   auto itens = novaQuery(QString::fromUtf8(kItensNota));
-  double qtde = 0, peso = 0;
+  // Quantities and weights summed as the decimals they are.
+  ora::Exact qtde, peso;
   if (automatico_)
     LimpaClausulaIn(0);
   for (const NotaFreteSelecionada& n : carga_.notas) {
     itens->close();
     itens->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setAsFloat(n.sequencialNotaSaida);
     itens->open();
-    qtde += itens->field(0).asFloat();
-    peso += itens->field(1).asFloat();
+    qtde += ora::Exact::fromNumber(itens->field(0).asFloat());
+    peso += ora::Exact::fromNumber(itens->field(1).asFloat());
     if (automatico_)
       InsereClausulaIn(0, n.sequencialPedido);
   }
-  NumEdit7->setValue(qtde);
+  NumEdit7->setValue(qtde.toDouble());
   if (automatico_) {
     auto pedidos = novaQuery(sqlFretePedidos());
     pedidos->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(carga_.sequencialRomaneio);
     pedidos->open();
-    double pesoBruto = 0, valorFrete = 0;
+    ora::Exact somaPeso, somaFrete;
     for (pedidos->first(); !pedidos->eof(); pedidos->next()) {
-      pesoBruto += pedidos->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat();
-      valorFrete += pedidos->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat();
+      somaPeso += ora::Exact::fromNumber(pedidos->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat());
+      somaFrete += ora::Exact::fromNumber(pedidos->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat());
     }
+    const double pesoBruto = somaPeso.toDouble(), valorFrete = somaFrete.toDouble();
     NumEdit4->setValue(pesoBruto);
     NumEdit5->setValue(pesoBruto);
     // An order's freight is an amount, and the package charges the value per tonne by the weight:
@@ -281,8 +284,8 @@ void TF_GerarFrete::FormShow(TComponent* Sender) {
       Edit1Exit(Edit1);
     }
   } else {
-    NumEdit4->setValue(peso);
-    NumEdit5->setValue(peso);
+    NumEdit4->setValue(peso.toDouble());
+    NumEdit5->setValue(peso.toDouble());
   }
   GroupAutomatico->setVisible(automatico_);
   GroupManual->setVisible(!automatico_);

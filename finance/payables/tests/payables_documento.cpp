@@ -80,6 +80,49 @@ TEST(ValorLiquido, CalculadoNaEstacao) {
   }
 }
 
+// Amounts whose double lies beside their decimal: the net value is the decimal sum, not its double's
+// neighbour (4.35 less 10 % is 3.915, where double gave 3.9149999999999996).
+TEST(ValorLiquido, ExatoNosCentavos) {
+  const QDate segunda(2025, 1, 13), sexta(2025, 1, 10), quinta = segunda.addDays(3);
+  // A discount counts up to Monday (its date); the original due date is the Friday before (late) or
+  // the Thursday after (daily discount) or none.
+  const struct {
+    const char* nome;
+    double valor, abatimento, multa, mora, juros, desconto;
+    const char* tipo;
+    double descontoDiario, taxa;
+    QDate vencimento;
+    double esperado;
+  } casos[] = {
+      {"desconto de 10 % de 4,35", 4.35, 0, 0, 0, 0, 10, "%", 0, 0, QDate(), 3.915},
+      {"multa de 0,57 sobre 1.000,10", 1000.10, 0, 0.57, 0, 0, 0, "", 0, 0, sexta, 1000.67},
+      {"multa e tres dias de mora de 0,57", 100.57, 0, 2.01, 0.57, 0, 0, "", 0, 0, sexta, 104.29},
+      {"juros de 1,14 sobre 1,13", 1.13, 0, 0, 0, 1.14, 0, "", 0, 0, QDate(), 2.27},
+      {"abatimento de 1,13 sobre 2,01", 2.01, 1.13, 0, 0, 0, 0, "", 0, 0, QDate(), 0.88},
+      {"desconto de 1,13 sobre 1,14", 1.14, 0, 0, 0, 0, 1.13, "$", 0, 0, QDate(), 0.01},
+      {"taxa de boleto de 1,14", 0.57, 0, 0, 0, 0, 0.01, "$", 0, 1.14, QDate(), 1.70},
+      {"tres dias de desconto diario de 1,13", 1000.10, 0, 0, 0, 0, 0, "", 1.13, 0, quinta, 996.71},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ValoresTitulo t;
+    t.valor = c.valor;
+    t.abatimento = c.abatimento;
+    t.multa = c.multa;
+    t.moraDiaria = c.mora;
+    t.juros = c.juros;
+    t.desconto = c.desconto;
+    t.tipoDesconto = QLatin1String(c.tipo);
+    if (c.desconto > 0)
+      t.dataDesconto = segunda;
+    t.descontoDiario = c.descontoDiario;
+    t.taxaBoleto = c.taxa;
+    t.vencimentoOriginal = c.vencimento;
+    // The very NUMBER of the decimal, not a neighbour of it.
+    EXPECT_EQ(CalculaValorLiquidoLocal(t, segunda), c.esperado);
+  }
+}
+
 class Documento : public PayablesTest {
  protected:
   void SetUp() override {
@@ -247,6 +290,33 @@ TEST_F(Documento, OrigemMostraContratoENotaEntrada) {
   EXPECT_FALSE(editor->DBEdit18->isVisibleTo(editor));
   EXPECT_FALSE(editor->TabSheet6->TabVisible());
   EXPECT_TRUE(editor->DBEdit20->isEnabled());
+}
+
+// The fine and the daily mora of a rate are the decimal share of the value, and the net value takes
+// them as they are: 2 % of 0.57 is 0.0114, where double gave 0.011399999999999999.
+TEST_F(Documento, MultaEMoraExatasDoValor) {
+  const QDateTime atraso(QDate::currentDate().addDays(-3), QTime(0, 0));
+  campo("DATA_VENCIMENTO_ORIGINAL").setValue(atraso);
+  campo("DATA_VENCIMENTO").setValue(atraso);
+  const struct {
+    double valor, multa, mora, liquido;
+  } casos[] = {
+      {0.57, 0.0114, 0.0057, 0.5985},  {1.13, 0.0226, 0.0113, 1.1865}, {1.14, 0.0228, 0.0114, 1.197},
+      {2.01, 0.0402, 0.0201, 2.1105},  {4.35, 0.087, 0.0435, 4.5675},  {1000.10, 20.002, 10.001, 1050.105},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor);
+    campo("VALOR").setValue(c.valor);
+    campo("VALOR_JUROS").setValue(0);
+    campo("JUROS_MULTA").setValue(2);
+    editor->dbMultaPercExit(editor->dbMultaPerc);
+    EXPECT_EQ(campo("MULTA").asFloat(), c.multa);
+    campo("JUROS_MORA").setValue(1);
+    editor->dbMoraPercExit(editor->dbMoraPerc);
+    EXPECT_EQ(campo("MORA_DIARIA").asFloat(), c.mora);
+    // Three days late: the value, the fine and three days of mora.
+    EXPECT_EQ(campo("VALOR_LIQUIDO").asFloat(), c.liquido);
+  }
 }
 
 TEST_F(Documento, ValorLiquidoSegueAsSaidas) {

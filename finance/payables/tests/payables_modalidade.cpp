@@ -180,6 +180,25 @@ TEST_F(Modalidade, ValorCarteiraComLinhasRejeitadasEPagas) {
   EXPECT_FALSE(editor->edtFavorecido->isEnabled());
 }
 
+// The paid, open and free amounts as the decimals they are: payments of 0.10 and 0.20 are 0.30 (double
+// made them 0.30000000000000004), so a title of 1 000.10 with a row of 999.80 has nothing free left,
+// no portfolio value and no button for another row.
+TEST_F(Modalidade, PagoAbertoELivreExatosNosCentavos) {
+  lista->Q_TituloPagar.edit();
+  lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR")).setValue(1000.10);
+  exec("INSERT INTO ZORDA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, VALOR)"
+       " VALUES (1, 1, 341, 999.80)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " MOEDA_PAGAMENTO) VALUES (1, 1, TRUNC(SYSDATE), 0.1, 0.1, 0.1, 1)");
+  exec("INSERT INTO ZORDA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, VALOR_BRUTO, VALOR_LIQUIDO,"
+       " MOEDA_PAGAMENTO) VALUES (2, 1, TRUNC(SYSDATE), 0.2, 0.2, 0.2, 1)");
+  editor->reabreModalidades();
+  EXPECT_EQ(editor->TotalPagoSemModalidade(), 0.3);
+  EXPECT_EQ(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat(), 0.0);
+  EXPECT_EQ(editor->lblValorCarteira->text(), QStringLiteral("0,00"));
+  EXPECT_FALSE(editor->SpeedButton1->isEnabled());
+}
+
 // The checks before a row is stored, in their order, with their texts.
 TEST_F(Modalidade, VerificacoesAntesDeGravar) {
   auto base = [](int banco, const char* modalidade) {

@@ -169,3 +169,36 @@ TEST_F(Rateio, Country5860TakesTheTaxOutOfTheBase) {
   EXPECT_DOUBLE_EQ(semAliquota.valor, 0);
   EXPECT_DOUBLE_EQ(semAliquota.base, 100);
 }
+
+// Amounts whose double lies beside their decimal: each share, reduction and tax value is the decimal
+// rounded to the cent with halves to even (0.57 of 1.14 of a discount of 4.35 is 2.175, so 2.18; 25 %
+// of 1 000.10 is 250.025, so 250.02; 10 % of 4.35 is 0.435, so 0.44), where double rounded the binary
+// neighbours the other way.
+TEST_F(Rateio, SharesAndTaxesOnTheExactDecimal) {
+  struct Caso {
+    const char* nome;
+    double valorItem, totalNota, descontosNota, despesasNota, reducao, aliquota;
+    double desconto, despesa, base, valor;
+  } casos[] = {
+      {"desconto de 4,35 pela metade", 0.57, 1.14, 4.35, 0, 0, 18, 2.18, 0, 0, 0},
+      {"despesa de 10,05 pela metade", 0.57, 1.14, 0, 10.05, 0, 18, 0, 5.02, 0, 0},
+      {"25 % de 1.000,10", 1000.10, 1000.10, 0, 0, 0, 25, 0, 0, 1000.10, 250.02},
+      {"reducao de 10 % de 4,35", 4.35, 4.35, 0, 0, 10, 18, 0, 0, 3.91, 0.70},
+      {"reducao de 5 % de 1.000,10", 1000.10, 1000.10, 0, 0, 5, 18, 0, 0, 950.10, 171.02},
+      {"reducao de 10 % de 8,15", 8.15, 8.15, 0, 0, 10, 12, 0, 0, 7.33, 0.88},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Item i;
+    i.valorItem = c.valorItem; i.totalNota = c.totalNota; i.descontosNota = c.descontosNota; i.despesasNota = c.despesasNota;
+    i.reducao = c.reducao; i.aliquota = c.aliquota;
+    i.calcula();
+    // The very NUMBERs of the cents, not neighbours of them.
+    EXPECT_EQ(i.desconto, c.desconto);
+    EXPECT_EQ(i.despesa, c.despesa);
+    if (c.base != 0) {
+      EXPECT_EQ(i.base, c.base);
+      EXPECT_EQ(i.valor, c.valor);
+    }
+  }
+}

@@ -64,6 +64,45 @@ TEST_F(ItemEditorTest, RedondaValoresRoundsHalfToEven) {
   EXPECT_DOUBLE_EQ(RedondaValores(2, 10.004), 10.0);
 }
 
+// A percent off prices whose double lies beside their decimal: the goods value and the item total are
+// the decimals (4.35 less 10 % is 3.915, where double gave 3.9149999999999996 and the column 3.91);
+// a quantity of 1.5 takes the rounded decimal product.
+TEST_F(ItemEditorTest, APercentOffLeavesTheExactGoodsValue) {
+  abre();
+  ScriptedMessages script;
+  bool visto = false;
+  script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"), [&](TForm&) {
+    visto = true;
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    const struct {
+      double preco, mercadoria;
+    } casos[] = {{0.57, 0.513}, {1.13, 1.017}, {1.14, 1.026}, {2.01, 1.809}, {4.35, 3.915}, {1000.10, 900.09}};
+    digita(e->DBEdit13, 1);
+    for (const auto& c : casos) {
+      digita(e->DBEdit12, 0);
+      digita(e->DBEdit3, c.preco);
+      digita(e->DBEdit12, 10);
+      EXPECT_EQ(f("VALOR_MERCADORIA").asFloat(), c.mercadoria) << c.preco;
+      EXPECT_EQ(f("VALOR_TOTAL").asFloat(), c.mercadoria) << c.preco;
+    }
+    // The gross value is the decimal product rounded by the database: 1.5 × 1.13 is 1.695, so 1.70.
+    digita(e->DBEdit12, 0);
+    digita(e->DBEdit13, 1.5);
+    const struct {
+      double preco, bruto;
+    } brutos[] = {{1.13, 1.70}, {2.01, 3.02}, {4.35, 6.53}};
+    for (const auto& c : brutos) {
+      digita(e->DBEdit3, c.preco);
+      EXPECT_EQ(f("VALOR_MERCADORIA").asFloat(), c.bruto) << c.preco;
+    }
+    e->MainTable->cancel();
+    e->Close();
+  });
+  editor()->b_ModificaItem->Click();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(ItemEditorTest, TheValuePanelFollowsTheTypedValues) {
   abre();
   ScriptedMessages script;

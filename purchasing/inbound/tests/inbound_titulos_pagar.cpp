@@ -57,6 +57,9 @@ class TitulosPagarTest : public InboundTest {
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (5, 'DUP', 'Duplicata')");
     exec("INSERT INTO ZORDA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) SELECT 5, USER FROM DUAL");
     exec("INSERT INTO ZORDA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 5)");
+    // The national currency the invoices carry, as every installation has it.
+    exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) SELECT 1, 'Real', 'R$', ',0.00' FROM DUAL"
+         " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = 1)");
     // A freight category (FRETE): a carrier's invoices of it get the plan, whatever EH_FRETE says.
     categoria(5, "Frete sobre compras", {QStringLiteral("FRETE=1"), QStringLiteral("EH_FRETE=0"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO=5")});
     // Supplier 10 is the carrier 77 with rule 1 and a 30/30/40 plan, the first approved at once.
@@ -75,6 +78,22 @@ class TitulosPagarTest : public InboundTest {
     d->PageControl1->setActivePage(d->TS_Financeiro);
     d->PageControl1Change(d->PageControl1);
     return d;
+  }
+  // "Adiciona" on invoice `nota`: its one title through the payable editor, left without saving; the
+  // list is freed after. What the add showed besides the editor, "" when nothing.
+  QString adicionaTituloUnico(int nota) {
+    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(nota);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+      script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+      f.Close();
+    });
+    d->b_add_vencimento->Click();
+    const QString resto = script.verify();
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+    return resto;
   }
   QStringList titulos(int nota) {
     QStringList out;
@@ -365,6 +384,121 @@ TEST_F(TitulosPagarTest, TituloUnicoPeloEditor) {
 }
 
 
+// With the automatic storing, an invoice whose currency the index table does not hold, or that has
+// none, gets no title: the add refuses "Moeda Inválida" before storing one that no list reads back
+// (which opened the payable editor on an empty row).
+TEST_F(TitulosPagarTest, TituloUnicoRecusaMoedaSemIndice) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  int n = 0;
+  for (const char* moeda : {"9", "NULL"}) {
+    ++n;
+    nota(n, {QStringLiteral("VALOR_TOTAL=800"), QStringLiteral("TOTAL_PRODUTOS=800"), QStringLiteral("CODIGO_INDICE=%1").arg(QLatin1String(moeda))});
+    TF_Nota_Entrada_Detalhe_Novo* d = abreFinanceiro(n);
+    {
+      ScriptedMessages script;
+      script.expectMessage(TMsgDlgType::mtWarning, QStringLiteral("Moeda Inválida"));
+      EXPECT_ANY_THROW(d->b_add_vencimento->Click()) << moeda;
+      EXPECT_EQ(script.verify(), QString()) << moeda;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(n)), QStringLiteral("0"))
+        << moeda;
+    EXPECT_EQ(d->Q_Titulo_Pagar.recordCount(), 0) << moeda;
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+  }
+}
+
+// The contractual discount of the invoice's returned orders goes on the single title when its amount,
+// rate × total / 100 to the cent with halves to even, is above 0: 0.2 % of 2.50 is 0.005 and gives
+// none (double made it 0.005000000000000000104 and gave one), 0.25 % of 2.01 is 0.005025 and gives one.
+TEST_F(TitulosPagarTest, DescontoContratualPeloValorExato) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1");
+  exec("UPDATE ZORDA_VEN.PARAMETROS SET GERA_DESC_TIT_ACORDO_COMERCIAL = 1 WHERE CODIGO_EMPRESA = 1");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  const struct {
+    const char* total;
+    const char* taxa;
+    const char* titulo;  // VALOR/DESCONTO/with a discount date
+  } casos[] = {
+      {"2.50", "0.2", "2,5/0/-"},           {"0.50", "1", ",5/0/-"},           {"1.00", "0.5", "1/0/-"},
+      {"2.01", "0.25", "2,01/,25/D"},        {"1.13", "1.5", "1,13/1,5/D"},     {"1000.10", "0.5", "1000,1/,5/D"},
+      {"0.57", "0.8", ",57/0/-"},          {"0.57", "0.877193", ",57/,88/D"},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    ++n;
+    nota(n, {QStringLiteral("VALOR_TOTAL=%1").arg(QLatin1String(c.total)), QStringLiteral("TOTAL_PRODUTOS=%1").arg(QLatin1String(c.total))});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (%1, 20)").arg(900 + n));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE,"
+                        " DESCONTO_CONTRATUAL) VALUES (%1, %1, 1, 1, %2)")
+             .arg(900 + n)
+             .arg(QLatin1String(c.taxa)));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_ENTRADA,"
+                        " CODIGO_EMPRESA) VALUES (%1, %1, %2, 1)")
+             .arg(900 + n)
+             .arg(n));
+    EXPECT_EQ(adicionaTituloUnico(n), QString()) << c.total << " " << c.taxa;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR || '/' || NVL(DESCONTO, 0) || '/' || NVL2(DATA_DESCONTO, 'D', '-') FROM ZORDA_FIN.TITULO_PAGAR"
+                                    " WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                         .arg(n)),
+              QLatin1String(c.titulo))
+        << c.total << " " << c.taxa;
+  }
+}
+
+// Under the cost system the stored title's cost row is the delivered order's share of the title, from
+// the exact quotient to the cent with halves to even: an order of 1.00 on an invoice of 2.00 whose title
+// is 1.99 (0.01 withheld) gets 0.995, so 1.00 (double made it 0.99499… and gave 0.99).
+TEST_F(TitulosPagarTest, CustoDoTituloPelaParteExataDaOrdem) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET INSERE_TITULO_AUTOMATICO_NF = 1, DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 30");
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO = 5 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET CODIGO_OBJETO_CUSTO = 50 WHERE CODIGO_EMPRESA = 1");
+  exec("INSERT INTO ZORDA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, ENTRADA, RETENCAO_FONTE) VALUES (6, 'IRRF', 1, 1)");
+  // The currency of the titles, so that the list reads the stored title back.
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) SELECT 1, 'Real', 'R$', ',0.00' FROM DUAL"
+       " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIN.INDICE WHERE CODIGO_INDICE = 1)");
+  const struct {
+    const char* total;
+    const char* retido;
+    const char* ordem;
+    const char* custo;  // the title's VALOR / its cost row
+  } casos[] = {
+      {"2", "0.01", "1", "1,99/1"},          {"2.28", "0.57", "1.14", "1,71/,86"}, {"3", "0.5", "0.57", "2,5/,48"},
+      {"1000.10", "0.57", "400", "999,53/399,77"},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    ++n;
+    nota(n, {QStringLiteral("VALOR_TOTAL=%1").arg(QLatin1String(c.total)), QStringLiteral("TOTAL_PRODUTOS=%1").arg(QLatin1String(c.total))});
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO,"
+                        " IMPOSTO_CREDITADO, ORIGEM) VALUES (%1, %2, 6, %3, 'M')")
+             .arg(900 + n)
+             .arg(n)
+             .arg(QLatin1String(c.retido)));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO, CODIGO_FORNECEDOR, CODIGO_EMPENHO, VALOR_TOTAL,"
+                        " CODIGO_INDICE) VALUES (%1, %1, 2026, 10, 60, %2, 1)")
+             .arg(70 + n)
+             .arg(QLatin1String(c.ordem)));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA,"
+                        " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (%1, %1, %2, 2026, %2)")
+             .arg(n)
+             .arg(70 + n));
+    exec(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+                        " CODIGO_OBJETO_CUSTO, VALOR) VALUES (%1, %1, 71, 51, %2)")
+             .arg(n)
+             .arg(QLatin1String(c.total)));
+    EXPECT_EQ(adicionaTituloUnico(n), QString()) << c.total;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT T.VALOR || '/' || C.VALOR FROM ZORDA_FIN.TITULO_PAGAR T JOIN ZORDA_FIN.CUSTO_TITULO_PAGAR C"
+                                    " ON C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR WHERE T.SEQUENCIAL_NOTA_ENTRADA = %1"
+                                    " AND C.CODIGO_EMPENHO = 60")
+                         .arg(n)),
+              QLatin1String(c.custo))
+        << c.total;
+  }
+}
+
 // A category that is not a freight category (FRETE 0) gets no plan even when EH_FRETE is set: the
 // carrier's invoice gets one title through the payable editor.
 TEST_F(TitulosPagarTest, SemFreteNaCategoriaUmTituloPeloEditor) {
@@ -432,7 +566,7 @@ TEST_F(TitulosPagarTest, VencimentoPropostoPelaCompraECustoDoTitulo) {
       script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
         zorda::finance::payables::NotaEntradaEmUso* emUso = zorda::finance::payables::notaEntradaEmUso();
         marca = emUso ? emUso->insereDataVencimentoTitulo() : QString();
-        script.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        // The stored title, read back and unchanged: leaving asks nothing.
         f.Close();
       });
       d->b_add_vencimento->Click();

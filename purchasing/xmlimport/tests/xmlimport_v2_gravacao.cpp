@@ -806,6 +806,27 @@ TEST_F(GravacaoGeracao2, ItemTaxesAndLearnedCodes) {
             "123 LUVA-M");
 }
 
+// A base the document left at 0 is the exact sum of its rounded parts, and the recomputed IPI is the
+// rate's share of that decimal: 10 % of 4.35 less 0.20 is 0.415, kept as 0.42.
+TEST_F(GravacaoGeracao2, TheBaseFromRoundedPartsIsTheirExactSum) {
+  prepara(kNFe, QStringLiteral("NFE"));
+  form->Confere = false;
+  auto& t = form->RxMemoryData;
+  ASSERT_TRUE(t.locate(QStringLiteral("id_item"), 2));
+  t.edit();
+  const QList<std::pair<const char*, QVariant>> valores{{"IpiDe", ""},         {"IcmsDe", ""},           {"CofinsDe", ""},
+                                                        {"IpiPara", "000"},    {"AliquotaIPI", 10},      {"BaseCalculoIPI", 0},
+                                                        {"ProdutoValor", 4.35}, {"DescontoItem", 0.2},    {"DespesasAcessorias", 0},
+                                                        {"ValorFrete", 0}};
+  for (const auto& [campo, valor] : valores) t.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+  t.post();
+  ScriptedMessages script;
+  script.expectMessage(kSucessoNFe);
+  form->B_GravaClick(form->B_Grava);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(item("502", "VALOR_IPI_NFE || ' ' || BASE_CALCULO_IPI"), ",42 4,15");
+}
+
 // The header by the document: freight mode 9 is "F"; a model 28 takes the company's energy fields.
 TEST_F(GravacaoGeracao2, HeaderFreightModeAndEnergyModel) {
   exec("INSERT INTO ZORDA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) VALUES (28, '28', 'Energia')");

@@ -465,6 +465,56 @@ TEST_F(ItensPedido, TotalDoItemArredondaAoParNosCentavos) {
   dlg->Free();
 }
 
+// In reais the item total is the exact product rounded to the cent with halves to even: 1.5 × 2.01 is
+// 3.015, so 3.02 (its double 3.0149999999999997 would give 3.01); 2.5 × 0.57 is 1.425, so 1.42.
+TEST_F(ItensPedido, TotalEmReaisPeloProdutoExato) {
+  abre();
+  auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+  dlg->MainTable = &itens();
+  itens().append();
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  campoItem("DESCONTO", 0);
+  const struct {
+    double unitario, quantidade, esperado;
+  } casos[] = {{1.13, 3, 3.39}, {0.57, 3, 1.71}, {4.35, 3, 13.05}, {1000.10, 3, 3000.30}, {2.01, 1.5, 3.02}, {0.57, 2.5, 1.42}, {1.14, 1.25, 1.42}};
+  for (const auto& c : casos) {
+    campoItem("VALOR_UNITARIO", c.unitario);
+    campoItem("QUANTIDADE", c.quantidade);
+    dlg->Valor_Total();
+    EXPECT_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), c.esperado) << c.unitario << " x " << c.quantidade;
+  }
+  itens().cancel();
+  dlg->Free();
+}
+
+// A Paraguay company whose order table is in the foreign currency keeps the item total unrounded, but
+// as the decimal it is: 3 × 1.13 is 3.39 (double made it 3.3899999999999997), and 0.125 stays 0.125.
+TEST_F(ItensPedido, TotalEmMoedaEstrangeiraExatoSemArredondar) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_ESTRANGEIRA1 = 0");
+  abre();
+  detalhe->CodigoIndiceTabela = 0;
+  auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+  dlg->MainTable = &itens();
+  itens().append();
+  campoItem("SEQUENCIAL_PRODUTO", 1);
+  campoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("P"));
+  const struct {
+    double unitario, quantidade, desconto, esperado;
+  } casos[] = {{1.13, 3, 0, 3.39},      {0.57, 3, 0, 1.71},   {4.35, 3, 0, 13.05}, {1000.10, 3, 0, 3000.3},
+               {2.01, 3, 0, 6.03},      {1.14, 1.5, 10, 1.539}, {0.125, 1, 0, 0.125}};
+  for (const auto& c : casos) {
+    campoItem("VALOR_UNITARIO", c.unitario);
+    campoItem("QUANTIDADE", c.quantidade);
+    campoItem("DESCONTO", c.desconto);
+    dlg->Valor_Total();
+    // The very NUMBER of the decimal, not a neighbour of it.
+    EXPECT_EQ(itens().fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), c.esperado) << c.unitario << " x " << c.quantidade;
+  }
+  itens().cancel();
+  dlg->Free();
+}
+
 // The user presses "Adiciona", types the product and the quantity and saves: the price comes from the
 // table, the row is stored and the order's total moves; "Exclui" takes it off again.
 TEST_F(ItensPedido, AdicionaEExcluiPeloDialogo) {

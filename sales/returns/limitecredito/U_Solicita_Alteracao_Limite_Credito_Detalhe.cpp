@@ -2,6 +2,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
@@ -152,7 +153,8 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::carregaSituacaoCliente(double
   q->open();
   auto n = [&](const char* c) { return q->isEmpty() ? 0.0 : q->fieldByName(QLatin1String(c)).asFloat(); };
   const double limite = n("LIMITE"), tolerancia = 0, debito = n("DEBITO"), pendentes = n("PENDENTES");
-  const double saldo = limite + tolerancia - debito - pendentes;
+  const auto d = [](double v) { return ora::Exact::fromNumber(v); };
+  const double saldo = (d(limite) + d(tolerancia) - d(debito) - d(pendentes)).toDouble();
   const std::pair<LinhaSituacao*, double> valores[] = {
       {&linhaLimite, limite}, {&linhaTolerancia, tolerancia}, {&linhaDebito, debito}, {&linhaPendentes, pendentes}, {&linhaSaldo, saldo}};
   for (const auto& [l, v] : valores) {

@@ -205,6 +205,28 @@ TEST_F(FretesDetalheTest, ThePriceTableGivesTheFreightValueRoundedTwiceWithTiesT
   EXPECT_EQ(script.verify(), QString());
 }
 
+// Leaving the rate gives the ICMS value as the unrounded decimal product of base and rate: the
+// column keeps its four places of it, where double landed below the half.
+TEST_F(FretesDetalheTest, TheIcmsValueIsTheExactProductOfBaseAndRate) {
+  const struct {
+    double base, aliquota, valor;
+  } casos[] = {{1.13, 17.5, 0.19775}, {4.35, 1.5, 0.06525}, {2.01, 2.5, 0.05025}, {1000, 12, 120}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.base);
+    ScriptedMessages script;
+    edita(script, [&](TF_Fretes_CTRC_Detalhe& e) {
+      e.MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).setAsFloat(c.base);
+      e.MainTable->fieldByName(QStringLiteral("ALIQUOTA")).setAsFloat(c.aliquota);
+      TDBEdit* aliquota = e.campo(QStringLiteral("ALIQUOTA"));
+      ASSERT_TRUE(aliquota->OnExit);
+      aliquota->OnExit(aliquota);
+      EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("VALOR_ICMS")).asFloat(), c.valor);
+      descarta(script, e);
+    });
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
 TEST_F(FretesDetalheTest, TheStoredTollStaysAtTheShowAndAnotherTableReplacesIt) {
   frete(1, 1, "P");
   exec("UPDATE ZORDA_PEC.FRETE_CTRC SET ID_PRECO_FRETE = 5, VALOR_PEDAGIO = 33, PESO_FRETE = 2000, VALOR_SUBTOTAL = 150,"
