@@ -1,0 +1,98 @@
+// The order editor on a 1280 x 800 screen, opened as billing's "Editar Pedido" opens it on the demo's
+// order 30001: the window fits the screen and scrolls, and the header row (representative, client,
+// category, price table, species, payment condition, delivery date) keeps the height its fields need,
+// each field whole where a click reaches it.
+#include "framework/tests/librarytest.h"
+#include "platform/ui/screenregistry.h"
+#include "platform/ui/scripted.h"
+#include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+using namespace zorda::sales::orders;
+using namespace zorda::ui;
+
+namespace {
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 800;
+
+class OrdersTela : public LibraryTest {
+ protected:
+  bool demoData() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(OrdersTela, TheHeaderRowKeepsTheHeightItsFieldsNeedOnA1280x800Screen) {
+  const ScreenEntry* tela = ScreenRegistry::instance().find(QStringLiteral("TF_DigitacaoPedidoDetalhe"));
+  ASSERT_NE(tela, nullptr);
+  ScriptedMessages msgs;
+  QStringList cortados, escondidos;
+  QRect janela;
+  bool rola = false;
+  QString cliente;
+  msgs.expectModal(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](TForm& f) {
+    auto& e = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    QApplication::processEvents();
+    janela = e.frameGeometry();
+    rola = e.findChild<QScrollArea*>() != nullptr;
+    cliente = e.DBEdit4->text();
+    for (QWidget* w : std::initializer_list<QWidget*>{e.DBEdit1, e.b_representante, e.DBEdit4, e.B_Cliente, e.DBEdit3, e.B_Categoria,
+                                                      e.DBEdit5, e.B_TabelaPreco, e.DBEdit11, e.B_EspeciePagamento, e.DBEdit6,
+                                                      e.B_CondicaoPagamento, e.CheckBox1, e.edtDataEntrega, e.DBText13}) {
+      if (!w->isVisibleTo(&e))
+        continue;
+      const QString nome = w->objectName();
+      if (w->height() < w->sizeHint().height())
+        cortados << QStringLiteral("%1 %2 < %3").arg(nome).arg(w->height()).arg(w->sizeHint().height());
+      // The middle and the corners of the field are the field's: nothing covers it, nothing cuts it.
+      const QRect r = w->rect().adjusted(1, 1, -2, -2);
+      for (const QPoint& p : {r.center(), r.topLeft(), r.bottomRight()}) {
+        QWidget* hit = e.childAt(w->mapTo(&e, p));
+        if (hit != w && !w->isAncestorOf(hit)) {
+          escondidos << nome;
+          break;
+        }
+      }
+    }
+    msgs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.B_Sair->Click();
+  });
+  tela->open({QStringLiteral("30001")});
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(janela))
+      << janela.width() << "x" << janela.height() << "+" << janela.x() << "+" << janela.y();
+  EXPECT_TRUE(rola) << "the editor's controls are taller than 800 pixels: they scroll";
+  EXPECT_EQ(cortados, QStringList());
+  EXPECT_EQ(escondidos, QStringList());
+  EXPECT_EQ(cliente, QStringLiteral("9001"));
+}
+
+int main(int argc, char** argv) {
+  // The screen a user met the cut header on.
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("tela.json"));
+  {
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly))
+      return 1;
+    f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
+                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(kScreenWidth)
+                .arg(kScreenHeight)
+                .toUtf8());
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+  QApplication qapp(argc, argv);
+  if (QGuiApplication::primaryScreen()->geometry().size() != QSize(kScreenWidth, kScreenHeight)) {
+    std::fprintf(stderr, "the off-screen display is not %dx%d\n", kScreenWidth, kScreenHeight);
+    return 1;
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
