@@ -233,6 +233,9 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     EXPECT_TRUE(line->contains(QStringLiteral("  | experimente: "))) << line->toStdString();
   }
   EXPECT_TRUE(list.out.contains(QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")));
+  // The buttons to press, named as they show: "Localiza", not the caption's "&Localiza".
+  EXPECT_TRUE(list.out.contains(QStringLiteral("experimente: Localiza lista os pedidos do dia; Altera no pedido 30001"))) << list.out.toStdString();
+  EXPECT_FALSE(list.out.contains(u'&')) << list.out.toStdString();
 }
 
 // The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
