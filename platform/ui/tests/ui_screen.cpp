@@ -10,10 +10,10 @@
 #include "platform/ui/language.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/scripted.h"
+#include "platform/ui/tests/offscreendisplay.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -705,26 +704,5 @@ TEST(Traducao, OsBotoesPadraoDoQtFalamPortugues) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A small screen of its own.
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("tela.json"));
-  {
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
-      return 1;
-    f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
-                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(kScreenWidth)
-                .arg(kScreenHeight)
-                .toUtf8());
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-  QApplication qapp(argc, argv);
-  if (QGuiApplication::primaryScreen()->geometry().size() != QSize(kScreenWidth, kScreenHeight)) {
-    std::fprintf(stderr, "the off-screen display is not %dx%d\n", kScreenWidth, kScreenHeight);
-    return 1;
-  }
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+// A small screen of its own.
+int main(int argc, char** argv) { return runOnOffscreenDisplay(kScreenWidth, kScreenHeight, argc, argv); }

@@ -5,13 +5,12 @@
 #include "framework/tests/librarytest.h"
 #include "platform/ui/screenregistry.h"
 #include "platform/ui/scripted.h"
+#include "platform/ui/tests/offscreendisplay.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTemporaryDir>
 
 using namespace zorda::sales::orders;
 using namespace zorda::ui;
@@ -73,26 +72,5 @@ TEST_F(OrdersTela, TheHeaderRowKeepsTheHeightItsFieldsNeedOnA1280x800Screen) {
   EXPECT_EQ(cliente, QStringLiteral("9001"));
 }
 
-int main(int argc, char** argv) {
-  // The screen a user met the cut header on.
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("tela.json"));
-  {
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
-      return 1;
-    f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
-                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(kScreenWidth)
-                .arg(kScreenHeight)
-                .toUtf8());
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-  QApplication qapp(argc, argv);
-  if (QGuiApplication::primaryScreen()->geometry().size() != QSize(kScreenWidth, kScreenHeight)) {
-    std::fprintf(stderr, "the off-screen display is not %dx%d\n", kScreenWidth, kScreenHeight);
-    return 1;
-  }
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+// The screen a user met the cut header on.
+int main(int argc, char** argv) { return runOnOffscreenDisplay(kScreenWidth, kScreenHeight, argc, argv); }
