@@ -1147,6 +1147,27 @@ class Liquidados : public RecebimentoCheque {
   }
 };
 
+// The second tab's period starts empty and lists nothing; with the criterion "Período" entering the
+// tab takes the first tab's due-date range and lists that period.
+TEST_F(Liquidados, OPeriodoComecaVazioETomaODoCriterioPeriodo) {
+  abreTela();
+  EXPECT_TRUE(tela->AdrockDateTimeEdit1->Date().isNull());
+  EXPECT_EQ(tela->AdrockDateTimeEdit2->text().trimmed(), QString());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  EXPECT_FALSE(tela->Q_Baixa.isActive()) << "no period, no list";
+  tela->PageControl1->setActivePage(tela->TabPendentes);
+  tela->ComboBox_Criterio->setItemIndex(3);
+  tela->DateEdit_Inicial->setDate(QDate::currentDate().addDays(-1));
+  tela->DateEdit_Final->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  EXPECT_EQ(tela->AdrockDateTimeEdit1->Date(), QDate::currentDate().addDays(-1));
+  EXPECT_EQ(tela->AdrockDateTimeEdit2->Date(), QDate::currentDate());
+  ASSERT_TRUE(tela->Q_Baixa.isActive());
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|D9|205"), QStringLiteral("T I T|R1|100")}));
+}
+
 TEST_F(Liquidados, QuatroTiposECancelamentos) {
   // A cheque of 50 for title 1 and a conversion of title 1; title 4 is of another local and is left out.
   for (const char* sql : {
