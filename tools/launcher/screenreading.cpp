@@ -252,15 +252,15 @@ void describeScreen(QWidget& window, QTextStream& out) {
         if (!header->isSectionHidden(i))
           describeCaption(nameOf(view ? *view : *header) + QStringLiteral("/título ") + QString::number(i),
                           header->model()->headerData(i, header->orientation(), Qt::DisplayRole).toString(), Ampersand::AsItIs, out);
-    } else if (auto* label = dynamic_cast<zorda::ui::TLabel*>(w)) {
-      describeCaption(nameOf(*label), label->text(),
-                      label->ShowAccelChar() || label->buddy() ? Ampersand::Accelerator : Ampersand::AsItIs, out);
-    } else if (auto* plain = qobject_cast<QLabel*>(w)) {
-      // Qt shows a label's "&" as it is unless the label has a buddy.
+    } else if (auto* plain = qobject_cast<QLabel*>(w); plain && !dynamic_cast<zorda::ui::TDBText*>(w)) {
+      // A data field's text is the row's, not a caption. Qt shows a label's "&" as it is unless the
+      // label has a buddy; the kit's label reads it as its accelerator (ShowAccelChar).
       const bool rich = plain->textFormat() == Qt::RichText ||
                         (plain->textFormat() == Qt::AutoText && Qt::mightBeRichText(plain->text()));
+      const auto* label = dynamic_cast<zorda::ui::TLabel*>(w);
       if (!rich)
-        describeCaption(nameOf(*plain), plain->text(), plain->buddy() ? Ampersand::Accelerator : Ampersand::AsItIs, out);
+        describeCaption(nameOf(*plain), plain->text(),
+                        plain->buddy() || (label && label->ShowAccelChar()) ? Ampersand::Accelerator : Ampersand::AsItIs, out);
     } else if (auto* list = dynamic_cast<zorda::ui::TComboBox*>(w)) {
       // The screen's own entries (a data-bound list shows the rows it reads).
       for (int i = 0; i < list->count(); ++i)
