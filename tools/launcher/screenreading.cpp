@@ -258,9 +258,15 @@ void describeScreen(QWidget& window, QTextStream& out) {
       const bool rich = plain->textFormat() == Qt::RichText ||
                         (plain->textFormat() == Qt::AutoText && Qt::mightBeRichText(plain->text()));
       const auto* label = dynamic_cast<zorda::ui::TLabel*>(w);
-      if (!rich)
+      if (rich) {
+        // A rich label shows its document's text: its "&" is as it is ("&amp;" one "&").
+        QTextDocument document;
+        document.setHtml(plain->text());
+        describeCaption(nameOf(*plain), document.toPlainText(), Ampersand::AsItIs, out);
+      } else {
         describeCaption(nameOf(*plain), plain->text(),
                         plain->buddy() || (label && label->ShowAccelChar()) ? Ampersand::Accelerator : Ampersand::AsItIs, out);
+      }
     } else if (auto* list = dynamic_cast<zorda::ui::TComboBox*>(w)) {
       // The screen's own entries (a data-bound list shows the rows it reads).
       for (int i = 0; i < list->count(); ++i)

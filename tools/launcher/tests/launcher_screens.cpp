@@ -542,6 +542,13 @@ TEST(LauncherWalk, EveryCaptionIsReadAsQtDrawsIt) {
   auto* rotulo = new QLabel(QStringLiteral("&Local"), &janela);
   rotulo->setObjectName(QStringLiteral("lblLocal"));
   raiz->addWidget(rotulo);
+  // A rich label shows its document's text: "&amp;" is one "&", a "&&" stays two.
+  auto* rico = new QLabel(QStringLiteral("<b>Peso &amp; Medida</b>"), &janela);
+  rico->setObjectName(QStringLiteral("lblRico"));
+  raiz->addWidget(rico);
+  auto* ricoDobrado = new QLabel(QStringLiteral("<b>Frete &amp;&amp; Seguro</b>"), &janela);
+  ricoDobrado->setObjectName(QStringLiteral("lblRicoDobrado"));
+  raiz->addWidget(ricoDobrado);
   auto* menu = new zorda::ui::TPopupMenu(&janela, QStringLiteral("PopupMenu1"));
   new zorda::ui::TMenuItem(&janela, menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"));
   janela.resize(600, 500);
@@ -557,9 +564,10 @@ TEST(LauncherWalk, EveryCaptionIsReadAsQtDrawsIt) {
     else if (linha.startsWith(QLatin1String("zorda-screen: shows: ")))
       mostra << linha.mid(21);
   EXPECT_EQ(faltas, (QStringList{QStringLiteral("(janela)\tFaturamento && Cobrança"), QStringLiteral("B_Carga\tCarga & Descarga"),
-                                 QStringLiteral("cxGrid1/título 0\tDa&ta"), QStringLiteral("lblLocal\t&Local")}));
+                                 QStringLiteral("cxGrid1/título 0\tDa&ta"), QStringLiteral("lblLocal\t&Local"),
+                                 QStringLiteral("lblRicoDobrado\tFrete && Seguro")}));
   for (const char* visto : {"Exportação", "\tGrava", "\tPerdas & Danos", "\tObservação", "cxGrid1/título 1\tCarga & Descarga",
-                            "PopupMenu1/Sair1\tSair"})
+                            "PopupMenu1/Sair1\tSair", "lblRico\tPeso & Medida"})
     EXPECT_TRUE(std::any_of(mostra.begin(), mostra.end(), [&](const QString& m) { return m.contains(QString::fromUtf8(visto)); }))
         << visto << " not in\n" << mostra.join(u'\n').toStdString();
   janela.hide();
