@@ -185,7 +185,10 @@ void TF_Faturamento::buildLayout() {
   // ---- top panel
   pnlTopoPrincipalFaturamento = new TPanel(this, ClientArea, QStringLiteral("pnlTopoPrincipalFaturamento"));
   client->addWidget(pnlTopoPrincipalFaturamento);
+  // The panel keeps the original's heights (130 with the billing-day control, else 68): its columns
+  // sit close, as the original's controls placed by hand did.
   auto* topo = new QHBoxLayout(pnlTopoPrincipalFaturamento);
+  topo->setContentsMargins(4, 4, 4, 4);
   auto* empresaBox = new QVBoxLayout;
   empresaBox->addWidget(new TLabel(this, pnlTopoPrincipalFaturamento, QStringLiteral("Label1"), QStringLiteral("Empresa")));
   combo_empresas = new TComboBox(this, pnlTopoPrincipalFaturamento, QStringLiteral("combo_empresas"));
@@ -196,6 +199,7 @@ void TF_Faturamento::buildLayout() {
 
   pnl_dataFaturamentoOriginal = new TPanel(this, pnlTopoPrincipalFaturamento, QStringLiteral("pnl_dataFaturamentoOriginal"));
   auto* original = new QVBoxLayout(pnl_dataFaturamentoOriginal);
+  original->setContentsMargins(0, 0, 0, 0);
   original->addWidget(new TLabel(this, pnl_dataFaturamentoOriginal, QStringLiteral("Label2"), QStringLiteral("Data Faturamento")));
   AdrockDateTimeEdit3 = new TcxDateEdit(this, pnl_dataFaturamentoOriginal, QStringLiteral("AdrockDateTimeEdit3"));
   AdrockDateTimeEdit3->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -207,6 +211,8 @@ void TF_Faturamento::buildLayout() {
 
   pnl_DataFaturamento = new TPanel(this, pnlTopoPrincipalFaturamento, QStringLiteral("pnl_DataFaturamento"));
   auto* dia = new QGridLayout(pnl_DataFaturamento);
+  dia->setContentsMargins(0, 0, 0, 0);
+  dia->setVerticalSpacing(2);
   dia->addWidget(new TLabel(this, pnl_DataFaturamento, QStringLiteral("Label3"), QStringLiteral("Data Faturamento")), 0, 0);
   AdrockDateTimeEdit3_new = new TcxDateEdit(this, pnl_DataFaturamento, QStringLiteral("AdrockDateTimeEdit3_new"));
   AdrockDateTimeEdit3_new->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

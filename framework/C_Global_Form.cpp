@@ -2,10 +2,35 @@
 
 #include "platform/ui/dbgrid.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace zorda::framework {
+
+namespace {
+
+// The original's bottom line is aligned to the panel's foot, over the tool bar's last row (5 + 30 + 3
+// in 37 pixels): it lies on the panel, outside the column of the strip and the bar, so the panel
+// keeps its height and the bar its own.
+class FootLine : public QObject {
+ public:
+  FootLine(QWidget* panel, QWidget* line) : QObject(panel), line_(line) { panel->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
+      const auto* panel = static_cast<QWidget*>(watched);
+      line_->setGeometry(0, panel->height() - line_->height(), panel->width(), line_->height());
+      line_->raise();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* line_;
+};
+
+}  // namespace
 
 void ToolBarStrip::build(TForm* form) {
   auto* layout = new QVBoxLayout(form);
@@ -28,7 +53,8 @@ void ToolBarStrip::build(TForm* form) {
   Bevel_Panel->setFixedHeight(3);
   strip->addWidget(Panel_TopToolBar);
   strip->addWidget(ToolBar1);
-  strip->addWidget(Bevel_Panel);
+  strip->addStretch();
+  new FootLine(Panel_ToolBar, Bevel_Panel);
   ClientArea = new QWidget(form);
   ClientArea->setObjectName(QStringLiteral("ClientArea"));
   layout->addWidget(Panel_ToolBar);

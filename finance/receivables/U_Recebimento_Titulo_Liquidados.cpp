@@ -110,8 +110,11 @@ void TF_Recebimento_Titulo::criaLiquidados() {
   lay->addLayout(filtro);
   AdrockDateTimeEdit1 = new TcxDateEdit(this, TabLiquidados, QStringLiteral("AdrockDateTimeEdit1"));
   AdrockDateTimeEdit2 = new TcxDateEdit(this, TabLiquidados, QStringLiteral("AdrockDateTimeEdit2"));
-  for (TcxDateEdit* d : {AdrockDateTimeEdit1, AdrockDateTimeEdit2})
+  // The period starts empty: entering the tab fills it from the first tab's due dates, or the user.
+  for (TcxDateEdit* d : {AdrockDateTimeEdit1, AdrockDateTimeEdit2}) {
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->Clear();
+  }
   DBLookupComboBox_TipoBaixa = new TComboBox(this, TabLiquidados, QStringLiteral("DBLookupComboBox_TipoBaixa"));
   SpeedButton1 = new TSpeedButton(this, TabLiquidados, QStringLiteral("SpeedButton1"), QStringLiteral("Pesquisar"));
   filtro->addWidget(new TLabel(this, TabLiquidados, QStringLiteral("lblPeriodoLiquidados"), texto("Período")));
@@ -230,7 +233,7 @@ void TF_Recebimento_Titulo::PageControl1Change(TComponent*) {
   if (PageControl1->ActivePage() != TabLiquidados)
     return;
   B_Detalhes->setEnabled(false);
-  if (AdrockDateTimeEdit2->date().isNull() && ComboBox_Criterio->ItemIndex() == 3) {
+  if (AdrockDateTimeEdit2->Date().isNull() && ComboBox_Criterio->ItemIndex() == 3) {
     AdrockDateTimeEdit1->setDate(DateEdit_Inicial->date());
     AdrockDateTimeEdit2->setDate(DateEdit_Final->date());
   }
@@ -242,7 +245,7 @@ void TF_Recebimento_Titulo::PageControl1Change(TComponent*) {
     DBLookupComboBox_TipoBaixa->setItems(itens);
     DBLookupComboBox_TipoBaixa->setItemIndex(0);  // key 0, "<Todos>", sorts first
   }
-  if (!Q_Baixa.isActive() && !AdrockDateTimeEdit1->date().isNull() && !AdrockDateTimeEdit2->date().isNull())
+  if (!Q_Baixa.isActive() && !AdrockDateTimeEdit1->Date().isNull() && !AdrockDateTimeEdit2->Date().isNull())
     SpeedButton1Click(SpeedButton1);
 }
 

@@ -132,6 +132,35 @@ TEST(RootForms, DetailGrid7NovoRerunsTheShowHandlerAndMenusPressTheButtons) {
   EXPECT_EQ(gravas, 1);
 }
 
+TEST(RootForms, TheToolBarStripIs37PixelsHighWithItsLineOverTheBarsFoot) {
+  // A 5-pixel top strip, the 30-pixel bar and the 3-pixel bottom line in a 37-pixel panel: the line
+  // lies on the panel's foot, over the bar's last row, in every series.
+  auto strip = [](auto& s) {
+    QApplication::processEvents();
+    auto* f = s.form;
+    return QStringLiteral("%1 | %2+%3 | %4+%5 | %6+%7 | %8")
+        .arg(f->Panel_ToolBar->height())
+        .arg(f->Panel_TopToolBar->y())
+        .arg(f->Panel_TopToolBar->height())
+        .arg(f->ToolBar1->y())
+        .arg(f->ToolBar1->height())
+        .arg(f->Bevel_Panel->y())
+        .arg(f->Bevel_Panel->height())
+        .arg(f->Bevel_Panel->width() == f->Panel_ToolBar->width() ? QStringLiteral("across") : QStringLiteral("short"))
+        .toStdString();
+  };
+  const std::string designed = "37 | 0+5 | 5+30 | 34+3 | across";
+  Screen<TF_Single_Form> first;
+  EXPECT_EQ(strip(first), designed);
+  Screen<TF_Single_Form5> second;
+  EXPECT_EQ(strip(second), designed);
+  Screen<TCF_Global_Form7> third;
+  EXPECT_EQ(strip(third), designed);
+  // Wider, the line still runs across.
+  third.form->resize(third.form->width() + 120, third.form->height());
+  EXPECT_EQ(strip(third), designed);
+}
+
 TEST(RootForms, SetFlagKeyAndSetFlagField) {
   TApplication app(QStringLiteral("Lib"));
   auto* f = create<TCF_Global_Form7>(&app);

@@ -126,6 +126,31 @@ static QMargins frameMargins(const QWidget& w) {
   return {4, 28, 4, 4};
 }
 
+// A height a screen gives a panel is the original's, where its controls sat by hand; here they sit in
+// a layout with margins, so a control never takes less height than its layout needs (its controls
+// would be cut to slivers). A height of 0 still folds it away; a fixed height stays fixed, at that need.
+static void keepWhole(QWidget& c) {
+  const QLayout* own = c.layout();
+  const int set = c.minimumHeight();
+  if (!own || set <= 0 || c.isWindow())
+    return;
+  const int need = own->totalMinimumSize().height();
+  if (set >= need)
+    return;
+  const bool fixed = c.maximumHeight() == set;
+  c.setMinimumHeight(need);
+  if (fixed)
+    c.setMaximumHeight(need);
+}
+
+// A layout being redone: the control it belongs to and the controls it places.
+static void keepControlsWhole(QWidget& w) {
+  keepWhole(w);
+  for (QObject* o : w.children())
+    if (auto* c = qobject_cast<QWidget*>(o))
+      keepWhole(*c);
+}
+
 void TForm::wrapInScrollArea(const QSize& keep) {
   if (scrollArea_)
     return;
@@ -166,7 +191,10 @@ void TForm::wrapInScrollArea(const QSize& keep) {
   area->setWidget(client);
   // Controls placed by hand keep the area they had; a layout sets its own least size as the window
   // changes (what a page shows later, the tabs it hides): a size taken now would outlive them.
-  client->setMinimumSize(own ? keep : clientSize.expandedTo(keep));
+  if (!own)
+    client->setMinimumSize(clientSize.expandedTo(keep));
+  else if (keep.isValid())
+    client->setMinimumSize(keep);
   auto* holder = new QVBoxLayout(this);
   holder->setContentsMargins(0, 0, 0, 0);
   holder->setSpacing(0);
@@ -206,6 +234,8 @@ void TForm::fitToScreen() {
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!s)
     return;
+  for (QWidget* w : findChildren<QWidget*>())
+    keepWhole(*w);
   const QMargins frame = frameMargins(*this);
   const QRect avail = s->availableGeometry();
   const QSize room(std::max(200, avail.width() - frame.left() - frame.right()),
@@ -503,6 +533,12 @@ bool TForm::processKey(QWidget* target, int qtk, Qt::KeyboardModifiers mods, con
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::LayoutRequest) {
+    // A height set while the form is open (a panel that grows with what it shows) is kept whole too.
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this)
+      keepControlsWhole(*w);
+    return false;
+  }
   if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
     // The field being left refused it (a typed date that is no date): the control clicked to leave
     // it does not act on this press (a box is not ticked, a grid keeps its row, a button does not click).

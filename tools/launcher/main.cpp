@@ -189,16 +189,17 @@ QString keysText(const ScreenEntry& e) {
   return parts.join(u' ');
 }
 
-// What a newcomer tries on the demo plant, after the screen's demo row in the list.
+// What a newcomer tries on the demo plant, after the screen's demo row in the list; buttons by the
+// captions they show (no accelerator marks).
 const QHash<QString, QString> kDemoTasks = {
     {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
-     QStringLiteral("a NF-e 12345: Data Entrada de hoje, Categoria de Entrada 10, Ordem Compra 2026/5081 (o detergente), &Importar")},
+     QStringLiteral("a NF-e 12345: Data Entrada de hoje, Categoria de Entrada 10, Ordem Compra 2026/5081 (o detergente), Importar")},
     {QStringLiteral("TF_DigitacaoPedido"),
-     QStringLiteral("&Localiza lista os pedidos do dia; &Altera no pedido 30001 mostra o crédito do cliente 9001")},
+     QStringLiteral("Localiza lista os pedidos do dia; Altera no pedido 30001 mostra o crédito do cliente 9001")},
     {QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("pela lista Digitação Pedido Venda: pedido 30001")},
     {QStringLiteral("TF_Recebimento_Titulo"),
      QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")},
-    {QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), QStringLiteral("o título 79001 da Pantanal Carnes: Valor, &Grava")},
+    {QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), QStringLiteral("o título 79001 da Pantanal Carnes: Valor, Grava")},
     {QStringLiteral("TF_Nota_Faturada"), QStringLiteral("o romaneio faturado 1031 (empresa 4); boletos a laser no romaneio 1051")},
 };
 

@@ -1147,6 +1147,58 @@ class Liquidados : public RecebimentoCheque {
   }
 };
 
+// The second tab's period starts empty and lists nothing; with the criterion "Período" entering the
+// tab takes the first tab's due-date range and lists that period.
+TEST_F(Liquidados, OPeriodoComecaVazioETomaODoCriterioPeriodo) {
+  abreTela();
+  EXPECT_TRUE(tela->AdrockDateTimeEdit1->Date().isNull());
+  EXPECT_EQ(tela->AdrockDateTimeEdit2->text().trimmed(), QString());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  EXPECT_FALSE(tela->Q_Baixa.isActive()) << "no period, no list";
+  tela->PageControl1->setActivePage(tela->TabPendentes);
+  tela->ComboBox_Criterio->setItemIndex(3);
+  tela->DateEdit_Inicial->setDate(QDate::currentDate().addDays(-1));
+  tela->DateEdit_Final->setDate(QDate::currentDate());
+  tela->PageControl1->setActivePage(tela->TabLiquidados);
+  tela->PageControl1Change(tela->PageControl1);
+  EXPECT_EQ(tela->AdrockDateTimeEdit1->Date(), QDate::currentDate().addDays(-1));
+  EXPECT_EQ(tela->AdrockDateTimeEdit2->Date(), QDate::currentDate());
+  ASSERT_TRUE(tela->Q_Baixa.isActive());
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|D9|205"), QStringLiteral("T I T|R1|100")}));
+}
+
+// Only an empty end takes the first tab's due dates, and only under the criterion "Período"; the
+// list runs on entering the tab only when both ends hold dates and it is not open yet.
+TEST_F(Liquidados, OFimVazioTomaOsVencimentosSoNoCriterioPeriodo) {
+  abreTela();
+  const QDate hoje = QDate::currentDate();
+  auto entra = [&](int criterio, QDate inicial, QDate final_) {
+    tela->PageControl1->setActivePage(tela->TabPendentes);
+    tela->ComboBox_Criterio->setItemIndex(criterio);
+    tela->DateEdit_Inicial->setDate(inicial);
+    tela->DateEdit_Final->setDate(final_);
+    tela->PageControl1->setActivePage(tela->TabLiquidados);
+    tela->PageControl1Change(tela->PageControl1);
+    return tela->AdrockDateTimeEdit1->text().trimmed() + u'-' + tela->AdrockDateTimeEdit2->text().trimmed() + u' ' +
+           (tela->Q_Baixa.isActive() ? QStringLiteral("lista") : QStringLiteral("fechada"));
+  };
+  const QString d = QStringLiteral("dd/MM/yyyy");
+  // The end typed, the start empty: nothing is taken and nothing listed.
+  tela->AdrockDateTimeEdit2->setDate(hoje);
+  EXPECT_EQ(entra(3, hoje.addDays(-1), hoje), u'-' + hoje.toString(d) + QStringLiteral(" fechada"));
+  // The end empty under the criterion "Cliente": the start typed stays, nothing is listed.
+  tela->AdrockDateTimeEdit1->setDate(hoje.addDays(-7));
+  tela->AdrockDateTimeEdit2->Clear();
+  EXPECT_EQ(entra(2, hoje.addDays(-1), hoje), hoje.addDays(-7).toString(d) + QStringLiteral("- fechada"));
+  // Under "Período" both ends take the due dates (the typed start too) and the period is listed.
+  EXPECT_EQ(entra(3, hoje.addDays(-1), hoje), hoje.addDays(-1).toString(d) + u'-' + hoje.toString(d) + QStringLiteral(" lista"));
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|D9|205"), QStringLiteral("T I T|R1|100")}));
+  // With an end, other due dates change nothing, and the open list is not run again.
+  EXPECT_EQ(entra(3, hoje.addDays(-10), hoje.addDays(-9)), hoje.addDays(-1).toString(d) + u'-' + hoje.toString(d) + QStringLiteral(" lista"));
+  EXPECT_EQ(movimento(), (QStringList{QStringLiteral("DEP|D9|205"), QStringLiteral("T I T|R1|100")}));
+}
+
 TEST_F(Liquidados, QuatroTiposECancelamentos) {
   // A cheque of 50 for title 1 and a conversion of title 1; title 4 is of another local and is left out.
   for (const char* sql : {

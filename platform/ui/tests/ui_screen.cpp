@@ -10,16 +10,17 @@
 #include "platform/ui/language.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/scripted.h"
+#include "platform/ui/tests/offscreendisplay.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -252,6 +253,93 @@ TEST(Telas, UmaJanelaQueRolaAbreComOTamanhoDosSeusControles) {
     EXPECT_EQ(barra->parentWidget(), &form);
     area->ensureWidgetVisible(edits.last());
     EXPECT_TRUE(area->viewport()->rect().contains(edits.last()->mapTo(area->viewport(), QPoint(1, 1))));
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(Telas, UmaLinhaDeCamposNaoEhEspremidaQuandoAJanelaRola) {
+  // An editor's header: a row of fields in a panel whose height the screen sets to its fields' height
+  // (less than the row's layout needs with its margins), over fields taller than the screen. The
+  // window scrolls; the row keeps the height it needs, and its fields read and take a click.
+  TForm f(nullptr, QStringLiteral("F_Cabecalho"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* barra = new TPanel(&f, &f, QStringLiteral("Panel_ToolBar"));
+  barra->setFixedHeight(37);
+  raiz->addWidget(barra);
+  auto* cliente = new QWidget(&f);
+  auto* coluna = new QVBoxLayout(cliente);
+  auto* cabecalho = new TPanel(&f, cliente, QStringLiteral("Panel_Cabecalho"));
+  auto* linha = new QHBoxLayout(cabecalho);
+  QList<TEdit*> campos;
+  for (const char* nome : {"DBEdit1", "DBEdit4", "DBEdit3"}) {
+    auto* e = new TEdit(&f, cabecalho, QLatin1String(nome));
+    e->setText(QStringLiteral("9001"));
+    linha->addWidget(e);
+    campos << e;
+  }
+  cabecalho->setMinimumHeight(campos.first()->sizeHint().height());
+  coluna->addWidget(cabecalho);
+  auto* resto = new TPanel(&f, cliente, QStringLiteral("Panel_Resto"));
+  resto->setMinimumSize(600, 900);
+  coluna->addWidget(resto);
+  raiz->addWidget(cliente, 1);
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    QApplication::processEvents();
+    EXPECT_TRUE(available().contains(form.frameGeometry()));
+    ASSERT_NE(form.findChild<QScrollArea*>(), nullptr) << "taller than the screen: it scrolls";
+    EXPECT_GE(cabecalho->height(), linha->totalMinimumSize().height());
+    for (TEdit* e : campos) {
+      EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
+      EXPECT_EQ(form.childAt(e->mapTo(&form, e->rect().center())), e) << e->objectName().toStdString();
+    }
+    QTest::mouseClick(campos[1], Qt::LeftButton, {}, campos[1]->rect().center());
+    EXPECT_TRUE(campos[1]->hasFocus());
+    form.setModalResult(mrOk);
+  });
+  f.ShowModal();
+  EXPECT_EQ(script.verify(), QString());
+}
+
+TEST(Telas, UmPainelDeAlturaDadaNaoCortaSeusControles) {
+  // The billing screen's top panel: the original's 130 pixels, given as a fixed height, to a column of
+  // a label, a date, a row of buttons and two lines, which here need more with their layout's margins.
+  // Set before the form shows or while it is open, the panel takes what they need; 0 still folds it.
+  TForm f(nullptr, QStringLiteral("F_Topo"));
+  auto* raiz = new QVBoxLayout(&f);
+  auto* topo = new TPanel(&f, &f, QStringLiteral("pnlTopo"));
+  auto* coluna = new QGridLayout(topo);
+  coluna->addWidget(new TLabel(&f, topo, QStringLiteral("Label3"), QStringLiteral("Data Faturamento")), 0, 0);
+  coluna->addWidget(new TEdit(&f, topo, QStringLiteral("edtData")), 1, 0);
+  QList<TButton*> botoes;
+  for (const char* nome : {"btn_abrir", "btn_Fechar", "btnAtualizar"}) {
+    botoes << new TButton(&f, topo, QLatin1String(nome), QLatin1String(nome));
+    coluna->addWidget(botoes.last(), 2, int(botoes.size()) - 1);
+  }
+  coluna->addWidget(new TLabel(&f, topo, QStringLiteral("Label4"), QStringLiteral("Abertura:")), 3, 0);
+  coluna->addWidget(new TLabel(&f, topo, QStringLiteral("Label5"), QStringLiteral("Fechamento:")), 4, 0);
+  raiz->addWidget(topo);
+  auto* dobra = new TPanel(&f, &f, QStringLiteral("pnlDobra"));
+  (new QVBoxLayout(dobra))->addWidget(new TButton(&f, dobra, QStringLiteral("B_Dobra"), QStringLiteral("Dobra")));
+  raiz->addWidget(dobra);
+  raiz->addStretch();
+  topo->setFixedHeight(130);
+  dobra->setFixedHeight(0);
+  f.OnShow = [topo](TComponent*) { topo->setFixedHeight(100); };
+  ScriptedMessages script;
+  script.expectModal(f.objectName(), [&](TForm& form) {
+    QApplication::processEvents();
+    EXPECT_GE(topo->height(), coluna->totalMinimumSize().height());
+    EXPECT_EQ(topo->minimumHeight(), topo->maximumHeight()) << "still of a fixed height";
+    for (TButton* b : botoes)
+      EXPECT_GE(b->height(), b->minimumSizeHint().height()) << b->objectName().toStdString();
+    // Set again while it shows.
+    topo->setFixedHeight(68);
+    QApplication::processEvents();
+    EXPECT_GE(topo->height(), coluna->totalMinimumSize().height());
+    EXPECT_EQ(dobra->height(), 0);
     form.setModalResult(mrOk);
   });
   f.ShowModal();
@@ -616,26 +704,5 @@ TEST(Traducao, OsBotoesPadraoDoQtFalamPortugues) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A small screen of its own.
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("tela.json"));
-  {
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
-      return 1;
-    f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2,
-                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(kScreenWidth)
-                .arg(kScreenHeight)
-                .toUtf8());
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-  QApplication qapp(argc, argv);
-  if (QGuiApplication::primaryScreen()->geometry().size() != QSize(kScreenWidth, kScreenHeight)) {
-    std::fprintf(stderr, "the off-screen display is not %dx%d\n", kScreenWidth, kScreenHeight);
-    return 1;
-  }
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+// A small screen of its own.
+int main(int argc, char** argv) { return runOnOffscreenDisplay(kScreenWidth, kScreenHeight, argc, argv); }

@@ -9,9 +9,18 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/screenregistry.h"
 #include "../chooser.h"
+#include "../screenreading.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
 #include <QTableWidget>
 
 #include <QCoreApplication>
@@ -224,6 +233,9 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     EXPECT_TRUE(line->contains(QStringLiteral("  | experimente: "))) << line->toStdString();
   }
   EXPECT_TRUE(list.out.contains(QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")));
+  // The buttons to press, named as they show: "Localiza", not the caption's "&Localiza".
+  EXPECT_TRUE(list.out.contains(QStringLiteral("experimente: Localiza lista os pedidos do dia; Altera no pedido 30001"))) << list.out.toStdString();
+  EXPECT_FALSE(list.out.contains(u'&')) << list.out.toStdString();
 }
 
 // The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
@@ -424,7 +436,8 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
     EXPECT_LE(it.value().height(), 800);
   }
   // What the user reads: the whole window inside the screen, no money without its mask, no title or
-  // masked value cut by its column, no "&" of an accelerator shown, no button without text or icon.
+  // masked value cut by its column, no caption whose "&" reads wrong (an accelerator mark shown, or a
+  // meant "&" lost), no button without text or icon, no control squeezed below its height.
   for (auto it = relatos.cbegin(); it != relatos.cend(); ++it) {
     SCOPED_TRACE(it.key().toStdString());
     bool janela = false;
@@ -440,16 +453,17 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
         EXPECT_LE(m.captured(4).toInt() + m.captured(2).toInt(), 800) << linha.toStdString();
       }
       // Every button says what it does, by its text or its icon.
-      for (const char* falha : {"unmasked: ", "code as money: ", "cut: ", "ampersand: ", "blank: "})
+      for (const char* falha : {"unmasked: ", "code as money: ", "cut: ", "ampersand: ", "blank: ", "squeezed: "})
         EXPECT_FALSE(linha.startsWith(QLatin1String(falha))) << linha.toStdString();
     }
     EXPECT_TRUE(janela) << "no window reported";
   }
   // The billing screen's button row and grid fit across the screen: nothing scrolls sideways.
-  if (minhas.contains(QStringLiteral("TF_Faturamento")))
+  if (minhas.contains(QStringLiteral("TF_Faturamento"))) {
     EXPECT_FALSE(relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal vertical")) ||
                relatos.value(QStringLiteral("TF_Faturamento")).contains(QStringLiteral("scrolls: horizontal ")))
       << relatos.value(QStringLiteral("TF_Faturamento")).join(u'\n').toStdString();
+  }
   // The fields a user met without their masks or with an "&", as they show now.
   const struct {
     const char* tela;
@@ -474,21 +488,89 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
       {"TF_Titulo_Receber_Novo_Detalhe", "text: DBText_RAZAO_SOCIAL_EMPRESA_ORIGEM\tFrigorífico Vale do Capim Ltda"},
       {"TF_Titulo_Receber_Novo_Detalhe", "text: DBText_RAZAO_SOCIAL_EMPRESA\tFRIGORÍFICO VALE DO CAPIM LTDA"},
   };
-  for (const auto& v : vistos)
-    if (minhas.contains(QString::fromLatin1(v.tela)))
+  for (const auto& v : vistos) {
+    if (minhas.contains(QString::fromLatin1(v.tela))) {
       EXPECT_TRUE(relatos.value(QString::fromLatin1(v.tela)).contains(QString::fromUtf8(v.linha)))
         << v.tela << ": no \"" << v.linha << "\" in\n"
         << relatos.value(QString::fromLatin1(v.tela)).join(u'\n').toStdString();
+    }
+  }
   // The order editor, designed shorter than its controls need, grows to the screen's height.
   for (const char* editor : {"TF_Titulo_Receber_Novo_Detalhe", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Pagar_Detalhe_Modalidade",
-                             "TF_DigitacaoPedidoDetalhe"})
-    if (minhas.contains(QString::fromLatin1(editor)))
+                             "TF_DigitacaoPedidoDetalhe"}) {
+    if (minhas.contains(QString::fromLatin1(editor))) {
       EXPECT_GE(tamanhos.value(QString::fromLatin1(editor)).height(), 760)
         << editor << " " << tamanhos.value(QString::fromLatin1(editor)).width() << "x"
         << tamanhos.value(QString::fromLatin1(editor)).height();
+    }
+  }
   // The payable editor's fields are as wide as the screen: it opens across it.
-  if (minhas.contains(QStringLiteral("TF_Titulo_Pagar_Detalhe")))
+  if (minhas.contains(QStringLiteral("TF_Titulo_Pagar_Detalhe"))) {
     EXPECT_GE(tamanhos.value(QStringLiteral("TF_Titulo_Pagar_Detalhe")).width(), 1200);
+  }
+}
+
+// The walk reads every caption as Qt draws it: an "&" read as an accelerator where Qt reads one (a
+// button, a box, a tab, a group's title, a label with a buddy, a menu), as it is elsewhere (the window's
+// title, a grid's titles, a plain label, a list's entries). Each caption whose "&" reads wrong is named.
+TEST(LauncherWalk, EveryCaptionIsReadAsQtDrawsIt) {
+  int argc = 1;
+  char nome[] = "launcher_screens";
+  char* argv[] = {nome, nullptr};
+  std::unique_ptr<QApplication> qapp;
+  if (!QCoreApplication::instance())
+    qapp = std::make_unique<QApplication>(argc, argv);
+  zorda::ui::TApplication app(QStringLiteral("Lib"));
+  zorda::ui::TForm janela(&app, QStringLiteral("F_Legendas"));
+  janela.setCaption(QStringLiteral("Faturamento && Cobrança"));
+  auto* raiz = new QVBoxLayout(&janela);
+  auto* abas = new QTabWidget(&janela);
+  abas->addTab(new QWidget, QStringLiteral("E&xportação"));
+  raiz->addWidget(abas);
+  raiz->addWidget(new QPushButton(QStringLiteral("&Grava"), &janela));
+  auto* perdido = new QPushButton(QStringLiteral("Carga & Descarga"), &janela);
+  perdido->setObjectName(QStringLiteral("B_Carga"));
+  raiz->addWidget(perdido);
+  auto* caixa = new QCheckBox(QStringLiteral("Perdas && Danos"), &janela);
+  raiz->addWidget(caixa);
+  auto* grupo = new QGroupBox(QStringLiteral("&Observação"), &janela);
+  raiz->addWidget(grupo);
+  auto* grade = new QTableWidget(1, 2, &janela);
+  grade->setObjectName(QStringLiteral("cxGrid1"));
+  grade->setHorizontalHeaderLabels({QStringLiteral("Da&ta"), QStringLiteral("Carga & Descarga")});
+  raiz->addWidget(grade);
+  auto* rotulo = new QLabel(QStringLiteral("&Local"), &janela);
+  rotulo->setObjectName(QStringLiteral("lblLocal"));
+  raiz->addWidget(rotulo);
+  // A rich label shows its document's text: "&amp;" is one "&", a "&&" stays two.
+  auto* rico = new QLabel(QStringLiteral("<b>Peso &amp; Medida</b>"), &janela);
+  rico->setObjectName(QStringLiteral("lblRico"));
+  raiz->addWidget(rico);
+  auto* ricoDobrado = new QLabel(QStringLiteral("<b>Frete &amp;&amp; Seguro</b>"), &janela);
+  ricoDobrado->setObjectName(QStringLiteral("lblRicoDobrado"));
+  raiz->addWidget(ricoDobrado);
+  auto* menu = new zorda::ui::TPopupMenu(&janela, QStringLiteral("PopupMenu1"));
+  new zorda::ui::TMenuItem(&janela, menu, QStringLiteral("Sair1"), QStringLiteral("&Sair"));
+  janela.resize(600, 500);
+  janela.show();
+  QApplication::processEvents();
+  QString lido;
+  QTextStream out(&lido);
+  zorda::launcher::describeScreen(janela, out);
+  QStringList faltas, mostra;
+  for (const QString& linha : lido.split(u'\n'))
+    if (linha.startsWith(QLatin1String("zorda-screen: ampersand: ")))
+      faltas << linha.mid(25);
+    else if (linha.startsWith(QLatin1String("zorda-screen: shows: ")))
+      mostra << linha.mid(21);
+  EXPECT_EQ(faltas, (QStringList{QStringLiteral("(janela)\tFaturamento && Cobrança"), QStringLiteral("B_Carga\tCarga & Descarga"),
+                                 QStringLiteral("cxGrid1/título 0\tDa&ta"), QStringLiteral("lblLocal\t&Local"),
+                                 QStringLiteral("lblRicoDobrado\tFrete && Seguro")}));
+  for (const char* visto : {"Exportação", "\tGrava", "\tPerdas & Danos", "\tObservação", "cxGrid1/título 1\tCarga & Descarga",
+                            "PopupMenu1/Sair1\tSair", "lblRico\tPeso & Medida"})
+    EXPECT_TRUE(std::any_of(mostra.begin(), mostra.end(), [&](const QString& m) { return m.contains(QString::fromUtf8(visto)); }))
+        << visto << " not in\n" << mostra.join(u'\n').toStdString();
+  janela.hide();
 }
 
 // Numeric options are checked as the host checks them, before anything opens.
