@@ -189,13 +189,21 @@ void chave0(int primeira) {
   f.host.commit();
 }
 
+// The capture and the preview's record are the benchmark's own: freeing their pages is not the
+// layout's work, and stays out of the timing.
+void limpaCaptura(benchmark::State& state) {
+  state.PauseTiming();
+  g_fabrica->captura.clear();
+  g_fabrica->dialogos.matrixPreviews.clear();
+  g_fabrica->dialogos.matrixPreviewButtons.clear();
+  state.ResumeTiming();
+}
+
 void BM_Sorvalde200(benchmark::State& state) {
   chave0(1);
   for (auto _ : state) {
     zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde(&F_Nota_Faturada);
-    g_fabrica->captura.clear();
-    g_fabrica->dialogos.matrixPreviews.clear();
-    g_fabrica->dialogos.matrixPreviewButtons.clear();
+    limpaCaptura(state);
   }
 }
 
@@ -203,9 +211,7 @@ void BM_Continuo200(benchmark::State& state) {
   chave0(kPrimeiraContinuo);
   for (auto _ : state) {
     zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo(&F_Nota_Faturada);
-    g_fabrica->captura.clear();
-    g_fabrica->dialogos.matrixPreviews.clear();
-    g_fabrica->dialogos.matrixPreviewButtons.clear();
+    limpaCaptura(state);
   }
 }
 

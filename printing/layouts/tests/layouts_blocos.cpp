@@ -129,6 +129,30 @@ TEST(CelulasDosLayouts, AsMesmasCelulasSobreConjuntosDeColunasDiferentes) {
   EXPECT_EQ(textoDaCelula(tabela[0], r), QStringLiteral("Picanha"));
 }
 
+TEST(CelulasDosLayouts, UmConjuntoCujasColunasMudamEhLidoPelosNomesNovos) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  MemTable t;
+  t.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t.addField(FieldType::Float, QStringLiteral("VALOR"));
+  t.open();
+  t.appendRecord({QStringLiteral("Picanha"), 59.9});
+  const Tabela tabela = {celulas::campo(1, 1, "NOME"), celulas::numero(1, 30, "VALOR", QStringLiteral("#0.00"))};
+  auto linha = [&] {
+    const Registro r(&t);
+    return textoDaCelula(tabela[0], r) + u'|' + textoDaCelula(tabela[1], r);
+  };
+  EXPECT_EQ(linha(), QStringLiteral("Picanha|59,90"));
+  // The same data set with its columns in another order: each cell finds its column again.
+  t.close();
+  t.clearFields();
+  t.addField(FieldType::Float, QStringLiteral("VALOR"));
+  t.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t.open();
+  t.appendRecord({12.5, QStringLiteral("Alcatra")});
+  EXPECT_EQ(linha(), QStringLiteral("Alcatra|12,50"));
+}
+
 TEST(CelulasDosLayouts, ClausulaInSoNumerosEVirgulas) {
   using zorda::layouts::saida::clausulaValida;
   EXPECT_TRUE(clausulaValida(QStringLiteral("1")));
