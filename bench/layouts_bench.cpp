@@ -189,11 +189,12 @@ void chave0(int primeira) {
   f.host.commit();
 }
 
-// The capture and the preview's record are the benchmark's own: freeing their pages is not the
-// layout's work, and stays out of the timing.
+// The capture shares its pages with the document the layout built: in production that document is
+// freed inside the layout's call once it has been sent, so freeing the pages stays in the timing.
+// Only the preview's records are the benchmark's own.
 void limpaCaptura(benchmark::State& state) {
-  state.PauseTiming();
   g_fabrica->captura.clear();
+  state.PauseTiming();
   g_fabrica->dialogos.matrixPreviews.clear();
   g_fabrica->dialogos.matrixPreviewButtons.clear();
   state.ResumeTiming();
@@ -407,12 +408,13 @@ void BM_AvulsaContinuo200(benchmark::State& state) {
   zorda::printing::TRDprint rd;
   for (auto _ : state) {
     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo(&owner, &rd);
-    // The capture is the benchmark's own: checking and freeing its pages is not the form's work.
+    // Checking the pages is the benchmark's own work; freeing them is the form's (the capture shares
+    // them with the document the form built, which production frees once it has been sent).
     state.PauseTiming();
     if (g_fabrica->captura.documents().size() != 1 || g_fabrica->captura.documents().at(0).document.pages.size() != 3 * kNotas)
       state.SkipWithError("wrong page count");
-    g_fabrica->captura.clear();
     state.ResumeTiming();
+    g_fabrica->captura.clear();
   }
 }
 
