@@ -89,9 +89,11 @@ class ZORDA_BLOCOS_EXPORT TransacaoDoDocumento {
 class ZORDA_BLOCOS_EXPORT PosicaoDoCampo {
  public:
   PosicaoDoCampo() = default;
-  PosicaoDoCampo(const PosicaoDoCampo& o) : palavra_(o.palavra()) {}
-  PosicaoDoCampo& operator=(const PosicaoDoCampo& o) {
-    palavra_.store(o.palavra(), std::memory_order_relaxed);
+  // A copy starts with nothing kept: the read trusts the index without its name, and a copied cell
+  // may be renamed (a layout derived from another's tables) before it is read.
+  PosicaoDoCampo(const PosicaoDoCampo&) {}
+  PosicaoDoCampo& operator=(const PosicaoDoCampo&) {
+    palavra_.store(0, std::memory_order_relaxed);
     return *this;
   }
   // The index kept for the fields of that stamp, or -1.
