@@ -8,10 +8,10 @@
 //                       summary, the price-list setting and the price per item, NCM, driver), opened
 //                       bare in a loop on the same connection; BM_StatementsBareContinuo the same over
 //                       the Continuo invoices
-//   BM_StatementsRawSqliteContinuo  baseline: the same statements over the Continuo invoices
-//                       translated once by the engine and stepped on raw SQLite (the engine's own
-//                       connection to the same file, where its functions live), each row's columns
-//                       read, the invoice's transaction begun and rolled back
+//   BM_StatementsRawSqliteContinuo  baseline: the same statements over the Continuo invoices (the
+//                       price per item among them) translated once by the engine and stepped on raw
+//                       SQLite (the engine's own connection to the same file, where its functions
+//                       live), each row's columns read, the invoice's transaction begun and rolled back
 //   BM_AvulsaContinuo200  the standalone Continuo form, 200 standalone invoices of 30 lines with
 //                       two-slice descriptions (60 item-area lines: three forms each, carried), reprints
 //                       (already printed: no post-print block), every page into the capture
@@ -189,13 +189,22 @@ void chave0(int primeira) {
   f.host.commit();
 }
 
+// The capture shares its pages with the document the layout built: in production that document is
+// freed inside the layout's call once it has been sent, so freeing the pages stays in the timing.
+// Only the preview's records are the benchmark's own.
+void limpaCaptura(benchmark::State& state) {
+  g_fabrica->captura.clear();
+  state.PauseTiming();
+  g_fabrica->dialogos.matrixPreviews.clear();
+  g_fabrica->dialogos.matrixPreviewButtons.clear();
+  state.ResumeTiming();
+}
+
 void BM_Sorvalde200(benchmark::State& state) {
   chave0(1);
   for (auto _ : state) {
     zorda::layouts::saida::ImprimeNotaSaidaGorvantSorvalde(&F_Nota_Faturada);
-    g_fabrica->captura.clear();
-    g_fabrica->dialogos.matrixPreviews.clear();
-    g_fabrica->dialogos.matrixPreviewButtons.clear();
+    limpaCaptura(state);
   }
 }
 
@@ -203,9 +212,7 @@ void BM_Continuo200(benchmark::State& state) {
   chave0(kPrimeiraContinuo);
   for (auto _ : state) {
     zorda::layouts::saida::ImprimeNotaSaidaGorvantContinuo(&F_Nota_Faturada);
-    g_fabrica->captura.clear();
-    g_fabrica->dialogos.matrixPreviews.clear();
-    g_fabrica->dialogos.matrixPreviewButtons.clear();
+    limpaCaptura(state);
   }
 }
 
@@ -347,6 +354,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
   const Bruto frete = prepara(es, f.Q_Frete.sql().text());
   const Bruto resumo = prepara(es, f.Q_Resumo.sql().text());
   const Bruto pauta = prepara(es, QStringLiteral("SELECT tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
+  const Bruto precoDePauta = prepara(es, f.Q_VerificaPauta.sql().text());
   const Bruto ncm = prepara(es, QStringLiteral(
       "SELECT DISTINCT CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM FROM ZORDA_FIS.CLASSIFICACAO_FISCAL CF, ZORDA_VEN.PRODUTO P,"
       " ZORDA_VEN.ITEM_SAIDA_PRODUTO NS WHERE CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL"
@@ -375,6 +383,9 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
       passa(frete, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}, {QStringLiteral("TIPO_FRETE"), QStringLiteral("1")}});
       passa(resumo, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(pauta, {});
+      // The price list's price of each item row's product (every invoice holds products 1 to 60).
+      for (int produto = 1; produto <= kItensContinuo; ++produto)
+        passa(precoDePauta, {{QStringLiteral("SEQUENCIAL_PRODUTO"), produto}, {QStringLiteral("SEQUENCIAL_TABELA_PRECO"), 7}});
       passa(ncm, {{QStringLiteral("SEQ_NOTA"), s}});
       passa(motorista, {{QStringLiteral("SEQUENCIAL_ROMANEIO"), 100}});
       sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -382,7 +393,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
   }
   if (linhasDeItens != kItensContinuo)
     state.SkipWithError("wrong item count");
-  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &parametros, &frete, &resumo, &pauta, &ncm, &motorista})
+  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &parametros, &frete, &resumo, &pauta, &precoDePauta, &ncm, &motorista})
     sqlite3_finalize(b->st);
 }
 
@@ -397,12 +408,13 @@ void BM_AvulsaContinuo200(benchmark::State& state) {
   zorda::printing::TRDprint rd;
   for (auto _ : state) {
     zorda::layouts::avulsa::ImprimeNotaAvulsaGorvantContinuo(&owner, &rd);
-    // The capture is the benchmark's own: checking and freeing its pages is not the form's work.
+    // Checking the pages is the benchmark's own work; freeing them is the form's (the capture shares
+    // them with the document the form built, which production frees once it has been sent).
     state.PauseTiming();
     if (g_fabrica->captura.documents().size() != 1 || g_fabrica->captura.documents().at(0).document.pages.size() != 3 * kNotas)
       state.SkipWithError("wrong page count");
-    g_fabrica->captura.clear();
     state.ResumeTiming();
+    g_fabrica->captura.clear();
   }
 }
 

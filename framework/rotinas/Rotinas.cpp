@@ -200,21 +200,32 @@ char16_t semAcentoSimples(char16_t c) {
 
 }  // namespace
 
-QString RetiraAcentos(const QString& texto) {
+namespace {
+
+// The text with each character the table replaces replaced. A text with none (nearly every
+// description and name a layout prints) is shared as it is: writing through a copy would make one.
+template <char16_t (*troca)(char16_t)>
+QString trocaCaracteres(const QString& texto) {
+  const QChar* const inicio = texto.constData();
+  const qsizetype n = texto.size();
+  qsizetype i = 0;
+  while (i < n && !troca(inicio[i].unicode()))
+    ++i;
+  if (i == n)
+    return texto;
   QString r = texto;
-  for (QChar& c : r)
-    if (char16_t n = semAcento(c.unicode()))
-      c = QChar(n);
+  QChar* d = r.data();
+  for (; i < n; ++i)
+    if (const char16_t t = troca(d[i].unicode()))
+      d[i] = QChar(t);
   return r;
 }
 
-QString RemoveAcentos(const QString& texto) {
-  QString r = texto;
-  for (QChar& c : r)
-    if (char16_t n = semAcentoSimples(c.unicode()))
-      c = QChar(n);
-  return r;
-}
+}  // namespace
+
+QString RetiraAcentos(const QString& texto) { return trocaCaracteres<semAcento>(texto); }
+
+QString RemoveAcentos(const QString& texto) { return trocaCaracteres<semAcentoSimples>(texto); }
 
 QString TrocaCaractere(const QString& texto, QChar antigo, QChar novo) {
   QString r = texto;

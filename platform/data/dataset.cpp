@@ -4,6 +4,7 @@
 #include "platform/data/filterexpression.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace zorda::data {
@@ -40,6 +41,11 @@ struct ReadScope {
 };
 
 }  // namespace
+
+quint64 DataSet::newFieldsStamp() {
+  static std::atomic<quint64> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 DataSet::DataSet() : settings_(std::make_shared<FormatSettings>(FormatSettings::brazilian())) {}
 
@@ -107,6 +113,7 @@ Field& DataSet::addField(std::unique_ptr<Field> field, FieldKind kind) {
   if (kind != FieldKind::Data)
     field->flags_ = {};
   fields_.push_back(field.get());
+  fieldsStamp_ = newFieldsStamp();
   fieldStore_.push_back(std::move(field));
   return *fields_.back();
 }
@@ -121,6 +128,7 @@ void DataSet::clearFields() {
   fieldStore_.clear();
   fields_.clear();
   fieldIndexValid_ = false;
+  fieldsStamp_ = newFieldsStamp();
   persistent_ = false;
 }
 
@@ -141,6 +149,7 @@ void DataSet::resetDynamicFields(std::vector<std::unique_ptr<Field>> fields) {
   fieldStore_.clear();
   fields_.clear();
   fieldIndexValid_ = false;
+  fieldsStamp_ = newFieldsStamp();
   for (auto& f : fields) {
     f->dataSet_ = this;
     f->index_ = int(fields_.size());

@@ -99,6 +99,10 @@ class ZORDA_DATA_EXPORT DataSet {
   Field* findField(const QString& name) const;  // without regard to letter case
   Field& fieldByName(const QString& name) const;  // throws "Campo 'X' não encontrado"
   const std::vector<Field*>& fields() const { return fields_; }
+  // Names this data set's present fields among those of every data set of the process: it changes
+  // whenever a field is added or the fields are replaced, and no other data set ever holds it. A
+  // reader that found a field by name may keep its index under it instead of searching again.
+  quint64 fieldsStamp() const { return fieldsStamp_; }
   // Persistent fields, defined while inactive: data fields bind to the columns of the same name,
   // calculated and lookup fields get their values from onCalcFields and the lookup dataset.
   Field& addField(FieldType type, const QString& name, int size = 0, FieldKind kind = FieldKind::Data);
@@ -263,6 +267,8 @@ class ZORDA_DATA_EXPORT DataSet {
   // fields change.
   mutable QHash<QString, Field*> fieldIndex_;
   mutable bool fieldIndexValid_ = false;
+  static quint64 newFieldsStamp();
+  quint64 fieldsStamp_ = newFieldsStamp();
   bool persistent_ = false;
   bool hasCalc_ = false;
 

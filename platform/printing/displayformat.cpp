@@ -178,32 +178,47 @@ QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousa
   qsizetype fracLen = static_cast<qsizetype>(d.fraction.size());
   while (fracLen > s.minFrac && d.fraction[fracLen - 1] == '0') --fracLen;
 
-  QString out;
-  out.reserve(intDigits + intDigits / 3 + fracLen + 8);
+  // The length first, so that the text is written in one allocation (layouts format thousands of
+  // cells a page).
+  bool hasInteger = false, hasPoint = false;
+  qsizetype length = 0;
+  for (const Token& t : s.tokens) {
+    if (t.kind == Token::Literal) length += t.text.size();
+    else if (t.kind == Token::IntDigit) hasInteger = true;
+    else if (t.kind == Token::Point) hasInteger = hasPoint = true;
+  }
+  if (hasInteger) length += intDigits + (s.thousands && intDigits > 0 ? (intDigits - 1) / 3 : 0);
+  if (hasPoint && fracLen > 0) length += 1 + fracLen;
+
+  QString out(length, Qt::Uninitialized);
+  QChar* p = out.data();
   bool intDone = false;
   auto integer = [&] {
     if (intDone) return;
     intDone = true;
     for (qsizetype i = 0; i < intDigits; ++i) {
-      if (s.thousands && i > 0 && (intDigits - i) % 3 == 0) out += thousandSep;
+      if (s.thousands && i > 0 && (intDigits - i) % 3 == 0) *p++ = thousandSep;
       const qsizetype from = i - (intDigits - given);
-      out += QLatin1Char(from < 0 ? '0' : d.integer[from]);
+      *p++ = QLatin1Char(from < 0 ? '0' : d.integer[from]);
     }
   };
   for (const Token& t : s.tokens) {
     switch (t.kind) {
-      case Token::Literal: out += t.text; break;
+      case Token::Literal:
+        p = std::copy(t.text.cbegin(), t.text.cend(), p);
+        break;
       case Token::IntDigit: integer(); break;
       case Token::Point:
         integer();
         if (fracLen > 0) {
-          out += decimalSep;
-          out += QLatin1String(d.fraction.data(), fracLen);
+          *p++ = decimalSep;
+          for (qsizetype i = 0; i < fracLen; ++i) *p++ = QLatin1Char(d.fraction[i]);
         }
         break;
       case Token::FracDigit: break;
     }
   }
+  Q_ASSERT(p == out.constData() + length);
   return out;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/printing/matrixdocument.h"
 
 #include <QHash>
-#include <algorithm>
 
 namespace zorda::printing {
 
@@ -108,7 +107,11 @@ QString stripAccents(const QString& text) {
     return m;
   }();
   // Plain ASCII (nearly every text a layout places) comes back as it is, without a copy.
-  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+  // (one pass over the code units without a branch per character)
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+  char16_t bits = 0;
+  for (qsizetype i = 0, n = text.size(); i < n; ++i) bits |= units[i];
+  if (bits < 0x80)
     return text;
   QString out;
   out.reserve(text.size());

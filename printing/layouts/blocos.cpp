@@ -161,6 +161,10 @@ void Registro::define(const QString& nome, const QVariant& v) {
 }
 
 const QVariant* Registro::extra(const QString& campo) const {
+  // The layouts name their own values as they defined them: the exact spelling first, then any case.
+  for (const auto& [n, valor] : extras_)
+    if (n == campo)
+      return &valor;
   for (const auto& [n, valor] : extras_)
     if (n.size() == campo.size() && n.compare(campo, Qt::CaseInsensitive) == 0)
       return &valor;
@@ -169,18 +173,14 @@ const QVariant* Registro::extra(const QString& campo) const {
 
 const data::Field& Registro::campoDaLinha(const QString& campo, const PosicaoDoCampo* posicao) const {
   if (posicao) {
-    // Field names are unique without regard to case in a data set: the name checks the position.
     const std::vector<data::Field*>& campos = ds_->fields();
-    const int i = posicao->indice();
-    if (i >= 0 && size_t(i) < campos.size()) {
-      const QString& nome = campos[size_t(i)]->fieldName();
-      if (nome.size() == campo.size() && (nome == campo || nome.compare(campo, Qt::CaseInsensitive) == 0))
-        return *campos[size_t(i)];
-    }
+    const int i = posicao->indice(ds_->fieldsStamp());
+    if (i >= 0 && size_t(i) < campos.size())
+      return *campos[size_t(i)];
   }
   const data::Field& f = ds_->fieldByName(campo);
   if (posicao)
-    posicao->lembra(f.index());
+    posicao->lembra(ds_->fieldsStamp(), f.index());
   return f;
 }
 

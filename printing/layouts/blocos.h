@@ -82,22 +82,36 @@ class ZORDA_BLOCOS_EXPORT TransacaoDoDocumento {
 // ---- cells and position tables
 
 // Where a column was found among the fields of the data set it was last read from. A cell keeps it,
-// so that reading its column of every row takes no search by name; it is checked against the
-// column's name on every read and searched again when it no longer holds (another data set, other
-// columns).
+// so that reading its column of every row takes no search by name: the index holds for the set of
+// fields it was found in (`DataSet::fieldsStamp`), and the column is searched again when the cell
+// reads another data set or the fields changed. Index and stamp are kept as one word, so a table
+// shared by two threads never pairs one's index with the other's stamp.
 class ZORDA_BLOCOS_EXPORT PosicaoDoCampo {
  public:
   PosicaoDoCampo() = default;
-  PosicaoDoCampo(const PosicaoDoCampo& o) : indice_(o.indice()) {}
-  PosicaoDoCampo& operator=(const PosicaoDoCampo& o) {
-    lembra(o.indice());
+  // A copy starts with nothing kept: the read trusts the index without its name, and a copied cell
+  // may be renamed (a layout derived from another's tables) before it is read.
+  PosicaoDoCampo(const PosicaoDoCampo&) {}
+  PosicaoDoCampo& operator=(const PosicaoDoCampo&) {
+    palavra_.store(0, std::memory_order_relaxed);
     return *this;
   }
-  int indice() const { return indice_.load(std::memory_order_relaxed); }
-  void lembra(int indice) const { indice_.store(indice, std::memory_order_relaxed); }
+  // The index kept for the fields of that stamp, or -1.
+  int indice(quint64 carimbo) const {
+    const quint64 p = palavra();
+    return p != 0 && (p >> kBitsDoIndice) == (carimbo & kCarimbos) ? int(p & kIndices) : -1;
+  }
+  void lembra(quint64 carimbo, int indice) const {
+    if (indice >= 0 && quint64(indice) < kIndices)
+      palavra_.store(((carimbo & kCarimbos) << kBitsDoIndice) | quint64(indice), std::memory_order_relaxed);
+  }
 
  private:
-  mutable std::atomic<int> indice_{-1};
+  static constexpr int kBitsDoIndice = 20;  // a data set of up to a million fields
+  static constexpr quint64 kIndices = (quint64(1) << kBitsDoIndice) - 1;
+  static constexpr quint64 kCarimbos = (quint64(1) << (64 - kBitsDoIndice)) - 1;
+  quint64 palavra() const { return palavra_.load(std::memory_order_relaxed); }
+  mutable std::atomic<quint64> palavra_{0};  // 0: nothing kept (stamps start at 1)
 };
 
 // What a cell prints of a row: the row's columns, plus values the layout computes per invoice.

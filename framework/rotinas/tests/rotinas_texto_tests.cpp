@@ -70,6 +70,30 @@ TEST(RotinasTexto, RemoveAcentosReplacesOnlyItsLetters) {
   EXPECT_EQ(RemoveAcentos(QString::fromUtf8("ÅÆØÝßå")), QString::fromUtf8("ÅÆØÝßå"));
 }
 
+TEST(RotinasTexto, AccentsWhereverTheyStandAndBeyondLatin1) {
+  struct Caso { const char* de; const char* retira; const char* remove; } casos[] = {
+      {"PICANHA BOVINA", "PICANHA BOVINA", "PICANHA BOVINA"},
+      {"çPICANHA", "cPICANHA", "cPICANHA"},
+      {"PICANHAé", "PICANHAe", "PICANHAe"},
+      {"ACÉM E PATINHO Ü", "ACEM E PATINHO Ü", "ACEM E PATINHO U"},
+      {"ĀĉŐ €\u00A0", "ĀĉŐ €\u00A0", "ĀĉŐ €\u00A0"},
+      {"Œ😀é", "R😀e", "Œ😀e"},
+      {"😀", "😀", "😀"},
+      {"ÿŸ", "yY", "ÿŸ"},
+      {"", "", ""},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(RetiraAcentos(QString::fromUtf8(c.de)), QString::fromUtf8(c.retira)) << c.de;
+    EXPECT_EQ(RemoveAcentos(QString::fromUtf8(c.de)), QString::fromUtf8(c.remove)) << c.de;
+  }
+  EXPECT_TRUE(RetiraAcentos(QString()).isEmpty());
+  EXPECT_TRUE(RemoveAcentos(QString()).isEmpty());
+  // The text given is left as it was.
+  const QString original = QString::fromUtf8("Ação");
+  EXPECT_EQ(RetiraAcentos(original), QStringLiteral("Acao"));
+  EXPECT_EQ(original, QString::fromUtf8("Ação"));
+}
+
 TEST(RotinasTexto, SmallTextRoutines) {
   EXPECT_EQ(SoNumeros(QStringLiteral("12.345/0001-x9")), QStringLiteral("1234500019"));
   EXPECT_EQ(FormataNumero15(QStringLiteral("R$ 1.234,56")), QStringLiteral("000000000123456"));

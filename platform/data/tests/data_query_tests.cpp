@@ -74,6 +74,52 @@ TEST_F(QueryTest, FieldNameInAnotherCaseFollowsTheColumnsOfEachText) {
   }
 }
 
+// A reader may keep a field's index under the data set's fields stamp: whatever changes the fields
+// or their order gives a new stamp, never one another data set holds; the same fields keep their
+// indices.
+TEST_F(QueryTest, FieldsStampChangesWithTheFieldsAndIsNoOtherDataSets) {
+  Query q(conn.get()), outra(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM WHERE ID = 1"));
+  outra.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM WHERE ID = 1"));
+  q.open();
+  outra.open();
+  const quint64 primeiro = q.fieldsStamp();
+  EXPECT_NE(primeiro, outra.fieldsStamp());
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).index(), 1);
+  // Closed and opened again on the same columns: what the stamp names still holds.
+  q.close();
+  q.open();
+  EXPECT_EQ(q.field(1).fieldName(), QStringLiteral("NOME"));
+  // The same query for another statement, the columns in another order.
+  q.close();
+  q.sql().setText(QStringLiteral("SELECT NOME, ID FROM T_ITEM WHERE ID = 2"));
+  q.open();
+  const quint64 segundo = q.fieldsStamp();
+  EXPECT_NE(segundo, primeiro);
+  EXPECT_NE(segundo, outra.fieldsStamp());
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NOME")).index(), 0);
+  // A column more, then one fewer.
+  q.close();
+  q.sql().setText(QStringLiteral("SELECT NOME, ID, PRECO FROM T_ITEM WHERE ID = 2"));
+  q.open();
+  const quint64 terceiro = q.fieldsStamp();
+  EXPECT_NE(terceiro, segundo);
+  q.close();
+  q.sql().setText(QStringLiteral("SELECT NOME FROM T_ITEM WHERE ID = 2"));
+  q.open();
+  EXPECT_NE(q.fieldsStamp(), terceiro);
+  EXPECT_NE(q.fieldsStamp(), segundo);
+  // Persistent fields, a calculated one added, then the fields cleared.
+  q.close();
+  q.addField(FieldType::String, QStringLiteral("NOME"), 40);
+  const quint64 persistentes = q.fieldsStamp();
+  q.addField(FieldType::String, QStringLiteral("ROTULO"), 40, FieldKind::Calculated);
+  EXPECT_NE(q.fieldsStamp(), persistentes);
+  const quint64 comCalculado = q.fieldsStamp();
+  q.clearFields();
+  EXPECT_NE(q.fieldsStamp(), comCalculado);
+}
+
 TEST_F(QueryTest, UnknownParameterNameIsAnErrorThatNamesIt) {
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT * FROM T_ITEM WHERE ID = :ID"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zorda::printing;
 
 struct NumberCase {
@@ -43,6 +45,46 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.1 + 0.2, "0.0000000000000000", "0,3000000000000000"},
                       NumberCase{1.0 / 3.0, "0.0000000000000000", "0,3333333333333330"},
                       NumberCase{5e-324, "0.00", "0,00"}));
+
+// The masks the print layouts write, over what their rows hold: signs, zero, a carry through the
+// thousands, values beyond the 15 digits, a mask with literals around the point or no integer place.
+INSTANTIATE_TEST_SUITE_P(
+    LayoutMasks, NumberFormat,
+    ::testing::Values(NumberCase{-1234.5, "#,###,##0.00", "-1.234,50"}, NumberCase{-0.004, "#,###,##0.00", "0,00"},
+                      NumberCase{0, "#,###,##0.00", "0,00"}, NumberCase{999999.995, "#,###,##0.00", "1.000.000,00"},
+                      NumberCase{-999.995, "##,##0.00", "-1.000,00"}, NumberCase{59.9, "#0.00", "59,90"},
+                      NumberCase{-7.25, "###,###,##0.0000", "-7,2500"}, NumberCase{0, "###.00", ",00"},
+                      NumberCase{12.5, ".00", "12,50"}, NumberCase{0.5, ".00", ",50"}, NumberCase{7, "0%", "7%"},
+                      NumberCase{12, "000,000", "000.012"}, NumberCase{1234, "\"x\"0\"y\".0\"z\"", "x1234y,0z"},
+                      NumberCase{-5, "0.00;(0.00)", "(5,00)"}, NumberCase{-0.001, ",0.00;-,0.00;\"zero\"", "zero"},
+                      NumberCase{1e15, ",0", "1.000.000.000.000.000"},
+                      NumberCase{123456789012345678.0, ",0", "123.456.789.012.346.000"},
+                      NumberCase{1e21, ",0", "1.000.000.000.000.000.000.000"},
+                      NumberCase{-1e21, "#,###,##0.00", "-1.000.000.000.000.000.000.000,00"}));
+
+struct ScaledCase {
+  qint64 units;
+  int scale;
+  const char* format;
+  const char* expected;
+};
+
+class ScaledFormat : public ::testing::TestWithParam<ScaledCase> {};
+
+TEST_P(ScaledFormat, FormatsExactAmountsLikeTheSystemMasks) {
+  const ScaledCase& c = GetParam();
+  EXPECT_EQ(formatScaled(c.units, c.scale, QString::fromUtf8(c.format)).toStdString(), c.expected)
+      << c.units << " / 10^" << c.scale << " format " << c.format;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, ScaledFormat,
+    ::testing::Values(ScaledCase{123456789, 4, "#,###,##0.00", "12.345,68"}, ScaledCase{-5, 2, "#,###,##0.00", "-0,05"},
+                      ScaledCase{-4, 4, "0.00", "0,00"}, ScaledCase{99995, 4, "#,##0.00", "10,00"},
+                      ScaledCase{99999999950, 4, ",0.00", "10.000.000,00"}, ScaledCase{0, 4, ",0.00", "0,00"},
+                      ScaledCase{std::numeric_limits<qint64>::min(), 4, ",0.0000", "-922.337.203.685.477,5808"},
+                      ScaledCase{std::numeric_limits<qint64>::max(), 0, ",0", "9.223.372.036.854.775.807"},
+                      ScaledCase{1250, 2, "\"R$ \",0.00", "R$ 12,50"}, ScaledCase{-1250, 2, ",0.00;(,0.00)", "(12,50)"}));
 
 TEST(NumberFormat, EmptyMaskGivesTheGeneralForm) {
   EXPECT_EQ(formatNumber(1234.5, QString()), QStringLiteral("1234,5"));

@@ -1,3 +1,4 @@
+#include "platform/printing/matrixdocument.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/printerports.h"
@@ -135,6 +136,25 @@ TEST_F(MatrixPrinter, AccentsAreKeptWhenTheInstanceSaysSo) {
   rd.Imp(1, 1, QStringLiteral("Ação"));
   rd.Fechar();
   EXPECT_EQ(capture.documents().first().document.pages.first().grid().first(), QStringLiteral("Ação"));
+}
+
+TEST(MatrixAccents, EachAccentedLetterPrintsAsItsPlainOne) {
+  struct Caso { const char* texto; const char* impresso; } casos[] = {
+      {"PICANHA BOVINA 1KG", "PICANHA BOVINA 1KG"},
+      {"", ""},
+      {"Ação", "Acao"},
+      {"ACÉM", "ACEM"},
+      {"áàâãäå ÁÀÂÃÄÅ éèêë ÉÈÊË íìîï ÍÌÎÏ", "aaaaaa AAAAAA eeee EEEE iiii IIII"},
+      {"óòôõö ÓÒÔÕÖ úùûü ÚÙÛÜ çÇ ñÑ ýÿÝ", "ooooo OOOOO uuuu UUUU cC nN yyY"},
+      {"Nº 5 1ª 20°C", "No 5 1a 20oC"},
+      {"D´ÁGUA", "D'AGUA"},
+      {"A¨B", "AB"},
+      {"ĀĉŐ", "AcO"},
+      {"ﬁLÉ", "fiLE"},
+      {"€ 5", "? 5"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(stripAccents(QString::fromUtf8(c.texto)), QString::fromUtf8(c.impresso)) << c.texto;
 }
 
 TEST_F(MatrixPrinter, GeometryStaysOnTheComponentAndEachPageKeepsItsOwn) {

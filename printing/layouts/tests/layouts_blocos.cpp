@@ -129,6 +129,59 @@ TEST(CelulasDosLayouts, AsMesmasCelulasSobreConjuntosDeColunasDiferentes) {
   EXPECT_EQ(textoDaCelula(tabela[0], r), QStringLiteral("Picanha"));
 }
 
+TEST(CelulasDosLayouts, UmConjuntoCujasColunasMudamEhLidoPelosNomesNovos) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  MemTable t;
+  t.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t.addField(FieldType::Float, QStringLiteral("VALOR"));
+  t.open();
+  t.appendRecord({QStringLiteral("Picanha"), 59.9});
+  const Tabela tabela = {celulas::campo(1, 1, "NOME"), celulas::numero(1, 30, "VALOR", QStringLiteral("#0.00"))};
+  auto linha = [&] {
+    const Registro r(&t);
+    return textoDaCelula(tabela[0], r) + u'|' + textoDaCelula(tabela[1], r);
+  };
+  EXPECT_EQ(linha(), QStringLiteral("Picanha|59,90"));
+  // The same data set with its columns in another order: each cell finds its column again.
+  t.close();
+  t.clearFields();
+  t.addField(FieldType::Float, QStringLiteral("VALOR"));
+  t.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t.open();
+  t.appendRecord({12.5, QStringLiteral("Alcatra")});
+  EXPECT_EQ(linha(), QStringLiteral("Alcatra|12,50"));
+}
+
+// A layout derived from another copies its tables and renames some cells (another form's column):
+// a renamed copy reads its own column even when the table it came from was printed already.
+TEST(CelulasDosLayouts, UmaCopiaRenomeadaDeUmaTabelaJaImpressaLeSuaPropriaColuna) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  MemTable t;
+  t.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t.addField(FieldType::Float, QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO"));
+  t.addField(FieldType::Float, QStringLiteral("VALOR_ICMS_SUBSTITUICAO"));
+  t.open();
+  t.appendRecord({QStringLiteral("Picanha"), 1.5, 2.25});
+  const Registro r(&t);
+  const Tabela base = {celulas::campo(1, 1, "NOME"),
+                       celulas::numero(1, 30, "IMPOSTO_ICMS_SUBSTITUICAO", QStringLiteral("#0.00"))};
+  EXPECT_EQ(textoDaCelula(base[1], r), QStringLiteral("1,50"));
+  Tabela outra = base;
+  for (Celula& c : outra)
+    if (c.campo == QLatin1String("IMPOSTO_ICMS_SUBSTITUICAO"))
+      c.campo = QStringLiteral("VALOR_ICMS_SUBSTITUICAO");
+  EXPECT_EQ(textoDaCelula(outra[1], r), QStringLiteral("2,25"));
+  EXPECT_EQ(textoDaCelula(outra[0], r), QStringLiteral("Picanha"));
+  Celula atribuida = celulas::campo(1, 1, "NOME");
+  atribuida = base[1];
+  atribuida.campo = QStringLiteral("NOME");
+  atribuida.mascara.clear();
+  EXPECT_EQ(textoDaCelula(atribuida, r), QStringLiteral("Picanha"));
+  EXPECT_EQ(textoDaCelula(base[1], r), QStringLiteral("1,50"));
+}
+
 TEST(CelulasDosLayouts, ClausulaInSoNumerosEVirgulas) {
   using zorda::layouts::saida::clausulaValida;
   EXPECT_TRUE(clausulaValida(QStringLiteral("1")));
