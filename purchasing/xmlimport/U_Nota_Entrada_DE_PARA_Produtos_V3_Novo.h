@@ -376,7 +376,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
 
-// The drivers (ImportaDocumentoXml, ImportaMultiCTe, ImportaDocumentoNaoAssistido) and the DANFE
+// The drivers (ImportaDocumentoXml, ImportaMultiCTe, ImportaDocumentoNaoAssistido, ImportacaoNaoAssistida) and the DANFE
 // hand-over are in ImportacaoDocumentoXml.h; the header-close hand-over in EntregaNotaImportada.h.
 
 // "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.
