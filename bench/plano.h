@@ -1,7 +1,8 @@
 #pragma once
-// --explain in the list benchmarks: the option itself, and a statement as the engine runs it in SQLite
+// --explain in the list benchmarks (the option: tamanho.h): a statement as the engine runs it in SQLite
 // with SQLite's plan for each statement of the translation.
 
+#include "bench/tamanho.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/data/param.h"
 #include "platform/data/query.h"
@@ -20,19 +21,6 @@
 #include <memory>
 
 namespace zorda::bench {
-
-// Takes "--explain" off the command line (the benchmark library refuses options it does not know) and
-// says whether it was there.
-inline bool tiraOpcaoExplain(int& argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--explain") == 0) {
-      for (int j = i; j < argc - 1; ++j)
-        argv[j] = argv[j + 1];
-      --argc;
-      return true;
-    }
-  return false;
-}
 
 inline void imprimePlano(ora::EngineSession& es, const QString& textoOracle) {
   const auto t = es.translate(textoOracle);

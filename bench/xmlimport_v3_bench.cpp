@@ -1,16 +1,18 @@
 // Speed of the supplier-XML import's unattended sequence, printed as a ratio against a baseline (not
-// part of the tests). 1 000 documents, half CT-e 4.00 and half NF-e 4.00 of 20 items, each with its own
-// number and key, go through load, resolution with the automatic tax rules, posting and the inbound
-// list's header close; the baseline parses the same bytes with the reader of supplier documents and
-// reads every element the import reads.
-//   BM_ImportacaoNaoAssistida  the unattended sequence over the 1 000 documents
+// part of the tests). 1 000 documents (--documents=N), half CT-e 4.00 and half NF-e 4.00 of 20 items,
+// each with its own number and key, go through load, resolution with the automatic tax rules, posting
+// and the inbound list's header close, as one unattended run (one import form); the baseline parses
+// the same bytes with the reader of supplier documents and reads every element the import reads.
+//   BM_ImportacaoNaoAssistida  the unattended run over the documents
 //   BM_LeituraDocumentos       baseline: parsing and reading the same documents
 // Aim: the import at most 8x the baseline. The per-document time of each phase (load, resolve, post,
-// close) is printed after the summary.
+// close) is printed after the summary; --explain adds the floor: the time SQLite spent running the
+// import's statements (with the functions and stand-ins they call) against the same baseline.
 
 #include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
+#include "bench/tamanho.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
@@ -27,6 +29,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 #include <vector>
 
 namespace xml = zorda::purchasing::xmlimport;
@@ -37,7 +41,7 @@ namespace {
 
 using zorda::bench::printRatio;
 
-constexpr int kDocumentos = 1000;
+int kDocumentos = 1000;  // --documents=N
 constexpr int kItens = 20;
 
 QString digitos(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')); }
@@ -122,6 +126,8 @@ struct Plant {
   xml::TemposImportacao tempos;
   int importados = 0;
   QString erroFechamento;  // the first close that failed, named in the error of the run
+  bool explica = false;    // --explain: SQLite's time in the statements of the run
+  qint64 nanossegundosSqlite = 0, passosSqlite = 0;
 
   Plant() {
     zorda::database::registerStandins();
@@ -226,7 +232,7 @@ struct Plant {
     s.commit();
   }
 
-  // The next 1 000 documents, numbered after the last run's.
+  // The next kDocumentos documents, numbered after the last run's.
   void novosDocumentos() {
     documentos.clear();
     for (int i = 0; i < kDocumentos; ++i) {
@@ -247,17 +253,23 @@ void BM_ImportacaoNaoAssistida(benchmark::State& state) {
     state.PauseTiming();
     p.novosDocumentos();
     state.ResumeTiming();
+    if (p.explica) ora::StepClock::start();
+    xml::ImportacaoNaoAssistida corrida(&p.app);
     for (const auto& [bytes, ehCte] : p.documentos) {
-      const xml::DocumentoParaImportar documento{bytes, QString(), QString(), 1, QStringLiteral("GO"), QDate()};
+      const xml::DocumentoParaImportar documento{bytes, QString(), QString(), 1, QStringLiteral("GO"), QDate(), QDate()};
       try {
-        xml::ImportaDocumentoNaoAssistido(&p.app, documento, ehCte ? QStringLiteral("CTE") : QStringLiteral("NFE"), ehCte ? 3 : 1,
-                                          conta, &p.tempos);
+        corrida.importa(documento, ehCte ? QStringLiteral("CTE") : QStringLiteral("NFE"), ehCte ? 3 : 1, conta, &p.tempos);
       } catch (const std::exception& e) {
         const QString texto = zorda::ui::exceptionText(e) + (p.erroFechamento.isEmpty() ? QString() : QStringLiteral(": ") + p.erroFechamento);
         state.SkipWithError(qPrintable(texto));
         return;
       }
       ++p.importados;
+    }
+    if (p.explica) {
+      ora::StepClock::stop();
+      p.nanossegundosSqlite += ora::StepClock::nanoseconds();
+      p.passosSqlite += ora::StepClock::steps();
     }
   }
   state.counters["documents"] = double(kDocumentos);
@@ -305,17 +317,34 @@ BENCHMARK(BM_LeituraDocumentos)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  kDocumentos = zorda::bench::tiraOpcaoTamanho(argc, argv, "--documents=", kDocumentos, 2, 1000000);
+  if (kDocumentos == 0) return 1;
+  const bool explica = zorda::bench::tiraOpcaoExplain(argc, argv);
   zorda::bench::Program program(argc, argv);
   if (program.badArguments()) return 1;
   Plant& p = plant();
+  p.explica = explica;
   const auto& reporter = program.run();
-  printRatio(reporter, "1 000 documents: unattended import / parsing and reading", "BM_ImportacaoNaoAssistida/iterations:1",
-             "BM_LeituraDocumentos", "8x");
+  const std::string titulo = std::to_string(kDocumentos) + " documents: unattended import / parsing and reading";
+  printRatio(reporter, titulo.c_str(), "BM_ImportacaoNaoAssistida/iterations:1", "BM_LeituraDocumentos", "8x");
   if (p.importados > 0) {
     const double n = p.importados;
     const auto ms = [n](qint64 ns) { return double(ns) / n / 1e6; };
     std::printf("  per document (ms): load %.2f, resolve %.2f, post %.2f, close %.2f\n", ms(p.tempos.Carga),
                 ms(p.tempos.Resolucao), ms(p.tempos.Gravacao), ms(p.tempos.Fechamento));
+    const auto leitura = reporter.times.find("BM_LeituraDocumentos");
+    if (p.explica && leitura != reporter.times.end() && leitura->second.seconds() > 0) {
+      const double sqlite = double(p.nanossegundosSqlite) / 1e9;
+      std::printf("  floor: SQLite running the statements, %.2f ms per document (%.1f steps); / parsing and reading %.2fx\n",
+                  ms(p.nanossegundosSqlite), double(p.passosSqlite) / n, sqlite / leitura->second.seconds());
+      std::printf("  the statements that took most (ms per document, steps per document, SQLite text):\n");
+      const std::vector<ora::StepClock::Share> partes = ora::StepClock::byStatement();
+      for (std::size_t i = 0; i < partes.size() && i < 25; ++i)
+        std::printf("  %7.3f %7.1f  %s\n", ms(partes[i].nanoseconds), double(partes[i].steps) / n,
+                    qPrintable(partes[i].sqlite.simplified().left(220)));
+      for (std::size_t i = 0; i < partes.size() && i < 3; ++i)
+        std::printf("\n  %zu. %s\n", i + 1, qPrintable(partes[i].sqlite.simplified()));
+    }
   }
   program.finish();
   xml::RegistraEntregaNotaImportada(std::nullopt);

@@ -135,3 +135,35 @@ TEST_F(SchemaTest, LogsAreWrittenWhileAnotherConnectionHoldsATransaction) {
 }
 
 }  // namespace
+
+// The ICMS/IPI assessment view places an item's total by the kind of its situations (2 exempt, 3
+// other; IPI only by its inbound situation); an item of no ICMS or IPI value is not in it.
+TEST_F(SchemaTest, TheIcmsIpiAssessmentViewPlacesEachItemByItsSituations) {
+  for (const char* sql :
+       {"INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)",
+        "INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('040', 2)",
+        "INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('090', 3)",
+        "INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('02', 'E', 2)",
+        "INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('49', 'E', 3)",
+        "INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, OPERACAO, CODIGO_TIPO_TRIBUTACAO) VALUES ('52', 'S', 2)",
+        "INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO) VALUES (7, 1, 7, 'A')"})
+    owner_->execute(QString::fromLatin1(sql));
+  const struct {
+    int item;
+    const char *icms, *ipi;
+    double valorIcms, valorIpi;
+  } itens[] = {{1, "040", "52", 1, 0}, {2, "090", "02", 1, 1}, {3, "000", "49", 0, 1}, {4, "999", "99", 1, 0}, {5, "040", "02", 0, 0}};
+  for (const auto& i : itens)
+    owner_->execute(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL,"
+                                   " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, VALOR_ICMS, VALOR_IPI)"
+                                   " VALUES (%1, 7, %2, '%3', '%4', %5, %6)")
+                        .arg(i.item)
+                        .arg(100 * i.item)
+                        .arg(QLatin1String(i.icms), QLatin1String(i.ipi))
+                        .arg(i.valorIcms)
+                        .arg(i.valorIpi));
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT LISTAGG(ID_ITEM_NOTA || ':' || VALOR_ICMS_ISENTAS || '/' || VALOR_ICMS_OUTRAS || '/' ||"
+                                           " VALOR_IPI_ISENTAS || '/' || VALOR_IPI_OUTRAS, ' ') WITHIN GROUP (ORDER BY ID_ITEM_NOTA)"
+                                           " FROM ZORDA_FIS.V_NOTA_ENTRADA_ICMS WHERE SEQUENCIAL_NOTA_ENTRADA = 7")),
+            u"1:100/0/0/0 2:0/200/200/0 3:0/0/0/300 4:0/0/0/0");
+}

@@ -608,6 +608,59 @@ TEST_F(StandinTest, ReturnFileLinesCheckedAgainstTheLoadsOrders) {
   }
 }
 
+// A material's average cost in a company at a date: the value over the quantity (the stock-unit
+// quantity, else the entry quantity) of its items of the company's invoices entered up to the date and
+// not cancelled, to four places; none without items or quantity, or for a null argument.
+TEST_F(StandinTest, CustoMedioOfSeveralMaterialsCompaniesAndDates) {
+  const struct {
+    int nota, empresa;
+    const char *data, *situacao;
+  } notas[] = {{1, 1, "2026-01-10", "'F'"}, {2, 1, "2026-03-05", "'A'"}, {3, 1, "2026-02-01", "'C'"},
+               {4, 2, "2026-01-20", "'F'"}, {5, 1, "2026-04-01", "NULL"}};
+  for (const auto& n : notas)
+    owner_->execute(QStringLiteral("INSERT INTO ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+                                   " DATA_ENTRADA, SITUACAO) VALUES (%1, %2, %1, DATE '%3', %4)")
+                        .arg(n.nota)
+                        .arg(n.empresa)
+                        .arg(QLatin1String(n.data), QLatin1String(n.situacao)));
+  const struct {
+    int item, nota, material;
+    const char *valor, *quantidade, *quantidadeUnd;
+  } itens[] = {{1, 1, 11, "100.00", "10", "99"}, {2, 2, 11, "50.00", "NULL", "3"}, {3, 3, 11, "1000.00", "1", "1"},
+               {4, 4, 11, "70.00", "7", "7"},    {5, 1, 12, "10.00", "3", "NULL"}, {6, 5, 12, "20.00", "0", "5"},
+               {7, 2, 13, "5.00", "0", "NULL"},  {8, 5, 11, "1.00", "1", "1"}};
+  for (const auto& i : itens)
+    owner_->execute(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                                   " CODIGO_MATERIAL, VALOR_TOTAL, QUANTIDADE, QUANTIDADE_UND) VALUES (%1, %2, %3, %4, %5, %6)")
+                        .arg(i.item)
+                        .arg(i.nota)
+                        .arg(i.material)
+                        .arg(QLatin1String(i.valor), QLatin1String(i.quantidade), QLatin1String(i.quantidadeUnd)));
+  const ExprCase cases[] = {
+      {"ZORDA_MAT.CUSTO_MEDIO(11, DATE '2026-01-31', 1)", "10"},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, DATE '2026-03-05', 1)", "11.5385"},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, TO_DATE('2026-03-05 18:00', 'YYYY-MM-DD HH24:MI'), 1)", "11.5385"},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, DATE '2026-12-31', 1)", "10.7857"},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, DATE '2026-12-31', 2)", "10"},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, DATE '2026-01-09', 1)", ""},
+      {"ZORDA_MAT.CUSTO_MEDIO(12, DATE '2026-03-31', 1)", "3.3333"},
+      {"ZORDA_MAT.CUSTO_MEDIO(12, DATE '2026-12-31', 1)", "10"},
+      {"ZORDA_MAT.CUSTO_MEDIO(13, DATE '2026-12-31', 1)", ""},
+      {"ZORDA_MAT.CUSTO_MEDIO(14, DATE '2026-12-31', 1)", ""},
+      {"ZORDA_MAT.CUSTO_MEDIO(12, DATE '2026-12-31', 2)", ""},
+      {"ZORDA_MAT.CUSTO_MEDIO(NULL, DATE '2026-12-31', 1)", ""},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, NULL, 1)", ""},
+      {"ZORDA_MAT.CUSTO_MEDIO(11, DATE '2026-12-31', NULL)", ""},
+  };
+  expectFromDual(cases);
+  // Every item of an invoice in one statement, each row its material's cost.
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT LISTAGG(I.CODIGO_MATERIAL || ':' || ZORDA_MAT.CUSTO_MEDIO(I.CODIGO_MATERIAL,"
+                                           " DATE '2026-12-31', N.CODIGO_EMPRESA), ' ') WITHIN GROUP (ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)"
+                                           " FROM ZORDA_MAT.ITEM_ENTRADA I JOIN ZORDA_MAT.NOTA_ENTRADA N"
+                                           " ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (1, 2)")),
+            u"11:10.7857 11:10.7857 12:10 13:");
+}
+
 }  // namespace
 
 // The access key's check digit: modulus 11 with weights 2 to 9 from the right, 0 when the rest is

@@ -39,7 +39,7 @@ class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    path = dir.filePath(QStringLiteral("test.db"));
+    path = dir.filePath(databaseFile);
     createTestDatabase(path, demoData());
     host.setParams({QStringLiteral("SERVER NAME=") + path});
     host.open();
@@ -70,6 +70,7 @@ class LibraryTest : public ::testing::Test {
   QString committed(const QString& sql) { return committedValue(path, sql); }
 
   QTemporaryDir dir;
+  QString databaseFile = QStringLiteral("test.db");  // in dir; a test that sets up a second plant names another
   QString path;
   zorda::data::Connection host{QStringLiteral("HOST"), QStringLiteral("host")};
   zorda::ui::TApplication app{QStringLiteral("TestLib")};

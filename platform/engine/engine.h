@@ -145,4 +145,21 @@ class ZORDA_ENGINE_EXPORT Statement {
   virtual void reset() = 0;
 };
 
+// The time SQLite spends running the statements of this process: each outermost step of a statement
+// (with the engine's functions and the stand-ins the statement calls), added up while switched on. A
+// benchmark sets a screen beside its statements with it; switched off, a step costs one flag read.
+class ZORDA_ENGINE_EXPORT StepClock {
+ public:
+  static void start();  // from zero
+  static void stop();
+  static qint64 nanoseconds();
+  static qint64 steps();
+  // Each SQLite text's share, most time first.
+  struct Share {
+    QString sqlite;
+    qint64 nanoseconds = 0, steps = 0;
+  };
+  static std::vector<Share> byStatement();
+};
+
 }  // namespace ora

@@ -37,6 +37,8 @@ void limitConnection(sqlite3* db);
 // Binds a value in the storage conventions of value.h; a failure (a value beyond the length limit)
 // throws OraError, so the statement never runs with the parameter left NULL.
 void bindChecked(sqlite3_stmt* st, int index, const Value& v);
+// sqlite3_step, timed by the StepClock while it is on.
+int stepStatement(sqlite3_stmt* st);
 // Quotes a SQLite identifier: "SCHEMA.NAME" (inner quotes doubled).
 QString quoteIdent(const QString& name);
 // Quotes a text literal for SQLite: 'it''s'.

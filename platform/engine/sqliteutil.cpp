@@ -3,10 +3,69 @@
 #include "platform/engine/runtime.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <limits>
 #include <sqlite3.h>
 
 namespace ora {
+
+namespace {
+
+std::atomic<bool> g_stepClockOn{false};
+std::atomic<qint64> g_stepNanoseconds{0}, g_steps{0};
+thread_local int t_openSteps = 0;  // a statement's functions run statements of their own
+std::mutex g_sharesMutex;
+std::unordered_map<std::string, StepClock::Share> g_shares;  // by SQLite text
+
+}  // namespace
+
+void StepClock::start() {
+  g_stepNanoseconds = 0;
+  g_steps = 0;
+  {
+    std::lock_guard<std::mutex> lock(g_sharesMutex);
+    g_shares.clear();
+  }
+  g_stepClockOn = true;
+}
+void StepClock::stop() { g_stepClockOn = false; }
+qint64 StepClock::nanoseconds() { return g_stepNanoseconds; }
+qint64 StepClock::steps() { return g_steps; }
+
+std::vector<StepClock::Share> StepClock::byStatement() {
+  std::vector<Share> out;
+  {
+    std::lock_guard<std::mutex> lock(g_sharesMutex);
+    for (const auto& [texto, parte] : g_shares) {
+      out.push_back(parte);
+      out.back().sqlite = QString::fromStdString(texto);
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const Share& a, const Share& b) { return a.nanoseconds > b.nanoseconds; });
+  return out;
+}
+
+int stepStatement(sqlite3_stmt* st) {
+  if (!g_stepClockOn.load(std::memory_order_relaxed) || t_openSteps > 0) return sqlite3_step(st);
+  ++t_openSteps;
+  const auto start = std::chrono::steady_clock::now();
+  const int rc = sqlite3_step(st);
+  const qint64 ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  --t_openSteps;
+  g_stepNanoseconds += ns;
+  ++g_steps;
+  const char* texto = sqlite3_sql(st);
+  std::lock_guard<std::mutex> lock(g_sharesMutex);
+  StepClock::Share& parte = g_shares[texto ? texto : ""];
+  parte.nanoseconds += ns;
+  ++parte.steps;
+  return rc;
+}
 
 QString quoteIdent(const QString& name) {
   QString s = name;
@@ -188,7 +247,7 @@ void StmtHandle::bindInt(int index, qint64 v) { bindChecked(stmt_, index, Value:
 void StmtHandle::bindNull(int index) { bindChecked(stmt_, index, Value()); }
 
 bool StmtHandle::step() {
-  const int rc = sqlite3_step(stmt_);
+  const int rc = stepStatement(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   sqlite3_reset(stmt_);

@@ -131,7 +131,7 @@ class SqlStatement final : public Statement {
         for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindChecked(st, i, binds_.value(i - 1));
         const bool last = s + 1 == stmts_.size();
         if (query_ && last) {
-          const int rc = sqlite3_step(st);
+          const int rc = stepStatement(st);
           if (rc == SQLITE_ROW) {
             pending_ = true;
             cursorOpen_ = true;
@@ -141,7 +141,7 @@ class SqlStatement final : public Statement {
           }
         } else {
           int rc;
-          while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+          while ((rc = stepStatement(st)) == SQLITE_ROW) {
           }
           if (rc != SQLITE_DONE) fail(st, rc);
           if (std::find(t_->uncountedStatements.begin(), t_->uncountedStatements.end(), int(s)) == t_->uncountedStatements.end())
@@ -173,7 +173,7 @@ class SqlStatement final : public Statement {
       return true;
     }
     sqlite3_stmt* st = stmts_.back().get();
-    const int rc = sqlite3_step(st);
+    const int rc = stepStatement(st);
     if (rc == SQLITE_ROW) {
       onRow_ = true;
       return true;
@@ -307,7 +307,7 @@ class SqlStatement final : public Statement {
       sqlite3_reset(a);
       const int count = sqlite3_bind_parameter_count(a);
       for (int i = 1; i <= count && i <= binds_.names().size(); ++i) bindChecked(a, i, binds_.value(i - 1));
-      const int rc = sqlite3_step(a);
+      const int rc = stepStatement(a);
       if (rc != SQLITE_ROW) fail(a, rc);
       std::vector<Value> args;
       args.reserve(routine->params.size());
@@ -325,7 +325,7 @@ class SqlStatement final : public Statement {
       for (const std::vector<Value>& row : ctx.rows) {
         sqlite3_reset(ins);
         for (int c = 0; c < width; ++c) bindChecked(ins, c + 1, c < int(row.size()) ? row[size_t(c)] : Value());
-        const int r = sqlite3_step(ins);
+        const int r = stepStatement(ins);
         if (r != SQLITE_DONE) fail(ins, r);
       }
       sqlite3_reset(ins);

@@ -1682,15 +1682,19 @@ bool TF_Nota_Entrada_Detalhe_Novo::distribuicaoCustoVisivel(bool inserindo) cons
 
 // ---- screen states
 
+void TF_Nota_Entrada_Detalhe_Novo::mostraAcaoFechamento(bool fecha) {
+  b_conferir_nota->setCaption(fecha ? kFechar : kReabrir);
+  FecharNota1->Caption = fecha ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::mostraAcaoFechamentoDaSituacao() {
+  const QString sit = situacao();
+  mostraAcaoFechamento(!situacaoTravada(sit) || sit == QLatin1String("O"));
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   const QString sit = situacao();
-  if (status || sit == QLatin1String("O")) {
-    b_conferir_nota->setCaption(kFechar);
-    FecharNota1->Caption = QStringLiteral("Fechar Nota");
-  } else {
-    b_conferir_nota->setCaption(kReabrir);
-    FecharNota1->Caption = QStringLiteral("Reabrir Nota");
-  }
+  mostraAcaoFechamento(status || sit == QLatin1String("O"));
   for (QWidget* w : std::initializer_list<QWidget*>{pnlCabecalho, TS_Itens, TS_Impostos, TS_RateioFrete, TS_Financeiro,
                                                     pnlPesosMemos, pnlTotais})
     HabilitaControles(w, status);

@@ -636,6 +636,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   // Both tax grids reopened for the CFOP chosen on "Imp&ostos"; nothing while none is chosen.
   void atualizaGradeTributacao();
   void ativaDesativaTela(bool status);
+  // The close button and its menu item: "&Fechar Nota" when `fecha`, else "&Reabrir Nota" (the one mode
+  // switch of b_conferir_notaClick).
+  void mostraAcaoFechamento(bool fecha);
+  // The same by the current invoice's situation, as the screen's enabling sets it: an invoice that is
+  // not locked, or one awaiting analysis, closes.
+  void mostraAcaoFechamentoDaSituacao();
   void habilitaDesabilitaCampos();
   void exibePageControlInferior();
   void liberaTelaAnalise(bool libera);

@@ -73,6 +73,9 @@ void TF_Nota_Entrada_Novo::fechaNotaImportada(double nota, bool multiCte) {
   try {
     posicionaNotaImportada(nota);
     d->MainTable = &Q_Nota_Entrada;
+    // The editor's close button stands for the new invoice (open: it closes), not for the last invoice
+    // the editor closed: an import after another would otherwise reopen its invoice.
+    d->mostraAcaoFechamentoDaSituacao();
     setImportandoXML(xmlimport::NotaImportadaXML());
     setImportacaoMultiCTe(multiCte);
     d->b_conferir_notaClick(d->b_conferir_nota);

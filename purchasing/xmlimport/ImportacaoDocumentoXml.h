@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -83,6 +84,26 @@ struct TemposImportacao {
 ZORDA_XMLIMPORT_EXPORT double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento,
                                                            const QString& especie, double categoria, const ContaMultiCte& conta,
                                                            TemposImportacao* tempos = nullptr);
+
+// An unattended run over many documents on one import form: made for the first document and, for
+// each next one, taken back to a new form's state (what a document sets, reset), so each document
+// gives the rows it gives imported alone. A document that fails releases the form (what the failure
+// left is not carried on) and the next one gets a new form. The form is released with the run; the
+// run lives shorter than its owner.
+class ZORDA_XMLIMPORT_EXPORT ImportacaoNaoAssistida {
+ public:
+  explicit ImportacaoNaoAssistida(ui::TComponent* owner);
+  ~ImportacaoNaoAssistida();
+  ImportacaoNaoAssistida(const ImportacaoNaoAssistida&) = delete;
+  ImportacaoNaoAssistida& operator=(const ImportacaoNaoAssistida&) = delete;
+  // ImportaDocumentoNaoAssistido's sequence for one document of the run; returns the invoice.
+  double importa(const DocumentoParaImportar& documento, const QString& especie, double categoria, const ContaMultiCte& conta,
+                 TemposImportacao* tempos = nullptr);
+
+ private:
+  ui::TComponent* owner_;
+  QPointer<QObject> form_;  // the run's form (the owner's component until the run releases it)
+};
 
 // The first stage of an unattended import: a form of `geracao` (2 or 3) created, loaded and read
 // (ExecutaWS of `especie`) without being shown, then released; what it refuses reaches the caller (the

@@ -20,6 +20,7 @@
 #include <cfenv>
 #include <cmath>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zorda::purchasing::xmlimport {
 
@@ -116,6 +117,14 @@ QString descricaoEnquadramento(int n) {
     case 2: return QStringLiteral("Simples Nacional");
     default: return QStringLiteral("Nulo");
   }
+}
+
+// Hidden or disabled by the form itself, whatever its parents are (the form is never shown unattended).
+bool oculto(const QWidget* w) {
+  return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+bool habilitado(const QWidget* w) {
+  return !w->testAttribute(Qt::WA_ForceDisabled);
 }
 
 QDate dataDeTexto(const QString& ddmmyyyy) {
@@ -292,6 +301,69 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   criaReferencias(cab);
   configuraGradesFinanceiras(lt, lc);
   configuraGradeProdutos();
+  guardaEstadoInicial();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::guardaEstadoInicial() {
+  for (ui::TComponent* c : Components())
+    if (QWidget* w = c->widget()) controlesIniciais_.push_back({w, oculto(w), habilitado(w)});
+  colunasProdutoIniciais_ = cxGrid1DBBandedTableView1->Columns;
+  vencimentoInicial_ = edtDataVencimento->Date();
+  regraFinanceiraInicial_ = cxDB_RegraFinanceira->ItemIndex();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::reiniciaDocumento() {
+  // The edits' change handlers would re-evaluate the rules: they hear nothing of the reset.
+  const ui::TNotifyEvent aoMudarData = std::exchange(edt_Data->OnChange, nullptr);
+  const ui::TNotifyEvent aoMudarVencimento = std::exchange(edtDataVencimento->OnChange, nullptr);
+  struct Religa {
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f;
+    const ui::TNotifyEvent &data, &vencimento;
+    ~Religa() {
+      f->edt_Data->OnChange = data;
+      f->edtDataVencimento->OnChange = vencimento;
+    }
+  } religa{this, aoMudarData, aoMudarVencimento};
+
+  for (data::MemTable* t : {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux,
+                            &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais, &RxMemoryDocRelacionados}) {
+    if (!t->isActive()) continue;
+    if (t->state() != data::DataSetState::Browse) t->cancel();
+    t->setFiltered(false);
+    t->emptyTable();
+  }
+  RxMemoryData.setIndexFieldNames(QString());
+  for (data::Query* q : {&Q_FormatoST, &Q_ParametrosMateriais, &Q_Remetente, &Q_Empresa, &Q_BuscaNotaEntradaSaida,
+                         &Q_Titulo_Adiantamento, &q_CategoriaEntrada, &Q_MaterialFornecedor, &Q_NatOperacao, &Q_STIcmsPara,
+                         &Q_IPIPara, &Q_PISCofinsPara, &Q_UltimoLancamento, &Q_BuscaParametroImport, &Q_VerificaTransportadora,
+                         &Q_Divergencia})
+    q->close();
+
+  edt_Data->Clear();
+  edt_DataEmi->Clear();
+  edt_CategoriaEntrada->setText(QString());
+  edtDataVencimento->setDate(vencimentoInicial_);
+  for (ui::TEdit* e : {edtContrato, edtParcela}) e->setText(QString());
+  for (ui::TLabel* l : {L_Documento, L_Remetente, L_Valor, lblCategoria, lblDocRefNaoEncontrado, txtContrato, txtValor})
+    l->setCaption(QString());
+  Memo_OrdemCompra->setLines({});
+  cxDB_RegraFinanceira->setItemIndex(regraFinanceiraInicial_);
+  for (const ControleInicial& c : controlesIniciais_) {
+    if (!c.controle) continue;
+    if (oculto(c.controle) != c.oculto) c.controle->setVisible(!c.oculto);
+    if (habilitado(c.controle) != c.habilitado) c.controle->setEnabled(c.habilitado);
+  }
+  grdTitulos->ReadOnly = true;
+  // The product grid's columns shown and open to typing as built.
+  auto& colunas = cxGrid1DBBandedTableView1->Columns;
+  bool mostradas = colunas.size() == colunasProdutoIniciais_.size();
+  for (std::size_t i = 0; mostradas && i < colunas.size(); ++i) {
+    mostradas = colunas[i].FieldName == colunasProdutoIniciais_[i].FieldName && colunas[i].Visible == colunasProdutoIniciais_[i].Visible;
+    colunas[i].ReadOnly = colunasProdutoIniciais_[i].ReadOnly;
+  }
+  if (!mostradas) cxGrid1DBBandedTableView1->setColumns(colunasProdutoIniciais_);
+
+  static_cast<DocumentoEmImportacao&>(*this) = DocumentoEmImportacao{};
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {

@@ -17,10 +17,12 @@
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 
 #include <QGridLayout>
+#include <QPointer>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace zorda::framework {
 class TF_PesquisaGlobal5;
@@ -44,12 +46,11 @@ struct XmlDocumentoImportacao {
   QString Origem;  // the file or the key, for the reader's messages
 };
 
-class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid5 {
- public:
-  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(ui::TComponent* owner);
-  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
-  const char* className() const override { return "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"; }
-
+// What one document sets on the import form: the drivers' fields, what the loading reads from the XML,
+// the sender, the category's settings and the per-item working values. A form that imports another
+// document takes these back to their initial values (TF_..._V3_Novo::reiniciaDocumento), so nothing of
+// one document reaches the next.
+struct DocumentoEmImportacao {
   // ---- public fields set by the drivers
   QString CNPJEmitente;
   QString nChaveAcesso;
@@ -98,11 +99,40 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
       AliquotaIPI, AliquotaCOFINS, AliquotaPIS, BaseICMS, BaseICMSST, BaseIPI, BaseCOFINS, BasePIS, ValorICMS, ValorICMSST,
       GValorIPI, ValorCOFINS, ValorPIS;
 
+  bool edt_DataVazia = true, edt_DataEmiVazia = true;
+  bool edtDataVencimentoVazia = true;
+  // The distribution box's material and whether posting is reading every line (the box does not follow).
+  qlonglong materialDistribuicao_ = 0;
+  bool distribuicaoCompleta_ = false;
+  int ordemCompraDireta = 0;
+  // The entry CFOP list restricted by the document's first digit.
+  bool ExisteRegraNFE = false;
+  QString SQLRegraCFOPNFE;
+  // What the confirmed category asks for: an occurrence report, an expense contract, livestock orders.
+  int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+  double ClienteBOCodigo = 0;
+  QString ClienteBOCnpj;
+  // The contract instalment chosen: its title number and key.
+  QString NumeroTitulo;
+  double SeqTituloPagar = 0;
+  // The key of the posted invoice (0 until the posting commits).
+  double SequencialNotaEntrada = 0;
+  // Nanoseconds the last posting spent in the hand-over's header close.
+  qint64 TempoFechamento = 0;
+  QString escolhido_;                  // the field a lookup's answer is being written into
+  QVariant almoxarifadoDistribuicao_;  // the warehouse last taken while grouping the items
+};
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid5, public DocumentoEmImportacao {
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(ui::TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+  const char* className() const override { return "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"; }
+
   // ---- header controls
   ui::TPanel* Panel_Dados;
   ui::TLabel *L_Documento, *L_Remetente, *L_Valor, *lblCategoria, *lbPreenchimento;
   ui::TcxDateEdit *edt_Data, *edt_DataEmi;
-  bool edt_DataVazia = true, edt_DataEmiVazia = true;
   framework::TNumEdit* edt_CategoriaEntrada;
   ui::TSpeedButton* b_Pesquisa;
   ui::TcxButton* btnPreview;
@@ -134,6 +164,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // refuses stops here with its message.
   void ExecutaWS(const QString& sEspecie);
   void CarregaDadosNotaFiscal();
+  // Another document on this form, as on a new one: the document's values (DocumentoEmImportacao) back
+  // to their initial values, the memory tables empty and unfiltered, the queries closed, the controls
+  // shown, enabled and filled as the form built them. Runs no statement and shows nothing.
+  void reiniciaDocumento();
   void FormCreate(ui::TComponent* Sender) override;
   // Shown by an interactive driver: the rules' mode for the entry date, then the loading.
   void FormShow(ui::TComponent* Sender) override;
@@ -150,8 +184,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // The distribution box follows the product row: shown only for a direct-application row, its lines
   // filtered to the row's material. Posting reads every line whatever the filter.
   void acompanhaProdutoDistribuicao();
-  qlonglong materialDistribuicao_ = 0;
-  bool distribuicaoCompleta_ = false;  // while posting: every line, the box does not follow
   // A freight category's distribution: the grid's net total on the category's freight account, or,
   // when it takes the accounts of the referenced inbound invoice, shared by that invoice's items.
   void GeraDistribuicaoFrete();
@@ -160,7 +192,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   // The purchase orders of the import, one "year/number" a line (filled by the references when they
   // come; hidden and disabled), and whether they are direct orders.
   ui::TMemo* Memo_OrdemCompra;
-  int ordemCompraDireta = 0;
   // The material's cost in the listed orders into the distribution of its direct-application row,
   // unless the material already has distribution rows.
   void DistribuiCustoOrdemCompra(const QString& material);
@@ -184,10 +215,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void RxMDistribuicaoCustoCodigoObjetoCustoChange();
   // The titles' inserting, editing and deleting switched on or off (a carrier's fixed plan: off).
   void habilitaEdicaoTitulos(bool habilita);
-  // The key of the posted invoice (0 until the posting commits).
-  double SequencialNotaEntrada = 0;
-  // Nanoseconds the last posting spent in the hand-over's header close.
-  qint64 TempoFechamento = 0;
   // "&Imprimir Divergencias" (hidden here): the company's import divergences of today, previewed.
   void B_NovoClick(ui::TComponent* Sender) override;
   data::Query Q_Divergencia;
@@ -244,8 +271,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void cxGrid1DBBandedTableView1EditKeyDown(int Coluna, int& Key);
   // The entry CFOP list of the current row (ExisteRegraNFE: restricted by the document's first digit).
   void DefineRegraCFOP();
-  bool ExisteRegraNFE = false;
-  QString SQLRegraCFOPNFE;
   // The checks and reactions of the typed values; they do nothing for rows the form builds itself.
   void RxMemoryDataCfopParaValidate();
   void RxMemoryDataIcmsParaValidate();
@@ -261,13 +286,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void btnVisualizaRegrasImpostosClick(ui::TComponent* Sender);
 
   // ---- references of the import (U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias.cpp)
-  // What the confirmed category asks for: an occurrence report, an expense contract, livestock orders.
-  int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
-  double ClienteBOCodigo = 0;
-  QString ClienteBOCnpj;
-  // The contract instalment chosen: its title number and key.
-  QString NumeroTitulo;
-  double SeqTituloPagar = 0;
   ui::TGroupBox *gbOrdemCompra, *gbBoletimOcorrencia, *gbOrdemCompraAnimais, *gbContratoDespesas, *GRB_RegraFinanceira;
   ui::TcxGridDBTableView *view_OC, *view_BoletimOcorrencia, *view_OrdCompAnimais;
   data::DataSource DS_RxMemoryOrdemCompra{&RxMemoryOrdemCompra}, DS_RxMemoryBO{&RxMemoryBO},
@@ -277,7 +295,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   ui::TEdit *edtContrato, *edtParcela;
   ui::TLabel *txtContrato, *txtValor;
   ui::TcxDateEdit* edtDataVencimento;
-  bool edtDataVencimentoVazia = true;
   // "Reembolso" (R) or "Compensação" (C).
   ui::TRadioGroup* cxDB_RegraFinanceira;
   ui::TPanel *pnlDocRefNaoEncontrado, *pnlDocRefNaoEncontradoSaida;
@@ -313,11 +330,20 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void gravaReferencias(double nota);
 
  private:
+  // The controls as the form built them, for reiniciaDocumento.
+  struct ControleInicial {
+    QPointer<QWidget> controle;
+    bool oculto, habilitado;
+  };
+  std::vector<ControleInicial> controlesIniciais_;
+  std::vector<ui::TColumn> colunasProdutoIniciais_;
+  QDate vencimentoInicial_;
+  int regraFinanceiraInicial_ = -1;
+  void guardaEstadoInicial();
   void editaLinha();
   bool ExcecaoUfCfop();
   void configuraGradeProdutos();
   framework::TF_PesquisaGlobal5* pesquisa_ = nullptr;  // owned by the form
-  QString escolhido_;  // the field a lookup's answer is being written into
   bool digitado(const char* campo) const;  // the field typed into or chosen for by the user, after loading
   QString listaCfop();
   bool cfopNaLista(const QString& cfop);
@@ -337,7 +363,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   std::map<QString, QVariantList>* regrasDoPasso_ = nullptr;
   [[noreturn]] void semRegra(const QString& imposto, const QString& detalhe);
   QString descricaoCategoria() const;
-  QVariant almoxarifadoDistribuicao_;  // the warehouse last taken while grouping the items
   void verificaAntesDaGravacao();
   QString recusaDocumentoLancado();
   void gravaNota();
@@ -351,7 +376,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void adicionaTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 };
 
-// The drivers (ImportaDocumentoXml, ImportaMultiCTe, ImportaDocumentoNaoAssistido) and the DANFE
+// The drivers (ImportaDocumentoXml, ImportaMultiCTe, ImportaDocumentoNaoAssistido, ImportacaoNaoAssistida) and the DANFE
 // hand-over are in ImportacaoDocumentoXml.h; the header-close hand-over in EntregaNotaImportada.h.
 
 // "dd/mm/yyyy" from an XML date or date-time ("2026-12-14T09:30:00-03:00"); "//" when too short.

@@ -762,20 +762,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaFinanceiro(double nota) {
 
 namespace {
 
-TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* criaCarregado(ui::TComponent* owner, const DocumentoParaImportar& d, const QString& especie) {
-  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
+// The form as the unit's global instance, with the document's company, state, key and XML.
+void carrega(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form, const DocumentoParaImportar& d) {
   F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = form;
   form->CodigoEmpresa = d.CodigoEmpresa;
   form->UfEmpresa = d.UfEmpresa;
   form->nChaveAcesso = d.Chave;
   form->XMLDocument1 = {d.Xml, d.Origem.isEmpty() ? d.Chave : d.Origem};
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* criaCarregado(ui::TComponent* owner, const DocumentoParaImportar& d) {
+  auto* form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(owner);
+  carrega(form, d);
   return form;
 }
 
 }  // namespace
 
 void ImportaDocumentoXml(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie) {
-  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, especie);
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento);
   try {
     form->ExecutaWS(especie);
     const QVariant fornecedor =
@@ -796,15 +801,34 @@ double ImportaMultiCTe(ui::TComponent* owner, const DocumentoParaImportar& docum
 
 double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaImportar& documento, const QString& especie,
                                     double categoria, const ContaMultiCte& conta, TemposImportacao* tempos) {
-  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = criaCarregado(owner, documento, especie);
-  double nota = 0;
+  ImportacaoNaoAssistida corrida(owner);
+  return corrida.importa(documento, especie, categoria, conta, tempos);
+}
+
+ImportacaoNaoAssistida::ImportacaoNaoAssistida(ui::TComponent* owner) : owner_(owner) {}
+
+ImportacaoNaoAssistida::~ImportacaoNaoAssistida() {
+  if (form_) static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(form_.data())->Free();
+}
+
+double ImportacaoNaoAssistida::importa(const DocumentoParaImportar& documento, const QString& especie, double categoria,
+                                       const ContaMultiCte& conta, TemposImportacao* tempos) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = nullptr;
+  if (form_) {
+    form = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(form_.data());
+    form->reiniciaDocumento();
+    carrega(form, documento);
+  } else {
+    form_ = form = criaCarregado(owner_, documento);
+  }
   QElapsedTimer relogio;
+  relogio.start();
+  double nota = 0;
   const auto marca = [&](qint64 TemposImportacao::*fase) {
     if (tempos) tempos->*fase += relogio.nsecsElapsed();
     relogio.restart();
   };
   try {
-    relogio.start();
     form->nEspecie = especie;
     form->ImportacaoMultiCTe = true;
     form->ExecutaWS(especie);
@@ -831,10 +855,11 @@ double ImportaDocumentoNaoAssistido(ui::TComponent* owner, const DocumentoParaIm
       tempos->Fechamento += form->TempoFechamento;
     }
   } catch (...) {
+    // A document that failed leaves its form as the failure found it: the next one gets a new form.
+    form_ = nullptr;
     form->Free();
     throw;
   }
-  form->Free();
   return nota;
 }
 

@@ -111,7 +111,10 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
             conta.ObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).asFloat();
             conta.DescricaoConta = Q_ParametroMultiCte.fieldByName(QStringLiteral("DESCR_CONTA_CONTABIL_MC")).asString();
             conta.DescricaoObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("DESCR_OBJETO_CUSTO_MC")).asString();
-            xmlimport::ImportaMultiCTe(m_owner, doc, id_categoria_MultiCTe, conta);
+            if (m_corrida)
+              m_corrida->importa(doc, QStringLiteral("CTE"), id_categoria_MultiCTe, conta);
+            else
+              xmlimport::ImportaMultiCTe(m_owner, doc, id_categoria_MultiCTe, conta);
           } else {
             xmlimport::ImportaMultiCTeGeracao2(m_owner, doc, id_categoria_MultiCTe);
           }
@@ -128,6 +131,12 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
   // supplier's and the customer's CGC against it.
   const QString cnpj = remetente.fieldByName(QStringLiteral("CNPJ_CPF")).asString();
   const QString razao = remetente.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
+  xmlimport::ImportacaoNaoAssistida corrida(m_owner);
+  m_corrida = &corrida;
+  struct Encerra {
+    xmlimport::ImportacaoNaoAssistida*& corrida;
+    ~Encerra() { corrida = nullptr; }
+  } encerra{m_corrida};
 
   for (notas.first(); !notas.eof(); notas.next()) {
     const QString situacao = notas.fieldByName(QStringLiteral("SITUACAO")).asString();

@@ -16,6 +16,10 @@
 
 #include <exception>
 
+namespace zorda::purchasing::xmlimport {
+class ImportacaoNaoAssistida;
+}
+
 namespace zorda::transport::integrations {
 
 class TMultiCTeImportacao {
@@ -39,7 +43,8 @@ class TMultiCTeImportacao {
                           const zorda::data::DataSet& linha);
 
   // The second phase on the screen's invoice rows; `codigoEmpresa` is the load's company. Returns
-  // normally also when a precondition ended it.
+  // normally also when a precondition ended it. Its generation-3 imports are one unattended run (one
+  // import form, each CT-e's values reset on it).
   void FaseDois(zorda::data::DataSet& notas, double codigoEmpresa);
 
   zorda::data::Query Q_ParametroMultiCte;
@@ -51,6 +56,7 @@ class TMultiCTeImportacao {
   zorda::data::Connection* m_database;
   TMultiCTeAPI::Log m_log;
   qint64 m_protocoloEmImportacao = 0;
+  purchasing::xmlimport::ImportacaoNaoAssistida* m_corrida = nullptr;  // FaseDois's run, while it lasts
 };
 
 }  // namespace zorda::transport::integrations

@@ -4,6 +4,9 @@
 #include "inboundtest.h"
 
 #include <QApplication>
+#include <QMetaType>
+
+#include <functional>
 
 #include "purchasing/xmlimport/EntregaNotaImportada.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
@@ -28,8 +31,10 @@ QString chaveAcesso(const QString& prefixo, int numero) {
 
 const QString kNfeCarregada = QStringLiteral("52261258147036000182550010000123451482135774");
 
-// An NF-e of two items of 10.00 with ICMS 17 % (1.70 each) and PIS/COFINS.
-QByteArray nfe(int numero) {
+const QString kCnpjCampoLimpo = QStringLiteral("58147036000182");
+
+// An NF-e of two items of 10.00 with ICMS 17 % (1.70 each) and PIS/COFINS, from the supplier of `cnpj`.
+QByteArray nfe(int numero, const QString& cnpj = kCnpjCampoLimpo) {
   QString itens;
   for (int i = 1; i <= 2; ++i)
     itens += QStringLiteral(
@@ -46,16 +51,16 @@ QByteArray nfe(int numero) {
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
              "<NFe><infNFe Id=\"NFe%1\" versao=\"4.00\"><ide><cUF>52</cUF><natOp>Venda</natOp><mod>55</mod><serie>1</serie>"
              "<nNF>%2</nNF><dhEmi>2026-12-14T09:30:00-03:00</dhEmi><tpNF>1</tpNF></ide>"
-             "<emit><CNPJ>58147036000182</CNPJ><xNome>Distribuidora Campo Limpo Ltda</xNome><enderEmit><UF>GO</UF></enderEmit></emit>"
+             "<emit><CNPJ>%4</CNPJ><xNome>Distribuidora Campo Limpo Ltda</xNome><enderEmit><UF>GO</UF></enderEmit></emit>"
              "<dest><CNPJ>11222333000181</CNPJ><xNome>Frigorifico Vale Verde</xNome><enderDest><UF>GO</UF></enderDest></dest>%3"
              "<total><ICMSTot><vBC>20.00</vBC><vICMS>3.40</vICMS><vST>0.00</vST><vProd>20.00</vProd><vFrete>0.00</vFrete>"
              "<vDesc>0.00</vDesc><vIPI>0.00</vIPI><vOutro>0.00</vOutro><vNF>20.00</vNF></ICMSTot></total>"
              "<transp><modFrete>0</modFrete></transp>"
              "<cobr><fat><nFat>%2</nFat><vOrig>20.00</vOrig><vLiq>20.00</vLiq></fat>"
              "<dup><nDup>001</nDup><dVenc>2027-01-13</dVenc><vDup>20.00</vDup></dup></cobr></infNFe></NFe></nfeProc>")
-      .arg(chaveAcesso(QStringLiteral("5226125814703600018255001"), numero))
+      .arg(chaveAcesso(QStringLiteral("522612") + cnpj + QStringLiteral("55001"), numero))
       .arg(numero)
-      .arg(itens)
+      .arg(itens, cnpj)
       .toUtf8();
 }
 
@@ -137,10 +142,49 @@ class ImportacaoNaoAssistida : public InboundTest {
     xml::RegistraEntregaNotaImportada(std::nullopt);
     InboundTest::TearDown();
   }
+  // The fixture again on a new database file, as a second workstation's plant would be set up: the
+  // same rows, the same sequences.
+  void novaPlanta(const QString& arquivo) {
+    TearDown();
+    dm->Free();
+    zorda::framework::DataModule_Library = nullptr;
+    host.close();
+    scope.reset();
+    databaseFile = arquivo;
+    SetUp();
+  }
+  // Every row of every table of the system, each table's rows in order, as text. A moment (a date with
+  // its time of day, SYSDATE's) reads as "agora": two plants are set up seconds apart.
+  QString retrato() {
+    QStringList tabelas;
+    {
+      zorda::data::Query q(&host);
+      q.sql().setText(QStringLiteral("SELECT OWNER || '.' || TABLE_NAME FROM ALL_TABLES WHERE OWNER LIKE 'ZORDA%' ORDER BY 1"));
+      for (q.open(); !q.eof(); q.next()) tabelas << q.field(0).asString();
+    }
+    QStringList out;
+    for (const QString& tabela : tabelas) {
+      zorda::data::Query q(&host);
+      q.sql().setText(QStringLiteral("SELECT * FROM ") + tabela);
+      QStringList linhas;
+      for (q.open(); !q.eof(); q.next()) {
+        QStringList valores;
+        for (int i = 0; i < q.fieldCount(); ++i) {
+          const QVariant v = q.field(i).value();
+          const bool momento = v.metaType().id() == QMetaType::QDateTime && v.toDateTime().time() != QTime(0, 0);
+          valores << (momento ? QStringLiteral("agora") : q.field(i).asString());
+        }
+        linhas << valores.join(QLatin1Char('|'));
+      }
+      linhas.sort();
+      if (!linhas.isEmpty()) out << tabela + QLatin1Char('\n') + linhas.join(QLatin1Char('\n'));
+    }
+    return out.join(QLatin1Char('\n'));
+  }
   // The document imported unattended; the invoice it became.
   QString importa(const QByteArray& bytes, bool ehCte) {
     const xml::ContaMultiCte conta{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")};
-    const xml::DocumentoParaImportar documento{bytes, QString(), QString(), 1, QStringLiteral("GO"), QDate()};
+    const xml::DocumentoParaImportar documento{bytes, QString(), QString(), 1, QStringLiteral("GO"), QDate(), QDate()};
     const double nota = xml::ImportaDocumentoNaoAssistido(&app, documento, ehCte ? QStringLiteral("CTE") : QStringLiteral("NFE"),
                                                           ehCte ? 3 : 1, conta);
     return nota > 0 ? QString::number(nota, 'f', 0) : QString();
@@ -203,6 +247,63 @@ TEST_F(ImportacaoNaoAssistida, CteDePisCofinsCreditadoFechaComOsValoresSobreOTot
                                   " BASE_CALCULO_COFINS || '/' || ROUND(VALOR_COFINS_NFE, 2) FROM ZORDA_MAT.ITEM_ENTRADA"
                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = %1").arg(nota)),
             QStringLiteral("42,5/250/4,13/250/19"));
+}
+
+// The header editor's close button stands for each new invoice: an import after one whose invoice the
+// close left closed closes its own too (it used to reopen it, the button still reading "Reabrir").
+TEST_F(ImportacaoNaoAssistida, UmDocumentoImportadoDepoisDeOutroFechadoTambemFecha) {
+  ScriptedMessages script;
+  const QString primeira = importa(nfe(621), false), segunda = importa(cte(622), true), terceira = importa(nfe(623), false);
+  EXPECT_EQ(script.verify(), QString());
+  ASSERT_FALSE(primeira.isEmpty() || segunda.isEmpty() || terceira.isEmpty());
+  EXPECT_EQ(coluna(primeira.toInt(), "SITUACAO") + coluna(segunda.toInt(), "SITUACAO") + coluna(terceira.toInt(), "SITUACAO"),
+            QStringLiteral("FFF"));
+}
+
+// One unattended run over NF-e and CT-e of two categories, with a sender that is not registered in the
+// middle: each document gives, in every table, the rows it gives imported alone on a new form, and the
+// one that fails says the same. What one document set on the run's form never reaches the next.
+TEST_F(ImportacaoNaoAssistida, DocumentosDeUmaCorridaDaoAsLinhasDeCadaUmImportadoSozinho) {
+  const struct {
+    QByteArray xml;
+    bool ehCte;
+  } documentos[] = {{nfe(611), false},
+                    {cte(612), true},
+                    {nfe(613), false},
+                    {nfe(614, QStringLiteral("11444777000161")), false},
+                    {cte(615), true},
+                    {nfe(616), false}};
+  const xml::ContaMultiCte conta{4100, 77, QStringLiteral("Fretes"), QStringLiteral("Compras")};
+  const auto importaTodos = [&](const std::function<double(const xml::DocumentoParaImportar&, bool)>& importa) {
+    QStringList resultado;
+    for (const auto& d : documentos) {
+      const xml::DocumentoParaImportar documento{d.xml, QString(), QString(), 1, QStringLiteral("GO"), QDate(), QDate()};
+      try {
+        resultado << QString::number(importa(documento, d.ehCte), 'f', 0);
+      } catch (const std::exception& e) {
+        resultado << zorda::ui::exceptionText(e);
+      }
+    }
+    return resultado.join(QLatin1Char('\n')) + QLatin1Char('\n') + retrato();
+  };
+  const auto especie = [](bool ehCte) { return ehCte ? QStringLiteral("CTE") : QStringLiteral("NFE"); };
+
+  ScriptedMessages script;  // nothing may be shown
+  const QString sozinhos = importaTodos([&](const xml::DocumentoParaImportar& documento, bool ehCte) {
+    return xml::ImportaDocumentoNaoAssistido(&app, documento, especie(ehCte), ehCte ? 3 : 1, conta);
+  });
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(NOTA_ENTRADA || ':' || SITUACAO, ' ') WITHIN GROUP (ORDER BY NOTA_ENTRADA)"
+                                  " FROM ZORDA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA <> 900000")),
+            QStringLiteral("611:F 612:F 613:F 615:F 616:F"));
+  EXPECT_TRUE(sozinhos.contains(QStringLiteral("Entidade não cadastrada"))) << qPrintable(sozinhos.left(400));
+
+  novaPlanta(QStringLiteral("corrida.db"));
+  xml::ImportacaoNaoAssistida corrida(&app);
+  const QString juntos = importaTodos([&](const xml::DocumentoParaImportar& documento, bool ehCte) {
+    return corrida.importa(documento, especie(ehCte), ehCte ? 3 : 1, conta);
+  });
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(juntos, sozinhos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "transport/integrations/U_MultiCTe.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 
 using namespace zorda::transport::integrations;
@@ -126,6 +127,42 @@ TEST_F(MultiCTeDemo, ResolveImportsEachCTeOfTheLoadAsAnInboundInvoice) {
   const QString notas = scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA");
   tela->btnResolveNFe->Click();
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), notas);
+}
+
+// "Resolve" imports the CT-e of the load as one unattended run: the import form that posted the first
+// CT-e posts the next ones too (each CT-e's values reset on it), and is gone when "Resolve" ends.
+TEST_F(MultiCTeDemo, ResolveImportsTheCTeOfTheLoadOnOneImportForm) {
+  tela = zorda::ui::create<TF_MultiCTe>(&app);
+  tela->setSequencialRomaneio(1301);
+  tela->FormShow(tela);
+  {
+    ScriptedMessages script;
+    tela->btnEnviarNFe->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const auto formularioDeImportacao = [this]() -> QWidget* {
+    for (zorda::ui::TComponent* c : tela->Components())
+      if (QLatin1String(c->className()) == QLatin1String("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo")) return c->widget();
+    return nullptr;
+  };
+  // Each close, while its CT-e is being imported: the import form it finds, the first one or another.
+  QPointer<QWidget> primeiro;
+  QStringList formularios;
+  ScriptedMessages script;
+  for (int i = 0; i < 3; ++i)
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Novo"), [&](zorda::ui::TForm&) {
+      QWidget* f = formularioDeImportacao();
+      formularios << (!f ? QStringLiteral("nenhum") : primeiro && f == primeiro.data() ? QStringLiteral("o primeiro") : QStringLiteral("outro"));
+      if (!primeiro) primeiro = f;
+    });
+  tela->btnResolveNFe->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(vermelhas(), QStringList());
+  EXPECT_EQ(scalar("SELECT LISTAGG(NOTA_ENTRADA || ':' || SITUACAO, ' ') WITHIN GROUP (ORDER BY NOTA_ENTRADA)"
+                   " FROM ZORDA_MAT.NOTA_ENTRADA WHERE CODIGO_FORNECEDOR = 613"),
+            QStringLiteral("9101:F 9102:F 9103:F"));
+  EXPECT_EQ(formularios, QStringList({"outro", "o primeiro", "o primeiro"}));
+  EXPECT_EQ(formularioDeImportacao(), nullptr);
 }
 
 // The page of the load's CT-e with only the first order's, in another layout (2.00).
