@@ -208,7 +208,9 @@ std::unique_ptr<Statement> SessionImpl::takeStatement(const QString& sql) {
 }
 
 void SessionImpl::keepStatement(const QString& sql, std::unique_ptr<Statement> statement) {
-  if (!statement || keptVersion_ != catalog().version()) return;
+  // A statement taken before a DDL is given back after it by a routine that spanned the DDL: its
+  // translation names the tables as they were.
+  if (!statement || keptVersion_ != catalog().version() || !statementIsCurrent(*statement, catalog())) return;
   statement->reset();
   for (const KeptStatement& k : kept_)
     if (((k.sql.constData() == sql.constData() && k.sql.size() == sql.size()) || k.sql == sql) && k.schema == keptSchema())
