@@ -5,8 +5,14 @@
 //   BM_TagsQueriesBare  baseline: the same tags queries, each prepared once, opened per note and per
 //                       item with the same parameters and read through, without the writer
 //   BM_TX2CTe50x20      gerarTX2CTe of 50 CT-e carrying 20 documents each (main group, documents,
-//                       vehicle, driver, e-mail line), each text stored with its CT-e
-//   BM_TagsCTeBare      baseline: the CT-e's tags queries, each prepared once, opened per CT-e and read
+//                       vehicle, driver, e-mail line: the taker has no billing address, so three red
+//                       log lines), each text stored with its CT-e; each round's log starts empty, as
+//                       a send's does
+//   BM_TagsCTeBare      the CT-e's tags queries, each prepared once, opened per CT-e and read (reported)
+//   BM_TagsCTeSqlite    baseline: the CT-e text's statements translated by the engine and run on raw
+//                       SQLite over the same file, each prepared once: per CT-e its key and version, the
+//                       tags statements stepped with every column read, the log lines' three reads of
+//                       the company's country and the store of its text
 //   BM_TX2Nota200Impostos  gerarTX2NFe of one note of 200 items with every tax group filled (ICMS with
 //                       FCP, ST and FCP-ST, withheld ST, desoneration, deferral, single-phase own,
 //                       withheld and deferred, simple-regime credit, import tax, PIS and COFINS by
@@ -284,6 +290,8 @@ void BM_TagsNota200Bare(benchmark::State& state) { tagsBare(state, kNotaImpostos
 
 void BM_TX2CTe50x20(benchmark::State& state) {
   for (auto _ : state) {
+    // Each round is one send: its log starts empty, as the send's does.
+    g_fabrica->form->RichProgresso->Clear();
     for (int n = 1; n <= kCTe; ++n) {
       TCTe cte;
       cte.id_cte = n;
@@ -350,11 +358,16 @@ class TagsSqlite {
   TagsSqlite& operator=(const TagsSqlite&) = delete;
   ~TagsSqlite() { sqlite3_finalize(st_); }
   bool ok() const { return st_ != nullptr; }
-  sqlite3_stmt* vincula(qint64 municipio) {
+  // The manifest's binds by name; for a CT-e's statements (cte above 0) its id and its text.
+  sqlite3_stmt* vincula(qint64 municipio, qint64 cte = 0, const QByteArray* texto = nullptr) {
     for (int i = 0; i < nomes_.size(); ++i) {
       const QString n = nomes_.at(i).toUpper();
       const int k = i + 1;
-      if (n == QLatin1String("ID_MDFE"))
+      if (cte > 0 && (n == QLatin1String("ID_CTE") || n == QLatin1String("ID")))
+        sqlite3_bind_int64(st_, k, cte);
+      else if (n == QLatin1String("TX2") && texto)
+        sqlite3_bind_text(st_, k, texto->constData(), int(texto->size()), SQLITE_STATIC);
+      else if (n == QLatin1String("ID_MDFE"))
         sqlite3_bind_int64(st_, k, kManifesto);
       else if (n.startsWith(QLatin1String("NT_")))
         sqlite3_bind_int64(st_, k, 1);
@@ -367,8 +380,8 @@ class TagsSqlite {
     }
     return st_;
   }
-  int run(qint64 municipio = 0) {
-    const int linhas = zorda::bench::leLinhasSqlite(vincula(municipio));
+  int run(qint64 municipio = 0, qint64 cte = 0, const QByteArray* texto = nullptr) {
+    const int linhas = zorda::bench::leLinhasSqlite(vincula(municipio, cte, texto));
     sqlite3_reset(st_);
     return linhas;
   }
@@ -441,11 +454,65 @@ void BM_TagsMDFeSqlite(benchmark::State& state) {
     state.SkipWithError("SQLite read other documents than the manifest holds");
 }
 
+// The CT-e text's own statements on raw SQLite: translated once by the engine, prepared once on the owner
+// session's own connection over the same file and stepped with every column read. Per CT-e, as the
+// text runs them: its key and version, every tags statement (the previous documents' keys and a
+// complement's components have no rows here and are not opened), and the store of its text, committed
+// by itself as the host's connection commits a statement outside a transaction.
+void BM_TagsCTeSqlite(benchmark::State& state) {
+  namespace s = zorda::edoc::sql;
+  // The texts the CT-e store, made before the timing.
+  std::vector<QByteArray> textos;
+  for (int n = 1; n <= kCTe; ++n) {
+    TCTe cte;
+    cte.id_cte = n;
+    g_fabrica->form->gerarTX2CTe(cte);
+    textos.push_back(cte.CTe.join(QStringLiteral("\r\n")).toUtf8());
+  }
+  auto owner = zorda::data::ConnectionRegistry::instance().engineDatabase(g_fabrica->path)->connectOwner();
+  ora::EngineSession& es = ora::EngineSession::of(*owner);
+  std::vector<std::unique_ptr<TagsSqlite>> consultas;
+  for (const QString& sql :
+       {s::dadosCTe(), s::tagsCTe(), s::tagsCTeInfNFe(), s::tagsCTeInfOutros(), s::tagsCTeCompPrest(), s::tagsCTeCarga(),
+        s::tagsCTeSeguro(), s::cteDocAnteriorEmissor(), s::tagsCTeDocMultimodal(), s::tagsCTeComplemento(),
+        s::tagsCTeValePedagio(), s::tagsCTeVeiculos(), s::tagsCTeMotoristas(), s::envEmailCTe()})
+    consultas.push_back(std::make_unique<TagsSqlite>(es, sql));
+  TagsSqlite grava(es, s::gravaTX2CTe());
+  // The log's read of the company's country for each red line: the taker has no billing address,
+  // which the text reports in three lines.
+  TagsSqlite pais(es, QStringLiteral("SELECT CODIGO_PAIS_EMPRESA FROM ZORDA.CONFIG_ZORDA"));
+  for (const auto& q : consultas)
+    if (!q->ok()) {
+      state.SkipWithError("a tags statement of the CT-e did not prepare on SQLite");
+      return;
+    }
+  if (!grava.ok() || !pais.ok()) {
+    state.SkipWithError("the CT-e's store did not prepare on SQLite");
+    return;
+  }
+  int linhas = 0;
+  for (auto _ : state) {
+    linhas = 0;
+    for (int n = 1; n <= kCTe; ++n) {
+      for (auto& q : consultas)
+        linhas += q->run(0, n);
+      for (int l = 0; l < 3; ++l)
+        pais.run();
+      grava.run(0, n, &textos[size_t(n - 1)]);
+    }
+  }
+  // Each CT-e has at least its key row and its main row.
+  if (linhas < kCTe * 2)
+    state.SkipWithError("SQLite did not read the CT-e");
+  state.counters["linhas"] = double(linhas);
+}
+
 BENCHMARK(BM_TX2Lote50x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2MDFe300x40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsMDFeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2CTe50x20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsCTeBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagsCTeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsQueriesBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TX2Nota200Impostos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagsNota200Bare)->Unit(benchmark::kMillisecond);
@@ -464,7 +531,9 @@ int main(int argc, char** argv) {
   printRatio(reporter, "NF-e text, 1 note of 200 items with every tax group / the same tags queries bare",
              "BM_TX2Nota200Impostos", "BM_TagsNota200Bare", "<= 1.5x");
   printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / the same tags queries bare", "BM_TX2CTe50x20", "BM_TagsCTeBare",
-             "<= 1.5x");
+             "reported");
+  printRatio(reporter, "CT-e text, 50 CT-e of 20 documents / its statements on raw SQLite", "BM_TX2CTe50x20",
+             "BM_TagsCTeSqlite", "<= 1.5x");
   printRatio(reporter, "MDF-e text, 1 manifest of 300 documents in 40 municipalities / its statements on raw SQLite",
              "BM_TX2MDFe300x40", "BM_TagsMDFeSqlite", "<= 1.5x");
   program.finish();

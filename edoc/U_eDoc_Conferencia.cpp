@@ -148,11 +148,15 @@ void TF_eDoc::montarRelatorioConferencia() {
                                         QString::fromLatin1(c.formato)),
                   6, false, c.direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     }
-    // The quantity with the company's decimal places.
-    d.beforePrint = [this](zorda::printing::ReportBand& b) {
+    // The quantity with the company's decimal places; the mask is made again only when they change
+    // (the rows of a note, and usually of every note, share them).
+    d.beforePrint = [this, mascaraDe = -1](zorda::printing::ReportBand& b) mutable {
       const int casas = std::clamp(Q_DanfeConferenciaItem->fieldByName(QStringLiteral("CASA_DECIMAL_QUANTIDADE_NFE")).asInteger(), 0, 10);
+      if (casas == mascaraDe)
+        return;
       b.item(QStringLiteral("ppDBTextItemQUANTIDADE"))->displayFormat =
           casas == 0 ? QStringLiteral("#,0") : QStringLiteral("#,0.") + QString(casas, u'0');
+      mascaraDe = casas;
     };
   }
 

@@ -24,7 +24,13 @@ void TF_eDoc::adicionarTags(QStringList& lista, const zorda::data::DataSet& q) {
     // Most values are one line without control characters, which only need trimming.
     const QString v = f.asString();
     const bool simples = std::none_of(v.cbegin(), v.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
-    lista.append(f.fieldName() + u'=' + (simples ? v.trimmed() : zorda::framework::TextoEmLinha(v).trimmed()));
+    const QString valor = simples ? v.trimmed() : zorda::framework::TextoEmLinha(v).trimmed();
+    // A text has some 250 lines: each is made in one allocation.
+    const QString& nome = f.fieldName();
+    QString linha;
+    linha.reserve(nome.size() + 1 + valor.size());
+    linha.append(nome).append(u'=').append(valor);
+    lista.append(std::move(linha));
   }
 }
 

@@ -28,11 +28,8 @@ struct TF_eDoc::ConsultasTX2CTe {
         Q_TagsCTeSeguro(c), Q_CTeDocAnteeriorEmissor(c), Q_CteDocAnterior(c), Q_TagsCTeDocMultimodal(c),
         Q_TagsCTeComplemento(c), Q_TagsCTeComplementoCompPrest(c), Q_TagsCTeValePedagio(c), Q_TagsCTeVeiculos(c),
         Q_TagsCTeMotoristas(c), Q_EnvEmail(c), Q_DadosCTe(c), Q_GravaTX2(c) {
-    Q_DadosCTe.sql().setText(QStringLiteral(
-        "SELECT C.CODIGO_EMPRESA, C.CHAVE_ACESSO, C.VERSAO_MODAL, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) AS ENVIA_HASH\n"
-        "  FROM ZORDA_FIS.CTE C, ZORDA_NFE.PARAMETROS P\n"
-        " WHERE C.ID_CTE = :ID AND P.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA"));
-    Q_GravaTX2.sql().setText(QStringLiteral("UPDATE ZORDA_FIS.CTE SET ARQUIVO_TX2 = :TX2 WHERE ID_CTE = :ID"));
+    Q_DadosCTe.sql().setText(sql::dadosCTe());
+    Q_GravaTX2.sql().setText(sql::gravaTX2CTe());
     Q_TagsCTe.sql().setText(sql::tagsCTe());
     Q_TagsCTeInfNFe.sql().setText(sql::tagsCTeInfNFe());
     Q_TagsCTeInfOutros.sql().setText(sql::tagsCTeInfOutros());

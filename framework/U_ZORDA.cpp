@@ -6,6 +6,10 @@
 #include "platform/data/formatsettings.h"
 #include "platform/ui/component.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
 namespace zorda::framework {
 
 using zorda::data::Query;
@@ -61,9 +65,44 @@ std::unique_ptr<zorda::data::Params> RetornaRegistro(const QString& Tabela, cons
   return out;
 }
 
+namespace {
+// A statement the helpers below run again and again (InsereClausulaIn's inserts, RetornaConfig's
+// reads: screens call them in loops), prepared once per connection and kept by its text. A query
+// whose connection went is made again. The caller leaves it closed.
+Query& consultaMantida(const QString& sql) {
+  static std::map<std::pair<const zorda::data::Connection*, QString>, std::unique_ptr<Query>> mantidas;
+  zorda::data::Connection* c = &DataModule_Library->Database1;
+  const auto chave = std::make_pair(static_cast<const zorda::data::Connection*>(c), sql);
+  auto it = mantidas.find(chave);
+  if (it != mantidas.end() && it->second->connection() != c) {
+    mantidas.erase(it);
+    it = mantidas.end();
+  }
+  if (it == mantidas.end()) {
+    // The helpers' texts are a handful; a bound all the same.
+    if (mantidas.size() >= 64)
+      mantidas.clear();
+    auto q = std::make_unique<Query>(c);
+    q->sql().setText(sql);
+    it = mantidas.emplace(chave, std::move(q)).first;
+  }
+  return *it->second;
+}
+}  // namespace
+
 QVariant RetornaConfig(const QString& Campo) {
-  auto q = novaQuery(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ZORDA.CONFIG_ZORDA"));
-  return firstValue(*q);
+  Query& q = consultaMantida(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ZORDA.CONFIG_ZORDA"));
+  // Read anew on every call, and closed again: no read is left open between calls.
+  q.close();
+  try {
+    q.open();
+    const QVariant v = q.isEmpty() ? QVariant() : q.field(0).value();
+    q.close();
+    return v;
+  } catch (...) {
+    q.close();
+    throw;
+  }
 }
 
 QVariant RetornaEmpresa() {
@@ -145,11 +184,11 @@ void InsereClausulaIn(int Chave, const QVariant& Dado) {
     default:
       throw ui::Error(QStringLiteral("Tipo de dado inválido!"));
   }
-  auto q = novaQuery(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , ") + coluna + QStringLiteral(" ) "));
-  q->sql().add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
-  q->paramByName(QStringLiteral("CHAVE")).setAsInteger(Chave);
-  q->paramByName(QStringLiteral("DADOS")).setAsString(texto);
-  q->execSql();
+  Query& q =
+      consultaMantida(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , ") + coluna + QStringLiteral(" ) \nVALUES ( :CHAVE , :DADOS )"));
+  q.paramByName(QStringLiteral("CHAVE")).setAsInteger(Chave);
+  q.paramByName(QStringLiteral("DADOS")).setAsString(texto);
+  q.execSql();
 }
 
 zorda::data::Query* CriaQuery(std::unique_ptr<Query>& query, const QString& Sql) {

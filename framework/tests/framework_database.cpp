@@ -307,3 +307,52 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+TEST_F(LibraryTest, SettingsReadsAndHandOverInsertsFollowTheConnectionOfTheMoment) {
+  const QString pais = QStringLiteral("CODIGO_PAIS_EMPRESA");
+  EXPECT_TRUE(RetornaConfig(pais).isNull());
+  host.execute(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA) VALUES (55)"));
+  EXPECT_EQ(RetornaConfig(pais).toString(), QStringLiteral("55"));
+  // A change of the row between two reads is seen, committed or still in the library's transaction.
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 5860"));
+  EXPECT_EQ(RetornaConfig(pais).toString(), QStringLiteral("5860"));
+  dm->Database1.startTransaction();
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CODIGO_PAIS_EMPRESA = 600"));
+  EXPECT_EQ(RetornaConfig(pais).toString(), QStringLiteral("600"));
+  dm->Database1.rollback();
+  EXPECT_EQ(RetornaConfig(pais).toString(), QStringLiteral("5860"));
+  LimpaClausulaIn(8);
+  InsereClausulaIn(8, 1);
+
+  // The library unloaded and loaded again on another database: its data module (whose connection may
+  // stand where the last one stood) reads and writes that database, not the first.
+  QTemporaryDir outroDir;
+  const QString outro = outroDir.filePath(QStringLiteral("outro.db"));
+  createTestDatabase(outro);
+  zorda::data::Connection outroHost(QStringLiteral("HOST2"), QStringLiteral("host2"));
+  outroHost.setParams({QStringLiteral("SERVER NAME=") + outro});
+  outroHost.open();
+  outroHost.execute(QStringLiteral("BEGIN ZORDA.SET_NLS_PARAMETERS; END;"));
+  outroHost.execute(QStringLiteral("INSERT INTO ZORDA.CONFIG_ZORDA (CODIGO_PAIS_EMPRESA) VALUES (99)"));
+  for (int vez = 0; vez < 2; ++vez) {
+    delete dm;
+    zorda::framework::DataModule_Library = dm = new zorda::framework::TDataModule_Library(&app);
+    dm->Database1.adopt((vez == 0 ? outroHost : host).handle());
+    EXPECT_EQ(RetornaConfig(pais).toString(), QString::number(vez == 0 ? 99 : 5860)) << vez;
+    InsereClausulaIn(8, 10 + vez);
+  }
+  // Each hand-over row went to the session of the connection that was the library's at the time.
+  EXPECT_EQ(scalar(QStringLiteral("SELECT SUM(NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 8")), QStringLiteral("12"));
+  zorda::data::Query noOutro(&outroHost);
+  noOutro.sql().setText(QStringLiteral("SELECT SUM(NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 8"));
+  noOutro.open();
+  EXPECT_EQ(noOutro.field(0).asString(), QStringLiteral("10"));
+  noOutro.close();
+  // The same connection closed and opened on the other database.
+  dm->Database1.close();
+  dm->Database1.adopt(outroHost.handle());
+  EXPECT_EQ(RetornaConfig(pais).toString(), QStringLiteral("99"));
+  dm->Database1.close();
+  dm->Database1.adopt(host.handle());
+  EXPECT_EQ(RetornaConfig(pais).toString(), QStringLiteral("5860"));
+}

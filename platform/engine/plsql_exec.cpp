@@ -200,12 +200,28 @@ struct Prepared {
   std::vector<int> sources;  // per parameter: index of the template's source, -1 for a host bind
   QStringList hostNames;     // per parameter when sources[i] < 0
   std::shared_ptr<const AssembledText> text;
+  QString schema;  // the session's schema it was prepared under
 };
 
 class Runner {
  public:
   Runner(Session& session, const CompiledBlock& cb, BlockBinds& binds)
       : session_(session), es_(EngineSession::of(session)), cb_(cb), binds_(binds) {}
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+  // The block's statements go back to the session, reset: the same block run again (a screen's
+  // move of each box) finds them prepared. Each is bound anew before every execution.
+  ~Runner() {
+    for (auto& entry : prepared_) {
+      Prepared& p = *entry.second;
+      // Prepared under another schema than the session's now: resolved against that one, not kept.
+      if (!p.stmt || !p.text || p.schema != session_.currentSchema()) continue;
+      try {
+        session_.keepStatement(p.text->text, std::move(p.stmt));
+      } catch (...) {
+      }
+    }
+  }
 
   void run() {
     Activation top;
@@ -578,7 +594,8 @@ class Runner {
     if (it != prepared_.end()) return *it->second;
     auto p = std::make_unique<Prepared>();
     p->text = assemble(t, a, exprMode);
-    p->stmt = session_.prepare(p->text->text);
+    p->schema = session_.currentSchema();
+    p->stmt = session_.takeStatement(p->text->text);
     const QStringList& names = p->stmt->parameterNames();
     for (const QString& n : names) {
       int src = -1;

@@ -474,6 +474,8 @@ LeadKind classifyStatement(const QString& sql, QString* firstWord = nullptr);
 
 // Statement over SQLite text.
 std::unique_ptr<Statement> makeSqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t);
+// False for a statement over SQLite text translated before the catalog last changed.
+bool statementIsCurrent(const Statement& statement, const Catalog& catalog);
 // Statement running a PL/SQL block.
 std::unique_ptr<Statement> makeBlockStatement(SessionImpl& session, const QString& text);
 // Statement running DDL or a session-level statement when executed.

@@ -143,27 +143,49 @@ std::unique_ptr<Statement> SessionImpl::prepare(const QString& sql) {
   throw OraError(err::InvalidSql, QStringLiteral("invalid SQL statement (\"%1\" at position %2)").arg(word.isEmpty() ? QString(sql[at]) : word).arg(at + 1), at + 1);
 }
 
-qint64 SessionImpl::execute(const QString& sql, const QHash<QString, Value>& binds) {
-  auto st = prepare(sql);
-  const QStringList& names = st->parameterNames();
+namespace {
+
+// Binds by name; false when some parameter of the statement was not given.
+bool bindByName(Statement& st, const QHash<QString, Value>& binds) {
+  const QStringList& names = st.parameterNames();
+  bool all = true;
   for (int i = 0; i < names.size(); ++i) {
     const auto it = binds.constFind(names[i]);
     if (it != binds.constEnd()) {
-      st->bind(i, *it);
-    } else {
-      // Callers may write the name as they wrote it in the text (":Chave").
-      for (auto b = binds.constBegin(); b != binds.constEnd(); ++b) {
-        QString key = b.key().toUpper();
-        if (key.startsWith(QLatin1Char(':'))) key.remove(0, 1);
-        if (key == names[i]) {
-          st->bind(i, b.value());
-          break;
-        }
+      st.bind(i, *it);
+      continue;
+    }
+    // Callers may write the name as they wrote it in the text (":Chave").
+    bool found = false;
+    for (auto b = binds.constBegin(); b != binds.constEnd() && !found; ++b) {
+      QString key = b.key().toUpper();
+      if (key.startsWith(QLatin1Char(':'))) key.remove(0, 1);
+      if (key == names[i]) {
+        st.bind(i, b.value());
+        found = true;
       }
     }
+    all = all && found;
+  }
+  return all;
+}
+
+}  // namespace
+
+qint64 SessionImpl::execute(const QString& sql, const QHash<QString, Value>& binds) {
+  // Stored routines run the same few texts on every call: the statement is kept between calls.
+  std::unique_ptr<Statement> st = takeStatement(sql);
+  const bool complete = bindByName(*st, binds);
+  if (!complete) {
+    // A kept statement still holds the last call's values: without every parameter, a statement of
+    // its own refuses the call as it always has.
+    st = prepare(sql);
+    bindByName(*st, binds);
   }
   st->execute();
-  return st->rowsAffected();
+  const qint64 rows = st->rowsAffected();
+  if (complete) keepStatement(sql, std::move(st));
+  return rows;
 }
 
 std::unique_ptr<Statement> SessionImpl::takeStatement(const QString& sql) {
@@ -186,7 +208,9 @@ std::unique_ptr<Statement> SessionImpl::takeStatement(const QString& sql) {
 }
 
 void SessionImpl::keepStatement(const QString& sql, std::unique_ptr<Statement> statement) {
-  if (!statement || keptVersion_ != catalog().version()) return;
+  // A statement taken before a DDL is given back after it by a routine that spanned the DDL: its
+  // translation names the tables as they were.
+  if (!statement || keptVersion_ != catalog().version() || !statementIsCurrent(*statement, catalog())) return;
   statement->reset();
   for (const KeptStatement& k : kept_)
     if (((k.sql.constData() == sql.constData() && k.sql.size() == sql.size()) || k.sql == sql) && k.schema == keptSchema())

@@ -53,6 +53,8 @@ class SqlStatement final : public Statement {
   SqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t)
       : session_(session), t_(std::move(t)), binds_(t_->parameterNames) {
     const Catalog* catalog = &session_.catalog();
+    catalog_ = catalog;
+    catalogVersion_ = catalog->version();
     // The private copies of temporary tables must exist before SQLite can prepare against them.
     session_.ensureTemporaryTables(t_->temporaryTables);
     ensureMergeScratch();
@@ -91,6 +93,8 @@ class SqlStatement final : public Statement {
   }
 
   Kind kind() const override { return query_ ? Kind::Query : Kind::Dml; }
+  // Translated against this state of the tables: false once any DDL has run since.
+  bool translatedFor(const Catalog& catalog) const { return catalog_ == &catalog && catalogVersion_ == catalog.version(); }
   // The scratch table of a MERGE that deletes and inserts (a rollback may have taken it away).
   void ensureMergeScratch() {
     if (!t_->usesMergeScratch) return;
@@ -334,6 +338,8 @@ class SqlStatement final : public Statement {
 
   SessionImpl& session_;
   std::shared_ptr<const TranslatedStatement> t_;
+  const Catalog* catalog_ = nullptr;
+  quint64 catalogVersion_ = 0;
   BindSet binds_;
   std::vector<StmtHandle> argStmts_, fillStmts_, clearStmts_;
   std::vector<StmtHandle> stmts_;
@@ -460,6 +466,12 @@ class DeferredStatement final : public Statement {
 
 std::unique_ptr<Statement> makeSqlStatement(SessionImpl& session, std::shared_ptr<const TranslatedStatement> t) {
   return std::make_unique<SqlStatement>(session, std::move(t));
+}
+
+bool statementIsCurrent(const Statement& statement, const Catalog& catalog) {
+  // Blocks and DDL resolve their names when they run; SQL keeps the translation it was made with.
+  const auto* sql = dynamic_cast<const SqlStatement*>(&statement);
+  return !sql || sql->translatedFor(catalog);
 }
 
 std::unique_ptr<Statement> makeBlockStatement(SessionImpl& session, const QString& text) {

@@ -234,15 +234,16 @@ struct ParsedFormat {
 ParsedFormat parseFormat(const QString& fmt);
 
 const ParsedFormat& parsedFormat(const QString& fmt) {
-  // The last few formats first (a page alternates between a handful), then the table. One
-  // thread-local object: each one costs a look-up of its own in a shared library.
+  // The last few formats first (a page alternates between a handful; a layout's columns each hold
+  // their own copy of the same mask), then the table. One thread-local object: each one costs a
+  // look-up of its own in a shared library.
   struct Recent {
     QString fmt;
     const ParsedFormat* parsed = nullptr;
   };
   struct Formats {
     QHash<QString, ParsedFormat> table;
-    Recent recent[8];
+    Recent recent[16];
     int next = 0;
   };
   thread_local Formats formats;
@@ -260,7 +261,7 @@ const ParsedFormat& parsedFormat(const QString& fmt) {
     it = f.table.insert(QString(fmt.constData(), fmt.size()), parseFormat(fmt));
   }
   f.recent[f.next] = Recent{it.key(), &*it};
-  f.next = (f.next + 1) % 8;
+  f.next = (f.next + 1) % 16;
   return *it;
 }
 

@@ -338,11 +338,10 @@ void ReportEngine::emitItems(const ReportBand& band, Report& report, double xOff
     const ReportItem& item = band.items.at(k);
     if (!item.visible || item.kind == ReportItem::Kind::SubReport) continue;
     // Built in its place on the page: tens of thousands of items are not copied once more.
-    ReportPageItem& out = page.items.emplaceBack();
+    ReportPageItem& out = page.items.emplaceBack(item.font);
     out.name = item.name;
     out.band = band.name;
     out.rect = QRectF(left + item.rect.left(), top + item.rect.top(), item.rect.width(), heights.value(k));
-    out.font = item.font;
     out.alignment = item.alignment;
     out.wordWrap = item.wordWrap;
     out.penWidth = item.penWidth;

@@ -21,6 +21,11 @@ enum class BarcodeType { Interleaved2of5, Code128 };
 
 struct ZORDA_PRINTING_EXPORT ReportPageItem {
   enum class Kind { Text, Line, Box, Image, Barcode };
+  ReportPageItem() = default;
+  // An item in its design item's font: the engine places tens of thousands, and a default font is
+  // the application's, read under its lock.
+  explicit ReportPageItem(const QFont& itemFont) : font(itemFont) {}
+
   Kind kind = Kind::Text;
   QString name;  // the design item's name
   QString band;  // the band's name
@@ -36,6 +41,13 @@ struct ZORDA_PRINTING_EXPORT ReportPageItem {
   BarcodeType barcodeType = BarcodeType::Code128;
   bool barcodeShowText = false;
 };
+
+}  // namespace zorda::printing
+
+// Every member moves as its bytes: a page's item list grows by moving memory, not item by item.
+Q_DECLARE_TYPEINFO(zorda::printing::ReportPageItem, Q_RELOCATABLE_TYPE);
+
+namespace zorda::printing {
 
 struct ZORDA_PRINTING_EXPORT ReportPage {
   QSizeF size;  // mm

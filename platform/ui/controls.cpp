@@ -342,14 +342,18 @@ TRichEdit::TRichEdit(TComponent* owner, QWidget* parent, const QString& name) : 
 void TRichEdit::addLine(const QString& text, const QColor& color, bool bold) {
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
-  if (!empty_)
-    cursor.insertBlock();
-  empty_ = false;
   QTextCharFormat format;
   format.setForeground(color);
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  cursor.setBlockCharFormat(format);
+  // One edit: the document tells its layout of the new line once, not after each step.
+  cursor.beginEditBlock();
+  if (empty_)
+    cursor.setBlockCharFormat(format);
+  else
+    cursor.insertBlock(cursor.blockFormat(), format);
+  empty_ = false;
   cursor.insertText(text, format);
+  cursor.endEditBlock();
   setTextCursor(cursor);
   ensureCursorVisible();
 }

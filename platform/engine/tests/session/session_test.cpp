@@ -904,6 +904,89 @@ TEST_F(SessionTest, KeptStatementsAnswerLikeFreshOnes) {
   EXPECT_EQ(nome(1, sql), QStringLiteral("novo"));
 }
 
+TEST_F(SessionTest, StatementsKeptBetweenCallsCarryNothingOfTheLastCall) {
+  createT(*owner);
+  const QString insere = QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (:ID, :NOME)");
+  owner->execute(insere, {{QStringLiteral("ID"), Value::integer(1)}, {QStringLiteral("NOME"), Value::text(QStringLiteral("um"))}});
+  // A call that leaves a parameter out is refused, not run with the last call's value.
+  EXPECT_EQ(errorOf([&] { owner->execute(insere, {{QStringLiteral("ID"), Value::integer(2)}}); }),
+            QStringLiteral("ORA-01008: not all variables bound"));
+  owner->execute(insere, {{QStringLiteral(":Id"), Value::integer(3)}, {QStringLiteral("NOME"), Value()}});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT ID, NOME FROM ZORDA.T ORDER BY ID")),
+            (QStringList{QStringLiteral("1|um"), QStringLiteral("3|")}));
+
+  // Undone work leaves the kept statement as good as new.
+  owner->startTransaction();
+  owner->execute(insere, {{QStringLiteral("ID"), Value::integer(4)}, {QStringLiteral("NOME"), Value::text(QStringLiteral("x"))}});
+  owner->rollback();
+  owner->execute(insere, {{QStringLiteral("ID"), Value::integer(5)}, {QStringLiteral("NOME"), Value::text(QStringLiteral("cinco"))}});
+  EXPECT_EQ(ids(*owner), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+
+  // A stand-in that calls itself through the same text: each call has a statement of its own.
+  Routine r;
+  r.fullName = QStringLiteral("ZORDA.PKG_TESTE.GRAVA_ATE");
+  r.isFunction = false;
+  RoutineParam n;
+  n.name = QStringLiteral("P_N");
+  n.type = OraType::number();
+  r.params.push_back(n);
+  const QString chamada = QStringLiteral("BEGIN ZORDA.PKG_TESTE.GRAVA_ATE(:N); END;");
+  r.body = [&](CallContext& ctx) {
+    const qint64 v = ctx.arg(0).asInteger();
+    if (v % 10 != 0) ctx.session.execute(chamada, {{QStringLiteral("N"), Value::integer(v - 1)}});
+    ctx.session.execute(insere, {{QStringLiteral("ID"), Value::integer(v)}, {QStringLiteral("NOME"), Value::text(QStringLiteral("n%1").arg(v))}});
+  };
+  Registry::global().add(r);
+  owner->execute(QStringLiteral("DELETE FROM ZORDA.T"));
+  owner->execute(chamada, {{QStringLiteral("N"), Value::integer(12)}});
+  owner->execute(chamada, {{QStringLiteral("N"), Value::integer(22)}});
+  EXPECT_EQ(rows(*owner, QStringLiteral("SELECT NOME FROM ZORDA.T ORDER BY ID")),
+            (QStringList{QStringLiteral("n10"), QStringLiteral("n11"), QStringLiteral("n12"), QStringLiteral("n20"),
+                         QStringLiteral("n21"), QStringLiteral("n22")}));
+}
+
+TEST_F(SessionTest, AStatementTakenBeforeAChangeOfTheTablesIsNotKeptAfterIt) {
+  createT(*owner);
+  owner->execute(QStringLiteral("INSERT INTO ZORDA.T (ID, NOME) VALUES (1, 'um')"));
+  const QString todas = QStringLiteral("SELECT * FROM ZORDA.T WHERE ID = :ID");
+  const auto colunas = [&] {
+    auto st = owner->takeStatement(todas);
+    st->bind(QStringLiteral("ID"), Value::integer(1));
+    st->execute();
+    QStringList out;
+    if (st->next())
+      for (int i = 0; i < int(st->columns().size()); ++i) out << st->columns()[size_t(i)].name + QLatin1Char('=') + st->value(i).debugText();
+    owner->keepStatement(todas, std::move(st));
+    return out.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(colunas(), QStringLiteral("ID=1 NOME=um"));
+  // Taken before the table changes (by this session or another) and given back after other
+  // statements were run against the changed table.
+  for (int vez = 0; vez < 2; ++vez) {
+    auto tomada = owner->takeStatement(todas);
+    auto outra = db->connectOwner();
+    (vez == 0 ? *owner : *outra)
+        .execute(QStringLiteral("ALTER TABLE ZORDA.T ADD (C%1 NUMBER(5) DEFAULT %1)").arg(vez));
+    owner->execute(QStringLiteral("UPDATE ZORDA.T SET NOME = :NOME WHERE ID = 1"), {{QStringLiteral("NOME"), Value::text(QStringLiteral("v%1").arg(vez))}});
+    owner->keepStatement(todas, std::move(tomada));
+    EXPECT_EQ(colunas(), vez == 0 ? QStringLiteral("ID=1 NOME=v0 C0=0") : QStringLiteral("ID=1 NOME=v1 C0=0 C1=1"));
+  }
+
+  // The same through a block: its statement read before the change is not handed to the next block.
+  const QString bloco = QStringLiteral(
+      "DECLARE v ZORDA.T%ROWTYPE; BEGIN SELECT * INTO v FROM ZORDA.T WHERE ID = 1; :NOME := v.NOME; %1 END;");
+  auto st = owner->prepare(bloco.arg(QStringLiteral(
+      "EXECUTE IMMEDIATE 'ALTER TABLE ZORDA.T ADD (C9 VARCHAR2(5) DEFAULT ''nove'')'; UPDATE ZORDA.T SET NOME = 'depois';")));
+  st->bind(QStringLiteral("NOME"), Value());
+  st->execute();
+  EXPECT_EQ(st->boundValue(QStringLiteral("NOME")).debugText(), QStringLiteral("v1"));
+  auto depois = owner->prepare(QStringLiteral(
+      "DECLARE v ZORDA.T%ROWTYPE; BEGIN SELECT * INTO v FROM ZORDA.T WHERE ID = 1; :NOME := v.NOME || '/' || v.C9; END;"));
+  depois->bind(QStringLiteral("NOME"), Value());
+  depois->execute();
+  EXPECT_EQ(depois->boundValue(QStringLiteral("NOME")).debugText(), QStringLiteral("depois/nove"));
+}
+
 TEST_F(SessionTest, DeterministicFunctionsAnswerOncePerStatementWhileNothingIsWritten) {
   createT(*owner);
   for (int i = 1; i <= 3; ++i)
