@@ -605,6 +605,58 @@ bool TTabSheet::TabVisible() const { return pageControl_->isTabVisible(pageContr
 void TTabSheet::setTabVisible(bool v) { pageControl_->setPageVisible(this, v); }
 int TTabSheet::PageIndex() const { return pageControl_->indexOf(this); }
 
+void TTabSheet::addContents(std::function<void()> step) {
+  // Once built, a further step runs at once: its controls' members are reached as built ones.
+  if (built_ && !building_)
+    step();
+  else
+    steps_.push_back(std::move(step));
+}
+
+void TTabSheet::buildContents() {
+  if (building_ || steps_.empty())
+    return;
+  // A sheet inside a sheet not built yet comes after it: the walks recorded on the outer sheet reach
+  // this one as they would have.
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+    if (auto* fora = dynamic_cast<TTabSheet*>(p); fora && fora->contentsPending()) {
+      fora->buildContents();
+      if (steps_.empty())
+        return;
+      break;
+    }
+  building_ = true;
+  // A step may reach a control of a step still to come: the whole list runs, each step once.
+  const auto steps = std::move(steps_);
+  steps_.clear();
+  for (const auto& step : steps)
+    step();
+  building_ = false;
+  built_ = true;
+  // Controls made under a sheet already on screen appear with it, as the form's own did.
+  if (isVisible())
+    for (QObject* o : children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        w->show();
+  const auto after = std::move(after_);
+  after_.clear();
+  for (const auto& then : after)
+    then();
+}
+
+void TTabSheet::whenBuilt(std::function<void()> then) {
+  if (steps_.empty() && !building_)
+    then();
+  else
+    after_.push_back(std::move(then));
+}
+
+bool TTabSheet::event(QEvent* e) {
+  if (e->type() == QEvent::Show && !steps_.empty())
+    buildContents();
+  return TWidgetControl<QWidget>::event(e);
+}
+
 TPageControl::TPageControl(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTabWidget>(owner, parent, name) {
   // The user's choice of a tab asks OnChanging first and reports OnChange after.
