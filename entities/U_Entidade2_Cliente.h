@@ -195,6 +195,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // The fixed due days' controls follow their box, then the day mode.
   void chkDiasFixosClick();
 
+  // A lookup set up with the form takes its edit and button when their tab builds them.
+  static void ligaControles(zorda::framework::TCampoCodigo& Campo, TDBEdit* Edit, TSpeedButton* Botao);
+
   // ---- "Informações Comerciais" and the route (U_Entidade2_Cliente_Comercial.cpp)
   QString vCodigoTipoClienteOldTexto;
   TDBEdit *edtRota, *txtRota, *txtJanelaEntrega;

@@ -205,17 +205,14 @@ void TF_Entidade2_Cliente::criaInfoComerciais() {
        QStringLiteral("SELECT /*PRG#4358*/ ID_PUBLICO_VENDAS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.PUBLICO_VENDAS"
                       " ORDER BY ID_PUBLICO_VENDAS"),
        [this] { edtPublicoExit(); });
-  // The commercial information's edits and buttons come with their tab.
+  // The commercial information's edits and buttons are bound when its tab builds them.
   TabInfoComerciais->addContents([this, abreEmEdicao] {
     const std::tuple<TCampoCodigo*, TDBEdit*, TSpeedButton*> controles[] = {
         {&cTipoCliente, edtTipoCliente, btnTipoCliente}, {&cTamanho, edtTamanho, btnTamanho},
         {&cTipoAtendimento, edtTipoAtendimento, btnTipoAtendimento}, {&cMetragem, edtMetragem, btnMetragem},
         {&cFuncionarios, edtFuncionarios, btnFuncionarios}, {&cNivel, edtNivel, btnNivel}, {&cPublico, edtPublico, btnPublico}};
-    for (const auto& [c, e, b] : controles) {
-      c->Edit = e;
-      c->Botao = b;
-      c->Liga();
-    }
+    for (const auto& [c, e, b] : controles)
+      ligaControles(*c, e, b);
     for (TCampoCodigo* c : {&cTipoCliente, &cTamanho, &cTipoAtendimento, &cPublico})
       abreEmEdicao(*c, false);
     for (TCampoCodigo* c : {&cMetragem, &cFuncionarios, &cNivel})

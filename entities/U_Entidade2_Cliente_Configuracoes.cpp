@@ -195,16 +195,11 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
                                     qryCliente.fieldByName(QStringLiteral("ID_ARQUIVO_FATURAMENTO")).value())
                            .toString());
   };
-  // Their edits and buttons come with "Preferências".
+  // Their edits and buttons are bound when "Preferências" builds them.
   tsPreferencias->addContents([this] {
-    const auto controles = [](TCampoCodigo& c, TDBEdit* e, TSpeedButton* b) {
-      c.Edit = e;
-      c.Botao = b;
-      c.Liga();
-    };
-    controles(cTipoTabela, DBETIPOTAB, b_tipo_tabela);
-    controles(cTipoFaturamento, dbeTipoFaturamento, b_TipoFaturamento);
-    controles(cArquivoFaturamento, edtArquivoExportarFaturamento, btnArquivoExportarFaturamento);
+    ligaControles(cTipoTabela, DBETIPOTAB, b_tipo_tabela);
+    ligaControles(cTipoFaturamento, dbeTipoFaturamento, b_TipoFaturamento);
+    ligaControles(cArquivoFaturamento, edtArquivoExportarFaturamento, btnArquivoExportarFaturamento);
   });
 
   // The delivery window: only active windows offered; the exit describes it.
@@ -254,7 +249,7 @@ void TF_Entidade2_Cliente::menusDasListas() {
     grid->PopupMenu = m;
   };
   const TShortCut insere = ShortCut(VK_INSERT), exclui = ShortCut(VK_DELETE, Qt::ControlModifier);
-  // Each menu comes with its list's controls.
+  // Each menu is made when its list's tab builds the list's controls.
   TabSheet2->addContents(
       [=, this] { menu(DBGrid_Etiqueta, {{"Adiciona", insere, B_AdicionaEtiqueta}, {"Exclui", exclui, B_ExcluiEtiqueta}}); });
   TabSheet3->addContents(
@@ -269,6 +264,12 @@ void TF_Entidade2_Cliente::menusDasListas() {
     menu(grdCND, {{"&Adiciona", insere, btnIncluirCND}, {"&Modifica", ShortCut(VK_RETURN, Qt::AltModifier), btnAlterarCND},
                   {"&Exclui", exclui, btnExcluiCND}});
   });
+}
+
+void TF_Entidade2_Cliente::ligaControles(TCampoCodigo& Campo, TDBEdit* Edit, TSpeedButton* Botao) {
+  Campo.Edit = Edit;
+  Campo.Botao = Botao;
+  Campo.Liga();
 }
 
 void TF_Entidade2_Cliente::FiltraDiasPermitidos(QChar& Key) {

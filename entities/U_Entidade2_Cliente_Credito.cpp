@@ -363,7 +363,7 @@ void TF_Entidade2_Cliente::reabreCredito() {
 }
 
 void TF_Entidade2_Cliente::botoesCredito() {
-  // Not built yet: the buttons take the rows' state when they are (after the walks that came before).
+  // An unbuilt tab: its buttons take the rows' state when it is built (after the walks that came before).
   if (TbSCredito->contentsPending())
     return TbSCredito->whenBuilt([this] { botoesCredito(); });
   // One pending request at a time where limits are approved.

@@ -317,16 +317,11 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     h->addWidget(txtLayoutEtiqueta, 1);
     g->addLayout(h, linhaExp >= 0 ? linhaExp : 0, 4);
   }
-  const auto controles = [](TCampoCodigo& c, TDBEdit* e, TSpeedButton* b) {
-    c.Edit = e;
-    c.Botao = b;
-    c.Liga();
-  };
-  controles(cLayoutEtiqueta, DBE_LayoutEtiqueta, Btn_LayoutEtiqueta);
-  controles(cFormaAnalise, edtFormaAnaliseCredito, sbFormaAnaliseCredito);
-  controles(cLayoutExpedicao, edtLayoutExpedicao, btn_LayoutExpedicao);
+  ligaControles(cLayoutEtiqueta, DBE_LayoutEtiqueta, Btn_LayoutEtiqueta);
+  ligaControles(cFormaAnalise, edtFormaAnaliseCredito, sbFormaAnaliseCredito);
+  ligaControles(cLayoutExpedicao, edtLayoutExpedicao, btn_LayoutExpedicao);
   });
-  // The lookups are set up with the form; their edits and buttons come with "Preferências" (above).
+  // The lookups are set up with the form; their edits and buttons are bound when "Preferências" builds them (above).
   cLayoutEtiqueta.DataSet = &qryCliente;
   cLayoutEtiqueta.CampoCodigo = QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO");
   cLayoutEtiqueta.Sql = t("SELECT /*PRG#4358*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.LAYOUT_EXP WHERE ATIVO = 1");

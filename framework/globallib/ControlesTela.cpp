@@ -131,7 +131,7 @@ void aplicaControle(QWidget* w, bool habilita) {
     w->setEnabled(habilita);
 }
 
-// A sheet whose controls are not built yet takes the walk when they are.
+// A sheet whose controls are still to be built takes the walk when they are.
 bool adiaParaAba(QWidget* w, std::function<void(QWidget*)> walk) {
   auto* aba = dynamic_cast<ui::TTabSheet*>(w);
   if (!aba || !aba->contentsPending())

@@ -616,7 +616,7 @@ void TTabSheet::addContents(std::function<void()> step) {
 void TTabSheet::buildContents() {
   if (building_ || steps_.empty())
     return;
-  // A sheet inside a sheet not built yet comes after it: the walks recorded on the outer sheet reach
+  // A sheet inside an unbuilt sheet is built after it: the walks recorded on the outer sheet reach
   // this one as they would have.
   for (QWidget* p = parentWidget(); p; p = p->parentWidget())
     if (auto* fora = dynamic_cast<TTabSheet*>(p); fora && fora->contentsPending()) {

@@ -485,7 +485,7 @@ class ZORDA_UI_EXPORT TTabSheet : public TWidgetControl<QWidget> {
   bool contentsPending() const { return !steps_.empty(); }
   void buildContents();
   // Runs `then` on the built sheet: at once when nothing is pending, else after the build (a walk
-  // that sets every control of a container thus reaches the controls not built yet).
+  // that sets every control of a container thus reaches the controls still to be built).
   void whenBuilt(std::function<void()> then);
 
  protected:
