@@ -559,8 +559,6 @@ TEST_F(PapelCliente, TheFamilyGroupRefreshAndTheClientTypesPriceTables) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
-// The helper process of the sweep below: a new customer saved from its form, committed by the
-// entity's editor as the form closes.
 // A tab's controls are built when it is first shown: a customer saved from its first tab stores the
 // very rows of a like customer saved after every tab was shown.
 TEST_F(PapelCliente, ASaveWithoutVisitingATabStoresWhatASaveThroughEveryTabStores) {
@@ -661,6 +659,58 @@ TEST_F(PapelCliente, ATabShownForTheFirstTimeShowsItsValues) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The billing address's state, upper-case letters under its mask, shows as stored on a tab first
+// shown after the row was read, and takes the letters typed.
+TEST_F(PapelCliente, TheBillingStateShowsAndTakesItsLetters) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET UF_COBRANCA = 'GO' WHERE CODIGO_CLIENTE = 8501");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    clicaAba(*f.PageControl1, f.tsEnderecoCobranca);
+    EXPECT_EQ(f.edtUfCobranca->text(), QStringLiteral("GO"));
+    f.edtUfCobranca->setReadOnly(false);
+    f.edtUfCobranca->setEnabled(true);
+    f.edtUfCobranca->setFocus();
+    f.edtUfCobranca->selectAll();
+    QTest::keyClicks(f.edtUfCobranca, QStringLiteral("mt"));
+    EXPECT_EQ(f.edtUfCobranca->text(), QStringLiteral("MT"));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A sub-tab first shown after the form's walk over an active entity's controls keeps what its own
+// rules set after that walk: with fixed due days off, their mode and days stay off.
+TEST_F(PapelCliente, ASubTabShownLaterKeepsItsRulesAfterTheShowsWalk) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET UTILIZA_DIAS_FIXOS_VENCIMENTO = 0, TIPO_DIAS_PERMITIDOS = 'M' WHERE CODIGO_CLIENTE = 8501");
+  for (const bool clicando : {true, false}) {
+    ScriptedMessages msgs;
+    abre(8501);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      EXPECT_TRUE(f.tbDiasFixos->contentsPending());
+      if (clicando) {
+        clicaAba(*f.PageControl1, f.tsPreferencias);
+        clicaAba(*f.PgCtrl_Preferencias, f.tbDiasFixos);
+      }
+      const std::string como = clicando ? "shown by the user" : "reached by code";
+      EXPECT_TRUE(f.cbDiasFixos->isEnabled()) << como;
+      EXPECT_FALSE(f.cbDiasFixos->Checked()) << como;
+      EXPECT_FALSE(f.rdgTipoMes->isEnabled()) << como;
+      EXPECT_FALSE(f.edtDiasVencimento->isEnabled()) << como;
+      EXPECT_FALSE(f.edtDiasSemana->isEnabled()) << como;
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+    F_Entidade2_Detalhe = nullptr;
+    editor->Free();
+    editor = nullptr;
+  }
+}
+
+// The helper process of the sweep below: a new customer saved from its form, committed by the
+// entity's editor as the form closes.
 TEST_F(PapelCliente, DISABLED_ANewCustomersSaveForTheSweep) {
   config(QStringLiteral("CALCULO_FATURAMENTO = 'METODO_C'"));
   ScriptedMessages msgs;

@@ -207,8 +207,34 @@ QString qtInputMask(const QString& editMask) {
   QString picture = parts.value(0);
   picture.remove(QLatin1Char('!'));
   const QString blank = parts.value(2, QStringLiteral("_"));
-  return picture.isEmpty() ? QString()
-                           : picture + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1));
+  if (picture.isEmpty())
+    return QString();
+  // The letter, alphanumeric and any-character places have other letters in Qt ("l" would be a
+  // literal there, and ">ll" would show "ll"); Qt's own mask letters stand for themselves.
+  QString qt;
+  for (int i = 0; i < picture.size(); ++i) {
+    const QChar c = picture.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < picture.size()) {
+      qt += c;
+      qt += picture.at(++i);
+      continue;
+    }
+    switch (c.unicode()) {
+      case 'L': qt += QLatin1Char('A'); break;
+      case 'l': qt += QLatin1Char('a'); break;
+      case 'A': qt += QLatin1Char('N'); break;
+      case 'a': qt += QLatin1Char('n'); break;
+      case 'C': qt += QLatin1Char('X'); break;
+      case 'c': qt += QLatin1Char('x'); break;
+      case 'N': case 'n': case 'X': case 'x': case 'D': case 'd': case 'H': case 'h': case 'B': case 'b':
+      case '[': case ']': case '{': case '}':
+        qt += QLatin1Char('\\');
+        qt += c;
+        break;
+      default: qt += c;
+    }
+  }
+  return qt + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1));
 }
 
 void TMaskEdit::setEditMask(const QString& m) {
