@@ -102,8 +102,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // "Criar Conta Analítica Automaticamente"
   OnTab<TGroupBox> Pnl_ContaAnaliticaAutomatica{TbsContabilidade};
   OnTab<TEdit> Edt_ContaSintetica{TbsContabilidade};
-  TSpeedButton *SpB_ConfirmaContaAnalitica;
-  OnTab<TSpeedButton> SpB_ContaSintetica{TbsContabilidade};
+  OnTab<TSpeedButton> SpB_ConfirmaContaAnalitica{TbsContabilidade}, SpB_ContaSintetica{TbsContabilidade};
   OnTab<TLabel> Lbl_ContaAnalitica{TbsContabilidade};
 
   // ---- "Bloqueios": the customer's blocks and releases, read only
