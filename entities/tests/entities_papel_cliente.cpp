@@ -46,6 +46,12 @@ class PapelCliente : public EntidadeTest {
     editor->bbEditTipoEntidade->click();
     EXPECT_EQ(F_Entidade2_Cliente.get(), nullptr) << "released";
   }
+  // The entity's editor closed, as the host closes it, before the next one opens.
+  void fechaEditor() {
+    F_Entidade2_Detalhe = nullptr;
+    editor->Free();
+    editor = nullptr;
+  }
   static QString texto(TF_Entidade2_Cliente& f, const char* c) { return f.qryCliente.fieldByName(QLatin1String(c)).asString(); }
   // The user's click on a tab of the page control.
   static void clicaAba(TPageControl& pagina, TTabSheet* aba) {
@@ -340,9 +346,7 @@ TEST_F(PapelCliente, TheCloseObligationsByRegistrationTypeAndDate) {
         f.B_Grava->Click();
     });
     EXPECT_EQ(msgs.verify(), QString()) << c.cadastro;
-    F_Entidade2_Detalhe = nullptr;
-    editor->Free();
-    editor = nullptr;
+    fechaEditor();
   }
 }
 
@@ -590,9 +594,7 @@ TEST_F(PapelCliente, ASaveWithoutVisitingATabStoresWhatASaveThroughEveryTabStore
       EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
     });
     EXPECT_EQ(msgs.verify(), QString());
-    F_Entidade2_Detalhe = nullptr;
-    editor->Free();
-    editor = nullptr;
+    fechaEditor();
   };
   salva(8700, false);
   salva(8701, true);
@@ -644,8 +646,7 @@ TEST_F(PapelCliente, ATabShownForTheFirstTimeShowsItsValues) {
   EXPECT_EQ(msgs.verify(), QString());
   // An inactive entity: every control the show locked is locked on a tab shown afterwards too.
   exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 8501");
-  F_Entidade2_Detalhe = nullptr;
-  editor->Free();
+  fechaEditor();
   abre(8501);
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
     clicaAba(*f.PageControl1, f.tabObservacoes);
@@ -703,9 +704,7 @@ TEST_F(PapelCliente, ASubTabShownLaterKeepsItsRulesAfterTheShowsWalk) {
       f.B_Sair->Click();
     });
     EXPECT_EQ(msgs.verify(), QString());
-    F_Entidade2_Detalhe = nullptr;
-    editor->Free();
-    editor = nullptr;
+    fechaEditor();
   }
 }
 
