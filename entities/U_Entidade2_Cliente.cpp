@@ -279,10 +279,11 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
   };
   const auto marca = [&](QWidget* pai, const char* nome, const char* campo, const char* texto) {
     auto* c = new TDBCheckBox(this, pai, QLatin1String(nome), t(texto));
-    c->setDataSource(&dsCliente);
-    c->setDataField(QLatin1String(campo));
+    // The values first: a box made on a row already read shows it at once.
     c->ValueChecked = QStringLiteral("1");
     c->ValueUnchecked = QStringLiteral("0");
+    c->setDataSource(&dsCliente);
+    c->setDataField(QLatin1String(campo));
     return c;
   };
   const auto botao = [&](QWidget* pai, const char* nome) {
@@ -346,7 +347,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     PNL_LimiteCredHidden = new TPanel(this, tsDadosPessoais, QStringLiteral("PNL_LimiteCredHidden"));
     PNL_LimiteCredHidden->setGeometry(8, 242, 10, 1);
   }
-  {
+  tsEnderecoCobranca->addContents([=, this] {
     auto* g = new QGridLayout(tsEnderecoCobranca);
     int l = 0;
     edtCepCobranca = edit(tsEnderecoCobranca, "edtCepCobranca", "CEP_COBRANCA");
@@ -366,8 +367,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     edtUfCobranca = edit(tsEnderecoCobranca, "edtUfCobranca", "UF_COBRANCA", true);
     linha(g, l++, tsEnderecoCobranca, "UF", edtUfCobranca);
     g->setRowStretch(l, 1);
-  }
-  {
+  });
+  tsPreferencias->addContents([=, this] {
     auto* g = new QGridLayout(tsPreferencias);
     int l = 0;
     cxDBCB_HorarioRecebimento = new TDBComboBox(this, tsPreferencias, QStringLiteral("cxDBCB_HorarioRecebimento"));
@@ -399,8 +400,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     g->addWidget(RdG_MotivoAntecipacaoICMSST, l++, 0, 1, 3);
     g->addWidget(PgCtrl_Preferencias, l, 0, 1, 4);
     g->setRowStretch(l, 1);
-  }
-  {
+  });
+  tbDiasFixos->addContents([=, this] {
     auto* g = new QGridLayout(tbDiasFixos);
     cbDiasFixos = marca(tbDiasFixos, "cbDiasFixos", "UTILIZA_DIAS_FIXOS_VENCIMENTO", "Utiliza Dias Fixos de Vencimento");
     g->addWidget(cbDiasFixos, 0, 0, 1, 3);
@@ -409,32 +410,32 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     edtDiasSemana = edit(tbDiasFixos, "edtDiasSemana", "DIAS_SEMANA_PERMITIDOS");
     linha(g, 2, tbDiasFixos, "Dias Semana Permitidos", edtDiasSemana);
     g->setRowStretch(3, 1);
-  }
-  {
+  });
+  TabSheet5->addContents([=, this] {
     auto* g = new QGridLayout(TabSheet5);
     cbCobrarFrete = marca(TabSheet5, "cbCobrarFrete", "COBRAR_FRETE_VENDA", "Cobrar Frete na Venda");
     g->addWidget(cbCobrarFrete, 0, 0, 1, 3);
     edtModalidadeFrete = edit(TabSheet5, "edtModalidadeFrete", "CODIGO_MODALIDADE_FRETE");
     linha(g, 1, TabSheet5, "Modalidade Frete", edtModalidadeFrete);
     g->setRowStretch(2, 1);
-  }
-  {
+  });
+  TabSheet4->addContents([=, this] {
     auto* g = new QVBoxLayout(TabSheet4);
     dbgTabelaPreco = new TDBGrid(this, TabSheet4, QStringLiteral("dbgTabelaPreco"));
     dbgTabelaPreco->setColumns({readOnlyColumn("NUMERO_TABELA", "Tabela", 80), readOnlyColumn("DESCRICAO", "Descrição", 300),
                                 readOnlyColumn("PADRAO", "Padrão", 60)});
     dbgTabelaPreco->setDataSource(&DS_TabelaPreco);
     g->addWidget(dbgTabelaPreco);
-  }
-  {
+  });
+  TbsCliente_Repres->addContents([=, this] {
     auto* g = new QVBoxLayout(TbsCliente_Repres);
     DBGrid1 = new TDBGrid(this, TbsCliente_Repres, QStringLiteral("DBGrid1"));
     DBGrid1->setColumns({readOnlyColumn("CODIGO_REPRESENTANTE", "Agente", 80), readOnlyColumn("FANTASIA", "Nome", 300)});
     DBGrid1->setDataSource(&DS_ClienteRepresentante);
     DBGrid1->ReadOnly = true;
     g->addWidget(DBGrid1);
-  }
-  {
+  });
+  tsFamiliaGrupo->addContents([=, this] {
     auto* g = new QVBoxLayout(tsFamiliaGrupo);
     dbgGrupoCliente = new TDBGrid(this, tsFamiliaGrupo, QStringLiteral("dbgGrupoCliente"));
     dbgGrupoCliente->setColumns({readOnlyColumn("CODIGO_FAMILIA", "Família", 80), readOnlyColumn("DESCRICAO_FAMILIA", "Descrição", 200),
@@ -442,8 +443,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     dbgGrupoCliente->setDataSource(&dsGrupoCliente);
     dbgGrupoCliente->ReadOnly = true;
     g->addWidget(dbgGrupoCliente);
-  }
-  {
+  });
+  TbsContabilidade->addContents([=, this] {
     auto* g = new QGridLayout(TbsContabilidade);
     edtConta = edit(TbsContabilidade, "edtConta", "CONTA");
     b_conta_contabil = botao(TbsContabilidade, "b_conta_contabil");
@@ -472,16 +473,16 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     ContaAnalitica.SpB_ConfirmaContaAnalitica = SpB_ConfirmaContaAnalitica;
     g->addWidget(Pnl_ContaAnaliticaAutomatica, 1, 0, 1, 4);
     g->setRowStretch(2, 1);
-  }
-  {
+  });
+  tabECF->addContents([=, this] {
     auto* g = new QGridLayout(tabECF);
     cbExportarParaModuloPDV = marca(tabECF, "cbExportarParaModuloPDV", "EXPORTAR_MODULO_PDV", "Exportar para Módulo PDV");
     g->addWidget(cbExportarParaModuloPDV, 0, 0, 1, 3);
     edtDescontoVendaECF = edit(tabECF, "edtDescontoVendaECF", "DESCONTO_VENDA_ECF");
     linha(g, 1, tabECF, "Desconto Venda ECF", edtDescontoVendaECF);
     g->setRowStretch(2, 1);
-  }
-  {
+  });
+  tsRede->addContents([=, this] {
     auto* g = new QVBoxLayout(tsRede);
     dbgRede = new TDBGrid(this, tsRede, QStringLiteral("dbgRede"));
     dbgRede->setColumns({readOnlyColumn("CGC_MATRIZ", "CNPJ", 140), readOnlyColumn("NOME", "Nome", 300)});
@@ -494,8 +495,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     dbgFilial->setDataSource(&dsFilial);
     dbgFilial->ReadOnly = true;
     g->addWidget(dbgFilial, 1);
-  }
-  {
+  });
+  TsHitorico_Bloqueio->addContents([=, this] {
     auto* g = new QVBoxLayout(TsHitorico_Bloqueio);
     dbgBloqueio = new TDBGrid(this, TsHitorico_Bloqueio, QStringLiteral("dbgBloqueio"));
     dbgBloqueio->setColumns({readOnlyColumn("DATA", "Data", 120), readOnlyColumn("MOTIVO", "Motivo", 300),
@@ -503,14 +504,14 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
     dbgBloqueio->setDataSource(&DS_Bloqueio);
     dbgBloqueio->ReadOnly = true;
     g->addWidget(dbgBloqueio);
-  }
-  {
+  });
+  tabObservacoes->addContents([=, this] {
     auto* g = new QVBoxLayout(tabObservacoes);
     mmObservacao = new TDBMemo(this, tabObservacoes, QStringLiteral("mmObservacao"));
     mmObservacao->setDataSource(&dsCliente);
     mmObservacao->setDataField(QStringLiteral("OBSERVACAO"));
     g->addWidget(mmObservacao);
-  }
+  });
   FirstTabField = edtCgcMatriz;
   Q_Bloqueio.setConnection(&DataModule_Library->Database1);
   Q_Bloqueio.sql().setText(QStringLiteral(
@@ -615,22 +616,30 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(TComponent* owner)
       }
     };
   };
-  edtCepCobranca->OnExit = [this](TComponent* s) { dbeCEPExit(s); };
-  f3(*edtCepCobranca, *btnPesquisaCEPCobranca);
-  btnPesquisaCEPCobranca->OnClick = [this](TComponent* s) { btnPesquisaCEPCobrancaClick(s); };
-  sbPesquisaCEP->OnClick = [this](TComponent* s) { sbPesquisaCEPClick(s); };
-  b_conta_contabil->OnClick = [this](TComponent* s) { b_conta_contabilClick(s); };
-  edtConta->OnExit = [this](TComponent* s) { DBEdit2Exit(s); };
-  f3(*edtConta, *b_conta_contabil);
-  SpB_ContaSintetica->OnClick = [this](TComponent* s) { SpB_ContaSinteticaClick(s); };
-  Edt_ContaSintetica->OnExit = [this](TComponent* s) { Edt_ContaSinteticaExit(s); };
-  f3(*Edt_ContaSintetica, *SpB_ContaSintetica);
-  SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
+  tsEnderecoCobranca->addContents([this, f3] {
+    edtCepCobranca->OnExit = [this](TComponent* s) { dbeCEPExit(s); };
+    f3(*edtCepCobranca, *btnPesquisaCEPCobranca);
+    btnPesquisaCEPCobranca->OnClick = [this](TComponent* s) { btnPesquisaCEPCobrancaClick(s); };
+    sbPesquisaCEP->OnClick = [this](TComponent* s) { sbPesquisaCEPClick(s); };
+  });
+  TbsContabilidade->addContents([this, f3] {
+    b_conta_contabil->OnClick = [this](TComponent* s) { b_conta_contabilClick(s); };
+    edtConta->OnExit = [this](TComponent* s) { DBEdit2Exit(s); };
+    f3(*edtConta, *b_conta_contabil);
+    SpB_ContaSintetica->OnClick = [this](TComponent* s) { SpB_ContaSinteticaClick(s); };
+    Edt_ContaSintetica->OnExit = [this](TComponent* s) { Edt_ContaSinteticaExit(s); };
+    f3(*Edt_ContaSintetica, *SpB_ContaSintetica);
+    SpB_ConfirmaContaAnalitica->OnClick = [this](TComponent* s) { SpB_ConfirmaContaAnaliticaClick(s); };
+  });
   PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
   PgCtrl_Preferencias->OnChange = [this](TComponent* s) { PgCtrl_PreferenciasChange(s); };
   B_SolicitarCredito->OnClick = [this](TComponent* s) { B_SolicitarCreditoClick(s); };
-  cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
-  cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
+  tabECF->addContents([this] {
+    cbExportarParaModuloPDV->OnClick = [this](TComponent*) { habilitaDesabilitaECF(cbExportarParaModuloPDV->Checked()); };
+  });
+  tsPreferencias->addContents([this] {
+    cbEnviarArquivoExpedicao->OnClick = [this](TComponent*) { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); };
+  });
   criaListas();
   criaInfoComerciais();
   criaTabelaPreco();
@@ -686,11 +695,13 @@ void TF_Entidade2_Cliente::depoisDeAbrir() {
 
 void TF_Entidade2_Cliente::rotulaDocumento(const QString& Nome) {
   Label5->setCaption(Nome);
-  if (!dbgRede->Columns.empty()) {
-    auto colunas = dbgRede->Columns;
-    colunas[0].Title = Nome;
-    dbgRede->setColumns(std::move(colunas));
-  }
+  tsRede->whenBuilt([this, Nome] {
+    if (!dbgRede->Columns.empty()) {
+      auto colunas = dbgRede->Columns;
+      colunas[0].Title = Nome;
+      dbgRede->setColumns(std::move(colunas));
+    }
+  });
 }
 
 void TF_Entidade2_Cliente::nomeiaDocumentoNaAbertura() {
@@ -1053,7 +1064,9 @@ bool TF_Entidade2_Cliente::editando() const {
 // ------------------------------------------------------------------ the billing address
 
 void TF_Entidade2_Cliente::HabilitaEnderecoCobranca(bool Habilita) {
-  for (TDBEdit* e : {edtEnderecoCobranca, edtBairroCobranca}) {
+  if (tsEnderecoCobranca->contentsPending())
+    return tsEnderecoCobranca->whenBuilt([this, Habilita] { HabilitaEnderecoCobranca(Habilita); });
+  for (TDBEdit* e : std::initializer_list<TDBEdit*>{edtEnderecoCobranca, edtBairroCobranca}) {
     e->setEnabled(Habilita);
     pinta(e, Habilita ? kBranco : kCinza);
   }
@@ -1263,7 +1276,10 @@ const char kContasCliente[] =
     " AND EXISTS (SELECT 1 FROM ZORDA_FIS.CONTA_CONTABIL_CLIENTE CC WHERE CC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)";
 }  // namespace
 
-void TF_Entidade2_Cliente::VerificaContasAnaliticasCliente(double CodigoEmpresa) { ContaAnalitica.VerificaContas(CodigoEmpresa); }
+void TF_Entidade2_Cliente::VerificaContasAnaliticasCliente(double CodigoEmpresa) {
+  TbsContabilidade->buildContents();  // the panel's controls
+  ContaAnalitica.VerificaContas(CodigoEmpresa);
+}
 
 void TF_Entidade2_Cliente::b_conta_contabilClick(TComponent*) {
   TCampoCodigo::Foca(edtConta);
@@ -1319,12 +1335,19 @@ bool TF_Entidade2_Cliente::ValidaTipoContaSintetica(const QString& TipoClassific
 }
 
 void TF_Entidade2_Cliente::PreparaContaAnaliticaAutomatica() {
+  TbsContabilidade->buildContents();
   ContaAnalitica.Prepara(RetornaEmpresa().toDouble(), qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat());
 }
 
-void TF_Entidade2_Cliente::SpB_ContaSinteticaClick(TComponent*) { ContaAnalitica.Pesquisa(); }
+void TF_Entidade2_Cliente::SpB_ContaSinteticaClick(TComponent*) {
+  TbsContabilidade->buildContents();
+  ContaAnalitica.Pesquisa();
+}
 
-void TF_Entidade2_Cliente::Edt_ContaSinteticaExit(TComponent*) { ContaAnalitica.Saida(); }
+void TF_Entidade2_Cliente::Edt_ContaSinteticaExit(TComponent*) {
+  TbsContabilidade->buildContents();
+  ContaAnalitica.Saida();
+}
 
 void TF_Entidade2_Cliente::InsereContaAnaliticaCliente(double, double CodigoEmpresa, double CodigoCliente) {
   ContaAnalitica.Insere(CodigoEmpresa, CodigoCliente);
@@ -1350,6 +1373,7 @@ void TF_Entidade2_Cliente::AtualizaContaContabilCliente(double CodigoCliente) {
 }
 
 void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick(TComponent*) {
+  TbsContabilidade->buildContents();
   if (!editando())
     qryCliente.edit();
   // A row still new is written with its entity's code, as the save writes it.
@@ -1426,7 +1450,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   } else
     HabilitaSituacaoCliente(m.fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat());
   // A customer once put in telemarketing is not taken out here.
-  cbTelemarketing->setEnabled(!cbTelemarketing->Checked());
+  tsPreferencias->whenBuilt([this] { cbTelemarketing->setEnabled(!cbTelemarketing->Checked()); });
   const bool municipal = m.fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString() == QLatin1String("J");
   lblInscricaoMunicipal->setVisible(municipal);
   edtInscricaoMunicipal->setVisible(municipal);
@@ -1482,12 +1506,15 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   FGuardaValorCredito = DBE_LimiteCliente->text();
   // A third party analyses credit only where the plant uses one.
   const bool terceiros = F_Entidade2_Detalhe->Q_ConfigZorda.fieldByName(QStringLiteral("ANALISE_CREDITO_TERCEIROS")).asFloat() != 0;
-  edtFormaAnaliseCredito->setEnabled(terceiros);
-  sbFormaAnaliseCredito->setEnabled(terceiros);
   // Where the CNAE list decides the final-consumer flag it is not typed.
-  cbConsumidorFinal->setEnabled(RetornaConfig(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).toInt() == 0);
+  const bool consumidor = RetornaConfig(QStringLiteral("ATUALIZA_CONSUMIDOR_FINAL")).toInt() == 0;
+  tsPreferencias->whenBuilt([this, terceiros, consumidor] {
+    edtFormaAnaliseCredito->setEnabled(terceiros);
+    sbFormaAnaliseCredito->setEnabled(terceiros);
+    cbConsumidorFinal->setEnabled(consumidor);
+  });
   P_HorarioRecebimento();
-  HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked());
+  tsPreferencias->whenBuilt([this] { HabilitaLayoutExpedicao(cbEnviarArquivoExpedicao->Checked()); });
   chkDiasFixosClick();
   releRede();
   V_SequencialTipoCliente_OLD = qryCliente.fieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).asFloat();
@@ -1498,6 +1525,8 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
 }
 
 void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {
+  if (tsPreferencias->contentsPending())
+    return tsPreferencias->whenBuilt([this, Habilita] { HabilitaLayoutExpedicao(Habilita); });
   edtLayoutExpedicao->setEnabled(Habilita);
   if (btn_LayoutExpedicao)
     btn_LayoutExpedicao->setEnabled(Habilita);
@@ -1505,8 +1534,10 @@ void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool Habilita) {
 }
 
 void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar) {
-  edtDescontoVendaECF->setReadOnly(!habilitar);
-  pinta(edtDescontoVendaECF, habilitar ? kBranco : kCinza);
+  tabECF->whenBuilt([this, habilitar] {
+    edtDescontoVendaECF->setReadOnly(!habilitar);
+    pinta(edtDescontoVendaECF, habilitar ? kBranco : kCinza);
+  });
   if (!habilitar && qryCliente.state() == DataSetState::Edit)
     qryCliente.fieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).setValue(0);
 }
@@ -1575,7 +1606,7 @@ void TF_Entidade2_Cliente::P_HorarioRecebimento() {
     horas << Q_HorarioRecebimento.field(0).asString();
   if (horas.isEmpty())
     horas << QString();
-  cxDBCB_HorarioRecebimento->setItems(horas);
+  tsPreferencias->whenBuilt([this, horas] { cxDBCB_HorarioRecebimento->setItems(horas); });
 }
 
 void TF_Entidade2_Cliente::FormCloseQuery(TComponent*, bool& CanClose) {

@@ -46,11 +46,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
   // ---- tabs, in their order
   TPageControl* PageControl1;
-  TTabSheet *tsDadosPessoais, *tsEnderecoCobranca, *TbSCredito, *tsPreferencias, *TsEspecieCobranca,
-      *TsInstrucaoCobranca, *Linhas, *tbDiasFixos, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet6,
-      *tabCND, *tabSuframa, *TabInfoComerciais, *TbsContabilidade, *tsRede, *tsFamiliaGrupo, *TbsCliente_Repres,
-      *TsHitorico_Bloqueio, *TabSheet1, *TsDependentes, *TsInformacoes, *TabPropriedade, *TabContatoCliente,
-      *TabSecoes, *tabECF, *tabObservacoes;
+  // Every sheet but the first builds its controls when it is first shown or one of them is first
+  // reached (OnTab); the data they show is opened with the form all the same.
+  TTabSheet *tsDadosPessoais = nullptr, *tsEnderecoCobranca = nullptr, *TbSCredito = nullptr, *tsPreferencias = nullptr, *TsEspecieCobranca = nullptr, *TsInstrucaoCobranca = nullptr, *Linhas = nullptr, *tbDiasFixos = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr, *TabSheet5 = nullptr, *TabSheet6 = nullptr, *tabCND = nullptr, *tabSuframa = nullptr, *TabInfoComerciais = nullptr, *TbsContabilidade = nullptr, *tsRede = nullptr, *tsFamiliaGrupo = nullptr, *TbsCliente_Repres = nullptr, *TsHitorico_Bloqueio = nullptr, *TabSheet1 = nullptr, *TsDependentes = nullptr, *TsInformacoes = nullptr, *TabPropriedade = nullptr, *TabContatoCliente = nullptr, *TabSecoes = nullptr, *tabECF = nullptr, *tabObservacoes = nullptr;
 
   // ---- "Dados pessoais"
   TLabel* Label5;  // the document label
@@ -66,68 +64,80 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TLabel* lblSituacao;
   TSpeedButton *sbPesquisaRegiao, *sbPesquisaSituacao;
   // ---- "Endereços"
-  TDBEdit *edtCepCobranca, *edtEnderecoCobranca, *edtNumeroCobranca, *edtBairroCobranca, *edtCidadeCobranca,
-      *edtUfCobranca;
-  TSpeedButton *btnPesquisaCEPCobranca, *sbPesquisaCEP;
+  OnTab<TDBEdit> edtCepCobranca{tsEnderecoCobranca}, edtEnderecoCobranca{tsEnderecoCobranca}, edtNumeroCobranca{tsEnderecoCobranca}, edtBairroCobranca{tsEnderecoCobranca}, edtCidadeCobranca{tsEnderecoCobranca}, edtUfCobranca{tsEnderecoCobranca};
+  OnTab<TSpeedButton> btnPesquisaCEPCobranca{tsEnderecoCobranca}, sbPesquisaCEP{tsEnderecoCobranca};
   // ---- "Preferências" and its sub-tabs, "Contabilidade", "Observações"
   TPageControl* PgCtrl_Preferencias;
-  TDBComboBox* cxDBCB_HorarioRecebimento;
-  TDBCheckBox *cbTelemarketing, *cbConsumidorFinal, *cbCalculaICMSSTAntecipado;
-  TDBRadioGroup* RdG_MotivoAntecipacaoICMSST;
-  TDBEdit *edtFormaAnaliseCredito, *txtFormaAnaliseCredito;
-  TSpeedButton* sbFormaAnaliseCredito;
+  OnTab<TDBComboBox> cxDBCB_HorarioRecebimento{tsPreferencias};
+  OnTab<TDBCheckBox> cbTelemarketing{tsPreferencias}, cbConsumidorFinal{tsPreferencias}, cbCalculaICMSSTAntecipado{tsPreferencias};
+  OnTab<TDBRadioGroup> RdG_MotivoAntecipacaoICMSST{tsPreferencias};
+  OnTab<TDBEdit> edtFormaAnaliseCredito{tsPreferencias}, txtFormaAnaliseCredito{tsPreferencias};
+  OnTab<TSpeedButton> sbFormaAnaliseCredito{tsPreferencias};
   // "Tabela Preço": editable only where the client type does not impose its tables.
-  TDBGrid* dbgTabelaPreco;
+  OnTab<TDBGrid> dbgTabelaPreco{TabSheet4};
   zorda::data::Query Q_TabelaPreco, Q_ModalidadeFrete, Q_ParametrosVenda;
   zorda::data::DataSource DS_TabelaPreco{&Q_TabelaPreco};
   zorda::data::UpdateSql updTabelaPreco;
-  TSpeedButton *btnAdicionaTabelaPreco, *btnExcluiTabelaPreco;
-  TButton* b_cad_tipo_tabela;
+  OnTab<TSpeedButton> btnAdicionaTabelaPreco{TabSheet4}, btnExcluiTabelaPreco{TabSheet4};
+  OnTab<TButton> b_cad_tipo_tabela{TabSheet4};
   void btnAdicionaTabelaPrecoClick();
   void btnExcluiTabelaPrecoClick();
   // "Agentes de Vendas" and the hidden "Família/Grupo"
-  TDBGrid *DBGrid1, *dbgGrupoCliente;
+  OnTab<TDBGrid> DBGrid1{TbsCliente_Repres};
+  OnTab<TDBGrid> dbgGrupoCliente{tsFamiliaGrupo};
   zorda::data::Query Q_ClienteRepresentante, qryGrupoCliente;
   zorda::data::DataSource DS_ClienteRepresentante{&Q_ClienteRepresentante}, dsGrupoCliente{&qryGrupoCliente};
-  TDBCheckBox *cbEnviarArquivoExpedicao, *cbCobrarFrete, *cbDiasFixos;
-  TDBEdit *edtLayoutExpedicao, *edtModalidadeFrete, *edtDiasVencimento, *edtDiasSemana, *edtConta, *txtConta;
-  TDBMemo* mmObservacao;
+  OnTab<TDBCheckBox> cbEnviarArquivoExpedicao{tsPreferencias};
+  OnTab<TDBCheckBox> cbCobrarFrete{TabSheet5};
+  OnTab<TDBCheckBox> cbDiasFixos{tbDiasFixos};
+  OnTab<TDBEdit> edtLayoutExpedicao{tsPreferencias};
+  OnTab<TDBEdit> edtModalidadeFrete{TabSheet5};
+  OnTab<TDBEdit> edtDiasVencimento{tbDiasFixos}, edtDiasSemana{tbDiasFixos};
+  OnTab<TDBEdit> edtConta{TbsContabilidade}, txtConta{TbsContabilidade};
+  OnTab<TDBMemo> mmObservacao{tabObservacoes};
   // "ECF"
-  TDBCheckBox* cbExportarParaModuloPDV;
-  TDBEdit* edtDescontoVendaECF;
-  TSpeedButton* b_conta_contabil;
+  OnTab<TDBCheckBox> cbExportarParaModuloPDV{tabECF};
+  OnTab<TDBEdit> edtDescontoVendaECF{tabECF};
+  OnTab<TSpeedButton> b_conta_contabil{TbsContabilidade};
   // "Criar Conta Analítica Automaticamente"
-  TGroupBox* Pnl_ContaAnaliticaAutomatica;
-  TEdit* Edt_ContaSintetica;
-  TSpeedButton *SpB_ContaSintetica, *SpB_ConfirmaContaAnalitica;
-  TLabel* Lbl_ContaAnalitica;
+  OnTab<TGroupBox> Pnl_ContaAnaliticaAutomatica{TbsContabilidade};
+  OnTab<TEdit> Edt_ContaSintetica{TbsContabilidade};
+  OnTab<TSpeedButton> SpB_ConfirmaContaAnalitica{TbsContabilidade}, SpB_ContaSintetica{TbsContabilidade};
+  OnTab<TLabel> Lbl_ContaAnalitica{TbsContabilidade};
 
   // ---- "Bloqueios": the customer's blocks and releases, read only
-  TDBGrid* dbgBloqueio;
+  OnTab<TDBGrid> dbgBloqueio{TsHitorico_Bloqueio};
   zorda::data::Query Q_Bloqueio;
   zorda::data::DataSource DS_Bloqueio{&Q_Bloqueio};
   zorda::data::Query Q_HorarioRecebimento;
   // ---- "Rede": the head office and the branches sharing the customer's head-office CNPJ
-  TDBGrid *dbgRede, *dbgFilial;
+  OnTab<TDBGrid> dbgRede{tsRede}, dbgFilial{tsRede};
   zorda::data::Query qryMatriz, qryFilial;
   zorda::data::DataSource dsMatriz{&qryMatriz}, dsFilial{&qryFilial};
 
   // ---- the satellite lists, their buttons and the map buttons (U_Entidade2_Cliente_Listas.cpp)
   double old_percentual = 0;
   double vIdEspecieCobranca = 0;
-  TDBGrid *DBGrid10, *DBGrid6, *DBGrid7, *DBGrid8, *DBGrid9, *DBGrid16, *DBGrid17;
-  TcxGridDBBandedTableView* view_LocalEntrega;
+  TDBGrid *DBGrid10;
+  OnTab<TDBGrid> DBGrid6{TsInstrucaoCobranca};
+  OnTab<TDBGrid> DBGrid7{TsEspecieCobranca};
+  OnTab<TDBGrid> DBGrid8{TabSheet1};
+  OnTab<TDBGrid> DBGrid9{TsDependentes};
+  OnTab<TDBGrid> DBGrid16{TabContatoCliente};
+  OnTab<TDBGrid> DBGrid17{TabSecoes};
+  OnTab<TcxGridDBBandedTableView> view_LocalEntrega{tsEnderecoCobranca};
   TSpeedButton *B_ADICIONA2, *B_MODIFICA2, *B_EXCLUI2;
-  TSpeedButton *SpeedButton2, *SpeedButton4, *SpeedButton5;
-  TSpeedButton *sbInsFamiliaGrupo, *sbEditFamiliaGrupo, *sbDelFamiliaGrupo;
-  TSpeedButton *SpeedButton1, *SpeedButton8, *SpeedButton3, *SpeedButton17;
-  TSpeedButton *SpeedButton7, *SpeedButton9, *SpeedButton10;
-  TSpeedButton *SpeedButton11, *SpeedButton12, *SpeedButton13;
-  TSpeedButton *SpeedButton14, *SpeedButton15, *SpeedButton16, *btnArquivo;
-  TSpeedButton *b_adiciona_dependente, *b_modifica_dependente, *b_exclui_dependente;
-  TSpeedButton *SpeedButton27, *SpeedButton28, *SpeedButton29, *b_add_secao, *b_del_secao;
-  TSpeedButton *btnMapsPrincipal, *btnMapsCobranca;
-  TDBEdit *dbeLatitude, *dbeLongitude, *dbeLatitudeCobranca, *dbeLongitudeCobranca;
+  OnTab<TSpeedButton> SpeedButton2{tsEnderecoCobranca}, SpeedButton4{tsEnderecoCobranca}, SpeedButton5{tsEnderecoCobranca};
+  OnTab<TSpeedButton> sbInsFamiliaGrupo{tsFamiliaGrupo}, sbEditFamiliaGrupo{tsFamiliaGrupo}, sbDelFamiliaGrupo{tsFamiliaGrupo};
+  OnTab<TSpeedButton> SpeedButton1{TbsCliente_Repres}, SpeedButton8{TbsCliente_Repres}, SpeedButton3{TbsCliente_Repres}, SpeedButton17{TbsCliente_Repres};
+  OnTab<TSpeedButton> SpeedButton7{TsInstrucaoCobranca}, SpeedButton9{TsInstrucaoCobranca}, SpeedButton10{TsInstrucaoCobranca};
+  OnTab<TSpeedButton> SpeedButton11{TsEspecieCobranca}, SpeedButton12{TsEspecieCobranca}, SpeedButton13{TsEspecieCobranca};
+  OnTab<TSpeedButton> SpeedButton14{TabSheet1}, SpeedButton15{TabSheet1}, SpeedButton16{TabSheet1}, btnArquivo{TabSheet1};
+  OnTab<TSpeedButton> b_adiciona_dependente{TsDependentes}, b_modifica_dependente{TsDependentes}, b_exclui_dependente{TsDependentes};
+  OnTab<TSpeedButton> SpeedButton27{TabContatoCliente}, SpeedButton28{TabContatoCliente}, SpeedButton29{TabContatoCliente};
+  OnTab<TSpeedButton> b_add_secao{TabSecoes}, b_del_secao{TabSecoes};
+  OnTab<TSpeedButton> btnMapsPrincipal{tsEnderecoCobranca}, btnMapsCobranca{tsEnderecoCobranca};
+  OnTab<TDBEdit> dbeLatitude{tsEnderecoCobranca}, dbeLongitude{tsEnderecoCobranca}, dbeLatitudeCobranca{tsEnderecoCobranca}, dbeLongitudeCobranca{tsEnderecoCobranca};
   zorda::data::Query Q_Entidade2_Proprietario, qryLocalEntrega, Q_Instrucao_Cliente, Q_Especie_Cobranca, Q_Ocorrencia,
       Q_Dependentes, qryContatoCliente, Q_Secao, qryDelLocalEntrega, qryDelGrupoCliente;
   zorda::data::DataSource DS_Proprietario{&Q_Entidade2_Proprietario}, dsLocalEntrega{&qryLocalEntrega},
@@ -156,20 +166,24 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   zorda::data::DataSource DS_Entidade2_Fornecedor{&Q_Entidade2_Fornecedor}, DS_Entidade2_Informacao{&Q_Entidade2_Informacao},
       DS_Propriedade{&Q_Propriedade};
   zorda::data::UpdateSql upd_Entidade2_Informacao, upd_Propriedade;
-  TDBGrid *DBGrid11, *DBGrid12, *DBGrid13;
-  TSpeedButton *B_Adiciona_Info_Especificas, *B_modifica_Info_Especificas, *B_Exclui_Info_Especificas;
-  TSpeedButton *b_add_propriedade, *b_mod_propriedade, *b_exclui_propriedade;
-  // The rural-property form, made with this form.
+  OnTab<TDBGrid> DBGrid11{TsInformacoes}, DBGrid12{TsInformacoes};
+  OnTab<TDBGrid> DBGrid13{TabPropriedade};
+  OnTab<TSpeedButton> B_Adiciona_Info_Especificas{TsInformacoes}, B_modifica_Info_Especificas{TsInformacoes}, B_Exclui_Info_Especificas{TsInformacoes};
+  OnTab<TSpeedButton> b_add_propriedade{TabPropriedade}, b_mod_propriedade{TabPropriedade}, b_exclui_propriedade{TabPropriedade};
+  // The rural-property form, made on its first use (propriedadeRural()).
   class TF_PropriedadeRuralDetalhe* F_PropriedadeRural = nullptr;
+  class TF_PropriedadeRuralDetalhe* propriedadeRural();
   void criaInformacoesPropriedades();
   void abreInformacoesPropriedades();
   // ---- the settings outside the lists (U_Entidade2_Cliente_Configuracoes.cpp)
-  TSpeedButton *b_Setor, *b_tipo_cadastro, *b_JanelaEntrega, *b_tipo_tabela, *b_TipoFaturamento, *btnArquivoExportarFaturamento;
+  TSpeedButton *b_Setor, *b_tipo_cadastro, *b_JanelaEntrega;
+  OnTab<TSpeedButton> b_tipo_tabela{tsPreferencias}, b_TipoFaturamento{tsPreferencias}, btnArquivoExportarFaturamento{tsPreferencias};
   // "&Anexar Arquivo": the customer's attachment list.
   TSpeedButton* SpeedButton20;
-  TDBEdit *txtSetorEntrega, *DBETIPOTAB, *txtTipoTabela, *dbeTipoFaturamento, *txtTipoFaturamento, *edtArquivoExportarFaturamento,
-      *txtArquivoExportarFaturamento, *edtAliquotaPis, *edtAliquotaCofins;
-  TDBCheckBox *DBCheckBox7, *DBCheckBox8;
+  TDBEdit *txtSetorEntrega;
+  OnTab<TDBEdit> DBETIPOTAB{tsPreferencias}, txtTipoTabela{tsPreferencias}, dbeTipoFaturamento{tsPreferencias}, txtTipoFaturamento{tsPreferencias}, edtArquivoExportarFaturamento{tsPreferencias}, txtArquivoExportarFaturamento{tsPreferencias};
+  OnTab<TDBEdit> edtAliquotaPis{tabSuframa}, edtAliquotaCofins{tabSuframa};
+  OnTab<TDBCheckBox> DBCheckBox7{tabSuframa}, DBCheckBox8{tabSuframa};
   zorda::framework::TCampoCodigo cSetor, cTipoCadastro, cTipoTabela, cTipoFaturamento, cArquivoFaturamento, cJanelaEntrega;
   // The allowed month days take digits and commas only (backspace and Enter pass); the rest becomes null.
   static void FiltraDiasPermitidos(QChar& Key);
@@ -180,13 +194,16 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // The fixed due days' controls follow their box, then the day mode.
   void chkDiasFixosClick();
 
+  // A lookup set up with the form takes its edit and button when their tab builds them.
+  static void ligaControles(zorda::framework::TCampoCodigo& Campo, TDBEdit* Edit, TSpeedButton* Botao);
+
   // ---- "Informações Comerciais" and the route (U_Entidade2_Cliente_Comercial.cpp)
   QString vCodigoTipoClienteOldTexto;
-  TDBEdit *edtTipoCliente, *txtTipoCliente, *txtDetalheTipoCliente, *edtTamanho, *txtTamanho, *edtTipoAtendimento,
-      *txtTipoAtendimento, *edtMetragem, *txtMetragem, *edtFuncionarios, *txtFuncionarios, *edtNivel, *txtNivel, *edtPublico,
-      *txtPublico, *edtCanal, *txtCanal, *edtRota, *txtRota, *txtJanelaEntrega;
-  TSpeedButton *btnTipoCliente, *btnTamanho, *btnTipoAtendimento, *btnMetragem, *btnFuncionarios, *btnNivel, *btnPublico, *btnRota;
-  TDBRadioGroup* rdgBandejados;
+  TDBEdit *edtRota, *txtRota, *txtJanelaEntrega;
+  OnTab<TDBEdit> edtTipoCliente{TabInfoComerciais}, txtTipoCliente{TabInfoComerciais}, txtDetalheTipoCliente{TabInfoComerciais}, edtTamanho{TabInfoComerciais}, txtTamanho{TabInfoComerciais}, edtTipoAtendimento{TabInfoComerciais}, txtTipoAtendimento{TabInfoComerciais}, edtMetragem{TabInfoComerciais}, txtMetragem{TabInfoComerciais}, edtFuncionarios{TabInfoComerciais}, txtFuncionarios{TabInfoComerciais}, edtNivel{TabInfoComerciais}, txtNivel{TabInfoComerciais}, edtPublico{TabInfoComerciais}, txtPublico{TabInfoComerciais}, edtCanal{TabInfoComerciais}, txtCanal{TabInfoComerciais};
+  TSpeedButton *btnRota;
+  OnTab<TSpeedButton> btnTipoCliente{TabInfoComerciais}, btnTamanho{TabInfoComerciais}, btnTipoAtendimento{TabInfoComerciais}, btnMetragem{TabInfoComerciais}, btnFuncionarios{TabInfoComerciais}, btnNivel{TabInfoComerciais}, btnPublico{TabInfoComerciais};
+  OnTab<TDBRadioGroup> rdgBandejados{TabInfoComerciais};
   zorda::data::Query Q_BuscaCanalVendas;
   zorda::framework::TCampoCodigo cTipoCliente, cTamanho, cTipoAtendimento, cMetragem, cFuncionarios, cNivel, cPublico, cRota;
   void edtTipoClienteExit();
@@ -202,10 +219,9 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void BuscaCanalVendas();
 
   // ---- "Crédito": the requests and the credit documents (U_Entidade2_Cliente_Credito.cpp)
-  TDBEdit* DBE_LimiteVigente;
-  TDBGrid *dbgLimite, *dbgDocumentacao;
-  TSpeedButton *b_adiciona_solicitacao, *b_modifica_solicitacao, *b_exclui_solicitacao, *b_Adiciona_Documento,
-      *b_Exclui_Documento, *b_Registrar;
+  OnTab<TDBEdit> DBE_LimiteVigente{TbSCredito};
+  OnTab<TDBGrid> dbgLimite{TbSCredito}, dbgDocumentacao{TbSCredito};
+  OnTab<TSpeedButton> b_adiciona_solicitacao{TbSCredito}, b_modifica_solicitacao{TbSCredito}, b_exclui_solicitacao{TbSCredito}, b_Adiciona_Documento{TbSCredito}, b_Exclui_Documento{TbSCredito}, b_Registrar{TbSCredito};
   zorda::data::Query Q_Limite, Q_Documentacao;
   zorda::data::DataSource DS_Limite{&Q_Limite}, DS_Documentacao{&Q_Documentacao};
   zorda::data::UpdateSql upd_Limite, upd_Documentacao;
@@ -216,8 +232,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   TF_Entidade2_Cliente_Solicitacao_Credito* F_Solicitacao_Credito = nullptr;
   TF_Entidade2_Cliente_Documento_Credito* F_Documento_Credito = nullptr;
   // "CND": the customer's clearance certificates.
-  TDBGrid* grdCND;
-  TSpeedButton *btnIncluirCND, *btnAlterarCND, *btnExcluiCND;
+  OnTab<TDBGrid> grdCND{tabCND};
+  OnTab<TSpeedButton> btnIncluirCND{tabCND}, btnAlterarCND{tabCND}, btnExcluiCND{tabCND};
   zorda::data::Query qryCND;
   zorda::data::DataSource dsCND{&qryCND};
   zorda::data::UpdateSql updCND;
@@ -227,11 +243,15 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
 
   // ---- label models, order categories, CNAE, the layout and credit-method fields, the due-day mode
   // (U_Entidade2_Cliente_Preferencias.cpp)
-  TDBGrid *DBGrid_Etiqueta, *DBGrid14, *CXG_CNAE;
-  TSpeedButton *B_AdicionaEtiqueta, *B_ExcluiEtiqueta, *B_AdicionaCategoria, *B_ModificaCategoria, *B_ExcluiCategoria, *B_AddCNAE,
-      *B_ExcluiCNAE, *Btn_LayoutEtiqueta, *btn_LayoutExpedicao;
-  TDBEdit *DBE_LayoutEtiqueta, *txtLayoutEtiqueta, *txtLayoutExpedicao;
-  TDBRadioGroup* rdgTipoMes;
+  OnTab<TDBGrid> DBGrid_Etiqueta{TabSheet2};
+  OnTab<TDBGrid> DBGrid14{TabSheet3};
+  OnTab<TDBGrid> CXG_CNAE{TabSheet6};
+  OnTab<TSpeedButton> B_AdicionaEtiqueta{TabSheet2}, B_ExcluiEtiqueta{TabSheet2};
+  OnTab<TSpeedButton> B_AdicionaCategoria{TabSheet3}, B_ModificaCategoria{TabSheet3}, B_ExcluiCategoria{TabSheet3};
+  OnTab<TSpeedButton> B_AddCNAE{TabSheet6}, B_ExcluiCNAE{TabSheet6};
+  OnTab<TSpeedButton> Btn_LayoutEtiqueta{tsPreferencias}, btn_LayoutExpedicao{tsPreferencias};
+  OnTab<TDBEdit> DBE_LayoutEtiqueta{tsPreferencias}, txtLayoutEtiqueta{tsPreferencias}, txtLayoutExpedicao{tsPreferencias};
+  OnTab<TDBRadioGroup> rdgTipoMes{tbDiasFixos};
   zorda::data::Query Q_Modelo_Etiqueta, Q_Categoria_Pedido_Cliente, Q_CNAECliente;
   zorda::data::DataSource DS_Modelo_Etiqueta{&Q_Modelo_Etiqueta}, DS_Categoria_Pedido_Cliente{&Q_Categoria_Pedido_Cliente},
       DS_CNAECliente{&Q_CNAECliente};
@@ -247,8 +267,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void rdgTipoMesClick();
 
   // ---- the accounts per company and per order category (U_Entidade2_Cliente_Contas.cpp)
-  TDBGrid *DBGrid15, *DBGrid18;
-  TSpeedButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton19, *Sb_ExcluiContaCategoria;
+  OnTab<TDBGrid> DBGrid15{TbsContabilidade}, DBGrid18{TbsContabilidade};
+  OnTab<TSpeedButton> SpeedButton21{TbsContabilidade}, SpeedButton22{TbsContabilidade}, SpeedButton23{TbsContabilidade}, SpeedButton19{TbsContabilidade}, Sb_ExcluiContaCategoria{TbsContabilidade};
   zorda::data::Query Q_ParametroConta, Q_CategoriaSaida;
   zorda::data::DataSource DS_ParametroConta{&Q_ParametroConta}, DS_CategoriaSaida{&Q_CategoriaSaida};
   zorda::data::UpdateSql updParametroConta, updCategoriaSaida;
@@ -260,8 +280,8 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void DBGrid15ColExit(int Coluna);
 
   // ---- the preferences per product line (U_Entidade2_Cliente_Linhas.cpp)
-  TDBGrid* DBGrid_Linha;
-  TSpeedButton *B_Adiciona_linha, *b_modifica_linha, *B_Exclui_Linha;
+  OnTab<TDBGrid> DBGrid_Linha{Linhas};
+  OnTab<TSpeedButton> B_Adiciona_linha{Linhas}, b_modifica_linha{Linhas}, B_Exclui_Linha{Linhas};
   zorda::data::Query Q_Cliente_Linha;
   zorda::data::DataSource DS_Cliente_Linha{&Q_Cliente_Linha};
   zorda::data::UpdateSql Upd_Cliente_Linha;

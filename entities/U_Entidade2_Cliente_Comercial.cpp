@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
+#include <tuple>
 
 namespace zorda::entities {
 
@@ -67,9 +68,10 @@ void TF_Entidade2_Cliente::criaInfoComerciais() {
     return e;
   };
   const auto botao = [&](QWidget* pai, const char* nome) { return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("...")); };
+  TabInfoComerciais->addContents([=, this] {
   auto* g = new QGridLayout(TabInfoComerciais);
   int l = 0;
-  const auto campo = [&](const char* rotulo, TDBEdit*& e, TSpeedButton*& b, TDBEdit*& d, const char* nomeEdit, const char* nomeBotao,
+  const auto campo = [&](const char* rotulo, auto& e, auto& b, auto& d, const char* nomeEdit, const char* nomeBotao,
                          const char* nomeDesc, const char* coluna, const char* descricao) {
     e = edit(TabInfoComerciais, nomeEdit, coluna);
     b = botao(TabInfoComerciais, nomeBotao);
@@ -106,6 +108,7 @@ void TF_Entidade2_Cliente::criaInfoComerciais() {
   g->addWidget(edtCanal, l, 1);
   g->addWidget(txtCanal, l++, 3);
   g->setRowStretch(l, 1);
+  });
 
   // The route and the delivery window's description on "Dados pessoais".
   {
@@ -144,45 +147,9 @@ void TF_Entidade2_Cliente::criaInfoComerciais() {
     c.CampoCodigo = QLatin1String(coluna);
     c.Sql = sql;
     c.Saida = std::move(saida);
-    c.Liga();
+    if (e)
+      c.Liga();
   };
-  liga(cTipoCliente, edtTipoCliente, btnTipoCliente, "CODIGO_TIPO_CLIENTE",
-       QStringLiteral("SELECT /*PRG#4358*/ CODIGO_TIPO_CLIENTE \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.TIPO_CLIENTE"
-                      " ORDER BY CODIGO_TIPO_CLIENTE"),
-       [this] { edtTipoClienteExit(); });
-  liga(cTamanho, edtTamanho, btnTamanho, "ID_CLIENTE_TAMANHO",
-       QStringLiteral("SELECT /*PRG#4358*/ ID_CLIENTE_TAMANHO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.CLIENTE_TAMANHO"
-                      " ORDER BY ID_CLIENTE_TAMANHO"),
-       [this] { edtTamanhoExit(); });
-  liga(cTipoAtendimento, edtTipoAtendimento, btnTipoAtendimento, "ID_TIPO_ATENDIMENTO",
-       QStringLiteral("SELECT /*PRG#4358*/ ID_TIPO_ATENDIMENTO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.TIPO_ATENDIMENTO"
-                      " ORDER BY ID_TIPO_ATENDIMENTO"),
-       [this] { edtTipoAtendimentoExit(); });
-  // The area and employee lists offer only what the customer's service type has items for.
-  const auto restrita = [](const char* tabela, const char* chave) {
-    return QStringLiteral("SELECT /*PRG#4358*/ X.%2 \"Código\", X.DESCRICAO \"Descrição\" FROM %1 X WHERE EXISTS (SELECT 1"
-                          " FROM ZORDA_VEN.TIPO_ATENDIMENTO_ITEM I WHERE I.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO"
-                          " AND I.%2 = X.%2) ORDER BY X.%2")
-        .arg(QLatin1String(tabela), QLatin1String(chave));
-  };
-  const auto comAtendimento = [this](const QString& sql, int resultado, int coluna, int operador) {
-    return F_PesquisaGlobal5->Open(sql, {{QStringLiteral("ID_TIPO_ATENDIMENTO"), qryCliente.fieldByName(QStringLiteral("ID_TIPO_ATENDIMENTO")).asFloat()}},
-                                   resultado, coluna, operador, pgWordSearch);
-  };
-  liga(cMetragem, edtMetragem, btnMetragem, "ID_CLIENTE_METRAGEM", restrita("ZORDA_FIN.CLIENTE_METRAGEM", "ID_CLIENTE_METRAGEM"),
-       [this] { edtMetragemExit(); });
-  cMetragem.AbrePesquisa = comAtendimento;
-  liga(cFuncionarios, edtFuncionarios, btnFuncionarios, "ID_CLIENTE_FUNCIONARIOS",
-       restrita("ZORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS"), [this] { edtFuncionariosExit(); });
-  cFuncionarios.AbrePesquisa = comAtendimento;
-  liga(cNivel, edtNivel, btnNivel, "ID_CLIENTE_NIVEIS",
-       QStringLiteral("SELECT /*PRG#4358*/ ID_CLIENTE_NIVEIS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.CLIENTE_NIVEIS"
-                      " ORDER BY ID_CLIENTE_NIVEIS"),
-       [this] { edtNivelExit(); });
-  liga(cPublico, edtPublico, btnPublico, "ID_PUBLICO_VENDAS",
-       QStringLiteral("SELECT /*PRG#4358*/ ID_PUBLICO_VENDAS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.PUBLICO_VENDAS"
-                      " ORDER BY ID_PUBLICO_VENDAS"),
-       [this] { edtPublicoExit(); });
   liga(cRota, edtRota, btnRota, "ID_CIDADE_REGIAO",
        QStringLiteral("SELECT /*PRG#4358*/ CR.ID_CIDADE_REGIAO \"Código\", CD.DESCRICAO \"Cidade\", CD.UF \"UF\", CR.KM_ROTA \"Km Rota\""
                       " FROM ZORDA_FIN.CIDADE_REGIAO CR JOIN ZORDA_FIN.CIDADE CD ON CD.ID_CIDADE = CR.ID_CIDADE"
@@ -201,10 +168,56 @@ void TF_Entidade2_Cliente::criaInfoComerciais() {
       c.BotaoClick();
     };
   };
-  for (TCampoCodigo* c : {&cTipoCliente, &cTamanho, &cTipoAtendimento, &cPublico})
-    abreEmEdicao(*c, false);
-  for (TCampoCodigo* c : {&cMetragem, &cFuncionarios, &cNivel})
-    abreEmEdicao(*c, true);
+  liga(cTipoCliente, nullptr, nullptr, "CODIGO_TIPO_CLIENTE",
+       QStringLiteral("SELECT /*PRG#4358*/ CODIGO_TIPO_CLIENTE \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.TIPO_CLIENTE"
+                      " ORDER BY CODIGO_TIPO_CLIENTE"),
+       [this] { edtTipoClienteExit(); });
+  liga(cTamanho, nullptr, nullptr, "ID_CLIENTE_TAMANHO",
+       QStringLiteral("SELECT /*PRG#4358*/ ID_CLIENTE_TAMANHO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.CLIENTE_TAMANHO"
+                      " ORDER BY ID_CLIENTE_TAMANHO"),
+       [this] { edtTamanhoExit(); });
+  liga(cTipoAtendimento, nullptr, nullptr, "ID_TIPO_ATENDIMENTO",
+       QStringLiteral("SELECT /*PRG#4358*/ ID_TIPO_ATENDIMENTO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.TIPO_ATENDIMENTO"
+                      " ORDER BY ID_TIPO_ATENDIMENTO"),
+       [this] { edtTipoAtendimentoExit(); });
+  // The area and employee lists offer only what the customer's service type has items for.
+  const auto restrita = [](const char* tabela, const char* chave) {
+    return QStringLiteral("SELECT /*PRG#4358*/ X.%2 \"Código\", X.DESCRICAO \"Descrição\" FROM %1 X WHERE EXISTS (SELECT 1"
+                          " FROM ZORDA_VEN.TIPO_ATENDIMENTO_ITEM I WHERE I.ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO"
+                          " AND I.%2 = X.%2) ORDER BY X.%2")
+        .arg(QLatin1String(tabela), QLatin1String(chave));
+  };
+  const auto comAtendimento = [this](const QString& sql, int resultado, int coluna, int operador) {
+    return F_PesquisaGlobal5->Open(sql, {{QStringLiteral("ID_TIPO_ATENDIMENTO"), qryCliente.fieldByName(QStringLiteral("ID_TIPO_ATENDIMENTO")).asFloat()}},
+                                   resultado, coluna, operador, pgWordSearch);
+  };
+  liga(cMetragem, nullptr, nullptr, "ID_CLIENTE_METRAGEM", restrita("ZORDA_FIN.CLIENTE_METRAGEM", "ID_CLIENTE_METRAGEM"),
+       [this] { edtMetragemExit(); });
+  cMetragem.AbrePesquisa = comAtendimento;
+  liga(cFuncionarios, nullptr, nullptr, "ID_CLIENTE_FUNCIONARIOS",
+       restrita("ZORDA_FIN.CLIENTE_FUNCIONARIOS", "ID_CLIENTE_FUNCIONARIOS"), [this] { edtFuncionariosExit(); });
+  cFuncionarios.AbrePesquisa = comAtendimento;
+  liga(cNivel, nullptr, nullptr, "ID_CLIENTE_NIVEIS",
+       QStringLiteral("SELECT /*PRG#4358*/ ID_CLIENTE_NIVEIS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.CLIENTE_NIVEIS"
+                      " ORDER BY ID_CLIENTE_NIVEIS"),
+       [this] { edtNivelExit(); });
+  liga(cPublico, nullptr, nullptr, "ID_PUBLICO_VENDAS",
+       QStringLiteral("SELECT /*PRG#4358*/ ID_PUBLICO_VENDAS \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.PUBLICO_VENDAS"
+                      " ORDER BY ID_PUBLICO_VENDAS"),
+       [this] { edtPublicoExit(); });
+  // The commercial information's edits and buttons are bound when its tab builds them.
+  TabInfoComerciais->addContents([this, abreEmEdicao] {
+    const std::tuple<TCampoCodigo*, TDBEdit*, TSpeedButton*> controles[] = {
+        {&cTipoCliente, edtTipoCliente, btnTipoCliente}, {&cTamanho, edtTamanho, btnTamanho},
+        {&cTipoAtendimento, edtTipoAtendimento, btnTipoAtendimento}, {&cMetragem, edtMetragem, btnMetragem},
+        {&cFuncionarios, edtFuncionarios, btnFuncionarios}, {&cNivel, edtNivel, btnNivel}, {&cPublico, edtPublico, btnPublico}};
+    for (const auto& [c, e, b] : controles)
+      ligaControles(*c, e, b);
+    for (TCampoCodigo* c : {&cTipoCliente, &cTamanho, &cTipoAtendimento, &cPublico})
+      abreEmEdicao(*c, false);
+    for (TCampoCodigo* c : {&cMetragem, &cFuncionarios, &cNivel})
+      abreEmEdicao(*c, true);
+  });
   btnRota->OnClick = [this](TComponent*) {
     if (!btnRota->isEnabled())
       return;

@@ -46,10 +46,11 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
   const auto botao = [&](QWidget* pai, const char* nome) { return new TSpeedButton(this, pai, QLatin1String(nome), QStringLiteral("...")); };
   const auto marca = [&](QWidget* pai, const char* nome, const char* campo, const char* texto) {
     auto* c = new TDBCheckBox(this, pai, QLatin1String(nome), t(texto));
-    c->setDataSource(&dsCliente);
-    c->setDataField(QLatin1String(campo));
+    // The values first: a box made on a row already read shows it at once.
     c->ValueChecked = QStringLiteral("1");
     c->ValueUnchecked = QStringLiteral("0");
+    c->setDataSource(&dsCliente);
+    c->setDataField(QLatin1String(campo));
     return c;
   };
 
@@ -73,10 +74,10 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
     SpeedButton20->OnClick = [this](TComponent* s) { btnAnexosClick(s); };
   }
   // ---- "Preferências": table type, billing type and billing export file
-  {
+  tsPreferencias->addContents([=, this] {
     auto* g = static_cast<QGridLayout*>(tsPreferencias->layout());
     int l = g->rowCount();
-    const auto campo = [&](const char* rotulo, TDBEdit*& e, TSpeedButton*& b, TDBEdit*& d, const char* nomeEdit,
+    const auto campo = [&](const char* rotulo, auto& e, auto& b, auto& d, const char* nomeEdit,
                            const char* nomeBotao, const char* nomeDesc, const char* coluna, const char* descricao) {
       e = edit(tsPreferencias, nomeEdit, coluna);
       b = botao(tsPreferencias, nomeBotao);
@@ -93,9 +94,9 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
     campo("Arquivo Exportar Faturamento", edtArquivoExportarFaturamento, btnArquivoExportarFaturamento, txtArquivoExportarFaturamento,
           "edtArquivoExportarFaturamento", "btnArquivoExportarFaturamento", "txtArquivoExportarFaturamento", "ID_ARQUIVO_FATURAMENTO",
           "DESCRICAO_ARQUIVO_FATURAMENTO");
-  }
+  });
   // ---- "Suframa": the PIS/COFINS benefit and its rates
-  {
+  tabSuframa->addContents([=, this] {
     auto* g = new QGridLayout(tabSuframa);
     DBCheckBox7 = marca(tabSuframa, "DBCheckBox7", "BENEFICIO_PIS_COFINS", "Benefício PIS / COFINS ");
     DBCheckBox8 = marca(tabSuframa, "DBCheckBox8", "OBS_PIS_COFINS_BENEFICIO", "Exibir observações corpo nota");
@@ -110,7 +111,7 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
     g->setRowStretch(4, 1);
     DBCheckBox7->OnClick = [this](TComponent*) { BeneficioPisCofinsClick(); };
     DBCheckBox8->OnClick = [this](TComponent*) { BeneficioPisCofinsClick(); };
-  }
+  });
 
   // ---- the lookups
   const auto liga = [&](TCampoCodigo& c, TDBEdit* e, TSpeedButton* b, const char* codigo, const char* descricao) {
@@ -155,16 +156,15 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
   cTipoCadastro.Saida = descreve("CODIGO_TIPO_CADASTRO", "DESCRICAO_TIPO_CADASTRO", "ZORDA_FIN.TIPO_CADASTRO", "Descricao", "Codigo");
   cTipoCadastro.Liga();
 
-  liga(cTipoTabela, DBETIPOTAB, b_tipo_tabela, "ID_TIPO_TABELA", "DESCRICAO_TIPO_TABELA");
+  liga(cTipoTabela, nullptr, nullptr, "ID_TIPO_TABELA", "DESCRICAO_TIPO_TABELA");
   cTipoTabela.Dialogo = TCampoCodigo::TDialogo::Pesquisa;
   cTipoTabela.WordSearch = true;
   cTipoTabela.ResultField = 2;
   cTipoTabela.Sql = t("SELECT /*PRG#4358*/ Descricao \"Descrição\", Id_Tipo_Tabela \"Código\" FROM ZORDA_VEN.Tipo_Tabela"
                       " WHERE Descricao like :wordsearch");
   cTipoTabela.Saida = descreve("ID_TIPO_TABELA", "DESCRICAO_TIPO_TABELA", "ZORDA_VEN.Tipo_Tabela", "Descricao", "ID_TIPO_TABELA");
-  cTipoTabela.Liga();
 
-  liga(cTipoFaturamento, dbeTipoFaturamento, b_TipoFaturamento, "ID_TIPO_FATURAMENTO", "DESCRICAO_TIPO_FATURAMENTO");
+  liga(cTipoFaturamento, nullptr, nullptr, "ID_TIPO_FATURAMENTO", "DESCRICAO_TIPO_FATURAMENTO");
   cTipoFaturamento.Dialogo = TCampoCodigo::TDialogo::Pesquisa;
   cTipoFaturamento.WordSearch = true;
   cTipoFaturamento.ResultField = 2;
@@ -173,9 +173,8 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
                            " WHERE Descricao like :wordsearch");
   cTipoFaturamento.Saida =
       descreve("ID_TIPO_FATURAMENTO", "DESCRICAO_TIPO_FATURAMENTO", "ZORDA_VEN.Tipo_Faturamento", "Descricao", "Id_Tipo_Faturamento");
-  cTipoFaturamento.Liga();
 
-  liga(cArquivoFaturamento, edtArquivoExportarFaturamento, btnArquivoExportarFaturamento, "ID_ARQUIVO_FATURAMENTO",
+  liga(cArquivoFaturamento, nullptr, nullptr, "ID_ARQUIVO_FATURAMENTO",
        "DESCRICAO_ARQUIVO_FATURAMENTO");
   cArquivoFaturamento.Sql = t("SELECT /*PRG#4358*/ AF.ID_ARQUIVO_FATURAMENTO \"Código\", AF.DESCRICAO \"Descrição\""
                               " FROM ZORDA_VEN.ARQUIVO_FATURAMENTO AF ORDER BY AF.DESCRICAO ASC");
@@ -196,7 +195,12 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
                                     qryCliente.fieldByName(QStringLiteral("ID_ARQUIVO_FATURAMENTO")).value())
                            .toString());
   };
-  cArquivoFaturamento.Liga();
+  // Their edits and buttons are bound when "Preferências" builds them.
+  tsPreferencias->addContents([this] {
+    ligaControles(cTipoTabela, DBETIPOTAB, b_tipo_tabela);
+    ligaControles(cTipoFaturamento, dbeTipoFaturamento, b_TipoFaturamento);
+    ligaControles(cArquivoFaturamento, edtArquivoExportarFaturamento, btnArquivoExportarFaturamento);
+  });
 
   // The delivery window: only active windows offered; the exit describes it.
   liga(cJanelaEntrega, edtJanelaEntrega, b_JanelaEntrega, "ID_JANELA_ENTREGA", "DESCRICAO_JANELA_ENTREGA");
@@ -209,13 +213,18 @@ void TF_Entidade2_Cliente::criaConfiguracoes() {
   cJanelaEntrega.Liga();
 
   // ---- the check boxes and the allowed days
-  cbCalculaICMSSTAntecipado->OnClick = [this](TComponent*) { DBCkB_Calcula_Icmsst_AntecipadoClick(); };
-  cbDiasFixos->OnClick = [this](TComponent*) { chkDiasFixosClick(); };
-  edtDiasVencimento->OnKeyPress = [](TComponent*, QChar& Key) { FiltraDiasPermitidos(Key); };
+  tsPreferencias->addContents(
+      [this] { cbCalculaICMSSTAntecipado->OnClick = [this](TComponent*) { DBCkB_Calcula_Icmsst_AntecipadoClick(); }; });
+  tbDiasFixos->addContents([this] {
+    cbDiasFixos->OnClick = [this](TComponent*) { chkDiasFixosClick(); };
+    edtDiasVencimento->OnKeyPress = [](TComponent*, QChar& Key) { FiltraDiasPermitidos(Key); };
+  });
   // Switching the point-of-sale export is refused once the customer was integrated.
-  cbExportarParaModuloPDV->OnEditing = [this] {
-    return qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asFloat() != 1 || permiteDesabilitarECF();
-  };
+  tabECF->addContents([this] {
+    cbExportarParaModuloPDV->OnEditing = [this] {
+      return qryCliente.fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asFloat() != 1 || permiteDesabilitarECF();
+    };
+  });
   menusDasListas();
 }
 
@@ -240,13 +249,27 @@ void TF_Entidade2_Cliente::menusDasListas() {
     grid->PopupMenu = m;
   };
   const TShortCut insere = ShortCut(VK_INSERT), exclui = ShortCut(VK_DELETE, Qt::ControlModifier);
-  menu(DBGrid_Etiqueta, {{"Adiciona", insere, B_AdicionaEtiqueta}, {"Exclui", exclui, B_ExcluiEtiqueta}});
-  menu(DBGrid14, {{"Adiciona", insere, B_AdicionaCategoria}, {"Exclui", exclui, B_ExcluiCategoria}});
-  menu(DBGrid18, {{"Adiciona", insere, SpeedButton23}, {"Excluir", exclui, Sb_ExcluiContaCategoria}});
-  menu(DBGrid_Linha, {{"Adiciona", insere, B_Adiciona_linha}, {"Modifica", ShortCut(VK_RETURN), b_modifica_linha},
-                      {"Exclui", exclui, B_Exclui_Linha}});
-  menu(grdCND, {{"&Adiciona", insere, btnIncluirCND}, {"&Modifica", ShortCut(VK_RETURN, Qt::AltModifier), btnAlterarCND},
-                {"&Exclui", exclui, btnExcluiCND}});
+  // Each menu is made when its list's tab builds the list's controls.
+  TabSheet2->addContents(
+      [=, this] { menu(DBGrid_Etiqueta, {{"Adiciona", insere, B_AdicionaEtiqueta}, {"Exclui", exclui, B_ExcluiEtiqueta}}); });
+  TabSheet3->addContents(
+      [=, this] { menu(DBGrid14, {{"Adiciona", insere, B_AdicionaCategoria}, {"Exclui", exclui, B_ExcluiCategoria}}); });
+  TbsContabilidade->addContents(
+      [=, this] { menu(DBGrid18, {{"Adiciona", insere, SpeedButton23}, {"Excluir", exclui, Sb_ExcluiContaCategoria}}); });
+  Linhas->addContents([=, this] {
+    menu(DBGrid_Linha, {{"Adiciona", insere, B_Adiciona_linha}, {"Modifica", ShortCut(VK_RETURN), b_modifica_linha},
+                        {"Exclui", exclui, B_Exclui_Linha}});
+  });
+  tabCND->addContents([=, this] {
+    menu(grdCND, {{"&Adiciona", insere, btnIncluirCND}, {"&Modifica", ShortCut(VK_RETURN, Qt::AltModifier), btnAlterarCND},
+                  {"&Exclui", exclui, btnExcluiCND}});
+  });
+}
+
+void TF_Entidade2_Cliente::ligaControles(TCampoCodigo& Campo, TDBEdit* Edit, TSpeedButton* Botao) {
+  Campo.Edit = Edit;
+  Campo.Botao = Botao;
+  Campo.Liga();
 }
 
 void TF_Entidade2_Cliente::FiltraDiasPermitidos(QChar& Key) {
@@ -281,6 +304,8 @@ void TF_Entidade2_Cliente::BeneficioPisCofinsClick() {
 }
 
 void TF_Entidade2_Cliente::chkDiasFixosClick() {
+  if (tbDiasFixos->contentsPending())
+    return tbDiasFixos->whenBuilt([this] { chkDiasFixosClick(); });
   const bool marcado = cbDiasFixos->Checked();
   rdgTipoMes->setEnabled(marcado);
   rdgTipoMesClick();

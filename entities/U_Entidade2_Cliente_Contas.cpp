@@ -55,6 +55,7 @@ void erro(const QString& texto) { MessageDlg(texto, TMsgDlgType::mtError, TMsgDl
 }  // namespace
 
 void TF_Entidade2_Cliente::criaContas() {
+  TbsContabilidade->addContents([this] {
   auto* g = static_cast<QGridLayout*>(TbsContabilidade->layout());
   const int base = g->rowCount();
   auto* porEmpresa = new TGroupBox(this, TbsContabilidade, QStringLiteral("gbPorEmpresa"), QStringLiteral("Por Empresa"));
@@ -97,6 +98,9 @@ void TF_Entidade2_Cliente::criaContas() {
   }
   g->addWidget(porCategoria, base + 1, 0, 1, 4);
   g->setRowStretch(base + 2, 1);
+  SpeedButton22->setEnabled(Q_ParametroConta.isActive() && !Q_ParametroConta.isEmpty());
+  Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.isActive() && !Q_CategoriaSaida.isEmpty());
+  });
 
   auto* db = &DataModule_Library->Database1;
   Q_ParametroConta.setConnection(db);
@@ -165,9 +169,12 @@ void TF_Entidade2_Cliente::criaContas() {
   };
   Q_ParametroConta.afterPost = grava;
   Q_ParametroConta.afterDelete = grava;
+  // The delete buttons follow their lists once they are built (the build sets them from the rows).
   DS_ParametroConta.onDataChange = [this](zorda::data::DataSource&, zorda::data::Field*) {
-    SpeedButton22->setEnabled(Q_ParametroConta.isActive() && !Q_ParametroConta.isEmpty());
+    if (SpeedButton22.built())
+      SpeedButton22->setEnabled(Q_ParametroConta.isActive() && !Q_ParametroConta.isEmpty());
   };
+  TbsContabilidade->addContents([this] {
   SpeedButton21->OnClick = [this](TComponent*) { SpeedButton21Click(); };
   SpeedButton22->OnClick = [this](TComponent*) {
     if (!SpeedButton22->isEnabled() || !Q_ParametroConta.isActive() || Q_ParametroConta.isEmpty())
@@ -176,6 +183,7 @@ void TF_Entidade2_Cliente::criaContas() {
       return;
     Q_ParametroConta.deleteRecord();
   };
+  });
 
   Q_CategoriaSaida.setConnection(db);
   Q_CategoriaSaida.sql().setText(QStringLiteral(
@@ -210,7 +218,8 @@ void TF_Entidade2_Cliente::criaContas() {
     acao = zorda::data::UpdateAction::Abort;
   };
   DS_CategoriaSaida.onDataChange = [this](zorda::data::DataSource&, zorda::data::Field*) {
-    Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.isActive() && !Q_CategoriaSaida.isEmpty());
+    if (Sb_ExcluiContaCategoria.built())
+      Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.isActive() && !Q_CategoriaSaida.isEmpty());
   };
   const auto editorConta = [this](int acao) {
     auto* e = zorda::ui::create<TF_Entidade2ClienteContaCategoria>(this);
@@ -241,6 +250,7 @@ void TF_Entidade2_Cliente::criaContas() {
       qryCliente.edit();
     return true;
   };
+  TbsContabilidade->addContents([this, editorConta, salvaCliente] {
   SpeedButton23->OnClick = [this, editorConta, salvaCliente](TComponent*) {
     if (!SpeedButton23->isEnabled() || !salvaCliente())
       return;
@@ -256,6 +266,7 @@ void TF_Entidade2_Cliente::criaContas() {
       return;
     editorConta(2);
   };
+  });
 }
 
 void TF_Entidade2_Cliente::AbreContasCliente() {

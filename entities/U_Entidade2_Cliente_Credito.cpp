@@ -28,6 +28,7 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 void TF_Entidade2_Cliente::criaCredito() {
+  TbSCredito->addContents([this] {
   auto* v = new QVBoxLayout(TbSCredito);
   {
     auto* h = new QHBoxLayout();
@@ -50,7 +51,7 @@ void TF_Entidade2_Cliente::criaCredito() {
     v->addWidget(g, 1);
     return g;
   };
-  const auto botoes = [&](std::initializer_list<std::pair<TSpeedButton**, std::pair<const char*, const char*>>> bs) {
+  const auto botoes = [&](std::initializer_list<std::pair<OnTab<TSpeedButton>*, std::pair<const char*, const char*>>> bs) {
     auto* h = new QHBoxLayout();
     for (const auto& [b, n] : bs) {
       *b = new TSpeedButton(this, TbSCredito, QLatin1String(n.first), t(n.second));
@@ -75,6 +76,7 @@ void TF_Entidade2_Cliente::criaCredito() {
   botoes({{&b_Adiciona_Documento, {"b_Adiciona_Documento", "Adiciona"}},
           {&b_Exclui_Documento, {"b_Exclui_Documento", "Exclui"}},
           {&b_Registrar, {"b_Registrar", "Registrar"}}});
+  });
 
   auto* db = &DataModule_Library->Database1;
   Q_Limite.setConnection(db);
@@ -158,6 +160,7 @@ void TF_Entidade2_Cliente::criaCredito() {
   F_Documento_Credito = zorda::ui::create<TF_Entidade2_Cliente_Documento_Credito>(
       this, &DS_Documentacao, [this] { return qryCliente.fieldByName(QStringLiteral("ID_TIPO_CADASTRO")).value(); },
       [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); });
+  TbSCredito->addContents([this] {
   b_adiciona_solicitacao->OnClick = [this](TComponent*) {
     if (!b_adiciona_solicitacao->isEnabled())
       return;
@@ -216,9 +219,11 @@ void TF_Entidade2_Cliente::criaCredito() {
     b_Registrar->setEnabled(false);
     reabreCredito();
   };
+  });
 }
 
 void TF_Entidade2_Cliente::criaCND() {
+  tabCND->addContents([this] {
   auto* v = new QVBoxLayout(tabCND);
   grdCND = new TDBGrid(this, tabCND, QStringLiteral("grdCND"));
   grdCND->ReadOnly = true;
@@ -233,10 +238,11 @@ void TF_Entidade2_Cliente::criaCND() {
   btnAlterarCND->setToolTip(QStringLiteral("Altera CND"));
   btnExcluiCND = new TSpeedButton(this, tabCND, QStringLiteral("btnExcluiCND"), QStringLiteral("Exclui"));
   btnExcluiCND->setToolTip(QStringLiteral("Exclui CND"));
-  for (TSpeedButton* b : {btnIncluirCND, btnAlterarCND, btnExcluiCND})
+  for (TSpeedButton* b : std::initializer_list<TSpeedButton*>{btnIncluirCND, btnAlterarCND, btnExcluiCND})
     h->addWidget(b);
   h->addStretch();
   v->addLayout(h);
+  });
   qryCND.setConnection(&DataModule_Library->Database1);
   qryCND.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ C.ID_CLIENTE_CND, C.CODIGO_CLIENTE, C.NUMERO, C.PROTOCOLO, C.DATA_VALIDADE FROM ZORDA_FIN.CLIENTE_CND C"
@@ -274,6 +280,7 @@ void TF_Entidade2_Cliente::criaCND() {
       recusa("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", F_CND ? F_CND->edtDataValidade : nullptr);
   };
   F_CND = zorda::ui::create<TF_Entidade2_Cliente_CND>(this, &dsCND);
+  tabCND->addContents([this] {
   const auto acao = [this](TSpeedButton* b, int qual) {
     b->OnClick = [this, b, qual](TComponent*) {
       if (!b->isEnabled())
@@ -302,6 +309,7 @@ void TF_Entidade2_Cliente::criaCND() {
     if (qryCND.isActive() && !qryCND.isEmpty())
       btnAlterarCND->Click();
   };
+  });
 }
 
 void TF_Entidade2_Cliente::InsereLimiteCredito(DataSet& AQuery) {
@@ -355,6 +363,9 @@ void TF_Entidade2_Cliente::reabreCredito() {
 }
 
 void TF_Entidade2_Cliente::botoesCredito() {
+  // An unbuilt tab: its buttons take the rows' state when it is built (after the walks that came before).
+  if (TbSCredito->contentsPending())
+    return TbSCredito->whenBuilt([this] { botoesCredito(); });
   // One pending request at a time where limits are approved.
   const bool pendente = RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1 && !Q_Limite.isEmpty() &&
                         (Q_Limite.first(), Q_Limite.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("P"));
@@ -365,6 +376,8 @@ void TF_Entidade2_Cliente::botoesCredito() {
 }
 
 void TF_Entidade2_Cliente::botoesDocumentacao() {
+  if (TbSCredito->contentsPending())
+    return TbSCredito->whenBuilt([this] { botoesDocumentacao(); });
   const bool aberto = Q_Documentacao.isActive() && !Q_Documentacao.isEmpty() &&
                       Q_Documentacao.fieldByName(QStringLiteral("DATA_ENTREGA")).isNull();
   b_Registrar->setEnabled(aberto);

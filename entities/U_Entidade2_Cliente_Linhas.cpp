@@ -24,6 +24,7 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 void TF_Entidade2_Cliente::criaLinhas() {
+  Linhas->addContents([this] {
   auto* v = new QVBoxLayout(Linhas);
   DBGrid_Linha = new TDBGrid(this, Linhas, QStringLiteral("DBGrid_Linha"));
   DBGrid_Linha->ReadOnly = true;
@@ -36,10 +37,11 @@ void TF_Entidade2_Cliente::criaLinhas() {
   B_Adiciona_linha = new TSpeedButton(this, Linhas, QStringLiteral("B_Adiciona_linha"), QStringLiteral("Adiciona"));
   b_modifica_linha = new TSpeedButton(this, Linhas, QStringLiteral("b_modifica_linha"), QStringLiteral("Modifica"));
   B_Exclui_Linha = new TSpeedButton(this, Linhas, QStringLiteral("B_Exclui_Linha"), QStringLiteral("Exclui"));
-  for (TSpeedButton* b : {B_Adiciona_linha, b_modifica_linha, B_Exclui_Linha})
+  for (TSpeedButton* b : std::initializer_list<TSpeedButton*>{B_Adiciona_linha, b_modifica_linha, B_Exclui_Linha})
     h->addWidget(b);
   h->addStretch();
   v->addLayout(h);
+  });
 
   Q_Cliente_Linha.setConnection(&DataModule_Library->Database1);
   Q_Cliente_Linha.sql().setText(QStringLiteral(
@@ -95,6 +97,7 @@ void TF_Entidade2_Cliente::criaLinhas() {
     if (falha)
       TApplication::current()->HandleException(this, falha);
   };
+  Linhas->addContents([this, editaLinha] {
   B_Adiciona_linha->OnClick = [this, editaLinha](TComponent*) {
     if (B_Adiciona_linha->isEnabled())
       editaLinha(true);
@@ -114,6 +117,7 @@ void TF_Entidade2_Cliente::criaLinhas() {
   };
   DBGrid_Linha->OnDblClick = [this](TComponent*) { b_modifica_linha->Click(); };
   DBGrid_Linha->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid_Linha, c); };
+  });
 }
 
 }  // namespace zorda::entities

@@ -127,7 +127,7 @@ void pinta(QWidget* w, bool vermelho) {
 
 void TF_Entidade2_Cliente::criaListas() {
   auto* db = &DataModule_Library->Database1;
-  const auto botao = [&](QWidget* pai, QBoxLayout* linha, TSpeedButton*& b, const char* nome, const char* texto) {
+  const auto botao = [&](QWidget* pai, QBoxLayout* linha, auto& b, const char* nome, const char* texto) {
     b = new TSpeedButton(this, pai, QLatin1String(nome), t(texto));
     linha->addWidget(b);
   };
@@ -236,7 +236,7 @@ void TF_Entidade2_Cliente::criaListas() {
   menu(DBGrid10, {{"Adiciona", insere, B_ADICIONA2}, {"Modifica", modifica, B_MODIFICA2}, {"Exclui", exclui, B_EXCLUI2}}, B_MODIFICA2);
 
   // ---- delivery places, the coordinates and the map buttons of the addresses
-  {
+  tsEnderecoCobranca->addContents([=, this] {
     auto* g = static_cast<QGridLayout*>(tsEnderecoCobranca->layout());
     int l = g->rowCount();
     const auto coordenada = [&](const char* nome, const char* campo) {
@@ -252,7 +252,7 @@ void TF_Entidade2_Cliente::criaListas() {
     dbeLongitudeCobranca = coordenada("dbeLongitudeCobranca", "LONGITUDE_COBRANCA");
     btnMapsPrincipal = new TSpeedButton(this, tsEnderecoCobranca, QStringLiteral("btnMapsPrincipal"), QStringLiteral("Mapa"));
     btnMapsCobranca = new TSpeedButton(this, tsEnderecoCobranca, QStringLiteral("btnMapsCobranca"), QStringLiteral("Mapa"));
-    for (TSpeedButton* b : {btnMapsPrincipal, btnMapsCobranca})
+    for (TSpeedButton* b : std::initializer_list<TSpeedButton*>{btnMapsPrincipal, btnMapsCobranca})
       b->setToolTip(t("Visualizar Localização"));
     const auto linhaMapa = [&](const char* rotulo, TDBEdit* la, TDBEdit* lo, TSpeedButton* b) {
       g->addWidget(new TLabel(this, tsEnderecoCobranca, QString(), t(rotulo)), l, 0);
@@ -285,9 +285,11 @@ void TF_Entidade2_Cliente::criaListas() {
     h->addStretch();
     v->addLayout(h);
     g->addWidget(caixa, l++, 0, 1, 4);
-  }
+  });
+  tsEnderecoCobranca->addContents([this] {
   btnMapsPrincipal->OnClick = [this](TComponent*) { AbreMapa(dbeLatitude->text(), dbeLongitude->text()); };
   btnMapsCobranca->OnClick = [this](TComponent*) { AbreMapa(dbeLatitudeCobranca->text(), dbeLongitudeCobranca->text()); };
+  });
   lista(qryLocalEntrega, updLocalEntrega,
         QStringLiteral("SELECT /*PRG#4366*/ L.SEQUENCIAL_LOCAL_ENTREGA, L.CODIGO_CLIENTE, L.CODIGO_LOCAL, L.CODIGO_CIDADE, L.UF, L.ENDERECO,"
                        " L.NUMERO, L.BAIRRO, L.CIDADE, L.CEP, L.TELEFONE, L.CNPJ_COBRANCA, L.INSCRICAO_ESTADUAL, L.NUMERO_MATRICULA,"
@@ -312,6 +314,7 @@ void TF_Entidade2_Cliente::criaListas() {
     ds.fieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).setValue(n);
     ds.fieldByName(QStringLiteral("CODIGO_LOCAL")).setValue(QString::number(n, 'f', 0));
   };
+  tsEnderecoCobranca->addContents([=, this] {
   view_LocalEntrega->OnCellButtonClick = [this](TComponent*, int) {
     AbreMapa(textoCoordenada(qryLocalEntrega.fieldByName(QStringLiteral("LATITUDE"))),
              textoCoordenada(qryLocalEntrega.fieldByName(QStringLiteral("LONGITUDE"))));
@@ -340,12 +343,13 @@ void TF_Entidade2_Cliente::criaListas() {
   SpeedButton5->OnClick = [localEntrega](TComponent*) { localEntrega(kExclui); };
   menu(view_LocalEntrega, {{"&Adiciona", insere, SpeedButton2}, {"&Modifica", modifica, SpeedButton4}, {"&Exclui", exclui, SpeedButton5}},
        SpeedButton4);
+  });
   qryDelLocalEntrega.setConnection(db);
   qryDelLocalEntrega.sql().setText(QStringLiteral("DELETE /*PRG#4366*/ FROM ZORDA_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"
                                                   " AND CODIGO_LOCAL = :CODIGO_LOCAL"));
 
   // ---- family/group
-  {
+  tsFamiliaGrupo->addContents([=, this] {
     auto* v = static_cast<QVBoxLayout*>(tsFamiliaGrupo->layout());
     auto* h = new QHBoxLayout();
     botao(tsFamiliaGrupo, h, sbInsFamiliaGrupo, "sbInsFamiliaGrupo", "&Adiciona");
@@ -353,12 +357,15 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(tsFamiliaGrupo, h, sbDelFamiliaGrupo, "sbDelFamiliaGrupo", "&Exclui");
     h->addStretch();
     v->addLayout(h);
-  }
+  });
   qryDelGrupoCliente.setConnection(db);
   qryDelGrupoCliente.sql().setText(QStringLiteral("DELETE /*PRG#4358*/ FROM ZORDA_FIN.GRUPO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"
                                                   " AND CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = :CODIGO_GRUPO"));
   {
+    // The buttons follow the rows once they are built; their build sets them from the rows.
     const auto comLinhas = [this](DataSet&) {
+      if (!sbEditFamiliaGrupo.built())
+        return;
       const bool linhas = qryGrupoCliente.isActive() && !qryGrupoCliente.isEmpty();
       sbEditFamiliaGrupo->setEnabled(linhas);
       sbDelFamiliaGrupo->setEnabled(linhas);
@@ -366,8 +373,9 @@ void TF_Entidade2_Cliente::criaListas() {
     qryGrupoCliente.afterOpen = comLinhas;
     qryGrupoCliente.afterClose = comLinhas;
     qryGrupoCliente.afterDelete = comLinhas;
-    comLinhas(qryGrupoCliente);
+    tsFamiliaGrupo->addContents([this, comLinhas] { comLinhas(qryGrupoCliente); });
   }
+  tsFamiliaGrupo->addContents([=, this] {
   const auto mostraGrupo = [this](int familia, int grupo, bool insere) {
     auto* e = zorda::ui::create<TF_Entidade2_Cliente_Grupo>(this);
     F_Entidade2_Cliente_Grupo = e;
@@ -415,9 +423,10 @@ void TF_Entidade2_Cliente::criaListas() {
   };
   menu(dbgGrupoCliente, {{"&Adiciona", insere, sbInsFamiliaGrupo}, {"&Modifica", modifica, sbEditFamiliaGrupo}, {"&Exclui", exclui, sbDelFamiliaGrupo}},
        sbEditFamiliaGrupo);
+  });
 
   // ---- sales agents
-  {
+  TbsCliente_Repres->addContents([=, this] {
     auto* v = static_cast<QVBoxLayout*>(TbsCliente_Repres->layout());
     auto* h = new QHBoxLayout();
     botao(TbsCliente_Repres, h, SpeedButton1, "SpeedButton1", "Adiciona");
@@ -431,7 +440,7 @@ void TF_Entidade2_Cliente::criaListas() {
                          readOnlyColumn("DESC_DIA_VISITA2", "Dia 2", 80), readOnlyColumn("DIA_MES_VISITA", "Dia Mês", 60),
                          readOnlyColumn("ROTA_VISITA", "Rota", 60), readOnlyColumn("SEQUENCIA_VISITA", "Sequência", 70),
                          readOnlyColumn("MEDIA_COMPRA", "Média Compra", 100), readOnlyColumn("LIMITE_PEDIDO", "Limite Pedido", 100)});
-  }
+  });
   Q_ClienteRepresentante.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE, CR.PERIODICIDADE_VISITA,"
       " CR.ROTA_VISITA, CR.SEQUENCIA_VISITA, CR.MEDIA_COMPRA, CR.LIMITE_PEDIDO, CR.DIA_VISITA, CR.DIA_VISITA2, CR.DIA_MES_VISITA,"
@@ -472,6 +481,7 @@ void TF_Entidade2_Cliente::criaListas() {
           ds.fieldByName(QLatin1String(numero)).setValue(i + 1);
     }
   };
+  TbsCliente_Repres->addContents([=, this] {
   const auto agente = [this](int acao) {
     if (!F_Entidade2_Detalhe->Verifica_Permissao_Manutencao_Agente())
       return;
@@ -517,9 +527,10 @@ void TF_Entidade2_Cliente::criaListas() {
   SpeedButton3->OnClick = [agente](TComponent*) { agente(kExclui); };
   SpeedButton17->OnClick = [this](TComponent* s) { SpeedButton17Click(s); };
   menu(DBGrid1, {{"Adiciona", insere, SpeedButton1}, {"Modifica", modifica, SpeedButton8}, {"Exclui", exclui, SpeedButton3}}, SpeedButton8);
+  });
 
   // ---- collection instructions
-  {
+  TsInstrucaoCobranca->addContents([=, this] {
     auto* v = new QVBoxLayout(TsInstrucaoCobranca);
     DBGrid6 = grade(TsInstrucaoCobranca, "DBGrid6", &DS_Instrucao_Cliente,
                     {readOnlyColumn("CODIGO_INSTRUCAO_COBRANCA", "Instrução", 70), readOnlyColumn("DESCRICAO", "Descrição", 260),
@@ -531,7 +542,7 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(TsInstrucaoCobranca, h, SpeedButton10, "SpeedButton10", "&Exclui");
     h->addStretch();
     v->addLayout(h);
-  }
+  });
   lista(Q_Instrucao_Cliente, upd_Instrucao_Cliente,
         QStringLiteral("SELECT /*PRG#4358*/ I.ID_INSTRUCAO_CLIENTE, I.CODIGO_CLIENTE, I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO,"
                        " C.RAZAO_SOCIAL, IC.DESCRICAO FROM ZORDA_FIN.INSTRUCAO_CLIENTE I"
@@ -545,6 +556,7 @@ void TF_Entidade2_Cliente::criaListas() {
     ds.fieldByName(QStringLiteral("ID_INSTRUCAO_CLIENTE")).setValue(ProximoSequencial(QStringLiteral("ZORDA_FIN.SQ_INSTRUCAO_CLIENTE")));
     ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   };
+  TsInstrucaoCobranca->addContents([=, this] {
   DBGrid6->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid6, c); };
   const auto instrucao = [this](int acao) {
     if (editando()) {
@@ -570,9 +582,10 @@ void TF_Entidade2_Cliente::criaListas() {
   SpeedButton9->OnClick = [instrucao](TComponent*) { instrucao(kAltera); };
   SpeedButton10->OnClick = [instrucao](TComponent*) { instrucao(kExclui); };
   menu(DBGrid6, {{"&Adiciona", insere, SpeedButton7}, {"&Modifica", modifica, SpeedButton9}, {"&Exclui", exclui, SpeedButton10}}, SpeedButton9);
+  });
 
   // ---- collection species
-  {
+  TsEspecieCobranca->addContents([=, this] {
     auto* v = new QVBoxLayout(TsEspecieCobranca);
     DBGrid7 = grade(TsEspecieCobranca, "DBGrid7", &DS_Cobranca_Cliente,
                     {readOnlyColumn("ID_ESPECIE_COBRANCA", "Espécie", 70), readOnlyColumn("DESCRICAO_ESPECIE_COBRANCA", "Descrição", 240),
@@ -584,7 +597,7 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(TsEspecieCobranca, h, SpeedButton13, "SpeedButton13", "Exclui");
     h->addStretch();
     v->addLayout(h);
-  }
+  });
   lista(Q_Especie_Cobranca, upd_Especie_Cobranca,
         QString::fromUtf8(
             "SELECT /*PRG#4358*/ EC.ID_ESPECIE_COBRANCA_CLIENTE, EC.CODIGO_CLIENTE, EC.ID_ESPECIE_COBRANCA, EC.PADRAO,"
@@ -623,6 +636,7 @@ void TF_Entidade2_Cliente::criaListas() {
     }
   };
   Q_Especie_Cobranca.afterPost = [this](DataSet&) { especieDepoisDeGravar(); };
+  TsEspecieCobranca->addContents([=, this] {
   DBGrid7->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid7, c); };
   const auto especie = [this, salvaSeguindo](int acao) {
     if (editando()) {
@@ -652,9 +666,10 @@ void TF_Entidade2_Cliente::criaListas() {
   SpeedButton12->OnClick = [especie](TComponent*) { especie(kAltera); };
   SpeedButton13->OnClick = [especie](TComponent*) { especie(kExclui); };
   menu(DBGrid7, {{"Adiciona", insere, SpeedButton11}, {"Modifica", modifica, SpeedButton12}, {"Exclui", exclui, SpeedButton13}}, SpeedButton12);
+  });
 
   // ---- occurrences
-  {
+  TabSheet1->addContents([=, this] {
     auto* v = new QVBoxLayout(TabSheet1);
     DBGrid8 = grade(TabSheet1, "DBGrid8", &DS_Ocorrencia,
                     {readOnlyColumn("DATA", "Data", 130), readOnlyColumn("DESC_TIPO_CONSULTA", "Tipo Ocorrência", 110),
@@ -668,7 +683,7 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(TabSheet1, h, btnArquivo, "btnArquivo", "&Abrir Anexo");
     h->addStretch();
     v->addLayout(h);
-  }
+  });
   lista(Q_Ocorrencia, upd_Ocorrencia,
         QStringLiteral("SELECT /*PRG#4358*/ V.SEQUENCIAL_OCORRENCIA_CLIENTE, V.CODIGO_CLIENTE, V.DATA, V.HISTORICO, V.DATA_AGENDA,"
                        " V.TIPO_OCORRENCIA, V.TIPO_CONSULTA, V.NOME_ARQUIVO, V.BV_MOTIVO_OCORRENCIA, V.HISTORICO_REDUZIDO,"
@@ -693,6 +708,7 @@ void TF_Entidade2_Cliente::criaListas() {
     ds.fieldByName(QStringLiteral("BV_MOTIVO_OCORRENCIA")).setValue(0);
   };
   Q_Ocorrencia.beforePost = [this](DataSet& ds) { ocorrenciaAntesDeGravar(ds); };
+  TabSheet1->addContents([=, this] {
   const auto ocorrencia = [this, salvaSeguindo](int acao) {
     if (editando() && ValidaCEPCobranca(qryCliente.fieldByName(QStringLiteral("CEP_COBRANCA")).asString()) && ValidaCNPJMatriz()) {
       salvaSeguindo();
@@ -735,9 +751,10 @@ void TF_Entidade2_Cliente::criaListas() {
   SpeedButton16->OnClick = [ocorrencia](TComponent*) { ocorrencia(kExclui); };
   btnArquivo->OnClick = [this](TComponent* s) { btnArquivoClick(s); };
   menu(DBGrid8, {{"Adiciona", insere, SpeedButton14}, {"Modifica", modifica, SpeedButton15}, {"Exclui", exclui, SpeedButton16}}, SpeedButton15);
+  });
 
   // ---- dependants
-  {
+  TsDependentes->addContents([=, this] {
     auto* v = new QVBoxLayout(TsDependentes);
     DBGrid9 = grade(TsDependentes, "DBGrid9", &DS_Dependentes,
                     {readOnlyColumn("NOME", "Nome", 220), readOnlyColumn("DATA_NASCIMENTO", "Data Nascimento", 110),
@@ -750,7 +767,7 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(TsDependentes, h, b_exclui_dependente, "b_exclui_dependente", "Exclui");
     h->addStretch();
     v->addLayout(h);
-  }
+  });
   lista(Q_Dependentes, upd_Dependentes,
         QString::fromUtf8(
             "SELECT /*PRG#4358*/ D.SEQUENCIAL_DEPENDENTES, D.NOME, D.CODIGO_CLIENTE, D.DATA_NASCIMENTO, D.SEXO, D.GRAU_PARENTESCO, D.RG,"
@@ -769,6 +786,7 @@ void TF_Entidade2_Cliente::criaListas() {
     ds.fieldByName(QStringLiteral("GRAU_PARENTESCO")).setValue(1);
     ds.fieldByName(QStringLiteral("INATIVO")).setValue(0);
   };
+  TsDependentes->addContents([=, this] {
   DBGrid9->OnDrawColumnCell = [](TComponent*, TGridCell& c) {
     if (c.Selected)
       c.TextColor = Qt::white;
@@ -784,17 +802,18 @@ void TF_Entidade2_Cliente::criaListas() {
   menu(DBGrid9, {{"Adiciona", insere, b_adiciona_dependente}, {"Modifica", modifica, b_modifica_dependente},
                  {"Exclui", exclui, b_exclui_dependente}},
        b_modifica_dependente);
+  });
 
   // ---- contacts, edited in their grid and written row by row
-  {
+  const auto editavel = [](const char* f, const char* titulo, int w) {
+    TColumn c = readOnlyColumn(f, titulo, w);
+    c.ReadOnly = false;
+    c.Editable = true;
+    return c;
+  };
+  TabContatoCliente->addContents([=, this] {
     auto* v = new QVBoxLayout(TabContatoCliente);
     DBGrid16 = new TDBGrid(this, TabContatoCliente, QStringLiteral("DBGrid16"));
-    const auto editavel = [](const char* f, const char* titulo, int w) {
-      TColumn c = readOnlyColumn(f, titulo, w);
-      c.ReadOnly = false;
-      c.Editable = true;
-      return c;
-    };
     DBGrid16->setColumns({editavel("NOME", "Contato", 220), editavel("DATA_ANIVERSARIO", "Data Aniversário", 110),
                           editavel("TELEFONE", "Telefone", 120), editavel("E_MAIL", "E-Mail", 220)});
     DBGrid16->setDataSource(&dsContatoCliente);
@@ -805,6 +824,8 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(TabContatoCliente, h, SpeedButton29, "SpeedButton29", "Exclui");
     h->addStretch();
     v->addLayout(h);
+  });
+  TabSecoes->addContents([=, this] {
     auto* s = new QVBoxLayout(TabSecoes);
     s->addWidget(new TLabel(this, TabSecoes, QStringLiteral("lblSecao"), t(" <F3> - Pesquisa Seção e Tabela de Preço")));
     DBGrid17 = new TDBGrid(this, TabSecoes, QStringLiteral("DBGrid17"));
@@ -817,7 +838,7 @@ void TF_Entidade2_Cliente::criaListas() {
     botao(TabSecoes, hs, b_del_secao, "b_del_secao", "Exclui");
     hs->addStretch();
     s->addLayout(hs);
-  }
+  });
   lista(qryContatoCliente, updContatoCliente,
         QStringLiteral("SELECT /*PRG#4358*/ ID_CLIENTE_CONTATO, CODIGO_CLIENTE, NOME, TELEFONE, E_MAIL, DATA_ANIVERSARIO"
                        " FROM ZORDA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = :CLIENTE ORDER BY ID_CLIENTE_CONTATO"));
@@ -851,6 +872,7 @@ void TF_Entidade2_Cliente::criaListas() {
         qryCliente.edit();
     }
   };
+  TabContatoCliente->addContents([=, this] {
   SpeedButton27->OnClick = [this, salvaAntesDaLinha](TComponent*) {
     salvaAntesDaLinha();
     abreLista(qryContatoCliente, "CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
@@ -879,6 +901,7 @@ void TF_Entidade2_Cliente::criaListas() {
     }
   };
   menu(DBGrid16, {{"Adiciona", insere, SpeedButton27}, {"Modifica", modifica, SpeedButton28}, {"Exclui", exclui, SpeedButton29}}, SpeedButton28);
+  });
 
   // ---- commercial sections
   lista(Q_Secao, upd_Secao,
@@ -946,6 +969,7 @@ void TF_Entidade2_Cliente::criaListas() {
       descricaoTabela();
     }
   };
+  TabSecoes->addContents([=, this] {
   DBGrid17->OnCellKeyDown = [f3Secao](TComponent*, int coluna, int& key) { f3Secao(coluna, key); };
   TGridExitEvents saidas;
   saidas.OnPendingRowKeyDown = [f3Secao](TComponent*, int coluna, int& key) { f3Secao(coluna, key); };
@@ -981,6 +1005,7 @@ void TF_Entidade2_Cliente::criaListas() {
     Q_Secao.commitUpdates();
   };
   menu(DBGrid17, {{"Adiciona", insere, b_add_secao}, {"Exclui", exclui, b_del_secao}}, nullptr);
+  });
   (void)semSentido;
   criaInformacoesPropriedades();
   (void)&pinta;

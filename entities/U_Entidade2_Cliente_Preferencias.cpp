@@ -63,7 +63,7 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     v->addWidget(g, 1);
     return g;
   };
-  const auto botoes = [&](QWidget* pai, QBoxLayout* v, std::initializer_list<std::pair<TSpeedButton**, const char*>> bs) {
+  const auto botoes = [&](QWidget* pai, QBoxLayout* v, std::initializer_list<std::pair<OnTab<TSpeedButton>*, const char*>> bs) {
     auto* h = new QHBoxLayout();
     for (const auto& [b, nome] : bs) {
       const QString n = QLatin1String(nome);
@@ -77,12 +77,12 @@ void TF_Entidade2_Cliente::criaPreferencias() {
   };
 
   // ---- label models
-  {
+  TabSheet2->addContents([=, this] {
     auto* v = new QVBoxLayout(TabSheet2);
     DBGrid_Etiqueta = grade(TabSheet2, v, "DBGrid_Etiqueta", &DS_Modelo_Etiqueta,
                             {readOnlyColumn("ID_LAYOUT_EXP", "Modelo", 80), readOnlyColumn("DESCRICAO", "Etiqueta", 300)});
     botoes(TabSheet2, v, {{&B_AdicionaEtiqueta, "B_AdicionaEtiqueta"}, {&B_ExcluiEtiqueta, "B_ExcluiEtiqueta"}});
-  }
+  });
   Q_Modelo_Etiqueta.setConnection(db);
   Q_Modelo_Etiqueta.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ CE.ID_CLIENTE_ETIQUETA, CE.CODIGO_CLIENTE, CE.ID_LAYOUT_EXP, L.DESCRICAO FROM ZORDA_FIN.CLIENTE_ETIQUETA CE"
@@ -107,6 +107,7 @@ void TF_Entidade2_Cliente::criaPreferencias() {
         .setValue(RetornaValor(QStringLiteral("ZORDA_VEN.LAYOUT_EXP"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_LAYOUT_EXP"),
                                QString(), ds.fieldByName(QStringLiteral("ID_LAYOUT_EXP")).value()));
   };
+  TabSheet2->addContents([this] {
   B_AdicionaEtiqueta->OnClick = [this](TComponent*) {
     if (!B_AdicionaEtiqueta->isEnabled())
       return;
@@ -141,9 +142,10 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     Q_Modelo_Etiqueta.deleteRecord();
     aplica(Q_Modelo_Etiqueta);
   };
+  });
 
   // ---- order categories
-  {
+  TabSheet3->addContents([=, this] {
     auto* v = new QVBoxLayout(TabSheet3);
     DBGrid14 = grade(TabSheet3, v, "DBGrid14", &DS_Categoria_Pedido_Cliente,
                      {readOnlyColumn("SEQUENCIAL_CATEGORIA_PEDIDO", "Código", 80), readOnlyColumn("DESCRICAO", "Descrição", 300),
@@ -152,7 +154,7 @@ void TF_Entidade2_Cliente::criaPreferencias() {
            {{&B_AdicionaCategoria, "B_AdicionaCategoria"}, {&B_ModificaCategoria, "B_ModificaCategoria"}, {&B_ExcluiCategoria, "B_ExcluiCategoria"}});
     DBGrid14->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid14, c); };
     DBGrid14->OnDblClick = [this](TComponent*) { B_ModificaCategoria->Click(); };
-  }
+  });
   Q_Categoria_Pedido_Cliente.setConnection(db);
   Q_Categoria_Pedido_Cliente.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ CC.ID_CATEGORIA_PEDIDO_CLIENTE, CC.CODIGO_CLIENTE, CC.SEQUENCIAL_CATEGORIA_PEDIDO, CC.\"DEFAULT\","
@@ -215,6 +217,7 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     else
       e->ExcluiRegistro(q);
   };
+  TabSheet3->addContents([this, categoria] {
   B_AdicionaCategoria->OnClick = [this, categoria](TComponent*) {
     if (!B_AdicionaCategoria->isEnabled())
       return;
@@ -238,9 +241,10 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     }
     categoria(2);
   };
+  });
 
   // ---- CNAE
-  {
+  TabSheet6->addContents([=, this] {
     auto* v = new QVBoxLayout(TabSheet6);
     TColumn revenda;
     revenda.FieldName = QStringLiteral("REVENDA");
@@ -251,7 +255,9 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     CXG_CNAE = grade(TabSheet6, v, "CXG_CNAE", &DS_CNAECliente,
                      {readOnlyColumn("CODIGO_CNAE", "Código", 90), readOnlyColumn("DESCRICAO", "Descrição", 360), revenda});
     botoes(TabSheet6, v, {{&B_AddCNAE, "B_AddCNAE"}, {&B_ExcluiCNAE, "B_ExcluiCNAE"}});
-  }
+    B_AddCNAE->OnClick = [this](TComponent*) { B_AddCNAEClick(); };
+    B_ExcluiCNAE->OnClick = [this](TComponent*) { B_ExcluiCNAEClick(); };
+  });
   Q_CNAECliente.setConnection(db);
   Q_CNAECliente.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ CC.ID_CNAE_CLIENTE, CC.CODIGO_CLIENTE, CC.ID_CNAE, C.CODIGO_CNAE, C.DESCRICAO, C.REVENDA"
@@ -272,10 +278,9 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     ds.fieldByName(QStringLiteral("ID_CNAE_CLIENTE")).setValue(ProximoSequencial(QStringLiteral("ZORDA_VEN.SQ_CNAE_CLIENTE")));
     ds.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   };
-  B_AddCNAE->OnClick = [this](TComponent*) { B_AddCNAEClick(); };
-  B_ExcluiCNAE->OnClick = [this](TComponent*) { B_ExcluiCNAEClick(); };
 
   // ---- the label layout, the credit method and the shipping file layout
+  tsPreferencias->addContents([this] {
   DBE_LayoutEtiqueta = new TDBEdit(this, tsPreferencias, QStringLiteral("DBE_LayoutEtiqueta"));
   DBE_LayoutEtiqueta->setDataSource(&dsCliente);
   DBE_LayoutEtiqueta->setDataField(QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO"));
@@ -312,28 +317,25 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     h->addWidget(txtLayoutEtiqueta, 1);
     g->addLayout(h, linhaExp >= 0 ? linhaExp : 0, 4);
   }
+  ligaControles(cLayoutEtiqueta, DBE_LayoutEtiqueta, Btn_LayoutEtiqueta);
+  ligaControles(cFormaAnalise, edtFormaAnaliseCredito, sbFormaAnaliseCredito);
+  ligaControles(cLayoutExpedicao, edtLayoutExpedicao, btn_LayoutExpedicao);
+  });
+  // The lookups are set up with the form; their edits and buttons are bound when "Preferências" builds them (above).
   cLayoutEtiqueta.DataSet = &qryCliente;
-  cLayoutEtiqueta.Edit = DBE_LayoutEtiqueta;
-  cLayoutEtiqueta.Botao = Btn_LayoutEtiqueta;
   cLayoutEtiqueta.CampoCodigo = QStringLiteral("LAYOUT_ETQ_CLIENTE_EXPEDICAO");
   cLayoutEtiqueta.Sql = t("SELECT /*PRG#4358*/ ID_LAYOUT_EXP \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_VEN.LAYOUT_EXP WHERE ATIVO = 1");
   cLayoutEtiqueta.DefaultField = 1;
   cLayoutEtiqueta.DefaultOperator = 2;
   cLayoutEtiqueta.Saida = [this] { DBE_LayoutEtiquetaExit(); };
-  cLayoutEtiqueta.Liga();
   cFormaAnalise.DataSet = &qryCliente;
-  cFormaAnalise.Edit = edtFormaAnaliseCredito;
-  cFormaAnalise.Botao = sbFormaAnaliseCredito;
   cFormaAnalise.CampoCodigo = QStringLiteral("FORMA_ANALISE_CREDITO");
   cFormaAnalise.Sql = t("SELECT /*PRG#4358*/ ID_TIPO_ANALISE_CREDITO \"Código\", DESCRICAO \"Descrição\" FROM ZORDA_FIN.TIPO_ANALISE_CREDITO"
                         " ORDER BY ID_TIPO_ANALISE_CREDITO");
   cFormaAnalise.DefaultField = 1;
   cFormaAnalise.DefaultOperator = 2;
   cFormaAnalise.Saida = [this] { DBEditFormaAnaliseCreditoExit(); };
-  cFormaAnalise.Liga();
   cLayoutExpedicao.DataSet = &qryCliente;
-  cLayoutExpedicao.Edit = edtLayoutExpedicao;
-  cLayoutExpedicao.Botao = btn_LayoutExpedicao;
   cLayoutExpedicao.CampoCodigo = QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC");
   cLayoutExpedicao.Sql = t("SELECT /*PRG#4358*/ id_layout_arquivo_exp_rec \"Código\", descricao \"Descrição\""
                            " FROM zorda_ven.layout_arquivo_exp_rec WHERE expedicao = 1 AND ativo = 1");
@@ -341,10 +343,9 @@ void TF_Entidade2_Cliente::criaPreferencias() {
   cLayoutExpedicao.DefaultOperator = 2;
   cLayoutExpedicao.F3SempreAbre = true;
   cLayoutExpedicao.Saida = [this] { DBEdit_LayoutExpedicaoExit(); };
-  cLayoutExpedicao.Liga();
 
   // ---- the due-day mode
-  {
+  tbDiasFixos->addContents([this] {
     auto* g = static_cast<QGridLayout*>(tbDiasFixos->layout());
     rdgTipoMes = new TDBRadioGroup(this, tbDiasFixos, QStringLiteral("rdgTipoMes"));
     rdgTipoMes->setItems({t("Dias do Mês Permitidos"), QStringLiteral("Dias Semana Permitidos")});
@@ -353,7 +354,7 @@ void TF_Entidade2_Cliente::criaPreferencias() {
     rdgTipoMes->setDataField(QStringLiteral("TIPO_DIAS_PERMITIDOS"));
     g->addWidget(rdgTipoMes, g->rowCount(), 0, 1, 3);
     rdgTipoMes->OnClick = [this](TComponent*) { rdgTipoMesClick(); };
-  }
+  });
 }
 
 void TF_Entidade2_Cliente::abrePreferencias() {

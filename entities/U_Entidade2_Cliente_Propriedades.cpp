@@ -86,7 +86,7 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
     g->ReadOnly = true;
     return g;
   };
-  const auto botoes = [&](QWidget* pai, QBoxLayout* v, std::initializer_list<std::pair<TSpeedButton**, const char*>> bs) {
+  const auto botoes = [&](QWidget* pai, QBoxLayout* v, std::initializer_list<std::pair<OnTab<TSpeedButton>*, const char*>> bs) {
     auto* h = new QHBoxLayout();
     const char* textos[] = {"Adiciona", "Modifica", "Exclui"};
     int i = 0;
@@ -120,7 +120,7 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
   };
 
   // ---- "Informações"
-  {
+  TsInformacoes->addContents([=, this] {
     auto* h = new QHBoxLayout(TsInformacoes);
     auto* fornecedores = new TGroupBox(this, TsInformacoes, QStringLiteral("gbFornecedores"), QStringLiteral("Fornecedores"));
     auto* vf = new QVBoxLayout(fornecedores);
@@ -139,9 +139,9 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
             {&B_modifica_Info_Especificas, "B_modifica_Info_Especificas"},
             {&B_Exclui_Info_Especificas, "B_Exclui_Info_Especificas"}});
     h->addWidget(itens, 2);
-  }
-  DBGrid11->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid11, c); };
-  DBGrid12->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid12, c); };
+    DBGrid11->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid11, c); };
+    DBGrid12->OnTitleClick = [this](TComponent*, int c) { OrdenaGridPorColuna(DBGrid12, c); };
+  });
   Q_Entidade2_Fornecedor.setConnection(db);
   Q_Entidade2_Fornecedor.sql().setText(QStringLiteral(
       "SELECT * FROM (SELECT DISTINCT CF.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL FROM ZORDA_FIN.CLIENTE_FORNECEDOR CF\n"
@@ -237,14 +237,16 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
     }
     e->Free();
   };
+  TsInformacoes->addContents([=, this] {
   B_Adiciona_Info_Especificas->OnClick = [informacao](TComponent*) { informacao(0); };
   B_modifica_Info_Especificas->OnClick = [informacao](TComponent*) { informacao(1); };
   B_Exclui_Info_Especificas->OnClick = [informacao](TComponent*) { informacao(2); };
   menu(DBGrid12, B_Adiciona_Info_Especificas, B_modifica_Info_Especificas, B_Exclui_Info_Especificas,
        {ShortCut(VK_INSERT), ShortCut(VK_RETURN), ShortCut(VK_DELETE, Qt::ControlModifier)});
+  });
 
   // ---- "Propriedades Rurais"
-  {
+  TabPropriedade->addContents([=, this] {
     auto* v = new QVBoxLayout(TabPropriedade);
     DBGrid13 = grade(TabPropriedade, "DBGrid13", &DS_Propriedade,
                      {readOnlyColumn("Propriedade Rural", "Código", 80), readOnlyColumn("Nome", "Nome", 220), readOnlyColumn("Cidade", "Cidade", 140),
@@ -252,7 +254,7 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
     v->addWidget(DBGrid13);
     botoes(TabPropriedade, v,
            {{&b_add_propriedade, "b_add_propriedade"}, {&b_mod_propriedade, "b_mod_propriedade"}, {&b_exclui_propriedade, "b_exclui_propriedade"}});
-  }
+  });
   {
     QStringList campos;
     for (const auto& [coluna, campo] : colunasPropriedade())
@@ -293,7 +295,7 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
                                    : RetornaValor(QStringLiteral("ZORDA_AGR.POSTO_COLETA"), QStringLiteral("ID_POSTO_COLETA"),
                                                   QStringLiteral("CODIGO_POSTO_COLETA"), QString(), codigo));
   };
-  F_PropriedadeRural = zorda::ui::create<TF_PropriedadeRuralDetalhe>(this);
+  TabPropriedade->addContents([=, this] {
   b_add_propriedade->OnClick = [this](TComponent*) {
     if (!b_add_propriedade->isEnabled())
       return;
@@ -304,7 +306,7 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
     if (!editando())
       qryCliente.edit();
     Query* q = &Q_Propriedade;
-    F_PropriedadeRural->NovoRegistro(q);
+    propriedadeRural()->NovoRegistro(q);
   };
   b_mod_propriedade->OnClick = [this](TComponent*) {
     if (!b_mod_propriedade->isEnabled() || !Q_Propriedade.isActive() || Q_Propriedade.isEmpty())
@@ -315,15 +317,24 @@ void TF_Entidade2_Cliente::criaInformacoesPropriedades() {
       return;
     }
     Query* q = &Q_Propriedade;
-    F_PropriedadeRural->AlteraRegistro(q);
+    propriedadeRural()->AlteraRegistro(q);
   };
   b_exclui_propriedade->OnClick = [this](TComponent*) {
     if (!b_exclui_propriedade->isEnabled() || !Q_Propriedade.isActive() || Q_Propriedade.isEmpty())
       return;
     Query* q = &Q_Propriedade;
-    F_PropriedadeRural->ExcluiRegistro(q, true, 0);
+    propriedadeRural()->ExcluiRegistro(q, true, 0);
   };
   menu(DBGrid13, b_add_propriedade, b_mod_propriedade, b_exclui_propriedade, {TShortCut(), TShortCut(), TShortCut()});
+  });
+}
+
+// The rural-property editor is made when a property is first added, changed or deleted, and goes with
+// this form.
+TF_PropriedadeRuralDetalhe* TF_Entidade2_Cliente::propriedadeRural() {
+  if (!F_PropriedadeRural)
+    F_PropriedadeRural = zorda::ui::create<TF_PropriedadeRuralDetalhe>(this);
+  return F_PropriedadeRural;
 }
 
 void TF_Entidade2_Cliente::abreInformacoesPropriedades() {

@@ -35,6 +35,7 @@ QVariant valor(const QString& sql, std::initializer_list<std::pair<const char*, 
 }  // namespace
 
 void TF_Entidade2_Cliente::criaTabelaPreco() {
+  TabSheet4->addContents([this] {
   auto* v = static_cast<QVBoxLayout*>(TabSheet4->layout());
   TColumn padrao;
   padrao.FieldName = QStringLiteral("PADRAO");
@@ -49,6 +50,20 @@ void TF_Entidade2_Cliente::criaTabelaPreco() {
   h->addWidget(btnExcluiTabelaPreco);
   h->addStretch();
   v->addLayout(h);
+  btnAdicionaTabelaPreco->OnClick = [this](TComponent*) { btnAdicionaTabelaPrecoClick(); };
+  btnExcluiTabelaPreco->OnClick = [this](TComponent*) { btnExcluiTabelaPrecoClick(); };
+  // "Cadastrar Tipo de Tabela": the table-type registry, modal, released when it closes.
+  b_cad_tipo_tabela = new TButton(this, TabSheet4, QStringLiteral("b_cad_tipo_tabela"), QStringLiteral("Cadastrar Tipo de Tabela"));
+  h->addWidget(b_cad_tipo_tabela);
+  b_cad_tipo_tabela->OnClick = [this](TComponent*) {
+    auto* f = zorda::ui::create<TF_Tipo_Tabela>(this);
+    struct Libera {
+      TF_Tipo_Tabela* f;
+      ~Libera() { f->Free(); }
+    } libera{f};
+    f->ShowModal();
+  };
+  });
 
   Q_TabelaPreco.setCachedUpdates(true);
   Q_TabelaPreco.setUpdateObject(&updTabelaPreco);
@@ -82,25 +97,11 @@ void TF_Entidade2_Cliente::criaTabelaPreco() {
     Q_TabelaPreco.applyUpdates();
     Q_TabelaPreco.commitUpdates();
   };
-  btnAdicionaTabelaPreco->OnClick = [this](TComponent*) { btnAdicionaTabelaPrecoClick(); };
-  btnExcluiTabelaPreco->OnClick = [this](TComponent*) { btnExcluiTabelaPrecoClick(); };
 
   Q_ParametrosVenda.setConnection(&DataModule_Library->Database1);
   Q_ParametrosVenda.sql().setText(QStringLiteral(
       "SELECT /*PRG#4358*/ NVL(TABELA_PRECO_DESCENTRALIZADA, 0) TABELA_PRECO_DESCENTRALIZADA FROM ZORDA_VEN.PARAMETROS"
       " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-
-  // "Cadastrar Tipo de Tabela": the table-type registry, modal, released when it closes.
-  b_cad_tipo_tabela = new TButton(this, TabSheet4, QStringLiteral("b_cad_tipo_tabela"), QStringLiteral("Cadastrar Tipo de Tabela"));
-  h->addWidget(b_cad_tipo_tabela);
-  b_cad_tipo_tabela->OnClick = [this](TComponent*) {
-    auto* f = zorda::ui::create<TF_Tipo_Tabela>(this);
-    struct Libera {
-      TF_Tipo_Tabela* f;
-      ~Libera() { f->Free(); }
-    } libera{f};
-    f->ShowModal();
-  };
 }
 
 bool TF_Entidade2_Cliente::tabelaPrecoDescentralizada() {

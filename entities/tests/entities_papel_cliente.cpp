@@ -10,6 +10,9 @@
 #include "framework/tests/varredura.h"
 
 #include <QApplication>
+#include <map>
+#include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -43,7 +46,44 @@ class PapelCliente : public EntidadeTest {
     editor->bbEditTipoEntidade->click();
     EXPECT_EQ(F_Entidade2_Cliente.get(), nullptr) << "released";
   }
+  // The entity's editor closed, as the host closes it, before the next one opens.
+  void fechaEditor() {
+    F_Entidade2_Detalhe = nullptr;
+    editor->Free();
+    editor = nullptr;
+  }
   static QString texto(TF_Entidade2_Cliente& f, const char* c) { return f.qryCliente.fieldByName(QLatin1String(c)).asString(); }
+  // The user's click on a tab of the page control.
+  static void clicaAba(TPageControl& pagina, TTabSheet* aba) {
+    const int i = pagina.indexOf(aba);
+    QTest::mouseClick(pagina.tabBar(), Qt::LeftButton, {}, pagina.tabBar()->tabRect(i).center());
+  }
+  // Every tab the form shows, each sub-tab of "Preferências" too, then back on the first.
+  static void visitaTodas(TF_Entidade2_Cliente& f) {
+    for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
+      auto* aba = static_cast<TTabSheet*>(f.PageControl1->QTabWidget::widget(i));
+      if (!aba->TabVisible())
+        continue;
+      clicaAba(*f.PageControl1, aba);
+      EXPECT_EQ(f.PageControl1->ActivePage(), aba) << aba->Name().toStdString();
+      if (aba == f.tsPreferencias)
+        for (int j = 0; j < f.PgCtrl_Preferencias->PageCount(); ++j)
+          clicaAba(*f.PgCtrl_Preferencias, static_cast<TTabSheet*>(f.PgCtrl_Preferencias->QTabWidget::widget(j)));
+    }
+    clicaAba(*f.PageControl1, f.tsDadosPessoais);
+  }
+  // The customer row as stored, column by column, without what names the entity.
+  std::map<QString, QString> linhaCliente(int entidade) {
+    zorda::data::Query q(&host);
+    q.sql().setText(QStringLiteral("SELECT * FROM ZORDA_FIN.CLIENTE WHERE ID_ENTIDADE = %1").arg(entidade));
+    q.open();
+    std::map<QString, QString> linha;
+    for (int i = 0; i < q.fieldCount(); ++i)
+      linha[q.field(i).fieldName()] = q.isEmpty() || q.field(i).isNull() ? QStringLiteral("<null>") : q.field(i).asString();
+    for (const char* c : {"ID_ENTIDADE", "CODIGO_CLIENTE", "CGC", "CNPJ_COBRANCA"})
+      linha.erase(QLatin1String(c));
+    return linha;
+  }
   static void poe(TF_Entidade2_Cliente& f, const char* c, const QVariant& v) { f.qryCliente.fieldByName(QLatin1String(c)).setValue(v); }
 };
 
@@ -306,9 +346,7 @@ TEST_F(PapelCliente, TheCloseObligationsByRegistrationTypeAndDate) {
         f.B_Grava->Click();
     });
     EXPECT_EQ(msgs.verify(), QString()) << c.cadastro;
-    F_Entidade2_Detalhe = nullptr;
-    editor->Free();
-    editor = nullptr;
+    fechaEditor();
   }
 }
 
@@ -523,6 +561,151 @@ TEST_F(PapelCliente, TheFamilyGroupRefreshAndTheClientTypesPriceTables) {
     f.B_Sair->Click();
   });
   EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A tab's controls are built when it is first shown: a customer saved from its first tab stores the
+// very rows of a like customer saved after every tab was shown.
+TEST_F(PapelCliente, ASaveWithoutVisitingATabStoresWhatASaveThroughEveryTabStores) {
+  entidade(8701, "Açougue Bom Corte", "F", "111.444.777-35",
+           {QStringLiteral("FANTASIA='Bom Corte'"), QStringLiteral("E_MAIL='compras@bomcorte.com.br'")});
+  for (const char* codigo : {"8700", "8701"}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, RAZAO_SOCIAL, CGC, ID_ENTIDADE, ORIGEM, TIPO_PESSOA, CEP_COBRANCA,"
+                        " ENDERECO_COBRANCA, BAIRRO_COBRANCA, CIDADE_COBRANCA, UF_COBRANCA, SEQUENCIAL_SITUACAO_CLIENTE, OBSERVACAO)"
+                        " VALUES (%1, 'Açougue Bom Corte', 'Açougue Bom Corte', 'doc', %1, 'C', 'F', '75901-000', 'Rua Goiás', 'Centro',"
+                        " 'Rio Verde', 'GO', 5, 'Entregar pela manhã')")
+             .arg(QLatin1String(codigo)));
+    vincula(QString::fromLatin1(codigo).toInt(), 1);
+  }
+  const auto salva = [&](int id, bool visita) {
+    ScriptedMessages msgs;
+    abre(id);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      if (visita) {
+        visitaTodas(f);
+        for (TTabSheet* aba : {f.tsEnderecoCobranca, f.TsHitorico_Bloqueio, f.TabSheet4, f.TabSheet6, f.tabObservacoes})
+          EXPECT_FALSE(aba->contentsPending()) << aba->Name().toStdString() << ": shown, so built";
+      } else {
+        for (TTabSheet* aba : {f.TsHitorico_Bloqueio, f.TabSheet4, f.TabSheet6, f.TbsContabilidade, f.tabObservacoes})
+          EXPECT_TRUE(aba->contentsPending()) << aba->Name().toStdString() << ": never shown, nothing built";
+      }
+      poe(f, "CODIGO_SITUACAO", QStringLiteral("AT"));
+      poe(f, "CONTATO", QStringLiteral("Marta"));
+      f.B_Grava->Click();
+      EXPECT_EQ(f.ModalResult(), zorda::ui::mrOk);
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+    fechaEditor();
+  };
+  salva(8700, false);
+  salva(8701, true);
+  const auto sem = linhaCliente(8700);
+  ASSERT_EQ(sem.count(QStringLiteral("CONTATO")), 1u);
+  EXPECT_EQ(sem.at(QStringLiteral("CONTATO")), QStringLiteral("Marta"));
+  const auto com = linhaCliente(8701);
+  ASSERT_EQ(sem.size(), com.size());
+  QStringList diferentes;
+  for (const auto& [coluna, valor] : sem)
+    if (com.at(coluna) != valor)
+      diferentes << coluna + u'=' + valor + QStringLiteral(" / ") + com.at(coluna);
+  EXPECT_EQ(diferentes, QStringList()) << "without a visit / through every tab";
+  for (const char* t : {"ZORDA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE", "ZORDA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE"})
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM %1 = 8700").arg(QLatin1String(t))),
+              committed(QStringLiteral("SELECT COUNT(*) FROM %1 = 8701").arg(QLatin1String(t))))
+        << t;
+}
+
+// A tab first shown by the user's click builds its controls on the rows already read, and they show
+// them; what a routine set on them before (the walk that locks an inactive entity's controls) holds.
+TEST_F(PapelCliente, ATabShownForTheFirstTimeShowsItsValues) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 5, OBSERVACAO = 'Entregar pela manhã' WHERE CODIGO_CLIENTE = 8501");
+  exec("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO)"
+       " VALUES (1, DATE '2026-02-03', 'Atraso', 'B', 8501, 'ZORDA')");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    EXPECT_TRUE(f.tabObservacoes->contentsPending());
+    EXPECT_EQ(f.findChild<TDBMemo*>(QStringLiteral("mmObservacao")), nullptr) << "not built before it is shown";
+    EXPECT_EQ(f.Q_Bloqueio.recordCount(), 1) << "the list is read with the form";
+    clicaAba(*f.PageControl1, f.tabObservacoes);
+    auto* memo = f.findChild<TDBMemo*>(QStringLiteral("mmObservacao"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->Text(), u("Entregar pela manhã"));
+    clicaAba(*f.PageControl1, f.TsHitorico_Bloqueio);
+    EXPECT_TRUE(f.dbgBloqueio->isVisible());
+    ASSERT_EQ(f.dbgBloqueio->rowCount(), 1);
+    EXPECT_EQ(f.dbgBloqueio->rowText(0, 1), QStringLiteral("Atraso"));
+    EXPECT_EQ(f.dbgBloqueio->rowText(0, 2), QStringLiteral("Bloqueado"));
+    // Reached by code before it is shown: built then, with the state the show's walk gave it.
+    EXPECT_TRUE(f.TabSheet4->contentsPending());
+    EXPECT_TRUE(f.btnAdicionaTabelaPreco->isEnabled());
+    EXPECT_FALSE(f.TabSheet4->contentsPending());
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+  // An inactive entity: every control the show locked is locked on a tab shown afterwards too.
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 8501");
+  fechaEditor();
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    clicaAba(*f.PageControl1, f.tabObservacoes);
+    EXPECT_EQ(f.mmObservacao->Text(), u("Entregar pela manhã"));
+    EXPECT_FALSE(f.mmObservacao->isEnabled());
+    EXPECT_FALSE(f.btnAdicionaTabelaPreco->isEnabled()) << "a sub-tab never shown, reached by code";
+    EXPECT_FALSE(f.SpeedButton21->isEnabled());
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// The billing address's state, upper-case letters under its mask, shows as stored on a tab first
+// shown after the row was read, and takes the letters typed.
+TEST_F(PapelCliente, TheBillingStateShowsAndTakesItsLetters) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET UF_COBRANCA = 'GO' WHERE CODIGO_CLIENTE = 8501");
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    clicaAba(*f.PageControl1, f.tsEnderecoCobranca);
+    EXPECT_EQ(f.edtUfCobranca->text(), QStringLiteral("GO"));
+    f.edtUfCobranca->setReadOnly(false);
+    f.edtUfCobranca->setEnabled(true);
+    f.edtUfCobranca->setFocus();
+    f.edtUfCobranca->selectAll();
+    QTest::keyClicks(f.edtUfCobranca, QStringLiteral("mt"));
+    EXPECT_EQ(f.edtUfCobranca->text(), QStringLiteral("MT"));
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A sub-tab first shown after the form's walk over an active entity's controls keeps what its own
+// rules set after that walk: with fixed due days off, their mode and days stay off.
+TEST_F(PapelCliente, ASubTabShownLaterKeepsItsRulesAfterTheShowsWalk) {
+  exec("UPDATE ZORDA_FIN.CLIENTE SET UTILIZA_DIAS_FIXOS_VENCIMENTO = 0, TIPO_DIAS_PERMITIDOS = 'M' WHERE CODIGO_CLIENTE = 8501");
+  for (const bool clicando : {true, false}) {
+    ScriptedMessages msgs;
+    abre(8501);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      EXPECT_TRUE(f.tbDiasFixos->contentsPending());
+      if (clicando) {
+        clicaAba(*f.PageControl1, f.tsPreferencias);
+        clicaAba(*f.PgCtrl_Preferencias, f.tbDiasFixos);
+      }
+      const std::string como = clicando ? "shown by the user" : "reached by code";
+      EXPECT_TRUE(f.cbDiasFixos->isEnabled()) << como;
+      EXPECT_FALSE(f.cbDiasFixos->Checked()) << como;
+      EXPECT_FALSE(f.rdgTipoMes->isEnabled()) << como;
+      EXPECT_FALSE(f.edtDiasVencimento->isEnabled()) << como;
+      EXPECT_FALSE(f.edtDiasSemana->isEnabled()) << como;
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+    fechaEditor();
+  }
 }
 
 // The helper process of the sweep below: a new customer saved from its form, committed by the

@@ -12,7 +12,9 @@
 #include <QPalette>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace zorda::framework {
@@ -129,8 +131,21 @@ void aplicaControle(QWidget* w, bool habilita) {
     w->setEnabled(habilita);
 }
 
+// A sheet whose controls are still to be built takes the walk when they are.
+bool adiaParaAba(QWidget* w, std::function<void(QWidget*)> walk) {
+  auto* aba = dynamic_cast<ui::TTabSheet*>(w);
+  if (!aba || !aba->contentsPending())
+    return false;
+  aba->whenBuilt([aba, walk = std::move(walk)] { walk(aba); });
+  return true;
+}
+
 void percorre(QWidget* container, bool habilita, const int* tag) {
   for (QWidget* w : controlesDe(container)) {
+    if (adiaParaAba(w, [habilita, t = tag ? std::optional<int>(*tag) : std::nullopt](QWidget* aba) {
+          percorre(aba, habilita, t ? &*t : nullptr);
+        }))
+      continue;
     if (temControles(w))
       percorre(w, habilita, tag);
     if (!travaPorLeitura(w) && !habilitavel(w, tag == nullptr))
@@ -150,12 +165,22 @@ void percorre(QWidget* container, bool habilita, const int* tag) {
 
 QColor CorCampoBloqueado() { return QColor(240, 240, 240); }
 
-void HabilitaControles(QWidget* Container, bool Habilita) { percorre(Container, Habilita, nullptr); }
+void HabilitaControles(QWidget* Container, bool Habilita) {
+  if (!adiaParaAba(Container, [Habilita](QWidget* aba) { percorre(aba, Habilita, nullptr); }))
+    percorre(Container, Habilita, nullptr);
+}
 
-void HabilitaControlesTag(QWidget* Container, bool Habilita, int Tag) { percorre(Container, Habilita, &Tag); }
+void HabilitaControlesTag(QWidget* Container, bool Habilita, int Tag) {
+  if (!adiaParaAba(Container, [Habilita, Tag](QWidget* aba) { percorre(aba, Habilita, &Tag); }))
+    percorre(Container, Habilita, &Tag);
+}
 
 void HabilitaCamposEdicao(QWidget* Container, int Modo) {
+  if (adiaParaAba(Container, [Modo](QWidget* aba) { HabilitaCamposEdicao(aba, Modo); }))
+    return;
   for (QWidget* w : controlesDe(Container)) {
+    if (adiaParaAba(w, [Modo](QWidget* aba) { HabilitaCamposEdicao(aba, Modo); }))
+      continue;
     if (controlesDe(w).size() > 1) {
       HabilitaCamposEdicao(w, Modo);
       continue;

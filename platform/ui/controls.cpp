@@ -207,8 +207,34 @@ QString qtInputMask(const QString& editMask) {
   QString picture = parts.value(0);
   picture.remove(QLatin1Char('!'));
   const QString blank = parts.value(2, QStringLiteral("_"));
-  return picture.isEmpty() ? QString()
-                           : picture + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1));
+  if (picture.isEmpty())
+    return QString();
+  // The letter, alphanumeric and any-character places have other letters in Qt ("l" would be a
+  // literal there, and ">ll" would show "ll"); Qt's own mask letters stand for themselves.
+  QString qt;
+  for (int i = 0; i < picture.size(); ++i) {
+    const QChar c = picture.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < picture.size()) {
+      qt += c;
+      qt += picture.at(++i);
+      continue;
+    }
+    switch (c.unicode()) {
+      case 'L': qt += QLatin1Char('A'); break;
+      case 'l': qt += QLatin1Char('a'); break;
+      case 'A': qt += QLatin1Char('N'); break;
+      case 'a': qt += QLatin1Char('n'); break;
+      case 'C': qt += QLatin1Char('X'); break;
+      case 'c': qt += QLatin1Char('x'); break;
+      case 'N': case 'n': case 'X': case 'x': case 'D': case 'd': case 'H': case 'h': case 'B': case 'b':
+      case '[': case ']': case '{': case '}':
+        qt += QLatin1Char('\\');
+        qt += c;
+        break;
+      default: qt += c;
+    }
+  }
+  return qt + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1));
 }
 
 void TMaskEdit::setEditMask(const QString& m) {
@@ -608,6 +634,58 @@ void TTabSheet::setCaption(const QString& c) { pageControl_->setTabText(pageCont
 bool TTabSheet::TabVisible() const { return pageControl_->isTabVisible(pageControl_->indexOf(this)); }
 void TTabSheet::setTabVisible(bool v) { pageControl_->setPageVisible(this, v); }
 int TTabSheet::PageIndex() const { return pageControl_->indexOf(this); }
+
+void TTabSheet::addContents(std::function<void()> step) {
+  // Once built, a further step runs at once: its controls' members are reached as built ones.
+  if (built_ && !building_)
+    step();
+  else
+    steps_.push_back(std::move(step));
+}
+
+void TTabSheet::buildContents() {
+  if (building_ || steps_.empty())
+    return;
+  // A sheet inside an unbuilt sheet is built after it: the walks recorded on the outer sheet reach
+  // this one as they would have.
+  for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+    if (auto* fora = dynamic_cast<TTabSheet*>(p); fora && fora->contentsPending()) {
+      fora->buildContents();
+      if (steps_.empty())
+        return;
+      break;
+    }
+  building_ = true;
+  // A step may reach a control of a step still to come: the whole list runs, each step once.
+  const auto steps = std::move(steps_);
+  steps_.clear();
+  for (const auto& step : steps)
+    step();
+  building_ = false;
+  built_ = true;
+  // Controls made under a sheet already on screen appear with it, as the form's own did.
+  if (isVisible())
+    for (QObject* o : children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        w->show();
+  const auto after = std::move(after_);
+  after_.clear();
+  for (const auto& then : after)
+    then();
+}
+
+void TTabSheet::whenBuilt(std::function<void()> then) {
+  if (steps_.empty() && !building_)
+    then();
+  else
+    after_.push_back(std::move(then));
+}
+
+bool TTabSheet::event(QEvent* e) {
+  if (e->type() == QEvent::Show && !steps_.empty())
+    buildContents();
+  return TWidgetControl<QWidget>::event(e);
+}
 
 TPageControl::TPageControl(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTabWidget>(owner, parent, name) {

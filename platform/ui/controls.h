@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QHBoxLayout;
@@ -478,8 +479,51 @@ class ZORDA_UI_EXPORT TTabSheet : public TWidgetControl<QWidget> {
   void setTabVisible(bool v);
   int PageIndex() const;
 
+  // A sheet's controls may be built when the sheet is first shown, or earlier when code first reaches
+  // one of them (OnTab): the steps run once, in the order they were added.
+  void addContents(std::function<void()> step);
+  bool contentsPending() const { return !steps_.empty(); }
+  void buildContents();
+  // Runs `then` on the built sheet: at once when nothing is pending, else after the build (a walk
+  // that sets every control of a container thus reaches the controls still to be built).
+  void whenBuilt(std::function<void()> then);
+
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   class TPageControl* pageControl_;
+  std::vector<std::function<void()>> steps_, after_;
+  bool building_ = false, built_ = false;
+};
+
+// A control of a tab sheet whose contents are built on demand: reaching it builds the sheet's
+// contents first, so code reads and sets it as if it had been built with the form.
+template <class T>
+class OnTab {
+ public:
+  explicit OnTab(TTabSheet* const& sheet) : sheet_(&sheet) {}
+  // A copy (a list of controls to walk, say) reaches the control: it holds the built one.
+  OnTab(const OnTab& o) : sheet_(o.sheet_), p_(o.get()) {}
+  OnTab& operator=(const OnTab&) = delete;
+  OnTab& operator=(T* p) {
+    p_ = p;
+    return *this;
+  }
+  T* get() const {
+    if (!p_ && *sheet_)
+      (*sheet_)->buildContents();
+    return p_;
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  operator T*() const { return get(); }
+  // Whether the control exists, without building it.
+  bool built() const { return p_ != nullptr; }
+
+ private:
+  TTabSheet* const* sheet_;
+  T* p_ = nullptr;
 };
 
 class ZORDA_UI_EXPORT TPageControl : public TWidgetControl<QTabWidget> {

@@ -233,6 +233,29 @@ TEST_F(DBControls, AMaskChangedAtRunTimeIsTheOneShownEachEditThroughItsOwnField)
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The original's letter and alphanumeric places show what is stored and take what is typed; the
+// letters that are literals there stay literals.
+TEST_F(DBControls, LetterMasksShowTheValueAndTakeTheTypedLetters) {
+  struct Caso {
+    const char* mascara;
+    const char* digitado;
+    const char* mostrado;
+  };
+  for (const Caso& c : {Caso{">ll", "sc", "SC"}, Caso{"lll 9a99", "abc1d23", "abc 1d23"}, Caso{"(L);0;_", "x", "(x)"},
+                        Caso{"\\NL;0;_", "q", "Nq"}, Caso{"Dl;0;_", "q", "Dq"}}) {
+    SCOPED_TRACE(c.mascara);
+    q->fieldByName(QStringLiteral("NOME")).setEditMask(QLatin1String(c.mascara));
+    TDBEdit* nome = edit(QStringLiteral("NOME"));
+    nome->setFocus();
+    nome->selectAll();
+    nome->setCursorPosition(0);
+    QTest::keyClicks(nome, QLatin1String(c.digitado));
+    EXPECT_EQ(nome->displayText(), QLatin1String(c.mostrado));
+    nome->Free();
+    q->fieldByName(QStringLiteral("NOME")).setEditMask(QString());
+  }
+}
+
 // Another window coming to the front, or a popup opening, leaves the edit active on its form: what is
 // typed is neither written nor refused until the edit is left for another control.
 TEST_F(DBControls, AnotherWindowNeitherWritesNorRefusesTheTypedText) {
