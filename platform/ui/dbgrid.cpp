@@ -458,7 +458,8 @@ TColumn groupColumn(const char* fieldName, const char* title, int level) {
 }
 
 void DBGridModel::activeChanged() {
-  grid_->selected_.clear();
+  // A reopen makes new rows; only a refresh that kept their ids keeps them selected.
+  grid_->keepPresentSelection();
   reset();
 }
 
@@ -469,7 +470,7 @@ void DBGridModel::reset() {
   // The current column survives the reset (a posted row resets the model).
   const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : -1;
   if (count != int(grid_->order_.size()))
-    grid_->selected_.clear();  // rows came or went: the old selection no longer names them
+    grid_->keepPresentSelection();  // rows came or went: a deleted one leaves the selection
   beginResetModel();
   grid_->rebuildOrder();
   endResetModel();
@@ -502,6 +503,8 @@ bool DBGridModel::refreshInPlace() {
     return false;
   if (rowCount() > 0 && columnCount() > 0)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  // As many rows as before, but one may have been deleted and another appended meanwhile.
+  grid_->keepPresentSelection();
   grid_->applySelectionToView();
   grid_->footer_->update();
   // As after a reset: the grid stands on the dataset's row, in the same column, or on no cell when
@@ -1649,25 +1652,45 @@ void TCustomDBGrid::setMultiSelect(bool m) {
   applySelectionToView();
 }
 
+quint64 TCustomDBGrid::rowIdOfRow(int row) const {
+  const DataSet* ds = dataSet();
+  return ds && row >= 0 && row < int(order_.size()) ? ds->rowIdAt(order_[row]) : 0;
+}
+
+void TCustomDBGrid::keepPresentSelection() {
+  const DataSet* ds = dataSet();
+  if (!ds || !ds->isActive()) {
+    selected_.clear();
+    return;
+  }
+  if (selected_.empty())
+    return;
+  std::set<quint64> present;
+  for (int r = 0; r < ds->recordCount(); ++r)
+    if (const quint64 id = ds->rowIdAt(r); selected_.count(id))
+      present.insert(id);
+  selected_.swap(present);
+}
+
 bool TCustomDBGrid::rowSelected(int row) const {
-  return row >= 0 && row < rowCount() && selected_.count(order_[row]) > 0;
+  return row >= 0 && row < rowCount() && selected_.count(rowIdOfRow(row)) > 0;
 }
 
 void TCustomDBGrid::selectRow(int row, bool on) {
   if (!multiSelect_ || row < 0 || row >= rowCount())
     return;
   if (on)
-    selected_.insert(order_[row]);
+    selected_.insert(rowIdOfRow(row));
   else
-    selected_.erase(order_[row]);
+    selected_.erase(rowIdOfRow(row));
   applySelectionToView();
 }
 
 void TCustomDBGrid::SelectAll() {
   if (!multiSelect_)
     return;
-  for (int r : order_)
-    selected_.insert(r);
+  for (int r = 0; r < int(order_.size()); ++r)
+    selected_.insert(rowIdOfRow(r));
   applySelectionToView();
 }
 
@@ -1679,7 +1702,7 @@ void TCustomDBGrid::ClearSelection() {
 std::vector<int> TCustomDBGrid::selectedRecNos() const {
   std::vector<int> out;
   for (int r = 0; r < rowCount(); ++r)
-    if (selected_.count(order_[r]))
+    if (selected_.count(rowIdOfRow(r)))
       out.push_back(order_[r] + 1);
   return out;
 }
@@ -1717,7 +1740,7 @@ void TCustomDBGrid::applySelectionToView() {
   syncing_ = true;
   QItemSelection sel;
   for (int r = 0; r < rowCount(); ++r)
-    if (const int line = modelRowOfRow(r); line >= 0 && selected_.count(order_[r]))
+    if (const int line = modelRowOfRow(r); line >= 0 && selected_.count(rowIdOfRow(r)))
       sel.select(model_->index(line, 0), model_->index(line, qMax(0, columnCount() - 1)));
   selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
   syncing_ = false;
@@ -1730,10 +1753,10 @@ void TCustomDBGrid::selectionChanged(const QItemSelection& selected, const QItem
   // Rows hidden in a collapsed group keep their selection.
   for (int r = 0; r < rowCount(); ++r)
     if (modelRowOfRow(r) >= 0)
-      selected_.erase(order_[r]);
+      selected_.erase(rowIdOfRow(r));
   for (const QModelIndex& i : selectionModel()->selectedRows())
     if (const int r = rowOfModelRow(i.row()); r >= 0)
-      selected_.insert(order_[r]);
+      selected_.insert(rowIdOfRow(r));
 }
 
 // ---- cursor and input

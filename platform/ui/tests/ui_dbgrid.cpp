@@ -506,6 +506,56 @@ TEST_F(DBGrids, MultiSelectionIsReadInDisplayedOrder) {
   EXPECT_EQ(view->SelectedRowCount(), 0);
 }
 
+// A routine deletes a selected load and appends another while the controls are detached: the loads a
+// caller reads as selected are the ones the user picked, less the deleted one, not the rows that took
+// their places; a refresh of the query, which names its key, keeps them.
+TEST_F(DBGrids, TheSelectionStaysWithItsRecordsWhenRowsComeAndGo) {
+  upd.deleteSql().setText(
+      QStringLiteral("DELETE FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+  upd.insertSql().setText(QStringLiteral(
+      "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, TIPO_ROMANEIO, PESO, SELECAO_EDOC, POSSUI_TRANSBORDO)"
+      " VALUES (:SEQUENCIAL_ROMANEIO, :TIPO_ROMANEIO, 0, 0, '0')"));
+  const auto selecionados = [&] {
+    QStringList out;
+    view->forEachSelected([&] { out << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(); });
+    return out.join(u' ');
+  };
+  const auto mostrados = [&] {
+    QStringList out;
+    for (const QModelIndex& i : view->selectionModel()->selectedRows())
+      out << view->rowText(i.row(), 1);
+    out.sort();
+    return out.join(u' ');
+  };
+  view->setMultiSelect(true);
+  view->selectRow(0);  // 30
+  view->selectRow(1);  // 10
+  ASSERT_EQ(selecionados(), QStringLiteral("30 10"));
+
+  q->disableControls();
+  ASSERT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 30));
+  q->deleteRecord();
+  q->append();
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(50);
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setAsString(QStringLiteral("Z"));
+  q->post();
+  q->enableControls();
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")}));
+  EXPECT_EQ(selecionados(), QStringLiteral("10"));
+  EXPECT_EQ(view->SelectedRowCount(), 1);
+  EXPECT_EQ(mostrados(), QStringLiteral("10"));
+
+  view->selectRow(2);  // 50
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setProviderFlags(ProviderFlag::InKey | ProviderFlag::InWhere |
+                                                                          ProviderFlag::InUpdate);
+  conn->execute(QStringLiteral("INSERT INTO T_ROMANEIO VALUES (5, 'B', 10, 0, '0')"));  // another workstation's
+  q->refresh();
+  EXPECT_EQ(column(1),
+            QStringList({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")}));
+  EXPECT_EQ(selecionados(), QStringLiteral("10 50"));
+  EXPECT_EQ(mostrados(), QStringLiteral("10 50"));
+}
+
 TEST_F(DBGrids, DrawEventColoursRowsByTheirValues) {
   const QColor navy(0, 0, 128), selected(10, 36, 106);
   view->OddRowColor = QColor(244, 244, 244);
