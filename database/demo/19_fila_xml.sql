@@ -127,7 +127,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
           <uCom>PAR</uCom><qCom>50</qCom><vUnCom>2.00</vUnCom><vProd>100.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>PAR</uTrib><qTrib>50</qTrib><vUnTrib>2.00</vUnTrib><indTot>1</indTot></prod>
         <imposto>
-          <ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>
+          <ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>17.00</pICMS><vICMS>17.00</vICMS></ICMS00></ICMS>
           <PIS><PISNT><CST>07</CST></PISNT></PIS>
           <COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>
         </imposto>
@@ -137,17 +137,17 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
           <uCom>UN</uCom><qCom>5</qCom><vUnCom>40.00</vUnCom><vProd>200.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>UN</uTrib><qTrib>5</qTrib><vUnTrib>40.00</vUnTrib><indTot>1</indTot></prod>
         <imposto>
-          <ICMS><ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>200.00</vBCSTRet><pST>17.00</pST><vICMSSTRet>34.00</vICMSSTRet></ICMSSN500></ICMS>
+          <ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>200.00</vBCSTRet><pST>17.00</pST><vICMSSTRet>34.00</vICMSSTRet></ICMS60></ICMS>
           <PIS><PISNT><CST>04</CST></PISNT></PIS>
           <COFINS><COFINSNT><CST>04</CST></COFINSN')
   || TO_CLOB('T></COFINS>
         </imposto>
       </det>
       <total>
-        <ICMSTot><vBC>1017.64</vBC><vICMS>173.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>560.00</vBCST>
+        <ICMSTot><vBC>1117.64</vBC><vICMS>190.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>560.00</vBCST>
           <vST>27.20</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>1700.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>
           <vDesc>0.00</vDesc><vII>0.00</vII><vIPI>25.00</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>11.55</vPIS><vCOFINS>53.20</vCOFINS>
-          <vOutro>0.00</vOutro><vNF>1752.2</vNF></ICMSTot>
+          <vOutro>0.00</vOutro><vNF>1752.20</vNF></ICMSTot>
       </total>
       <transp>
         <modFrete>0</modFrete>

@@ -217,13 +217,15 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     });
     EXPECT_NE(line, lines.end()) << expected.toStdString() << " not in:\n" << list.out.toStdString();
   }
-  for (const char* tela : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_DigitacaoPedido", "TF_Recebimento_Titulo",
-                           "TF_Titulo_Receber_Novo_Detalhe"}) {
+  for (const char* tela : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_Nota_Entrada_Novo", "TF_DigitacaoPedido",
+                           "TF_Recebimento_Titulo", "TF_Titulo_Receber_Novo_Detalhe"}) {
     const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(QLatin1String(tela) + u' '); });
     ASSERT_NE(line, lines.end()) << tela;
     EXPECT_TRUE(line->contains(QStringLiteral("  | experimente: "))) << line->toStdString();
   }
   EXPECT_TRUE(list.out.contains(QStringLiteral("Critério Cliente, cliente 9051 (Pantanal Carnes), Tipo Baixa 80 (dinheiro), um título, Baixar")));
+  // The received documents keep their XML's dates: the list names the period that shows them.
+  EXPECT_TRUE(list.out.contains(QStringLiteral("Período Emissão de 14/12/2026 a 15/12/2026")));
 }
 
 // The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
