@@ -1223,11 +1223,30 @@ void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
   DataSet* ds = dataSet();
   if (!ds || recNos.empty())
     return;
+  // Visited by their row ids: a routine that deletes or adds rows on the way still reaches the records
+  // the user picked, and only those.
+  std::vector<std::pair<quint64, int>> visits;  // row id, its row when the visit began
+  visits.reserve(recNos.size());
+  for (int recNo : recNos)
+    visits.emplace_back(ds->rowIdAt(recNo - 1), recNo - 1);
   const zorda::data::Bookmark back = ds->bookmark();
   ds->disableControls();
   try {
-    for (int recNo : recNos) {
-      ds->setRecNo(recNo);
+    int shift = 0;  // rows removed (less those added) before the next visited row so far
+    for (const auto& [id, row] : visits) {
+      int at = row - shift;
+      if (ds->rowIdAt(at) != id) {
+        at = -1;
+        for (int r = 0; r < ds->recordCount(); ++r)
+          if (ds->rowIdAt(r) == id) {
+            at = r;
+            break;
+          }
+        if (at < 0)
+          continue;  // gone meanwhile
+        shift = row - at;
+      }
+      ds->setRecNo(at + 1);
       f();
     }
   } catch (...) {
@@ -1679,8 +1698,8 @@ bool TCustomDBGrid::rowSelected(int row) const {
 void TCustomDBGrid::selectRow(int row, bool on) {
   if (!multiSelect_ || row < 0 || row >= rowCount())
     return;
-  if (on)
-    selected_.insert(rowIdOfRow(row));
+  if (const quint64 id = rowIdOfRow(row); on && id != 0)
+    selected_.insert(id);
   else
     selected_.erase(rowIdOfRow(row));
   applySelectionToView();
@@ -1701,9 +1720,21 @@ void TCustomDBGrid::ClearSelection() {
 
 std::vector<int> TCustomDBGrid::selectedRecNos() const {
   std::vector<int> out;
-  for (int r = 0; r < rowCount(); ++r)
-    if (selected_.count(rowIdOfRow(r)))
-      out.push_back(order_[r] + 1);
+  const DataSet* ds = dataSet();
+  if (!ds || !ds->isActive() || selected_.empty())
+    return out;
+  const int n = ds->recordCount();
+  // While the controls are detached a routine may add or remove rows the displayed order does not hold
+  // yet; then the dataset's own order names them all.
+  if (int(order_.size()) == n) {
+    for (int r : order_)
+      if (selected_.count(ds->rowIdAt(r)))
+        out.push_back(r + 1);
+  } else {
+    for (int r = 0; r < n; ++r)
+      if (selected_.count(ds->rowIdAt(r)))
+        out.push_back(r + 1);
+  }
   return out;
 }
 
@@ -1718,11 +1749,30 @@ void TCustomDBGrid::forEachSelected(const std::function<void()>& f) {
   DataSet* ds = dataSet();
   if (!ds || recNos.empty())
     return;
+  // Visited by their row ids: a routine that deletes or adds rows on the way still reaches the records
+  // the user picked, and only those.
+  std::vector<std::pair<quint64, int>> visits;  // row id, its row when the visit began
+  visits.reserve(recNos.size());
+  for (int recNo : recNos)
+    visits.emplace_back(ds->rowIdAt(recNo - 1), recNo - 1);
   const zorda::data::Bookmark back = ds->bookmark();
   ds->disableControls();
   try {
-    for (int recNo : recNos) {
-      ds->setRecNo(recNo);
+    int shift = 0;  // rows removed (less those added) before the next visited row so far
+    for (const auto& [id, row] : visits) {
+      int at = row - shift;
+      if (ds->rowIdAt(at) != id) {
+        at = -1;
+        for (int r = 0; r < ds->recordCount(); ++r)
+          if (ds->rowIdAt(r) == id) {
+            at = r;
+            break;
+          }
+        if (at < 0)
+          continue;  // gone meanwhile
+        shift = row - at;
+      }
+      ds->setRecNo(at + 1);
       f();
     }
   } catch (...) {

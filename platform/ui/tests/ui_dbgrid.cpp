@@ -556,6 +556,51 @@ TEST_F(DBGrids, TheSelectionStaysWithItsRecordsWhenRowsComeAndGo) {
   EXPECT_EQ(mostrados(), QStringLiteral("10 50"));
 }
 
+// A routine that reads the selection while its controls are still detached, after it added a row
+// before the picked ones and deleted one of them, reads the picked records that remain, all of them;
+// one that deletes each selected load as it visits it deletes those loads and no other.
+TEST_F(DBGrids, ARoutineReadsAndDeletesTheSelectedRecordsWhileRowsMove) {
+  upd.deleteSql().setText(
+      QStringLiteral("DELETE FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+  upd.insertSql().setText(QStringLiteral(
+      "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, TIPO_ROMANEIO, PESO, SELECAO_EDOC, POSSUI_TRANSBORDO)"
+      " VALUES (:SEQUENCIAL_ROMANEIO, :TIPO_ROMANEIO, 0, 0, '0')"));
+  const auto selecionados = [&] {
+    QStringList out;
+    view->forEachSelected([&] { out << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(); });
+    return out.join(u' ');
+  };
+  view->setMultiSelect(true);
+  view->selectRow(0);  // 30
+  view->selectRow(2);  // 20
+  q->disableControls();
+  q->first();
+  q->insert();  // before 30
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(40);
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setAsString(QStringLiteral("0"));
+  q->post();
+  EXPECT_EQ(selecionados(), QStringLiteral("30 20"));
+  ASSERT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 30));
+  q->deleteRecord();
+  EXPECT_EQ(selecionados(), QStringLiteral("20"));
+  q->enableControls();
+  EXPECT_EQ(view->SelectedRowCount(), 1);
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("20")}));
+
+  view->selectRow(0);         // 40
+  view->selectRow(1);         // 10
+  view->selectRow(2, false);  // 20 no longer
+  QStringList apagados;
+  view->forEachSelected([&] {
+    apagados << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString();
+    q->deleteRecord();
+  });
+  EXPECT_EQ(apagados, QStringList({QStringLiteral("40"), QStringLiteral("10")}));
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("20")}));
+  EXPECT_EQ(view->SelectedRowCount(), 0);
+  EXPECT_EQ(selecionados(), QString());
+}
+
 TEST_F(DBGrids, DrawEventColoursRowsByTheirValues) {
   const QColor navy(0, 0, 128), selected(10, 36, 106);
   view->OddRowColor = QColor(244, 244, 244);
