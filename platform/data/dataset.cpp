@@ -893,9 +893,11 @@ Bookmark DataSet::bookmark() const {
 bool DataSet::bookmarkValid(const Bookmark& b) const {
   if (b.isNull() || !isActive())
     return false;
-  if (b.generation == generation_)
-    return viewIndexOf(b.row) >= 0;
-  return b.recNo >= 1 && b.recNo <= int(view_.size());
+  // A row id is never given to another row, so a bookmark of an earlier opening whose row a refresh
+  // kept names that record; one whose row is gone names its place.
+  if (viewIndexOf(b.row) >= 0)
+    return true;
+  return b.generation != generation_ && b.recNo >= 1 && b.recNo <= int(view_.size());
 }
 
 void DataSet::gotoBookmark(const Bookmark& b) {
@@ -903,7 +905,8 @@ void DataSet::gotoBookmark(const Bookmark& b) {
   checkBrowseMode();
   if (!bookmarkValid(b))
     throw DataError(QStringLiteral("Registro não encontrado"));
-  const int idx = b.generation == generation_ ? viewIndexOf(b.row) : b.recNo - 1;
+  const int kept = viewIndexOf(b.row);
+  const int idx = kept >= 0 ? kept : b.recNo - 1;
   callEvent(beforeScroll);
   cur_ = idx;
   bof_ = eof_ = false;

@@ -276,6 +276,24 @@ TEST_F(QueryTest, RowIdsStayWithTheirRecordsAcrossAChangeAndARefreshByTheKey) {
   EXPECT_NE(ids()[2], antes[2]);
 }
 
+// Rows another workstation adds before the current record do not move the cursor off it when the query
+// names its key: the refresh stands on the same record, and a bookmark taken before it goes back to it.
+TEST_F(QueryTest, ARefreshByTheKeyKeepsTheCursorAndBookmarksOnTheirRecords) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM ORDER BY ID"));
+  q.open();
+  q.fieldByName(QStringLiteral("ID")).setProviderFlags(ProviderFlag::InKey | ProviderFlag::InWhere | ProviderFlag::InUpdate);
+  const Bookmark primeiro = q.bookmark();  // ID 1
+  ASSERT_TRUE(q.locate(QStringLiteral("ID"), 2));
+  conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME) VALUES (0, 'Fraldinha')"));
+  q.refresh();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 2);
+  EXPECT_EQ(q.recNo(), 3);
+  ASSERT_TRUE(q.bookmarkValid(primeiro));
+  q.gotoBookmark(primeiro);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+}
+
 TEST_F(QueryTest, OpenRaisesAfterScrollOnlyWithRows) {
   Query q(conn.get());
   QStringList events;
