@@ -1216,15 +1216,12 @@ QString TCustomDBGrid::rowText(int row, int column) const {
   return model_->rowData(row, column, Qt::DisplayRole).toString();
 }
 
-void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
-  std::vector<int> recNos;
-  for (int r = 0; r < rowCount(); ++r)
-    recNos.push_back(order_[r] + 1);
-  DataSet* ds = dataSet();
-  if (!ds || recNos.empty())
-    return;
-  // Visited by their row ids: a routine that deletes or adds rows on the way still reaches the records
-  // the user picked, and only those.
+namespace {
+
+// Makes each of the rows (record numbers) current in turn and runs f, finding each by its row id: a
+// routine that deletes or adds rows on the way still reaches the records it was handed, and only those;
+// the record that was current comes back afterwards.
+void visitByRowIds(DataSet* ds, const std::vector<int>& recNos, const std::function<void()>& f) {
   std::vector<std::pair<quint64, int>> visits;  // row id, its row when the visit began
   visits.reserve(recNos.size());
   for (int recNo : recNos)
@@ -1256,6 +1253,18 @@ void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
   if (ds->bookmarkValid(back))
     ds->gotoBookmark(back);
   ds->enableControls();
+}
+
+}  // namespace
+
+void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
+  std::vector<int> recNos;
+  for (int r = 0; r < rowCount(); ++r)
+    recNos.push_back(order_[r] + 1);
+  DataSet* ds = dataSet();
+  if (!ds || recNos.empty())
+    return;
+  visitByRowIds(ds, recNos, f);
 }
 
 // ---- sorting
@@ -1749,39 +1758,7 @@ void TCustomDBGrid::forEachSelected(const std::function<void()>& f) {
   DataSet* ds = dataSet();
   if (!ds || recNos.empty())
     return;
-  // Visited by their row ids: a routine that deletes or adds rows on the way still reaches the records
-  // the user picked, and only those.
-  std::vector<std::pair<quint64, int>> visits;  // row id, its row when the visit began
-  visits.reserve(recNos.size());
-  for (int recNo : recNos)
-    visits.emplace_back(ds->rowIdAt(recNo - 1), recNo - 1);
-  const zorda::data::Bookmark back = ds->bookmark();
-  ds->disableControls();
-  try {
-    int shift = 0;  // rows removed (less those added) before the next visited row so far
-    for (const auto& [id, row] : visits) {
-      int at = row - shift;
-      if (ds->rowIdAt(at) != id) {
-        at = -1;
-        for (int r = 0; r < ds->recordCount(); ++r)
-          if (ds->rowIdAt(r) == id) {
-            at = r;
-            break;
-          }
-        if (at < 0)
-          continue;  // gone meanwhile
-        shift = row - at;
-      }
-      ds->setRecNo(at + 1);
-      f();
-    }
-  } catch (...) {
-    ds->enableControls();
-    throw;
-  }
-  if (ds->bookmarkValid(back))
-    ds->gotoBookmark(back);
-  ds->enableControls();
+  visitByRowIds(ds, recNos, f);
 }
 
 void TCustomDBGrid::applySelectionToView() {
