@@ -55,6 +55,20 @@ class DBGrids : public ::testing::Test {
   }
   void TearDown() override { form->Free(); }
 
+  // The loads can be deleted and added through the update object.
+  void permiteApagarEIncluir() {
+    upd.deleteSql().setText(
+        QStringLiteral("DELETE FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+    upd.insertSql().setText(QStringLiteral(
+        "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, TIPO_ROMANEIO, PESO, SELECAO_EDOC, POSSUI_TRANSBORDO)"
+        " VALUES (:SEQUENCIAL_ROMANEIO, :TIPO_ROMANEIO, 0, 0, '0')"));
+  }
+  // The loads a routine visits as selected, in that order.
+  QString selecionados() {
+    QStringList out;
+    view->forEachSelected([&] { out << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(); });
+    return out.join(u' ');
+  }
   QStringList column(int c) {
     QStringList out;
     for (int r = 0; r < view->rowCount(); ++r)
@@ -510,16 +524,7 @@ TEST_F(DBGrids, MultiSelectionIsReadInDisplayedOrder) {
 // caller reads as selected are the ones the user picked, less the deleted one, not the rows that took
 // their places; a refresh of the query, which names its key, keeps them.
 TEST_F(DBGrids, TheSelectionStaysWithItsRecordsWhenRowsComeAndGo) {
-  upd.deleteSql().setText(
-      QStringLiteral("DELETE FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
-  upd.insertSql().setText(QStringLiteral(
-      "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, TIPO_ROMANEIO, PESO, SELECAO_EDOC, POSSUI_TRANSBORDO)"
-      " VALUES (:SEQUENCIAL_ROMANEIO, :TIPO_ROMANEIO, 0, 0, '0')"));
-  const auto selecionados = [&] {
-    QStringList out;
-    view->forEachSelected([&] { out << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(); });
-    return out.join(u' ');
-  };
+  permiteApagarEIncluir();
   const auto mostrados = [&] {
     QStringList out;
     for (const QModelIndex& i : view->selectionModel()->selectedRows())
@@ -560,16 +565,7 @@ TEST_F(DBGrids, TheSelectionStaysWithItsRecordsWhenRowsComeAndGo) {
 // before the picked ones and deleted one of them, reads the picked records that remain, all of them;
 // one that deletes each selected load as it visits it deletes those loads and no other.
 TEST_F(DBGrids, ARoutineReadsAndDeletesTheSelectedRecordsWhileRowsMove) {
-  upd.deleteSql().setText(
-      QStringLiteral("DELETE FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
-  upd.insertSql().setText(QStringLiteral(
-      "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, TIPO_ROMANEIO, PESO, SELECAO_EDOC, POSSUI_TRANSBORDO)"
-      " VALUES (:SEQUENCIAL_ROMANEIO, :TIPO_ROMANEIO, 0, 0, '0')"));
-  const auto selecionados = [&] {
-    QStringList out;
-    view->forEachSelected([&] { out << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(); });
-    return out.join(u' ');
-  };
+  permiteApagarEIncluir();
   view->setMultiSelect(true);
   view->selectRow(0);  // 30
   view->selectRow(2);  // 20
