@@ -37,7 +37,7 @@ QString chave(int i, bool cte) {
 QString documentoCTe(int i) {
   QString t = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\">"
                              "<CTe><infCte Id=\"CTe%1\" versao=\"3.00\"><ide><nCT>%2</nCT><serie>1</serie></ide>"
-                             "<emit><CNPJ>33669912000100</CNPJ><IE>108765432</IE><xNome>Transportes Serra Azul Ltda</xNome></emit>"
+                             "<emit><CNPJ>33669912000100</CNPJ><IE>108765431</IE><xNome>Transportes Serra Azul Ltda</xNome></emit>"
                              "<vPrest><vTPrest>%3.50</vTPrest><vRec>%3.50</vRec></vPrest><infCTeNorm><infDoc>")
                   .arg(chave(i, true))
                   .arg(i)

@@ -63,19 +63,19 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
         <cUF>52</cUF><cNF>48213577</cNF><natOp>Venda de mercadoria</natOp><mod>55</mod><serie>1</serie>
         <nNF>12345</nNF><dhEmi>2026-12-14T09:30:00-03:00</dhEmi><dhSaiEnt>2026-12-14T10:00:00-03:00</dhSaiEnt>
         <tpNF>1</tpNF><idDest>1</idDest><cMunFG>5208707</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>4</cDV>
-        <tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>0</indPres><procEmi>0</procEmi><verProc>1.0</verProc>
+        <tpAmb>1</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>0</indPres><procEmi>0</procEmi><verProc>1.0</verProc>
       </ide>
       <emit>
         <CNPJ>58147036000182</CNPJ><xNome>Distribuidora Campo Limpo Ltda</xNome><xFant>Campo Limpo</xFant>
         <enderEmit><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun>
           <xMun>Goiania</xMun><UF>GO</UF><CEP>74000100</CEP><cPais>1058</cPais><xPais>Brasil</xPais></enderEmit>
-        <IE>109876543</IE><CRT>3</CRT>
+        <IE>109876547</IE><CRT>3</CRT>
       </emit>
       <dest>
         <CNPJ>48291357000100</CNPJ><xNome>Frigorifico Vale Verde</xNome>
         <enderDest><xLgr>Rodovia GO 060</xLgr><nro>km 12</nro><xBairro>Zona Rural</xBairro><cMun>5208707</cMun>
           <xMun>Goiania</xMun><UF>GO</UF><CEP>74000900</CEP></enderDest>
-        <indIEDest>1</indIEDest><IE>101234567</IE>
+        <indIEDest>1</indIEDest><IE>101234562</IE>
       </dest>
       <det nItem="1">
         <prod><cProd>SAL-25</cProd><cEAN>SEM GTIN</cEAN><xProd>Sal grosso 25 kg</xProd><NCM>25010019</NCM><CFOP>5102</CFOP>
@@ -127,7 +127,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
           <uCom>PAR</uCom><qCom>50</qCom><vUnCom>2.00</vUnCom><vProd>100.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>PAR</uTrib><qTrib>50</qTrib><vUnTrib>2.00</vUnTrib><indTot>1</indTot></prod>
         <imposto>
-          <ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>
+          <ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>17.00</pICMS><vICMS>17.00</vICMS></ICMS00></ICMS>
           <PIS><PISNT><CST>07</CST></PISNT></PIS>
           <COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>
         </imposto>
@@ -137,17 +137,17 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
           <uCom>UN</uCom><qCom>5</qCom><vUnCom>40.00</vUnCom><vProd>200.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>UN</uTrib><qTrib>5</qTrib><vUnTrib>40.00</vUnTrib><indTot>1</indTot></prod>
         <imposto>
-          <ICMS><ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>200.00</vBCSTRet><pST>17.00</pST><vICMSSTRet>34.00</vICMSSTRet></ICMSSN500></ICMS>
+          <ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>200.00</vBCSTRet><pST>17.00</pST><vICMSSTRet>34.00</vICMSSTRet></ICMS60></ICMS>
           <PIS><PISNT><CST>04</CST></PISNT></PIS>
           <COFINS><COFINSNT><CST>04</CST></COFINSN')
   || TO_CLOB('T></COFINS>
         </imposto>
       </det>
       <total>
-        <ICMSTot><vBC>1017.64</vBC><vICMS>173.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>560.00</vBCST>
+        <ICMSTot><vBC>1117.64</vBC><vICMS>190.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>560.00</vBCST>
           <vST>27.20</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>1700.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>
           <vDesc>0.00</vDesc><vII>0.00</vII><vIPI>25.00</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>11.55</vPIS><vCOFINS>53.20</vCOFINS>
-          <vOutro>0.00</vOutro><vNF>1752.2</vNF></ICMSTot>
+          <vOutro>0.00</vOutro><vNF>1752.20</vNF></ICMSTot>
       </total>
       <transp>
         <modFrete>0</modFrete>
@@ -165,7 +165,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
     </infNFe>
   </NFe>
   <protNFe versao="4.00">
-    <infProt><tpAmb>2</tpAmb><verAplic>GO4.00</verAplic><chNFe>52261258147036000182550010000123451482135774</chNFe>
+    <infProt><tpAmb>1</tpAmb><verAplic>GO4.00</verAplic><chNFe>52261258147036000182550010000123451482135774</chNFe>
       <dhRecbto>2026-12-14T09:31:10-03:00</dhRecbto><nProt>152260000123456</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>
   </protNFe>
 </nfeProc>
@@ -184,16 +184,16 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
         <toma3><toma>3</toma></toma3>
       </ide>
       <emit>
-        <CNPJ>33669912000100</CNPJ><IE>108765432</IE><xNome>Transportes Serra Azul Ltda</xNome>
+        <CNPJ>33669912000100</CNPJ><IE>108765431</IE><xNome>Transportes Serra Azul Ltda</xNome>
         <enderEmit><xLgr>Avenida Anhanguera</xLgr><nro>5000</nro><xBairro>Centro</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun>
           <CEP>74000200</CEP><UF>GO</UF></enderEmit>
       </emit>
       <rem>
-        <CNPJ>58147036000182</CNPJ><IE>109876543</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
+        <CNPJ>58147036000182</CNPJ><IE>109876547</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderReme><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderReme>
       </rem>
       <dest>
-        <CNPJ>48291357000100</CNPJ><IE>101234567</IE><xNome>Frigorifico Vale Verde</xNome>
+        <CNPJ>48291357000100</CNPJ><IE>101234562</IE><xNome>Frigorifico Vale Verde</xNome>
         <enderDest><xLgr>Rodovia GO 060</xLgr><nro>km 12</nro><xBairro>Zona Rural</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderDest>
       </dest>
       <vPrest><vTPrest>350.00</vTPrest><vRec>350.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>350.00</vComp></Comp></vPrest>
@@ -235,16 +235,16 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
         <toma3><toma>3</toma></toma3>
       </ide>
       <emit>
-        <CNPJ>33669912000100</CNPJ><IE>108765432</IE><xNome>Transportes Serra Azul Ltda</xNome>
+        <CNPJ>33669912000100</CNPJ><IE>108765431</IE><xNome>Transportes Serra Azul Ltda</xNome>
         <enderEmit><xLgr>Avenida Anhanguera</xLgr><nro>5000</nro><xBairro>Centro</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun>
           <CEP>74000200</CEP><UF>GO</UF></enderEmit>
       </emit>
       <rem>
-        <CNPJ>58147036000182</CNPJ><IE>109876543</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
+        <CNPJ>58147036000182</CNPJ><IE>109876547</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderReme><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderReme>
       </rem>
       <dest>
-        <CNPJ>48291357000100</CNPJ><IE>101234567</IE><xNome>Frigorifico Vale Verde</xNome>
+        <CNPJ>48291357000100</CNPJ><IE>101234562</IE><xNome>Frigorifico Vale Verde</xNome>
         <enderDest><xLgr>Rodovia GO 060</xLgr><nro>km 12</nro><xBairro>Zona Rural</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderDest>
       </dest>
       <vPrest><vTPrest>250.00</vTPrest><vRec>250.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>250.00</vComp></Comp></vPrest>
@@ -295,16 +295,16 @@ VALUES (9901, 1031, NULL, 1, 990001, 990000, 771, 1, '52261233669912000100570010
         <toma3><toma>3</toma></toma3>
       </ide>
       <emit>
-        <CNPJ>33669912000100</CNPJ><IE>108765432</IE><xNome>Transportes Serra Azul Ltda</xNome>
+        <CNPJ>33669912000100</CNPJ><IE>108765431</IE><xNome>Transportes Serra Azul Ltda</xNome>
         <enderEmit><xLgr>Avenida Anhanguera</xLgr><nro>5000</nro><xBairro>Centro</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun>
           <CEP>74000200</CEP><UF>GO</UF></enderEmit>
       </emit>
       <rem>
-        <CNPJ>58147036000182</CNPJ><IE>109876543</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
+        <CNPJ>58147036000182</CNPJ><IE>109876547</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderReme><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderReme>
       </rem>
       <dest>
-        <CNPJ>48291357000100</CNPJ><IE>101234567</IE><xNome>Frigorifico Vale Verde</xNome>
+        <CNPJ>48291357000100</CNPJ><IE>101234562</IE><xNome>Frigorifico Vale Verde</xNome>
         <enderDest><xLgr>Rodovia GO 060</xLgr><nro>km 12</nro><xBairro>Zona Rural</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderDest>
       </dest>
       <vPrest><vTPrest>350.00</vTPrest><vRec>350.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>350.00</vComp></Comp></vPrest>
@@ -348,16 +348,16 @@ VALUES (9902, 9901, 1, 990002, 772, 1, '5226123366991200010057001000000772130571
         <toma3><toma>3</toma></toma3>
       </ide>
       <emit>
-        <CNPJ>33669912000100</CNPJ><IE>108765432</IE><xNome>Transportes Serra Azul Ltda</xNome>
+        <CNPJ>33669912000100</CNPJ><IE>108765431</IE><xNome>Transportes Serra Azul Ltda</xNome>
         <enderEmit><xLgr>Avenida Anhanguera</xLgr><nro>5000</nro><xBairro>Centro</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun>
           <CEP>74000200</CEP><UF>GO</UF></enderEmit>
       </emit>
       <rem>
-        <CNPJ>58147036000182</CNPJ><IE>109876543</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
+        <CNPJ>58147036000182</CNPJ><IE>109876547</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderReme><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderReme>
       </rem>
       <dest>
-        <CNPJ>48291357000100</CNPJ><IE>101234567</IE><xNome>Frigorifico Vale Verde</xNome>
+        <CNPJ>48291357000100</CNPJ><IE>101234562</IE><xNome>Frigorifico Vale Verde</xNome>
         <enderDest><xLgr>Rodovia GO 060</xLgr><nro>km 12</nro><xBairro>Zona Rural</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderDest>
       </dest>
       <vPrest><vTPrest>250.00</vTPrest><vRec>250.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>250.00</vComp></Comp></vPrest>

@@ -9,14 +9,14 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (
       <ide>
         <cUF>52</cUF><cNF>20056789</cNF><natOp>Venda de mercadoria</natOp><indPag>1</indPag><mod>55</mod><serie>2</serie>
         <nNF>5678</nNF><dhEmi>2026-11-24T08:15:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1</idDest><cMunFG>5208707</cMunFG>
-        <tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>2</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>0</indPres>
+        <tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>2</cDV><tpAmb>1</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>0</indPres>
         <procEmi>0</procEmi><verProc>3.10</verProc>
       </ide>
       <emit>
         <CNPJ>58147036000182</CNPJ><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderEmit><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun>
           <xMun>Goiania</xMun><UF>GO</UF><CEP>74000100</CEP></enderEmit>
-        <IE>109876543</IE><CRT>3</CRT>
+        <IE>109876547</IE><CRT>3</CRT>
       </emit>
       <dest>
         <CNPJ>48291357000100</CNPJ><xNome>Frigorifico Vale do Capim Ltda</xNome>
@@ -65,7 +65,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (
     </infNFe>
   </NFe>
   <protNFe versao="3.10">
-    <infProt><tpAmb>2</tpAmb><verAplic>GO3.10</verAplic><chNFe>52261158147036000182550020000056781200567892</chNFe>
+    <infProt><tpAmb>1</tpAmb><verAplic>GO3.10</verAplic><chNFe>52261158147036000182550020000056781200567892</chNFe>
       <dhRecbto>2026-11-24T08:16:00-03:00</dhRecbto><nProt>152260000056789</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>
   </protNFe>
 </nfeProc>

@@ -12,19 +12,19 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (
       <ide>
         <cUF>52</cUF><cNF>00020111</cNF><natOp>Venda de mercadoria</natOp><indPag>1</indPag><mod>55</mod><serie>1</serie>
         <nNF>2011</nNF><dEmi>2011-06-30</dEmi><dSaiEnt>2011-06-30</dSaiEnt><tpNF>1</tpNF><cMunFG>5208707</cMunFG>
-        <tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>4</cDV><tpAmb>2</tpAmb><finNFe>1</finNFe><procEmi>0</procEmi><verProc>2.00</verProc>
+        <tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>4</cDV><tpAmb>1</tpAmb><finNFe>1</finNFe><procEmi>0</procEmi><verProc>2.00</verProc>
       </ide>
       <emit>
         <CNPJ>58147036000182</CNPJ><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderEmit><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun>
           <xMun>Goiania</xMun><UF>GO</UF><CEP>74000100</CEP></enderEmit>
-        <IE>109876543</IE><CRT>3</CRT>
+        <IE>109876547</IE><CRT>3</CRT>
       </emit>
       <dest>
         <CNPJ>48291357000100</CNPJ><xNome>Frigorifico Vale do Capim Ltda</xNome>
         <enderDest><xLgr>Rodovia GO 060</xLgr><nro>km 12</nro><xBairro>Zona Rural</xBairro><cMun>5208707</cMun>
           <xMun>Goiania</xMun><UF>GO</UF></enderDest>
-        <IE>101234567</IE>
+        <IE>101234562</IE>
       </dest>
       <det nItem="1">
         <prod><cProd>DET-5L</cProd><cEAN/><xProd>Detergente alcalino 5 l</xProd><NCM>34022000</NCM><CFOP>5102</CFOP>
@@ -79,7 +79,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ARQUIVO_ZIP_NOME, ARQUIVO_XML) VALUES (
     </infNFe>
   </NFe>
   <protNFe versao="2.00">
-    <infProt><tpAmb>2</tpAmb><verAplic>GO</verAplic><chNFe>52110658147036000182550010000020111000201114</chNFe>
+    <infProt><tpAmb>1</tpAmb><verAplic>GO</verAplic><chNFe>52110658147036000182550010000020111000201114</chNFe>
       <dhRecbto>2011-06-30T09:01:00</dhRecbto><nProt>152110000020111</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>
   </protNFe>
 </nfeProc>'));
@@ -111,12 +111,12 @@ VALUES (5061, 1031, NULL, 1, 5061, 990000, 5061, 1, '521106336699120001005700100
         <UFFim>GO</UFFim><retira>1</retira><toma03><toma>3</toma></toma03>
       </ide>
       <emit>
-        <CNPJ>33669912000100</CNPJ><IE>108765432</IE><xNome>Transportes Serra Azul Ltda</xNome>
+        <CNPJ>33669912000100</CNPJ><IE>108765431</IE><xNome>Transportes Serra Azul Ltda</xNome>
         <enderEmit><xLgr>Avenida Anhanguera</xLgr><nro>5000</nro><xBairro>Centro</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun>
           <CEP>74000200</CEP><UF>GO</UF></enderEmit>
       </emit>
       <rem>
-        <CNPJ>58147036000182</CNPJ><IE>109876543</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
+        <CNPJ>58147036000182</CNPJ><IE>109876547</IE><xNome>Distribuidora Campo Limpo Ltda</xNome>
         <enderReme><xLgr>Rua das Palmeiras</xLgr><nro>120</nro><xBairro>Setor Sul</xBairro><cMun>5208707</cMun><xMun>Goiania</xMun><UF>GO</UF></enderReme>
         <infNF><serie>1</serie><nDoc>7781</nDoc><dEmi>2011-06-27</dEmi><vBC>0.00</vBC><vICMS>0.00</vICMS><vBCST>0.00</vBCST>
           <vST>0.00</vST><vProd>1500.00</vProd><vNF>1500.00</vNF><nCFOP>5102</nCFOP><mod>01</mod></infNF>

@@ -251,3 +251,54 @@ TEST_F(ChavesDemoTest, EveryStoredBoletoCodePassesItsCheckDigits) {
 }
 
 }  // namespace
+
+// The received documents' XML the plant stores are as the authority authorised them: each Goiás
+// state registration (IE) of a party passes Goiás's modulus-11 digit, and an NF-e of the homologation
+// environment (tpAmb 2) would name its recipient "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR
+// FISCAL" (else rejection 598), so the demo's supplier documents are of production.
+TEST_F(ChavesDemoTest, TheStoredDocumentsNameTheirPartiesAsTheAuthorityAccepts) {
+  zorda::database::loadDemoData(*owner_);
+  const auto digitoGoias = [](const QString& ie) {
+    int soma = 0;
+    for (int i = 0; i < 8; ++i)
+      soma += ie.at(i).digitValue() * (9 - i);
+    const int resto = soma % 11;
+    if (resto == 0)
+      return 0;
+    if (resto == 1)
+      return ie.left(8).toInt() >= 10103105 && ie.left(8).toInt() <= 10119997 ? 1 : 0;
+    return 11 - resto;
+  };
+  static const QRegularExpression parte(
+      QStringLiteral("<(emit|dest|rem|exped|receb|toma3|toma4|emitente)>(.*?)</\\1>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression ie(QStringLiteral("<IE>([0-9]+)</IE>"));
+  static const QRegularExpression nomeDestinatario(QStringLiteral("<dest>.*?<xNome>([^<]*)</xNome>"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+  auto st = owner_->prepare(QStringLiteral("SELECT CHAVE, ARQUIVO_XML FROM ZORDA_FIS.MDE_XMLNFE"));
+  st->execute();
+  int inscricoes = 0, notas = 0;
+  while (st->next()) {
+    const QString chave = texto(st->value(0)), xml = texto(st->value(1));
+    SCOPED_TRACE(chave.toStdString());
+    for (auto p = parte.globalMatch(xml); p.hasNext();) {
+      const auto m = p.next();
+      const QString bloco = m.captured(2);
+      const auto i = ie.match(bloco);
+      if (!i.hasMatch() || !bloco.contains(QStringLiteral("<UF>GO</UF>")))
+        continue;
+      ++inscricoes;
+      const QString n = i.captured(1);
+      ASSERT_EQ(n.size(), 9) << m.captured(1).toStdString();
+      EXPECT_EQ(n.right(1).toInt(), digitoGoias(n)) << m.captured(1).toStdString() << ' ' << n.toStdString();
+    }
+    if (xml.contains(QStringLiteral("<mod>55</mod>"))) {
+      ++notas;
+      if (xml.contains(QStringLiteral("<tpAmb>2</tpAmb>")))
+        EXPECT_EQ(nomeDestinatario.match(xml).captured(1),
+                  QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    }
+  }
+  EXPECT_GE(inscricoes, 6);
+  EXPECT_GE(notas, 1);
+}

@@ -3,6 +3,8 @@
 #include "platform/data/datasource.h"
 #include "platform/data/filterexpression.h"
 
+#include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -339,14 +341,53 @@ void DataSet::close() {
   callEvent(afterClose);
 }
 
+namespace {
+
+// A row's key as one text: its key fields' values, each with its type so that 1 and '1' differ.
+QString keyOf(const std::vector<QVariant>& values, const std::vector<int>& columns) {
+  QString key;
+  for (int c : columns) {
+    const QVariant& v = c < int(values.size()) ? values[c] : QVariant();
+    key += QString::number(v.isNull() ? -1 : v.typeId()) + u':' + v.toString() + u'\x1f';
+  }
+  return key;
+}
+
+}  // namespace
+
 void DataSet::refresh() {
   checkActive();
   checkBrowseMode();
   const Bookmark b = bookmark();
+  // The rows read again keep their ids when the data set names its key, so what names a row by its id
+  // (a grid's selection) still names the same record.
+  QStringList keyNames;
+  std::vector<int> keyColumns;
+  for (Field* f : fields_)
+    if (f->providerFlags().testFlag(ProviderFlag::InKey) && !f->isCalculated()) {
+      keyNames << f->fieldName();
+      keyColumns.push_back(f->index());
+    }
+  QHash<QString, quint64> ids;
+  if (!keyColumns.empty())
+    for (const auto& r : rows_)
+      ids.insert(keyOf(r->values, keyColumns), r->id);
   disableControls();
   try {
     close();
     open();
+    if (!ids.isEmpty()) {
+      keyColumns.clear();
+      for (const QString& n : keyNames)
+        if (Field* f = findField(n))
+          keyColumns.push_back(f->index());
+      if (int(keyColumns.size()) == int(keyNames.size()))
+        for (auto& r : rows_)
+          if (const auto it = ids.find(keyOf(r->values, keyColumns)); it != ids.end()) {
+            r->id = it.value();
+            ids.erase(it);  // a key read twice gives its id once
+          }
+    }
     if (bookmarkValid(b))
       gotoBookmark(b);
   } catch (...) {
@@ -848,6 +889,10 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariant& keyValues, co
 
 // ---------------------------------------------------------------- bookmarks and controls
 
+quint64 DataSet::rowIdAt(int row) const {
+  return isActive() && row >= 0 && row < int(view_.size()) ? view_[row]->id : 0;
+}
+
 Bookmark DataSet::bookmark() const {
   if (!isActive() || cur_ < 0 || cur_ >= int(view_.size()))
     return {};
@@ -857,9 +902,11 @@ Bookmark DataSet::bookmark() const {
 bool DataSet::bookmarkValid(const Bookmark& b) const {
   if (b.isNull() || !isActive())
     return false;
-  if (b.generation == generation_)
-    return viewIndexOf(b.row) >= 0;
-  return b.recNo >= 1 && b.recNo <= int(view_.size());
+  // A row id is never given to another row, so a bookmark of an earlier opening whose row a refresh
+  // kept names that record; one whose row is gone names its place.
+  if (viewIndexOf(b.row) >= 0)
+    return true;
+  return b.generation != generation_ && b.recNo >= 1 && b.recNo <= int(view_.size());
 }
 
 void DataSet::gotoBookmark(const Bookmark& b) {
@@ -867,7 +914,8 @@ void DataSet::gotoBookmark(const Bookmark& b) {
   checkBrowseMode();
   if (!bookmarkValid(b))
     throw DataError(QStringLiteral("Registro não encontrado"));
-  const int idx = b.generation == generation_ ? viewIndexOf(b.row) : b.recNo - 1;
+  const int kept = viewIndexOf(b.row);
+  const int idx = kept >= 0 ? kept : b.recNo - 1;
   callEvent(beforeScroll);
   cur_ = idx;
   bof_ = eof_ = false;

@@ -147,6 +147,12 @@ class ZORDA_DATA_EXPORT DataSet {
   // The result field(s) of the first matching row without moving; null when no row matches.
   QVariant lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields);
 
+  // ---- row identity
+  // Every row has an id of its own that stays with it while rows come, go, sort or filter around it
+  // and is never given to another row of the data set. A refresh hands the rows it reads again the ids
+  // they had when the data set names their key (fields flagged InKey); a close and open makes new ids.
+  quint64 rowIdAt(int row) const;  // of a visible row (0-based); 0 outside them
+
   // ---- bookmarks
   Bookmark bookmark() const;
   bool bookmarkValid(const Bookmark& b) const;

@@ -459,7 +459,8 @@ TColumn groupColumn(const char* fieldName, const char* title, int level) {
 }
 
 void DBGridModel::activeChanged() {
-  grid_->selected_.clear();
+  // A reopen makes new rows; only a refresh that kept their ids keeps them selected.
+  grid_->keepPresentSelection();
   reset();
 }
 
@@ -470,7 +471,7 @@ void DBGridModel::reset() {
   // The current column survives the reset (a posted row resets the model).
   const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : -1;
   if (count != int(grid_->order_.size()))
-    grid_->selected_.clear();  // rows came or went: the old selection no longer names them
+    grid_->keepPresentSelection();  // rows came or went: a deleted one leaves the selection
   beginResetModel();
   grid_->rebuildOrder();
   endResetModel();
@@ -503,6 +504,8 @@ bool DBGridModel::refreshInPlace() {
     return false;
   if (rowCount() > 0 && columnCount() > 0)
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  // As many rows as before, but one may have been deleted and another appended meanwhile.
+  grid_->keepPresentSelection();
   grid_->applySelectionToView();
   grid_->footer_->update();
   // As after a reset: the grid stands on the dataset's row, in the same column, or on no cell when
@@ -1229,18 +1232,34 @@ QString TCustomDBGrid::rowText(int row, int column) const {
   return model_->rowData(row, column, Qt::DisplayRole).toString();
 }
 
-void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
-  std::vector<int> recNos;
-  for (int r = 0; r < rowCount(); ++r)
-    recNos.push_back(order_[r] + 1);
-  DataSet* ds = dataSet();
-  if (!ds || recNos.empty())
-    return;
+namespace {
+
+// Makes each of the rows (record numbers) current in turn and runs f, finding each by its row id: a
+// routine that deletes or adds rows on the way still reaches the records it was handed, and only those;
+// the record that was current comes back afterwards.
+void visitByRowIds(DataSet* ds, const std::vector<int>& recNos, const std::function<void()>& f) {
+  std::vector<std::pair<quint64, int>> visits;  // row id, its row when the visit began
+  visits.reserve(recNos.size());
+  for (int recNo : recNos)
+    visits.emplace_back(ds->rowIdAt(recNo - 1), recNo - 1);
   const zorda::data::Bookmark back = ds->bookmark();
   ds->disableControls();
   try {
-    for (int recNo : recNos) {
-      ds->setRecNo(recNo);
+    int shift = 0;  // rows removed (less those added) before the next visited row so far
+    for (const auto& [id, row] : visits) {
+      int at = row - shift;
+      if (ds->rowIdAt(at) != id) {
+        at = -1;
+        for (int r = 0; r < ds->recordCount(); ++r)
+          if (ds->rowIdAt(r) == id) {
+            at = r;
+            break;
+          }
+        if (at < 0)
+          continue;  // gone meanwhile
+        shift = row - at;
+      }
+      ds->setRecNo(at + 1);
       f();
     }
   } catch (...) {
@@ -1250,6 +1269,18 @@ void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
   if (ds->bookmarkValid(back))
     ds->gotoBookmark(back);
   ds->enableControls();
+}
+
+}  // namespace
+
+void TCustomDBGrid::forEachRow(const std::function<void()>& f) {
+  std::vector<int> recNos;
+  for (int r = 0; r < rowCount(); ++r)
+    recNos.push_back(order_[r] + 1);
+  DataSet* ds = dataSet();
+  if (!ds || recNos.empty())
+    return;
+  visitByRowIds(ds, recNos, f);
 }
 
 // ---- sorting
@@ -1665,25 +1696,45 @@ void TCustomDBGrid::setMultiSelect(bool m) {
   applySelectionToView();
 }
 
+quint64 TCustomDBGrid::rowIdOfRow(int row) const {
+  const DataSet* ds = dataSet();
+  return ds && row >= 0 && row < int(order_.size()) ? ds->rowIdAt(order_[row]) : 0;
+}
+
+void TCustomDBGrid::keepPresentSelection() {
+  const DataSet* ds = dataSet();
+  if (!ds || !ds->isActive()) {
+    selected_.clear();
+    return;
+  }
+  if (selected_.empty())
+    return;
+  std::set<quint64> present;
+  for (int r = 0; r < ds->recordCount(); ++r)
+    if (const quint64 id = ds->rowIdAt(r); selected_.count(id))
+      present.insert(id);
+  selected_.swap(present);
+}
+
 bool TCustomDBGrid::rowSelected(int row) const {
-  return row >= 0 && row < rowCount() && selected_.count(order_[row]) > 0;
+  return row >= 0 && row < rowCount() && selected_.count(rowIdOfRow(row)) > 0;
 }
 
 void TCustomDBGrid::selectRow(int row, bool on) {
   if (!multiSelect_ || row < 0 || row >= rowCount())
     return;
-  if (on)
-    selected_.insert(order_[row]);
+  if (const quint64 id = rowIdOfRow(row); on && id != 0)
+    selected_.insert(id);
   else
-    selected_.erase(order_[row]);
+    selected_.erase(rowIdOfRow(row));
   applySelectionToView();
 }
 
 void TCustomDBGrid::SelectAll() {
   if (!multiSelect_)
     return;
-  for (int r : order_)
-    selected_.insert(r);
+  for (int r = 0; r < int(order_.size()); ++r)
+    selected_.insert(rowIdOfRow(r));
   applySelectionToView();
 }
 
@@ -1694,9 +1745,21 @@ void TCustomDBGrid::ClearSelection() {
 
 std::vector<int> TCustomDBGrid::selectedRecNos() const {
   std::vector<int> out;
-  for (int r = 0; r < rowCount(); ++r)
-    if (selected_.count(order_[r]))
-      out.push_back(order_[r] + 1);
+  const DataSet* ds = dataSet();
+  if (!ds || !ds->isActive() || selected_.empty())
+    return out;
+  const int n = ds->recordCount();
+  // While the controls are detached a routine may add or remove rows the displayed order does not hold
+  // yet; then the dataset's own order names them all.
+  if (int(order_.size()) == n) {
+    for (int r : order_)
+      if (selected_.count(ds->rowIdAt(r)))
+        out.push_back(r + 1);
+  } else {
+    for (int r = 0; r < n; ++r)
+      if (selected_.count(ds->rowIdAt(r)))
+        out.push_back(r + 1);
+  }
   return out;
 }
 
@@ -1711,20 +1774,7 @@ void TCustomDBGrid::forEachSelected(const std::function<void()>& f) {
   DataSet* ds = dataSet();
   if (!ds || recNos.empty())
     return;
-  const zorda::data::Bookmark back = ds->bookmark();
-  ds->disableControls();
-  try {
-    for (int recNo : recNos) {
-      ds->setRecNo(recNo);
-      f();
-    }
-  } catch (...) {
-    ds->enableControls();
-    throw;
-  }
-  if (ds->bookmarkValid(back))
-    ds->gotoBookmark(back);
-  ds->enableControls();
+  visitByRowIds(ds, recNos, f);
 }
 
 void TCustomDBGrid::applySelectionToView() {
@@ -1733,7 +1783,7 @@ void TCustomDBGrid::applySelectionToView() {
   syncing_ = true;
   QItemSelection sel;
   for (int r = 0; r < rowCount(); ++r)
-    if (const int line = modelRowOfRow(r); line >= 0 && selected_.count(order_[r]))
+    if (const int line = modelRowOfRow(r); line >= 0 && selected_.count(rowIdOfRow(r)))
       sel.select(model_->index(line, 0), model_->index(line, qMax(0, columnCount() - 1)));
   selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
   syncing_ = false;
@@ -1746,10 +1796,10 @@ void TCustomDBGrid::selectionChanged(const QItemSelection& selected, const QItem
   // Rows hidden in a collapsed group keep their selection.
   for (int r = 0; r < rowCount(); ++r)
     if (modelRowOfRow(r) >= 0)
-      selected_.erase(order_[r]);
+      selected_.erase(rowIdOfRow(r));
   for (const QModelIndex& i : selectionModel()->selectedRows())
     if (const int r = rowOfModelRow(i.row()); r >= 0)
-      selected_.insert(order_[r]);
+      selected_.insert(rowIdOfRow(r));
 }
 
 // ---- cursor and input

@@ -16,8 +16,10 @@
 //   background colour of each cell (and may strike its text out); it sees the row's values without moving the cursor.
 // - Cell texts: OnGetCellText may replace a cell's display text with a figure the screen keeps beside
 //   the dataset (the dataset itself is not edited).
-// - Multi-row selection (MultiSelect): selected rows are kept as records, read as bookmarks or
-//   visited in displayed order.
+// - Multi-row selection (MultiSelect): selected rows are kept by the dataset's row ids, so rows that
+//   come, go or move around them (a routine that deletes and appends with the controls detached, a
+//   sort, a refresh of a dataset that names its key) leave the same records selected and a deleted
+//   record leaves the selection; read as bookmarks or visited in displayed order.
 // - Cell buttons: a column with CellButton shows an ellipsis button at the right of its cells (the
 //   draw event may hide it row by row through ShowButton); a click on it makes the row current and
 //   runs OnCellButtonClick. The button's hint is the cell's tooltip.
@@ -383,7 +385,9 @@ class ZORDA_UI_EXPORT TCustomDBGrid : public TWidgetControl<QTableView> {
   bool multiSelect_ = false;
   std::vector<int> order_;  // displayed row -> dataset row (0-based)
   std::vector<std::pair<QString, TSortOrder>> sort_;
-  std::set<int> selected_;  // dataset rows (0-based)
+  std::set<quint64> selected_;  // the dataset's row ids
+  quint64 rowIdOfRow(int row) const;  // of a displayed row
+  void keepPresentSelection();        // drops the ids of rows the dataset no longer has
   enum class LineKind { Data, Group, GroupFooter, DetailTitle, DetailRow, DetailFooter };
   struct Line {
     LineKind Kind = LineKind::Data;

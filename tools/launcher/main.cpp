@@ -194,6 +194,11 @@ QString keysText(const ScreenEntry& e) {
 const QHash<QString, QString> kDemoTasks = {
     {QStringLiteral("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"),
      QStringLiteral("a NF-e 12345: Data Entrada de hoje, Categoria de Entrada 10, Ordem Compra 2026/5081 (o detergente), Importar")},
+    // The import pages open on the day (as the screen does); the received documents keep their XML's dates.
+    {QStringLiteral("TF_Nota_Entrada_Novo"),
+     QStringLiteral("Importação XML e Multi CTe abrem no dia de hoje: Período Emissão de 14/12/2026 a 15/12/2026 "
+                    "mostra os documentos recebidos (as datas dos seus XML); a NF-e 12345: Gerar Nota Entrada; "
+                    "o CT-e 771: Importar Multi CTe")},
     {QStringLiteral("TF_DigitacaoPedido"),
      QStringLiteral("Localiza lista os pedidos do dia; Altera no pedido 30001 mostra o crédito do cliente 9001")},
     {QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("pela lista Digitação Pedido Venda: pedido 30001")},

@@ -60,7 +60,7 @@ inline QByteArray cteXml(int numero, const QByteArray& chave, const QByteArray& 
          "<xMunEnv>Rio Verde</xMunEnv><UFEnv>GO</UFEnv><modal>01</modal><tpServ>0</tpServ><cMunIni>5103403</cMunIni>"
          "<xMunIni>Cuiaba</xMunIni><UFIni>MT</UFIni><cMunFim>5103403</cMunFim><xMunFim>Cuiaba</xMunFim><UFFim>MT</UFFim>"
          "<retira>1</retira><indIEToma>1</indIEToma><toma3><toma>0</toma></toma3></ide>"
-         "<emit><CNPJ>91980578000107</CNPJ><IE>104578123</IE><xNome>Transportes Rio Verde Ltda</xNome>"
+         "<emit><CNPJ>91980578000107</CNPJ><IE>104578122</IE><xNome>Transportes Rio Verde Ltda</xNome>"
          "<enderEmit><xLgr>Avenida Presidente Vargas</xLgr><nro>1500</nro><xBairro>Centro</xBairro><cMun>5218805</cMun>"
          "<xMun>Rio Verde</xMun><CEP>75901000</CEP><UF>GO</UF></enderEmit></emit>"
          "<rem><CNPJ>48291357000100</CNPJ><IE>123456789</IE><xNome>Frigorifico Vale do Capim Ltda</xNome>"

@@ -7,6 +7,8 @@
 #include "platform/data/tests/testsupport.h"
 #include "platform/engine/registry.h"
 
+#include <QMap>
+
 using namespace zorda::data;
 using namespace zorda::data::testing;
 
@@ -286,6 +288,56 @@ TEST_F(QueryTest, RefreshKeepsThePositionAndBookmarksSurviveIt) {
   q.first();
   q.refresh();
   EXPECT_EQ(q.recNo(), 1);
+}
+
+// A row's id stays with it while others come and go; a refresh of a query that names its key hands the
+// rows it reads again the ids they had, a row new to it an id of its own, and one gone takes its id away.
+TEST_F(QueryTest, RowIdsStayWithTheirRecordsAcrossAChangeAndARefreshByTheKey) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM ORDER BY ID"));
+  q.open();
+  const auto ids = [&q] {
+    QMap<int, quint64> out;
+    for (int r = 0; r < q.recordCount(); ++r)
+      out.insert(q.valueAt(r, 0).toInt(), q.rowIdAt(r));
+    return out;
+  };
+  const QMap<int, quint64> antes = ids();
+  ASSERT_EQ(antes.keys(), (QList<int>{1, 2}));
+  EXPECT_NE(antes[1], antes[2]);
+  EXPECT_EQ(q.rowIdAt(2), 0u);
+  q.fieldByName(QStringLiteral("ID"))
+      .setProviderFlags(ProviderFlag::InKey | ProviderFlag::InWhere | ProviderFlag::InUpdate);
+  conn->execute(QStringLiteral("DELETE FROM T_ITEM WHERE ID = 1"));
+  conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME) VALUES (0, 'Fraldinha')"));
+  q.refresh();
+  const QMap<int, quint64> depois = ids();
+  ASSERT_EQ(depois.keys(), (QList<int>{0, 2}));
+  EXPECT_EQ(depois[2], antes[2]);
+  EXPECT_NE(depois[0], antes[1]);
+  EXPECT_NE(depois[0], antes[2]);
+  // Closed and opened, the rows are new ones.
+  q.close();
+  q.open();
+  EXPECT_NE(ids()[2], antes[2]);
+}
+
+// Rows another workstation adds before the current record do not move the cursor off it when the query
+// names its key: the refresh stands on the same record, and a bookmark taken before it goes back to it.
+TEST_F(QueryTest, ARefreshByTheKeyKeepsTheCursorAndBookmarksOnTheirRecords) {
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, NOME FROM T_ITEM ORDER BY ID"));
+  q.open();
+  q.fieldByName(QStringLiteral("ID")).setProviderFlags(ProviderFlag::InKey | ProviderFlag::InWhere | ProviderFlag::InUpdate);
+  const Bookmark primeiro = q.bookmark();  // ID 1
+  ASSERT_TRUE(q.locate(QStringLiteral("ID"), 2));
+  conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME) VALUES (0, 'Fraldinha')"));
+  q.refresh();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 2);
+  EXPECT_EQ(q.recNo(), 3);
+  ASSERT_TRUE(q.bookmarkValid(primeiro));
+  q.gotoBookmark(primeiro);
+  EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 1);
 }
 
 TEST_F(QueryTest, OpenRaisesAfterScrollOnlyWithRows) {

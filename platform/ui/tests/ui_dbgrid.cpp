@@ -55,6 +55,20 @@ class DBGrids : public ::testing::Test {
   }
   void TearDown() override { form->Free(); }
 
+  // The loads can be deleted and added through the update object.
+  void permiteApagarEIncluir() {
+    upd.deleteSql().setText(
+        QStringLiteral("DELETE FROM T_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+    upd.insertSql().setText(QStringLiteral(
+        "INSERT INTO T_ROMANEIO (SEQUENCIAL_ROMANEIO, TIPO_ROMANEIO, PESO, SELECAO_EDOC, POSSUI_TRANSBORDO)"
+        " VALUES (:SEQUENCIAL_ROMANEIO, :TIPO_ROMANEIO, 0, 0, '0')"));
+  }
+  // The loads a routine visits as selected, in that order.
+  QString selecionados() {
+    QStringList out;
+    view->forEachSelected([&] { out << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString(); });
+    return out.join(u' ');
+  }
   QStringList column(int c) {
     QStringList out;
     for (int r = 0; r < view->rowCount(); ++r)
@@ -504,6 +518,83 @@ TEST_F(DBGrids, MultiSelectionIsReadInDisplayedOrder) {
   EXPECT_EQ(view->SelectedRowCount(), 3);
   view->ClearSelection();
   EXPECT_EQ(view->SelectedRowCount(), 0);
+}
+
+// A routine deletes a selected load and appends another while the controls are detached: the loads a
+// caller reads as selected are the ones the user picked, less the deleted one, not the rows that took
+// their places; a refresh of the query, which names its key, keeps them.
+TEST_F(DBGrids, TheSelectionStaysWithItsRecordsWhenRowsComeAndGo) {
+  permiteApagarEIncluir();
+  const auto mostrados = [&] {
+    QStringList out;
+    for (const QModelIndex& i : view->selectionModel()->selectedRows())
+      out << view->rowText(i.row(), 1);
+    out.sort();
+    return out.join(u' ');
+  };
+  view->setMultiSelect(true);
+  view->selectRow(0);  // 30
+  view->selectRow(1);  // 10
+  ASSERT_EQ(selecionados(), QStringLiteral("30 10"));
+
+  q->disableControls();
+  ASSERT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 30));
+  q->deleteRecord();
+  q->append();
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(50);
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setAsString(QStringLiteral("Z"));
+  q->post();
+  q->enableControls();
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")}));
+  EXPECT_EQ(selecionados(), QStringLiteral("10"));
+  EXPECT_EQ(view->SelectedRowCount(), 1);
+  EXPECT_EQ(mostrados(), QStringLiteral("10"));
+
+  view->selectRow(2);  // 50
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setProviderFlags(ProviderFlag::InKey | ProviderFlag::InWhere |
+                                                                          ProviderFlag::InUpdate);
+  conn->execute(QStringLiteral("INSERT INTO T_ROMANEIO VALUES (5, 'B', 10, 0, '0')"));  // another workstation's
+  q->refresh();
+  EXPECT_EQ(column(1),
+            QStringList({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")}));
+  EXPECT_EQ(selecionados(), QStringLiteral("10 50"));
+  EXPECT_EQ(mostrados(), QStringLiteral("10 50"));
+}
+
+// A routine that reads the selection while its controls are still detached, after it added a row
+// before the picked ones and deleted one of them, reads the picked records that remain, all of them;
+// one that deletes each selected load as it visits it deletes those loads and no other.
+TEST_F(DBGrids, ARoutineReadsAndDeletesTheSelectedRecordsWhileRowsMove) {
+  permiteApagarEIncluir();
+  view->setMultiSelect(true);
+  view->selectRow(0);  // 30
+  view->selectRow(2);  // 20
+  q->disableControls();
+  q->first();
+  q->insert();  // before 30
+  q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(40);
+  q->fieldByName(QStringLiteral("TIPO_ROMANEIO")).setAsString(QStringLiteral("0"));
+  q->post();
+  EXPECT_EQ(selecionados(), QStringLiteral("30 20"));
+  ASSERT_TRUE(q->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), 30));
+  q->deleteRecord();
+  EXPECT_EQ(selecionados(), QStringLiteral("20"));
+  q->enableControls();
+  EXPECT_EQ(view->SelectedRowCount(), 1);
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("20")}));
+
+  view->selectRow(0);         // 40
+  view->selectRow(1);         // 10
+  view->selectRow(2, false);  // 20 no longer
+  QStringList apagados;
+  view->forEachSelected([&] {
+    apagados << q->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asString();
+    q->deleteRecord();
+  });
+  EXPECT_EQ(apagados, QStringList({QStringLiteral("40"), QStringLiteral("10")}));
+  EXPECT_EQ(column(1), QStringList({QStringLiteral("20")}));
+  EXPECT_EQ(view->SelectedRowCount(), 0);
+  EXPECT_EQ(selecionados(), QString());
 }
 
 TEST_F(DBGrids, DrawEventColoursRowsByTheirValues) {

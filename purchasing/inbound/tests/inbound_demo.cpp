@@ -298,6 +298,39 @@ TEST_F(DemoNotaEntradaTest, TributosDosItensPeloEditor) {
             QStringLiteral("M/15/1"));
 }
 
+// The documents the demo received carry the dates of their XML (the NF-e 12345 of 14/12/2026, the CT-e
+// 771 and 772 of 15/12/2026), so the import pages, which open on the server's day, do not show them
+// on another day; the period the launcher's list names for this screen does, on both pages.
+TEST_F(DemoNotaEntradaTest, OsDocumentosRecebidosAparecemNoPeriodoQueAListaDeTelasIndica) {
+  F_Nota_Entrada_Novo = lista = zorda::ui::create<TF_Nota_Entrada_Novo>(&app);
+  lista->Show();
+  const QDate hoje = QDate::currentDate();
+  for (TDateTimePicker* d : {lista->DataInicialImportacao, lista->DataFinalImportacao, lista->DataInicialMultiCTe,
+                             lista->DataFinalMultiCTe})
+    EXPECT_EQ(d->Date(), hoje) << d->objectName().toStdString();
+  const auto coluna = [](TcxGridDBBandedTableView* v, const char* campo) {
+    QStringList out;
+    for (int r = 0; r < v->rowCount(); ++r)
+      out << v->rowValue(r, QLatin1String(campo)).toString();
+    out.sort();
+    return out;
+  };
+  lista->pgPrincipal->setActivePage(lista->tsImportacaoXML);
+  lista->DataInicialImportacao->setDate(QDate(2026, 12, 14));
+  lista->DataFinalImportacao->setDate(QDate(2026, 12, 15));
+  lista->btnLocaliza->Click();
+  const QStringList chaves = coluna(lista->view_ImportaXML, "CHAVE");
+  for (const char* chave : {"52261258147036000182550010000123451482135774",
+                            "52261233669912000100570010000007711305712485",
+                            "52261233669912000100570010000007721305712490"})
+    EXPECT_TRUE(chaves.contains(QLatin1String(chave))) << chave << " not in " << chaves.join(u' ').toStdString();
+  lista->pgPrincipal->setActivePage(lista->tsMultiCTe);
+  lista->DataInicialMultiCTe->setDate(QDate(2026, 12, 14));
+  lista->DataFinalMultiCTe->setDate(QDate(2026, 12, 15));
+  lista->btnLocaliza->Click();
+  EXPECT_EQ(coluna(lista->view_MultiCTE, "CTE_NUMERO"), (QStringList{QStringLiteral("771"), QStringLiteral("772")}));
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

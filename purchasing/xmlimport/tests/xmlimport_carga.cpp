@@ -71,7 +71,7 @@ TEST_F(CargaImportacao, NFeHeaderSenderVolumesAndTitles) {
   EXPECT_EQ(QStringList({form->DataEmissao, form->NumeroNota, form->Serie, form->Especie}),
             QStringList({"14/12/2026", "12345", "1", "55"}));
   EXPECT_EQ(QStringList({form->ValorTotal, form->TotalProdutos, form->SubstituicaoICMS, form->ValorIPINota, form->Descontos}),
-            QStringList({"1752.2", "1700.00", "27.20", "25.00", "0.00"}));
+            QStringList({"1752.20", "1700.00", "27.20", "25.00", "0.00"}));
   EXPECT_DOUBLE_EQ(form->nValotTotalNF, 1752.2);
   // Two volumes: the second's weights and kind remain.
   EXPECT_EQ(QStringList({form->PesoBruto, form->PesoLiquido, form->EspVol}), QStringList({"61.200", "60.000", "FARDO"}));
@@ -349,7 +349,7 @@ TEST_F(CargaImportacao, ShownByTheInteractiveDriverItLoadsItself) {
     script.expectMessage(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
     auto& tela = dynamic_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
     EXPECT_EQ(tela.L_Documento->Caption(), QStringLiteral("12345"));
-    EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1.752,20"));  // the XML's "1752.2" as money
+    EXPECT_EQ(tela.L_Valor->Caption(), QStringLiteral("1.752,20"));  // the XML's "1752.20" as money
     EXPECT_TRUE(tela.lbPreenchimento->isVisibleTo(&tela));
     // The entry date waits for the user: shown empty, not as a made-up day.
     EXPECT_EQ(tela.edt_Data->text().trimmed(), QString());

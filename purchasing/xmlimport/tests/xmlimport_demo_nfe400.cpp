@@ -2,7 +2,9 @@
 // Grosso) imported as a newcomer does it from the launcher: the screen opens on the stored document,
 // the advances offered are declined, today's entry date and category 10 are typed, the items show
 // with their taxes, the supplier's purchase order is added for the detergent bought for direct
-// application, and "&Importar" stores the invoice.
+// application, and "&Importar" stores the invoice. Each item takes the ICMS rule of its material's
+// fiscal classification: full tax, the packaging sold under substitution, the detergent's reduced
+// base, the oil and the knife whose ICMS was withheld earlier.
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/ui/screenregistry.h"
@@ -62,8 +64,8 @@ TEST_F(DemoNFe400, TheNewcomersImportShowsTheItemsAndStoresTheInvoice) {
   tela->open(tela->demoKeys);
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(itens.join(u' '), QStringLiteral("9610 9611 9612 9655 9656 9657"));
-  EXPECT_EQ(cfops.join(u' '), QStringLiteral("1102 1102 1102 1102 1102 1102"));
-  EXPECT_EQ(icms.join(u' '), QStringLiteral("000 000 000 000 000 000"));
+  EXPECT_EQ(cfops.join(u' '), QStringLiteral("1102 1403 1102 1403 1102 1403"));
+  EXPECT_EQ(icms.join(u' '), QStringLiteral("000 010 020 060 000 060"));
   // In the company's units: the salt by the kilo, the oil by the litre.
   EXPECT_EQ(quantidades.join(u' '), QStringLiteral("250 4 20 40 50 5"));
   const QString nota = committed(QStringLiteral("SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM ZORDA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '") +
@@ -73,10 +75,22 @@ TEST_F(DemoNFe400, TheNewcomersImportShowsTheItemsAndStoresTheInvoice) {
                                      " WITHIN GROUP (ORDER BY CODIGO_OBJETO_CUSTO) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = ") + nota),
             QStringLiteral("9612:5081=133.33 9612:5082=66.67"));
-  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA I JOIN ZORDA_MAT.NOTA_ENTRADA N"
-                                     " ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA WHERE N.CHAVE_ACESSO_NFE = '") +
-                      kChave + u'\''),
-            QStringLiteral("6"));
+  // The stored items: material, CFOP, CST, base, reduction, rate and value of the ICMS, whether it is
+  // credited, the withheld substitution (form, base, value) and the rule applied.
+  const QString itensGravados = QStringLiteral(
+      "SELECT LISTAGG(CODIGO_MATERIAL || ' ' || CODIGO_NATUREZA_OPERACAO || ' ' || CODIGO_SITUACAO_TRIBUTARIA"
+      " || ' ' || TO_CHAR(BASE_CALCULO_ICMS, 'FM9990.00') || ' ' || NVL(REDUCAO_ICMS, 0) || ' ' || ALIQUOTA_ICMS_NFE"
+      " || ' ' || TO_CHAR(VALOR_ICMS_NFE, 'FM9990.00') || ' ' || CREDITA_ICMS || ' ' || NVL(FORMATO_ICMS_ST_RETIDO, 0)"
+      " || ' ' || TO_CHAR(NVL(BASE_CALCULO_ICMS_ST_RETIDO, 0), 'FM9990.00')"
+      " || ' ' || TO_CHAR(NVL(VALOR_ICMS_ST_RETIDO, 0), 'FM9990.00') || ' ' || ID_PARAMETRO_IMP_ENT_ICMS, '; ')"
+      " WITHIN GROUP (ORDER BY CODIGO_MATERIAL) FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ");
+  EXPECT_EQ(committed(itensGravados + nota),
+            QStringLiteral("9610 1102 000 500.00 0 17 85.00 1 0 0.00 0.00 55; "
+                           "9611 1403 010 400.00 0 17 68.00 1 1 560.00 27.20 56; "
+                           "9612 1102 020 117.64 41.18 17 20.00 1 0 0.00 0.00 57; "
+                           "9655 1403 060 300.00 0 0 0.00 0 1 0.00 0.00 58; "
+                           "9656 1102 000 100.00 0 17 17.00 1 0 0.00 0.00 55; "
+                           "9657 1403 060 200.00 0 0 0.00 0 1 0.00 0.00 59"));
 }
 
 int main(int argc, char** argv) {

@@ -160,8 +160,8 @@ TEST(LeituraImpostos, ReadsTheTaxGroupsOfEachNFeItem) {
       {"010", "17.00", "400.00", "68.00", "", "560.00", "27.20", "53///", "06///", "06///"},
       {"020", "17.00", "117.64", "20.00", "41.18", "", "", "51///", "01/1.65/200.00/3.30", "01/7.60/200.00/15.20"},
       {"060", "", "", "", "", "", "", "///", "04///", "04///"},
-      {"102", "", "", "", "", "", "", "///", "07///", "07///"},
-      {"500", "", "200.00", "", "", "34.00", "", "///", "04///", "04///"},
+      {"000", "17.00", "100.00", "17.00", "", "", "", "///", "07///", "07///"},
+      {"060", "", "", "", "", "", "", "///", "04///", "04///"},
   };
   for (int i = 0; i < itens.size(); ++i) {
     SCOPED_TRACE(i + 1);
@@ -181,6 +181,23 @@ TEST(LeituraImpostos, ReadsTheTaxGroupsOfEachNFeItem) {
     const ImpostoPisCofins cofins = LeCofinsItemNFe(itens[i]);
     EXPECT_EQ(QStringList({cofins.Cst, cofins.Aliquota, cofins.Base, cofins.Valor}).join(QLatin1Char('/')), QLatin1String(e.cofins));
   }
+}
+
+// A supplier of the Simples Nacional (CRT 1) keys its items' ICMS by the CSOSN alone; the withheld
+// substitution of a CSOSN 500 reads as its base and value.
+TEST(LeituraImpostos, ReadsTheCsosnOfASimplesNacionalSupplier) {
+  const DocumentoFornecedor doc = leFixture(QStringLiteral("nfe400_simples.xml"), TipoDocumento::NFe);
+  EXPECT_EQ(doc.informacoes().text(QStringLiteral("emit/CRT")), QStringLiteral("1"));
+  const QList<zorda::net::XmlNode> itens = doc.informacoes().children(QStringLiteral("det"));
+  ASSERT_EQ(itens.size(), 2);
+  QStringList lidos;
+  for (const zorda::net::XmlNode& item : itens) {
+    const ImpostoIcms icms = LeIcmsItemNFe(item);
+    lidos << QStringList({icms.Situacao, icms.AliquotaICMS, icms.BaseICMS, icms.ValorICMS, icms.AliquotaICMSReducao,
+                          icms.BaseICMSST, icms.ValorICMSST})
+                 .join(QLatin1Char('/'));
+  }
+  EXPECT_EQ(lidos, QStringList({QStringLiteral("102//////"), QStringLiteral("500//200.00///34.00/")}));
 }
 
 TEST(LeituraImpostos, ReadsTheIcmsOfEachCTe) {

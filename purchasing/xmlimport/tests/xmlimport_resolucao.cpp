@@ -94,7 +94,8 @@ TEST_F(Resolucao, LearnedMappingsFillTheGridOfAnNFe) {
   EXPECT_EQ(linha(1, ids), "ProdutoPara=501|CfopDe=5102|CfopPara=1102|IcmsDe=000|IcmsPara=090|IpiDe=50|IpiPara=049|CofinsDe=01|CofinsPara=50");
   EXPECT_EQ(linha(2, ids), "ProdutoPara=502|CfopDe=5401|CfopPara=|IcmsDe=010|IcmsPara=|IpiDe=53|IpiPara=|CofinsDe=06|CofinsPara=70");
   EXPECT_EQ(linha(4, ids), "ProdutoPara=null|CfopDe=5405|CfopPara=1403|IcmsDe=060|IcmsPara=|IpiDe=|IpiPara=|CofinsDe=04|CofinsPara=");
-  EXPECT_EQ(linha(5, {"IcmsDe"}), "IcmsDe=102");
+  EXPECT_EQ(linha(5, {"IcmsDe"}), "IcmsDe=000");
+  EXPECT_EQ(linha(6, {"IcmsDe"}), "IcmsDe=060");
   // Values: the IPI joins the net value and a non-zero PIS base; the PIS value is not recomputed after it.
   EXPECT_EQ(linha(1, {"ProdutoValor", "ValorIPI", "ProdutoValorLiquido", "AliquotaPis", "BaseCalculoPIS", "ValorPIS",
                       "AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaIcms", "BaseCalculoIcms", "ValorIcms"}),
@@ -189,6 +190,15 @@ TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
   // Back to the purchase: the return's columns go again.
   digitaCategoria("1");
   EXPECT_EQ(colunas(), QStringLiteral("ReducaoIcms"));
+}
+
+// A Simples Nacional supplier's item is keyed by its CSOSN alone, an ICMS60 one by origin and CST.
+TEST_F(Resolucao, ASimplesNacionalItemIsKeyedByItsCsosn) {
+  parte(40, 940, "Casa do Acougueiro Ltda ME", "27364815000106", "NATUREZA_ESTABELECIMENTO", "1");
+  resolve(QStringLiteral("nfe400_simples.xml"), QStringLiteral("NFE"), 1);
+  ASSERT_EQ(form->RxMemoryData.recordCount(), 2);
+  EXPECT_EQ(linha(1, {"ProdutoDe", "IcmsDe"}), "ProdutoDe=LUVA-M|IcmsDe=102");
+  EXPECT_EQ(linha(2, {"ProdutoDe", "IcmsDe"}), "ProdutoDe=FACA-8|IcmsDe=500");
 }
 
 TEST_F(Resolucao, SuppliersSharingTheCnpjAndOtherSuppliersCodes) {

@@ -226,8 +226,8 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
     });
     EXPECT_NE(line, lines.end()) << expected.toStdString() << " not in:\n" << list.out.toStdString();
   }
-  for (const char* tela : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_DigitacaoPedido", "TF_Recebimento_Titulo",
-                           "TF_Titulo_Receber_Novo_Detalhe"}) {
+  for (const char* tela : {"TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", "TF_Nota_Entrada_Novo", "TF_DigitacaoPedido",
+                           "TF_Recebimento_Titulo", "TF_Titulo_Receber_Novo_Detalhe"}) {
     const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(QLatin1String(tela) + u' '); });
     ASSERT_NE(line, lines.end()) << tela;
     EXPECT_TRUE(line->contains(QStringLiteral("  | experimente: "))) << line->toStdString();
@@ -236,6 +236,8 @@ TEST_F(Launcher, ListNamesEveryRegisteredScreenWithItsDemoRow) {
   // The buttons to press, named as they show: "Localiza", not the caption's "&Localiza".
   EXPECT_TRUE(list.out.contains(QStringLiteral("experimente: Localiza lista os pedidos do dia; Altera no pedido 30001"))) << list.out.toStdString();
   EXPECT_FALSE(list.out.contains(u'&')) << list.out.toStdString();
+  // The received documents keep their XML's dates: the list names the period that shows them.
+  EXPECT_TRUE(list.out.contains(QStringLiteral("Período Emissão de 14/12/2026 a 15/12/2026")));
 }
 
 // The host's "Telas" menu: every registered screen once, under the subsystem of its unit, by its
