@@ -125,7 +125,8 @@ MultaMora multaMoraDaEspecie(double valor, double percentualMoraDiaria, double m
   // The percentages of the title's value are taken on the decimals (0.5 % of 2.01 is 0.01005 a day),
   // left for the columns' scales to round as they store them.
   const auto porCento = [valor](double percentual) {
-    return (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(percentual) * ora::Exact::fromUnits(1, 2)).toDouble();
+    return (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(percentual) * ora::Exact::fromUnits(1, 2))
+        .toDouble();
   };
   MultaMora r;
   r.mora = calculoMora.toUpper() == QStringLiteral("METODO_C") ? percentualMoraDiaria : porCento(percentualMoraDiaria);

@@ -22,7 +22,9 @@ namespace {
 
 // The header's total after a report is tied or untied: the decimals summed, to the cent with halves
 // to even.
-double centavos(const ora::Exact& v) { return v.rounded(2, ora::Rounding::HalfEven).toDouble(); }
+double centavos(const ora::Exact& v) {
+  return v.rounded(2, ora::Rounding::HalfEven).toDouble();
+}
 
 // The report's product total: per (product, unit price, unit) the weight (kilograms) or the quantity
 // times the price, rounded to cents, summed per outgoing invoice of its order; the first row counts.

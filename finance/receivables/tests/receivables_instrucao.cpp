@@ -69,12 +69,15 @@ TEST(Instrucao, MultaEMoraSobreOsDecimais) {
     double valor, mora, multa;
     const char* moraDiaria;
     const char* valorMulta;
-  } casos[] = {{2.01, 0.5, 50, "0.0101", "1.01"},  {0.57, 0.5, 50, "0.0029", "0.29"},  {1.14, 0.25, 10, "0.0029", "0.11"},
-               {1.13, 2.5, 50, "0.0283", "0.57"},  {4.35, 0.33, 10, "0.0144", "0.44"}, {1000.10, 0.33, 2, "3.3003", "20"}};
+  } casos[] = {{2.01, 0.5, 50, "0.0101", "1.01"},  {0.57, 0.5, 50, "0.0029", "0.29"},
+               {1.14, 0.25, 10, "0.0029", "0.11"}, {1.13, 2.5, 50, "0.0283", "0.57"},
+               {4.35, 0.33, 10, "0.0144", "0.44"}, {1000.10, 0.33, 2, "3.3003", "20"}};
   for (const auto& c : casos) {
     const MultaMora m = multaMoraDaEspecie(c.valor, c.mora, c.multa, QString(), QStringLiteral("METODO_C"));
-    EXPECT_EQ(ora::Exact::fromNumber(m.mora).round(4).toString(), QLatin1String(c.moraDiaria)) << c.valor << " x " << c.mora;
-    EXPECT_EQ(ora::Exact::fromNumber(m.multa).round(2).toString(), QLatin1String(c.valorMulta)) << c.valor << " x " << c.multa;
+    EXPECT_EQ(ora::Exact::fromNumber(m.mora).round(4).toString(), QLatin1String(c.moraDiaria))
+        << c.valor << " x " << c.mora;
+    EXPECT_EQ(ora::Exact::fromNumber(m.multa).round(2).toString(), QLatin1String(c.valorMulta))
+        << c.valor << " x " << c.multa;
   }
 }
 
