@@ -1,5 +1,6 @@
 #include "purchasing/inbound/TributacaoItemEntrada.h"
 #include "platform/engine/exact.h"
+#include "platform/ui/component.h"
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -199,8 +200,12 @@ void CalculaValorDesoneracao(Query& item, const ContextoDesoneracao& c) {
   // exact quotient numerator / (100 − rate), kept to the four places of VALOR_DESONERACAO, halves
   // away from zero as the column stores it.
   const ora::Exact cem = ora::Exact::fromInteger(100);
+  // A rate of the whole 100 % leaves no value to gross up from: the user is told, and the item keeps
+  // its relief fields as they were.
   const auto desonerado = [&](const ora::Exact& numerador) {
-    return numerador.dividedBy(cem - x(aliquota), 4, ora::Rounding::HalfUp).toDouble();
+    const ora::Exact divisor = cem - x(aliquota);
+    if (divisor.isZero()) throw zorda::ui::Error(QStringLiteral("A Alíquota de Desoneração deve ser menor que 100%."));
+    return numerador.dividedBy(divisor, 4, ora::Rounding::HalfUp).toDouble();
   };
   const auto ajuste = [&] {
     const QString proprio = item.fieldByName(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")).asString();

@@ -6,6 +6,7 @@
 #include "purchasing/inbound/TributacaoItemEntrada.h"
 
 #include "platform/engine/exact.h"
+#include "platform/ui/component.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,47 @@ TEST_F(TributacaoItemTest, DesoneracaoPorDentroSobreOsDecimais) {
     CalculaValorDesoneracao(i, ctx);
     EXPECT_EQ(ora::Exact::fromNumber(v("VALOR_DESONERACAO")).round(4).toString(), QLatin1String(c.valor))
         << c.mercadoria << " x " << c.aliquota << " - " << c.reducao;
+  }
+}
+
+// A relief rate of the whole 100 % has no grossed-up value: the user reads why, and the item keeps
+// the relieved value, reason and code it had, by resolution and with the reduction of a CST 020.
+TEST_F(TributacaoItemTest, DesoneracaoPorDentroDeCemPorCentoRecusada) {
+  exec(
+      "INSERT INTO ZORDA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+      "VALUES (1, '040', 'B1')");
+  exec(
+      "INSERT INTO ZORDA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+      "VALUES (1, '020', 'B2')");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1");
+  for (const double reducao : {0.0, 10.0}) {
+    zorda::data::Query& i = item();
+    poe("VALOR_MERCADORIA", 880);
+    poe("BASE_CALCULO_ICMS", 1000);
+    poe("ALIQUOTA_DESONERACAO", 100);
+    poe("REDUCAO_ICMS", reducao);
+    poe("POSSUI_RESOLUCAO_ICMS_SEFAZ", 1);
+    poe("VALOR_DESONERACAO", 50);
+    poe("MOTIVO_DESONERACAO_ICMS", 9);
+    i.fieldByName(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")).setAsString(QStringLiteral("GO10000001"));
+    ContextoDesoneracao ctx;
+    ctx.metodo = QStringLiteral("METODO_M");
+    ctx.tipoTributacao = reducao > 0 ? 1 : 2;
+    ctx.tipoReducao = reducao > 0 ? 1 : 0;
+    ctx.situacao = reducao > 0 ? QStringLiteral("020") : QStringLiteral("040");
+    ctx.empresa = 1;
+    ctx.categoria = 1;
+    ctx.ufEmpresa = QStringLiteral("GO");
+    ctx.dataEntrada = QDate(2026, 12, 1);
+    try {
+      CalculaValorDesoneracao(i, ctx);
+      ADD_FAILURE() << "a relief rate of 100 % was grossed up, reduction " << reducao;
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("A Alíquota de Desoneração deve ser menor que 100%.")) << reducao;
+    }
+    EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 50) << reducao;
+    EXPECT_EQ(v("MOTIVO_DESONERACAO_ICMS"), 9) << reducao;
+    EXPECT_EQ(t("COD_AJUSTE_ICMS_DESONERADO"), QStringLiteral("GO10000001")) << reducao;
   }
 }
 
