@@ -1,12 +1,16 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio_PedidoFrete.h"
 
 #include "framework/U_ZORDA.h"
-#include "framework/rotinas/Rotinas.h"
+#include "platform/engine/exact.h"
 
 namespace zorda::billing {
 
 double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
-  const double valor = zorda::rotinas::Arredonda(2, FAliquota / 100 * FBase);
+  // On the decimals of the rate and the base: 50 % of 4.35 is 2.175, a half that goes to 2.18, where
+  // the double product lies below it.
+  const double valor = (ora::Exact::fromNumber(FAliquota) * ora::Exact::fromNumber(FBase) * ora::Exact::fromUnits(1, 2))
+                           .rounded(2, ora::Rounding::HalfEven)
+                           .toDouble();
   if (pGravar) {
     auto q = zorda::framework::novaQuery(QStringLiteral(
         "UPDATE ZORDA_VEN.PEDIDO SET FRETE_BASE_ICMS_RETENCAO = :base, FRETE_ALIQUOTA_ICMS_RETENCAO = :aliquota,"

@@ -14,7 +14,21 @@ TEST_F(PedidoFreteTest, RetentionRoundsHalfToEvenAndWritesTheOrder) {
   TPedidoFrete calc;
   const struct {
     double base, aliquota, esperado;
-  } cases[] = {{1000.05, 12, 120.01}, {1000, 0, 0}, {0.25, 50, 0.12}, {0.75, 50, 0.38}, {250, 7, 17.5}};
+  } cases[] = {{1000.05, 12, 120.01},
+               {1000, 0, 0},
+               {0.25, 50, 0.12},
+               {0.75, 50, 0.38},
+               {250, 7, 17.5},
+               // Bases whose double lies beside the decimal: the half of the decimal product decides.
+               {4.35, 50, 2.18},
+               {4.35, 10, 0.44},
+               {1.15, 50, 0.58},
+               {1000.10, 25, 250.02},
+               {1000.10, 5, 50},
+               {0.57, 50, 0.28},
+               {1.13, 50, 0.56},
+               {1.14, 12.5, 0.14},
+               {2.01, 50, 1}};
   for (const auto& c : cases) {
     calc.FBase = c.base;
     calc.FAliquota = c.aliquota;

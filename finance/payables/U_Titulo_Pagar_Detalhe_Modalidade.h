@@ -20,6 +20,10 @@
 class QGridLayout;
 #include <vector>
 
+namespace ora {
+class Exact;
+}
+
 namespace zorda::finance::leitor {
 class LeitorSerial;
 }
@@ -31,7 +35,9 @@ using namespace zorda::ui;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
 
-// Round(x × 100) / 100 with a half going to the even cent.
+// Round(x × 100) / 100 with a half going to the even cent: of a decimal, or of a double computed on
+// the way (taken at its written digits).
+ZORDA_PAYABLES_EXPORT ora::Exact ArredondaCentavos(const ora::Exact& valor);
 ZORDA_PAYABLES_EXPORT double ArredondaCentavos(double valor);
 // CPF (11 digits) and CNPJ (14 digits) by their check digits; other characters are ignored, a
 // document of repeated digits is not valid.

@@ -3,6 +3,7 @@
 // check digits, PIX keys, comma-list groups).
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -63,6 +64,10 @@ QString soDigitos(const QString& s) {
 }
 
 }  // namespace
+
+ora::Exact ArredondaCentavos(const ora::Exact& valor) {
+  return valor.rounded(2, ora::Rounding::HalfEven);
+}
 
 double ArredondaCentavos(double valor) {
   // Halves to even on the written decimal (0.125 is a half).

@@ -366,11 +366,15 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& m) {
   if (modalidade_ && modalidade_->isVisible() && modalidade_->MainTable == &m)
     modalidade_->SetaValorCampoBoleto(true);
   reabreTotalModalidade();
-  const double valor = m.fieldByName(QStringLiteral("VALOR")).asFloat();
-  const double total = m.state() == DataSetState::Edit
-                           ? ArredondaCentavos(coberturaAberta() - m.fieldByName(QStringLiteral("VALOR")).oldValue().toDouble() + valor)
-                           : ArredondaCentavos(valor + coberturaAberta());
-  if (ArredondaCentavos(t.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat()) < total) {
+  // Summed and compared on the decimals the NUMBERs hold.
+  const auto x = [](double v) { return ora::Exact::fromNumber(v); };
+  const ora::Exact valor = x(m.fieldByName(QStringLiteral("VALOR")).asFloat());
+  const ora::Exact total =
+      m.state() == DataSetState::Edit
+          ? ArredondaCentavos(x(coberturaAberta()) - x(m.fieldByName(QStringLiteral("VALOR")).oldValue().toDouble()) +
+                              valor)
+          : ArredondaCentavos(valor + x(coberturaAberta()));
+  if (ArredondaCentavos(x(t.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat())) < total) {
     MessageDlg(texto("O valor a pagar não pode ser maior que o valor do título!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     if (modalidade_ && modalidade_->DBEdit1->isVisible() && modalidade_->DBEdit1->isEnabled())
       modalidade_->DBEdit1->setFocus();
@@ -378,7 +382,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& m) {
   }
   // 3. The boleto's value.
   const int bancoFornecedor = n("CODIGO_BANCO_FORNECEDOR");
-  auto dois = [](double v) { return QString::number(ArredondaCentavos(v), 'f', 2); };
+  auto dois = [](double v) { return QString::number(ArredondaCentavos(ora::Exact::fromNumber(v)).toDouble(), 'f', 2); };
   const double documento = m.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asFloat();
   if (bancoFornecedor != 33 && dois(documento).toDouble() > 0 && dois(documento) != dois(t.fieldByName(QStringLiteral("VALOR")).asFloat()) &&
       dois(documento) != dois(t.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()) &&

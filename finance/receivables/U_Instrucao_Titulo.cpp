@@ -122,9 +122,15 @@ LinhaPesquisa linhaPesquisa(const QStringList& colunas, const QString& coluna, c
 
 MultaMora multaMoraDaEspecie(double valor, double percentualMoraDiaria, double multa, const QString& calculoMora,
                              const QString& calculoMulta) {
+  // The percentages of the title's value are taken on the decimals (0.5 % of 2.01 is 0.01005 a day),
+  // left for the columns' scales to round as they store them.
+  const auto porCento = [valor](double percentual) {
+    return (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(percentual) * ora::Exact::fromUnits(1, 2))
+        .toDouble();
+  };
   MultaMora r;
-  r.mora = calculoMora.toUpper() == QStringLiteral("METODO_C") ? percentualMoraDiaria : valor * percentualMoraDiaria / 100;
-  r.multa = calculoMulta.toUpper() == QStringLiteral("METODO_C") ? valor * multa / 100 : multa;
+  r.mora = calculoMora.toUpper() == QStringLiteral("METODO_C") ? percentualMoraDiaria : porCento(percentualMoraDiaria);
+  r.multa = calculoMulta.toUpper() == QStringLiteral("METODO_C") ? porCento(multa) : multa;
   return r;
 }
 

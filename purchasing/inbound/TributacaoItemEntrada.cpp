@@ -1,6 +1,6 @@
 #include "purchasing/inbound/TributacaoItemEntrada.h"
-#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
+#include "platform/ui/component.h"
 
 #include "framework/U_ZORDA.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -41,8 +41,6 @@ ora::Exact x(double v) { return ora::Exact::fromNumber(v); }
 ora::Exact porCento(const ora::Exact& v) { return v * ora::Exact::fromUnits(1, 2); }
 
 }  // namespace
-
-double Arredonda2(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 double ArredondaBanco2(double v) {
   auto q = abre("SELECT /*PRG #1757*/ ROUND(:V, 2) VALOR FROM ZORDA.DUAL", {{"V", v}});
@@ -198,6 +196,17 @@ void CalculaValorDesoneracao(Query& item, const ContextoDesoneracao& c) {
   const double mercadoria = num(item, "VALOR_MERCADORIA");
   const double reducao = num(item, "REDUCAO_ICMS");
   const double resolucao = num(item, "POSSUI_RESOLUCAO_ICMS_SEFAZ");
+  // The relieved value grossed up by the rate (goods × rate / (100 − rate) and its reduced form): the
+  // exact quotient numerator / (100 − rate), kept to the four places of VALOR_DESONERACAO, halves
+  // away from zero as the column stores it.
+  const ora::Exact cem = ora::Exact::fromInteger(100);
+  // A rate of the whole 100 % leaves no value to gross up from: the user is told, and the item keeps
+  // its relief fields as they were.
+  const auto desonerado = [&](const ora::Exact& numerador) {
+    const ora::Exact divisor = cem - x(aliquota);
+    if (divisor.isZero()) throw zorda::ui::Error(QStringLiteral("A Alíquota de Desoneração deve ser menor que 100%."));
+    return numerador.dividedBy(divisor, 4, ora::Rounding::HalfUp).toDouble();
+  };
   const auto ajuste = [&] {
     const QString proprio = item.fieldByName(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")).asString();
     if (!proprio.isEmpty())
@@ -218,11 +227,14 @@ void CalculaValorDesoneracao(Query& item, const ContextoDesoneracao& c) {
     motivo(r, comCodigo);
   };
   const auto porDentro = [&] {
-    poe(item, "VALOR_DESONERACAO", mercadoria / (1 - aliquota / 100) * (aliquota / 100));
+    poe(item, "VALOR_DESONERACAO", desonerado(x(mercadoria) * x(aliquota)));
     motivo(9, true);
   };
   const auto comReducao = [&] {
-    poe(item, "VALOR_DESONERACAO", (1 - aliquota / 100 * (1 - reducao / 100)) * mercadoria / (1 - aliquota / 100) - mercadoria);
+    // goods × (1 − rate × (1 − reduction)) / (1 − rate) − goods, as one quotient over the decimals.
+    const ora::Exact m = x(mercadoria);
+    const ora::Exact fator = ora::Exact::fromInteger(1) - porCento(porCento(x(aliquota) * (cem - x(reducao))));
+    poe(item, "VALOR_DESONERACAO", desonerado((m * fator - porCento(m * (cem - x(aliquota)))) * cem));
     motivo(9, true);
   };
   const auto zera = [&] {
@@ -416,38 +428,42 @@ ResultadoPartilha CalculaDifalPartilha(const QString& forma, PartilhaDifal& p) {
   const double dif = CalculaDiferencialAliquota(p.aliquotaDestino, p.aliquotaInterestadual);
   const double base0 = CalculaBaseDifAliquota(forma, p.baseIcms, dif, p.aliquotaInterestadual, p.aliquotaDestino, 0, 0);
   const double val0 = CalculaValorDifAliquota(forma, p.baseIcms, dif, p.aliquotaInterestadual, p.aliquotaDestino, base0);
-  const double origem = Arredonda2(p.aliquotaInterestadual * p.baseIcms / 100);
-  const double partilha = p.percentualPartilha;
+  // Every step on the decimals, each round2 cutting its exact value once (halves to even).
+  const auto r2 = [](const ora::Exact& v) { return v.rounded(2, ora::Rounding::HalfEven); };
+  const ora::Exact baseIcms = x(p.baseIcms), destino = x(p.aliquotaDestino), partilha = x(p.percentualPartilha),
+                   reducao = x(p.reducaoDestino), pobreza = x(p.percentualPobreza), cem = ora::Exact::fromInteger(100);
+  const ora::Exact origem = r2(porCento(x(p.aliquotaInterestadual) * baseIcms));
   if (baseUnica) {
     p.baseDestino = base0;
-    double b = base0, d = val0;
+    ora::Exact b = x(base0), d = x(val0);
     if (p.reducaoDestino > 0) {
-      b = ArredondaBanco2(base0 - p.reducaoDestino * base0 / 100);
-      d = Arredonda2(p.aliquotaDestino / 100 * b) - origem;
+      b = x(ArredondaBanco2((b - porCento(reducao * b)).toDouble()));
+      d = r2(porCento(destino * b)) - origem;
     }
-    p.valorDestino = Arredonda2(partilha / 100 * d);
-    p.valorInicio = Arredonda2(d * (100 - partilha) / 100);
-    p.valorPobreza = p.percentualPobreza <= 0 ? 0 : Arredonda2(p.percentualPobreza / 100 * b);
+    p.valorDestino = r2(porCento(partilha * d)).toDouble();
+    p.valorInicio = r2(porCento(d * (cem - partilha))).toDouble();
+    p.valorPobreza = p.percentualPobreza <= 0 ? 0 : r2(porCento(pobreza * b)).toDouble();
     return ResultadoPartilha::Calculado;
   }
-  double d = 0;
+  ora::Exact d;
   if (p.reducaoDestino <= 0 && p.percentualPobreza <= 0) {
     p.baseDestino = base0;
-    d = val0;
+    d = x(val0);
   } else {
-    double g = Arredonda2(p.baseIcms - origem);
-    if (p.reducaoDestino > 0)
-      g = Arredonda2(g - p.reducaoDestino * g / 100);
-    double r = (p.percentualPobreza + p.aliquotaDestino) / 100;
-    if (r >= 1 && p.aliquotaDestino < 100)
-      r = p.aliquotaDestino / 100;
-    const double base = Arredonda2(g / (1 - r));
-    p.baseDestino = base;
-    d = Arredonda2(base * r) - origem;
+    ora::Exact g = r2(baseIcms - origem);
+    if (p.reducaoDestino > 0) g = r2(g - porCento(reducao * g));
+    ora::Exact r = porCento(pobreza + destino);
+    if (r >= ora::Exact::fromInteger(1) && p.aliquotaDestino < 100) r = porCento(destino);
+    // The destination rate is below 100 here, so 1 - r is never zero.
+    const ora::Exact base = g.dividedBy(ora::Exact::fromInteger(1) - r, 2, ora::Rounding::HalfEven);
+    p.baseDestino = base.toDouble();
+    d = r2(base * r) - origem;
   }
-  p.valorPobreza = p.percentualPobreza <= 0 ? 0 : Arredonda2(p.percentualPobreza / 100 * p.baseIcms);
-  p.valorDestino = Arredonda2((d - p.valorPobreza) * partilha / 100);
-  p.valorInicio = Arredonda2(d - p.valorPobreza - p.valorDestino);
+  const ora::Exact valorPobreza = p.percentualPobreza <= 0 ? ora::Exact() : r2(porCento(pobreza * baseIcms));
+  const ora::Exact valorDestino = r2(porCento((d - valorPobreza) * partilha));
+  p.valorPobreza = valorPobreza.toDouble();
+  p.valorDestino = valorDestino.toDouble();
+  p.valorInicio = r2(d - valorPobreza - valorDestino).toDouble();
   return ResultadoPartilha::Calculado;
 }
 

@@ -320,11 +320,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TComponent*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TComponent*) {
   if (!(campo("VALOR_MERCADORIA") > 0 && campo("VALOR_UNITARIO_ITEM") <= 0))
     return;
-  const double percentual = campo("PERCENTUAL_DESCONTO_ITEM");
-  const double bruto = percentual <= 0 ? campo("VALOR_MERCADORIA") + campo("VALOR_DESCONTO_ITEM")
-                                       : campo("VALOR_MERCADORIA") / ((100 - percentual) / 100);
-  if (campo("QUANTIDADE_CONVERSAO") != 0)
-    poe("VALOR_UNITARIO_ITEM", bruto / campo("QUANTIDADE_CONVERSAO"));
+  if (campo("QUANTIDADE_CONVERSAO") == 0) return;
+  // The gross value over the quantity as one quotient of the decimals, kept to the six places of
+  // VALOR_UNITARIO_ITEM with halves away from zero, as the column stores it.
+  const auto d = [this](const char* c) { return ora::Exact::fromNumber(campo(c)); };
+  const ora::Exact cem = ora::Exact::fromInteger(100);
+  // A discount of the whole 100 % leaves no gross value to find.
+  const bool porPercentual = campo("PERCENTUAL_DESCONTO_ITEM") > 0;
+  const ora::Exact bruto =
+      porPercentual ? d("VALOR_MERCADORIA") * cem : d("VALOR_MERCADORIA") + d("VALOR_DESCONTO_ITEM");
+  const ora::Exact divisor =
+      porPercentual ? (cem - d("PERCENTUAL_DESCONTO_ITEM")) * d("QUANTIDADE_CONVERSAO") : d("QUANTIDADE_CONVERSAO");
+  if (divisor.isZero()) return;
+  poe("VALOR_UNITARIO_ITEM", bruto.dividedBy(divisor, 6, ora::Rounding::HalfUp).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TComponent*) { CustoUnitarioItem(false); }

@@ -4,7 +4,7 @@
 // step fails, a compensating statement gives the report its previous link back.
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
-#include "framework/rotinas/Rotinas.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
@@ -17,9 +17,14 @@
 namespace zorda::purchasing::inbound {
 
 using zorda::data::DataSetState;
-using zorda::rotinas::Arredonda;
 
 namespace {
+
+// The header's total after a report is tied or untied: the decimals summed, to the cent with halves
+// to even.
+double centavos(const ora::Exact& v) {
+  return v.rounded(2, ora::Rounding::HalfEven).toDouble();
+}
 
 // The report's product total: per (product, unit price, unit) the weight (kilograms) or the quantity
 // times the price, rounded to cents, summed per outgoing invoice of its order; the first row counts.
@@ -117,7 +122,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencherDados(bool Adiciona, double BO) {
   zorda::data::Field& produtos = campoNota("TOTAL_PRODUTOS");
   zorda::data::Field& valorTotal = campoNota("VALOR_TOTAL");
   if (Adiciona && temBoletimVinculado()) {
-    produtos.setAsFloat(Arredonda(2, produtos.asFloat() + total));
+    produtos.setAsFloat(centavos(ora::Exact::fromNumber(produtos.asFloat()) + ora::Exact::fromNumber(total)));
     valorTotal.setAsFloat(produtos.asFloat());
   } else if (Adiciona) {
     if (!t->isEmpty()) {
@@ -129,7 +134,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencherDados(bool Adiciona, double BO) {
     produtos.setAsFloat(total);
     valorTotal.setAsFloat(total);
   } else {
-    produtos.setAsFloat(Arredonda(2, produtos.asFloat() - total));
+    produtos.setAsFloat(centavos(ora::Exact::fromNumber(produtos.asFloat()) - ora::Exact::fromNumber(total)));
     valorTotal.setAsFloat(produtos.asFloat());
   }
 }

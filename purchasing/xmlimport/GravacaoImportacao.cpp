@@ -1,5 +1,5 @@
 #include "purchasing/xmlimport/GravacaoImportacao.h"
-#include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -36,7 +36,12 @@ QVariant Comando::valor() {
   return v;
 }
 
-double round2(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
+double round2(double valor) {
+  return round2(ora::Exact::fromNumber(valor)).toDouble();
+}
+ora::Exact round2(const ora::Exact& valor) {
+  return valor.rounded(2, ora::Rounding::HalfEven);
+}
 
 namespace {
 

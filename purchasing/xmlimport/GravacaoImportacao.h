@@ -11,6 +11,10 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace ora {
+class Exact;
+}
+
 namespace zorda::purchasing::xmlimport {
 
 // Runs one statement with bound values on the library's session.
@@ -27,8 +31,10 @@ class Comando {
   data::Query q_;
 };
 
-// Two decimals, halves to even, after dropping the noise of the binary value.
+// Two decimals, halves to even, of the decimal a NUMBER or an XML amount holds; computed amounts come
+// as the exact decimal.
 double round2(double valor);
+ora::Exact round2(const ora::Exact& valor);
 
 // The category's learned mappings from one grid row (fields CfopDe/CfopPara, IcmsDe/IcmsPara,
 // IpiDe/IpiPara, CofinsDe/CofinsPara), each the latest PARA for its (category, DE): CFOP as it is; ICMS

@@ -6,6 +6,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
@@ -95,9 +96,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(ui::TComponent*) {
   // The titles against the document's total, to the cent (an NF-e with IPI or freight totals more
   // than its items).
   if (!RxMTitulos.isEmpty()) {
-    double soma = 0;
-    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next()) soma += RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat();
-    if (round2(soma) != round2(ValorXml(ValorTotal, 0)))
+    ora::Exact soma;
+    for (RxMTitulos.first(); !RxMTitulos.eof(); RxMTitulos.next())
+      soma += ora::Exact::fromNumber(RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat());
+    if (round2(soma) != round2(ora::Exact::fromNumber(ValorXml(ValorTotal, 0))))
       informa(QStringLiteral("Valor dos Títulos não confere com os itens da nota."), QStringLiteral("Informação"));
   }
   const bool devolucao = q_CategoriaEntrada.isActive() && !q_CategoriaEntrada.isEmpty() &&
@@ -366,23 +368,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaCustosOrdem(double nota) {
   grupos("CODIGO_MATERIAL", material);
   data::Query& q = grupos.query();
   q.open();
+  // A line's part of the order's amount, VALOR over TOTAL, kept as the two decimals.
   struct Linha {
     QVariant empenho, objeto;
-    double parte;
+    ora::Exact valor, total;
   };
   std::vector<Linha> linhas;
   for (; !q.eof(); q.next()) {
-    const double total = q.fieldByName(QStringLiteral("TOTAL")).asFloat();
-    linhas.push_back({q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value(), q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value(),
-                      total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0.0});
+    linhas.push_back({q.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value(),
+                      q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value(),
+                      ora::Exact::fromNumber(q.fieldByName(QStringLiteral("VALOR")).asFloat()),
+                      ora::Exact::fromNumber(q.fieldByName(QStringLiteral("TOTAL")).asFloat())});
   }
   q.close();
-  for (const Linha& l : linhas)
-    Comando(sql_v1::Q_InsereCustoItem)("CODIGO_MATERIAL", material)("CODIGO_ALMOXARIFADO", aux("CodigoAlmoxarifado").value())(
-        "SEQUENCIAL_NOTA_ENTRADA", nota)("CODIGO_OBJETO_CUSTO", l.objeto)("CODIGO_EMPENHO", l.empenho)(
-        "VALOR", round2(l.parte * aux("ProdutoValor").asFloat()) - round2(l.parte * aux("DescontoItem").asFloat()) +
-                     round2(l.parte * aux("DespesasAcessorias").asFloat()) + round2(l.parte * aux("ValorFrete").asFloat()))
+  for (const Linha& l : linhas) {
+    // Each share cut once to cents from its exact quotient, halves to even.
+    const auto cota = [&](const char* n) {
+      return l.total.isZero()
+                 ? ora::Exact()
+                 : (l.valor * ora::Exact::fromNumber(aux(n).asFloat())).dividedBy(l.total, 2, ora::Rounding::HalfEven);
+    };
+    Comando(sql_v1::Q_InsereCustoItem)("CODIGO_MATERIAL", material)(
+        "CODIGO_ALMOXARIFADO", aux("CodigoAlmoxarifado").value())("SEQUENCIAL_NOTA_ENTRADA", nota)(
+        "CODIGO_OBJETO_CUSTO", l.objeto)("CODIGO_EMPENHO", l.empenho)(
+        "VALOR",
+        (cota("ProdutoValor") - cota("DescontoItem") + cota("DespesasAcessorias") + cota("ValorFrete")).toDouble())
         .executa();
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte(const QString& descricao, const QVariantMap& item) {

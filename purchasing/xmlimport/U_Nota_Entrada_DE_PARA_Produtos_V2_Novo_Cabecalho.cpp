@@ -7,6 +7,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/RelatorioDivergencias.h"
@@ -168,15 +169,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiRateio(const QString& co
   for (int i = 0; i < ordens.size(); ++i) rateio(qPrintable(QStringLiteral("ORDEM%1").arg(i)), ordens.at(i));
   data::Query& q = rateio.query();
   q.open();
-  double total = 0;
-  for (q.first(); !q.eof(); q.next()) total += q.fieldByName(QStringLiteral("VALOR")).asFloat();
+  const auto x = [](double v) { return ora::Exact::fromNumber(v); };
+  ora::Exact total;
+  for (q.first(); !q.eof(); q.next()) total += x(q.fieldByName(QStringLiteral("VALOR")).asFloat());
   const auto g = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
   // An account or cost object the lines' checks refuse stops the distribution: the lines this call
   // made go again, so the item is left as it was, without a part of its distribution.
   std::vector<data::Bookmark> feitas;
   try {
     for (q.first(); !q.eof(); q.next()) {
-      const double s = total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0;
+      const ora::Exact parte = x(q.fieldByName(QStringLiteral("VALOR")).asFloat());
       const auto d = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
       RxMDistribuicaoCusto.append();
       d("id_item").setValue(g("id_item").value());
@@ -187,9 +189,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiRateio(const QString& co
       if (q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asFloat() > 0)
         d("CodigoObjetoCusto").setAsString(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString());
       d("ObjetoCusto").setAsString(q.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO")).asString());
-      // Each share rounded to cents (halves to even) before the parts are added.
-      d("Valor").setAsFloat(round2(s * g("ProdutoValor").asFloat()) - round2(s * g("DescontoItem").asFloat()) +
-                            round2(s * g("DespesasAcessorias").asFloat()) + round2(s * g("ValorFrete").asFloat()));
+      // Each share (the line's part of the amount, over the lines' total) cut once to cents, halves
+      // to even, before the parts are added.
+      const auto cota = [&](const char* n) {
+        return total.isZero() ? ora::Exact() : (parte * x(g(n).asFloat())).dividedBy(total, 2, ora::Rounding::HalfEven);
+      };
+      d("Valor").setAsFloat(
+          (cota("ProdutoValor") - cota("DescontoItem") + cota("DespesasAcessorias") + cota("ValorFrete")).toDouble());
       RxMDistribuicaoCusto.post();
       feitas.push_back(RxMDistribuicaoCusto.bookmark());
     }

@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "payablestest.h"
+#include "platform/engine/exact.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 
 #include <functional>
+#include <tuple>
 
 #include <pty.h>
 #include <unistd.h>
@@ -78,6 +80,17 @@ TEST(ModalidadeRotinas, CentavosDocumentosChavesEGrupos) {
     EXPECT_EQ(ArredondaCentavos(preco), preco) << preco;
   EXPECT_EQ(ArredondaCentavos(2.7 * 0.05), 0.14);   // 0.135
   EXPECT_EQ(ArredondaCentavos(1.13 * 0.5), 0.56);   // 0.565
+  // Of a decimal: the coverage summed as the NUMBERs hold it, a half going to the even cent.
+  for (const auto& [a, b, centavos] : {std::tuple{"1000.10", "0.57", "1000.67"},
+                                       {"1.13", "1.14", "2.27"},
+                                       {"2.01", "4.35", "6.36"},
+                                       {"0.57", "0.005", "0.58"},
+                                       {"1.13", "0.005", "1.14"},
+                                       {"1000.10", "0.015", "1000.12"}})
+    EXPECT_EQ(ArredondaCentavos(*ora::Exact::parse(QString::fromLatin1(a)) + *ora::Exact::parse(QString::fromLatin1(b)))
+                  .toString(),
+              QLatin1String(centavos))
+        << a << " + " << b;
   EXPECT_EQ(ArredondaCentavos(4.35 * 0.5), 2.18);   // 2.175
   EXPECT_EQ(formataValor(1000.10), QStringLiteral("1.000,10"));
   EXPECT_EQ(formataValor(-1234567.125), QStringLiteral("-1.234.567,12"));
@@ -894,10 +907,12 @@ TEST_F(Modalidade, SubPaginaDeTributoPorBancoECodigo) {
         mostrados << chave;
     EXPECT_EQ(mostrados.join(u','), QLatin1String(c.paineis)) << c.pagina << " " << c.codigo;
     EXPECT_EQ(p.lblExercicio->text(), u(c.exercicio)) << c.pagina << " " << c.codigo;
-    if (c.tamanho)
+    if (c.tamanho) {
       EXPECT_EQ(p.edtExercicio->maxLength(), c.tamanho) << c.pagina << " " << c.codigo;
-    if (c.tamanho)  // the view-driven pages: no favoured party for a tax
+    }
+    if (c.tamanho) {  // the view-driven pages: no favoured party for a tax
       EXPECT_TRUE(p.pnlFavorecido->isHidden() && p.pnlDocumento->isHidden()) << c.pagina << " " << c.codigo;
+    }
     if (c.referencia >= 0) {
       ASSERT_NE(p.edtReferencia, nullptr) << c.pagina;
       EXPECT_EQ(p.edtReferencia->isEnabled(), c.referencia == 1) << c.pagina << " " << c.codigo;
@@ -957,8 +972,9 @@ TEST_F(Modalidade, BradescoAntigoDocTedChequeTerceiroEDda) {
     EXPECT_EQ(q().fieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).asString(), QLatin1String(c.codigo));
     EXPECT_EQ(aba(), u(c.aba)) << c.codigo;
     EXPECT_EQ(m.DBEdit1->ReadOnly(), c.valorSomenteLeitura) << c.codigo;
-    if (c.item == 4)
+    if (c.item == 4) {
       EXPECT_EQ(q().fieldByName(QStringLiteral("CAMPO_LIVRE")).asString(), QStringLiteral("C"));
+    }
     q().cancel();
   }
   // Real time shows the balance time and hides the document type; the credit the reverse.

@@ -9,6 +9,8 @@
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 
+#include "platform/engine/exact.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -58,6 +60,25 @@ TEST(Instrucao, MultaEMoraDaEspecie) {
   const MultaMora o = multaMoraDaEspecie(1000, 0.33, 2, QString(), QStringLiteral("METODO_A"));
   EXPECT_DOUBLE_EQ(o.mora, 3.3);
   EXPECT_DOUBLE_EQ(o.multa, 2);
+}
+
+// A percentage of a value whose double lies beside its decimal: the day's mora goes to MORA_DIARIA
+// (four places) and the fine to MULTA (two), each column rounding the decimal half away from zero.
+TEST(Instrucao, MultaEMoraSobreOsDecimais) {
+  const struct {
+    double valor, mora, multa;
+    const char* moraDiaria;
+    const char* valorMulta;
+  } casos[] = {{2.01, 0.5, 50, "0.0101", "1.01"},  {0.57, 0.5, 50, "0.0029", "0.29"},
+               {1.14, 0.25, 10, "0.0029", "0.11"}, {1.13, 2.5, 50, "0.0283", "0.57"},
+               {4.35, 0.33, 10, "0.0144", "0.44"}, {1000.10, 0.33, 2, "3.3003", "20"}};
+  for (const auto& c : casos) {
+    const MultaMora m = multaMoraDaEspecie(c.valor, c.mora, c.multa, QString(), QStringLiteral("METODO_C"));
+    EXPECT_EQ(ora::Exact::fromNumber(m.mora).round(4).toString(), QLatin1String(c.moraDiaria))
+        << c.valor << " x " << c.mora;
+    EXPECT_EQ(ora::Exact::fromNumber(m.multa).round(2).toString(), QLatin1String(c.valorMulta))
+        << c.valor << " x " << c.multa;
+  }
 }
 
 class InstrucaoBanco : public LibraryTest {};

@@ -3,6 +3,7 @@
 // the gross value, the unit price from the goods value, the stock quantity by the purchase unit's
 // factor), a closed invoice read only, and the rounding helpers.
 #include "inboundtest.h"
+#include "platform/engine/exact.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QApplication>
@@ -141,6 +142,24 @@ TEST_F(ItemEditorTest, TheValuePanelFollowsTheTypedValues) {
     // Boxes change nothing else.
     digita(e->DBEdit19, 9);
     EXPECT_DOUBLE_EQ(f("VALOR_MERCADORIA").asFloat(), 60);
+    // The price found from a goods value over the quantity (and the percent off), to the six places
+    // the item keeps, on the decimals.
+    const struct {
+      double quantidade, percentual, mercadoria;
+      const char* unitario;
+    } unitarios[] = {{3, 0, 1.13, "0.376667"},
+                     {0.0016, 0, 0.57, "356.25"},
+                     {3, 12.5, 1000.10, "380.990476"},
+                     {8, 12.5, 4.35, "0.621429"},
+                     {2, 50, 2.01, "2.01"}};
+    for (const auto& c : unitarios) {
+      digita(e->DBEdit3, 0);
+      digita(e->DBEdit13, c.quantidade);
+      digita(e->DBEdit12, c.percentual);
+      digita(e->DBEdit14, c.mercadoria);
+      EXPECT_EQ(ora::Exact::fromNumber(f("VALOR_UNITARIO_ITEM").asFloat()).toString(), QLatin1String(c.unitario))
+          << c.mercadoria << " / " << c.quantidade << " less " << c.percentual;
+    }
     e->MainTable->cancel();
     e->Close();
   });

@@ -5,6 +5,9 @@
 #include "inboundtest.h"
 #include "purchasing/inbound/TributacaoItemEntrada.h"
 
+#include "platform/engine/exact.h"
+#include "platform/ui/component.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -241,10 +244,11 @@ TEST_F(TributacaoItemTest, DecisaoDaDesoneracao) {
     ctx.orgaoPublico = c.orgao;
     CalculaValorDesoneracao(i, ctx);
     EXPECT_NEAR(v("VALOR_DESONERACAO"), c.valor, 1e-9) << c.nome;
-    if (c.motivo == 0 && c.valor == 0)
+    if (c.motivo == 0 && c.valor == 0) {
       EXPECT_TRUE(item_->fieldByName(QStringLiteral("MOTIVO_DESONERACAO_ICMS")).isNull()) << c.nome;
-    else if (c.motivo != 0)
+    } else if (c.motivo != 0) {
       EXPECT_EQ(v("MOTIVO_DESONERACAO_ICMS"), c.motivo) << c.nome;
+    }
     EXPECT_EQ(t("COD_AJUSTE_ICMS_DESONERADO"), QString::fromLatin1(c.ajuste)) << c.nome;
   }
 }
@@ -263,6 +267,118 @@ TEST_F(TributacaoItemTest, DiferencialDeAliquota) {
   CalculaDifAliquota(QStringLiteral("U"), valor, base, 1000, 6, 12, 18, 1, 750);
   EXPECT_DOUBLE_EQ(base, 750);
   EXPECT_DOUBLE_EQ(valor, 45);
+}
+
+// The relief grossed up by the rate on goods whose double lies beside the decimal: the value
+// VALOR_DESONERACAO keeps at its four places, by resolution (goods × rate / (100 − rate)) and with
+// the reduction of a CST 020.
+TEST_F(TributacaoItemTest, DesoneracaoPorDentroSobreOsDecimais) {
+  exec(
+      "INSERT INTO ZORDA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+      "VALUES (1, '040', 'B1')");
+  exec(
+      "INSERT INTO ZORDA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+      "VALUES (1, '020', 'B2')");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1");
+  const struct {
+    double mercadoria, aliquota, reducao;
+    const char* valor;
+  } casos[] = {{1000.10, 12, 0, "136.3773"}, {1.14, 12.5, 0, "0.1629"}, {4.35, 17, 0, "0.891"},
+               {0.57, 18, 0, "0.1251"},      {0.57, 20, 10, "0.0143"},  {4.35, 20, 50, "0.5438"},
+               {1.13, 20, 10, "0.0283"},     {2.01, 20, 10, "0.0503"},  {3.3, 4, 10, "0.0138"},
+               {1000.10, 12, 10, "13.6377"}};
+  for (const auto& c : casos) {
+    zorda::data::Query& i = item();
+    poe("VALOR_MERCADORIA", c.mercadoria);
+    poe("BASE_CALCULO_ICMS", c.mercadoria);
+    poe("ALIQUOTA_DESONERACAO", c.aliquota);
+    poe("REDUCAO_ICMS", c.reducao);
+    poe("POSSUI_RESOLUCAO_ICMS_SEFAZ", 1);
+    ContextoDesoneracao ctx;
+    ctx.metodo = QStringLiteral("METODO_M");
+    ctx.tipoTributacao = c.reducao > 0 ? 1 : 2;
+    ctx.tipoReducao = c.reducao > 0 ? 1 : 0;
+    ctx.situacao = c.reducao > 0 ? QStringLiteral("020") : QStringLiteral("040");
+    ctx.empresa = 1;
+    ctx.categoria = 1;
+    ctx.ufEmpresa = QStringLiteral("GO");
+    ctx.dataEntrada = QDate(2026, 12, 1);
+    CalculaValorDesoneracao(i, ctx);
+    EXPECT_EQ(ora::Exact::fromNumber(v("VALOR_DESONERACAO")).round(4).toString(), QLatin1String(c.valor))
+        << c.mercadoria << " x " << c.aliquota << " - " << c.reducao;
+  }
+}
+
+// A relief rate of the whole 100 % has no grossed-up value: the user reads why, and the item keeps
+// the relieved value, reason and code it had, by resolution and with the reduction of a CST 020.
+TEST_F(TributacaoItemTest, DesoneracaoPorDentroDeCemPorCentoRecusada) {
+  exec(
+      "INSERT INTO ZORDA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+      "VALUES (1, '040', 'B1')");
+  exec(
+      "INSERT INTO ZORDA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+      "VALUES (1, '020', 'B2')");
+  exec("UPDATE ZORDA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1");
+  for (const double reducao : {0.0, 10.0}) {
+    zorda::data::Query& i = item();
+    poe("VALOR_MERCADORIA", 880);
+    poe("BASE_CALCULO_ICMS", 1000);
+    poe("ALIQUOTA_DESONERACAO", 100);
+    poe("REDUCAO_ICMS", reducao);
+    poe("POSSUI_RESOLUCAO_ICMS_SEFAZ", 1);
+    poe("VALOR_DESONERACAO", 50);
+    poe("MOTIVO_DESONERACAO_ICMS", 9);
+    i.fieldByName(QStringLiteral("COD_AJUSTE_ICMS_DESONERADO")).setAsString(QStringLiteral("GO10000001"));
+    ContextoDesoneracao ctx;
+    ctx.metodo = QStringLiteral("METODO_M");
+    ctx.tipoTributacao = reducao > 0 ? 1 : 2;
+    ctx.tipoReducao = reducao > 0 ? 1 : 0;
+    ctx.situacao = reducao > 0 ? QStringLiteral("020") : QStringLiteral("040");
+    ctx.empresa = 1;
+    ctx.categoria = 1;
+    ctx.ufEmpresa = QStringLiteral("GO");
+    ctx.dataEntrada = QDate(2026, 12, 1);
+    try {
+      CalculaValorDesoneracao(i, ctx);
+      ADD_FAILURE() << "a relief rate of 100 % was grossed up, reduction " << reducao;
+    } catch (const zorda::ui::Error& e) {
+      EXPECT_EQ(e.text(), QStringLiteral("A Alíquota de Desoneração deve ser menor que 100%.")) << reducao;
+    }
+    EXPECT_DOUBLE_EQ(v("VALOR_DESONERACAO"), 50) << reducao;
+    EXPECT_EQ(v("MOTIVO_DESONERACAO_ICMS"), 9) << reducao;
+    EXPECT_EQ(t("COD_AJUSTE_ICMS_DESONERADO"), QStringLiteral("GO10000001")) << reducao;
+  }
+}
+
+// The DIFAL of bases whose double lies beside the decimal (12 % interstate, 18 % destination, 2 %
+// poverty), each step to the cent with halves to even.
+TEST_F(TributacaoItemTest, DifalSobreOsDecimais) {
+  const struct {
+    double base, reducao, partilha;
+    double baseDestino, inicio, destino, valorPobreza;
+  } casos[] = {
+      // orig 0.1356 -> 0.14; g 0.99; 0.99 / 0.8 = 1.2375 -> 1.24; d 0.248 -> 0.25 - 0.14 = 0.11; p 0.0226 -> 0.02.
+      {1.13, 0, 100, 1.24, 0, 0.09, 0.02},
+      // orig 0.522 -> 0.52; g 3.83; 3.83 / 0.8 = 4.7875 -> 4.79; d 0.958 -> 0.96 - 0.52 = 0.44; p 0.087 -> 0.09.
+      {4.35, 0, 100, 4.79, 0, 0.35, 0.09},
+      // orig 120.012 -> 120.01; g 880.09, less 20 % 704.072 -> 704.07; 704.07 / 0.8 = 880.0875 -> 880.09;
+      // d 176.018 -> 176.02 - 120.01 = 56.01; p 20.002 -> 20; half of 36.01 is 18.005 -> 18; start 18.01.
+      {1000.10, 20, 50, 880.09, 18.01, 18, 20},
+  };
+  for (const auto& c : casos) {
+    PartilhaDifal p;
+    p.baseIcms = p.valorMercadoria = c.base;
+    p.aliquotaInterestadual = 12;
+    p.aliquotaDestino = 18;
+    p.percentualPartilha = c.partilha;
+    p.reducaoDestino = c.reducao;
+    p.percentualPobreza = 2;
+    EXPECT_EQ(CalculaDifalPartilha(QStringLiteral("D"), p), ResultadoPartilha::Calculado) << c.base;
+    EXPECT_DOUBLE_EQ(p.baseDestino, c.baseDestino) << c.base;
+    EXPECT_DOUBLE_EQ(p.valorInicio, c.inicio) << c.base;
+    EXPECT_DOUBLE_EQ(p.valorDestino, c.destino) << c.base;
+    EXPECT_DOUBLE_EQ(p.valorPobreza, c.valorPobreza) << c.base;
+  }
 }
 
 TEST_F(TributacaoItemTest, DifalDaAbaPorForma) {

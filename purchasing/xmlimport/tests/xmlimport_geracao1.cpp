@@ -486,6 +486,28 @@ TEST_F(Geracao1, ADirectApplicationItemWithoutOrdersPostsWithoutCostLines) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), "0");
 }
 
+// Order 2011/15 holds material 501 twice, 1.00 on commitment 4100 and 2 399.00 on 4200: the item's
+// 60.00 splits into 60 / 2 400 = 0.025 and 60 x 2 399 / 2 400 = 59.975, each share to the cent with
+// its half going to the even cent (in cents below).
+TEST_F(Geracao1, ADirectApplicationItemSharesItsValueByTheListedOrders) {
+  exec("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 501");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO) VALUES (40, 2011, 15)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (1, 40, 2011, 15, 501, 1, 1)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (2, 40, 2011, 15, 501, 2399, 2399)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO) VALUES (1, 1, 4100)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO) VALUES (2, 2, 4200)");
+  prepara(kNFe, 0);
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2011/15")});
+  form->AtualizaItensCompra();
+  grava({kSucesso, QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                                  "deverá ser informado a distribuição de custos do item.")});
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_MATERIAL || ',' || CODIGO_EMPENHO || ',' || VALOR * 100, ' ')"
+                   " WITHIN GROUP (ORDER BY CODIGO_EMPENHO) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "501,4100,2 501,4200,5998");
+}
+
 // The order lookup's purchase-process column as its grid shows it: the registered process as year and
 // number cut to twelve characters, empty for an order without a process or whose process is not
 // registered.

@@ -546,6 +546,37 @@ TEST_F(Gravacao, TheRelatedDocumentsOfACategoryThatRelatesThemAreWrittenWithTheI
   }
 }
 
+// Order 2026/15 of material 501: two items of 1.00 and 799.00 on cost objects 77 and 78: the row's
+// 100.00 splits into 100 / 800 = 0.125 and 100 x 799 / 800 = 99.875, each share to the cent with its
+// half going to the even cent, the two adding up to the row's value (in cents below).
+TEST_F(Gravacao, PurchaseOrderSharesRoundTheirHalvesToTheEvenCent) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (4100, 'Insumos')");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO) VALUES (40, 15, 2026)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (1, 40, 2026, 15, 501, 1, 1)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (2, 40, 2026, 15, 501, 799, 799)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (1, 1, 4100, 77)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (2, 2, 4100, 78)");
+  form->Free();
+  form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  form->Memo_OrdemCompra->setLines({QStringLiteral("2026/15")});
+  form->ordemCompraDireta = 0;
+  linha({"AplicacaoDireta=1"});
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  liberaChaveDosLancados();
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR * 100"
+                                   " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_OBJETO_CUSTO")),
+            QStringLiteral("501,4100,77,12;501,4100,78,9988"));
+}
+
 // Order 2026/15 of material 501: two items (700.00 and 300.00) whose purchase requests name cost
 // objects 77 and 78 of commitment 4100; as a direct order, cost lines of commitment 4200 half on cost
 // object 79 and half on none.

@@ -182,6 +182,17 @@ TEST_F(CabecalhoGeracao2, DistributionFromOrdersRoundsEachPartApart) {
   QStringList valores;
   for (d.first(); !d.eof(); d.next()) valores << QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2);
   EXPECT_EQ(valores, (QStringList{"33.33", "66.67"}));
+  // 1/800 and 799/800 of 100.00 are 0.125 and 99.875: each half goes to the even cent, and the two
+  // parts still add up to the row's value.
+  exec("DELETE FROM ZORDA_MAT.SOLICITACAO_COMPRA");
+  exec("DELETE FROM ZORDA_MAT.ITEM_COMPRA");
+  exec("DELETE FROM ZORDA_MAT.ORDEM_COMPRA");
+  ordem(1, 2026, 10, QStringLiteral("OC-10"), {{7, 1, 41, 81}, {7, 799, 42, 0}});
+  d.emptyTable();
+  form->geraDistribuicaoCustoProduto(7);
+  valores.clear();
+  for (d.first(); !d.eof(); d.next()) valores << QString::number(d.fieldByName(QStringLiteral("Valor")).asFloat(), 'f', 2);
+  EXPECT_EQ(valores, (QStringList{"0.12", "99.88"}));
 }
 
 TEST_F(CabecalhoGeracao2, DivergenceReportOfTodayAlsoEmpty) {
