@@ -89,7 +89,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
         </imposto>
       </det>
       <det nItem="2">
-        <prod><cProd>EMB-VAC</cProd><cEAN>SEM GTIN</cEAN><xProd>Embalagem a vacuo</xProd><NCM>39232190</NCM><CFOP>5401</CFOP>
+        <prod><cProd>EMB-VAC</cProd><cEAN>SEM GTIN</cEAN><xProd>Embalagem a vacuo</xProd><NCM>39232190</NCM><CEST>1101200</CEST><CFOP>5401</CFOP>
           <uCom>CX</uCom><qCom>4</qCom><vUnCom>100</vUnCom><vProd>400.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>CX</uTrib><qTrib>4</qTrib><vUnTrib>100</vUnTrib><indTot>1</indTot><xPed>OC-7781</xPed><nItemPed>2</nItemPed></prod>
         <imposto>
@@ -113,7 +113,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
         </imposto>
       </det>
       <det nItem="4">
-        <prod><cProd>OLEO-20</cProd><cEAN>SEM GTIN</cEAN><xProd>Oleo lubrificante 20 l</xProd><NCM>27101932</NCM><CFOP>5405</CFOP>
+        <prod><cProd>OLEO-20</cProd><cEAN>SEM GTIN</cEAN><xProd>Oleo lubrificante 20 l</xProd><NCM>27101932</NCM><CEST>0600700</CEST><CFOP>5405</CFOP>
           <uCom>BD</uCom><qCom>2</qCom><vUnCom>150.00</vUnCom><vProd>300.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>BD</uTrib><qTrib>2</qTrib><vUnTrib>150.00</vUnTrib><indTot>1</indTot></prod>
         <imposto>
@@ -133,7 +133,7 @@ INSERT INTO ZORDA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, ARQUIVO_ZIP_NOME
         </imposto>
       </det>
       <det nItem="6">
-        <prod><cProd>FACA-8</cProd><cEAN>SEM GTIN</cEAN><xProd>Faca de desossa 8 pol</xProd><NCM>82119100</NCM><CFOP>5405</CFOP>
+        <prod><cProd>FACA-8</cProd><cEAN>SEM GTIN</cEAN><xProd>Faca de desossa 8 pol</xProd><NCM>82119100</NCM><CEST>0801700</CEST><CFOP>5405</CFOP>
           <uCom>UN</uCom><qCom>5</qCom><vUnCom>40.00</vUnCom><vProd>200.00</vProd><cEANTrib>SEM GTIN</cEANTrib>
           <uTrib>UN</uTrib><qTrib>5</qTrib><vUnTrib>40.00</vUnTrib><indTot>1</indTot></prod>
         <imposto>

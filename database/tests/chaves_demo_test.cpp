@@ -302,3 +302,33 @@ TEST_F(ChavesDemoTest, TheStoredDocumentsNameTheirPartiesAsTheAuthorityAccepts) 
   EXPECT_GE(inscricoes, 6);
   EXPECT_GE(notas, 1);
 }
+
+// Each item of a stored NF-e whose ICMS is under substitution (CST 10, 30, 60, 70 or 90 with the
+// substitute's base; CSOSN 201, 202, 203, 500 or 900 likewise) names the item's CEST, seven digits
+// right after its NCM, as the authority requires (else rejection 806, "Operação com ICMS-ST sem
+// informação do CEST").
+TEST_F(ChavesDemoTest, TheStoredNFeItemsUnderSubstitutionNameTheirCest) {
+  zorda::database::loadDemoData(*owner_);
+  static const QRegularExpression item(QStringLiteral("<det nItem=\"([0-9]+)\">(.*?)</det>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression substituicao(
+      QStringLiteral("<ICMS(10|30|60|70|SN201|SN202|SN203|SN500)>|<ICMS(90|SN900)>.*?<(vBCST|vBCSTRet)>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression cest(QStringLiteral("<NCM>[0-9]{8}</NCM>(<NVE>[^<]*</NVE>)*<CEST>[0-9]{7}</CEST>"));
+  auto st = owner_->prepare(QStringLiteral("SELECT CHAVE, ARQUIVO_XML FROM ZORDA_FIS.MDE_XMLNFE"));
+  st->execute();
+  int itens = 0;
+  while (st->next()) {
+    const QString chave = texto(st->value(0)), xml = texto(st->value(1));
+    if (!xml.contains(QStringLiteral("<mod>55</mod>")))
+      continue;
+    for (auto d = item.globalMatch(xml); d.hasNext();) {
+      const auto m = d.next();
+      if (!substituicao.match(m.captured(2)).hasMatch())
+        continue;
+      ++itens;
+      EXPECT_TRUE(cest.match(m.captured(2)).hasMatch()) << chave.toStdString() << " item " << m.captured(1).toStdString();
+    }
+  }
+  EXPECT_GE(itens, 3);
+}
