@@ -44,8 +44,7 @@ EditMask::EditMask(const QString& mask) {
         }
         continue;
       case '\\':
-        if (i + 1 < m.size())
-          p.literal = m.at(++i);
+        p.literal = i + 1 < m.size() ? m.at(++i) : c;  // a closing backslash stands for itself
         break;
       case '0': p.kind = Kind::Digit; p.required = true; break;
       case '9': p.kind = Kind::Digit; break;

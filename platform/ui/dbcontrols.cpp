@@ -245,9 +245,12 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TDBEdit::focusInEvent(QFocusEvent* e) {
-  TDBControl<QLineEdit>::focusInEvent(e);
+  // The editing text (edit format) first: setting a text puts the cursor after it, where a masked
+  // edit takes nothing; entered by the keyboard, the line edit then places it at the first blank of
+  // a mask, or selects the whole text.
   if (!link_.modified)
-    link_.reload();  // the editing text (edit format) while focused
+    link_.reload();
+  TDBControl<QLineEdit>::focusInEvent(e);
 }
 
 // Another window coming to the front or a popup opening leaves the control active on its form: the
