@@ -175,8 +175,16 @@ QString EditMask::valueFromText(const QString& editText) const {
       c = QLatin1Char(' ');
     out += c;
   }
-  while (out.endsWith(QLatin1Char(' ')))
-    out.chop(1);
+  // With '!' the blanks of optional positions are leading and are not stored; without it, trailing.
+  if (leadingBlanks_) {
+    qsizetype n = 0;
+    while (n < out.size() && out.at(n) == QLatin1Char(' '))
+      ++n;
+    out.remove(0, n);
+  } else {
+    while (out.endsWith(QLatin1Char(' ')))
+      out.chop(1);
+  }
   return out;
 }
 

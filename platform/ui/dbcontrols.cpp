@@ -246,11 +246,13 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
 
 void TDBEdit::focusInEvent(QFocusEvent* e) {
   // The editing text (edit format) first: setting a text puts the cursor after it, where a masked
-  // edit takes nothing; entered by the keyboard, the line edit then places it at the first blank of
-  // a mask, or selects the whole text.
+  // edit takes nothing. Entered by the keyboard, the whole text is selected, masked or not, so that
+  // what is typed replaces it (the line edit itself would only put a mask's cursor on its first blank).
   if (!link_.modified)
     link_.reload();
   TDBControl<QLineEdit>::focusInEvent(e);
+  if (!inputMask().isEmpty() && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason))
+    selectAll();
 }
 
 // Another window coming to the front or a popup opening leaves the control active on its form: the

@@ -136,6 +136,65 @@ TEST_F(MaskedEdit, TypingShowsTheMaskAndTheFieldGetsWhatTheMaskSaves) {
   }
 }
 
+// The original's '!': an hour left blank in front is not stored as a blank.
+TEST_F(MaskedEdit, AnOptionalPositionLeftBlankInFrontIsNotStored) {
+  Field& valor = q->fieldByName(QStringLiteral("VALOR"));
+  valor.setEditMask(QStringLiteral("!90:00;1;_"));
+  auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_Valor"));
+  e->setDataSource(&ds);
+  e->setDataField(QStringLiteral("VALOR"));
+  e->show();
+  e->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(e->hasFocus());
+  QTest::keyClick(e, Qt::Key_Home);
+  QTest::keyClick(e, Qt::Key_Right);
+  QTest::keyClicks(e, QStringLiteral("830"));
+  EXPECT_EQ(e->displayText(), QStringLiteral("_8:30"));
+  outro->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(valor.asString(), QStringLiteral("8:30"));
+  EXPECT_EQ(script.verify(), QString());
+  q->cancel();
+  e->Free();
+}
+
+// Tabbed into, a filled edit has its whole text selected, masked or not: what is typed replaces it.
+TEST_F(MaskedEdit, TabbedIntoAFilledEditTypingReplacesItsText) {
+  const struct {
+    const char* mask;
+    const char* typed;
+    const char* stored;  // nullptr: refused, the field keeps its value
+  } casos[] = {
+      {"00000-000;0;_", "88010400", "88010400"},
+      {"!90:00;1;_", "1745", "17:45"},
+      {"!90:00;1;_", "9", nullptr},  // the old time is gone: an incomplete one is refused
+      {"", "novo", "novo"},
+  };
+  Field& valor = q->fieldByName(QStringLiteral("VALOR"));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mask);
+    valor.setEditMask(QString::fromUtf8(c.mask));
+    q->edit();
+    valor.setText(c.mask[0] == '!' ? QStringLiteral("08:30") : QStringLiteral("89800123"));
+    q->post();
+    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_Valor"));
+    e->setDataSource(&ds);
+    e->setDataField(QStringLiteral("VALOR"));
+    e->show();
+    e->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(e->hasFocus());
+    EXPECT_EQ(e->selectedText(), e->text());
+    QTest::keyClicks(e, QString::fromUtf8(c.typed));
+    if (!c.stored)
+      script.expectMessage(TMsgDlgType::mtError,
+                           QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"), mrOk);
+    outro->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(valor.asString(), c.stored ? QString::fromUtf8(c.stored) : QStringLiteral("08:30"));
+    EXPECT_EQ(script.verify(), QString());
+    q->cancel();
+    e->Free();
+  }
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
