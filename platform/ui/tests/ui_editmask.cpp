@@ -74,6 +74,16 @@ class MaskedEdit : public ::testing::Test {
   }
   void TearDown() override { form->Free(); }
 
+  // A data-aware edit on VALOR, tabbed into as a user enters it.
+  TDBEdit* tabbedInto() {
+    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_Valor"));
+    e->setDataSource(&ds);
+    e->setDataField(QStringLiteral("VALOR"));
+    e->show();
+    e->setFocus(Qt::TabFocusReason);
+    return e;
+  }
+
   TempDatabase db;
   std::unique_ptr<Connection> conn;
   UpdateSql upd;
@@ -113,11 +123,7 @@ TEST_F(MaskedEdit, TypingShowsTheMaskAndTheFieldGetsWhatTheMaskSaves) {
   for (const TypingCase& c : kTyping) {
     SCOPED_TRACE(c.mask + std::string(" <- ") + c.typed);
     valor.setEditMask(QString::fromUtf8(c.mask));
-    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_Valor"));
-    e->setDataSource(&ds);
-    e->setDataField(QStringLiteral("VALOR"));
-    e->show();
-    e->setFocus(Qt::TabFocusReason);  // tabbed into, as a user enters it
+    auto* e = tabbedInto();
     ASSERT_TRUE(e->hasFocus());
     QTest::keyClicks(e, QString::fromUtf8(c.typed));
     EXPECT_EQ(e->displayText(), QString::fromUtf8(c.shown));
@@ -140,11 +146,7 @@ TEST_F(MaskedEdit, TypingShowsTheMaskAndTheFieldGetsWhatTheMaskSaves) {
 TEST_F(MaskedEdit, AnOptionalPositionLeftBlankInFrontIsNotStored) {
   Field& valor = q->fieldByName(QStringLiteral("VALOR"));
   valor.setEditMask(QStringLiteral("!90:00;1;_"));
-  auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_Valor"));
-  e->setDataSource(&ds);
-  e->setDataField(QStringLiteral("VALOR"));
-  e->show();
-  e->setFocus(Qt::TabFocusReason);
+  auto* e = tabbedInto();
   ASSERT_TRUE(e->hasFocus());
   QTest::keyClick(e, Qt::Key_Home);
   QTest::keyClick(e, Qt::Key_Right);
@@ -176,11 +178,7 @@ TEST_F(MaskedEdit, TabbedIntoAFilledEditTypingReplacesItsText) {
     q->edit();
     valor.setText(c.mask[0] == '!' ? QStringLiteral("08:30") : QStringLiteral("89800123"));
     q->post();
-    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_Valor"));
-    e->setDataSource(&ds);
-    e->setDataField(QStringLiteral("VALOR"));
-    e->show();
-    e->setFocus(Qt::TabFocusReason);
+    auto* e = tabbedInto();
     ASSERT_TRUE(e->hasFocus());
     EXPECT_EQ(e->selectedText(), e->text());
     QTest::keyClicks(e, QString::fromUtf8(c.typed));
