@@ -203,9 +203,17 @@ void TDBEdit::showField(FieldT* f) {
   }
   const bool focado = hasFocus();
   QString texto;
-  if (f && !mask_.isEmpty())
-    texto = f->isNull() ? QString() : parsedMask(mask_).formatText(f->asString());
-  else if (f)
+  if (f && !mask_.isEmpty()) {
+    if (!f->isNull()) {
+      // A blank position as the mask's blank character: the line edit reads a space as nothing to place.
+      const zorda::data::EditMask& m = parsedMask(mask_);
+      texto = m.formatText(f->asString());
+      const QString vazio = m.emptyText();
+      for (qsizetype i = 0; i < texto.size() && i < vazio.size(); ++i)
+        if (texto.at(i) == QLatin1Char(' ') && vazio.at(i) == m.blank())
+          texto[i] = m.blank();
+    }
+  } else if (f)
     texto = focado ? f->text() : f->displayText();
   // Setting a text lays it out again even when it is the same, and a data set's close and reopen
   // show each field twice: an unchanged text is left as it is, unless the user may have touched

@@ -148,6 +148,10 @@ TEST(EditMasks, TypingCheckingAndStoring) {
   EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).valueFromText(QStringLiteral("_1/_2/2026")), QStringLiteral("1/ 2/2026"));
   EXPECT_EQ(EditMask(QStringLiteral("!cc9;1;_")).valueFromText(QStringLiteral("a__")), QStringLiteral("a  "));
   EXPECT_EQ(EditMask(QStringLiteral("cc9;1;_")).valueFromText(QStringLiteral("_a_")), QStringLiteral(" a"));
+  // A value so stored is shown again where it was typed.
+  EXPECT_EQ(EditMask(QStringLiteral("!90:00;1;_")).formatText(QStringLiteral("8:30")), QStringLiteral(" 8:30"));
+  EXPECT_EQ(EditMask(QStringLiteral("!90:00;1;_")).formatText(QStringLiteral("08:30")), QStringLiteral("08:30"));
+  EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).formatText(QStringLiteral("29/12/2026")), QStringLiteral("29/12/2026"));
   EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).emptyText(), QStringLiteral("__/__/____"));
   EXPECT_EQ(EditMask(QStringLiteral("00000\\-000;0;_")).formatText(QStringLiteral("12345-678")), QStringLiteral("12345-678"));
   EXPECT_EQ(EditMask(QStringLiteral("00000\\-000;1;*")).blank(), QLatin1Char('*'));

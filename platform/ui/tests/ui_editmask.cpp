@@ -154,6 +154,10 @@ TEST_F(MaskedEdit, AnOptionalPositionLeftBlankInFrontIsNotStored) {
   EXPECT_EQ(e->displayText(), QStringLiteral("_8:30"));
   outro->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(valor.asString(), QStringLiteral("8:30"));
+  e->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(e->displayText(), QStringLiteral("_8:30"));  // shown again as it was typed
+  outro->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(valor.asString(), QStringLiteral("8:30"));
   EXPECT_EQ(script.verify(), QString());
   q->cancel();
   e->Free();
