@@ -44,8 +44,7 @@ EditMask::EditMask(const QString& mask) {
         }
         continue;
       case '\\':
-        if (i + 1 < m.size())
-          p.literal = m.at(++i);
+        p.literal = i + 1 < m.size() ? m.at(++i) : c;  // a closing backslash stands for itself
         break;
       case '0': p.kind = Kind::Digit; p.required = true; break;
       case '9': p.kind = Kind::Digit; break;
@@ -125,15 +124,22 @@ QString EditMask::applyTyped(const QString& typed) const {
 }
 
 QString EditMask::formatText(const QString& value) const {
-  QString out;
-  int vi = 0;
-  for (const Position& p : positions_) {
+  // With '!' the value stands at the end of the mask (its blanks were in front), else at the start.
+  const int n = length();
+  QString out(n, QLatin1Char(' '));
+  const int step = leadingBlanks_ ? -1 : 1;
+  int vi = leadingBlanks_ ? int(value.size()) - 1 : 0;
+  const auto more = [&] { return vi >= 0 && vi < value.size(); };
+  for (int k = 0; k < n; ++k) {
+    const int i = leadingBlanks_ ? n - 1 - k : k;
+    const Position& p = positions_[i];
     if (p.kind == Kind::Literal) {
-      out += p.literal;
-      if (vi < value.size() && value.at(vi) == p.literal)
-        ++vi;
-    } else {
-      out += vi < value.size() ? converted(p, value.at(vi++)) : QLatin1Char(' ');
+      out[i] = p.literal;
+      if (more() && value.at(vi) == p.literal)
+        vi += step;
+    } else if (more()) {
+      out[i] = converted(p, value.at(vi));
+      vi += step;
     }
   }
   return out;
@@ -176,8 +182,16 @@ QString EditMask::valueFromText(const QString& editText) const {
       c = QLatin1Char(' ');
     out += c;
   }
-  while (out.endsWith(QLatin1Char(' ')))
-    out.chop(1);
+  // With '!' the blanks of optional positions are leading and are not stored; without it, trailing.
+  if (leadingBlanks_) {
+    qsizetype n = 0;
+    while (n < out.size() && out.at(n) == QLatin1Char(' '))
+      ++n;
+    out.remove(0, n);
+  } else {
+    while (out.endsWith(QLatin1Char(' ')))
+      out.chop(1);
+  }
   return out;
 }
 

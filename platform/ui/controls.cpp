@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include "platform/data/editmask.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -201,40 +203,62 @@ TMaskEdit::TMaskEdit(TComponent* owner, QWidget* parent, const QString& name)
   });
 }
 
+namespace {
+// Characters Qt's input mask reads as positions, case switches or reserved: as literals they are escaped.
+bool qtMaskCharacter(QChar c) {
+  return QStringView(u"AaNnXx90Dd#HhBb><!\\[]{}").contains(c);
+}
+}  // namespace
+
 QString qtInputMask(const QString& editMask) {
-  // "!99/99/9999;1;_": the picture, whether literals are kept, the blank character.
-  const QStringList parts = editMask.split(QLatin1Char(';'));
-  QString picture = parts.value(0);
-  picture.remove(QLatin1Char('!'));
-  const QString blank = parts.value(2, QStringLiteral("_"));
-  if (picture.isEmpty())
-    return QString();
-  // The letter, alphanumeric and any-character places have other letters in Qt ("l" would be a
-  // literal there, and ">ll" would show "ll"); Qt's own mask letters stand for themselves.
+  // "!99/99/0000;1;_": the picture, whether literals are kept, the blank character. The picture is
+  // read position by position as the data layer reads it, so that the Qt edit has one position for
+  // each of the mask's and its display text lines up with what the field is given.
+  const zorda::data::EditMask parsed(editMask);
+  if (parsed.isEmpty())
+    return {};
   QString qt;
-  for (int i = 0; i < picture.size(); ++i) {
-    const QChar c = picture.at(i);
-    if (c == QLatin1Char('\\') && i + 1 < picture.size()) {
-      qt += c;
-      qt += picture.at(++i);
-      continue;
-    }
+  const auto literal = [&qt](QChar c) {
+    if (qtMaskCharacter(c))
+      qt += QLatin1Char('\\');
+    qt += c;
+  };
+  for (int i = 0; i < editMask.size(); ++i) {
+    const QChar c = editMask.at(i);
+    if (c == QLatin1Char(';'))
+      break;
     switch (c.unicode()) {
+      // Leading blanks for optional positions have no counterpart, and Qt's '!' means no case change.
+      case '!': break;
+      case '>': qt += QLatin1Char('>'); break;
+      case '<':
+        if (i + 1 < editMask.size() && editMask.at(i + 1) == QLatin1Char('>')) {
+          qt += QLatin1Char('!');
+          ++i;
+        } else {
+          qt += QLatin1Char('<');
+        }
+        break;
+      case '\\':
+        if (i + 1 < editMask.size() && editMask.at(i + 1) == QLatin1Char(';'))
+          return {};  // Qt ends its mask at any ';': such a picture is shown and read without one
+        literal(i + 1 < editMask.size() ? editMask.at(++i) : c);
+        break;
+      // The original's 0 is a required digit and 9 an optional one; Qt's are the other way round.
+      case '0': qt += QLatin1Char('9'); break;
+      case '9': qt += QLatin1Char('0'); break;
+      case '#': qt += QLatin1Char('#'); break;
       case 'L': qt += QLatin1Char('A'); break;
       case 'l': qt += QLatin1Char('a'); break;
       case 'A': qt += QLatin1Char('N'); break;
       case 'a': qt += QLatin1Char('n'); break;
       case 'C': qt += QLatin1Char('X'); break;
       case 'c': qt += QLatin1Char('x'); break;
-      case 'N': case 'n': case 'X': case 'x': case 'D': case 'd': case 'H': case 'h': case 'B': case 'b':
-      case '[': case ']': case '{': case '}':
-        qt += QLatin1Char('\\');
-        qt += c;
-        break;
-      default: qt += c;
+      case '_': qt += QLatin1Char(' '); break;
+      default: literal(c); break;
     }
   }
-  return qt + QLatin1Char(';') + (blank.isEmpty() ? QStringLiteral(" ") : blank.left(1));
+  return qt + QLatin1Char(';') + parsed.blank();
 }
 
 void TMaskEdit::setEditMask(const QString& m) {

@@ -329,7 +329,8 @@ class ZORDA_UI_EXPORT TEdit : public TEventControl<QLineEdit> {
   TNotifyEvent OnChange;
 };
 
-// The original's edit mask as a Qt input mask ("!99/99/9999;1;_" -> "99/99/9999;_").
+// The original's edit mask as a Qt input mask ("!99/99/0000;1;_" -> "00/00/9999;_"): its positions
+// in Qt's letters, its literals escaped where Qt would read them as positions, its blank character.
 ZORDA_UI_EXPORT QString qtInputMask(const QString& editMask);
 
 class ZORDA_UI_EXPORT TMaskEdit : public TEventControl<QLineEdit> {

@@ -203,9 +203,17 @@ void TDBEdit::showField(FieldT* f) {
   }
   const bool focado = hasFocus();
   QString texto;
-  if (f && !mask_.isEmpty())
-    texto = f->isNull() ? QString() : parsedMask(mask_).formatText(f->asString());
-  else if (f)
+  if (f && !mask_.isEmpty()) {
+    if (!f->isNull()) {
+      // A blank position as the mask's blank character: the line edit reads a space as nothing to place.
+      const zorda::data::EditMask& m = parsedMask(mask_);
+      texto = m.formatText(f->asString());
+      const QString vazio = m.emptyText();
+      for (qsizetype i = 0; i < texto.size() && i < vazio.size(); ++i)
+        if (texto.at(i) == QLatin1Char(' ') && vazio.at(i) == m.blank())
+          texto[i] = m.blank();
+    }
+  } else if (f)
     texto = focado ? f->text() : f->displayText();
   // Setting a text lays it out again even when it is the same, and a data set's close and reopen
   // show each field twice: an unchanged text is left as it is, unless the user may have touched
@@ -245,9 +253,14 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TDBEdit::focusInEvent(QFocusEvent* e) {
-  TDBControl<QLineEdit>::focusInEvent(e);
+  // The editing text (edit format) first: setting a text puts the cursor after it, where a masked
+  // edit takes nothing. Entered by the keyboard, the whole text is selected, masked or not, so that
+  // what is typed replaces it (the line edit itself would only put a mask's cursor on its first blank).
   if (!link_.modified)
-    link_.reload();  // the editing text (edit format) while focused
+    link_.reload();
+  TDBControl<QLineEdit>::focusInEvent(e);
+  if (!inputMask().isEmpty() && (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason))
+    selectAll();
 }
 
 // Another window coming to the front or a popup opening leaves the control active on its form: the

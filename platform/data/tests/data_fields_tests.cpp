@@ -124,7 +124,7 @@ TEST(EditMasks, TypingCheckingAndStoring) {
   const std::vector<Case> cases = {
       {"!99/99/0000;1;_", "31012024", "31/01/2024", true, "31/01/2024"},
       {"!99/99/0000;1;_", "31/01/2024", "31/01/2024", true, "31/01/2024"},
-      {"!99/99/0000;1;_", "3101", "31/01/____", false, "31/01/"},
+      {"!99/99/0000;1;_", "3101", "31/01/____", false, "31/01/    "},
       {"!99/99/0000;1;_", "", "__/__/____", false, ""},
       {"LLL 0A00", "ABC1D23", "ABC 1D23", true, "ABC 1D23"},
       {"LLL 0A00", "AB12", "AB_ ____", false, "AB"},
@@ -143,6 +143,15 @@ TEST(EditMasks, TypingCheckingAndStoring) {
     EXPECT_EQ(m.isComplete(edit), c.complete) << c.mask << " / " << c.typed;
     EXPECT_EQ(m.valueFromText(edit), QString::fromLatin1(c.value)) << c.mask << " / " << c.typed;
   }
+  // '!': leading blanks are not stored and trailing ones are; without it, the other way round.
+  EXPECT_EQ(EditMask(QStringLiteral("!90:00;1;_")).valueFromText(QStringLiteral("_8:30")), QStringLiteral("8:30"));
+  EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).valueFromText(QStringLiteral("_1/_2/2026")), QStringLiteral("1/ 2/2026"));
+  EXPECT_EQ(EditMask(QStringLiteral("!cc9;1;_")).valueFromText(QStringLiteral("a__")), QStringLiteral("a  "));
+  EXPECT_EQ(EditMask(QStringLiteral("cc9;1;_")).valueFromText(QStringLiteral("_a_")), QStringLiteral(" a"));
+  // A value so stored is shown again where it was typed.
+  EXPECT_EQ(EditMask(QStringLiteral("!90:00;1;_")).formatText(QStringLiteral("8:30")), QStringLiteral(" 8:30"));
+  EXPECT_EQ(EditMask(QStringLiteral("!90:00;1;_")).formatText(QStringLiteral("08:30")), QStringLiteral("08:30"));
+  EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).formatText(QStringLiteral("29/12/2026")), QStringLiteral("29/12/2026"));
   EXPECT_EQ(EditMask(QStringLiteral("!99/99/0000;1;_")).emptyText(), QStringLiteral("__/__/____"));
   EXPECT_EQ(EditMask(QStringLiteral("00000\\-000;0;_")).formatText(QStringLiteral("12345-678")), QStringLiteral("12345-678"));
   EXPECT_EQ(EditMask(QStringLiteral("00000\\-000;1;*")).blank(), QLatin1Char('*'));
