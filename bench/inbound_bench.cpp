@@ -58,6 +58,7 @@ using namespace zorda::purchasing::inbound;
 
 namespace {
 
+using zorda::bench::cpuDaThread;
 using zorda::bench::printRatio;
 using zorda::bench::SummaryReporter;
 
@@ -264,12 +265,6 @@ void BM_LocalizaChave(benchmark::State& state) {
     benchmark::DoNotOptimize(p.form->Q_Nota_Entrada.recordCount());
   }
   if (p.form->Q_Nota_Entrada.recordCount() != 1) state.SkipWithError("the key was not found");
-}
-
-double cpuDaThread() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 // Two pieces of work timed in turns in one loop, each round in the other order, so that both meet the

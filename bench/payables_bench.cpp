@@ -56,6 +56,7 @@ using namespace zorda::finance::payables;
 
 namespace {
 
+using zorda::bench::cpuDaThread;
 using zorda::bench::printRatio;
 using zorda::bench::SummaryReporter;
 
@@ -225,13 +226,6 @@ void proprioComando(benchmark::State& state, double codigoEmpresa, double chave,
 
 void BM_EmpresaSqlite(benchmark::State& state) { proprioComando(state, 1, 0, kTitulos); }
 void BM_TituloSqlite(benchmark::State& state) { proprioComando(state, 0, kUmTitulo, 1); }
-
-// The time this thread has run, in seconds (what the shared machine's other processes do not inflate).
-double cpuDaThread() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 // The list's opening and its own statement, summed over rounds in which they run in turns.
 struct LadoALado {

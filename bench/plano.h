@@ -18,9 +18,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace zorda::bench {
+
+// The time this thread has run, in seconds (what the shared machine's other processes do not inflate).
+inline double cpuDaThread() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
 
 inline void imprimePlano(ora::EngineSession& es, const QString& textoOracle) {
   const auto t = es.translate(textoOracle);
