@@ -213,6 +213,20 @@ TEST_F(ChavesDemoTest, ThePlantMadeOnALaterMonthKeepsItsKeysWithTheirDocuments) 
   asChavesSaoFeitasDosCampos(*owner_);
 }
 
+// The plant made in the first minutes of a month: the received documents issued "an hour ago" stay on
+// the plant's day, since the queue's page opens on today (they fell on the day before, and the month
+// before, between midnight and one o'clock), and their keys follow them.
+TEST_F(ChavesDemoTest, ThePlantMadeJustAfterMidnightKeepsTheQueuesDocumentsOnItsDay) {
+  db_->clock().pin(ora::makeDateTime(2027, 3, 1, 0, 20, 0));
+  zorda::database::loadDemoData(*owner_);
+  EXPECT_EQ(scalar(*owner_, QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.MDE_CONSULTARETORNO"
+                                           " WHERE ID_MDECONSULTARETORNO IN (9001, 9002, 9003, 9004, 9008, 9101, 9102)"
+                                           " AND TRUNC(DHEMI) = TRUNC(SYSDATE) AND DHEMI <= SYSDATE")),
+            QStringLiteral("7"));
+  cadaChavePassaSeuDigito(*owner_);
+  asChavesSaoFeitasDosCampos(*owner_);
+}
+
 // Every CNPJ and CPF the plant stores, in any column named for them (a CPF_CNPJ holds either).
 TEST_F(ChavesDemoTest, EveryStoredCnpjAndCpfPassesItsCheckDigits) {
   zorda::database::loadDemoData(*owner_);
