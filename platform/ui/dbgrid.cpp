@@ -100,6 +100,35 @@ class TitleHeader : public QHeaderView {
   mutable QFont cellFont_;
 };
 
+// The rows' header: its sections show no text (the model gives none), so every section has the size
+// of the first one measured, in the header's font and style; a list of many rows is not measured row
+// by row each time it is read again.
+class RowHeader : public QHeaderView {
+ public:
+  explicit RowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    // As QTableView makes its own.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    if (!model() || logicalIndex < 0)
+      return QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (!size_.isValid() || font() != font_ || style() != style_) {
+      size_ = QHeaderView::sectionSizeFromContents(logicalIndex);
+      font_ = font();
+      style_ = style();
+    }
+    return size_;
+  }
+
+ private:
+  mutable QSize size_;  // invalid until measured
+  mutable QFont font_;
+  mutable const QStyle* style_ = nullptr;
+};
+
 // Order of two values of one field: nulls first, numbers and dates by value, texts as the user reads them.
 int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
   if (isNull(a) || isNull(b))
@@ -584,6 +613,7 @@ class TCustomDBGrid::DetailLink : public zorda::data::DataLink {
 TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTableView>(owner, parent, name), model_(new DBGridModel(this)), footer_(new FooterBar(this)) {
   setHorizontalHeader(new TitleHeader(this));
+  setVerticalHeader(new RowHeader(this));
   setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
