@@ -222,6 +222,29 @@ TEST_F(DBGrids, NoColumnIsNarrowerThanItsTitleAndItsMasksTexts) {
   EXPECT_EQ(view->columnWidth(1), 300);
 }
 
+// The rows' header measures one blank section for all: it is as wide as Qt's own header over the same
+// rows, also once the list is read again with more rows and in another font.
+TEST_F(DBGrids, TheRowHeaderIsAsWideAsQtsOwnOverTheSameRows) {
+  const auto qtsOwn = [&] {
+    QHeaderView own(Qt::Vertical);
+    own.setModel(view->model());
+    own.setFont(view->verticalHeader()->font());
+    return own.sizeHint();
+  };
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), qtsOwn());
+  for (int i = 0; i < 150; ++i)
+    conn->execute(QStringLiteral("INSERT INTO T_ROMANEIO VALUES (%1, 'Z', 1, 0, '0')").arg(100 + i));
+  q->close();
+  q->open();
+  ASSERT_EQ(view->rowCount(), 153);
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), qtsOwn());
+  QFont grande = view->verticalHeader()->font();
+  grande.setPointSize(grande.pointSize() + 8);
+  view->verticalHeader()->setFont(grande);
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), qtsOwn());
+  EXPECT_GT(view->verticalHeader()->sizeHint().width(), 0);
+}
+
 // The screens' draw events give the current row white text and leave its background to the grid:
 // after a click on its tick, the row's other cells still show their texts (they drew blank, white on
 // the window's colour).
