@@ -274,9 +274,7 @@ TEST_F(DBGrids, TheHeadersFollowEachStyleSheetOfTheirForm) {
 // Moved to a screen of twice the density (Qt's scaling off), the rows' header measures itself again
 // as Qt's own does. The test runs itself again over two offscreen screens of 96 and 192 dpi.
 TEST_F(DBGrids, TheRowHeaderFollowsItsWindowToAScreenOfAnotherDensity) {
-  const QList<QScreen*> telas = QGuiApplication::screens();
-  if (telas.size() < 2) {
-    ASSERT_TRUE(qEnvironmentVariableIsEmpty("ZORDA_DBGRID_DUAS_TELAS")) << "the offscreen platform gave one screen";
+  if (qEnvironmentVariableIsEmpty("ZORDA_DBGRID_DUAS_TELAS")) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile cfg(dir.filePath(QStringLiteral("telas.json")));
@@ -299,6 +297,8 @@ TEST_F(DBGrids, TheRowHeaderFollowsItsWindowToAScreenOfAnotherDensity) {
     EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << saida.toStdString();
     return;
   }
+  const QList<QScreen*> telas = QGuiApplication::screens();
+  ASSERT_EQ(telas.size(), 2) << "the offscreen platform did not take the two screens";
   ASSERT_EQ(telas[1]->logicalDotsPerInchY(), 192);
   QTableView own(form);
   own.setModel(view->model());
