@@ -229,15 +229,20 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void reabreCredito();
   // The credit tab's buttons as the rows already read allow.
   void botoesCredito();
+  // The request and document editors, made on their first use (solicitacaoCredito(), documentoCredito()).
   TF_Entidade2_Cliente_Solicitacao_Credito* F_Solicitacao_Credito = nullptr;
   TF_Entidade2_Cliente_Documento_Credito* F_Documento_Credito = nullptr;
+  TF_Entidade2_Cliente_Solicitacao_Credito* solicitacaoCredito();
+  TF_Entidade2_Cliente_Documento_Credito* documentoCredito();
   // "CND": the customer's clearance certificates.
   OnTab<TDBGrid> grdCND{tabCND};
   OnTab<TSpeedButton> btnIncluirCND{tabCND}, btnAlterarCND{tabCND}, btnExcluiCND{tabCND};
   zorda::data::Query qryCND;
   zorda::data::DataSource dsCND{&qryCND};
   zorda::data::UpdateSql updCND;
+  // Its editor, made on its first use (editorCND()).
   TF_Entidade2_Cliente_CND* F_CND = nullptr;
+  TF_Entidade2_Cliente_CND* editorCND();
   // A pending request of the limit the save changed (origin "EN"), written at once.
   void InsereLimiteCredito(zorda::data::DataSet& AQuery);
 

@@ -156,10 +156,6 @@ void TF_Entidade2_Cliente::criaCredito() {
       botoesDocumentacao();
   };
 
-  F_Solicitacao_Credito = zorda::ui::create<TF_Entidade2_Cliente_Solicitacao_Credito>(this, &DS_Limite);
-  F_Documento_Credito = zorda::ui::create<TF_Entidade2_Cliente_Documento_Credito>(
-      this, &DS_Documentacao, [this] { return qryCliente.fieldByName(QStringLiteral("ID_TIPO_CADASTRO")).value(); },
-      [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); });
   TbSCredito->addContents([this] {
   b_adiciona_solicitacao->OnClick = [this](TComponent*) {
     if (!b_adiciona_solicitacao->isEnabled())
@@ -170,14 +166,14 @@ void TF_Entidade2_Cliente::criaCredito() {
       qryCliente.edit();
     }
     Query* q = &Q_Limite;
-    F_Solicitacao_Credito->NovoRegistro(q);
+    solicitacaoCredito()->NovoRegistro(q);
     reabreCredito();
   };
   b_modifica_solicitacao->OnClick = [this](TComponent*) {
     if (!b_modifica_solicitacao->isEnabled() || Q_Limite.isEmpty())
       return;
     Query* q = &Q_Limite;
-    F_Solicitacao_Credito->AlteraRegistro(q);
+    solicitacaoCredito()->AlteraRegistro(q);
   };
   b_exclui_solicitacao->OnClick = [this](TComponent*) {
     if (!b_exclui_solicitacao->isEnabled() || Q_Limite.isEmpty())
@@ -193,7 +189,7 @@ void TF_Entidade2_Cliente::criaCredito() {
     if (!b_Adiciona_Documento->isEnabled())
       return;
     Query* q = &Q_Documentacao;
-    F_Documento_Credito->NovoRegistro(q);
+    documentoCredito()->NovoRegistro(q);
     reabreCredito();
   };
   b_Exclui_Documento->OnClick = [this](TComponent*) {
@@ -279,7 +275,6 @@ void TF_Entidade2_Cliente::criaCND() {
     if (ds.fieldByName(QStringLiteral("DATA_VALIDADE")).isNull())
       recusa("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique.", F_CND ? F_CND->edtDataValidade : nullptr);
   };
-  F_CND = zorda::ui::create<TF_Entidade2_Cliente_CND>(this, &dsCND);
   tabCND->addContents([this] {
   const auto acao = [this](TSpeedButton* b, int qual) {
     b->OnClick = [this, b, qual](TComponent*) {
@@ -293,12 +288,12 @@ void TF_Entidade2_Cliente::criaCND() {
       abreLista(qryCND, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
       Query* q = &qryCND;
       if (qual == 0)
-        F_CND->NovoRegistro(q);
+        editorCND()->NovoRegistro(q);
       else if (!qryCND.isEmpty()) {
         if (qual == 1)
-          F_CND->AlteraRegistro(q);
+          editorCND()->AlteraRegistro(q);
         else
-          F_CND->ExcluiRegistro(q);
+          editorCND()->ExcluiRegistro(q);
       }
     };
   };
@@ -310,6 +305,27 @@ void TF_Entidade2_Cliente::criaCND() {
       btnAlterarCND->Click();
   };
   });
+}
+
+// The request, document and certificate editors are made when first opened, and go with this form.
+TF_Entidade2_Cliente_Solicitacao_Credito* TF_Entidade2_Cliente::solicitacaoCredito() {
+  if (!F_Solicitacao_Credito)
+    F_Solicitacao_Credito = zorda::ui::create<TF_Entidade2_Cliente_Solicitacao_Credito>(this, &DS_Limite);
+  return F_Solicitacao_Credito;
+}
+
+TF_Entidade2_Cliente_Documento_Credito* TF_Entidade2_Cliente::documentoCredito() {
+  if (!F_Documento_Credito)
+    F_Documento_Credito = zorda::ui::create<TF_Entidade2_Cliente_Documento_Credito>(
+        this, &DS_Documentacao, [this] { return qryCliente.fieldByName(QStringLiteral("ID_TIPO_CADASTRO")).value(); },
+        [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); });
+  return F_Documento_Credito;
+}
+
+TF_Entidade2_Cliente_CND* TF_Entidade2_Cliente::editorCND() {
+  if (!F_CND)
+    F_CND = zorda::ui::create<TF_Entidade2_Cliente_CND>(this, &dsCND);
+  return F_CND;
 }
 
 void TF_Entidade2_Cliente::InsereLimiteCredito(DataSet& AQuery) {

@@ -38,18 +38,44 @@ bool isNumeric(FieldType t) {
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+// A header that keeps what it measured. Whatever changes a measure without changing the font or the
+// style object reaches the header or its viewport as a font or style change first (another style
+// sheet on the grid, its form or the application; a screen of another density, whose font compares
+// equal): the measures are dropped there, before Qt's header measures its sections again.
+class MeasuringHeader : public QHeaderView {
+ public:
+  MeasuringHeader(Qt::Orientation o, QWidget* parent) : QHeaderView(o, parent) {
+    // As QTableView makes its own.
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+ protected:
+  virtual void forgetMeasures() const = 0;
+  bool event(QEvent* e) override {
+    forgetOn(e);
+    return QHeaderView::event(e);
+  }
+  bool viewportEvent(QEvent* e) override {
+    forgetOn(e);
+    return QHeaderView::viewportEvent(e);
+  }
+
+ private:
+  void forgetOn(const QEvent* e) const {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+      forgetMeasures();
+  }
+};
+
 // The grid's title row. Fitting a column asks for its title's size on every fitting; the size only
 // depends on the title's text, the font, the style and whether sort indicators show (the grid's
 // model gives titles as text alone), so each section measures its title once while it stays. The
 // cells' texts fitted by sizeHintForColumn are kept here as well, each measured once for the grid's
 // font.
-class TitleHeader : public QHeaderView {
+class TitleHeader : public MeasuringHeader {
  public:
-  explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-    // As QTableView makes its own.
-    setSectionsClickable(true);
-    setHighlightSections(true);
-  }
+  explicit TitleHeader(QWidget* parent) : MeasuringHeader(Qt::Horizontal, parent) {}
 
   // Width of a cell's text in the grid's font.
   int textWidth(const QFontMetrics& fm, const QFont& font, const QString& text) const {
@@ -87,6 +113,12 @@ class TitleHeader : public QHeaderView {
     return kept.size;
   }
 
+ protected:
+  void forgetMeasures() const override {
+    titleSizes_.clear();
+    cellWidths_.clear();
+  }
+
  private:
   struct TitleSize {
     QString text;
@@ -98,6 +130,32 @@ class TitleHeader : public QHeaderView {
   mutable const QStyle* titleStyle_ = nullptr;
   mutable QHash<QString, int> cellWidths_;
   mutable QFont cellFont_;
+};
+
+// The rows' header: its sections show no text (the model gives none), so every section has the size
+// of the first one measured, in the header's font and style; a list of many rows is not measured row
+// by row each time it is read again.
+class RowHeader : public MeasuringHeader {
+ public:
+  explicit RowHeader(QWidget* parent) : MeasuringHeader(Qt::Vertical, parent) {}
+
+ protected:
+  void forgetMeasures() const override { size_ = QSize(); }
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    if (!model() || logicalIndex < 0)
+      return QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (!size_.isValid() || font() != font_ || style() != style_) {
+      size_ = QHeaderView::sectionSizeFromContents(logicalIndex);
+      font_ = font();
+      style_ = style();
+    }
+    return size_;
+  }
+
+ private:
+  mutable QSize size_;  // invalid until measured
+  mutable QFont font_;
+  mutable const QStyle* style_ = nullptr;
 };
 
 // Order of two values of one field: nulls first, numbers and dates by value, texts as the user reads them.
@@ -584,6 +642,7 @@ class TCustomDBGrid::DetailLink : public zorda::data::DataLink {
 TCustomDBGrid::TCustomDBGrid(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTableView>(owner, parent, name), model_(new DBGridModel(this)), footer_(new FooterBar(this)) {
   setHorizontalHeader(new TitleHeader(this));
+  setVerticalHeader(new RowHeader(this));
   setModel(model_);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -15,7 +15,11 @@
 #include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace zorda::ui;
@@ -220,6 +224,94 @@ TEST_F(DBGrids, NoColumnIsNarrowerThanItsTitleAndItsMasksTexts) {
   EXPECT_GT(view->columnWidth(0), fm.horizontalAdvance(QStringLiteral("Valor Cancelado")));
   EXPECT_GT(view->columnWidth(2), fm.horizontalAdvance(QStringLiteral("15.000,250")));
   EXPECT_EQ(view->columnWidth(1), 300);
+}
+
+// The rows' header measures one blank section for all: it is as wide as Qt's own header over the same
+// rows, also once the list is read again with more rows and in another font.
+TEST_F(DBGrids, TheRowHeaderIsAsWideAsQtsOwnOverTheSameRows) {
+  const auto qtsOwn = [&] {
+    QHeaderView own(Qt::Vertical);
+    own.setModel(view->model());
+    own.setFont(view->verticalHeader()->font());
+    return own.sizeHint();
+  };
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), qtsOwn());
+  for (int i = 0; i < 150; ++i)
+    conn->execute(QStringLiteral("INSERT INTO T_ROMANEIO VALUES (%1, 'Z', 1, 0, '0')").arg(100 + i));
+  q->close();
+  q->open();
+  ASSERT_EQ(view->rowCount(), 153);
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), qtsOwn());
+  QFont grande = view->verticalHeader()->font();
+  grande.setPointSize(grande.pointSize() + 8);
+  view->verticalHeader()->setFont(grande);
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), qtsOwn());
+  EXPECT_GT(view->verticalHeader()->sizeHint().width(), 0);
+}
+
+// A style sheet given to the grid's form, and then another one, widens the rows' header and heightens
+// the titles exactly as it does Qt's own headers beside them on the same form.
+TEST_F(DBGrids, TheHeadersFollowEachStyleSheetOfTheirForm) {
+  QTableView own(form);
+  own.setModel(view->model());
+  const auto mesmaLargura = [&](const char* quando) {
+    QApplication::processEvents();
+    EXPECT_EQ(view->verticalHeader()->sizeHint(), own.verticalHeader()->sizeHint()) << quando;
+    EXPECT_EQ(view->verticalHeader()->width(), own.verticalHeader()->width()) << quando;
+    EXPECT_EQ(view->horizontalHeader()->sizeHint().height(), own.horizontalHeader()->sizeHint().height()) << quando;
+  };
+  form->show();
+  mesmaLargura("sem folha de estilo");
+  form->setStyleSheet(QStringLiteral("QHeaderView::section { padding-left: 4px; padding-right: 4px; }"));
+  mesmaLargura("primeira folha");
+  form->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 12px 30px; }"));
+  mesmaLargura("segunda folha");
+  EXPECT_GE(view->verticalHeader()->width(), 60);
+  form->setStyleSheet(QString());
+  mesmaLargura("folha retirada");
+}
+
+// Moved to a screen of twice the density (Qt's scaling off), the rows' header measures itself again
+// as Qt's own does. The test runs itself again over two offscreen screens of 96 and 192 dpi.
+TEST_F(DBGrids, TheRowHeaderFollowsItsWindowToAScreenOfAnotherDensity) {
+  if (qEnvironmentVariableIsEmpty("ZORDA_DBGRID_DUAS_TELAS")) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile cfg(dir.filePath(QStringLiteral("telas.json")));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(R"({"screens": [{"name": "a", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96},
+                             {"name": "b", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 192}]})");
+    cfg.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + cfg.fileName());
+    env.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+    env.insert(QStringLiteral("ZORDA_DBGRID_DUAS_TELAS"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=DBGrids.TheRowHeaderFollowsItsWindowToAScreenOfAnotherDensity")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString saida = QString::fromUtf8(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test."))) << saida.toStdString();
+    return;
+  }
+  const QList<QScreen*> telas = QGuiApplication::screens();
+  ASSERT_EQ(telas.size(), 2) << "the offscreen platform did not take the two screens";
+  ASSERT_EQ(telas[1]->logicalDotsPerInchY(), 192);
+  QTableView own(form);
+  own.setModel(view->model());
+  form->show();
+  QApplication::processEvents();
+  const QSize antes = view->verticalHeader()->sizeHint();
+  EXPECT_EQ(antes, own.verticalHeader()->sizeHint());
+  form->windowHandle()->setScreen(telas[1]);
+  form->move(telas[1]->geometry().topLeft() + QPoint(10, 10));
+  QApplication::processEvents();
+  EXPECT_GT(own.verticalHeader()->sizeHint().height(), antes.height()) << "Qt's own measures in the new density";
+  EXPECT_EQ(view->verticalHeader()->sizeHint(), own.verticalHeader()->sizeHint());
+  EXPECT_EQ(view->verticalHeader()->width(), own.verticalHeader()->width());
 }
 
 // The screens' draw events give the current row white text and leave its background to the grid:
