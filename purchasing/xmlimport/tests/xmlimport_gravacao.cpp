@@ -240,6 +240,43 @@ TEST_F(Gravacao, BasesOfAnNfeItemWithoutXmlBasesAreTheRoundedNetValue) {
             QStringLiteral("11.5,11.5,11.5,11.5,0.58,0.19"));
 }
 
+// Values whose binary form lies just below their decimal, over quantities that make the exact
+// quotient end in a half at the seventh place: the unit values are that quotient cut once to the
+// columns' six places, halves away from zero (in double 0.57 / 0.256 came out 2.2265624999..., stored
+// 2.226562). Two rows of one material divide their summed value by their summed quantity.
+TEST_F(Gravacao, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
+  const struct {
+    QStringList linhas;  // "ProdutoValor:quantity" of each row of material 501
+    const char* esperado;  // VALOR_UNITARIO,VALOR_UNITARIO_ITEM
+  } casos[] = {
+      {{"0.57:0.256"}, "2.226563,2.226563"},
+      {{"1.13:1.28"}, "0.882813,0.882813"},
+      {{"1.14:0.512"}, "2.226563,2.226563"},
+      {{"2.01:0.768"}, "2.617188,2.617188"},
+      {{"4.35:6.4"}, "0.679688,0.679688"},
+      {{"0.57:0.256", "1.13:0.256"}, "3.320313,3.320313"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linhas.join(QLatin1Char(' ')).toStdString());
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->RxMTitulos.emptyTable();
+    for (const QString& l : c.linhas) {
+      const QString valor = l.section(QLatin1Char(':'), 0, 0), quantidade = l.section(QLatin1Char(':'), 1, 1);
+      linha({"ProdutoValor=" + valor, "ProdutoValorLiquido=" + valor, "ProdutoQtde=" + quantidade, "QuantidadeConvertida=" + quantidade});
+    }
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(kSucesso);
+    liberaChaveDosLancados();
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT VALOR_UNITARIO, VALOR_UNITARIO_ITEM FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") +
+                      QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              QString::fromLatin1(c.esperado));
+  }
+}
+
 TEST_F(Gravacao, TitlesMustMatchTheDocumentTotalToTheCent) {
   const struct {
     double segundo;
