@@ -279,8 +279,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeMedida(const QString
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida,
                                                             const QString& unidade) {
   if (calcula_qtd != 0) return qtdeConvertida;
-  return Comando(sql_v2::Q_FatorConversaoCompra)("CODIGO_MATERIAL", codigoMaterial)("UNIDADE", unidade).valor().toDouble() *
-         produtoQtde;
+  // The exact product; the column keeps its three places.
+  const double fator = Comando(sql_v2::Q_FatorConversaoCompra)("CODIGO_MATERIAL", codigoMaterial)("UNIDADE", unidade).valor().toDouble();
+  return (ora::Exact::fromNumber(fator) * ora::Exact::fromNumber(produtoQtde)).toDouble();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double valorTotal) {
