@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -246,25 +248,29 @@ TEST_F(Gravacao, BasesOfAnNfeItemWithoutXmlBasesAreTheRoundedNetValue) {
 // 2.226562). Two rows of one material divide their summed value by their summed quantity.
 TEST_F(Gravacao, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
   const struct {
-    QStringList linhas;  // "ProdutoValor:quantity" of each row of material 501
-    const char* esperado;  // VALOR_UNITARIO,VALOR_UNITARIO_ITEM
+    std::vector<std::pair<double, double>> linhas;  // value and quantity of each row of material 501
+    const char* esperado;                           // VALOR_UNITARIO,VALOR_UNITARIO_ITEM
   } casos[] = {
-      {{"0.57:0.256"}, "2.226563,2.226563"},
-      {{"1.13:1.28"}, "0.882813,0.882813"},
-      {{"1.14:0.512"}, "2.226563,2.226563"},
-      {{"2.01:0.768"}, "2.617188,2.617188"},
-      {{"4.35:6.4"}, "0.679688,0.679688"},
-      {{"0.57:0.256", "1.13:0.256"}, "3.320313,3.320313"},
+      {{{0.57, 0.256}}, "2.226563,2.226563"},
+      {{{1.13, 1.28}}, "0.882813,0.882813"},
+      {{{1.14, 0.512}}, "2.226563,2.226563"},
+      {{{2.01, 0.768}}, "2.617188,2.617188"},
+      {{{4.35, 6.4}}, "0.679688,0.679688"},
+      {{{0.57, 0.256}, {1.13, 0.256}}, "3.320313,3.320313"},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.linhas.join(QLatin1Char(' ')).toStdString());
+    SCOPED_TRACE(c.esperado);
     form->Free();
     form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
     carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
     form->RxMTitulos.emptyTable();
-    for (const QString& l : c.linhas) {
-      const QString valor = l.section(QLatin1Char(':'), 0, 0), quantidade = l.section(QLatin1Char(':'), 1, 1);
-      linha({"ProdutoValor=" + valor, "ProdutoValorLiquido=" + valor, "ProdutoQtde=" + quantidade, "QuantidadeConvertida=" + quantidade});
+    for (const auto& [valor, quantidade] : c.linhas) {
+      linha({});
+      auto& t = form->RxMemoryData;
+      t.edit();
+      for (const char* n : {"ProdutoValor", "ProdutoValorLiquido"}) t.fieldByName(QString::fromLatin1(n)).setAsFloat(valor);
+      for (const char* n : {"ProdutoQtde", "QuantidadeConvertida"}) t.fieldByName(QString::fromLatin1(n)).setAsFloat(quantidade);
+      t.post();
     }
     zorda::ui::ScriptedMessages msgs;
     msgs.expectMessage(kSucesso);
