@@ -357,7 +357,7 @@ TEST_F(Geracao1, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
       {{{"SAL-25", 1.14, 0.512}}, 501, "2,226563 2,226563"},
       {{{"SAL-25", 2.01, 0.768}}, 501, "2,617188 2,617188"},
       {{{"SAL-25", 4.35, 6.4}}, 501, ",679688 ,679688"},
-      {{{"LUVA-M", 0.57, 0.256}, {"LUVA-G", 1.13, 0.256}}, 502, "3,320313 3,320313"},
+      {{{"LUVA-M", 0.57, 3.2}, {"LUVA-G", 1.14, 3.2}}, 502, ",267188 ,267188"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.esperado);

@@ -761,7 +761,7 @@ TEST_F(GravacaoGeracao2, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
       {{{1.14, 0.512}}, "2,226563 2,226563"},
       {{{2.01, 0.768}}, "2,617188 2,617188"},
       {{{4.35, 6.4}}, ",679688 ,679688"},
-      {{{0.57, 0.256}, {1.13, 0.256}}, "3,320313 3,320313"},
+      {{{0.57, 3.2}, {1.14, 3.2}}, ",267188 ,267188"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.esperado);
