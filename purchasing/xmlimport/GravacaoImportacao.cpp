@@ -52,7 +52,9 @@ double QuantidadeConvertida(double quantidade, double fator) {
 }
 
 double ValorLiquidoItem(const data::DataSet& linha) {
-  const auto valor = [&linha](const char* n) { return ora::Exact::fromNumber(linha.fieldByName(QString::fromLatin1(n)).asFloat()); };
+  const auto valor = [&linha](const char* n) {
+    return ora::Exact::fromNumber(linha.fieldByName(QString::fromLatin1(n)).asFloat());
+  };
   ora::Exact liquido = valor("ProdutoValor");
   if (valor("DescontoItem") > ora::Exact()) liquido -= valor("DescontoItem");
   if (valor("DespesasAcessorias") > ora::Exact()) liquido += valor("DespesasAcessorias");

@@ -341,7 +341,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItens(double nota) {
         "CODIGO_MATERIAL", material)("CODIGO_ALMOXARIFADO", aux("CodigoAlmoxarifado").value())(
         "APLICACAO_DIRETA", aux("AplicacaoDireta").asInteger())("CODIGO_UNIDADE_MEDIDA", unidade)("VALOR_TOTAL", liquido)(
         "QUANTIDADE", convertida > 0 ? convertida : 0.0)("QUANTIDADE_CONVERSAO", convertida > 0 ? aux("ProdutoQtde").asFloat() : 0.0)(
-        "VALOR_UNITARIO", convertida > 0 ? ValorUnitario(exato(valor), exato(convertida)).toDouble() : valor)("VALOR_UNITARIO_ITEM", aux("ProdutoUnitario").asFloat())(
+        "VALOR_UNITARIO", convertida > 0 ? ValorUnitario(exato(valor), exato(convertida)).toDouble() : valor)(
+        "VALOR_UNITARIO_ITEM", aux("ProdutoUnitario").asFloat())(
         "VALOR_DESCONTO_ITEM", desconto)("DESPESAS_ACESSORIAS", aux("DespesasAcessorias").asFloat())(
         "VALOR_FRETE", aux("ValorFrete").asFloat())("CODIGO_NATUREZA_OPERACAO", aux("CfopPara").value())(
         "CODIGO_SITUACAO_TRIBUTARIA", aux("IcmsPara").value())("SITUACAO_TRIBUTARIA_IPI", aux("IpiPara").value())(

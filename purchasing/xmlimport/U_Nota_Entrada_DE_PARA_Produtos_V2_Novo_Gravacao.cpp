@@ -280,7 +280,8 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMateria
                                                             const QString& unidade) {
   if (calcula_qtd != 0) return qtdeConvertida;
   // The exact product; the column keeps its three places.
-  const double fator = Comando(sql_v2::Q_FatorConversaoCompra)("CODIGO_MATERIAL", codigoMaterial)("UNIDADE", unidade).valor().toDouble();
+  const double fator =
+      Comando(sql_v2::Q_FatorConversaoCompra)("CODIGO_MATERIAL", codigoMaterial)("UNIDADE", unidade).valor().toDouble();
   return (ora::Exact::fromNumber(fator) * ora::Exact::fromNumber(produtoQtde)).toDouble();
 }
 
@@ -408,7 +409,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     validaUnidadeMedida(unidade);
     const double valor = aux("ProdutoValor").asFloat(), desconto = aux("DescontoItem").asFloat();
     const double convertida = aux("QuantidadeConvertida").asFloat();
-    const double liquido = (ora::Exact::fromNumber(valor) - ora::Exact::fromNumber(desconto)).toDouble();
+    const auto exato = [](double v) { return ora::Exact::fromNumber(v); };
+    const double liquido = (exato(valor) - exato(desconto)).toDouble();
     // A base the document left at 0: value, discount, expenses and freight each rounded to cents and
     // summed as the decimals they are (4.35 less 0.20 is 4.15; double made it 4.1499999999999995, and
     // 10 % of it 0.41 in the column instead of 0.42).
@@ -491,7 +493,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
         "UNIDADE_ENTRADA", aux("UnidadeEstoque").asString())("VALOR_TOTAL", liquido)("QUANTIDADE", convertida)(
         "QUANTIDADE_UND", retornaQtd(material, aux("ProdutoQtde").asFloat(), convertida, unidade))(
         "QUANTIDADE_CONVERSAO", aux("ProdutoQtde").asFloat())(
-        "VALOR_UNITARIO", convertida > 0 ? ValorUnitario(ora::Exact::fromNumber(valor), ora::Exact::fromNumber(convertida)).toDouble() : valor)(
+        "VALOR_UNITARIO", convertida > 0 ? ValorUnitario(exato(valor), exato(convertida)).toDouble() : valor)(
         "VALOR_UNITARIO_ITEM", aux("ProdutoUnitario").asFloat())("VALOR_DESCONTO_ITEM", desconto)(
         "DESPESAS_ACESSORIAS", aux("DespesasAcessorias").asFloat())("VALOR_FRETE", aux("ValorFrete").asFloat())(
         "CODIGO_NATUREZA_OPERACAO", aux("CfopPara").value())("CODIGO_SITUACAO_TRIBUTARIA", aux("IcmsPara").value())(
