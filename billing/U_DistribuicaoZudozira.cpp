@@ -685,16 +685,17 @@ void TF_DistribuicaoZudoziraDetalhe::DBEdit2Exit(TComponent*) {
   DBEdit2->UpdateRecord();
   if (!Q_Disponivel.isActive() || Q_Disponivel.isEmpty())
     return;
-  // What is left plus what the item held, on the decimals: 0.7 and 0.1 leave room for 0.8.
-  const ora::Exact disponivel =
-      ora::Exact::fromNumber(Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) +
-      ora::Exact::fromNumber(principal_->quantidade);
-  if (disponivel < ora::Exact::fromNumber(item.fieldByName(QStringLiteral("QUANTIDADE")).asFloat())) {
-    MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") +
-                   numero(disponivel.toDouble()),
-               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-    item.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(disponivel.toDouble());
-  }
+  LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")), Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                     principal_->quantidade);
+}
+
+void LimitaAoDisponivel(zorda::data::Field& quantidade, double disponivel, double anterior) {
+  const ora::Exact cabe = ora::Exact::fromNumber(disponivel) + ora::Exact::fromNumber(anterior);
+  if (!(cabe < ora::Exact::fromNumber(quantidade.asFloat())))
+    return;
+  MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + numero(cabe.toDouble()),
+             TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  quantidade.setAsFloat(cabe.toDouble());
 }
 
 // ---------------------------------------------------------------- the billing screen's button

@@ -6,7 +6,6 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
-#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -377,16 +376,8 @@ void TF_DistribuicaoZudoziraDetalhePeso::DBEdit2Exit(TComponent*) {
   DBEdit2->UpdateRecord();
   const QString codigo = item.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString().trimmed();
   if (Q_Disponivel.isActive() && !Q_Disponivel.isEmpty()) {
-    // What is left plus what the item held, on the decimals: 0.7 and 0.1 leave room for 0.8.
-    const ora::Exact disponivel =
-        ora::Exact::fromNumber(Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) +
-        ora::Exact::fromNumber(peso_->quantidade);
-    if (disponivel < ora::Exact::fromNumber(item.fieldByName(QStringLiteral("QUANTIDADE")).asFloat())) {
-      MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") +
-                     numero(disponivel.toDouble()),
-                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-      item.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(disponivel.toDouble());
-    }
+    LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")), Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                       peso_->quantidade);
   }
   Q_valida_distribuicao.close();
   Q_valida_distribuicao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(peso_->pedido());
