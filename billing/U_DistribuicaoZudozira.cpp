@@ -8,6 +8,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -672,7 +673,8 @@ void TF_DistribuicaoZudoziraDetalhe::DBEdit1Exit(TComponent*) {
   v->paramByName(QStringLiteral("CODIGO_PRODUTO")).setAsString(codigo);
   v->open();
   item.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(v->field(0).value());
-  if (Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() - digitada < 0)
+  if (ora::Exact::fromNumber(Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) <
+      ora::Exact::fromNumber(digitada))
     DBEdit2Exit(DBEdit2);
 }
 
@@ -683,12 +685,17 @@ void TF_DistribuicaoZudoziraDetalhe::DBEdit2Exit(TComponent*) {
   DBEdit2->UpdateRecord();
   if (!Q_Disponivel.isActive() || Q_Disponivel.isEmpty())
     return;
-  const double disponivel = Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() + principal_->quantidade;
-  if (disponivel < item.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) {
-    MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + numero(disponivel),
-               TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-    item.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(disponivel);
-  }
+  LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")), Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                     principal_->quantidade);
+}
+
+void LimitaAoDisponivel(zorda::data::Field& quantidade, double disponivel, double anterior) {
+  const ora::Exact cabe = ora::Exact::fromNumber(disponivel) + ora::Exact::fromNumber(anterior);
+  if (!(cabe < ora::Exact::fromNumber(quantidade.asFloat())))
+    return;
+  MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + numero(cabe.toDouble()),
+             TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  quantidade.setAsFloat(cabe.toDouble());
 }
 
 // ---------------------------------------------------------------- the billing screen's button

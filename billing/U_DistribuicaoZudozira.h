@@ -116,4 +116,9 @@ class TF_DistribuicaoZudozira : public zorda::framework::TF_Single_Form {
   QGridLayout* cabecalho_ = nullptr;
 };
 
+// The item dialogs' quantity check: what is left of the product plus what the item held before, on
+// the decimals (0.7 and 0.1 leave room for 0.8); a typed quantity above it is refused with the warning
+// and cut to it.
+void LimitaAoDisponivel(zorda::data::Field& quantidade, double disponivel, double anterior);
+
 }  // namespace zorda::billing

@@ -376,12 +376,8 @@ void TF_DistribuicaoZudoziraDetalhePeso::DBEdit2Exit(TComponent*) {
   DBEdit2->UpdateRecord();
   const QString codigo = item.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString().trimmed();
   if (Q_Disponivel.isActive() && !Q_Disponivel.isEmpty()) {
-    const double disponivel = Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() + peso_->quantidade;
-    if (disponivel < item.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) {
-      MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + numero(disponivel),
-                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
-      item.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(disponivel);
-    }
+    LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")), Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                       peso_->quantidade);
   }
   Q_valida_distribuicao.close();
   Q_valida_distribuicao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(peso_->pedido());

@@ -9,6 +9,7 @@
 #include "billing/U_Faturamento_Detalhe_Romaneio_Frete_sql.h"
 #include "framework/U_ZORDA.h"
 #include "framework/services/U_Login_Confirmacao.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -520,10 +521,13 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   Q_PesoRomaneio.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(numero("SEQUENCIAL_ROMANEIO"));
   Q_PesoRomaneio.open();
   const double pesoBruto = Q_PesoRomaneio.fieldByName(QStringLiteral("PESO_BRUTO")).asFloat();
-  const double porKg = v.fieldByName(QStringLiteral("VALOR_DESCARGA_TONELADA")).asFloat() / 1000;
   const double capacidade = numero("CAPACIDADE_CARGA");
   const bool pelaCapacidade = capacidade >= pesoBruto && v.fieldByName(QStringLiteral("DESCONSIDERAR_CAPACIDADE")).asFloat() != 1;
-  campo("VALOR_DESCARGA").setValue(porKg * (pelaCapacidade ? capacidade : pesoBruto));
+  // The rate per ton over 1 000 kg times the weight, exact and unrounded: the column keeps its cents
+  // (0.37 a ton over 2 500 kg is 0.925, kept 0.93; the binary product lay below the half).
+  const ora::Exact porTonelada = ora::Exact::fromNumber(v.fieldByName(QStringLiteral("VALOR_DESCARGA_TONELADA")).asFloat());
+  const ora::Exact peso = ora::Exact::fromNumber(pelaCapacidade ? capacidade : pesoBruto);
+  campo("VALOR_DESCARGA").setValue((porTonelada * peso * ora::Exact::fromUnits(1, 3)).toDouble());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {

@@ -156,6 +156,29 @@ TEST_F(DistribuicaoTest, ItemsStayWithinWhatIsLeft) {
   EXPECT_EQ(aDistribuir(), QStringList{QStringLiteral("101:3")});
 }
 
+// What is left and what the item held add up on their decimals: with 0.8 kg to distribute, an item of
+// 0.1 changed to 0.8 takes it all (0.7 + 0.1 in double is 0.7999999999999999 and refused "0.8").
+TEST_F(DistribuicaoTest, AnItemTakesExactlyWhatIsLeftOnTheDecimals) {
+  exec(
+      QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 0.8, QUANTIDADE_FATURAR = 0.8 WHERE "
+                     "SEQUENCIAL_ITEM_PEDIDO = 111"));
+  abreTela();
+  cliente(QStringLiteral("2"));
+  tela->Edit_Condicao->setText(QStringLiteral("30"));
+  {
+    ScriptedMessages script;
+    item(script, QStringLiteral("101"), QStringLiteral("0,1"));
+    tela->b_adiciona->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  EXPECT_EQ(itens(), QStringLiteral("2:1:101:.1:5"));
+  ScriptedMessages script;
+  item(script, QString(), QStringLiteral("0,8"));
+  tela->b_modifica->Click();
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(itens(), QStringLiteral("2:1:101:.8:5"));
+}
+
 TEST_F(DistribuicaoTest, ADistributionWithoutItemsIsReportedAndDeletedOnLeaving) {
   abreTela();
   cliente(QStringLiteral("2"));

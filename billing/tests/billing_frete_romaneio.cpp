@@ -374,6 +374,36 @@ TEST_F(FreteAutomaticoTest, ValuesFromTheCarriersCalculation) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The unloading is the rate per ton over 1 000 kg times the vehicle's capacity of 2 500 kg, on the
+// decimals: the load keeps it to the cent halves up (0.37 a ton gives 0.925, kept 0.93; the binary
+// product 0.92499999... was kept 0.92).
+TEST_F(FreteAutomaticoTest, TheUnloadingIsTheExactProductOfRateAndWeight) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 500"));
+  exec(QStringLiteral("UPDATE ZORDA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = 2500"));
+  const struct {
+    const char* tonelada;
+    const char* centavos;
+  } casos[] = {
+      {"0.37", "93"},  {"0.57", "143"},  {"1.13", "283"},      {"1.14", "285"},
+      {"2.01", "503"}, {"4.35", "1088"}, {"1000.10", "250025"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tonelada);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.CALCULO_FRETE SET VALOR_DESCARGA_TONELADA = %1").arg(QLatin1String(c.tonelada)));
+    ScriptedMessages script;
+    frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+      auto& q = form->Q_Romaneio;
+      e.AtualizaValoresTela();
+      if (q.state() != zorda::data::DataSetState::Browse) q.post();
+      if (q.updatesPending()) q.applyUpdates();
+      EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_DESCARGA * 100 FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+                QLatin1String(c.centavos));
+      sai(script, e);
+    });
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
 // "&Alterar": a second user confirms; without the freight right nothing opens, with it the freight-value
 // dialog edits the load's values (only those the calculation lets change) and saves them.
 TEST_F(FreteAutomaticoTest, AlterNeedsASecondUserWithTheRight) {

@@ -10,6 +10,7 @@
 #include "framework/globallib/ControlesTela.h"
 #include "framework/globallib/DataSetRotinas.h"
 #include "platform/data/updatesql.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -1099,12 +1100,14 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
     auto q = consulta(QStringLiteral("SELECT ZORDA_FIN.VALOR_INDICE(:I, TRUNC(SYSDATE)) FROM DUAL"), {{"I", campo("CODIGO_INDICE").value()}});
     const double taxa = q->isEmpty() || q->field(0).isNull() ? 1.0 : q->field(0).asFloat();
     const double valor = campo("VALOR").asFloat();
+    // The value at the day's rate, the exact product of the two decimals.
+    const double convertido = (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(taxa)).toDouble();
     if (campo("CODIGO_INDICE").asInteger() != 1) {
-      campo("VALOR_ABERTO").setValue(valor * taxa);
+      campo("VALOR_ABERTO").setValue(convertido);
       campo("VALOR_TOTAL_CONVERTIDO").setValue(valor);
     }
-    campo("VALOR_CONVERTIDO").setValue(valor * taxa);
-    campo("VALOR_ATUALIZADO").setValue(valor * taxa);
+    campo("VALOR_CONVERTIDO").setValue(convertido);
+    campo("VALOR_ATUALIZADO").setValue(convertido);
     const auto [cambio, cotacaoHoje] = cotacao();
     campo("VALOR_CAMBIO").setValue(cambio);
     campo("COTACAO_HOJE").setValue(cotacaoHoje);
@@ -1112,16 +1115,21 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
   if (RG_Origem->ItemIndex() != 0 || !editando())
     return;
   const double valor = campo("VALOR").asFloat();
+  // A percentage of the value, exact; the columns keep their places (2.01 at 0.5 % is 0.01005, kept
+  // 0.0101 as daily interest; its binary product lay below the half).
+  const auto porCento = [valor](double percentual) {
+    return (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(percentual) * ora::Exact::fromUnits(1, 2)).toDouble();
+  };
   if (mora != 0) {
     const bool metodoC = RetornaConfig(QStringLiteral("CALCULO_MORA")).toString().toUpper() == u"METODO_C";
-    campo("MORA_DIARIA").setValue(metodoC ? mora : valor * mora / 100);
+    campo("MORA_DIARIA").setValue(metodoC ? mora : porCento(mora));
     edMora->setEnabled(false);
   } else {
     edMora->setEnabled(true);
   }
   if (multa != 0) {
     const bool metodoC = RetornaConfig(QStringLiteral("CALCULO_MULTA")).toString().toUpper() == u"METODO_C";
-    campo("MULTA").setValue(metodoC ? valor * multa / 100 : multa);
+    campo("MULTA").setValue(metodoC ? porCento(multa) : multa);
     edMulta->setEnabled(false);
   } else {
     edMulta->setEnabled(true);

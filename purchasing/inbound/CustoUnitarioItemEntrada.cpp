@@ -2,6 +2,7 @@
 
 #include "framework/U_ZORDA.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include <QSet>
 #include <charconv>
@@ -219,8 +220,10 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
       break;
     elo = anterior;
   }
-  // 4, 5.
-  return total.toDouble() / (quantidade == 0 ? 1 : quantidade);
+  // 4, 5. The cost over the quantity as VALOR_UNITARIO keeps it (NUMBER(15,6)): the exact quotient
+  // of the two decimals cut once to six places, halves up (0.57 over 0.256 is 2.2265625: 2.226563).
+  const ora::Exact divisor = quantidade == 0 ? ora::Exact::fromInteger(1) : ora::Exact::fromNumber(quantidade);
+  return ora::Exact::fromNumber(total.toDouble()).dividedBy(divisor, 6, ora::Rounding::HalfUp).toDouble();
 }
 
 }  // namespace zorda::purchasing::inbound

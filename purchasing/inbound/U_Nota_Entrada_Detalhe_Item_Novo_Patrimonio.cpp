@@ -9,6 +9,7 @@
 // GerarBem (a row being inserted) or atualizaDadosBemPatrimonio (a row being changed).
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -31,6 +32,14 @@ using zorda::data::Field;
 namespace {
 
 const QString kMenuPatrimonio = QStringLiteral("background-color: #f0f0f0");
+
+// The credit over the number of instalments as the instalment value edit shows it: the quotient of
+// the two decimals cut once to the edit's three places, halves up (4.35 in 12 is 0.3625, shown
+// 0.363; its binary quotient lies below the half).
+QString valorDaParcela(double credito, double parcelas) {
+  const ora::Exact valor = ora::Exact::fromNumber(credito).dividedBy(ora::Exact::fromNumber(parcelas), 3, ora::Rounding::HalfUp);
+  return QString::number(valor.toDouble(), 'f', 3);
+}
 const QString kBrancoPatrimonio = QStringLiteral("background-color: white");
 
 constexpr const char* kSeriePlaca = R"(SELECT /*PRG #1757*/ ROWNUM SEQ, X.* FROM (
@@ -1010,7 +1019,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TComponent* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TComponent*) {
   const int n = cbNumeroParcela->currentText().toInt();
-  edtValorParcela->setText(n > 0 ? QString::number(campo("VALOR_BASE_CIAP_BEM") / n, 'f', 3) : QStringLiteral("0"));
+  edtValorParcela->setText(n > 0 ? valorDaParcela(campo("VALOR_BASE_CIAP_BEM"), n) : QStringLiteral("0"));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TComponent*) {
@@ -1042,8 +1051,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TComponent*) {
   // 4.
   double parcela = QString(edtValorParcela->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   if (parcela == 0 || !edtValorParcela->isVisibleTo(pnlCiap)) {
-    parcela = campo("NUMERO_PARCELA_CIAP_BEM") != 0 ? campo("VALOR_BASE_CIAP_BEM") / campo("NUMERO_PARCELA_CIAP_BEM") : 0;
-    edtValorParcela->setText(QString::number(parcela, 'f', 3));
+    const double n = campo("NUMERO_PARCELA_CIAP_BEM");
+    parcela = n != 0 ? campo("VALOR_BASE_CIAP_BEM") / n : 0;
+    edtValorParcela->setText(n != 0 ? valorDaParcela(campo("VALOR_BASE_CIAP_BEM"), n) : QStringLiteral("0.000"));
   }
   // 5.
   consulta::executa(R"(BEGIN /*PRG #1757*/

@@ -2,6 +2,7 @@
 // recomputation every tax input ends with (verifica_situacao) and the stock credit boxes it sets.
 #include "framework/U_ZORDA.h"
 #include "platform/data/formatsettings.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "framework/globallib/RateioItemEntrada.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -326,7 +327,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     double aliquota = campo("ICMS"), reducao = campo("REDUCAO_ICMS"), base = campo("BASE_CALCULO_ICMS"), valor = campo("VALOR_ICMS_NFE");
     const double ipiBase = campo("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? campo("VALOR_IPI") : 0;
     const bool descontoNota = cabecalho_->DBEdtDescontos && cabecalho_->DBEdtDescontos->isEnabled() && cab("DESCONTOS") != 0;
-    const double pauta = campo("VALOR_UNITARIO_PAUTA") > 0 ? Redonda(2, campo("QUANTIDADE_CONVERSAO") * campo("VALOR_UNITARIO_PAUTA")) : 0;
+    // The database rounds the decimal product (2.5 × 1.13 is 2.825, so 2.83; double made it 2.82).
+    const double pauta =
+        campo("VALOR_UNITARIO_PAUTA") > 0
+            ? Redonda(2, (ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO")) * ora::Exact::fromNumber(campo("VALOR_UNITARIO_PAUTA"))).toDouble())
+            : 0;
     const double baseAntes = base;
     // The situation being applied decides how the ICMS is computed.
     zorda::framework::RateiaDescontoDespesaItem(

@@ -1,6 +1,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
@@ -18,6 +19,12 @@ using zorda::data::Field;
 LibraryGlobal<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo> F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 
 namespace {
+
+// The rate in percent of the base, the exact product of the two decimals; the column keeps its cents
+// (15 % of 11.50 is 1.725, kept 1.73).
+double impostoDaBase(double aliquota, double base) {
+  return (ora::Exact::fromNumber(aliquota) * ora::Exact::fromNumber(base) * ora::Exact::fromUnits(1, 2)).toDouble();
+}
 
 const QString kJanela = QStringLiteral("background-color: white");
 const QString kMenu = QStringLiteral("background-color: #f0f0f0");
@@ -269,7 +276,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit1Exit(TComponent*) {
     chkLiberadoImpostoClick(chkLiberadoImposto);
   }
   if (campo("ALIQUOTA") != 0 && !chkLiberadoImposto->isChecked())
-    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(campo("ALIQUOTA") / 100 * campo("BASE_CALCULO"));
+    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(impostoDaBase(campo("ALIQUOTA"), campo("BASE_CALCULO")));
   baseCalculo_Old = baseCalculo_New;
 }
 
@@ -281,7 +288,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit2Exit(TComponent*) {
     chkLiberadoImpostoClick(chkLiberadoImposto);
   }
   if (campo("ALIQUOTA") != 0 && !chkLiberadoImposto->isChecked())
-    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(campo("ALIQUOTA") / 100 * campo("BASE_CALCULO"));
+    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(impostoDaBase(campo("ALIQUOTA"), campo("BASE_CALCULO")));
   aliquota_Old = aliquota_New;
 }
 

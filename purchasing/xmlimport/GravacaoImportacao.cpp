@@ -43,6 +43,30 @@ ora::Exact round2(const ora::Exact& valor) {
   return valor.rounded(2, ora::Rounding::HalfEven);
 }
 
+ora::Exact ValorUnitario(const ora::Exact& valor, const ora::Exact& quantidade) {
+  return valor.dividedBy(quantidade, 6, ora::Rounding::HalfUp);
+}
+
+double QuantidadeConvertida(double quantidade, double fator) {
+  return (ora::Exact::fromNumber(quantidade) * ora::Exact::fromNumber(fator)).rounded(3, ora::Rounding::HalfEven).toDouble();
+}
+
+double ValorLiquidoItem(const data::DataSet& linha) {
+  const auto valor = [&linha](const char* n) {
+    return ora::Exact::fromNumber(linha.fieldByName(QString::fromLatin1(n)).asFloat());
+  };
+  ora::Exact liquido = valor("ProdutoValor");
+  if (valor("DescontoItem") > ora::Exact()) liquido -= valor("DescontoItem");
+  if (valor("DespesasAcessorias") > ora::Exact()) liquido += valor("DespesasAcessorias");
+  return liquido.toDouble();
+}
+
+double PercentualEmCentavos(double base, double percentual) {
+  return (ora::Exact::fromNumber(base) * ora::Exact::fromNumber(percentual))
+      .dividedBy(ora::Exact::fromInteger(100), 2, ora::Rounding::HalfEven)
+      .toDouble();
+}
+
 namespace {
 
 struct TabelaDePara {

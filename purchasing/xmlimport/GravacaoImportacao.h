@@ -36,6 +36,19 @@ class Comando {
 double round2(double valor);
 ora::Exact round2(const ora::Exact& valor);
 
+// An amount over a quantity as the unit-value columns keep it (NUMBER(15,6)): the exact quotient of
+// the two decimals cut once to six places, halves away from zero as the column rounds a NUMBER. The
+// caller decides what a quantity that is not above 0 gives.
+ora::Exact ValorUnitario(const ora::Exact& valor, const ora::Exact& quantidade);
+// A quantity times a conversion factor, exact, cut once to the three places of a stock quantity,
+// halves to even.
+double QuantidadeConvertida(double quantidade, double fator);
+// A grid row's net value: ProdutoValor less its DescontoItem plus its DespesasAcessorias (each only
+// when above 0), on the decimals.
+double ValorLiquidoItem(const data::DataSet& linha);
+// base × percentage / 100 from the exact product, cut once to cents, halves to even.
+double PercentualEmCentavos(double base, double percentual);
+
 // The category's learned mappings from one grid row (fields CfopDe/CfopPara, IcmsDe/IcmsPara,
 // IpiDe/IpiPara, CofinsDe/CofinsPara), each the latest PARA for its (category, DE): CFOP as it is; ICMS
 // "000" for an empty DE; IPI both sides padded to three ("049" for an empty DE); PIS/COFINS only with

@@ -117,9 +117,6 @@ std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<
   return q.field(0).asString();
 }
 
-// Three decimals, halves to even.
-double arredonda3(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 3).toDouble(); }
-
 QString numeroLista(double valor) {
   return QString::number(static_cast<long long>(valor));
 }
@@ -945,7 +942,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataFatorConversaoChange() {
   const data::Field& fator = RxMemoryData.fieldByName(QStringLiteral("FatorConversao"));
   if (fator.isNull()) return;
   RxMemoryData.fieldByName(QStringLiteral("QuantidadeConvertida"))
-      .setAsFloat(arredonda3(RxMemoryData.fieldByName(QStringLiteral("ProdutoQtde")).asFloat() * fator.asFloat()));
+      .setAsFloat(QuantidadeConvertida(RxMemoryData.fieldByName(QStringLiteral("ProdutoQtde")).asFloat(), fator.asFloat()));
   RxMemoryData.post();
 }
 

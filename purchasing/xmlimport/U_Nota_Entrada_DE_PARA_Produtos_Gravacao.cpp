@@ -228,17 +228,19 @@ double TF_Nota_Entrada_DE_PARA_Produtos::gravaNota() {
     for (const char* n : primeiros) aux(n).setValue(linha(n).value());
     if (cte)
       for (const char* n : aliquotas) aux(n).setValue(linha(n).value());
-    QMap<QString, double> soma;
+    // The run's sums on the decimals the rows hold.
+    QMap<QString, ora::Exact> soma;
     for (; !RxMemoryData.eof() && linha("ProdutoPara").asString() == material; RxMemoryData.next()) {
-      for (const char* n : somados) soma[QLatin1String(n)] += linha(n).asFloat();
+      for (const char* n : somados) soma[QLatin1String(n)] += ora::Exact::fromNumber(linha(n).asFloat());
       aux("ValorFrete").setValue(linha("ValorFrete").value());
       aux("ReducaoIcms").setValue(linha("ReducaoIcms").value());
       if (!cte)
         for (const char* n : aliquotas) aux(n).setValue(linha(n).value());
     }
-    for (const char* n : somados) aux(n).setAsFloat(soma.value(QLatin1String(n)));
-    const double quantidade = soma.value(QStringLiteral("ProdutoQtde"));
-    aux("ProdutoUnitario").setAsFloat(quantidade > 0 ? soma.value(QStringLiteral("ProdutoValor")) / quantidade : 0);
+    for (const char* n : somados) aux(n).setAsFloat(soma.value(QLatin1String(n)).toDouble());
+    const ora::Exact quantidade = soma.value(QStringLiteral("ProdutoQtde"));
+    aux("ProdutoUnitario").setAsFloat(
+        quantidade > ora::Exact() ? ValorUnitario(soma.value(QStringLiteral("ProdutoValor")), quantidade).toDouble() : 0.0);
     RxMemoryDataAux.post();
   }
 
@@ -281,8 +283,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItens(double nota) {
     RxMemoryDataAux.edit();
     const double valor = aux("ProdutoValor").asFloat(), desconto = aux("DescontoItem").asFloat();
     const double convertida = aux("QuantidadeConvertida").asFloat();
-    const double formula =
-        round2(valor) - round2(desconto) + round2(aux("DespesasAcessorias").asFloat()) + round2(aux("ValorFrete").asFloat());
+    const auto exato = [](double v) { return ora::Exact::fromNumber(v); };
+    // The value less the discount, and each part rounded to cents before the sum, on the decimals.
+    const double liquido = (exato(valor) - exato(desconto)).toDouble();
+    const double formula = (round2(exato(valor)) - round2(exato(desconto)) + round2(exato(aux("DespesasAcessorias").asFloat())) +
+                            round2(exato(aux("ValorFrete").asFloat())))
+                               .toDouble();
 
     // IPI: a situation of another type than 1 takes no credit.
     const QVariant tipoIpi =
@@ -321,7 +327,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItens(double nota) {
     RxMemoryDataAux.post();
 
     // A base still at 0: the value less the discount.
-    const auto base = [&](double b) { return b != 0 ? b : valor - desconto; };
+    const auto base = [&](double b) { return b != 0 ? b : liquido; };
     const QVariantMap gravado{{QStringLiteral("CODIGO_MATERIAL"), material},
                               {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), unidade},
                               {QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), aux("IcmsPara").asString()},
@@ -333,9 +339,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaItens(double nota) {
                               {QStringLiteral("ALIQUOTA_COFINS"), aliquotaCofins}};
     Comando(sql_v1::Q_InsereItemNota)("SEQUENCIAL_ITEM_ENTRADA", sequencial)("SEQUENCIAL_NOTA_ENTRADA", nota)(
         "CODIGO_MATERIAL", material)("CODIGO_ALMOXARIFADO", aux("CodigoAlmoxarifado").value())(
-        "APLICACAO_DIRETA", aux("AplicacaoDireta").asInteger())("CODIGO_UNIDADE_MEDIDA", unidade)("VALOR_TOTAL", valor - desconto)(
+        "APLICACAO_DIRETA", aux("AplicacaoDireta").asInteger())("CODIGO_UNIDADE_MEDIDA", unidade)("VALOR_TOTAL", liquido)(
         "QUANTIDADE", convertida > 0 ? convertida : 0.0)("QUANTIDADE_CONVERSAO", convertida > 0 ? aux("ProdutoQtde").asFloat() : 0.0)(
-        "VALOR_UNITARIO", convertida > 0 ? valor / convertida : valor)("VALOR_UNITARIO_ITEM", aux("ProdutoUnitario").asFloat())(
+        "VALOR_UNITARIO", convertida > 0 ? ValorUnitario(exato(valor), exato(convertida)).toDouble() : valor)(
+        "VALOR_UNITARIO_ITEM", aux("ProdutoUnitario").asFloat())(
         "VALOR_DESCONTO_ITEM", desconto)("DESPESAS_ACESSORIAS", aux("DespesasAcessorias").asFloat())(
         "VALOR_FRETE", aux("ValorFrete").asFloat())("CODIGO_NATUREZA_OPERACAO", aux("CfopPara").value())(
         "CODIGO_SITUACAO_TRIBUTARIA", aux("IcmsPara").value())("SITUACAO_TRIBUTARIA_IPI", aux("IpiPara").value())(

@@ -912,10 +912,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFe(const net::XmlNode& det,
   numero("ValorFrete", prod.text(QStringLiteral("vFrete")));
   numero("DescontoItem", prod.text(QStringLiteral("vDesc")));
   numero("DespesasAcessorias", prod.text(QStringLiteral("vOutro")));
-  double liquido = campo("ProdutoValor").asFloat();
-  if (campo("DescontoItem").asFloat() > 0) liquido -= campo("DescontoItem").asFloat();
-  if (campo("DespesasAcessorias").asFloat() > 0) liquido += campo("DespesasAcessorias").asFloat();
-  campo("ProdutoValorLiquido").setAsFloat(liquido);
+  campo("ProdutoValorLiquido").setAsFloat(ValorLiquidoItem(RxMemoryData));
   const QString pedido = prod.text(QStringLiteral("xPed"));
   if (!pedido.isEmpty()) {
     RxMemoryOrdemCompra.append();

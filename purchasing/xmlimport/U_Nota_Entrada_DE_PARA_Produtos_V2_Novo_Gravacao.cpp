@@ -279,8 +279,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeMedida(const QString
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida,
                                                             const QString& unidade) {
   if (calcula_qtd != 0) return qtdeConvertida;
-  return Comando(sql_v2::Q_FatorConversaoCompra)("CODIGO_MATERIAL", codigoMaterial)("UNIDADE", unidade).valor().toDouble() *
-         produtoQtde;
+  // The exact product; the column keeps its three places.
+  const double fator =
+      Comando(sql_v2::Q_FatorConversaoCompra)("CODIGO_MATERIAL", codigoMaterial)("UNIDADE", unidade).valor().toDouble();
+  return (ora::Exact::fromNumber(fator) * ora::Exact::fromNumber(produtoQtde)).toDouble();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double valorTotal) {
@@ -383,7 +385,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     RxMemoryDataAux.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(it.valor);
     RxMemoryDataAux.fieldByName(QStringLiteral("ProdutoQtde")).setAsFloat(it.quantidade);
     RxMemoryDataAux.fieldByName(QStringLiteral("QuantidadeConvertida")).setAsFloat(it.convertida);
-    RxMemoryDataAux.fieldByName(QStringLiteral("ProdutoUnitario")).setAsFloat(it.quantidade > 0 ? it.valor / it.quantidade : 0);
+    RxMemoryDataAux.fieldByName(QStringLiteral("ProdutoUnitario"))
+        .setAsFloat(it.quantidade > 0 ? ValorUnitario(it.somaValor, it.somaQuantidade).toDouble() : 0.0);
     RxMemoryDataAux.post();
   }
 
@@ -406,6 +409,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     validaUnidadeMedida(unidade);
     const double valor = aux("ProdutoValor").asFloat(), desconto = aux("DescontoItem").asFloat();
     const double convertida = aux("QuantidadeConvertida").asFloat();
+    const auto exato = [](double v) { return ora::Exact::fromNumber(v); };
+    const double liquido = (exato(valor) - exato(desconto)).toDouble();
     // A base the document left at 0: value, discount, expenses and freight each rounded to cents and
     // summed as the decimals they are (4.35 less 0.20 is 4.15; double made it 4.1499999999999995, and
     // 10 % of it 0.41 in the column instead of 0.42).
@@ -424,7 +429,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
       double aliquota = aux("AliquotaIcms").asFloat(), reducao = aux("ReducaoIcms").asFloat();
       double baseIcms = cte ? valorTotal : aux("BaseCalculoIcms").asFloat();
       double parteDesconto = 0, parteDespesa = 0, valorIcms = 0;
-      framework::RateiaDescontoDespesaItem(aliquota, reducao, baseIcms, desconto, valor - desconto, valor,
+      framework::RateiaDescontoDespesaItem(aliquota, reducao, baseIcms, desconto, liquido, valor,
                                            aux("DespesasAcessorias").asFloat(), aux("ValorFrete").asFloat(), 0,
                                            tipo.isValid() ? tipo.toInt() : 1, 0, parteDesconto, parteDespesa, valorIcms, 0, 1,
                                            nota, sequencial, 0, 0, 0, QVariant(desconto), 0, 0);
@@ -485,9 +490,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(double nota, double va
     Comando(sql_v2::Q_InsereItemNota)("SEQUENCIAL_ITEM_ENTRADA", sequencial)("SEQUENCIAL_NOTA_ENTRADA", nota)(
         "CODIGO_MATERIAL", material)("CODIGO_ALMOXARIFADO", aux("CodigoAlmoxarifado").value())(
         "APLICACAO_DIRETA", aux("AplicacaoDireta").asInteger())("CODIGO_UNIDADE_MEDIDA", unidade)(
-        "UNIDADE_ENTRADA", aux("UnidadeEstoque").asString())("VALOR_TOTAL", valor - desconto)("QUANTIDADE", convertida)(
+        "UNIDADE_ENTRADA", aux("UnidadeEstoque").asString())("VALOR_TOTAL", liquido)("QUANTIDADE", convertida)(
         "QUANTIDADE_UND", retornaQtd(material, aux("ProdutoQtde").asFloat(), convertida, unidade))(
-        "QUANTIDADE_CONVERSAO", aux("ProdutoQtde").asFloat())("VALOR_UNITARIO", convertida > 0 ? valor / convertida : valor)(
+        "QUANTIDADE_CONVERSAO", aux("ProdutoQtde").asFloat())(
+        "VALOR_UNITARIO", convertida > 0 ? ValorUnitario(exato(valor), exato(convertida)).toDouble() : valor)(
         "VALOR_UNITARIO_ITEM", aux("ProdutoUnitario").asFloat())("VALOR_DESCONTO_ITEM", desconto)(
         "DESPESAS_ACESSORIAS", aux("DespesasAcessorias").asFloat())("VALOR_FRETE", aux("ValorFrete").asFloat())(
         "CODIGO_NATUREZA_OPERACAO", aux("CfopPara").value())("CODIGO_SITUACAO_TRIBUTARIA", aux("IcmsPara").value())(

@@ -3,7 +3,6 @@
 // and the columns they open or close, and the rule viewer's button.
 
 #include "framework/U_ZORDA.h"
-#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -21,9 +20,6 @@ namespace {
 bool nfe() {
   return U_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumentoXML() == QLatin1String("NFe");
 }
-
-// Three decimals, halves to even, after dropping the noise of the binary product.
-double round3(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 3).toDouble(); }
 
 }  // namespace
 
@@ -166,7 +162,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataFatorConversaoChange(
   if (item("FatorConversao").asString().isEmpty()) return;
   editaItem();
   item("QuantidadeCompra").setAsFloat(item("ProdutoQtde").asFloat());
-  item("QuantidadeConvertida").setAsFloat(round3(item("FatorConversao").asFloat() * item("ProdutoQtde").asFloat()));
+  item("QuantidadeConvertida").setAsFloat(QuantidadeConvertida(item("ProdutoQtde").asFloat(), item("FatorConversao").asFloat()));
   RxMemoryData.post();
 }
 

@@ -642,13 +642,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PerguntaAdiantamentos() {
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TotalAdiantamentos() {
-  double total = 0;
+  ora::Exact total;
   for (int i = 1; i <= RxMTitulos.recordCount(); ++i) {
     RxMTitulos.setRecNo(i);
     if (RxMTitulos.fieldByName(QStringLiteral("Adiantamento")).asInteger() == 1)
-      total += RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat();
+      total += ora::Exact::fromNumber(RxMTitulos.fieldByName(QStringLiteral("Valor")).asFloat());
   }
-  return total;
+  return total.toDouble();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::adicionaTitulo(const QVariant& valor, const QString& numero,
@@ -698,18 +698,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraTitulosDocumento() {
       titulos.push_back({valor, NumeroNota, emissao.isValid() ? QVariant(emissao) : QVariant()});
     }
   }
-  // The advances are taken once from the titles in order; a title they cover whole is not made.
-  double resta = adiantamentos;
+  // The advances are taken once from the titles in order, on the decimals; a title they cover whole
+  // is not made.
+  ora::Exact resta = ora::Exact::fromNumber(adiantamentos);
   for (const Titulo& t : titulos) {
     if (!t.valor) {
       adicionaTitulo(QVariant(), t.numero, t.vencimento, 0);
       continue;
     }
-    const double deduzido = std::min(resta, *t.valor);
+    const ora::Exact titulo = ora::Exact::fromNumber(*t.valor);
+    const ora::Exact deduzido = std::min(resta, titulo);
     resta -= deduzido;
-    const double valor = *t.valor - deduzido;
-    if (deduzido > 0 && valor <= 0) continue;
-    adicionaTitulo(valor, t.numero, t.vencimento, 0);
+    const ora::Exact valor = titulo - deduzido;
+    if (deduzido > ora::Exact() && valor <= ora::Exact()) continue;
+    adicionaTitulo(valor.toDouble(), t.numero, t.vencimento, 0);
   }
 }
 
@@ -779,10 +781,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(ui::TComponent*) {
 namespace zorda::purchasing::xmlimport {
 
 namespace {
-
-// Two decimals, halves to even (the processor's default rounding), after dropping the noise of the
-// binary product.
-double redondaValores(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
 
 // The IPI CST as the store keys it: without ".", left-padded with "0" to three characters.
 QString chaveIpi(QString cst) {
@@ -1095,10 +1093,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveItemNFe(const net::XmlNode
   numero("DespesasAcessorias", prod.text(QStringLiteral("vOutro")));
   const QString cfop = prod.text(QStringLiteral("CFOP"));
   campo("CfopDe").setAsString(cfop);
-  double liquido = campo("ProdutoValor").asFloat();
-  if (campo("DescontoItem").asFloat() > 0) liquido -= campo("DescontoItem").asFloat();
-  if (campo("DespesasAcessorias").asFloat() > 0) liquido += campo("DespesasAcessorias").asFloat();
-  campo("ProdutoValorLiquido").setAsFloat(liquido);
+  campo("ProdutoValorLiquido").setAsFloat(ValorLiquidoItem(RxMemoryData));
 
   Q_MaterialFornecedor.close();
   Q_MaterialFornecedor.paramByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).setAsString(prod.text(QStringLiteral("cProd")));
@@ -1174,7 +1169,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveItemNFe(const net::XmlNode
         if (!(p > 0)) return;
         campo(aliquota).setAsFloat(p);
         if (campo(base).asFloat() == 0) campo(base).setAsFloat(campo("ProdutoValorLiquido").asFloat());
-        campo(valor).setAsFloat(redondaValores(campo(base).asFloat() * p / 100));
+        campo(valor).setAsFloat(PercentualEmCentavos(campo(base).asFloat(), p));
         permiteAlterarAliqPISCOFINS = true;
       };
       padrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
@@ -1202,8 +1197,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveItemNFe(const net::XmlNode
       campo("FORMATO_ICMS_ST_RETIDO").clear();
     if (const auto valorIpi = ValorXml(GValorIPI)) {
       campo("ValorIPI").setAsFloat(*valorIpi);
-      campo("ProdutoValorLiquido").setAsFloat(campo("ProdutoValorLiquido").asFloat() + *valorIpi);
-      if (campo("BaseCalculoPIS").asFloat() != 0) campo("BaseCalculoPIS").setAsFloat(campo("BaseCalculoPIS").asFloat() + *valorIpi);
+      const auto mais = [&](const char* n) {
+        campo(n).setAsFloat((ora::Exact::fromNumber(campo(n).asFloat()) + ora::Exact::fromNumber(*valorIpi)).toDouble());
+      };
+      mais("ProdutoValorLiquido");
+      if (campo("BaseCalculoPIS").asFloat() != 0) mais("BaseCalculoPIS");
     }
     btnVisualizaRegrasImpostos->setVisible(false);
   }

@@ -3,9 +3,10 @@
 // the entry CFOP against the document's.
 
 #include "framework/DataModule_Library.h"
-#include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/ConsultaImportacao.h"
+#include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
@@ -15,9 +16,6 @@
 namespace zorda::purchasing::xmlimport {
 
 namespace {
-
-// Three decimals, halves to even, after dropping the noise of the binary product.
-double redonda3(double valor) { return zorda::data::Currency::fromComputed(valor, zorda::data::Currency::Rounding::HalfEven, 3).toDouble(); }
 
 bool editando(const data::MemTable& t) {
   return t.state() == data::DataSetState::Edit || t.state() == data::DataSetState::Insert;
@@ -73,7 +71,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
   editaLinha();
   const double quantidade = campo("ProdutoQtde").asFloat();
   campo("QuantidadeCompra").setAsFloat(quantidade);
-  campo("QuantidadeConvertida").setAsFloat(redonda3(quantidade * campo("FatorConversao").asFloat()));
+  campo("QuantidadeConvertida").setAsFloat(QuantidadeConvertida(quantidade, campo("FatorConversao").asFloat()));
   RxMemoryData.post();
 }
 
@@ -115,13 +113,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiOrdens(const QString& ma
   q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(material.toDouble());
   for (int i = 0; i < ordens.size(); ++i) q.paramByName(QStringLiteral("ORDEM%1").arg(i)).setAsString(ordens.at(i));
   q.open();
-  double total = 0;
-  for (q.first(); !q.eof(); q.next()) total += q.fieldByName(QStringLiteral("VALOR")).asFloat();
+  const auto exato = [](const data::Field& f) { return ora::Exact::fromNumber(f.asFloat()); };
+  ora::Exact total;
+  for (q.first(); !q.eof(); q.next()) total += exato(q.fieldByName(QStringLiteral("VALOR")));
   const auto g = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
-  // Two decimals, halves to even.
-  const auto r2 = [](double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); };
   for (q.first(); !q.eof(); q.next()) {
-    const double s = total != 0 ? q.fieldByName(QStringLiteral("VALOR")).asFloat() / total : 0;
+    // The group's share of each amount: its value times the amount over the orders' total, the exact
+    // quotient cut once to cents, halves to even; no share when the orders total nothing.
+    const ora::Exact valor = exato(q.fieldByName(QStringLiteral("VALOR")));
+    const auto parte = [&](const char* n) {
+      return total.isZero() ? ora::Exact() : (valor * exato(g(n))).dividedBy(total, 2, ora::Rounding::HalfEven);
+    };
     const auto d = [this](const char* n) -> data::Field& { return RxMDistribuicaoCusto.fieldByName(QString::fromLatin1(n)); };
     RxMDistribuicaoCusto.append();
     d("id_item").setValue(g("id_item").value());
@@ -132,9 +134,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::distribuiOrdens(const QString& ma
     if (q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asFloat() > 0)
       d("CodigoObjetoCusto").setAsString(q.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).asString());
     d("ObjetoCusto").setAsString(q.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO")).asString());
-    d("Valor").setAsFloat(r2(s * g("ProdutoValor").asFloat()) - r2(s * g("DescontoItem").asFloat()) +
-                          r2(s * g("DespesasAcessorias").asFloat()) + r2(s * g("ValorFrete").asFloat()) +
-                          r2(s * g("ValorIPI").asFloat()) + r2(s * g("VALOR_ICMS_ST_RETIDO").asFloat()));
+    d("Valor").setAsFloat((parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete") +
+                           parte("ValorIPI") + parte("VALOR_ICMS_ST_RETIDO"))
+                              .toDouble());
     RxMDistribuicaoCusto.post();
   }
   q.close();

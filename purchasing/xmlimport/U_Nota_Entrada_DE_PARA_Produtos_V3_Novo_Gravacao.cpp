@@ -588,7 +588,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
     const double liquido = (exato(valor) - exato(desconto)).toDouble();
     const double baseArredondada = (exato(round2(valor)) - exato(round2(desconto)) + exato(round2(despesas)) + exato(round2(frete))).toDouble();
     const double quantidade = g.convertida;
-    const double unitario = quantidade > 0 ? valor / quantidade : 0;
+    // The unit value: the summed value over the converted quantity (the document's value itself on a
+    // group without quantity, for VALOR_UNITARIO), cut once to the column's six places.
+    const double unitario = quantidade > 0 ? ValorUnitario(exato(valor), exato(quantidade)).toDouble() : 0.0;
     double valorPis = s("ValorPIS"), valorCofins = s("ValorCofins");
     const double aliqPis = v("AliquotaPis").toDouble(), aliqCofins = v("AliquotaCofins").toDouble();
     if (valorPis == 0 && aliqPis > 0) valorPis = porCento(aliqPis, s("BaseCalculoPIS"));
@@ -667,7 +669,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(double nota) {
         "SEQUENCIAL_NOTA_SAIDA", vRealizaApontamentoRetornoNotaRemessa == 1 ? v("SequencialNotaSaida").toDouble() : 0.0)(
         "APLICACAO_DIRETA", v("AplicacaoDireta").toInt())("CODIGO_UNIDADE_MEDIDA", v("UnidadeMaterial"))(
         "UNIDADE_ENTRADA", v("UnidadeEstoque"))("VALOR_MERCADORIA", liquido)("QUANTIDADE", quantidade > 0 ? quantidade : 0.0)(
-        "QUANTIDADE_CONVERSAO", quantidade > 0 ? g.quantidade : 0.0)("VALOR_UNITARIO", quantidade > 0 ? valor / quantidade : valor)(
+        "QUANTIDADE_CONVERSAO", quantidade > 0 ? g.quantidade : 0.0)("VALOR_UNITARIO", quantidade > 0 ? unitario : valor)(
         "VALOR_UNITARIO_ITEM", unitario)("VALOR_DESCONTO_ITEM", desconto)("DESPESAS_ACESSORIAS", despesas)("VALOR_FRETE", frete)(
         "QUANTIDADE_CAIXA", v("QtdeCxPc"))("CODIGO_NATUREZA_OPERACAO", v("CfopPara"))("CODIGO_SITUACAO_TRIBUTARIA", v("IcmsPara"))(
         "SITUACAO_TRIBUTARIA_IPI", ipiPara)("SITUACAO_TRIBUTARIA_PIS", v("CofinsPara"))("REDUCAO_ICMS", v("ReducaoIcms"))(

@@ -2,6 +2,7 @@
 
 #include "framework/C_EntryGrid2.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
@@ -66,10 +67,11 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::FormShow(ui::TComponent* Se
 
 double TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::SomaTitulosSelecionados() {
   data::Query& q = importacao().Q_Titulo_Adiantamento;
-  double soma = 0;
+  // On the decimals the open values hold: 0.10 and 0.20 are not above a total of 0.30.
+  ora::Exact soma;
   const int campo = q.fieldByName(QStringLiteral("VALOR_ABERTO")).index();
-  for (int recNo : DBGrid1->selectedRecNos()) soma += q.valueAt(recNo - 1, campo).toDouble();
-  return soma;
+  for (int recNo : DBGrid1->selectedRecNos()) soma += ora::Exact::fromNumber(q.valueAt(recNo - 1, campo).toDouble());
+  return soma.toDouble();
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::btnAdicionaVencimentoClick(ui::TComponent*) {

@@ -220,6 +220,49 @@ TEST_F(OutrosImpostosTest, OEditorPedeOCodigoEGravaOImpostoRetido) {
   }
 }
 
+// A withheld tax is the rate of the base on the decimals, kept to the cent halves up (15 % of 11.50 is
+// 1.725: 1.73; the binary product lay below the half and was kept 1.72).
+TEST_F(OutrosImpostosTest, OImpostoRetidoEhOPercentualExatoDaBase) {
+  const struct {
+    double base, aliquota;
+    const char* guardado;  // in cents
+  } casos[] = {
+      {11.50, 15, "173"}, {100.10, 15, "1502"}, {0.57, 1.5, "1"}, {1.13, 15, "17"},
+      {1.14, 1.5, "2"},   {2.01, 1.5, "3"},     {4.35, 15, "65"}, {1000.10, 1.5, "1500"},
+  };
+  for (int i = 0; i < int(std::size(casos)); ++i)
+    nota(11 + i, {QStringLiteral("VALOR_TOTAL=2000"), QStringLiteral("TOTAL_PRODUTOS=2000")});
+  abreLista();
+  const auto digita = [](TDBEdit* e, const QVariant& valor) {
+    e->setFocus();
+    if (e->OnEnter) e->OnEnter(e);
+    e->Field()->setValue(valor);
+    if (e->OnExit) e->OnExit(e);
+  };
+  for (int i = 0; i < int(std::size(casos)); ++i) {
+    const auto& c = casos[i];
+    SCOPED_TRACE(c.base);
+    posiciona(11 + i);
+    preparaEditor();
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"), [&](TForm& t) {
+      auto& e = static_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(t);
+      digita(e.DBEdit4, 6);
+      digita(e.DBEdit1, c.base);
+      digita(e.DBEdit2, c.aliquota);
+      digita(e.DBEdit5, 1708);
+      e.B_Grava->Click();
+      if (e.isVisible()) e.Close();
+    });
+    editor()->b_add_tributacao->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IMPOSTO_CREDITADO * 100 FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6"
+                                    " AND SEQUENCIAL_NOTA_ENTRADA = %1")
+                         .arg(11 + i)),
+              QLatin1String(c.guardado));
+  }
+}
+
 // A base above the invoice's total is refused on saving and the base gets the focus back.
 TEST_F(OutrosImpostosTest, ABaseAcimaDoTotalVoltaOFocoABase) {
   nota(1, {QStringLiteral("VALOR_TOTAL=100"), QStringLiteral("TOTAL_PRODUTOS=100")});

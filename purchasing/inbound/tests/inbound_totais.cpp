@@ -126,6 +126,24 @@ TEST_F(TotaisTest, CustoDeUmaCompraSimples) {
   EXPECT_DOUBLE_EQ(ValorUnitarioItem(notaDe(50, 100), 7, linha(reducao)), 94);
 }
 
+// The unit cost is the cost over the quantity cut once to the column's six places from the decimals:
+// 0.57 over 0.256 is 2.2265625, kept 2.226563 (the binary quotient 2.22656249... gave 2.226562).
+TEST_F(TotaisTest, OCustoUnitarioEhOQuocienteExatoNasSeisCasas) {
+  nota(50);
+  const struct {
+    double valor, quantidade;
+    const char* unitario;
+  } casos[] = {
+      {0.57, 0.256, "2.226563"}, {1.13, 1.28, "0.882813"},  {1.14, 0.512, "2.226563"},
+      {2.01, 0.768, "2.617188"}, {4.35, 6.4, "0.679688"},   {1000.10, 0.256, "3906.640625"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.unitario);
+    const QHash<QString, double> l{{QStringLiteral("VALOR_MERCADORIA"), c.valor}, {QStringLiteral("QUANTIDADE_UND"), c.quantidade}};
+    EXPECT_EQ(QString::number(ValorUnitarioItem(notaDe(50, c.valor), 7, linha(l)), 'f', 6), QLatin1String(c.unitario));
+  }
+}
+
 // Invoice A (10 units, 100.00) completed by B (0 units, 20.00): editing either gives (20 + 100) / 10.
 TEST_F(TotaisTest, CustoDaCadeiaDeComplemento) {
   nota(50, {QStringLiteral("NOTA_ENTRADA=500")});

@@ -114,6 +114,33 @@ TEST_F(TributacaoEditorTest, TheIcmsSituationAndRateGiveBaseValueAndCredits) {
   });
 }
 
+// Under a price list (modality 1) the ICMS base is the database's ROUND of the quantity times the
+// list's unit value, taken on the decimals: 2.5 × 1.13 is 2.825, so 2.83 (the binary product
+// 2.8249999... gave 2.82).
+TEST_F(TributacaoEditorTest, ThePriceListBaseIsTheRoundedDecimalProduct) {
+  const struct {
+    double quantidade, pauta;
+    const char* base;
+  } casos[] = {
+      {2.5, 0.37, "0.93"}, {1.5, 0.57, "0.86"},  {2.5, 1.13, "2.83"},       {2.5, 1.14, "2.85"},
+      {2.5, 2.01, "5.03"}, {2.5, 4.35, "10.88"}, {2.5, 1000.10, "2500.25"},
+  };
+  abre({}, ", MODALIDADE_ICMS|, 1");
+  modifica([&](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    digita(e->DBEdit20, QStringLiteral("000"));
+    int aliquota = 12;
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.pauta);
+      f("QUANTIDADE_CONVERSAO").setValue(c.quantidade);
+      f("VALOR_UNITARIO_PAUTA").setValue(c.pauta);
+      f("BASE_CALCULO_ICMS").setValue(0);
+      aliquota = aliquota == 12 ? 18 : 12;  // a changed rate recomputes
+      digita(e->DBEdit4, aliquota);
+      EXPECT_EQ(QString::number(v("BASE_CALCULO_ICMS"), 'f', 2), QLatin1String(c.base));
+    }
+  });
+}
+
 TEST_F(TributacaoEditorTest, AnUnknownIcmsSituationIsRefused) {
   abre();
   modifica([this](TF_Nota_Entrada_Detalhe_Item_Novo* e) {

@@ -9,6 +9,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace {
 
@@ -295,6 +296,47 @@ TEST_F(CargaImportacao, AdvanceTitlesDialogAddsTheChosenOnes) {
                           "Vencimentos desta Nota!"));
   EXPECT_EQ(adiantamentos(), (QStringList{QStringLiteral("901 300.00 1"), QStringLiteral("902 200.00 1")}));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ':' || MAX(NUMERO) FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 1")), QStringLiteral("1:902"));
+  d->Free();
+}
+
+// Selected advances are summed on their decimals: 0.10 and 0.20 are not above a document total of
+// 0.30 (their sum in double, 0.30000000000000004, was).
+TEST_F(CargaImportacao, AdvancesSummingToTheDocumentTotalAreTakenIn) {
+  for (const auto& [titulo, valor] : {std::pair{911, "0.1"}, std::pair{912, "0.2"}}) {
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, CODIGO_FORNECEDOR, VALOR)"
+                        " VALUES (%1, 10, %2)")
+             .arg(titulo).arg(QLatin1String(valor)));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, NUMERO_TITULO,"
+                        " CODIGO_FORNECEDOR, DATA_VENCIMENTO, VALOR, ORIGEM, ID_ADIANTAMENTO_FORNECEDOR, SITUACAO_APROVACAO, DATA_BAIXA)"
+                        " VALUES (%1, 1, 'AD%1', 10, DATE '2026-12-01', %2, 'A', %1, 'A', DATE '2026-11-01')")
+             .arg(titulo).arg(QLatin1String(valor)));
+  }
+  {
+    ScriptedMessages script;
+    script.expectMessage(QStringLiteral("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                                        "para adicionar na Nota Entrada?"),
+                         zorda::ui::IDNO);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    EXPECT_EQ(script.verify(), QString());
+  }
+  const int documento = form->RxMTitulos.recordCount();
+  auto* d = zorda::ui::create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(form);
+  d->rVALOR_TOTAL = 0.3;
+  d->DBGrid1->ClearSelection();
+  for (int r = 0; r < d->DBGrid1->rowCount(); ++r) d->DBGrid1->selectRow(r);
+  {
+    ScriptedMessages script;
+    d->btnAdicionaVencimento->Click();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  QStringList tomados;
+  auto& t = form->RxMTitulos;
+  for (int i = documento + 1; i <= t.recordCount(); ++i) {
+    t.setRecNo(i);
+    tomados << QStringLiteral("%1 %2").arg(t.fieldByName(QStringLiteral("SequencialTitulo")).asInteger())
+                   .arg(t.fieldByName(QStringLiteral("Valor")).asFloat(), 0, 'f', 2);
+  }
+  EXPECT_EQ(tomados, (QStringList{QStringLiteral("911 0.10"), QStringLiteral("912 0.20")}));
   d->Free();
 }
 

@@ -12,6 +12,8 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -338,6 +340,43 @@ TEST_F(Geracao1, TheNFePostsWithItsCreditsAndTheXmlWhole) {
   // A credit taken: the unit-cost pass ran on the new invoice after the commit.
   ASSERT_EQ(custos.size(), 1);
   EXPECT_EQ(custos[0], form->SequencialNotaEntrada);
+}
+
+// Values whose binary form lies just below their decimal, over quantities that make the exact
+// quotient end in a half at the seventh place: the unit values are that quotient cut once to the
+// columns' six places, halves away from zero (in double 2.01 / 0.768 came out 2.61718749..., stored
+// 2.617187). The two glove rows make one item: their summed value over their summed quantities.
+TEST_F(Geracao1, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
+  const struct {
+    std::vector<std::tuple<const char*, double, double>> linhas;  // supplier code, value, quantity
+    int material;
+    const char* esperado;  // VALOR_UNITARIO VALOR_UNITARIO_ITEM
+  } casos[] = {
+      {{{"SAL-25", 0.57, 0.256}}, 501, "2,226563 2,226563"},
+      {{{"SAL-25", 1.13, 1.28}}, 501, ",882813 ,882813"},
+      {{{"SAL-25", 1.14, 0.512}}, 501, "2,226563 2,226563"},
+      {{{"SAL-25", 2.01, 0.768}}, 501, "2,617188 2,617188"},
+      {{{"SAL-25", 4.35, 6.4}}, 501, ",679688 ,679688"},
+      {{{"LUVA-M", 0.57, 3.2}, {"LUVA-G", 1.14, 3.2}}, 502, ",267188 ,267188"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    liberaChaveDosLancados();
+    prepara(kNFe, 0);
+    form->RxMTitulos.emptyTable();
+    for (const auto& [codigo, valor, quantidade] : c.linhas) {
+      altera(form->RxMemoryData, "ProdutoDe", QString::fromLatin1(codigo), "ProdutoValor", valor);
+      altera(form->RxMemoryData, "ProdutoDe", QString::fromLatin1(codigo), "ProdutoQtde", quantidade);
+      altera(form->RxMemoryData, "ProdutoDe", QString::fromLatin1(codigo), "QuantidadeConvertida", quantidade);
+    }
+    grava({kSucesso});
+    ASSERT_GT(form->SequencialNotaEntrada, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO || ' ' || VALOR_UNITARIO_ITEM FROM ZORDA_MAT.ITEM_ENTRADA"
+                                    " WHERE CODIGO_MATERIAL = %1 AND SEQUENCIAL_NOTA_ENTRADA = %2")
+                         .arg(c.material)
+                         .arg(QString::number(form->SequencialNotaEntrada, 'g', 15))),
+              QString::fromLatin1(c.esperado));
+  }
 }
 
 TEST_F(Geracao1, TitlesAreComparedWithTheDocumentTotal) {

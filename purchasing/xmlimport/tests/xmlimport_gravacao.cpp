@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -238,6 +240,93 @@ TEST_F(Gravacao, BasesOfAnNfeItemWithoutXmlBasesAreTheRoundedNetValue) {
   EXPECT_EQ(valores(QStringLiteral("SELECT BASE_CALCULO_ICMS, BASE_CALCULO_IPI, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_IPI_NFE,"
                                    " VALOR_PIS_NFE FROM ZORDA_MAT.ITEM_ENTRADA")),
             QStringLiteral("11.5,11.5,11.5,11.5,0.58,0.19"));
+}
+
+// Values whose binary form lies just below their decimal, over quantities that make the exact
+// quotient end in a half at the seventh place: the unit values are that quotient cut once to the
+// columns' six places, halves away from zero (in double 0.57 / 0.256 came out 2.2265624999..., stored
+// 2.226562). Two rows of one material divide their summed value by their summed quantity.
+TEST_F(Gravacao, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
+  const struct {
+    std::vector<std::pair<double, double>> linhas;  // value and quantity of each row of material 501
+    const char* esperado;                           // VALOR_UNITARIO,VALOR_UNITARIO_ITEM
+  } casos[] = {
+      {{{0.57, 0.256}}, "2.226563,2.226563"},
+      {{{1.13, 1.28}}, "0.882813,0.882813"},
+      {{{1.14, 0.512}}, "2.226563,2.226563"},
+      {{{2.01, 0.768}}, "2.617188,2.617188"},
+      {{{4.35, 6.4}}, "0.679688,0.679688"},
+      {{{0.57, 3.2}, {1.14, 3.2}}, "0.267188,0.267188"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    form->Free();
+    form = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(&app);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+    form->RxMTitulos.emptyTable();
+    for (const auto& [valor, quantidade] : c.linhas) {
+      linha({});
+      auto& t = form->RxMemoryData;
+      t.edit();
+      for (const char* n : {"ProdutoValor", "ProdutoValorLiquido"}) t.fieldByName(QString::fromLatin1(n)).setAsFloat(valor);
+      for (const char* n : {"ProdutoQtde", "QuantidadeConvertida"}) t.fieldByName(QString::fromLatin1(n)).setAsFloat(quantidade);
+      t.post();
+    }
+    zorda::ui::ScriptedMessages msgs;
+    msgs.expectMessage(kSucesso);
+    liberaChaveDosLancados();
+    EXPECT_EQ(importa(), QString());
+    EXPECT_EQ(msgs.verify(), QString());
+    EXPECT_EQ(valores(QStringLiteral("SELECT VALOR_UNITARIO, VALOR_UNITARIO_ITEM FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = ") +
+                      QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              QString::fromLatin1(c.esperado));
+  }
+}
+
+// A row's net value is the decimal it is: 16.49 less a discount of 0.99 is 15.50 (in double
+// 15.499999999999998). Under the company's cumulative regime the packaging's COFINS takes the
+// situation's 3 % on it, and the posted value, 0.465 in the column's cents, is 0.47 (was 0.46).
+TEST_F(Gravacao, TheCofinsOnANetValueIsTakenFromItsDecimal) {
+  exec("UPDATE ZORDA_FIS.EMPRESA SET INCIDENCIA_TRIB_PIS_COFINS = 2");
+  exec("UPDATE ZORDA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_CUMULATIVO = 0.65, ALIQ_COFINS_CUMULATIVO = 3"
+       " WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
+  exec("INSERT INTO ZORDA_MAT.DEPARA_ST_PIS_COFINS (ID_DEPARA_ST_PIS_COFINS, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_PIS_COFINS_DE,"
+       " CODIGO_ST_PIS_COFINS_PARA) VALUES (1, 1, '06', '50')");
+  QByteArray xml = fixture(QStringLiteral("nfe400_insumos.xml"));
+  xml.replace("<qCom>4</qCom><vUnCom>100</vUnCom><vProd>400.00</vProd>", "<qCom>4</qCom><vUnCom>4.1225</vUnCom><vProd>16.49</vProd>");
+  xml.replace("<vUnTrib>100</vUnTrib><indTot>1</indTot><xPed>OC-7781</xPed>",
+              "<vUnTrib>4.1225</vUnTrib><vDesc>0.99</vDesc><indTot>1</indTot><xPed>OC-7781</xPed>");
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {xml, QStringLiteral("nfe400_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  form->edt_Data->setDate(QDate(2026, 12, 15));
+  form->edt_Data->OnChange(form->edt_Data);
+  form->edt_CategoriaEntrada->setValue(1);
+  form->edt_CategoriaEntradaExit();
+  // The packaging alone, its company side typed in.
+  auto& t = form->RxMemoryData;
+  for (int item : {1, 3, 4, 5, 6})
+    if (t.locate(QStringLiteral("id_item"), item)) t.deleteRecord();
+  ASSERT_EQ(t.recordCount(), 1);
+  t.first();
+  t.edit();
+  const QList<std::pair<const char*, QVariant>> empresa{
+      {"ProdutoPara", "501"},  {"CfopPara", "1102"},    {"IcmsPara", "090"},       {"IpiPara", "49"},
+      {"CofinsPara", "50"},    {"UnidadeMaterial", "KG"}, {"UnidadeEstoque", "KG"}, {"CodigoAlmoxarifado", 3},
+      {"FatorConversao", 1},   {"QuantidadeConvertida", 4}, {"AplicacaoDireta", 0}};
+  for (const auto& [campo, valor] : empresa) t.fieldByName(QString::fromLatin1(campo)).setValue(valor);
+  t.post();
+  form->RxMTitulos.emptyTable();
+  zorda::ui::ScriptedMessages msgs;
+  msgs.expectMessage(kSucesso);
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT VALOR_MERCADORIA, BASE_CALCULO_COFINS, ALIQUOTA_COFINS, VALOR_COFINS_NFE"
+                                   " FROM ZORDA_MAT.ITEM_ENTRADA")),
+            QStringLiteral("15.5,15.5,3,0.47"));
 }
 
 TEST_F(Gravacao, TitlesMustMatchTheDocumentTotalToTheCent) {

@@ -13,6 +13,8 @@
 #include <QFile>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -740,6 +742,54 @@ TEST_F(GravacaoGeracao2, RowsOfOneMaterialMergeIntoOneItem) {
                                     " ROUND(VALOR_UNITARIO, 4) || ' ' || ROUND(VALOR_UNITARIO_ITEM, 4) || ' ' || CODIGO_ALMOXARIFADO || ' ' || REDUCAO_ICMS"
                                     " FROM ZORDA_MAT.ITEM_ENTRADA WHERE ") + onde),
               QString::fromLatin1(c.esperado) + QStringLiteral(" 3 10"));
+    form->Free();
+    form = new Form(&app);
+  }
+}
+
+// Values whose binary form lies just below their decimal, over quantities that make the exact
+// quotient end in a half at the seventh place: the unit values are that quotient cut once to the
+// columns' six places, halves away from zero (in double 1.13 / 1.28 came out 0.88281249..., stored
+// 0.882812). Two rows of one material divide their summed value by their summed quantity.
+TEST_F(GravacaoGeracao2, UnitValuesAreTheExactQuotientOfValueAndQuantity) {
+  const struct {
+    std::vector<std::pair<double, double>> linhas;  // value and quantity of rows 1 (and 2), material 501
+    const char* esperado;                           // VALOR_UNITARIO VALOR_UNITARIO_ITEM
+  } casos[] = {
+      {{{0.57, 0.256}}, "2,226563 2,226563"},
+      {{{1.13, 1.28}}, ",882813 ,882813"},
+      {{{1.14, 0.512}}, "2,226563 2,226563"},
+      {{{2.01, 0.768}}, "2,617188 2,617188"},
+      {{{4.35, 6.4}}, ",679688 ,679688"},
+      {{{0.57, 3.2}, {1.14, 3.2}}, ",267188 ,267188"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    prepara(kNFe, QStringLiteral("NFE"));
+    form->Confere = false;
+    auto& t = form->RxMemoryData;
+    for (size_t i = 0; i < c.linhas.size(); ++i) {
+      ASSERT_TRUE(t.locate(QStringLiteral("id_item"), int(i) + 1));
+      t.edit();
+      t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+      if (t.state() == zorda::data::DataSetState::Browse) t.edit();
+      t.fieldByName(QStringLiteral("ProdutoQtde")).setAsFloat(c.linhas[i].second);
+      t.fieldByName(QStringLiteral("QuantidadeConvertida")).setAsFloat(c.linhas[i].second);
+      t.fieldByName(QStringLiteral("ProdutoValor")).setAsFloat(c.linhas[i].first);
+      for (const char* n : {"DescontoItem", "DespesasAcessorias", "ValorFrete"}) t.fieldByName(QString::fromLatin1(n)).setAsFloat(0);
+      t.fieldByName(QStringLiteral("AgruparMaterial")).setAsString(QString());
+      t.post();
+    }
+    form->RxMTitulos.emptyTable();
+    ScriptedMessages script;
+    script.expectMessage(kSucessoNFe);
+    liberaChaveDosLancados();
+    form->B_GravaClick(form->B_Grava);
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_UNITARIO || ' ' || VALOR_UNITARIO_ITEM FROM ZORDA_MAT.ITEM_ENTRADA"
+                                    " WHERE CODIGO_MATERIAL = 501 AND SEQUENCIAL_NOTA_ENTRADA = ") +
+                     QString::number(form->SequencialNotaEntrada, 'g', 15)),
+              QString::fromLatin1(c.esperado));
     form->Free();
     form = new Form(&app);
   }
