@@ -1,6 +1,6 @@
 #pragma once
 // Registration of the stand-ins, one function per stored package or routine file, and the small
-// helpers they share. Only standins/*.cpp and registerStandins() use this header.
+// helpers they share. Only standins/*.cpp, registerStandins() and the tests use this header.
 
 #include "platform/engine/registry.h"
 #include "platform/engine/value.h"
@@ -47,6 +47,8 @@ void registerZordaVenCalculaPesoItensPedido(ora::Registry& registry);
 void registerZordaFisPkgContaContabil(ora::Registry& registry);
 void registerZordaMatSituacaoFornecedor(ora::Registry& registry);
 void registerZordaMatCustoMedio(ora::Registry& registry);
+// The statement ZORDA_MAT.CUSTO_MEDIO runs (the tests read its plan).
+QString custoMedioSql();
 void registerZordaMatUnidadeCompra(ora::Registry& registry);
 void registerZordaMatAlcadaOrdemCompra(ora::Registry& registry);
 void registerZordaFinPkgOcorrenciaPagar(ora::Registry& registry);

@@ -76,8 +76,10 @@ Field* DataSet::findField(const QString& name) const {
     fieldIndex_.clear();
     fieldIndexValid_ = true;
   }
-  if (Field* f = fieldIndex_.value(name))
-    return f;
+  // A name that found no field is kept too (as null): the handlers ask for optional fields of other
+  // queries at every post.
+  if (const auto it = fieldIndex_.constFind(name); it != fieldIndex_.cend())
+    return *it;
   for (Field* f : fields_)
     if (f->fieldName() == name) {
       fieldIndex_.insert(name, f);
@@ -88,6 +90,7 @@ Field* DataSet::findField(const QString& name) const {
       fieldIndex_.insert(name, f);
       return f;
     }
+  fieldIndex_.insert(name, nullptr);
   return nullptr;
 }
 
@@ -115,6 +118,7 @@ Field& DataSet::addField(std::unique_ptr<Field> field, FieldKind kind) {
   if (kind != FieldKind::Data)
     field->flags_ = {};
   fields_.push_back(field.get());
+  fieldIndexValid_ = false;  // a name kept as missing may be this field's
   fieldsStamp_ = newFieldsStamp();
   fieldStore_.push_back(std::move(field));
   return *fields_.back();

@@ -269,8 +269,8 @@ class ZORDA_DATA_EXPORT DataSet {
   std::vector<std::unique_ptr<Field>> fieldStore_;
   std::vector<std::unique_ptr<Field>> retired_;
   std::vector<Field*> fields_;
-  // findField's spellings that found a field, exact or without regard to case; dropped when the
-  // fields change.
+  // findField's answer for each spelling asked, exact or without regard to case, null for a name
+  // that found none; dropped when the fields change.
   mutable QHash<QString, Field*> fieldIndex_;
   mutable bool fieldIndexValid_ = false;
   static quint64 newFieldsStamp();

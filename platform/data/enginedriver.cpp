@@ -144,8 +144,15 @@ class EngineResult : public Result {
       numberTexts_.clear();
       columnsRead_ = false;
       map_.clear();
-      for (const QString& name : stmt_->parameterNames())
-        map_.push_back(parsed.indexOf(name));
+      // The engine names the parameters in the order the text has them, as the parse does: the
+      // same place is tried first (an update statement has 170 of them).
+      const QStringList& nomes = stmt_->parameterNames();
+      for (int i = 0; i < int(nomes.size()); ++i) {
+        const QString& name = nomes.at(i);
+        map_.push_back(i < int(parsed.names.size()) && parsed.names.at(i).compare(name, Qt::CaseInsensitive) == 0
+                           ? i
+                           : parsed.indexOf(name));
+      }
       executed_ = false;
     });
   }

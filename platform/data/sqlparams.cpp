@@ -1,5 +1,7 @@
 #include "platform/data/sqlparams.h"
 
+#include <QHash>
+
 namespace zorda::data {
 
 namespace {
@@ -30,7 +32,9 @@ QString ParsedSql::positionalText() const {
   return out;
 }
 
-ParsedSql parseSql(const QString& sql) {
+namespace {
+
+ParsedSql parseText(const QString& sql) {
   ParsedSql r;
   r.text.reserve(sql.size());
   const int n = sql.size();
@@ -92,6 +96,21 @@ ParsedSql parseSql(const QString& sql) {
       copyUntil(j);
     }
   }
+  return r;
+}
+
+}  // namespace
+
+ParsedSql parseSql(const QString& sql) {
+  // The screens build their statements again for every call (a check per item, the update of every
+  // posted row with its 170 parameters) from a few hundred texts: each text is read once per thread.
+  thread_local QHash<QString, ParsedSql> lidos;
+  if (const auto it = lidos.constFind(sql); it != lidos.cend())
+    return *it;
+  ParsedSql r = parseText(sql);
+  if (lidos.size() >= 1024)
+    lidos.clear();
+  lidos.insert(sql, r);
   return r;
 }
 

@@ -43,9 +43,12 @@ void StoredProc::execProc() {
   if (name_.isEmpty())
     throw DataError(QStringLiteral("Nome do procedimento não informado"));
   const ParsedSql parsed = parseSql(callText());
-  std::vector<BindValue> binds;
+  // The block names the result before the arguments: each value goes to its own bind, whatever the
+  // order the parameters were declared in.
+  std::vector<BindValue> binds(parsed.names.size());
   for (int i = 0; i < params_->count(); ++i)
-    binds.push_back(params_->at(i).bindValue());
+    if (const int idx = parsed.indexOf(QStringLiteral("P%1").arg(i + 1)); idx >= 0)
+      binds[size_t(idx)] = params_->at(i).bindValue();
   auto r = connection_->createResult();
   r->prepare(parsed);
   r->execute(binds);

@@ -3,6 +3,12 @@
 -- ID_NOTA_FISCAL, SITUACAO_ANTERIOR).
 CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_EMPRESA_DATA ON ZORDA_MAT.NOTA_ENTRADA (CODIGO_EMPRESA, DATA_ENTRADA);
 CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_CHAVE ON ZORDA_MAT.NOTA_ENTRADA (CHAVE_ACESSO_NFE);
+-- An invoice's company, entry date and situation, read from the index alone: the average cost of a
+-- material checks each of its items' invoices without reading the invoice's row (and its XML). It
+-- leads with the invoice's key, so that it serves no search by company (those are the company's
+-- indexes above, by date and by number).
+CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_NOTA_SITUACAO
+  ON ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, SITUACAO);
 -- One inbound invoice per access key and company. Invoices without a key are not indexed (both
 -- expressions null), so any number of them may share a company.
 CREATE UNIQUE INDEX ZORDA_MAT.UK_NOTA_ENTRADA_CHAVE_EMPRESA

@@ -185,4 +185,9 @@ TEST(FieldNames, FoundWithoutCaseUntilTheFieldsChange) {
   Field& novo = t.addField(FieldType::Integer, QStringLiteral("Valor"), 0);
   EXPECT_EQ(t.findField(QStringLiteral("VALOR")), &novo);
   EXPECT_EQ(t.findField(QStringLiteral("valor")), &novo);
+  // A name asked for before its field is added finds the field once it is there.
+  EXPECT_EQ(t.findField(QStringLiteral("OUTRO")), nullptr);
+  Field& outro = t.addField(FieldType::Integer, QStringLiteral("outro"), 0);
+  EXPECT_EQ(t.findField(QStringLiteral("OUTRO")), &outro);
+  EXPECT_EQ(t.findField(QStringLiteral("Valor")), &novo);
 }

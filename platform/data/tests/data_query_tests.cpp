@@ -270,6 +270,16 @@ TEST_F(QueryTest, StoredProcedureObjectCallsProceduresAndFunctions) {
   EXPECT_EQ(f.callText(), QStringLiteral("BEGIN :P1 := ZORDA.PKG_TESTE_DATA.DOBRO(:P2); END;"));
   f.execProc();
   EXPECT_EQ(f.paramByName(QStringLiteral("result")).asFloat(), 42.0);
+  // The result declared after the argument: the block names it first, and each value still goes to
+  // its own parameter.
+  StoredProc g(conn.get());
+  g.setProcedureName(QStringLiteral("ZORDA.PKG_TESTE_DATA.DOBRO"));
+  g.params().createParam(QStringLiteral("P_VALOR"), FieldType::Float).setValue(21);
+  g.params().createParam(QStringLiteral("Result"), FieldType::Float, ParamDirection::Result);
+  EXPECT_EQ(g.callText(), QStringLiteral("BEGIN :P2 := ZORDA.PKG_TESTE_DATA.DOBRO(:P1); END;"));
+  g.execProc();
+  EXPECT_EQ(g.paramByName(QStringLiteral("result")).asFloat(), 42.0);
+  EXPECT_EQ(g.paramByName(QStringLiteral("P_VALOR")).asFloat(), 21.0);
 }
 
 TEST_F(QueryTest, RefreshKeepsThePositionAndBookmarksSurviveIt) {
