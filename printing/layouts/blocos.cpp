@@ -201,6 +201,22 @@ QString Registro::texto(const QString& campo, const PosicaoDoCampo* posicao) con
   return campoDaLinha(campo, posicao).asString();
 }
 
+bool Registro::vazio(const QString& campo, const PosicaoDoCampo* posicao) const {
+  const QVariant* proprio = extra(campo);
+  if (!proprio && !ds_)
+    return true;
+  const QVariant& v = proprio ? *proprio : ds_->fieldValue(campoDaLinha(campo, posicao));
+  if (!v.isValid() || v.isNull())
+    return true;
+  switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      return false;  // a number always has digits
+    default: return texto(campo, posicao).isEmpty();
+  }
+}
+
 double Registro::numero(const QString& campo, const PosicaoDoCampo* posicao) const {
   const QVariant* proprio = extra(campo);
   if (!proprio && !ds_)

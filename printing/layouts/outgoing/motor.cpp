@@ -184,9 +184,9 @@ void Execucao::imprimeObservacaoFatiada(const QString& texto) {
 
 TipoLinha tipoDaLinha(const Registro& r) {
   static const PosicaoDoCampo produto, texto;  // every item row of a run reads the same columns
-  if (!r.texto(QStringLiteral("CODIGO_PRODUTO"), &produto).isEmpty())
+  if (!r.vazio(QStringLiteral("CODIGO_PRODUTO"), &produto))
     return TipoLinha::Produto;
-  if (!r.texto(QStringLiteral("OBSERVACAO_CORPO"), &texto).isEmpty())
+  if (!r.vazio(QStringLiteral("OBSERVACAO_CORPO"), &texto))
     return TipoLinha::Texto;
   return TipoLinha::Descricao;
 }

@@ -129,6 +129,35 @@ TEST(CelulasDosLayouts, AsMesmasCelulasSobreConjuntosDeColunasDiferentes) {
   EXPECT_EQ(textoDaCelula(tabela[0], r), QStringLiteral("Picanha"));
 }
 
+// A column is empty exactly when its text is: NULL of any type, an empty text; a number (zero too)
+// and a date never are. The row kinds of the item queries are told this way.
+TEST(CelulasDosLayouts, UmaColunaEhVaziaQuandoSeuTextoEh) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  MemTable t;
+  t.addField(FieldType::Float, QStringLiteral("CODIGO_PRODUTO"));
+  t.addField(FieldType::Integer, QStringLiteral("CONTADOR"));
+  t.addField(FieldType::String, QStringLiteral("OBSERVACAO_CORPO"), 20);
+  t.addField(FieldType::DateTime, QStringLiteral("DATA"));
+  t.open();
+  t.appendRecord({QVariant(), QVariant(), QVariant(), QVariant()});
+  t.appendRecord({0.0, 0, QString(), QDateTime(QDate(2026, 12, 30), QTime(0, 0))});
+  t.appendRecord({17.0, 3, QStringLiteral("ENTREGA"), QVariant()});
+  const char* colunas[] = {"CODIGO_PRODUTO", "CONTADOR", "OBSERVACAO_CORPO", "DATA"};
+  PosicaoDoCampo posicoes[4];
+  for (t.first(); !t.eof(); t.next()) {
+    Registro r(&t);
+    for (int i = 0; i < 4; ++i) {
+      const QString campo = QLatin1String(colunas[i]);
+      EXPECT_EQ(r.vazio(campo), r.texto(campo).isEmpty()) << colunas[i] << " row " << t.recNo();
+      EXPECT_EQ(r.vazio(campo, &posicoes[i]), r.texto(campo).isEmpty()) << colunas[i] << " row " << t.recNo();
+    }
+    r.define(QStringLiteral("PROPRIO"), t.recNo() == 1 ? QVariant() : QVariant(t.recNo() == 2 ? 0.0 : 1.5));
+    EXPECT_EQ(r.vazio(QStringLiteral("PROPRIO")), t.recNo() == 1);
+  }
+  EXPECT_TRUE(Registro().vazio(QStringLiteral("CODIGO_PRODUTO")));
+}
+
 TEST(CelulasDosLayouts, UmConjuntoCujasColunasMudamEhLidoPelosNomesNovos) {
   using zorda::data::FieldType;
   using zorda::data::MemTable;
