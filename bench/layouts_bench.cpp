@@ -7,7 +7,7 @@
 //                       invoice's transaction, titles, items, observations, parameters, freight, ICMS
 //                       summary, the price-list setting and the price per item, NCM, driver), opened
 //                       bare in a loop on the same connection; BM_StatementsBareContinuo the same over
-//                       the Continuo invoices
+//                       the Continuo invoices (the freight price twice, as that form opens it)
 //   BM_StatementsRawSqliteContinuo  baseline: the same statements over the Continuo invoices (the
 //                       price per item among them) translated once by the engine and stepped on raw
 //                       SQLite (the engine's own connection to the same file, where its functions
@@ -216,7 +216,9 @@ void BM_Continuo200(benchmark::State& state) {
   }
 }
 
-void statementsBare(benchmark::State& state) {
+// `freteDuasVezes`: the Continuo form opens the freight price for its freight line and again with the
+// sales parameters, as its steps say; the Sorvalde form once.
+void statementsBare(benchmark::State& state, bool freteDuasVezes) {
   TF_Nota_Faturada& f = *F_Nota_Faturada;
   auto abre = [](zorda::data::Query& q, const char* param, const QVariant& v) {
     q.close();
@@ -258,6 +260,8 @@ void statementsBare(benchmark::State& state) {
       f.Q_Frete.close();
       f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(QStringLiteral("1"));
       abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
+      if (freteDuasVezes)
+        abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
       abre(f.Q_Resumo, "Sequencial_nota_saida", seq);
       pauta->close();
       pauta->open();
@@ -275,12 +279,12 @@ void statementsBare(benchmark::State& state) {
 
 void BM_StatementsBare(benchmark::State& state) {
   chave0(1);
-  statementsBare(state);
+  statementsBare(state, false);
 }
 
 void BM_StatementsBareContinuo(benchmark::State& state) {
   chave0(kPrimeiraContinuo);
-  statementsBare(state);
+  statementsBare(state, true);
 }
 
 // One statement of the layout, translated by the engine and prepared on its SQLite connection.
@@ -380,7 +384,9 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
       linhasDeItens = passa(itens, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(obs, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(parametros, {{QStringLiteral("CODIGO_EMPRESA"), 1}});
-      passa(frete, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}, {QStringLiteral("TIPO_FRETE"), QStringLiteral("1")}});
+      // The freight price for the freight line, then again with the sales parameters.
+      for (int vez = 0; vez < 2; ++vez)
+        passa(frete, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}, {QStringLiteral("TIPO_FRETE"), QStringLiteral("1")}});
       passa(resumo, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(pauta, {});
       // The price list's price of each item row's product (every invoice holds products 1 to 60).
