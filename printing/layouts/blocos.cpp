@@ -210,9 +210,11 @@ bool Registro::vazio(const QString& campo, const PosicaoDoCampo* posicao) const 
     return true;
   switch (v.typeId()) {
     case QMetaType::Double:
+      // A row's NaN is written as no text at all; every other number has digits.
+      return std::isnan(v.toDouble()) ? texto(campo, posicao).isEmpty() : false;
     case QMetaType::Int:
     case QMetaType::LongLong:
-      return false;  // a number always has digits
+      return false;  // an integer always has digits
     default: return texto(campo, posicao).isEmpty();
   }
 }
