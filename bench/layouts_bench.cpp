@@ -4,8 +4,9 @@
 //   BM_Sorvalde200      the Sorvalde layout, invoices of 20 item rows, every page into the capture
 //   BM_Continuo200      the Continuo layout, invoices of 60 item rows (three sheets each, carried)
 //   BM_StatementsBare   baseline: the statements the layout runs per invoice (lock and number in the
-//                       invoice's transaction, titles, items, observations, parameters, freight, ICMS
-//                       summary, the price-list setting and the price per item, NCM, driver), opened
+//                       invoice's transaction, titles, items, observations, the connection's company
+//                       and its sales parameters, freight, ICMS summary, the price-list setting and the
+//                       price per item, NCM, driver), opened
 //                       bare in a loop on the same connection; BM_StatementsBareContinuo the same over
 //                       the Continuo invoices (the freight price twice, as that form opens it)
 //   BM_StatementsRawSqliteContinuo  baseline: the same statements over the Continuo invoices (the
@@ -243,6 +244,7 @@ void statementsBare(benchmark::State& state, bool freteDuasVezes) {
     auto trava = zorda::framework::novaQuery(
         QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "));
     auto pauta = zorda::framework::novaQuery(QStringLiteral("SELECT tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
+    auto empresa = zorda::framework::novaQuery(QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual"));
     auto motorista = zorda::framework::novaQuery(QStringLiteral(
         "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME as NOME_MOTORISTA FROM ZORDA_VEN.ROMANEIO R,"
         " ZORDA_RH.FUNCIONARIO F WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
@@ -256,7 +258,10 @@ void statementsBare(benchmark::State& state, bool freteDuasVezes) {
       abre(f.Q_Fatura, "Sequencial_Nota_Saida", seq);
       abre(*itens, "sequencial_nota_saida", seq);
       abre(*obs, "sequencial_nota_saida", seq);
-      abre(f.Q_Parametros, "CODIGO_EMPRESA", 1);
+      // The sales parameters of the connection's company.
+      empresa->close();
+      empresa->open();
+      abre(f.Q_Parametros, "CODIGO_EMPRESA", empresa->fieldByName(QStringLiteral("EMPRESA")).value());
       f.Q_Frete.close();
       f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(QStringLiteral("1"));
       abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
@@ -354,6 +359,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
   const Bruto fatura = prepara(es, f.Q_Fatura.sql().text());
   const Bruto itens = prepara(es, f.Q_Item_Nota_Frig.sql().text());
   const Bruto obs = prepara(es, f.Q_Observacao_MetodoC.sql().text());
+  const Bruto empresa = prepara(es, QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual"));
   const Bruto parametros = prepara(es, f.Q_Parametros.sql().text());
   const Bruto frete = prepara(es, f.Q_Frete.sql().text());
   const Bruto resumo = prepara(es, f.Q_Resumo.sql().text());
@@ -383,6 +389,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
       passa(fatura, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       linhasDeItens = passa(itens, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(obs, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      passa(empresa, {});  // the sales parameters are the connection's company's
       passa(parametros, {{QStringLiteral("CODIGO_EMPRESA"), 1}});
       // The freight price for the freight line, then again with the sales parameters.
       for (int vez = 0; vez < 2; ++vez)
@@ -399,7 +406,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
   }
   if (linhasDeItens != kItensContinuo)
     state.SkipWithError("wrong item count");
-  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &parametros, &frete, &resumo, &pauta, &precoDePauta, &ncm, &motorista})
+  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &empresa, &parametros, &frete, &resumo, &pauta, &precoDePauta, &ncm, &motorista})
     sqlite3_finalize(b->st);
 }
 

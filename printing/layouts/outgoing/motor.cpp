@@ -666,9 +666,9 @@ bool excedeLimite(const Membro& m, Execucao& e) {
 
 void parametrosEFrete(Execucao& e) {
   TF_Nota_Faturada& f = e.f;
-  data::DataSet& n = f.Q_Imprime_Nota;
+  // The sales parameters of the connection's current company, not of the invoice's.
   f.Q_Parametros.close();
-  f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(valor(n, "CODIGO_EMPRESA"));
+  f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(framework::RetornaEmpresa());
   f.Q_Parametros.open();
   abreFrete(f);
 }
