@@ -4,10 +4,11 @@
 //   BM_Sorvalde200      the Sorvalde layout, invoices of 20 item rows, every page into the capture
 //   BM_Continuo200      the Continuo layout, invoices of 60 item rows (three sheets each, carried)
 //   BM_StatementsBare   baseline: the statements the layout runs per invoice (lock and number in the
-//                       invoice's transaction, titles, items, observations, parameters, freight, ICMS
-//                       summary, the price-list setting and the price per item, NCM, driver), opened
+//                       invoice's transaction, titles, items, observations, the connection's company
+//                       and its sales parameters, freight, ICMS summary, the price-list setting and the
+//                       price per item, NCM, driver), opened
 //                       bare in a loop on the same connection; BM_StatementsBareContinuo the same over
-//                       the Continuo invoices
+//                       the Continuo invoices (the freight price twice, as that form opens it)
 //   BM_StatementsRawSqliteContinuo  baseline: the same statements over the Continuo invoices (the
 //                       price per item among them) translated once by the engine and stepped on raw
 //                       SQLite (the engine's own connection to the same file, where its functions
@@ -216,7 +217,9 @@ void BM_Continuo200(benchmark::State& state) {
   }
 }
 
-void statementsBare(benchmark::State& state) {
+// `freteDuasVezes`: the Continuo form opens the freight price for its freight line and again with the
+// sales parameters, as its steps say; the Sorvalde form once.
+void statementsBare(benchmark::State& state, bool freteDuasVezes) {
   TF_Nota_Faturada& f = *F_Nota_Faturada;
   auto abre = [](zorda::data::Query& q, const char* param, const QVariant& v) {
     q.close();
@@ -241,6 +244,7 @@ void statementsBare(benchmark::State& state) {
     auto trava = zorda::framework::novaQuery(
         QStringLiteral("Begin \nlock table zorda_mat.nota_saida_sequencia in exclusive mode; \nEnd; "));
     auto pauta = zorda::framework::novaQuery(QStringLiteral("SELECT tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
+    auto empresa = zorda::framework::novaQuery(QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual"));
     auto motorista = zorda::framework::novaQuery(QStringLiteral(
         "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME as NOME_MOTORISTA FROM ZORDA_VEN.ROMANEIO R,"
         " ZORDA_RH.FUNCIONARIO F WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
@@ -254,10 +258,15 @@ void statementsBare(benchmark::State& state) {
       abre(f.Q_Fatura, "Sequencial_Nota_Saida", seq);
       abre(*itens, "sequencial_nota_saida", seq);
       abre(*obs, "sequencial_nota_saida", seq);
-      abre(f.Q_Parametros, "CODIGO_EMPRESA", 1);
+      // The sales parameters of the connection's company.
+      empresa->close();
+      empresa->open();
+      abre(f.Q_Parametros, "CODIGO_EMPRESA", empresa->fieldByName(QStringLiteral("EMPRESA")).value());
       f.Q_Frete.close();
       f.Q_Frete.paramByName(QStringLiteral("tipo_frete")).setAsString(QStringLiteral("1"));
       abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
+      if (freteDuasVezes)
+        abre(f.Q_Frete, "SEQUENCIAL_NOTA_SAIDA", seq);
       abre(f.Q_Resumo, "Sequencial_nota_saida", seq);
       pauta->close();
       pauta->open();
@@ -275,12 +284,12 @@ void statementsBare(benchmark::State& state) {
 
 void BM_StatementsBare(benchmark::State& state) {
   chave0(1);
-  statementsBare(state);
+  statementsBare(state, false);
 }
 
 void BM_StatementsBareContinuo(benchmark::State& state) {
   chave0(kPrimeiraContinuo);
-  statementsBare(state);
+  statementsBare(state, true);
 }
 
 // One statement of the layout, translated by the engine and prepared on its SQLite connection.
@@ -350,6 +359,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
   const Bruto fatura = prepara(es, f.Q_Fatura.sql().text());
   const Bruto itens = prepara(es, f.Q_Item_Nota_Frig.sql().text());
   const Bruto obs = prepara(es, f.Q_Observacao_MetodoC.sql().text());
+  const Bruto empresa = prepara(es, QStringLiteral("select ZORDA.PKG_ZORDA.Get_Empresa EMPRESA from dual"));
   const Bruto parametros = prepara(es, f.Q_Parametros.sql().text());
   const Bruto frete = prepara(es, f.Q_Frete.sql().text());
   const Bruto resumo = prepara(es, f.Q_Resumo.sql().text());
@@ -379,8 +389,11 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
       passa(fatura, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       linhasDeItens = passa(itens, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(obs, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
+      passa(empresa, {});  // the sales parameters are the connection's company's
       passa(parametros, {{QStringLiteral("CODIGO_EMPRESA"), 1}});
-      passa(frete, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}, {QStringLiteral("TIPO_FRETE"), QStringLiteral("1")}});
+      // The freight price for the freight line, then again with the sales parameters.
+      for (int vez = 0; vez < 2; ++vez)
+        passa(frete, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}, {QStringLiteral("TIPO_FRETE"), QStringLiteral("1")}});
       passa(resumo, {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), s}});
       passa(pauta, {});
       // The price list's price of each item row's product (every invoice holds products 1 to 60).
@@ -393,7 +406,7 @@ void BM_StatementsRawSqliteContinuo(benchmark::State& state) {
   }
   if (linhasDeItens != kItensContinuo)
     state.SkipWithError("wrong item count");
-  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &parametros, &frete, &resumo, &pauta, &precoDePauta, &ncm, &motorista})
+  for (const Bruto* b : {&notas, &maximo, &fatura, &itens, &obs, &empresa, &parametros, &frete, &resumo, &pauta, &precoDePauta, &ncm, &motorista})
     sqlite3_finalize(b->st);
 }
 

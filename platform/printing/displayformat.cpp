@@ -1,4 +1,5 @@
 #include "platform/printing/displayformat.h"
+#include "platform/printing/paddednumber.h"
 
 #include <QHash>
 #include <QStringList>
@@ -171,7 +172,10 @@ QStringList splitSections(const QString& fmt) {
   return out;
 }
 
-QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousandSep) {
+// `width`: blanks in front up to that many characters in all; `sign`: a '-' in front of the mask's
+// text (a negative value under a mask without a negative section).
+QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousandSep, qsizetype width = 0,
+               bool sign = false) {
   // The integer part: at least minInt digits, grouped by three when the mask asks for it.
   const qsizetype given = static_cast<qsizetype>(d.integer.size());
   const qsizetype intDigits = std::max<qsizetype>(given, s.minInt);
@@ -190,8 +194,12 @@ QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousa
   if (hasInteger) length += intDigits + (s.thousands && intDigits > 0 ? (intDigits - 1) / 3 : 0);
   if (hasPoint && fracLen > 0) length += 1 + fracLen;
 
-  QString out(length, Qt::Uninitialized);
+  const qsizetype text = length + (sign ? 1 : 0);
+  const qsizetype blanks = width > text ? width - text : 0;
+  QString out(blanks + text, Qt::Uninitialized);
   QChar* p = out.data();
+  p = std::fill_n(p, blanks, QLatin1Char(' '));
+  if (sign) *p++ = QLatin1Char('-');
   bool intDone = false;
   auto integer = [&] {
     if (intDone) return;
@@ -218,7 +226,7 @@ QString render(const Section& s, const Digits& d, QChar decimalSep, QChar thousa
       case Token::FracDigit: break;
     }
   }
-  Q_ASSERT(p == out.constData() + length);
+  Q_ASSERT(p == out.constData() + out.size());
   return out;
 }
 
@@ -401,21 +409,31 @@ QString formatDt(const QDateTime& dt, const QString& f) {
 
 }  // namespace
 
-QString formatNumber(double value, const QString& fmt, QChar decimalSep, QChar thousandSep) {
-  if (std::isnan(value)) return QString();
-  if (fmt.isEmpty()) return generalFormat(value, decimalSep);
+namespace {
+
+QString formatted(double value, const QString& fmt, QChar decimalSep, QChar thousandSep, qsizetype width) {
+  if (std::isnan(value)) return QString().rightJustified(width, QLatin1Char(' '));
+  if (fmt.isEmpty()) return generalFormat(value, decimalSep).rightJustified(width, QLatin1Char(' '));
 
   const ParsedFormat& parsed = parsedFormat(fmt);
   const bool negative = value < 0;
   const Section& section = (negative && parsed.hasNegative) ? parsed.negative : parsed.positive;
   const Digits digits = toDigits(std::fabs(value), section.maxFrac);
   if (digits.isZero()) {
-    if (parsed.hasZero) return render(parsed.zero, toDigits(0, parsed.zero.maxFrac), decimalSep, thousandSep);
-    return render(parsed.positive, toDigits(0, parsed.positive.maxFrac), decimalSep, thousandSep);
+    if (parsed.hasZero) return render(parsed.zero, toDigits(0, parsed.zero.maxFrac), decimalSep, thousandSep, width);
+    return render(parsed.positive, toDigits(0, parsed.positive.maxFrac), decimalSep, thousandSep, width);
   }
-  QString out = render(section, digits, decimalSep, thousandSep);
-  if (negative && !parsed.hasNegative) out.prepend(QLatin1Char('-'));
-  return out;
+  return render(section, digits, decimalSep, thousandSep, width, negative && !parsed.hasNegative);
+}
+
+}  // namespace
+
+QString formatNumber(double value, const QString& fmt, QChar decimalSep, QChar thousandSep) {
+  return formatted(value, fmt, decimalSep, thousandSep, 0);
+}
+
+QString formatNumberPadded(double value, const QString& fmt, int width, QChar decimalSep, QChar thousandSep) {
+  return formatted(value, fmt, decimalSep, thousandSep, width);
 }
 
 QString formatScaled(qint64 units, int scale, const QString& fmt, QChar decimalSep, QChar thousandSep) {

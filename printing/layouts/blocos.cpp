@@ -6,6 +6,7 @@
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
 #include "platform/printing/displayformat.h"
+#include "platform/printing/paddednumber.h"
 #include "platform/printing/rdprint.h"
 
 #include <cmath>
@@ -200,8 +201,30 @@ QString Registro::texto(const QString& campo, const PosicaoDoCampo* posicao) con
   return campoDaLinha(campo, posicao).asString();
 }
 
+bool Registro::vazio(const QString& campo, const PosicaoDoCampo* posicao) const {
+  const QVariant* proprio = extra(campo);
+  if (!proprio && !ds_)
+    return true;
+  const QVariant& v = proprio ? *proprio : ds_->fieldValue(campoDaLinha(campo, posicao));
+  if (!v.isValid() || v.isNull())
+    return true;
+  switch (v.typeId()) {
+    case QMetaType::Double:
+      // A row's NaN is written as no text at all; every other number has digits.
+      return std::isnan(v.toDouble()) ? texto(campo, posicao).isEmpty() : false;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      return false;  // an integer always has digits
+    default: return texto(campo, posicao).isEmpty();
+  }
+}
+
 double Registro::numero(const QString& campo, const PosicaoDoCampo* posicao) const {
-  const QVariant v = valor(campo, posicao);
+  const QVariant* proprio = extra(campo);
+  if (!proprio && !ds_)
+    return 0;
+  // The row's own value is read where it stands, not copied.
+  const QVariant& v = proprio ? *proprio : ds_->fieldValue(campoDaLinha(campo, posicao));
   if (!v.isValid() || v.isNull())
     return 0;
   if (v.typeId() == QMetaType::QString) {
@@ -220,7 +243,21 @@ double Registro::numero(const QString& campo, const PosicaoDoCampo* posicao) con
 
 static bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+namespace {
+
+// A right-aligned amount whose text can be written with its blanks at once: nothing cut or put in
+// front of it, and (aligned by AlinhaDireita, which trims) a mask without blanks of its own.
+bool numeroAlinhadoDeUmaVez(const Celula& c) {
+  if (c.calcula || c.campo.isEmpty() || c.mascara.isEmpty() || c.corte > 0 || !c.prefixo.isEmpty())
+    return false;
+  return c.alinha == Alinhamento::Pad || (c.alinha == Alinhamento::Direita && !c.mascara.contains(u' '));
+}
+
+}  // namespace
+
 QString textoDaCelula(const Celula& c, const Registro& r) {
+  if (numeroAlinhadoDeUmaVez(c))
+    return printing::formatNumberPadded(r.numero(c.campo, &c.posicao), c.mascara, c.largura);
   QString t;
   if (c.calcula)
     t = c.calcula(r);

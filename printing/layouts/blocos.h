@@ -123,6 +123,8 @@ class ZORDA_BLOCOS_EXPORT Registro {
   QVariant valor(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
   QString texto(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
   double numero(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;  // NULL reads 0
+  // Whether `texto` of the column is empty, without writing a number as text to find out.
+  bool vazio(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
   void define(const QString& nome, const QVariant& v);
   const data::DataSet* dataSet() const { return ds_; }
 

@@ -1,4 +1,5 @@
 #include "platform/printing/displayformat.h"
+#include "platform/printing/paddednumber.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaledCase{std::numeric_limits<qint64>::min(), 4, ",0.0000", "-922.337.203.685.477,5808"},
                       ScaledCase{std::numeric_limits<qint64>::max(), 0, ",0", "9.223.372.036.854.775.807"},
                       ScaledCase{1250, 2, "\"R$ \",0.00", "R$ 12,50"}, ScaledCase{-1250, 2, ",0.00;(,0.00)", "(12,50)"}));
+
+// The padded form is the masked text with blanks in front up to the width, never cut: negative
+// values without a negative section, zero sections, masks with literals, texts wider than the width.
+TEST(NumberFormat, PaddedIsTheMaskedTextWithBlanksInFront) {
+  struct Caso {
+    double value;
+    const char* format;
+    int width;
+    const char* expected;
+  };
+  const Caso casos[] = {
+      {1234.5, "###,###,##0.00", 10, "  1.234,50"},
+      {-1234.5, "###,###,##0.00", 10, " -1.234,50"},
+      {-1234.5, "0.00;(0.00)", 10, " (1234,50)"},
+      {0, "###,###,##0.00", 10, "      0,00"},
+      {0, "0.00;-0.00;zero", 6, "  zero"},
+      {0.004, "#,##0.00", 6, "  0,00"},
+      {-0.004, "#,##0.00", 6, "  0,00"},
+      {1.005, "0.00", 5, " 1,01"},
+      {12345678.9, "###,###,##0.00", 10, "12.345.678,90"},
+      {7, "#######", 7, "      7"},
+      {12, "R$ #0", 8, "   R$ 12"},
+      {5, "00#.###", 0, "005"},
+      {std::numeric_limits<double>::quiet_NaN(), "0.00", 4, "    "},
+  };
+  for (const Caso& c : casos) {
+    const QString mascara = QString::fromUtf8(c.format);
+    EXPECT_EQ(formatNumberPadded(c.value, mascara, c.width).toStdString(), c.expected) << c.format << " " << c.value;
+    EXPECT_EQ(formatNumberPadded(c.value, mascara, c.width), formatNumber(c.value, mascara).rightJustified(c.width, u' '));
+  }
+}
 
 TEST(NumberFormat, EmptyMaskGivesTheGeneralForm) {
   EXPECT_EQ(formatNumber(1234.5, QString()), QStringLiteral("1234,5"));

@@ -184,9 +184,9 @@ void Execucao::imprimeObservacaoFatiada(const QString& texto) {
 
 TipoLinha tipoDaLinha(const Registro& r) {
   static const PosicaoDoCampo produto, texto;  // every item row of a run reads the same columns
-  if (!r.texto(QStringLiteral("CODIGO_PRODUTO"), &produto).isEmpty())
+  if (!r.vazio(QStringLiteral("CODIGO_PRODUTO"), &produto))
     return TipoLinha::Produto;
-  if (!r.texto(QStringLiteral("OBSERVACAO_CORPO"), &texto).isEmpty())
+  if (!r.vazio(QStringLiteral("OBSERVACAO_CORPO"), &texto))
     return TipoLinha::Texto;
   return TipoLinha::Descricao;
 }
@@ -666,9 +666,9 @@ bool excedeLimite(const Membro& m, Execucao& e) {
 
 void parametrosEFrete(Execucao& e) {
   TF_Nota_Faturada& f = e.f;
-  data::DataSet& n = f.Q_Imprime_Nota;
+  // The sales parameters of the connection's current company, not of the invoice's.
   f.Q_Parametros.close();
-  f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(valor(n, "CODIGO_EMPRESA"));
+  f.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(framework::RetornaEmpresa());
   f.Q_Parametros.open();
   abreFrete(f);
 }

@@ -9,7 +9,13 @@
 #include "platform/printing/rdprint.h"
 #include "platform/printing/displayformat.h"
 
+#include "framework/rotinas/Rotinas.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace zorda::layouts;
 using namespace zorda::printing;
@@ -127,6 +133,139 @@ TEST(CelulasDosLayouts, AsMesmasCelulasSobreConjuntosDeColunasDiferentes) {
   r.define(QStringLiteral("VALOR"), 2);
   EXPECT_EQ(textoDaCelula(tabela[1], r), QStringLiteral("2,00"));
   EXPECT_EQ(textoDaCelula(tabela[0], r), QStringLiteral("Picanha"));
+}
+
+// A column is empty exactly when its text is: NULL of any type, an empty text; a number (zero too)
+// and a date never are. The row kinds of the item queries are told this way.
+TEST(CelulasDosLayouts, UmaColunaEhVaziaQuandoSeuTextoEh) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  MemTable t;
+  t.addField(FieldType::Float, QStringLiteral("CODIGO_PRODUTO"));
+  t.addField(FieldType::Integer, QStringLiteral("CONTADOR"));
+  t.addField(FieldType::String, QStringLiteral("OBSERVACAO_CORPO"), 20);
+  t.addField(FieldType::DateTime, QStringLiteral("DATA"));
+  t.open();
+  t.appendRecord({QVariant(), QVariant(), QVariant(), QVariant()});
+  t.appendRecord({0.0, 0, QString(), QDateTime(QDate(2026, 12, 30), QTime(0, 0))});
+  t.appendRecord({17.0, 3, QStringLiteral("ENTREGA"), QVariant()});
+  const char* colunas[] = {"CODIGO_PRODUTO", "CONTADOR", "OBSERVACAO_CORPO", "DATA"};
+  PosicaoDoCampo posicoes[4];
+  for (t.first(); !t.eof(); t.next()) {
+    Registro r(&t);
+    for (int i = 0; i < 4; ++i) {
+      const QString campo = QLatin1String(colunas[i]);
+      EXPECT_EQ(r.vazio(campo), r.texto(campo).isEmpty()) << colunas[i] << " row " << t.recNo();
+      EXPECT_EQ(r.vazio(campo, &posicoes[i]), r.texto(campo).isEmpty()) << colunas[i] << " row " << t.recNo();
+    }
+    r.define(QStringLiteral("PROPRIO"), t.recNo() == 1 ? QVariant() : QVariant(t.recNo() == 2 ? 0.0 : 1.5));
+    EXPECT_EQ(r.vazio(QStringLiteral("PROPRIO")), t.recNo() == 1);
+  }
+  EXPECT_TRUE(Registro().vazio(QStringLiteral("CODIGO_PRODUTO")));
+}
+
+// A right-aligned amount prints what its mask writes aligned as before (the mask's text, then the pad
+// or AlinhaDireita): signs, zero sections, literals with and without blanks, halves, texts wider than
+// the cell, NaN and infinities, the value read from a number column, a text column and the layout's own.
+TEST(CelulasDosLayouts, UmValorAlinhadoEhOTextoDaMascaraAlinhadoComoAntes) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const QVariant valores[] = {QVariant(), 0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.125, 1.005, 2.675, -2.5, 0.5,
+                              1234.5, -1234.5, 999999.995, -999.995, 12345678.9, 1e15, 1e20, -1e20, 1e-10, nan, inf, -inf,
+                              7, qlonglong(-123456789012LL)};
+  const char* mascaras[] = {"###,###,##0.00", "#,##0.00", "##0.00", "0.00;(0.00)", "0.00;-0.00;zero",
+                            "#,##0.00;(#,##0.00);\"-\"", "\"R$\"#,##0.00", "R$ #0", "##0.00 ", "0.00;; ",
+                            "'US$ '0.0", "#######", "00#.###", "#", "0%", "#,##0.00;-#,##0.00;\"\""};
+  MemTable numeros, textos;
+  numeros.addField(FieldType::Float, QStringLiteral("VALOR"));
+  textos.addField(FieldType::String, QStringLiteral("VALOR"), 30);
+  numeros.open();
+  textos.open();
+  for (const QVariant& v : valores) {
+    numeros.appendRecord({v});
+    textos.appendRecord({v.isNull() ? QVariant() : QVariant(v.toString())});
+  }
+  for (const char* m : mascaras)
+    for (Alinhamento a : {Alinhamento::Pad, Alinhamento::Direita})
+      for (int largura : {0, 3, 10, 14}) {
+        Celula c = celulas::numero(1, 1, "VALOR", QString::fromUtf8(m), a, largura);
+        for (MemTable* t : {&numeros, &textos})
+          for (t->first(); !t->eof(); t->next()) {
+            Registro daLinha(t);
+            Registro proprio;
+            proprio.define(QStringLiteral("VALOR"), t->fieldByName(QStringLiteral("VALOR")).value());
+            for (const Registro* r : {&daLinha, &proprio}) {
+              const QString mascarado = formatNumber(r->numero(c.campo), c.mascara);
+              const QString antes = a == Alinhamento::Pad ? PreencheEsquerda(mascarado, largura)
+                                                          : zorda::rotinas::AlinhaDireita(mascarado, largura);
+              EXPECT_EQ(textoDaCelula(c, *r).toStdString(), antes.toStdString())
+                  << m << " largura " << largura << " valor " << t->fieldByName(QStringLiteral("VALOR")).asString().toStdString();
+            }
+          }
+      }
+}
+
+// The outgoing layouts tell an item row by its columns' text: a product when its code prints
+// something, else a text row when its observation does, else a description. A code of 0 is a
+// product; a NULL code or one that prints nothing (NaN) is not; an observation of blanks is a text.
+TEST(CelulasDosLayouts, OsTiposDeLinhaPeloTextoDasColunas) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  using zorda::layouts::saida::TipoLinha;
+  using zorda::layouts::saida::tipoDaLinha;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    QVariant codigo;
+    QVariant observacao;
+    TipoLinha tipo;
+  };
+  const Caso casos[] = {
+      {QVariant(), QVariant(), TipoLinha::Descricao},
+      {QVariant(), QString(), TipoLinha::Descricao},
+      {QVariant(), QStringLiteral("   "), TipoLinha::Texto},
+      {QVariant(), QStringLiteral("ENTREGA"), TipoLinha::Texto},
+      {0.0, QVariant(), TipoLinha::Produto},
+      {-0.0, QStringLiteral("ENTREGA"), TipoLinha::Produto},
+      {17.0, QVariant(), TipoLinha::Produto},
+      {nan, QVariant(), TipoLinha::Descricao},
+      {nan, QStringLiteral("ENTREGA"), TipoLinha::Texto},
+  };
+  for (FieldType tipoDoCodigo : {FieldType::Float, FieldType::Integer, FieldType::String}) {
+    MemTable t;
+    t.addField(tipoDoCodigo, QStringLiteral("CODIGO_PRODUTO"), 20);
+    t.addField(FieldType::String, QStringLiteral("OBSERVACAO_CORPO"), 20);
+    t.open();
+    std::vector<TipoLinha> esperados;
+    for (const Caso& c : casos) {
+      QVariant codigo = c.codigo;
+      if (tipoDoCodigo != FieldType::Float && !codigo.isNull()) {
+        if (std::isnan(codigo.toDouble()))
+          continue;  // only a floating-point column holds NaN
+        codigo = tipoDoCodigo == FieldType::Integer ? QVariant(int(codigo.toDouble())) : QVariant(codigo.toString());
+      }
+      t.appendRecord({codigo, c.observacao});
+      esperados.push_back(c.tipo);
+    }
+    // A text code: empty or blanks as the text says.
+    if (tipoDoCodigo == FieldType::String) {
+      t.appendRecord({QString(), QStringLiteral("ENTREGA")});
+      esperados.push_back(TipoLinha::Texto);
+      t.appendRecord({QStringLiteral(" "), QVariant()});
+      esperados.push_back(TipoLinha::Produto);
+    }
+    size_t i = 0;
+    for (t.first(); !t.eof(); t.next(), ++i) {
+      const Registro r(&t);
+      EXPECT_EQ(int(tipoDaLinha(r)), int(esperados[i])) << "column type " << int(tipoDoCodigo) << " row " << t.recNo();
+      // The layout's own value of the code is told the same way.
+      Registro proprio(&t);
+      proprio.define(QStringLiteral("CODIGO_PRODUTO"), t.fieldByName(QStringLiteral("CODIGO_PRODUTO")).value());
+      EXPECT_EQ(proprio.vazio(QStringLiteral("CODIGO_PRODUTO")), proprio.texto(QStringLiteral("CODIGO_PRODUTO")).isEmpty())
+          << "column type " << int(tipoDoCodigo) << " row " << t.recNo();
+    }
+  }
 }
 
 TEST(CelulasDosLayouts, UmConjuntoCujasColunasMudamEhLidoPelosNomesNovos) {

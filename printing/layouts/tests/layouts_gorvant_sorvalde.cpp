@@ -323,6 +323,22 @@ const std::vector<Variante>& variantes() {
        {QStringLiteral("55,5 [normal] MERCADORIA PRODUZIDA POR IND. COM. ALIM. Caldano"),
         QStringLiteral("56,5 [normal] r LTDA SIF 4321")},
        {QStringLiteral("Empresa 1"), QStringLiteral("SIF 1234")}},
+      // The freight box follows the sales parameters of the connection's company (1), not of the
+      // printed invoice's (2): one that prints the freight, then one that does not.
+      {"frete pelos parametros da empresa da conexao, nao da nota", [](SaidaTest& t) {
+         notaDeOutraEmpresa(t, 2);
+         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 250"));
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = CASE CODIGO_EMPRESA WHEN 1 THEN 1 ELSE 0 END"));
+       },
+       {QStringLiteral("45,21 [normal] 250,00")},
+       {QStringLiteral("45,21 [normal] 0,00")}},
+      {"sem frete pelos parametros da empresa da conexao, nao da nota", [](SaidaTest& t) {
+         notaDeOutraEmpresa(t, 2);
+         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 250"));
+         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = CASE CODIGO_EMPRESA WHEN 1 THEN 0 ELSE 1 END"));
+       },
+       {QStringLiteral("45,21 [normal] 0,00")},
+       {QStringLiteral("45,21 [normal] 250,00")}},
   };
   return v;
 }
