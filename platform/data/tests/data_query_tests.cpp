@@ -380,3 +380,35 @@ TEST_F(QueryTest, NumbersReadIntoTextFieldsFollowEachRowAndEachRun) {
     EXPECT_EQ(textos("P"), QLatin1String(c.esperado)) << c.valor.toString().toStdString();
   }
 }
+
+// Dates read row after row: a few repeated ones (more than are kept at once), then a long run of new
+// ones, then repeated ones again, as date-and-time and as date-only fields; each row reads its own
+// value, a date-only field its day at midnight, and the next run reads them again the same.
+TEST_F(QueryTest, RepeatedAndNewDatesReadAsEachRowHoldsThem) {
+  const QDateTime inicio(QDate(2026, 3, 1), QTime(0, 0));
+  std::vector<QDateTime> datas;
+  for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i * 7 % 80).addSecs(3600 * (i % 3)));
+  for (int i = 0; i < 300; ++i) datas.push_back(inicio.addSecs(61 * i + 1));
+  for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i % 5));
+  Query ins(conn.get());
+  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
+  for (int i = 0; i < int(datas.size()); ++i) {
+    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
+    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
+    ins.execSql();
+  }
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, DATA, TRUNC(DATA) DIA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    q.close();
+    q.open();
+    ASSERT_EQ(q.recordCount(), int(datas.size()));
+    int i = 0;
+    for (q.first(); !q.eof(); q.next(), ++i) {
+      const QDateTime d = datas[size_t(i)];
+      ASSERT_EQ(q.fieldByName(QStringLiteral("DATA")).asDateTime(), d) << i;
+      ASSERT_EQ(q.fieldByName(QStringLiteral("DIA")).asDateTime(), QDateTime(d.date(), QTime(0, 0))) << i;
+    }
+  }
+}

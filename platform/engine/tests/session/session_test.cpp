@@ -1238,6 +1238,32 @@ TEST_F(SessionTest, RepeatedTextsReadAsEachRowHoldsThem) {
   }
 }
 
+// A column of many short texts: a few dozen repeated (more than are kept at once, so kept ones give way
+// to others), then a long run of new ones (the column stops keeping), then repeated ones again; each row
+// reads its own text, and a new execution keeps texts again from its first row.
+TEST_F(SessionTest, ManyRepeatedAndNewTextsReadAsEachRowHoldsThem) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TY (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40))"));
+  QStringList nomes;
+  for (int i = 0; i < 400; ++i) nomes << QStringLiteral("CAMPO_%1").arg(i * 7 % 90);
+  for (int i = 0; i < 400; ++i) nomes << QStringLiteral("Valor %1").arg(i);
+  for (int i = 0; i < 400; ++i) nomes << (i % 3 ? QStringLiteral("ZORDA_FIN.CLIENTE") : QStringLiteral("ZORDA_VEN.ENTIDADE%1").arg(i % 17));
+  auto ins = owner->prepare(QStringLiteral("INSERT INTO ZORDA.TY (ID, NOME) VALUES (:1, :2)"));
+  for (int i = 0; i < nomes.size(); ++i) {
+    ins->bind(0, Value::integer(i + 1));
+    ins->bind(1, Value::text(nomes[i]));
+    ins->execute();
+  }
+  auto st = owner->prepare(QStringLiteral("SELECT NOME FROM ZORDA.TY WHERE ID >= :P ORDER BY ID"));
+  for (int primeiro : {1, 401, 1}) {
+    SCOPED_TRACE(primeiro);
+    st->bind(0, Value::integer(primeiro));
+    st->execute();
+    QStringList lidos;
+    while (st->next()) lidos << st->value(0).asText();
+    EXPECT_EQ(lidos, nomes.mid(primeiro - 1));
+  }
+}
+
 namespace {
 
 // A stand-in row trigger keeping ZORDA.TOTAL_MOV (one row per account) equal to the sum of the
