@@ -42,6 +42,32 @@ struct ReadScope {
   DataSetState saved;
 };
 
+// The rows a data set lets go of when it closes or reopens, kept for the next rows read on the same
+// thread: a list of many rows reopened (a search run again) would otherwise free and allocate two
+// blocks per row, and the allocator then spends longer coalescing a heap of small freed blocks than
+// the rows take to read. A kept row holds no value (its values are released when it is kept, only
+// their room stays); at most kKeptRows are kept, the others are freed as before.
+constexpr size_t kKeptRows = size_t(1) << 18;
+
+template <typename RowT>
+std::vector<std::unique_ptr<RowT>>& keptRows() {
+  thread_local std::vector<std::unique_ptr<RowT>> kept;
+  return kept;
+}
+
+template <typename RowT>
+void keepRows(std::vector<std::unique_ptr<RowT>>& rows) {
+  auto& kept = keptRows<RowT>();
+  for (auto& r : rows) {
+    if (kept.size() >= kKeptRows)
+      break;
+    r->values.clear();
+    r->old.clear();
+    kept.push_back(std::move(r));
+  }
+  rows.clear();
+}
+
 }  // namespace
 
 quint64 DataSet::newFieldsStamp() {
@@ -295,8 +321,8 @@ void DataSet::open() {
   if (isActive())
     return;
   callEvent(beforeOpen);
-  rows_.clear();
   view_.clear();
+  keepRows(rows_);
   deleted_.clear();
   ++generation_;
   state_ = DataSetState::Browse;
@@ -332,7 +358,7 @@ void DataSet::close() {
   buffer_.reset();
   readOverride_ = nullptr;
   view_.clear();
-  rows_.clear();
+  keepRows(rows_);
   deleted_.clear();
   cur_ = -1;
   bof_ = eof_ = true;
@@ -1112,7 +1138,14 @@ void DataSet::clearRows() {
 }
 
 DataSet::Row& DataSet::appendFetchedRow() {
-  rows_.push_back(std::make_unique<Row>());
+  auto& kept = keptRows<Row>();
+  if (kept.empty()) {
+    rows_.push_back(std::make_unique<Row>());
+  } else {
+    rows_.push_back(std::move(kept.back()));
+    kept.pop_back();
+    *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
+  }
   Row& r = *rows_.back();
   r.values.resize(fields_.size());
   r.id = nextRowId_++;
