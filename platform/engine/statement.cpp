@@ -360,14 +360,15 @@ class SqlStatement final : public Statement {
   };
   struct ColumnTexts {
     std::unique_ptr<KeptText[]> kept;  // taken at the column's first text
-    int looked = 0;                     // texts looked up in the current window
-    int found = 0;                      // of them found kept
+    int looked = 0;                    // texts looked up in the current window
+    int found = 0;                     // of them found kept
+    int last = -1;                     // the slot of the column's text of the row before
     bool off = false;
   };
-  static constexpr int kTextSlots = 64;              // a power of two
-  static constexpr int kTextWindow = 64;             // texts per judgement
-  static constexpr int kTextFoundToKeepOn = 16;      // found in a window to keep on keeping
-  static constexpr int kLongestTextKept = 256;  // bytes
+  static constexpr int kTextSlots = 64;          // a power of two
+  static constexpr int kTextWindow = 64;         // texts per judgement
+  static constexpr int kTextFoundToKeepOn = 16;  // found in a window to keep on keeping
+  static constexpr int kLongestTextKept = 256;   // bytes
   mutable std::vector<ColumnTexts> lastTexts_;
   static size_t textSlot(const char* p, int n) {
     quint32 h = 2166136261u;  // FNV-1a
@@ -378,13 +379,26 @@ class SqlStatement final : public Statement {
     ColumnTexts& c = lastTexts_[column];
     if (c.off || n > kLongestTextKept) return QString::fromUtf8(p, n);
     if (!c.kept) c.kept = std::make_unique<KeptText[]>(kTextSlots);
-    KeptText& k = c.kept[textSlot(p, n)];
-    const bool found = !k.text.isNull() && k.bytes.size() == n && (n == 0 || std::memcmp(k.bytes.constData(), p, size_t(n)) == 0);
+    const auto same = [p, n](const KeptText& k) {
+      return !k.text.isNull() && k.bytes.size() == n && (n == 0 || std::memcmp(k.bytes.constData(), p, size_t(n)) == 0);
+    };
+    // The text of the row before comes first: most columns repeat it (a code, a company's name).
+    size_t slot = size_t(c.last);
+    bool found = c.last >= 0 && same(c.kept[slot]);
+    if (!found) {
+      slot = textSlot(p, n);
+      found = same(c.kept[slot]);
+    }
+    c.last = int(slot);
+    KeptText& k = c.kept[slot];
     if (found) ++c.found;
     if (++c.looked == kTextWindow) {
       c.off = c.found < kTextFoundToKeepOn;
       c.looked = c.found = 0;
-      if (c.off) c.kept.reset();
+      if (c.off) {
+        c.kept.reset();
+        c.last = -1;
+      }
     }
     if (found) return k.text;
     QString text = QString::fromUtf8(p, n);
