@@ -46,24 +46,38 @@ struct ReadScope {
 // thread: a list of many rows reopened (a search run again) would otherwise free and allocate two
 // blocks per row, and the allocator then spends longer coalescing a heap of small freed blocks than
 // the rows take to read. A kept row holds no value (its values are released when it is kept, only
-// their room stays); at most kKeptRows are kept, the others are freed as before.
-constexpr size_t kKeptRows = size_t(1) << 18;
+// their room stays); rows are kept while their room stays within kKeptValues values (64 MB), the
+// others are freed as before.
+constexpr size_t kKeptValues = size_t(1) << 21;
 
 template <typename RowT>
-std::vector<std::unique_ptr<RowT>>& keptRows() {
-  thread_local std::vector<std::unique_ptr<RowT>> kept;
+struct KeptRows {
+  std::vector<std::unique_ptr<RowT>> rows;
+  size_t values = 0;  // the room of the kept rows, in values
+};
+
+template <typename RowT>
+KeptRows<RowT>& keptRows() {
+  thread_local KeptRows<RowT> kept;
   return kept;
+}
+
+template <typename RowT>
+size_t roomOf(const RowT& r) {
+  return r.values.capacity() + r.old.capacity();
 }
 
 template <typename RowT>
 void keepRows(std::vector<std::unique_ptr<RowT>>& rows) {
   auto& kept = keptRows<RowT>();
   for (auto& r : rows) {
-    if (kept.size() >= kKeptRows)
-      break;
     r->values.clear();
     r->old.clear();
-    kept.push_back(std::move(r));
+    const size_t room = roomOf(*r);
+    if (kept.values + room > kKeptValues)
+      break;
+    kept.values += room;
+    kept.rows.push_back(std::move(r));
   }
   rows.clear();
 }
@@ -1139,11 +1153,12 @@ void DataSet::clearRows() {
 
 DataSet::Row& DataSet::appendFetchedRow() {
   auto& kept = keptRows<Row>();
-  if (kept.empty()) {
+  if (kept.rows.empty()) {
     rows_.push_back(std::make_unique<Row>());
   } else {
-    rows_.push_back(std::move(kept.back()));
-    kept.pop_back();
+    rows_.push_back(std::move(kept.rows.back()));
+    kept.rows.pop_back();
+    kept.values -= roomOf(*rows_.back());
     *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
   }
   Row& r = *rows_.back();
