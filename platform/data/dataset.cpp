@@ -42,46 +42,6 @@ struct ReadScope {
   DataSetState saved;
 };
 
-// The rows a data set lets go of when it closes or reopens, kept for the next rows read on the same
-// thread: a list of many rows reopened (a search run again) would otherwise free and allocate two
-// blocks per row, and the allocator then spends longer coalescing a heap of small freed blocks than
-// the rows take to read. A kept row holds no value (its values are released when it is kept, only
-// their room stays); rows are kept while their room stays within kKeptValues values (64 MB), the
-// others are freed as before.
-constexpr size_t kKeptValues = size_t(1) << 21;
-
-template <typename RowT>
-struct KeptRows {
-  std::vector<std::unique_ptr<RowT>> rows;
-  size_t values = 0;  // the room of the kept rows, in values
-};
-
-template <typename RowT>
-KeptRows<RowT>& keptRows() {
-  thread_local KeptRows<RowT> kept;
-  return kept;
-}
-
-template <typename RowT>
-size_t roomOf(const RowT& r) {
-  return r.values.capacity() + r.old.capacity();
-}
-
-template <typename RowT>
-void keepRows(std::vector<std::unique_ptr<RowT>>& rows) {
-  auto& kept = keptRows<RowT>();
-  for (auto& r : rows) {
-    r->values.clear();
-    r->old.clear();
-    const size_t room = roomOf(*r);
-    if (kept.values + room > kKeptValues)
-      break;
-    kept.values += room;
-    kept.rows.push_back(std::move(r));
-  }
-  rows.clear();
-}
-
 }  // namespace
 
 quint64 DataSet::newFieldsStamp() {
@@ -336,7 +296,7 @@ void DataSet::open() {
     return;
   callEvent(beforeOpen);
   view_.clear();
-  keepRows(rows_);
+  keepSpareRows();
   deleted_.clear();
   ++generation_;
   state_ = DataSetState::Browse;
@@ -345,8 +305,10 @@ void DataSet::open() {
   } catch (...) {
     state_ = DataSetState::Inactive;
     rows_.clear();
+    std::vector<std::unique_ptr<Row>>().swap(spare_);
     throw;
   }
+  std::vector<std::unique_ptr<Row>>().swap(spare_);
   hasCalc_ = std::any_of(fields_.begin(), fields_.end(), [](Field* f) { return f->isCalculated(); });
   for (auto& r : rows_)
     if (r->values.size() < fields_.size())
@@ -372,7 +334,7 @@ void DataSet::close() {
   buffer_.reset();
   readOverride_ = nullptr;
   view_.clear();
-  keepRows(rows_);
+  keepSpareRows();
   deleted_.clear();
   cur_ = -1;
   bof_ = eof_ = true;
@@ -1151,14 +1113,39 @@ void DataSet::clearRows() {
   notify(DataEvent::DataSetChanged);
 }
 
+// A list of many rows reopened (a search run again) would otherwise free and allocate two blocks per
+// row, and the allocator then spends longer coalescing a heap of small freed blocks than the rows take
+// to read. Only the data set's own rows are kept, while it lives and until its next opening ends, and
+// no more of them than fill kSpareBytes; a kept row holds no value, only the room of its values.
+void DataSet::keepSpareRows() {
+  constexpr size_t kSpareBytes = size_t(64) << 20;
+  constexpr size_t kAllocatorHead = 16;  // what the allocator adds to each block
+  if (rows_.empty())
+    return;
+  spare_.clear();
+  spare_.reserve(rows_.size());
+  size_t bytes = 0;
+  for (auto& r : rows_) {
+    r->values.clear();
+    r->old.clear();
+    bytes += sizeof(Row) + kAllocatorHead + sizeof(std::unique_ptr<Row>);
+    if (r->values.capacity())
+      bytes += r->values.capacity() * sizeof(QVariant) + kAllocatorHead;
+    if (r->old.capacity())
+      bytes += r->old.capacity() * sizeof(QVariant) + kAllocatorHead;
+    if (bytes > kSpareBytes)
+      break;
+    spare_.push_back(std::move(r));
+  }
+  rows_.clear();
+}
+
 DataSet::Row& DataSet::appendFetchedRow() {
-  auto& kept = keptRows<Row>();
-  if (kept.rows.empty()) {
+  if (spare_.empty()) {
     rows_.push_back(std::make_unique<Row>());
   } else {
-    rows_.push_back(std::move(kept.rows.back()));
-    kept.rows.pop_back();
-    kept.values -= roomOf(*rows_.back());
+    rows_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
     *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
   }
   Row& r = *rows_.back();

@@ -247,22 +247,22 @@ class EngineResult : public Result {
     const quint64 h = quint64(us) * 0x9E3779B97F4A7C15ull;
     KeptDate& k = c.kept[size_t(h >> 58)];  // kDateSlots == 64
     const bool found = k.valid && k.us == us && k.as == as;
-    if (found)
+    // The date is taken (or kept) before the window is judged: a column that stops keeping lets go of
+    // its slots, this one among them.
+    QVariant value = found ? k.value : localDateTime(us, as);
+    if (found) {
       ++c.found;
+    } else {
+      k.valid = true;
+      k.us = us;
+      k.as = as;
+      k.value = value;
+    }
     if (++c.looked == kDateWindow) {
       c.off = c.found < kDateFoundToKeepOn;
       c.looked = c.found = 0;
       if (c.off)
         c.kept.reset();
-    }
-    if (found)
-      return k.value;
-    QVariant value = localDateTime(us, as);
-    if (!c.off) {
-      k.valid = true;
-      k.us = us;
-      k.as = as;
-      k.value = value;
     }
     return value;
   }

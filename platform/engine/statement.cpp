@@ -392,6 +392,13 @@ class SqlStatement final : public Statement {
     c.last = int(slot);
     KeptText& k = c.kept[slot];
     if (found) ++c.found;
+    // The text is taken (or kept) before the window is judged: a column that stops keeping lets go of
+    // its slots, this one among them.
+    QString text = found ? k.text : QString::fromUtf8(p, n);
+    if (!found) {
+      k.bytes = QByteArray(p, n);
+      k.text = text;
+    }
     if (++c.looked == kTextWindow) {
       c.off = c.found < kTextFoundToKeepOn;
       c.looked = c.found = 0;
@@ -399,12 +406,6 @@ class SqlStatement final : public Statement {
         c.kept.reset();
         c.last = -1;
       }
-    }
-    if (found) return k.text;
-    QString text = QString::fromUtf8(p, n);
-    if (!c.off) {
-      k.bytes = QByteArray(p, n);
-      k.text = text;
     }
     return text;
   }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <thread>
 
 using namespace ora;
@@ -1262,6 +1263,31 @@ TEST_F(SessionTest, ManyRepeatedAndNewTextsReadAsEachRowHoldsThem) {
     while (st->next()) lidos << st->value(0).asText();
     EXPECT_EQ(lidos, nomes.mid(primeiro - 1));
   }
+}
+
+// A column of new texts whose last text of a judged run repeats the one before: the column stops keeping
+// texts on that very row, and the row still reads its text (freed memory is filled by the allocator here,
+// so a text read from a let-go slot would not be this one).
+TEST_F(SessionTest, TheRowOnWhichAColumnStopsKeepingTextsReadsItsOwn) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TZ (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40))"));
+  QStringList nomes;
+  for (int i = 1; i <= 63; ++i) nomes << QStringLiteral("Documento %1").arg(i);
+  for (int i = 0; i < 10; ++i) nomes << QStringLiteral("Documento 63");
+  auto ins = owner->prepare(QStringLiteral("INSERT INTO ZORDA.TZ (ID, NOME) VALUES (:1, :2)"));
+  for (int i = 0; i < nomes.size(); ++i) {
+    ins->bind(0, Value::integer(i + 1));
+    ins->bind(1, Value::text(nomes[i]));
+    ins->execute();
+  }
+  mallopt(M_PERTURB, 0xA5);
+  auto st = owner->prepare(QStringLiteral("SELECT NOME FROM ZORDA.TZ ORDER BY ID"));
+  QStringList lidos;
+  for (int run = 0; run < 2; ++run) {
+    st->execute();
+    while (st->next()) lidos << st->value(0).asText();
+  }
+  mallopt(M_PERTURB, 0);
+  EXPECT_EQ(lidos, nomes + nomes);
 }
 
 namespace {
