@@ -10,6 +10,7 @@
 #include "bench/linhassqlite.h"
 #include "bench/planta.h"
 #include "bench/program.h"
+#include "bench/sessaohost.h"
 #include "bench/summary.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/session_internal.h"
@@ -42,7 +43,8 @@ struct Plant : zorda::bench::Planta {
     lista->DateEdit2->setDate(kInicio.addMonths(1).addDays(-1));
     for (zorda::ui::TCheckBox* c : {lista->CheckBox_Pendentes, lista->CheckBox_Impressos, lista->CheckBox_Cancelados})
       c->setChecked(true);
-    auto& es = sessaoSqlite();
+    // On the host's own session, as the list runs (same connection, NLS and company).
+    auto& es = ora::EngineSession::of(*zorda::bench::sessaoDoHost(host));
     const auto t = es.translate(lista->Q_Fretes.sql().text());
     nomes = t->parameterNames;
     sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &bruto, nullptr);

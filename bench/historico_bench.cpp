@@ -3,13 +3,14 @@
 // few others, spread over one month.
 //   BM_HistoricoMes        the history screen's search over the whole month, every table (its query
 //                          reopened with both dates and "<<TODAS>>", all rows fetched)
-//   BM_HistoricoMesSqlite  baseline: the same statement, translated, stepped on raw SQLite over the
-//                          same file
+//   BM_HistoricoMesSqlite  baseline: the same statement, translated, stepped on raw SQLite on the
+//                          host's own connection
 // Aim: under 1.3x the baseline.
 
 #include "bench/host.h"
 #include "bench/linhassqlite.h"
 #include "bench/program.h"
+#include "bench/sessaohost.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "entities/U_Historico_Entidade.h"
@@ -57,7 +58,8 @@ struct Plant {
     generate(*owner);
     zorda::bench::conectaHost(host, path, app, scope);
     historico = zorda::ui::create<TF_Historico_Entidade>(&app);
-    auto& es = ora::EngineSession::of(*owner);
+    // On the host's own session, as the screen runs it (same connection, NLS and company).
+    auto& es = ora::EngineSession::of(*zorda::bench::sessaoDoHost(host));
     const auto t = es.translate(historico->MainTable->sql().text());
     nomes = t->parameterNames;
     sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &raw, nullptr);

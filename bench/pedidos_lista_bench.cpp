@@ -12,6 +12,7 @@
 #include "bench/host.h"
 #include "bench/linhassqlite.h"
 #include "bench/program.h"
+#include "bench/sessaohost.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
@@ -104,7 +105,7 @@ struct Plant {
     dialogo = zorda::ui::create<zorda::sales::orders::TF_DigitacaoPedidoParametroRelatorio>(&app);
     zorda::framework::SubstituiSQL(dialogo->Q_Pedidos, QStringLiteral("/*FILTRO*/"), kChave2);
     dialogo->RadioGroup1->setItemIndex(zorda::sales::orders::TF_DigitacaoPedidoParametroRelatorio::VendaMatricial);
-    auto& es = ora::EngineSession::of(*owner);
+    auto& es = ora::EngineSession::of(*zorda::bench::sessaoDoHost(host));
     impressaoPedidos = bruto(es, dialogo->Q_Pedidos.sql().text());
     impressaoItens = bruto(es, dialogo->Q_ItemPedido.sql().text());
   }
@@ -128,10 +129,11 @@ struct Plant {
     sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &b.st, nullptr);
     return b;
   }
+  // The baselines step on the host's own session, as the screens run (same connection, NLS and company).
   void prepara(zorda::data::Query& q, Bruto& b, const QString& texto) {
     q.setConnection(&host);
     q.sql().setText(texto);
-    b = bruto(ora::EngineSession::of(*owner), texto);
+    b = bruto(ora::EngineSession::of(*zorda::bench::sessaoDoHost(host)), texto);
   }
 
   void generate(ora::Session& s) {

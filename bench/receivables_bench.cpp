@@ -18,6 +18,7 @@
 #include "bench/planta.h"
 #include "bench/plano.h"
 #include "bench/program.h"
+#include "bench/sessaohost.h"
 #include "bench/summary.h"
 #include "database/database.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -134,11 +135,8 @@ void BM_ListaChave(benchmark::State& state) {
     state.SkipWithError("the list did not hold the title");
 }
 
-// The host opened the plant on the engine (its SERVER NAME is the file): its session runs the list.
-ora::Session* sessaoDaLista(Empresa& e) {
-  zorda::data::Driver* d = e.host.driver();
-  return d && d->name() == QLatin1String("ENGINE") ? static_cast<zorda::data::EngineDriver*>(d)->session() : nullptr;
-}
+// The host's session runs the list.
+ora::Session* sessaoDaLista(Empresa& e) { return zorda::bench::sessaoDoHost(e.host); }
 
 // The list's statement as the opening left it (blocks switched, values set), on the list's own SQLite
 // connection, each run inside a cursor of the session's own (zorda::bench::CursorDaSessao): the

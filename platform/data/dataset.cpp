@@ -299,8 +299,8 @@ void DataSet::open() {
   if (isActive())
     return;
   callEvent(beforeOpen);
-  rows_.clear();
   view_.clear();
+  keepSpareRows();
   deleted_.clear();
   ++generation_;
   state_ = DataSetState::Browse;
@@ -309,8 +309,10 @@ void DataSet::open() {
   } catch (...) {
     state_ = DataSetState::Inactive;
     rows_.clear();
+    std::vector<std::unique_ptr<Row>>().swap(spare_);
     throw;
   }
+  std::vector<std::unique_ptr<Row>>().swap(spare_);
   hasCalc_ = std::any_of(fields_.begin(), fields_.end(), [](Field* f) { return f->isCalculated(); });
   for (auto& r : rows_)
     if (r->values.size() < fields_.size())
@@ -336,7 +338,7 @@ void DataSet::close() {
   buffer_.reset();
   readOverride_ = nullptr;
   view_.clear();
-  rows_.clear();
+  keepSpareRows();
   deleted_.clear();
   cur_ = -1;
   bof_ = eof_ = true;
@@ -1115,8 +1117,41 @@ void DataSet::clearRows() {
   notify(DataEvent::DataSetChanged);
 }
 
+// A list of many rows reopened (a search run again) would otherwise free and allocate two blocks per
+// row, and the allocator then spends longer coalescing a heap of small freed blocks than the rows take
+// to read. Only the data set's own rows are kept, while it lives and until its next opening ends, and
+// no more of them than fill kSpareBytes; a kept row holds no value, only the room of its values.
+void DataSet::keepSpareRows() {
+  constexpr size_t kSpareBytes = size_t(64) << 20;
+  constexpr size_t kAllocatorHead = 16;  // what the allocator adds to each block
+  if (rows_.empty())
+    return;
+  spare_.clear();
+  spare_.reserve(rows_.size());
+  size_t bytes = 0;
+  for (auto& r : rows_) {
+    r->values.clear();
+    r->old.clear();
+    bytes += sizeof(Row) + kAllocatorHead + sizeof(std::unique_ptr<Row>);
+    if (r->values.capacity())
+      bytes += r->values.capacity() * sizeof(QVariant) + kAllocatorHead;
+    if (r->old.capacity())
+      bytes += r->old.capacity() * sizeof(QVariant) + kAllocatorHead;
+    if (bytes > kSpareBytes)
+      break;
+    spare_.push_back(std::move(r));
+  }
+  rows_.clear();
+}
+
 DataSet::Row& DataSet::appendFetchedRow() {
-  rows_.push_back(std::make_unique<Row>());
+  if (spare_.empty()) {
+    rows_.push_back(std::make_unique<Row>());
+  } else {
+    rows_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+    *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
+  }
   Row& r = *rows_.back();
   r.values.resize(fields_.size());
   r.id = nextRowId_++;

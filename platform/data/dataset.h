@@ -285,6 +285,10 @@ class ZORDA_DATA_EXPORT DataSet {
   bool bof_ = true;
   bool eof_ = true;
   std::unique_ptr<Row> buffer_;
+  // The rows the last close or reopen let go of, their values released: the rows the next opening
+  // reads take their room, and what it leaves is freed when it ends.
+  std::vector<std::unique_ptr<Row>> spare_;
+  void keepSpareRows();
   int insertPos_ = 0;
   Row* readOverride_ = nullptr;
   DataSetState state_ = DataSetState::Inactive;

@@ -5,9 +5,9 @@
 #include "platform/engine/engine.h"
 
 #include <QDateTime>
-#include <QHash>
 
 #include <bit>
+#include <memory>
 
 namespace zorda::data {
 
@@ -57,17 +57,11 @@ ora::Value toEngineValue(const BindValue& b) {
   }
 }
 
-// Building a local date and time asks the time-zone rules every time; result sets repeat the same
-// dates over and over, so recent conversions are kept.
-QDateTime localDateTime(ora::DateTimeUs us) {
-  thread_local QHash<ora::DateTimeUs, QDateTime> cache;
-  auto it = cache.constFind(us);
-  if (it != cache.constEnd())
-    return it.value();
-  if (cache.size() > 4096)
-    cache.clear();
-  const QDateTime dt = ora::toQDateTime(us);
-  cache.insert(us, dt);
+// A stored date as the local date and time the fields hold (a Date field at midnight).
+QDateTime localDateTime(ora::DateTimeUs us, FieldType as) {
+  QDateTime dt = ora::toQDateTime(us);
+  if (as == FieldType::Date)
+    dt.setTime(QTime(0, 0));
   return dt;
 }
 
@@ -91,12 +85,8 @@ QVariant fromEngineValue(const ora::Value& v, FieldType as) {
       break;
     case FieldType::Date:
     case FieldType::DateTime:
-      if (v.type() == T::Date) {
-        QDateTime dt = localDateTime(v.asDate());
-        if (as == FieldType::Date)
-          dt.setTime(QTime(0, 0));
-        return dt;
-      }
+      if (v.type() == T::Date)
+        return localDateTime(v.asDate(), as);
       if (v.type() == T::Text) {
         ora::DateTimeUs d = 0;
         if (ora::parseIsoText(v.asText(), d))
@@ -142,6 +132,7 @@ class EngineResult : public Result {
       text_ = parsed.text;
       columns_.clear();
       numberTexts_.clear();
+      dates_.clear();
       columnsRead_ = false;
       map_.clear();
       // The engine names the parameters in the order the text has them, as the parse does: the
@@ -168,6 +159,10 @@ class EngineResult : public Result {
         stmt_->bind(i, idx >= 0 && idx < int(binds.size()) ? toEngineValue(binds[idx]) : ora::Value::null());
       }
       executed_ = true;
+      for (ColumnDates& c : dates_) {
+        c.looked = c.found = 0;
+        c.off = false;
+      }
       if (statementObserver()) {
         std::vector<ora::Value> values;
         for (int i = 0; i < int(map_.size()); ++i)
@@ -202,6 +197,8 @@ class EngineResult : public Result {
     using T = ora::Value::Type;
     if ((as == FieldType::String || as == FieldType::Memo || as == FieldType::Unknown) && (v.type() == T::Integer || v.type() == T::Real))
       return numberText(column, v);
+    if ((as == FieldType::Date || as == FieldType::DateTime) && v.type() == T::Date)
+      return dateOf(column, v.asDate(), as);
     return fromEngineValue(v, as);
   }
 
@@ -240,6 +237,43 @@ class EngineResult : public Result {
     return m.text;
   }
 
+  // A stored date as a local date and time. Building one asks the time-zone rules; a list often repeats
+  // its dates (a day's loads, an emission date), so each column keeps the last few dozen it built,
+  // placed by their value. A column whose dates are mostly new (times of changes) stops keeping them
+  // until the statement runs again.
+  QVariant dateOf(int column, ora::DateTimeUs us, FieldType as) const {
+    if (column < 0)
+      return localDateTime(us, as);
+    if (size_t(column) >= dates_.size())
+      dates_.resize(size_t(column) + 1);
+    ColumnDates& c = dates_[size_t(column)];
+    if (c.off)
+      return localDateTime(us, as);
+    if (!c.kept)
+      c.kept = std::make_unique<KeptDate[]>(kDateSlots);
+    const quint64 h = quint64(us) * 0x9E3779B97F4A7C15ull;
+    KeptDate& k = c.kept[size_t(h >> 58)];  // kDateSlots == 64
+    const bool found = k.valid && k.us == us && k.as == as;
+    // The date is taken (or kept) before the window is judged: a column that stops keeping lets go of
+    // its slots, this one among them.
+    QVariant value = found ? k.value : localDateTime(us, as);
+    if (found) {
+      ++c.found;
+    } else {
+      k.valid = true;
+      k.us = us;
+      k.as = as;
+      k.value = value;
+    }
+    if (++c.looked == kDateWindow) {
+      c.off = c.found < kDateFoundToKeepOn;
+      c.looked = c.found = 0;
+      if (c.off)
+        c.kept.reset();
+    }
+    return value;
+  }
+
   void finish() override {
     if (stmt_ && executed_) {
       stmt_->reset();
@@ -261,6 +295,22 @@ class EngineResult : public Result {
     QVariant text;
   };
   mutable std::vector<NumberText> numberTexts_;
+  struct KeptDate {
+    bool valid = false;
+    ora::DateTimeUs us = 0;
+    FieldType as = FieldType::DateTime;
+    QVariant value;
+  };
+  struct ColumnDates {
+    std::unique_ptr<KeptDate[]> kept;
+    int looked = 0;
+    int found = 0;
+    bool off = false;
+  };
+  static constexpr int kDateSlots = 64;
+  static constexpr int kDateWindow = 64;
+  static constexpr int kDateFoundToKeepOn = 16;
+  mutable std::vector<ColumnDates> dates_;
   bool executed_ = false;
 };
 

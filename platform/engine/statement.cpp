@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace ora {
 
@@ -119,7 +120,10 @@ class SqlStatement final : public Statement {
     binds_.checkAllBound();
     closeCursor();
     rows_ = 0;
-    for (LastText& l : lastTexts_) l.misses = 0;
+    for (ColumnTexts& c : lastTexts_) {
+      c.looked = c.found = 0;
+      c.off = false;
+    }
     session_.ensureTemporaryTables(t_->temporaryTables);
     ensureMergeScratch();
     if (writesStored_) session_.forgetTransactionMemos();
@@ -345,31 +349,65 @@ class SqlStatement final : public Statement {
   std::vector<StmtHandle> stmts_;
   std::vector<ColumnInfo> columns_;
   std::vector<OraKind> kinds_;
-  // A list repeats the same texts row after row (a company's name, a situation's caption): each
-  // column keeps the last short text it decoded, so a repeated one is shared instead of decoded,
-  // allocated and freed again for every row. A column that gives different texts eight rows in a row
+  // A list repeats the same texts row after row (a company's name, a situation's caption, the few
+  // table and field names of a change log): each column keeps the short texts it decoded last, a few
+  // dozen of them placed by their bytes, so a repeated one is shared instead of decoded, allocated, kept
+  // and freed again for every row. A column whose texts are mostly new (values, document numbers)
   // stops keeping them until the statement runs again; a long text (a document) is never kept.
-  struct LastText {
+  struct KeptText {
     QByteArray bytes;
     QString text;
-    bool kept = false;
-    int misses = 0;
   };
-  static constexpr int kTextMissesBeforeGivingUp = 8;
-  static constexpr int kLongestTextKept = 256;  // bytes
-  mutable std::vector<LastText> lastTexts_;
+  struct ColumnTexts {
+    std::unique_ptr<KeptText[]> kept;  // taken at the column's first text
+    int looked = 0;                    // texts looked up in the current window
+    int found = 0;                     // of them found kept
+    int last = -1;                     // the slot of the column's text of the row before
+    bool off = false;
+  };
+  static constexpr int kTextSlots = 64;          // a power of two
+  static constexpr int kTextWindow = 64;         // texts per judgement
+  static constexpr int kTextFoundToKeepOn = 16;  // found in a window to keep on keeping
+  static constexpr int kLongestTextKept = 256;   // bytes
+  mutable std::vector<ColumnTexts> lastTexts_;
+  static size_t textSlot(const char* p, int n) {
+    quint32 h = 2166136261u;  // FNV-1a
+    for (int i = 0; i < n; ++i) h = (h ^ quint8(p[i])) * 16777619u;
+    return size_t(h) & size_t(kTextSlots - 1);
+  }
   QString textOf(size_t column, const char* p, int n) const {
-    LastText& l = lastTexts_[column];
-    if (l.misses >= kTextMissesBeforeGivingUp || n > kLongestTextKept) return QString::fromUtf8(p, n);
-    if (l.kept && l.bytes.size() == n && (n == 0 || std::memcmp(l.bytes.constData(), p, size_t(n)) == 0)) {
-      l.misses = 0;
-      return l.text;
+    ColumnTexts& c = lastTexts_[column];
+    if (c.off || n > kLongestTextKept) return QString::fromUtf8(p, n);
+    if (!c.kept) c.kept = std::make_unique<KeptText[]>(kTextSlots);
+    const auto same = [p, n](const KeptText& k) {
+      return !k.text.isNull() && k.bytes.size() == n && (n == 0 || std::memcmp(k.bytes.constData(), p, size_t(n)) == 0);
+    };
+    // The text of the row before comes first: most columns repeat it (a code, a company's name).
+    size_t slot = size_t(c.last);
+    bool found = c.last >= 0 && same(c.kept[slot]);
+    if (!found) {
+      slot = textSlot(p, n);
+      found = same(c.kept[slot]);
     }
-    l.text = QString::fromUtf8(p, n);
-    l.bytes = QByteArray(p, n);
-    l.kept = true;
-    ++l.misses;
-    return l.text;
+    c.last = int(slot);
+    KeptText& k = c.kept[slot];
+    if (found) ++c.found;
+    // The text is taken (or kept) before the window is judged: a column that stops keeping lets go of
+    // its slots, this one among them.
+    QString text = found ? k.text : QString::fromUtf8(p, n);
+    if (!found) {
+      k.bytes = QByteArray(p, n);
+      k.text = text;
+    }
+    if (++c.looked == kTextWindow) {
+      c.off = c.found < kTextFoundToKeepOn;
+      c.looked = c.found = 0;
+      if (c.off) {
+        c.kept.reset();
+        c.last = -1;
+      }
+    }
+    return text;
   }
   bool query_ = false;
   bool writesStored_ = false;

@@ -364,3 +364,41 @@ TEST_F(CachedUpdates, EveryKindOfChangeIsWrittenOnceAndTheCommitKeepsItInTheRows
     EXPECT_EQ(q->recordCount(), c.written.size());
   }
 }
+
+// Rows changed in the cache and let go of by a close without applying, then rows read again (by the
+// same data set and by another with more columns, some of them NULL): each row read holds only its own
+// values, none of them modified or pending, and the old values are the ones read.
+TEST_F(CachedUpdates, RowsReadAfterAClosedChangedListHoldOnlyTheirOwnValues) {
+  setNome(QStringLiteral("Alterado"));
+  q->next();
+  q->deleteRecord();
+  q->append();
+  q->fieldByName(QStringLiteral("ID")).setValue(9);
+  q->fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Novo"));
+  q->post();
+  ASSERT_TRUE(q->updatesPending());
+  q->close();
+  conn->execute(QStringLiteral("INSERT INTO T_CLI (ID) VALUES (4)"));
+  Query outra(conn.get());
+  outra.sql().setText(QStringLiteral("SELECT ID, NOME, LIMITE, NULL VAZIO, NOME || '!' EXCLAMADO FROM T_CLI ORDER BY ID"));
+  for (Query* lida : {q.get(), &outra, q.get()}) {
+    lida->close();
+    lida->open();
+    EXPECT_FALSE(lida->updatesPending());
+    QStringList linhas;
+    for (lida->first(); !lida->eof(); lida->next()) {
+      QStringList campos;
+      for (int i = 0; i < lida->fieldCount(); ++i) {
+        const Field& f = lida->field(i);
+        campos << (f.isNull() ? QStringLiteral("<null>") : f.asString());
+        EXPECT_EQ(f.oldValue(), f.value()) << f.fieldName().toStdString();
+      }
+      EXPECT_EQ(lida->updateStatus(), UpdateStatus::Unmodified);
+      linhas << campos.join(u'|');
+    }
+    const QStringList esperadas = lida == &outra ? QStringList{"1|Cliente 1|1000|<null>|Cliente 1!", "2|Cliente 2|2000|<null>|Cliente 2!",
+                                                               "3|Cliente 3|3000|<null>|Cliente 3!", "4|<null>|<null>|<null>|!"}
+                                                 : QStringList{"1|Cliente 1|1000", "2|Cliente 2|2000", "3|Cliente 3|3000", "4|<null>|<null>"};
+    EXPECT_EQ(linhas, esperadas);
+  }
+}

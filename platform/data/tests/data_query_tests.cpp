@@ -8,6 +8,7 @@
 #include "platform/engine/registry.h"
 
 #include <QMap>
+#include <malloc.h>
 
 using namespace zorda::data;
 using namespace zorda::data::testing;
@@ -389,4 +390,92 @@ TEST_F(QueryTest, NumbersReadIntoTextFieldsFollowEachRowAndEachRun) {
     EXPECT_EQ(textos("NOME"), QStringLiteral("Picanha|Alcatra|3|4")) << c.valor.toString().toStdString();
     EXPECT_EQ(textos("P"), QLatin1String(c.esperado)) << c.valor.toString().toStdString();
   }
+}
+
+// Dates read row after row: a few repeated ones (more than are kept at once), then a long run of new
+// ones, then repeated ones again, as date-and-time and as date-only fields; each row reads its own
+// value, a date-only field its day at midnight, and the next run reads them again the same.
+TEST_F(QueryTest, RepeatedAndNewDatesReadAsEachRowHoldsThem) {
+  const QDateTime inicio(QDate(2026, 3, 1), QTime(0, 0));
+  std::vector<QDateTime> datas;
+  for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i * 7 % 80).addSecs(3600 * (i % 3)));
+  for (int i = 0; i < 300; ++i) datas.push_back(inicio.addSecs(61 * i + 1));
+  for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i % 5));
+  Query ins(conn.get());
+  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
+  for (int i = 0; i < int(datas.size()); ++i) {
+    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
+    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
+    ins.execSql();
+  }
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, DATA, TRUNC(DATA) DIA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    q.close();
+    q.open();
+    ASSERT_EQ(q.recordCount(), int(datas.size()));
+    int i = 0;
+    for (q.first(); !q.eof(); q.next(), ++i) {
+      const QDateTime d = datas[size_t(i)];
+      ASSERT_EQ(q.fieldByName(QStringLiteral("DATA")).asDateTime(), d) << i;
+      ASSERT_EQ(q.fieldByName(QStringLiteral("DIA")).asDateTime(), QDateTime(d.date(), QTime(0, 0))) << i;
+    }
+  }
+}
+
+// A column of new dates whose last date of a judged run repeats the one before: the column stops keeping
+// dates on that very row, and the row still reads its date (freed memory is filled by the allocator here,
+// so a date read from a let-go slot would not be this one).
+TEST_F(QueryTest, TheRowOnWhichAColumnStopsKeepingDatesReadsItsOwn) {
+  const QDateTime inicio(QDate(2026, 3, 1), QTime(8, 0));
+  std::vector<QDateTime> datas;
+  for (int i = 0; i < 63; ++i) datas.push_back(inicio.addSecs(3607 * i));
+  for (int i = 0; i < 10; ++i) datas.push_back(datas.back());
+  Query ins(conn.get());
+  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
+  for (int i = 0; i < int(datas.size()); ++i) {
+    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
+    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
+    ins.execSql();
+  }
+  mallopt(M_PERTURB, 0xA5);
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT DATA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
+  std::vector<QDateTime> lidas;
+  for (int run = 0; run < 2; ++run) {
+    q.close();
+    q.open();
+    for (q.first(); !q.eof(); q.next()) lidas.push_back(q.fieldByName(QStringLiteral("DATA")).asDateTime());
+  }
+  mallopt(M_PERTURB, 0);
+  std::vector<QDateTime> esperadas = datas;
+  esperadas.insert(esperadas.end(), datas.begin(), datas.end());
+  EXPECT_EQ(lidas, esperadas);
+}
+
+// A list of many rows read, closed and let go of: the memory its rows took is given back, on this thread
+// as on any other (the rows of a closed list are kept only for its own next opening).
+TEST_F(QueryTest, ALongListLetGoOfGivesBackTheMemoryOfItsRows) {
+  conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) VALUES (1000, 7)"));
+  for (int n = 1; n < 262144; n *= 2)
+    conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) SELECT ID + %1, MOD(ID, 100) FROM T_ITEM WHERE ID >= 1000").arg(n));
+  const auto emUso = [] { return mallinfo2().uordblks; };
+  const auto lista = [this] {
+    Query q(conn.get());
+    q.sql().setText(QStringLiteral("SELECT QTDE FROM T_ITEM WHERE ID >= 1000"));
+    q.open();
+    q.last();
+    EXPECT_EQ(q.recordCount(), 262144);
+    q.close();
+  };
+  {
+    Query soma(conn.get());  // the table's pages read once into the engine's cache
+    soma.sql().setText(QStringLiteral("SELECT SUM(QTDE) S FROM T_ITEM WHERE ID >= 1000"));
+    soma.open();
+  }
+  const size_t antes = emUso();
+  lista();
+  const size_t depois = emUso();
+  EXPECT_LT(depois, antes + (size_t(4) << 20)) << antes << " before, " << depois << " after";
 }

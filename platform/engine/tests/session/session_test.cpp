@@ -12,6 +12,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <thread>
 
 using namespace ora;
@@ -1236,6 +1237,57 @@ TEST_F(SessionTest, RepeatedTextsReadAsEachRowHoldsThem) {
     EXPECT_EQ(cores, coresEsperadas);
     EXPECT_EQ(primeiro, esperados.first());
   }
+}
+
+// A column of many short texts: a few dozen repeated (more than are kept at once, so kept ones give way
+// to others), then a long run of new ones (the column stops keeping), then repeated ones again; each row
+// reads its own text, and a new execution keeps texts again from its first row.
+TEST_F(SessionTest, ManyRepeatedAndNewTextsReadAsEachRowHoldsThem) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TY (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40))"));
+  QStringList nomes;
+  for (int i = 0; i < 400; ++i) nomes << QStringLiteral("CAMPO_%1").arg(i * 7 % 90);
+  for (int i = 0; i < 400; ++i) nomes << QStringLiteral("Valor %1").arg(i);
+  for (int i = 0; i < 400; ++i) nomes << (i % 3 ? QStringLiteral("ZORDA_FIN.CLIENTE") : QStringLiteral("ZORDA_VEN.ENTIDADE%1").arg(i % 17));
+  auto ins = owner->prepare(QStringLiteral("INSERT INTO ZORDA.TY (ID, NOME) VALUES (:1, :2)"));
+  for (int i = 0; i < nomes.size(); ++i) {
+    ins->bind(0, Value::integer(i + 1));
+    ins->bind(1, Value::text(nomes[i]));
+    ins->execute();
+  }
+  auto st = owner->prepare(QStringLiteral("SELECT NOME FROM ZORDA.TY WHERE ID >= :P ORDER BY ID"));
+  for (int primeiro : {1, 401, 1}) {
+    SCOPED_TRACE(primeiro);
+    st->bind(0, Value::integer(primeiro));
+    st->execute();
+    QStringList lidos;
+    while (st->next()) lidos << st->value(0).asText();
+    EXPECT_EQ(lidos, nomes.mid(primeiro - 1));
+  }
+}
+
+// A column of new texts whose last text of a judged run repeats the one before: the column stops keeping
+// texts on that very row, and the row still reads its text (freed memory is filled by the allocator here,
+// so a text read from a let-go slot would not be this one).
+TEST_F(SessionTest, TheRowOnWhichAColumnStopsKeepingTextsReadsItsOwn) {
+  owner->execute(QStringLiteral("CREATE TABLE ZORDA.TZ (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40))"));
+  QStringList nomes;
+  for (int i = 1; i <= 63; ++i) nomes << QStringLiteral("Documento %1").arg(i);
+  for (int i = 0; i < 10; ++i) nomes << QStringLiteral("Documento 63");
+  auto ins = owner->prepare(QStringLiteral("INSERT INTO ZORDA.TZ (ID, NOME) VALUES (:1, :2)"));
+  for (int i = 0; i < nomes.size(); ++i) {
+    ins->bind(0, Value::integer(i + 1));
+    ins->bind(1, Value::text(nomes[i]));
+    ins->execute();
+  }
+  mallopt(M_PERTURB, 0xA5);
+  auto st = owner->prepare(QStringLiteral("SELECT NOME FROM ZORDA.TZ ORDER BY ID"));
+  QStringList lidos;
+  for (int run = 0; run < 2; ++run) {
+    st->execute();
+    while (st->next()) lidos << st->value(0).asText();
+  }
+  mallopt(M_PERTURB, 0);
+  EXPECT_EQ(lidos, nomes + nomes);
 }
 
 namespace {
