@@ -8,7 +8,7 @@
 //                    finder; the move: the update and the statement of the consistency stand-in here,
 //                    the copy with the receiving side's next id and the delete across the link; the two
 //                    hand-over rows; the transfer record read and written with its sequence), in one
-//                    transaction
+//                    transaction; then both lists reopened as the screen reopens them
 // Aim: each transfer at most 1.5x its baseline.
 
 #include "bench/host.h"
@@ -209,6 +209,10 @@ void sqlite(benchmark::State& state, bool link) {
   // as the screen reads them from its grid).
   const Bruto caixas = prepara(
       es, QString::fromUtf8(sql::kCaixas).replace(QStringLiteral("{L}"), QString()).replace(QStringLiteral("{TIPO}"), QStringLiteral("LOCAL")));
+  // Both lists reopened once the transfer committed, as the screen reopens them: the origin's (now
+  // empty) and the receiving order's with the moved boxes, on its side of the link.
+  const Bruto listaDestino = prepara(es, naBase(sql::kCaixas).replace(QStringLiteral("{TIPO}"), link ? QStringLiteral("REMOTO")
+                                                                                                     : QStringLiteral("LOCAL")));
   const Bruto acha = prepara(es, naBase(sql::kItemDestino));
   const Bruto move = prepara(es, QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
                                                 " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE"));
@@ -280,6 +284,8 @@ void sqlite(benchmark::State& state, bool link) {
       ++n;
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    passa(caixas, {{"SEQUENCIAL_PEDIDO", sqlite3_int64(1)}, {"CODIGO_PRODUTO", sqlite3_int64(0)}});
+    passa(listaDestino, {{"SEQUENCIAL_PEDIDO", destino}, {"CODIGO_PRODUTO", sqlite3_int64(0)}});
     state.PauseTiming();
     for (const Caixa& c : lidas)
       for (sqlite3_value* v : {c.id, c.item, c.numero, c.produto})
@@ -288,7 +294,7 @@ void sqlite(benchmark::State& state, bool link) {
     if (n != kBoxes)
       state.SkipWithError("the boxes did not move");
   }
-  for (const Bruto* b : {&caixas, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava})
+  for (const Bruto* b : {&caixas, &listaDestino, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava})
     sqlite3_finalize(b->st);
   state.SetItemsProcessed(state.iterations() * kBoxes);
 }
