@@ -174,15 +174,12 @@ class SequenceAllocator {
   };
   qint64 cacheSize(const CatalogSequence& seq, const QString& name);
   void giveBack(const QString& name, const Block& block);
-  // A NOCACHE sequence's next number in one committed statement; false when its row is missing or at
-  // a bound.
-  bool takeOneWithinBounds(const CatalogSequence& seq, const QString& name, qint64& value);
 
   sqlite3* db_ = nullptr;
   sqlite3* catalogDb_ = nullptr;  // read-only, opened on first need
   QString catalogFile_;
   bool catalogTried_ = false;
-  std::unique_ptr<StmtHandle> select_, update_, cacheOf_, giveBack_, takeOne_;
+  std::unique_ptr<StmtHandle> select_, update_, cacheOf_, giveBack_;
   QHash<QString, Block> blocks_;
   QHash<QString, qint64> cacheSizes_;
   std::mutex mutex_;  // sessions of one database may run on several threads

@@ -57,13 +57,6 @@ SequenceAllocator::SequenceAllocator(const QString& file, const QString& catalog
                                                              "ON CONFLICT(NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE, TAKE = excluded.TAKE"));
   giveBack_ = std::make_unique<StmtHandle>(
       db_, QStringLiteral("UPDATE SEQ SET NEXT_VALUE = ?2, TAKE = NULL WHERE NAME = ?1 AND NEXT_VALUE = ?3 AND TAKE = ?4"));
-  // One number of a NOCACHE sequence whose row lies within its bounds: the statement's own write
-  // transaction reads and moves the row (its write lock taken before the read, as BEGIN IMMEDIATE
-  // does), so the value is committed before anyone gets it. No mark: a single number is never
-  // given back.
-  takeOne_ = std::make_unique<StmtHandle>(db_, QStringLiteral("UPDATE SEQ SET NEXT_VALUE = NEXT_VALUE + ?2, TAKE = NULL"
-                                                              " WHERE NAME = ?1 AND NEXT_VALUE BETWEEN ?3 AND ?4"
-                                                              " RETURNING NEXT_VALUE - ?2"));
 }
 
 SequenceAllocator::~SequenceAllocator() {
@@ -71,7 +64,6 @@ SequenceAllocator::~SequenceAllocator() {
   select_.reset();
   update_.reset();
   giveBack_.reset();
-  takeOne_.reset();
   cacheOf_.reset();
   sqlite3_close(db_);
   if (catalogDb_) sqlite3_close(catalogDb_);
@@ -122,33 +114,6 @@ qint64 SequenceAllocator::cacheSize(const CatalogSequence& seq, const QString& n
   return size;
 }
 
-bool SequenceAllocator::takeOneWithinBounds(const CatalogSequence& seq, const QString& name, qint64& value) {
-  constexpr qint64 kMax = std::numeric_limits<qint64>::max(), kMin = std::numeric_limits<qint64>::min();
-  // The values whose next one is still a number of the sequence (no overflow, not beyond its bound).
-  qint64 low = kMin, high = kMax;
-  if (seq.increment > 0)
-    high = std::min(seq.maxValue != 0 ? seq.maxValue : kMax, kMax - seq.increment);
-  else
-    low = std::max(seq.minValue, kMin - seq.increment);
-  bool taken = false;
-  try {
-    takeOne_->bindText(1, name);
-    takeOne_->bindInt(2, seq.increment);
-    takeOne_->bindInt(3, low);
-    takeOne_->bindInt(4, high);
-    if (takeOne_->step()) {
-      value = takeOne_->columnInt(0);
-      taken = true;
-      takeOne_->step();  // to its end: the statement's transaction commits here
-    }
-  } catch (...) {
-    takeOne_->reset();
-    throw;
-  }
-  takeOne_->reset();
-  return taken;
-}
-
 qint64 SequenceAllocator::next(const CatalogSequence& seq) {
   const QString name = seq.schema + QLatin1Char('.') + seq.name;
   const std::lock_guard<std::mutex> lock(mutex_);
@@ -165,11 +130,6 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     blocks_.erase(it);  // taken under other options: lost, as Oracle's cache is on ALTER SEQUENCE
   }
   const qint64 cache = cacheSize(seq, name);
-  if (cache == 1) {
-    qint64 value = 0;
-    if (takeOneWithinBounds(seq, name, value)) return value;
-    // No row yet, or at a bound (an error or a cycle's turn): the whole take below.
-  }
   execSql(db_, "BEGIN IMMEDIATE");
   try {
     select_->bindText(1, name);
