@@ -1,5 +1,5 @@
 // Speed of the shipped-box transfer's ">>" (all boxes of an order onto another order), printed as a
-// ratio against a baseline (not part of the tests). Order 1 holds 2 000 boxes; order 2 is in this
+// ratio against a baseline (not part of the tests). Order 1 holds 2 000 boxes (--boxes=N for N); order 2 is in this
 // database, order 3 in the database behind the link MASTER.
 //   BM_TelaLocal     ">>" from order 1 to order 2 (both here)
 //   BM_TelaLink      ">>" from order 1 to order 3 (behind the link)
@@ -8,12 +8,13 @@
 //                    finder; the move: the update and the statement of the consistency stand-in here,
 //                    the copy with the receiving side's next id and the delete across the link; the two
 //                    hand-over rows; the transfer record read and written with its sequence), in one
-//                    transaction
+//                    transaction; then both lists reopened as the screen reopens them
 // Aim: each transfer at most 1.5x its baseline.
 
 #include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
+#include "bench/tamanho.h"
 #include "database/database.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/engine/engine.h"
@@ -26,13 +27,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <string>
+
 namespace {
 
 using zorda::bench::printRatio;
 using zorda::bench::SummaryReporter;
 using zorda::sales::returns::TF_ExportacaoProdutosExpedidos;
 
-constexpr int kBoxes = 2000;
+int kBoxes = 2000;  // --boxes=N
 
 void esquema(const QString& path, const std::function<void(ora::Session&)>& rows) {
   auto db = zorda::data::ConnectionRegistry::instance().engineDatabase(path, true);
@@ -67,14 +70,14 @@ struct Plant {
     zorda::bench::conectaHost(host, path, app, scope);
     qunsetenv("ZORDA_ENGINE_DBLINK_MASTER");
   }
-  // Order 1 gets its 2 000 boxes back; no box elsewhere, no transfer record.
+  // Order 1 gets its boxes back; no box elsewhere, no transfer record.
   void repoe() {
-    host.execute(QStringLiteral(
-        "BEGIN DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE; DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE@MASTER;"
-        " DELETE FROM ZORDA_VEN.CONTROLE_ETIQUETA;"
-        " FOR i IN 1..2000 LOOP INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,"
-        " NUMERO_CAIXA, PESO, QUANTIDADE) VALUES (ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, 1, 7, TO_CHAR(100000 + i), 12.5, 1); END LOOP;"
-        " COMMIT; END;"));
+    host.execute(QStringLiteral("BEGIN DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE; DELETE FROM ZORDA_VEN.ITEM_PEDIDO_LOTE@MASTER;"
+                                " DELETE FROM ZORDA_VEN.CONTROLE_ETIQUETA; FOR i IN 1..") +
+                 QString::number(kBoxes) +
+                 QStringLiteral(" LOOP INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                                " SEQUENCIAL_PRODUTO, NUMERO_CAIXA, PESO, QUANTIDADE) VALUES (ZORDA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, 1, 7,"
+                                " TO_CHAR(100000 + i), 12.5, 1); END LOOP; COMMIT; END;"));
   }
 
   QTemporaryDir dir;
@@ -209,6 +212,10 @@ void sqlite(benchmark::State& state, bool link) {
   // as the screen reads them from its grid).
   const Bruto caixas = prepara(
       es, QString::fromUtf8(sql::kCaixas).replace(QStringLiteral("{L}"), QString()).replace(QStringLiteral("{TIPO}"), QStringLiteral("LOCAL")));
+  // Both lists reopened once the transfer committed, as the screen reopens them: the origin's (now
+  // empty) and the receiving order's with the moved boxes, on its side of the link.
+  const Bruto listaDestino = prepara(es, naBase(sql::kCaixas).replace(QStringLiteral("{TIPO}"), link ? QStringLiteral("REMOTO")
+                                                                                                     : QStringLiteral("LOCAL")));
   const Bruto acha = prepara(es, naBase(sql::kItemDestino));
   const Bruto move = prepara(es, QStringLiteral("UPDATE ZORDA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
                                                 " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE"));
@@ -280,6 +287,8 @@ void sqlite(benchmark::State& state, bool link) {
       ++n;
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    passa(caixas, {{"SEQUENCIAL_PEDIDO", sqlite3_int64(1)}, {"CODIGO_PRODUTO", sqlite3_int64(0)}});
+    passa(listaDestino, {{"SEQUENCIAL_PEDIDO", destino}, {"CODIGO_PRODUTO", sqlite3_int64(0)}});
     state.PauseTiming();
     for (const Caixa& c : lidas)
       for (sqlite3_value* v : {c.id, c.item, c.numero, c.produto})
@@ -288,7 +297,7 @@ void sqlite(benchmark::State& state, bool link) {
     if (n != kBoxes)
       state.SkipWithError("the boxes did not move");
   }
-  for (const Bruto* b : {&caixas, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava})
+  for (const Bruto* b : {&caixas, &listaDestino, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava})
     sqlite3_finalize(b->st);
   state.SetItemsProcessed(state.iterations() * kBoxes);
 }
@@ -304,13 +313,17 @@ BENCHMARK(BM_SqliteLink)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  kBoxes = zorda::bench::tiraOpcaoTamanho(argc, argv, "--boxes=", kBoxes, 1, 1000000);
+  if (kBoxes == 0)
+    return 1;
   zorda::bench::Program program(argc, argv);
   if (program.badArguments())
     return 1;
   plant();
   const SummaryReporter& reporter = program.run();
-  printRatio(reporter, "\">>\" of 2 000 boxes, here to here: screen / SQLite", "BM_TelaLocal", "BM_SqliteLocal", "<= 1.5x");
-  printRatio(reporter, "\">>\" of 2 000 boxes, here to the link: screen / SQLite", "BM_TelaLink", "BM_SqliteLink", "<= 1.5x");
+  const std::string caixas = "\">>\" of " + std::to_string(kBoxes) + " boxes, ";
+  printRatio(reporter, (caixas + "here to here: screen / SQLite").c_str(), "BM_TelaLocal", "BM_SqliteLocal", "<= 1.5x");
+  printRatio(reporter, (caixas + "here to the link: screen / SQLite").c_str(), "BM_TelaLink", "BM_SqliteLink", "<= 1.5x");
   program.finish();
   return 0;
 }

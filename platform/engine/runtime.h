@@ -179,7 +179,7 @@ class SequenceAllocator {
   sqlite3* catalogDb_ = nullptr;  // read-only, opened on first need
   QString catalogFile_;
   bool catalogTried_ = false;
-  std::unique_ptr<StmtHandle> select_, update_, cacheOf_, giveBack_;
+  std::unique_ptr<StmtHandle> select_, update_, cacheOf_, giveBack_, begin_, commit_, rollback_;
   QHash<QString, Block> blocks_;
   QHash<QString, qint64> cacheSizes_;
   std::mutex mutex_;  // sessions of one database may run on several threads

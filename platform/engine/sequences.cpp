@@ -57,13 +57,32 @@ SequenceAllocator::SequenceAllocator(const QString& file, const QString& catalog
                                                              "ON CONFLICT(NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE, TAKE = excluded.TAKE"));
   giveBack_ = std::make_unique<StmtHandle>(
       db_, QStringLiteral("UPDATE SEQ SET NEXT_VALUE = ?2, TAKE = NULL WHERE NAME = ?1 AND NEXT_VALUE = ?3 AND TAKE = ?4"));
+  // A take's transaction, prepared once: parsing them was a fifth of a NOCACHE number's work.
+  begin_ = std::make_unique<StmtHandle>(db_, QStringLiteral("BEGIN IMMEDIATE"));
+  commit_ = std::make_unique<StmtHandle>(db_, QStringLiteral("COMMIT"));
+  rollback_ = std::make_unique<StmtHandle>(db_, QStringLiteral("ROLLBACK"));
 }
+
+namespace {
+void run(StmtHandle& st) {
+  try {
+    st.step();
+  } catch (...) {
+    st.reset();
+    throw;
+  }
+  st.reset();
+}
+}  // namespace
 
 SequenceAllocator::~SequenceAllocator() {
   for (auto it = blocks_.cbegin(); it != blocks_.cend(); ++it) giveBack(it.key(), it.value());
   select_.reset();
   update_.reset();
   giveBack_.reset();
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
   cacheOf_.reset();
   sqlite3_close(db_);
   if (catalogDb_) sqlite3_close(catalogDb_);
@@ -130,7 +149,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     blocks_.erase(it);  // taken under other options: lost, as Oracle's cache is on ALTER SEQUENCE
   }
   const qint64 cache = cacheSize(seq, name);
-  execSql(db_, "BEGIN IMMEDIATE");
+  run(*begin_);
   try {
     select_->bindText(1, name);
     qint64 value = select_->step() ? select_->columnInt(0) : seq.start;
@@ -153,7 +172,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     update_->bindInt(3, take);
     update_->step();
     update_->reset();
-    execSql(db_, "COMMIT");
+    run(*commit_);
     if (last != value) {
       Block b;
       b.next = value + seq.increment;
@@ -170,7 +189,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
   } catch (...) {
     select_->reset();
     update_->reset();
-    execSql(db_, "ROLLBACK");
+    if (!sqlite3_get_autocommit(db_)) run(*rollback_);
     throw;
   }
 }

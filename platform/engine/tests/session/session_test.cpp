@@ -514,6 +514,36 @@ TEST_F(SessionTest, ABlockEndsOnTheLastStepWithinTheBounds) {
   }
 }
 
+// A NOCACHE sequence at its bounds: the number within them, then the turn of a cycle or the refusal,
+// in either direction, and the same numbers for a second workstation on the same files.
+TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_UP MAXVALUE 3 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_CYCLE MINVALUE 1 MAXVALUE 3 CYCLE NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_DOWN INCREMENT BY -2 START WITH 5 MINVALUE 1 NOCACHE"));
+  auto second = Database::open(dir.filePath(QStringLiteral("test.db")), false);
+  auto there = second->connectOwner();
+  const struct {
+    const char* name;
+    std::vector<qint64> values;
+    const char* refusal;
+  } cases[] = {
+      {"SQ_NC_UP", {1, 2, 3}, "ORA-08004: sequence SQ_NC_UP.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
+      {"SQ_NC_CYCLE", {1, 2, 3, 1, 2, 3, 1}, nullptr},
+      {"SQ_NC_DOWN", {5, 3, 1}, "ORA-08004: sequence SQ_NC_DOWN.NEXTVAL goes below MINVALUE and cannot be instantiated"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      Session& s = i % 2 == 0 ? *owner : *there;  // turns between the two workstations
+      EXPECT_EQ(s.nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)), c.values[i]);
+    }
+    if (c.refusal) {
+      EXPECT_EQ(errorOf([&] { owner->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
+      EXPECT_EQ(errorOf([&] { there->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
+    }
+  }
+}
+
 // ALTER SEQUENCE: the numbers held are lost and the new cache size holds from the next number on.
 TEST_F(SessionTest, AlterSequenceCacheTakesEffectAtOnce) {
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_AC"));
