@@ -19,6 +19,7 @@
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,9 @@ using zorda::bench::printRatio;
 constexpr int kDocumentos = 1000;
 
 QByteArray documento(const char* nome) {
-  QFile f(QStringLiteral(ZORDA_XMLIMPORT_FIXTURES "/") + QLatin1String(nome));
+  // ZORDA_XMLIMPORT_FIXTURES is relative to this program's folder.
+  QFile f(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/" ZORDA_XMLIMPORT_FIXTURES "/") +
+          QLatin1String(nome));
   f.open(QIODevice::ReadOnly);
   return f.readAll();
 }

@@ -217,6 +217,24 @@ function(zorda_test name)
   endif()
   cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF;PARTS;PART_CASES" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # The meta-object compiler runs for a test only when one of its sources (or the header of the same
+  # name beside it) declares a Qt meta-object: for the others its step and the empty unit it writes are
+  # work for nothing in every build.
+  set(moc OFF)
+  foreach(src IN LISTS ARG_SOURCES)
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(dir ${abs} DIRECTORY)
+    get_filename_component(stem ${abs} NAME_WE)
+    foreach(f ${abs} ${dir}/${stem}.h)
+      if(EXISTS ${f})
+        file(STRINGS ${f} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(declares)
+          set(moc ON)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${name} PROPERTIES AUTOMOC ${moc})
   # A test's own sources are compiled without optimisation: optimising the test bodies took almost
   # half of their compile time and speeds up nothing under test. The code under test (the libraries,
   # their object files linked by INTERNALS_OF) keeps the build type's optimisation.

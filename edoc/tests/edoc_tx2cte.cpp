@@ -12,7 +12,7 @@ const QString kChave = QStringLiteral("35261211222333000181570010000001231000001
 const QString kChaveAntiga = QStringLiteral("35261211222333000181570010000001241000001240");
 
 QByteArray golden(const char* nome) {
-  QFile f(QStringLiteral(EDOC_GOLDEN_DIR "/") + QString::fromLatin1(nome));
+  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
   return f.readAll();
 }

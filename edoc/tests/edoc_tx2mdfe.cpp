@@ -12,7 +12,7 @@ namespace {
 const QString kChave = QStringLiteral("35261211222333000181580010000000151000000707");
 
 QByteArray golden(const char* nome) {
-  QFile f(QStringLiteral(EDOC_GOLDEN_DIR "/") + QString::fromLatin1(nome));
+  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
   return f.readAll();
 }

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/demofile.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ struct HostRun {
 // The host with the environment given on top of this one's (a value of "" unsets the variable).
 HostRun host(const QStringList& args, const QList<QPair<QString, QString>>& env = {}) {
   QProcess p;
-  p.setProgram(QStringLiteral(ZORDA_HOST_EXECUTABLE));
+  p.setProgram(zorda::testing::besideThisProgram(QStringLiteral(ZORDA_HOST_EXECUTABLE)));
   p.setArguments(args);
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   for (const auto& [name, value] : env) {

@@ -8,6 +8,7 @@
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/printerports.h"
 #include "platform/ui/scripted.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ class HostPrintTest : public ::testing::Test {
     host.open();
     zorda::host::setUpConnection(host, true, 1);
     QString error;
-    ASSERT_TRUE(zorda::host::loadLibrary(QStringLiteral(ZORDA_LIBRARY_DIR "/libPatchFaturamento.so"), QString(), lib, error))
+    ASSERT_TRUE(zorda::host::loadLibrary(zorda::testing::besideThisProgram(QStringLiteral("libPatchFaturamento.so")), QString(), lib, error))
         << error.toStdString();
     ASSERT_TRUE(zorda::host::handOver(host, lib, {{QStringLiteral("SERVER NAME"), path}, {QStringLiteral("LANGUAGE"), QStringLiteral("1")}}));
   }

@@ -6,6 +6,7 @@
 #include "framework/tests/librarytest.h"
 #include "host/hostsession.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -25,7 +26,7 @@ class HostSessionTest : public ::testing::Test {
     host.open();
     zorda::host::setUpConnection(host, true, 1);
     QString error;
-    ASSERT_TRUE(zorda::host::loadLibrary(QStringLiteral(ZORDA_LIBRARY_DIR "/libPatchFaturamento.so"),
+    ASSERT_TRUE(zorda::host::loadLibrary(zorda::testing::besideThisProgram(QStringLiteral("libPatchFaturamento.so")),
                                          QStringLiteral("executa_faturamento"), lib, error))
         << error.toStdString();
     ASSERT_TRUE(zorda::host::handOver(host, lib, {{QStringLiteral("SERVER NAME"), path}, {QStringLiteral("LANGUAGE"), QStringLiteral("1")}}));

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/scripted.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ TEST(HostVendas, ListsTheDemoCompaniesAndDeletesAfterAsking) {
   zorda::host::setUpConnection(host, true, 1);
   zorda::host::LibraryEntries lib;
   QString error;
-  ASSERT_TRUE(zorda::host::loadLibrary(QStringLiteral(ZORDA_LIBRARY_DIR "/libPatchVendas.so"),
+  ASSERT_TRUE(zorda::host::loadLibrary(zorda::testing::besideThisProgram(QStringLiteral("libPatchVendas.so")),
                                        QStringLiteral("Ex_F_ParametrosVenda"), lib, error))
       << error.toStdString();
   EXPECT_EQ(lib.dbSync, nullptr);

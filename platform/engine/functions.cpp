@@ -550,10 +550,12 @@ void callRoutine(Call& c, Session& s, const Routine* r) {
       args.push_back(p.defaultValue);
     }
   }
-  EngineSession& es = EngineSession::of(s);
+  // Only a deterministic routine's answers are remembered, by the engine's session; any other routine
+  // runs on the session as it was handed (the engine's tests hand their own Session).
+  EngineSession* es = r->deterministic ? &EngineSession::of(s) : nullptr;
   QByteArray answerKey;
-  if (r->deterministic) {
-    if (const Value* known = es.rememberedAnswer(r, args, answerKey)) {
+  if (es) {
+    if (const Value* known = es->rememberedAnswer(r, args, answerKey)) {
       if (known->type() == Value::Type::Date) {
         resultDate(c.ctx, known->asDate(), r->returnType.kind == OraKind::Timestamp);
       } else {
@@ -564,7 +566,7 @@ void callRoutine(Call& c, Session& s, const Routine* r) {
   }
   CallContext ctx{s, args, Value(), {}};
   r->body(ctx);
-  if (r->deterministic) es.rememberAnswer(std::move(answerKey), ctx.result);
+  if (es) es->rememberAnswer(std::move(answerKey), ctx.result);
   if (ctx.result.type() == Value::Type::Date) {
     resultDate(c.ctx, ctx.result.asDate(), r->returnType.kind == OraKind::Timestamp);
   } else {

@@ -14,6 +14,7 @@
 #include "sales/orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "sales/orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/printing/matrixoutput.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -421,7 +422,7 @@ TEST_F(OrdersDemo, EmpresaComOrdemDeCarregamentoAbreATelaDeCarregamento) {
 // cancelled with the chosen reason.
 TEST_F(OrdersDemo, PedidoCartaoCanceladoPeloCheckoutDoStub) {
   QProcess stub;
-  stub.start(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+  stub.start(zorda::testing::besideThisProgram(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE)), {QStringLiteral("--port"), QStringLiteral("0")});
   ASSERT_TRUE(stub.waitForStarted());
   struct Para {
     QProcess& p;

@@ -12,6 +12,7 @@
 #include "../screenreading.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,7 +135,7 @@ struct Outcome {
 
 Outcome launcher(const QStringList& args) {
   QProcess p;
-  p.setProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE));
+  p.setProgram(zorda::testing::besideThisProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)));
   p.setArguments(args);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -159,7 +160,7 @@ class Launcher : public ::testing::Test {
     // The demo's peers, as scripts/run-demo.sh starts them: the e-document middleware stub on a free
     // port, which the demo row then names.
     stub = new QProcess;
-    stub->start(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+    stub->start(zorda::testing::besideThisProgram(QStringLiteral(ZORDA_EDOC_STUB_EXECUTABLE)), {QStringLiteral("--port"), QStringLiteral("0")});
     ASSERT_TRUE(stub->waitForStarted());
     QByteArray announced;
     while (!announced.contains('\n') && stub->waitForReadyRead(10000))
@@ -172,8 +173,8 @@ class Launcher : public ::testing::Test {
     }
     // The registry as the libraries fill it when loaded, read in this process.
     for (const char* name : {"PatchFaturamento", "PatchTransporte", "PatchVendas"}) {
-      const QString lib = QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath() + QStringLiteral("/lib") +
-                          QLatin1String(name) + QStringLiteral(".so");
+      const QString lib =
+          zorda::testing::besideThisProgram(QStringLiteral("lib") + QLatin1String(name) + QStringLiteral(".so"));
       void* handle = dlopen(lib.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
       ASSERT_NE(handle, nullptr) << dlerror();
       handles.push_back(handle);
@@ -299,12 +300,12 @@ TEST_F(Launcher, ADemoPictureWithAPeersPortTakenLeavesTheFileAsItWas) {
   const QString shot = dir->filePath(QStringLiteral("demo-erro.png"));
   QProcess p;
   p.setProgram(QStringLiteral("bash"));
-  p.setArguments({QStringLiteral(ZORDA_SOURCE_DIR "/scripts/demo-session.sh"), QStringLiteral("screen"),
+  p.setArguments({qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/scripts/demo-session.sh"), QStringLiteral("screen"),
                   QStringLiteral("--screenshot"), shot, QStringLiteral("TF_Erro")});
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ZORDA_DEMO_DB"), database);
-  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath());
+  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), zorda::testing::thisProgramsFolder());
   p.setProcessEnvironment(env);
   p.start();
   ASSERT_TRUE(p.waitForStarted());
@@ -320,11 +321,11 @@ TEST_F(Launcher, TheDemosHelpNamesItsCommands) {
   const QString nenhum = dir->filePath(QStringLiteral("nenhum/demo.db"));
   QProcess p;
   p.setProgram(QStringLiteral("bash"));
-  p.setArguments({QStringLiteral(ZORDA_SOURCE_DIR "/scripts/demo-session.sh"), QStringLiteral("--help")});
+  p.setArguments({qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/scripts/demo-session.sh"), QStringLiteral("--help")});
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ZORDA_DEMO_DB"), nenhum);
-  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), QFileInfo(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)).absolutePath());
+  env.insert(QStringLiteral("ZORDA_DEMO_BIN"), zorda::testing::thisProgramsFolder());
   p.setProcessEnvironment(env);
   p.start();
   ASSERT_TRUE(p.waitForStarted());
@@ -399,7 +400,7 @@ TEST_F(Launcher, EveryScreenFitsA1280x800Screen) {
       for (const QString& arquivo : QDir(dir->path()).entryList({QStringLiteral("demo.db*")}, QDir::Files))
         QFile::copy(dir->filePath(arquivo), copia + u'/' + arquivo);
       auto p = std::make_unique<QProcess>();
-      p->setProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE));
+      p->setProgram(zorda::testing::besideThisProgram(QStringLiteral(ZORDA_SCREEN_EXECUTABLE)));
       p->setArguments({QStringLiteral("--database"), copia + QStringLiteral("/demo.db"), QStringLiteral("--screenshot"),
                        copia + QStringLiteral("/tela.png"), QStringLiteral("--inspect"), nome});
       p->setProcessEnvironment(env);

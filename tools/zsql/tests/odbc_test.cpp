@@ -1,5 +1,7 @@
 // zsql on a server reached through ODBC, run as a process against a local ODBC source (SQLite's ODBC
 // driver, reached by a connection string): what a user sees on standard output and standard error.
+#include "platform/engine/tests/buildfolder.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -42,7 +44,7 @@ class ZsqlOdbcTest : public ::testing::Test {
     if (!password.isNull()) env.insert(QStringLiteral("ZORDA_PASSWORD"), password);
     p.setProcessEnvironment(env);
     p.setChildProcessModifier([] { ::setsid(); });
-    p.start(QStringLiteral(ZSQL_EXECUTABLE), args);
+    p.start(zorda::testing::besideThisProgram(QStringLiteral(ZSQL_EXECUTABLE)), args);
     EXPECT_TRUE(p.waitForStarted());
     p.write(input.toUtf8());
     p.closeWriteChannel();

@@ -1,4 +1,6 @@
 // zsql run as a process on scripts: what a user sees on standard output and standard error.
+#include "platform/engine/tests/buildfolder.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -36,7 +38,7 @@ class ZsqlTest : public ::testing::Test {
     env.remove(QStringLiteral("ZORDA_PASSWORD"));
     if (!password.isNull()) env.insert(QStringLiteral("ZORDA_PASSWORD"), password);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZSQL_EXECUTABLE), args);
+    p.start(zorda::testing::besideThisProgram(QStringLiteral(ZSQL_EXECUTABLE)), args);
     EXPECT_TRUE(p.waitForStarted());
     p.write(input.toUtf8());
     p.closeWriteChannel();

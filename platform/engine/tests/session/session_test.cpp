@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/registry.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -394,7 +395,7 @@ TEST_F(SessionTest, SequenceOptions) {
 // Prints one line per sequence; empty when it could not start or answered nothing.
 QStringList numbersOfAKilledWorkstation(const QString& path, const QStringList& sequences) {
   QProcess p;
-  p.start(QStringLiteral(ZORDA_SEQUENCE_HOLDER), QStringList{path} + sequences);
+  p.start(zorda::testing::besideThisProgram(QStringLiteral(ZORDA_SEQUENCE_HOLDER)), QStringList{path} + sequences);
   QStringList lines;
   if (!p.waitForStarted(10000)) return lines;
   while (lines.size() < sequences.size()) {
