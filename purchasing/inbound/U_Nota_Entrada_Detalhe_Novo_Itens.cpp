@@ -59,13 +59,13 @@ QString curto(double v) { return QString::number(v, 'g', 15); }
 Field* TF_Nota_Entrada_Detalhe_Novo::campoItem(const char* nome) { return Q_Item_Entrada.findField(QLatin1String(nome)); }
 
 double TF_Nota_Entrada_Detalhe_Novo::categoriaItem(const char* coluna) {
-  std::unique_ptr<zorda::data::Query> lida;
+  consulta::Lida lida;
   zorda::data::Query* c = categoriaDoPost.get();
   if (!c) {
     lida = abre(sql::kCategoriaDoItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
     c = lida.get();
     if (lendoCategoriaDoPost)
-      categoriaDoPost = std::move(lida);
+      categoriaDoPost.reset(lida.release());
   }
   if (c->isEmpty())
     return 0;
