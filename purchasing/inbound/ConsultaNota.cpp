@@ -28,7 +28,10 @@ Prateleira& prateleira() {
   return p;
 }
 
-zorda::data::Connection* banco() { return DataModule_Library ? &DataModule_Library->Database1 : nullptr; }
+zorda::data::Connection* banco() {
+  using zorda::framework::DataModule_Library;
+  return DataModule_Library ? &DataModule_Library->Database1 : nullptr;
+}
 
 // A query of the text, from the shelf when one waits there on the library's present connection.
 std::unique_ptr<Query> toma(const QByteArray& texto) {
