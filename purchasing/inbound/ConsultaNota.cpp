@@ -52,8 +52,6 @@ std::unique_ptr<Query> toma(const QByteArray& texto) {
   return zorda::framework::novaQuery(QString::fromUtf8(texto));
 }
 
-QByteArray chave(const char* texto) { return QByteArray(texto); }
-
 }  // namespace
 
 void Devolve::operator()(Query* q) const {
@@ -76,23 +74,24 @@ void Devolve::operator()(Query* q) const {
   p.guardadas.insert(texto, dona.release());
 }
 
-Lida abre(const char* texto, Valores valores) {
-  QByteArray k = chave(texto);
+namespace {
+// The statement's query, from the shelf or new, with the values bound by name.
+Lida ligada(const char* texto, Valores valores) {
+  QByteArray k(texto);
   std::unique_ptr<Query> feita = toma(k);
   Lida q(feita.release(), Devolve{std::move(k)});
   for (const auto& [nome, valor] : valores)
     q->paramByName(QLatin1String(nome)).setValue(valor);
+  return q;
+}
+}  // namespace
+
+Lida abre(const char* texto, Valores valores) {
+  Lida q = ligada(texto, valores);
   q->open();
   return q;
 }
 
-void executa(const char* texto, Valores valores) {
-  QByteArray k = chave(texto);
-  std::unique_ptr<Query> feita = toma(k);
-  Lida q(feita.release(), Devolve{std::move(k)});
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->execSql();
-}
+void executa(const char* texto, Valores valores) { ligada(texto, valores)->execSql(); }
 
 }  // namespace zorda::purchasing::inbound::consulta
