@@ -36,16 +36,6 @@ QString valueText(const QVariant& v) {
 }
 }  // namespace
 
-QVariant RetornaValor(const QString& Tabela, const QString& Campo, const QString& Chave, const QString& Condicao,
-                      const QVariant& Valor) {
-  auto q = novaQuery(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ") +
-                     Chave + QStringLiteral(" = :1"));
-  if (!Condicao.isEmpty())
-    q->sql().add(QStringLiteral("AND (") + Condicao + QLatin1Char(')'));
-  q->paramByName(QStringLiteral("1")).setAsString(valueText(Valor));
-  return firstValue(*q);
-}
-
 std::unique_ptr<zorda::data::Params> RetornaRegistro(const QString& Tabela, const QString& Campos,
                                                      const QString& Chave, const QString& Condicao,
                                                      const QVariant& Valor) {
@@ -88,13 +78,15 @@ Query& consultaMantida(const QString& sql) {
   }
   return *it->second;
 }
-}  // namespace
 
-QVariant RetornaConfig(const QString& Campo) {
-  Query& q = consultaMantida(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ZORDA.CONFIG_ZORDA"));
-  // Read anew on every call, and closed again: no read is left open between calls.
+// The first value of a kept statement, read anew on every call with the values `liga` binds, and
+// closed again: no read is left open between calls.
+template <class Liga>
+QVariant primeiroValorMantido(const QString& sql, Liga&& liga) {
+  Query& q = consultaMantida(sql);
   q.close();
   try {
+    liga(q);
     q.open();
     const QVariant v = q.isEmpty() ? QVariant() : q.field(0).value();
     q.close();
@@ -103,6 +95,23 @@ QVariant RetornaConfig(const QString& Campo) {
     q.close();
     throw;
   }
+}
+}  // namespace
+
+QVariant RetornaConfig(const QString& Campo) {
+  return primeiroValorMantido(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ZORDA.CONFIG_ZORDA"), [](Query&) {});
+}
+
+// Called per row and per field by the screens' checks: each text (table, column, key and condition)
+// is kept prepared.
+QVariant RetornaValor(const QString& Tabela, const QString& Campo, const QString& Chave, const QString& Condicao,
+                      const QVariant& Valor) {
+  QString sql = QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ") + Chave +
+                QStringLiteral(" = :1");
+  if (!Condicao.isEmpty())
+    sql += QStringLiteral("\nAND (") + Condicao + QLatin1Char(')');
+  const QString texto = valueText(Valor);
+  return primeiroValorMantido(sql, [&texto](Query& q) { q.paramByName(QStringLiteral("1")).setAsString(texto); });
 }
 
 QVariant RetornaEmpresa() {
@@ -242,11 +251,9 @@ QString RetornaNomeInstalacao() {
 }
 
 int EntidadeAtiva(double IdEntidade) {
-  auto q = novaQuery(QStringLiteral(" select ativa "));
-  q->sql().add(QStringLiteral("   from zorda_ven.entidade "));
-  q->sql().add(QStringLiteral("  where id_entidade = :id_entidade "));
-  q->paramByName(QStringLiteral("id_entidade")).setAsFloat(IdEntidade);
-  return int(firstValue(*q).toDouble());
+  const QVariant v = primeiroValorMantido(QStringLiteral(" select ativa \n   from zorda_ven.entidade \n  where id_entidade = :id_entidade "),
+                                          [IdEntidade](Query& q) { q.paramByName(QStringLiteral("id_entidade")).setAsFloat(IdEntidade); });
+  return int(v.toDouble());
 }
 
 QVariant RetornaOperacaoSTDief(const QString& TiposNatureza, double CodigoNatureza, double ValorImposto) {

@@ -299,6 +299,7 @@ void DataSet::open() {
   if (isActive())
     return;
   callEvent(beforeOpen);
+  changed_.clear();
   view_.clear();
   keepSpareRows();
   deleted_.clear();
@@ -309,6 +310,7 @@ void DataSet::open() {
   } catch (...) {
     state_ = DataSetState::Inactive;
     rows_.clear();
+    changed_.clear();
     std::vector<std::unique_ptr<Row>>().swap(spare_);
     throw;
   }
@@ -338,6 +340,7 @@ void DataSet::close() {
   buffer_.reset();
   readOverride_ = nullptr;
   view_.clear();
+  changed_.clear();
   keepSpareRows();
   deleted_.clear();
   cur_ = -1;
@@ -455,6 +458,10 @@ int DataSet::viewIndexOf(quint64 id) const {
     if (view_[i]->id == id)
       return i;
   return -1;
+}
+
+void DataSet::forgetChanged(const Row* row) {
+  changed_.erase(std::remove(changed_.begin(), changed_.end(), row), changed_.end());
 }
 
 int DataSet::rowsIndexOf(const Row* row) const {
@@ -688,6 +695,8 @@ void DataSet::postNow() {
       row->status = UpdateStatus::Unmodified;
     }
     Row* raw = row.get();
+    if (raw->status == UpdateStatus::Inserted)
+      changed_.push_back(raw);
     const int rowsPos = insertPos_ < int(view_.size()) ? rowsIndexOf(view_[insertPos_]) : int(rows_.size());
     rows_.insert(rows_.begin() + (rowsPos < 0 ? int(rows_.size()) : rowsPos), std::move(row));
     if (needsView()) {
@@ -711,7 +720,10 @@ void DataSet::postNow() {
     next.status = UpdateStatus::Unmodified;
     next.old.clear();
   }
+  const bool nowChanged = stored->status == UpdateStatus::Unmodified && next.status != UpdateStatus::Unmodified;
   *stored = std::move(next);
+  if (nowChanged)
+    changed_.push_back(stored);
   placeInView(stored, cur_);
 }
 
@@ -767,6 +779,7 @@ void DataSet::deleteRecord() {
   Row* row = view_[cur_];
   const int pos = rowsIndexOf(row);
   if (cachedUpdates_) {
+    forgetChanged(row);
     if (row->status == UpdateStatus::Inserted) {
       rows_.erase(rows_.begin() + pos);
     } else {
@@ -781,6 +794,7 @@ void DataSet::deleteRecord() {
   } else {
     if (appliesAtOnce())
       applyOne(*row, UpdateKind::Delete);
+    forgetChanged(row);
     rows_.erase(rows_.begin() + pos);
   }
   view_.erase(view_.begin() + cur_);
@@ -1020,12 +1034,13 @@ void DataSet::applyUpdates() {
   if (!cachedUpdates_)
     throw DataError(QStringLiteral("Não está em modo de cached updates"));
   std::vector<Row*> pending;
-  for (auto& r : rows_)
+  for (Row* r : changed_)
     if (r->status != UpdateStatus::Unmodified)
-      pending.push_back(r.get());
+      pending.push_back(r);
   for (auto& r : deleted_)
     pending.push_back(r.get());
   std::stable_sort(pending.begin(), pending.end(), [](Row* a, Row* b) { return a->changeSeq < b->changeSeq; });
+  pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
   for (Row* r : pending) {
     const UpdateKind kind = r->status == UpdateStatus::Deleted   ? UpdateKind::Delete
                             : r->status == UpdateStatus::Inserted ? UpdateKind::Insert
@@ -1038,12 +1053,11 @@ void DataSet::commitUpdates() {
   checkActive();
   // Writes nothing: the change log is forgotten. A row without a change has none to forget (a list of
   // thousands of rows commits after each save of one).
-  for (auto& r : rows_) {
-    if (r->status == UpdateStatus::Unmodified && r->old.empty())
-      continue;
+  for (Row* r : changed_) {
     r->status = UpdateStatus::Unmodified;
     r->old.clear();
   }
+  changed_.clear();
   deleted_.clear();
 }
 
@@ -1062,6 +1076,7 @@ void DataSet::cancelUpdates() {
     rows_.insert(rows_.begin() + at, std::move(r));
   }
   deleted_.clear();
+  changed_.clear();
   rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
                              [](const auto& r) { return r->status == UpdateStatus::Inserted; }),
               rows_.end());
@@ -1085,7 +1100,7 @@ void DataSet::cancelUpdates() {
 bool DataSet::updatesPending() const {
   if (!deleted_.empty())
     return true;
-  return std::any_of(rows_.begin(), rows_.end(), [](const auto& r) { return r->status != UpdateStatus::Unmodified; });
+  return std::any_of(changed_.begin(), changed_.end(), [](const Row* r) { return r->status != UpdateStatus::Unmodified; });
 }
 
 UpdateStatus DataSet::updateStatus() const {
@@ -1110,6 +1125,7 @@ void DataSet::clearRows() {
   if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
     cancel();
   rows_.clear();
+  changed_.clear();
   view_.clear();
   deleted_.clear();
   cur_ = -1;

@@ -280,6 +280,10 @@ class ZORDA_DATA_EXPORT DataSet {
 
   std::vector<Row*> view_;
   std::vector<std::unique_ptr<Row>> deleted_;
+  // The live rows that took a change into the cache since the last commit (a row may stand twice, or
+  // be clean again): applying and committing walk these, not every row of a list of thousands.
+  std::vector<Row*> changed_;
+  void forgetChanged(const Row* row);
   int cur_ = -1;
   int savedCur_ = -1;
   bool bof_ = true;

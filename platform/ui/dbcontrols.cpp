@@ -50,7 +50,13 @@ FieldT* FieldLink::field() const {
     foundField = {};  // one reuse: the lookup after it searches again
     return f;
   }
+  if (kept_ && keptIn_ == ds && keptStamp_ == ds->fieldsStamp() && keptName_ == fieldName)
+    return kept_;
   FieldT* f = ds->findField(fieldName);
+  kept_ = f;
+  keptIn_ = ds;
+  keptStamp_ = ds->fieldsStamp();
+  keptName_ = fieldName;
   if (foundField.link == this) {
     foundField.dataSet = ds;
     foundField.name = fieldName;

@@ -57,6 +57,12 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
 
  private:
   bool writing_ = false;
+  // The field last found, while its data set keeps the same fields and the link the same name: a
+  // control shows its field at every event of its data source.
+  mutable zorda::data::Field* kept_ = nullptr;
+  mutable const zorda::data::DataSet* keptIn_ = nullptr;
+  mutable quint64 keptStamp_ = 0;
+  mutable QString keptName_;
 };
 
 // What every data-aware control adds to its control kind.

@@ -7,6 +7,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/query.h"
 
+#include <QByteArray>
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
@@ -16,20 +17,20 @@ namespace zorda::purchasing::inbound::consulta {
 
 using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 
-inline std::unique_ptr<zorda::data::Query> abre(const char* texto, Valores valores) {
-  auto q = zorda::framework::novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
+// A read's query goes back to the unit's shelf when its holder lets it go: the next read of the same
+// text takes it again, prepared, with its fields, instead of making, parsing and preparing a query of
+// its own (a post of one item reads some forty short statements, most of them again at the next post).
+struct Devolve {
+  QByteArray texto;  // the statement's text as the reader gave it; empty: not kept
+  void operator()(zorda::data::Query* q) const;
+};
+using Lida = std::unique_ptr<zorda::data::Query, Devolve>;
 
-inline void executa(const char* texto, Valores valores) {
-  auto q = zorda::framework::novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->execSql();
-}
+// The statement opened with its values bound by name (every other parameter null).
+Lida abre(const char* texto, Valores valores);
+
+// The statement run with its values bound by name.
+void executa(const char* texto, Valores valores);
 
 inline void limpa(zorda::data::Field& f) {
   if (!f.isNull())

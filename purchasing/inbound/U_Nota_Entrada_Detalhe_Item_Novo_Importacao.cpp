@@ -355,7 +355,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorExit(TComponent*) {
     return;
   bool numero = false;
   const qlonglong id = DBIntermediador->text().trimmed().toLongLong(&numero);
-  std::unique_ptr<zorda::data::Query> e;
+  consulta::Lida e;
   if (numero)
     e = abre("SELECT /*PRG #1757*/ ID_ENTIDADE, NOME FROM ZORDA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID", {{"ID", id}});
   if (e && !e->isEmpty()) {

@@ -218,7 +218,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TComponent*) {
   }
   bool numero = false;
   const qlonglong codigo = edtTipoImposto->text().trimmed().toLongLong(&numero);
-  std::unique_ptr<zorda::data::Query> t;
+  consulta::Lida t;
   if (numero)
     t = abre(sqlTiposImpostoPrevidencia(false).toUtf8().constData(), {{"CODIGO", codigo}, {"CATEGORIA", campoLista("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
   // 1.

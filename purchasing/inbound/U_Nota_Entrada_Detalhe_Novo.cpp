@@ -19,6 +19,7 @@
 #include "framework/services/Webhooks_API_Reclassificacao.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Consulta_Divergencia_Detalhe_Novo.h"
@@ -33,6 +34,8 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
+using consulta::executa;
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::Field;
@@ -63,20 +66,7 @@ T* dbControl(TComponent* owner, QWidget* parent, const char* name, zorda::data::
   return c;
 }
 
-void executa(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->execSql();
-}
 
-std::unique_ptr<zorda::data::Query> consulta(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
 
 }  // namespace
 
@@ -1182,7 +1172,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   }
   // 23.
   {
-    auto q = consulta(sql::kCategoriaFlags, {{"CATEGORIA", campo("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
+    auto q = abre(sql::kCategoriaFlags, {{"CATEGORIA", campo("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
     const auto flag = [&q](const char* n, double padrao) {
       return q->isEmpty() || q->fieldByName(QLatin1String(n)).isNull() ? padrao : q->fieldByName(QLatin1String(n)).asFloat();
     };
@@ -1198,7 +1188,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     vRealizaApontamentoRetornoNotaRemessa = int(flag("REALIZAR_APONTAMENTO_RET_REM", 0));
   }
   // 25.
-  utiliza_workflow = consulta(sql::kGrupoWorkflow, {})->field(0).asFloat() == 1 ? 1 : 0;
+  utiliza_workflow = abre(sql::kGrupoWorkflow, {})->field(0).asFloat() == 1 ? 1 : 0;
   pnlSolicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
   // 26.
   if (TS_Transporte->TabVisible())
@@ -1301,7 +1291,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
     Q_Titulo_Compensacao.close();
   // 43.
   {
-    auto q = consulta(sql::kRessarcimento, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
+    auto q = abre(sql::kRessarcimento, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
     V_Ressarcimento_Automatico = q->isEmpty() ? QStringLiteral("N") : q->field(0).asString();
   }
   // The origin invoice's search goes with the complement fields the category shows.
@@ -1348,10 +1338,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent*) {
   }
   // 2. An invoice without tax lines gets them; the CFOP selector lists the lines' CFOPs.
   if (ativa == TS_Impostos && grpTributacao->isVisibleTo(TS_Impostos)) {
-    if (consulta(sql::kExisteTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})->isEmpty())
+    if (abre(sql::kExisteTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})->isEmpty())
       executa(sql::kGeraTributacao, {{"sequencial_nota", chave}});
     QStringList cfops;
-    for (auto q = consulta(sql::kCfopsTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}); !q->eof(); q->next())
+    for (auto q = abre(sql::kCfopsTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}); !q->eof(); q->next())
       cfops << q->field(0).asString();
     cbNaturezaOperacao->setItems(cfops);
     if (cfops.isEmpty()) {
@@ -1517,7 +1507,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TComponent*) {
   // 2.
   if (cfop.isEmpty())
     return;
-  auto natureza = consulta(sql::kNaturezaOperacao, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
+  auto natureza = abre(sql::kNaturezaOperacao, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
   const bool foca = podeFocar(cbNaturezaOperacao);
   // A refusal is shown; the combo keeps the focus and the exit stops when the combo can take it
   // (its tab shown), else the exit goes on.
@@ -1609,7 +1599,7 @@ void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TComponent*) {
     recusa(QStringLiteral("É necessário informar o contrato!"), TMsgDlgType::mtWarning);
   }
   // 3.
-  auto parcela = consulta(sql::kParcelaContrato, {{"SEQUENCIAL_NOTA_ENTRADA", campo("SEQUENCIAL_NOTA_ENTRADA").value()},
+  auto parcela = abre(sql::kParcelaContrato, {{"SEQUENCIAL_NOTA_ENTRADA", campo("SEQUENCIAL_NOTA_ENTRADA").value()},
                                                  {"TITULO", campo("SEQUENCIAL_TITULO_PAGAR").value()},
                                                  {"ID_CONTRATO", campo("ID_CONTRATO").value()},
                                                  {"NUMERO_TITULO", campo("NUMERO_TITULO").asString()}});
@@ -1644,7 +1634,7 @@ void TF_Nota_Entrada_Detalhe_Novo::abreOutraTributacao(double chave) {
   Q_Outra_Tributacao.close();
   Q_Outra_Tributacao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chave);
   {
-    auto pais = consulta(sql::kCodigoPais, {{"CODIGO_EMPRESA", nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
+    auto pais = abre(sql::kCodigoPais, {{"CODIGO_EMPRESA", nota.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}});
     if (pais->isEmpty() || pais->field(0).isNull())
       Q_Outra_Tributacao.paramByName(QStringLiteral("CODIGO_PAIS")).setValue(QVariant());
     else
@@ -1824,7 +1814,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent* Sender) {
     if (MainTable->fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled())
       b_conferir_notaClick(b_conferir_nota);
     if (auxT == 1 && MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asFloat() != numero_antigo) {
-      Usuario = consulta(sql::kUsuario, {})->field(0).asString();
+      Usuario = abre(sql::kUsuario, {})->field(0).asString();
       QString log = QStringLiteral("(Alteração) Numero Antigo da Nota: ") + QString::number(numero_antigo, 'f', 0) +
                     QStringLiteral(" - ") + QStringLiteral("Numero Novo da Nota: ") +
                     MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asString() + QStringLiteral(" - Usuário: ") + Usuario +
@@ -1900,7 +1890,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
   if (fechar && RetornaConfig(QStringLiteral("VALIDA_SITUACAO_NE_FECHAMENTO")).toInt() == 1 && especie == QLatin1String("NFE") &&
       !chave.isEmpty()) {
     const QString resposta =
-        consulta(sql::kSituacaoChave, {{"EMPRESA", campo("CODIGO_EMPRESA").value()}, {"TIPO", especie}, {"CHAVE", chave}})
+        abre(sql::kSituacaoChave, {{"EMPRESA", campo("CODIGO_EMPRESA").value()}, {"TIPO", especie}, {"CHAVE", chave}})
             ->field(0)
             .asString();
     if (!resposta.contains(QLatin1String("AUTORIZADA"))) {
@@ -1912,7 +1902,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
                                situacaoSefaz + QStringLiteral("!");
       falha(mensagem);
     }
-    if (consulta(sql::kManifestoConfirmado, {{"CHAVE", chave}})->field(0).asFloat() == 0)
+    if (abre(sql::kManifestoConfirmado, {{"CHAVE", chave}})->field(0).asFloat() == 0)
       executa(importacao ? sql::kManifestoImportacao : sql::kManifesto,
               {{"TIPO", especie}, {"CHAVE", chave}, {"EMPRESA", campo("CODIGO_EMPRESA").value()}});
   }
@@ -1923,8 +1913,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
     Q_Parametros.open();
     const double limite = Q_Parametros.isEmpty() ? 0 : Q_Parametros.fieldByName(QStringLiteral("LIMITE_QUEBRA_PESO")).asFloat();
-    if (limite > 0 && consulta(sql::kBoletimQuebraPeso, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0 &&
-        consulta(sql::kDiferencaRecepcao, {{"SEQUENCIAL_NOTA", id}})->field(0).asFloat() > 0) {
+    if (limite > 0 && abre(sql::kBoletimQuebraPeso, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0 &&
+        abre(sql::kDiferencaRecepcao, {{"SEQUENCIAL_NOTA", id}})->field(0).asFloat() > 0) {
       if (!importacao)
         recusa(QStringLiteral("Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!"));
       encontrouDivergencia = true;
@@ -1957,7 +1947,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
           TMsgDlgType::mtWarning);
   // 10.
   {
-    auto nfe = consulta(sql::kNFeDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+    auto nfe = abre(sql::kNFeDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
     if (!nfe->isEmpty()) {
       const bool cancelada = nfe->field(0).asString() == QLatin1String("C");
       if (!cancelada && campo("SITUACAO").asString() == QLatin1String("F"))
@@ -1984,7 +1974,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
     // 11. Return stock batches of the invoice's return reports.
     LimpaClausulaIn(80);
     {
-      auto lotes = consulta(sql::kLotesDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+      auto lotes = abre(sql::kLotesDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
       for (lotes->first(); !lotes->eof(); lotes->next())
         InsereClausulaIn(80, lotes->field(0).asFloat());
       if (!lotes->isEmpty())
@@ -2005,7 +1995,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
       executa(sql::kApagaObsTitulos, {{"SEQUENCIAL_NOTA", id}});
       LimpaClausulaIn(80);
       {
-        auto lotes = consulta(sql::kLotesDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+        auto lotes = abre(sql::kLotesDevolucao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
         for (lotes->first(); !lotes->eof(); lotes->next())
           InsereClausulaIn(80, lotes->field(0).asFloat());
         executa(sql::kReabreLotes, {});
@@ -2016,14 +2006,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
           (origem == QLatin1String("M") || origem == QLatin1String("D") || origem == QLatin1String("R"))) {
         LimpaClausulaIn(10);
         bool especieAprova = false, aprovado = false;
-        auto titulos = consulta(sql::kTitulosAprovacao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
+        auto titulos = abre(sql::kTitulosAprovacao, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
         for (titulos->first(); !titulos->eof(); titulos->next()) {
           InsereClausulaIn(10, titulos->field(0).asFloat());
           especieAprova = especieAprova || titulos->field(1).asFloat() == 1;
           const QString s = titulos->field(2).asString();
           aprovado = aprovado || s == QLatin1String("V") || s == QLatin1String("A");
         }
-        auto fin = consulta(sql::kParametrosFinanceiro, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
+        auto fin = abre(sql::kParametrosFinanceiro, {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}});
         const double aprovaFechamento = fin->isEmpty() ? 0 : fin->field(0).asFloat();
         const double criador = fin->isEmpty() ? 0 : fin->field(1).asFloat();
         const QString jaAprovados = QStringLiteral("Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor"
@@ -2031,7 +2021,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
         if (aprovaFechamento == 0) {
           if (criador == 0 && !especieAprova && aprovado)
             falha(jaAprovados);
-          if (criador == 1 && especieAprova && aprovado && consulta(sql::kAlcadaUsuario, {})->field(0).asFloat() == 0)
+          if (criador == 1 && especieAprova && aprovado && abre(sql::kAlcadaUsuario, {})->field(0).asFloat() == 0)
             falha(jaAprovados);
         }
       }
@@ -2091,7 +2081,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent*) {
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::VerificaInventarioFinalizado(const QString& acao) {
-  auto q = consulta(sql::kInventario, {{"SEQUENCIAL_NOTA_ENTRADA", MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()},
+  auto q = abre(sql::kInventario, {{"SEQUENCIAL_NOTA_ENTRADA", MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()},
                                        {"ACAO", acao}});
   if (q->field(0).isNull())
     return false;
@@ -2102,8 +2092,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::VerificaInventarioFinalizado(const QString& a
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::VerificaApuracaoFechada(double nota) {
-  const bool icms = consulta(sql::kApuracaoIcms, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat() > 0;
-  const bool pis = consulta(sql::kApuracaoPisCofins, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat() > 0;
+  const bool icms = abre(sql::kApuracaoIcms, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat() > 0;
+  const bool pis = abre(sql::kApuracaoPisCofins, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->field(0).asFloat() > 0;
   QString mensagem;
   if (icms && pis)
     mensagem = QStringLiteral("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão"
@@ -2185,7 +2175,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterInsert(DataSet& d) {
-  auto seq = consulta("SELECT /*PRG #1754*/ ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL", {});
+  auto seq = abre("SELECT /*PRG #1754*/ ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL", {});
   d.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).setValue(seq->field(0).value());
   d.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chaveNota());
   for (const char* c : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
@@ -2211,7 +2201,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost(DataSet& d) {
 // ---- other and withheld taxes
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterInsert(DataSet& d) {
-  auto seq = consulta("SELECT /*PRG #1754*/ ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL", {});
+  auto seq = abre("SELECT /*PRG #1754*/ ZORDA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL", {});
   d.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).setValue(seq->field(0).value());
   d.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(chaveNota());
   const QString cfop = cbNaturezaOperacao->Text().trimmed();
@@ -2232,7 +2222,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
   if (Field* codigo = d.findField(QStringLiteral("CODIGO_RETENCAO")))
     linha.codigoRetencao = codigo->value();
   {
-    auto dirf = consulta("SELECT /*PRG #1754*/ NVL(INCLUIR_DIRF, 0) FROM ZORDA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :TIPO",
+    auto dirf = abre("SELECT /*PRG #1754*/ NVL(INCLUIR_DIRF, 0) FROM ZORDA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :TIPO",
                          {{"TIPO", linha.tipoImposto}});
     linha.painelRetencaoVisivel = !dirf->isEmpty() && dirf->field(0).asFloat() == 1;
   }
@@ -2316,7 +2306,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   executa(sql::kValidarNota, {{"SEQUENCIAL_NOTA", id}});
   executa(sql::kConcatenaObs, {{"SEQUENCIAL_NOTA", id}});
   // 2.
-  auto contas = consulta(sql::kContaDivergencias, {{"SEQUENCIAL_NOTA", id}});
+  auto contas = abre(sql::kContaDivergencias, {{"SEQUENCIAL_NOTA", id}});
   const double obrigatorias = contas->field(0).asFloat();
   double advertencias = contas->field(1).asFloat();
   // 3. An imported invoice's unit costs recomputed; one whose recompute fails counts as having warnings.
@@ -2374,7 +2364,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaWebhookNotaEntrada(bool Delete) {
   if (EnviaWebHooks != QLatin1String("S"))
     return;
   const double id = MainTable->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
-  if (consulta(sql::kItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() == 0)
+  if (abre(sql::kItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() == 0)
     return;
   try {
     std::unique_ptr<services::TReclassificacao> r(new services::TReclassificacao());
@@ -2420,7 +2410,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent*) {
     if (MessageDlg(QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"),
                    TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)
       Abort();
-    if (consulta(sql::kDivergenciaTratada, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
+    if (abre(sql::kDivergenciaTratada, {{"SEQUENCIAL_NOTA_ENTRADA", id}})->field(0).asFloat() > 0)
       recusa(QStringLiteral("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer"
                             " o Envio!"));
     executa(sql::kDesfazAnalise, {{"SEQUENCIAL_NOTA_ENTRADA", id}});
@@ -2435,7 +2425,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
   DataSet& nota = *MainTable;
-  auto forma = consulta(sql::kFormaBaixar, {{"CODIGO_EMPRESA", nota.fieldValue(QStringLiteral("CODIGO_EMPRESA"))}});
+  auto forma = abre(sql::kFormaBaixar, {{"CODIGO_EMPRESA", nota.fieldValue(QStringLiteral("CODIGO_EMPRESA"))}});
   if (forma->isEmpty() || forma->field(0).asFloat() == 0) {
     b_reabrir->setVisible(false);
     b_reabrir->setEnabled(false);

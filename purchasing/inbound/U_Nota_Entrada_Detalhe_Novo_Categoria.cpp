@@ -421,7 +421,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::reabreParametrosNumeracao() {
-  Q_ParametrosNumeracao = abre(sql::kParametrosNumeracao, {{"CODIGO_EMPRESA", campoNota("CODIGO_EMPRESA").value()}});
+  Q_ParametrosNumeracao.reset(abre(sql::kParametrosNumeracao, {{"CODIGO_EMPRESA", campoNota("CODIGO_EMPRESA").value()}}).release());
 }
 
 // ---- document model

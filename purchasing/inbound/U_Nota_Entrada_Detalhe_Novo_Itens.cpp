@@ -59,13 +59,13 @@ QString curto(double v) { return QString::number(v, 'g', 15); }
 Field* TF_Nota_Entrada_Detalhe_Novo::campoItem(const char* nome) { return Q_Item_Entrada.findField(QLatin1String(nome)); }
 
 double TF_Nota_Entrada_Detalhe_Novo::categoriaItem(const char* coluna) {
-  std::unique_ptr<zorda::data::Query> lida;
+  consulta::Lida lida;
   zorda::data::Query* c = categoriaDoPost.get();
   if (!c) {
     lida = abre(sql::kCategoriaDoItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
     c = lida.get();
     if (lendoCategoriaDoPost)
-      categoriaDoPost = std::move(lida);
+      categoriaDoPost.reset(lida.release());
   }
   if (c->isEmpty())
     return 0;
@@ -534,20 +534,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet&) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
-  // The header's controls, the list's grid and the item grid show the new totals once, when the
-  // routine has written them all, not at every field, save and edit of the header.
-  std::vector<DataSet*> calados{&Q_Item_Entrada};
-  if (MainTable && MainTable != &Q_Item_Entrada)
-    calados.push_back(MainTable);
-  for (DataSet* c : calados)
-    c->disableControls();
+  // The header's controls and the list's grid show the new totals once, when the routine has
+  // written them all, not at every field, save and edit of the header. The item rows are not
+  // changed here (their post told their controls already): quieting them would only make every
+  // item control load its field once more at the end.
+  DataSet* calado = MainTable && MainTable != &Q_Item_Entrada ? MainTable : nullptr;
+  if (calado)
+    calado->disableControls();
   struct Fala {
-    const std::vector<DataSet*>& calados;
+    DataSet* calado;
     ~Fala() {
-      for (DataSet* c : calados)
-        c->enableControls();
+      if (calado)
+        calado->enableControls();
     }
-  } fala{calados};
+  } fala{calado};
   totaisItensPendentes = false;
   ++totaisItensFeitos;
   // 2. Item discounts make the invoice's.

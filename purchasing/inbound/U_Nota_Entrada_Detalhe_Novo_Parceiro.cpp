@@ -117,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::pesquisaDoCampo(TDBEdit* campo, TComponent* b
 // The requester's name, and a requester whose entity is inactive refused. The name is written only
 // while the invoice is being changed: a record only looked at keeps its stored one.
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtSolicitanteExit(TComponent*) {
-  std::unique_ptr<zorda::data::Query> q;
+  consulta::Lida q;
   if (!campoNota("CODIGO_FUNCIONARIO").isNull())
     q = abre(sql::kSolicitante, {{"CODIGO_FUNCIONARIO", campoNota("CODIGO_FUNCIONARIO").value()}});
   const bool achou = q && !q->isEmpty();

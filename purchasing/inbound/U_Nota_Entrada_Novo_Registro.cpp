@@ -6,6 +6,7 @@
 #include "framework/globallib/Documentos.h"
 #include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
+#include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Novo.h"
@@ -16,6 +17,7 @@
 namespace zorda::purchasing::inbound {
 
 using namespace zorda::framework;
+using consulta::abre;
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using zorda::data::Field;
@@ -49,17 +51,9 @@ void foca(QWidget* w) {
     w->setFocus();
 }
 
-// Runs one statement of the record's reads with named values and returns the query, opened.
-std::unique_ptr<zorda::data::Query> consulta(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  for (const auto& [nome, valor] : valores)
-    q->paramByName(QLatin1String(nome)).setValue(valor);
-  q->open();
-  return q;
-}
 
 double contagem(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-  auto q = consulta(texto, valores);
+  auto q = abre(texto, valores);
   return q->isEmpty() ? 0 : q->field(0).asFloat();
 }
 
@@ -209,7 +203,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
     Abort();
   }
   // 8. The category.
-  auto categoria = consulta(sql::kCategoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA", valorOuNulo(campo("SEQUENCIAL_CATEGORIA_ENTRADA"))}});
+  auto categoria = abre(sql::kCategoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA", valorOuNulo(campo("SEQUENCIAL_CATEGORIA_ENTRADA"))}});
   const bool temCategoria = !categoria->isEmpty();
   const auto cat = [&categoria, temCategoria](const char* nome) -> double {
     return temCategoria ? categoria->fieldByName(QLatin1String(nome)).asFloat() : 0;
@@ -217,7 +211,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
   const bool devolucao = cat("DEVOLUCAO") == 1;
   if (temCategoria) {
     if (!devolucao) {
-      auto f = consulta(sql::kFornecedorAtivo, {{"CODIGO_FORNECEDOR", valorOuNulo(campo("CODIGO_FORNECEDOR"))}});
+      auto f = abre(sql::kFornecedorAtivo, {{"CODIGO_FORNECEDOR", valorOuNulo(campo("CODIGO_FORNECEDOR"))}});
       if (f->isEmpty()) {
         MessageDlg(QStringLiteral("Fornecedor inexistente ou inativo!"), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
         if (editorMostra)
@@ -233,7 +227,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
   // 9. The issuer's document and the company's, for the key check.
   QString documentoEmitente;
   if (!vazio(campo("ID_PROPRIEDADE_RURAL"))) {
-    auto p = consulta(sql::kDocumentoPropriedade, {{"ID_PROPRIEDADE_RURAL", campo("ID_PROPRIEDADE_RURAL").value()}});
+    auto p = abre(sql::kDocumentoPropriedade, {{"ID_PROPRIEDADE_RURAL", campo("ID_PROPRIEDADE_RURAL").value()}});
     if (!p->isEmpty()) {
       for (int i = 0; i < 3 && documentoEmitente.isEmpty(); ++i)
         documentoEmitente = digitos(p->field(i).asString());
@@ -270,7 +264,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
       Abort();
     }
     const QString uf = campo("UF_CLIENTE_FORNECEDOR").asString();
-    auto estado = consulta(sql::kEstado, {{"UF", uf}});
+    auto estado = abre(sql::kEstado, {{"UF", uf}});
     if (estado->isEmpty())
       recusa(QStringLiteral("Estado (") + uf + QStringLiteral(") Informado no Cadastro do fornecedor, Não Informado no Cadastro"
                                                               " de Estado, Por Favor Verifique o Cadastro!"),
@@ -340,7 +334,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
                           " nota.\rInforme uma Recepção!"));
   // 16. Accounting account and cost object of the unified chart of accounts.
   if (d && d->plano_contas_unificado == 1) {
-    auto conta = consulta(sql::kContaObjetos, {{"CODIGO_EMPENHO", valorOuNulo(campo("CODIGO_EMPENHO"))}});
+    auto conta = abre(sql::kContaObjetos, {{"CODIGO_EMPENHO", valorOuNulo(campo("CODIGO_EMPENHO"))}});
     if (!conta->isEmpty()) {
       if (conta->fieldByName(QStringLiteral("OBJETOS")).asFloat() > 0 &&
           contagem(sql::kObjetoDaConta, {{"CODIGO_OBJETO_CUSTO", valorOuNulo(campo("CODIGO_OBJETO_CUSTO"))},
@@ -374,14 +368,14 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
   }
   // 19. A cancelled electronic document cancels the invoice.
   if (campo("SITUACAO").asString() != QLatin1String("C")) {
-    auto nfe = consulta(sql::kSituacaoNFe, {{"ID_NOTA_FISCAL", valorOuNulo(campo("ID_NOTA_FISCAL"))}});
+    auto nfe = abre(sql::kSituacaoNFe, {{"ID_NOTA_FISCAL", valorOuNulo(campo("ID_NOTA_FISCAL"))}});
     if (nfe->field(0).asString() == QLatin1String("C"))
       campo("SITUACAO").setAsString(QStringLiteral("C"));
   }
   // 20. Own number of a category that prints its own invoice.
   if (inserindo && cat("IMPRIME_NOTA_DEVOLUCAO") == 1) {
     const QString tipo = devolucao ? QStringLiteral("DS") : (d && d->vNFE_Produtor_Rural == 1 ? QStringLiteral("NEP") : QStringLiteral("NE"));
-    auto q = consulta("SELECT ZORDA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO) FROM DUAL",
+    auto q = abre("SELECT ZORDA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO) FROM DUAL",
                       {{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()}, {"TIPO", tipo}});
     campo("NOTA_ENTRADA").setValue(q->field(0).value());
   }
@@ -397,7 +391,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
            TMsgDlgType::mtWarning);
   // 23. Fiscal stamp of Paraguayan invoices.
   if (RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == 5860 && !vazio(campo("NUMERO_TIMBRADO"))) {
-    auto t = consulta(sql::kTimbrado, {{"NUMERO_TIMBRADO", campo("NUMERO_TIMBRADO").value()},
+    auto t = abre(sql::kTimbrado, {{"NUMERO_TIMBRADO", campo("NUMERO_TIMBRADO").value()},
                                        {"CODIGO_FORNECEDOR", valorOuNulo(campo("CODIGO_FORNECEDOR"))},
                                        {"CODIGO_CLIENTE", valorOuNulo(campo("CODIGO_CLIENTE"))}});
     if (t->isEmpty())
@@ -417,7 +411,7 @@ void TF_Nota_Entrada_Novo::regrasGravacao(DataSet& ds) {
   // 26. Physical reception dates and freight cities, unless the editor holds the invoice as closed.
   if (!fechadaNoEditor) {
     if (recepcaoFisica) {
-      auto r = consulta(sql::kRecepcaoFisica, {{"NOTA_ENTRADA", valorOuNulo(campo("NOTA_ENTRADA"))},
+      auto r = abre(sql::kRecepcaoFisica, {{"NOTA_ENTRADA", valorOuNulo(campo("NOTA_ENTRADA"))},
                                                {"SERIE", valorOuNulo(campo("SERIE"))},
                                                {"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value()},
                                                {"CODIGO_FORNECEDOR", valorOuNulo(campo("CODIGO_FORNECEDOR"))}});

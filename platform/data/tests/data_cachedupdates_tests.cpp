@@ -402,3 +402,51 @@ TEST_F(CachedUpdates, RowsReadAfterAClosedChangedListHoldOnlyTheirOwnValues) {
     EXPECT_EQ(linhas, esperadas);
   }
 }
+
+// The apply and the commit walk only the rows changed in the cache: each change of a list is written
+// once in the order it was made, whatever happened to the row between (kept as stored, changed again,
+// deleted, a refresh of the list), and nothing of a commit or a cancel is written again.
+TEST_F(CachedUpdates, EachChangedRowIsAppliedOnceInTheOrderOfTheChanges) {
+  QStringList applied;
+  q->onUpdateRecord = [&](DataSet& d, UpdateKind k, UpdateAction& a) {
+    const char* kind = k == UpdateKind::Modify ? "M" : k == UpdateKind::Insert ? "I" : "D";
+    applied << QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(d.fieldByName(QStringLiteral("ID")).asInteger());
+    a = UpdateAction::Applied;
+  };
+  setNome(QStringLiteral("Pendente"));
+  q->edit();
+  q->fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Relido"));
+  q->keepEditAsStored();
+  setNome(QStringLiteral("De novo"));  // row 1 changed, kept, changed again
+  q->next();
+  setNome(QStringLiteral("Some"));
+  q->deleteRecord();  // row 2 changed, then deleted
+  q->append();
+  q->fieldByName(QStringLiteral("ID")).setValue(7);
+  q->post();
+  q->applyUpdates();
+  EXPECT_EQ(applied, (QStringList{"M 1", "D 2", "I 7"}));
+  q->commitUpdates();
+  EXPECT_FALSE(q->updatesPending());
+  applied.clear();
+  q->applyUpdates();
+  EXPECT_TRUE(applied.isEmpty());
+  // After a cancel and after a reopen nothing of before is written.
+  q->first();
+  setNome(QStringLiteral("Cancelado"));
+  q->cancelUpdates();
+  EXPECT_FALSE(q->updatesPending());
+  q->applyUpdates();
+  EXPECT_TRUE(applied.isEmpty());
+  q->last();
+  setNome(QStringLiteral("Fechado"));
+  q->close();
+  q->open();
+  EXPECT_FALSE(q->updatesPending());
+  q->applyUpdates();
+  EXPECT_TRUE(applied.isEmpty());
+  setNome(QStringLiteral("Depois"));
+  EXPECT_TRUE(q->updatesPending());
+  q->applyUpdates();
+  EXPECT_EQ(applied, (QStringList{"M 1"}));
+}
