@@ -194,6 +194,15 @@ void notaDeOutraEmpresa(SaidaTest& t, int empresa) {
   t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = :c"), c);
 }
 
+// The page's invoice of company 2 with a freight of 250, IMPRIME_FRETE_NOTA `daConexao` in company
+// 1's sales parameters (the list's connection) and the other value in company 2's.
+void freteDeOutraEmpresa(SaidaTest& t, int daConexao) {
+  notaDeOutraEmpresa(t, 2);
+  t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 250"));
+  t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = CASE CODIGO_EMPRESA WHEN 1 THEN :d ELSE 1 - :d END"),
+         {{QStringLiteral("d"), daConexao}});
+}
+
 struct Variante {
   const char* nome;
   std::function<void(SaidaTest&)> prepara;
@@ -325,20 +334,10 @@ const std::vector<Variante>& variantes() {
        {QStringLiteral("Empresa 1"), QStringLiteral("SIF 1234")}},
       // The freight box follows the sales parameters of the connection's company (1), not of the
       // printed invoice's (2): one that prints the freight, then one that does not.
-      {"frete pelos parametros da empresa da conexao, nao da nota", [](SaidaTest& t) {
-         notaDeOutraEmpresa(t, 2);
-         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 250"));
-         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = CASE CODIGO_EMPRESA WHEN 1 THEN 1 ELSE 0 END"));
-       },
-       {QStringLiteral("45,21 [normal] 250,00")},
-       {QStringLiteral("45,21 [normal] 0,00")}},
-      {"sem frete pelos parametros da empresa da conexao, nao da nota", [](SaidaTest& t) {
-         notaDeOutraEmpresa(t, 2);
-         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 250"));
-         t.exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = CASE CODIGO_EMPRESA WHEN 1 THEN 0 ELSE 1 END"));
-       },
-       {QStringLiteral("45,21 [normal] 0,00")},
-       {QStringLiteral("45,21 [normal] 250,00")}},
+      {"frete pelos parametros da empresa da conexao, nao da nota", [](SaidaTest& t) { freteDeOutraEmpresa(t, 1); },
+       {QStringLiteral("45,21 [normal] 250,00")}, {QStringLiteral("45,21 [normal] 0,00")}},
+      {"sem frete pelos parametros da empresa da conexao, nao da nota", [](SaidaTest& t) { freteDeOutraEmpresa(t, 0); },
+       {QStringLiteral("45,21 [normal] 0,00")}, {QStringLiteral("45,21 [normal] 250,00")}},
   };
   return v;
 }
