@@ -685,16 +685,16 @@ void TF_DistribuicaoZudoziraDetalhe::DBEdit2Exit(TComponent*) {
   DBEdit2->UpdateRecord();
   if (!Q_Disponivel.isActive() || Q_Disponivel.isEmpty())
     return;
-  LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")), Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                     principal_->quantidade);
+  LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")),
+                     Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), principal_->quantidade);
 }
 
 void LimitaAoDisponivel(zorda::data::Field& quantidade, double disponivel, double anterior) {
   const ora::Exact cabe = ora::Exact::fromNumber(disponivel) + ora::Exact::fromNumber(anterior);
-  if (!(cabe < ora::Exact::fromNumber(quantidade.asFloat())))
-    return;
-  MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + numero(cabe.toDouble()),
-             TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+  if (!(cabe < ora::Exact::fromNumber(quantidade.asFloat()))) return;
+  MessageDlg(
+      QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + numero(cabe.toDouble()),
+      TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
   quantidade.setAsFloat(cabe.toDouble());
 }
 

@@ -376,8 +376,8 @@ void TF_DistribuicaoZudoziraDetalhePeso::DBEdit2Exit(TComponent*) {
   DBEdit2->UpdateRecord();
   const QString codigo = item.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString().trimmed();
   if (Q_Disponivel.isActive() && !Q_Disponivel.isEmpty()) {
-    LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")), Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                       peso_->quantidade);
+    LimitaAoDisponivel(item.fieldByName(QStringLiteral("QUANTIDADE")),
+                       Q_Disponivel.fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), peso_->quantidade);
   }
   Q_valida_distribuicao.close();
   Q_valida_distribuicao.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(peso_->pedido());

@@ -525,7 +525,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   const bool pelaCapacidade = capacidade >= pesoBruto && v.fieldByName(QStringLiteral("DESCONSIDERAR_CAPACIDADE")).asFloat() != 1;
   // The rate per ton over 1 000 kg times the weight, exact and unrounded: the column keeps its cents
   // (0.37 a ton over 2 500 kg is 0.925, kept 0.93; the binary product lay below the half).
-  const ora::Exact porTonelada = ora::Exact::fromNumber(v.fieldByName(QStringLiteral("VALOR_DESCARGA_TONELADA")).asFloat());
+  const ora::Exact porTonelada =
+      ora::Exact::fromNumber(v.fieldByName(QStringLiteral("VALOR_DESCARGA_TONELADA")).asFloat());
   const ora::Exact peso = ora::Exact::fromNumber(pelaCapacidade ? capacidade : pesoBruto);
   campo("VALOR_DESCARGA").setValue((porTonelada * peso * ora::Exact::fromUnits(1, 3)).toDouble());
 }

@@ -384,20 +384,22 @@ TEST_F(FreteAutomaticoTest, TheUnloadingIsTheExactProductOfRateAndWeight) {
     const char* tonelada;
     const char* centavos;
   } casos[] = {
-      {"0.37", "93"},  {"0.57", "143"},  {"1.13", "283"},      {"1.14", "285"},
+      {"0.37", "93"},  {"0.57", "143"},  {"1.13", "283"},       {"1.14", "285"},
       {"2.01", "503"}, {"4.35", "1088"}, {"1000.10", "250025"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tonelada);
-    exec(QStringLiteral("UPDATE ZORDA_VEN.CALCULO_FRETE SET VALOR_DESCARGA_TONELADA = %1").arg(QLatin1String(c.tonelada)));
+    exec(QStringLiteral("UPDATE ZORDA_VEN.CALCULO_FRETE SET VALOR_DESCARGA_TONELADA = %1")
+             .arg(QLatin1String(c.tonelada)));
     ScriptedMessages script;
     frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
       auto& q = form->Q_Romaneio;
       e.AtualizaValoresTela();
       if (q.state() != zorda::data::DataSetState::Browse) q.post();
       if (q.updatesPending()) q.applyUpdates();
-      EXPECT_EQ(scalar(QStringLiteral("SELECT VALOR_DESCARGA * 100 FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
-                QLatin1String(c.centavos));
+      EXPECT_EQ(
+          scalar(QStringLiteral("SELECT VALOR_DESCARGA * 100 FROM ZORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 100")),
+          QLatin1String(c.centavos));
       sai(script, e);
     });
     EXPECT_EQ(script.verify(), QString());

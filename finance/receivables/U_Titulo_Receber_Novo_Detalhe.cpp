@@ -1118,7 +1118,8 @@ void TF_Titulo_Receber_Novo_Detalhe::valorExit() {
   // A percentage of the value, exact; the columns keep their places (2.01 at 0.5 % is 0.01005, kept
   // 0.0101 as daily interest; its binary product lay below the half).
   const auto porCento = [valor](double percentual) {
-    return (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(percentual) * ora::Exact::fromUnits(1, 2)).toDouble();
+    return (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(percentual) * ora::Exact::fromUnits(1, 2))
+        .toDouble();
   };
   if (mora != 0) {
     const bool metodoC = RetornaConfig(QStringLiteral("CALCULO_MORA")).toString().toUpper() == u"METODO_C";

@@ -37,7 +37,8 @@ const QString kMenuPatrimonio = QStringLiteral("background-color: #f0f0f0");
 // the two decimals cut once to the edit's three places, halves up (4.35 in 12 is 0.3625, shown
 // 0.363; its binary quotient lies below the half).
 QString valorDaParcela(double credito, double parcelas) {
-  const ora::Exact valor = ora::Exact::fromNumber(credito).dividedBy(ora::Exact::fromNumber(parcelas), 3, ora::Rounding::HalfUp);
+  const ora::Exact valor =
+      ora::Exact::fromNumber(credito).dividedBy(ora::Exact::fromNumber(parcelas), 3, ora::Rounding::HalfUp);
   return QString::number(valor.toDouble(), 'f', 3);
 }
 const QString kBrancoPatrimonio = QStringLiteral("background-color: white");

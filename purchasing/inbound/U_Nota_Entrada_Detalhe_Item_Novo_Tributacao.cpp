@@ -328,10 +328,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     const double ipiBase = campo("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? campo("VALOR_IPI") : 0;
     const bool descontoNota = cabecalho_->DBEdtDescontos && cabecalho_->DBEdtDescontos->isEnabled() && cab("DESCONTOS") != 0;
     // The database rounds the decimal product (2.5 × 1.13 is 2.825, so 2.83; double made it 2.82).
-    const double pauta =
-        campo("VALOR_UNITARIO_PAUTA") > 0
-            ? Redonda(2, (ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO")) * ora::Exact::fromNumber(campo("VALOR_UNITARIO_PAUTA"))).toDouble())
-            : 0;
+    const double pauta = campo("VALOR_UNITARIO_PAUTA") > 0
+                             ? Redonda(2, (ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO")) *
+                                           ora::Exact::fromNumber(campo("VALOR_UNITARIO_PAUTA")))
+                                              .toDouble())
+                             : 0;
     const double baseAntes = base;
     // The situation being applied decides how the ICMS is computed.
     zorda::framework::RateiaDescontoDespesaItem(

@@ -1,10 +1,10 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
 #include "framework/DataModule_Library.h"
+#include "platform/printing/displayformat.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace zorda::purchasing::inbound {
@@ -28,7 +28,11 @@ FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E
 WHERE E.ANO_ORDEM_COMPRA = :ANO AND E.NUMERO_ORDEM_COMPRA = :NUMERO
 ORDER BY N.NOTA_ENTRADA DESC)";
 
-QString formata(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
+// The top's values and quantities in their display masks, rounded half away from zero on the
+// decimal the column holds (a unit value of 1.005 shows 1,01).
+QString formata(double v, int casas) {
+  return zorda::printing::formatNumber(v, casas == 2 ? QStringLiteral("#,###,###,##0.00") : QStringLiteral("#,###,###,##0.0000"));
+}
 
 }  // namespace
 

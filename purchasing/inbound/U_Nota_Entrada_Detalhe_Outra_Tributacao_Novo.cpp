@@ -276,7 +276,8 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit1Exit(TComponent*) {
     chkLiberadoImpostoClick(chkLiberadoImposto);
   }
   if (campo("ALIQUOTA") != 0 && !chkLiberadoImposto->isChecked())
-    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(impostoDaBase(campo("ALIQUOTA"), campo("BASE_CALCULO")));
+    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO"))
+        .setAsFloat(impostoDaBase(campo("ALIQUOTA"), campo("BASE_CALCULO")));
   baseCalculo_Old = baseCalculo_New;
 }
 
@@ -288,7 +289,8 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit2Exit(TComponent*) {
     chkLiberadoImpostoClick(chkLiberadoImposto);
   }
   if (campo("ALIQUOTA") != 0 && !chkLiberadoImposto->isChecked())
-    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO")).setAsFloat(impostoDaBase(campo("ALIQUOTA"), campo("BASE_CALCULO")));
+    MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO"))
+        .setAsFloat(impostoDaBase(campo("ALIQUOTA"), campo("BASE_CALCULO")));
   aliquota_Old = aliquota_New;
 }
 

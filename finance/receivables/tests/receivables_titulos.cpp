@@ -730,19 +730,22 @@ TEST_F(Editor, EspecieDeCobrancaCOTrazBancoMoraEMulta) {
 // column's four places halves up (2.01 at 0.5 % is 0.01005: 0.0101; the binary product lay below the
 // half and was kept 0.0100).
 TEST_F(Editor, AMoraDaEspecieEhOPercentualExatoDoValor) {
-  exec("INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA)"
-       " VALUES (2, 'Boleto', 'CO', 237, 0.5, 2)");
+  exec(
+      "INSERT INTO ZORDA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, "
+      "PERCENTUAL_MORA_DIARIA, MULTA)"
+      " VALUES (2, 'Boleto', 'CO', 237, 0.5, 2)");
   const struct {
     double valor;
     const char* mora;
     const char* guardada;  // MORA_DIARIA in ten-thousandths
   } casos[] = {
-      {0.57, "0.5", "29"},  {1.13, "0.5", "57"},  {1.14, "0.5", "57"},          {2.01, "0.5", "101"},
+      {0.57, "0.5", "29"},  {1.13, "0.5", "57"},    {1.14, "0.5", "57"},        {2.01, "0.5", "101"},
       {4.35, "0.5", "218"}, {10.10, "0.15", "152"}, {1000.10, "0.15", "15002"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET PERCENTUAL_MORA_DIARIA = %1 WHERE ID_ESPECIE_COBRANCA = 2")
+    exec(QStringLiteral(
+             "UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET PERCENTUAL_MORA_DIARIA = %1 WHERE ID_ESPECIE_COBRANCA = 2")
              .arg(QLatin1String(c.mora)));
     mostra(1, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
       zorda::data::Query& q = lista->Q_Titulo_Receber;
@@ -754,7 +757,8 @@ TEST_F(Editor, AMoraDaEspecieEhOPercentualExatoDoValor) {
       q.post();
       q.applyUpdates();
     });
-    EXPECT_EQ(valor(QStringLiteral("SELECT MORA_DIARIA * 10000 FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
+    EXPECT_EQ(valor(QStringLiteral(
+                  "SELECT MORA_DIARIA * 10000 FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")),
               QLatin1String(c.guardada));
   }
 }

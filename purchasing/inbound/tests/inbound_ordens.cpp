@@ -483,6 +483,39 @@ TEST_F(OrdensTest, HistoricoDoItem) {
   q().cancel();
 }
 
+// The top of "Histórico OC" shows the order item's unit value as its mask rounds the stored decimal:
+// 1.005 is 1,01 (its binary form lies below the half and showed 1,00).
+TEST_F(OrdensTest, OHistoricoMostraOUnitarioArredondadoDoDecimal) {
+  exec("UPDATE ZORDA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 1");
+  TF_Nota_Entrada_Detalhe_Novo* d = abre(1407);
+  adiciona([&](ScriptedMessages&) {
+    digita(QStringLiteral("OC-1"));
+    ordemEditor().B_Grava->Click();
+  });
+  d->PageControl1->setActivePage(d->TS_Itens);
+  d->PageControl1Change(d->PageControl1);
+  d->VerificaHistoricoOC();
+  const struct {
+    const char* unitario;
+    const char* mostrado;
+  } casos[] = {{"1.005", "1,01"}, {"0.565", "0,57"}, {"2.675", "2,68"}, {"1000.105", "1.000,11"}, {"4.35", "4,35"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.unitario);
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_COMPRA SET VALOR_UNITARIO = %1").arg(QLatin1String(c.unitario)));
+    QString unitario;
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_OC_Novo"), [&](TForm& f) {
+      auto& h = static_cast<TF_Nota_Entrada_Detalhe_OC_Novo&>(f);
+      unitario = h.lblUnitario->Caption();
+      h.B_Sair->Click();
+    });
+    d->b_HistoricoOC->Click();
+    EXPECT_EQ(script.verify(), QString());
+    EXPECT_EQ(unitario, QLatin1String(c.mostrado));
+  }
+  q().cancel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

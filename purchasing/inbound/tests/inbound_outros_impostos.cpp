@@ -256,10 +256,12 @@ TEST_F(OutrosImpostosTest, OImpostoRetidoEhOPercentualExatoDaBase) {
     });
     editor()->b_add_tributacao->Click();
     EXPECT_EQ(script.verify(), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT IMPOSTO_CREDITADO * 100 FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6"
-                                    " AND SEQUENCIAL_NOTA_ENTRADA = %1")
-                         .arg(11 + i)),
-              QLatin1String(c.guardado));
+    EXPECT_EQ(
+        scalar(QStringLiteral(
+                   "SELECT IMPOSTO_CREDITADO * 100 FROM ZORDA_MAT.TRIBUTACAO_ENTRADA WHERE CODIGO_TIPO_IMPOSTO = 6"
+                   " AND SEQUENCIAL_NOTA_ENTRADA = %1")
+                   .arg(11 + i)),
+        QLatin1String(c.guardado));
   }
 }
 

@@ -342,27 +342,31 @@ TEST_F(PatrimonioItemTest, TheInstalmentValueIsTheDecimalQuotientOfTheCredit) {
     const char* mostrado;
     const char* gravado;  // count: first, last instalment in ten-thousandths
   } casos[] = {
-      {"0.57", 12, "0.048", "12:480:420"},      {"1.13", 4, "0.283", "4:2830:2810"},
-      {"1.14", 8, "0.143", "8:1430:1390"},     {"2.01", 20, "0.101", "20:1010:910"},
-      {"4.35", 12, "0.363", "12:3630:3570"},   {"100.10", 40, "2.503", "40:25030:24830"},
+      {"0.57", 12, "0.048", "12:480:420"},   {"1.13", 4, "0.283", "4:2830:2810"},
+      {"1.14", 8, "0.143", "8:1430:1390"},   {"2.01", 20, "0.101", "20:1010:910"},
+      {"4.35", 12, "0.363", "12:3630:3570"}, {"100.10", 40, "2.503", "40:25030:24830"},
   };
   int seq = 930;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.credito);
     ++seq;
-    notaComItem(seq, 32, 1, {QStringLiteral("GERAR_CIAP_BEM=1"), QStringLiteral("VALOR_BASE_CIAP_BEM=") + QLatin1String(c.credito)});
+    notaComItem(
+        seq, 32, 1,
+        {QStringLiteral("GERAR_CIAP_BEM=1"), QStringLiteral("VALOR_BASE_CIAP_BEM=") + QLatin1String(c.credito)});
     noEditor(seq, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
       naAba(e, e.tsCiap);
       e.cbNumeroParcela->setItemIndex(c.parcelas);
       EXPECT_EQ(e.edtValorParcela->text(), QLatin1String(c.mostrado));
       e.cbNumeroParcelaExit(e.cbNumeroParcela);
       e.bGerarParcelas->Click();
-      EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) || ':' || MIN(CASE WHEN NUMERO_PARCELA = 1 THEN VALOR END) * 10000 || ':' ||"
-                                      " MIN(CASE WHEN NUMERO_PARCELA = %2 THEN VALOR END) * 10000"
-                                      " FROM ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = %1")
-                           .arg(seq * 10 + 1)
-                           .arg(c.parcelas)),
-                QLatin1String(c.gravado));
+      EXPECT_EQ(
+          scalar(QStringLiteral(
+                     "SELECT COUNT(*) || ':' || MIN(CASE WHEN NUMERO_PARCELA = 1 THEN VALOR END) * 10000 || ':' ||"
+                     " MIN(CASE WHEN NUMERO_PARCELA = %2 THEN VALOR END) * 10000"
+                     " FROM ZORDA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = %1")
+                     .arg(seq * 10 + 1)
+                     .arg(c.parcelas)),
+          QLatin1String(c.gravado));
     });
   }
 }

@@ -134,12 +134,13 @@ TEST_F(TotaisTest, OCustoUnitarioEhOQuocienteExatoNasSeisCasas) {
     double valor, quantidade;
     const char* unitario;
   } casos[] = {
-      {0.57, 0.256, "2.226563"}, {1.13, 1.28, "0.882813"},  {1.14, 0.512, "2.226563"},
-      {2.01, 0.768, "2.617188"}, {4.35, 6.4, "0.679688"},   {1000.10, 0.256, "3906.640625"},
+      {0.57, 0.256, "2.226563"}, {1.13, 1.28, "0.882813"}, {1.14, 0.512, "2.226563"},
+      {2.01, 0.768, "2.617188"}, {4.35, 6.4, "0.679688"},  {1000.10, 0.256, "3906.640625"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.unitario);
-    const QHash<QString, double> l{{QStringLiteral("VALOR_MERCADORIA"), c.valor}, {QStringLiteral("QUANTIDADE_UND"), c.quantidade}};
+    const QHash<QString, double> l{{QStringLiteral("VALOR_MERCADORIA"), c.valor},
+                                   {QStringLiteral("QUANTIDADE_UND"), c.quantidade}};
     EXPECT_EQ(QString::number(ValorUnitarioItem(notaDe(50, c.valor), 7, linha(l)), 'f', 6), QLatin1String(c.unitario));
   }
 }
