@@ -4,9 +4,10 @@
 // stock unit (QUANTIDADE, the entry quantity where that is not set); NULL when there is none, or for
 // a NULL argument. The items are read by material and each invoice checked by its key and company,
 // both from their indexes alone (IX_ITEM_ENTRADA_MATERIAL, IX_NOTA_ENTRADA_NOTA_SITUACAO): neither
-// the item's row nor the invoice's, which carries its whole XML, is read. The key is matched as a
-// list of one value: SQLite then seeks the covering index by key, company and date instead of the
-// primary key, whose index would send it to the invoice's row for the date and situation.
+// the item's row nor the invoice's, which carries its whole XML, is read. SQLite has no statistics to
+// choose by: the key matched as a range of one value keeps it off the primary key, whose index would
+// send it to the invoice's row for the date and situation, and the company written "+ 0" off the
+// company's index by date, which would walk the company's invoices up to the date for every item.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
 
@@ -17,8 +18,9 @@ QString custoMedioSql() {
                         "  FROM ZORDA_MAT.ITEM_ENTRADA I"
                         " WHERE I.CODIGO_MATERIAL = :M"
                         "   AND EXISTS (SELECT 1 FROM ZORDA_MAT.NOTA_ENTRADA N"
-                        "                WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (I.SEQUENCIAL_NOTA_ENTRADA)"
-                        "                  AND N.CODIGO_EMPRESA = :E AND N.DATA_ENTRADA <= :D"
+                        "                WHERE N.SEQUENCIAL_NOTA_ENTRADA BETWEEN I.SEQUENCIAL_NOTA_ENTRADA"
+                        "                                                AND I.SEQUENCIAL_NOTA_ENTRADA"
+                        "                  AND N.CODIGO_EMPRESA + 0 = :E AND N.DATA_ENTRADA <= :D"
                         "                  AND NVL(N.SITUACAO, 'A') <> 'C')");
 }
 

@@ -64,7 +64,7 @@ TEST_F(PlanoTest, EachStatementSeeksItsOwnIndex) {
   EXPECT_EQ(passos(*owner_, zorda::database::standins::custoMedioSql()),
             (QStringList{QStringLiteral("SEARCH I USING COVERING INDEX ZORDA_MAT.IX_ITEM_ENTRADA_MATERIAL (CODIGO_MATERIAL=?)"),
                          QStringLiteral("SEARCH N USING COVERING INDEX ZORDA_MAT.IX_NOTA_ENTRADA_NOTA_SITUACAO"
-                                        " (SEQUENCIAL_NOTA_ENTRADA=? AND CODIGO_EMPRESA=? AND DATA_ENTRADA<?)")}));
+                                        " (SEQUENCIAL_NOTA_ENTRADA>? AND SEQUENCIAL_NOTA_ENTRADA<?)")}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_CHAVE ON ZORDA_MAT.NOTA_ENTRADA (CHAVE_AC
 -- An invoice's company, entry date and situation, read from the index alone: the average cost of a
 -- material checks each of its items' invoices without reading the invoice's row (and its XML). It
 -- leads with the invoice's key, so that it serves no search by company (those are the company's
--- indexes above, by date and by number).
+-- indexes by date and by number, IX_NOTA_ENTRADA_EMPRESA_DATA and IX_NOTA_ENTRADA_NUMERO).
 CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_NOTA_SITUACAO
   ON ZORDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, DATA_ENTRADA, SITUACAO);
 -- One inbound invoice per access key and company. Invoices without a key are not indexed (both
