@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -541,6 +542,57 @@ TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
       EXPECT_EQ(errorOf([&] { there->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
     }
   }
+}
+
+// The last number of the 64-bit range is handed out once: after it a sequence without a bound of
+// its own is refused as at its MAXVALUE (or MINVALUE), or turns when it cycles, on every workstation,
+// and a block that ends on it is given back at a close like any other.
+TEST_F(SessionTest, TheEndOfThe64BitRangeIsHandedOutOnce) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP START WITH 9223372036854775805 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_MAX START WITH 9223372036854775806 MAXVALUE 9223372036854775807 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_CYCLE START WITH 9223372036854775806 MINVALUE 9223372036854775800 CYCLE NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_BOTTOM INCREMENT BY -1 START WITH -9223372036854775807"
+                                " MINVALUE -9223372036854775808 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_BLOCK START WITH 9223372036854775804 CACHE 4"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  auto second = Database::open(path, false);
+  auto there = second->connectOwner();
+  const qint64 top = std::numeric_limits<qint64>::max(), bottom = std::numeric_limits<qint64>::min();
+  const struct {
+    const char* name;
+    std::vector<qint64> values;
+    const char* refusal;
+  } cases[] = {
+      {"SQ_TOP", {top - 2, top - 1, top}, "ORA-08004: sequence SQ_TOP.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
+      {"SQ_TOP_MAX", {top - 1, top}, "ORA-08004: sequence SQ_TOP_MAX.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
+      {"SQ_TOP_CYCLE", {top - 1, top, top - 7, top - 6}, nullptr},
+      {"SQ_BOTTOM", {bottom + 1, bottom}, "ORA-08004: sequence SQ_BOTTOM.NEXTVAL goes below MINVALUE and cannot be instantiated"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      Session& s = i % 2 == 0 ? *owner : *there;  // turns between the two workstations
+      EXPECT_EQ(s.nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)), c.values[i]);
+    }
+    if (c.refusal) {
+      EXPECT_EQ(errorOf([&] { owner->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
+      EXPECT_EQ(errorOf([&] { there->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
+    }
+  }
+  // A block of the last four numbers, given back at the close and handed out from where it stopped.
+  auto next = [](Session& s) { return s.nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_TOP_BLOCK")); };
+  EXPECT_EQ(next(*there), top - 3);
+  there.reset();
+  second.reset();
+  EXPECT_EQ(next(*owner), top - 2);
+  EXPECT_EQ(next(*owner), top - 1);
+  EXPECT_EQ(next(*owner), top);
+  EXPECT_EQ(errorOf([&] { next(*owner); }), QStringLiteral("ORA-08004: sequence SQ_TOP_BLOCK.NEXTVAL exceeds MAXVALUE and cannot be instantiated"));
+  owner.reset();
+  db.reset();
+  db = Database::open(path, false);
+  owner = db->connectOwner();
+  EXPECT_EQ(errorOf([&] { next(*owner); }), QStringLiteral("ORA-08004: sequence SQ_TOP_BLOCK.NEXTVAL exceeds MAXVALUE and cannot be instantiated"));
 }
 
 // ALTER SEQUENCE: the numbers held are lost and the new cache size holds from the next number on.
