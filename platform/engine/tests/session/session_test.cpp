@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -593,6 +594,36 @@ TEST_F(SessionTest, TheEndOfThe64BitRangeIsHandedOutOnce) {
   db = Database::open(path, false);
   owner = db->connectOwner();
   EXPECT_EQ(errorOf([&] { next(*owner); }), QStringLiteral("ORA-08004: sequence SQ_TOP_BLOCK.NEXTVAL exceeds MAXVALUE and cannot be instantiated"));
+}
+
+// A take waits for another workstation's write on the sequence file and is refused once the wait is
+// over, taking nothing; between takes it holds neither a lock nor a read of the file, so another
+// workstation writes it and checkpoints its log to the end at once.
+TEST_F(SessionTest, ASequenceTakeWaitsForTheFileAndHoldsNothingBetweenTakes) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_W NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_WC"));
+  auto next = [&](const char* name) { return owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name)); };
+  EXPECT_EQ(next("SQ_W"), 1);
+  EXPECT_EQ(next("SQ_WC"), 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath(QStringLiteral("test.db.seq")).toUtf8().constData(), &other), SQLITE_OK);
+  const auto holdsNothing = [&] {
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE SEQ SET TAKE = TAKE WHERE 0; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    int log = -1, done = -1;
+    EXPECT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done), SQLITE_OK);
+  };
+  holdsNothing();
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QElapsedTimer relogio;
+  relogio.start();
+  EXPECT_EQ(errorOf([&] { next("SQ_W"); }), QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"));
+  EXPECT_GE(relogio.elapsed(), 1900);
+  EXPECT_EQ(next("SQ_WC"), 2);  // from the block held in memory: no wait
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(next("SQ_W"), 2);
+  EXPECT_EQ(next("SQ_W"), 3);
+  holdsNothing();
+  sqlite3_close(other);
 }
 
 // ALTER SEQUENCE: the numbers held are lost and the new cache size holds from the next number on.
