@@ -516,13 +516,20 @@ TEST_F(SessionTest, ABlockEndsOnTheLastStepWithinTheBounds) {
 }
 
 // A NOCACHE sequence at its bounds: the number within them, then the turn of a cycle or the refusal,
-// in either direction, and the same numbers for a second workstation on the same files.
+// in either direction, and the same numbers for a second workstation on the same files. Without a
+// bound of its own the end of the 64-bit range is its bound: its last number is handed out once.
 TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_UP MAXVALUE 3 NOCACHE"));
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_CYCLE MINVALUE 1 MAXVALUE 3 CYCLE NOCACHE"));
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_DOWN INCREMENT BY -2 START WITH 5 MINVALUE 1 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP START WITH 9223372036854775805 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_MAX START WITH 9223372036854775806 MAXVALUE 9223372036854775807 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_CYCLE START WITH 9223372036854775806 MINVALUE 9223372036854775800 CYCLE NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_BOTTOM INCREMENT BY -1 START WITH -9223372036854775807"
+                                " MINVALUE -9223372036854775808 NOCACHE"));
   auto second = Database::open(dir.filePath(QStringLiteral("test.db")), false);
   auto there = second->connectOwner();
+  const qint64 top = std::numeric_limits<qint64>::max(), bottom = std::numeric_limits<qint64>::min();
   const struct {
     const char* name;
     std::vector<qint64> values;
@@ -531,39 +538,6 @@ TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
       {"SQ_NC_UP", {1, 2, 3}, "ORA-08004: sequence SQ_NC_UP.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
       {"SQ_NC_CYCLE", {1, 2, 3, 1, 2, 3, 1}, nullptr},
       {"SQ_NC_DOWN", {5, 3, 1}, "ORA-08004: sequence SQ_NC_DOWN.NEXTVAL goes below MINVALUE and cannot be instantiated"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (std::size_t i = 0; i < c.values.size(); ++i) {
-      Session& s = i % 2 == 0 ? *owner : *there;  // turns between the two workstations
-      EXPECT_EQ(s.nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)), c.values[i]);
-    }
-    if (c.refusal) {
-      EXPECT_EQ(errorOf([&] { owner->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
-      EXPECT_EQ(errorOf([&] { there->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
-    }
-  }
-}
-
-// The last number of the 64-bit range is handed out once: after it a sequence without a bound of
-// its own is refused as at its MAXVALUE (or MINVALUE), or turns when it cycles, on every workstation,
-// and a block that ends on it is given back at a close like any other.
-TEST_F(SessionTest, TheEndOfThe64BitRangeIsHandedOutOnce) {
-  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP START WITH 9223372036854775805 NOCACHE"));
-  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_MAX START WITH 9223372036854775806 MAXVALUE 9223372036854775807 NOCACHE"));
-  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_CYCLE START WITH 9223372036854775806 MINVALUE 9223372036854775800 CYCLE NOCACHE"));
-  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_BOTTOM INCREMENT BY -1 START WITH -9223372036854775807"
-                                " MINVALUE -9223372036854775808 NOCACHE"));
-  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_BLOCK START WITH 9223372036854775804 CACHE 4"));
-  const QString path = dir.filePath(QStringLiteral("test.db"));
-  auto second = Database::open(path, false);
-  auto there = second->connectOwner();
-  const qint64 top = std::numeric_limits<qint64>::max(), bottom = std::numeric_limits<qint64>::min();
-  const struct {
-    const char* name;
-    std::vector<qint64> values;
-    const char* refusal;
-  } cases[] = {
       {"SQ_TOP", {top - 2, top - 1, top}, "ORA-08004: sequence SQ_TOP.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
       {"SQ_TOP_MAX", {top - 1, top}, "ORA-08004: sequence SQ_TOP_MAX.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
       {"SQ_TOP_CYCLE", {top - 1, top, top - 7, top - 6}, nullptr},
@@ -580,6 +554,16 @@ TEST_F(SessionTest, TheEndOfThe64BitRangeIsHandedOutOnce) {
       EXPECT_EQ(errorOf([&] { there->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
     }
   }
+}
+
+// A block that ends on the last number of the 64-bit range is given back at a close like any other,
+// and that number is handed out once, after a reopening too.
+TEST_F(SessionTest, ABlockEndingOnTheLastNumberOfTheRangeHandsItOutOnce) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_BLOCK START WITH 9223372036854775804 CACHE 4"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  auto second = Database::open(path, false);
+  auto there = second->connectOwner();
+  const qint64 top = std::numeric_limits<qint64>::max();
   // A block of the last four numbers, given back at the close and handed out from where it stopped.
   auto next = [](Session& s) { return s.nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_TOP_BLOCK")); };
   EXPECT_EQ(next(*there), top - 3);
