@@ -4,7 +4,8 @@
 // updated value) over a view that computes each title's open amount.
 //   BM_PeriodoTela     the screen's search button under the criterion "Período" (Q_Titulo_Aberto)
 //   BM_PeriodoSqlite   baseline: the same statement, translated by the engine, on raw SQLite over the
-//                      same file in the same run
+//                      same file in the same run, each run inside a cursor of the session's own (the
+//                      package functions' values read once per run of titles, as under the screen)
 // Aim: at most 1.3x.
 
 #include "bench/planta.h"
@@ -94,10 +95,22 @@ void BM_PeriodoSqlite(benchmark::State& state) {
   Empresa& e = empresa();
   e.tela->b_executaClick(e.tela->b_executa);
   auto& es = e.sessaoSqlite();
+  // Each run inside a cursor of the session's own (zorda::bench::CursorDaSessao), as the screen's
+  // search is one statement: the package functions read their titles' values once per run of keys,
+  // not again at every row and function.
+  zorda::bench::CursorDaSessao cursor(es);
   int linhas = 0;
   for (auto _ : state) {
-    zorda::bench::StatementSqlite st(es, e.tela->Q_Titulo_Aberto.sql().text(), e.tela->Q_Titulo_Aberto.params());
-    linhas = st.run();
+    state.PauseTiming();
+    cursor.abre();
+    state.ResumeTiming();
+    {
+      zorda::bench::StatementSqlite st(es, e.tela->Q_Titulo_Aberto.sql().text(), e.tela->Q_Titulo_Aberto.params());
+      linhas = st.run();
+    }
+    state.PauseTiming();
+    cursor.fecha();
+    state.ResumeTiming();
   }
   if (linhas != kTitulos)
     state.SkipWithError("SQLite returned other rows than the screen");

@@ -12,6 +12,7 @@
 #include "bench/summary.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
+#include "framework/rotinas/ChaveAcesso.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
 #include "platform/ui/scripted.h"
@@ -20,9 +21,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 
 using namespace zorda::purchasing::xmlimport;
@@ -127,6 +130,22 @@ struct Base {
 
 Base* g_base = nullptr;
 
+// The fixture as a document no invoice holds yet: the number `numero` in its identification (`marca`,
+// "nNF" or "nCT") and in its access key, whose check digit (the key's and the identification's cDV)
+// is worked out again. The rest of the document stays as it is.
+QByteArray comNumero(const QByteArray& xml, const char* marca, qint64 numero) {
+  QString texto = QString::fromUtf8(xml);
+  const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"(?:NFe|CTe)(\\d{44})\"")).match(texto);
+  const QString antiga = id.captured(1);
+  const QString sem = antiga.left(25) + QStringLiteral("%1").arg(numero, 9, 10, QLatin1Char('0')) + antiga.mid(34, 9);
+  const QChar digito = zorda::rotinas::DigitoChaveAcesso(sem);
+  texto.replace(antiga, sem + digito);
+  const QString tag = QLatin1String(marca);
+  texto.replace(QRegularExpression(QStringLiteral("<%1>\\d+</%1>").arg(tag)), QStringLiteral("<%1>%2</%1>").arg(tag).arg(numero));
+  texto.replace(QRegularExpression(QStringLiteral("<cDV>\\d</cDV>")), QStringLiteral("<cDV>%1</cDV>").arg(digito));
+  return texto.toUtf8();
+}
+
 Base& base() {
   return *g_base;
 }
@@ -138,12 +157,13 @@ void leitura(benchmark::State& state, const QByteArray& xml, TipoDocumento tipo)
   }
 }
 
-void importacao(benchmark::State& state, const QByteArray& xml, const QString& especie, const QString& numero) {
+// numero: the next document number of the supplier's series, one not posted yet (the import refuses
+// a key or a number it already holds), carried on across the runs of the same benchmark.
+void importacao(benchmark::State& state, const QByteArray& xml, const QString& especie, const char* marca, qint64& numero) {
   Base& b = base();
   for (auto _ : state) {
-    // One invoice per key and company: the invoices posted so far give up their key.
     state.PauseTiming();
-    b.host.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE CHAVE_ACESSO_NFE IS NOT NULL"));
+    const QByteArray documento = comNumero(xml, marca, ++numero);
     state.ResumeTiming();
     zorda::ui::ScriptedMessages script;
     script.expectMessage(QStringLiteral("Documento %1 - Dados Importados com sucesso.").arg(numero));
@@ -151,7 +171,7 @@ void importacao(benchmark::State& state, const QByteArray& xml, const QString& e
     form->CodigoEmpresa = 1;
     form->UfEmpresa = QStringLiteral("GO");
     form->nEspecie = especie;
-    form->XMLDocument1 = {xml, QStringLiteral("bench.xml")};
+    form->XMLDocument1 = {documento, QStringLiteral("bench.xml")};
     form->ExecutaWS(especie);
     form->FormShow(form);
     form->edt_DataEmi->setDate(QDate(2016, 11, 8));
@@ -160,7 +180,13 @@ void importacao(benchmark::State& state, const QByteArray& xml, const QString& e
     form->edt_CategoriaEntrada->setText(QStringLiteral("1"));
     form->edt_CategoriaEntradaExit();
     if (especie == QLatin1String("NFE")) form->Memo_OrdemCompra->setLines({QStringLiteral("2016/61")});
-    form->B_GravaClick(form->B_Grava);
+    try {
+      form->B_GravaClick(form->B_Grava);
+    } catch (const std::exception& e) {
+      form->Free();
+      state.SkipWithError(e.what());
+      break;
+    }
     if (!script.verify().isEmpty()) state.SkipWithError(qPrintable(script.verify()));
     form->Free();
   }
@@ -168,8 +194,14 @@ void importacao(benchmark::State& state, const QByteArray& xml, const QString& e
 
 void BM_LeituraNFe310(benchmark::State& state) { leitura(state, base().nfe, TipoDocumento::NFe); }
 void BM_LeituraCTe200(benchmark::State& state) { leitura(state, base().cte, TipoDocumento::CTe); }
-void BM_ImportaNFe310(benchmark::State& state) { importacao(state, base().nfe, QStringLiteral("NFE"), QStringLiteral("4567")); }
-void BM_ImportaCTe200(benchmark::State& state) { importacao(state, base().cte, QStringLiteral("CTE"), QStringLiteral("312")); }
+void BM_ImportaNFe310(benchmark::State& state) {
+  static qint64 numero = 4567;
+  importacao(state, base().nfe, QStringLiteral("NFE"), "nNF", numero);
+}
+void BM_ImportaCTe200(benchmark::State& state) {
+  static qint64 numero = 312;
+  importacao(state, base().cte, QStringLiteral("CTE"), "nCT", numero);
+}
 
 BENCHMARK(BM_LeituraNFe310)->Iterations(kDocumentos)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportaNFe310)->Iterations(kDocumentos)->Unit(benchmark::kMillisecond);

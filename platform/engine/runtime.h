@@ -168,7 +168,8 @@ class SequenceAllocator {
   // ALTER SEQUENCE makes the rest of a block unusable).
   struct Block {
     qint64 next = 0, last = 0, fileNext = 0;
-    qint64 take = 0;  // the mark its take left on the file's row
+    int filePast = 0;  // 1 or -1: the file's row is past the top or the bottom of the range, not fileNext
+    qint64 take = 0;   // the mark its take left on the file's row
     qint64 increment = 1, minValue = 1, maxValue = 0;
     bool cycle = false;
   };

@@ -24,6 +24,18 @@ qint64 blockEnd(qint64 first, qint64 count, qint64 increment, qint64 minValue, q
   return last < minValue ? first - (first - minValue) / -increment * -increment : last;
 }
 
+// A row whose sequence handed out the last number of the 64-bit range in its direction: no whole
+// number lies beyond it, so the row holds a real of that sign instead (one SQLite keeps as a real).
+constexpr double kPastTheTop = 1e19, kPastTheBottom = -1e19;
+
+// The file's first number no one has taken, or the row's mark past the end of the range.
+void bindFileNext(StmtHandle& st, int index, qint64 fileNext, int past) {
+  if (past == 0)
+    st.bindInt(index, fileNext);
+  else
+    bindChecked(st.get(), index, Value::real(past > 0 ? kPastTheTop : kPastTheBottom));
+}
+
 }  // namespace
 
 SequenceAllocator::SequenceAllocator(const QString& file, const QString& catalogFile) : catalogFile_(catalogFile) {
@@ -94,7 +106,7 @@ void SequenceAllocator::giveBack(const QString& name, const Block& block) {
   try {
     giveBack_->bindText(1, name);
     giveBack_->bindInt(2, block.next);
-    giveBack_->bindInt(3, block.fileNext);
+    bindFileNext(*giveBack_, 3, block.fileNext, block.filePast);
     giveBack_->bindInt(4, block.take);
     giveBack_->step();
   } catch (...) {
@@ -152,10 +164,21 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
   run(*begin_);
   try {
     select_->bindText(1, name);
-    qint64 value = select_->step() ? select_->columnInt(0) : seq.start;
-    select_->reset();
     const bool ascending = seq.increment > 0;
-    const bool beyond = ascending ? (seq.maxValue != 0 && value > seq.maxValue) : value < seq.minValue;
+    qint64 value = seq.start;
+    bool spent = false;  // the last number of the range in this direction is out
+    if (select_->step()) {
+      if (sqlite3_column_type(select_->get(), 0) != SQLITE_FLOAT) {
+        value = select_->columnInt(0);
+      } else if ((sqlite3_column_double(select_->get(), 0) > 0) == ascending) {
+        spent = true;
+      } else {
+        // Turned the other way by an ALTER SEQUENCE since: one step back from the end of the range.
+        value = (ascending ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max()) + seq.increment;
+      }
+    }
+    select_->reset();
+    const bool beyond = spent || (ascending ? (seq.maxValue != 0 && value > seq.maxValue) : value < seq.minValue);
     if (beyond) {
       if (!seq.cycle)
         throw OraError(8004, QStringLiteral("sequence %1.NEXTVAL %2 and cannot be instantiated")
@@ -164,11 +187,10 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
     }
     const qint64 last = blockEnd(value, cache, seq.increment, seq.minValue, seq.maxValue);
     qint64 fileNext = 0;
-    if (__builtin_add_overflow(last, seq.increment, &fileNext))
-      fileNext = ascending ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    const int past = __builtin_add_overflow(last, seq.increment, &fileNext) ? (ascending ? 1 : -1) : 0;
     const qint64 take = static_cast<qint64>(QRandomGenerator::system()->generate64());
     update_->bindText(1, name);
-    update_->bindInt(2, fileNext);
+    bindFileNext(*update_, 2, fileNext, past);
     update_->bindInt(3, take);
     update_->step();
     update_->reset();
@@ -178,6 +200,7 @@ qint64 SequenceAllocator::next(const CatalogSequence& seq) {
       b.next = value + seq.increment;
       b.last = last;
       b.fileNext = fileNext;
+      b.filePast = past;
       b.take = take;
       b.increment = seq.increment;
       b.minValue = seq.minValue;

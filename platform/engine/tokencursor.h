@@ -84,9 +84,11 @@ class TokenCursor {
     else acceptOp("+");
     if (peek().kind != TokenKind::Number) fail();
     bool ok = false;
-    const qint64 v = take().text.toLongLong(&ok);
+    // With its sign: the lowest number has no positive counterpart.
+    const QString digits = take().text;
+    const qint64 v = (negative ? QLatin1Char('-') + digits : digits).toLongLong(&ok);
     if (!ok) fail();
-    return negative ? -v : v;
+    return v;
   }
   // A password after IDENTIFIED BY: the text as written (quoted: its content).
   QString password() {

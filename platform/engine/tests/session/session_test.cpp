@@ -9,8 +9,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <future>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -516,13 +518,20 @@ TEST_F(SessionTest, ABlockEndsOnTheLastStepWithinTheBounds) {
 }
 
 // A NOCACHE sequence at its bounds: the number within them, then the turn of a cycle or the refusal,
-// in either direction, and the same numbers for a second workstation on the same files.
+// in either direction, and the same numbers for a second workstation on the same files. Without a
+// bound of its own the end of the 64-bit range is its bound: its last number is handed out once.
 TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_UP MAXVALUE 3 NOCACHE"));
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_CYCLE MINVALUE 1 MAXVALUE 3 CYCLE NOCACHE"));
   owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_NC_DOWN INCREMENT BY -2 START WITH 5 MINVALUE 1 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP START WITH 9223372036854775805 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_MAX START WITH 9223372036854775806 MAXVALUE 9223372036854775807 NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_CYCLE START WITH 9223372036854775806 MINVALUE 9223372036854775800 CYCLE NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_BOTTOM INCREMENT BY -1 START WITH -9223372036854775807"
+                                " MINVALUE -9223372036854775808 NOCACHE"));
   auto second = Database::open(dir.filePath(QStringLiteral("test.db")), false);
   auto there = second->connectOwner();
+  const qint64 top = std::numeric_limits<qint64>::max(), bottom = std::numeric_limits<qint64>::min();
   const struct {
     const char* name;
     std::vector<qint64> values;
@@ -531,6 +540,10 @@ TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
       {"SQ_NC_UP", {1, 2, 3}, "ORA-08004: sequence SQ_NC_UP.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
       {"SQ_NC_CYCLE", {1, 2, 3, 1, 2, 3, 1}, nullptr},
       {"SQ_NC_DOWN", {5, 3, 1}, "ORA-08004: sequence SQ_NC_DOWN.NEXTVAL goes below MINVALUE and cannot be instantiated"},
+      {"SQ_TOP", {top - 2, top - 1, top}, "ORA-08004: sequence SQ_TOP.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
+      {"SQ_TOP_MAX", {top - 1, top}, "ORA-08004: sequence SQ_TOP_MAX.NEXTVAL exceeds MAXVALUE and cannot be instantiated"},
+      {"SQ_TOP_CYCLE", {top - 1, top, top - 7, top - 6}, nullptr},
+      {"SQ_BOTTOM", {bottom + 1, bottom}, "ORA-08004: sequence SQ_BOTTOM.NEXTVAL goes below MINVALUE and cannot be instantiated"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -543,6 +556,60 @@ TEST_F(SessionTest, ANocacheSequenceStopsOrTurnsAtItsBounds) {
       EXPECT_EQ(errorOf([&] { there->nextval(QStringLiteral("ZORDA"), QLatin1String(c.name)); }), QLatin1String(c.refusal));
     }
   }
+}
+
+// A block that ends on the last number of the 64-bit range is given back at a close like any other,
+// and that number is handed out once, after a reopening too.
+TEST_F(SessionTest, ABlockEndingOnTheLastNumberOfTheRangeHandsItOutOnce) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TOP_BLOCK START WITH 9223372036854775804 CACHE 4"));
+  const QString path = dir.filePath(QStringLiteral("test.db"));
+  auto second = Database::open(path, false);
+  auto there = second->connectOwner();
+  const qint64 top = std::numeric_limits<qint64>::max();
+  // A block of the last four numbers, given back at the close and handed out from where it stopped.
+  auto next = [](Session& s) { return s.nextval(QStringLiteral("ZORDA"), QStringLiteral("SQ_TOP_BLOCK")); };
+  EXPECT_EQ(next(*there), top - 3);
+  there.reset();
+  second.reset();
+  EXPECT_EQ(next(*owner), top - 2);
+  EXPECT_EQ(next(*owner), top - 1);
+  EXPECT_EQ(next(*owner), top);
+  EXPECT_EQ(errorOf([&] { next(*owner); }), QStringLiteral("ORA-08004: sequence SQ_TOP_BLOCK.NEXTVAL exceeds MAXVALUE and cannot be instantiated"));
+  owner.reset();
+  db.reset();
+  db = Database::open(path, false);
+  owner = db->connectOwner();
+  EXPECT_EQ(errorOf([&] { next(*owner); }), QStringLiteral("ORA-08004: sequence SQ_TOP_BLOCK.NEXTVAL exceeds MAXVALUE and cannot be instantiated"));
+}
+
+// A take waits for another workstation's write on the sequence file and is refused once the wait is
+// over, taking nothing; between takes it holds neither a lock nor a read of the file, so another
+// workstation writes it and checkpoints its log to the end at once.
+TEST_F(SessionTest, ASequenceTakeWaitsForTheFileAndHoldsNothingBetweenTakes) {
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_W NOCACHE"));
+  owner->execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_WC"));
+  auto next = [&](const char* name) { return owner->nextval(QStringLiteral("ZORDA"), QLatin1String(name)); };
+  EXPECT_EQ(next("SQ_W"), 1);
+  EXPECT_EQ(next("SQ_WC"), 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.filePath(QStringLiteral("test.db.seq")).toUtf8().constData(), &other), SQLITE_OK);
+  const auto holdsNothing = [&] {
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE SEQ SET TAKE = TAKE WHERE 0; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    int log = -1, done = -1;
+    EXPECT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done), SQLITE_OK);
+  };
+  holdsNothing();
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QElapsedTimer relogio;
+  relogio.start();
+  EXPECT_EQ(errorOf([&] { next("SQ_W"); }), QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"));
+  EXPECT_GE(relogio.elapsed(), 1900);
+  EXPECT_EQ(next("SQ_WC"), 2);  // from the block held in memory: no wait
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(next("SQ_W"), 2);
+  EXPECT_EQ(next("SQ_W"), 3);
+  holdsNothing();
+  sqlite3_close(other);
 }
 
 // ALTER SEQUENCE: the numbers held are lost and the new cache size holds from the next number on.
