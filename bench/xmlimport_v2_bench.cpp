@@ -147,9 +147,11 @@ void leitura(benchmark::State& state, const QByteArray& xml, TipoDocumento tipo)
 void importacao(benchmark::State& state, const QByteArray& xml, const QString& especie, const QString& numero) {
   Base& b = base();
   for (auto _ : state) {
-    // One invoice per key and company: the invoices posted so far give up their key.
+    // One invoice per key and company, and per supplier's number and series: the invoices posted so far
+    // give up their key and their number.
     state.PauseTiming();
-    b.host.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL WHERE CHAVE_ACESSO_NFE IS NOT NULL"));
+    b.host.execute(QStringLiteral("UPDATE ZORDA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, NOTA_ENTRADA = 1000000000 + SEQUENCIAL_NOTA_ENTRADA"
+                                  " WHERE NOTA_ENTRADA < 1000000000"));
     state.ResumeTiming();
     zorda::ui::ScriptedMessages script;
     script.expectMessage(QStringLiteral("Documento %1 - Dados Importados com sucesso.").arg(numero));
