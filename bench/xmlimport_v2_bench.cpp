@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include <exception>
 #include <memory>
@@ -40,7 +42,11 @@ QByteArray documento(const char* nome) {
   // ZORDA_XMLIMPORT_FIXTURES is relative to this program's folder.
   QFile f(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/" ZORDA_XMLIMPORT_FIXTURES "/") +
           QLatin1String(nome));
-  f.open(QIODevice::ReadOnly);
+  if (!f.open(QIODevice::ReadOnly)) {
+    // Timing an empty document would print a ratio of nothing.
+    std::fprintf(stderr, "xmlimport_v2_bench: %s: %s\n", qPrintable(f.fileName()), qPrintable(f.errorString()));
+    std::exit(1);
+  }
   return f.readAll();
 }
 

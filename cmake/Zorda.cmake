@@ -217,17 +217,19 @@ function(zorda_test name)
   endif()
   cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF;PARTS;PART_CASES" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  # The meta-object compiler runs for a test only when one of its sources (or the header of the same
-  # name beside it) declares a Qt meta-object: for the others its step and the empty unit it writes are
-  # work for nothing in every build.
+  # The meta-object compiler runs for a test only when one of its sources (or the headers the
+  # meta-object compiler would look at beside it, <name>.h and <name>_p.h) declares a Qt meta-object or
+  # includes a generated unit: for the others its step and the empty unit it writes are work for
+  # nothing in every build. Read at the configure step: a test that starts declaring one after it fails
+  # to build (the meta-object's symbols, the generated unit) until the next configure, never silently.
   set(moc OFF)
   foreach(src IN LISTS ARG_SOURCES)
     get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(dir ${abs} DIRECTORY)
     get_filename_component(stem ${abs} NAME_WE)
-    foreach(f ${abs} ${dir}/${stem}.h)
+    foreach(f ${abs} ${dir}/${stem}.h ${dir}/${stem}_p.h)
       if(EXISTS ${f})
-        file(STRINGS ${f} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        file(STRINGS ${f} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#[ \t]*include[ \t]*[\"<](.*/)?moc_|\\.moc[\">]")
         if(declares)
           set(moc ON)
         endif()

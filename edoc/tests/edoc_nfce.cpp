@@ -11,6 +11,7 @@
 #include "platform/ui/messages.h"
 
 #include "framework/globallib/Sistema.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QFile>
 
@@ -422,7 +423,7 @@ TEST_F(NFCeTest, TextoNFCeConsumidorIdentificado) {
   TNFCe doc;
   doc.id_NFCe = 1;
   form->gerarTX2NFCe(doc);
-  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/nfce_identificado.tx2"));
+  QFile f(zorda::testing::sourceFolder() + QStringLiteral("/edoc/tests/golden/nfce_identificado.tx2"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString esperado = QString::fromUtf8(f.readAll());
   EXPECT_EQ(doc.NFCe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), esperado);
@@ -437,7 +438,7 @@ TEST_F(NFCeTest, TextoCupomComoNFe400) {
   doc.id_NFCe = 2;
   doc.TipoEnvio = TTipoEnvioNFCe::TeNFE;
   form->gerarTX2NFCe(doc);
-  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/nfce_como_nfe.tx2"));
+  QFile f(zorda::testing::sourceFolder() + QStringLiteral("/edoc/tests/golden/nfce_como_nfe.tx2"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(doc.NFCe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), QString::fromUtf8(f.readAll()));
   // The recipient's indicator: a natural person or a non-contributor is "9", a registration "1".

@@ -3,6 +3,7 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,7 +13,7 @@ const QString kChave = QStringLiteral("35261211222333000181570010000001231000001
 const QString kChaveAntiga = QStringLiteral("35261211222333000181570010000001241000001240");
 
 QByteArray golden(const char* nome) {
-  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
+  QFile f(zorda::testing::sourceFolder() + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
   return f.readAll();
 }

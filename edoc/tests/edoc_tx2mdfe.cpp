@@ -3,6 +3,7 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QFile>
 
@@ -12,7 +13,7 @@ namespace {
 const QString kChave = QStringLiteral("35261211222333000181580010000000151000000707");
 
 QByteArray golden(const char* nome) {
-  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
+  QFile f(zorda::testing::sourceFolder() + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
   return f.readAll();
 }

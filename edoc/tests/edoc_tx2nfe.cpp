@@ -3,6 +3,7 @@
 #include "edoc/tests/edoctest.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/engine/tests/buildfolder.h"
 
 #include <QFile>
 
@@ -11,7 +12,7 @@ const QString kChaveA = QStringLiteral("3520121122233300018155001000000020112345
 const QString kChaveB = QStringLiteral("35201200012345678909559200000000301876543211");
 
 QByteArray golden(const char* nome) {
-  QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
+  QFile f(zorda::testing::sourceFolder() + QStringLiteral("/edoc/tests/golden/") + QString::fromLatin1(nome));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
   return f.readAll();
 }

@@ -300,7 +300,7 @@ TEST_F(Launcher, ADemoPictureWithAPeersPortTakenLeavesTheFileAsItWas) {
   const QString shot = dir->filePath(QStringLiteral("demo-erro.png"));
   QProcess p;
   p.setProgram(QStringLiteral("bash"));
-  p.setArguments({qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/scripts/demo-session.sh"), QStringLiteral("screen"),
+  p.setArguments({zorda::testing::sourceFolder() + QStringLiteral("/scripts/demo-session.sh"), QStringLiteral("screen"),
                   QStringLiteral("--screenshot"), shot, QStringLiteral("TF_Erro")});
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -321,7 +321,7 @@ TEST_F(Launcher, TheDemosHelpNamesItsCommands) {
   const QString nenhum = dir->filePath(QStringLiteral("nenhum/demo.db"));
   QProcess p;
   p.setProgram(QStringLiteral("bash"));
-  p.setArguments({qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/scripts/demo-session.sh"), QStringLiteral("--help")});
+  p.setArguments({zorda::testing::sourceFolder() + QStringLiteral("/scripts/demo-session.sh"), QStringLiteral("--help")});
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("ZORDA_DEMO_DB"), nenhum);

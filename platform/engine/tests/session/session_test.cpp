@@ -393,6 +393,19 @@ TEST_F(SessionTest, SequenceOptions) {
   EXPECT_EQ(next("SQ_A"), 1);
 }
 
+// A test program started by hand from the build's program folder, without ctest's environment, finds
+// the source tree (its fixtures, the scripts it runs) all the same, from any working folder.
+TEST(BuildFolder, TheSourceTreeIsFoundWithoutCtestsEnvironment) {
+  const QByteArray named = qgetenv("ZORDA_SOURCE_DIR");
+  qunsetenv("ZORDA_SOURCE_DIR");
+  const QString folder = zorda::testing::sourceFolder();
+  if (!named.isNull()) qputenv("ZORDA_SOURCE_DIR", named);
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/platform/engine/tests/buildfolder.h"))) << folder.toStdString();
+  if (!named.isNull()) {
+    EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), QFileInfo(QString::fromLocal8Bit(named)).canonicalFilePath());
+  }
+}
+
 // Another workstation on the same files: a process that takes numbers and is killed holding them.
 // Prints one line per sequence; empty when it could not start or answered nothing.
 QStringList numbersOfAKilledWorkstation(const QString& path, const QStringList& sequences) {
