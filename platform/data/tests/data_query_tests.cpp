@@ -27,6 +27,16 @@ class QueryTest : public ::testing::Test {
     conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME, PRECO, DATA) VALUES (2, 'Alcatra', 42.5, "
                                  "TO_DATE('01/02/2024 08:30','DD/MM/YYYY HH24:MI'))"));
   }
+  // Rows from ID 100 on, one a date.
+  void insereDatas(const std::vector<QDateTime>& datas) {
+    Query ins(conn.get());
+    ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
+    for (int i = 0; i < int(datas.size()); ++i) {
+      ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
+      ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
+      ins.execSql();
+    }
+  }
   TempDatabase db;
   std::unique_ptr<Connection> conn;
 };
@@ -391,13 +401,7 @@ TEST_F(QueryTest, RepeatedAndNewDatesReadAsEachRowHoldsThem) {
   for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i * 7 % 80).addSecs(3600 * (i % 3)));
   for (int i = 0; i < 300; ++i) datas.push_back(inicio.addSecs(61 * i + 1));
   for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i % 5));
-  Query ins(conn.get());
-  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
-  for (int i = 0; i < int(datas.size()); ++i) {
-    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
-    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
-    ins.execSql();
-  }
+  insereDatas(datas);
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT ID, DATA, TRUNC(DATA) DIA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
   for (int run = 0; run < 2; ++run) {
@@ -422,13 +426,7 @@ TEST_F(QueryTest, TheRowOnWhichAColumnStopsKeepingDatesReadsItsOwn) {
   std::vector<QDateTime> datas;
   for (int i = 0; i < 63; ++i) datas.push_back(inicio.addSecs(3607 * i));
   for (int i = 0; i < 10; ++i) datas.push_back(datas.back());
-  Query ins(conn.get());
-  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
-  for (int i = 0; i < int(datas.size()); ++i) {
-    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
-    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
-    ins.execSql();
-  }
+  insereDatas(datas);
   mallopt(M_PERTURB, 0xA5);
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT DATA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
