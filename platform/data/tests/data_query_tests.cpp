@@ -442,28 +442,35 @@ TEST_F(QueryTest, TheRowOnWhichAColumnStopsKeepingDatesReadsItsOwn) {
   EXPECT_EQ(lidas, esperadas);
 }
 
-// A list of many rows read, closed and let go of: the memory its rows took is given back, on this thread
-// as on any other (the rows of a closed list are kept only for its own next opening).
-TEST_F(QueryTest, ALongListLetGoOfGivesBackTheMemoryOfItsRows) {
+// A list of many narrow rows read and closed: while its data set lives, what its closed rows keep for
+// its next opening stays within 64 MB (far less than the rows took), and once the data set is let go of
+// that memory is given back, on this thread as on any other.
+TEST_F(QueryTest, ALongListClosedKeepsAtMostSixtyFourMegabytesAndLetGoOfGivesItAllBack) {
+  constexpr int kLinhas = 1 << 20;
   conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) VALUES (1000, 7)"));
-  for (int n = 1; n < 262144; n *= 2)
+  for (int n = 1; n < kLinhas; n *= 2)
     conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) SELECT ID + %1, MOD(ID, 100) FROM T_ITEM WHERE ID >= 1000").arg(n));
-  const auto emUso = [] { return mallinfo2().uordblks; };
-  const auto lista = [this] {
-    Query q(conn.get());
-    q.sql().setText(QStringLiteral("SELECT QTDE FROM T_ITEM WHERE ID >= 1000"));
-    q.open();
-    q.last();
-    EXPECT_EQ(q.recordCount(), 262144);
-    q.close();
-  };
+  const auto emUso = [] { return size_t(mallinfo2().uordblks); };
   {
     Query soma(conn.get());  // the table's pages read once into the engine's cache
     soma.sql().setText(QStringLiteral("SELECT SUM(QTDE) S FROM T_ITEM WHERE ID >= 1000"));
     soma.open();
   }
   const size_t antes = emUso();
-  lista();
+  size_t aberta = 0;
+  size_t fechada = 0;
+  {
+    Query q(conn.get());
+    q.sql().setText(QStringLiteral("SELECT QTDE FROM T_ITEM WHERE ID >= 1000"));
+    q.open();
+    q.last();
+    EXPECT_EQ(q.recordCount(), kLinhas);
+    aberta = emUso();
+    q.close();
+    fechada = emUso();
+  }
   const size_t depois = emUso();
+  ASSERT_GT(aberta, antes + (size_t(100) << 20)) << "the open list's rows";
+  EXPECT_LT(fechada, antes + (size_t(68) << 20)) << antes << " before, " << aberta << " open, " << fechada << " closed";
   EXPECT_LT(depois, antes + (size_t(4) << 20)) << antes << " before, " << depois << " after";
 }
