@@ -27,6 +27,16 @@ class QueryTest : public ::testing::Test {
     conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, NOME, PRECO, DATA) VALUES (2, 'Alcatra', 42.5, "
                                  "TO_DATE('01/02/2024 08:30','DD/MM/YYYY HH24:MI'))"));
   }
+  // Rows from ID 100 on, one a date.
+  void insereDatas(const std::vector<QDateTime>& datas) {
+    Query ins(conn.get());
+    ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
+    for (int i = 0; i < int(datas.size()); ++i) {
+      ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
+      ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
+      ins.execSql();
+    }
+  }
   TempDatabase db;
   std::unique_ptr<Connection> conn;
 };
@@ -401,13 +411,7 @@ TEST_F(QueryTest, RepeatedAndNewDatesReadAsEachRowHoldsThem) {
   for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i * 7 % 80).addSecs(3600 * (i % 3)));
   for (int i = 0; i < 300; ++i) datas.push_back(inicio.addSecs(61 * i + 1));
   for (int i = 0; i < 300; ++i) datas.push_back(inicio.addDays(i % 5));
-  Query ins(conn.get());
-  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
-  for (int i = 0; i < int(datas.size()); ++i) {
-    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
-    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
-    ins.execSql();
-  }
+  insereDatas(datas);
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT ID, DATA, TRUNC(DATA) DIA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
   for (int run = 0; run < 2; ++run) {
@@ -432,13 +436,7 @@ TEST_F(QueryTest, TheRowOnWhichAColumnStopsKeepingDatesReadsItsOwn) {
   std::vector<QDateTime> datas;
   for (int i = 0; i < 63; ++i) datas.push_back(inicio.addSecs(3607 * i));
   for (int i = 0; i < 10; ++i) datas.push_back(datas.back());
-  Query ins(conn.get());
-  ins.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, DATA) VALUES (:ID, :DATA)"));
-  for (int i = 0; i < int(datas.size()); ++i) {
-    ins.paramByName(QStringLiteral("ID")).setValue(100 + i);
-    ins.paramByName(QStringLiteral("DATA")).setValue(datas[size_t(i)]);
-    ins.execSql();
-  }
+  insereDatas(datas);
   mallopt(M_PERTURB, 0xA5);
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT DATA FROM T_ITEM WHERE ID >= 100 ORDER BY ID"));
@@ -454,28 +452,35 @@ TEST_F(QueryTest, TheRowOnWhichAColumnStopsKeepingDatesReadsItsOwn) {
   EXPECT_EQ(lidas, esperadas);
 }
 
-// A list of many rows read, closed and let go of: the memory its rows took is given back, on this thread
-// as on any other (the rows of a closed list are kept only for its own next opening).
-TEST_F(QueryTest, ALongListLetGoOfGivesBackTheMemoryOfItsRows) {
+// A list of many narrow rows read and closed: while its data set lives, what its closed rows keep for
+// its next opening stays within 64 MB (far less than the rows took), and once the data set is let go of
+// that memory is given back, on this thread as on any other.
+TEST_F(QueryTest, ALongListClosedKeepsAtMostSixtyFourMegabytesAndLetGoOfGivesItAllBack) {
+  constexpr int kLinhas = 1 << 20;
   conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) VALUES (1000, 7)"));
-  for (int n = 1; n < 262144; n *= 2)
+  for (int n = 1; n < kLinhas; n *= 2)
     conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) SELECT ID + %1, MOD(ID, 100) FROM T_ITEM WHERE ID >= 1000").arg(n));
-  const auto emUso = [] { return mallinfo2().uordblks; };
-  const auto lista = [this] {
-    Query q(conn.get());
-    q.sql().setText(QStringLiteral("SELECT QTDE FROM T_ITEM WHERE ID >= 1000"));
-    q.open();
-    q.last();
-    EXPECT_EQ(q.recordCount(), 262144);
-    q.close();
-  };
+  const auto emUso = [] { return size_t(mallinfo2().uordblks); };
   {
     Query soma(conn.get());  // the table's pages read once into the engine's cache
     soma.sql().setText(QStringLiteral("SELECT SUM(QTDE) S FROM T_ITEM WHERE ID >= 1000"));
     soma.open();
   }
   const size_t antes = emUso();
-  lista();
+  size_t aberta = 0;
+  size_t fechada = 0;
+  {
+    Query q(conn.get());
+    q.sql().setText(QStringLiteral("SELECT QTDE FROM T_ITEM WHERE ID >= 1000"));
+    q.open();
+    q.last();
+    EXPECT_EQ(q.recordCount(), kLinhas);
+    aberta = emUso();
+    q.close();
+    fechada = emUso();
+  }
   const size_t depois = emUso();
+  ASSERT_GT(aberta, antes + (size_t(100) << 20)) << "the open list's rows";
+  EXPECT_LT(fechada, antes + (size_t(68) << 20)) << antes << " before, " << aberta << " open, " << fechada << " closed";
   EXPECT_LT(depois, antes + (size_t(4) << 20)) << antes << " before, " << depois << " after";
 }
