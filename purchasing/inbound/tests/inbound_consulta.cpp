@@ -79,4 +79,31 @@ TEST_F(ConsultaTest, AStatementThatFailedOrWasRolledBackServesTheNextCall) {
   EXPECT_EQ(consulta::abre(numero, {{"S", 602}})->field(0).asFloat(), 602);
 }
 
+// Each read binds its values by their own kind, whatever kind the last read of the text bound: a
+// quantity with decimals after a whole one, a number after a text, a text after a date.
+TEST_F(ConsultaTest, AReadBindsEachValueByItsOwnKindNotTheLastReadsOne) {
+  const char* texto = "SELECT :V || '' V FROM DUAL";
+  struct Vez {
+    QVariant valor;
+    const char* lido;
+  } vezes[] = {
+      {QVariant(qlonglong(3)), "3"},
+      {QVariant(2.5), "2,5"},
+      {QVariant(QStringLiteral("0012")), "0012"},
+      {QVariant(7), "7"},
+      {QVariant(QDateTime(QDate(2024, 1, 31), QTime(0, 0))), nullptr},
+      {QVariant(QStringLiteral("texto")), "texto"},
+  };
+  for (const Vez& v : vezes) {
+    // As a query of its own reads it.
+    auto propria = zorda::framework::novaQuery(QString::fromUtf8(texto));
+    propria->paramByName(QStringLiteral("V")).setValue(v.valor);
+    propria->open();
+    const QString lido = consulta::abre(texto, {{"V", v.valor}})->field(0).asString();
+    EXPECT_EQ(lido, propria->field(0).asString()) << v.valor.toString().toStdString();
+    if (v.lido)
+      EXPECT_EQ(lido, QLatin1String(v.lido));
+  }
+}
+
 }  // namespace
