@@ -212,6 +212,20 @@ TEST_F(LibraryTest, LookupsCompanyUserAndConfig) {
   EXPECT_TRUE(RetornaConfig(QStringLiteral("ativa_log_auditoria")).isNull());
 }
 
+// The kept statements of the lookups read a table made again (another type for the column) as it is now.
+TEST_F(LibraryTest, RetornaValorReadsATableMadeAgainAsItIsNow) {
+  host.execute(QStringLiteral("CREATE TABLE ZORDA.TABELA_REFEITA (CHAVE NUMBER, VALOR NUMBER(5))"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.TABELA_REFEITA (CHAVE, VALOR) VALUES (1, 42)"));
+  const auto valor = [] {
+    return RetornaValor(QStringLiteral("ZORDA.TABELA_REFEITA"), QStringLiteral("VALOR"), QStringLiteral("CHAVE"), QString(), 1);
+  };
+  EXPECT_EQ(valor().toString(), QStringLiteral("42"));
+  host.execute(QStringLiteral("DROP TABLE ZORDA.TABELA_REFEITA"));
+  host.execute(QStringLiteral("CREATE TABLE ZORDA.TABELA_REFEITA (VALOR VARCHAR2(10), CHAVE NUMBER)"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA.TABELA_REFEITA (CHAVE, VALOR) VALUES (1, 'Quarenta')"));
+  EXPECT_EQ(valor().toString(), QStringLiteral("Quarenta"));
+}
+
 TEST_F(LibraryTest, HandOverRowsBecomeParameterLinesAndAreConsumed) {
   host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION VALUES ('*BDE*LANGUAGE', 2, '2')"));
   host.execute(QStringLiteral("INSERT INTO ZORDA.ZORDA_SESSION VALUES ('*BDE*USER NAME', 1, 'ZORDA')"));

@@ -2,6 +2,7 @@
 
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
+#include "platform/engine/catalog.h"
 #include "platform/engine/engine.h"
 
 #include <QDateTime>
@@ -129,6 +130,9 @@ class EngineResult : public Result {
       throw DataError(QStringLiteral("Banco de dados não conectado"));
     engineCall([&] {
       stmt_ = session_->prepare(parsed.text);
+      parsed_ = parsed;
+      catalogVersion_ = session_->database().catalog().version();
+      schema_ = session_->currentSchema();
       text_ = parsed.text;
       columns_.clear();
       numberTexts_.clear();
@@ -151,6 +155,12 @@ class EngineResult : public Result {
   void execute(const std::vector<BindValue>& binds) override {
     if (!stmt_)
       throw DataError(QStringLiteral("Banco de dados não conectado"));
+    // A statement kept prepared across a DDL, or across a change of the session's current schema,
+    // names the tables and columns as they were: it is prepared again from its text.
+    if (session_->database().catalog().version() != catalogVersion_ || session_->currentSchema() != schema_) {
+      const ParsedSql parsed = parsed_;
+      prepare(parsed);
+    }
     engineCall([&] {
       if (executed_)
         stmt_->reset();
@@ -285,6 +295,9 @@ class EngineResult : public Result {
   EngineDriver* driver_;
   ora::Session* session_;
   std::unique_ptr<ora::Statement> stmt_;
+  ParsedSql parsed_;
+  quint64 catalogVersion_ = 0;
+  QString schema_;
   QString text_;
   std::vector<int> map_;  // engine bind position -> layer parameter
   mutable std::vector<ColumnDesc> columns_;

@@ -43,9 +43,13 @@ std::unique_ptr<Query> toma(const QByteArray& texto) {
     p.guardadas.erase(it);
     // A connection made again (the library loaded anew) gets queries of its own.
     if (db && q->connection() == db) {
+      // Every value null and of no kind, as in a query of its own: a value takes its own kind, not
+      // the one the last read bound (a whole number would round the next read's decimals).
       zorda::data::Params& ps = q->params();
-      for (int i = 0; i < ps.count(); ++i)
+      for (int i = 0; i < ps.count(); ++i) {
         ps.at(i).clear();
+        ps.at(i).setDataType(zorda::data::FieldType::Unknown);
+      }
       return q;
     }
   }

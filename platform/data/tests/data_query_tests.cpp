@@ -484,3 +484,40 @@ TEST_F(QueryTest, ALongListClosedKeepsAtMostSixtyFourMegabytesAndLetGoOfGivesItA
   EXPECT_LT(fechada, antes + (size_t(68) << 20)) << antes << " before, " << aberta << " open, " << fechada << " closed";
   EXPECT_LT(depois, antes + (size_t(4) << 20)) << antes << " before, " << depois << " after";
 }
+
+// A query kept prepared between its openings reads the tables as they are at each opening: after a
+// column is added, after the table is made again with other columns, and after the session's current
+// schema changes the table an unqualified name stands for.
+TEST_F(QueryTest, AKeptQueryReadsTheTablesAsTheyAreAfterADdlOrASchemaChange) {
+  conn->execute(QStringLiteral("CREATE USER OUTRO IDENTIFIED BY \"o1\""));
+  conn->execute(QStringLiteral("CREATE TABLE T_KEPT (A NUMBER)"));
+  conn->execute(QStringLiteral("INSERT INTO T_KEPT (A) VALUES (1)"));
+  conn->execute(QStringLiteral("CREATE TABLE OUTRO.T_KEPT (A VARCHAR2(10))"));
+  conn->execute(QStringLiteral("INSERT INTO OUTRO.T_KEPT (A) VALUES ('do outro')"));
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT * FROM T_KEPT"));
+  const auto read = [&q] {
+    q.close();
+    q.open();
+    QStringList out;
+    for (Field* f : q.fields())
+      out << f->fieldName() + QLatin1Char('=') + f->asString();
+    return out;
+  };
+  EXPECT_EQ(read(), QStringList{QStringLiteral("A=1")});
+  struct Case {
+    const char* ddl;
+    QStringList seen;
+  } cases[] = {
+      {"ALTER TABLE T_KEPT ADD (B NUMBER DEFAULT 5)", {QStringLiteral("A=1"), QStringLiteral("B=5")}},
+      {"DROP TABLE T_KEPT", {}},
+      {"CREATE TABLE T_KEPT (B VARCHAR2(5), A NUMBER)", {}},
+      {"INSERT INTO T_KEPT (A, B) VALUES (2, 'abc')", {QStringLiteral("B=abc"), QStringLiteral("A=2")}},
+      {"ALTER SESSION SET CURRENT_SCHEMA = OUTRO", {QStringLiteral("A=do outro")}},
+  };
+  for (const Case& c : cases) {
+    conn->execute(QString::fromUtf8(c.ddl));
+    if (!c.seen.isEmpty())
+      EXPECT_EQ(read(), c.seen) << c.ddl;
+  }
+}
