@@ -456,6 +456,13 @@ TEST_F(QueryTest, TheRowOnWhichAColumnStopsKeepingDatesReadsItsOwn) {
 // its next opening stays within 64 MB (far less than the rows took), and once the data set is let go of
 // that memory is given back, on this thread as on any other.
 TEST_F(QueryTest, ALongListClosedKeepsAtMostSixtyFourMegabytesAndLetGoOfGivesItAllBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the rows' room is read from glibc's allocator, which the address sanitizer replaces";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the rows' room is read from glibc's allocator, which the address sanitizer replaces";
+#endif
+#endif
   constexpr int kLinhas = 1 << 20;
   conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, QTDE) VALUES (1000, 7)"));
   for (int n = 1; n < kLinhas; n *= 2)
