@@ -10,6 +10,7 @@
 #include "framework/globallib/BlocoSQL.h"
 #include "framework/globallib/ControlesTela.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/dataerror.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/data/formatsettings.h"
@@ -886,11 +887,11 @@ void TF_Titulo_Pagar::B_PrintClick(TComponent* Sender) {
     ReportItem d = ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo, c.valor ? formato : QString());
     if (c.valor) {
       t.alignment = d.alignment = Qt::AlignRight | Qt::AlignTop;
-      double soma = 0;
+      // The column's sum on the decimals, rounded by the mask half away from zero.
+      zorda::data::Currency soma;
       for (Q_TituloPagar.first(); !Q_TituloPagar.eof(); Q_TituloPagar.next())
-        soma += Q_TituloPagar.fieldByName(campo).asFloat();
-      ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5),
-                                       zorda::printing::formatNumber(soma, formato));
+        soma += Q_TituloPagar.fieldByName(campo).asCurrency();
+      ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5), soma.format(formato));
       s.alignment = Qt::AlignRight | Qt::AlignTop;
       r.summary.add(s);
     }
