@@ -21,10 +21,9 @@ const QString kBloco = QStringLiteral("#,###,##0.00");
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString bloco(double v, const QString& mascara = kBloco, int largura = 12) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
-// A product of the freight by its rates, kept whole and rounded once to the mask's cents, half away
-// from zero on the decimal.
+// A product of the freight by its rates, kept whole and rounded once to the cents.
 QString bloco(const ora::Exact& v, const QString& mascara = kBloco, int largura = 12) {
-  return rotinas::AlinhaDireita(printing::formatScaled(*v.round(2).unitsAt(2), 2, mascara), largura);
+  return rotinas::AlinhaDireita(CentavosExatos(v, mascara), largura);
 }
 ora::Exact exato(double v) { return ora::Exact::fromNumber(v); }
 const ora::Exact kCentesimo = ora::Exact::fromUnits(1, 2);

@@ -19,9 +19,8 @@ const QString kBloco = QStringLiteral("#,###,##0.00");
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString bloco(double v) { return rotinas::AlinhaDireita(valor(v, kBloco), 12); }
-// A product of the freight by its rates, kept whole and rounded once to the cents, half away from
-// zero on the decimal.
-QString bloco(const ora::Exact& v) { return rotinas::AlinhaDireita(printing::formatScaled(*v.round(2).unitsAt(2), 2, kBloco), 12); }
+// A product of the freight by its rates, kept whole and rounded once to the cents.
+QString bloco(const ora::Exact& v) { return rotinas::AlinhaDireita(CentavosExatos(v, kBloco), 12); }
 ora::Exact exato(double v) { return ora::Exact::fromNumber(v); }
 const ora::Exact kCentesimo = ora::Exact::fromUnits(1, 2);
 

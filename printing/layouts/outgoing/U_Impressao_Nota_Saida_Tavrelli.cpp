@@ -23,10 +23,8 @@ constexpr int kObservacaoCurta = 55;
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString direita(double v, int largura, const QString& mascara = kValor) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
-// A product of the decimals, rounded once to the cents, half away from zero.
-QString direita(const ora::Exact& v, int largura) {
-  return rotinas::AlinhaDireita(printing::formatScaled(*v.round(2).unitsAt(2), 2, kValor), largura);
-}
+// A product of the decimals, rounded once to the cents.
+QString direita(const ora::Exact& v, int largura) { return rotinas::AlinhaDireita(CentavosExatos(v, kValor), largura); }
 
 // The client's registration text of line 40 (an installation setting, empty by default).
 QString inscricao() { return framework::LibrarySettings::layoutSetting(QStringLiteral("tavrelli_inscricao")); }

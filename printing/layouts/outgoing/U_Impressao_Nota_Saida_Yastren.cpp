@@ -28,8 +28,8 @@ QString tagado(const FormularioYastren& F, const char* antes, const char* depois
   return QString::fromUtf8(antes) + QString::fromUtf8(F.tag) + QString::fromUtf8(depois);
 }
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
-// A value computed on the decimals, rounded once to the mask's cents, half away from zero.
-QString valor(const ora::Exact& v, const QString& mascara) { return printing::formatScaled(*v.round(2).unitsAt(2), 2, mascara); }
+// A value computed on the decimals, rounded once to the cents.
+QString valor(const ora::Exact& v, const QString& mascara) { return CentavosExatos(v, mascara); }
 bool estrangeiro(const Registro& r) { return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E"); }
 
 Tabela cabecalho(const FormularioYastren& F) {

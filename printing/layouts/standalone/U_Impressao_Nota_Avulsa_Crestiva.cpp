@@ -83,11 +83,8 @@ Tabela cabecalho() {
 QString dinheiro(double v) {
   return rotinas::AlinhaDireita(printing::formatNumber(v, QStringLiteral("#,###,##0.00")), 12);
 }
-// A product of the freight by its rates, kept whole and rounded once to the cents, half away from
-// zero on the decimal.
-QString dinheiro(const ora::Exact& v) {
-  return rotinas::AlinhaDireita(printing::formatScaled(*v.round(2).unitsAt(2), 2, QStringLiteral("#,###,##0.00")), 12);
-}
+// A product of the freight by its rates, kept whole and rounded once to the cents.
+QString dinheiro(const ora::Exact& v) { return rotinas::AlinhaDireita(CentavosExatos(v, QStringLiteral("#,###,##0.00")), 12); }
 
 // The foot below the carrier: the freight ICMS statement or the ICMS breakdown, the additional
 // observation, the company-6 ICMS line, the receipt request, the number and company 60's order.
