@@ -393,10 +393,12 @@ TEST_F(Documento, ValorVezesCotacaoNoDecimal) {
     editor->DBEdit4Exit(editor->DBEdit4);
     campo("VALOR").setValue(c.valor);
     editor->DBEdit7Exit(editor->DBEdit7);
-    EXPECT_EQ(campo("VALOR_TOTAL").asFloat(), c.valor);
-    EXPECT_EQ(campo("VALOR_TITULO").asFloat(), c.convertido);
-    EXPECT_EQ(campo("VALOR_ATUALIZADO").asFloat(), c.convertido);
-    EXPECT_EQ(campo("VALOR_ABERTO").asFloat(), c.valor);
+    // Every digit of the NUMBER stored: the binary product differs in the 17th.
+    const auto numero = [&](const char* nome) { return QString::number(campo(nome).asFloat(), 'g', 17); };
+    EXPECT_EQ(numero("VALOR_TOTAL"), QString::number(c.valor, 'g', 17));
+    EXPECT_EQ(numero("VALOR_TITULO"), QString::number(c.convertido, 'g', 17));
+    EXPECT_EQ(numero("VALOR_ATUALIZADO"), QString::number(c.convertido, 'g', 17));
+    EXPECT_EQ(numero("VALOR_ABERTO"), QString::number(c.valor, 'g', 17));
   }
 }
 
