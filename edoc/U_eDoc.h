@@ -10,6 +10,7 @@
 #include "edoc/zorda_edoc_export.h"
 #include "framework/C_Form5.h"
 #include "platform/data/connection.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
@@ -460,7 +461,7 @@ class ZORDA_EDOC_EXPORT TF_eDoc : public zorda::framework::TF_Single_Form5 {
       fonteComprovanteRastreabilidade_;
   std::shared_ptr<zorda::printing::Report> ppComprovante, ppSubReport1Via, ppCanhotos, ppSubReportRastreabilidade;
   bool logoCanhotos_ = false, logoRastreabilidade_ = false;
-  double somaPesoRastreabilidade_ = 0, somaValorRastreabilidade_ = 0;
+  zorda::data::Currency somaPesoRastreabilidade_, somaValorRastreabilidade_;  // the decimals of the client's lines
   // The DANFE conference: one page group per note of key 5.
   void montarRelatorioConferencia();
   std::unique_ptr<zorda::data::Query> Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura;

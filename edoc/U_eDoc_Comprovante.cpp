@@ -616,18 +616,17 @@ void TF_eDoc::montarRastreabilidadeComprovante() {
   t.groups.append(g);
   // The sums of the client's lines.
   t.groups[0].header.afterPrint = [this] {
-    somaPesoRastreabilidade_ = 0;
-    somaValorRastreabilidade_ = 0;
+    somaPesoRastreabilidade_ = zorda::data::Currency();
+    somaValorRastreabilidade_ = zorda::data::Currency();
   };
   d.afterPrint = [this] {
-    somaPesoRastreabilidade_ += Q_ComprovanteRastreabilidade->fieldByName(QStringLiteral("PESO")).asFloat();
-    somaValorRastreabilidade_ += Q_ComprovanteRastreabilidade->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+    somaPesoRastreabilidade_ += Q_ComprovanteRastreabilidade->fieldByName(QStringLiteral("PESO")).asCurrency();
+    somaValorRastreabilidade_ += Q_ComprovanteRastreabilidade->fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
   };
+  // The sums on the decimals, rounded by the masks half away from zero.
   t.groups[0].footer.beforePrint = [this](zorda::printing::ReportBand& b) {
-    b.item(QStringLiteral("ppLabelRastSomaPeso"))->text =
-        zorda::printing::formatNumber(somaPesoRastreabilidade_, QStringLiteral("#,0.000;(#,0.000)"));
-    b.item(QStringLiteral("ppLabelRastSomaTotal"))->text =
-        zorda::printing::formatNumber(somaValorRastreabilidade_, QStringLiteral("#,0.00;(#,0.00)"));
+    b.item(QStringLiteral("ppLabelRastSomaPeso"))->text = somaPesoRastreabilidade_.format(QStringLiteral("#,0.000;(#,0.000)"));
+    b.item(QStringLiteral("ppLabelRastSomaTotal"))->text = somaValorRastreabilidade_.format(QStringLiteral("#,0.00;(#,0.00)"));
   };
 }
 

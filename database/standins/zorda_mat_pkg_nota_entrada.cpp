@@ -50,6 +50,7 @@
 //   invoice list is open, 0 after); the stand-in keeps nothing.
 #include "database/standins/standins.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/exact.h"
 
 #include <cmath>
 
@@ -88,6 +89,13 @@ void validarNota(ora::CallContext& c) {
   const double total = st->value(0).asDouble(), soma = st->value(1).asDouble(), produtos = st->value(2).asDouble();
   const qint64 itens = st->value(3).asInteger();
   const double somaItens = st->value(4).asDouble();
+  // Half a cent apart or more, on the decimals the sums hold.
+  const auto difere = [](double a, double b) {
+    ora::Exact d = ora::Exact::fromNumber(a) - ora::Exact::fromNumber(b);
+    if (d.isNegative())
+      d = -d;
+    return d >= ora::Exact::fromUnits(5, 3);
+  };
   st->reset();
 
   s.execute(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
@@ -111,10 +119,10 @@ void validarNota(ora::CallContext& c) {
                {QStringLiteral("T"), ora::Value::text(tipo)},
                {QStringLiteral("K"), ora::Value::text(tipoDiv)}});
   };
-  if (std::fabs(total - soma) >= 0.005)
+  if (difere(total, soma))
     grava(QStringLiteral("O"), QStringLiteral("NO"), QStringLiteral("Valor total da nota difere da soma dos seus valores"),
           total, soma);
-  if (itens > 0 && std::fabs(somaItens - produtos) >= 0.005)
+  if (itens > 0 && difere(somaItens, produtos))
     grava(QStringLiteral("A"), QStringLiteral("NF"), QStringLiteral("Total dos itens difere do total dos produtos"),
           produtos, somaItens);
 }

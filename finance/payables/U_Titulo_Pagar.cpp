@@ -13,6 +13,7 @@
 #include "platform/data/dataerror.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/data/formatsettings.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/report.h"
 #include "platform/ui/keys.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace zorda::finance::payables {
 
@@ -886,11 +888,15 @@ void TF_Titulo_Pagar::B_PrintClick(TComponent* Sender) {
     ReportItem d = ReportItem::dataField(campo, QRectF(c.x, 0, c.largura, 5), campo, c.valor ? formato : QString());
     if (c.valor) {
       t.alignment = d.alignment = Qt::AlignRight | Qt::AlignTop;
-      double soma = 0;
+      // The column's sum on the rows' own decimals (an updated value of a foreign title holds six),
+      // rounded once by the mask half away from zero, as each row shows its own.
+      ora::Exact soma;
       for (Q_TituloPagar.first(); !Q_TituloPagar.eof(); Q_TituloPagar.next())
-        soma += Q_TituloPagar.fieldByName(campo).asFloat();
+        soma += ora::Exact::fromNumber(Q_TituloPagar.fieldByName(campo).asFloat());
+      const std::optional<qint64> unidades = soma.unitsAt(soma.scale());
       ReportItem s = ReportItem::label(QStringLiteral("S_") + campo, QRectF(c.x, 1, c.largura, 5),
-                                       zorda::printing::formatNumber(soma, formato));
+                                       unidades ? zorda::printing::formatScaled(*unidades, soma.scale(), formato)
+                                                : zorda::printing::formatNumber(soma.toDouble(), formato));
       s.alignment = Qt::AlignRight | Qt::AlignTop;
       r.summary.add(s);
     }

@@ -2092,14 +2092,16 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TComponent*) {
   Q_Cotacao.open();
   const double q = RetornaCotacaoHoje(t.fieldByName(QStringLiteral("CODIGO_INDICE")).value());
   const double valor = t.fieldByName(QStringLiteral("VALOR")).asFloat();
+  // The value times today's rate, the NUMBER of the decimal product.
+  const double convertido = (ora::Exact::fromNumber(valor) * ora::Exact::fromNumber(q)).toDouble();
   if (t.fieldByName(QStringLiteral("CODIGO_INDICE")).asFloat() != 1) {
     t.fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(valor);
-    t.fieldByName(QStringLiteral("VALOR_TITULO")).setValue(valor * q);
+    t.fieldByName(QStringLiteral("VALOR_TITULO")).setValue(convertido);
   } else {
-    t.fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(valor * q);
+    t.fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(convertido);
     t.fieldByName(QStringLiteral("VALOR_TITULO")).setValue(valor);
   }
-  t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(valor * q);
+  t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(convertido);
   t.fieldByName(QStringLiteral("VALOR_ABERTO")).setValue(valor);
   const QVariant cambio = t.fieldByName(QStringLiteral("ORIGEM")).asString() == u"T" ? t.fieldByName(QStringLiteral("VALOR_CAMBIO")).value()
                                                                                       : Q_Cotacao.fieldByName(QStringLiteral("VALOR_CAMBIO")).value();

@@ -4,6 +4,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
@@ -721,15 +722,15 @@ void TF_Titulo_Pagar_Detalhe::reabreConversao() {
     c->paramByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).setValue(conversao);
     c->open();
   }
-  double destino = 0;
+  zorda::data::Currency destino;
   for (Q_ConversaoDestino.first(); !Q_ConversaoDestino.eof(); Q_ConversaoDestino.next())
-    destino += Q_ConversaoDestino.fieldByName(QStringLiteral("VALOR")).asFloat();
+    destino += Q_ConversaoDestino.fieldByName(QStringLiteral("VALOR")).asCurrency();
   Q_ConversaoDestino.first();
   lblConversao->setText(Q_ConversaoDestino.isEmpty()
                             ? QString()
                             : texto("Conversão: ") + q->field(0).asString() + QStringLiteral("   Data: ") +
                                   Q_ConversaoDestino.fieldByName(QStringLiteral("DATA_CONVERSAO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
-                                  QStringLiteral("   Valor Destino: ") + formataValor(destino));
+                                  QStringLiteral("   Valor Destino: ") + formataValor(destino.toDouble()));
   tbs_Conversao->setTabVisible(!Q_ConversaoDestino.isEmpty());
 }
 

@@ -117,14 +117,14 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner) : TF
 
 TF_Recebimento_Titulo_Banco::~TF_Recebimento_Titulo_Banco() { destroyComponents(); }
 
-double TF_Recebimento_Titulo_Banco::totalLiquido() const {
-  double total = 0;
+zorda::data::Currency TF_Recebimento_Titulo_Banco::totalLiquido() const {
+  zorda::data::Currency total;
   if (!F_Recebimento_Titulo)
     return total;
   zorda::data::Query& w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
   const int atual = w.recNo();
   for (w.first(); !w.eof(); w.next())
-    total += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat();
+    total += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asCurrency();
   if (atual > 0)
     w.setRecNo(atual);
   return total;
@@ -170,7 +170,7 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent* Sender) {
 }
 
 void TF_Recebimento_Titulo_Banco::mostraTotal() {
-  Label9->setCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(totalLiquido(), 'f', 2));
+  Label9->setCaption(totalLiquido().format(QStringLiteral("#,##0.00")));
 }
 
 void TF_Recebimento_Titulo_Banco::B_ModificaClick(TComponent*) {
@@ -322,7 +322,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TComponent*) {
   }
   TF_Recebimento_Titulo* tela = F_Recebimento_Titulo;
   const bool devolucao = tela && tela->devolucao;
-  const double total = totalLiquido();
+  const double total = totalLiquido().toDouble();
   zorda::data::Connection& c = conexao();
   const bool propria = !c.inTransaction();
   if (propria)

@@ -7,6 +7,7 @@
 // the dialog did (a savepoint taken when it opens).
 
 #include "framework/C_Filter.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
@@ -53,7 +54,7 @@ class TF_Recebimento_Titulo_Banco : public zorda::framework::TFilter {
   void historicoExit(bool mensagens);
   bool contaExit(bool mensagens);
   void documentoExit();
-  double totalLiquido() const;
+  zorda::data::Currency totalLiquido() const;
   // "Modifica": the record dialog on the current row, then the total again.
   void B_ModificaClick(TComponent* Sender);
   // The account lookup: active accounts the settlement type may receive, of the local company (or a

@@ -31,8 +31,6 @@ zorda::data::Connection& conexao() { return DataModule_Library->Database1; }
 
 const char* const kSavepoint = "RECEBIMENTO_CHEQUE";
 
-QString formata(double v) { return zorda::printing::formatNumber(v, QStringLiteral(",0.00")); }
-
 }  // namespace
 
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner) : TFilter(owner, QStringLiteral("F_Recebimento_Titulo_Cheque")) {
@@ -141,8 +139,8 @@ void TF_Recebimento_Titulo_Cheque::FormKeyDown(TComponent* Sender, int& Key, Qt:
   TFilter::FormKeyDown(Sender, Key, Shift);
 }
 
-double TF_Recebimento_Titulo_Cheque::totalLiquido() const {
-  double total = 0;
+zorda::data::Currency TF_Recebimento_Titulo_Cheque::totalLiquido() const {
+  zorda::data::Currency total;
   if (!F_Recebimento_Titulo)
     return total;
   zorda::data::Query& w = F_Recebimento_Titulo->Q_Recebimento_Titulo;
@@ -150,14 +148,14 @@ double TF_Recebimento_Titulo_Cheque::totalLiquido() const {
     return total;
   const int atual = w.recNo();
   for (w.first(); !w.eof(); w.next())
-    total += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat();
+    total += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asCurrency();
   if (atual > 0)
     w.setRecNo(atual);
   return total;
 }
 
-double TF_Recebimento_Titulo_Cheque::totalCheques() const {
-  double total = 0;
+zorda::data::Currency TF_Recebimento_Titulo_Cheque::totalCheques() const {
+  zorda::data::Currency total;
   if (!F_Recebimento_Titulo)
     return total;
   zorda::data::Query& c = F_Recebimento_Titulo->Q_Cheque_Pre;
@@ -165,15 +163,15 @@ double TF_Recebimento_Titulo_Cheque::totalCheques() const {
     return total;
   const int atual = c.recNo();
   for (c.first(); !c.eof(); c.next())
-    total += c.fieldByName(QStringLiteral("VALOR")).asFloat();
+    total += c.fieldByName(QStringLiteral("VALOR")).asCurrency();
   if (atual > 0)
     c.setRecNo(atual);
   return total;
 }
 
 void TF_Recebimento_Titulo_Cheque::mostraTotais() {
-  lblTotalTitulos->setCaption(formata(totalLiquido()));
-  lblTotalCheques->setCaption(formata(totalCheques()));
+  lblTotalTitulos->setCaption(totalLiquido().format(QStringLiteral(",0.00")));
+  lblTotalCheques->setCaption(totalCheques().format(QStringLiteral(",0.00")));
 }
 
 void TF_Recebimento_Titulo_Cheque::transacao() {
@@ -357,8 +355,9 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TComponent*) {
   TF_Recebimento_Titulo* tela = F_Recebimento_Titulo;
   if (!tela)
     return;
-  const double a = totalLiquido(), b = totalCheques();
-  if (zorda::printing::formatNumber(a, QStringLiteral(",##0.00")) != zorda::printing::formatNumber(b, QStringLiteral(",##0.00"))) {
+  // Equal when both show the same cents (each rounded half away from zero).
+  using Rounding = zorda::data::Currency::Rounding;
+  if (totalLiquido().rounded(2, Rounding::HalfUp) != totalCheques().rounded(2, Rounding::HalfUp)) {
     MessageDlg(texto("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !") + QLatin1Char('\r') +
                    QStringLiteral("Processamento Cancelado."),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);

@@ -7,6 +7,7 @@
 // transaction and "Cancela" undoes only what the dialog did (a savepoint taken when it opens).
 
 #include "framework/C_Filter.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dbgrid.h"
@@ -54,8 +55,8 @@ class TF_Recebimento_Titulo_Cheque : public zorda::framework::TFilter {
   void B_AdicionaClick(TComponent* Sender);
   void B_ModificaClick(TComponent* Sender);
   void B_ExcluiClick(TComponent* Sender);
-  double totalLiquido() const;  // the work table's net amounts
-  double totalCheques() const;
+  zorda::data::Currency totalLiquido() const;  // the work table's net amounts
+  zorda::data::Currency totalCheques() const;
 
  private:
   void regraAdiciona();

@@ -171,7 +171,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TComponent* Sender) {
     campo(MainTable, "CODIGO_EMPENHO").setValue(w.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
     campo(MainTable, "NUMERO_COBRANCA").setValue(0);
     if (mostra_valor && dialogo)
-      campo(MainTable, "VALOR").setValue(dialogo->totalLiquido());
+      campo(MainTable, "VALOR").setValue(dialogo->totalLiquido().toDouble());
   }
   if (editando())
     campo(MainTable, "EMPENHO").setValue(RetornaValor(QStringLiteral("ZORDA_GER.Empenho"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_EMPENHO"),

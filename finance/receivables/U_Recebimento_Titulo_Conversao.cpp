@@ -121,7 +121,8 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
       QStringLiteral("DELETE FROM ZORDA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"));
   Q_Titulo_Destino.setUpdateObject(&Upd_Titulo_Destino);
   Q_Titulo_Destino.beforeInsert = [this](zorda::data::DataSet&) {
-    valor_novo_titulo = Q_Total.isActive() ? Q_Total.field(0).asFloat() - totalDestino() : 0;
+    // What the origins still hold beyond the destinations, on the decimals.
+    valor_novo_titulo = Q_Total.isActive() ? Q_Total.field(0).asCurrency() - totalDestino() : zorda::data::Currency();
   };
   Q_Titulo_Destino.afterInsert = [this](zorda::data::DataSet&) { novoDestino(); };
   Q_Titulo_Destino.beforePost = [this](zorda::data::DataSet&) { antesDeGravarDestino(); };
@@ -141,14 +142,14 @@ TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao() {
   destroyComponents();
 }
 
-double TF_Recebimento_Titulo_Conversao::totalDestino() {
-  double total = 0;
+zorda::data::Currency TF_Recebimento_Titulo_Conversao::totalDestino() {
+  zorda::data::Currency total;
   zorda::data::Query& q = Q_Titulo_Destino;
   if (!q.isActive())
     return total;
   const int atual = q.recNo();
   for (q.first(); !q.eof(); q.next())
-    total += q.fieldByName(QStringLiteral("VALOR")).asFloat();
+    total += q.fieldByName(QStringLiteral("VALOR")).asCurrency();
   if (atual > 0)
     q.setRecNo(atual);
   return total;
@@ -161,9 +162,9 @@ void TF_Recebimento_Titulo_Conversao::totalOrigem() {
 }
 
 void TF_Recebimento_Titulo_Conversao::mostraTotalDestino() {
-  const double t = totalDestino();
+  const zorda::data::Currency t = totalDestino();
   Q_Titulo_Destino.first();
-  lblTotalDestino->setCaption(formata(t));
+  lblTotalDestino->setCaption(t.format(QStringLiteral(",0.00")));
 }
 
 void TF_Recebimento_Titulo_Conversao::FormShow(TComponent* Sender) {
@@ -206,7 +207,7 @@ void TF_Recebimento_Titulo_Conversao::novoDestino() {
     g("CODIGO_ESPECIE", QStringLiteral("NPR"));
     g("DESCRICAO_ESPECIE_TITULO", e->field(0).value());
   }
-  g("VALOR", valor_novo_titulo > 0 ? valor_novo_titulo : 0.0);
+  g("VALOR", valor_novo_titulo > zorda::data::Currency() ? valor_novo_titulo.toDouble() : 0.0);
 }
 
 void TF_Recebimento_Titulo_Conversao::antesDeGravarDestino() {
@@ -308,7 +309,9 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TComponent*) {
     return;
   }
   totalOrigem();
-  if (formata(totalDestino(), ",##0.00") != formata(Q_Total.field(0).asFloat(), ",##0.00")) {
+  // Equal when both show the same cents (each rounded half away from zero).
+  if (totalDestino().rounded(2, zorda::data::Currency::Rounding::HalfUp) !=
+      Q_Total.field(0).asCurrency().rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
     MessageDlg(texto("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !") + QLatin1Char('\r') +
                    QStringLiteral("Processamento Cancelado."),
                TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);

@@ -8,6 +8,7 @@
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_Filter.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -52,8 +53,8 @@ class TF_Recebimento_Titulo_Conversao : public zorda::framework::TFilter {
   void B_ModificaClick(TComponent* Sender);
   void B_ExcluiDestinoClick(TComponent* Sender);
   void B_ImprimeClick(TComponent* Sender);
-  double totalDestino();
-  double valorProposto() const { return valor_novo_titulo; }
+  zorda::data::Currency totalDestino();
+  double valorProposto() const { return valor_novo_titulo.toDouble(); }
 
  private:
   void totalOrigem();
@@ -62,7 +63,7 @@ class TF_Recebimento_Titulo_Conversao : public zorda::framework::TFilter {
   void antesDeGravarDestino();
   zorda::data::DataSource dsOrigem_;
   TF_Recebimento_Titulo_Conversao_Detalhe* detalhe_ = nullptr;
-  double valor_novo_titulo = 0;
+  zorda::data::Currency valor_novo_titulo;
   bool savepoint_ = false;
   bool gravado_ = false;
 };

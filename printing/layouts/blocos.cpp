@@ -5,6 +5,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/paddednumber.h"
 #include "platform/printing/rdprint.h"
@@ -114,6 +115,14 @@ double RegraSeisDigitos(double numero) {
 QString NumeroSeisDigitos(double numero) {
   const QString t = printing::formatNumber(numero, QStringLiteral("000000"));
   return t.size() > 6 ? t.right(6) : t;
+}
+
+QString CentavosExatos(const ora::Exact& valor, const QString& mascara) {
+  const std::optional<qint64> centavos = valor.round(2).unitsAt(2);
+  // Beyond 64 bits of cents no amount of these forms goes; the NUMBER nearest still prints.
+  if (!centavos)
+    return printing::formatNumber(valor.toDouble(), mascara);
+  return printing::formatScaled(*centavos, 2, mascara);
 }
 
 // ---- TransacaoDoDocumento

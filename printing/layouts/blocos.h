@@ -26,6 +26,9 @@ class Field;
 namespace zorda::printing {
 class TRDprint;
 }
+namespace ora {
+class Exact;
+}
 
 namespace zorda::layouts {
 
@@ -57,6 +60,9 @@ ZORDA_BLOCOS_EXPORT QString TextoCfop(const QString& codigo);
 // by one. NumeroSeisDigitos gives the number as printed (its last six digits).
 ZORDA_BLOCOS_EXPORT double RegraSeisDigitos(double numero);
 ZORDA_BLOCOS_EXPORT QString NumeroSeisDigitos(double numero);
+// An amount computed on the decimals (a product of rates, a difference), rounded once to the cents
+// half away from zero and shown with a mask of two decimals ("#,###,##0.00"): 0,045 prints "0,05".
+ZORDA_BLOCOS_EXPORT QString CentavosExatos(const ora::Exact& valor, const QString& mascara);
 
 // The transaction of one printed document: it holds the sequence lock from the drawing of its number
 // to the commit of its record. `inicia` starts one unless the connection has one open (then the

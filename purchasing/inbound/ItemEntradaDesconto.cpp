@@ -1,6 +1,8 @@
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
+#include "platform/data/field.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
 namespace zorda::purchasing::inbound {
@@ -14,15 +16,16 @@ bool configurarCampoDesconto(TF_Nota_Entrada_Detalhe_Novo& cabecalho, double seq
   q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
   q->paramByName(QStringLiteral("ITEM")).setAsFloat(sequencial_item_entrada);
   q->open();
-  const double total = q->field(0).asFloat() + desconto_item;
-  const bool livre = total == 0;
+  // The other items' discounts and this one's, on the decimals.
+  const zorda::data::Currency total = q->field(0).asCurrency() + zorda::data::Currency::fromNumber(desconto_item);
+  const bool livre = total.isZero();
   cabecalho.DBEdtDescontos->setEnabled(livre);
   cabecalho.DBEdtDescontos->setStyleSheet(livre ? QStringLiteral("background-color: white")
                                                 : QStringLiteral("background-color: #f0f0f0"));
   if (gravar_valor == QLatin1String("S")) {
     if (nota.state() == zorda::data::DataSetState::Browse)
       nota.edit();
-    nota.fieldByName(QStringLiteral("DESCONTOS")).setAsFloat(total);
+    nota.fieldByName(QStringLiteral("DESCONTOS")).setAsCurrency(total);
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "framework/DetailGridBase.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/connection.h"
+#include "platform/data/currency.h"
 #include "platform/data/formatsettings.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
@@ -236,13 +237,13 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AtualizaTotal() {
     return;
   somando_ = true;
   const int posicao = Q_ViagemDespesa.recNo();
-  double soma = 0;
+  zorda::data::Currency soma;  // the selected expenses on the decimals
   for (Q_ViagemDespesa.first(); !Q_ViagemDespesa.eof(); Q_ViagemDespesa.next())
     if (Q_ViagemDespesa.fieldByName(QStringLiteral("SELECIONADO")).asFloat() == 1)
-      soma += Q_ViagemDespesa.fieldByName(QStringLiteral("DESPESA_VALOR")).asFloat();
+      soma += Q_ViagemDespesa.fieldByName(QStringLiteral("DESPESA_VALOR")).asCurrency();
   if (posicao > 0) Q_ViagemDespesa.setRecNo(posicao);
   somando_ = false;
-  lblTotal->setCaption(zorda::printing::formatNumber(soma, QStringLiteral(",00000000.00")));
+  lblTotal->setCaption(soma.format(QStringLiteral(",00000000.00")));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TComponent*) {

@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
+#include "platform/data/currency.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -260,27 +261,29 @@ FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE E
 WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA
 ORDER BY E.ID_ORDEM_COMPRA_ENTREGUE)",
                           {{"NOTA", nota.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()}});
-  double desconto = 0, ipi = 0, acrescimo = 0, produtos = 0, servicos = 0;
+  // The orders' sums on the decimals.
+  using zorda::data::Currency;
+  Currency desconto, ipi, acrescimo, produtos, servicos;
   for (q->first(); !q->eof(); q->next()) {
-    desconto += q->fieldByName(QStringLiteral("DESCONTO")).asFloat();
-    ipi += q->fieldByName(QStringLiteral("IPI")).asFloat();
-    acrescimo += q->fieldByName(QStringLiteral("ACRESCIMO")).asFloat();
-    produtos += q->fieldByName(QStringLiteral("PRODUTOS")).asFloat();
-    servicos += q->fieldByName(QStringLiteral("SERVICOS")).asFloat();
+    desconto += q->fieldByName(QStringLiteral("DESCONTO")).asCurrency();
+    ipi += q->fieldByName(QStringLiteral("IPI")).asCurrency();
+    acrescimo += q->fieldByName(QStringLiteral("ACRESCIMO")).asCurrency();
+    produtos += q->fieldByName(QStringLiteral("PRODUTOS")).asCurrency();
+    servicos += q->fieldByName(QStringLiteral("SERVICOS")).asCurrency();
   }
   if (nota.state() != DataSetState::Edit && nota.state() != DataSetState::Insert)
     nota.edit();
-  nota.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).setAsFloat(produtos);
-  nota.fieldByName(QStringLiteral("VALOR_SERVICO")).setAsFloat(servicos);
-  nota.fieldByName(QStringLiteral("VALOR_IPI")).setAsFloat(ipi);
+  nota.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).setAsCurrency(produtos);
+  nota.fieldByName(QStringLiteral("VALOR_SERVICO")).setAsCurrency(servicos);
+  nota.fieldByName(QStringLiteral("VALOR_IPI")).setAsCurrency(ipi);
   // The fields' exits below judge the expenses against the product total just taken.
-  cabecalho_->new_total_produtos = produtos;
-  if ((desconto > 0 && produtos > 0) || servicos > 0) {
-    nota.fieldByName(QStringLiteral("DESCONTOS")).setAsFloat(desconto);
+  cabecalho_->new_total_produtos = produtos.toDouble();
+  if ((desconto > Currency() && produtos > Currency()) || servicos > Currency()) {
+    nota.fieldByName(QStringLiteral("DESCONTOS")).setAsCurrency(desconto);
     cabecalho_->DBEdtDescontosExit(cabecalho_->DBEdtDescontos);
   }
-  if ((acrescimo > 0 && produtos > 0) || servicos > 0) {
-    nota.fieldByName(QStringLiteral("DESPESAS_ACESSORIAS")).setAsFloat(acrescimo);
+  if ((acrescimo > Currency() && produtos > Currency()) || servicos > Currency()) {
+    nota.fieldByName(QStringLiteral("DESPESAS_ACESSORIAS")).setAsCurrency(acrescimo);
     cabecalho_->DBEdtDespesasExit(cabecalho_->DBEdtDespesas);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messages.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -347,7 +348,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent*) {
     return;
   LimpaClausulaIn(kChave);
   int marcados = 0;
-  double pendente = 0;
+  zorda::data::Currency pendente;  // the marked items' values on the decimals
   paraCadaPendente([&] {
     if (Q_Pendentes.fieldByName(QStringLiteral("FLAG")).asInteger() != 1)
       return;
@@ -355,11 +356,11 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent*) {
     if (Q_Pendentes.fieldByName(QStringLiteral("DISPONIVEL_PESO")).asFloat() > 0 &&
         Q_Pendentes.fieldByName(QStringLiteral("DISPONIVEL_CAIXA")).asFloat() > 0) {
       InsereClausulaIn(kChave, Q_Pendentes.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value());
-      pendente += Q_Pendentes.fieldByName(QStringLiteral("VALOR_TOTAL_ITEM")).asFloat();
+      pendente += Q_Pendentes.fieldByName(QStringLiteral("VALOR_TOTAL_ITEM")).asCurrency();
     }
   });
   // The client's limits first, even with nothing marked.
-  if (!editor().LimitesClientePermitem(pendente))
+  if (!editor().LimitesClientePermitem(pendente.toDouble()))
     return;
   if (marcados == 0) {
     MessageDlg(u("Não há itens selecionados para recuperar!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);

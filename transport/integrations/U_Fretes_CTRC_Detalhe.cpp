@@ -25,9 +25,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// Rounds to n decimals, a tie going to the even neighbour.
-double arredonda(double v, int n) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfEven, n).toDouble(); }
-
 void mensagem(const QString& texto, bool erro = false) {
   MessageDlg(texto, erro ? TMsgDlgType::mtError : TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
 }
@@ -708,8 +705,11 @@ void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
 }
 
 void TF_Fretes_CTRC_Detalhe::ValorFreteEnter() {
-  if (Valor_Frete > 0 && num("PESO_FRETE") > 0)
-    f("VALOR_SUBTOTAL").setAsFloat(arredonda(arredonda(num("PESO_FRETE") / 1000 * Valor_Frete, 3), 2));
+  if (Valor_Frete > 0 && num("PESO_FRETE") > 0) {
+    // The tons times the rate on the decimals, to three places and then two, halves to even.
+    const ora::Exact v = ora::Exact::fromNumber(num("PESO_FRETE")) * ora::Exact::fromNumber(Valor_Frete) * ora::Exact::fromUnits(1, 3);
+    f("VALOR_SUBTOTAL").setAsFloat(v.rounded(3, ora::Rounding::HalfEven).rounded(2, ora::Rounding::HalfEven).toDouble());
+  }
 }
 
 void TF_Fretes_CTRC_Detalhe::AliquotaExit() {

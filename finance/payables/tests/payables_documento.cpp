@@ -373,6 +373,35 @@ TEST_F(Documento, MoedaECotacaoDoValor) {
   EXPECT_DOUBLE_EQ(campo("COTACAO_HOJE").asFloat(), 5.25);
 }
 
+// The value times today's rate goes into the computed fields as the decimal product: 1,13 at 3
+// is 3,39, not the binary 3,3899999999999997.
+TEST_F(Documento, ValorVezesCotacaoNoDecimal) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'Dolar', 'US$', ',0.00')");
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = 2");
+  struct Caso {
+    const char* cotacao;
+    double valor, convertido;
+  } casos[] = {{"3", 1.13, 3.39}, {"3", 0.57, 1.71}, {"3", 1000.10, 3000.30}, {"5.4321", 4.35, 23.629635}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    exec("DELETE FROM ZORDA_FIN.COTACAO_INDICE");
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE), %1)")
+             .arg(QLatin1String(c.cotacao)));
+    lista->Q_TituloPagar.cancel();
+    novoTitulo();
+    campo("CODIGO_INDICE").setValue(2);
+    editor->DBEdit4Exit(editor->DBEdit4);
+    campo("VALOR").setValue(c.valor);
+    editor->DBEdit7Exit(editor->DBEdit7);
+    // Every digit of the NUMBER stored: the binary product differs in the 17th.
+    const auto numero = [&](const char* nome) { return QString::number(campo(nome).asFloat(), 'g', 17); };
+    EXPECT_EQ(numero("VALOR_TOTAL"), QString::number(c.valor, 'g', 17));
+    EXPECT_EQ(numero("VALOR_TITULO"), QString::number(c.convertido, 'g', 17));
+    EXPECT_EQ(numero("VALOR_ATUALIZADO"), QString::number(c.convertido, 'g', 17));
+    EXPECT_EQ(numero("VALOR_ABERTO"), QString::number(c.valor, 'g', 17));
+  }
+}
+
 // The day's quotation is shown beside its caption, and goes with it for the national currency; the
 // updated value and the abatement are shown as the exits leave them.
 TEST_F(Documento, CotacaoDoDiaEValorAtualizadoNaTela) {

@@ -322,6 +322,27 @@ TEST_F(Lista, ListagemComOsTitulosListadosETotais) {
   EXPECT_FALSE(textos.contains(QStringLiteral("T2")));
 }
 
+// The summary adds the rows' own decimals and rounds once: a dollar title of 100,50 at 4,9899 is
+// updated to 501,48495, which its row and the total both show as 501,48 (taken to four places first,
+// 501,4850, the total showed 501,49).
+TEST_F(Lista, TotalDaListagemArredondaUmaVez) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA, MASCARA) VALUES (2, 'Dolar', 'US$', ',0.00')");
+  exec("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE), 4.9899)");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2, VALOR = 100.50 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+  lista->CheckBox2->setChecked(false);
+  lista->CheckBox3->setChecked(false);
+  lista->B_PesquisaClick(lista->B_Pesquisa);
+  ASSERT_EQ(chaves(), (L{1}));
+  ASSERT_EQ(QString::number(lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat(), 'g', 17),
+            QString::number(501.48495, 'g', 17));
+  zorda::printing::ScriptedPrintDialogs dialogs;
+  lista->B_PrintClick(lista->B_Print);
+  ASSERT_EQ(dialogs.reportPreviews.size(), 1);
+  const QStringList textos = dialogs.reportPreviews.first()->pages.front().texts();
+  EXPECT_EQ(textos.count(QStringLiteral("501,48")), 2) << textos.join(u'|').toStdString();
+  EXPECT_FALSE(textos.contains(QStringLiteral("501,49")));
+}
+
 TEST_F(Lista, CorDoTitulo) {
   const QDate h(2024, 3, 8);
   EXPECT_EQ(corTitulo(true, {}, h.addDays(-1), h), QColor(Qt::white));

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <vector>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
@@ -1508,6 +1510,31 @@ TEST_F(Conversao, PropostasOkEOrigensFechadas) {
             QStringLiteral("2|2"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1) + ZORDA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(5) FROM DUAL")),
             QStringLiteral("0"));
+}
+
+// The new destination's proposal is what the origins hold beyond the destinations, on the decimals:
+// 1,13 less 0,57 proposes 0,56 (in binary 0,5599999999999999), and the totals then agree.
+TEST_F(Conversao, PropostaNosDecimais) {
+  struct Caso {
+    double origem1, origem5;
+    std::vector<double> destinos;
+    double proposta;
+    const char* total;
+  } casos[] = {{1.00, 0.13, {0.57}, 0.56, "1,13"},
+               {1.00, 1.01, {0.57, 1.13}, 0.31, "2,01"},
+               {4.00, 0.35, {0.57, 1.13, 1.14}, 1.51, "4,35"},
+               {1000.00, 0.10, {0.57, 1.13, 4.35}, 994.05, "1.000,10"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.total);
+    host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = %1 WHERE SEQUENCIAL_TITULO_RECEBER = 1").arg(c.origem1, 0, 'f', 2));
+    host.execute(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = %1 WHERE SEQUENCIAL_TITULO_RECEBER = 5").arg(c.origem5, 0, 'f', 2));
+    converte([&](TF_Recebimento_Titulo_Conversao& d) {
+      for (double v : c.destinos)
+        adiciona(d, v);
+      EXPECT_EQ(adiciona(d, -1), c.proposta);
+      EXPECT_EQ(d.lblTotalDestino->Caption(), QString::fromLatin1(c.total));
+    });
+  }
 }
 
 // A conversion recorded on the screen settles its origin titles with a receipt of the conversion type

@@ -6,6 +6,7 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
@@ -20,6 +21,12 @@ const QString kBloco = QStringLiteral("#,###,##0.00");
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString bloco(double v, const QString& mascara = kBloco, int largura = 12) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
+// A product of the freight by its rates, kept whole and rounded once to the cents.
+QString bloco(const ora::Exact& v, const QString& mascara = kBloco, int largura = 12) {
+  return rotinas::AlinhaDireita(CentavosExatos(v, mascara), largura);
+}
+ora::Exact exato(double v) { return ora::Exact::fromNumber(v); }
+const ora::Exact kCentesimo = ora::Exact::fromUnits(1, 2);
 bool comIpi(TF_Nota_Faturada& f) { return f.Q_Parametros.fieldByName(QStringLiteral("IMPRIME_IPI_NOTA")).asFloat() == 1; }
 QString ramo(const Registro& n) { return framework::RetornaRamoAtividade(n.numero(QStringLiteral("CODIGO_EMPRESA"))); }
 
@@ -113,16 +120,16 @@ void dadosAdicionais(Execucao& e, const Registro& n) {
   const bool imprimeFrete = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 1;
   const double frete = n.numero(QStringLiteral("FRETE"));
   const double aliquotaFrete = f.Q_Frete.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).asFloat();
-  const double icmsFrete = aliquotaFrete * frete / 100;
+  const ora::Exact icmsFrete = exato(aliquotaFrete) * exato(frete) * kCentesimo;
   if (percentual > 0 && imprimeFrete) {
     e.linha = 57;
     e.rd.Imp(e.linha++, 10, QStringLiteral("SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"));
     e.rd.Imp(e.linha++, 10, QStringLiteral("VALOR DA PRESTACAO R$        ") + bloco(frete));
     if (f.Q_PesquisaEmpresa.fieldByName(QStringLiteral("uf_empresa")).asString() !=
         f.Q_PesquisaEmpresa.fieldByName(QStringLiteral("uf_nota")).asString()) {
-      const double base = percentual * frete / 100;
+      const ora::Exact base = exato(percentual) * exato(frete) * kCentesimo;
       e.rd.Imp(e.linha++, 10, QStringLiteral("BASE DE CALCULO    R$        ") + bloco(base));
-      e.rd.Imp(e.linha++, 10, QStringLiteral("ICMS A SER RETIDO  R$        ") + bloco(base * aliquotaFrete / 100));
+      e.rd.Imp(e.linha++, 10, QStringLiteral("ICMS A SER RETIDO  R$        ") + bloco(base * exato(aliquotaFrete) * kCentesimo));
     }
     // The responsibility follows the freight of the invoice printed.
     e.rd.Imp(e.linha++, 10, tipoFreteDaNota(e) == QLatin1String("F") ? QStringLiteral(" ")
@@ -144,9 +151,9 @@ void dadosAdicionais(Execucao& e, const Registro& n) {
     const double base = q.fieldByName(QStringLiteral("BASE_CALCULO")).asFloat();
     const double imposto = q.fieldByName(QStringLiteral("IMPOSTO_DEBITADO")).asFloat();
     e.rd.Imp(e.linha, 10, rotinas::AlinhaDireita(q.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), 7));
-    e.rd.Imp(e.linha, 19, bloco(comoGravado ? base : base - frete));
+    e.rd.Imp(e.linha, 19, bloco(comoGravado ? exato(base) : exato(base) - exato(frete)));
     e.rd.Imp(e.linha, 32, rotinas::AlinhaEsquerda(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), 22));
-    e.rd.Imp(e.linha, 57, bloco(comoGravado ? imposto : imposto - icmsFrete));
+    e.rd.Imp(e.linha, 57, bloco(comoGravado ? exato(imposto) : exato(imposto) - icmsFrete));
     e.rd.Imp(e.linha, 74, valor(q.fieldByName(QStringLiteral("ALIQUOTA")).asFloat(), QStringLiteral("##0.00")));
   }
   if (semFrete)

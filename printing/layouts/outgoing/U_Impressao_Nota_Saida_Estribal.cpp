@@ -5,6 +5,7 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
@@ -18,6 +19,10 @@ const QString kBloco = QStringLiteral("#,###,##0.00");
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString bloco(double v) { return rotinas::AlinhaDireita(valor(v, kBloco), 12); }
+// A product of the freight by its rates, kept whole and rounded once to the cents.
+QString bloco(const ora::Exact& v) { return rotinas::AlinhaDireita(CentavosExatos(v, kBloco), 12); }
+ora::Exact exato(double v) { return ora::Exact::fromNumber(v); }
+const ora::Exact kCentesimo = ora::Exact::fromUnits(1, 2);
 
 void cabecalho(Execucao& e) {
   const Registro n = e.nota();
@@ -82,15 +87,15 @@ void icms(Execucao& e, const Registro& n, double percentualBase, bool imprimeFre
   TF_Nota_Faturada& f = e.f;
   const double frete = n.numero(QStringLiteral("FRETE"));
   const double aliquotaFrete = f.Q_Frete.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).asFloat();
-  const double icmsFrete = aliquotaFrete * frete / 100;
+  const ora::Exact icmsFrete = exato(aliquotaFrete) * exato(frete) * kCentesimo;
   if (percentualBase > 0) {
     if (!imprimeFrete)
       return;
-    const double base = percentualBase * frete / 100;
+    const ora::Exact base = exato(percentualBase) * exato(frete) * kCentesimo;
     e.rd.Imp(52, 2, QStringLiteral("SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"));
     e.rd.Imp(53, 5, QStringLiteral("VALOR DA PRESTACAO R$        ") + bloco(frete));
     e.rd.Imp(54, 5, QStringLiteral("BASE DE CALCULO    R$        ") + bloco(base));
-    e.rd.Imp(55, 5, QStringLiteral("ICMS A SER RETIDO  R$        ") + bloco(aliquotaFrete * base / 100));
+    e.rd.Imp(55, 5, QStringLiteral("ICMS A SER RETIDO  R$        ") + bloco(exato(aliquotaFrete) * base * kCentesimo));
     return;
   }
   if (percentualBase < 0)
@@ -111,9 +116,9 @@ void icms(Execucao& e, const Registro& n, double percentualBase, bool imprimeFre
       e.rd.Imp(linha, 25, bloco(imposto));
       e.rd.Imp(linha, 39, aliquota);
     } else {
-      e.rd.Imp(linha, 11, bloco(base - frete));
+      e.rd.Imp(linha, 11, bloco(exato(base) - exato(frete)));
       e.rd.Imp(linha, 24, rotinas::AlinhaEsquerda(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), 22));
-      e.rd.Imp(linha, 49, bloco(imposto - icmsFrete));
+      e.rd.Imp(linha, 49, bloco(exato(imposto) - icmsFrete));
       e.rd.Imp(linha, 66, aliquota);
     }
   }

@@ -7,6 +7,7 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
@@ -22,6 +23,8 @@ constexpr int kObservacaoCurta = 55;
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
 QString direita(double v, int largura, const QString& mascara = kValor) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
+// A product of the decimals, rounded once to the cents.
+QString direita(const ora::Exact& v, int largura) { return rotinas::AlinhaDireita(CentavosExatos(v, kValor), largura); }
 
 // The client's registration text of line 40 (an installation setting, empty by default).
 QString inscricao() { return framework::LibrarySettings::layoutSetting(QStringLiteral("tavrelli_inscricao")); }
@@ -91,7 +94,8 @@ void titulos(Execucao& e) {
     const bool direito = i >= 2;
     e.rd.Imp(linha, direito ? 50 : 2, q.fieldByName(QStringLiteral("numero_titulo")).asString());
     e.rd.Imp(linha, direito ? 65 : 17, q.fieldByName(QStringLiteral("vencimento")).asString());
-    e.rd.Imp(linha, direito ? 78 : 31, direita(q.fieldByName(QStringLiteral("valor_parcela")).asFloat() * fator, direito ? 21 : 15));
+    e.rd.Imp(linha, direito ? 78 : 31, direita(ora::Exact::fromNumber(q.fieldByName(QStringLiteral("valor_parcela")).asFloat()) * ora::Exact::fromNumber(fator),
+                                                        direito ? 21 : 15));
   }
   q.close();
 }

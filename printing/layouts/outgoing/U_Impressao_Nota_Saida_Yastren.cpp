@@ -7,6 +7,7 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/messages.h"
@@ -27,6 +28,8 @@ QString tagado(const FormularioYastren& F, const char* antes, const char* depois
   return QString::fromUtf8(antes) + QString::fromUtf8(F.tag) + QString::fromUtf8(depois);
 }
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
+// A value computed on the decimals, rounded once to the cents.
+QString valor(const ora::Exact& v, const QString& mascara) { return CentavosExatos(v, mascara); }
 bool estrangeiro(const Registro& r) { return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E"); }
 
 Tabela cabecalho(const FormularioYastren& F) {
@@ -324,16 +327,19 @@ void pauta(Execucao& e, const FormularioYastren& F) {
     if (!(preco > itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat()) || e.linha >= limite)
       continue;
     ++e.linha;
-    const double referencia = itens.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat() * preco;
-    double r = 0, a = 0;
+    // The list's price times the net weight against the item's total, on the decimals the columns hold.
+    const ora::Exact centesimo = ora::Exact::fromUnits(1, 2);
+    const ora::Exact referencia = ora::Exact::fromNumber(itens.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat()) *
+                                  ora::Exact::fromNumber(preco);
+    ora::Exact r, a;
     if (!f.Q_VerificaReducao.eof() && !f.Q_VerificaReducao.fieldByName(QStringLiteral("reducao")).isNull() &&
         !f.Q_VerificaReducao.fieldByName(QStringLiteral("aliquota")).isNull()) {
-      r = f.Q_VerificaReducao.fieldByName(QStringLiteral("reducao")).asFloat() / 100;
-      a = f.Q_VerificaReducao.fieldByName(QStringLiteral("aliquota")).asFloat() / 100;
+      r = ora::Exact::fromNumber(f.Q_VerificaReducao.fieldByName(QStringLiteral("reducao")).asFloat()) * centesimo;
+      a = ora::Exact::fromNumber(f.Q_VerificaReducao.fieldByName(QStringLiteral("aliquota")).asFloat()) * centesimo;
     }
-    const double diferenca = referencia - itens.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat();
-    const double base = diferenca - diferenca * r;
-    const double icms = base * a;
+    const ora::Exact diferenca = referencia - ora::Exact::fromNumber(itens.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat());
+    const ora::Exact base = diferenca - diferenca * r;
+    const ora::Exact icms = base * a;
     if (e.linha == b + 1)
       e.rd.Imp(b, 2, QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS"));
     e.rd.Imp(e.linha, 16, rotinas::AlinhaDireita(itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), 7));

@@ -6,6 +6,7 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
@@ -82,6 +83,8 @@ Tabela cabecalho() {
 QString dinheiro(double v) {
   return rotinas::AlinhaDireita(printing::formatNumber(v, QStringLiteral("#,###,##0.00")), 12);
 }
+// A product of the freight by its rates, kept whole and rounded once to the cents.
+QString dinheiro(const ora::Exact& v) { return rotinas::AlinhaDireita(CentavosExatos(v, QStringLiteral("#,###,##0.00")), 12); }
 
 // The foot below the carrier: the freight ICMS statement or the ICMS breakdown, the additional
 // observation, the company-6 ICMS line, the receipt request, the number and company 60's order.
@@ -92,12 +95,13 @@ void rodapeProprio(ContextoAvulsa& c) {
   const double base = nota.numero(QStringLiteral("PERCENTUAL_BASE"));
   if (base > 0 && nota.numero(QStringLiteral("IMPRIME_FRETE_NOTA")) == 1) {
     const double frete = nota.numero(QStringLiteral("FRETE"));
-    const double calculo = frete * base / 100;
+    const ora::Exact centesimo = ora::Exact::fromUnits(1, 2);
+    const ora::Exact calculo = ora::Exact::fromNumber(frete) * ora::Exact::fromNumber(base) * centesimo;
     rd.Imp(57, 10, QStringLiteral("SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"));
     rd.Imp(58, 10, QStringLiteral("VALOR DA PRESTACAO R$        ") + dinheiro(frete));
     rd.Imp(59, 10, QStringLiteral("BASE DE CALCULO    R$        ") + dinheiro(calculo));
     rd.Imp(60, 10, QStringLiteral("ICMS A SER RETIDO  R$        ") +
-                       dinheiro(calculo * nota.numero(QStringLiteral("ALIQUOTA_FRETE")) / 100));
+                       dinheiro(calculo * ora::Exact::fromNumber(nota.numero(QStringLiteral("ALIQUOTA_FRETE"))) * centesimo));
     rd.Imp(61, 10, QStringLiteral("RESPONSAVEL PELO ICMS - SAVENTI") +
                        framework::LibrarySettings::layoutSetting(QStringLiteral("crestiva_responsavel_icms")));
   } else {

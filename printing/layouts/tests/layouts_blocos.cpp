@@ -4,6 +4,7 @@
 #include "printing/layouts/outgoing/motor.h"
 
 #include "platform/data/memtable.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/rdprint.h"
@@ -71,6 +72,27 @@ TEST(TextosDosLayouts, MascarasDosValores) {
   };
   for (const Caso& c : casos)
     EXPECT_EQ(formatNumber(c.valor, QLatin1String(c.mascara)), QLatin1String(c.texto)) << c.mascara;
+}
+
+// An amount computed on the decimals prints its cents rounded once, half away from zero, also where
+// the binary double of the same product lies below the tie (0,57 x 5 - 2,80 = 0,05; x 0,9 = 0,045).
+TEST(TextosDosLayouts, CentavosExatosArredondaUmaVezNoDecimal) {
+  struct Caso {
+    ora::Exact valor;
+    const char* mascara;
+    const char* texto;
+  };
+  const ora::Exact decimo = ora::Exact::fromUnits(9, 1);
+  const Caso casos[] = {
+      {(ora::Exact::fromNumber(0.57) * ora::Exact::fromInteger(5) - ora::Exact::fromNumber(2.8)) * decimo, "#,###,##0.00", "0,05"},
+      {ora::Exact::fromUnits(44999, 6), "#,###,##0.00", "0,04"},
+      {ora::Exact::fromUnits(-45, 3), "#,###,##0.00", "-0,05"},
+      {ora::Exact::fromNumber(1.13) * ora::Exact::fromInteger(3), "##,##0.00", "3,39"},
+      {ora::Exact::fromUnits(12345678955, 4), "#,###,##0.00", "1.234.567,90"},
+      {ora::Exact::fromUnits(4, 3), "#,###,##0.00", "0,00"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(CentavosExatos(c.valor, QLatin1String(c.mascara)), QLatin1String(c.texto)) << c.valor.toString().toStdString();
 }
 
 TEST(CelulasDosLayouts, FormatoCorteAlinhamentoECondicao) {

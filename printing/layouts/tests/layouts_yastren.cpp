@@ -461,6 +461,38 @@ TEST_F(Yastren, PortaPorTipoDeFaturamento) {
             QStringLiteral("I,G"));
 }
 
+// The pauta's base and ICMS from the decimals: the reference (weight times the list's price) less
+// the item's total, less the 10% reduction, at 12%, each rounded once to the cent, half away from
+// zero. 5 x 0,57 - 2,80 = 0,05 less 10% is 0,045: 0,05 (the binary difference showed 0,04).
+TEST_F(Yastren, PautaNosDecimais) {
+  struct Caso {
+    double peso, unitario, pauta;
+    const char *base, *icms;
+  } casos[] = {{40, 25, 30, "180,00", "21,60"},
+               {5, 0.56, 0.57, "0,05", "0,01"},
+               {5, 1.12, 1.13, "0,05", "0,01"},
+               {5, 2.00, 2.01, "0,05", "0,01"},
+               {5, 4.34, 4.35, "0,05", "0,01"},
+               {1000.10, 1.13, 1.14, "9,00", "1,08"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.peso * 1000 + c.pauta);
+    notaDaPagina();
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_SAIDA_PRODUTO SET PESO = :w, VALOR_UNITARIO = :v WHERE SEQUENCIAL_PRODUTO = 1"),
+         {{QStringLiteral("w"), c.peso}, {QStringLiteral("v"), c.unitario}});
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ITEM_PRECO SET PRECO = :p WHERE SEQUENCIAL_TABELA_PRECO = 7 AND SEQUENCIAL_PRODUTO = 1"),
+         {{QStringLiteral("p"), c.pauta}});
+    exec(QStringLiteral("COMMIT"));
+    ASSERT_TRUE(imprime(ImprimeNotaSaidaYastren, {10}));
+    const QStringList p = pagina(0);
+    EXPECT_TRUE(p.contains(QStringLiteral("53,28 [normal] ") + QString::fromLatin1(c.base).rightJustified(12)))
+        << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("53,35 [normal] ") + QString::fromLatin1(c.icms).rightJustified(12)));
+    limpa();
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = NULL"));
+    exec(QStringLiteral("COMMIT"));
+  }
+}
+
 // The series is read before anything of the invoice is placed: without one, the message and the
 // run ends; that invoice neither printed nor marked, the earlier ones printed and committed.
 TEST_F(Yastren, SerieLidaAntesDaNota) {
