@@ -345,7 +345,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent*) {
       resto->open();
       if (!resto->isEmpty() && resto->field(0).asCurrency() > zorda::data::Currency()) {
         valor = resto->field(0).asCurrency().toDouble();
-        Label7->setCaption(formataValor(valor));
+        Label7->setCaption(formataValor(resto->field(0).asCurrency()));
       }
     }
     // 5.6

@@ -50,9 +50,9 @@ bool editando(const DataSet* ds) { return ds && (ds->state() == DataSetState::In
 
 }  // namespace
 
-QString formataValor(double v) {
-  using zorda::data::Currency;
-  return Currency::fromComputed(v, Currency::Rounding::HalfEven, 2).format(QStringLiteral("#,##0.00"));
+QString formataValor(zorda::data::Currency v) {
+  // The mask rounds the stored decimals itself, halves away from zero.
+  return v.format(QStringLiteral("##,###,###,##0.00"));
 }
 
 namespace {
@@ -1058,7 +1058,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent*) {
   }
   TF_GerarParcelasContasPagar& g = *parcelas_;
   const double valor = t.fieldByName(QStringLiteral("VALOR")).asFloat();
-  g.Label7->setCaption(formataValor(valor));
+  g.Label7->setCaption(formataValor(t.fieldByName(QStringLiteral("VALOR")).asCurrency()));
   g.cxDateEdit1->setDate(t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).asDateTime().date());
   // 2. A contract's registration: as many instalments as the contract's value holds, then the editor closes.
   if (l && l->v_CadastroContrato) {
@@ -1134,8 +1134,8 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
   auto q = novaQuery(QStringLiteral("SELECT NVL(SUM(VALOR), 0) FROM ZORDA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
   q->paramByName(QStringLiteral("CHAVE")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   q->open();
-  const QString valor = formataValor(t.fieldByName(QStringLiteral("VALOR")).asFloat());
-  const QString total = formataValor(q->field(0).asFloat());
+  const QString valor = formataValor(t.fieldByName(QStringLiteral("VALOR")).asCurrency());
+  const QString total = formataValor(q->field(0).asCurrency());
   if (valor == total)
     return;
   if (parcelas_)
@@ -1152,15 +1152,15 @@ void TF_Titulo_Pagar_Detalhe::reabreTotais() {
   Q_Total_Custo.close();
   Q_Total_Custo.paramByName(QStringLiteral("CHAVE")).setValue(MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   Q_Total_Custo.open();
-  lblValorTitulo->setCaption(formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat()));
-  lblDistribuido->setCaption(Q_Total_Custo.isEmpty() ? QString() : formataValor(Q_Total_Custo.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asFloat()));
+  lblValorTitulo->setCaption(formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asCurrency()));
+  lblDistribuido->setCaption(Q_Total_Custo.isEmpty() ? QString() : formataValor(Q_Total_Custo.fieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).asCurrency()));
   lblADistribuir->setCaption(textoADistribuir());
 }
 
 QString TF_Titulo_Pagar_Detalhe::textoADistribuir() {
   if (!Q_Total_Custo.isActive() || Q_Total_Custo.isEmpty())
-    return formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asFloat());
-  return formataValor(Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat());
+    return formataValor(MainTable->fieldByName(QStringLiteral("VALOR")).asCurrency());
+  return formataValor(Q_Total_Custo.fieldByName(QStringLiteral("A_DISTRIBUIR")).asCurrency());
 }
 
 bool TF_Titulo_Pagar_Detalhe::PermiteAlterarDistribuicao(int acao) {

@@ -10,6 +10,7 @@
 
 #include "finance/payables/zorda_payables_export.h"
 #include "framework/C_DetailGrid2.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -35,7 +36,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 // "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
-ZORDA_PAYABLES_EXPORT QString formataValor(double v);
+ZORDA_PAYABLES_EXPORT QString formataValor(zorda::data::Currency v);
 
 // The lookup of the companies the user may see ("Código Empresa", "Razão Social").
 ZORDA_PAYABLES_EXPORT QString sqlEmpresasPermitidas();

@@ -258,9 +258,9 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterPost(DataSet&) {
   DataSet& t = l->Q_TituloPagar;
   auto c = [&t](const char* nome) -> zorda::data::Field& { return t.fieldByName(QLatin1String(nome)); };
   l->Log_Zorda = QStringLiteral("Chave: ") + c("SEQUENCIAL_TITULO_PAGAR").asString() + QStringLiteral("; Emissao: ") + c("DATA_EMISSAO").asString() +
-                 QStringLiteral("; Vencimento: ") + c("DATA_VENCIMENTO").asString() + QStringLiteral("; Valor: ") + formataValor(c("VALOR").asFloat()) +
+                 QStringLiteral("; Vencimento: ") + c("DATA_VENCIMENTO").asString() + QStringLiteral("; Valor: ") + formataValor(c("VALOR").asCurrency()) +
                  QStringLiteral("; Baixa: ") + c("DATA_BAIXA").asString() + QStringLiteral("; Valor Pago: ") +
-                 formataValor(c("VALOR_PAGO").asFloat()) + texto("; Local de cobrança: ") + c("CODIGO_EMPRESA_LOCAL").asString();
+                 formataValor(c("VALOR_PAGO").asCurrency()) + texto("; Local de cobrança: ") + c("CODIGO_EMPRESA_LOCAL").asString();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(DataSet& ds) {

@@ -636,7 +636,7 @@ void TF_Titulo_Pagar_Detalhe::mostraValoresResumo() {
     zorda::data::Field* campo = t.findField(QLatin1String(nome));
     return campo ? campo->asFloat() : 0.0;
   };
-  auto texto2 = [](double v) { return formataValor(v); };
+  auto texto2 = [](double v) { return formataValor(zorda::data::Currency::fromNumber(v)); };
   Q_Resumo.close();
   Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   const bool temConfig = Q_ConfigZorda.isActive() && !Q_ConfigZorda.isEmpty();
@@ -670,13 +670,13 @@ void TF_Titulo_Pagar_Detalhe::reabreAdiantamentos() {
   reabrePeloTitulo(Q_TitulosAdiantamento, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
   lblTotalPago->setText(QStringLiteral("Total Pago: ") +
                         (Q_TitulosAdiantamento.isEmpty() ? QStringLiteral("0,00")
-                                                         : formataValor(Q_TitulosAdiantamento.fieldByName(QStringLiteral("TOTAL_PAGO")).asFloat())));
+                                                         : formataValor(Q_TitulosAdiantamento.fieldByName(QStringLiteral("TOTAL_PAGO")).asCurrency())));
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreCompensacao() {
   reabrePeloTitulo(Q_Total, QStringLiteral("CHAVE"));
   auto valor = [this](const char* campo) {
-    return Q_Total.isEmpty() ? QString() : formataValor(Q_Total.fieldByName(QLatin1String(campo)).asFloat());
+    return Q_Total.isEmpty() ? QString() : formataValor(Q_Total.fieldByName(QLatin1String(campo)).asCurrency());
   };
   lblValorAdiantamento->setText(valor("VALOR_ADIANTAMENTO"));
   lblCompensado->setText(valor("T_COMPENSADO"));
@@ -730,7 +730,7 @@ void TF_Titulo_Pagar_Detalhe::reabreConversao() {
                             ? QString()
                             : texto("Conversão: ") + q->field(0).asString() + QStringLiteral("   Data: ") +
                                   Q_ConversaoDestino.fieldByName(QStringLiteral("DATA_CONVERSAO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
-                                  QStringLiteral("   Valor Destino: ") + formataValor(destino.toDouble()));
+                                  QStringLiteral("   Valor Destino: ") + formataValor(destino));
   tbs_Conversao->setTabVisible(!Q_ConversaoDestino.isEmpty());
 }
 

@@ -212,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(DataSet& ds) {
   edtFavorecido->setEnabled(ds.isEmpty());
   btnFavorecido->setEnabled(ds.isEmpty());
   if (!carteira_) {
-    lblValorCarteira->setText(formataValor(t.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat()));
+    lblValorCarteira->setText(formataValor(t.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asCurrency()));
     return;
   }
   // 2.
@@ -240,7 +240,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(DataSet& ds) {
     if (t.state() == DataSetState::Edit)
       gravaTituloAntes();
   }
-  lblValorCarteira->setText(formataValor(t.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asFloat()));
+  lblValorCarteira->setText(formataValor(t.fieldByName(QStringLiteral("VALOR_CARTEIRA")).asCurrency()));
   // 6.
   edtFavorecido->setEnabled(ds.isEmpty());
   btnFavorecido->setEnabled(ds.isEmpty());

@@ -5,6 +5,7 @@
 // imported invoice.
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/RateioItemEntrada.h"
+#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
@@ -28,6 +29,8 @@ namespace {
 
 double num(const Field& f) { return f.isNull() ? 0 : f.asFloat(); }
 
+zorda::data::Currency dinheiro(const Field& f) { return f.isNull() ? zorda::data::Currency() : f.asCurrency(); }
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent*) {
@@ -36,10 +39,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent*) {
   try {
     if (!editando())
       MainTable->edit();
-    const double total = num(campoNota("TOTAL_PRODUTOS")) - num(campoNota("DESCONTOS")) + num(campoNota("FRETE")) +
-                         num(campoNota("DESPESAS_ACESSORIAS")) + num(campoNota("VALOR_IPI")) + num(campoNota("SUBSTITUICAO_ICMS")) +
-                         num(campoNota("VALOR_SERVICO"));
-    campoNota("VALOR_TOTAL").setAsFloat(total);
+    // Added on the decimals the columns hold, so the total is the cents of its parts.
+    const zorda::data::Currency total = dinheiro(campoNota("TOTAL_PRODUTOS")) - dinheiro(campoNota("DESCONTOS")) +
+                                        dinheiro(campoNota("FRETE")) + dinheiro(campoNota("DESPESAS_ACESSORIAS")) +
+                                        dinheiro(campoNota("VALOR_IPI")) + dinheiro(campoNota("SUBSTITUICAO_ICMS")) +
+                                        dinheiro(campoNota("VALOR_SERVICO"));
+    campoNota("VALOR_TOTAL").setAsCurrency(total);
   } catch (const std::exception&) {
     // A total that cannot be computed is zero, without a message.
     try {

@@ -92,9 +92,10 @@ TEST(ModalidadeRotinas, CentavosDocumentosChavesEGrupos) {
               QLatin1String(centavos))
         << a << " + " << b;
   EXPECT_EQ(ArredondaCentavos(4.35 * 0.5), 2.18);   // 2.175
-  EXPECT_EQ(formataValor(1000.10), QStringLiteral("1.000,10"));
-  EXPECT_EQ(formataValor(-1234567.125), QStringLiteral("-1.234.567,12"));
-  EXPECT_EQ(formataValor(0.005), QStringLiteral("0,00"));
+  // The sum rule's texts: the stored decimals through the mask, halves away from zero.
+  for (auto [valor, texto] : {std::pair{"1000.10", "1.000,10"}, {"-1234567.125", "-1.234.567,13"}, {"0.005", "0,01"},
+                              {"1.005", "1,01"}, {"2.675", "2,68"}, {"0.57", "0,57"}, {"4.345", "4,35"}})
+    EXPECT_EQ(formataValor(*zorda::data::Currency::parse(QString::fromLatin1(valor))), QLatin1String(texto)) << valor;
   EXPECT_TRUE(CPFValido(QStringLiteral("123.456.789-09")));
   EXPECT_FALSE(CPFValido(QStringLiteral("123.456.789-08")));
   EXPECT_FALSE(CPFValido(QStringLiteral("111.111.111-11")));

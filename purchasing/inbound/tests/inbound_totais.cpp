@@ -208,6 +208,43 @@ TEST_F(TotaisTest, ValorTotalDaNota) {
   q().cancel();
 }
 
+// Parts whose binary forms lie just off their decimals: the total is the exact sum of the cents,
+// as the column stores it (4 × 1000.10 + 0.57 sums to 4000.9700000000003 in binary, which the
+// field still shows as 4000,97: the table guards the sum, it cannot catch the binary one).
+TEST_F(TotaisTest, ValorTotalNosDecimais) {
+  struct Caso {
+    const char* produtos;
+    const char* descontos;
+    const char* frete;
+    const char* despesas;
+    const char* ipi;
+    const char* st;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"1000.10", "1000.10", "1000.10", "1000.10", "1000.10", "1000.10", "4000.4"},
+      {"1000.10", "0", "1000.10", "1000.10", "1000.10", "0.57", "4000.97"},
+      {"1.13", "0.57", "1.14", "2.01", "4.35", "0.1", "8.16"},
+      {"0.1", "0", "0.2", "0", "0", "0", "0.3"},
+  };
+  int n = 70;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    nota(n, {QStringLiteral("TOTAL_PRODUTOS=%1").arg(QLatin1String(c.produtos)),
+             QStringLiteral("DESCONTOS=%1").arg(QLatin1String(c.descontos)),
+             QStringLiteral("FRETE=%1").arg(QLatin1String(c.frete)),
+             QStringLiteral("DESPESAS_ACESSORIAS=%1").arg(QLatin1String(c.despesas)),
+             QStringLiteral("VALOR_IPI=%1").arg(QLatin1String(c.ipi)),
+             QStringLiteral("SUBSTITUICAO_ICMS=%1").arg(QLatin1String(c.st)), QStringLiteral("VALOR_TOTAL=0")});
+    abreNota(n);
+    editor()->Valor_Total(nullptr);
+    EXPECT_EQ(f("VALOR_TOTAL").asCurrency(), zorda::data::Currency::parse(QString::fromLatin1(c.esperado)).value());
+    EXPECT_EQ(f("VALOR_TOTAL").asString(), QString::fromLatin1(c.esperado).replace(QLatin1Char('.'), QLatin1Char(',')));
+    q().cancel();
+    ++n;
+  }
+}
+
 // 10 units of a 2.5 kg product in boxes of 10 × 0.1 and a 0.5 packaging: net 25, gross 26.5; an
 // item in kilograms weighs its quantity.
 TEST_F(TotaisTest, PesosDaNota) {
