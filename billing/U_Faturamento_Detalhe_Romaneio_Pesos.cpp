@@ -26,8 +26,12 @@ QString campo(const QString& linha, int posicao, int largura) { return linha.mid
 double numero(const QString& texto) {
   bool ok = false;
   const double v = texto.toDouble(&ok);
-  return ok ? v : 0.0;
+  return ok && std::isfinite(v) ? v : 0.0;  // "inf" and "nan" are no weight
 }
+
+// The weights a box can store (ZORDA_VEN.ITEM_PEDIDO_LOTE.PESO is NUMBER(15,3)); a larger one, which
+// an exponent in the field can spell, is refused by the box's insert with the database's own error.
+constexpr double kMaiorPeso = 1e12;
 
 const char* const kInsereCaixa = R"(INSERT INTO ZORDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO,
   NUMERO_CAIXA, DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM)
@@ -71,7 +75,9 @@ CaixaPeso LeLinhaArquivoPeso(const QString& linha) {
   if (caixa1 != QLatin1String("00000000")) {
     c.caixa = caixa1 + caixa2;
   } else {
-    const qint64 gramas = zorda::data::Currency::fromNumber(c.peso, zorda::data::Currency::Rounding::HalfUp, 3).scaled() / 10;
+    const qint64 gramas = std::fabs(c.peso) < kMaiorPeso
+                              ? zorda::data::Currency::fromNumber(c.peso, zorda::data::Currency::Rounding::HalfUp, 3).scaled() / 10
+                              : 0;
     c.caixa = QStringLiteral("9") + QStringLiteral("%1").arg(c.produto.toLongLong(), 4, 10, QLatin1Char('0')) +
               QStringLiteral("%1").arg(gramas, 7, 10, QLatin1Char('0')).left(6);
   }

@@ -47,6 +47,23 @@ TEST(LinhaArquivoPeso, BoxNumberAndBatchFromTheLine) {
   EXPECT_DOUBLE_EQ(comCaixa.peso, 8.1);
 }
 
+// A weight too large for any box (an exponent in the field) or no number at all still gives a line
+// a box number; the too large one is refused later by the box's insert, as a failing box is below.
+TEST(LinhaArquivoPeso, AnyWeightGivesTheLineABoxNumber) {
+  struct Caso {
+    const char* peso;
+    double lido;
+    const char* caixa;
+  } casos[] = {{"20240E30", 2.024e34, "90077000000"}, {"1e300", 1e300, "90077000000"}, {"inf", 0, "90077000000"},
+               {"nan", 0, "90077000000"}, {"12,5", 0, "90077000000"}, {"0012.345", 12.345, "90077001234"}};
+  for (const Caso& c : casos) {
+    const CaixaPeso caixa = LeLinhaArquivoPeso(linha(QStringLiteral("000101"), QStringLiteral("00000000"), QStringLiteral("000"),
+                                                     QStringLiteral("0077"), QString::fromLatin1(c.peso)));
+    EXPECT_DOUBLE_EQ(caixa.peso, c.lido) << c.peso;
+    EXPECT_EQ(caixa.caixa, QString::fromLatin1(c.caixa)) << c.peso;
+  }
+}
+
 class PesosRomaneioTest : public BillingTest {
  protected:
   void SetUp() override {
