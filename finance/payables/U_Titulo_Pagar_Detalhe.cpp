@@ -17,6 +17,7 @@
 #include "framework/rotinas/ErroRotina.h"
 #include "platform/data/connection.h"
 #include "platform/data/formatsettings.h"
+#include "platform/printing/displayformat.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
@@ -53,6 +54,13 @@ bool editando(const DataSet* ds) { return ds && (ds->state() == DataSetState::In
 QString formataValor(zorda::data::Currency v) {
   // The mask rounds the stored decimals itself, halves away from zero.
   return v.format(QStringLiteral("##,###,###,##0.00"));
+}
+
+QString formataValor(const ora::Exact& v) {
+  // A decimal beyond 64 bits of its own places is first cut to the four the rest of the screen keeps.
+  if (const auto unidades = v.unitsAt(v.scale()))
+    return zorda::printing::formatScaled(*unidades, v.scale(), QStringLiteral("##,###,###,##0.00"));
+  return formataValor(zorda::data::Currency::fromExact(v));
 }
 
 namespace {

@@ -35,8 +35,10 @@ class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 extern ZORDA_PAYABLES_EXPORT LibraryGlobal<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
-// "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves to the even cent.
+// "##,###,###,##0.00": thousands with dots, two decimals with a comma, halves away from zero from
+// every place the value has (a rate read with six places is rounded once, not first to four).
 ZORDA_PAYABLES_EXPORT QString formataValor(zorda::data::Currency v);
+ZORDA_PAYABLES_EXPORT QString formataValor(const ora::Exact& v);
 
 // The lookup of the companies the user may see ("Código Empresa", "Razão Social").
 ZORDA_PAYABLES_EXPORT QString sqlEmpresasPermitidas();

@@ -632,11 +632,12 @@ void TF_Titulo_Pagar_Detalhe::AjustaResumo() {
 
 void TF_Titulo_Pagar_Detalhe::mostraValoresResumo() {
   DataSet& t = *MainTable;
-  auto f = [&t](const char* nome) {
-    zorda::data::Field* campo = t.findField(QLatin1String(nome));
-    return campo ? campo->asFloat() : 0.0;
+  // Every figure from the whole decimal its NUMBER holds: a rate keeps six places, and the mask's
+  // two are taken from all of them at once, halves away from zero.
+  auto exato = [](const zorda::data::Field* campo) {
+    return campo && !campo->isNull() ? ora::Exact::fromNumber(campo->asFloat()) : ora::Exact();
   };
-  auto texto2 = [](double v) { return formataValor(zorda::data::Currency::fromNumber(v)); };
+  auto f = [&](const char* nome) { return exato(t.findField(QLatin1String(nome))); };
   Q_Resumo.close();
   Q_Resumo.paramByName(QStringLiteral("sequencial")).setValue(t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value());
   const bool temConfig = Q_ConfigZorda.isActive() && !Q_ConfigZorda.isEmpty();
@@ -646,23 +647,23 @@ void TF_Titulo_Pagar_Detalhe::mostraValoresResumo() {
       .setValue(temConfig ? Q_ConfigZorda.fieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).value() : QVariant());
   Q_Resumo.open();
   const int conta = temConfig ? Q_ConfigZorda.fieldByName(QStringLiteral("CONTA_MOEDA_INTERNACIONAL")).asInteger() : 0;
-  auto r = [this](const char* nome) { return Q_Resumo.fieldByName(QLatin1String(nome)).asFloat(); };
-  const double e1 = conta == 0 ? (r("E1") != 0 ? r("E1") : r("I1")) : r("I1");
-  const double e2 = conta == 0 ? (r("E2") != 0 ? r("E2") : r("I2")) : r("I2");
-  const double aberto = Q_Baixa.isActive() && !Q_Baixa.isEmpty() ? Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()
-                                                                  : f("VALOR_ATUALIZADO");
-  const double nacionais[6] = {f("VALOR_TITULO"), f("VALOR_ATUALIZADO"), r("VALOR_LIQUIDADO_N"), e1, e2, aberto};
-  liquidadoNacional = r("VALOR_LIQUIDADO_N");
-  liquidadoEstrangeira = e1;
-  const double estrangeiros[6] = {f("VALOR_TOTAL"), f("VALOR_ATUALIZADO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"),
-                                  f("VALOR_LIQUIDO_DOLAR"), f("VALOR_ATUALIZADO_DOLAR")};
+  auto r = [&](const char* nome) { return exato(&Q_Resumo.fieldByName(QLatin1String(nome))); };
+  const ora::Exact e1 = conta == 0 ? (!r("E1").isZero() ? r("E1") : r("I1")) : r("I1");
+  const ora::Exact e2 = conta == 0 ? (!r("E2").isZero() ? r("E2") : r("I2")) : r("I2");
+  const ora::Exact aberto = Q_Baixa.isActive() && !Q_Baixa.isEmpty() ? exato(&Q_Baixa.fieldByName(QStringLiteral("VALOR_ABERTO")))
+                                                                     : f("VALOR_ATUALIZADO");
+  const ora::Exact nacionais[6] = {f("VALOR_TITULO"), f("VALOR_ATUALIZADO"), r("VALOR_LIQUIDADO_N"), e1, e2, aberto};
+  liquidadoNacional = r("VALOR_LIQUIDADO_N").toDouble();
+  liquidadoEstrangeira = e1.toDouble();
+  const ora::Exact estrangeiros[6] = {f("VALOR_TOTAL"), f("VALOR_ATUALIZADO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"), f("VALOR_LIQUIDO_DOLAR"),
+                                      f("VALOR_LIQUIDO_DOLAR"), f("VALOR_ATUALIZADO_DOLAR")};
   for (int i = 0; i < 6; ++i) {
-    valorNacional[i]->setText(texto2(nacionais[i]));
-    valorEstrangeiro[i]->setText(texto2(estrangeiros[i]));
+    valorNacional[i]->setText(formataValor(nacionais[i]));
+    valorEstrangeiro[i]->setText(formataValor(estrangeiros[i]));
   }
-  valorCotacao[0]->setText(texto2(f("VALOR_CAMBIO")));
-  valorCotacao[1]->setText(texto2(f("COTACAO_HOJE")));
-  valorCotacao[2]->setText(texto2(f("COTACAO_HOJE")));
+  valorCotacao[0]->setText(formataValor(f("VALOR_CAMBIO")));
+  valorCotacao[1]->setText(formataValor(f("COTACAO_HOJE")));
+  valorCotacao[2]->setText(formataValor(f("COTACAO_HOJE")));
 }
 
 void TF_Titulo_Pagar_Detalhe::reabreAdiantamentos() {

@@ -7,7 +7,7 @@
 
 namespace zorda::purchasing::inbound {
 
-bool configurarCampoDesconto(TF_Nota_Entrada_Detalhe_Novo& cabecalho, double sequencial_item_entrada, double desconto_item,
+bool configurarCampoDesconto(TF_Nota_Entrada_Detalhe_Novo& cabecalho, double sequencial_item_entrada, zorda::data::Currency desconto_item,
                              const QString& gravar_valor) {
   zorda::data::DataSet& nota = *cabecalho.MainTable;
   auto q = zorda::framework::novaQuery(QStringLiteral(
@@ -17,7 +17,7 @@ bool configurarCampoDesconto(TF_Nota_Entrada_Detalhe_Novo& cabecalho, double seq
   q->paramByName(QStringLiteral("ITEM")).setAsFloat(sequencial_item_entrada);
   q->open();
   // The other items' discounts and this one's, on the decimals.
-  const zorda::data::Currency total = q->field(0).asCurrency() + zorda::data::Currency::fromNumber(desconto_item);
+  const zorda::data::Currency total = q->field(0).asCurrency() + desconto_item;
   const bool livre = total.isZero();
   cabecalho.DBEdtDescontos->setEnabled(livre);
   cabecalho.DBEdtDescontos->setStyleSheet(livre ? QStringLiteral("background-color: white")

@@ -352,7 +352,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CustoUnitarioItem(bool semClasse) {
     Base_Depreciacao_Bem();
 }
 
-bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
+bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada, zorda::data::Currency desconto_item,
                                                                 const QString& gravar_valor) {
   return inbound::configurarCampoDesconto(*cabecalho_, sequencial_item_entrada, desconto_item, gravar_valor);
 }
@@ -987,7 +987,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TComponent* Sender) {
     return;
   valorDescontoNew = campo("VALOR_DESCONTO_ITEM");
   if (valorDescontoNew != valorDescontoOld) {
-    configurarCampoDesconto(campo("SEQUENCIAL_ITEM_ENTRADA"), valorDescontoNew, QStringLiteral("S"));
+    configurarCampoDesconto(campo("SEQUENCIAL_ITEM_ENTRADA"), MainTable->fieldByName(QStringLiteral("VALOR_DESCONTO_ITEM")).asCurrency(),
+                            QStringLiteral("S"));
     Valor_Total_Item(Sender);
     Valor_Total(Sender);
     Valor_Unitario(Sender);

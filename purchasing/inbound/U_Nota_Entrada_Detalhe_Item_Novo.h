@@ -96,7 +96,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public zorda::framework::TF_DetailGrid
   void CustoUnitarioItem(bool semClasse);
   // VR rounded by the database (halves away from zero).
   double Redonda(int casasDecimais, double VR);
-  bool configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
+  bool configurarCampoDesconto(double sequencial_item_entrada, zorda::data::Currency desconto_item, const QString& gravar_valor);
   void verificaBoletimNotaEntrada();
   // Height by the lower tabs shown, kept inside the screen (a margin of 30 below when sized).
   void AjustaForm();

@@ -423,7 +423,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreProcessosRetencao(int tipo, const QS
     dialogo->ShowModal();
     // 3.
     if (editando())
-      MainTable->fieldByName(campoTotal).setAsFloat(dialogo->valorTotalDosProcessos());
+      MainTable->fieldByName(campoTotal).setAsCurrency(dialogo->valorTotalDosProcessos());
     CalculaRetencaoPrevidencia();
   } catch (...) {
     dialogo->Free();

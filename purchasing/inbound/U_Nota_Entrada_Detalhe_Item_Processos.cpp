@@ -198,15 +198,15 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::B_SairClick(TComponent* Sender) {
   TF_Single_Form5::B_SairClick(Sender);
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos() {
-  double total = 0;
+zorda::data::Currency TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos() {
+  // The retained values summed on their decimals: 0,57 and 1,13 make 1,70.
+  zorda::data::Currency total;
   if (!qryItemProcesso.isActive())
     return total;
   if (editando(qryItemProcesso))
     qryItemProcesso.post();
   for (qryItemProcesso.first(); !qryItemProcesso.eof(); qryItemProcesso.next()) {
-    const Field& v = qryItemProcesso.fieldByName(QStringLiteral("VALOR"));
-    total += v.isNull() ? 0 : v.asFloat();
+    total += qryItemProcesso.fieldByName(QStringLiteral("VALOR")).asCurrency();
   }
   return total;
 }

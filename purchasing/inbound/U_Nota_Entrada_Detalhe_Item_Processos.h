@@ -5,6 +5,7 @@
 // of each. Every row is written as soon as it is posted or deleted, outside the item's save.
 
 #include "framework/C_Form5.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -38,7 +39,7 @@ class TF_Nota_Entrada_Detalhe_Item_Processos : public zorda::framework::TF_Singl
   // The suspension lookup of the current row (every process of every company).
   void PesquisaProcesso();
   // The sum of VALOR over the dialog's rows.
-  double valorTotalDosProcessos();
+  zorda::data::Currency valorTotalDosProcessos();
 };
 
 }  // namespace zorda::purchasing::inbound

@@ -1212,7 +1212,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent* Sender) {
   old_total_produtos = new_total_produtos = campo("TOTAL_PRODUTOS").asFloat();
   old_descontos = new_descontos = campo("DESCONTOS").asFloat();
   // 30.
-  configurarCampoDesconto(*this, 0, 0, QStringLiteral("N"));
+  configurarCampoDesconto(*this, 0, zorda::data::Currency(), QStringLiteral("N"));
   // 31.
   {
     const bool iva = codigoPaisEmpresa() == 5860;

@@ -552,7 +552,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaTotaisItens() {
   ++totaisItensFeitos;
   // 2. Item discounts make the invoice's.
   if (DBEdtDescontos && !DBEdtDescontos->isEnabled())
-    configurarCampoDesconto(*this, 0, 0, QStringLiteral("S"));
+    configurarCampoDesconto(*this, 0, zorda::data::Currency(), QStringLiteral("S"));
   // 3.
   AtualizaValorNota();
   Valor_Total(nullptr);
@@ -598,7 +598,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(DataSet&) {
     e->excluirCiapItem(item.toDouble());
   if (DBEdtDescontos && !DBEdtDescontos->isEnabled()) {
     const Field* d = campoItem("VALOR_DESCONTO_ITEM");
-    configurarCampoDesconto(*this, 0, -(d->oldValue().isNull() ? 0.0 : d->oldValue().toDouble()), QStringLiteral("S"));
+    configurarCampoDesconto(*this, 0, -zorda::data::Currency::fromVariant(d->oldValue()), QStringLiteral("S"));
   }
 }
 

@@ -58,9 +58,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
   auto s = abre(sql::kSomasDosItens, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
   if (!editando())
     MainTable->edit();
-  campoNota("SUBSTITUICAO_ICMS").setAsFloat(s->field(0).asFloat());
-  campoNota("FRETE").setAsFloat(s->field(1).asFloat());
-  campoNota("VALOR_IMPOSTO_IMPORTACAO").setAsFloat(s->field(2).asFloat());
+  // The database's sums come back with the binary noise of its additions; the header takes their decimals.
+  campoNota("SUBSTITUICAO_ICMS").setAsCurrency(s->field(0).asCurrency());
+  campoNota("FRETE").setAsCurrency(s->field(1).asCurrency());
+  campoNota("VALOR_IMPOSTO_IMPORTACAO").setAsCurrency(s->field(2).asCurrency());
   Grava();
   if (!editando())
     MainTable->edit();

@@ -251,6 +251,29 @@ TEST_F(Historico, PainelResumoPorMoeda) {
   EXPECT_EQ(editor->valorNacional[4]->text(), QStringLiteral("30,00"));
 }
 
+// The rates of the summary come with six places; the panel's two are taken from all six at once,
+// halves away from zero (1,23495 is 1,23, not the 1,24 of a first cut to four places).
+TEST_F(Historico, OResumoArredondaACotacaoDeSeisCasasDeUmaVez) {
+  exec("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (2, 'Dolar', 'US$')");
+  exec("UPDATE ZORDA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2");
+  const struct {
+    const char* cotacao;
+    const char* mostrada;
+  } casos[] = {{"1.23495", "1,23"}, {"4.354950", "4,35"}, {"2.014999", "2,01"}, {"1.135", "1,14"}, {"0.575001", "0,58"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cotacao);
+    exec("DELETE FROM ZORDA_FIN.COTACAO_INDICE");
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TRUNC(SYSDATE), %1)")
+             .arg(QLatin1String(c.cotacao)));
+    abre(0, 1);
+    editor->MainTable = &lista->Q_TituloPagar;
+    editor->reabreBaixas();
+    editor->AjustaResumo();
+    EXPECT_EQ(editor->valorCotacao[0]->text(), QLatin1String(c.mostrada));
+    EXPECT_EQ(editor->valorCotacao[1]->text(), QLatin1String(c.mostrada));
+  }
+}
+
 TEST_F(Historico, AdiantamentosQuePagaramEQueOAdiantamentoPagou) {
   titulo(2, {QStringLiteral("ORIGEM='A'"), QStringLiteral("VALOR=500"), QStringLiteral("NUMERO_TITULO='AD-2'")});
   titulo(3, {QStringLiteral("ORIGEM='A'"), QStringLiteral("VALOR=80"), QStringLiteral("NUMERO_TITULO='AD-3'")});

@@ -98,19 +98,20 @@ Tabela campos() {
 // The title value times its index factor, before the job opens.
 void antesDoJob(Execucao& e) {
   Registro& r = e.registro;
-  double fator = 1;
+  // The factor with all six places the quotation keeps: the product is cut once, to the cent.
+  ora::Exact fator = ora::Exact::fromInteger(1);
   const QVariant titulo = opcional(r, "sequencial_titulo_receber");
   if (!titulo.isNull()) {
     auto q = framework::novaQuery(QString::fromLatin1(kSqlFator));
     q->paramByName(QStringLiteral("t")).setValue(titulo);
     q->open();
     if (!q->isEmpty() && !q->fieldByName(QStringLiteral("FATOR")).isNull())
-      fator = q->fieldByName(QStringLiteral("FATOR")).asFloat();
+      fator = ora::Exact::fromNumber(q->fieldByName(QStringLiteral("FATOR")).asFloat());
   }
-  const double valor = opcional(r, "valor_duplicata", "valor").toDouble();
-  // To the cent, halves away from zero, from the exact product.
+  const ora::Exact valor = ora::Exact::fromNumber(opcional(r, "valor_duplicata", "valor").toDouble());
+  // To the cent, halves away from zero, as the value mask prints it.
   r.define(QStringLiteral("VALOR_CONVERTIDO"),
-           zorda::data::Currency::product({zorda::data::Currency::fromNumber(valor), zorda::data::Currency::fromNumber(fator)}, zorda::data::Currency::Rounding::HalfUp, 2).toDouble());
+           zorda::data::Currency::fromExact(valor * fator, zorda::data::Currency::Rounding::HalfUp, 2).toDouble());
 }
 
 }  // namespace

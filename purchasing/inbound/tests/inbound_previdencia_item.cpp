@@ -8,6 +8,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
 #include <QApplication>
+#include <vector>
 #include <functional>
 
 namespace {
@@ -279,7 +280,7 @@ TEST_F(PrevidenciaItemTest, TheProcessesDialogWritesItsRowsAtOnce) {
       d.qryItemProcesso.fieldByName(QStringLiteral("VALOR")).setAsFloat(5);
       d.qryItemProcesso.post();
       d.b_exc_obj_custo_empenho->Click();
-      EXPECT_DOUBLE_EQ(d.valorTotalDosProcessos(), 40);
+      EXPECT_EQ(d.valorTotalDosProcessos(), zorda::data::Currency::fromInteger(40));
       d.B_Sair->Click();
     });
     e->lblPrevProcessoPrincipal->Click();
@@ -289,6 +290,36 @@ TEST_F(PrevidenciaItemTest, TheProcessesDialogWritesItsRowsAtOnce) {
     // The dialog's total on the row, and the totals again.
     EXPECT_DOUBLE_EQ(valor("PREV_VALOR_PROCESSO_PRINCIPAL"), 40);
     EXPECT_DOUBLE_EQ(valor("PREV_TOTAL_PRINCIPAL"), 70);
+  });
+}
+
+// The processes' retained values are summed on their decimals: the item holds 1.7 for 0.57 and
+// 1.13, where a sum in binary stored 1.6999999999999997.
+TEST_F(PrevidenciaItemTest, TheProcessesTotalIsTheExactSumOfTheirValues) {
+  const struct {
+    std::vector<const char*> valores;
+    const char* total;
+  } casos[] = {{{"0.57", "1.13"}, "1.7"}, {{"1.14", "2.01", "4.35"}, "7.5"}, {{"1000.10", "0.57", "1.13"}, "1001.8"}, {{"0.1", "0.2"}, "0.3"}};
+  noEditor([&] {
+    TF_Nota_Entrada_Detalhe_Item_Novo* e = item();
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.total);
+      exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA_PROCESSO");
+      int id = 900;
+      for (const char* v : c.valores)
+        exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO, SEQUENCIAL_ITEM_ENTRADA,"
+                            " ID_REINF_PROCESSO_SUSPENSAO, TIPO, VALOR) VALUES (%1, 801, 11, 'P', %2)")
+                 .arg(++id)
+                 .arg(QLatin1String(v)));
+      script().expectModal(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Processos"), [&](TForm& f) {
+        auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Processos&>(f);
+        EXPECT_EQ(d.qryItemProcesso.recordCount(), static_cast<int>(c.valores.size()));
+        d.B_Sair->Click();
+      });
+      e->lblPrevProcessoPrincipal->Click();
+      // The decimal the item's NUMBER holds, as the row stores it.
+      EXPECT_EQ(ora::Exact::fromNumber(campo("PREV_VALOR_PROCESSO_PRINCIPAL").asFloat()).toString(), QLatin1String(c.total));
+    }
   });
 }
 

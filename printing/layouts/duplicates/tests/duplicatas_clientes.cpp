@@ -295,6 +295,43 @@ TEST_F(DuplicataTest, TavrelliValorPeloIndice) {
   EXPECT_EQ(situacoesDuplicata(), QStringLiteral("111:G,112:G"));
 }
 
+// The converted value is the title value times the index's six-place factor, cut once to the cent
+// with halves away from zero; the factor is not cut to four places before the product.
+TEST_F(DuplicataTest, TavrelliConvertidoPeloFatorComSeisCasas) {
+  notaSaida(11, 10, 1234.56);
+  titulo(111, 11, QStringLiteral("10-1"), QStringLiteral("03/04/2024"), 1);
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (5, 'DOLAR')"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 5 WHERE SEQUENCIAL_TITULO_RECEBER = 111"));
+  lista();
+  exec(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 11)"));
+  const struct {
+    const char* valor;
+    const char* fator;
+    const char* impresso;
+    const char* extenso;
+  } casos[] = {
+      {"1000.10", "1.000049", "  1.000,15", "MIL REAIS E QUINZE CENTAVOS"},
+      {"1000.10", "0.00005", "      0,05", "CINCO CENTAVOS"},
+      {"4.35", "1.000115", "      4,35", "QUATRO REAIS E TRINTA E CINCO CENTAVOS"},
+      {"0.57", "2.5", "      1,43", "UM REAL E QUARENTA E TRES CENTAVOS"},
+      {"1.13", "1.5", "      1,70", "UM REAL E SETENTA CENTAVOS"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fator);
+    exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = %1 WHERE SEQUENCIAL_TITULO_RECEBER = 111").arg(QLatin1String(c.valor)));
+    exec(QStringLiteral("DELETE FROM ZORDA_FIN.COTACAO_INDICE"));
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (5, DATE '2024-03-01', %1)")
+             .arg(QLatin1String(c.fator)));
+    captura.clear();
+    dialogos.setupAnswers = {true};
+    dpl::ImprimeDuplicataTavrelli(&F_Nota_Faturada);
+    ASSERT_EQ(captura.documents().size(), 1);
+    const QStringList pagina = textosDaPagina(captura.documents().at(0));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("12,30 [normal] ") + QLatin1String(c.impresso))) << pagina.join(u'\n').toStdString();
+    EXPECT_TRUE(pagina.contains(fatias(QLatin1String(c.extenso), 24, 28).at(0))) << pagina.join(u'\n').toStdString();
+  }
+}
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
