@@ -263,8 +263,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void habilitaColunasDistribuicao(bool editavel);
   // Credit and order limits.
   void AtualizaSituacaoCliente();
-  bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
-  bool UltrapassouLimitePedido(double valorPendente);
+  bool UltrapassouLimiteCredito(zorda::data::Currency valorPendente, bool atualizaItem);
+  bool UltrapassouLimitePedido(zorda::data::Currency valorPendente);
   // The wait between two attempts of the snapshot procedure (a second by default; tests replace it).
   std::function<void(int ms)> pausa;
 
@@ -333,7 +333,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The client's payment condition and charge species proposed by the client exit.
   void PropostasCliente();
   // Credit panel and the limit per day.
-  bool UltrapassouLimiteDia(double valorPendente);
+  bool UltrapassouLimiteDia(zorda::data::Currency valorPendente);
   void Q_Credito_ClienteAfterOpen(zorda::data::DataSet& DataSet);
   void AjustaPainelSituacaoCliente();
   void ConfiguraExibicaoRede();
@@ -417,7 +417,7 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   static double ArredondaValor(int casas, double valor);
   // The client's credit limit, then its per-order or per-day limit, for a value about to be added to
   // the order (client query reopened first); false after its message under ".:: Advertência ::.".
-  bool LimitesClientePermitem(double valor);
+  bool LimitesClientePermitem(zorda::data::Currency valor);
   // The minimum unit price of each item (by item key), as the grid's "Preço Mínimo" shows it.
   QHash<qint64, double> precoMinimoItem;
   // Two decimals, half up by the third decimal alone.

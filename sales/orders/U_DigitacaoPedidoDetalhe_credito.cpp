@@ -27,7 +27,7 @@ void corDaFonte(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(zorda::data::Currency valorPendente) {
   if (!Q_Credito_Cliente.isActive())
     AtualizaSituacaoCliente();
   if (!Q_Credito_Cliente.isActive() || Q_Credito_Cliente.isEmpty())
@@ -42,7 +42,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
   const Currency limite = limiteDoPedido();
   const Currency restante = limite - Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
   // A day whose other orders used the whole limit up lets no order grow.
-  return limite > Currency() && Currency::fromVariant(campo("VALOR_TOTAL")) + Currency::fromNumber(valorPendente) > restante;
+  return limite > Currency() && Currency::fromVariant(campo("VALOR_TOTAL")) + valorPendente > restante;
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(zorda::data::DataSet&) {
@@ -58,7 +58,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(zorda::data::DataSet&
   corDaFonte(dbObsAtualizacaoLimiteCredito,
              !vazio && Q_Credito_Cliente.fieldByName(QStringLiteral("SITUACAO_ATUALIZACAO")).asInteger() != 0 ? QColor(Qt::black) : QColor(Qt::red));
   const QColor saldo =
-      !vazio && Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asFloat() > 0 ? QColor(0, 0, 128) : QColor(Qt::red);
+      !vazio && Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asCurrency() > zorda::data::Currency() ? QColor(0, 0, 128)
+                                                                                                                : QColor(Qt::red);
   corDaFonte(dbSaldoC, saldo);
   corDaFonte(dbSaldoR, saldo);
   const bool externa = !vazio && Q_Credito_Cliente.fieldByName(QStringLiteral("FORMA_ANALISE_CREDITO")).asInteger() == 2;

@@ -102,36 +102,35 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCliente() {
   Q_Credito_Cliente.open();
 }
 
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double valorPendente, bool atualizaItem) {
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(zorda::data::Currency valorPendente, bool atualizaItem) {
   if (campo("TIPO_ESPECIE_COBRANCA").toString() == QStringLiteral("CT"))
     return false;
   if (!Q_Credito_Cliente.isActive() || vUtilizaLimiteCreditoRpl.toInt() == 0)
     AtualizaSituacaoCliente();
   if (!Q_Credito_Cliente.isActive() || Q_Credito_Cliente.isEmpty())
     return false;
-  const double disponivel = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asFloat();
   const zorda::data::Currency saldo = Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).asCurrency();
   if (atualizaItem && Q_Item_Pedido.findField(QStringLiteral("LIMITE_CREDITO_CLIENTE"))) {
     if (!editando(&Q_Item_Pedido))
       Q_Item_Pedido.edit();
-    Q_Item_Pedido.fieldByName(QStringLiteral("LIMITE_CREDITO_CLIENTE")).setValue(disponivel);
+    Q_Item_Pedido.fieldByName(QStringLiteral("LIMITE_CREDITO_CLIENTE")).setValue(Q_Credito_Cliente.fieldByName(QStringLiteral("VALOR_DISPONIVEL")).value());
   }
   Q_Categoria.close();
   Q_Categoria.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(campo("SEQUENCIAL_CATEGORIA_PEDIDO"));
   Q_Categoria.open();
   const bool categoriaBloqueia = !Q_Categoria.isEmpty() && Q_Categoria.fieldByName(QStringLiteral("BLOQUEIO_POR_LIMITE")).asInteger() == 1;
   const bool clienteBloqueia = Q_Credito_Cliente.fieldByName(QStringLiteral("BLOQUEIO_LIMITE_CLIENTE")).asInteger() == 1;
-  return categoriaBloqueia && clienteBloqueia && zorda::data::Currency::fromNumber(valorPendente) > saldo;
+  return categoriaBloqueia && clienteBloqueia && valorPendente > saldo;
 }
 
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(zorda::data::Currency valorPendente) {
   if (campo("TIPO_ESPECIE_COBRANCA").toString() == QStringLiteral("CT"))
     return false;
   if (!Q_Credito_Cliente.isActive())
     AtualizaSituacaoCliente();
   const zorda::data::Currency limite = limiteDoPedido();
   return limite > zorda::data::Currency() &&
-         zorda::data::Currency::fromVariant(campo("VALOR_TOTAL")) + zorda::data::Currency::fromNumber(valorPendente) > limite;
+         zorda::data::Currency::fromVariant(campo("VALOR_TOTAL")) + valorPendente > limite;
 }
 
 zorda::data::Currency TF_DigitacaoPedidoDetalhe::limiteDoPedido() {

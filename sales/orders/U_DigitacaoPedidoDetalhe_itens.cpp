@@ -340,7 +340,6 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
   // From the whole decimals: a total in a foreign currency keeps more than four places.
   const Currency mudanca = Currency::difference(c("VALOR_TOTAL").asFloat(), novo ? 0.0 : c("VALOR_TOTAL").oldValue().toDouble(),
                                                 Currency::Rounding::HalfEven, 2);
-  const double d = mudanca.toDouble();
   // 19. Credit and the limits per order or day.
   if (novo || mudanca > zero) {
     Q_Credito_Cliente.close();
@@ -354,10 +353,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
       foca();
       Abort();
     };
-    if (UltrapassouLimiteCredito(d, true))
+    if (UltrapassouLimiteCredito(mudanca, true))
       limite("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
     const bool porDia = !Q_Cliente.isEmpty() && Q_Cliente.fieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).asString() == QStringLiteral("D");
-    if (porDia ? UltrapassouLimiteDia(d) : UltrapassouLimitePedido(d))
+    if (porDia ? UltrapassouLimiteDia(mudanca) : UltrapassouLimitePedido(mudanca))
       limite(porDia ? "Valor do Pedido Ultrapassou o limite por Dia do Cliente !" : "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
   }
   // 21. The product on table T.

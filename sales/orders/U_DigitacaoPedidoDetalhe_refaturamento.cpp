@@ -98,7 +98,7 @@ void TF_DigitacaoPedidoDetalhe::montaRefaturamento() {
   };
 }
 
-bool TF_DigitacaoPedidoDetalhe::LimitesClientePermitem(double valor) {
+bool TF_DigitacaoPedidoDetalhe::LimitesClientePermitem(zorda::data::Currency valor) {
   Q_Credito_Cliente.close();
   Q_Cliente.close();
   Q_Cliente.paramByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(campo("CODIGO_ENTIDADE_CLIENTE"));
@@ -125,10 +125,9 @@ void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(DataSet& d)
   const Currency valorItem = Currency::product(
       {d.fieldByName(QStringLiteral("QUANTIDADE")).asCurrency(), d.fieldByName(QStringLiteral("VALOR_UNITARIO")).asCurrency()},
       Currency::Rounding::HalfEven, 2);
-  const double valor = valorItem.toDouble();
   if (d.state() != DataSetState::Insert || valorItem <= Currency())
     return;
-  if (!LimitesClientePermitem(valor)) {
+  if (!LimitesClientePermitem(valorItem)) {
     d.cancel();
     Abort();
   }

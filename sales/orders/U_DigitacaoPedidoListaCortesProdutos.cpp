@@ -360,7 +360,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent*) {
     }
   });
   // The client's limits first, even with nothing marked.
-  if (!editor().LimitesClientePermitem(pendente.toDouble()))
+  if (!editor().LimitesClientePermitem(pendente))
     return;
   if (marcados == 0) {
     MessageDlg(u("Não há itens selecionados para recuperar!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);

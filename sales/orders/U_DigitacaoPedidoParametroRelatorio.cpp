@@ -445,10 +445,11 @@ std::unique_ptr<Report> TF_DigitacaoPedidoParametroRelatorio::relatorio(Relatori
     for (const Coluna& c : colunas) {
       if (!c.soma)
         continue;
-      double total = 0;
+      // Quantities, weights and values keep at most four places: summed on their decimals.
+      zorda::data::Currency total;
       for (Q_ItemPedido.first(); !Q_ItemPedido.eof(); Q_ItemPedido.next())
-        total += Q_ItemPedido.fieldByName(QLatin1String(c.campo)).asFloat();
-      band.item(QStringLiteral("s") + QLatin1String(c.campo))->text = zorda::printing::formatNumber(total, c.formato);
+        total += Q_ItemPedido.fieldByName(QLatin1String(c.campo)).asCurrency();
+      band.item(QStringLiteral("s") + QLatin1String(c.campo))->text = total.format(c.formato);
     }
   };
   auto fonteItens = std::make_shared<zorda::data::DataSetRowSource>(Q_ItemPedido);

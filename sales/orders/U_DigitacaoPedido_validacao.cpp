@@ -385,13 +385,13 @@ void TF_DigitacaoPedido::MainTableBeforePost(DataSet& ds) {
   if (e) {
     const bool pergunta = insere ? F("VALOR_TOTAL").asFloat() != 0
                                  : edita && (mudou(F("VALOR_TOTAL")) || mudou(F("CODIGO_CLIENTE")) || mudou(categoria));
-    if (pergunta && e->UltrapassouLimiteCredito(0, false)) {
+    if (pergunta && e->UltrapassouLimiteCredito(zorda::data::Currency(), false)) {
       MessageBox(texto("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"), texto(".:: Advertência ::."),
                  MB_OK | MB_ICONWARNING);
       Abort();
     }
     // 29. Limit per order, every time.
-    if (e->UltrapassouLimitePedido(0)) {
+    if (e->UltrapassouLimitePedido(zorda::data::Currency())) {
       MessageBox(texto("Valor do Pedido Ultrapassou o limite por pedido do Cliente !"), texto(".:: Advertência ::."),
                  MB_OK | MB_ICONWARNING);
       Abort();

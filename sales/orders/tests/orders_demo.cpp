@@ -276,11 +276,12 @@ TEST_F(OrdersDemo, NovoPedidoDoLancadorDigitadoPeloCliente) {
     EXPECT_FALSE(e.dbLimitePedidoR->isHidden());
     EXPECT_EQ(e.dbLimitePedidoR->Caption(), QStringLiteral("500.000,00"));
     // What the network's other orders of the day leave of the 500.000,00.
-    e.UltrapassouLimiteDia(0);
-    const double resta = 500000 - e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
+    e.UltrapassouLimiteDia(zorda::data::Currency());
+    const zorda::data::Currency resta =
+        zorda::data::Currency::fromInteger(500000) - e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
     EXPECT_GT(e.Q_Pedidos_Dia.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 0.0);  // Boa Carne's orders count
-    EXPECT_FALSE(e.UltrapassouLimiteDia(resta - 1));
-    EXPECT_TRUE(e.UltrapassouLimiteDia(resta + 1));
+    EXPECT_FALSE(e.UltrapassouLimiteDia(resta - zorda::data::Currency::fromInteger(1)));
+    EXPECT_TRUE(e.UltrapassouLimiteDia(resta + zorda::data::Currency::fromInteger(1)));
     e.MainTable->cancel();
   });
   EXPECT_EQ(msgs.verify(), QString());

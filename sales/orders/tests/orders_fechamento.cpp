@@ -184,9 +184,9 @@ TEST_F(OrdersFechamento, LimiteDeCreditoEPorPedido) {
     lista->MainTable->fieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).setValue(QString::fromLatin1(c.especie));
     lista->MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(100);
     detalhe->Q_Credito_Cliente.close();
-    EXPECT_EQ(detalhe->UltrapassouLimiteCredito(c.pendente, false), c.credito_);
+    EXPECT_EQ(detalhe->UltrapassouLimiteCredito(zorda::data::Currency::fromNumber(c.pendente), false), c.credito_);
     detalhe->Q_Credito_Cliente.close();
-    EXPECT_EQ(detalhe->UltrapassouLimitePedido(c.pendente), c.pedido_);
+    EXPECT_EQ(detalhe->UltrapassouLimitePedido(zorda::data::Currency::fromNumber(c.pendente)), c.pedido_);
   }
   lista->MainTable->cancel();
 }

@@ -56,7 +56,7 @@ TEST_F(SituacaoCliente, LimitePorDia) {
     diaDoCliente(c.limite, c.outros);
     EXPECT_EQ(detalhe->Label20->Caption(), QStringLiteral("Limite p/ Dia"));
     EXPECT_DOUBLE_EQ(lista->MainTable->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 300.0);
-    EXPECT_EQ(detalhe->UltrapassouLimiteDia(c.pendente), c.ultrapassa);
+    EXPECT_EQ(detalhe->UltrapassouLimiteDia(zorda::data::Currency::fromNumber(c.pendente)), c.ultrapassa);
     lista->MainTable->cancel();
     detalhe->Free();
     detalhe = nullptr;
@@ -72,8 +72,8 @@ TEST_F(SituacaoCliente, LimitePorDiaSemSituacaoNaoConta) {
   diaDoCliente(1000, 0);
   pedido(5, {"SITUACAO=NULL"});
   item(5, 5, {"QUANTIDADE=1", "VALOR_UNITARIO=600"});
-  EXPECT_FALSE(detalhe->UltrapassouLimiteDia(150));  // 300 + 150 within 1000
-  EXPECT_TRUE(detalhe->UltrapassouLimiteDia(701));   // 300 + 701 above 1000
+  EXPECT_FALSE(detalhe->UltrapassouLimiteDia(zorda::data::Currency::fromInteger(150)));  // 300 + 150 within 1000
+  EXPECT_TRUE(detalhe->UltrapassouLimiteDia(zorda::data::Currency::fromInteger(701)));   // 300 + 701 above 1000
 }
 
 // A branch with a head office shows the network column (the head office's limit) and its day total
@@ -96,8 +96,8 @@ TEST_F(SituacaoCliente, ColunaDaRede) {
   EXPECT_EQ(detalhe->dbLimitePedidoR->Caption(), QStringLiteral("700,00"));
   EXPECT_TRUE(detalhe->ckbDistribuicaoRede->isEnabled());
   // 700 - 300 = 400 left: 300 + 100 fits, 300 + 101 does not.
-  EXPECT_FALSE(detalhe->UltrapassouLimiteDia(100));
-  EXPECT_TRUE(detalhe->UltrapassouLimiteDia(101));
+  EXPECT_FALSE(detalhe->UltrapassouLimiteDia(zorda::data::Currency::fromInteger(100)));
+  EXPECT_TRUE(detalhe->UltrapassouLimiteDia(zorda::data::Currency::fromInteger(101)));
   lista->MainTable->cancel();
   detalhe->Free();
   detalhe = nullptr;
