@@ -389,19 +389,21 @@ void TF_DistribuicaoZudoziraDetalhePeso::DBEdit2Exit(TComponent*) {
   const auto& medias = peso_->Q_Produto;
   if (!medias.isActive() || medias.isEmpty())
     return;
+  // Quantity times the average weight as the exact decimal product.
   const double qtde = item.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+  const auto vezes = [qtde](double media) { return (ora::Exact::fromNumber(qtde) * ora::Exact::fromNumber(media)).toDouble(); };
   double peso = 0;
   switch (peso_->cxRadioGroup1->ItemIndex()) {
     case 1:
-      peso = qtde * medias.fieldByName(QStringLiteral("PESO_MEDIO_EMBARCADO")).asFloat();
+      peso = vezes(medias.fieldByName(QStringLiteral("PESO_MEDIO_EMBARCADO")).asFloat());
       break;
     case 2: {
       const double media = medias.fieldByName(QStringLiteral("PESO_MEDIO_DISTRIBUIR")).asFloat();
-      peso = qtde < 1 ? media : qtde * media;
+      peso = qtde < 1 ? media : vezes(media);
       break;
     }
     default:
-      peso = qtde * medias.fieldByName(QStringLiteral("PESO_MEDIO_PRODUTO")).asFloat();
+      peso = vezes(medias.fieldByName(QStringLiteral("PESO_MEDIO_PRODUTO")).asFloat());
       break;
   }
   item.fieldByName(QStringLiteral("PESO_ZUDOZIRA")).setAsFloat(peso);

@@ -43,7 +43,9 @@ void TF_Faturamento_Detalhe_Romaneio::PrePesagemItens() {
       expedido = f("QUANTIDADE").value();
     else if (!f("QUANTIDADE_EXPEDIDO").isNull() && f("QUANTIDADE_EXPEDIDO").asFloat() == 0)
       expedido = 1;
-    const double peso = porUnidade ? f("PESO_LIQUIDO").asFloat() * f("QUANTIDADE").asFloat() : f("QUANTIDADE").asFloat();
+    // The weight of unit-priced items as the exact product of unit weight and quantity.
+    const double peso = porUnidade ? (ora::Exact::fromNumber(f("PESO_LIQUIDO").asFloat()) * ora::Exact::fromNumber(f("QUANTIDADE").asFloat())).toDouble()
+                                   : f("QUANTIDADE").asFloat();
     bruto->close();
     bruto->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(f("SEQUENCIAL_PRODUTO").value());
     bruto->paramByName(QStringLiteral("PESO")).setAsFloat(peso);

@@ -86,7 +86,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorHalviscaBeforePost(zorda::
   auto q = novaQuery(sqlr::pesoEmbalagemProduto());
   q->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(f("SEQUENCIAL_PRODUTO").value());
   q->open();
-  f("PESO_EMBALAGEM").setValue(f("QUANTIDADE_EXPEDIDA").asFloat() * q->field(0).asFloat());
+  f("PESO_EMBALAGEM").setValue((ora::Exact::fromNumber(f("QUANTIDADE_EXPEDIDA").asFloat()) * ora::Exact::fromNumber(q->field(0).asFloat())).toDouble());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorHalviscaAfterPost(zorda::data::DataSet& ds) {

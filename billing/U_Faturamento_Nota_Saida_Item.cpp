@@ -247,15 +247,17 @@ void TF_Faturamento_Nota_Saida_Item::b_exclui_loteClick(TComponent*) {
 // The invoice's net weight takes the batch's weight; a changed batch adds only what it changed by.
 void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteBeforePost(zorda::data::DataSet& ds) {
   const zorda::data::Field& peso = ds.fieldByName(QStringLiteral("PESO"));
-  const double anterior = ds.state() == zorda::data::DataSetState::Edit ? peso.oldValue().toDouble() : 0;
-  const double diferenca = peso.asFloat() - anterior;
-  if (diferenca == 0)
+  // On the decimals the weights hold: 1,13 and a batch of 0,57 make 1,7.
+  const ora::Exact anterior =
+      ds.state() == zorda::data::DataSetState::Edit && !peso.oldValue().isNull() ? ora::Exact::fromNumber(peso.oldValue().toDouble()) : ora::Exact();
+  const ora::Exact diferenca = ora::Exact::fromNumber(peso.asFloat()) - anterior;
+  if (diferenca.isZero())
     return;
   zorda::data::Query& nota = nota_->lista()->Q_Nota_Fiscal;
   if (!editando(nota))
     nota.edit();
   zorda::data::Field& liquido = nota.fieldByName(QStringLiteral("PESO_LIQUIDO"));
-  liquido.setAsFloat(liquido.asFloat() + diferenca);
+  liquido.setAsFloat((ora::Exact::fromNumber(liquido.asFloat()) + diferenca).toDouble());
 }
 
 void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost(zorda::data::DataSet& ds) {

@@ -126,8 +126,9 @@ void TF_eDoc::liberarControleICMSST(double nota_saida) {
     outras->open();
     if (outras->fieldByName(QStringLiteral("PRIMEIRO")).isNull())
       continue;
-    const double disponiveis =
-        q->fieldByName(QStringLiteral("QUANTIDADE")).asFloat() - outras->fieldByName(QStringLiteral("UTILIZADAS")).asFloat();
+    const double disponiveis = (ora::Exact::fromNumber(q->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()) -
+                                ora::Exact::fromNumber(outras->fieldByName(QStringLiteral("UTILIZADAS")).asFloat()))
+                                   .toDouble();
     if (disponiveis <= 0)
       continue;
     // Inside the load's transaction: a later failure of the same load takes this back too.

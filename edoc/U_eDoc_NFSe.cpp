@@ -157,14 +157,14 @@ QString TF_eDoc::dadosImpressaoNFSe(double id) {
   if (q->isEmpty())
     return QString();
   QString maior, vencimento, endereco;
-  double soma = 0;
+  zorda::data::Currency soma;
   int titulos = 0;
   for (q->first(); !q->eof(); q->next()) {
     ++titulos;
     const QString numero = q->fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
     if (maior.isNull() || numero > maior)
       maior = numero;
-    soma += q->fieldByName(QStringLiteral("VALOR")).asFloat();
+    soma += q->fieldByName(QStringLiteral("VALOR")).asCurrency();
     vencimento = q->fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
     if (endereco.isEmpty()) {
       endereco = q->fieldByName(QStringLiteral("ENDERECO_COBRANCA")).asString();
@@ -172,11 +172,11 @@ QString TF_eDoc::dadosImpressaoNFSe(double id) {
         endereco = q->fieldByName(QStringLiteral("ENDERECO")).asString();
     }
   }
-  soma = zorda::data::Currency::fromComputed(soma, zorda::data::Currency::Rounding::HalfUp, 2).toDouble();
+  soma = soma.rounded(2, zorda::data::Currency::Rounding::HalfUp);
   auto extenso = zorda::framework::novaQuery(QStringLiteral("SELECT ZORDA.EXTENSO(:VALOR) AS EXTENSO FROM DUAL"));
-  extenso->paramByName(QStringLiteral("VALOR")).setAsFloat(soma);
+  extenso->paramByName(QStringLiteral("VALOR")).setAsFloat(soma.toDouble());
   extenso->open();
-  return QStringLiteral("NumeroFatura=") + maior + QStringLiteral("|ValorTotalLiquido=") + QString::number(soma, 'f', 2) +
+  return QStringLiteral("NumeroFatura=") + maior + QStringLiteral("|ValorTotalLiquido=") + soma.format(QStringLiteral("0.00"), QLatin1Char('.')) +
          QStringLiteral("|DataVencimentoFatura=") + (titulos == 1 ? vencimento : QStringLiteral("Parcelado")) +
          QStringLiteral("|PrestacaoServ=xxxxx") + QStringLiteral("|ValorExtenso=") +
          extenso->fieldByName(QStringLiteral("EXTENSO")).asString().trimmed() + QStringLiteral("|EndCobranca=") + endereco;

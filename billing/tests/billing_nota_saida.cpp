@@ -492,6 +492,43 @@ TEST_F(EditorNotaTest, ABatchAddsItsWeightToTheInvoiceAndAChangedOneOnlyWhatItCh
             u"1:2,5;2:3");
 }
 
+// The invoice's net weight follows its batches on their decimals: 1.13 with a batch of 2.01 weighed
+// again at 4.35 is 3.47 (in binary 3.4699999999999998), and a new batch of 0.57 makes 4.04.
+TEST_F(EditorNotaTest, TheBatchWeightsChangeTheNetWeightOnTheirDecimals) {
+  editor(4);
+  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = 1.13"));
+  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO)"
+                      " VALUES (1, 1, 2.01)"));
+  l_->Ativa_Query(200);
+  ScriptedMessages script;
+  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
+    auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
+    TF_Faturamento_Nota_Saida_Item* item = ed.F_Faturamento_Nota_Saida_Item;
+    script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida_Item"), [&](TForm&) {
+      const auto liquido = [&] {
+        return ora::Exact::fromNumber(l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat()).toString();
+      };
+      zorda::data::Query& lotes = item->Q_Item_Lote;
+      ASSERT_EQ(lotes.recordCount(), 1);
+      item->b_modifica_loteClick(item);
+      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(4.35);
+      lotes.post();
+      EXPECT_EQ(liquido(), QStringLiteral("3.47"));
+      lotes.append();
+      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO_LOTE")).setAsFloat(2);
+      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(1);
+      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(0.57);
+      lotes.post();
+      EXPECT_EQ(liquido(), QStringLiteral("4.04"));
+      ed.Q_Item_Saida.cancel();
+    });
+    ed.b_modifica_itemClick(&ed);
+    l_->Q_Nota_Fiscal.cancel();
+  });
+  l_->b_modificaClick(l_);
+  EXPECT_EQ(script.verify(), QString());
+}
+
 TEST_F(EditorNotaTest, LeavingABlockedClientKeepsTheFocusOnIt) {
   editor(4);
   exec(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE)"

@@ -935,7 +935,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TComponent* Sender) {
   if (vCalculaQtdeEstoque) {
     auto f = abre(kFatorConversao, {{"cod_material", qint64(campo("CODIGO_MATERIAL"))},
                                     {"unidade", MainTable->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString()}});
-    Qtde_Conv = f->field(0).asFloat() * campo("QUANTIDADE_CONVERSAO");
+    Qtde_Conv = (ora::Exact::fromNumber(f->field(0).asFloat()) * ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO"))).toDouble();
     poe("QUANTIDADE_UND", Qtde_Conv);
   }
   Valor_Total_Item(Sender);
