@@ -746,14 +746,14 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     Q_Totais.paramByName(QStringLiteral("valor_frete")).setAsFloat(fixo.toInt() == 1 ? frete : 0);
   }
   Q_Totais.open();
-  double quantidade = 0;
+  ora::Exact quantidade;  // the items' volumes on their decimals
   if (!Q_Item_Saida.isActive())
     abreItens();
   {
     const int rec = Q_Item_Saida.recNo();
     Q_Item_Saida.disableControls();
     for (Q_Item_Saida.first(); !Q_Item_Saida.eof(); Q_Item_Saida.next())
-      quantidade += Q_Item_Saida.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+      quantidade += ora::Exact::fromNumber(Q_Item_Saida.fieldByName(QStringLiteral("QUANTIDADE")).asFloat());
     if (rec > 0)
       Q_Item_Saida.setRecNo(rec);
     Q_Item_Saida.enableControls();
@@ -767,7 +767,7 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     nota.edit();
   nota.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(Q_Totais.fieldByName(QStringLiteral("TOTAL_NOTA")).asFloat());
   nota.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).setAsFloat(Q_Totais.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat());
-  nota.fieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).setAsFloat(quantidade);
+  nota.fieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).setAsFloat(quantidade.toDouble());
   mostraTotais();
 }
 

@@ -441,7 +441,7 @@ bool TF_Titulo_Pagar_DataPagamento::imprime(const QString& layout, double empres
           referencia = baixa != pagamento ? QStringLiteral("referente ao pagamento parcial do(s):") : QStringLiteral("referente ao pagamento final do(s):");
         QVariant tituloObsAnterior;
         for (; !h.eof(); h.next()) {
-          recebido += f(h, "VALOR_LIQUIDO");
+          recebido = (ora::Exact::fromNumber(recebido) + ora::Exact::fromNumber(f(h, "VALOR_LIQUIDO"))).toDouble();  // on the decimals
           QString linha = s(h, "DESCRICAO_TIPO");
           const QString banco = s(h, "CODIGO_BANCO") + QStringLiteral(" - ") + s(h, "NOME_BANCO");
           if (h.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asInteger() == 29)

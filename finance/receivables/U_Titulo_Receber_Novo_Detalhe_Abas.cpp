@@ -463,7 +463,8 @@ void TF_Titulo_Receber_Novo_Detalhe::abreResumo() {
   const int t = indiceTitulo.toInt();
   const bool tituloEstrangeiro = t == e1 || t == e2;
   const bool tituloMoeda1 = indiceTitulo.isNull() || t == 1;
-  double somaE1 = 0, somaE2 = 0, somaI1 = 0, somaI2 = 0;
+  // Summed on the decimals the values hold; the figures go to the panel as the NUMBERs of the sums.
+  ora::Exact liquidoN, liquidoDolar, somaE1, somaE2, somaI1, somaI2;
   // Bank movements and cheques.
   for (const char* tabela : {"ZORDA_FIN.RECEBIMENTO_TITULO", "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE"}) {
     const bool cheque = qstrcmp(tabela, "ZORDA_FIN.RECEBIMENTO_TITULO_CHEQUE") == 0;
@@ -473,11 +474,11 @@ void TF_Titulo_Receber_Novo_Detalhe::abreResumo() {
     for (r->first(); !r->eof(); r->next()) {
       const bool semMoeda = r->field(0).isNull();
       const int m = r->field(0).asInteger();
-      const double v = r->field(1).asFloat();
+      const ora::Exact v = ora::Exact::fromNumber(r->field(1).asFloat());
       const bool emN = cheque ? (semMoeda || (m != e1 && m != e2)) : (!semMoeda && m == n);
       if (emN) {
-        resumo.liquidoN += v;
-        resumo.liquidoDolar += v;
+        liquidoN += v;
+        liquidoDolar += v;
       }
       if (!semMoeda && m == e1)
         somaE1 += v;
@@ -500,31 +501,34 @@ void TF_Titulo_Receber_Novo_Detalhe::abreResumo() {
                                    " FROM ZORDA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
                     {{"CHAVE", chave}});
   for (f->first(); !f->eof(); f->next()) {
-    const double liquido = f->field(0).asFloat();
+    const ora::Exact liquido = ora::Exact::fromNumber(f->field(0).asFloat());
     const bool contrato = f->field(2).asInteger() > 0;
     if (contrato && !indiceTitulo.isNull() && t != n)
-      resumo.liquidoN += f->field(3).asFloat();
+      liquidoN += ora::Exact::fromNumber(f->field(3).asFloat());
     else if (!tituloEstrangeiro)
-      resumo.liquidoN += liquido;
+      liquidoN += liquido;
     if (!indiceTitulo.isNull() && t == e1)
       somaE1 += liquido;
     if (!indiceTitulo.isNull() && t == e2)
       somaE2 += liquido;
     if (!tituloEstrangeiro) {
       if (tituloMoeda1)
-        resumo.liquidoDolar += liquido;
+        liquidoDolar += liquido;
       else if (contrato)
-        resumo.liquidoDolar += f->field(4).asFloat();
+        liquidoDolar += ora::Exact::fromNumber(f->field(4).asFloat());
       else if (f->field(1).asFloat() != 0)
-        resumo.liquidoDolar += liquido / f->field(1).asFloat();
+        // The value in the title's currency at the settlement's rate, to the digits a NUMBER quotient keeps.
+        liquidoDolar += ora::Exact::fromComputed(liquido.toDouble() / f->field(1).asFloat());
     }
   }
+  resumo.liquidoN = liquidoN.toDouble();
+  resumo.liquidoDolar = liquidoDolar.toDouble();
   if (resumo.contaMoedaInternacional == 0) {
-    resumo.liquidoE1 = somaE1 != 0 ? somaE1 : somaI1;
-    resumo.liquidoE2 = somaE2 != 0 ? somaE2 : somaI2;
+    resumo.liquidoE1 = (!somaE1.isZero() ? somaE1 : somaI1).toDouble();
+    resumo.liquidoE2 = (!somaE2.isZero() ? somaE2 : somaI2).toDouble();
   } else {
-    resumo.liquidoE1 = somaI1;
-    resumo.liquidoE2 = somaI2;
+    resumo.liquidoE1 = somaI1.toDouble();
+    resumo.liquidoE2 = somaI2.toDouble();
   }
 }
 

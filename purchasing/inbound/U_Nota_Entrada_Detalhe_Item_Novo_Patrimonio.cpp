@@ -910,15 +910,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_ExcluiHistoricoClick(TComponent*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SomaObjetoCusto() {
   zorda::data::Query& l = Q_Localizacao_Bem;
-  double soma = 0;
+  // Summed and weighed against the purchase on their decimals.
+  ora::Exact soma;
   if (l.isActive() && !l.isEmpty()) {
     const zorda::data::Bookmark marca = l.bookmark();
     for (l.first(); !l.eof(); l.next())
-      soma += nulo0(l.fieldByName(QStringLiteral("QUANTIDADE")));
+      soma += ora::Exact::fromNumber(nulo0(l.fieldByName(QStringLiteral("QUANTIDADE"))));
     l.gotoBookmark(marca);
   }
-  qtde_objeto = soma;
-  if (soma > 0 && soma > campo("QUANTIDADE_CONVERSAO")) {
+  qtde_objeto = soma.toDouble();
+  if (soma > ora::Exact() && soma > ora::Exact::fromNumber(campo("QUANTIDADE_CONVERSAO"))) {
     MessageDlg(QStringLiteral("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "), TMsgDlgType::mtError,
                TMsgDlgBtn::mbOK);
     if (DBGridLocalizacao->isVisible()) DBGridLocalizacao->setFocus();
@@ -929,7 +930,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::DistribuiBensObjetoCusto() {
   if (!tsObjetoCusto->TabVisible() || !TabSheet1->TabVisible())
     return true;
   const Field& compra = MainTable->fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO"));
-  if (!compra.isNull() && qtde_objeto.toDouble() != compra.asFloat() &&
+  if (!compra.isNull() && ora::Exact::fromNumber(qtde_objeto.toDouble()) != ora::Exact::fromNumber(compra.asFloat()) &&
       MessageDlg(QStringLiteral("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade "
                                 "Compra do Item da Nota! Deseja continuar?"),
                  TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo) != mrYes)

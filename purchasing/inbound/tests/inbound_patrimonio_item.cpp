@@ -9,6 +9,7 @@
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QApplication>
+#include <vector>
 #include <functional>
 
 namespace {
@@ -460,6 +461,38 @@ TEST_F(PatrimonioItemTest, TheAssetsGoToTheLocationsCostObjectsAtClose) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9101")), QStringLiteral("3"));
   });
   EXPECT_EQ(bensDoItem(9101), QStringLiteral("911@5001,912@5003,913@5003"));
+}
+
+// The locations' quantities are summed on their decimals: 1000.10 + 0.57 + 1.13 is the purchase's
+// 1001.8 (in binary 1001.8000000000001, which was warned of as over it).
+TEST_F(PatrimonioItemTest, TheLocationsQuantitiesAreSummedOnTheirDecimals) {
+  const struct {
+    int nota;
+    std::vector<const char*> quantidades;
+    const char* compra;
+  } casos[] = {{920, {"1000.10", "0.57", "1.13"}, "1001.8"}, {930, {"0.1", "0.2"}, "0.3"}, {940, {"1.14", "2.01", "4.35"}, "7.5"}};
+  int id = 900;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.compra);
+    notaComItem(c.nota, 31, 1);
+    const int item = c.nota * 10 + 1;
+    exec(QStringLiteral("UPDATE ZORDA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = %1 WHERE SEQUENCIAL_ITEM_ENTRADA = %2")
+             .arg(QLatin1String(c.compra))
+             .arg(item));
+    for (const char* q : c.quantidades)
+      exec(QStringLiteral("INSERT INTO ZORDA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE)"
+                          " VALUES (%1, %2, 5001, %3)")
+               .arg(++id)
+               .arg(item)
+               .arg(QLatin1String(q)));
+    noEditor(c.nota, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+      naAba(e, e.tsLocalizacao);
+      e.pcLocalizacao->setActivePage(e.tsObjetoCusto);
+      EXPECT_EQ(ora::Exact::fromNumber(e.qtde_objeto.toDouble()).toString(), QLatin1String(c.compra));
+      // Equal to the purchase: closing asks nothing.
+      EXPECT_TRUE(e.DistribuiBensObjetoCusto());
+    });
+  }
 }
 
 TEST_F(PatrimonioItemTest, TheModelLookupNeedsABrand) {
