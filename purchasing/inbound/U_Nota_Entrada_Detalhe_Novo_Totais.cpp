@@ -69,14 +69,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
 
 void TF_Nota_Entrada_Detalhe_Novo::PesoNota() {
   auto q = abre(sql::kPesosDosItens, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
-  double liquido = 0, bruto = 0;
+  // The statement's products come with the noise of NUMBER arithmetic: each is taken at the digits a
+  // NUMBER keeps and summed on the decimals.
+  ora::Exact liquido, bruto;
   for (q->first(); !q->eof(); q->next()) {
-    const double l = num(q->fieldByName(QStringLiteral("LIQUIDO")));
+    const ora::Exact l = ora::Exact::fromComputed(num(q->fieldByName(QStringLiteral("LIQUIDO"))));
     liquido += l;
-    bruto += l + num(q->fieldByName(QStringLiteral("TARA")));
+    bruto += l + ora::Exact::fromComputed(num(q->fieldByName(QStringLiteral("TARA"))));
   }
-  campoNota("PESO_LIQUIDO").setAsFloat(liquido);
-  campoNota("PESO_BRUTO").setAsFloat(bruto);
+  campoNota("PESO_LIQUIDO").setAsFloat(liquido.toDouble());
+  campoNota("PESO_BRUTO").setAsFloat(bruto.toDouble());
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::ValorNotaTransferenciaICMS(double nota) {

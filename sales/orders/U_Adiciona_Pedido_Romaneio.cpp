@@ -526,10 +526,10 @@ void TF_AdicionaPedidoRomaneio::totais() {
 
 double TF_AdicionaPedidoRomaneio::pesoRomaneio() {
   // The orders' weights as the grid shows them (ZORDA_VEN.CALCULA_PESO_ITENS_PEDIDO).
-  double peso = 0;
+  ora::Exact peso;  // on the decimals the rows hold
   for (int r = 0; r < DBGrid2->rowCount(); ++r)
-    peso += DBGrid2->rowValue(r, QStringLiteral("PESO_TOTAL_PEDIDO")).toDouble();
-  return peso;
+    peso += ora::Exact::fromNumber(DBGrid2->rowValue(r, QStringLiteral("PESO_TOTAL_PEDIDO")).toDouble());
+  return peso.toDouble();
 }
 
 bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {

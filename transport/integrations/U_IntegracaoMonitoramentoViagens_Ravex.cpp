@@ -811,9 +811,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(const QString& recurso, dou
   if (!verificaRecurso(recurso, idApi, QStringLiteral("enviarPedido"))) Abort();
   // The order's weight is that of all its products.
   reabre(Q_Peso, {{"codigo_empresa", double(vCodigoEmpresa)}, {"sequencial_pedido", vSequencialPedido}});
-  double peso = 0;
-  for (Q_Peso.first(); !Q_Peso.eof(); Q_Peso.next()) peso += numero(Q_Peso, "peso_bruto");
-  const QString pesoTexto = QString::number(peso, 'f', 2);
+  // Summed on the decimals and written with two places, halves away from zero.
+  zorda::data::Currency peso;
+  for (Q_Peso.first(); !Q_Peso.eof(); Q_Peso.next()) peso += Q_Peso.fieldByName(QStringLiteral("peso_bruto")).asCurrency();
+  const QString pesoTexto = peso.format(QStringLiteral("0.00"), QLatin1Char('.'));
   JsonValue corpo = JsonValue::object();
   corpo.insert(QStringLiteral("numero"), texto(Q_Pedido, "sequencial_pedido"));
   corpo.insert(QStringLiteral("estimativaEntrega"), iso(Q_Pedido, "data_entrega"));

@@ -6,6 +6,7 @@
 #include "purchasing/inbound/CustoUnitarioItemEntrada.h"
 
 #include <QApplication>
+#include <vector>
 
 namespace {
 
@@ -263,6 +264,32 @@ TEST_F(TotaisTest, PesosDaNota) {
   EXPECT_DOUBLE_EQ(f("PESO_LIQUIDO").asFloat(), 29.2);
   EXPECT_DOUBLE_EQ(f("PESO_BRUTO").asFloat(), 30.7);
   q().cancel();
+}
+
+// Items in kilograms of 1000.10, 0.57 and 1.13 weigh 1001.8 on the invoice, not the
+// 1001.8000000000001 of a sum in binary; 1.14, 2.01 and 4.35 weigh 7.5.
+TEST_F(TotaisTest, OsPesosDaNotaSomamOsDecimais) {
+  const struct {
+    int nota;
+    std::vector<const char*> quantidades;
+    const char* peso;
+  } casos[] = {{63, {"1000.10", "0.57", "1.13"}, "1001.8"}, {64, {"1.14", "2.01", "4.35"}, "7.5"}, {65, {"0.1", "0.2"}, "0.3"}};
+  int item = 630;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.peso);
+    nota(c.nota);
+    for (const char* quantidade : c.quantidades)
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+                          " QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (%1, %2, 8, 1, %3, 'KG')")
+               .arg(++item)
+               .arg(c.nota)
+               .arg(QLatin1String(quantidade)));
+    abreNota(c.nota);
+    editor()->PesoNota();
+    EXPECT_EQ(ora::Exact::fromNumber(f("PESO_LIQUIDO").asFloat()).toString(), QLatin1String(c.peso));
+    EXPECT_EQ(ora::Exact::fromNumber(f("PESO_BRUTO").asFloat()).toString(), QLatin1String(c.peso));
+    q().cancel();
+  }
 }
 
 // Three items of 33.33, 33.33 and 33.34 with 3.33 each of a 10.00 discount: the cent goes to the
