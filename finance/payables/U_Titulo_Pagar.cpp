@@ -684,9 +684,10 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(DataSet& ds) {
         " AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1"));
     q->paramByName(QStringLiteral("CHAVE")).setValue(campo("SEQUENCIAL_TITULO_PAGAR").value());
     q->open();
-    const double abatimento = q->field(0).asFloat();
-    if (campo("ABATIMENTO").isNull() || campo("ABATIMENTO").asFloat() != abatimento)
-      campo("ABATIMENTO").setValue(abatimento);
+    // The database's sum taken as the decimal of its parts (0.57 and 1.13 are 1.70).
+    const zorda::data::Currency abatimento = q->field(0).asCurrency();
+    if (campo("ABATIMENTO").isNull() || campo("ABATIMENTO").asCurrency() != abatimento)
+      campo("ABATIMENTO").setAsCurrency(abatimento);
   }
   // 10. Company and collecting company permitted.
   {

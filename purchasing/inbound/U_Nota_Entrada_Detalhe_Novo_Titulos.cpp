@@ -436,7 +436,8 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TF_Nota_Entra
     // 1.
     auto c = consulta::abre("SELECT /*PRG #1754*/ NVL(SUM(VALOR_PAGO), 0) FROM ZORDA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
                             {{"NOTA", chave}});
-    if (c->field(0).asFloat() >= total)
+    // The database's sum read as the decimal of its parts: 0.57 and 1.13 paid cover 1.70.
+    if (c->field(0).asCurrency() >= zorda::data::Currency::fromNumber(total))
       continue;
     // 2. The first advance raised from the order, when it is settled.
     const QString ano = ordens.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).asString();

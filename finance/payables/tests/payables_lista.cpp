@@ -509,6 +509,24 @@ TEST_F(NovoTitulo, GravadoComOsPadroesEAsRegrasDeNulos) {
             QStringLiteral("NF-77|0|12.5|.|D|00:00|1"));
 }
 
+// The occurrences' rebates are the decimal sum of their figures: 1000.10, 0.57 and 1.13 make 1001.8.
+TEST_F(NovoTitulo, OAbatimentoDasOcorrenciasEhASomaDosDecimais) {
+  exec("INSERT INTO ZORDA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, TIPO_COMPLEMENTO, CAMPO_MODIFICACAO, TIPO_MODIFICACAO, ATUALIZA_TITULO)"
+       " VALUES (1, 'N', 'A', 'A', 1)");
+  int id = 0;
+  for (const char* v : {"1000.10", "0.57", "1.13"})
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR,"
+                        " COMPLEMENTO_NUMERICO) VALUES (%1, 100001, 1, %2)")
+             .arg(++id)
+             .arg(QLatin1String(v)));
+  zorda::data::Query& q = novoTitulo();
+  q.fieldByName(QStringLiteral("DATA_EMISSAO")).setValue(QDateTime(hoje, QTime(15, 30)));
+  lista->editor()->Grava();
+  // The title the editor shows and the stored row.
+  EXPECT_EQ(ora::Exact::fromNumber(q.fieldByName(QStringLiteral("ABATIMENTO")).asFloat()).toString(), QStringLiteral("1001.8"));
+  EXPECT_EQ(committed("SELECT '' || ABATIMENTO FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 100001"), QStringLiteral("1001.8"));
+}
+
 // A store and entering edit only take origin items away: what the editor's show disabled stays so.
 TEST_F(PayablesTest, GravarEEditarSoTiramItensDaOrigem) {
   for (const int academico : {0, 1}) {
