@@ -11,6 +11,7 @@
 #include "platform/printing/report.h"
 
 #include <QApplication>
+#include <functional>
 
 using namespace zorda::framework;
 
@@ -328,6 +329,30 @@ class EditorNotaTest : public NotaSaidaTest {
     EXPECT_TRUE(l_->Q_Nota_Fiscal.locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 201));
     return l_->F_Faturamento_Nota_Saida;
   }
+  // Invoice 201 with PESO_LIQUIDO `liquido` and one batch of `lote` on its item, opened in the
+  // editor and its item dialog; `dentro` works the item's batches there.
+  void noLoteDoItem(const char* liquido, const char* lote, const std::function<void(TF_Faturamento_Nota_Saida_Item&)>& dentro) {
+    editor(4);
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = %1").arg(QLatin1String(liquido)));
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO)"
+                        " VALUES (1, 1, %1)")
+             .arg(QLatin1String(lote)));
+    l_->Ativa_Query(200);
+    ScriptedMessages script;
+    script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
+      auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
+      TF_Faturamento_Nota_Saida_Item* item = ed.F_Faturamento_Nota_Saida_Item;
+      script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida_Item"), [&](TForm&) {
+        ASSERT_EQ(item->Q_Item_Lote.recordCount(), 1);
+        dentro(*item);
+        ed.Q_Item_Saida.cancel();
+      });
+      ed.b_modifica_itemClick(&ed);
+      l_->Q_Nota_Fiscal.cancel();
+    });
+    l_->b_modificaClick(l_);
+    EXPECT_EQ(script.verify(), QString());
+  }
   TF_Nota_Faturada* l_ = nullptr;
 };
 
@@ -450,42 +475,26 @@ TEST_F(EditorNotaTest, TheItemsShowTheirBatchWeightsAsQuantityAndTheWeighingChec
 }
 
 TEST_F(EditorNotaTest, ABatchAddsItsWeightToTheInvoiceAndAChangedOneOnlyWhatItChangedBy) {
-  editor(4);
-  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = 10"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO)"
-                      " VALUES (1, 1, 2)"));
-  l_->Ativa_Query(200);
-  ScriptedMessages script;
-  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
-    auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
-    TF_Faturamento_Nota_Saida_Item* item = ed.F_Faturamento_Nota_Saida_Item;
-    script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida_Item"), [&](TForm&) {
-      const auto liquido = [&] { return l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat(); };
-      zorda::data::Query& lotes = item->Q_Item_Lote;
-      ASSERT_EQ(lotes.recordCount(), 1);
-      // The batch of 2 weighed again at 2.5: only the half kilo comes on top.
-      item->b_modifica_loteClick(item);
-      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(2.5);
-      lotes.post();
-      EXPECT_DOUBLE_EQ(liquido(), 10.5);
-      // Posted again unchanged: nothing more.
-      item->b_modifica_loteClick(item);
-      lotes.post();
-      EXPECT_DOUBLE_EQ(liquido(), 10.5);
-      // A new batch brings its whole weight.
-      lotes.append();
-      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO_LOTE")).setAsFloat(2);
-      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(1);
-      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(3);
-      lotes.post();
-      EXPECT_DOUBLE_EQ(liquido(), 13.5);
-      ed.Q_Item_Saida.cancel();
-    });
-    ed.b_modifica_itemClick(&ed);
-    l_->Q_Nota_Fiscal.cancel();
+  noLoteDoItem("10", "2", [&](TF_Faturamento_Nota_Saida_Item& item) {
+    const auto liquido = [&] { return l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat(); };
+    zorda::data::Query& lotes = item.Q_Item_Lote;
+    // The batch of 2 weighed again at 2.5: only the half kilo comes on top.
+    item.b_modifica_loteClick(&item);
+    lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(2.5);
+    lotes.post();
+    EXPECT_DOUBLE_EQ(liquido(), 10.5);
+    // Posted again unchanged: nothing more.
+    item.b_modifica_loteClick(&item);
+    lotes.post();
+    EXPECT_DOUBLE_EQ(liquido(), 10.5);
+    // A new batch brings its whole weight.
+    lotes.append();
+    lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO_LOTE")).setAsFloat(2);
+    lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(1);
+    lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(3);
+    lotes.post();
+    EXPECT_DOUBLE_EQ(liquido(), 13.5);
   });
-  l_->b_modificaClick(l_);
-  EXPECT_EQ(script.verify(), QString());
   // Each batch is written as it is posted.
   EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_ITEM_SAIDA_PRODUTO_LOTE || ':' || PESO, ';') WITHIN GROUP"
                                  " (ORDER BY ID_ITEM_SAIDA_PRODUTO_LOTE) FROM ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE")),
@@ -495,38 +504,22 @@ TEST_F(EditorNotaTest, ABatchAddsItsWeightToTheInvoiceAndAChangedOneOnlyWhatItCh
 // The invoice's net weight follows its batches on their decimals: 1.13 with a batch of 2.01 weighed
 // again at 4.35 is 3.47 (in binary 3.4699999999999998), and a new batch of 0.57 makes 4.04.
 TEST_F(EditorNotaTest, TheBatchWeightsChangeTheNetWeightOnTheirDecimals) {
-  editor(4);
-  exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = 1.13"));
-  exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO)"
-                      " VALUES (1, 1, 2.01)"));
-  l_->Ativa_Query(200);
-  ScriptedMessages script;
-  script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida"), [&](TForm& f) {
-    auto& ed = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
-    TF_Faturamento_Nota_Saida_Item* item = ed.F_Faturamento_Nota_Saida_Item;
-    script.expectModal(QStringLiteral("TF_Faturamento_Nota_Saida_Item"), [&](TForm&) {
-      const auto liquido = [&] {
-        return ora::Exact::fromNumber(l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat()).toString();
-      };
-      zorda::data::Query& lotes = item->Q_Item_Lote;
-      ASSERT_EQ(lotes.recordCount(), 1);
-      item->b_modifica_loteClick(item);
-      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(4.35);
-      lotes.post();
-      EXPECT_EQ(liquido(), QStringLiteral("3.47"));
-      lotes.append();
-      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO_LOTE")).setAsFloat(2);
-      lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(1);
-      lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(0.57);
-      lotes.post();
-      EXPECT_EQ(liquido(), QStringLiteral("4.04"));
-      ed.Q_Item_Saida.cancel();
-    });
-    ed.b_modifica_itemClick(&ed);
-    l_->Q_Nota_Fiscal.cancel();
+  noLoteDoItem("1.13", "2.01", [&](TF_Faturamento_Nota_Saida_Item& item) {
+    const auto liquido = [&] {
+      return ora::Exact::fromNumber(l_->Q_Nota_Fiscal.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat()).toString();
+    };
+    zorda::data::Query& lotes = item.Q_Item_Lote;
+    item.b_modifica_loteClick(&item);
+    lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(4.35);
+    lotes.post();
+    EXPECT_EQ(liquido(), QStringLiteral("3.47"));
+    lotes.append();
+    lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO_LOTE")).setAsFloat(2);
+    lotes.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(1);
+    lotes.fieldByName(QStringLiteral("PESO")).setAsFloat(0.57);
+    lotes.post();
+    EXPECT_EQ(liquido(), QStringLiteral("4.04"));
   });
-  l_->b_modificaClick(l_);
-  EXPECT_EQ(script.verify(), QString());
 }
 
 TEST_F(EditorNotaTest, LeavingABlockedClientKeepsTheFocusOnIt) {

@@ -69,8 +69,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
 
 void TF_Nota_Entrada_Detalhe_Novo::PesoNota() {
   auto q = abre(sql::kPesosDosItens, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota("SEQUENCIAL_NOTA_ENTRADA").value()}});
-  // The statement's products come with the noise of NUMBER arithmetic: each is taken at the digits a
-  // NUMBER keeps and summed on the decimals.
+  // The statement's products carry the noise of NUMBER arithmetic: each is read at a NUMBER's digits,
+  // then summed on the decimals.
   ora::Exact liquido, bruto;
   for (q->first(); !q->eof(); q->next()) {
     const ora::Exact l = ora::Exact::fromComputed(num(q->fieldByName(QStringLiteral("LIQUIDO"))));
