@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_sql.h"
@@ -119,25 +120,6 @@ QDate dataDeTexto(const QString& texto) {
   return d;
 }
 
-// The IPI situation as the mappings key it: without ".", left-padded with "0" to three characters.
-QString chaveIpi(QString cst) {
-  cst.remove(QLatin1Char('.'));
-  return cst.rightJustified(3, QLatin1Char('0'));
-}
-
-QString semMenosUm(QString texto) {
-  return texto.remove(QStringLiteral("-1"));
-}
-
-// The first column of the query's first row, nullopt when there is none.
-std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-  q.close();
-  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
-  q.open();
-  if (q.isEmpty()) return std::nullopt;
-  return q.field(0).asString();
-}
-
 }  // namespace
 
 // The entry CFOP's first digit a document CFOP asks for: "1" inside the state for a "5", "2" outside
@@ -172,44 +154,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   auto* layout = new QVBoxLayout(ClientArea);
   Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
   auto* cab = new QGridLayout(Panel_Dados);
+  MontaCabecalho(this, Panel_Dados, cab,
+                 {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
+                 kPosicoesCabecalho);
+  MontaOrdensCabecalho(this, Panel_Dados, cab, 3, {Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC, btnPreview});
   const auto rotulo = [this](const char* texto) { return new ui::TLabel(this, Panel_Dados, QString(), QString::fromUtf8(texto)); };
-  cab->addWidget(rotulo("Nota Entrada"), 0, 0);
-  L_Documento = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Documento"));
-  cab->addWidget(L_Documento, 0, 1);
-  cab->addWidget(rotulo("Remetente"), 0, 2);
-  L_Remetente = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Remetente"));
-  cab->addWidget(L_Remetente, 0, 3);
-  cab->addWidget(rotulo("Valor"), 0, 4);
-  L_Valor = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Valor"));
-  cab->addWidget(L_Valor, 0, 5);
-  cab->addWidget(rotulo("Data Emissão"), 1, 0);
-  edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
-  edt_DataEmi->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_DataEmi, 1, 1);
-  cab->addWidget(rotulo("Data Entrada"), 1, 2);
-  edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
-  edt_Data->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_Data, 1, 3);
-  cab->addWidget(rotulo("Categoria de Entrada"), 2, 0);
-  edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
-  edt_CategoriaEntrada->setDecimals(0);
-  cab->addWidget(edt_CategoriaEntrada, 2, 1);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
-  cab->addWidget(b_Pesquisa, 2, 2);
-  lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
-  cab->addWidget(lblCategoria, 2, 3);
-  Label2 = new ui::TLabel(this, Panel_Dados, QStringLiteral("Label2"), QStringLiteral("Ordem Compra"));
-  cab->addWidget(Label2, 3, 0);
-  Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
-  Memo_OrdemCompra->setEnabled(false);
-  cab->addWidget(Memo_OrdemCompra, 3, 1);
-  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), QStringLiteral("..."));
-  cab->addWidget(B_OrdemCompra, 3, 2);
-  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"), QStringLiteral("Limpar"));
-  B_LimpaOC->setToolTip(QStringLiteral("Limpar"));
-  cab->addWidget(B_LimpaOC, 3, 3);
-  btnPreview = new ui::TcxButton(this, Panel_Dados, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));
-  cab->addWidget(btnPreview, 3, 4);
   lbPreenchimento = new ui::TLabel(this, Panel_Dados, QStringLiteral("lbPreenchimento"),
                                    QStringLiteral("* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"));
   lbPreenchimento->setVisible(false);
@@ -311,15 +260,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_N
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaGradeItens() {
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("cxGrid1DBBandedTableView1"));
   const auto coluna = [](const char* banda, const char* titulo, const char* campo, bool editavel, bool botao = false) {
-    ui::TColumn c;
-    c.Band = QString::fromUtf8(banda);
-    c.Title = QString::fromUtf8(titulo);
-    c.FieldName = QString::fromLatin1(campo);
-    c.Name = QStringLiteral("col") + c.FieldName;
-    c.ReadOnly = !editavel;
-    c.Editable = editavel;
-    c.CellButton = botao;
-    return c;
+    return ColunaGrade(banda, titulo, campo, editavel, botao);
   };
   std::vector<ui::TColumn> colunas{
       coluna("Itens", "Código", "ProdutoDe", false),
@@ -402,23 +343,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(ui::TComponent* Sender) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const QString& sEspecie) {
-  const auto documento = [](const net::XmlNode& parte) {
-    const QString cnpj = parte.text(QStringLiteral("CNPJ"));
-    return cnpj.isEmpty() ? parte.text(QStringLiteral("CPF")) : cnpj;
-  };
-  if (sEspecie == QLatin1String("NFE")) {
-    DocXML = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::NFe, XMLDocument1.Origem);
-    DocXMLCTe.reset();
-    const net::XmlNode inf = DocXML->informacoes();
-    CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-    CNPJEmitente = documento(inf.child(QStringLiteral("emit")));
-    return;
-  }
-  DocXMLCTe = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::CTe, XMLDocument1.Origem);
-  DocXML.reset();
-  const net::XmlNode inf = DocXMLCTe->informacoes();
-  CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-  CNPJEmitente = inf.text(QStringLiteral("emit/CNPJ"));
+  LeituraImportacao lido = LeDocumentoImportacao(XMLDocument1, sEspecie == QLatin1String("NFE"));
+  DocXML = std::move(lido.nfe);
+  DocXMLCTe = std::move(lido.cte);
+  CNPJDestinatario = lido.destinatario;
+  CNPJEmitente = lido.emitente;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
@@ -598,40 +527,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos(const net::XmlNode
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosRelacionados(const net::XmlNode& inf) {
-  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryDocRelacionados.fieldByName(QString::fromLatin1(n)); };
-  for (const net::XmlNode& nf : inf.children(QStringLiteral("infCTeNorm/infDoc/infNF"))) {
-    RxMemoryDocRelacionados.append();
-    const QString mod = nf.text(QStringLiteral("mod"));
-    campo("chaveacesso").setAsString(QString());
-    campo("DataEmissao").setAsString(DataXmlParaTexto(nf.text(QStringLiteral("dEmi"))));
-    campo("serie").setAsString(nf.text(QStringLiteral("serie")));
-    campo("Nota").setAsString(nf.text(QStringLiteral("nDoc")));
-    campo("Mod").setAsString(mod);
-    campo("Valor").setAsString(nf.text(QStringLiteral("vNF")));
-    if (mod == QLatin1String("01") || mod == QLatin1String("1"))
-      campo("especie").setAsString(QStringLiteral("NF"));
-    else if (mod == QLatin1String("04") || mod == QLatin1String("4"))
-      campo("especie").setAsString(QStringLiteral("NFP"));
-    RxMemoryDocRelacionados.post();
-  }
-  for (const net::XmlNode& nfe : inf.children(QStringLiteral("infCTeNorm/infDoc/infNFe"))) {
-    const QString chave = nfe.text(QStringLiteral("chave"));
-    RxMemoryDocRelacionados.append();
-    campo("chaveacesso").setAsString(chave);
-    Q_BuscaNfe.close();
-    Q_BuscaNfe.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-    Q_BuscaNfe.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-    Q_BuscaNfe.open();
-    if (!Q_BuscaNfe.isEmpty()) {
-      const data::Field& emissao = Q_BuscaNfe.fieldByName(QStringLiteral("DATA_EMISSAO"));
-      campo("DataEmissao").setAsString(emissao.isNull() ? QString() : emissao.asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
-      campo("serie").setAsString(Q_BuscaNfe.fieldByName(QStringLiteral("SERIE")).asString());
-      campo("Nota").setAsString(Q_BuscaNfe.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
-    }
-    campo("especie").setAsString(QStringLiteral("NFe"));
-    campo("Mod").setAsString(QStringLiteral("NFe"));
-    RxMemoryDocRelacionados.post();
-  }
+  for (const net::XmlNode& nf : inf.children(QStringLiteral("infCTeNorm/infDoc/infNF")))
+    AnotaDocumentoPapel(RxMemoryDocRelacionados, nf, DataXmlParaTexto(nf.text(QStringLiteral("dEmi"))));
+  for (const net::XmlNode& nfe : inf.children(QStringLiteral("infCTeNorm/infDoc/infNFe")))
+    AnotaDocumentoEletronico(RxMemoryDocRelacionados, Q_BuscaNfe, CodigoEmpresa, nfe.text(QStringLiteral("chave")));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraPreenchimento() {
@@ -744,25 +643,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const zorda::data::Currency total = zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble());
-  zorda::data::Currency acumulado;
-  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
-    const int numero = plano("NUMERO").asInteger();
-    const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    zorda::data::Currency parcela;
-    if (numero != ultima) {
-      // Halves away from zero, on the cents of the exact product.
-      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
-      acumulado += parcela;
-    } else {
-      parcela = total - acumulado;
-    }
-    const double valor = parcela.toDouble();
-    if (valor > 0)
-      adicionaTitulo(valor, NumeroNota,
-                     emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),
-                     numero == 1 && ultima > 1 ? 1 : 0, transportadora);
-  }
+  TitulosPlanoTransportadora(Q_VerificaTransportadora, zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble()), emissao,
+                             [&](double valor, const QVariant& vencimento, int aprovacao) {
+                               adicionaTitulo(valor, NumeroNota, vencimento, aprovacao, transportadora);
+                             });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "purchasing/xmlimport/ConsultaImportacao.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/RelatorioDivergencias.h"
@@ -153,32 +154,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   auto* layout = new QVBoxLayout(ClientArea);
   Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
   auto* cab = new QGridLayout(Panel_Dados);
+  // The entry date and the category first, the emission below them.
+  MontaCabecalho(this, Panel_Dados, cab,
+                 {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
+                 {.emissao = {2, 0}, .entrada = {1, 0}, .categoria = {1, 2}});
   const auto rotulo = [this](const char* texto) { return new ui::TLabel(this, Panel_Dados, QString(), QString::fromUtf8(texto)); };
-  cab->addWidget(rotulo("Nota Entrada"), 0, 0);
-  L_Documento = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Documento"));
-  cab->addWidget(L_Documento, 0, 1);
-  cab->addWidget(rotulo("Remetente"), 0, 2);
-  L_Remetente = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Remetente"));
-  cab->addWidget(L_Remetente, 0, 3);
-  cab->addWidget(rotulo("Valor"), 0, 4);
-  L_Valor = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Valor"));
-  cab->addWidget(L_Valor, 0, 5);
-  cab->addWidget(rotulo("Data Entrada"), 1, 0);
-  edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
-  edt_Data->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_Data, 1, 1);
-  cab->addWidget(rotulo("Categoria de Entrada"), 1, 2);
-  edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
-  edt_CategoriaEntrada->setDecimals(0);
-  cab->addWidget(edt_CategoriaEntrada, 1, 3);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
-  cab->addWidget(b_Pesquisa, 1, 4);
-  lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
-  cab->addWidget(lblCategoria, 1, 5);
-  cab->addWidget(rotulo("Data Emissão"), 2, 0);
-  edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
-  edt_DataEmi->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_DataEmi, 2, 1);
   cab->addWidget(rotulo("*Agrupar Qtde: Não somar a quantidade ao fazer a importação"), 2, 2, 1, 2);
   lbPreenchimento = new ui::TLabel(this, Panel_Dados, QStringLiteral("lbPreenchimento"),
                                    QStringLiteral("* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"));
@@ -440,23 +420,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(ui::TComponent* Sender) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie) {
-  const auto documento = [](const net::XmlNode& parte) {
-    const QString cnpj = parte.text(QStringLiteral("CNPJ"));
-    return cnpj.isEmpty() ? parte.text(QStringLiteral("CPF")) : cnpj;
-  };
-  if (sEspecie == QLatin1String("NFE")) {
-    DocXML = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::NFe, XMLDocument1.Origem);
-    DocXMLCTe.reset();
-    const net::XmlNode inf = DocXML->informacoes();
-    CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-    CNPJEmitente = documento(inf.child(QStringLiteral("emit")));
-    return;
-  }
-  DocXMLCTe = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::CTe, XMLDocument1.Origem);
-  DocXML.reset();
-  const net::XmlNode inf = DocXMLCTe->informacoes();
-  CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-  CNPJEmitente = inf.text(QStringLiteral("emit/CNPJ"));
+  LeituraImportacao lido = LeDocumentoImportacao(XMLDocument1, sEspecie == QLatin1String("NFE"));
+  DocXML = std::move(lido.nfe);
+  DocXMLCTe = std::move(lido.cte);
+  CNPJDestinatario = lido.destinatario;
+  CNPJEmitente = lido.emitente;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
@@ -779,25 +747,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(ui::TComponent*) {
 }  // namespace zorda::purchasing::xmlimport
 
 namespace zorda::purchasing::xmlimport {
-
-namespace {
-
-// The IPI CST as the store keys it: without ".", left-padded with "0" to three characters.
-QString chaveIpi(QString cst) {
-  cst.remove(QLatin1Char('.'));
-  return cst.rightJustified(3, QLatin1Char('0'));
-}
-
-// The first column of the query's first row, nullopt when there is none.
-std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-  q.close();
-  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
-  q.open();
-  if (q.isEmpty()) return std::nullopt;
-  return q.field(0).asString();
-}
-
-}  // namespace
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::textoDataEntrada() const {
   return edt_DataVazia ? QString() : edt_Data->Date().toString(QStringLiteral("dd/MM/yyyy"));
