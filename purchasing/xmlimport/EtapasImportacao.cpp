@@ -3,6 +3,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias_sql.h"
 
@@ -13,6 +14,16 @@
 #include <memory>
 
 namespace zorda::purchasing::xmlimport {
+
+QGridLayout* MontaFormImportacao(framework::TF_DetailGrid5* form, const QString& titulo, ui::TPanel*& painel) {
+  form->setCaption(titulo);
+  form->B_Grava->setText(QStringLiteral("&Importar"));
+  form->B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
+  form->B_Novo->setVisible(false);
+  form->Novo1->Visible = false;
+  painel = new ui::TPanel(form, form->ClientArea, QStringLiteral("Panel_Dados"));
+  return new QGridLayout(painel);
+}
 
 void MontaCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, const CamposCabecalho& c,
                     const PosicoesCabecalho& p) {
@@ -78,6 +89,21 @@ ui::TColumn ColunaGrade(const char* banda, const char* titulo, const char* campo
   c.Editable = editavel;
   c.CellButton = botao;
   return c;
+}
+
+QString TextoData(bool vazia, ui::TcxDateEdit* data) {
+  return vazia ? QString() : data->Date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString DescricaoCategoria(const data::Query& categoria) {
+  return categoria.isActive() && !categoria.isEmpty() ? categoria.fieldByName(QStringLiteral("Descrição")).asString() : QString();
+}
+
+bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVariant& inicio) {
+  if (!ImpostoEntradaAutomaticoAtivo()) return false;
+  inicio = InicioImpostoEntradaAutomatico();
+  // An empty entry date counts as earlier than any start day.
+  return !(entradaVazia || entrada < inicio.toDateTime().date());
 }
 
 LeituraImportacao LeDocumentoImportacao(const XmlDocumentoImportacao& xml, bool nfe) {

@@ -5,6 +5,7 @@
 // entry checks of the dates and the category, and the mappings' small keys. Each form calls them
 // where its own sequence has them; what a generation does differently stays in its form.
 
+#include "framework/C_DetailGrid5.h"
 #include "framework/NumEdit.h"
 #include "platform/data/currency.h"
 #include "platform/data/dataset.h"
@@ -28,7 +29,11 @@ namespace zorda::purchasing::xmlimport {
 
 struct XmlDocumentoImportacao;
 
-// ---- the form's header
+// ---- the form's frame and header
+
+// The import form's frame: its caption, "&Importar" on the save, the divergence report's button and
+// menu item hidden; the header panel "Panel_Dados" made on the client area, its grid given back.
+QGridLayout* MontaFormImportacao(framework::TF_DetailGrid5* form, const QString& titulo, ui::TPanel*& painel);
 
 // The header's controls a form keeps, each created here under its own name.
 struct CamposCabecalho {
@@ -68,6 +73,15 @@ void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout*
 // A column of the older generations' item grid, named "col" and its field; only an editable one is
 // typed in, and it may carry the lookup button.
 ui::TColumn ColunaGrade(const char* banda, const char* titulo, const char* campo, bool editavel, bool botao = false);
+
+// An entry date's text, "dd/MM/yyyy", empty while the date is empty.
+QString TextoData(bool vazia, ui::TcxDateEdit* data);
+// The category's "Descrição" once a category is loaded, else empty.
+QString DescricaoCategoria(const data::Query& categoria);
+// Whether the automatic tax rules apply to an entry: switched on, and the entry date given and not
+// before their start day (the start day itself applies). The start day is kept in inicio while the
+// rules are switched on.
+bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVariant& inicio);
 
 // ---- reading
 

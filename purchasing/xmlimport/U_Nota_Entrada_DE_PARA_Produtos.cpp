@@ -122,15 +122,8 @@ QString U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML() {
 
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(ui::TComponent* owner)
     : framework::TF_DetailGrid5(owner, QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos")) {
-  setCaption(QStringLiteral("Importação de XML"));
-  B_Grava->setText(QStringLiteral("&Importar"));
-  B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
-  B_Novo->setVisible(false);
-  Novo1->Visible = false;
-
   auto* layout = new QVBoxLayout(ClientArea);
-  Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
-  auto* cab = new QGridLayout(Panel_Dados);
+  QGridLayout* cab = MontaFormImportacao(this, QStringLiteral("Importação de XML"), Panel_Dados);
   MontaCabecalho(this, Panel_Dados, cab,
                  {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
                  kPosicoesCabecalho);

@@ -145,15 +145,8 @@ QString U_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumentoXML() {
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(ui::TComponent* owner)
     : framework::TF_DetailGrid5(owner, QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo")) {
-  setCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
-  B_Grava->setText(QStringLiteral("&Importar"));
-  B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
-  B_Novo->setVisible(false);
-  Novo1->Visible = false;
-
   auto* layout = new QVBoxLayout(ClientArea);
-  Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
-  auto* cab = new QGridLayout(Panel_Dados);
+  QGridLayout* cab = MontaFormImportacao(this, QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"), Panel_Dados);
   MontaCabecalho(this, Panel_Dados, cab,
                  {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
                  kPosicoesCabecalho);
@@ -542,23 +535,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraPreenchimento() {
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoDataEntrada() const {
-  return edt_DataVazia ? QString() : edt_Data->Date().toString(QStringLiteral("dd/MM/yyyy"));
+  return TextoData(edt_DataVazia, edt_Data);
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::descricaoCategoria() const {
-  return q_CategoriaEntrada.isActive() && !q_CategoriaEntrada.isEmpty()
-             ? q_CategoriaEntrada.fieldByName(QStringLiteral("Descrição")).asString()
-             : QString();
+  return DescricaoCategoria(q_CategoriaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
-  if (vImpostoEntradaAutomatico) {
-    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-    // An empty entry date counts as earlier than any start day; the start day itself is automatic.
-    const QDate inicio = vDataImpostoEntradaAutomatico.toDateTime().date();
-    if (edt_DataVazia || edt_Data->Date() < inicio) vImpostoEntradaAutomatico = false;
-  }
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoNaData(edt_DataVazia, edt_Data->Date(), vDataImpostoEntradaAutomatico);
   btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
 }
 
