@@ -15,6 +15,23 @@
 
 namespace zorda::purchasing::xmlimport {
 
+void DefineCampos(data::MemTable& t, const std::vector<CampoMemoria>& campos, const std::vector<CampoMemoria>& calculados) {
+  const auto tamanho = [](const CampoMemoria& c) { return c.tipo == data::FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0; };
+  for (const CampoMemoria& c : campos) {
+    data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), tamanho(c));
+    if (c.formato && *c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
+  }
+  for (const CampoMemoria& c : calculados) t.addField(c.tipo, QString::fromLatin1(c.nome), tamanho(c), data::FieldKind::Calculated);
+  t.createDataSet();
+}
+
+void LigaConsultas(std::initializer_list<std::pair<data::Query*, const QString*>> consultas) {
+  for (const auto& [q, texto] : consultas) {
+    q->setConnection(&framework::DataModule_Library->Database1);
+    q->sql().setText(*texto);
+  }
+}
+
 QGridLayout* MontaFormImportacao(framework::TF_DetailGrid5* form, const QString& titulo, ui::TPanel*& painel) {
   form->setCaption(titulo);
   form->B_Grava->setText(QStringLiteral("&Importar"));
@@ -104,6 +121,18 @@ bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVa
   inicio = InicioImpostoEntradaAutomatico();
   // An empty entry date counts as earlier than any start day.
   return !(entradaVazia || entrada < inicio.toDateTime().date());
+}
+
+void LancaImpostosItem(const ImpostosItemTexto& t, const std::function<void(const char* campo, const QString& texto)>& numero) {
+  numero("AliquotaIcms", t.aliquotaIcms);
+  numero("AliquotaIcmsST", t.aliquotaIcmsSt);
+  numero("AliquotaIPI", t.aliquotaIpi);
+  numero("BaseCalculoIcms", t.baseIcms);
+  numero("BaseCalculoIcmsST", t.baseIcmsSt);
+  numero("BaseCalculoIPI", t.baseIpi);
+  numero("ValorIcms", t.valorIcms);
+  numero("ValorIcmsST", t.valorIcmsSt);
+  numero("ValorIPI", t.valorIpi);
 }
 
 LeituraImportacao LeDocumentoImportacao(const XmlDocumentoImportacao& xml, bool nfe) {

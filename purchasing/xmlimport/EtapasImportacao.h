@@ -9,6 +9,7 @@
 #include "framework/NumEdit.h"
 #include "platform/data/currency.h"
 #include "platform/data/dataset.h"
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/net/xmldocument.h"
 #include "platform/ui/controls.h"
@@ -24,10 +25,26 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace zorda::purchasing::xmlimport {
 
 struct XmlDocumentoImportacao;
+
+// ---- the form's memory tables and statements
+
+// A field of a memory table: a text of tamanho characters (0: 20), or a number; a display format when
+// one is given.
+struct CampoMemoria {
+  const char* nome;
+  data::FieldType tipo;
+  int tamanho;
+  const char* formato = nullptr;
+};
+// The fields, then the calculated ones, and the table made.
+void DefineCampos(data::MemTable& t, const std::vector<CampoMemoria>& campos, const std::vector<CampoMemoria>& calculados = {});
+// Each query on the library's session with its statement.
+void LigaConsultas(std::initializer_list<std::pair<data::Query*, const QString*>> consultas);
 
 // ---- the form's frame and header
 
@@ -82,6 +99,13 @@ QString DescricaoCategoria(const data::Query& categoria);
 // before their start day (the start day itself applies). The start day is kept in inicio while the
 // rules are switched on.
 bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVariant& inicio);
+
+// The document's ICMS, ICMS-ST and IPI rates, bases and values of an item written into the grid's
+// fields in this order, each through the form's own reading of an XML number.
+struct ImpostosItemTexto {
+  const QString &aliquotaIcms, &aliquotaIcmsSt, &aliquotaIpi, &baseIcms, &baseIcmsSt, &baseIpi, &valorIcms, &valorIcmsSt, &valorIpi;
+};
+void LancaImpostosItem(const ImpostosItemTexto& t, const std::function<void(const char* campo, const QString& texto)>& numero);
 
 // ---- reading
 

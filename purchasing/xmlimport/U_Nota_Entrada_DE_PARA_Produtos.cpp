@@ -34,21 +34,8 @@ QString& tipoDocumento() {
   return tipo;
 }
 
-struct Campo {
-  const char* nome;
-  FieldType tipo;
-  int tamanho;
-  const char* formato = nullptr;  // display format, as generation 3 shows the field
-};
-
-void define(data::MemTable& t, const std::vector<Campo>& campos) {
-  for (const Campo& c : campos) {
-    data::Field& f =
-        t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  t.createDataSet();
-}
+// The display formats as generation 3 shows the fields.
+using Campo = CampoMemoria;
 
 // The grid row (and its working copy at posting): generation 3's fields without the grouping flag,
 // the document item number, the net value, box quantities, remittance notes, rule keys and withheld
@@ -160,24 +147,12 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(ui::TComponen
   inferior->addWidget(grpDocReferenciados);
   layout->addLayout(inferior);
 
-  data::Connection* banco = &framework::DataModule_Library->Database1;
-  const std::pair<data::Query*, const QString*> consultas[] = {
-      {&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais},
-      {&Q_Remetente, &sql_v1::Q_Remetente},
-      {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora},
-      {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
-      {&q_CategoriaEntrada, &sql_v1::q_CategoriaEntrada},
-      {&Q_MaterialFornecedor, &sql_v1::Q_MaterialFornecedor},
-      {&Q_BuscaParametroImport, &sql_v1::Q_BuscaParametroImport},
-      {&Q_NatOperacao, &sql_v2::Q_NatOperacao},
-      {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara},
-      {&Q_IPIPara, &sql_v2::Q_IPIPara},
-      {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara},
-      {&qryItensCompra, &sql_v1::qryItensCompra}};
-  for (const auto& [q, texto] : consultas) {
-    q->setConnection(banco);
-    q->sql().setText(*texto);
-  }
+  LigaConsultas({{&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais}, {&Q_Remetente, &sql_v1::Q_Remetente},
+                 {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora}, {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
+                 {&q_CategoriaEntrada, &sql_v1::q_CategoriaEntrada}, {&Q_MaterialFornecedor, &sql_v1::Q_MaterialFornecedor},
+                 {&Q_BuscaParametroImport, &sql_v1::Q_BuscaParametroImport}, {&Q_NatOperacao, &sql_v2::Q_NatOperacao},
+                 {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara}, {&Q_IPIPara, &sql_v2::Q_IPIPara},
+                 {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara}, {&qryItensCompra, &sql_v1::qryItensCompra}});
   criaTabelas();
   ligaEventos();
   F_Nota_Entrada_DE_PARA_Produtos = this;
@@ -237,18 +212,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaGrades() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::criaTabelas() {
-  define(RxMemoryData, camposItem());
-  define(RxMemoryDataAux, camposItem());
+  DefineCampos(RxMemoryData, camposItem());
+  DefineCampos(RxMemoryDataAux, camposItem());
   for (const char* n : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
     RxMemoryData.fieldByName(QString::fromLatin1(n)).setDisplayFormat(QStringLiteral(",00.00"));
-  define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0},
+  DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0},
                       {"RazaoSocial", FieldType::String, 100},
                       {"NumeroDuplicata", FieldType::String, 15},
                       {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
                       {"Sequencial", FieldType::Integer, 0},
                       {"DataVencimento", FieldType::Date, 0},
                       {"Aprovado", FieldType::Integer, 0}});
-  define(RxMemoryDocRelacionados, {{"Nota", FieldType::String, 20},
+  DefineCampos(RxMemoryDocRelacionados, {{"Nota", FieldType::String, 20},
                                    {"DataEmissao", FieldType::String, 10},
                                    {"especie", FieldType::String, 7},
                                    {"serie", FieldType::String, 19},
@@ -637,15 +612,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::linhaNFe(const net::XmlNode& det, const Q
   numero("AliquotaPis", AliquotaPIS);
   numero("BaseCalculoPIS", BasePIS);
   numero("ValorPIS", ValorPIS);
-  numero("AliquotaIcms", AliquotaICMS);
-  numero("AliquotaIcmsST", AliquotaICMSST);
-  numero("AliquotaIPI", AliquotaIPI);
-  numero("BaseCalculoIcms", BaseICMS);
-  numero("BaseCalculoIcmsST", BaseICMSST);
-  numero("BaseCalculoIPI", BaseIPI);
-  numero("ValorIcms", ValorICMS);
-  numero("ValorIcmsST", ValorICMSST);
-  numero("ValorIPI", ValorIPI);
+  LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                    numero);
   RxMemoryData.post();
 }
 
@@ -709,15 +677,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::linhaCTe(const net::XmlNode& inf, const Q
   campo("CofinsPara").setAsString(QString());
   for (const char* n : {"AliquotaPis", "AliquotaCofins", "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins"})
     campo(n).setAsFloat(0);
-  numero("AliquotaIcms", AliquotaICMS);
-  numero("AliquotaIcmsST", AliquotaICMSST);
-  numero("AliquotaIPI", AliquotaIPI);
-  numero("BaseCalculoIcms", BaseICMS);
-  numero("BaseCalculoIcmsST", BaseICMSST);
-  numero("BaseCalculoIPI", BaseIPI);
-  numero("ValorIcms", ValorICMS);
-  numero("ValorIcmsST", ValorICMSST);
-  numero("ValorIPI", ValorIPI);
+  LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                    numero);
   for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);
   campo("UnidadeMedida").clear();
   RxMemoryData.post();

@@ -30,21 +30,7 @@ QString& tipoDocumento() {
   return tipo;
 }
 
-struct Campo {
-  const char* nome;
-  FieldType tipo;
-  int tamanho;
-  const char* formato;
-};
-
-void define(data::MemTable& t, const std::vector<Campo>& campos) {
-  for (const Campo& c : campos) {
-    data::Field& f =
-        t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  t.createDataSet();
-}
+using Campo = CampoMemoria;
 
 // The item grid's row; its working copy (one row per material at saving) drops AgruparMaterial and
 // names 40 characters of the material.
@@ -220,24 +206,12 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   edt_CategoriaEntrada->OnExit = [this](ui::TComponent*) { edt_CategoriaEntradaExit(); };
   edt_CategoriaEntrada->OnChange = [this](ui::TComponent*) { mostraPreenchimento(); };
 
-  data::Connection* banco = &framework::DataModule_Library->Database1;
-  const std::pair<data::Query*, const QString*> consultas[] = {
-      {&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais},
-      {&Q_Remetente, &sql_v2::Q_Remetente},
-      {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora},
-      {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
-      {&q_CategoriaEntrada, &sql_v2::q_CategoriaEntrada},
-      {&Q_QtdeAuxiliar, &sql_v2::Q_QtdeAuxiliar},
-      {&Q_MaterialFornecedor, &sql_v2::Q_MaterialFornecedor},
-      {&Q_BuscaParametroImport, &sql_v2::Q_BuscaParametroImport},
-      {&Q_NatOperacao, &sql_v2::Q_NatOperacao},
-      {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara},
-      {&Q_IPIPara, &sql_v2::Q_IPIPara},
-      {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara}};
-  for (const auto& [q, texto] : consultas) {
-    q->setConnection(banco);
-    q->sql().setText(*texto);
-  }
+  LigaConsultas({{&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais}, {&Q_Remetente, &sql_v2::Q_Remetente},
+                 {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora}, {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
+                 {&q_CategoriaEntrada, &sql_v2::q_CategoriaEntrada}, {&Q_QtdeAuxiliar, &sql_v2::Q_QtdeAuxiliar},
+                 {&Q_MaterialFornecedor, &sql_v2::Q_MaterialFornecedor}, {&Q_BuscaParametroImport, &sql_v2::Q_BuscaParametroImport},
+                 {&Q_NatOperacao, &sql_v2::Q_NatOperacao}, {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara},
+                 {&Q_IPIPara, &sql_v2::Q_IPIPara}, {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara}});
   criaTabelas();
   ligaEventosItens();
   btnVisualizaRegrasImpostos->OnClick = [this](ui::TComponent* s) { btnVisualizaRegrasImpostosClick(s); };
@@ -293,9 +267,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaGradeItens() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
-  define(RxMemoryData, camposItem(false));
-  define(RxMemoryDataAux, camposItem(true));
-  define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
+  DefineCampos(RxMemoryData, camposItem(false));
+  DefineCampos(RxMemoryDataAux, camposItem(true));
+  DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
                       {"RazaoSocial", FieldType::String, 100, ""},
                       {"NumeroDuplicata", FieldType::String, 15, ""},
                       {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
@@ -310,10 +284,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
                                         {"ProdutoPara", FieldType::String, 0, ""},
                                         {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
                                         {"id_item", FieldType::Integer, 0, ""}};
-  define(RxMDistribuicaoCusto, distribuicao);
-  define(RxMDistribuicaoCustoAux, distribuicao);
-  define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""}});
-  define(RxMemoryDocRelacionados, {{"Mod", FieldType::String, 0, ""},
+  DefineCampos(RxMDistribuicaoCusto, distribuicao);
+  DefineCampos(RxMDistribuicaoCustoAux, distribuicao);
+  DefineCampos(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""}});
+  DefineCampos(RxMemoryDocRelacionados, {{"Mod", FieldType::String, 0, ""},
                                    {"Nota", FieldType::String, 20, ""},
                                    {"DataEmissao", FieldType::String, 10, ""},
                                    {"especie", FieldType::String, 7, ""},
@@ -842,15 +816,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFe(const net::XmlNode& det,
     campo("CofinsPara").setAsString(
         primeiro(Q_PISCofinsPara, {{"CODIGO_ST_PIS_COFINS_DE", CstCOFINS}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}})
             .value_or(QString()));
-    numero("AliquotaIcms", AliquotaICMS);
-    numero("AliquotaIcmsST", AliquotaICMSST);
-    numero("AliquotaIPI", AliquotaIPI);
-    numero("BaseCalculoIcms", BaseICMS);
-    numero("BaseCalculoIcmsST", BaseICMSST);
-    numero("BaseCalculoIPI", BaseIPI);
-    numero("ValorIcms", ValorICMS);
-    numero("ValorIcmsST", ValorICMSST);
-    numero("ValorIPI", ValorIPI);
+    LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                      numero);
     btnVisualizaRegrasImpostos->setVisible(false);
   }
   RxMemoryData.post();
@@ -947,15 +914,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaCTe(const net::XmlNode& inf,
     for (const char* n : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
       campo(n).setAsFloat(0);
     campo("CofinsPara").setAsString(QString());
-    numero("AliquotaIcms", AliquotaICMS);
-    numero("AliquotaIcmsST", AliquotaICMSST);
-    numero("AliquotaIPI", AliquotaIPI);
-    numero("BaseCalculoIcms", BaseICMS);
-    numero("BaseCalculoIcmsST", BaseICMSST);
-    numero("BaseCalculoIPI", BaseIPI);
-    numero("ValorIcms", ValorICMS);
-    numero("ValorIcmsST", ValorICMSST);
-    numero("ValorIPI", ValorIPI);
+    LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                      numero);
     btnVisualizaRegrasImpostos->setVisible(false);
   }
   for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);

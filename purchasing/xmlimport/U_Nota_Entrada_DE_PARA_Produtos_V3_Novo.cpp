@@ -36,23 +36,7 @@ QString& tipoDocumentoXML() {
   return tipo;
 }
 
-struct Campo {
-  const char* nome;
-  FieldType tipo;
-  int tamanho;
-  const char* formato;
-};
-
-void define(data::MemTable& t, std::initializer_list<Campo> campos, std::initializer_list<Campo> calculados = {}) {
-  for (const Campo& c : campos) {
-    data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  for (const Campo& c : calculados)
-    t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0,
-               data::FieldKind::Calculated);
-  t.createDataSet();
-}
+using Campo = CampoMemoria;
 
 // The product grid's row (RxMemoryData); its working copy drops AgruparMaterial and NotaRemessa and
 // names 40 characters of the material.
@@ -90,11 +74,7 @@ std::vector<Campo> camposProduto(bool auxiliar) {
 }
 
 void defineProduto(data::MemTable& t, bool auxiliar) {
-  for (const Campo& c : camposProduto(auxiliar)) {
-    data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  t.createDataSet();
+  DefineCampos(t, camposProduto(auxiliar));
 }
 
 void reabreVazia(data::MemTable& t) {
@@ -346,7 +326,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
   defineProduto(RxMemoryData, false);
   defineProduto(RxMemoryDataAux, true);
-  define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
+  DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
                       {"RazaoSocial", FieldType::String, 100, ""},
                       {"NumeroDuplicata", FieldType::String, 7, ""},
                       {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
@@ -361,7 +341,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
         .setAsString(t.fieldByName(QStringLiteral("Adiantamento")).asInteger() == 1 ? QStringLiteral("Adiantamento") : QString());
   };
   for (data::MemTable* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
-    define(*t, {{"CodigoContaContabil", FieldType::Float, 0, ""},
+    DefineCampos(*t, {{"CodigoContaContabil", FieldType::Float, 0, ""},
                 {"ContaContabil", FieldType::String, 100, ""},
                 {"CodigoObjetoCusto", FieldType::String, 7, ""},
                 {"ObjetoCusto", FieldType::String, 19, ""},
@@ -369,23 +349,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
                 {"ProdutoPara", FieldType::String, 0, ""},
                 {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
                 {"id_item", FieldType::Integer, 0, ""}});
-  define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""},
+  DefineCampos(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""},
                                {"ANO_ORDEM_COMPRA", FieldType::Float, 0, ""},
                                {"CODIGO_EMPENHO", FieldType::Float, 0, ""},
                                {"PRAZO_PAGAMENTO", FieldType::String, 40, ""}});
-  define(RxMemoryBO, {{"ID_BOLETIM_OCORRENCIA_DEV", FieldType::Float, 0, ""},
+  DefineCampos(RxMemoryBO, {{"ID_BOLETIM_OCORRENCIA_DEV", FieldType::Float, 0, ""},
                       {"DATA", FieldType::DateTime, 0, ""},
                       {"SEQUENCIAL_PEDIDO", FieldType::Float, 0, ""},
                       {"DESC_RECEPCAO_FISICA", FieldType::String, 3, ""},
                       {"NF", FieldType::Float, 0, ""},
                       {"TIPO_DEVOLUCAO", FieldType::String, 8, ""}});
-  define(RxMemoryOcAnimais, {{"ID_NOTA_ENTRADA_ORD_COMP_GADO", FieldType::Float, 0, ""},
+  DefineCampos(RxMemoryOcAnimais, {{"ID_NOTA_ENTRADA_ORD_COMP_GADO", FieldType::Float, 0, ""},
                              {"SEQUENCIAL_NOTA_ENTRADA", FieldType::Float, 0, ""},
                              {"ID_ORDEM_COMPRA_GADO", FieldType::Float, 0, ""},
                              {"PECUARISTA", FieldType::String, 100, ""},
                              {"PROPRIEDADE", FieldType::String, 40, ""},
                              {"VALOR_TOTAL", FieldType::Float, 0, ""}});
-  define(RxMemoryDocRelacionados, {{"Nota", FieldType::Float, 0, ""},
+  DefineCampos(RxMemoryDocRelacionados, {{"Nota", FieldType::Float, 0, ""},
                                    {"DataEmissao", FieldType::String, 100, ""},
                                    {"especie", FieldType::String, 7, ""},
                                    {"serie", FieldType::String, 19, ""},
@@ -1226,15 +1206,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveLinhaCTe(int devolucao) {
       campo(n).setAsFloat(0);
     CstCOFINS.clear();
     CstPIS.clear();
-    numero("AliquotaIcms", AliquotaICMS);
-    numero("AliquotaIcmsST", AliquotaICMSST);
-    numero("AliquotaIPI", AliquotaIPI);
-    numero("BaseCalculoIcms", BaseICMS);
-    numero("BaseCalculoIcmsST", BaseICMSST);
-    numero("BaseCalculoIPI", BaseIPI);
-    numero("ValorIcms", ValorICMS);
-    numero("ValorIcmsST", ValorICMSST);
-    numero("ValorIPI", GValorIPI);
+    LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, GValorIPI},
+                      numero);
     btnVisualizaRegrasImpostos->setVisible(false);
   }
   for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);
