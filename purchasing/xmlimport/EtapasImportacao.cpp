@@ -3,9 +3,9 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "platform/ui/messages.h"
-#include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias_sql.h"
+#include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 
 #include <QDateTime>
 
@@ -15,13 +15,17 @@
 
 namespace zorda::purchasing::xmlimport {
 
-void DefineCampos(data::MemTable& t, const std::vector<CampoMemoria>& campos, const std::vector<CampoMemoria>& calculados) {
-  const auto tamanho = [](const CampoMemoria& c) { return c.tipo == data::FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0; };
+void DefineCampos(data::MemTable& t, const std::vector<CampoMemoria>& campos,
+                  const std::vector<CampoMemoria>& calculados) {
+  const auto tamanho = [](const CampoMemoria& c) {
+    return c.tipo == data::FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0;
+  };
   for (const CampoMemoria& c : campos) {
     data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), tamanho(c));
     if (c.formato && *c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
   }
-  for (const CampoMemoria& c : calculados) t.addField(c.tipo, QString::fromLatin1(c.nome), tamanho(c), data::FieldKind::Calculated);
+  for (const CampoMemoria& c : calculados)
+    t.addField(c.tipo, QString::fromLatin1(c.nome), tamanho(c), data::FieldKind::Calculated);
   t.createDataSet();
 }
 
@@ -44,7 +48,9 @@ QGridLayout* MontaFormImportacao(framework::TF_DetailGrid5* form, const QString&
 
 void MontaCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, const CamposCabecalho& c,
                     const PosicoesCabecalho& p) {
-  const auto rotulo = [dono, painel](const char* texto) { return new ui::TLabel(dono, painel, QString(), QString::fromUtf8(texto)); };
+  const auto rotulo = [dono, painel](const char* texto) {
+    return new ui::TLabel(dono, painel, QString(), QString::fromUtf8(texto));
+  };
   cab->addWidget(rotulo("Nota Entrada"), 0, 0);
   c.documento = new ui::TLabel(dono, painel, QStringLiteral("L_Documento"));
   cab->addWidget(c.documento, 0, 1);
@@ -81,7 +87,8 @@ void MontaCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, 
   for (const auto& [onde, cria] : campos) cria();
 }
 
-void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, int linha, const CamposOrdensCabecalho& c) {
+void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, int linha,
+                          const CamposOrdensCabecalho& c) {
   c.rotulo = new ui::TLabel(dono, painel, QStringLiteral("Label2"), QStringLiteral("Ordem Compra"));
   cab->addWidget(c.rotulo, linha, 0);
   c.ordens = new ui::TMemo(dono, painel, QStringLiteral("Memo_OrdemCompra"));
@@ -113,7 +120,8 @@ QString TextoData(bool vazia, ui::TcxDateEdit* data) {
 }
 
 QString DescricaoCategoria(const data::Query& categoria) {
-  return categoria.isActive() && !categoria.isEmpty() ? categoria.fieldByName(QStringLiteral("Descrição")).asString() : QString();
+  return categoria.isActive() && !categoria.isEmpty() ? categoria.fieldByName(QStringLiteral("Descrição")).asString()
+                                                      : QString();
 }
 
 bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVariant& inicio) {
@@ -123,7 +131,8 @@ bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVa
   return !(entradaVazia || entrada < inicio.toDateTime().date());
 }
 
-void LancaImpostosItem(const ImpostosItemTexto& t, const std::function<void(const char* campo, const QString& texto)>& numero) {
+void LancaImpostosItem(const ImpostosItemTexto& t,
+                       const std::function<void(const char* campo, const QString& texto)>& numero) {
   numero("AliquotaIcms", t.aliquotaIcms);
   numero("AliquotaIcmsST", t.aliquotaIcmsSt);
   numero("AliquotaIPI", t.aliquotaIpi);
@@ -133,6 +142,17 @@ void LancaImpostosItem(const ImpostosItemTexto& t, const std::function<void(cons
   numero("ValorIcms", t.valorIcms);
   numero("ValorIcmsST", t.valorIcmsSt);
   numero("ValorIPI", t.valorIpi);
+}
+
+DetalheRegra DetalheRegraItem(const QString& formatoProduto, const QString& formatoPartes, const data::DataSet& linha,
+                              int categoria, const QString& descricaoCategoria, const QString& uf,
+                              const QString& ufEmpresa, int natureza, const QString& enquadramento) {
+  return {formatoProduto
+              .arg(linha.fieldByName(QStringLiteral("ProdutoPara")).asString(),
+                   linha.fieldByName(QStringLiteral("ProdutoDescricao")).asString())
+              .arg(categoria)
+              .arg(descricaoCategoria),
+          formatoPartes.arg(uf, ufEmpresa).arg(natureza).arg(enquadramento)};
 }
 
 LeituraImportacao LeDocumentoImportacao(const XmlDocumentoImportacao& xml, bool nfe) {
@@ -153,6 +173,43 @@ LeituraImportacao LeDocumentoImportacao(const XmlDocumentoImportacao& xml, bool 
   l.destinatario = documento(inf.child(QStringLiteral("dest")));
   l.emitente = inf.text(QStringLiteral("emit/CNPJ"));
   return l;
+}
+
+void ConfereDocumentoCarregado(bool nfe, bool carregado) {
+  if (!carregado)
+    throw ui::Error(QStringLiteral("Documento XML não carregado: execute a leitura do %1 antes de carregar a nota.")
+                        .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("CT-e")));
+}
+
+void AbreParametrosMateriais(data::Query& parametros, double empresa) {
+  parametros.close();
+  parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa);
+  parametros.open();
+}
+
+void LeIdentificacao(const net::XmlNode& inf, bool nfe, const CamposIdentificacao& c) {
+  const QString id = inf.attribute(QStringLiteral("Id"));
+  c.serie = inf.text(QStringLiteral("ide/serie"));
+  if (nfe) {
+    c.chave = id;
+    c.numero = inf.text(QStringLiteral("ide/nNF"));
+    c.especie = inf.text(QStringLiteral("ide/mod"));
+    return;
+  }
+  c.chave = id.size() == 47 ? id.mid(3) : id;
+  c.numero = inf.text(QStringLiteral("ide/nCT"));
+  c.especie = QStringLiteral("57");
+}
+
+void LeTotaisNfe(const net::XmlNode& inf, const CamposTotais& c) {
+  const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
+  c.despesas = tot.text(QStringLiteral("vOutro"));
+  c.total = tot.text(QStringLiteral("vNF"));
+  c.descontos = tot.text(QStringLiteral("vDesc"));
+  c.produtos = tot.text(QStringLiteral("vProd"));
+  c.ipi = tot.text(QStringLiteral("vIPI"));
+  c.frete = tot.text(QStringLiteral("vFrete"));
+  c.substituicao = tot.text(QStringLiteral("vST"));
 }
 
 void AnotaDocumentoPapel(data::DataSet& docs, const net::XmlNode& nf, const QString& emissao) {
@@ -182,7 +239,8 @@ void AnotaDocumentoEletronico(data::DataSet& docs, data::Query& buscaNfe, double
   buscaNfe.open();
   if (!buscaNfe.isEmpty()) {
     const data::Field& emissao = buscaNfe.fieldByName(QStringLiteral("DATA_EMISSAO"));
-    campo("DataEmissao").setAsString(emissao.isNull() ? QString() : emissao.asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+    campo("DataEmissao")
+        .setAsString(emissao.isNull() ? QString() : emissao.asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
     campo("serie").setAsString(buscaNfe.fieldByName(QStringLiteral("SERIE")).asString());
     campo("Nota").setAsString(buscaNfe.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
   }
@@ -191,8 +249,9 @@ void AnotaDocumentoEletronico(data::DataSet& docs, data::Query& buscaNfe, double
   docs.post();
 }
 
-void TitulosPlanoTransportadora(data::Query& plano, const data::Currency& total, const QVariant& emissao,
-                                const std::function<void(double valor, const QVariant& vencimento, int aprovacao)>& adiciona) {
+void TitulosPlanoTransportadora(
+    data::Query& plano, const data::Currency& total, const QVariant& emissao,
+    const std::function<void(double valor, const QVariant& vencimento, int aprovacao)>& adiciona) {
   const auto campo = [&plano](const char* n) -> data::Field& { return plano.fieldByName(QString::fromLatin1(n)); };
   data::Currency acumulado;
   for (plano.first(); !plano.eof(); plano.next()) {
@@ -201,20 +260,22 @@ void TitulosPlanoTransportadora(data::Query& plano, const data::Currency& total,
     data::Currency parcela;
     if (numero != ultima) {
       // Halves away from zero, on the cents of the exact product.
-      parcela = data::Currency::product({campo("PERCENTUAL").asCurrency(), total}, data::Currency::Rounding::HalfUp, 2, 100);
+      parcela =
+          data::Currency::product({campo("PERCENTUAL").asCurrency(), total}, data::Currency::Rounding::HalfUp, 2, 100);
       acumulado += parcela;
     } else {
       parcela = total - acumulado;
     }
     const double valor = parcela.toDouble();
     if (valor > 0)
-      adiciona(valor, emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(campo("DIAS_VENCIMENTO").asInteger())),
+      adiciona(valor,
+               emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(campo("DIAS_VENCIMENTO").asInteger())),
                numero == 1 && ultima > 1 ? 1 : 0);
   }
 }
 
-QVariant PesquisaOrdensCompra(ui::TComponent* dono, double empresa, const QString& cnpj, const std::optional<QDate>& entrada,
-                              int resultado) {
+QVariant PesquisaOrdensCompra(ui::TComponent* dono, double empresa, const QString& cnpj,
+                              const std::optional<QDate>& entrada, int resultado) {
   framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal.get();
   std::unique_ptr<framework::TF_PesquisaGlobal> propria;
   if (!pesquisa) {
@@ -253,8 +314,10 @@ void VerificaDatasCategoria(ui::TcxDateEdit* entrada, bool entradaVazia, ui::Tcx
   if (entrada->Date() > hoje)
     recusaCampo(entrada, QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
   if (emissaoVazia || emissao->Date() > hoje)
-    recusaCampo(emissao, QStringLiteral(
-                             "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
+    recusaCampo(
+        emissao,
+        QStringLiteral(
+            "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
   if (categoria->text().trimmed().isEmpty() || categoria->Value() == 0)
     recusaCampo(categoria, QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
 }

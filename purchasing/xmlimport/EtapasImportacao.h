@@ -42,7 +42,8 @@ struct CampoMemoria {
   const char* formato = nullptr;
 };
 // The fields, then the calculated ones, and the table made.
-void DefineCampos(data::MemTable& t, const std::vector<CampoMemoria>& campos, const std::vector<CampoMemoria>& calculados = {});
+void DefineCampos(data::MemTable& t, const std::vector<CampoMemoria>& campos,
+                  const std::vector<CampoMemoria>& calculados = {});
 // Each query on the library's session with its statement.
 void LigaConsultas(std::initializer_list<std::pair<data::Query*, const QString*>> consultas);
 
@@ -54,11 +55,11 @@ QGridLayout* MontaFormImportacao(framework::TF_DetailGrid5* form, const QString&
 
 // The header's controls a form keeps, each created here under its own name.
 struct CamposCabecalho {
-  ui::TLabel*& documento;   // L_Documento
-  ui::TLabel*& remetente;   // L_Remetente
-  ui::TLabel*& valor;       // L_Valor
-  ui::TcxDateEdit*& emissao;  // edt_DataEmi
-  ui::TcxDateEdit*& entrada;  // edt_Data
+  ui::TLabel*& documento;           // L_Documento
+  ui::TLabel*& remetente;           // L_Remetente
+  ui::TLabel*& valor;               // L_Valor
+  ui::TcxDateEdit*& emissao;        // edt_DataEmi
+  ui::TcxDateEdit*& entrada;        // edt_Data
   framework::TNumEdit*& categoria;  // edt_CategoriaEntrada
   ui::TSpeedButton*& pesquisa;      // b_Pesquisa
   ui::TLabel*& descricaoCategoria;  // lblCategoria
@@ -79,13 +80,14 @@ void MontaCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, 
 // The purchase orders' row of the older generations' header: "Ordem Compra", the memo (typed only
 // through the lookup), the lookup, "Limpar" and the DANFE button.
 struct CamposOrdensCabecalho {
-  ui::TLabel*& rotulo;           // Label2
-  ui::TMemo*& ordens;            // Memo_OrdemCompra
-  ui::TSpeedButton*& pesquisa;   // B_OrdemCompra
-  ui::TSpeedButton*& limpa;      // B_LimpaOC
-  ui::TcxButton*& danfe;         // btnPreview
+  ui::TLabel*& rotulo;          // Label2
+  ui::TMemo*& ordens;           // Memo_OrdemCompra
+  ui::TSpeedButton*& pesquisa;  // B_OrdemCompra
+  ui::TSpeedButton*& limpa;     // B_LimpaOC
+  ui::TcxButton*& danfe;        // btnPreview
 };
-void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, int linha, const CamposOrdensCabecalho& c);
+void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, int linha,
+                          const CamposOrdensCabecalho& c);
 
 // A column of the older generations' item grid, named "col" and its field; only an editable one is
 // typed in, and it may carry the lookup button.
@@ -103,9 +105,21 @@ bool ImpostoEntradaAutomaticoNaData(bool entradaVazia, const QDate& entrada, QVa
 // The document's ICMS, ICMS-ST and IPI rates, bases and values of an item written into the grid's
 // fields in this order, each through the form's own reading of an XML number.
 struct ImpostosItemTexto {
-  const QString &aliquotaIcms, &aliquotaIcmsSt, &aliquotaIpi, &baseIcms, &baseIcmsSt, &baseIpi, &valorIcms, &valorIcmsSt, &valorIpi;
+  const QString &aliquotaIcms, &aliquotaIcmsSt, &aliquotaIpi, &baseIcms, &baseIcmsSt, &baseIpi, &valorIcms,
+      &valorIcmsSt, &valorIpi;
 };
-void LancaImpostosItem(const ImpostosItemTexto& t, const std::function<void(const char* campo, const QString& texto)>& numero);
+void LancaImpostosItem(const ImpostosItemTexto& t,
+                       const std::function<void(const char* campo, const QString& texto)>& numero);
+
+// The item and the parties a failed tax rule names, each in the layout the form gives: the item as
+// its material's code and description, then the category and its description; the parties as the
+// sender's state, the company's, the establishment's nature and the regime's description.
+struct DetalheRegra {
+  QString produto, partes;
+};
+DetalheRegra DetalheRegraItem(const QString& formatoProduto, const QString& formatoPartes, const data::DataSet& linha,
+                              int categoria, const QString& descricaoCategoria, const QString& uf,
+                              const QString& ufEmpresa, int natureza, const QString& enquadramento);
 
 // ---- reading
 
@@ -117,6 +131,24 @@ struct LeituraImportacao {
 };
 // The reader refuses what is no such document with its own message, nothing of the form changed.
 LeituraImportacao LeDocumentoImportacao(const XmlDocumentoImportacao& xml, bool nfe);
+
+// The later generations' refusal to load a form whose document was not read first.
+void ConfereDocumentoCarregado(bool nfe, bool carregado);
+// The company's material parameters opened again.
+void AbreParametrosMateriais(data::Query& parametros, double empresa);
+
+// The document's identification: an NF-e's key as its Id, number nNF and model; a CT-e's key as its Id
+// without "CTe" (47 characters), number nCT and model "57"; the series of both.
+struct CamposIdentificacao {
+  QString &chave, &numero, &especie, &serie;
+};
+void LeIdentificacao(const net::XmlNode& inf, bool nfe, const CamposIdentificacao& c);
+// An NF-e's totals (ICMSTot) as the document writes them: other expenses, the invoice's total, the
+// discounts, the goods, the IPI, the freight and the ICMS-ST.
+struct CamposTotais {
+  QString &despesas, &total, &descontos, &produtos, &ipi, &frete, &substituicao;
+};
+void LeTotaisNfe(const net::XmlNode& inf, const CamposTotais& c);
 
 // ---- related documents of a CT-e
 
@@ -134,16 +166,17 @@ void AnotaDocumentoEletronico(data::DataSet& docs, data::Query& buscaNfe, double
 // cents of the exact product halves away from zero; the last what is left. Each instalment above 0 is
 // handed over with its due day (the emission plus the plan's days; none without emission) and, for the
 // first of several, the approval mark 1.
-void TitulosPlanoTransportadora(data::Query& plano, const data::Currency& total, const QVariant& emissao,
-                                const std::function<void(double valor, const QVariant& vencimento, int aprovacao)>& adiciona);
+void TitulosPlanoTransportadora(
+    data::Query& plano, const data::Currency& total, const QVariant& emissao,
+    const std::function<void(double valor, const QVariant& vencimento, int aprovacao)>& adiciona);
 
 // ---- purchase orders
 
 // The sender's open purchase orders of the company (its CNPJ, its head office's and its branches'),
 // those of the entry day when it is given, listed through the global lookup; the column given back
 // by resultado, invalid when nothing was chosen.
-QVariant PesquisaOrdensCompra(ui::TComponent* dono, double empresa, const QString& cnpj, const std::optional<QDate>& entrada,
-                              int resultado);
+QVariant PesquisaOrdensCompra(ui::TComponent* dono, double empresa, const QString& cnpj,
+                              const std::optional<QDate>& entrada, int resultado);
 
 // ---- posting's entry checks
 

@@ -175,26 +175,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaGrades() {
     return ColunaGrade(banda, titulo, campo, editavel, botao);
   };
   std::vector<ui::TColumn> colunas{
-      coluna("Itens", "Código", "ProdutoDe", false),
-      coluna("Itens", "Descrição", "ProdutoDescricao", true),
-      coluna("Itens", "Und", "UnidadeMedida", false),
-      coluna("Itens", "Qtde", "ProdutoQtde", false),
-      coluna("Itens", "Unitário", "ProdutoUnitario", false),
-      coluna("Itens", "Valor", "ProdutoValor", false),
+      coluna("Itens", "Código", "ProdutoDe", false), coluna("Itens", "Descrição", "ProdutoDescricao", true),
+      coluna("Itens", "Und", "UnidadeMedida", false), coluna("Itens", "Qtde", "ProdutoQtde", false),
+      coluna("Itens", "Unitário", "ProdutoUnitario", false), coluna("Itens", "Valor", "ProdutoValor", false),
       coluna("Material", "Código", "ProdutoPara", true, true),
       coluna("Material", "Descrição", "DescricaoProdutoPara", false),
-      coluna("Material", "Und", "UnidadeMaterial", true, true),
-      coluna("Material", "Fator", "FatorConversao", true),
+      coluna("Material", "Und", "UnidadeMaterial", true, true), coluna("Material", "Fator", "FatorConversao", true),
       coluna("Material", "Quantidade", "QuantidadeConvertida", false),
       coluna("Material", "Ap.D", "AplicacaoDireta", false),
-      coluna("Material", "Almox", "CodigoAlmoxarifado", true, true),
-      coluna("CFOP", "DE", "CfopDe", false),
-      coluna("CFOP", "PARA", "CfopPara", true, true),
-      coluna("ICMS", "DE", "IcmsDe", false),
-      coluna("ICMS", "PARA", "IcmsPara", true, true),
-      coluna("IPI", "DE", "IpiDe", false),
-      coluna("IPI", "PARA", "IpiPara", true, true),
-      coluna("PIS/COFINS", "DE", "CofinsDe", false),
+      coluna("Material", "Almox", "CodigoAlmoxarifado", true, true), coluna("CFOP", "DE", "CfopDe", false),
+      coluna("CFOP", "PARA", "CfopPara", true, true), coluna("ICMS", "DE", "IcmsDe", false),
+      coluna("ICMS", "PARA", "IcmsPara", true, true), coluna("IPI", "DE", "IpiDe", false),
+      coluna("IPI", "PARA", "IpiPara", true, true), coluna("PIS/COFINS", "DE", "CofinsDe", false),
       coluna("PIS/COFINS", "PARA", "CofinsPara", true, true)};
   colunas[1].Memo = true;
   cxGrid1DBBandedTableView1->setColumns(std::move(colunas));
@@ -217,19 +209,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaTabelas() {
   for (const char* n : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
     RxMemoryData.fieldByName(QString::fromLatin1(n)).setDisplayFormat(QStringLiteral(",00.00"));
   DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0},
-                      {"RazaoSocial", FieldType::String, 100},
-                      {"NumeroDuplicata", FieldType::String, 15},
-                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
-                      {"Sequencial", FieldType::Integer, 0},
-                      {"DataVencimento", FieldType::Date, 0},
-                      {"Aprovado", FieldType::Integer, 0}});
+                            {"RazaoSocial", FieldType::String, 100},
+                            {"NumeroDuplicata", FieldType::String, 15},
+                            {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
+                            {"Sequencial", FieldType::Integer, 0},
+                            {"DataVencimento", FieldType::Date, 0},
+                            {"Aprovado", FieldType::Integer, 0}});
   DefineCampos(RxMemoryDocRelacionados, {{"Nota", FieldType::String, 20},
-                                   {"DataEmissao", FieldType::String, 10},
-                                   {"especie", FieldType::String, 7},
-                                   {"serie", FieldType::String, 19},
-                                   {"chaveacesso", FieldType::String, 44},
-                                   {"Mod", FieldType::String, 0},
-                                   {"Valor", FieldType::String, 0}});
+                                         {"DataEmissao", FieldType::String, 10},
+                                         {"especie", FieldType::String, 7},
+                                         {"serie", FieldType::String, 19},
+                                         {"chaveacesso", FieldType::String, 44},
+                                         {"Mod", FieldType::String, 0},
+                                         {"Valor", FieldType::String, 0}});
   const auto col = [](const char* titulo, const char* campo, bool editavel, bool botao = false) {
     ui::TColumn c;
     c.Title = QString::fromUtf8(titulo);
@@ -323,31 +315,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(ui::TComponent* Sender) {
 
   q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
-  Q_ParametrosMateriais.close();
-  Q_ParametrosMateriais.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Origem.CodigoEmpresa);
-  Q_ParametrosMateriais.open();
+  AbreParametrosMateriais(Q_ParametrosMateriais, Origem.CodigoEmpresa);
   pgcItens->setActivePage(tabItensNota);
 
   const net::XmlNode inf = ehNfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
-  const QString id = inf.attribute(QStringLiteral("Id"));
-  Serie = inf.text(QStringLiteral("ide/serie"));
+  LeIdentificacao(inf, ehNfe, {ChaveAcessoNFe, NumeroNota, Especie, Serie});
   if (ehNfe) {
-    ChaveAcessoNFe = id;
-    NumeroNota = inf.text(QStringLiteral("ide/nNF"));
-    Especie = inf.text(QStringLiteral("ide/mod"));
     DataEmissao = dataLayoutAntigo(inf.text(QStringLiteral("ide/dEmi")));
-    const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
-    DespesasAcessorias = tot.text(QStringLiteral("vOutro"));
-    ValorTotal = tot.text(QStringLiteral("vNF"));
-    Descontos = tot.text(QStringLiteral("vDesc"));
-    TotalProdutos = tot.text(QStringLiteral("vProd"));
-    GValorIPI = tot.text(QStringLiteral("vIPI"));
-    ValorFrete = tot.text(QStringLiteral("vFrete"));
-    SubstituicaoICMS = tot.text(QStringLiteral("vST"));
+    LeTotaisNfe(inf, {DespesasAcessorias, ValorTotal, Descontos, TotalProdutos, GValorIPI, ValorFrete, SubstituicaoICMS});
   } else {
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    NumeroNota = inf.text(QStringLiteral("ide/nCT"));
-    Especie = QStringLiteral("57");
     DataEmissao = DataXmlParaTexto(inf.text(QStringLiteral("ide/dhEmi")));
     DespesasAcessorias = Descontos = TotalProdutos = ValorFrete = SubstituicaoICMS = QStringLiteral("0");
     GValorIPI = QStringLiteral("0");

@@ -230,34 +230,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaGradeItens() {
     return ColunaGrade(banda, titulo, campo, editavel, botao);
   };
   std::vector<ui::TColumn> colunas{
-      coluna("Itens", "Código", "ProdutoDe", false),
-      coluna("Itens", "Descrição", "ProdutoDescricao", false),
-      coluna("Itens", "Qtde", "ProdutoQtde", false),
-      coluna("Itens", "Unitário", "ProdutoUnitario", false),
+      coluna("Itens", "Código", "ProdutoDe", false), coluna("Itens", "Descrição", "ProdutoDescricao", false),
+      coluna("Itens", "Qtde", "ProdutoQtde", false), coluna("Itens", "Unitário", "ProdutoUnitario", false),
       coluna("Itens", "Valor Bruto", "ProdutoValor", false),
-      coluna("Itens", "Valor Líquido", "ProdutoValorLiquido", false),
-      coluna("Itens", "Und", "UnidadeMedida", true),
+      coluna("Itens", "Valor Líquido", "ProdutoValorLiquido", false), coluna("Itens", "Und", "UnidadeMedida", true),
       coluna("Material", "Código", "ProdutoPara", true, true),
       coluna("Material", "Descrição", "DescricaoProdutoPara", false),
       coluna("Material", "Und", "UnidadeMaterial", true, true),
-      coluna("Material", "Qtde Compra", "QuantidadeCompra", false),
-      coluna("Material", "Fator", "FatorConversao", true),
+      coluna("Material", "Qtde Compra", "QuantidadeCompra", false), coluna("Material", "Fator", "FatorConversao", true),
       coluna("Material", "Und Estoque", "UnidadeEstoque", false),
       coluna("Material", "Qtde Estoque", "QuantidadeConvertida", false),
       coluna("Material", "Ap.D", "AplicacaoDireta", false),
       coluna("Material", "Almox", "CodigoAlmoxarifado", true, true),
-      coluna("Material", "Agrupar Qtde*", "AgruparMaterial", true),
-      coluna("CFOP", "DE", "CfopDe", false),
-      coluna("CFOP", "PARA", "CfopPara", true, true),
-      coluna("ICMS", "DE", "IcmsDe", false),
-      coluna("ICMS", "PARA", "IcmsPara", true, true),
-      coluna("ICMS", "Alíq.", "AliquotaIcms", true),
-      coluna("IPI", "DE", "IpiDe", false),
-      coluna("IPI", "PARA", "IpiPara", true, true),
-      coluna("IPI", "Alíq.", "AliquotaIPI", true),
-      coluna("PIS/COFINS", "DE", "CofinsDe", false),
-      coluna("PIS/COFINS", "PARA", "CofinsPara", true, true),
-      coluna("PIS/COFINS", "Alíq.PIS", "AliquotaPis", true),
+      coluna("Material", "Agrupar Qtde*", "AgruparMaterial", true), coluna("CFOP", "DE", "CfopDe", false),
+      coluna("CFOP", "PARA", "CfopPara", true, true), coluna("ICMS", "DE", "IcmsDe", false),
+      coluna("ICMS", "PARA", "IcmsPara", true, true), coluna("ICMS", "Alíq.", "AliquotaIcms", true),
+      coluna("IPI", "DE", "IpiDe", false), coluna("IPI", "PARA", "IpiPara", true, true),
+      coluna("IPI", "Alíq.", "AliquotaIPI", true), coluna("PIS/COFINS", "DE", "CofinsDe", false),
+      coluna("PIS/COFINS", "PARA", "CofinsPara", true, true), coluna("PIS/COFINS", "Alíq.PIS", "AliquotaPis", true),
       coluna("PIS/COFINS", "Alíq.COF", "AliquotaCofins", true)};
   colunas[16].CheckBox = true;
   colunas[16].ValueChecked = QStringLiteral("S");
@@ -270,12 +260,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
   DefineCampos(RxMemoryData, camposItem(false));
   DefineCampos(RxMemoryDataAux, camposItem(true));
   DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
-                      {"RazaoSocial", FieldType::String, 100, ""},
-                      {"NumeroDuplicata", FieldType::String, 15, ""},
-                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
-                      {"Sequencial", FieldType::Integer, 0, ""},
-                      {"DataVencimento", FieldType::Date, 0, ""},
-                      {"Aprovado", FieldType::Integer, 0, ""}});
+                            {"RazaoSocial", FieldType::String, 100, ""},
+                            {"NumeroDuplicata", FieldType::String, 15, ""},
+                            {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
+                            {"Sequencial", FieldType::Integer, 0, ""},
+                            {"DataVencimento", FieldType::Date, 0, ""},
+                            {"Aprovado", FieldType::Integer, 0, ""}});
   const std::vector<Campo> distribuicao{{"CodigoContaContabil", FieldType::Float, 0, ""},
                                         {"ContaContabil", FieldType::String, 100, ""},
                                         {"CodigoObjetoCusto", FieldType::String, 7, ""},
@@ -288,12 +278,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
   DefineCampos(RxMDistribuicaoCustoAux, distribuicao);
   DefineCampos(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""}});
   DefineCampos(RxMemoryDocRelacionados, {{"Mod", FieldType::String, 0, ""},
-                                   {"Nota", FieldType::String, 20, ""},
-                                   {"DataEmissao", FieldType::String, 10, ""},
-                                   {"especie", FieldType::String, 7, ""},
-                                   {"serie", FieldType::String, 19, ""},
-                                   {"chaveacesso", FieldType::String, 44, ""},
-                                   {"Valor", FieldType::String, 0, ""}});
+                                         {"Nota", FieldType::String, 20, ""},
+                                         {"DataEmissao", FieldType::String, 10, ""},
+                                         {"especie", FieldType::String, 7, ""},
+                                         {"serie", FieldType::String, 19, ""},
+                                         {"chaveacesso", FieldType::String, 44, ""},
+                                         {"Valor", FieldType::String, 0, ""}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(ui::TComponent* Sender) {
@@ -321,40 +311,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
   edt_CategoriaEntrada->setText(QString());
   const bool nfe = nEspecie == QLatin1String("NFE");
   tipoDocumento() = nfe ? QStringLiteral("NFe") : QStringLiteral("CTe");
-  if ((nfe && !DocXML) || (!nfe && !DocXMLCTe))
-    throw ui::Error(QStringLiteral("Documento XML não carregado: execute a leitura do %1 antes de carregar a nota.")
-                        .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("CT-e")));
+  ConfereDocumentoCarregado(nfe, nfe ? DocXML.has_value() : DocXMLCTe.has_value());
   cxGrid1DBBandedTableView1->setFixedHeight(nfe ? 262 : 135);
   pTituloPagar->setVisible(!nfe);
 
   q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
   reabreVazia(RxMDistribuicaoCusto);
-  Q_ParametrosMateriais.close();
-  Q_ParametrosMateriais.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-  Q_ParametrosMateriais.open();
+  AbreParametrosMateriais(Q_ParametrosMateriais, CodigoEmpresa);
   reabreVazia(RxMemoryOrdemCompra);
 
   const net::XmlNode inf = nfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
-  const QString id = inf.attribute(QStringLiteral("Id"));
   DataEmissao = DataXmlParaTexto(inf.text(QStringLiteral("ide/dhEmi")));
-  Serie = inf.text(QStringLiteral("ide/serie"));
+  LeIdentificacao(inf, nfe, {ChaveAcessoNFe, NumeroNota, Especie, Serie});
   if (nfe) {
-    ChaveAcessoNFe = id;
-    NumeroNota = inf.text(QStringLiteral("ide/nNF"));
-    Especie = inf.text(QStringLiteral("ide/mod"));
-    const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
-    DespesasAcessorias = tot.text(QStringLiteral("vOutro"));
-    ValorTotal = tot.text(QStringLiteral("vNF"));
-    Descontos = tot.text(QStringLiteral("vDesc"));
-    TotalProdutos = tot.text(QStringLiteral("vProd"));
-    ValorIPINota = tot.text(QStringLiteral("vIPI"));
-    ValorFrete = tot.text(QStringLiteral("vFrete"));
-    SubstituicaoICMS = tot.text(QStringLiteral("vST"));
+    LeTotaisNfe(inf, {DespesasAcessorias, ValorTotal, Descontos, TotalProdutos, ValorIPINota, ValorFrete, SubstituicaoICMS});
   } else {
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    NumeroNota = inf.text(QStringLiteral("ide/nCT"));
-    Especie = QStringLiteral("57");
     DespesasAcessorias = Descontos = TotalProdutos = ValorIPINota = ValorFrete = SubstituicaoICMS = ValorIPI = QStringLiteral("0");
     ValorTotal = valorServico = inf.text(QStringLiteral("vPrest/vTPrest"));
     cMunicipioOrigem = inf.text(QStringLiteral("ide/cMunIni"));
@@ -674,14 +646,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
   const QString enquadramentoDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
   const int categoria = int(SeqCategoriaEntrada.toDouble());
   const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
-  const QString produto = QStringLiteral("\r Produto: %1 - %2\r Categoria: %3 - %4")
-                              .arg(campo("ProdutoPara").asString(), campo("ProdutoDescricao").asString())
-                              .arg(categoria)
-                              .arg(descricaoCategoria());
-  const QString origem = QStringLiteral("\r UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4")
-                             .arg(UF, UfEmpresa)
-                             .arg(NaturezaEstabelecimento)
-                             .arg(enquadramentoDescricao);
+  const DetalheRegra detalhe =
+      DetalheRegraItem(QStringLiteral("\r Produto: %1 - %2\r Categoria: %3 - %4"),
+                       QStringLiteral("\r UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4"), RxMemoryData,
+                       categoria, descricaoCategoria(), UF, UfEmpresa, NaturezaEstabelecimento, enquadramentoDescricao);
+  const QString &produto = detalhe.produto, &origem = detalhe.partes;
   // Each step in its own guard: a failure inside shows the step's error and ends the resolution.
   const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
     try {

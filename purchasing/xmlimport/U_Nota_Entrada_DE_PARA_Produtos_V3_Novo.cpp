@@ -327,14 +327,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
   defineProduto(RxMemoryData, false);
   defineProduto(RxMemoryDataAux, true);
   DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
-                      {"RazaoSocial", FieldType::String, 100, ""},
-                      {"NumeroDuplicata", FieldType::String, 7, ""},
-                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
-                      {"Sequencial", FieldType::Integer, 0, ""},
-                      {"DataVencimento", FieldType::Date, 0, ""},
-                      {"Aprovado", FieldType::Integer, 0, ""},
-                      {"Adiantamento", FieldType::Integer, 0, ""},
-                      {"SequencialTitulo", FieldType::Float, 0, ""}},
+                            {"RazaoSocial", FieldType::String, 100, ""},
+                            {"NumeroDuplicata", FieldType::String, 7, ""},
+                            {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
+                            {"Sequencial", FieldType::Integer, 0, ""},
+                            {"DataVencimento", FieldType::Date, 0, ""},
+                            {"Aprovado", FieldType::Integer, 0, ""},
+                            {"Adiantamento", FieldType::Integer, 0, ""},
+                            {"SequencialTitulo", FieldType::Float, 0, ""}},
          {{"AdiantamentoDescricao", FieldType::String, 20, ""}});
   RxMTitulos.onCalcFields = [](data::DataSet& t) {
     t.fieldByName(QStringLiteral("AdiantamentoDescricao"))
@@ -342,40 +342,40 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
   };
   for (data::MemTable* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
     DefineCampos(*t, {{"CodigoContaContabil", FieldType::Float, 0, ""},
-                {"ContaContabil", FieldType::String, 100, ""},
-                {"CodigoObjetoCusto", FieldType::String, 7, ""},
-                {"ObjetoCusto", FieldType::String, 19, ""},
-                {"Valor", FieldType::Float, 0, ""},
-                {"ProdutoPara", FieldType::String, 0, ""},
-                {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
-                {"id_item", FieldType::Integer, 0, ""}});
+                      {"ContaContabil", FieldType::String, 100, ""},
+                      {"CodigoObjetoCusto", FieldType::String, 7, ""},
+                      {"ObjetoCusto", FieldType::String, 19, ""},
+                      {"Valor", FieldType::Float, 0, ""},
+                      {"ProdutoPara", FieldType::String, 0, ""},
+                      {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
+                      {"id_item", FieldType::Integer, 0, ""}});
   DefineCampos(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""},
-                               {"ANO_ORDEM_COMPRA", FieldType::Float, 0, ""},
-                               {"CODIGO_EMPENHO", FieldType::Float, 0, ""},
-                               {"PRAZO_PAGAMENTO", FieldType::String, 40, ""}});
+                                     {"ANO_ORDEM_COMPRA", FieldType::Float, 0, ""},
+                                     {"CODIGO_EMPENHO", FieldType::Float, 0, ""},
+                                     {"PRAZO_PAGAMENTO", FieldType::String, 40, ""}});
   DefineCampos(RxMemoryBO, {{"ID_BOLETIM_OCORRENCIA_DEV", FieldType::Float, 0, ""},
-                      {"DATA", FieldType::DateTime, 0, ""},
-                      {"SEQUENCIAL_PEDIDO", FieldType::Float, 0, ""},
-                      {"DESC_RECEPCAO_FISICA", FieldType::String, 3, ""},
-                      {"NF", FieldType::Float, 0, ""},
-                      {"TIPO_DEVOLUCAO", FieldType::String, 8, ""}});
+                            {"DATA", FieldType::DateTime, 0, ""},
+                            {"SEQUENCIAL_PEDIDO", FieldType::Float, 0, ""},
+                            {"DESC_RECEPCAO_FISICA", FieldType::String, 3, ""},
+                            {"NF", FieldType::Float, 0, ""},
+                            {"TIPO_DEVOLUCAO", FieldType::String, 8, ""}});
   DefineCampos(RxMemoryOcAnimais, {{"ID_NOTA_ENTRADA_ORD_COMP_GADO", FieldType::Float, 0, ""},
-                             {"SEQUENCIAL_NOTA_ENTRADA", FieldType::Float, 0, ""},
-                             {"ID_ORDEM_COMPRA_GADO", FieldType::Float, 0, ""},
-                             {"PECUARISTA", FieldType::String, 100, ""},
-                             {"PROPRIEDADE", FieldType::String, 40, ""},
-                             {"VALOR_TOTAL", FieldType::Float, 0, ""}});
+                                   {"SEQUENCIAL_NOTA_ENTRADA", FieldType::Float, 0, ""},
+                                   {"ID_ORDEM_COMPRA_GADO", FieldType::Float, 0, ""},
+                                   {"PECUARISTA", FieldType::String, 100, ""},
+                                   {"PROPRIEDADE", FieldType::String, 40, ""},
+                                   {"VALOR_TOTAL", FieldType::Float, 0, ""}});
   DefineCampos(RxMemoryDocRelacionados, {{"Nota", FieldType::Float, 0, ""},
-                                   {"DataEmissao", FieldType::String, 100, ""},
-                                   {"especie", FieldType::String, 7, ""},
-                                   {"serie", FieldType::String, 19, ""},
-                                   {"chaveacesso", FieldType::String, 44, ""},
-                                   {"Mod", FieldType::String, 0, ""},
-                                   {"Valor", FieldType::String, 0, ""},
-                                   {"NotaNaoEncontrada", FieldType::Integer, 0, ""},
-                                   {"sequencial_nota", FieldType::Float, 0, ""},
-                                   {"tipo_doc", FieldType::String, 10, ""},
-                                   {"situacao", FieldType::String, 30, ""}});
+                                         {"DataEmissao", FieldType::String, 100, ""},
+                                         {"especie", FieldType::String, 7, ""},
+                                         {"serie", FieldType::String, 19, ""},
+                                         {"chaveacesso", FieldType::String, 44, ""},
+                                         {"Mod", FieldType::String, 0, ""},
+                                         {"Valor", FieldType::String, 0, ""},
+                                         {"NotaNaoEncontrada", FieldType::Integer, 0, ""},
+                                         {"sequencial_nota", FieldType::Float, 0, ""},
+                                         {"tipo_doc", FieldType::String, 10, ""},
+                                         {"situacao", FieldType::String, 30, ""}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(ui::TComponent* Sender) {
@@ -411,18 +411,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
 
   const bool nfe = nEspecie == QLatin1String("NFE");
   tipoDocumentoXML() = nfe ? QStringLiteral("NFe") : QStringLiteral("CTe");
-  if ((nfe && !DocXML) || (!nfe && !DocXMLCTe))
-    throw ui::Error(QStringLiteral("Documento XML não carregado: execute a leitura do %1 antes de carregar a nota.")
-                        .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("CT-e")));
+  ConfereDocumentoCarregado(nfe, nfe ? DocXML.has_value() : DocXMLCTe.has_value());
   cxGrid1DBBandedTableView1->setFixedHeight(nfe ? 262 : 210);
   pTituloPagar->setVisible(!nfe);
 
   q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
   reabreVazia(RxMDistribuicaoCusto);
-  Q_ParametrosMateriais.close();
-  Q_ParametrosMateriais.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-  Q_ParametrosMateriais.open();
+  AbreParametrosMateriais(Q_ParametrosMateriais, CodigoEmpresa);
   reabreVazia(RxMemoryOrdemCompra);
   reabreVazia(RxMemoryBO);
   reabreVazia(RxMemoryOcAnimais);
@@ -432,13 +428,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   gbOrdemCompra->setVisible(nfe);
 
   const net::XmlNode inf = nfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
-  const QString id = inf.attribute(QStringLiteral("Id"));
   DataEmissao = DataXmlParaTexto(inf.text(QStringLiteral("ide/dhEmi")));
-  Serie = inf.text(QStringLiteral("ide/serie"));
+  LeIdentificacao(inf, nfe, {ChaveAcessoNFe, NumeroNota, Especie, Serie});
   if (!nfe) {
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    NumeroNota = inf.text(QStringLiteral("ide/nCT"));
-    Especie = QStringLiteral("57");
     DespesasAcessorias = Descontos = TotalProdutos = ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = QStringLiteral("0");
     ValorTotal = valorServico = inf.text(QStringLiteral("vPrest/vTPrest"));
     cMunicipioOrigem = inf.text(QStringLiteral("ide/cMunIni"));
@@ -448,17 +440,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     btnPreview->setVisible(false);
     grpDocReferenciados->setVisible(true);
   } else {
-    ChaveAcessoNFe = id;
-    NumeroNota = inf.text(QStringLiteral("ide/nNF"));
-    Especie = inf.text(QStringLiteral("ide/mod"));
-    const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
-    DespesasAcessorias = tot.text(QStringLiteral("vOutro"));
-    ValorTotal = tot.text(QStringLiteral("vNF"));
-    Descontos = tot.text(QStringLiteral("vDesc"));
-    TotalProdutos = tot.text(QStringLiteral("vProd"));
-    ValorIPINota = tot.text(QStringLiteral("vIPI"));
-    ValorFrete = tot.text(QStringLiteral("vFrete"));
-    SubstituicaoICMS = tot.text(QStringLiteral("vST"));
+    LeTotaisNfe(inf, {DespesasAcessorias, ValorTotal, Descontos, TotalProdutos, ValorIPINota, ValorFrete, SubstituicaoICMS});
     btnPreview->setVisible(true);
     grpDocReferenciados->setVisible(false);
   }
@@ -878,22 +860,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     }
     return;
   }
-  const zorda::data::Currency total = zorda::data::Currency::fromNumber(ValorXml(ValorTotal, 0));
-  zorda::data::Currency soma;
-  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
-    const int numero = plano("NUMERO").asInteger();
-    const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    zorda::data::Currency parcela;
-    if (numero != ultima) {
-      // Halves away from zero, on the cents of the exact product.
-      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
-      soma += parcela;
-    } else {
-      parcela = total - soma;
-    }
-    const double valor = parcela.toDouble();
-    if (valor > 0) titulo(valor, emissao.addDays(plano("DIAS_VENCIMENTO").asInteger()), numero == 1 && ultima > 1 ? 1 : 0);
-  }
+  TitulosPlanoTransportadora(Q_VerificaTransportadora, zorda::data::Currency::fromNumber(ValorXml(ValorTotal, 0)), QVariant(emissao),
+                             [&](double valor, const QVariant& vencimento, int aprovacao) { titulo(valor, vencimento.toDate(), aprovacao); });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::semRegra(const QString& imposto, const QString& detalhe) {
@@ -907,14 +875,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
   const QString regimeDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
   const int categoria = int(SeqCategoriaEntrada.toDouble());
   const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
-  const QString produto = QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r")
-                              .arg(campo("ProdutoPara").asString(), campo("ProdutoDescricao").asString())
-                              .arg(categoria)
-                              .arg(descricaoCategoria());
-  const QString partes = QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4")
-                             .arg(UF, UfEmpresa)
-                             .arg(NaturezaEstabelecimento)
-                             .arg(regimeDescricao);
+  const DetalheRegra detalhe =
+      DetalheRegraItem(QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r"),
+                       QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4"), RxMemoryData,
+                       categoria, descricaoCategoria(), UF, UfEmpresa, NaturezaEstabelecimento, regimeDescricao);
+  const QString &produto = detalhe.produto, &partes = detalhe.partes;
   // Each step re-raises any other failure under its tax's prefix.
   const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
     try {
