@@ -146,13 +146,16 @@ void LancaImpostosItem(const ImpostosItemTexto& t,
 
 DetalheRegra DetalheRegraItem(const QString& formatoProduto, const QString& formatoPartes, const data::DataSet& linha,
                               int categoria, const QString& descricaoCategoria, const QString& uf,
-                              const QString& ufEmpresa, int natureza, const QString& enquadramento) {
-  return {formatoProduto
+                              const QString& ufEmpresa, int natureza, bool devolucao,
+                              const std::pair<int, QString>& cliente, const std::pair<int, QString>& fornecedor) {
+  const std::pair<int, QString>& regime = devolucao ? cliente : fornecedor;
+  return {regime.first,
+          formatoProduto
               .arg(linha.fieldByName(QStringLiteral("ProdutoPara")).asString(),
                    linha.fieldByName(QStringLiteral("ProdutoDescricao")).asString())
               .arg(categoria)
               .arg(descricaoCategoria),
-          formatoPartes.arg(uf, ufEmpresa).arg(natureza).arg(enquadramento)};
+          formatoPartes.arg(uf, ufEmpresa).arg(natureza).arg(regime.second)};
 }
 
 LeituraImportacao LeDocumentoImportacao(const XmlDocumentoImportacao& xml, bool nfe) {

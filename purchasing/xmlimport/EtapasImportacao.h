@@ -111,15 +111,18 @@ struct ImpostosItemTexto {
 void LancaImpostosItem(const ImpostosItemTexto& t,
                        const std::function<void(const char* campo, const QString& texto)>& numero);
 
-// The item and the parties a failed tax rule names, each in the layout the form gives: the item as
-// its material's code and description, then the category and its description; the parties as the
-// sender's state, the company's, the establishment's nature and the regime's description.
+// The regime a rule is looked up by (the customer's for a return, else the supplier's) and the item and
+// the parties a failed rule names, each in the layout the form gives: the item as its material's code
+// and description, then the category and its description; the parties as the sender's state, the
+// company's, the establishment's nature and the regime's description.
 struct DetalheRegra {
+  int enquadramento;
   QString produto, partes;
 };
 DetalheRegra DetalheRegraItem(const QString& formatoProduto, const QString& formatoPartes, const data::DataSet& linha,
                               int categoria, const QString& descricaoCategoria, const QString& uf,
-                              const QString& ufEmpresa, int natureza, const QString& enquadramento);
+                              const QString& ufEmpresa, int natureza, bool devolucao,
+                              const std::pair<int, QString>& cliente, const std::pair<int, QString>& fornecedor);
 
 // ---- reading
 

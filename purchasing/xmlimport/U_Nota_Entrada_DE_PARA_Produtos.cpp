@@ -818,25 +818,8 @@ QStringList TF_Nota_Entrada_DE_PARA_Produtos::ordensDoMemo() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(ui::TComponent*) {
-  framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal.get();
-  std::unique_ptr<framework::TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = std::make_unique<framework::TF_PesquisaGlobal>(this);
-    pesquisa = propria.get();
-  }
-  pesquisa->Query.close();
-  pesquisa->Query.setConnection(&framework::DataModule_Library->Database1);
-  pesquisa->Query.sql().setText(sql::L_OrdensCompra);
-  pesquisa->Query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Origem.CodigoEmpresa);
-  pesquisa->Query.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);
-  if (edt_DataVazia)
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).clear();
-  else
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).setValue(QDateTime(edt_Data->Date(), QTime()));
-  pesquisa->ResultField = 2;
-  pesquisa->WordSearch = false;
-  pesquisa->setFixedWidth(750);
-  const QVariant escolhido = pesquisa->Open();
+  const QVariant escolhido = PesquisaOrdensCompra(this, Origem.CodigoEmpresa, CNPJEmitente,
+                                                  edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 2);
   // The list's first column is the order as year, slash and number.
   if (!escolhido.isValid() || escolhido.isNull() || escolhido.toString().trimmed().isEmpty()) return;
   QStringList linhas = Memo_OrdemCompra->Lines();

@@ -634,6 +634,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::falhaRegra(const QString& imposto
   throw FalhaRegra{};
 }
 
+// How a failed rule names the item and the parties.
+const QString kProdutoRegra = QStringLiteral("\r Produto: %1 - %2\r Categoria: %3 - %4");
+const QString kPartesRegra = QStringLiteral("\r UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4");
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zeraPisCofins, int devolucao) {
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
   const auto texto = [&](const char* n, const QVariant& v) {
@@ -642,14 +646,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
     else
       campo(n).setAsString(v.toString());
   };
-  const int enquadramento = devolucao == 1 ? EnquadramentoCliente : EnquadramentoFornecedor;
-  const QString enquadramentoDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
   const int categoria = int(SeqCategoriaEntrada.toDouble());
   const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
   const DetalheRegra detalhe =
-      DetalheRegraItem(QStringLiteral("\r Produto: %1 - %2\r Categoria: %3 - %4"),
-                       QStringLiteral("\r UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4"), RxMemoryData,
-                       categoria, descricaoCategoria(), UF, UfEmpresa, NaturezaEstabelecimento, enquadramentoDescricao);
+      DetalheRegraItem(kProdutoRegra, kPartesRegra, RxMemoryData, categoria, descricaoCategoria(), UF, UfEmpresa,
+                       NaturezaEstabelecimento, devolucao == 1, {EnquadramentoCliente, EnquadramentoClienteDescricao},
+                       {EnquadramentoFornecedor, EnquadramentoFornecedorDescricao});
   const QString &produto = detalhe.produto, &origem = detalhe.partes;
   // Each step in its own guard: a failure inside shows the step's error and ends the resolution.
   const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
@@ -664,7 +666,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
     }
   };
   passo(QStringLiteral("ICMS"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento,
+    const TRetornaRegra r = BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento, detalhe.enquadramento,
                                                          IdClassificacaoFiscal, data);
     if (!RegraEncontrada(r))
       falhaRegra(QStringLiteral("ICMS"), QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") +
@@ -689,7 +691,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
     texto("AliquotaIPI", r[regra_ipi::aliquota]);
   });
   passo(QStringLiteral("PISCOFINS"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, enquadramento, int(IdEntidade), data);
+    const TRetornaRegra r = BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, detalhe.enquadramento, int(IdEntidade), data);
     if (!RegraEncontrada(r))
       falhaRegra(QStringLiteral("PISCOFINS"),
                  QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + produto + origem);

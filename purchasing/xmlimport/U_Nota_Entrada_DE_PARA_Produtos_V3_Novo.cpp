@@ -869,16 +869,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::semRegra(const QString& imposto, 
                   QStringLiteral("Não foi encontrado uma Regra de impostos de %1 para entrada desse produto: \r").arg(imposto) + detalhe);
 }
 
+// How a failed rule names the item and the parties.
+const QString kProdutoRegra = QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r");
+const QString kPartesRegra = QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4");
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, bool comRetido) {
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
-  const int regime = devolucao == 1 ? EnquadramentoCliente : EnquadramentoFornecedor;
-  const QString regimeDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
   const int categoria = int(SeqCategoriaEntrada.toDouble());
   const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
   const DetalheRegra detalhe =
-      DetalheRegraItem(QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r"),
-                       QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4"), RxMemoryData,
-                       categoria, descricaoCategoria(), UF, UfEmpresa, NaturezaEstabelecimento, regimeDescricao);
+      DetalheRegraItem(kProdutoRegra, kPartesRegra, RxMemoryData, categoria, descricaoCategoria(), UF, UfEmpresa,
+                       NaturezaEstabelecimento, devolucao == 1, {EnquadramentoCliente, EnquadramentoClienteDescricao},
+                       {EnquadramentoFornecedor, EnquadramentoFornecedorDescricao});
   const QString &produto = detalhe.produto, &partes = detalhe.partes;
   // Each step re-raises any other failure under its tax's prefix.
   const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
@@ -903,12 +905,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
   const QString dataChave = data.isValid() ? data.toString(Qt::ISODate) : QString();
   passo(QStringLiteral("ICMS"), [&] {
     const TRetornaRegra r = regra(QStringList{QStringLiteral("ICMS"), QString::number(categoria), UF, UfEmpresa,
-                                              QString::number(NaturezaEstabelecimento), QString::number(regime),
+                                              QString::number(NaturezaEstabelecimento), QString::number(detalhe.enquadramento),
                                               QString::number(IdClassificacaoFiscal), dataChave}
                                       .join(QLatin1Char('|')),
                                   [&] {
                                     return BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento,
-                                                                        regime, IdClassificacaoFiscal, data);
+                                                                        detalhe.enquadramento, IdClassificacaoFiscal, data);
                                   });
     if (!RegraEncontrada(r)) semRegra(QStringLiteral("ICMS"), produto + partes + QStringLiteral("\r Data Entrada: ") + textoDataEntrada());
     campo("id_parametro_imp_ent_ICMS").setValue(r[regra_icms::id_parametro_imp_ent_icms]);
@@ -941,9 +943,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
   passo(QStringLiteral("PISCOFINS"), [&] {
     const TRetornaRegra r = regra(
         QStringList{QStringLiteral("PISCOFINS"), QString::number(categoria), QString::number(IdClassificacaoFiscal),
-                    QString::number(regime), QString::number(int(IdEntidade)), dataChave}
+                    QString::number(detalhe.enquadramento), QString::number(int(IdEntidade)), dataChave}
             .join(QLatin1Char('|')),
-        [&] { return BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, regime, int(IdEntidade), data); });
+        [&] { return BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, detalhe.enquadramento, int(IdEntidade), data); });
     if (!RegraEncontrada(r)) semRegra(QStringLiteral("PISCOFINS"), produto + partes);
     campo("id_parametro_imp_ent_PISCOFINS").setValue(r[regra_piscofins::id_parametro_imp_ent_piscofins]);
     campo("CofinsPara").setAsString(r[regra_piscofins::codigo_situacao_tributaria].toString());
