@@ -181,7 +181,6 @@ inline const QString Q_TipoPisCofins = QStringLiteral(
 
 // ---- the save
 
-// One item of the invoice. The PIS/COFINS credit type and base are the smallest configured for its CFOP.
 // The item columns every generation's insert of an item begins with.
 inline const QString Q_InsereItemEntradaColunas = QStringLiteral(
     "INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,\n"
@@ -195,6 +194,7 @@ inline const QString Q_InsereItemEntradaColunas = QStringLiteral(
     "  BASE_CALCULO_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS,\n"
     "  CREDITA_IPI, CREDITA_ICMS, CREDITA_ICMS_ST, CREDITA_PIS, CREDITA_COFINS, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,\n"
     "  VALOR_ICMS_ST, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_PIS_NFE, LIBERADO_VALOR_COFINS_NFE,\n");
+// One item of the invoice. The PIS/COFINS credit type and base are the smallest configured for its CFOP.
 inline const QString Q_InsereItemNota = Q_InsereItemEntradaColunas + QStringLiteral(
     "  LIBERADO_VALOR_ISS, ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI, ID_PARAMETRO_IMP_ENT_PISCOFINS,\n"
     "  CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO, CREDITO_PRESUMIDO_PIS_COFINS, BASE_CALCULO_ISS, ALIQUOTA_ISS, VALOR_ISS,\n"

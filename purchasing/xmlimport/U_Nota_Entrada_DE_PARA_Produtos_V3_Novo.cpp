@@ -335,7 +335,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
                             {"Aprovado", FieldType::Integer, 0, ""},
                             {"Adiantamento", FieldType::Integer, 0, ""},
                             {"SequencialTitulo", FieldType::Float, 0, ""}},
-         {{"AdiantamentoDescricao", FieldType::String, 20, ""}});
+               {{"AdiantamentoDescricao", FieldType::String, 20, ""}});
   RxMTitulos.onCalcFields = [](data::DataSet& t) {
     t.fieldByName(QStringLiteral("AdiantamentoDescricao"))
         .setAsString(t.fieldByName(QStringLiteral("Adiantamento")).asInteger() == 1 ? QStringLiteral("Adiantamento") : QString());

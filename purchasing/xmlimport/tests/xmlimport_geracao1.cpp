@@ -12,6 +12,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -416,6 +417,42 @@ TEST_F(Geracao1, QuantitiesAreCheckedByTheCategory) {
       EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), notas);
       EXPECT_FALSE(host.inTransaction());
     }
+  }
+}
+
+// The dates and the category are checked before anything is written, in this order, each with its
+// message.
+TEST_F(Geracao1, EntryChecksStopBeforeAnyWrite) {
+  const QDate hoje = QDate::currentDate();
+  const struct {
+    std::function<void(Form&)> altera;
+    const char* mensagem;
+  } casos[] = {
+      {[](Form& f) { f.edt_DataVazia = true; }, "Operação não realizada! Data Entrada deve ser informada"},
+      {[&](Form& f) { f.edt_Data->setDate(hoje.addDays(1)); },
+       "Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {[&](Form& f) {
+         f.edt_Data->setDate(hoje.addDays(1));
+         f.edt_DataEmi->setDate(hoje.addDays(1));
+         f.edt_DataVazia = true;
+       },
+       "Operação não realizada! Data Entrada deve ser informada"},
+      {[&](Form& f) {
+         f.edt_DataEmi->setDate(hoje.addDays(1));
+         f.edt_DataEmi->OnChange(f.edt_DataEmi);
+       },
+       "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+      {[](Form& f) { f.edt_CategoriaEntrada->setText(QStringLiteral("0")); },
+       "Operação não realizada! Categoria de Entrada deve ser informada."},
+  };
+  const QString antes = escrito();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    prepara(kNFe, 0);
+    c.altera(*form);
+    grava({QString::fromUtf8(c.mensagem)}, true);
+    EXPECT_EQ(escrito(), antes);
+    EXPECT_FALSE(host.inTransaction());
   }
 }
 
