@@ -105,7 +105,7 @@ void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout*
 
 ui::TColumn ColunaGrade(const char* banda, const char* titulo, const char* campo, bool editavel, bool botao) {
   ui::TColumn c;
-  c.Band = QString::fromUtf8(banda);
+  if (banda) c.Band = QString::fromUtf8(banda);
   c.Title = QString::fromUtf8(titulo);
   c.FieldName = QString::fromLatin1(campo);
   c.Name = QStringLiteral("col") + c.FieldName;

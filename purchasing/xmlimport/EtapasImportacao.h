@@ -89,8 +89,8 @@ struct CamposOrdensCabecalho {
 void MontaOrdensCabecalho(ui::TComponent* dono, ui::TPanel* painel, QGridLayout* cab, int linha,
                           const CamposOrdensCabecalho& c);
 
-// A column of the older generations' item grid, named "col" and its field; only an editable one is
-// typed in, and it may carry the lookup button.
+// A column of the older generations' grids, named "col" and its field, under its band (none without
+// one); only an editable one is typed in, and it may carry the lookup button.
 ui::TColumn ColunaGrade(const char* banda, const char* titulo, const char* campo, bool editavel, bool botao = false);
 
 // An entry date's text, "dd/MM/yyyy", empty while the date is empty.

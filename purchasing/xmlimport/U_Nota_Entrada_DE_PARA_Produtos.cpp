@@ -223,14 +223,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaTabelas() {
                                          {"Mod", FieldType::String, 0},
                                          {"Valor", FieldType::String, 0}});
   const auto col = [](const char* titulo, const char* campo, bool editavel, bool botao = false) {
-    ui::TColumn c;
-    c.Title = QString::fromUtf8(titulo);
-    c.FieldName = QString::fromLatin1(campo);
-    c.Name = QStringLiteral("col") + c.FieldName;
-    c.ReadOnly = !editavel;
-    c.Editable = editavel;
-    c.CellButton = botao;
-    return c;
+    return ColunaGrade(nullptr, titulo, campo, editavel, botao);
   };
   cxGrid2DBTableView1->setColumns({col("Fornecedor", "Fornecedor", true, true), col("Razão Social", "RazaoSocial", false),
                                    col("Data Vencimento", "DataVencimento", true), col("Valor", "Valor", true)});
