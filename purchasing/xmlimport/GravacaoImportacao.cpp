@@ -4,9 +4,11 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
+#include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_sql.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_sql.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <cfenv>
 #include <cmath>
@@ -282,6 +284,58 @@ QString RecusaDocumentoLancado(double empresa, double entidade, const QString& n
                q.field(1).isNull() ? QStringLiteral("não informada") : q.field(1).asString());
   }
   return QString();
+}
+
+void GravaDocumentosRelacionados(data::DataSet& docs, double nota, double empresa) {
+  const auto doc = [&docs](const char* n) { return docs.fieldByName(QString::fromLatin1(n)).asString(); };
+  for (docs.first(); !docs.eof(); docs.next()) {
+    QVariantMap v{{QStringLiteral("ID"), framework::ProximoSequencial(QStringLiteral("zorda_mat.sq_nota_entrada_documentos"))},
+                  {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota}};
+    const QString chave = doc("chaveacesso"), mod = doc("Mod");
+    const QDate emissao = QDate::fromString(doc("DataEmissao"), QStringLiteral("dd/MM/yyyy"));
+    if (!chave.isEmpty()) {
+      v[QStringLiteral("TIPO")] = QStringLiteral("I");
+      Comando busca(sql_v2::Q_NotaFiscalChave);
+      busca("CHAVE", chave)("CODIGO_EMPRESA", empresa);
+      data::Query& q = busca.query();
+      q.open();
+      for (; !q.eof(); q.next()) {
+        v[QStringLiteral("MODELO")] = QStringLiteral("NFE");
+        v[QStringLiteral("CHAVE_ACESSO")] = chave;
+        const bool saida = q.fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asInteger() == 1;
+        v[QStringLiteral("TIPO")] = saida ? QStringLiteral("S") : QStringLiteral("E");
+        v.remove(QStringLiteral("NOTA_SAIDA_RELACIONADA"));
+        v.remove(QStringLiteral("NOTA_ENTRADA_RELACIONADA"));
+        v[saida ? QStringLiteral("NOTA_SAIDA_RELACIONADA") : QStringLiteral("NOTA_ENTRADA_RELACIONADA")] =
+            q.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).value();
+      }
+      q.close();
+    } else if (QStringList{"1", "01", "4", "04"}.contains(mod)) {
+      v[QStringLiteral("MODELO")] = mod.endsWith(QLatin1Char('1')) ? QStringLiteral("NF") : QStringLiteral("NFP");
+      const QString valor = doc("Valor");
+      Comando busca(sql_v2::Q_NotaProdutor);
+      busca("DATA_EMISSAO", emissao)("ESPECIE", doc("especie"))("NUMERO", doc("Nota").toDouble())("SERIE", doc("serie"))(
+          "VALOR", valor == QLatin1String("0") || valor.isEmpty() ? QVariant() : QVariant(ValorXml(valor, 0)));
+      data::Query& q = busca.query();
+      q.open();
+      v[QStringLiteral("TIPO")] = QStringLiteral("I");
+      if (q.isEmpty()) {
+        v[QStringLiteral("SERIE")] = doc("serie");
+        v[QStringLiteral("NUMERO_DOCUMENTO")] = doc("Nota").toDouble();
+        v[QStringLiteral("DATA_EMISSAO")] = emissao;
+      }
+      for (; !q.eof(); q.next()) {
+        v[QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")] = q.field(0).value();
+        v[QStringLiteral("TIPO")] = QStringLiteral("R");
+      }
+      q.close();
+    }
+    Comando insere(sql_v2::Q_insereDocReferenciado);
+    for (const char* n : {"ID", "SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO",
+                          "ID_NOTA_FISCAL_PRODUTOR", "TIPO", "MODELO", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO"})
+      insere(n, v.value(QString::fromLatin1(n)));
+    insere.executa();
+  }
 }
 
 }  // namespace zorda::purchasing::xmlimport

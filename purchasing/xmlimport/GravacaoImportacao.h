@@ -114,6 +114,14 @@ void EntregaOrdensCompra(const QStringList& ordens, double nota, const QDate& en
 QString ListaMateriaisImportacao(const QStringList& ordens);
 QString ListaObjetosCustoImportacao(const QVariant& conta, double empresa);
 
+// The related documents listed for an invoice (fields chaveacesso, Mod, DataEmissao, especie, Nota,
+// serie, Valor), one row each: by key the company's own invoice of that key, outgoing or incoming
+// (kind "S" or "E", else "I" when none has it); a paper invoice (model 1) or a producer's note (model
+// 4) by its emission, kind, number, series and value, tied to the producer note found ("R") or kept
+// with its own number, series and emission ("I"); a row of any other model is written with its
+// invoice alone.
+void GravaDocumentosRelacionados(data::DataSet& docs, double nota, double empresa);
+
 // A document already posted in the company, refused before anything is written (every generation):
 // under its access key, or as the supplier's document of the same kind, number and series under
 // another key (a supplier numbers each series once). The refusal's text, "" when the document is new.

@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/RelatorioDivergencias.h"
@@ -33,21 +34,8 @@ QString& tipoDocumento() {
   return tipo;
 }
 
-struct Campo {
-  const char* nome;
-  FieldType tipo;
-  int tamanho;
-  const char* formato = nullptr;  // display format, as generation 3 shows the field
-};
-
-void define(data::MemTable& t, const std::vector<Campo>& campos) {
-  for (const Campo& c : campos) {
-    data::Field& f =
-        t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  t.createDataSet();
-}
+// The display formats as generation 3 shows the fields.
+using Campo = CampoMemoria;
 
 // The grid row (and its working copy at posting): generation 3's fields without the grouping flag,
 // the document item number, the net value, box quantities, remittance notes, rule keys and withheld
@@ -100,23 +88,6 @@ QString dataLayoutAntigo(const QString& d) {
   return d.mid(8, 2) + QLatin1Char('/') + d.mid(5, 2) + QLatin1Char('/') + d.left(4);
 }
 
-QString chaveIpi(QString cst) {
-  cst.remove(QLatin1Char('.'));
-  return cst.rightJustified(3, QLatin1Char('0'));
-}
-
-QString semMenosUm(QString texto) {
-  return texto.remove(QStringLiteral("-1"));
-}
-
-std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-  q.close();
-  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
-  q.open();
-  if (q.isEmpty()) return std::nullopt;
-  return q.field(0).asString();
-}
-
 QString numeroLista(double valor) {
   return QString::number(static_cast<long long>(valor));
 }
@@ -138,53 +109,12 @@ QString U_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML() {
 
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(ui::TComponent* owner)
     : framework::TF_DetailGrid5(owner, QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos")) {
-  setCaption(QStringLiteral("Importação de XML"));
-  B_Grava->setText(QStringLiteral("&Importar"));
-  B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
-  B_Novo->setVisible(false);
-  Novo1->Visible = false;
-
   auto* layout = new QVBoxLayout(ClientArea);
-  Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
-  auto* cab = new QGridLayout(Panel_Dados);
-  const auto rotulo = [this](const char* texto) { return new ui::TLabel(this, Panel_Dados, QString(), QString::fromUtf8(texto)); };
-  cab->addWidget(rotulo("Nota Entrada"), 0, 0);
-  L_Documento = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Documento"));
-  cab->addWidget(L_Documento, 0, 1);
-  cab->addWidget(rotulo("Remetente"), 0, 2);
-  L_Remetente = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Remetente"));
-  cab->addWidget(L_Remetente, 0, 3);
-  cab->addWidget(rotulo("Valor"), 0, 4);
-  L_Valor = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Valor"));
-  cab->addWidget(L_Valor, 0, 5);
-  cab->addWidget(rotulo("Data Emissão"), 1, 0);
-  edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
-  edt_DataEmi->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_DataEmi, 1, 1);
-  cab->addWidget(rotulo("Data Entrada"), 1, 2);
-  edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
-  edt_Data->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_Data, 1, 3);
-  cab->addWidget(rotulo("Categoria de Entrada"), 2, 0);
-  edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
-  edt_CategoriaEntrada->setDecimals(0);
-  cab->addWidget(edt_CategoriaEntrada, 2, 1);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
-  cab->addWidget(b_Pesquisa, 2, 2);
-  lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
-  cab->addWidget(lblCategoria, 2, 3);
-  Label2 = new ui::TLabel(this, Panel_Dados, QStringLiteral("Label2"), QStringLiteral("Ordem Compra"));
-  cab->addWidget(Label2, 3, 0);
-  Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
-  Memo_OrdemCompra->setEnabled(false);
-  cab->addWidget(Memo_OrdemCompra, 3, 1);
-  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), QStringLiteral("..."));
-  cab->addWidget(B_OrdemCompra, 3, 2);
-  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"), QStringLiteral("Limpar"));
-  B_LimpaOC->setToolTip(QStringLiteral("Limpar"));
-  cab->addWidget(B_LimpaOC, 3, 3);
-  btnPreview = new ui::TcxButton(this, Panel_Dados, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));
-  cab->addWidget(btnPreview, 3, 4);
+  QGridLayout* cab = MontaFormImportacao(this, QStringLiteral("Importação de XML"), Panel_Dados);
+  MontaCabecalho(this, Panel_Dados, cab,
+                 {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
+                 kPosicoesCabecalho);
+  MontaOrdensCabecalho(this, Panel_Dados, cab, 3, {Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC, btnPreview});
   layout->addWidget(Panel_Dados);
 
   pgcItens = new ui::TPageControl(this, ClientArea, QStringLiteral("pgcItens"));
@@ -217,24 +147,12 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(ui::TComponen
   inferior->addWidget(grpDocReferenciados);
   layout->addLayout(inferior);
 
-  data::Connection* banco = &framework::DataModule_Library->Database1;
-  const std::pair<data::Query*, const QString*> consultas[] = {
-      {&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais},
-      {&Q_Remetente, &sql_v1::Q_Remetente},
-      {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora},
-      {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
-      {&q_CategoriaEntrada, &sql_v1::q_CategoriaEntrada},
-      {&Q_MaterialFornecedor, &sql_v1::Q_MaterialFornecedor},
-      {&Q_BuscaParametroImport, &sql_v1::Q_BuscaParametroImport},
-      {&Q_NatOperacao, &sql_v2::Q_NatOperacao},
-      {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara},
-      {&Q_IPIPara, &sql_v2::Q_IPIPara},
-      {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara},
-      {&qryItensCompra, &sql_v1::qryItensCompra}};
-  for (const auto& [q, texto] : consultas) {
-    q->setConnection(banco);
-    q->sql().setText(*texto);
-  }
+  LigaConsultas({{&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais}, {&Q_Remetente, &sql_v1::Q_Remetente},
+                 {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora}, {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
+                 {&q_CategoriaEntrada, &sql_v1::q_CategoriaEntrada}, {&Q_MaterialFornecedor, &sql_v1::Q_MaterialFornecedor},
+                 {&Q_BuscaParametroImport, &sql_v1::Q_BuscaParametroImport}, {&Q_NatOperacao, &sql_v2::Q_NatOperacao},
+                 {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara}, {&Q_IPIPara, &sql_v2::Q_IPIPara},
+                 {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara}, {&qryItensCompra, &sql_v1::qryItensCompra}});
   criaTabelas();
   ligaEventos();
   F_Nota_Entrada_DE_PARA_Produtos = this;
@@ -254,37 +172,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaGrades() {
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, tabItensNota, QStringLiteral("cxGrid1DBBandedTableView1"));
   lNota->addWidget(cxGrid1DBBandedTableView1);
   const auto coluna = [](const char* banda, const char* titulo, const char* campo, bool editavel, bool botao = false) {
-    ui::TColumn c;
-    c.Band = QString::fromUtf8(banda);
-    c.Title = QString::fromUtf8(titulo);
-    c.FieldName = QString::fromLatin1(campo);
-    c.Name = QStringLiteral("col") + c.FieldName;
-    c.ReadOnly = !editavel;
-    c.Editable = editavel;
-    c.CellButton = botao;
-    return c;
+    return ColunaGrade(banda, titulo, campo, editavel, botao);
   };
   std::vector<ui::TColumn> colunas{
-      coluna("Itens", "Código", "ProdutoDe", false),
-      coluna("Itens", "Descrição", "ProdutoDescricao", true),
-      coluna("Itens", "Und", "UnidadeMedida", false),
-      coluna("Itens", "Qtde", "ProdutoQtde", false),
-      coluna("Itens", "Unitário", "ProdutoUnitario", false),
-      coluna("Itens", "Valor", "ProdutoValor", false),
+      coluna("Itens", "Código", "ProdutoDe", false), coluna("Itens", "Descrição", "ProdutoDescricao", true),
+      coluna("Itens", "Und", "UnidadeMedida", false), coluna("Itens", "Qtde", "ProdutoQtde", false),
+      coluna("Itens", "Unitário", "ProdutoUnitario", false), coluna("Itens", "Valor", "ProdutoValor", false),
       coluna("Material", "Código", "ProdutoPara", true, true),
       coluna("Material", "Descrição", "DescricaoProdutoPara", false),
-      coluna("Material", "Und", "UnidadeMaterial", true, true),
-      coluna("Material", "Fator", "FatorConversao", true),
+      coluna("Material", "Und", "UnidadeMaterial", true, true), coluna("Material", "Fator", "FatorConversao", true),
       coluna("Material", "Quantidade", "QuantidadeConvertida", false),
       coluna("Material", "Ap.D", "AplicacaoDireta", false),
-      coluna("Material", "Almox", "CodigoAlmoxarifado", true, true),
-      coluna("CFOP", "DE", "CfopDe", false),
-      coluna("CFOP", "PARA", "CfopPara", true, true),
-      coluna("ICMS", "DE", "IcmsDe", false),
-      coluna("ICMS", "PARA", "IcmsPara", true, true),
-      coluna("IPI", "DE", "IpiDe", false),
-      coluna("IPI", "PARA", "IpiPara", true, true),
-      coluna("PIS/COFINS", "DE", "CofinsDe", false),
+      coluna("Material", "Almox", "CodigoAlmoxarifado", true, true), coluna("CFOP", "DE", "CfopDe", false),
+      coluna("CFOP", "PARA", "CfopPara", true, true), coluna("ICMS", "DE", "IcmsDe", false),
+      coluna("ICMS", "PARA", "IcmsPara", true, true), coluna("IPI", "DE", "IpiDe", false),
+      coluna("IPI", "PARA", "IpiPara", true, true), coluna("PIS/COFINS", "DE", "CofinsDe", false),
       coluna("PIS/COFINS", "PARA", "CofinsPara", true, true)};
   colunas[1].Memo = true;
   cxGrid1DBBandedTableView1->setColumns(std::move(colunas));
@@ -302,33 +204,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos::criaGrades() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::criaTabelas() {
-  define(RxMemoryData, camposItem());
-  define(RxMemoryDataAux, camposItem());
+  DefineCampos(RxMemoryData, camposItem());
+  DefineCampos(RxMemoryDataAux, camposItem());
   for (const char* n : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
     RxMemoryData.fieldByName(QString::fromLatin1(n)).setDisplayFormat(QStringLiteral(",00.00"));
-  define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0},
-                      {"RazaoSocial", FieldType::String, 100},
-                      {"NumeroDuplicata", FieldType::String, 15},
-                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
-                      {"Sequencial", FieldType::Integer, 0},
-                      {"DataVencimento", FieldType::Date, 0},
-                      {"Aprovado", FieldType::Integer, 0}});
-  define(RxMemoryDocRelacionados, {{"Nota", FieldType::String, 20},
-                                   {"DataEmissao", FieldType::String, 10},
-                                   {"especie", FieldType::String, 7},
-                                   {"serie", FieldType::String, 19},
-                                   {"chaveacesso", FieldType::String, 44},
-                                   {"Mod", FieldType::String, 0},
-                                   {"Valor", FieldType::String, 0}});
+  DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0},
+                            {"RazaoSocial", FieldType::String, 100},
+                            {"NumeroDuplicata", FieldType::String, 15},
+                            {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
+                            {"Sequencial", FieldType::Integer, 0},
+                            {"DataVencimento", FieldType::Date, 0},
+                            {"Aprovado", FieldType::Integer, 0}});
+  DefineCampos(RxMemoryDocRelacionados, {{"Nota", FieldType::String, 20},
+                                         {"DataEmissao", FieldType::String, 10},
+                                         {"especie", FieldType::String, 7},
+                                         {"serie", FieldType::String, 19},
+                                         {"chaveacesso", FieldType::String, 44},
+                                         {"Mod", FieldType::String, 0},
+                                         {"Valor", FieldType::String, 0}});
   const auto col = [](const char* titulo, const char* campo, bool editavel, bool botao = false) {
-    ui::TColumn c;
-    c.Title = QString::fromUtf8(titulo);
-    c.FieldName = QString::fromLatin1(campo);
-    c.Name = QStringLiteral("col") + c.FieldName;
-    c.ReadOnly = !editavel;
-    c.Editable = editavel;
-    c.CellButton = botao;
-    return c;
+    return ColunaGrade(nullptr, titulo, campo, editavel, botao);
   };
   cxGrid2DBTableView1->setColumns({col("Fornecedor", "Fornecedor", true, true), col("Razão Social", "RazaoSocial", false),
                                    col("Data Vencimento", "DataVencimento", true), col("Valor", "Valor", true)});
@@ -388,23 +283,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormCreate(ui::TComponent* Sender) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS() {
-  const auto documento = [](const net::XmlNode& parte) {
-    const QString cnpj = parte.text(QStringLiteral("CNPJ"));
-    return cnpj.isEmpty() ? parte.text(QStringLiteral("CPF")) : cnpj;
-  };
-  if (Origem.TipoDocumento == 0) {
-    DocXML = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::NFe, XMLDocument1.Origem);
-    DocXMLCTe.reset();
-    const net::XmlNode inf = DocXML->informacoes();
-    Origem.CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-    CNPJEmitente = inf.text(QStringLiteral("emit/CNPJ"));
-    return;
-  }
-  DocXMLCTe = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::CTe, XMLDocument1.Origem);
-  DocXML.reset();
-  const net::XmlNode inf = DocXMLCTe->informacoes();
-  Origem.CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-  CNPJEmitente = inf.text(QStringLiteral("emit/CNPJ"));
+  LeituraImportacao lido = LeDocumentoImportacao(XMLDocument1, Origem.TipoDocumento == 0);
+  DocXML = std::move(lido.nfe);
+  DocXMLCTe = std::move(lido.cte);
+  Origem.CNPJDestinatario = lido.destinatario;
+  // The sender by its CNPJ alone, an NF-e's too.
+  CNPJEmitente = (DocXML ? *DocXML : *DocXMLCTe).informacoes().text(QStringLiteral("emit/CNPJ"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(ui::TComponent* Sender) {
@@ -424,31 +308,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(ui::TComponent* Sender) {
 
   q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
-  Q_ParametrosMateriais.close();
-  Q_ParametrosMateriais.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Origem.CodigoEmpresa);
-  Q_ParametrosMateriais.open();
+  AbreParametrosMateriais(Q_ParametrosMateriais, Origem.CodigoEmpresa);
   pgcItens->setActivePage(tabItensNota);
 
   const net::XmlNode inf = ehNfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
-  const QString id = inf.attribute(QStringLiteral("Id"));
-  Serie = inf.text(QStringLiteral("ide/serie"));
+  LeIdentificacao(inf, ehNfe, {ChaveAcessoNFe, NumeroNota, Especie, Serie});
   if (ehNfe) {
-    ChaveAcessoNFe = id;
-    NumeroNota = inf.text(QStringLiteral("ide/nNF"));
-    Especie = inf.text(QStringLiteral("ide/mod"));
     DataEmissao = dataLayoutAntigo(inf.text(QStringLiteral("ide/dEmi")));
-    const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
-    DespesasAcessorias = tot.text(QStringLiteral("vOutro"));
-    ValorTotal = tot.text(QStringLiteral("vNF"));
-    Descontos = tot.text(QStringLiteral("vDesc"));
-    TotalProdutos = tot.text(QStringLiteral("vProd"));
-    GValorIPI = tot.text(QStringLiteral("vIPI"));
-    ValorFrete = tot.text(QStringLiteral("vFrete"));
-    SubstituicaoICMS = tot.text(QStringLiteral("vST"));
+    LeTotaisNfe(inf, {DespesasAcessorias, ValorTotal, Descontos, TotalProdutos, GValorIPI, ValorFrete, SubstituicaoICMS});
   } else {
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    NumeroNota = inf.text(QStringLiteral("ide/nCT"));
-    Especie = QStringLiteral("57");
     DataEmissao = DataXmlParaTexto(inf.text(QStringLiteral("ide/dhEmi")));
     DespesasAcessorias = Descontos = TotalProdutos = ValorFrete = SubstituicaoICMS = QStringLiteral("0");
     GValorIPI = QStringLiteral("0");
@@ -564,25 +432,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const zorda::data::Currency total = zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble());
-  zorda::data::Currency acumulado;
-  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
-    const int numero = plano("NUMERO").asInteger();
-    const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    zorda::data::Currency parcela;
-    if (numero != ultima) {
-      // Halves away from zero, on the cents of the exact product.
-      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
-      acumulado += parcela;
-    } else {
-      parcela = total - acumulado;
-    }
-    const double valor = parcela.toDouble();
-    if (valor > 0)
-      adicionaTitulo(valor, NumeroNota,
-                     emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),
-                     numero == 1 && ultima > 1 ? 1 : 0, transportadora);
-  }
+  TitulosPlanoTransportadora(Q_VerificaTransportadora, zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble()), emissao,
+                             [&](double valor, const QVariant& vencimento, int aprovacao) {
+                               adicionaTitulo(valor, NumeroNota, vencimento, aprovacao, transportadora);
+                             });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::carregaDocumentosRelacionados(const net::XmlNode& inf) {
@@ -594,7 +447,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::carregaDocumentosRelacionados(const net::
     bool valor;
     ~Restaura() { alvo = valor; }
   } restaura{Confere, confere};
-  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryDocRelacionados.fieldByName(QString::fromLatin1(n)); };
   // The paper documents: from the first infNF of rem (else of infCTeNorm) on, every later element of
   // the same parent.
   const net::XmlNode rem = inf.child(QStringLiteral("rem"));
@@ -605,42 +457,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::carregaDocumentosRelacionados(const net::
   for (const net::XmlNode& nf : pai.children(QStringLiteral("*"))) {
     achou = achou || nf.name() == QLatin1String("infNF");
     if (!achou || nf.name() != QLatin1String("infNF")) continue;
-    RxMemoryDocRelacionados.append();
-    const QString mod = nf.text(QStringLiteral("mod"));
-    campo("chaveacesso").setAsString(QString());
     const QString emissao = nf.text(QStringLiteral("dEmi"));
-    campo("DataEmissao").setAsString(emissao.isEmpty() ? QString() : dataLayoutAntigo(emissao));
-    campo("serie").setAsString(nf.text(QStringLiteral("serie")));
-    campo("Nota").setAsString(nf.text(QStringLiteral("nDoc")));
-    campo("Mod").setAsString(mod);
-    campo("Valor").setAsString(nf.text(QStringLiteral("vNF")));
-    if (mod == QLatin1String("01") || mod == QLatin1String("1"))
-      campo("especie").setAsString(QStringLiteral("NF"));
-    else if (mod == QLatin1String("04") || mod == QLatin1String("4"))
-      campo("especie").setAsString(QStringLiteral("NFP"));
-    RxMemoryDocRelacionados.post();
+    AnotaDocumentoPapel(RxMemoryDocRelacionados, nf, emissao.isEmpty() ? QString() : dataLayoutAntigo(emissao));
   }
   // The electronic documents: from the first infNFe of rem on, every later element of rem.
   achou = false;
   for (const net::XmlNode& e : rem.children(QStringLiteral("*"))) {
     achou = achou || e.name() == QLatin1String("infNFe");
     if (!achou || e.name() != QLatin1String("infNFe")) continue;
-    const QString chave = e.text(QStringLiteral("chave"));
-    RxMemoryDocRelacionados.append();
-    campo("chaveacesso").setAsString(chave);
-    Q_BuscaNfe.close();
-    Q_BuscaNfe.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Origem.CodigoEmpresa);
-    Q_BuscaNfe.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-    Q_BuscaNfe.open();
-    if (!Q_BuscaNfe.isEmpty()) {
-      const data::Field& emissao = Q_BuscaNfe.fieldByName(QStringLiteral("DATA_EMISSAO"));
-      campo("DataEmissao").setAsString(emissao.isNull() ? QString() : emissao.asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
-      campo("serie").setAsString(Q_BuscaNfe.fieldByName(QStringLiteral("SERIE")).asString());
-      campo("Nota").setAsString(Q_BuscaNfe.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
-    }
-    campo("especie").setAsString(QStringLiteral("NFe"));
-    campo("Mod").setAsString(QStringLiteral("NFe"));
-    RxMemoryDocRelacionados.post();
+    AnotaDocumentoEletronico(RxMemoryDocRelacionados, Q_BuscaNfe, Origem.CodigoEmpresa, e.text(QStringLiteral("chave")));
   }
 }
 
@@ -756,15 +581,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::linhaNFe(const net::XmlNode& det, const Q
   numero("AliquotaPis", AliquotaPIS);
   numero("BaseCalculoPIS", BasePIS);
   numero("ValorPIS", ValorPIS);
-  numero("AliquotaIcms", AliquotaICMS);
-  numero("AliquotaIcmsST", AliquotaICMSST);
-  numero("AliquotaIPI", AliquotaIPI);
-  numero("BaseCalculoIcms", BaseICMS);
-  numero("BaseCalculoIcmsST", BaseICMSST);
-  numero("BaseCalculoIPI", BaseIPI);
-  numero("ValorIcms", ValorICMS);
-  numero("ValorIcmsST", ValorICMSST);
-  numero("ValorIPI", ValorIPI);
+  LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                    numero);
   RxMemoryData.post();
 }
 
@@ -828,15 +646,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::linhaCTe(const net::XmlNode& inf, const Q
   campo("CofinsPara").setAsString(QString());
   for (const char* n : {"AliquotaPis", "AliquotaCofins", "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins", "ValorCofins"})
     campo(n).setAsFloat(0);
-  numero("AliquotaIcms", AliquotaICMS);
-  numero("AliquotaIcmsST", AliquotaICMSST);
-  numero("AliquotaIPI", AliquotaIPI);
-  numero("BaseCalculoIcms", BaseICMS);
-  numero("BaseCalculoIcmsST", BaseICMSST);
-  numero("BaseCalculoIPI", BaseIPI);
-  numero("ValorIcms", ValorICMS);
-  numero("ValorIcmsST", ValorICMSST);
-  numero("ValorIPI", ValorIPI);
+  LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                    numero);
   for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);
   campo("UnidadeMedida").clear();
   RxMemoryData.post();
@@ -1000,25 +811,8 @@ QStringList TF_Nota_Entrada_DE_PARA_Produtos::ordensDoMemo() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(ui::TComponent*) {
-  framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal.get();
-  std::unique_ptr<framework::TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = std::make_unique<framework::TF_PesquisaGlobal>(this);
-    pesquisa = propria.get();
-  }
-  pesquisa->Query.close();
-  pesquisa->Query.setConnection(&framework::DataModule_Library->Database1);
-  pesquisa->Query.sql().setText(sql::L_OrdensCompra);
-  pesquisa->Query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Origem.CodigoEmpresa);
-  pesquisa->Query.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);
-  if (edt_DataVazia)
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).clear();
-  else
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).setValue(QDateTime(edt_Data->Date(), QTime()));
-  pesquisa->ResultField = 2;
-  pesquisa->WordSearch = false;
-  pesquisa->setFixedWidth(750);
-  const QVariant escolhido = pesquisa->Open();
+  const QVariant escolhido = PesquisaOrdensCompra(this, Origem.CodigoEmpresa, CNPJEmitente,
+                                                  edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 2);
   // The list's first column is the order as year, slash and number.
   if (!escolhido.isValid() || escolhido.isNull() || escolhido.toString().trimmed().isEmpty()) return;
   QStringList linhas = Memo_OrdemCompra->Lines();

@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -64,23 +65,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(ui::TComponent*) {
   geraCustoMedio = false;
   if (!edt_CategoriaEntrada->text().trimmed().isEmpty() && edt_CategoriaEntrada->Value() != 0)
     SeqCategoriaEntrada = edt_CategoriaEntrada->Value();
-  const QDate hoje = QDate::currentDate();
-  if (edt_DataVazia) {
-    edt_Data->setFocus();
-    informa(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
-  }
-  if (edt_Data->Date() > hoje) {
-    edt_Data->setFocus();
-    informa(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
-  }
-  if (edt_DataEmiVazia || edt_DataEmi->Date() > hoje) {
-    edt_DataEmi->setFocus();
-    informa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
-  }
-  if (edt_CategoriaEntrada->text().trimmed().isEmpty() || edt_CategoriaEntrada->Value() == 0) {
-    edt_CategoriaEntrada->setFocus();
-    informa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
-  }
+  VerificaDatasCategoria(edt_Data, edt_DataVazia, edt_DataEmi, edt_DataEmiVazia, edt_CategoriaEntrada);
   if (RxMemoryData.state() == data::DataSetState::Edit || RxMemoryData.state() == data::DataSetState::Insert) RxMemoryData.post();
   const std::pair<const char*, const char*> obrigatorios[] = {
       {"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
@@ -463,55 +448,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados(double nota) 
   if (!q_CategoriaEntrada.isActive() || q_CategoriaEntrada.isEmpty() ||
       q_CategoriaEntrada.fieldByName(QStringLiteral("RELACIONAR_DOCUMENTOS")).asInteger() != 1)
     return;
-  const auto doc = [this](const char* n) { return RxMemoryDocRelacionados.fieldByName(QString::fromLatin1(n)).asString(); };
-  for (RxMemoryDocRelacionados.first(); !RxMemoryDocRelacionados.eof(); RxMemoryDocRelacionados.next()) {
-    QVariantMap v{{QStringLiteral("ID"), framework::ProximoSequencial(QStringLiteral("zorda_mat.sq_nota_entrada_documentos"))},
-                  {QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota}};
-    const QString chave = doc("chaveacesso"), mod = doc("Mod");
-    const QDate emissao = QDate::fromString(doc("DataEmissao"), QStringLiteral("dd/MM/yyyy"));
-    if (!chave.isEmpty()) {
-      v[QStringLiteral("TIPO")] = QStringLiteral("I");
-      Comando busca(sql_v2::Q_NotaFiscalChave);
-      busca("CHAVE", chave)("CODIGO_EMPRESA", Origem.CodigoEmpresa);
-      data::Query& q = busca.query();
-      q.open();
-      for (; !q.eof(); q.next()) {
-        v[QStringLiteral("MODELO")] = QStringLiteral("NFE");
-        v[QStringLiteral("CHAVE_ACESSO")] = chave;
-        const bool saida = q.fieldByName(QStringLiteral("TIPO_DOCUMENTO")).asInteger() == 1;
-        v[QStringLiteral("TIPO")] = saida ? QStringLiteral("S") : QStringLiteral("E");
-        v.remove(QStringLiteral("NOTA_SAIDA_RELACIONADA"));
-        v.remove(QStringLiteral("NOTA_ENTRADA_RELACIONADA"));
-        v[saida ? QStringLiteral("NOTA_SAIDA_RELACIONADA") : QStringLiteral("NOTA_ENTRADA_RELACIONADA")] =
-            q.fieldByName(QStringLiteral("SEQUENCIAL_NOTA")).value();
-      }
-      q.close();
-    } else if (QStringList{"1", "01", "4", "04"}.contains(mod)) {
-      v[QStringLiteral("MODELO")] = mod.endsWith(QLatin1Char('1')) ? QStringLiteral("NF") : QStringLiteral("NFP");
-      const QString valor = doc("Valor");
-      Comando busca(sql_v2::Q_NotaProdutor);
-      busca("DATA_EMISSAO", emissao)("ESPECIE", doc("especie"))("NUMERO", doc("Nota").toDouble())("SERIE", doc("serie"))(
-          "VALOR", valor == QLatin1String("0") || valor.isEmpty() ? QVariant() : QVariant(ValorXml(valor, 0)));
-      data::Query& q = busca.query();
-      q.open();
-      v[QStringLiteral("TIPO")] = QStringLiteral("I");
-      if (q.isEmpty()) {
-        v[QStringLiteral("SERIE")] = doc("serie");
-        v[QStringLiteral("NUMERO_DOCUMENTO")] = doc("Nota").toDouble();
-        v[QStringLiteral("DATA_EMISSAO")] = emissao;
-      }
-      for (; !q.eof(); q.next()) {
-        v[QStringLiteral("ID_NOTA_FISCAL_PRODUTOR")] = q.field(0).value();
-        v[QStringLiteral("TIPO")] = QStringLiteral("R");
-      }
-      q.close();
-    }
-    Comando insere(sql_v2::Q_insereDocReferenciado);
-    for (const char* n : {"ID", "SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO",
-                          "ID_NOTA_FISCAL_PRODUTOR", "TIPO", "MODELO", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO"})
-      insere(n, v.value(QString::fromLatin1(n)));
-    insere.executa();
-  }
+  xmlimport::GravaDocumentosRelacionados(RxMemoryDocRelacionados, nota, Origem.CodigoEmpresa);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::atualizaDadosCustoMedioUnitario(double nota) {

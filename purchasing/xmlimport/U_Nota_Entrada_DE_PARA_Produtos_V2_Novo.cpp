@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_sql.h"
@@ -29,21 +30,7 @@ QString& tipoDocumento() {
   return tipo;
 }
 
-struct Campo {
-  const char* nome;
-  FieldType tipo;
-  int tamanho;
-  const char* formato;
-};
-
-void define(data::MemTable& t, const std::vector<Campo>& campos) {
-  for (const Campo& c : campos) {
-    data::Field& f =
-        t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  t.createDataSet();
-}
+using Campo = CampoMemoria;
 
 // The item grid's row; its working copy (one row per material at saving) drops AgruparMaterial and
 // names 40 characters of the material.
@@ -119,25 +106,6 @@ QDate dataDeTexto(const QString& texto) {
   return d;
 }
 
-// The IPI situation as the mappings key it: without ".", left-padded with "0" to three characters.
-QString chaveIpi(QString cst) {
-  cst.remove(QLatin1Char('.'));
-  return cst.rightJustified(3, QLatin1Char('0'));
-}
-
-QString semMenosUm(QString texto) {
-  return texto.remove(QStringLiteral("-1"));
-}
-
-// The first column of the query's first row, nullopt when there is none.
-std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-  q.close();
-  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
-  q.open();
-  if (q.isEmpty()) return std::nullopt;
-  return q.field(0).asString();
-}
-
 }  // namespace
 
 // The entry CFOP's first digit a document CFOP asks for: "1" inside the state for a "5", "2" outside
@@ -163,53 +131,13 @@ QString U_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoDocumentoXML() {
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(ui::TComponent* owner)
     : framework::TF_DetailGrid5(owner, QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo")) {
-  setCaption(QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"));
-  B_Grava->setText(QStringLiteral("&Importar"));
-  B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
-  B_Novo->setVisible(false);
-  Novo1->Visible = false;
-
   auto* layout = new QVBoxLayout(ClientArea);
-  Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
-  auto* cab = new QGridLayout(Panel_Dados);
+  QGridLayout* cab = MontaFormImportacao(this, QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10"), Panel_Dados);
+  MontaCabecalho(this, Panel_Dados, cab,
+                 {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
+                 kPosicoesCabecalho);
+  MontaOrdensCabecalho(this, Panel_Dados, cab, 3, {Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC, btnPreview});
   const auto rotulo = [this](const char* texto) { return new ui::TLabel(this, Panel_Dados, QString(), QString::fromUtf8(texto)); };
-  cab->addWidget(rotulo("Nota Entrada"), 0, 0);
-  L_Documento = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Documento"));
-  cab->addWidget(L_Documento, 0, 1);
-  cab->addWidget(rotulo("Remetente"), 0, 2);
-  L_Remetente = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Remetente"));
-  cab->addWidget(L_Remetente, 0, 3);
-  cab->addWidget(rotulo("Valor"), 0, 4);
-  L_Valor = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Valor"));
-  cab->addWidget(L_Valor, 0, 5);
-  cab->addWidget(rotulo("Data Emissão"), 1, 0);
-  edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
-  edt_DataEmi->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_DataEmi, 1, 1);
-  cab->addWidget(rotulo("Data Entrada"), 1, 2);
-  edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
-  edt_Data->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_Data, 1, 3);
-  cab->addWidget(rotulo("Categoria de Entrada"), 2, 0);
-  edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
-  edt_CategoriaEntrada->setDecimals(0);
-  cab->addWidget(edt_CategoriaEntrada, 2, 1);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
-  cab->addWidget(b_Pesquisa, 2, 2);
-  lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
-  cab->addWidget(lblCategoria, 2, 3);
-  Label2 = new ui::TLabel(this, Panel_Dados, QStringLiteral("Label2"), QStringLiteral("Ordem Compra"));
-  cab->addWidget(Label2, 3, 0);
-  Memo_OrdemCompra = new ui::TMemo(this, Panel_Dados, QStringLiteral("Memo_OrdemCompra"));
-  Memo_OrdemCompra->setEnabled(false);
-  cab->addWidget(Memo_OrdemCompra, 3, 1);
-  B_OrdemCompra = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_OrdemCompra"), QStringLiteral("..."));
-  cab->addWidget(B_OrdemCompra, 3, 2);
-  B_LimpaOC = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("B_LimpaOC"), QStringLiteral("Limpar"));
-  B_LimpaOC->setToolTip(QStringLiteral("Limpar"));
-  cab->addWidget(B_LimpaOC, 3, 3);
-  btnPreview = new ui::TcxButton(this, Panel_Dados, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));
-  cab->addWidget(btnPreview, 3, 4);
   lbPreenchimento = new ui::TLabel(this, Panel_Dados, QStringLiteral("lbPreenchimento"),
                                    QStringLiteral("* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"));
   lbPreenchimento->setVisible(false);
@@ -278,24 +206,12 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   edt_CategoriaEntrada->OnExit = [this](ui::TComponent*) { edt_CategoriaEntradaExit(); };
   edt_CategoriaEntrada->OnChange = [this](ui::TComponent*) { mostraPreenchimento(); };
 
-  data::Connection* banco = &framework::DataModule_Library->Database1;
-  const std::pair<data::Query*, const QString*> consultas[] = {
-      {&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais},
-      {&Q_Remetente, &sql_v2::Q_Remetente},
-      {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora},
-      {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
-      {&q_CategoriaEntrada, &sql_v2::q_CategoriaEntrada},
-      {&Q_QtdeAuxiliar, &sql_v2::Q_QtdeAuxiliar},
-      {&Q_MaterialFornecedor, &sql_v2::Q_MaterialFornecedor},
-      {&Q_BuscaParametroImport, &sql_v2::Q_BuscaParametroImport},
-      {&Q_NatOperacao, &sql_v2::Q_NatOperacao},
-      {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara},
-      {&Q_IPIPara, &sql_v2::Q_IPIPara},
-      {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara}};
-  for (const auto& [q, texto] : consultas) {
-    q->setConnection(banco);
-    q->sql().setText(*texto);
-  }
+  LigaConsultas({{&Q_ParametrosMateriais, &sql_v2::Q_ParametrosMateriais}, {&Q_Remetente, &sql_v2::Q_Remetente},
+                 {&Q_VerificaTransportadora, &sql_v2::Q_VerificaTransportadora}, {&Q_BuscaNfe, &sql_v2::Q_BuscaNfe},
+                 {&q_CategoriaEntrada, &sql_v2::q_CategoriaEntrada}, {&Q_QtdeAuxiliar, &sql_v2::Q_QtdeAuxiliar},
+                 {&Q_MaterialFornecedor, &sql_v2::Q_MaterialFornecedor}, {&Q_BuscaParametroImport, &sql_v2::Q_BuscaParametroImport},
+                 {&Q_NatOperacao, &sql_v2::Q_NatOperacao}, {&Q_STIcmsPara, &sql_v2::Q_STIcmsPara},
+                 {&Q_IPIPara, &sql_v2::Q_IPIPara}, {&Q_PISCofinsPara, &sql_v2::Q_PISCofinsPara}});
   criaTabelas();
   ligaEventosItens();
   btnVisualizaRegrasImpostos->OnClick = [this](ui::TComponent* s) { btnVisualizaRegrasImpostosClick(s); };
@@ -311,45 +227,27 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_N
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaGradeItens() {
   cxGrid1DBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, ClientArea, QStringLiteral("cxGrid1DBBandedTableView1"));
   const auto coluna = [](const char* banda, const char* titulo, const char* campo, bool editavel, bool botao = false) {
-    ui::TColumn c;
-    c.Band = QString::fromUtf8(banda);
-    c.Title = QString::fromUtf8(titulo);
-    c.FieldName = QString::fromLatin1(campo);
-    c.Name = QStringLiteral("col") + c.FieldName;
-    c.ReadOnly = !editavel;
-    c.Editable = editavel;
-    c.CellButton = botao;
-    return c;
+    return ColunaGrade(banda, titulo, campo, editavel, botao);
   };
   std::vector<ui::TColumn> colunas{
-      coluna("Itens", "Código", "ProdutoDe", false),
-      coluna("Itens", "Descrição", "ProdutoDescricao", false),
-      coluna("Itens", "Qtde", "ProdutoQtde", false),
-      coluna("Itens", "Unitário", "ProdutoUnitario", false),
+      coluna("Itens", "Código", "ProdutoDe", false), coluna("Itens", "Descrição", "ProdutoDescricao", false),
+      coluna("Itens", "Qtde", "ProdutoQtde", false), coluna("Itens", "Unitário", "ProdutoUnitario", false),
       coluna("Itens", "Valor Bruto", "ProdutoValor", false),
-      coluna("Itens", "Valor Líquido", "ProdutoValorLiquido", false),
-      coluna("Itens", "Und", "UnidadeMedida", true),
+      coluna("Itens", "Valor Líquido", "ProdutoValorLiquido", false), coluna("Itens", "Und", "UnidadeMedida", true),
       coluna("Material", "Código", "ProdutoPara", true, true),
       coluna("Material", "Descrição", "DescricaoProdutoPara", false),
       coluna("Material", "Und", "UnidadeMaterial", true, true),
-      coluna("Material", "Qtde Compra", "QuantidadeCompra", false),
-      coluna("Material", "Fator", "FatorConversao", true),
+      coluna("Material", "Qtde Compra", "QuantidadeCompra", false), coluna("Material", "Fator", "FatorConversao", true),
       coluna("Material", "Und Estoque", "UnidadeEstoque", false),
       coluna("Material", "Qtde Estoque", "QuantidadeConvertida", false),
       coluna("Material", "Ap.D", "AplicacaoDireta", false),
       coluna("Material", "Almox", "CodigoAlmoxarifado", true, true),
-      coluna("Material", "Agrupar Qtde*", "AgruparMaterial", true),
-      coluna("CFOP", "DE", "CfopDe", false),
-      coluna("CFOP", "PARA", "CfopPara", true, true),
-      coluna("ICMS", "DE", "IcmsDe", false),
-      coluna("ICMS", "PARA", "IcmsPara", true, true),
-      coluna("ICMS", "Alíq.", "AliquotaIcms", true),
-      coluna("IPI", "DE", "IpiDe", false),
-      coluna("IPI", "PARA", "IpiPara", true, true),
-      coluna("IPI", "Alíq.", "AliquotaIPI", true),
-      coluna("PIS/COFINS", "DE", "CofinsDe", false),
-      coluna("PIS/COFINS", "PARA", "CofinsPara", true, true),
-      coluna("PIS/COFINS", "Alíq.PIS", "AliquotaPis", true),
+      coluna("Material", "Agrupar Qtde*", "AgruparMaterial", true), coluna("CFOP", "DE", "CfopDe", false),
+      coluna("CFOP", "PARA", "CfopPara", true, true), coluna("ICMS", "DE", "IcmsDe", false),
+      coluna("ICMS", "PARA", "IcmsPara", true, true), coluna("ICMS", "Alíq.", "AliquotaIcms", true),
+      coluna("IPI", "DE", "IpiDe", false), coluna("IPI", "PARA", "IpiPara", true, true),
+      coluna("IPI", "Alíq.", "AliquotaIPI", true), coluna("PIS/COFINS", "DE", "CofinsDe", false),
+      coluna("PIS/COFINS", "PARA", "CofinsPara", true, true), coluna("PIS/COFINS", "Alíq.PIS", "AliquotaPis", true),
       coluna("PIS/COFINS", "Alíq.COF", "AliquotaCofins", true)};
   colunas[16].CheckBox = true;
   colunas[16].ValueChecked = QStringLiteral("S");
@@ -359,15 +257,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaGradeItens() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
-  define(RxMemoryData, camposItem(false));
-  define(RxMemoryDataAux, camposItem(true));
-  define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
-                      {"RazaoSocial", FieldType::String, 100, ""},
-                      {"NumeroDuplicata", FieldType::String, 15, ""},
-                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
-                      {"Sequencial", FieldType::Integer, 0, ""},
-                      {"DataVencimento", FieldType::Date, 0, ""},
-                      {"Aprovado", FieldType::Integer, 0, ""}});
+  DefineCampos(RxMemoryData, camposItem(false));
+  DefineCampos(RxMemoryDataAux, camposItem(true));
+  DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
+                            {"RazaoSocial", FieldType::String, 100, ""},
+                            {"NumeroDuplicata", FieldType::String, 15, ""},
+                            {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
+                            {"Sequencial", FieldType::Integer, 0, ""},
+                            {"DataVencimento", FieldType::Date, 0, ""},
+                            {"Aprovado", FieldType::Integer, 0, ""}});
   const std::vector<Campo> distribuicao{{"CodigoContaContabil", FieldType::Float, 0, ""},
                                         {"ContaContabil", FieldType::String, 100, ""},
                                         {"CodigoObjetoCusto", FieldType::String, 7, ""},
@@ -376,16 +274,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
                                         {"ProdutoPara", FieldType::String, 0, ""},
                                         {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
                                         {"id_item", FieldType::Integer, 0, ""}};
-  define(RxMDistribuicaoCusto, distribuicao);
-  define(RxMDistribuicaoCustoAux, distribuicao);
-  define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""}});
-  define(RxMemoryDocRelacionados, {{"Mod", FieldType::String, 0, ""},
-                                   {"Nota", FieldType::String, 20, ""},
-                                   {"DataEmissao", FieldType::String, 10, ""},
-                                   {"especie", FieldType::String, 7, ""},
-                                   {"serie", FieldType::String, 19, ""},
-                                   {"chaveacesso", FieldType::String, 44, ""},
-                                   {"Valor", FieldType::String, 0, ""}});
+  DefineCampos(RxMDistribuicaoCusto, distribuicao);
+  DefineCampos(RxMDistribuicaoCustoAux, distribuicao);
+  DefineCampos(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""}});
+  DefineCampos(RxMemoryDocRelacionados, {{"Mod", FieldType::String, 0, ""},
+                                         {"Nota", FieldType::String, 20, ""},
+                                         {"DataEmissao", FieldType::String, 10, ""},
+                                         {"especie", FieldType::String, 7, ""},
+                                         {"serie", FieldType::String, 19, ""},
+                                         {"chaveacesso", FieldType::String, 44, ""},
+                                         {"Valor", FieldType::String, 0, ""}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(ui::TComponent* Sender) {
@@ -402,63 +300,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(ui::TComponent* Sender) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const QString& sEspecie) {
-  const auto documento = [](const net::XmlNode& parte) {
-    const QString cnpj = parte.text(QStringLiteral("CNPJ"));
-    return cnpj.isEmpty() ? parte.text(QStringLiteral("CPF")) : cnpj;
-  };
-  if (sEspecie == QLatin1String("NFE")) {
-    DocXML = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::NFe, XMLDocument1.Origem);
-    DocXMLCTe.reset();
-    const net::XmlNode inf = DocXML->informacoes();
-    CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-    CNPJEmitente = documento(inf.child(QStringLiteral("emit")));
-    return;
-  }
-  DocXMLCTe = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::CTe, XMLDocument1.Origem);
-  DocXML.reset();
-  const net::XmlNode inf = DocXMLCTe->informacoes();
-  CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-  CNPJEmitente = inf.text(QStringLiteral("emit/CNPJ"));
+  LeituraImportacao lido = LeDocumentoImportacao(XMLDocument1, sEspecie == QLatin1String("NFE"));
+  DocXML = std::move(lido.nfe);
+  DocXMLCTe = std::move(lido.cte);
+  CNPJDestinatario = lido.destinatario;
+  CNPJEmitente = lido.emitente;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
   edt_CategoriaEntrada->setText(QString());
   const bool nfe = nEspecie == QLatin1String("NFE");
   tipoDocumento() = nfe ? QStringLiteral("NFe") : QStringLiteral("CTe");
-  if ((nfe && !DocXML) || (!nfe && !DocXMLCTe))
-    throw ui::Error(QStringLiteral("Documento XML não carregado: execute a leitura do %1 antes de carregar a nota.")
-                        .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("CT-e")));
+  ConfereDocumentoCarregado(nfe, nfe ? DocXML.has_value() : DocXMLCTe.has_value());
   cxGrid1DBBandedTableView1->setFixedHeight(nfe ? 262 : 135);
   pTituloPagar->setVisible(!nfe);
 
   q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
   reabreVazia(RxMDistribuicaoCusto);
-  Q_ParametrosMateriais.close();
-  Q_ParametrosMateriais.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-  Q_ParametrosMateriais.open();
+  AbreParametrosMateriais(Q_ParametrosMateriais, CodigoEmpresa);
   reabreVazia(RxMemoryOrdemCompra);
 
   const net::XmlNode inf = nfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
-  const QString id = inf.attribute(QStringLiteral("Id"));
   DataEmissao = DataXmlParaTexto(inf.text(QStringLiteral("ide/dhEmi")));
-  Serie = inf.text(QStringLiteral("ide/serie"));
+  LeIdentificacao(inf, nfe, {ChaveAcessoNFe, NumeroNota, Especie, Serie});
   if (nfe) {
-    ChaveAcessoNFe = id;
-    NumeroNota = inf.text(QStringLiteral("ide/nNF"));
-    Especie = inf.text(QStringLiteral("ide/mod"));
-    const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
-    DespesasAcessorias = tot.text(QStringLiteral("vOutro"));
-    ValorTotal = tot.text(QStringLiteral("vNF"));
-    Descontos = tot.text(QStringLiteral("vDesc"));
-    TotalProdutos = tot.text(QStringLiteral("vProd"));
-    ValorIPINota = tot.text(QStringLiteral("vIPI"));
-    ValorFrete = tot.text(QStringLiteral("vFrete"));
-    SubstituicaoICMS = tot.text(QStringLiteral("vST"));
+    LeTotaisNfe(inf, {DespesasAcessorias, ValorTotal, Descontos, TotalProdutos, ValorIPINota, ValorFrete, SubstituicaoICMS});
   } else {
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    NumeroNota = inf.text(QStringLiteral("ide/nCT"));
-    Especie = QStringLiteral("57");
     DespesasAcessorias = Descontos = TotalProdutos = ValorIPINota = ValorFrete = SubstituicaoICMS = ValorIPI = QStringLiteral("0");
     ValorTotal = valorServico = inf.text(QStringLiteral("vPrest/vTPrest"));
     cMunicipioOrigem = inf.text(QStringLiteral("ide/cMunIni"));
@@ -598,40 +466,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos(const net::XmlNode
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosRelacionados(const net::XmlNode& inf) {
-  const auto campo = [this](const char* n) -> data::Field& { return RxMemoryDocRelacionados.fieldByName(QString::fromLatin1(n)); };
-  for (const net::XmlNode& nf : inf.children(QStringLiteral("infCTeNorm/infDoc/infNF"))) {
-    RxMemoryDocRelacionados.append();
-    const QString mod = nf.text(QStringLiteral("mod"));
-    campo("chaveacesso").setAsString(QString());
-    campo("DataEmissao").setAsString(DataXmlParaTexto(nf.text(QStringLiteral("dEmi"))));
-    campo("serie").setAsString(nf.text(QStringLiteral("serie")));
-    campo("Nota").setAsString(nf.text(QStringLiteral("nDoc")));
-    campo("Mod").setAsString(mod);
-    campo("Valor").setAsString(nf.text(QStringLiteral("vNF")));
-    if (mod == QLatin1String("01") || mod == QLatin1String("1"))
-      campo("especie").setAsString(QStringLiteral("NF"));
-    else if (mod == QLatin1String("04") || mod == QLatin1String("4"))
-      campo("especie").setAsString(QStringLiteral("NFP"));
-    RxMemoryDocRelacionados.post();
-  }
-  for (const net::XmlNode& nfe : inf.children(QStringLiteral("infCTeNorm/infDoc/infNFe"))) {
-    const QString chave = nfe.text(QStringLiteral("chave"));
-    RxMemoryDocRelacionados.append();
-    campo("chaveacesso").setAsString(chave);
-    Q_BuscaNfe.close();
-    Q_BuscaNfe.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-    Q_BuscaNfe.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
-    Q_BuscaNfe.open();
-    if (!Q_BuscaNfe.isEmpty()) {
-      const data::Field& emissao = Q_BuscaNfe.fieldByName(QStringLiteral("DATA_EMISSAO"));
-      campo("DataEmissao").setAsString(emissao.isNull() ? QString() : emissao.asDateTime().toString(QStringLiteral("dd/MM/yyyy")));
-      campo("serie").setAsString(Q_BuscaNfe.fieldByName(QStringLiteral("SERIE")).asString());
-      campo("Nota").setAsString(Q_BuscaNfe.fieldByName(QStringLiteral("NUMERO_DOCUMENTO")).asString());
-    }
-    campo("especie").setAsString(QStringLiteral("NFe"));
-    campo("Mod").setAsString(QStringLiteral("NFe"));
-    RxMemoryDocRelacionados.post();
-  }
+  for (const net::XmlNode& nf : inf.children(QStringLiteral("infCTeNorm/infDoc/infNF")))
+    AnotaDocumentoPapel(RxMemoryDocRelacionados, nf, DataXmlParaTexto(nf.text(QStringLiteral("dEmi"))));
+  for (const net::XmlNode& nfe : inf.children(QStringLiteral("infCTeNorm/infDoc/infNFe")))
+    AnotaDocumentoEletronico(RxMemoryDocRelacionados, Q_BuscaNfe, CodigoEmpresa, nfe.text(QStringLiteral("chave")));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraPreenchimento() {
@@ -643,23 +481,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraPreenchimento() {
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoDataEntrada() const {
-  return edt_DataVazia ? QString() : edt_Data->Date().toString(QStringLiteral("dd/MM/yyyy"));
+  return TextoData(edt_DataVazia, edt_Data);
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::descricaoCategoria() const {
-  return q_CategoriaEntrada.isActive() && !q_CategoriaEntrada.isEmpty()
-             ? q_CategoriaEntrada.fieldByName(QStringLiteral("Descrição")).asString()
-             : QString();
+  return DescricaoCategoria(q_CategoriaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
-  if (vImpostoEntradaAutomatico) {
-    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-    // An empty entry date counts as earlier than any start day; the start day itself is automatic.
-    const QDate inicio = vDataImpostoEntradaAutomatico.toDateTime().date();
-    if (edt_DataVazia || edt_Data->Date() < inicio) vImpostoEntradaAutomatico = false;
-  }
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoNaData(edt_DataVazia, edt_Data->Date(), vDataImpostoEntradaAutomatico);
   btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
 }
 
@@ -744,25 +574,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
   }
   sbInserirTitulo->setEnabled(false);
   sbExcluirTitulo->setEnabled(false);
-  const zorda::data::Currency total = zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble());
-  zorda::data::Currency acumulado;
-  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
-    const int numero = plano("NUMERO").asInteger();
-    const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    zorda::data::Currency parcela;
-    if (numero != ultima) {
-      // Halves away from zero, on the cents of the exact product.
-      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
-      acumulado += parcela;
-    } else {
-      parcela = total - acumulado;
-    }
-    const double valor = parcela.toDouble();
-    if (valor > 0)
-      adicionaTitulo(valor, NumeroNota,
-                     emissao.isNull() ? QVariant() : QVariant(emissao.toDate().addDays(plano("DIAS_VENCIMENTO").asInteger())),
-                     numero == 1 && ultima > 1 ? 1 : 0, transportadora);
-  }
+  TitulosPlanoTransportadora(Q_VerificaTransportadora, zorda::data::Currency::fromNumber(numeroXml(ValorTotal).toDouble()), emissao,
+                             [&](double valor, const QVariant& vencimento, int aprovacao) {
+                               adicionaTitulo(valor, NumeroNota, vencimento, aprovacao, transportadora);
+                             });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
@@ -819,6 +634,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::falhaRegra(const QString& imposto
   throw FalhaRegra{};
 }
 
+// How a failed rule names the item and the parties.
+const QString kProdutoRegra = QStringLiteral("\r Produto: %1 - %2\r Categoria: %3 - %4");
+const QString kPartesRegra = QStringLiteral("\r UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4");
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zeraPisCofins, int devolucao) {
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
   const auto texto = [&](const char* n, const QVariant& v) {
@@ -827,18 +646,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
     else
       campo(n).setAsString(v.toString());
   };
-  const int enquadramento = devolucao == 1 ? EnquadramentoCliente : EnquadramentoFornecedor;
-  const QString enquadramentoDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
   const int categoria = int(SeqCategoriaEntrada.toDouble());
   const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
-  const QString produto = QStringLiteral("\r Produto: %1 - %2\r Categoria: %3 - %4")
-                              .arg(campo("ProdutoPara").asString(), campo("ProdutoDescricao").asString())
-                              .arg(categoria)
-                              .arg(descricaoCategoria());
-  const QString origem = QStringLiteral("\r UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4")
-                             .arg(UF, UfEmpresa)
-                             .arg(NaturezaEstabelecimento)
-                             .arg(enquadramentoDescricao);
+  const DetalheRegra detalhe =
+      DetalheRegraItem(kProdutoRegra, kPartesRegra, RxMemoryData, categoria, descricaoCategoria(), UF, UfEmpresa,
+                       NaturezaEstabelecimento, devolucao == 1, {EnquadramentoCliente, EnquadramentoClienteDescricao},
+                       {EnquadramentoFornecedor, EnquadramentoFornecedorDescricao});
+  const QString &produto = detalhe.produto, &origem = detalhe.partes;
   // Each step in its own guard: a failure inside shows the step's error and ends the resolution.
   const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
     try {
@@ -852,7 +666,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
     }
   };
   passo(QStringLiteral("ICMS"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento,
+    const TRetornaRegra r = BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento, detalhe.enquadramento,
                                                          IdClassificacaoFiscal, data);
     if (!RegraEncontrada(r))
       falhaRegra(QStringLiteral("ICMS"), QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") +
@@ -877,7 +691,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regras(bool comReducao, bool zera
     texto("AliquotaIPI", r[regra_ipi::aliquota]);
   });
   passo(QStringLiteral("PISCOFINS"), [&] {
-    const TRetornaRegra r = BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, enquadramento, int(IdEntidade), data);
+    const TRetornaRegra r = BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, detalhe.enquadramento, int(IdEntidade), data);
     if (!RegraEncontrada(r))
       falhaRegra(QStringLiteral("PISCOFINS"),
                  QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + produto + origem);
@@ -973,15 +787,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaNFe(const net::XmlNode& det,
     campo("CofinsPara").setAsString(
         primeiro(Q_PISCofinsPara, {{"CODIGO_ST_PIS_COFINS_DE", CstCOFINS}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}})
             .value_or(QString()));
-    numero("AliquotaIcms", AliquotaICMS);
-    numero("AliquotaIcmsST", AliquotaICMSST);
-    numero("AliquotaIPI", AliquotaIPI);
-    numero("BaseCalculoIcms", BaseICMS);
-    numero("BaseCalculoIcmsST", BaseICMSST);
-    numero("BaseCalculoIPI", BaseIPI);
-    numero("ValorIcms", ValorICMS);
-    numero("ValorIcmsST", ValorICMSST);
-    numero("ValorIPI", ValorIPI);
+    LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                      numero);
     btnVisualizaRegrasImpostos->setVisible(false);
   }
   RxMemoryData.post();
@@ -1078,15 +885,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::linhaCTe(const net::XmlNode& inf,
     for (const char* n : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
       campo(n).setAsFloat(0);
     campo("CofinsPara").setAsString(QString());
-    numero("AliquotaIcms", AliquotaICMS);
-    numero("AliquotaIcmsST", AliquotaICMSST);
-    numero("AliquotaIPI", AliquotaIPI);
-    numero("BaseCalculoIcms", BaseICMS);
-    numero("BaseCalculoIcmsST", BaseICMSST);
-    numero("BaseCalculoIPI", BaseIPI);
-    numero("ValorIcms", ValorICMS);
-    numero("ValorIcmsST", ValorICMSST);
-    numero("ValorIPI", ValorIPI);
+    LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, ValorIPI},
+                      numero);
     btnVisualizaRegrasImpostos->setVisible(false);
   }
   for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);

@@ -9,6 +9,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/RelatorioDivergencias.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias_sql.h"
@@ -76,26 +77,9 @@ QStringList TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ordensListadas() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(ui::TComponent*) {
-  framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal.get();
-  std::unique_ptr<framework::TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = std::make_unique<framework::TF_PesquisaGlobal>(this);
-    pesquisa = propria.get();
-  }
-  pesquisa->Query.close();
-  pesquisa->Query.setConnection(&framework::DataModule_Library->Database1);
-  pesquisa->Query.sql().setText(sql::L_OrdensCompra);
-  pesquisa->Query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-  pesquisa->Query.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);
-  if (edt_DataVazia)
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).clear();
-  else
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).setValue(QDateTime(edt_Data->Date(), QTime()));
   // The order's year "/" number: the form the memo's every reader compares with.
-  pesquisa->ResultField = 1;
-  pesquisa->WordSearch = false;
-  pesquisa->setFixedWidth(750);
-  const QVariant escolhido = pesquisa->Open();
+  const QVariant escolhido =
+      PesquisaOrdensCompra(this, CodigoEmpresa, CNPJEmitente, edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 1);
   if (vazio(escolhido)) return;
   QStringList linhas = Memo_OrdemCompra->Lines();
   linhas << escolhido.toString();

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
 #include "purchasing/xmlimport/ConsultaImportacao.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/ImportacaoDocumentoXml.h"
 #include "purchasing/xmlimport/RelatorioDivergencias.h"
@@ -35,23 +36,7 @@ QString& tipoDocumentoXML() {
   return tipo;
 }
 
-struct Campo {
-  const char* nome;
-  FieldType tipo;
-  int tamanho;
-  const char* formato;
-};
-
-void define(data::MemTable& t, std::initializer_list<Campo> campos, std::initializer_list<Campo> calculados = {}) {
-  for (const Campo& c : campos) {
-    data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  for (const Campo& c : calculados)
-    t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0,
-               data::FieldKind::Calculated);
-  t.createDataSet();
-}
+using Campo = CampoMemoria;
 
 // The product grid's row (RxMemoryData); its working copy drops AgruparMaterial and NotaRemessa and
 // names 40 characters of the material.
@@ -89,11 +74,7 @@ std::vector<Campo> camposProduto(bool auxiliar) {
 }
 
 void defineProduto(data::MemTable& t, bool auxiliar) {
-  for (const Campo& c : camposProduto(auxiliar)) {
-    data::Field& f = t.addField(c.tipo, QString::fromLatin1(c.nome), c.tipo == FieldType::String ? (c.tamanho ? c.tamanho : 20) : 0);
-    if (*c.formato) f.setDisplayFormat(QString::fromLatin1(c.formato));
-  }
-  t.createDataSet();
+  DefineCampos(t, camposProduto(auxiliar));
 }
 
 void reabreVazia(data::MemTable& t) {
@@ -144,41 +125,13 @@ QString DataXmlParaTexto(const QString& data) {
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(ui::TComponent* owner)
     : framework::TF_DetailGrid5(owner, QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo")) {
-  setCaption(QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
-  B_Grava->setText(QStringLiteral("&Importar"));
-  B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
-  B_Novo->setVisible(false);
-  Novo1->Visible = false;
-
   auto* layout = new QVBoxLayout(ClientArea);
-  Panel_Dados = new ui::TPanel(this, ClientArea, QStringLiteral("Panel_Dados"));
-  auto* cab = new QGridLayout(Panel_Dados);
+  QGridLayout* cab = MontaFormImportacao(this, QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"), Panel_Dados);
+  // The entry date and the category first, the emission below them.
+  MontaCabecalho(this, Panel_Dados, cab,
+                 {L_Documento, L_Remetente, L_Valor, edt_DataEmi, edt_Data, edt_CategoriaEntrada, b_Pesquisa, lblCategoria},
+                 {.emissao = {2, 0}, .entrada = {1, 0}, .categoria = {1, 2}});
   const auto rotulo = [this](const char* texto) { return new ui::TLabel(this, Panel_Dados, QString(), QString::fromUtf8(texto)); };
-  cab->addWidget(rotulo("Nota Entrada"), 0, 0);
-  L_Documento = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Documento"));
-  cab->addWidget(L_Documento, 0, 1);
-  cab->addWidget(rotulo("Remetente"), 0, 2);
-  L_Remetente = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Remetente"));
-  cab->addWidget(L_Remetente, 0, 3);
-  cab->addWidget(rotulo("Valor"), 0, 4);
-  L_Valor = new ui::TLabel(this, Panel_Dados, QStringLiteral("L_Valor"));
-  cab->addWidget(L_Valor, 0, 5);
-  cab->addWidget(rotulo("Data Entrada"), 1, 0);
-  edt_Data = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_Data"));
-  edt_Data->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_Data, 1, 1);
-  cab->addWidget(rotulo("Categoria de Entrada"), 1, 2);
-  edt_CategoriaEntrada = new framework::TNumEdit(this, Panel_Dados, QStringLiteral("edt_CategoriaEntrada"));
-  edt_CategoriaEntrada->setDecimals(0);
-  cab->addWidget(edt_CategoriaEntrada, 1, 3);
-  b_Pesquisa = new ui::TSpeedButton(this, Panel_Dados, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
-  cab->addWidget(b_Pesquisa, 1, 4);
-  lblCategoria = new ui::TLabel(this, Panel_Dados, QStringLiteral("lblCategoria"));
-  cab->addWidget(lblCategoria, 1, 5);
-  cab->addWidget(rotulo("Data Emissão"), 2, 0);
-  edt_DataEmi = new ui::TcxDateEdit(this, Panel_Dados, QStringLiteral("edt_DataEmi"));
-  edt_DataEmi->Clear();  // typed by the user or taken from the document
-  cab->addWidget(edt_DataEmi, 2, 1);
   cab->addWidget(rotulo("*Agrupar Qtde: Não somar a quantidade ao fazer a importação"), 2, 2, 1, 2);
   lbPreenchimento = new ui::TLabel(this, Panel_Dados, QStringLiteral("lbPreenchimento"),
                                    QStringLiteral("* Preencher a Data de Entrada e Categoria para os ítens serem exibidos"));
@@ -373,56 +326,56 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTabelas() {
   defineProduto(RxMemoryData, false);
   defineProduto(RxMemoryDataAux, true);
-  define(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
-                      {"RazaoSocial", FieldType::String, 100, ""},
-                      {"NumeroDuplicata", FieldType::String, 7, ""},
-                      {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
-                      {"Sequencial", FieldType::Integer, 0, ""},
-                      {"DataVencimento", FieldType::Date, 0, ""},
-                      {"Aprovado", FieldType::Integer, 0, ""},
-                      {"Adiantamento", FieldType::Integer, 0, ""},
-                      {"SequencialTitulo", FieldType::Float, 0, ""}},
-         {{"AdiantamentoDescricao", FieldType::String, 20, ""}});
+  DefineCampos(RxMTitulos, {{"Fornecedor", FieldType::Float, 0, ""},
+                            {"RazaoSocial", FieldType::String, 100, ""},
+                            {"NumeroDuplicata", FieldType::String, 7, ""},
+                            {"Valor", FieldType::Float, 0, "###,###,###,##0.00"},
+                            {"Sequencial", FieldType::Integer, 0, ""},
+                            {"DataVencimento", FieldType::Date, 0, ""},
+                            {"Aprovado", FieldType::Integer, 0, ""},
+                            {"Adiantamento", FieldType::Integer, 0, ""},
+                            {"SequencialTitulo", FieldType::Float, 0, ""}},
+               {{"AdiantamentoDescricao", FieldType::String, 20, ""}});
   RxMTitulos.onCalcFields = [](data::DataSet& t) {
     t.fieldByName(QStringLiteral("AdiantamentoDescricao"))
         .setAsString(t.fieldByName(QStringLiteral("Adiantamento")).asInteger() == 1 ? QStringLiteral("Adiantamento") : QString());
   };
   for (data::MemTable* t : {&RxMDistribuicaoCusto, &RxMDistribuicaoCustoAux})
-    define(*t, {{"CodigoContaContabil", FieldType::Float, 0, ""},
-                {"ContaContabil", FieldType::String, 100, ""},
-                {"CodigoObjetoCusto", FieldType::String, 7, ""},
-                {"ObjetoCusto", FieldType::String, 19, ""},
-                {"Valor", FieldType::Float, 0, ""},
-                {"ProdutoPara", FieldType::String, 0, ""},
-                {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
-                {"id_item", FieldType::Integer, 0, ""}});
-  define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""},
-                               {"ANO_ORDEM_COMPRA", FieldType::Float, 0, ""},
-                               {"CODIGO_EMPENHO", FieldType::Float, 0, ""},
-                               {"PRAZO_PAGAMENTO", FieldType::String, 40, ""}});
-  define(RxMemoryBO, {{"ID_BOLETIM_OCORRENCIA_DEV", FieldType::Float, 0, ""},
-                      {"DATA", FieldType::DateTime, 0, ""},
-                      {"SEQUENCIAL_PEDIDO", FieldType::Float, 0, ""},
-                      {"DESC_RECEPCAO_FISICA", FieldType::String, 3, ""},
-                      {"NF", FieldType::Float, 0, ""},
-                      {"TIPO_DEVOLUCAO", FieldType::String, 8, ""}});
-  define(RxMemoryOcAnimais, {{"ID_NOTA_ENTRADA_ORD_COMP_GADO", FieldType::Float, 0, ""},
-                             {"SEQUENCIAL_NOTA_ENTRADA", FieldType::Float, 0, ""},
-                             {"ID_ORDEM_COMPRA_GADO", FieldType::Float, 0, ""},
-                             {"PECUARISTA", FieldType::String, 100, ""},
-                             {"PROPRIEDADE", FieldType::String, 40, ""},
-                             {"VALOR_TOTAL", FieldType::Float, 0, ""}});
-  define(RxMemoryDocRelacionados, {{"Nota", FieldType::Float, 0, ""},
-                                   {"DataEmissao", FieldType::String, 100, ""},
-                                   {"especie", FieldType::String, 7, ""},
-                                   {"serie", FieldType::String, 19, ""},
-                                   {"chaveacesso", FieldType::String, 44, ""},
-                                   {"Mod", FieldType::String, 0, ""},
-                                   {"Valor", FieldType::String, 0, ""},
-                                   {"NotaNaoEncontrada", FieldType::Integer, 0, ""},
-                                   {"sequencial_nota", FieldType::Float, 0, ""},
-                                   {"tipo_doc", FieldType::String, 10, ""},
-                                   {"situacao", FieldType::String, 30, ""}});
+    DefineCampos(*t, {{"CodigoContaContabil", FieldType::Float, 0, ""},
+                      {"ContaContabil", FieldType::String, 100, ""},
+                      {"CodigoObjetoCusto", FieldType::String, 7, ""},
+                      {"ObjetoCusto", FieldType::String, 19, ""},
+                      {"Valor", FieldType::Float, 0, ""},
+                      {"ProdutoPara", FieldType::String, 0, ""},
+                      {"CodigoAlmoxarifado", FieldType::Float, 0, ""},
+                      {"id_item", FieldType::Integer, 0, ""}});
+  DefineCampos(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", FieldType::String, 15, ""},
+                                     {"ANO_ORDEM_COMPRA", FieldType::Float, 0, ""},
+                                     {"CODIGO_EMPENHO", FieldType::Float, 0, ""},
+                                     {"PRAZO_PAGAMENTO", FieldType::String, 40, ""}});
+  DefineCampos(RxMemoryBO, {{"ID_BOLETIM_OCORRENCIA_DEV", FieldType::Float, 0, ""},
+                            {"DATA", FieldType::DateTime, 0, ""},
+                            {"SEQUENCIAL_PEDIDO", FieldType::Float, 0, ""},
+                            {"DESC_RECEPCAO_FISICA", FieldType::String, 3, ""},
+                            {"NF", FieldType::Float, 0, ""},
+                            {"TIPO_DEVOLUCAO", FieldType::String, 8, ""}});
+  DefineCampos(RxMemoryOcAnimais, {{"ID_NOTA_ENTRADA_ORD_COMP_GADO", FieldType::Float, 0, ""},
+                                   {"SEQUENCIAL_NOTA_ENTRADA", FieldType::Float, 0, ""},
+                                   {"ID_ORDEM_COMPRA_GADO", FieldType::Float, 0, ""},
+                                   {"PECUARISTA", FieldType::String, 100, ""},
+                                   {"PROPRIEDADE", FieldType::String, 40, ""},
+                                   {"VALOR_TOTAL", FieldType::Float, 0, ""}});
+  DefineCampos(RxMemoryDocRelacionados, {{"Nota", FieldType::Float, 0, ""},
+                                         {"DataEmissao", FieldType::String, 100, ""},
+                                         {"especie", FieldType::String, 7, ""},
+                                         {"serie", FieldType::String, 19, ""},
+                                         {"chaveacesso", FieldType::String, 44, ""},
+                                         {"Mod", FieldType::String, 0, ""},
+                                         {"Valor", FieldType::String, 0, ""},
+                                         {"NotaNaoEncontrada", FieldType::Integer, 0, ""},
+                                         {"sequencial_nota", FieldType::Float, 0, ""},
+                                         {"tipo_doc", FieldType::String, 10, ""},
+                                         {"situacao", FieldType::String, 30, ""}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(ui::TComponent* Sender) {
@@ -440,23 +393,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(ui::TComponent* Sender) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const QString& sEspecie) {
-  const auto documento = [](const net::XmlNode& parte) {
-    const QString cnpj = parte.text(QStringLiteral("CNPJ"));
-    return cnpj.isEmpty() ? parte.text(QStringLiteral("CPF")) : cnpj;
-  };
-  if (sEspecie == QLatin1String("NFE")) {
-    DocXML = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::NFe, XMLDocument1.Origem);
-    DocXMLCTe.reset();
-    const net::XmlNode inf = DocXML->informacoes();
-    CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-    CNPJEmitente = documento(inf.child(QStringLiteral("emit")));
-    return;
-  }
-  DocXMLCTe = lerDocumentoFornecedor(XMLDocument1.Xml, TipoDocumento::CTe, XMLDocument1.Origem);
-  DocXML.reset();
-  const net::XmlNode inf = DocXMLCTe->informacoes();
-  CNPJDestinatario = documento(inf.child(QStringLiteral("dest")));
-  CNPJEmitente = inf.text(QStringLiteral("emit/CNPJ"));
+  LeituraImportacao lido = LeDocumentoImportacao(XMLDocument1, sEspecie == QLatin1String("NFE"));
+  DocXML = std::move(lido.nfe);
+  DocXMLCTe = std::move(lido.cte);
+  CNPJDestinatario = lido.destinatario;
+  CNPJEmitente = lido.emitente;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
@@ -470,18 +411,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
 
   const bool nfe = nEspecie == QLatin1String("NFE");
   tipoDocumentoXML() = nfe ? QStringLiteral("NFe") : QStringLiteral("CTe");
-  if ((nfe && !DocXML) || (!nfe && !DocXMLCTe))
-    throw ui::Error(QStringLiteral("Documento XML não carregado: execute a leitura do %1 antes de carregar a nota.")
-                        .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("CT-e")));
+  ConfereDocumentoCarregado(nfe, nfe ? DocXML.has_value() : DocXMLCTe.has_value());
   cxGrid1DBBandedTableView1->setFixedHeight(nfe ? 262 : 210);
   pTituloPagar->setVisible(!nfe);
 
   q_CategoriaEntrada.close();
   reabreVazia(RxMemoryData);
   reabreVazia(RxMDistribuicaoCusto);
-  Q_ParametrosMateriais.close();
-  Q_ParametrosMateriais.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-  Q_ParametrosMateriais.open();
+  AbreParametrosMateriais(Q_ParametrosMateriais, CodigoEmpresa);
   reabreVazia(RxMemoryOrdemCompra);
   reabreVazia(RxMemoryBO);
   reabreVazia(RxMemoryOcAnimais);
@@ -491,13 +428,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   gbOrdemCompra->setVisible(nfe);
 
   const net::XmlNode inf = nfe ? DocXML->informacoes() : DocXMLCTe->informacoes();
-  const QString id = inf.attribute(QStringLiteral("Id"));
   DataEmissao = DataXmlParaTexto(inf.text(QStringLiteral("ide/dhEmi")));
-  Serie = inf.text(QStringLiteral("ide/serie"));
+  LeIdentificacao(inf, nfe, {ChaveAcessoNFe, NumeroNota, Especie, Serie});
   if (!nfe) {
-    ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-    NumeroNota = inf.text(QStringLiteral("ide/nCT"));
-    Especie = QStringLiteral("57");
     DespesasAcessorias = Descontos = TotalProdutos = ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = QStringLiteral("0");
     ValorTotal = valorServico = inf.text(QStringLiteral("vPrest/vTPrest"));
     cMunicipioOrigem = inf.text(QStringLiteral("ide/cMunIni"));
@@ -507,17 +440,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     btnPreview->setVisible(false);
     grpDocReferenciados->setVisible(true);
   } else {
-    ChaveAcessoNFe = id;
-    NumeroNota = inf.text(QStringLiteral("ide/nNF"));
-    Especie = inf.text(QStringLiteral("ide/mod"));
-    const net::XmlNode tot = inf.child(QStringLiteral("total/ICMSTot"));
-    DespesasAcessorias = tot.text(QStringLiteral("vOutro"));
-    ValorTotal = tot.text(QStringLiteral("vNF"));
-    Descontos = tot.text(QStringLiteral("vDesc"));
-    TotalProdutos = tot.text(QStringLiteral("vProd"));
-    ValorIPINota = tot.text(QStringLiteral("vIPI"));
-    ValorFrete = tot.text(QStringLiteral("vFrete"));
-    SubstituicaoICMS = tot.text(QStringLiteral("vST"));
+    LeTotaisNfe(inf, {DespesasAcessorias, ValorTotal, Descontos, TotalProdutos, ValorIPINota, ValorFrete, SubstituicaoICMS});
     btnPreview->setVisible(true);
     grpDocReferenciados->setVisible(false);
   }
@@ -780,42 +703,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(ui::TComponent*) {
 
 namespace zorda::purchasing::xmlimport {
 
-namespace {
-
-// The IPI CST as the store keys it: without ".", left-padded with "0" to three characters.
-QString chaveIpi(QString cst) {
-  cst.remove(QLatin1Char('.'));
-  return cst.rightJustified(3, QLatin1Char('0'));
-}
-
-// The first column of the query's first row, nullopt when there is none.
-std::optional<QString> primeiro(data::Query& q, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-  q.close();
-  for (const auto& [nome, valor] : parametros) q.paramByName(QString::fromLatin1(nome)).setValue(valor);
-  q.open();
-  if (q.isEmpty()) return std::nullopt;
-  return q.field(0).asString();
-}
-
-}  // namespace
-
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::textoDataEntrada() const {
-  return edt_DataVazia ? QString() : edt_Data->Date().toString(QStringLiteral("dd/MM/yyyy"));
+  return TextoData(edt_DataVazia, edt_Data);
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::descricaoCategoria() const {
-  return q_CategoriaEntrada.isActive() && !q_CategoriaEntrada.isEmpty()
-             ? q_CategoriaEntrada.fieldByName(QStringLiteral("Descrição")).asString()
-             : QString();
+  return DescricaoCategoria(q_CategoriaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
-  if (vImpostoEntradaAutomatico) {
-    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-    const QDate inicio = vDataImpostoEntradaAutomatico.toDateTime().date();
-    if (edt_DataVazia || edt_Data->Date() < inicio) vImpostoEntradaAutomatico = false;
-  }
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoNaData(edt_DataVazia, edt_Data->Date(), vDataImpostoEntradaAutomatico);
   btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
 }
 
@@ -963,22 +860,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     }
     return;
   }
-  const zorda::data::Currency total = zorda::data::Currency::fromNumber(ValorXml(ValorTotal, 0));
-  zorda::data::Currency soma;
-  for (Q_VerificaTransportadora.first(); !Q_VerificaTransportadora.eof(); Q_VerificaTransportadora.next()) {
-    const int numero = plano("NUMERO").asInteger();
-    const int ultima = plano("ULTIMA_PARCELA").asInteger();
-    zorda::data::Currency parcela;
-    if (numero != ultima) {
-      // Halves away from zero, on the cents of the exact product.
-      parcela = zorda::data::Currency::product({plano("PERCENTUAL").asCurrency(), total}, zorda::data::Currency::Rounding::HalfUp, 2, 100);
-      soma += parcela;
-    } else {
-      parcela = total - soma;
-    }
-    const double valor = parcela.toDouble();
-    if (valor > 0) titulo(valor, emissao.addDays(plano("DIAS_VENCIMENTO").asInteger()), numero == 1 && ultima > 1 ? 1 : 0);
-  }
+  TitulosPlanoTransportadora(Q_VerificaTransportadora, zorda::data::Currency::fromNumber(ValorXml(ValorTotal, 0)), QVariant(emissao),
+                             [&](double valor, const QVariant& vencimento, int aprovacao) { titulo(valor, vencimento.toDate(), aprovacao); });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::semRegra(const QString& imposto, const QString& detalhe) {
@@ -986,20 +869,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::semRegra(const QString& imposto, 
                   QStringLiteral("Não foi encontrado uma Regra de impostos de %1 para entrada desse produto: \r").arg(imposto) + detalhe);
 }
 
+// How a failed rule names the item and the parties.
+const QString kProdutoRegra = QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r");
+const QString kPartesRegra = QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4");
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, bool comRetido) {
   const auto campo = [this](const char* n) -> data::Field& { return RxMemoryData.fieldByName(QString::fromLatin1(n)); };
-  const int regime = devolucao == 1 ? EnquadramentoCliente : EnquadramentoFornecedor;
-  const QString regimeDescricao = devolucao == 1 ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
   const int categoria = int(SeqCategoriaEntrada.toDouble());
   const QDateTime data = edt_DataVazia ? QDateTime() : QDateTime(edt_Data->Date(), QTime(0, 0));
-  const QString produto = QStringLiteral(" Produto: %1 - %2\r Categoria: %3 - %4\r")
-                              .arg(campo("ProdutoPara").asString(), campo("ProdutoDescricao").asString())
-                              .arg(categoria)
-                              .arg(descricaoCategoria());
-  const QString partes = QStringLiteral(" UF Origem: %1\r UF Destino: %2\r Natureza: %3\r Enquadramento: %4")
-                             .arg(UF, UfEmpresa)
-                             .arg(NaturezaEstabelecimento)
-                             .arg(regimeDescricao);
+  const DetalheRegra detalhe =
+      DetalheRegraItem(kProdutoRegra, kPartesRegra, RxMemoryData, categoria, descricaoCategoria(), UF, UfEmpresa,
+                       NaturezaEstabelecimento, devolucao == 1, {EnquadramentoCliente, EnquadramentoClienteDescricao},
+                       {EnquadramentoFornecedor, EnquadramentoFornecedorDescricao});
+  const QString &produto = detalhe.produto, &partes = detalhe.partes;
   // Each step re-raises any other failure under its tax's prefix.
   const auto passo = [this](const QString& imposto, const std::function<void()>& f) {
     try {
@@ -1023,12 +905,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
   const QString dataChave = data.isValid() ? data.toString(Qt::ISODate) : QString();
   passo(QStringLiteral("ICMS"), [&] {
     const TRetornaRegra r = regra(QStringList{QStringLiteral("ICMS"), QString::number(categoria), UF, UfEmpresa,
-                                              QString::number(NaturezaEstabelecimento), QString::number(regime),
+                                              QString::number(NaturezaEstabelecimento), QString::number(detalhe.enquadramento),
                                               QString::number(IdClassificacaoFiscal), dataChave}
                                       .join(QLatin1Char('|')),
                                   [&] {
                                     return BuscaRegraImpostoEntradaIcms(categoria, UF, UfEmpresa, NaturezaEstabelecimento,
-                                                                        regime, IdClassificacaoFiscal, data);
+                                                                        detalhe.enquadramento, IdClassificacaoFiscal, data);
                                   });
     if (!RegraEncontrada(r)) semRegra(QStringLiteral("ICMS"), produto + partes + QStringLiteral("\r Data Entrada: ") + textoDataEntrada());
     campo("id_parametro_imp_ent_ICMS").setValue(r[regra_icms::id_parametro_imp_ent_icms]);
@@ -1061,9 +943,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regrasAutomaticas(int devolucao, 
   passo(QStringLiteral("PISCOFINS"), [&] {
     const TRetornaRegra r = regra(
         QStringList{QStringLiteral("PISCOFINS"), QString::number(categoria), QString::number(IdClassificacaoFiscal),
-                    QString::number(regime), QString::number(int(IdEntidade)), dataChave}
+                    QString::number(detalhe.enquadramento), QString::number(int(IdEntidade)), dataChave}
             .join(QLatin1Char('|')),
-        [&] { return BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, regime, int(IdEntidade), data); });
+        [&] { return BuscaRegraImpostoEntradaPisCofins(categoria, IdClassificacaoFiscal, detalhe.enquadramento, int(IdEntidade), data); });
     if (!RegraEncontrada(r)) semRegra(QStringLiteral("PISCOFINS"), produto + partes);
     campo("id_parametro_imp_ent_PISCOFINS").setValue(r[regra_piscofins::id_parametro_imp_ent_piscofins]);
     campo("CofinsPara").setAsString(r[regra_piscofins::codigo_situacao_tributaria].toString());
@@ -1291,15 +1173,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::resolveLinhaCTe(int devolucao) {
       campo(n).setAsFloat(0);
     CstCOFINS.clear();
     CstPIS.clear();
-    numero("AliquotaIcms", AliquotaICMS);
-    numero("AliquotaIcmsST", AliquotaICMSST);
-    numero("AliquotaIPI", AliquotaIPI);
-    numero("BaseCalculoIcms", BaseICMS);
-    numero("BaseCalculoIcmsST", BaseICMSST);
-    numero("BaseCalculoIPI", BaseIPI);
-    numero("ValorIcms", ValorICMS);
-    numero("ValorIcmsST", ValorICMSST);
-    numero("ValorIPI", GValorIPI);
+    LancaImpostosItem({AliquotaICMS, AliquotaICMSST, AliquotaIPI, BaseICMS, BaseICMSST, BaseIPI, ValorICMS, ValorICMSST, GValorIPI},
+                      numero);
     btnVisualizaRegrasImpostos->setVisible(false);
   }
   for (const char* n : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(n).setAsFloat(0);

@@ -9,6 +9,7 @@
 #include "platform/data/dataerror.h"
 #include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
 #include "purchasing/xmlimport/LeituraImpostos.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -212,23 +213,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(doubl
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaAntesDaGravacao() {
-  const QDate hoje = QDate::currentDate();
-  if (edt_DataVazia) {
-    edt_Data->setFocus();
-    informa(QStringLiteral("Operação não realizada! Data Entrada deve ser informada"));
-  }
-  if (edt_Data->Date() > hoje) {
-    edt_Data->setFocus();
-    informa(QStringLiteral("Operação não realizada! Data Entrada não pode ser superior a data atual."));
-  }
-  if (edt_DataEmiVazia || edt_DataEmi->Date() > hoje) {
-    edt_DataEmi->setFocus();
-    informa(QStringLiteral("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."));
-  }
-  if (edt_CategoriaEntrada->text().trimmed().isEmpty() || edt_CategoriaEntrada->Value() == 0) {
-    edt_CategoriaEntrada->setFocus();
-    informa(QStringLiteral("Operação não realizada! Categoria de Entrada deve ser informada."));
-  }
+  VerificaDatasCategoria(edt_Data, edt_DataVazia, edt_DataEmi, edt_DataEmiVazia, edt_CategoriaEntrada);
   verificaReferencias();
   if (!RxMTitulos.isEmpty() && RxMTitulos.fieldByName(QStringLiteral("Fornecedor")).asFloat() != codFornecNf) {
     const QString pergunta = QStringLiteral(

@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
+#include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/xmlimport/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Referencias_sql.h"
 
@@ -285,25 +286,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(ui::TComponent*)
 }
 
 QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaOrdens() {
-  framework::TF_PesquisaGlobal* pesquisa = framework::F_PesquisaGlobal.get();
-  std::unique_ptr<framework::TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = std::make_unique<framework::TF_PesquisaGlobal>(this);
-    pesquisa = propria.get();
-  }
-  pesquisa->Query.close();
-  pesquisa->Query.setConnection(&framework::DataModule_Library->Database1);
-  pesquisa->Query.sql().setText(sql::L_OrdensCompra);
-  pesquisa->Query.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-  pesquisa->Query.paramByName(QStringLiteral("CNPJ")).setAsString(CNPJEmitente);
-  if (edt_DataVazia)
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).clear();
-  else
-    pesquisa->Query.paramByName(QStringLiteral("DATA_ENTRADA")).setValue(QDateTime(edt_Data->Date(), QTime()));
-  pesquisa->ResultField = 2;
-  pesquisa->WordSearch = false;
-  pesquisa->setFixedWidth(750);
-  return pesquisa->Open();
+  // The order's key, column 2 of the list.
+  return PesquisaOrdensCompra(this, CodigoEmpresa, CNPJEmitente, edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 2);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_exclui_ordemClick(ui::TComponent*) {

@@ -43,22 +43,8 @@ class CargaImportacao : public XmlImportTest {
     form->CarregaDadosNotaFiscal();
   }
 
-  // The titles as "number value due-date|..." lines.
-  QStringList titulos() {
-    QStringList linhas;
-    auto& t = form->RxMTitulos;
-    for (int i = 1; i <= t.recordCount(); ++i) {
-      t.setRecNo(i);
-      const auto& valor = t.fieldByName(QStringLiteral("Valor"));
-      linhas << QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(t.fieldByName(QStringLiteral("Sequencial")).asInteger())
-                    .arg(t.fieldByName(QStringLiteral("NumeroDuplicata")).asString(),
-                         valor.isNull() ? QStringLiteral("-") : QString::number(valor.asFloat(), 'f', 2),
-                         t.fieldByName(QStringLiteral("DataVencimento")).asDateTime().date().toString(Qt::ISODate))
-                    .arg(t.fieldByName(QStringLiteral("Adiantamento")).asInteger());
-    }
-    return linhas;
-  }
+  // The titles, the last column the advance flag.
+  QStringList titulos() { return linhasTitulos(form->RxMTitulos, "Adiantamento"); }
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -36,20 +37,8 @@ class Geracao1 : public XmlImportTest {
     cadastros();
     exec("INSERT INTO ZORDA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, ATIVA, ID_MODELO_DOCUMENTO_EFD,"
          " NOTA_COMPLEMENTO) VALUES (2, 'Complemento de compra', 1, 55, 1)");
-    for (const char* u : {"KG", "SC", "PAR", "UN"})
-      exec(QStringLiteral("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('%1', '%1')").arg(QLatin1String(u)));
-    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
-    for (const char* m : {"(501, 'Sal grosso', 'KG')", "(502, 'Luva nitrilica', 'PAR')", "(590, 'Frete sobre compras', 'UN')",
-                          "(591, 'Pedagio', 'UN')"}) {
-      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES %1").arg(QLatin1String(m)));
-      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)")
-               .arg(QString::fromLatin1(m).mid(1, 3)));
-    }
-    exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 3, SITUACAO = 'D'");
-    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
-         " VALUES (501, 'SC', 25, 0)");
-    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
-         " VALUES (502, 'PAR', 1, 1)");
+    materiaisArmazem();
+    exec("UPDATE ZORDA_MAT.MATERIAL SET SITUACAO = 'D'");
     exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
          " VALUES (590, 'UN', 1, 1)");
     exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
@@ -428,6 +417,42 @@ TEST_F(Geracao1, QuantitiesAreCheckedByTheCategory) {
       EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZORDA_MAT.NOTA_ENTRADA"), notas);
       EXPECT_FALSE(host.inTransaction());
     }
+  }
+}
+
+// The dates and the category are checked before anything is written, in this order, each with its
+// message.
+TEST_F(Geracao1, EntryChecksStopBeforeAnyWrite) {
+  const QDate hoje = QDate::currentDate();
+  const struct {
+    std::function<void(Form&)> altera;
+    const char* mensagem;
+  } casos[] = {
+      {[](Form& f) { f.edt_DataVazia = true; }, "Operação não realizada! Data Entrada deve ser informada"},
+      {[&](Form& f) { f.edt_Data->setDate(hoje.addDays(1)); },
+       "Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {[&](Form& f) {
+         f.edt_Data->setDate(hoje.addDays(1));
+         f.edt_DataEmi->setDate(hoje.addDays(1));
+         f.edt_DataVazia = true;
+       },
+       "Operação não realizada! Data Entrada deve ser informada"},
+      {[&](Form& f) {
+         f.edt_DataEmi->setDate(hoje.addDays(1));
+         f.edt_DataEmi->OnChange(f.edt_DataEmi);
+       },
+       "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+      {[](Form& f) { f.edt_CategoriaEntrada->setText(QStringLiteral("0")); },
+       "Operação não realizada! Categoria de Entrada deve ser informada."},
+  };
+  const QString antes = escrito();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    prepara(kNFe, 0);
+    c.altera(*form);
+    grava({QString::fromUtf8(c.mensagem)}, true);
+    EXPECT_EQ(escrito(), antes);
+    EXPECT_FALSE(host.inTransaction());
   }
 }
 

@@ -69,16 +69,7 @@ class DadosMaterial : public XmlImportTest {
     form->edt_CategoriaEntradaExit();
   }
 
-  QString linha(int item, const QStringList& colunas) {
-    auto& t = form->RxMemoryData;
-    EXPECT_TRUE(t.locate(QStringLiteral("id_item"), item));
-    QStringList partes;
-    for (const QString& c : colunas) {
-      auto& f = t.fieldByName(c);
-      partes << c + QLatin1Char('=') + (f.isNull() ? QStringLiteral("null") : f.asString());
-    }
-    return partes.join(QLatin1Char('|'));
-  }
+  QString linha(int item, const QStringList& colunas) { return linhaGrade(form->RxMemoryData, item, colunas); }
 
   QString cfop(const QString& de, const QString& para) {
     auto& t = form->RxMemoryData;

@@ -72,16 +72,7 @@ class Resolucao : public XmlImportTest {
 
   // The grid row of an item, its columns as "name=value" (values as the fields give them, decimal comma)
   // joined by "|".
-  QString linha(int item, const QStringList& colunas) {
-    auto& t = form->RxMemoryData;
-    EXPECT_TRUE(t.locate(QStringLiteral("id_item"), item));
-    QStringList partes;
-    for (const QString& c : colunas) {
-      auto& f = t.fieldByName(c);
-      partes << c + QLatin1Char('=') + (f.isNull() ? QStringLiteral("null") : f.asString());
-    }
-    return partes.join(QLatin1Char('|'));
-  }
+  QString linha(int item, const QStringList& colunas) { return linhaGrade(form->RxMemoryData, item, colunas); }
 
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* form = nullptr;
 };

@@ -37,22 +37,8 @@ class CargaGeracao2 : public XmlImportTest {
     form->CarregaDadosNotaFiscal();
   }
 
-  // The titles as "sequence number value due-date approved" lines ("-" for no value).
-  QStringList titulos() {
-    QStringList linhas;
-    auto& t = form->RxMTitulos;
-    for (int i = 1; i <= t.recordCount(); ++i) {
-      t.setRecNo(i);
-      const auto& valor = t.fieldByName(QStringLiteral("Valor"));
-      linhas << QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(t.fieldByName(QStringLiteral("Sequencial")).asInteger())
-                    .arg(t.fieldByName(QStringLiteral("NumeroDuplicata")).asString(),
-                         valor.isNull() ? QStringLiteral("-") : QString::number(valor.asFloat(), 'f', 2),
-                         t.fieldByName(QStringLiteral("DataVencimento")).asDateTime().date().toString(Qt::ISODate))
-                    .arg(t.fieldByName(QStringLiteral("Aprovado")).asInteger());
-    }
-    return linhas;
-  }
+  // The titles, the last column the approval.
+  QStringList titulos() { return linhasTitulos(form->RxMTitulos, "Aprovado"); }
 
   // The related documents as "Mod|Nota|DataEmissao|especie|serie|chaveacesso" lines.
   QStringList relacionados() {

@@ -33,20 +33,7 @@ class GravacaoGeracao2 : public XmlImportTest {
   void SetUp() override {
     XmlImportTest::SetUp();
     cadastros();
-    for (const char* u : {"KG", "SC", "PAR", "UN"})
-      exec(QStringLiteral("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('%1', '%1')").arg(QLatin1String(u)));
-    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
-    for (const char* m : {"(501, 'Sal grosso', 'KG')", "(502, 'Luva nitrilica', 'PAR')", "(590, 'Frete sobre compras', 'UN')",
-                          "(591, 'Pedagio', 'UN')"}) {
-      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES %1").arg(QLatin1String(m)));
-      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)")
-               .arg(QString::fromLatin1(m).mid(1, 3)));
-    }
-    exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 3");
-    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
-         " VALUES (501, 'SC', 25, 0)");
-    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
-         " VALUES (502, 'PAR', 1, 1)");
+    materiaisArmazem();
     exec("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"
          " CODIGO_MATERIAL_FORNECEDOR, CODIGO_MATERIAL) VALUES (1, 10, 'SAL-25', 501)");
     exec("INSERT INTO ZORDA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"

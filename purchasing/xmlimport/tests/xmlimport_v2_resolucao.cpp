@@ -71,16 +71,7 @@ class ResolucaoGeracao2 : public XmlImportTest {
   }
 
   // A grid row's columns as "name=value" joined by "|" (values as the fields give them).
-  QString linha(int item, const QStringList& colunas) {
-    auto& t = form->RxMemoryData;
-    EXPECT_TRUE(t.locate(QStringLiteral("id_item"), item));
-    QStringList partes;
-    for (const QString& c : colunas) {
-      auto& f = t.fieldByName(c);
-      partes << c + QLatin1Char('=') + (f.isNull() ? QStringLiteral("null") : f.asString());
-    }
-    return partes.join(QLatin1Char('|'));
-  }
+  QString linha(int item, const QStringList& colunas) { return linhaGrade(form->RxMemoryData, item, colunas); }
 
   Form* form = nullptr;
 };

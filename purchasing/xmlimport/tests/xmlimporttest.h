@@ -4,6 +4,8 @@
 // entry category 1; the fixtures beside the tests read by name; tax rules built by small named builders.
 
 #include "framework/tests/librarytest.h"
+#include "platform/data/memtable.h"
+#include "platform/data/memtable.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 
@@ -59,6 +61,25 @@ class XmlImportTest : public LibraryTest {
              .arg(codigo).arg(QString::fromUtf8(nome), QLatin1String(cnpj)).arg(entidade).arg(QLatin1String(coluna), QLatin1String(valor)));
   }
 
+  // The units, warehouse 3 of company 1 and its four materials with their stock rows (salt by the kg,
+  // gloves by the pair, freight and toll by the unit), the salt's bag of 25 kg and the gloves' own pair.
+  void materiaisArmazem() {
+    for (const char* u : {"KG", "SC", "PAR", "UN"})
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('%1', '%1')").arg(QLatin1String(u)));
+    exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (3, 'Central', 1)");
+    for (const char* m : {"(501, 'Sal grosso', 'KG')", "(502, 'Luva nitrilica', 'PAR')", "(590, 'Frete sobre compras', 'UN')",
+                          "(591, 'Pedagio', 'UN')"}) {
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA) VALUES %1").arg(QLatin1String(m)));
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (3, %1)")
+               .arg(QString::fromLatin1(m).mid(1, 3)));
+    }
+    exec("UPDATE ZORDA_MAT.MATERIAL SET CODIGO_ALMOXARIFADO = 3");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (501, 'SC', 25, 0)");
+    exec("INSERT INTO ZORDA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"
+         " VALUES (502, 'PAR', 1, 1)");
+  }
+
   // An expense account of company 1 as the purchase orders name it (ZORDA_GER.EMPENHO) and as the
   // distribution checks it (ZORDA_FIS.CONTA_CONTABIL), under one code and description.
   void contaDespesa(int codigo, const char* descricao) {
@@ -90,5 +111,34 @@ class XmlImportTest : public LibraryTest {
     regra(QStringLiteral("PISCOFINS"), id, categoria, colunas);
   }
 };
+
+// The titles of a form as "sequence number value due-date mark" lines ("-" for no value); the mark is
+// the column given (the advance flag, or the approval).
+inline QStringList linhasTitulos(zorda::data::MemTable& t, const char* marca) {
+  QStringList linhas;
+  for (int i = 1; i <= t.recordCount(); ++i) {
+    t.setRecNo(i);
+    const auto& valor = t.fieldByName(QStringLiteral("Valor"));
+    linhas << QStringLiteral("%1 %2 %3 %4 %5")
+                  .arg(t.fieldByName(QStringLiteral("Sequencial")).asInteger())
+                  .arg(t.fieldByName(QStringLiteral("NumeroDuplicata")).asString(),
+                       valor.isNull() ? QStringLiteral("-") : QString::number(valor.asFloat(), 'f', 2),
+                       t.fieldByName(QStringLiteral("DataVencimento")).asDateTime().date().toString(Qt::ISODate))
+                  .arg(t.fieldByName(QString::fromLatin1(marca)).asInteger());
+  }
+  return linhas;
+}
+
+// A grid row of an item (by id_item), its columns as "name=value" (values as the fields give them,
+// "null" for none) joined by "|".
+inline QString linhaGrade(zorda::data::MemTable& t, int item, const QStringList& colunas) {
+  EXPECT_TRUE(t.locate(QStringLiteral("id_item"), item));
+  QStringList partes;
+  for (const QString& c : colunas) {
+    auto& f = t.fieldByName(c);
+    partes << c + QLatin1Char('=') + (f.isNull() ? QStringLiteral("null") : f.asString());
+  }
+  return partes.join(QLatin1Char('|'));
+}
 
 inline QDateTime dia(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
