@@ -1,4 +1,4 @@
-#include "transport/integrations/U_MultiCTe_Importacao.h"
+#include "purchasing/xmlimport/U_MultiCTe_Importacao.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/component.h"
@@ -8,9 +8,11 @@
 #include "transport/integrations/U_MultiCTe_Erro.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 
-namespace zorda::transport::integrations {
+namespace zorda::purchasing::xmlimport {
 
 namespace xmlimport = zorda::purchasing::xmlimport;
+namespace sql = zorda::transport::integrations::sql;
+using zorda::transport::integrations::EMultiCTe;
 
 namespace {
 
@@ -28,7 +30,7 @@ bool geracao3(const QString& versao) { return versao == QLatin1String("3.00") ||
 }  // namespace
 
 TMultiCTeImportacao::TMultiCTeImportacao(zorda::ui::TComponent* owner, zorda::data::Connection* database,
-                                         TMultiCTeAPI::Log exibirLog)
+                                         transport::integrations::LogImportacaoMultiCTe exibirLog)
     : Q_ParametroMultiCte(database), Q_ParametrosEDoc(database), m_owner(owner), m_database(database), m_log(std::move(exibirLog)) {
   Q_ParametroMultiCte.sql().setText(sql::kParametroMultiCte);
   Q_ParametrosEDoc.sql().setText(sql::kParametrosEDoc);
@@ -206,4 +208,18 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
   }
 }
 
-}  // namespace zorda::transport::integrations
+namespace {
+
+// The screen's "Resolve" runs the phase on a run of its own, while this library is loaded.
+struct Registro {
+  Registro() {
+    transport::integrations::RegistraImportacaoCTeMultiCTe(
+        [](zorda::ui::TComponent* owner, zorda::data::Connection* database, const transport::integrations::LogImportacaoMultiCTe& log,
+           zorda::data::DataSet& notas, double codigoEmpresa) { TMultiCTeImportacao(owner, database, log).FaseDois(notas, codigoEmpresa); });
+  }
+  ~Registro() { transport::integrations::RegistraImportacaoCTeMultiCTe(std::nullopt); }
+} registro;
+
+}  // namespace
+
+}  // namespace zorda::purchasing::xmlimport
