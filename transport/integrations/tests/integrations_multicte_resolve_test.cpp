@@ -145,8 +145,12 @@ TEST_F(MultiCTeResolve, TheSecondPhaseIsTheRegisteredImport) {
   RegistraImportacaoCTeMultiCTe(std::nullopt);
   stub.http().clearRequests();
   ScriptedMessages script;
-  script.expectMessage(TMsgDlgType::mtError, ImportacaoCTeIndisponivel());
-  tela->btnResolveNFe->Click();
+  try {
+    tela->btnResolveNFe->Click();  // what the library's exception handler shows
+    ADD_FAILURE() << "Resolve ran without an import";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), ImportacaoCTeIndisponivel());
+  }
   EXPECT_EQ(script.verify(), QString());
   EXPECT_EQ(faseDois, QStringList({"1:3"}));
   EXPECT_EQ(operacoes().last(), "BuscarSituacaoCarga");
