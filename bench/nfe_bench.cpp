@@ -15,8 +15,8 @@
 #include "platform/data/connection.h"
 #include "platform/data/query.h"
 #include "platform/ui/messages.h"
-#include "printing/nfe/U_NFe.h"
-#include "printing/nfe/U_NFe_sql.h"
+#include "edoc/nfe/U_NFe.h"
+#include "edoc/nfe/U_NFe_sql.h"
 
 #include <QDir>
 #include <QFile>

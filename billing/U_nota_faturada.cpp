@@ -22,7 +22,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
-#include "printing/nfe/U_NFe.h"
+#include "edoc/nfe/U_NFe.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -22,6 +22,8 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "sales/returns/TituloPagarDevolucao.h"
 #include "sales/returns/U_ExportacaoProdutosExpedidos.h"
 #include "transport/integrations/RegistroContratos.h"
 #include "transport/integrations/U_IntegracaoMonitoramentoViagens.h"
@@ -544,6 +546,11 @@ void InicializaBiblioteca() {
   zorda::finance::receivables::InstalaInstrucaoDevolucao(true);
   zorda::finance::receivables::InstalaLiquidacaoDevolucao(true);
   zorda::finance::receivables::InstalaTituloReceberConsulta(true);
+  // The wizard's "&Título a Pagar": a new title of the payables list, unseen.
+  zorda::sales::returns::abreTituloPagarDevolucao = [](TComponent* owner, const zorda::sales::returns::TituloPagarDevolucao& t,
+                                                        const std::function<void(double)>& aposEditor) {
+    zorda::finance::payables::NovoTituloPagarDevolucao(owner, t.empresa, t.fornecedor, t.valor, aposEditor);
+  };
   // The cancellation's "Transferência Expedição": the shipped-box transfer screen, created for each call
   // as its global instance and released however the call ends.
   using zorda::sales::returns::TF_ExportacaoProdutosExpedidos;
@@ -595,6 +602,7 @@ void FinalizaBiblioteca() {
     zorda::finance::receivables::InstalaInstrucaoDevolucao(false);
     zorda::finance::receivables::InstalaLiquidacaoDevolucao(false);
     zorda::finance::receivables::InstalaTituloReceberConsulta(false);
+    zorda::sales::returns::abreTituloPagarDevolucao = nullptr;
     zorda::edoc::transferenciaExpedicao = {};
   }
   delete g_application;

@@ -962,6 +962,37 @@ void sobreListaNoTitulo(const QString& titulo, const std::function<void(TF_Titul
   usa(*lista);
 }
 
+void NovoTituloPagarDevolucao(zorda::ui::TComponent* owner, double empresa, double fornecedor, double valor,
+                              const std::function<void(double chave)>& aposEditor) {
+  TF_Titulo_Pagar* lista = zorda::ui::create<TF_Titulo_Pagar>(owner);
+  F_Titulo_Pagar = lista;
+  double chaveInserida = 0;
+  try {
+    lista->Q_Empresa.open();
+    zorda::data::Query& q = lista->Q_TituloPagar;
+    q.close();
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    q.paramByName(QStringLiteral("CHAVE")).setValue(0);
+    q.open();
+    lista->utiliza_devolucao = 1;
+    lista->v_EmpresaDevolucao = empresa;
+    lista->v_ClienteDevolucao = fornecedor;
+    lista->v_ValorDevolucao = valor;
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
+    q.insert();
+    chaveInserida = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+    F_Titulo_Pagar_Detalhe->ShowModal();
+    aposEditor(chaveInserida);
+  } catch (...) {
+    F_Titulo_Pagar = nullptr;
+    lista->Free();
+    throw;
+  }
+  F_Titulo_Pagar = nullptr;
+  lista->Free();
+}
+
 namespace {
 
 // The payables list as a user opens it: every title of the companies they may see; the user then

@@ -143,4 +143,12 @@ class ZORDA_PAYABLES_EXPORT TF_Titulo_Pagar : public TF_EntryGrid2 {
 // goods-return wizard create it), opened on one title of any company, handed to `usa`, then freed.
 ZORDA_PAYABLES_EXPORT void sobreListaNoTitulo(const QString& titulo, const std::function<void(TF_Titulo_Pagar&)>& usa);
 
+// The goods-return wizard's new payable title (PatchFaturamento hands it to the wizard when it loads):
+// the list created unseen under `owner` on the first company's titles and marked as the return's
+// (`empresa`, the payee `fornecedor`, `valor`), a new title inserted and the editor shown with
+// instalments off; `aposEditor` gets the key the insert drew once the editor is closed, the list
+// still alive. The list is freed however the call ends.
+ZORDA_PAYABLES_EXPORT void NovoTituloPagarDevolucao(zorda::ui::TComponent* owner, double empresa, double fornecedor, double valor,
+                                                    const std::function<void(double chave)>& aposEditor);
+
 }  // namespace zorda::finance::payables

@@ -15,7 +15,7 @@
 #include "framework/services/U_Login_Confirmacao.h"
 #include "framework/PrintDialog.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
-#include "printing/nfe/U_NFe.h"
+#include "edoc/nfe/U_NFe.h"
 
 namespace zorda::purchasing::inbound {
 

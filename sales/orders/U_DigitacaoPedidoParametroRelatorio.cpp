@@ -4,7 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/datasetrowsource.h"
 #include "platform/printing/displayformat.h"
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedido_sql.h"
 

@@ -2,14 +2,13 @@
 
 #include "sales/returns/InstrucaoDevolucao.h"
 #include "sales/returns/LiquidacaoDevolucao.h"
+#include "sales/returns/TituloPagarDevolucao.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
 #include "sales/returns/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/U_ExportacaoProdutosExpedidos.h"
 #include "sales/returns/U_MotivoDevolucao.h"
 
-#include "finance/payables/U_Titulo_Pagar.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
@@ -26,12 +25,10 @@ namespace zorda::sales::returns {
 
 using namespace zorda::framework;
 using zorda::data::DataSetState;
-using zorda::finance::payables::F_Titulo_Pagar;
-using zorda::finance::payables::F_Titulo_Pagar_Detalhe;
-using zorda::finance::payables::TF_Titulo_Pagar;
 
 LibraryGlobal<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
 AberturaTituloReceberDevolucao abreTituloReceberDevolucao;
+AberturaTituloPagarDevolucao abreTituloPagarDevolucao;
 AberturaInstrucaoDevolucao abreInstrucaoDevolucao;
 AberturaLiquidacaoDevolucao abreLiquidacaoDevolucao;
 
@@ -690,39 +687,20 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TComponent*) {
 // ---------------------------------------------------------------- payable title
 
 void TF_DevolucaoMercadoriaAssistente::TituloPagar(int pagina) {
+  if (!abreTituloPagarDevolucao) {
+    recusaTela(texto("Título a Pagar"), texto("Título a Pagar"), QStringLiteral("TF_Titulo_Pagar"));
+    return;
+  }
   if (pagina == 9)
     B_Instrucao9->setEnabled(false);
-  TF_Titulo_Pagar* lista = zorda::ui::create<TF_Titulo_Pagar>(this);
-  F_Titulo_Pagar = lista;
-  double chaveInserida = 0;
-  try {
-    lista->Q_Empresa.open();
-    zorda::data::Query& q = lista->Q_TituloPagar;
-    q.close();
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    q.paramByName(QStringLiteral("CHAVE")).setValue(0);
-    q.open();
-    lista->utiliza_devolucao = 1;
-    lista->v_EmpresaDevolucao = devolucao_->empresa_devolucao;
-    lista->v_ClienteDevolucao = devolucao_->fornecedor_cliente;
-    lista->v_ValorDevolucao = devolucao_->valor_devolucao;
-    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
-    F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
-    q.insert();
-    chaveInserida = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
-    F_Titulo_Pagar_Detalhe->ShowModal();
+  abreTituloPagarDevolucao(this, {devolucao_->empresa_devolucao, devolucao_->fornecedor_cliente, devolucao_->valor_devolucao},
+                           [this](double chaveInserida) {
     // The title this insert stored, or none: the row the list shows after a discarded insert is another title.
     auto guardado = novaQuery(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
     guardado->paramByName(QStringLiteral("CHAVE")).setValue(chaveInserida);
     guardado->open();
     gerou_titulo = guardado->field(0).asInteger() > 0 ? chaveInserida : 0;
-  } catch (...) {
-    F_Titulo_Pagar = nullptr;
-    lista->Free();
-    throw;
-  }
-  F_Titulo_Pagar = nullptr;
-  lista->Free();
+  });
   if (gerou_titulo != 0) {
     auto link = novaQuery(QStringLiteral(
         "INSERT INTO zorda_ven.devolucao_pedido_pagar (id_devolucao_pedido_pagar, id_devolucao_pedido, sequencial_titulo_pagar)"

@@ -5,11 +5,11 @@
 #include "framework/globallib/Sistema.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
+#include "transport/integrations/ImportacaoCTeMultiCTe.h"
 #include "transport/integrations/U_MultiCTeMotivoCancelamento.h"
 #include "transport/integrations/U_MultiCTe_API.h"
 #include "transport/integrations/U_MultiCTe_Documentos.h"
 #include "transport/integrations/U_MultiCTe_Envio.h"
-#include "transport/integrations/U_MultiCTe_Importacao.h"
 #include "transport/integrations/U_MultiCTe_Resolve.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 
@@ -197,7 +197,6 @@ TF_MultiCTe::TF_MultiCTe(TComponent* owner)
   m_carga = std::make_unique<TMultiCTeCarga>(*m_api, &DataModule_Library->Database1, log);
   m_documentos = std::make_unique<TMultiCTeDocumentos>(*m_api, &DataModule_Library->Database1, log);
   m_resolve = std::make_unique<TMultiCTeResolve>(*m_api, &DataModule_Library->Database1, log, *m_carga, *m_documentos);
-  m_importacao = std::make_unique<TMultiCTeImportacao>(this, &DataModule_Library->Database1, log);
   resize(884, 561);
 }
 
@@ -370,7 +369,8 @@ void TF_MultiCTe::btnResolveNFeClick(TComponent*) {
   executa(btnResolveNFe, [this] {
     m_resolve->FaseUm(Q_NotasFiscais, Q_Romaneio, [this] { Atualiza(); });
     try {
-      m_importacao->FaseDois(Q_NotasFiscais, Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+      ImportaCTeMultiCTe(this, &DataModule_Library->Database1, [this](const QString& texto, const QColor& cor) { exibirLog(texto, cor); },
+                         Q_NotasFiscais, Q_Romaneio.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     } catch (...) {
       AtualizaEFinaliza();
       throw;

@@ -24,7 +24,6 @@ class TMultiCTeEnvio;
 class TMultiCTeCarga;
 class TMultiCTeDocumentos;
 class TMultiCTeResolve;
-class TMultiCTeImportacao;
 
 using namespace zorda::ui;
 
@@ -131,7 +130,6 @@ class ZORDA_TRANSPORT_INTEGRATIONS_EXPORT TF_MultiCTe : public zorda::framework:
   std::unique_ptr<TMultiCTeCarga> m_carga;
   std::unique_ptr<TMultiCTeDocumentos> m_documentos;
   std::unique_ptr<TMultiCTeResolve> m_resolve;
-  std::unique_ptr<TMultiCTeImportacao> m_importacao;
 };
 
 }  // namespace zorda::transport::integrations

@@ -11,7 +11,7 @@
 // the numbering runs inside it behind a savepoint (a cancel or a failure takes back the numbering
 // alone) and the commit stays the caller's: nothing of the caller's pending work is committed here.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "printing/zorda_layouts_export.h"
 
 #include "platform/printing/matrixdocument.h"

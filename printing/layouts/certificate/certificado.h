@@ -13,7 +13,7 @@
 // observation at the foot of every page. Item lines and page blocks are position tables of the block
 // toolkit over the report row plus the values a block prints (named "@...", see certificado.cpp).
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "printing/zorda_layouts_export.h"
 
 #include <QDateTime>

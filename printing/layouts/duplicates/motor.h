@@ -18,7 +18,7 @@
 // file, after its job was closed with the set-up confirmed. Rows without a title key print and are
 // not marked. No commit of its own: the update runs in the host's connection.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "printing/layouts/duplicates/zorda_duplicatas_export.h"
 
 #include "platform/ui/component.h"

@@ -4,7 +4,7 @@
 // list's matrix printers; the list calls them through impressaoFretes(), which InstalaImpressaoFretes
 // fills when PatchFaturamento loads.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "printing/zorda_layouts_export.h"
 
 namespace zorda::transport::integrations {

@@ -11,7 +11,7 @@
 // ends unrecorded (preview, item limit, error, cancelled set-up) rolls the transaction back, which
 // frees the lock and undoes the renumbering. No dialog is shown while the lock is held.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 
 #include "platform/printing/matrixdocument.h"
 #include "platform/ui/component.h"

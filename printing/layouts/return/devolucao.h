@@ -10,7 +10,7 @@
 // return's pages are committed to the job once its blocks ran. A run that stops by an error drops the pages of the return it
 // stopped on; the returns committed before it print.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 
 #include "platform/printing/matrixdocument.h"
 

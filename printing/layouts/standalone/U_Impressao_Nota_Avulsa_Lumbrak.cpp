@@ -1,6 +1,6 @@
 #include "printing/layouts/standalone/U_Impressao_Nota_Avulsa_Lumbrak.h"
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"

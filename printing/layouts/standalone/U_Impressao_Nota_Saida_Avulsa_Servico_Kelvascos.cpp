@@ -9,7 +9,7 @@
 #include "platform/data/query.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // the page is committed to the job right after it. A run that stops (item limit, error, refused
 // set-up) drops the pages of the invoice it stopped on; the invoices committed before it print.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 
 #include "platform/printing/matrixdocument.h"
 

@@ -1,6 +1,6 @@
 // The block toolkit of the print layouts: text routines, masks and cells as the layouts place them.
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "printing/layouts/outgoing/motor.h"
 
 #include "platform/data/memtable.h"

@@ -4,7 +4,7 @@
 
 #include "layoutstest.h"
 
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
 #include "platform/printing/rdprint.h"
 

@@ -8,6 +8,7 @@
 #include "platform/data/memtable.h"
 #include "platform/ui/scripted.h"
 #include "sales/returns/InstrucaoDevolucao.h"
+#include "sales/returns/TituloPagarDevolucao.h"
 #include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QApplication>
@@ -52,9 +53,14 @@ class Assistente : public LibraryTest {
       ++removidos;
       itens.deleteRecord();
     };
+    // The payables list's new title, as PatchFaturamento hands it to the wizard when it loads.
+    abreTituloPagarDevolucao = [](TComponent* owner, const TituloPagarDevolucao& t, const std::function<void(double)>& aposEditor) {
+      zorda::finance::payables::NovoTituloPagarDevolucao(owner, t.empresa, t.fornecedor, t.valor, aposEditor);
+    };
     host.startTransaction();  // the return screen's transaction
   }
   void TearDown() override {
+    abreTituloPagarDevolucao = nullptr;
     if (w) {
       F_DevolucaoMercadoriaAssistente = nullptr;
       w->Free();
@@ -515,6 +521,7 @@ TEST_F(Assistente, CancelamentoEsvaziaAListaDeTrabalho) {
 }
 
 TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
+  abreTituloPagarDevolucao = nullptr;
   abre(1);
   struct Caso {
     TButton* botao;
@@ -533,6 +540,18 @@ TEST_F(Assistente, TelasAindaNaoInstaladasSaoRecusadas) {
     EXPECT_EQ(msgs.verify(), QString());
     EXPECT_EQ(estado(), antes);
   }
+  // The payable title: nothing written, the instruction of page 9 as it was.
+  const QString antes = estado();
+  const bool instrucao = w->B_Instrucao9->isEnabled();
+  ScriptedMessages msgs;
+  msgs.expectMessage(TMsgDlgType::mtError,
+                     QString::fromUtf8("Título a Pagar ainda não está disponível: a tela \"Título a Pagar\" (TF_Titulo_Pagar) não está instalada."));
+  w->B_TituloPagar9->OnClick(w->B_TituloPagar9);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(estado(), antes);
+  EXPECT_EQ(w->B_Instrucao9->isEnabled(), instrucao);
+  EXPECT_EQ(w->gerou_titulo, 0);
+  EXPECT_EQ(scalarText("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR"), QStringLiteral("0"));
 }
 
 // "&Instrução" hands the instruction screen the return, the order whose titles it works on and the

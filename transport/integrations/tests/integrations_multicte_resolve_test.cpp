@@ -4,6 +4,7 @@
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 #include "transport/contracts/testing/stubcargasserver.h"
+#include "transport/integrations/ImportacaoCTeMultiCTe.h"
 #include "transport/integrations/U_MultiCTe.h"
 #include "transport/integrations/U_MultiCTe_Resolve.h"
 
@@ -26,6 +27,13 @@ class MultiCTeResolve : public LibraryTest {
  protected:
   void SetUp() override {
     LibraryTest::SetUp();
+    // The second phase is the supplier-XML import's (tested beside it, purchasing/xmlimport): here it
+    // records what the screen hands it.
+    anterior = RegistraImportacaoCTeMultiCTe([this](TComponent*, zorda::data::Connection*, const LogImportacaoMultiCTe& log,
+                                                    zorda::data::DataSet& notas, double empresa) {
+      faseDois << QStringLiteral("%1:%2").arg(empresa).arg(notas.recordCount());
+      log(QStringLiteral("fase dois"), QColor(Qt::black));
+    });
     for (const char* p : {"/SGT.WebService/NFe.svc", "/SGT.WebService/CTe.svc", "/SGT.WebService/MDFe.svc"})
       stub.alsoServe(p);
     host.execute("INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, TIPO_PESSOA) VALUES (1, 'Frigo', '1', 'J')");
@@ -71,6 +79,7 @@ class MultiCTeResolve : public LibraryTest {
                                               "</b:CargaSituacao></a:Objeto>");
   }
   void TearDown() override {
+    RegistraImportacaoCTeMultiCTe(std::move(anterior));
     if (tela)
       tela->Free();
     LibraryTest::TearDown();
@@ -121,7 +130,31 @@ class MultiCTeResolve : public LibraryTest {
 
   StubCargasServer stub;
   TF_MultiCTe* tela = nullptr;
+  std::optional<ImportacaoCTeMultiCTe> anterior;
+  QStringList faseDois;
 };
+
+// The second phase runs on the screen's invoice rows and the load's company once the first is done, its
+// lines in the screen's log; without an import to run it, "Resolve" says so and still polls and refreshes.
+TEST_F(MultiCTeResolve, TheSecondPhaseIsTheRegisteredImport) {
+  resolve();
+  EXPECT_EQ(faseDois, QStringList({"1:3"}));
+  EXPECT_TRUE(tela->RichProgresso->Lines().contains("fase dois"));
+  EXPECT_EQ(operacoes().last(), "BuscarSituacaoCarga");
+
+  RegistraImportacaoCTeMultiCTe(std::nullopt);
+  stub.http().clearRequests();
+  ScriptedMessages script;
+  try {
+    tela->btnResolveNFe->Click();  // what the library's exception handler shows
+    ADD_FAILURE() << "Resolve ran without an import";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), ImportacaoCTeIndisponivel());
+  }
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(faseDois, QStringList({"1:3"}));
+  EXPECT_EQ(operacoes().last(), "BuscarSituacaoCarga");
+}
 
 TEST_F(MultiCTeResolve, UploadsAndBindsEveryInvoiceNotYetBoundThenFetchesTheDocuments) {
   resolve();

@@ -4,6 +4,7 @@
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 #include "transport/contracts/testing/stubcargasserver.h"
+#include "transport/integrations/ImportacaoCTeMultiCTe.h"
 #include "transport/integrations/U_MultiCTe.h"
 
 #include <QApplication>
@@ -256,8 +257,19 @@ class MultiCTeDemo : public LibraryTest {
     // The demo's platform address, moved to this test's stub.
     host.execute("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = '" + stub.http().url("/SGT.WebService").toString() +
                  "' WHERE NOME = 'MULTI CTE'");
+    // "Resolve"'s second phase is the supplier-XML import's (its demo road: multicte_demo_importacao_test).
+    anterior = RegistraImportacaoCTeMultiCTe(
+        [this](TComponent*, zorda::data::Connection*, const LogImportacaoMultiCTe&, zorda::data::DataSet&, double empresa) {
+          faseDois << empresa;
+        });
+  }
+  void TearDown() override {
+    RegistraImportacaoCTeMultiCTe(std::move(anterior));
+    LibraryTest::TearDown();
   }
   StubCargasServer stub;
+  std::optional<ImportacaoCTeMultiCTe> anterior;
+  QList<double> faseDois;
 };
 
 TEST_F(MultiCTeDemo, TheDemoLoadIsSent) {
@@ -309,6 +321,7 @@ TEST_F(MultiCTeDemo, TheDemoLoadIsSent) {
   stub.setResult("BuscarMDFesPorCarga", "<a:CodigoMensagem>200</a:CodigoMensagem>");
   tela->btnResolveNFe->Click();
   EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(faseDois, QList<double>({1}));
   int uploads = 0;
   for (const auto& r : stub.requests())
     if (StubCargasServer::operationOf(r) == "EnviarArquivoXMLNFe")

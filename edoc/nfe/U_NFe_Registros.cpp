@@ -1,4 +1,4 @@
-#include "printing/nfe/U_NFe_Registros.h"
+#include "edoc/nfe/U_NFe_Registros.h"
 
 #include "platform/data/field.h"
 

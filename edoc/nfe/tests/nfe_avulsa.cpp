@@ -1,7 +1,7 @@
 // The NF-e text of a standalone invoice ("A"): a complementary invoice that refers to the billed
 // invoice it completes (by its access key) and to the inbound invoice of a cattle settlement it
 // returns (without key), byte for byte.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
 

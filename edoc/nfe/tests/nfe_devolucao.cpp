@@ -1,6 +1,6 @@
 // The NF-e text of a customer return ("DS"): the inbound invoice the company issues to its client,
 // referring to the billed invoice it brings back, byte for byte, logged in the inbound table.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
 

@@ -11,7 +11,7 @@
 #include "platform/printing/report.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
-#include "printing/nfe/zorda_nfe_export.h"
+#include "edoc/nfe/zorda_nfe_export.h"
 
 #include <QProgressBar>
 #include <array>

@@ -2,13 +2,16 @@
 // "Resolve" of the freight platform, its second phase: every authorised CT-e of the load, once per
 // access key, recorded among the keys the company knows and imported as an inbound invoice by the
 // supplier-XML import forms driven unseen (generation 3 for the layouts 3.00 and 4.00, generation 2
-// for any other); each order's outcome in its CTE_LOG_ERROS.
+// for any other); each order's outcome in its CTE_LOG_ERROS. The freight platform's screen, in the
+// transport integrations below this library, runs it through the phase this unit registers there
+// while the library is loaded (transport/integrations/ImportacaoCTeMultiCTe.h).
 
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "platform/data/query.h"
 #include "platform/ui/component.h"
-#include "transport/integrations/U_MultiCTe_API.h"
+#include "purchasing/xmlimport/zorda_xmlimport_export.h"
+#include "transport/integrations/ImportacaoCTeMultiCTe.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,14 +20,12 @@
 #include <exception>
 
 namespace zorda::purchasing::xmlimport {
+
 class ImportacaoNaoAssistida;
-}
 
-namespace zorda::transport::integrations {
-
-class TMultiCTeImportacao {
+class ZORDA_XMLIMPORT_EXPORT TMultiCTeImportacao {
  public:
-  TMultiCTeImportacao(zorda::ui::TComponent* owner, zorda::data::Connection* database, TMultiCTeAPI::Log exibirLog);
+  TMultiCTeImportacao(zorda::ui::TComponent* owner, zorda::data::Connection* database, transport::integrations::LogImportacaoMultiCTe exibirLog);
 
   // `GravaLogErroMultiCTE`: CTE_LOG_ERROS of every ITEM_MULTICTE row of the order protocol (an empty
   // text clears it). Database errors reach the caller.
@@ -54,9 +55,9 @@ class TMultiCTeImportacao {
  private:
   zorda::ui::TComponent* m_owner;
   zorda::data::Connection* m_database;
-  TMultiCTeAPI::Log m_log;
+  transport::integrations::LogImportacaoMultiCTe m_log;
   qint64 m_protocoloEmImportacao = 0;
-  purchasing::xmlimport::ImportacaoNaoAssistida* m_corrida = nullptr;  // FaseDois's run, while it lasts
+  ImportacaoNaoAssistida* m_corrida = nullptr;  // FaseDois's run, while it lasts
 };
 
-}  // namespace zorda::transport::integrations
+}  // namespace zorda::purchasing::xmlimport

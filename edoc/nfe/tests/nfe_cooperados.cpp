@@ -1,6 +1,6 @@
 // The NF-e text of a cooperative member's inbound invoice ("EC"): the member's entity at the
 // cooperative's rural property, the milk received grouped by type and price, byte for byte.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
 

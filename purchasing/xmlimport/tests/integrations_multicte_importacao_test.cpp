@@ -5,14 +5,15 @@
 #include "framework/tests/librarytest.h"
 #include "platform/ui/scripted.h"
 #include "purchasing/xmlimport/ImportacaoMultiCTe.h"
+#include "purchasing/xmlimport/U_MultiCTe_Importacao.h"
 #include "transport/contracts/testing/stubcargasserver.h"
 #include "transport/integrations/U_MultiCTe.h"
-#include "transport/integrations/U_MultiCTe_Importacao.h"
 
 #include <QApplication>
 #include <QFile>
 
 using namespace zorda::transport::integrations;
+using zorda::purchasing::xmlimport::TMultiCTeImportacao;
 using zorda::transport::contracts::testing::StubCargasServer;
 using zorda::ui::ScriptedMessages;
 

@@ -1,8 +1,8 @@
-#include "printing/nfe/U_NFe_Relatorio.h"
+#include "edoc/nfe/U_NFe_Relatorio.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/data/datasetrowsource.h"
-#include "printing/nfe/U_NFe.h"
+#include "edoc/nfe/U_NFe.h"
 
 namespace zorda::printing::nfe {
 

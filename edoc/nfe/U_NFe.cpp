@@ -1,4 +1,4 @@
-#include "printing/nfe/U_NFe.h"
+#include "edoc/nfe/U_NFe.h"
 
 #include "framework/DataModule_Library.h"
 #include "framework/LibrarySettings.h"
@@ -8,10 +8,10 @@
 #include "platform/net/charset.h"
 #include "platform/printing/desktoplauncher.h"
 #include "platform/ui/messages.h"
-#include "printing/nfe/U_NFe_Msg.h"
-#include "printing/nfe/U_NFe_Registros.h"
-#include "printing/nfe/U_NFe_Relatorio.h"
-#include "printing/nfe/U_NFe_sql.h"
+#include "edoc/nfe/U_NFe_Msg.h"
+#include "edoc/nfe/U_NFe_Registros.h"
+#include "edoc/nfe/U_NFe_Relatorio.h"
+#include "edoc/nfe/U_NFe_sql.h"
 
 #include <QApplication>
 #include <QDir>

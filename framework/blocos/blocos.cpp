@@ -1,4 +1,4 @@
-#include "printing/layouts/blocos.h"
+#include "framework/blocos/blocos.h"
 
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"

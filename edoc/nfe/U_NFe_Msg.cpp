@@ -1,4 +1,4 @@
-#include "printing/nfe/U_NFe_Msg.h"
+#include "edoc/nfe/U_NFe_Msg.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

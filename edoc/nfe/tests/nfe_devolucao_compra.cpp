@@ -1,6 +1,6 @@
 // The NF-e text of a purchase return ("DE"): the outgoing invoice issued to the supplier, its cattle
 // and material items, the inbound invoice it gives back, byte for byte.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
 

@@ -1,5 +1,5 @@
 // The NF-e text of a billed invoice ("F"), byte for byte, and the records that depend on its data.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
 

@@ -1,7 +1,7 @@
 // The NF-e text of a cattle purchase ("FE"): the inbound invoice the company issues to the producer,
 // its species, description and accessory-expense items, the producer invoices' total and the
 // unfolding of the settlement's payment forms in the additional text, byte for byte.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
-#include "printing/nfe/U_NFe.h"
-#include "printing/nfe/zorda_nfe_export.h"
+#include "edoc/nfe/U_NFe.h"
+#include "edoc/nfe/zorda_nfe_export.h"
 
 #include <QTableWidget>
 

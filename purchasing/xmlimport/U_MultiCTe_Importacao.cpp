@@ -1,4 +1,4 @@
-#include "transport/integrations/U_MultiCTe_Importacao.h"
+#include "purchasing/xmlimport/U_MultiCTe_Importacao.h"
 
 #include "framework/U_ZORDA.h"
 #include "platform/ui/component.h"
@@ -8,9 +8,10 @@
 #include "transport/integrations/U_MultiCTe_Erro.h"
 #include "transport/integrations/U_MultiCTe_sql.h"
 
-namespace zorda::transport::integrations {
+namespace zorda::purchasing::xmlimport {
 
-namespace xmlimport = zorda::purchasing::xmlimport;
+namespace sql = zorda::transport::integrations::sql;
+using zorda::transport::integrations::EMultiCTe;
 
 namespace {
 
@@ -28,7 +29,7 @@ bool geracao3(const QString& versao) { return versao == QLatin1String("3.00") ||
 }  // namespace
 
 TMultiCTeImportacao::TMultiCTeImportacao(zorda::ui::TComponent* owner, zorda::data::Connection* database,
-                                         TMultiCTeAPI::Log exibirLog)
+                                         transport::integrations::LogImportacaoMultiCTe exibirLog)
     : Q_ParametroMultiCte(database), Q_ParametrosEDoc(database), m_owner(owner), m_database(database), m_log(std::move(exibirLog)) {
   Q_ParametroMultiCte.sql().setText(sql::kParametroMultiCte);
   Q_ParametrosEDoc.sql().setText(sql::kParametrosEDoc);
@@ -51,11 +52,11 @@ void TMultiCTeImportacao::NotificarErroMultiCTE(zorda::ui::TComponent*, const st
 }
 
 QString TMultiCTeImportacao::VersaoXML(const QStringList& documento, const QString& especie) {
-  const xmlimport::TipoDocumento tipo =
-      especie.toUpper() == QLatin1String("NFE") ? xmlimport::TipoDocumento::NFe : xmlimport::TipoDocumento::CTe;
-  const xmlimport::DocumentoFornecedor lido =
-      xmlimport::lerDocumentoFornecedor(documento.join(QLatin1Char('\n')).toUtf8(), tipo, especie.toUpper(),
-                                        xmlimport::LimitesDocumentoFornecedor::configurados());
+  const TipoDocumento tipo =
+      especie.toUpper() == QLatin1String("NFE") ? TipoDocumento::NFe : TipoDocumento::CTe;
+  const DocumentoFornecedor lido =
+      lerDocumentoFornecedor(documento.join(QLatin1Char('\n')).toUtf8(), tipo, especie.toUpper(),
+                                        LimitesDocumentoFornecedor::configurados());
   return lido.xml.root().attribute(QStringLiteral("versao"));
 }
 
@@ -77,7 +78,7 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
     throw EMultiCTe(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + ChaveAcesso + QStringLiteral(" não encontrada!"));
   const QStringList documento{arquivo.field(0).asString()};
 
-  xmlimport::DocumentoParaImportar doc;
+  DocumentoParaImportar doc;
   doc.Xml = documento.first().toUtf8();
   doc.Origem = ChaveAcesso;
   doc.Chave = ChaveAcesso;
@@ -90,7 +91,7 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
   QString versao;
   try {
     versao = VersaoXML(documento, QStringLiteral("CTE"));
-    xmlimport::LeDocumentoXml(m_owner, doc, QStringLiteral("CTE"), geracao3(versao) ? 3 : 2);
+    LeDocumentoXml(m_owner, doc, QStringLiteral("CTE"), geracao3(versao) ? 3 : 2);
   } catch (const std::exception& e) {
     throw EMultiCTe(QStringLiteral("Erro ao importar XML: ") + textoDe(e) + QStringLiteral(" - Chave de Acesso: ") + ChaveAcesso);
   }
@@ -102,11 +103,11 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
     qint64& protocolo;
     ~Encerra() { protocolo = 0; }
   } encerra{m_protocoloEmImportacao};
-  xmlimport::ExecutaImportacaoMultiCTe(
+  ExecutaImportacaoMultiCTe(
       [this](zorda::ui::TComponent* s, const std::exception& e) { NotificarErroMultiCTE(s, e); }, [&] {
-        xmlimport::ComListaNotasEntrada(m_owner, [&] {
+        ComListaNotasEntrada(m_owner, [&] {
           if (geracao3(versao)) {
-            xmlimport::ContaMultiCte conta;
+            ContaMultiCte conta;
             conta.Conta = Q_ParametroMultiCte.fieldByName(QStringLiteral("CONTA")).asFloat();
             conta.ObjetoCusto = Q_ParametroMultiCte.fieldByName(QStringLiteral("MULTICTE_OBJETO_CUSTO")).asFloat();
             conta.DescricaoConta = Q_ParametroMultiCte.fieldByName(QStringLiteral("DESCR_CONTA_CONTABIL_MC")).asString();
@@ -114,9 +115,9 @@ void TMultiCTeImportacao::ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, cons
             if (m_corrida)
               m_corrida->importa(doc, QStringLiteral("CTE"), id_categoria_MultiCTe, conta);
             else
-              xmlimport::ImportaMultiCTe(m_owner, doc, id_categoria_MultiCTe, conta);
+              ImportaMultiCTe(m_owner, doc, id_categoria_MultiCTe, conta);
           } else {
-            xmlimport::ImportaMultiCTeGeracao2(m_owner, doc, id_categoria_MultiCTe);
+            ImportaMultiCTeGeracao2(m_owner, doc, id_categoria_MultiCTe);
           }
         });
       });
@@ -131,10 +132,10 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
   // supplier's and the customer's CGC against it.
   const QString cnpj = remetente.fieldByName(QStringLiteral("CNPJ_CPF")).asString();
   const QString razao = remetente.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
-  xmlimport::ImportacaoNaoAssistida corrida(m_owner);
+  ImportacaoNaoAssistida corrida(m_owner);
   m_corrida = &corrida;
   struct Encerra {
-    xmlimport::ImportacaoNaoAssistida*& corrida;
+    ImportacaoNaoAssistida*& corrida;
     ~Encerra() { corrida = nullptr; }
   } encerra{m_corrida};
 
@@ -173,7 +174,7 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
         m_log(QStringLiteral(" "), kPreto);
         GravaLogErroMultiCTE(protocolo, QString());
         const QString recusa =
-            xmlimport::ConfereImportacaoMultiCTe(notas.fieldValue(QStringLiteral("CTE_DATA_EMISSAO")).toDateTime().date(), [&] {
+            ConfereImportacaoMultiCTe(notas.fieldValue(QStringLiteral("CTE_DATA_EMISSAO")).toDateTime().date(), [&] {
               Q_ParametroMultiCte.close();
               Q_ParametroMultiCte.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(codigoEmpresa);
               Q_ParametroMultiCte.open();
@@ -181,7 +182,7 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
                 return Q_ParametroMultiCte.isEmpty() ? 0.0 : Q_ParametroMultiCte.fieldByName(QLatin1String(campo)).asFloat();
               };
               id_categoria_MultiCTe = numero("MULTICTE_CATEGORIA");
-              return xmlimport::ParametrosImportacaoMultiCTe{id_categoria_MultiCTe, numero("MULTICTE_CONTA_CONTABIL"),
+              return ParametrosImportacaoMultiCTe{id_categoria_MultiCTe, numero("MULTICTE_CONTA_CONTABIL"),
                                                            numero("MULTICTE_OBJETO_CUSTO"), numero("POSSUI_CENTRO_CUSTO") == 1};
             });
         if (!recusa.isEmpty()) {
@@ -206,4 +207,18 @@ void TMultiCTeImportacao::FaseDois(zorda::data::DataSet& notas, double codigoEmp
   }
 }
 
-}  // namespace zorda::transport::integrations
+namespace {
+
+// The screen's "Resolve" runs the phase on a run of its own, while this library is loaded.
+struct Registro {
+  Registro() {
+    transport::integrations::RegistraImportacaoCTeMultiCTe(
+        [](zorda::ui::TComponent* owner, zorda::data::Connection* database, const transport::integrations::LogImportacaoMultiCTe& log,
+           zorda::data::DataSet& notas, double codigoEmpresa) { TMultiCTeImportacao(owner, database, log).FaseDois(notas, codigoEmpresa); });
+  }
+  ~Registro() { transport::integrations::RegistraImportacaoCTeMultiCTe(std::nullopt); }
+} registro;
+
+}  // namespace
+
+}  // namespace zorda::purchasing::xmlimport

@@ -8,7 +8,7 @@
 #include "platform/printing/desktoplauncher.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/ui/scripted.h"
-#include "printing/nfe/U_NFe.h"
+#include "edoc/nfe/U_NFe.h"
 
 #include <QDir>
 #include <QFile>

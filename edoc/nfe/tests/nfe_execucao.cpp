@@ -1,7 +1,7 @@
 // The run of the NF-e text generator: which invoices it takes, numbers, the file and its name, the
 // emitter types, the message list, the conference report and the failures.
-#include "printing/nfe/U_NFe_Msg.h"
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/U_NFe_Msg.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/printing/report.h"
 #include "platform/ui/scripted.h"

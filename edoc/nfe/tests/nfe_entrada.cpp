@@ -1,10 +1,10 @@
 // The NF-e text of an inbound invoice of supplies the company issues ("ES"): the supplier's entity as
 // recipient, the inbound totals and credited tax rows, no billing records, the log in the inbound
 // table; an invoice whose entity has no postal code is listed, not written.
-#include "printing/nfe/tests/nfetest.h"
+#include "edoc/nfe/tests/nfetest.h"
 
 #include "platform/ui/scripted.h"
-#include "printing/nfe/U_NFe_Msg.h"
+#include "edoc/nfe/U_NFe_Msg.h"
 
 #include <QApplication>
 

@@ -8,7 +8,7 @@
 // as empty. Nothing is clipped: a text is cut only where its cell says so.
 
 #include "platform/printing/matrixdocument.h"
-#include "printing/zorda_blocos_export.h"
+#include "framework/blocos/zorda_blocos_export.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,4 @@
+#include "high/tela.h"
+#include "low/base.h"
+
+int tela() { return base(); }

@@ -1,0 +1,5 @@
+#pragma once
+#include "low/base.h"
+#include "QtCore/qstring.h"
+
+int tela();

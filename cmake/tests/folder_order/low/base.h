@@ -1,0 +1,4 @@
+#pragma once
+// The lower folder of the fixture.
+
+int base();
