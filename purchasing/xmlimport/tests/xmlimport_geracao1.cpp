@@ -606,6 +606,51 @@ TEST_F(Geracao1, TheOrderLookupShowsEachOrdersPurchaseProcess) {
   EXPECT_TRUE(form->Memo_OrdemCompra->Lines().isEmpty());
 }
 
+// An order chosen through the lookup: the memo takes it, the current row's material reacts while the
+// order list read by its statements is still the one before the choice, and only then the tab
+// "Itens Compra" lists the chosen order's items. The purchase request of order 2011/15 (direct
+// application, warehouse 4) therefore reaches the row at its material's next reaction, not at the
+// choice itself.
+TEST_F(Geracao1, AChosenOrderReachesTheRowAfterItsItemsAreListed) {
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Obras', 1)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, VALOR_TOTAL)"
+       " VALUES (40, 2011, 15, '2011/15', 1, 'S', 1, 10, DATE '2011-06-20', DATE '2011-06-25', 100)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+       " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (1, 40, 2011, 15, 501, 10, 0, 10, 100, 1)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO)"
+       " VALUES (1, 1, 2, 4)");
+  prepara(kNFe, 0);
+  auto& t = form->RxMemoryData;
+  t.first();
+  ASSERT_EQ(t.fieldByName(QStringLiteral("ProdutoPara")).asString(), "501");
+  const auto linha = [&t] {
+    return t.fieldByName(QStringLiteral("AplicacaoDireta")).asString() + QLatin1Char(',') +
+           t.fieldByName(QStringLiteral("CodigoAlmoxarifado")).asString();
+  };
+  ASSERT_EQ(linha(), "0,3");
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](zorda::ui::TForm& f) {
+    auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(f);
+    ASSERT_EQ(p.DBGrid1->rowCount(), 1);
+    p.B_OK->Click();
+  });
+  form->B_OrdemCompra->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->Memo_OrdemCompra->Lines(), QStringList{QStringLiteral("2011/15")});
+  t.first();
+  EXPECT_EQ(linha(), "0,3");
+  ASSERT_TRUE(form->qryItensCompra.isActive());
+  EXPECT_EQ(form->qryItensCompra.recordCount(), 1);
+  EXPECT_EQ(form->qryItensCompra.fieldByName(QStringLiteral("Ordem")).asString(), "2011/15");
+  // The material typed again reacts to the order now listed.
+  t.edit();
+  t.fieldByName(QStringLiteral("ProdutoPara")).clear();
+  t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  t.first();
+  EXPECT_EQ(linha(), "1,4");
+}
+
 // The hidden first toolbar button previews today's import divergences of the source dialog's company.
 TEST_F(Geracao1, TheDivergenceReportIsTheCompanysOfToday) {
   exec("INSERT INTO ZORDA_MAT.DIVERGENCIAS_SEFAZ (CODIGO_RETORNO, DESCRICAO) VALUES ('539', 'Duplicidade de NF-e')");
