@@ -289,6 +289,25 @@ TEST_F(Geracao1, ShowingWithoutADocumentSaysSoAndStops) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The older layout's sender is read by its CNPJ alone: a producer who signs with a CPF is not looked
+// up by it, even when an entity carries that CPF.
+TEST_F(Geracao1, AnEmitterWithACpfIsNotLookedUpByIt) {
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '52998224725' WHERE ID_ENTIDADE = 910");
+  QByteArray xml = fixture(kNFe);
+  ASSERT_TRUE(xml.contains("<emit>\n        <CNPJ>58147036000182</CNPJ>"));
+  xml.replace("<emit>\n        <CNPJ>58147036000182</CNPJ>", "<emit>\n        <CPF>52998224725</CPF>");
+  form = new Form(&app);
+  form->Origem.CodigoEmpresa = 1;
+  form->Origem.TipoDocumento = 0;
+  form->XMLDocument1 = {xml, kNFe};
+  form->ExecutaWS();
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Entidade não cadastrada"));
+  EXPECT_THROW(form->FormShow(form), zorda::ui::EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(form->L_Remetente->text(), QString());
+}
+
 TEST_F(Geracao1, AHostileDocumentIsRefusedByTheReader) {
   form = new Form(&app);
   form->Origem.TipoDocumento = 0;
