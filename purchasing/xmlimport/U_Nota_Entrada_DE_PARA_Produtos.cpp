@@ -818,8 +818,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(ui::TComponent*) {
   QStringList linhas = Memo_OrdemCompra->Lines();
   linhas << escolhido.toString().trimmed();
   Memo_OrdemCompra->setLines(linhas);
-  AtualizaItensCompra();
+  // The current row's material reacts first, on the orders listed before this one; the order list
+  // and its items' tab follow.
   if (RxMemoryData.isActive() && !RxMemoryData.isEmpty()) CarregaDadosMaterial();
+  AtualizaItensCompra();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(ui::TComponent*) {

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -758,6 +760,73 @@ TEST(RetiraCaracteres, TheTableInItsOrder) {
                {"SÃ©rie § £ © ‡", "Serie"}};
   for (const auto& c : casos)
     EXPECT_EQ(TF_Dados_XML_Novo::retiraCaracteres(QString::fromUtf8(c.de)), QString::fromUtf8(c.para)) << c.de;
+}
+
+// The header of each import form as its user reads it, row by row (a caption by its text, a control by
+// its name), and the order in which its dated and category fields take the focus: generations 1 and 2
+// the emission and entry dates on the second row and the category below; generation 3 the entry date
+// and the category first, the emission below them.
+class CabecalhoImportacao : public XmlImportTest {
+ protected:
+  static QString linhas(zorda::ui::TPanel* painel) {
+    auto* grade = dynamic_cast<QGridLayout*>(painel->layout());
+    if (!grade) return QStringLiteral("no grid");
+    QStringList saida;
+    for (int r = 1; r <= 2; ++r) {
+      QStringList celulas;
+      const QWidget* anterior = nullptr;  // a caption spanning columns is read once
+      for (int c = 0; c < grade->columnCount(); ++c) {
+        QLayoutItem* item = grade->itemAtPosition(r, c);
+        QWidget* w = item ? item->widget() : nullptr;
+        if (!w || w == anterior) continue;
+        anterior = w;
+        const auto* componente = dynamic_cast<zorda::ui::TComponent*>(w);
+        const auto* rotulo = qobject_cast<QLabel*>(w);
+        celulas << (componente && !componente->Name().isEmpty() ? componente->Name()
+                    : rotulo                                    ? rotulo->text()
+                                                                : QStringLiteral("?"));
+      }
+      saida << celulas.join(QLatin1Char('|'));
+    }
+    return saida.join(QLatin1Char('\n'));
+  }
+  static QString foco(zorda::ui::TPanel* painel) {
+    QStringList ordem;
+    for (QObject* o : painel->children())
+      if (const auto* c = dynamic_cast<zorda::ui::TComponent*>(o))
+        if (c->Name() == QLatin1String("edt_DataEmi") || c->Name() == QLatin1String("edt_Data") ||
+            c->Name() == QLatin1String("edt_CategoriaEntrada"))
+          ordem << c->Name();
+    return ordem.join(QLatin1Char(' '));
+  }
+  template <class F>
+  void confere(const char* linhasEsperadas, const char* focoEsperado) {
+    F* form = zorda::ui::create<F>(&app);
+    EXPECT_EQ(linhas(form->Panel_Dados), QString::fromUtf8(linhasEsperadas));
+    EXPECT_EQ(foco(form->Panel_Dados), QString::fromLatin1(focoEsperado));
+    form->Free();
+  }
+};
+
+TEST_F(CabecalhoImportacao, EachGenerationReadsItsHeaderInItsOwnOrder) {
+  const char* antigas =
+      "Data Emissão|edt_DataEmi|Data Entrada|edt_Data\n"
+      "Categoria de Entrada|edt_CategoriaEntrada|b_Pesquisa|lblCategoria";
+  {
+    SCOPED_TRACE("generation 1");
+    confere<TF_Nota_Entrada_DE_PARA_Produtos>(antigas, "edt_DataEmi edt_Data edt_CategoriaEntrada");
+  }
+  {
+    SCOPED_TRACE("generation 2");
+    confere<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(antigas, "edt_DataEmi edt_Data edt_CategoriaEntrada");
+  }
+  {
+    SCOPED_TRACE("generation 3");
+    confere<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+        "Data Entrada|edt_Data|Categoria de Entrada|edt_CategoriaEntrada|b_Pesquisa|lblCategoria\n"
+        "Data Emissão|edt_DataEmi|*Agrupar Qtde: Não somar a quantidade ao fazer a importação|btnPreview",
+        "edt_Data edt_CategoriaEntrada edt_DataEmi");
+  }
 }
 
 }  // namespace

@@ -289,6 +289,25 @@ TEST_F(Geracao1, ShowingWithoutADocumentSaysSoAndStops) {
   EXPECT_EQ(script.verify(), QString());
 }
 
+// The older layout's sender is read by its CNPJ alone: a producer who signs with a CPF is not looked
+// up by it, even when an entity carries that CPF.
+TEST_F(Geracao1, AnEmitterWithACpfIsNotLookedUpByIt) {
+  exec("UPDATE ZORDA_VEN.ENTIDADE SET CPF_CNPJ = '52998224725' WHERE ID_ENTIDADE = 910");
+  QByteArray xml = fixture(kNFe);
+  ASSERT_TRUE(xml.contains("<emit>\n        <CNPJ>58147036000182</CNPJ>"));
+  xml.replace("<emit>\n        <CNPJ>58147036000182</CNPJ>", "<emit>\n        <CPF>52998224725</CPF>");
+  form = new Form(&app);
+  form->Origem.CodigoEmpresa = 1;
+  form->Origem.TipoDocumento = 0;
+  form->XMLDocument1 = {xml, kNFe};
+  form->ExecutaWS();
+  ScriptedMessages script;
+  script.expectMessage(QStringLiteral("Entidade não cadastrada"));
+  EXPECT_THROW(form->FormShow(form), zorda::ui::EAbort);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(form->L_Remetente->text(), QString());
+}
+
 TEST_F(Geracao1, AHostileDocumentIsRefusedByTheReader) {
   form = new Form(&app);
   form->Origem.TipoDocumento = 0;
@@ -604,6 +623,51 @@ TEST_F(Geracao1, TheOrderLookupShowsEachOrdersPurchaseProcess) {
   EXPECT_EQ(msgs.verify(), QString());
   EXPECT_EQ(linhas, (QStringList{"2011/15|2011/7", "2011/16|", "2011/17|", "2011/18|2011/1234567"}));
   EXPECT_TRUE(form->Memo_OrdemCompra->Lines().isEmpty());
+}
+
+// An order chosen through the lookup: the memo takes it, the current row's material reacts while the
+// order list read by its statements is still the one before the choice, and only then the tab
+// "Itens Compra" lists the chosen order's items. The purchase request of order 2011/15 (direct
+// application, warehouse 4) therefore reaches the row at its material's next reaction, not at the
+// choice itself.
+TEST_F(Geracao1, AChosenOrderReachesTheRowAfterItsItemsAreListed) {
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Obras', 1)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, VALOR_TOTAL)"
+       " VALUES (40, 2011, 15, '2011/15', 1, 'S', 1, 10, DATE '2011-06-20', DATE '2011-06-25', 100)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+       " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (1, 40, 2011, 15, 501, 10, 0, 10, 100, 1)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO)"
+       " VALUES (1, 1, 2, 4)");
+  prepara(kNFe, 0);
+  auto& t = form->RxMemoryData;
+  t.first();
+  ASSERT_EQ(t.fieldByName(QStringLiteral("ProdutoPara")).asString(), "501");
+  const auto linha = [&t] {
+    return t.fieldByName(QStringLiteral("AplicacaoDireta")).asString() + QLatin1Char(',') +
+           t.fieldByName(QStringLiteral("CodigoAlmoxarifado")).asString();
+  };
+  ASSERT_EQ(linha(), "0,3");
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), [](zorda::ui::TForm& f) {
+    auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(f);
+    ASSERT_EQ(p.DBGrid1->rowCount(), 1);
+    p.B_OK->Click();
+  });
+  form->B_OrdemCompra->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(form->Memo_OrdemCompra->Lines(), QStringList{QStringLiteral("2011/15")});
+  t.first();
+  EXPECT_EQ(linha(), "0,3");
+  ASSERT_TRUE(form->qryItensCompra.isActive());
+  EXPECT_EQ(form->qryItensCompra.recordCount(), 1);
+  EXPECT_EQ(form->qryItensCompra.fieldByName(QStringLiteral("Ordem")).asString(), "2011/15");
+  // The material typed again reacts to the order now listed.
+  t.edit();
+  t.fieldByName(QStringLiteral("ProdutoPara")).clear();
+  t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
+  t.first();
+  EXPECT_EQ(linha(), "1,4");
 }
 
 // The hidden first toolbar button previews today's import divergences of the source dialog's company.
