@@ -433,6 +433,36 @@ Celula comPrefixo(Celula c, const QString& prefixo) {
   return c;
 }
 
+Tabela junta(std::initializer_list<Tabela> partes) {
+  Tabela t;
+  for (const Tabela& parte : partes)
+    t.insert(t.end(), parte.begin(), parte.end());
+  return t;
+}
+
+Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEndereco,
+                      const std::array<int, 4>& colunasEndereco) {
+  return {
+      campo(linha, colunas[0], "RAZAO_SOCIAL_TRANSPORTADORA"),
+      campo(linha, colunas[1], "TIPO_FRETE"),
+      comEstilo(campo(linha, colunas[2], "PLACA_VEICULO"), printing::TTipoFonte::comp12),
+      campo(linha, colunas[3], "CGC_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[0], "ENDERECO_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[1], "CIDADE_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[2], "UF_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[3], "INSCRICAO_ESTADUAL_TRANSP"),
+  };
+}
+
+Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso, Alinhamento a, int largura) {
+  return {
+      campo(linha, colunas[0], "QUANTIDADE_VOLUMES"),
+      campo(linha, colunas[1], "ESPECIE_VOLUMES"),
+      numero(linha, colunas[2], "PESO_BRUTO", mascaraPeso, a, largura),
+      numero(linha, colunas[3], "PESO_LIQUIDO", mascaraPeso, a, largura),
+  };
+}
+
 }  // namespace celulas
 
 }  // namespace zorda::layouts

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <atomic>
+#include <initializer_list>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -235,6 +237,17 @@ ZORDA_BLOCOS_EXPORT Celula comPrefixo(Celula c, const QString& prefixo);
 ZORDA_BLOCOS_EXPORT Celula alinhada(Celula c, Alinhamento a, int largura);
 // The cell printed through ImpD: its text ends on the cell's column.
 ZORDA_BLOCOS_EXPORT Celula terminaNaColuna(Celula c);
+
+// The parts of a table one after the other, in their order.
+ZORDA_BLOCOS_EXPORT Tabela junta(std::initializer_list<Tabela> partes);
+// The carrier block of the invoice forms: name, freight type, plate (ImpF in comp12) and tax id
+// (CGC_TRANSPORTADORA as stored) on `linha`; address, city, state and registration on `linhaEndereco`.
+ZORDA_BLOCOS_EXPORT Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEndereco,
+                                          const std::array<int, 4>& colunasEndereco);
+// The volumes line: count and kind as stored, gross and net weight through `mascaraPeso` (aligned as
+// `a` to `largura`).
+ZORDA_BLOCOS_EXPORT Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso,
+                                   Alinhamento a = Alinhamento::Nenhum, int largura = 0);
 }  // namespace celulas
 
 }  // namespace zorda::layouts

@@ -2,8 +2,6 @@
 
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Crestiva.h"
 
-#include "framework/globallib/TextosGlobais.h"
-
 namespace zorda::layouts::devolucao {
 
 namespace {
@@ -16,7 +14,6 @@ Celula direita(int linha, int coluna, const char* nome, const QString& mascara, 
   return numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
 }
 Celula valor(int linha, int coluna, const char* nome) { return numero(linha, coluna, nome, kValor); }
-QString observacao(const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO"))); }
 
 LayoutDevolucao crestiva() {
   LayoutDevolucao l;
@@ -72,43 +69,26 @@ LayoutDevolucao crestiva() {
   // the observation and the totals
   l.folhaUnica.limite = 13;
   l.folhaUnica.limiteAposReverter = true;
-  l.rodape = {
-      calculo(41, 9, [](const Registro& r) { const QString t = observacao(r); return t.size() <= 120 ? t : t.left(150); }),
-      calculo(42, 9, [](const Registro& r) { const QString t = observacao(r); return t.size() > 150 ? t.mid(150, 150) : QString(); }),
-      valor(45, 26, "BASE_ICMS"),
-      valor(45, 60, "IMPOSTO_ICMS"),
-      valor(45, 90, "BASE_ICMS_SUBSTITUICAO"),
-      valor(45, 120, "IMPOSTO_ICMS_SUBSTITUICAO"),
-      valor(45, 148, "TOTAL_PRODUTOS"),
-      valor(47, 26, "FRETE"),
-      fixo(47, 60, QStringLiteral("0,00")),
-      valor(47, 90, "DESPESAS_ACESSORIAS"),
-      valor(47, 120, "VALOR_TOTAL_IPI"),
-      valor(47, 148, "VALOR_TOTAL"),
-      campo(50, 9, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(50, 92, "TIPO_FRETE"),
-      comEstilo(campo(50, 103, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(50, 138, "CGC_TRANSPORTADORA"),
-      campo(52, 9, "ENDERECO_TRANSPORTADORA"),
-      campo(52, 79, "CIDADE_TRANSPORTADORA"),
-      campo(52, 122, "UF_TRANSPORTADORA"),
-      campo(52, 138, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(54, 20, "QUANTIDADE_VOLUMES"),
-      campo(54, 34, "ESPECIE_VOLUMES"),
-      numero(54, 130, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(54, 152, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
+  l.rodape = junta({
+      observacaoEmDuasLinhas(41, 9),
+      {
+          valor(45, 26, "BASE_ICMS"),
+          valor(45, 60, "IMPOSTO_ICMS"),
+          valor(45, 90, "BASE_ICMS_SUBSTITUICAO"),
+          valor(45, 120, "IMPOSTO_ICMS_SUBSTITUICAO"),
+          valor(45, 148, "TOTAL_PRODUTOS"),
+          valor(47, 26, "FRETE"),
+          fixo(47, 60, QStringLiteral("0,00")),
+          valor(47, 90, "DESPESAS_ACESSORIAS"),
+          valor(47, 120, "VALOR_TOTAL_IPI"),
+          valor(47, 148, "VALOR_TOTAL"),
+      },
+      transportadora(50, {9, 92, 103, 138}, 52, {9, 79, 122, 138}),
+      volumes(54, {20, 34, 130, 152}, QStringLiteral("###.000")),
+  });
   l.fim = {
-      fixo(57, 10, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")),
+      resumoIcms(l.folhaUnica, 57, 10),
       comEstilo(campo(68, 107, "NUMERO_SIMPLES"), TTipoFonte::expandido),
-  };
-  l.folhaUnica.linhaResumoIcms = 58;
-  l.folhaUnica.resumoIcms = {
-      alinhada(campo(0, 10, "CODIGO_NATUREZA_OPERACAO"), Alinhamento::Direita, 7),
-      numero(0, 19, "BASE_CALCULO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      alinhada(campo(0, 32, "OBSERVACAO"), Alinhamento::Esquerda, 22),
-      numero(0, 57, "IMPOSTO_CREDITADO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      numero(0, 74, "ALIQUOTA", QStringLiteral("##0.00")),
   };
   return l;
 }

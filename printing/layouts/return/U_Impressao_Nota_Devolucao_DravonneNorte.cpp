@@ -2,8 +2,6 @@
 
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
 
-#include "framework/globallib/TextosGlobais.h"
-
 #include <limits>
 
 namespace zorda::layouts::devolucao {
@@ -18,9 +16,6 @@ Celula direita(int linha, int coluna, const char* nome, const QString& mascara, 
   return numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
 }
 Celula valor(int linha, int coluna, const char* nome) { return numero(linha, coluna, nome, kValor); }
-// The return's observation on one line: whole on line 36 up to 120 characters, else 150 there and
-// up to 150 more on line 37.
-QString observacao(const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO"))); }
 
 LayoutDevolucao dravonneNorte() {
   LayoutDevolucao l;
@@ -69,43 +64,26 @@ LayoutDevolucao dravonneNorte() {
       numero(0, 157, "ALIQUOTA_ICMS", QStringLiteral("#0.0")),
   };
   l.folhaUnica.limite = std::numeric_limits<int>::max();  // no limit: the rows go on down the page
-  l.rodape = {
-      calculo(36, 11, [](const Registro& r) { const QString t = observacao(r); return t.size() <= 120 ? t : t.left(150); }),
-      calculo(37, 11, [](const Registro& r) { const QString t = observacao(r); return t.size() > 150 ? t.mid(150, 150) : QString(); }),
-      valor(40, 12, "BASE_ICMS"),
-      valor(40, 44, "IMPOSTO_ICMS"),
-      fixo(40, 80, QStringLiteral("0,00")),
-      fixo(40, 110, QStringLiteral("0,00")),
-      valor(40, 138, "TOTAL_PRODUTOS"),
-      valor(42, 12, "FRETE"),
-      fixo(42, 44, QStringLiteral("0,00")),
-      valor(42, 80, "DESPESAS_ACESSORIAS"),
-      valor(42, 110, "VALOR_TOTAL_IPI"),
-      valor(42, 138, "VALOR_TOTAL"),
-      campo(45, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(45, 94, "TIPO_FRETE"),
-      comEstilo(campo(45, 103, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(45, 128, "CGC_TRANSPORTADORA"),
-      campo(47, 4, "ENDERECO_TRANSPORTADORA"),
-      campo(47, 82, "CIDADE_TRANSPORTADORA"),
-      campo(47, 120, "UF_TRANSPORTADORA"),
-      campo(47, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(49, 15, "QUANTIDADE_VOLUMES"),
-      campo(49, 34, "ESPECIE_VOLUMES"),
-      numero(49, 116, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(49, 142, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
+  l.rodape = junta({
+      observacaoEmDuasLinhas(36, 11),
+      {
+          valor(40, 12, "BASE_ICMS"),
+          valor(40, 44, "IMPOSTO_ICMS"),
+          fixo(40, 80, QStringLiteral("0,00")),
+          fixo(40, 110, QStringLiteral("0,00")),
+          valor(40, 138, "TOTAL_PRODUTOS"),
+          valor(42, 12, "FRETE"),
+          fixo(42, 44, QStringLiteral("0,00")),
+          valor(42, 80, "DESPESAS_ACESSORIAS"),
+          valor(42, 110, "VALOR_TOTAL_IPI"),
+          valor(42, 138, "VALOR_TOTAL"),
+      },
+      transportadora(45, {4, 94, 103, 128}, 47, {4, 82, 120, 128}),
+      volumes(49, {15, 34, 116, 142}, QStringLiteral("###.000")),
+  });
   l.fim = {
-      fixo(52, 4, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")),
+      resumoIcms(l.folhaUnica, 52, 4),
       comEstilo(campo(61, 142, "NUMERO_SIMPLES"), TTipoFonte::expandido),
-  };
-  l.folhaUnica.linhaResumoIcms = 53;
-  l.folhaUnica.resumoIcms = {
-      alinhada(campo(0, 4, "CODIGO_NATUREZA_OPERACAO"), Alinhamento::Direita, 7),
-      numero(0, 13, "BASE_CALCULO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      alinhada(campo(0, 26, "OBSERVACAO"), Alinhamento::Esquerda, 22),
-      numero(0, 51, "IMPOSTO_CREDITADO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      numero(0, 68, "ALIQUOTA", QStringLiteral("##0.00")),
   };
   return l;
 }
