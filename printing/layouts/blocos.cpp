@@ -440,12 +440,29 @@ Tabela junta(std::initializer_list<Tabela> partes) {
   return t;
 }
 
+Tabela campos(int linha, std::initializer_list<std::pair<int, const char*>> vagas) {
+  Tabela t;
+  for (const auto& [coluna, nome] : vagas)
+    t.push_back(campo(linha, coluna, nome));
+  return t;
+}
+
+Tabela valores(int linha, std::initializer_list<std::pair<int, const char*>> vagas, const QString& mascara) {
+  Tabela t;
+  for (const auto& [coluna, nome] : vagas)
+    t.push_back(nome ? numero(linha, coluna, nome, mascara) : fixo(linha, coluna, QStringLiteral("0,00")));
+  return t;
+}
+
 Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEndereco,
-                      const std::array<int, 4>& colunasEndereco) {
+                      const std::array<int, 4>& colunasEndereco, bool placaComp12) {
+  Celula placa = campo(linha, colunas[2], "PLACA_VEICULO");
+  if (placaComp12)
+    placa = comEstilo(placa, printing::TTipoFonte::comp12);
   return {
       campo(linha, colunas[0], "RAZAO_SOCIAL_TRANSPORTADORA"),
       campo(linha, colunas[1], "TIPO_FRETE"),
-      comEstilo(campo(linha, colunas[2], "PLACA_VEICULO"), printing::TTipoFonte::comp12),
+      placa,
       campo(linha, colunas[3], "CGC_TRANSPORTADORA"),
       campo(linhaEndereco, colunasEndereco[0], "ENDERECO_TRANSPORTADORA"),
       campo(linhaEndereco, colunasEndereco[1], "CIDADE_TRANSPORTADORA"),
@@ -454,9 +471,10 @@ Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEnd
   };
 }
 
-Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso, Alinhamento a, int largura) {
+Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso, Alinhamento a, int largura,
+              const char* quantidade) {
   return {
-      campo(linha, colunas[0], "QUANTIDADE_VOLUMES"),
+      campo(linha, colunas[0], quantidade),
       campo(linha, colunas[1], "ESPECIE_VOLUMES"),
       numero(linha, colunas[2], "PESO_BRUTO", mascaraPeso, a, largura),
       numero(linha, colunas[3], "PESO_LIQUIDO", mascaraPeso, a, largura),

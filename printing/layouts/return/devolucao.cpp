@@ -108,6 +108,10 @@ QString textoDoSorteio(const LayoutDevolucao& l) {
   return comMarca(QString::fromUtf8(sql::proximaNota(false)), l.marca);
 }
 
+Celula preenchido(int linha, int coluna, const char* nome, const QString& mascara, int largura) {
+  return celulas::numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
+}
+
 Tabela observacaoEmDuasLinhas(int linha, int coluna) {
   using namespace celulas;
   const auto observacao = [](const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO"))); };
