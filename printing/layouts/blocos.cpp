@@ -433,6 +433,17 @@ Celula comPrefixo(Celula c, const QString& prefixo) {
   return c;
 }
 
+Celula clienteDoCanhoto(int linha, int coluna) {
+  return calculo(linha, coluna,
+                 [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); });
+}
+
+Celula valorTotalDoCanhoto(int linha, int coluna, const QString& mascara) {
+  return calculo(linha, coluna, [mascara](const Registro& r) {
+    return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), mascara);
+  });
+}
+
 Tabela junta(std::initializer_list<Tabela> partes) {
   Tabela t;
   for (const Tabela& parte : partes)

@@ -245,6 +245,10 @@ ZORDA_BLOCOS_EXPORT Celula alinhada(Celula c, Alinhamento a, int largura);
 // The cell printed through ImpD: its text ends on the cell's column.
 ZORDA_BLOCOS_EXPORT Celula terminaNaColuna(Celula c);
 
+// The stub of the invoice forms: "Cliente: " and the client's NOME_CLIENTE, the two cut to 60
+// characters; "Valor Total: " and VALOR_TOTAL through `mascara`.
+ZORDA_BLOCOS_EXPORT Celula clienteDoCanhoto(int linha, int coluna);
+ZORDA_BLOCOS_EXPORT Celula valorTotalDoCanhoto(int linha, int coluna, const QString& mascara);
 // The parts of a table one after the other, in their order.
 ZORDA_BLOCOS_EXPORT Tabela junta(std::initializer_list<Tabela> partes);
 // A line of the form's plain fields: each column of the row at its column, as stored.

@@ -143,12 +143,8 @@ LayoutAvulsa monta(const Pontos& p) {
   l.linhaClassificacoes = p.linhaClassificacoes;
   l.colunasClassificacoes = p.colunasClassificacoes;
   l.canhoto = {
-      calculo(p.linhaCanhoto, p.colunaCliente,
-              [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); }),
-      calculo(p.linhaCanhoto, p.colunaValor,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      clienteDoCanhoto(p.linhaCanhoto, p.colunaCliente),
+      valorTotalDoCanhoto(p.linhaCanhoto, p.colunaValor, kValor),
   };
   return l;
 }
