@@ -253,8 +253,8 @@ ZORDA_BLOCOS_EXPORT Celula valorTotalDoCanhoto(int linha, int coluna, const QStr
 ZORDA_BLOCOS_EXPORT Tabela junta(std::initializer_list<Tabela> partes);
 // A line of the form's plain fields: each column of the row at its column, as stored.
 ZORDA_BLOCOS_EXPORT Tabela campos(int linha, std::initializer_list<std::pair<int, const char*>> vagas);
-// A line of amounts (the totals of the invoice forms): the column of each slot through `mascara`;
-// a slot without a column (nullptr) prints the form's fixed "0,00".
+// A line of amounts (the totals of the invoice forms): each slot's column of the row through
+// `mascara` at the slot's column; a slot that names no column (nullptr) prints the form's fixed "0,00".
 ZORDA_BLOCOS_EXPORT Tabela valores(int linha, std::initializer_list<std::pair<int, const char*>> vagas, const QString& mascara);
 // The carrier block of the invoice forms: name, freight type, plate (ImpF in comp12, or plain) and tax
 // id (CGC_TRANSPORTADORA as stored) on `linha`; address, city, state and registration on `linhaEndereco`.
