@@ -434,8 +434,9 @@ Celula comPrefixo(Celula c, const QString& prefixo) {
 }
 
 Celula clienteDoCanhoto(int linha, int coluna) {
-  return calculo(linha, coluna,
-                 [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); });
+  return calculo(linha, coluna, [](const Registro& r) {
+    return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60);
+  });
 }
 
 Celula valorTotalDoCanhoto(int linha, int coluna, const QString& mascara) {
@@ -483,7 +484,7 @@ Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEnd
 }
 
 Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso, Alinhamento a, int largura,
-              const char* quantidade) {
+               const char* quantidade) {
   return {
       campo(linha, colunas[0], quantidade),
       campo(linha, colunas[1], "ESPECIE_VOLUMES"),

@@ -255,7 +255,8 @@ ZORDA_BLOCOS_EXPORT Tabela junta(std::initializer_list<Tabela> partes);
 ZORDA_BLOCOS_EXPORT Tabela campos(int linha, std::initializer_list<std::pair<int, const char*>> vagas);
 // A line of amounts (the totals of the invoice forms): each slot's column of the row through
 // `mascara` at the slot's column; a slot that names no column (nullptr) prints the form's fixed "0,00".
-ZORDA_BLOCOS_EXPORT Tabela valores(int linha, std::initializer_list<std::pair<int, const char*>> vagas, const QString& mascara);
+ZORDA_BLOCOS_EXPORT Tabela valores(int linha, std::initializer_list<std::pair<int, const char*>> vagas,
+                                   const QString& mascara);
 // The carrier block of the invoice forms: name, freight type, plate (ImpF in comp12, or plain) and tax
 // id (CGC_TRANSPORTADORA as stored) on `linha`; address, city, state and registration on `linhaEndereco`.
 ZORDA_BLOCOS_EXPORT Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEndereco,

@@ -20,7 +20,7 @@ const Tabela& cabecalho() {
         fixo(4, 96, QStringLiteral("XX")),
         comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::expandido),
         comEstilo(campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
-        calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
         campo(12, 1, "NOME_CLIENTE"),
         calculo(12, 96,
                 [](const Registro& r) {

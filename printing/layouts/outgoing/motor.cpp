@@ -170,7 +170,8 @@ void Execucao::imprimePautaFiscal(const PautaFiscal& p) {
       rd.Imp(p.cabeca, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
     }
     rd.Imp(linha, colunaCodigo, rotinas::AlinhaDireita(codigo.asString(), 7));
-    rd.Imp(linha, colunaPreco, rotinas::AlinhaDireita(printing::formatNumber(preco, QStringLiteral("#,###,##0.00")), 12));
+    rd.Imp(linha, colunaPreco,
+           rotinas::AlinhaDireita(printing::formatNumber(preco, QStringLiteral("#,###,##0.00")), 12));
     if (linha + 1 > p.ultima) {
       linha = p.cabeca;
       colunaCodigo += p.passo;

@@ -33,7 +33,8 @@ LayoutDevolucao crestiva() {
       },
       campos(17, {{9, "RAZAO_SOCIAL_CLIENTE"}, {115, "DOCUMENTO_CLIENTE"}, {150, "DATA_EMISSAO"}}),
       campos(19, {{9, "ENDERECO_CLIENTE"}, {89, "BAIRRO_CLIENTE"}, {128, "CEP_CLIENTE"}, {150, "DATA_ENTRADA"}}),
-      campos(21, {{9, "CIDADE_CLIENTE"}, {70, "FONE_CLIENTE"}, {98, "UF_CLIENTE"}, {120, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+      campos(21, {{9, "CIDADE_CLIENTE"}, {70, "FONE_CLIENTE"}, {98, "UF_CLIENTE"},
+                  {120, "INSCRICAO_ESTADUAL_CLIENTE"}}),
   });
   l.linhaBase = 27;
   l.produto = {
@@ -52,9 +53,11 @@ LayoutDevolucao crestiva() {
   l.folhaUnica.limiteAposReverter = true;
   l.rodape = junta({
       observacaoEmDuasLinhas(41, 9),
-      valores(45, {{26, "BASE_ICMS"}, {60, "IMPOSTO_ICMS"}, {90, "BASE_ICMS_SUBSTITUICAO"}, {120, "IMPOSTO_ICMS_SUBSTITUICAO"},
+      valores(45, {{26, "BASE_ICMS"}, {60, "IMPOSTO_ICMS"}, {90, "BASE_ICMS_SUBSTITUICAO"},
+                   {120, "IMPOSTO_ICMS_SUBSTITUICAO"},
                    {148, "TOTAL_PRODUTOS"}}, kValor),
-      valores(47, {{26, "FRETE"}, {60, nullptr}, {90, "DESPESAS_ACESSORIAS"}, {120, "VALOR_TOTAL_IPI"}, {148, "VALOR_TOTAL"}}, kValor),
+      valores(47, {{26, "FRETE"}, {60, nullptr}, {90, "DESPESAS_ACESSORIAS"}, {120, "VALOR_TOTAL_IPI"},
+                   {148, "VALOR_TOTAL"}}, kValor),
       transportadora(50, {9, 92, 103, 138}, 52, {9, 79, 122, 138}),
       volumes(54, {20, 34, 130, 152}, QStringLiteral("###.000")),
   });

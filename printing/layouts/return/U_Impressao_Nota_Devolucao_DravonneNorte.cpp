@@ -33,7 +33,8 @@ LayoutDevolucao dravonneNorte() {
       },
       campos(10, {{2, "RAZAO_SOCIAL_CLIENTE"}, {110, "DOCUMENTO_CLIENTE"}, {145, "DATA_EMISSAO"}}),
       campos(12, {{2, "ENDERECO_CLIENTE"}, {90, "BAIRRO_CLIENTE"}, {123, "CEP_CLIENTE"}, {145, "DATA_ENTRADA"}}),
-      campos(14, {{2, "CIDADE_CLIENTE"}, {64, "FONE_CLIENTE"}, {94, "UF_CLIENTE"}, {110, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+      campos(14, {{2, "CIDADE_CLIENTE"}, {64, "FONE_CLIENTE"}, {94, "UF_CLIENTE"},
+                  {110, "INSCRICAO_ESTADUAL_CLIENTE"}}),
   });
   l.linhaBase = 21;
   l.produto = {
@@ -48,14 +49,16 @@ LayoutDevolucao dravonneNorte() {
       numero(0, 157, "ALIQUOTA_ICMS", QStringLiteral("#0.0")),
   };
   l.folhaUnica.limite = std::numeric_limits<int>::max();  // no limit: the rows go on down the page
+  l.fim = {resumoIcms(l.folhaUnica, 52, 4), comEstilo(campo(61, 142, "NUMERO_SIMPLES"), TTipoFonte::expandido)};
   l.rodape = junta({
       observacaoEmDuasLinhas(36, 11),
-      valores(40, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr}, {138, "TOTAL_PRODUTOS"}}, kValor),
-      valores(42, {{12, "FRETE"}, {44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"}, {138, "VALOR_TOTAL"}}, kValor),
+      valores(40, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr},
+                   {138, "TOTAL_PRODUTOS"}}, kValor),
+      valores(42, {{12, "FRETE"}, {44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"},
+                   {138, "VALOR_TOTAL"}}, kValor),
       transportadora(45, {4, 94, 103, 128}, 47, {4, 82, 120, 128}),
       volumes(49, {15, 34, 116, 142}, QStringLiteral("###.000")),
   });
-  l.fim = {resumoIcms(l.folhaUnica, 52, 4), comEstilo(campo(61, 142, "NUMERO_SIMPLES"), TTipoFonte::expandido)};
   return l;
 }
 

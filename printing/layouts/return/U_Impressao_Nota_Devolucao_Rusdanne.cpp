@@ -101,7 +101,8 @@ LayoutDevolucao rusdanne() {
         em(campo(52, 53, "PLACA_VEICULO"), TTipoFonte::comp12),
         seNaoVazio(campo(52, 65, "CNPJ_TRANSPORTADORA")),
       },
-      campos(54, {{2, "ENDERECO_TRANSPORTADORA"}, {44, "CIDADE_TRANSPORTADORA"}, {63, "UF_TRANSPORTADORA"}, {66, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      campos(54, {{2, "ENDERECO_TRANSPORTADORA"}, {44, "CIDADE_TRANSPORTADORA"}, {63, "UF_TRANSPORTADORA"},
+                  {66, "INSCRICAO_ESTADUAL_TRANSP"}}),
       {
         campo(56, 6, "QUANTIDADE_VOLUMES"),
         campo(56, 19, "ESPECIE_VOLUMES"),
@@ -188,7 +189,8 @@ LayoutDevolucao nuvalta() {
       {
         seNaoVazio(campo(67, 135, "CNPJ_TRANSPORTADORA")),
       },
-      campos(69, {{2, "ENDERECO_TRANSPORTADORA"}, {75, "CIDADE_TRANSPORTADORA"}, {124, "UF_TRANSPORTADORA"}, {135, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      campos(69, {{2, "ENDERECO_TRANSPORTADORA"}, {75, "CIDADE_TRANSPORTADORA"}, {124, "UF_TRANSPORTADORA"},
+                  {135, "INSCRICAO_ESTADUAL_TRANSP"}}),
       {
         campo(72, 6, "QUANTIDADE_VOLUMES"),
         campo(72, 30, "ESPECIE_VOLUMES"),

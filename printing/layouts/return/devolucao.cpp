@@ -114,10 +114,20 @@ Celula preenchido(int linha, int coluna, const char* nome, const QString& mascar
 
 Tabela observacaoEmDuasLinhas(int linha, int coluna) {
   using namespace celulas;
-  const auto observacao = [](const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO"))); };
+  const auto observacao = [](const Registro& r) {
+    return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO")));
+  };
   return {
-      calculo(linha, coluna, [observacao](const Registro& r) { const QString t = observacao(r); return t.size() <= 120 ? t : t.left(150); }),
-      calculo(linha + 1, coluna, [observacao](const Registro& r) { const QString t = observacao(r); return t.size() > 150 ? t.mid(150, 150) : QString(); }),
+      calculo(linha, coluna,
+              [observacao](const Registro& r) {
+                const QString t = observacao(r);
+                return t.size() <= 120 ? t : t.left(150);
+              }),
+      calculo(linha + 1, coluna,
+              [observacao](const Registro& r) {
+                const QString t = observacao(r);
+                return t.size() > 150 ? t.mid(150, 150) : QString();
+              }),
   };
 }
 

@@ -21,7 +21,7 @@ LayoutAvulsa monta() {
         fixo(3, 107, QStringLiteral("XX")),
         comEstilo(campo(3, 147, "NUMERO_TEXTO"), TTipoFonte::negrito | TTipoFonte::comp12),
         campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(9, 62, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(9, 62, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(12, {{1, "NOME_CLIENTE"}, {112, "CNPJ_CPF_CLIENTE"}, {142, "DATA_EMISSAO"}}),
       campos(14, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {120, "CEP_CLIENTE"}, {142, "DATA_SAIDA"}}),

@@ -28,7 +28,7 @@ LayoutAvulsa monta() {
         fixo(4, 96, QStringLiteral("XX")),
         comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::comp12),
         campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(12, {{1, "NOME_CLIENTE"}, {96, "CNPJ_CPF_CLIENTE"}, {138, "DATA_EMISSAO"}}),
       campos(14, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {111, "CEP_CLIENTE"}, {138, "DATA_SAIDA"}}),

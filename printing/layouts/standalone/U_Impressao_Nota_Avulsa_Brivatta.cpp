@@ -49,7 +49,7 @@ LayoutAvulsa monta() {
         comEstilo(fixo(3, 103, QStringLiteral("XX")), TTipoFonte::comp12),
         comEstilo(campo(3, 144, "NUMERO_TEXTO"), TTipoFonte::comp12),
         campo(8, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(8, 56, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(8, 56, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(11, {{1, "NOME_CLIENTE"}, {104, "CNPJ_CPF_CLIENTE"}, {146, "DATA_EMISSAO"}}),
       campos(13, {{1, "ENDERECO_CLIENTE"}, {80, "BAIRRO_CLIENTE"}, {124, "CEP_CLIENTE"}, {146, "DATA_SAIDA"}}),

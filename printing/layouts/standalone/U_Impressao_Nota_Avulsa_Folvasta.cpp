@@ -19,7 +19,7 @@ LayoutAvulsa monta() {
       {
         comEstilo(campo(7, 106, "NUMERO_TEXTO"), TTipoFonte::comp12),
         campo(13, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(13, 58, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(13, 58, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(17, {{12, "NOME_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {149, "DATA_EMISSAO"}}),
       {

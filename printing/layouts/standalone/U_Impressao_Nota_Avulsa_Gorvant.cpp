@@ -21,7 +21,7 @@ LayoutAvulsa monta() {
         fixo(6, 98, QStringLiteral("XX")),
         comEstilo(campo(4, 98, "NUMERO_TEXTO"), TTipoFonte::comp12),
         campo(12, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(12, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(12, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(16, {{1, "NOME_CLIENTE"}, {96, "CNPJ_CPF_CLIENTE"}, {140, "DATA_EMISSAO"}}),
       campos(19, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {112, "CEP_CLIENTE"}, {140, "DATA_SAIDA"}}),

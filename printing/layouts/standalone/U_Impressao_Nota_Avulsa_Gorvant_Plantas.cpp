@@ -33,7 +33,7 @@ LayoutAvulsa base() {
         fixo(3, 87, QStringLiteral("XX")),
         comEstilo(campo(3, 120, "NUMERO_TEXTO"), TTipoFonte::comp12),
         campo(8, 5, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(8, 48, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(8, 48, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(11, {{5, "NOME_CLIENTE"}, {92, "CNPJ_CPF_CLIENTE"}, {123, "DATA_EMISSAO"}}),
       campos(13, {{5, "ENDERECO_CLIENTE"}, {81, "BAIRRO_CLIENTE"}, {104, "CEP_CLIENTE"}, {123, "DATA_SAIDA"}}),

@@ -49,7 +49,7 @@ Tabela cabecalho() {
         fixo(4, 110, QStringLiteral("XX")),
         campo(4, 155, "NUMERO_TEXTO"),
         campo(11, 2, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(11, 62, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(11, 62, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(15, {{2, "NOME_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {151, "DATA_EMISSAO"}}),
       campos(17, {{2, "ENDERECO_CLIENTE"}, {90, "BAIRRO_CLIENTE"}, {130, "CEP_CLIENTE"}, {151, "DATA_SAIDA"}}),

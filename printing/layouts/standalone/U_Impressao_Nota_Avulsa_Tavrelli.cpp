@@ -293,8 +293,10 @@ LayoutAvulsa montaTavrelli() {
     l.rodape.push_back(fatia(36 + i, 7, "OBSERVACOES_CORPO", i, 90, false));
   l.rodape = junta({
       l.rodape,
-      valores(42, {{8, "BASE_ICMS"}, {24, "IMPOSTO_ICMS"}, {50, nullptr}, {70, nullptr}, {82, "TOTAL_PRODUTOS"}}, kValor),
-      valores(44, {{8, "FRETE"}, {24, nullptr}, {50, "DESPESAS_ACESSORIAS"}, {70, "VALOR_TOTAL_IPI"}, {82, "VALOR_TOTAL"}}, kValor),
+      valores(42, {{8, "BASE_ICMS"}, {24, "IMPOSTO_ICMS"}, {50, nullptr}, {70, nullptr},
+                   {82, "TOTAL_PRODUTOS"}}, kValor),
+      valores(44, {{8, "FRETE"}, {24, nullptr}, {50, "DESPESAS_ACESSORIAS"}, {70, "VALOR_TOTAL_IPI"},
+                   {82, "VALOR_TOTAL"}}, kValor),
       transportadora(47, {4, 58, 60, 75}, 49, {4, 48, 71, 75}, false),
       volumes(51, {10, 20, 72, 85}, QStringLiteral("###.000")),
   });
@@ -327,7 +329,8 @@ void retencoes(ContextoAvulsa& c) {
 
 // The client lines of the company forms from `linha`, every second line: name, address, district and
 // city cleaned, the tax id, the registration without the mark and the time of printing computed.
-Tabela clienteDasEmpresas(int linha, const std::array<int, 3>& c1, const std::array<int, 4>& c2, const std::array<int, 5>& c3) {
+Tabela clienteDasEmpresas(int linha, const std::array<int, 3>& c1, const std::array<int, 4>& c2,
+                          const std::array<int, 5>& c3) {
   return {
       limpo(linha, c1[0], "NOME_CLIENTE"),
       calculo(linha, c1[1], cnpjCpf),
@@ -350,7 +353,8 @@ LayoutAvulsa montaEmpresa3() {
   static const QByteArray itens = sqlItens(true).toUtf8();
   l.itensProprios = {itens.constData(), "SEQ_NOTA"};
   l.cabecalho = junta({
-      {fixo(2, 63, QStringLiteral("XX")), limpo(7, 1, "DESCRICAO_NATUREZA_OPERACAO", 25), campo(7, 33, "CODIGO_NATUREZA_OPERACAO")},
+      {fixo(2, 63, QStringLiteral("XX")), limpo(7, 1, "DESCRICAO_NATUREZA_OPERACAO", 25),
+       campo(7, 33, "CODIGO_NATUREZA_OPERACAO")},
       clienteDasEmpresas(10, {2, 63, 85}, {2, 48, 73, 85}, {2, 45, 59, 63, 85}),
   });
   titulosDe166(l);

@@ -56,7 +56,7 @@ Tabela cabecalho() {
         comEstilo(campo(5, 100, "NUMERO_TEXTO"), TTipoFonte::expandido),
         fixo(7, 102, QStringLiteral("XX")),
         campo(12, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
-        calculo(12, 58, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+      calculo(12, 58, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
       },
       campos(15, {{12, "NOME_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {144, "DATA_EMISSAO"}}),
       campos(17, {{12, "ENDERECO_CLIENTE"}, {86, "BAIRRO_CLIENTE"}, {120, "CEP_CLIENTE"}, {144, "DATA_SAIDA"}}),
