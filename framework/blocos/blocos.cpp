@@ -433,6 +433,66 @@ Celula comPrefixo(Celula c, const QString& prefixo) {
   return c;
 }
 
+Celula clienteDoCanhoto(int linha, int coluna) {
+  return calculo(linha, coluna, [](const Registro& r) {
+    return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60);
+  });
+}
+
+Celula valorTotalDoCanhoto(int linha, int coluna, const QString& mascara) {
+  return calculo(linha, coluna, [mascara](const Registro& r) {
+    return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), mascara);
+  });
+}
+
+Tabela junta(std::initializer_list<Tabela> partes) {
+  Tabela t;
+  for (const Tabela& parte : partes)
+    t.insert(t.end(), parte.begin(), parte.end());
+  return t;
+}
+
+Tabela campos(int linha, std::initializer_list<std::pair<int, const char*>> vagas) {
+  Tabela t;
+  for (const auto& [coluna, nome] : vagas)
+    t.push_back(campo(linha, coluna, nome));
+  return t;
+}
+
+Tabela valores(int linha, std::initializer_list<std::pair<int, const char*>> vagas, const QString& mascara) {
+  Tabela t;
+  for (const auto& [coluna, nome] : vagas)
+    t.push_back(nome ? numero(linha, coluna, nome, mascara) : fixo(linha, coluna, QStringLiteral("0,00")));
+  return t;
+}
+
+Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEndereco,
+                      const std::array<int, 4>& colunasEndereco, bool placaComp12) {
+  Celula placa = campo(linha, colunas[2], "PLACA_VEICULO");
+  if (placaComp12)
+    placa = comEstilo(placa, printing::TTipoFonte::comp12);
+  return {
+      campo(linha, colunas[0], "RAZAO_SOCIAL_TRANSPORTADORA"),
+      campo(linha, colunas[1], "TIPO_FRETE"),
+      placa,
+      campo(linha, colunas[3], "CGC_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[0], "ENDERECO_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[1], "CIDADE_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[2], "UF_TRANSPORTADORA"),
+      campo(linhaEndereco, colunasEndereco[3], "INSCRICAO_ESTADUAL_TRANSP"),
+  };
+}
+
+Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso, Alinhamento a, int largura,
+               const char* quantidade) {
+  return {
+      campo(linha, colunas[0], quantidade),
+      campo(linha, colunas[1], "ESPECIE_VOLUMES"),
+      numero(linha, colunas[2], "PESO_BRUTO", mascaraPeso, a, largura),
+      numero(linha, colunas[3], "PESO_LIQUIDO", mascaraPeso, a, largura),
+  };
+}
+
 }  // namespace celulas
 
 }  // namespace zorda::layouts

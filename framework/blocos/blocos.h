@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <atomic>
+#include <initializer_list>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -215,6 +217,13 @@ ZORDA_BLOCOS_EXPORT void imprimeListaCorrida(printing::TRDprint& rd, int linha, 
 ZORDA_BLOCOS_EXPORT void imprime(printing::TRDprint& rd, int linha, int coluna, const QString& texto, printing::TTiposFonte estilo = {},
              bool comEstilo = false);
 
+// The layout `monta` describes, built once on first use (the description a member's entry prints by).
+template <class Layout, Layout (*monta)()>
+const Layout& descrito() {
+  static const Layout l = monta();
+  return l;
+}
+
 // ---- building cells: what every position table is written with
 
 namespace celulas {
@@ -235,6 +244,28 @@ ZORDA_BLOCOS_EXPORT Celula comPrefixo(Celula c, const QString& prefixo);
 ZORDA_BLOCOS_EXPORT Celula alinhada(Celula c, Alinhamento a, int largura);
 // The cell printed through ImpD: its text ends on the cell's column.
 ZORDA_BLOCOS_EXPORT Celula terminaNaColuna(Celula c);
+
+// The stub of the invoice forms: "Cliente: " and the client's NOME_CLIENTE, the two cut to 60
+// characters; "Valor Total: " and VALOR_TOTAL through `mascara`.
+ZORDA_BLOCOS_EXPORT Celula clienteDoCanhoto(int linha, int coluna);
+ZORDA_BLOCOS_EXPORT Celula valorTotalDoCanhoto(int linha, int coluna, const QString& mascara);
+// The parts of a table one after the other, in their order.
+ZORDA_BLOCOS_EXPORT Tabela junta(std::initializer_list<Tabela> partes);
+// A line of the form's plain fields: each column of the row at its column, as stored.
+ZORDA_BLOCOS_EXPORT Tabela campos(int linha, std::initializer_list<std::pair<int, const char*>> vagas);
+// A line of amounts (the totals of the invoice forms): each slot's column of the row through
+// `mascara` at the slot's column; a slot that names no column (nullptr) prints the form's fixed "0,00".
+ZORDA_BLOCOS_EXPORT Tabela valores(int linha, std::initializer_list<std::pair<int, const char*>> vagas,
+                                   const QString& mascara);
+// The carrier block of the invoice forms: name, freight type, plate (ImpF in comp12, or plain) and tax
+// id (CGC_TRANSPORTADORA as stored) on `linha`; address, city, state and registration on `linhaEndereco`.
+ZORDA_BLOCOS_EXPORT Tabela transportadora(int linha, const std::array<int, 4>& colunas, int linhaEndereco,
+                                          const std::array<int, 4>& colunasEndereco, bool placaComp12 = true);
+// The volumes line: count (the column `quantidade`) and kind as stored, gross and net weight through
+// `mascaraPeso` (aligned as `a` to `largura`).
+ZORDA_BLOCOS_EXPORT Tabela volumes(int linha, const std::array<int, 4>& colunas, const QString& mascaraPeso,
+                                   Alinhamento a = Alinhamento::Nenhum, int largura = 0,
+                                   const char* quantidade = "QUANTIDADE_VOLUMES");
 }  // namespace celulas
 
 }  // namespace zorda::layouts

@@ -15,20 +15,13 @@ constexpr int d = -5;
 const LayoutCertificado& layoutGuiaDerquino() {
   static const LayoutCertificado layout = [] {
   LayoutCertificado l;
-  l.procedimento = "ImprimeGuiaTransitoDerquino";
-  l.estilo = certificado::Estilo::Pequeno;
-  l.observacao = certificado::Observacao::LinhasObs;
-  l.consultaComestivel = false;
+  l.procedimento = "ImprimeGuiaTransitoDerquino", l.estilo = certificado::Estilo::Pequeno;
+  l.observacao = certificado::Observacao::LinhasObs, l.consultaComestivel = false;
   l.rotinaDoFormulario = &certificado::TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoDerquino;
   l.zeraTotaisDoFormulario = false;
   l.comestivel = l.naoComestivel = compacta(15, 22, d, itemDeslocado(d, 12, 98, 118, 135), {});
-  l.linhaMarca = certificado::LinhaDaMarca::UltimoItem;
-  l.colunaMarca = 125;
-  l.colunaMarcaFimDaLista = 125;
-  l.quebraAntesDasObs = true;
-  l.marcaNasObservacoes = false;
-  l.largura = 150;
-  l.colunaObs = 12;
+  l.linhaMarca = certificado::LinhaDaMarca::UltimoItem, l.colunaMarca = 125, l.colunaMarcaFimDaLista = 125;
+  l.quebraAntesDasObs = true, l.marcaNasObservacoes = false, l.largura = 150, l.colunaObs = 12;
   return l;
   }();
   return layout;

@@ -15,30 +15,29 @@ using namespace celulas;
 const QString kValor = QStringLiteral("###,###,##0.00");
 
 const Tabela& cabecalho() {
-  static const Tabela t = {
-      fixo(4, 96, QStringLiteral("XX")),
-      comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::expandido),
-      comEstilo(campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
+  static const Tabela t = junta({
+      {
+        fixo(4, 96, QStringLiteral("XX")),
+        comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::expandido),
+        comEstilo(campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
       calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(12, 1, "NOME_CLIENTE"),
-      calculo(12, 96,
-              [](const Registro& r) {
-                return DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")));
-              }),
-      campo(12, 138, "DATA_EMISSAO"),
-      campo(14, 1, "ENDERECO_CLIENTE"),
-      campo(14, 83, "BAIRRO_CLIENTE"),
-      campo(14, 111, "CEP_CLIENTE"),
-      campo(14, 138, "DATA_SAIDA"),
-      campo(16, 1, "CIDADE_CLIENTE"),
-      campo(16, 68, "FONE_CLIENTE"),
-      campo(16, 90, "UF_CLIENTE"),
-      calculo(16, 96,
-              [](const Registro& r) {
-                return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E") ? QStringLiteral("ISENTO")
-                                                                                    : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
-              }),
-  };
+        campo(12, 1, "NOME_CLIENTE"),
+        calculo(12, 96,
+                [](const Registro& r) {
+                  return DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")));
+                }),
+        campo(12, 138, "DATA_EMISSAO"),
+      },
+      campos(14, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {111, "CEP_CLIENTE"}, {138, "DATA_SAIDA"}}),
+      campos(16, {{1, "CIDADE_CLIENTE"}, {68, "FONE_CLIENTE"}, {90, "UF_CLIENTE"}}),
+      {
+        calculo(16, 96,
+                [](const Registro& r) {
+                  return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E") ? QStringLiteral("ISENTO")
+                                                                                      : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
+                }),
+      },
+  });
   return t;
 }
 
@@ -74,32 +73,24 @@ const Tabela& rodape() {
   static const Tabela t = [] {
     Celula volumes = campo(50, 11, "QUANTIDADE_VOLUMES");
     volumes.quando = Quando::NaoZero;
-    return Tabela{
-        numero(41, 19, "BASE_ICMS", kValor),
-        numero(41, 50, "IMPOSTO_ICMS", kValor),
-        fixo(41, 85, QStringLiteral("0,00")),
-        fixo(41, 115, QStringLiteral("0,00")),
-        numero(41, 140, "TOTAL_PRODUTOS", kValor),
-        campo(43, 19, "FRETE_IMPRESSO"),
-        fixo(43, 50, QStringLiteral("0,00")),
-        numero(43, 85, "DESPESAS_ACESSORIAS", kValor),
-        numero(43, 115, "VALOR_TOTAL_IPI", kValor),
-        numero(43, 140, "VALOR_TOTAL", kValor),
-        campo(46, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-        campo(46, 73, "TIPO_FRETE"),
-        comEstilo(campo(46, 79, "PLACA_VEICULO"), TTipoFonte::comp12),
-        campo(46, 105, "CGC_TRANSPORTADORA"),
-        campo(48, 2, "ENDERECO_TRANSPORTADORA"),
-        campo(48, 70, "CIDADE_TRANSPORTADORA"),
-        campo(48, 97, "UF_TRANSPORTADORA"),
-        campo(48, 105, "INSCRICAO_ESTADUAL_TRANSP"),
-        volumes,
-        campo(50, 20, "ESPECIE_VOLUMES"),
-        campo(50, 51, "MARCA"),
-        numero(50, 105, "PESO_BRUTO", QStringLiteral("###.00")),
-        numero(50, 138, "PESO_LIQUIDO", QStringLiteral("###.00")),
-        comPrefixo(campo(51, 23, "NUMERO_PEDIDO"), QStringLiteral("Pedido No. - ")),
-    };
+    return junta({
+        valores(41, {{19, "BASE_ICMS"}, {50, "IMPOSTO_ICMS"}, {85, nullptr}, {115, nullptr},
+                     {140, "TOTAL_PRODUTOS"}}, kValor),
+        {
+          campo(43, 19, "FRETE_IMPRESSO"),
+        },
+        valores(43, {{50, nullptr}, {85, "DESPESAS_ACESSORIAS"}, {115, "VALOR_TOTAL_IPI"},
+                     {140, "VALOR_TOTAL"}}, kValor),
+        transportadora(46, {2, 73, 79, 105}, 48, {2, 70, 97, 105}),
+        {
+          volumes,
+          campo(50, 20, "ESPECIE_VOLUMES"),
+          campo(50, 51, "MARCA"),
+          numero(50, 105, "PESO_BRUTO", QStringLiteral("###.00")),
+          numero(50, 138, "PESO_LIQUIDO", QStringLiteral("###.00")),
+          comPrefixo(campo(51, 23, "NUMERO_PEDIDO"), QStringLiteral("Pedido No. - ")),
+        },
+    });
   }();
   return t;
 }
@@ -135,26 +126,13 @@ void totais(Execucao& e) {
 
 Membro descreve() {
   Membro m;
-  m.exportacao = "ex_ImpressaoNotaSaidaQuorvel";
-  m.impressora = &TF_Nota_Faturada::RDprint;
-  m.geometria = {66, 160, printing::TLinha::Seis, printing::TSize::S20cpp, true};
-  m.job = Job::PorNota;
-  m.setup = Setup::Ignorado;
-  m.selecao = Selecao::Chave0;
-  m.numero = Numero::Reserva;
-  m.itens = FonteItens::Frig;
-  m.limiteBranco = 12;
-  m.limiteMaximo = 13;
-  m.colunaFrete = 11;
-  m.renumeraTitulos = true;
+  m.exportacao = "ex_ImpressaoNotaSaidaQuorvel", m.impressora = &TF_Nota_Faturada::RDprint;
+  m.geometria = {66, 160, printing::TLinha::Seis, printing::TSize::S20cpp, true}, m.job = Job::PorNota;
+  m.setup = Setup::Ignorado, m.selecao = Selecao::Chave0, m.numero = Numero::Reserva, m.itens = FonteItens::Frig;
+  m.limiteBranco = 12, m.limiteMaximo = 13, m.colunaFrete = 11, m.renumeraTitulos = true;
   m.posImpressao = PosImpressao::NotaCGuardada;
-  m.linhaAntesDosItens = 21;
-  m.larguraFatia = 143;
-  m.colunaFatia = 11;
-  m.colunaTextoMultilinha = 11;
-  m.cabecalho = [](Execucao& e) { imprimeTabela(e.rd, cabecalho(), e.nota()); };
-  m.titulos = titulos;
-  m.item = item;
+  m.linhaAntesDosItens = 21, m.larguraFatia = 143, m.colunaFatia = 11, m.colunaTextoMultilinha = 11;
+  m.cabecalho = [](Execucao& e) { imprimeTabela(e.rd, cabecalho(), e.nota()); }, m.titulos = titulos, m.item = item;
   m.rodape = totais;
   return m;
 }

@@ -171,32 +171,31 @@ const Tabela& totais() {
   static const Tabela t = [] {
     Celula volumes = campo(51, 5, "QUANTIDADE_VOLUMES");
     volumes.quando = Quando::NaoZero;
-    return Tabela{
-        numero(42, 12, "BASE_ICMS", kValor),
-        numero(42, 44, "IMPOSTO_ICMS", kValor),
-        fixo(42, 80, QStringLiteral("0,00")),
-        fixo(42, 110, QStringLiteral("0,00")),
-        numero(42, 138, "TOTAL_PRODUTOS", kValor),
-        campo(44, 12, "FRETE_IMPRESSO"),
-        fixo(44, 44, QStringLiteral("0,00")),
-        numero(44, 80, "DESPESAS_ACESSORIAS", kValor),
-        numero(44, 110, "VALOR_TOTAL_IPI", kValor),
-        numero(44, 138, "VALOR_TOTAL", kValor),
-        campo(47, 1, "RAZAO_SOCIAL_TRANSPORTADORA"),
-        campo(47, 94, "TIPO_FRETE"),
-        comEstilo(campo(47, 102, "PLACA_VEICULO"), TTipoFonte::comp12),
-        calculo(47, 128, documentoTransportadora),
-        campo(49, 1, "ENDERECO_TRANSPORTADORA"),
-        campo(49, 82, "CIDADE_TRANSPORTADORA"),
-        campo(49, 120, "UF_TRANSPORTADORA"),
-        campo(49, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-        volumes,
-        campo(51, 20, "ESPECIE_VOLUMES"),
-        campo(51, 54, "MARCA"),
-        numero(51, 116, "PESO_BRUTO", QStringLiteral("###.00")),
-        numero(51, 142, "PESO_LIQUIDO", QStringLiteral("###.00")),
-        comPrefixo(campo(52, 30, "NUMERO_PEDIDO"), QStringLiteral("Pedido No. - ")),
-    };
+    return junta({
+        valores(42, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr},
+                     {138, "TOTAL_PRODUTOS"}}, kValor),
+        {
+          campo(44, 12, "FRETE_IMPRESSO"),
+        },
+        valores(44, {{44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"},
+                     {138, "VALOR_TOTAL"}}, kValor),
+        {
+          campo(47, 1, "RAZAO_SOCIAL_TRANSPORTADORA"),
+          campo(47, 94, "TIPO_FRETE"),
+          comEstilo(campo(47, 102, "PLACA_VEICULO"), TTipoFonte::comp12),
+          calculo(47, 128, documentoTransportadora),
+        },
+        campos(49, {{1, "ENDERECO_TRANSPORTADORA"}, {82, "CIDADE_TRANSPORTADORA"}, {120, "UF_TRANSPORTADORA"},
+                    {128, "INSCRICAO_ESTADUAL_TRANSP"}}),
+        {
+          volumes,
+          campo(51, 20, "ESPECIE_VOLUMES"),
+          campo(51, 54, "MARCA"),
+          numero(51, 116, "PESO_BRUTO", QStringLiteral("###.00")),
+          numero(51, 142, "PESO_LIQUIDO", QStringLiteral("###.00")),
+          comPrefixo(campo(52, 30, "NUMERO_PEDIDO"), QStringLiteral("Pedido No. - ")),
+        },
+    });
   }();
   return t;
 }
@@ -295,20 +294,12 @@ void posImpressao(Execucao& e) {
 
 Membro descreve() {
   Membro m;
-  m.exportacao = "ex_impressao_nota_saida_brivatta";
-  m.impressora = &TF_Nota_Faturada::RDprint;
-  m.geometria = {66, 160, printing::TLinha::Seis, printing::TSize::S20cpp, true};
-  m.job = Job::PorNota;
-  m.setup = Setup::Ausente;
-  m.botaoInativoNoPreview = false;
-  m.dialogo = true;
-  m.selecao = Selecao::Chave0;
-  m.numero = Numero::Nenhum;
-  m.itens = FonteItens::Frig;
-  m.posImpressao = PosImpressao::Propria;
+  m.exportacao = "ex_impressao_nota_saida_brivatta", m.impressora = &TF_Nota_Faturada::RDprint;
+  m.geometria = {66, 160, printing::TLinha::Seis, printing::TSize::S20cpp, true}, m.job = Job::PorNota;
+  m.setup = Setup::Ausente, m.botaoInativoNoPreview = false, m.dialogo = true, m.selecao = Selecao::Chave0;
+  m.numero = Numero::Nenhum, m.itens = FonteItens::Frig, m.posImpressao = PosImpressao::Propria;
   m.observacoesFiscais = false;
-  m.linhaAntesDosItens = 18;
-  m.colunaTextoMultilinha = 1;
+  m.linhaAntesDosItens = 18, m.colunaTextoMultilinha = 1;
   Transporte& t = m.transporte;
   t.capacidade = kLinhasDaFolha;
   t.antesDeCadaLinha = true;
@@ -317,10 +308,7 @@ Membro descreve() {
   t.colunaTexto = 28;
   t.colunaDeTransporte = 10;
   t.asteriscos = folhaContinuada;
-  m.cabecalho = cabecalho;
-  m.item = item;
-  m.depoisDasObservacoes = observacoes;
-  m.rodape = rodape;
+  m.cabecalho = cabecalho, m.item = item, m.depoisDasObservacoes = observacoes, m.rodape = rodape;
   m.posImpressaoPropria = posImpressao;
   return m;
 }

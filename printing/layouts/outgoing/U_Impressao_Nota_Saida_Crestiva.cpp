@@ -35,28 +35,27 @@ void cabecalho(Execucao& e) {
   const double tipoNota = e.f.Q_Parametros.fieldByName(QStringLiteral("imprime_tipo_nota")).asFloat();
   if (tipoNota == 1 || tipoNota == 3)
     e.rd.Imp(8, 105, QStringLiteral("XX"));
-  static const Tabela t{
-      comEstilo(campo(7, 148, "NUMERO_TEXTO"), TTipoFonte::expandido),
-      comEstilo(campo(14, 5, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
-      campo(14, 48, "CODIGO_NATUREZA_OPERACAO"),
-      campo(17, 5, "NOME_CLIENTE"),
-      calculo(17, 115,
-              [](const Registro& r) { return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA"))); }),
-      campo(17, 150, "DATA_EMISSAO"),
-      campo(19, 5, "ENDERECO_CLIENTE"),
-      campo(19, 85, "BAIRRO_CLIENTE"),
-      campo(19, 128, "CEP_CLIENTE"),
-      campo(19, 150, "DATA_SAIDA"),
-      campo(21, 5, "CIDADE_CLIENTE"),
-      campo(21, 70, "FONE_CLIENTE"),
-      campo(21, 98, "UF_CLIENTE"),
-      calculo(21, 120,
-              [](const Registro& r) {
-                return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J") ? r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"))
-                                                                                    : QStringLiteral("ISENTO");
-              }),
-      fixo(26, 65, QStringLiteral("NCM")),
-  };
+  static const Tabela t = junta({
+      {
+        comEstilo(campo(7, 148, "NUMERO_TEXTO"), TTipoFonte::expandido),
+        comEstilo(campo(14, 5, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
+        campo(14, 48, "CODIGO_NATUREZA_OPERACAO"),
+        campo(17, 5, "NOME_CLIENTE"),
+        calculo(17, 115,
+                [](const Registro& r) { return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA"))); }),
+        campo(17, 150, "DATA_EMISSAO"),
+      },
+      campos(19, {{5, "ENDERECO_CLIENTE"}, {85, "BAIRRO_CLIENTE"}, {128, "CEP_CLIENTE"}, {150, "DATA_SAIDA"}}),
+      campos(21, {{5, "CIDADE_CLIENTE"}, {70, "FONE_CLIENTE"}, {98, "UF_CLIENTE"}}),
+      {
+        calculo(21, 120,
+                [](const Registro& r) {
+                  return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J") ? r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"))
+                                                                                      : QStringLiteral("ISENTO");
+                }),
+        fixo(26, 65, QStringLiteral("NCM")),
+      },
+  });
   imprimeTabela(e.rd, t, n);
   if (e.f.Q_Parametros.fieldByName(QStringLiteral("utiliza_selo_fiscal")).asFloat() == 1)
     e.rd.Imp(24, 9, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + n.texto(QStringLiteral("SELO_FISCAL")));
@@ -240,22 +239,11 @@ void rodape(Execucao& e) {
 
 Membro membroCrestiva() {
   Membro m;
-  m.exportacao = "ex_impressao_nota_saida_crestiva";
-  m.impressora = &TF_Nota_Faturada::RDprint;
-  m.job = Job::PorExecucao;
-  m.setup = Setup::Ausente;
-  m.botaoInativoNoPreview = false;
-  m.dialogo = true;
-  m.numero = Numero::Reserva;
-  m.itens = FonteItens::MetodoC;
-  m.posImpressao = PosImpressao::NotaCGuardada;
-  m.linhaAntesDosItens = 27;
-  m.larguraFatia = 139;
-  m.colunaFatia = 9;
-  m.cabecalho = cabecalho;
-  m.item = item;
-  m.antesDasObservacoes = antesDasObservacoes;
-  m.rodape = rodape;
+  m.exportacao = "ex_impressao_nota_saida_crestiva", m.impressora = &TF_Nota_Faturada::RDprint;
+  m.job = Job::PorExecucao, m.setup = Setup::Ausente, m.botaoInativoNoPreview = false, m.dialogo = true;
+  m.numero = Numero::Reserva, m.itens = FonteItens::MetodoC, m.posImpressao = PosImpressao::NotaCGuardada;
+  m.linhaAntesDosItens = 27, m.larguraFatia = 139, m.colunaFatia = 9, m.cabecalho = cabecalho, m.item = item;
+  m.antesDasObservacoes = antesDasObservacoes, m.rodape = rodape;
   return m;
 }
 

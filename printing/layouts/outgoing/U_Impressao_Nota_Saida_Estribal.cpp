@@ -26,23 +26,20 @@ const ora::Exact kCentesimo = ora::Exact::fromUnits(1, 2);
 
 void cabecalho(Execucao& e) {
   const Registro n = e.nota();
-  static const Tabela t{
-      fixo(2, 61, QStringLiteral("XX")),
-      campo(2, 88, "NUMERO_TEXTO"),
-      campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO", 28),
-      campo(7, 31, "CODIGO_NATUREZA_OPERACAO"),
-      campo(10, 2, "NOME_ENTIDADE_CLIENTE"),
-      calculo(10, 62,
-              [](const Registro& r) { return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA"))); }),
-      campo(10, 86, "DATA_EMISSAO"),
-      campo(12, 2, "ENDERECO_CLIENTE"),
-      campo(12, 53, "BAIRRO_CLIENTE"),
-      campo(12, 73, "CEP_CLIENTE"),
-      campo(12, 86, "DATA_SAIDA"),
-      campo(14, 2, "CIDADE_CLIENTE"),
-      campo(14, 37, "FONE_CLIENTE"),
-      campo(14, 57, "UF_CLIENTE"),
-  };
+  static const Tabela t = junta({
+      {
+        fixo(2, 61, QStringLiteral("XX")),
+        campo(2, 88, "NUMERO_TEXTO"),
+        campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO", 28),
+        campo(7, 31, "CODIGO_NATUREZA_OPERACAO"),
+        campo(10, 2, "NOME_ENTIDADE_CLIENTE"),
+        calculo(10, 62,
+                [](const Registro& r) { return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA"))); }),
+        campo(10, 86, "DATA_EMISSAO"),
+      },
+      campos(12, {{2, "ENDERECO_CLIENTE"}, {53, "BAIRRO_CLIENTE"}, {73, "CEP_CLIENTE"}, {86, "DATA_SAIDA"}}),
+      campos(14, {{2, "CIDADE_CLIENTE"}, {37, "FONE_CLIENTE"}, {57, "UF_CLIENTE"}}),
+  });
   imprimeTabela(e.rd, t, n);
   data::Query& q = e.consulta(QStringLiteral(
       "Select zorda.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
@@ -176,28 +173,17 @@ void rodape(Execucao& e) {
 
 Membro membroEstribal() {
   Membro m;
-  m.exportacao = "ex_impressao_nota_saida_estribalense";
-  m.impressora = &TF_Nota_Faturada::RDprint;
-  m.geometria.linhas = 66;
-  m.geometria.colunas = 166;
-  m.geometria.fonte = printing::TSize::S12cpp;
-  m.job = Job::PorExecucao;
-  m.setup = Setup::Ausente;
-  m.botaoInativoNoPreview = false;
-  m.dialogo = true;
-  m.numero = Numero::Reserva;
-  m.itens = FonteItens::MetodoCOuInalterada;
-  m.metodosDoItemC = {QStringLiteral("METODO_J")};
-  m.posImpressao = PosImpressao::NotaSemGuarda;
-  m.linhaAntesDosItens = 22;
-  m.observacoesQuebradas.largura = 61;
-  m.observacoesQuebradas.coluna = 11;
+  m.exportacao = "ex_impressao_nota_saida_estribalense", m.impressora = &TF_Nota_Faturada::RDprint;
+  m.geometria.linhas = 66, m.geometria.colunas = 166, m.geometria.fonte = printing::TSize::S12cpp;
+  m.job = Job::PorExecucao, m.setup = Setup::Ausente, m.botaoInativoNoPreview = false, m.dialogo = true;
+  m.numero = Numero::Reserva, m.itens = FonteItens::MetodoCOuInalterada;
+  m.metodosDoItemC = {QStringLiteral("METODO_J")}, m.posImpressao = PosImpressao::NotaSemGuarda;
+  m.linhaAntesDosItens = 22, m.observacoesQuebradas.largura = 61, m.observacoesQuebradas.coluna = 11;
   m.observacoesQuebradas.aspas = true;  // quoted text is not broken
   m.observacoesQuebradas.ultimaLinha = 1 << 20;  // the form has no second sheet: they run on downwards
   m.cabecalho = cabecalho;
   m.item = [](Execucao& e, const Registro& r, TipoLinha) { imprimeTabela(e.rd, produto(), r, e.linha); };
-  m.antesDasObservacoes = corpo;
-  m.rodape = rodape;
+  m.antesDasObservacoes = corpo, m.rodape = rodape;
   return m;
 }
 

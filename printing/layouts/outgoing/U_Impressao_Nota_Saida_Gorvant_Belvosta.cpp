@@ -9,28 +9,13 @@ namespace zorda::layouts::saida {
 FormularioContinuo formularioBelvosta() {
   FormularioContinuo F = formularioContinuo();
   F.exportacao = "ex_impressao_nota_saida_gorvant_belvosta";
-  F.linhaCabecalho = 26;
-  F.xx = {2, 102};
-  F.numero = {3, 145};
-  F.numeroCanhoto = {83, 145};
-  F.natureza = {9, 3};
-  F.cfop = {9, 55};
-  F.cliente = {12, 3};
-  F.documento = {12, 104};
-  F.emissao = {12, 150};
-  F.endereco = {14, 3};
-  F.bairro = {14, 90};
-  F.cep = {14, 119};
-  F.saida = {14, 150};
-  F.cidade = {16, 3};
-  F.fone = {16, 64};
-  F.uf = {16, 93};
-  F.inscricao = {16, 103};
-  F.hora = {16, 150};
+  F.linhaCabecalho = 26, F.xx = {2, 102}, F.numero = {3, 145}, F.numeroCanhoto = {83, 145}, F.natureza = {9, 3};
+  F.cfop = {9, 55}, F.cliente = {12, 3}, F.documento = {12, 104}, F.emissao = {12, 150}, F.endereco = {14, 3};
+  F.bairro = {14, 90}, F.cep = {14, 119}, F.saida = {14, 150}, F.cidade = {16, 3}, F.fone = {16, 64}, F.uf = {16, 93};
+  F.inscricao = {16, 103}, F.hora = {16, 150};
   F.linhaAntesDoExtenso = 18;
   F.linhaAntesDosTitulos = 18;
-  F.linhaAntesDasObservacoes = true;
-  F.frete = FormularioContinuo::Frete::SoClausulaCif;
+  F.linhaAntesDasObservacoes = true, F.frete = FormularioContinuo::Frete::SoClausulaCif;
   F.linhaTotais1 = 52;
   F.linhaTotais2 = 54;
   F.linhaTransportadora = 58;
@@ -43,20 +28,10 @@ FormularioContinuo formularioBelvosta() {
       {60, 3, "********"},  {60, 96, "********"}, {60, 126, "**"},       {60, 133, "********"},
       {62, 5, "********"},  {62, 23, "********"}, {62, 125, "********"}, {62, 149, "********"},
   };
-  F.pedido = {65, 3};
-  F.produtor = {66, 3};
-  F.produtorOmbrela = true;
-  F.suframa = {67, 3};
-  F.linhaAntesDoResumo = 68;
-  F.colunasResumo = {3, 12, 26, 46, 65};
-  F.pauta = false;
-  F.linhaNcm = 70;
-  F.colunaNcm = 3;
-  F.ncmUmPorLinha = true;
-  F.motorista = {75, 2};
-  F.canhotoCliente = {84, 40};
-  F.canhotoTotal = {84, 108};
-  F.numeroRodape = {69, 108};
+  F.pedido = {65, 3}, F.produtor = {66, 3}, F.produtorOmbrela = true, F.suframa = {67, 3};
+  F.linhaAntesDoResumo = 68, F.colunasResumo = {3, 12, 26, 46, 65}, F.pauta = false;
+  F.linhaNcm = 70, F.colunaNcm = 3, F.ncmUmPorLinha = true, F.motorista = {75, 2}, F.canhotoCliente = {84, 40};
+  F.canhotoTotal = {84, 108}, F.numeroRodape = {69, 108};
   return F;
 }
 

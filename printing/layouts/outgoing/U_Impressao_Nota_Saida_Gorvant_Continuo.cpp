@@ -248,44 +248,8 @@ void frete(const Continuo& c, Execucao& e) {
 }
 
 void pautaFiscal(Execucao& e) {
-  data::Query& tabela = e.consulta(QStringLiteral("SELECT /*PRG#7780*/ C.tabela_pauta  \n  FROM zorda.config_zorda C"));
-  tabela.open();
-  const QVariant tabelaPauta = tabela.eof() ? QVariant() : tabela.fieldByName(QStringLiteral("tabela_pauta")).value();
-  const int cabeca = 73, ultima = 77;
-  int linha = cabeca, contagem = 0, colunaCodigo = 3, colunaPreco = 11;
-  bool legenda = false;
-  data::Query& itens = e.f.Q_Item_Nota;
-  data::Query& pauta = e.f.Q_VerificaPauta;
-  const data::Field& produto = itens.fieldByName(QStringLiteral("Sequencial_Produto"));
-  const data::Field& unitario = itens.fieldByName(QStringLiteral("VALOR_UNITARIO"));
-  const data::Field& codigo = itens.fieldByName(QStringLiteral("CODIGO_PRODUTO"));
-  for (itens.first(); !itens.eof(); itens.next()) {
-    pauta.close();
-    pauta.paramByName(QStringLiteral("Sequencial_Produto")).setValue(produto.value());
-    pauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setValue(tabelaPauta);
-    pauta.open();
-    if (pauta.eof())
-      continue;
-    const double preco = pauta.fieldByName(QStringLiteral("PRECO")).asFloat();
-    if (!(preco > unitario.asFloat()))
-      continue;
-    ++contagem;
-    if (linha >= ultima || contagem > 12)
-      continue;
-    if (linha++ == cabeca) {
-      if (!legenda)
-        e.rd.Imp(cabeca - 1, 3, QStringLiteral("Pauta Fiscal:"));
-      legenda = true;
-      e.rd.Imp(cabeca, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
-    }
-    e.rd.Imp(linha, colunaCodigo, direita(codigo.asString(), 7));
-    e.rd.Imp(linha, colunaPreco, direita(formata(preco, "#,###,##0.00"), 12));
-    if (linha + 1 > ultima) {
-      linha = cabeca;
-      colunaCodigo += 24;
-      colunaPreco += 24;
-    }
-  }
+  e.imprimePautaFiscal({.tabela = QStringLiteral("SELECT /*PRG#7780*/ C.tabela_pauta  \n  FROM zorda.config_zorda C"),
+                        .legenda = {72, 3}, .cabeca = 73, .ultima = 77, .colunaCodigo = 3, .colunaPreco = 11});
 }
 
 void ncm(const FormularioContinuo& F, Execucao& e, const Registro&) {

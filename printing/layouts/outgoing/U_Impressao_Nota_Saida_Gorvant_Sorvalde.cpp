@@ -281,46 +281,13 @@ void produtor(const FormularioPlanta& F, Execucao& e, const Registro& nota) {
 }
 
 void pautaFiscal(const FormularioPlanta& F, Execucao& e) {
-  data::Query* tabela = &e.consulta(comTag(F, "SELECT", "tabela_pauta FROM ZORDA.CONFIG_ZORDA"));
-  tabela->open();
-  const QVariant tabelaPauta = tabela->eof() ? QVariant() : tabela->fieldByName(QStringLiteral("tabela_pauta")).value();
-  int entradas = 0, linha = F.linhaCabecaPauta, colunaCodigo = F.colunaPautaCodigo, colunaPreco = F.colunaPautaPreco;
-  bool legenda = false;
-  data::Query& itens = e.f.Q_Item_Nota;
-  data::Query& pauta = e.f.Q_VerificaPauta;
-  // The item columns, found once: the items stay open over the loop.
-  const data::Field& produto = itens.fieldByName(QStringLiteral("Sequencial_Produto"));
-  const data::Field& unitario = itens.fieldByName(QStringLiteral("VALOR_UNITARIO"));
-  const data::Field& codigo = itens.fieldByName(QStringLiteral("CODIGO_PRODUTO"));
-  for (itens.first(); !itens.eof(); itens.next()) {
-    pauta.close();
-    pauta.paramByName(QStringLiteral("Sequencial_Produto")).setValue(produto.value());
-    pauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setValue(tabelaPauta);
-    pauta.open();
-    if (pauta.eof())
-      continue;
-    const double preco = pauta.fieldByName(QStringLiteral("PRECO")).asFloat();
-    if (!(preco > unitario.asFloat()))
-      continue;
-    ++entradas;
-    if (linha < F.ultimaLinhaPauta && entradas <= 12) {
-      const bool doInicio = linha == F.linhaCabecaPauta;
-      ++linha;
-      if (doInicio) {
-        if (!legenda)
-          e.rd.Imp(F.legendaPauta.first, F.legendaPauta.second, QStringLiteral("Pauta Fiscal:"));
-        legenda = true;
-        e.rd.Imp(F.linhaCabecaPauta, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
-      }
-      e.rd.Imp(linha, colunaCodigo, rotinas::AlinhaDireita(codigo.asString(), 7));
-      e.rd.Imp(linha, colunaPreco, rotinas::AlinhaDireita(printing::formatNumber(preco, QStringLiteral("#,###,##0.00")), 12));
-      if (linha + 1 > F.ultimaLinhaPauta) {
-        linha = F.linhaCabecaPauta;
-        colunaCodigo += F.passoPauta;
-        colunaPreco += F.passoPauta;
-      }
-    }
-  }
+  e.imprimePautaFiscal({.tabela = comTag(F, "SELECT", "tabela_pauta FROM ZORDA.CONFIG_ZORDA"),
+                        .legenda = F.legendaPauta,
+                        .cabeca = F.linhaCabecaPauta,
+                        .ultima = F.ultimaLinhaPauta,
+                        .colunaCodigo = F.colunaPautaCodigo,
+                        .colunaPreco = F.colunaPautaPreco,
+                        .passo = F.passoPauta});
 }
 
 void ncm(const FormularioPlanta& F, Execucao& e, const Registro& nota) {

@@ -111,16 +111,11 @@ void asteriscos(Execucao& e) {
   for (int linha : {60, 63})
     for (int coluna : {3, 40, 77, 115, 145})
       e.rd.Imp(linha, coluna, a(10));
-  e.rd.Imp(67, 3, a(20));
-  e.rd.Imp(67, 89, a(2));
-  e.rd.Imp(67, 105, a(10));
-  e.rd.Imp(67, 124, a(2));
-  e.rd.Imp(67, 135, a(10));
-  e.rd.Imp(69, 3, a(20));
-  e.rd.Imp(69, 75, a(20));
-  e.rd.Imp(69, 124, a(2));
-  e.rd.Imp(69, 135, a(10));
-  e.rd.Imp(72, 3, a(2));
+  const struct { int linha, coluna, n; } marcas[] = {{67, 3, 20}, {67, 89, 2}, {67, 105, 10}, {67, 124, 2},
+                                              {67, 135, 10}, {69, 3, 20}, {69, 75, 20}, {69, 124, 2}, {69, 135, 10},
+                                              {72, 3, 2}};
+  for (const auto& m : marcas)
+    e.rd.Imp(m.linha, m.coluna, a(m.n));
   for (int coluna : {30, 45, 75, 105, 150})
     e.rd.Imp(72, coluna, a(10));
 }
@@ -170,8 +165,7 @@ void rodape(Execucao& e, const QStringList& classificacoes) {
 Membro membroNuvalta() {
   Membro m = sequenciaRusdanne();
   m.exportacao = "ex_impressao_nota_saida_nuvalta";
-  m.geometria = {96, 175, printing::TLinha::Oito, printing::TSize::S20cpp, true};
-  m.itens = FonteItens::Geral;
+  m.geometria = {96, 175, printing::TLinha::Oito, printing::TSize::S20cpp, true}, m.itens = FonteItens::Geral;
   m.linhaAntesDosItens = 31;
   Transporte& t = m.transporte;
   t.capacidade = 20;
@@ -186,8 +180,7 @@ Membro membroNuvalta() {
     *classificacoes = e.classificacoesFiscais(QStringLiteral("/*PRG#6197*/"));
     titulos(e);
   };
-  m.item = item;
-  m.rodape = [classificacoes](Execucao& e) { rodape(e, *classificacoes); };
+  m.item = item, m.rodape = [classificacoes](Execucao& e) { rodape(e, *classificacoes); };
   return m;
 }
 

@@ -25,23 +25,23 @@ void cabecalho(Execucao& e) {
   const Registro n = e.nota();
   e.rd.Imp(2, 90, QStringLiteral("XX"));
   e.rd.Imp(3, 124, e.numeroTexto());
-  static const Tabela t{
-      campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
-      campo(7, 47, "CODIGO_NATUREZA_OPERACAO"),
-      campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
-      calculo(10, 90,
-              [](const Registro& r) {
-                return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
-              }),
-      campo(10, 125, "DATA_EMISSAO"),
-      campo(12, 2, "ENDERECO_CLIENTE"),
-      campo(12, 65, "BAIRRO_CLIENTE"),
-      campo(12, 104, "CEP_CLIENTE"),
-      calculo(12, 125, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
-      campo(14, 2, "CIDADE_CLIENTE"),
-      campo(14, 84, "UF_CLIENTE"),
-      campo(14, 90, "INSCRICAO_ESTADUAL_CLIENTE"),
-  };
+  static const Tabela t = junta({
+      {
+        campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
+        campo(7, 47, "CODIGO_NATUREZA_OPERACAO"),
+        campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
+        calculo(10, 90,
+                [](const Registro& r) {
+                  return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
+                }),
+        campo(10, 125, "DATA_EMISSAO"),
+      },
+      campos(12, {{2, "ENDERECO_CLIENTE"}, {65, "BAIRRO_CLIENTE"}, {104, "CEP_CLIENTE"}}),
+      {
+        calculo(12, 125, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
+      },
+      campos(14, {{2, "CIDADE_CLIENTE"}, {84, "UF_CLIENTE"}, {90, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+  });
   imprimeTabela(e.rd, t, n);
   e.rd.Imp(14, 126, QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
 }
@@ -186,23 +186,12 @@ QString sqlNotaPandrosa() {
 
 Membro membroPandrosa() {
   Membro m;
-  m.exportacao = "ex_impressao_nota_saida_pandrosa";
-  m.impressora = &TF_Nota_Faturada::RDprint2;
-  m.geometria.linhas = 66;
-  m.geometria.colunas = 80;
-  m.geometria.fonte = printing::TSize::S17cpp;
-  m.job = Job::PorExecucao;
-  m.setup = Setup::Testado;
-  m.botaoInativoNoPreview = false;
-  m.selecao = Selecao::ClausulaIn;
-  m.sqlProprio = sqlNotaPandrosa();
-  m.numero = Numero::GuardadoOuOperador;
-  m.numeroSimples = true;
-  m.itens = FonteItens::ItemPedido;
-  m.posImpressao = PosImpressao::Propria;
-  m.registraReimpressao = true;
-  m.maisUmComControleAcimaDeUm = true;
-  m.observacoesFiscais = false;
+  m.exportacao = "ex_impressao_nota_saida_pandrosa", m.impressora = &TF_Nota_Faturada::RDprint2;
+  m.geometria.linhas = 66, m.geometria.colunas = 80, m.geometria.fonte = printing::TSize::S17cpp;
+  m.job = Job::PorExecucao, m.setup = Setup::Testado, m.botaoInativoNoPreview = false, m.selecao = Selecao::ClausulaIn;
+  m.sqlProprio = sqlNotaPandrosa(), m.numero = Numero::GuardadoOuOperador, m.numeroSimples = true;
+  m.itens = FonteItens::ItemPedido, m.posImpressao = PosImpressao::Propria, m.registraReimpressao = true;
+  m.maisUmComControleAcimaDeUm = true, m.observacoesFiscais = false;
   m.linhaAntesDosItens = 20;
 
   Transporte& t = m.transporte;
@@ -219,11 +208,7 @@ Membro membroPandrosa() {
   t.pesoDaLinha = [](const Registro&, TipoLinha tipo) { return tipo == TipoLinha::Texto ? 2 : 1; };
   t.asteriscos = asteriscos;
 
-  m.cabecalho = cabecalho;
-  m.titulos = titulos;
-  m.item = item;
-  m.rodape = rodape;
-  m.posImpressaoPropria = registra;
+  m.cabecalho = cabecalho, m.titulos = titulos, m.item = item, m.rodape = rodape, m.posImpressaoPropria = registra;
   return m;
 }
 

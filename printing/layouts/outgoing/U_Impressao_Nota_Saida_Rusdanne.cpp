@@ -146,15 +146,10 @@ void asteriscos(Execucao& e) {
   for (int linha : {47, 49})
     for (int coluna : {2, 20, 36, 50, 67})
       e.rd.Imp(linha, coluna, a(10));
-  e.rd.Imp(52, 2, a(20));
-  e.rd.Imp(52, 53, a(10));
-  e.rd.Imp(52, 63, a(2));
-  e.rd.Imp(52, 67, a(10));
-  e.rd.Imp(54, 2, a(20));
-  e.rd.Imp(54, 44, a(20));
-  e.rd.Imp(54, 63, a(2));
-  e.rd.Imp(54, 67, a(10));
-  e.rd.Imp(56, 2, a(2));
+  const struct { int linha, coluna, n; } marcas[] = {{52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10}, {54, 2, 20},
+                                              {54, 44, 20}, {54, 63, 2}, {54, 67, 10}, {56, 2, 2}};
+  for (const auto& m : marcas)
+    e.rd.Imp(m.linha, m.coluna, a(m.n));
   for (int coluna : {15, 33, 44, 57, 71})
     e.rd.Imp(56, coluna, a(10));
 }
@@ -325,15 +320,10 @@ void registraRusdanne(Execucao& e) {
 
 Membro sequenciaRusdanne() {
   Membro m;
-  m.impressora = &TF_Nota_Faturada::RDprint;
-  m.previewPorPadrao = true;
+  m.impressora = &TF_Nota_Faturada::RDprint, m.previewPorPadrao = true;
   m.registraNoPreview = true;  // the preview is the way these forms print
-  m.job = Job::PorNota;
-  m.setup = Setup::Ignorado;
-  m.botaoInativoNoPreview = false;
-  m.numero = Numero::Nenhum;
-  m.posImpressao = PosImpressao::Propria;
-  m.observacoesFiscais = false;
+  m.job = Job::PorNota, m.setup = Setup::Ignorado, m.botaoInativoNoPreview = false, m.numero = Numero::Nenhum;
+  m.posImpressao = PosImpressao::Propria, m.observacoesFiscais = false;
   Transporte& t = m.transporte;
   t.depoisDaLinha = true;
   t.entradaSoPositiva = true;
@@ -349,8 +339,7 @@ Membro sequenciaRusdanne() {
 Membro membroRusdanne() {
   Membro m = sequenciaRusdanne();
   m.exportacao = "ex_impressao_nota_saida_rusdanne";
-  m.geometria = {72, 83, printing::TLinha::Seis, printing::TSize::S10cpp, true};
-  m.portaPorTipo = true;
+  m.geometria = {72, 83, printing::TLinha::Seis, printing::TSize::S10cpp, true}, m.portaPorTipo = true;
   m.itens = FonteItens::Rusdanne;
   m.linhaAntesDosItens = 24;
 

@@ -30,24 +30,24 @@ QString direita(const ora::Exact& v, int largura) { return rotinas::AlinhaDireit
 QString inscricao() { return framework::LibrarySettings::layoutSetting(QStringLiteral("tavrelli_inscricao")); }
 
 void cabecalho(Execucao& e) {
-  static const Tabela t{
-      fixo(2, 63, QStringLiteral("XX")),
-      campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
-      campo(7, 34, "CODIGO_NATUREZA_OPERACAO"),
-      campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
-      calculo(10, 64,
-              [](const Registro& r) {
-                return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
-              }),
-      campo(10, 87, "DATA_EMISSAO"),
-      campo(12, 2, "ENDERECO_CLIENTE"),
-      campo(12, 48, "BAIRRO_CLIENTE"),
-      campo(12, 73, "CEP_CLIENTE"),
-      calculo(12, 87, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
-      campo(14, 2, "CIDADE_CLIENTE"),
-      campo(14, 60, "UF_CLIENTE"),
-      campo(14, 64, "INSCRICAO_ESTADUAL_CLIENTE"),
-  };
+  static const Tabela t = junta({
+      {
+        fixo(2, 63, QStringLiteral("XX")),
+        campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
+        campo(7, 34, "CODIGO_NATUREZA_OPERACAO"),
+        campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
+        calculo(10, 64,
+                [](const Registro& r) {
+                  return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
+                }),
+        campo(10, 87, "DATA_EMISSAO"),
+      },
+      campos(12, {{2, "ENDERECO_CLIENTE"}, {48, "BAIRRO_CLIENTE"}, {73, "CEP_CLIENTE"}}),
+      {
+        calculo(12, 87, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
+      },
+      campos(14, {{2, "CIDADE_CLIENTE"}, {60, "UF_CLIENTE"}, {64, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+  });
   imprimeTabela(e.rd, t, e.nota());
 }
 
@@ -323,26 +323,16 @@ QString sqlNotaTavrelli() {
 
 Membro membroTavrelli() {
   Membro m;
-  m.exportacao = "ex_impressao_nota_saida_tavrelli";
-  m.impressora = &TF_Nota_Faturada::RDprint3;
-  m.geometria.linhas = 66;
-  m.geometria.colunas = 80;
-  m.geometria.fonte = printing::TSize::S12cpp;
-  m.job = Job::PorExecucao;
-  m.setup = Setup::Testado;
+  m.geometria.linhas = 66, m.geometria.colunas = 80, m.geometria.fonte = printing::TSize::S12cpp;
+  m.exportacao = "ex_impressao_nota_saida_tavrelli", m.impressora = &TF_Nota_Faturada::RDprint3;
+  m.job = Job::PorExecucao, m.setup = Setup::Testado;
   m.botaoInativoNoPreview = true;  // a preview only shows the page: it records nothing and prints nothing
-  m.selecao = Selecao::ClausulaIn;
-  m.sqlProprio = sqlNotaTavrelli();
-  m.aliasDaNota = QStringLiteral("N");
+  m.selecao = Selecao::ClausulaIn, m.sqlProprio = sqlNotaTavrelli(), m.aliasDaNota = QStringLiteral("N");
   m.numero = Numero::SorteioNaPrimeiraOuOperador;
   m.seisDigitos = true;  // a drawn number whose last six digits are zero is passed over
-  m.tagReserva = QStringLiteral("/*PRG #6467*/");
-  m.blocoDoSorteio = PosImpressao::NotaSemGuarda;
-  m.itens = FonteItens::ItemPedido;
-  m.posImpressao = PosImpressao::Propria;
-  m.registraReimpressao = true;
-  m.maisUmComControleAcimaDeUm = true;
-  m.observacoesFiscais = false;
+  m.tagReserva = QStringLiteral("/*PRG #6467*/"), m.blocoDoSorteio = PosImpressao::NotaSemGuarda;
+  m.itens = FonteItens::ItemPedido, m.posImpressao = PosImpressao::Propria, m.registraReimpressao = true;
+  m.maisUmComControleAcimaDeUm = true, m.observacoesFiscais = false;
   m.linhaAntesDosItens = 20;
 
   Transporte& t = m.transporte;
@@ -358,11 +348,7 @@ Membro membroTavrelli() {
   t.linhaDeTransporte = linhaDeTransporte;
   t.asteriscos = asteriscos;
 
-  m.cabecalho = cabecalho;
-  m.titulos = titulos;
-  m.item = item;
-  m.rodape = rodape;
-  m.posImpressaoPropria = registra;
+  m.cabecalho = cabecalho, m.titulos = titulos, m.item = item, m.rodape = rodape, m.posImpressaoPropria = registra;
   return m;
 }
 

@@ -138,6 +138,48 @@ void Execucao::imprimeTextoVerificado(const QString& texto, int coluna) {
   }
 }
 
+void Execucao::imprimePautaFiscal(const PautaFiscal& p) {
+  data::Query& tabela = consulta(p.tabela);
+  tabela.open();
+  const QVariant tabelaPauta = tabela.eof() ? QVariant() : tabela.fieldByName(QStringLiteral("tabela_pauta")).value();
+  int entradas = 0, linha = p.cabeca, colunaCodigo = p.colunaCodigo, colunaPreco = p.colunaPreco;
+  bool legenda = false;
+  data::Query& itens = f.Q_Item_Nota;
+  data::Query& pauta = f.Q_VerificaPauta;
+  // The item columns, found once: the items stay open over the loop.
+  const data::Field& produto = itens.fieldByName(QStringLiteral("Sequencial_Produto"));
+  const data::Field& unitario = itens.fieldByName(QStringLiteral("VALOR_UNITARIO"));
+  const data::Field& codigo = itens.fieldByName(QStringLiteral("CODIGO_PRODUTO"));
+  for (itens.first(); !itens.eof(); itens.next()) {
+    pauta.close();
+    pauta.paramByName(QStringLiteral("Sequencial_Produto")).setValue(produto.value());
+    pauta.paramByName(QStringLiteral("Sequencial_Tabela_Preco")).setValue(tabelaPauta);
+    pauta.open();
+    if (pauta.eof())
+      continue;
+    const double preco = pauta.fieldByName(QStringLiteral("PRECO")).asFloat();
+    if (!(preco > unitario.asFloat()))
+      continue;
+    ++entradas;
+    if (linha >= p.ultima || entradas > 12)
+      continue;
+    if (linha++ == p.cabeca) {
+      if (!legenda)
+        rd.Imp(p.legenda.first, p.legenda.second, QStringLiteral("Pauta Fiscal:"));
+      legenda = true;
+      rd.Imp(p.cabeca, colunaCodigo, QStringLiteral("Produto   Valor Pauta"));
+    }
+    rd.Imp(linha, colunaCodigo, rotinas::AlinhaDireita(codigo.asString(), 7));
+    rd.Imp(linha, colunaPreco,
+           rotinas::AlinhaDireita(printing::formatNumber(preco, QStringLiteral("#,###,##0.00")), 12));
+    if (linha + 1 > p.ultima) {
+      linha = p.cabeca;
+      colunaCodigo += p.passo;
+      colunaPreco += p.passo;
+    }
+  }
+}
+
 QStringList Execucao::classificacoesFiscais(const QString& tag) {
   data::Query& q = consulta(QStringLiteral(" SELECT ") + tag +
                             QStringLiteral(" DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"

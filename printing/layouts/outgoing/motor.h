@@ -226,6 +226,19 @@ struct Membro {
   std::function<void(Execucao&)> posImpressaoPropria;                        // PosImpressao::Propria
 };
 
+// The fiscal price list of the continuous forms: the items whose price-table price (the table read
+// by `tabela`, the configuration's tabela_pauta) is above their unit price. The first opens the list
+// with "Pauta Fiscal:" at `legenda` and the heading "Produto   Valor Pauta" on line `cabeca`; the
+// entries go down the lines below it, code and price right-aligned, and a column that reaches
+// `ultima` moves the list back under a new heading `passo` columns to the right. At most 12 entries
+// print; further ones, and those that would start on `ultima` or below, are read and not printed.
+struct PautaFiscal {
+  QString tabela;
+  std::pair<int, int> legenda;
+  int cabeca = 0, ultima = 0;
+  int colunaCodigo = 0, colunaPreco = 0, passo = 24;
+};
+
 // What the hooks see of the invoice being laid out.
 struct Execucao {
   TF_Nota_Faturada& f;
@@ -271,6 +284,8 @@ struct Execucao {
   // The invoice's NCM codes ("Codigo_Classificacao-Classificacao_Fiscal", distinct, as the statement
   // gives them), read with the member's tag comment in the statement.
   QStringList classificacoesFiscais(const QString& tag);
+  // The fiscal price list (PautaFiscal) of the invoice's items.
+  void imprimePautaFiscal(const PautaFiscal& p);
   // The amount in words of the list's Extenso1, upper case, into the list's `extenso`; its slices of
   // `largura` characters (accents replaced), empty ones left out, at most `quantas` (0: all).
   // `consome` leaves `extenso` empty, as the layouts that cut it away do.

@@ -26,9 +26,6 @@ using namespace celulas;
 using printing::TTipoFonte;
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-Celula direita(int linha, int coluna, const char* nome, const QString& mascara, int largura) {
-  return numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
-}
 Celula valor(int linha, int coluna, const char* nome) { return numero(linha, coluna, nome, kValor); }
 bool kg(const Registro& r) { return r.texto(QStringLiteral("CODIGO_UNIDADE_MEDIDA")) == QLatin1String("KG"); }
 Celula seKg(Celula c, bool quando) {
@@ -84,7 +81,7 @@ LayoutDevolucao brivatta() {
   t.mascaraA = QStringLiteral("##,###,##0.00");
   l.linhaBase = 18;
   l.produto = {
-      direita(0, 2, "CODIGO_PRODUTO", QStringLiteral("#######"), 7),
+      preenchido(0, 2, "CODIGO_PRODUTO", QStringLiteral("#######"), 7),
       calculo(0, 14,
               [](const Registro& r) {
                 const QString d = r.texto(QStringLiteral("DESCRICAO_PRODUTO")).left(40);
@@ -92,13 +89,13 @@ LayoutDevolucao brivatta() {
                                    printing::formatNumber(r.numero(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"))
                              : d;
               }),
-      direita(0, 55, "PESO", QStringLiteral("#,###,###.000"), 12),
+      preenchido(0, 55, "PESO", QStringLiteral("#,###,###.000"), 12),
       campo(0, 77, "CODIGO_SITUACAO_TRIBUTARIA"),
       campo(0, 85, "CODIGO_UNIDADE_MEDIDA", 3),
-      seKg(direita(0, 91, "PESO", QStringLiteral("#,###,###.000"), 12), true),
+      seKg(preenchido(0, 91, "PESO", QStringLiteral("#,###,###.000"), 12), true),
       seKg(numero(0, 94, "QUANTIDADE", QStringLiteral("00#.###"), Alinhamento::Pad, 7, Quando::NaoZero), false),
-      direita(0, 106, "VALOR_UNITARIO", kValor, 10),
-      direita(0, 126, "VALOR_TOTAL_PRODUTO", kValor, 10),
+      preenchido(0, 106, "VALOR_UNITARIO", kValor, 10),
+      preenchido(0, 126, "VALOR_TOTAL_PRODUTO", kValor, 10),
       numero(0, 140, "ALIQUOTA_ICMS", QStringLiteral("#0.0")),
   };
   l.descricao = {

@@ -2,8 +2,6 @@
 
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_Crestiva.h"
 
-#include "framework/globallib/TextosGlobais.h"
-
 namespace zorda::layouts::devolucao {
 
 namespace {
@@ -12,112 +10,65 @@ using namespace celulas;
 using printing::TTipoFonte;
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-Celula direita(int linha, int coluna, const char* nome, const QString& mascara, int largura) {
-  return numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
-}
-Celula valor(int linha, int coluna, const char* nome) { return numero(linha, coluna, nome, kValor); }
-QString observacao(const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO"))); }
-
 LayoutDevolucao crestiva() {
   LayoutDevolucao l;
   l.procedimento = "ImprimeNotaDevolucaoCrestiva";
-  l.dialogo = true;
-  l.preview = true;
-  l.setup = false;
-  l.linhas = 72;
-  l.colunas = 170;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S20cpp;
+  l.dialogo = true, l.preview = true, l.setup = false;
+  l.linhas = 72, l.colunas = 170, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S20cpp;
   // the line total by the billing type of the returned invoice's line, never by the product's unit
   l.itens = FormaItens::Simples;
-  l.consulta.volumesZero = true;
-  l.consulta.semValidadeSuframa = true;
-  l.consulta.substituicao = true;
-  l.consulta.entidadeExterna = true;
-  l.consulta.numeroGravado = true;
+  l.consulta.volumesZero = true, l.consulta.semValidadeSuframa = true, l.consulta.substituicao = true;
+  l.consulta.entidadeExterna = true, l.consulta.numeroGravado = true;
   // lock, drawing and closing block in one transaction; a return already recorded prints its number
   // and writes nothing; no sequence row: refused
   l.numero = NumeroFormulario{.porControle = true, .sorteia = true, .novo = Condicao::NotaEntradaNaoI,
                               .transacaoAteFechamento = true, .exigeSequencia = true, .reimprimeGravado = true};
   l.fechamentos = {Fechamento{Bloco::Completo, Condicao::NotaEntradaNaoI, Momento::AposPaginas}};
-  l.cabecalho = {
-      comEstilo(campo(7, 144, "NUMERO_SIMPLES"), TTipoFonte::expandido),
-      fixo(8, 119, QStringLiteral("XX")),
-      campo(14, 8, "DESCRICAO_NATUREZA_OPERACAO", 40),
-      campo(14, 52, "CODIGO_NATUREZA_OPERACAO"),
-      campo(17, 9, "RAZAO_SOCIAL_CLIENTE"),
-      campo(17, 115, "DOCUMENTO_CLIENTE"),
-      campo(17, 150, "DATA_EMISSAO"),
-      campo(19, 9, "ENDERECO_CLIENTE"),
-      campo(19, 89, "BAIRRO_CLIENTE"),
-      campo(19, 128, "CEP_CLIENTE"),
-      campo(19, 150, "DATA_ENTRADA"),
-      campo(21, 9, "CIDADE_CLIENTE"),
-      campo(21, 70, "FONE_CLIENTE"),
-      campo(21, 98, "UF_CLIENTE"),
-      campo(21, 120, "INSCRICAO_ESTADUAL_CLIENTE"),
-  };
+  l.cabecalho = junta({
+      {
+        comEstilo(campo(7, 144, "NUMERO_SIMPLES"), TTipoFonte::expandido),
+        fixo(8, 119, QStringLiteral("XX")),
+        campo(14, 8, "DESCRICAO_NATUREZA_OPERACAO", 40),
+        campo(14, 52, "CODIGO_NATUREZA_OPERACAO"),
+      },
+      campos(17, {{9, "RAZAO_SOCIAL_CLIENTE"}, {115, "DOCUMENTO_CLIENTE"}, {150, "DATA_EMISSAO"}}),
+      campos(19, {{9, "ENDERECO_CLIENTE"}, {89, "BAIRRO_CLIENTE"}, {128, "CEP_CLIENTE"}, {150, "DATA_ENTRADA"}}),
+      campos(21, {{9, "CIDADE_CLIENTE"}, {70, "FONE_CLIENTE"}, {98, "UF_CLIENTE"},
+                  {120, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+  });
   l.linhaBase = 27;
   l.produto = {
       campo(0, 18, "DESCRICAO_PRODUTO", 53),
-      direita(0, 70, "PESO", QStringLiteral("#,###,###.000"), 12),
+      preenchido(0, 70, "PESO", QStringLiteral("#,###,###.000"), 12),
       campo(0, 91, "CODIGO_SITUACAO_TRIBUTARIA"),
       campo(0, 97, "CODIGO_UNIDADE_MEDIDA", 3),
-      direita(0, 100, "QUANTIDADE", QStringLiteral("00#.###"), 7),
-      direita(0, 108, "VALOR_UNITARIO", kValor, 10),
-      direita(0, 135, "VALOR_TOTAL_PRODUTO", kValor, 10),
+      preenchido(0, 100, "QUANTIDADE", QStringLiteral("00#.###"), 7),
+      preenchido(0, 108, "VALOR_UNITARIO", kValor, 10),
+      preenchido(0, 135, "VALOR_TOTAL_PRODUTO", kValor, 10),
       numero(0, 156, "ALIQUOTA_ICMS", QStringLiteral("##0.00")),
   };
   // the form's item area holds 13 rows (28 to 40): a longer return is refused, never printed over
   // the observation and the totals
   l.folhaUnica.limite = 13;
   l.folhaUnica.limiteAposReverter = true;
-  l.rodape = {
-      calculo(41, 9, [](const Registro& r) { const QString t = observacao(r); return t.size() <= 120 ? t : t.left(150); }),
-      calculo(42, 9, [](const Registro& r) { const QString t = observacao(r); return t.size() > 150 ? t.mid(150, 150) : QString(); }),
-      valor(45, 26, "BASE_ICMS"),
-      valor(45, 60, "IMPOSTO_ICMS"),
-      valor(45, 90, "BASE_ICMS_SUBSTITUICAO"),
-      valor(45, 120, "IMPOSTO_ICMS_SUBSTITUICAO"),
-      valor(45, 148, "TOTAL_PRODUTOS"),
-      valor(47, 26, "FRETE"),
-      fixo(47, 60, QStringLiteral("0,00")),
-      valor(47, 90, "DESPESAS_ACESSORIAS"),
-      valor(47, 120, "VALOR_TOTAL_IPI"),
-      valor(47, 148, "VALOR_TOTAL"),
-      campo(50, 9, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(50, 92, "TIPO_FRETE"),
-      comEstilo(campo(50, 103, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(50, 138, "CGC_TRANSPORTADORA"),
-      campo(52, 9, "ENDERECO_TRANSPORTADORA"),
-      campo(52, 79, "CIDADE_TRANSPORTADORA"),
-      campo(52, 122, "UF_TRANSPORTADORA"),
-      campo(52, 138, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(54, 20, "QUANTIDADE_VOLUMES"),
-      campo(54, 34, "ESPECIE_VOLUMES"),
-      numero(54, 130, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(54, 152, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
-  l.fim = {
-      fixo(57, 10, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")),
-      comEstilo(campo(68, 107, "NUMERO_SIMPLES"), TTipoFonte::expandido),
-  };
-  l.folhaUnica.linhaResumoIcms = 58;
-  l.folhaUnica.resumoIcms = {
-      alinhada(campo(0, 10, "CODIGO_NATUREZA_OPERACAO"), Alinhamento::Direita, 7),
-      numero(0, 19, "BASE_CALCULO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      alinhada(campo(0, 32, "OBSERVACAO"), Alinhamento::Esquerda, 22),
-      numero(0, 57, "IMPOSTO_CREDITADO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      numero(0, 74, "ALIQUOTA", QStringLiteral("##0.00")),
-  };
+  l.rodape = junta({
+      observacaoEmDuasLinhas(41, 9),
+      valores(45, {{26, "BASE_ICMS"}, {60, "IMPOSTO_ICMS"}, {90, "BASE_ICMS_SUBSTITUICAO"},
+                   {120, "IMPOSTO_ICMS_SUBSTITUICAO"},
+                   {148, "TOTAL_PRODUTOS"}}, kValor),
+      valores(47, {{26, "FRETE"}, {60, nullptr}, {90, "DESPESAS_ACESSORIAS"}, {120, "VALOR_TOTAL_IPI"},
+                   {148, "VALOR_TOTAL"}}, kValor),
+      transportadora(50, {9, 92, 103, 138}, 52, {9, 79, 122, 138}),
+      volumes(54, {20, 34, 130, 152}, QStringLiteral("###.000")),
+  });
+  l.fim = {resumoIcms(l.folhaUnica, 57, 10), comEstilo(campo(68, 107, "NUMERO_SIMPLES"), TTipoFonte::expandido)};
   return l;
 }
 
 }  // namespace
 
 const LayoutDevolucao& layoutCrestiva() {
-  static const LayoutDevolucao l = crestiva();
-  return l;
+  return descrito<LayoutDevolucao, crestiva>();
 }
 
 void ImprimeNotaDevolucaoCrestiva(ui::TComponent* owner, printing::TRDprint* impressora) {

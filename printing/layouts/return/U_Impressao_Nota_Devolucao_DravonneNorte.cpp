@@ -2,8 +2,6 @@
 
 #include "printing/layouts/return/U_Impressao_Nota_Devolucao_DravonneNorte.h"
 
-#include "framework/globallib/TextosGlobais.h"
-
 #include <limits>
 
 namespace zorda::layouts::devolucao {
@@ -14,24 +12,11 @@ using namespace celulas;
 using printing::TTipoFonte;
 const QString kValor = QStringLiteral("###,###,##0.00");
 
-Celula direita(int linha, int coluna, const char* nome, const QString& mascara, int largura) {
-  return numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
-}
-Celula valor(int linha, int coluna, const char* nome) { return numero(linha, coluna, nome, kValor); }
-// The return's observation on one line: whole on line 36 up to 120 characters, else 150 there and
-// up to 150 more on line 37.
-QString observacao(const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO"))); }
-
 LayoutDevolucao dravonneNorte() {
   LayoutDevolucao l;
   l.procedimento = "ImprimeNotaDevolucaoDravonneNorte";
-  l.dialogo = false;
-  l.exigeCorrente = true;
-  l.setup = false;
-  l.linhas = 66;
-  l.colunas = 166;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S20cpp;
+  l.dialogo = false, l.exigeCorrente = true, l.setup = false;
+  l.linhas = 66, l.colunas = 166, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S20cpp;
   l.itens = FormaItens::Simples;
   l.consulta.volumesZero = true;
   // a number is drawn only for a return that will be recorded; lock, drawing and closing block in
@@ -39,82 +24,48 @@ LayoutDevolucao dravonneNorte() {
   l.numero = NumeroFormulario{.porControle = true, .sorteia = true, .novo = Condicao::NotaEntradaNemIC,
                               .transacaoAteFechamento = true};
   l.fechamentos = {Fechamento{Bloco::Completo, Condicao::NotaEntradaNemIC, Momento::AposPaginas}};
-  l.cabecalho = {
-      fixo(2, 101, QStringLiteral("XX")),
-      comEstilo(campo(2, 145, "NUMERO_SIMPLES"), TTipoFonte::expandido),
-      comEstilo(campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
-      campo(7, 51, "CODIGO_NATUREZA_OPERACAO"),
-      campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
-      campo(10, 110, "DOCUMENTO_CLIENTE"),
-      campo(10, 145, "DATA_EMISSAO"),
-      campo(12, 2, "ENDERECO_CLIENTE"),
-      campo(12, 90, "BAIRRO_CLIENTE"),
-      campo(12, 123, "CEP_CLIENTE"),
-      campo(12, 145, "DATA_ENTRADA"),
-      campo(14, 2, "CIDADE_CLIENTE"),
-      campo(14, 64, "FONE_CLIENTE"),
-      campo(14, 94, "UF_CLIENTE"),
-      campo(14, 110, "INSCRICAO_ESTADUAL_CLIENTE"),
-  };
+  l.cabecalho = junta({
+      {
+        fixo(2, 101, QStringLiteral("XX")),
+        comEstilo(campo(2, 145, "NUMERO_SIMPLES"), TTipoFonte::expandido),
+        comEstilo(campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
+        campo(7, 51, "CODIGO_NATUREZA_OPERACAO"),
+      },
+      campos(10, {{2, "RAZAO_SOCIAL_CLIENTE"}, {110, "DOCUMENTO_CLIENTE"}, {145, "DATA_EMISSAO"}}),
+      campos(12, {{2, "ENDERECO_CLIENTE"}, {90, "BAIRRO_CLIENTE"}, {123, "CEP_CLIENTE"}, {145, "DATA_ENTRADA"}}),
+      campos(14, {{2, "CIDADE_CLIENTE"}, {64, "FONE_CLIENTE"}, {94, "UF_CLIENTE"},
+                  {110, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+  });
   l.linhaBase = 21;
   l.produto = {
-      direita(0, 2, "CODIGO_PRODUTO", QStringLiteral("#######"), 7),
+      preenchido(0, 2, "CODIGO_PRODUTO", QStringLiteral("#######"), 7),
       campo(0, 11, "DESCRICAO_PRODUTO", 53),
       campo(0, 86, "CODIGO_SITUACAO_TRIBUTARIA"),
       campo(0, 91, "CODIGO_UNIDADE_MEDIDA", 3),
-      direita(0, 97, "QUANTIDADE", QStringLiteral("00#.###"), 7),
-      direita(0, 105, "PESO", QStringLiteral("#,###,###.000"), 12),
-      direita(0, 117, "VALOR_UNITARIO", kValor, 10),
-      direita(0, 138, "VALOR_TOTAL_PRODUTO", kValor, 10),
+      preenchido(0, 97, "QUANTIDADE", QStringLiteral("00#.###"), 7),
+      preenchido(0, 105, "PESO", QStringLiteral("#,###,###.000"), 12),
+      preenchido(0, 117, "VALOR_UNITARIO", kValor, 10),
+      preenchido(0, 138, "VALOR_TOTAL_PRODUTO", kValor, 10),
       numero(0, 157, "ALIQUOTA_ICMS", QStringLiteral("#0.0")),
   };
   l.folhaUnica.limite = std::numeric_limits<int>::max();  // no limit: the rows go on down the page
-  l.rodape = {
-      calculo(36, 11, [](const Registro& r) { const QString t = observacao(r); return t.size() <= 120 ? t : t.left(150); }),
-      calculo(37, 11, [](const Registro& r) { const QString t = observacao(r); return t.size() > 150 ? t.mid(150, 150) : QString(); }),
-      valor(40, 12, "BASE_ICMS"),
-      valor(40, 44, "IMPOSTO_ICMS"),
-      fixo(40, 80, QStringLiteral("0,00")),
-      fixo(40, 110, QStringLiteral("0,00")),
-      valor(40, 138, "TOTAL_PRODUTOS"),
-      valor(42, 12, "FRETE"),
-      fixo(42, 44, QStringLiteral("0,00")),
-      valor(42, 80, "DESPESAS_ACESSORIAS"),
-      valor(42, 110, "VALOR_TOTAL_IPI"),
-      valor(42, 138, "VALOR_TOTAL"),
-      campo(45, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(45, 94, "TIPO_FRETE"),
-      comEstilo(campo(45, 103, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(45, 128, "CGC_TRANSPORTADORA"),
-      campo(47, 4, "ENDERECO_TRANSPORTADORA"),
-      campo(47, 82, "CIDADE_TRANSPORTADORA"),
-      campo(47, 120, "UF_TRANSPORTADORA"),
-      campo(47, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(49, 15, "QUANTIDADE_VOLUMES"),
-      campo(49, 34, "ESPECIE_VOLUMES"),
-      numero(49, 116, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(49, 142, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
-  l.fim = {
-      fixo(52, 4, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota")),
-      comEstilo(campo(61, 142, "NUMERO_SIMPLES"), TTipoFonte::expandido),
-  };
-  l.folhaUnica.linhaResumoIcms = 53;
-  l.folhaUnica.resumoIcms = {
-      alinhada(campo(0, 4, "CODIGO_NATUREZA_OPERACAO"), Alinhamento::Direita, 7),
-      numero(0, 13, "BASE_CALCULO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      alinhada(campo(0, 26, "OBSERVACAO"), Alinhamento::Esquerda, 22),
-      numero(0, 51, "IMPOSTO_CREDITADO", QStringLiteral("#,###,##0.00"), Alinhamento::Direita, 12),
-      numero(0, 68, "ALIQUOTA", QStringLiteral("##0.00")),
-  };
+  l.fim = {resumoIcms(l.folhaUnica, 52, 4), comEstilo(campo(61, 142, "NUMERO_SIMPLES"), TTipoFonte::expandido)};
+  l.rodape = junta({
+      observacaoEmDuasLinhas(36, 11),
+      valores(40, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr},
+                   {138, "TOTAL_PRODUTOS"}}, kValor),
+      valores(42, {{12, "FRETE"}, {44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"},
+                   {138, "VALOR_TOTAL"}}, kValor),
+      transportadora(45, {4, 94, 103, 128}, 47, {4, 82, 120, 128}),
+      volumes(49, {15, 34, 116, 142}, QStringLiteral("###.000")),
+  });
   return l;
 }
 
 }  // namespace
 
 const LayoutDevolucao& layoutDravonneNorte() {
-  static const LayoutDevolucao l = dravonneNorte();
-  return l;
+  return descrito<LayoutDevolucao, dravonneNorte>();
 }
 
 void ImprimeNotaDevolucaoDravonneNorte(ui::TComponent* owner, printing::TRDprint* impressora) {

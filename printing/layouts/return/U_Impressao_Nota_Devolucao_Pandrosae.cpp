@@ -102,32 +102,24 @@ LayoutDevolucao pandrosa() {
                              {49, 6, 16}, {49, 65, 16}, {49, 102, 3}, {49, 114, 9},
                              {51, 6, 3}, {51, 28, 5}, {51, 103, 7}, {51, 127, 7}});
   l.continuada.push_back(campo(63, 124, "NUMERO_SEIS"));
-  l.rodape = {
-      calculo(36, 30, [](const Registro& r) { return observacao(r, 0); }),
-      calculo(37, 30, [](const Registro& r) { return observacao(r, 1); }),
-      calculo(38, 30, [](const Registro& r) { return observacao(r, 2); }),
-      direita(42, 10, "BASE_ICMS", kValor, 15),
-      direita(42, 35, "IMPOSTO_ICMS", kValor, 15),
-      fixo(42, 72, QStringLiteral("0,00")),
-      fixo(42, 99, QStringLiteral("0,00")),
-      direita(42, 114, "TOTAL_PRODUTOS", kValor, 21),
-      direita(44, 10, "FRETE", kValor, 15),
-      fixo(44, 72, QStringLiteral("0,00")),
-      direita(44, 91, "VALOR_TOTAL_IPI", kValor, 15),
-      direita(44, 114, "VALOR_TOTAL", kValor, 21),
-      campo(47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(47, 81, "TIPO_FRETE"),
-      campo(47, 85, "PLACA_VEICULO"),
-      campo(47, 107, "CGC_TRANSPORTADORA"),
-      campo(49, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(49, 64, "CIDADE_TRANSPORTADORA"),
-      campo(49, 101, "UF_TRANSPORTADORA"),
-      campo(49, 107, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(51, 4, "VOLUMES"),
-      campo(51, 21, "ESPECIE_VOLUMES"),
-      direita(51, 103, "PESO_BRUTO", kPeso, 9),
-      direita(51, 126, "PESO_LIQUIDO", kPeso, 9),
-  };
+  l.rodape = junta({
+      {
+        calculo(36, 30, [](const Registro& r) { return observacao(r, 0); }),
+        calculo(37, 30, [](const Registro& r) { return observacao(r, 1); }),
+        calculo(38, 30, [](const Registro& r) { return observacao(r, 2); }),
+        direita(42, 10, "BASE_ICMS", kValor, 15),
+        direita(42, 35, "IMPOSTO_ICMS", kValor, 15),
+        fixo(42, 72, QStringLiteral("0,00")),
+        fixo(42, 99, QStringLiteral("0,00")),
+        direita(42, 114, "TOTAL_PRODUTOS", kValor, 21),
+        direita(44, 10, "FRETE", kValor, 15),
+        fixo(44, 72, QStringLiteral("0,00")),
+        direita(44, 91, "VALOR_TOTAL_IPI", kValor, 15),
+        direita(44, 114, "VALOR_TOTAL", kValor, 21),
+      },
+      transportadora(47, {2, 81, 85, 107}, 49, {2, 64, 101, 107}, false),
+      volumes(51, {4, 21, 103, 126}, kPeso, Alinhamento::Direita, 9, "VOLUMES"),
+  });
   l.refL0 = 53;
   l.refL1 = 58;
   l.refColuna = 23;

@@ -15,9 +15,6 @@ const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kQuantidade = QStringLiteral("##,###.000");
 
 Celula em(Celula c, TTipoFonte f) { return comEstilo(std::move(c), f); }
-Celula direita(int linha, int coluna, const char* nome, const QString& mascara, int largura) {
-  return numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
-}
 Celula seNaoVazio(Celula c) {
   c.quando = Quando::NaoVazio;
   return c;
@@ -61,7 +58,7 @@ LayoutDevolucao rusdanne() {
   l.itensPorPagina = 11;
   l.linhaBase = 24;
   l.produto = {
-      em(direita(0, 2, "CODIGO_PRODUTO", QStringLiteral("#####"), 5), TTipoFonte::comp12),
+      em(preenchido(0, 2, "CODIGO_PRODUTO", QStringLiteral("#####"), 5), TTipoFonte::comp12),
       em(calculo(0, 8,
                  [](const Registro& r) {
                    const QString d = r.texto(QStringLiteral("DESCRICAO_PRODUTO"));
@@ -76,13 +73,13 @@ LayoutDevolucao rusdanne() {
                        printing::formatNumber(r.numero(kg(r) ? QStringLiteral("PESO") : QStringLiteral("QUANTIDADE")), kQuantidade), 12);
                  }),
          TTipoFonte::comp12),
-      em(direita(0, 55, "VALOR_UNITARIO", kValor, 9), TTipoFonte::comp12),
-      em(direita(0, 65, "VALOR_TOTAL_PRODUTO", kValor, 10), TTipoFonte::comp12),
+      em(preenchido(0, 55, "VALOR_UNITARIO", kValor, 9), TTipoFonte::comp12),
+      em(preenchido(0, 65, "VALOR_TOTAL_PRODUTO", kValor, 10), TTipoFonte::comp12),
       semSuframa(em(numero(0, 76, "ALIQUOTA_ICMS", QStringLiteral("#0")), TTipoFonte::comp12)),
   };
   l.descricao = {
       em(campo(0, 8, "DESCRICAO_PRODUTO", 50), TTipoFonte::comp12),
-      seNaoVazio(em(direita(0, 65, "VALOR_TOTAL_PRODUTO", kValor, 10), TTipoFonte::comp12)),
+      seNaoVazio(em(preenchido(0, 65, "VALOR_TOTAL_PRODUTO", kValor, 10), TTipoFonte::comp12)),
   };
   l.todas = {
       em(campo(0, 31, "CODIGO_NATUREZA_OPERACAO", 25), TTipoFonte::comp12),
@@ -90,27 +87,29 @@ LayoutDevolucao rusdanne() {
       em(campo(0, 40, "CODIGO_SITUACAO_TRIBUTARIA"), TTipoFonte::comp12),
       em(campo(0, 44, "CODIGO_UNIDADE_MEDIDA", 2), TTipoFonte::comp12),
   };
-  l.rodape = {
-      direita(47, 3, "BASE_ICMS", kValor, 10),
-      direita(47, 20, "IMPOSTO_ICMS", kValor, 10),
-      direita(47, 70, "TOTAL_PRODUTOS", kValor, 10),
-      direita(49, 3, "FRETE", kValor, 10),
-      direita(49, 36, "DESPESAS_ACESSORIAS", kValor, 10),
-      direita(49, 50, "VALOR_TOTAL_IPI", kValor, 10),
-      direita(49, 70, "VALOR_TOTAL", kValor, 10),
-      campo(52, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(52, 50, "TIPO_FRETE"),
-      em(campo(52, 53, "PLACA_VEICULO"), TTipoFonte::comp12),
-      seNaoVazio(campo(52, 65, "CNPJ_TRANSPORTADORA")),
-      campo(54, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(54, 44, "CIDADE_TRANSPORTADORA"),
-      campo(54, 63, "UF_TRANSPORTADORA"),
-      campo(54, 66, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(56, 6, "QUANTIDADE_VOLUMES"),
-      campo(56, 19, "ESPECIE_VOLUMES"),
-      seEstrangeiro(direita(56, 56, "PESO_BRUTO", QStringLiteral("###.00"), 10)),
-      direita(56, 70, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
-  };
+  l.rodape = junta({
+      {
+        preenchido(47, 3, "BASE_ICMS", kValor, 10),
+        preenchido(47, 20, "IMPOSTO_ICMS", kValor, 10),
+        preenchido(47, 70, "TOTAL_PRODUTOS", kValor, 10),
+        preenchido(49, 3, "FRETE", kValor, 10),
+        preenchido(49, 36, "DESPESAS_ACESSORIAS", kValor, 10),
+        preenchido(49, 50, "VALOR_TOTAL_IPI", kValor, 10),
+        preenchido(49, 70, "VALOR_TOTAL", kValor, 10),
+        campo(52, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
+        campo(52, 50, "TIPO_FRETE"),
+        em(campo(52, 53, "PLACA_VEICULO"), TTipoFonte::comp12),
+        seNaoVazio(campo(52, 65, "CNPJ_TRANSPORTADORA")),
+      },
+      campos(54, {{2, "ENDERECO_TRANSPORTADORA"}, {44, "CIDADE_TRANSPORTADORA"}, {63, "UF_TRANSPORTADORA"},
+                  {66, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      {
+        campo(56, 6, "QUANTIDADE_VOLUMES"),
+        campo(56, 19, "ESPECIE_VOLUMES"),
+        seEstrangeiro(preenchido(56, 56, "PESO_BRUTO", QStringLiteral("###.00"), 10)),
+        preenchido(56, 70, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
+      },
+  });
   l.continuada = asteriscos({{47, 2, 10}, {47, 20, 10}, {47, 36, 10}, {47, 50, 10}, {47, 67, 10},
                              {49, 2, 10}, {49, 20, 10}, {49, 36, 10}, {49, 50, 10}, {49, 67, 10},
                              {52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10},
@@ -131,7 +130,7 @@ LayoutDevolucao rusdanne() {
   l.observacoesIcms = true;
   l.canhoto = {
       em(campo(69, 24, "RAZAO_SOCIAL_CLIENTE", 60), TTipoFonte::comp17),
-      direita(69, 57, "VALOR_TOTAL", QStringLiteral("#0.00"), 10),
+      preenchido(69, 57, "VALOR_TOTAL", QStringLiteral("#0.00"), 10),
       em(campo(69, 71, "NUMERO_TEXTO"), TTipoFonte::expandido),
   };
   return l;
@@ -145,64 +144,60 @@ LayoutDevolucao nuvalta() {
   l.colunas = 175;
   l.lpp = printing::TLinha::Oito;
   l.fonte = printing::TSize::S20cpp;
-  l.cabecalho = {
-      fixo(4, 125, QStringLiteral("XX")),
-      campo(4, 155, "NUMERO_TEXTO"),
-      campo(11, 2, "DESCRICAO_NATUREZA_OPERACAO", 40),
-      campo(11, 62, "CFOP_TEXTO"),
-      campo(15, 2, "RAZAO_SOCIAL_CLIENTE"),
-      campo(15, 110, "CNPJ_CPF_CLIENTE"),
-      campo(15, 151, "DATA_EMISSAO"),
-      campo(17, 2, "ENDERECO_CLIENTE"),
-      campo(17, 90, "BAIRRO_CLIENTE"),
-      campo(17, 130, "CEP_CLIENTE"),
-      campo(17, 151, "DATA_ENTRADA"),
-      campo(20, 2, "CIDADE_CLIENTE"),
-      campo(20, 75, "FONE_CLIENTE"),
-      campo(20, 103, "UF_CLIENTE"),
-      campo(20, 115, "INSCRICAO_CLIENTE"),
-  };
+  l.cabecalho = junta({
+      {
+        fixo(4, 125, QStringLiteral("XX")),
+        campo(4, 155, "NUMERO_TEXTO"),
+        campo(11, 2, "DESCRICAO_NATUREZA_OPERACAO", 40),
+        campo(11, 62, "CFOP_TEXTO"),
+      },
+      campos(15, {{2, "RAZAO_SOCIAL_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {151, "DATA_EMISSAO"}}),
+      campos(17, {{2, "ENDERECO_CLIENTE"}, {90, "BAIRRO_CLIENTE"}, {130, "CEP_CLIENTE"}, {151, "DATA_ENTRADA"}}),
+      campos(20, {{2, "CIDADE_CLIENTE"}, {75, "FONE_CLIENTE"}, {103, "UF_CLIENTE"}, {115, "INSCRICAO_CLIENTE"}}),
+  });
   l.itensPorPagina = 15;
   l.linhaBase = 31;
   l.produto = {
-      direita(0, 1, "CODIGO_PRODUTO", QStringLiteral("#####"), 5),
+      preenchido(0, 1, "CODIGO_PRODUTO", QStringLiteral("#####"), 5),
       campo(0, 11, "DESCRICAO_PRODUTO", 27),
-      direita(0, 69, "PESO", kQuantidade, 12),
-      direita(0, 103, "QUANTIDADE", kQuantidade, 12),
-      direita(0, 122, "VALOR_UNITARIO", kValor, 9),
-      direita(0, 145, "VALOR_TOTAL_PRODUTO", kValor, 10),
+      preenchido(0, 69, "PESO", kQuantidade, 12),
+      preenchido(0, 103, "QUANTIDADE", kQuantidade, 12),
+      preenchido(0, 122, "VALOR_UNITARIO", kValor, 9),
+      preenchido(0, 145, "VALOR_TOTAL_PRODUTO", kValor, 10),
       semSuframa(numero(0, 160, "ALIQUOTA_ICMS", QStringLiteral("#0"))),
   };
   l.descricao = {
       campo(0, 11, "DESCRICAO_PRODUTO", 50),
-      seNaoVazio(direita(0, 145, "VALOR_TOTAL_PRODUTO", kValor, 10)),
+      seNaoVazio(preenchido(0, 145, "VALOR_TOTAL_PRODUTO", kValor, 10)),
   };
   l.todas = {
       campo(0, 87, "CLASSIFICACAO_FISCAL", 4),
       campo(0, 93, "CODIGO_SITUACAO_TRIBUTARIA"),
       campo(0, 100, "CODIGO_UNIDADE_MEDIDA", 2),
   };
-  l.rodape = {
-      direita(60, 3, "BASE_ICMS", kValor, 10),
-      direita(60, 40, "IMPOSTO_ICMS", kValor, 10),
-      direita(60, 145, "TOTAL_PRODUTOS", kValor, 10),
-      direita(63, 3, "FRETE", kValor, 10),
-      direita(63, 40, "DESPESAS_ACESSORIAS", kValor, 10),
-      direita(63, 110, "VALOR_TOTAL_IPI", kValor, 10),
-      direita(63, 145, "VALOR_TOTAL", kValor, 10),
-      campo(67, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(67, 89, "TIPO_FRETE"),
-      campo(67, 105, "PLACA_VEICULO"),
-      seNaoVazio(campo(67, 135, "CNPJ_TRANSPORTADORA")),
-      campo(69, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(69, 75, "CIDADE_TRANSPORTADORA"),
-      campo(69, 124, "UF_TRANSPORTADORA"),
-      campo(69, 135, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(72, 6, "QUANTIDADE_VOLUMES"),
-      campo(72, 30, "ESPECIE_VOLUMES"),
-      seEstrangeiro(direita(72, 90, "PESO_BRUTO", QStringLiteral("###.00"), 10)),
-      direita(72, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
-  };
+  l.rodape = junta({
+      {
+        preenchido(60, 3, "BASE_ICMS", kValor, 10),
+        preenchido(60, 40, "IMPOSTO_ICMS", kValor, 10),
+        preenchido(60, 145, "TOTAL_PRODUTOS", kValor, 10),
+        preenchido(63, 3, "FRETE", kValor, 10),
+        preenchido(63, 40, "DESPESAS_ACESSORIAS", kValor, 10),
+        preenchido(63, 110, "VALOR_TOTAL_IPI", kValor, 10),
+        preenchido(63, 145, "VALOR_TOTAL", kValor, 10),
+      },
+      campos(67, {{2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {89, "TIPO_FRETE"}, {105, "PLACA_VEICULO"}}),
+      {
+        seNaoVazio(campo(67, 135, "CNPJ_TRANSPORTADORA")),
+      },
+      campos(69, {{2, "ENDERECO_TRANSPORTADORA"}, {75, "CIDADE_TRANSPORTADORA"}, {124, "UF_TRANSPORTADORA"},
+                  {135, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      {
+        campo(72, 6, "QUANTIDADE_VOLUMES"),
+        campo(72, 30, "ESPECIE_VOLUMES"),
+        seEstrangeiro(preenchido(72, 90, "PESO_BRUTO", QStringLiteral("###.00"), 10)),
+        preenchido(72, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
+      },
+  });
   l.continuada = asteriscos({{60, 3, 10}, {60, 40, 10}, {60, 77, 10}, {60, 115, 10}, {60, 145, 10},
                              {63, 3, 10}, {63, 40, 10}, {63, 77, 10}, {63, 115, 10}, {63, 145, 10},
                              {67, 105, 10}, {67, 135, 10}, {69, 135, 10}, {72, 30, 10}, {72, 45, 10},

@@ -115,35 +115,29 @@ LayoutDevolucao tavrelli() {
                                      {51, 10, 3}, {51, 20, 5}, {51, 72, 7}, {51, 85, 7}}))
     l.continuada.push_back(c);
   l.continuada.push_back(campo(63, 5, "NUMERO_SEIS"));
-  l.rodape = {
-      comp17(calculo(36, 2, [](const Registro& r) { return observacao(r, 0); })),
-      comp17(calculo(37, 2, [](const Registro& r) { return observacao(r, 1); })),
-      comp17(calculo(38, 2, [](const Registro& r) { return observacao(r, 2); })),
-      calculo(40, 78, [](const Registro&) { return inscricao(); }),
-      valor(42, 8, "BASE_ICMS"),
-      valor(42, 24, "IMPOSTO_ICMS"),
-      fixo(42, 50, QStringLiteral("0,00")),
-      fixo(42, 70, QStringLiteral("0,00")),
-      valor(42, 82, "TOTAL_PRODUTOS"),
-      valor(44, 8, "FRETE"),
-      fixo(44, 24, QStringLiteral("0,00")),
-      fixo(44, 50, QStringLiteral("0,00")),
-      valor(44, 70, "VALOR_TOTAL_IPI"),
-      valor(44, 82, "VALOR_TOTAL"),
-      campo(47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(47, 58, "TIPO_FRETE"),
-      campo(47, 60, "PLACA_VEICULO"),
-      campo(47, 75, "CGC_TRANSPORTADORA"),
-      campo(49, 4, "ENDERECO_TRANSPORTADORA"),
-      campo(49, 48, "CIDADE_TRANSPORTADORA"),
-      campo(49, 71, "UF_TRANSPORTADORA"),
-      campo(49, 75, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(51, 10, "VOLUMES"),
-      campo(51, 20, "ESPECIE_VOLUMES"),
-      direita(51, 72, "PESO_BRUTO", kPeso, 9),
-      direita(51, 85, "PESO_LIQUIDO", kPeso, 9),
-      comp17(calculo(53, 2, [](const Registro&) { return declaracao(); })),
-  };
+  l.rodape = junta({
+      {
+        comp17(calculo(36, 2, [](const Registro& r) { return observacao(r, 0); })),
+        comp17(calculo(37, 2, [](const Registro& r) { return observacao(r, 1); })),
+        comp17(calculo(38, 2, [](const Registro& r) { return observacao(r, 2); })),
+        calculo(40, 78, [](const Registro&) { return inscricao(); }),
+        valor(42, 8, "BASE_ICMS"),
+        valor(42, 24, "IMPOSTO_ICMS"),
+        fixo(42, 50, QStringLiteral("0,00")),
+        fixo(42, 70, QStringLiteral("0,00")),
+        valor(42, 82, "TOTAL_PRODUTOS"),
+        valor(44, 8, "FRETE"),
+        fixo(44, 24, QStringLiteral("0,00")),
+        fixo(44, 50, QStringLiteral("0,00")),
+        valor(44, 70, "VALOR_TOTAL_IPI"),
+        valor(44, 82, "VALOR_TOTAL"),
+      },
+      transportadora(47, {4, 58, 60, 75}, 49, {4, 48, 71, 75}, false),
+      volumes(51, {10, 20, 72, 85}, kPeso, Alinhamento::Direita, 9, "VOLUMES"),
+      {
+        comp17(calculo(53, 2, [](const Registro&) { return declaracao(); })),
+      },
+  });
   l.fim = {campo(61, 5, "NUMERO_TEXTO")};
   return l;
 }

@@ -108,6 +108,43 @@ QString textoDoSorteio(const LayoutDevolucao& l) {
   return comMarca(QString::fromUtf8(sql::proximaNota(false)), l.marca);
 }
 
+Celula preenchido(int linha, int coluna, const char* nome, const QString& mascara, int largura) {
+  return celulas::numero(linha, coluna, nome, mascara, Alinhamento::Pad, largura);
+}
+
+Tabela observacaoEmDuasLinhas(int linha, int coluna) {
+  using namespace celulas;
+  const auto observacao = [](const Registro& r) {
+    return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACAO")));
+  };
+  return {
+      calculo(linha, coluna,
+              [observacao](const Registro& r) {
+                const QString t = observacao(r);
+                return t.size() <= 120 ? t : t.left(150);
+              }),
+      calculo(linha + 1, coluna,
+              [observacao](const Registro& r) {
+                const QString t = observacao(r);
+                return t.size() > 150 ? t.mid(150, 150) : QString();
+              }),
+  };
+}
+
+Celula resumoIcms(FolhaUnica& folha, int linha, int coluna) {
+  using namespace celulas;
+  const QString mascara = QStringLiteral("#,###,##0.00");
+  folha.linhaResumoIcms = linha + 1;
+  folha.resumoIcms = {
+      alinhada(campo(0, coluna, "CODIGO_NATUREZA_OPERACAO"), Alinhamento::Direita, 7),
+      numero(0, coluna + 9, "BASE_CALCULO", mascara, Alinhamento::Direita, 12),
+      alinhada(campo(0, coluna + 22, "OBSERVACAO"), Alinhamento::Esquerda, 22),
+      numero(0, coluna + 47, "IMPOSTO_CREDITADO", mascara, Alinhamento::Direita, 12),
+      numero(0, coluna + 64, "ALIQUOTA", QStringLiteral("##0.00")),
+  };
+  return fixo(linha, coluna, QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"));
+}
+
 int paginasDaDevolucao(int linhas, int porPagina) {
   if (linhas <= 0 || porPagina <= 0)
     return 0;

@@ -283,4 +283,15 @@ QString textoFormulariosDiferentes(const QString& empresas);
 // The pages a return of n item rows takes at N rows a page.
 int paginasDaDevolucao(int linhas, int porPagina);
 
+// A number of the row through its mask with blanks in front up to `largura`, nothing cut (the forms'
+// left-fill routine).
+Celula preenchido(int linha, int coluna, const char* nome, const QString& mascara, int largura);
+// The return's observation on one line (TextoEmLinha): up to 120 characters whole at (linha, coluna);
+// a longer one prints characters 1 to 150 there and 151 to 300 on the next line.
+Tabela observacaoEmDuasLinhas(int linha, int coluna);
+// The inbound invoice's ICMS credit lines of the one-page forms: their title, printed whether or not
+// there are lines, is the cell returned, at (linha, coluna); the lines follow from the next line
+// (nature of operation, base, observation, credited tax, rate).
+Celula resumoIcms(FolhaUnica& folha, int linha, int coluna);
+
 }  // namespace zorda::layouts::devolucao

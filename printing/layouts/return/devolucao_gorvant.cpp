@@ -1,7 +1,9 @@
 // The one-page template: the description written once from a member's positions, and the five
-// members' positions side by side.
+// members' positions side by side, a field a line.
 
 #include "printing/layouts/return/devolucao_gorvant.h"
+
+#include <array>
 
 namespace zorda::layouts::devolucao {
 
@@ -135,171 +137,126 @@ LayoutDevolucao layoutFolhaUnica(const ColunasFolhaUnica& c) {
   return l;
 }
 
-// The five members' positions, column by column as the forms give them.
+namespace {
+
+// The six members' points, a field a line, in the order of the forms: GorvantSorvalde, GorvantQuintaro,
+// Quorvel, Gorvant, Calvetto, Vilqueto; a member without the field keeps its default (0, Pos{}: not
+// printed). Vilqueto: 86 x 160 at 8 lines an inch, the inbound invoice's number, no mark and no number
+// at the foot; its freight slot prints the inbound invoice's FRETE.
+const std::array<ColunasFolhaUnica, 6>& pontos() {
+  static const std::array<ColunasFolhaUnica, 6> f = [] {
+    using C = ColunasFolhaUnica;
+    std::array<C, 6> f;
+    const auto poe = [&f](auto campo, const auto&... valores) {
+      std::size_t i = 0;
+      ((f[i++].*campo = valores), ...);
+    };
+    poe(&C::procedimento, "ImprimeNotaDevolucaoGorvantSorvalde", "ImprimeNotaDevolucaoGorvantQuintaro",
+        "ImprimeNotaDevolucaoQuorvel", "ImprimeNotaDevolucaoGorvant", "ImprimeNotaDevolucaoCalvetto",
+        "ImprimeNotaDevolucaoVilqueto");
+    poe(&C::etiqueta, "", "/*PRG#7920*/", "", "", "", "");
+    poe(&C::linhas, 96, 96, 66, 86, 86, 86);
+    poe(&C::colunas, 150, 150, 160, 160, 160, 160);
+    poe(&C::lpp, printing::TLinha::Oito, printing::TLinha::Oito, printing::TLinha::Seis,
+        printing::TLinha::Oito, printing::TLinha::Oito, printing::TLinha::Oito);
+    poe(&C::gerenciador, false, false, true, false, false, false);
+    poe(&C::horaETipoNota, true, true, false, true, false, false);
+    poe(&C::substituicao, true, false, false, true, false, false);
+    poe(&C::semValidadeSuframa, false, false, false, false, false, true);
+    poe(&C::marca, Pos{3, 100}, Pos{2, 85}, Pos{4, 96}, Pos{6, 116}, Pos{}, Pos{});
+    poe(&C::numero, Pos{3, 120}, Pos{2, 120}, Pos{4, 128}, Pos{4, 117}, Pos{6, 113}, Pos{1, 127});
+    poe(&C::natureza, Pos{8, 5}, Pos{7, 5}, Pos{9, 1}, Pos{12, 1}, Pos{14, 12}, Pos{11, 12});
+    poe(&C::naturezaComp17, false, false, true, true, false, false);
+    poe(&C::cfop, Pos{8, 48}, Pos{7, 47}, Pos{9, 52}, Pos{12, 51}, Pos{14, 56}, Pos{11, 59});
+    poe(&C::razao, Pos{11, 5}, Pos{10, 5}, Pos{12, 1}, Pos{16, 1}, Pos{18, 12}, Pos{15, 12});
+    poe(&C::documento, Pos{11, 92}, Pos{11, 88}, Pos{12, 96}, Pos{16, 96}, Pos{18, 101}, Pos{15, 114});
+    poe(&C::emissao, Pos{11, 123}, Pos{11, 123}, Pos{12, 138}, Pos{16, 140}, Pos{18, 140}, Pos{15, 149});
+    poe(&C::endereco, Pos{13, 5}, Pos{12, 5}, Pos{14, 1}, Pos{19, 1}, Pos{20, 12}, Pos{17, 12});
+    poe(&C::bairro, Pos{13, 81}, Pos{13, 81}, Pos{14, 83}, Pos{19, 83}, Pos{20, 83}, Pos{17, 89});
+    poe(&C::cep, Pos{13, 104}, Pos{13, 103}, Pos{14, 111}, Pos{19, 112}, Pos{20, 112}, Pos{17, 121});
+    poe(&C::entrada, Pos{13, 123}, Pos{13, 123}, Pos{14, 138}, Pos{19, 140}, Pos{20, 140}, Pos{17, 149});
+    poe(&C::cidade, Pos{15, 5}, Pos{14, 5}, Pos{16, 1}, Pos{21, 1}, Pos{23, 12}, Pos{20, 12});
+    poe(&C::fone, Pos{15, 61}, Pos{15, 61}, Pos{16, 68}, Pos{21, 61}, Pos{23, 65}, Pos{20, 66});
+    poe(&C::uf, Pos{15, 83}, Pos{15, 81}, Pos{16, 89}, Pos{21, 89}, Pos{23, 91}, Pos{20, 98});
+    poe(&C::inscricao, Pos{15, 92}, Pos{15, 92}, Pos{16, 96}, Pos{21, 96}, Pos{23, 98}, Pos{20, 106});
+    poe(&C::hora, Pos{15, 123}, Pos{15, 123}, Pos{}, Pos{21, 140}, Pos{}, Pos{});
+    poe(&C::codigo, 6, 6, 1, 1, 12, 11);
+    poe(&C::codigoCinco, false, false, true, false, false, false);
+    poe(&C::descricao, 16, 16, 9, 11, 22, 21);
+    poe(&C::quantidade, 68, 72, 0, 60, 73, 79);
+    poe(&C::classificacao, 0, 0, 76, 69, 0, 0);
+    poe(&C::situacao, 78, 83, 84, 76, 85, 91);
+    poe(&C::unidade, 82, 87, 93, 84, 91, 99);
+    poe(&C::peso, 91, 91, 97, 97, 96, 109);
+    poe(&C::unitario, 104, 100, 108, 113, 109, 124);
+    poe(&C::total, 122, 118, 127, 135, 133, 145);
+    poe(&C::aliquota, 134, 133, 145, 148, 147, 157);
+    poe(&C::descontoDescricao, 16, 16, 11, 11, 22, 20);
+    poe(&C::descontoValor, 122, 122, 135, 135, 133, 133);
+    poe(&C::observacaoItem, 16, 16, 8, 8, 8, 8);
+    poe(&C::primeiraLinhaItens, 22, 21, 22, 33, 29, 26);
+    poe(&C::limite, 20, 20, 13, 20, 20, 20);
+    poe(&C::larguraFatia, 122, 122, 141, 141, 133, 133);
+    poe(&C::colunaFatia, 16, 16, 11, 11, 22, 22);
+    poe(&C::linhaTotais1, 43, 39, 41, 56, 57, 58);
+    poe(&C::linhaTotais2, 45, 41, 43, 59, 59, 61);
+    poe(&C::base, 21, 21, 19, 19, 23, 23);
+    poe(&C::icms, 46, 46, 50, 50, 52, 52);
+    poe(&C::baseSt, 75, 75, 85, 85, 83, 83);
+    poe(&C::icmsSt, 101, 101, 115, 115, 111, 111);
+    poe(&C::produtos, 126, 126, 140, 145, 141, 141);
+    poe(&C::frete, 21, 21, 19, 19, 23, 23);
+    poe(&C::seguro, 46, 46, 54, 54, 52, 52);
+    poe(&C::despesas, 75, 75, 85, 85, 83, 83);
+    poe(&C::ipi, 101, 101, 115, 115, 111, 111);
+    poe(&C::totalNota, 126, 126, 140, 145, 141, 141);
+    poe(&C::transportadora, Pos{48, 5}, Pos{44, 5}, Pos{46, 2}, Pos{63, 2}, Pos{63, 12}, Pos{65, 12});
+    poe(&C::tipoFrete, Pos{48, 89}, Pos{45, 89}, Pos{46, 73}, Pos{63, 95}, Pos{63, 93}, Pos{65, 102});
+    poe(&C::placa, Pos{48, 92}, Pos{45, 91}, Pos{46, 79}, Pos{63, 100}, Pos{63, 100}, Pos{65, 107});
+    poe(&C::cgcTransportadora, Pos{48, 120}, Pos{45, 120}, Pos{46, 105}, Pos{63, 126}, Pos{63, 126}, Pos{65, 133});
+    poe(&C::enderecoTransportadora, Pos{50, 5}, Pos{46, 5}, Pos{48, 2}, Pos{65, 2}, Pos{65, 12}, Pos{67, 12});
+    poe(&C::cidadeTransportadora, Pos{50, 74}, Pos{47, 74}, Pos{48, 70}, Pos{65, 90}, Pos{65, 85}, Pos{67, 87});
+    poe(&C::ufTransportadora, Pos{50, 102}, Pos{47, 102}, Pos{48, 97}, Pos{65, 120}, Pos{65, 118}, Pos{67, 128});
+    poe(&C::inscricaoTransportadora, Pos{50, 120}, Pos{47, 120}, Pos{48, 105},
+        Pos{65, 126}, Pos{65, 124}, Pos{67, 133});
+    poe(&C::volumes, Pos{52, 11}, Pos{48, 11}, Pos{50, 11}, Pos{68, 11}, Pos{68, 15}, Pos{70, 15});
+    poe(&C::especie, Pos{52, 32}, Pos{48, 32}, Pos{50, 20}, Pos{68, 20}, Pos{68, 38}, Pos{70, 28});
+    poe(&C::pesoBruto, Pos{52, 100}, Pos{49, 100}, Pos{50, 105}, Pos{68, 120}, Pos{68, 120}, Pos{70, 120});
+    poe(&C::pesoLiquido, Pos{52, 120}, Pos{49, 120}, Pos{50, 138}, Pos{68, 146}, Pos{68, 141}, Pos{70, 141});
+    poe(&C::referenciaDe, 55, 51, 0, 72, 72, 74);
+    poe(&C::referenciaAte, 60, 60, 0, 78, 78, 85);
+    poe(&C::referenciaColuna, 5, 5, 0, 2, 12, 12);
+    poe(&C::numeroNovamente, Pos{66, 118}, Pos{66, 118}, Pos{}, Pos{}, Pos{}, Pos{});
+    poe(&C::listaInferior, 71, 0, 0, 0, 0, 0);
+    return f;
+  }();
+  return f;
+}
+
+}  // namespace
 
 const ColunasFolhaUnica& colunasGorvantSorvalde() {
-  static const ColunasFolhaUnica c = [] {
-    ColunasFolhaUnica c;
-    c.procedimento = "ImprimeNotaDevolucaoGorvantSorvalde";
-    c.linhas = 96, c.colunas = 150, c.lpp = printing::TLinha::Oito;
-    c.horaETipoNota = true, c.substituicao = true;
-    c.marca = {3, 100}, c.numero = {3, 120}, c.natureza = {8, 5}, c.cfop = {8, 48};
-    c.razao = {11, 5}, c.documento = {11, 92}, c.emissao = {11, 123};
-    c.endereco = {13, 5}, c.bairro = {13, 81}, c.cep = {13, 104}, c.entrada = {13, 123};
-    c.cidade = {15, 5}, c.fone = {15, 61}, c.uf = {15, 83}, c.inscricao = {15, 92}, c.hora = {15, 123};
-    c.codigo = 6, c.descricao = 16, c.quantidade = 68, c.situacao = 78, c.unidade = 82, c.peso = 91;
-    c.unitario = 104, c.total = 122, c.aliquota = 134;
-    c.descontoDescricao = 16, c.descontoValor = 122, c.observacaoItem = 16;
-    c.primeiraLinhaItens = 22, c.limite = 20, c.larguraFatia = 122, c.colunaFatia = 16;
-    c.linhaTotais1 = 43, c.linhaTotais2 = 45;
-    c.base = 21, c.icms = 46, c.baseSt = 75, c.icmsSt = 101, c.produtos = 126;
-    c.frete = 21, c.seguro = 46, c.despesas = 75, c.ipi = 101, c.totalNota = 126;
-    c.transportadora = {48, 5}, c.tipoFrete = {48, 89}, c.placa = {48, 92}, c.cgcTransportadora = {48, 120};
-    c.enderecoTransportadora = {50, 5}, c.cidadeTransportadora = {50, 74}, c.ufTransportadora = {50, 102};
-    c.inscricaoTransportadora = {50, 120};
-    c.volumes = {52, 11}, c.especie = {52, 32}, c.pesoBruto = {52, 100}, c.pesoLiquido = {52, 120};
-    c.referenciaDe = 55, c.referenciaAte = 60, c.referenciaColuna = 5;
-    c.numeroNovamente = {66, 118};
-    c.listaInferior = 71;
-    return c;
-  }();
-  return c;
+  return pontos()[0];
 }
 
 const ColunasFolhaUnica& colunasGorvantQuintaro() {
-  static const ColunasFolhaUnica c = [] {
-    ColunasFolhaUnica c;
-    c.procedimento = "ImprimeNotaDevolucaoGorvantQuintaro";
-    c.etiqueta = "/*PRG#7920*/";
-    c.linhas = 96, c.colunas = 150, c.lpp = printing::TLinha::Oito;
-    c.horaETipoNota = true;
-    c.marca = {2, 85}, c.numero = {2, 120}, c.natureza = {7, 5}, c.cfop = {7, 47};
-    c.razao = {10, 5}, c.documento = {11, 88}, c.emissao = {11, 123};
-    c.endereco = {12, 5}, c.bairro = {13, 81}, c.cep = {13, 103}, c.entrada = {13, 123};
-    c.cidade = {14, 5}, c.fone = {15, 61}, c.uf = {15, 81}, c.inscricao = {15, 92}, c.hora = {15, 123};
-    c.codigo = 6, c.descricao = 16, c.quantidade = 72, c.situacao = 83, c.unidade = 87, c.peso = 91;
-    c.unitario = 100, c.total = 118, c.aliquota = 133;
-    c.descontoDescricao = 16, c.descontoValor = 122, c.observacaoItem = 16;
-    c.primeiraLinhaItens = 21, c.limite = 20, c.larguraFatia = 122, c.colunaFatia = 16;
-    c.linhaTotais1 = 39, c.linhaTotais2 = 41;
-    c.base = 21, c.icms = 46, c.baseSt = 75, c.icmsSt = 101, c.produtos = 126;
-    c.frete = 21, c.seguro = 46, c.despesas = 75, c.ipi = 101, c.totalNota = 126;
-    c.transportadora = {44, 5}, c.tipoFrete = {45, 89}, c.placa = {45, 91}, c.cgcTransportadora = {45, 120};
-    c.enderecoTransportadora = {46, 5}, c.cidadeTransportadora = {47, 74}, c.ufTransportadora = {47, 102};
-    c.inscricaoTransportadora = {47, 120};
-    c.volumes = {48, 11}, c.especie = {48, 32}, c.pesoBruto = {49, 100}, c.pesoLiquido = {49, 120};
-    c.referenciaDe = 51, c.referenciaAte = 60, c.referenciaColuna = 5;
-    c.numeroNovamente = {66, 118};
-    return c;
-  }();
-  return c;
+  return pontos()[1];
 }
 
 const ColunasFolhaUnica& colunasQuorvel() {
-  static const ColunasFolhaUnica c = [] {
-    ColunasFolhaUnica c;
-    c.procedimento = "ImprimeNotaDevolucaoQuorvel";
-    c.linhas = 66, c.colunas = 160, c.lpp = printing::TLinha::Seis, c.gerenciador = true;
-    c.marca = {4, 96}, c.numero = {4, 128}, c.natureza = {9, 1}, c.naturezaComp17 = true, c.cfop = {9, 52};
-    c.razao = {12, 1}, c.documento = {12, 96}, c.emissao = {12, 138};
-    c.endereco = {14, 1}, c.bairro = {14, 83}, c.cep = {14, 111}, c.entrada = {14, 138};
-    c.cidade = {16, 1}, c.fone = {16, 68}, c.uf = {16, 89}, c.inscricao = {16, 96};
-    c.codigo = 1, c.codigoCinco = true, c.descricao = 9, c.classificacao = 76, c.situacao = 84, c.unidade = 93;
-    c.peso = 97, c.unitario = 108, c.total = 127, c.aliquota = 145;
-    c.descontoDescricao = 11, c.descontoValor = 135, c.observacaoItem = 8;
-    c.primeiraLinhaItens = 22, c.limite = 13, c.larguraFatia = 141, c.colunaFatia = 11;
-    c.linhaTotais1 = 41, c.linhaTotais2 = 43;
-    c.base = 19, c.icms = 50, c.baseSt = 85, c.icmsSt = 115, c.produtos = 140;
-    c.frete = 19, c.seguro = 54, c.despesas = 85, c.ipi = 115, c.totalNota = 140;
-    c.transportadora = {46, 2}, c.tipoFrete = {46, 73}, c.placa = {46, 79}, c.cgcTransportadora = {46, 105};
-    c.enderecoTransportadora = {48, 2}, c.cidadeTransportadora = {48, 70}, c.ufTransportadora = {48, 97};
-    c.inscricaoTransportadora = {48, 105};
-    c.volumes = {50, 11}, c.especie = {50, 20}, c.pesoBruto = {50, 105}, c.pesoLiquido = {50, 138};
-    return c;
-  }();
-  return c;
+  return pontos()[2];
 }
 
 const ColunasFolhaUnica& colunasGorvant() {
-  static const ColunasFolhaUnica c = [] {
-    ColunasFolhaUnica c;
-    c.procedimento = "ImprimeNotaDevolucaoGorvant";
-    c.linhas = 86, c.colunas = 160, c.lpp = printing::TLinha::Oito;
-    c.horaETipoNota = true, c.substituicao = true;
-    c.marca = {6, 116}, c.numero = {4, 117}, c.natureza = {12, 1}, c.naturezaComp17 = true, c.cfop = {12, 51};
-    c.razao = {16, 1}, c.documento = {16, 96}, c.emissao = {16, 140};
-    c.endereco = {19, 1}, c.bairro = {19, 83}, c.cep = {19, 112}, c.entrada = {19, 140};
-    c.cidade = {21, 1}, c.fone = {21, 61}, c.uf = {21, 89}, c.inscricao = {21, 96}, c.hora = {21, 140};
-    c.codigo = 1, c.descricao = 11, c.quantidade = 60, c.classificacao = 69, c.situacao = 76, c.unidade = 84;
-    c.peso = 97, c.unitario = 113, c.total = 135, c.aliquota = 148;
-    c.descontoDescricao = 11, c.descontoValor = 135, c.observacaoItem = 8;
-    c.primeiraLinhaItens = 33, c.limite = 20, c.larguraFatia = 141, c.colunaFatia = 11;
-    c.linhaTotais1 = 56, c.linhaTotais2 = 59;
-    c.base = 19, c.icms = 50, c.baseSt = 85, c.icmsSt = 115, c.produtos = 145;
-    c.frete = 19, c.seguro = 54, c.despesas = 85, c.ipi = 115, c.totalNota = 145;
-    c.transportadora = {63, 2}, c.tipoFrete = {63, 95}, c.placa = {63, 100}, c.cgcTransportadora = {63, 126};
-    c.enderecoTransportadora = {65, 2}, c.cidadeTransportadora = {65, 90}, c.ufTransportadora = {65, 120};
-    c.inscricaoTransportadora = {65, 126};
-    c.volumes = {68, 11}, c.especie = {68, 20}, c.pesoBruto = {68, 120}, c.pesoLiquido = {68, 146};
-    c.referenciaDe = 72, c.referenciaAte = 78, c.referenciaColuna = 2;
-    return c;
-  }();
-  return c;
+  return pontos()[3];
 }
 
 const ColunasFolhaUnica& colunasCalvetto() {
-  static const ColunasFolhaUnica c = [] {
-    ColunasFolhaUnica c;
-    c.procedimento = "ImprimeNotaDevolucaoCalvetto";
-    c.linhas = 86, c.colunas = 160, c.lpp = printing::TLinha::Oito;
-    c.numero = {6, 113}, c.natureza = {14, 12}, c.cfop = {14, 56};
-    c.razao = {18, 12}, c.documento = {18, 101}, c.emissao = {18, 140};
-    c.endereco = {20, 12}, c.bairro = {20, 83}, c.cep = {20, 112}, c.entrada = {20, 140};
-    c.cidade = {23, 12}, c.fone = {23, 65}, c.uf = {23, 91}, c.inscricao = {23, 98};
-    c.codigo = 12, c.descricao = 22, c.quantidade = 73, c.situacao = 85, c.unidade = 91, c.peso = 96;
-    c.unitario = 109, c.total = 133, c.aliquota = 147;
-    c.descontoDescricao = 22, c.descontoValor = 133, c.observacaoItem = 8;
-    c.primeiraLinhaItens = 29, c.limite = 20, c.larguraFatia = 133, c.colunaFatia = 22;
-    c.linhaTotais1 = 57, c.linhaTotais2 = 59;
-    c.base = 23, c.icms = 52, c.baseSt = 83, c.icmsSt = 111, c.produtos = 141;
-    c.frete = 23, c.seguro = 52, c.despesas = 83, c.ipi = 111, c.totalNota = 141;
-    c.transportadora = {63, 12}, c.tipoFrete = {63, 93}, c.placa = {63, 100}, c.cgcTransportadora = {63, 126};
-    c.enderecoTransportadora = {65, 12}, c.cidadeTransportadora = {65, 85}, c.ufTransportadora = {65, 118};
-    c.inscricaoTransportadora = {65, 124};
-    c.volumes = {68, 15}, c.especie = {68, 38}, c.pesoBruto = {68, 120}, c.pesoLiquido = {68, 141};
-    c.referenciaDe = 72, c.referenciaAte = 78, c.referenciaColuna = 12;
-    return c;
-  }();
-  return c;
+  return pontos()[4];
 }
 
-// Vilqueto: 86 x 160 at 8 lines an inch, the inbound invoice's number, no mark and no number at the
-// foot; its freight slot prints the inbound invoice's FRETE.
 const ColunasFolhaUnica& colunasVilqueto() {
-  static const ColunasFolhaUnica c = [] {
-    ColunasFolhaUnica c;
-    c.procedimento = "ImprimeNotaDevolucaoVilqueto";
-    c.linhas = 86, c.colunas = 160, c.lpp = printing::TLinha::Oito;
-    c.semValidadeSuframa = true;
-    c.numero = {1, 127}, c.natureza = {11, 12}, c.cfop = {11, 59};
-    c.razao = {15, 12}, c.documento = {15, 114}, c.emissao = {15, 149};
-    c.endereco = {17, 12}, c.bairro = {17, 89}, c.cep = {17, 121}, c.entrada = {17, 149};
-    c.cidade = {20, 12}, c.fone = {20, 66}, c.uf = {20, 98}, c.inscricao = {20, 106};
-    c.codigo = 11, c.descricao = 21, c.quantidade = 79, c.situacao = 91, c.unidade = 99, c.peso = 109;
-    c.unitario = 124, c.total = 145, c.aliquota = 157;
-    c.descontoDescricao = 20, c.descontoValor = 133, c.observacaoItem = 8;
-    c.primeiraLinhaItens = 26, c.limite = 20, c.larguraFatia = 133, c.colunaFatia = 22;
-    c.linhaTotais1 = 58, c.linhaTotais2 = 61;
-    c.base = 23, c.icms = 52, c.baseSt = 83, c.icmsSt = 111, c.produtos = 141;
-    c.frete = 23, c.seguro = 52, c.despesas = 83, c.ipi = 111, c.totalNota = 141;
-    c.transportadora = {65, 12}, c.tipoFrete = {65, 102}, c.placa = {65, 107}, c.cgcTransportadora = {65, 133};
-    c.enderecoTransportadora = {67, 12}, c.cidadeTransportadora = {67, 87}, c.ufTransportadora = {67, 128};
-    c.inscricaoTransportadora = {67, 133};
-    c.volumes = {70, 15}, c.especie = {70, 28}, c.pesoBruto = {70, 120}, c.pesoLiquido = {70, 141};
-    c.referenciaDe = 74, c.referenciaAte = 85, c.referenciaColuna = 12;
-    return c;
-  }();
-  return c;
+  return pontos()[5];
 }
 
 }  // namespace zorda::layouts::devolucao

@@ -14,34 +14,24 @@ const QString kAsteriscos = QStringLiteral("********");
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaKelvascosPirovane";
-  l.linhas = 88;
-  l.colunas = 165;
-  l.lpp = printing::TLinha::Oito;
-  l.fonte = printing::TSize::S20cpp;
-  l.gerenciador = true;
-  l.marca = QStringLiteral("/*PRG#7962*/");
-  l.cabecalho = {
-      fixo(3, 107, QStringLiteral("XX")),
-      comEstilo(campo(3, 147, "NUMERO_TEXTO"), TTipoFonte::negrito | TTipoFonte::comp12),
-      campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  l.linhas = 88, l.colunas = 165, l.lpp = printing::TLinha::Oito, l.fonte = printing::TSize::S20cpp;
+  l.gerenciador = true, l.marca = QStringLiteral("/*PRG#7962*/");
+  l.cabecalho = junta({
+      {
+        fixo(3, 107, QStringLiteral("XX")),
+        comEstilo(campo(3, 147, "NUMERO_TEXTO"), TTipoFonte::negrito | TTipoFonte::comp12),
+        campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(9, 62, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(12, 1, "NOME_CLIENTE"),
-      campo(12, 112, "CNPJ_CPF_CLIENTE"),
-      campo(12, 142, "DATA_EMISSAO"),
-      campo(14, 1, "ENDERECO_CLIENTE"),
-      campo(14, 83, "BAIRRO_CLIENTE"),
-      campo(14, 120, "CEP_CLIENTE"),
-      campo(14, 142, "DATA_SAIDA"),
-      campo(16, 1, "CIDADE_CLIENTE"),
-      campo(16, 72, "FONE_CLIENTE"),
-      campo(16, 101, "UF_CLIENTE"),
-      campo(16, 107, "INSCRICAO_CLIENTE"),
-      campo(16, 142, "HORA_SAIDA"),
-      comEstilo(campo(83, 147, "NUMERO_TEXTO"), TTipoFonte::comp12),
-  };
-  l.extensoLinha = 19;
-  l.extensoColuna = 17;
-  l.extensoFatias = kTodasAsFatias;
+      },
+      campos(12, {{1, "NOME_CLIENTE"}, {112, "CNPJ_CPF_CLIENTE"}, {142, "DATA_EMISSAO"}}),
+      campos(14, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {120, "CEP_CLIENTE"}, {142, "DATA_SAIDA"}}),
+      campos(16, {{1, "CIDADE_CLIENTE"}, {72, "FONE_CLIENTE"}, {101, "UF_CLIENTE"}, {107, "INSCRICAO_CLIENTE"},
+                  {142, "HORA_SAIDA"}}),
+      {
+        comEstilo(campo(83, 147, "NUMERO_TEXTO"), TTipoFonte::comp12),
+      },
+  });
+  l.extensoLinha = 19, l.extensoColuna = 17, l.extensoFatias = kTodasAsFatias;
   for (int i = 0; i < 7; ++i)
     l.titulos.vagas.push_back({18 + i, {107, 130, 149}});
   l.titulos.celulas = {campo(0, 0, "numero_titulo"), campo(0, 0, "data_vencimento"),
@@ -58,17 +48,11 @@ LayoutAvulsa monta() {
       numero(0, 150, "ICMS", QStringLiteral("#0.0")),
       numero(0, 157, "IPI", QStringLiteral("#0.0")),
   };
-  l.colunaDescricao = 10;
-  l.larguraDescricao = 45;
-  l.quantasDescricao = kTodasAsFatias;
-  l.observacaoCorpo = {150, kTodasAsFatias, 7, 0};
-  l.observacaoGrupo = {145, kTodasAsFatias, 11, 0};
-  l.colunaFrete = 11;
-  l.transporte.limite = 32;
-  l.transporte.mascara = QStringLiteral("##,###,##0.00");
+  l.colunaDescricao = 10, l.larguraDescricao = 45, l.quantasDescricao = kTodasAsFatias;
+  l.observacaoCorpo = {150, kTodasAsFatias, 7, 0}, l.observacaoGrupo = {145, kTodasAsFatias, 11, 0}, l.colunaFrete = 11;
+  l.transporte.limite = 32, l.transporte.mascara = QStringLiteral("##,###,##0.00");
   l.transporte.textoSaida = QStringLiteral("A TRANSPORTAR....           ");
-  l.transporte.textoEntrada = QStringLiteral("DE TRANSPORTE....           ");
-  l.transporte.colunaTexto = 10;
+  l.transporte.textoEntrada = QStringLiteral("DE TRANSPORTE....           "), l.transporte.colunaTexto = 10;
   for (int linha : {59, 61})
     for (int coluna : {17, 50, 82, 115, 150})
       l.transporte.mascaras.push_back(fixo(linha, coluna, kAsteriscos));
@@ -77,42 +61,21 @@ LayoutAvulsa monta() {
                                 fixo(64, 101, QStringLiteral("*")), fixo(66, 3, kAsteriscos), fixo(66, 76, kAsteriscos),
                                 fixo(66, 135, kAsteriscos), fixo(66, 129, QStringLiteral("**")), fixo(68, 5, kAsteriscos),
                                 fixo(68, 27, kAsteriscos), fixo(68, 125, kAsteriscos), fixo(68, 150, kAsteriscos)});
-  l.rodape = {
-      numero(59, 17, "BASE_ICMS", kValor),
-      numero(59, 50, "IMPOSTO_ICMS", kValor),
-      numero(59, 82, "BASE_ICMS_SUBSTITUICAO", kValor),
-      numero(59, 115, "VALOR_ICMS_SUBSTITUICAO", kValor),
-      numero(59, 150, "TOTAL_PRODUTOS", kValor),
-      campo(61, 17, "FRETE_IMPRESSO"),
-      fixo(61, 50, QStringLiteral("0,00")),
-      numero(61, 82, "DESPESAS_ACESSORIAS", kValor),
-      numero(61, 115, "VALOR_TOTAL_IPI", kValor),
-      numero(61, 150, "VALOR_TOTAL", kValor),
-      campo(64, 3, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(64, 101, "TIPO_FRETE"),
-      comEstilo(campo(64, 107, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(64, 135, "CGC_TRANSPORTADORA"),
-      campo(66, 3, "ENDERECO_TRANSPORTADORA"),
-      campo(66, 76, "CIDADE_TRANSPORTADORA"),
-      campo(66, 129, "UF_TRANSPORTADORA"),
-      campo(66, 135, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(68, 5, "QUANTIDADE_VOLUMES"),
-      campo(68, 27, "ESPECIE_VOLUMES"),
-      numero(68, 123, "PESO_BRUTO", QStringLiteral("###.00"), Alinhamento::Direita, 10),
-      numero(68, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), Alinhamento::Direita, 10),
-  };
-  l.produzidoLinha = 71;
-  l.produzidoColuna = 3;
-  l.produzidoSempre = true;
-  l.observacaoAdicional = {70, 2, 3, 0};
+  l.rodape = junta({
+      valores(59, {{17, "BASE_ICMS"}, {50, "IMPOSTO_ICMS"}, {82, "BASE_ICMS_SUBSTITUICAO"},
+                   {115, "VALOR_ICMS_SUBSTITUICAO"}, {150, "TOTAL_PRODUTOS"}}, kValor),
+      {
+        campo(61, 17, "FRETE_IMPRESSO"),
+      },
+      valores(61, {{50, nullptr}, {82, "DESPESAS_ACESSORIAS"}, {115, "VALOR_TOTAL_IPI"}, {150, "VALOR_TOTAL"}}, kValor),
+      transportadora(64, {3, 101, 107, 135}, 66, {3, 76, 129, 135}),
+      volumes(68, {5, 27, 123, 150}, QStringLiteral("###.00"), Alinhamento::Direita, 10),
+  });
+  l.produzidoLinha = 71, l.produzidoColuna = 3, l.produzidoSempre = true, l.observacaoAdicional = {70, 2, 3, 0};
   l.linhaObservacaoAdicional = 72;
   l.canhoto = {
-      calculo(83, 35,
-              [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); }),
-      calculo(83, 100,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      clienteDoCanhoto(83, 35),
+      valorTotalDoCanhoto(83, 100, kValor),
   };
   return l;
 }

@@ -18,31 +18,22 @@ Celula alinhado(Celula c, int largura) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaQuorvel";
-  l.linhas = 66;
-  l.colunas = 160;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S20cpp;
+  l.linhas = 66, l.colunas = 160, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S20cpp;
   l.gerenciador = true;  // through the spooler; the preview stays as the host set it
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
   l.itensDaLinha = true;  // the line's own unit: '0' zeroes the unit price
-  l.cabecalho = {
-      fixo(4, 96, QStringLiteral("XX")),
-      comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::comp12),
-      campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  l.cabecalho = junta({
+      {
+        fixo(4, 96, QStringLiteral("XX")),
+        comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::comp12),
+        campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(12, 1, "NOME_CLIENTE"),
-      campo(12, 96, "CNPJ_CPF_CLIENTE"),
-      campo(12, 138, "DATA_EMISSAO"),
-      campo(14, 1, "ENDERECO_CLIENTE"),
-      campo(14, 83, "BAIRRO_CLIENTE"),
-      campo(14, 111, "CEP_CLIENTE"),
-      campo(14, 138, "DATA_SAIDA"),
-      campo(16, 1, "CIDADE_CLIENTE"),
-      campo(16, 68, "FONE_CLIENTE"),
-      campo(16, 89, "UF_CLIENTE"),
-      campo(16, 96, "INSCRICAO_CLIENTE"),
-  };
+      },
+      campos(12, {{1, "NOME_CLIENTE"}, {96, "CNPJ_CPF_CLIENTE"}, {138, "DATA_EMISSAO"}}),
+      campos(14, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {111, "CEP_CLIENTE"}, {138, "DATA_SAIDA"}}),
+      campos(16, {{1, "CIDADE_CLIENTE"}, {68, "FONE_CLIENTE"}, {89, "UF_CLIENTE"}, {96, "INSCRICAO_CLIENTE"}}),
+  });
   // From line 18 to 21, the line before the items: later titles are not printed.
   l.titulosCorridos = TitulosCorridos{18, 146, 10, 21};
   l.linhaAntesDosItens = 21;
@@ -58,35 +49,18 @@ LayoutAvulsa monta() {
   };
   l.colunaDescricao = 9;
   l.larguraDescricao = 0;  // whole, on the item's one line
-  l.observacaoCorpo = {150, 2, 9, 0};
-  l.observacaoGrupo = {143, 3, 9, 0};
-  l.colunaFrete = 11;
-  l.linhaLivreAbaixoDe = 12;
-  l.limiteItens = 13;
-  l.rodape = {
-      numero(41, 19, "BASE_ICMS", kValor),
-      numero(41, 50, "IMPOSTO_ICMS", kValor),
-      fixo(41, 85, QStringLiteral("0,00")),
-      fixo(41, 115, QStringLiteral("0,00")),
-      numero(41, 140, "TOTAL_PRODUTOS", kValor),
-      campo(43, 19, "FRETE_IMPRESSO"),
-      fixo(43, 50, QStringLiteral("0,00")),
-      numero(43, 85, "DESPESAS_ACESSORIAS", kValor),
-      numero(43, 115, "VALOR_TOTAL_IPI", kValor),
-      numero(43, 140, "VALOR_TOTAL", kValor),
-      campo(46, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(46, 73, "TIPO_FRETE"),
-      comEstilo(campo(46, 79, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(46, 105, "CGC_TRANSPORTADORA"),
-      campo(48, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(48, 70, "CIDADE_TRANSPORTADORA"),
-      campo(48, 97, "UF_TRANSPORTADORA"),
-      campo(48, 105, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(50, 11, "QUANTIDADE_VOLUMES"),
-      campo(50, 20, "ESPECIE_VOLUMES"),
-      numero(50, 105, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(50, 138, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
+  l.observacaoCorpo = {150, 2, 9, 0}, l.observacaoGrupo = {143, 3, 9, 0}, l.colunaFrete = 11;
+  l.linhaLivreAbaixoDe = 12, l.limiteItens = 13;
+  l.rodape = junta({
+      valores(41, {{19, "BASE_ICMS"}, {50, "IMPOSTO_ICMS"}, {85, nullptr}, {115, nullptr},
+                   {140, "TOTAL_PRODUTOS"}}, kValor),
+      {
+        campo(43, 19, "FRETE_IMPRESSO"),
+      },
+      valores(43, {{50, nullptr}, {85, "DESPESAS_ACESSORIAS"}, {115, "VALOR_TOTAL_IPI"}, {140, "VALOR_TOTAL"}}, kValor),
+      transportadora(46, {2, 73, 79, 105}, 48, {2, 70, 97, 105}),
+      volumes(50, {11, 20, 105, 138}, QStringLiteral("###.000")),
+  });
   return l;
 }
 

@@ -38,35 +38,23 @@ Celula seKg(Celula c, bool kg) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaBrivatta";
-  l.linhas = 66;
-  l.colunas = 160;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S20cpp;
-  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
-  l.marca = QStringLiteral("/*PRG#7593*/");
+  l.linhas = 66, l.colunas = 160, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S20cpp;
+  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho, l.marca = QStringLiteral("/*PRG#7593*/");
   l.marcaNoBloco = LayoutAvulsa::MarcaNoBloco::AposPrimeiroUpdate;
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
-  l.tipoPessoaTransportadora = true;
-  l.semEmpresa = true;
-  l.observacaoNasLinhas = true;
-  l.cabecalho = {
-      comEstilo(fixo(3, 103, QStringLiteral("XX")), TTipoFonte::comp12),
-      comEstilo(campo(3, 144, "NUMERO_TEXTO"), TTipoFonte::comp12),
-      campo(8, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  l.tipoPessoaTransportadora = true, l.semEmpresa = true, l.observacaoNasLinhas = true;
+  l.cabecalho = junta({
+      {
+        comEstilo(fixo(3, 103, QStringLiteral("XX")), TTipoFonte::comp12),
+        comEstilo(campo(3, 144, "NUMERO_TEXTO"), TTipoFonte::comp12),
+        campo(8, 1, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(8, 56, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(11, 1, "NOME_CLIENTE"),
-      campo(11, 104, "CNPJ_CPF_CLIENTE"),
-      campo(11, 146, "DATA_EMISSAO"),
-      campo(13, 1, "ENDERECO_CLIENTE"),
-      campo(13, 80, "BAIRRO_CLIENTE"),
-      campo(13, 124, "CEP_CLIENTE"),
-      campo(13, 146, "DATA_SAIDA"),
-      campo(15, 1, "CIDADE_CLIENTE"),
-      campo(15, 66, "FONE_CLIENTE"),
-      campo(15, 97, "UF_CLIENTE"),
-      campo(15, 106, "INSCRICAO_CLIENTE"),
-  };
+      },
+      campos(11, {{1, "NOME_CLIENTE"}, {104, "CNPJ_CPF_CLIENTE"}, {146, "DATA_EMISSAO"}}),
+      campos(13, {{1, "ENDERECO_CLIENTE"}, {80, "BAIRRO_CLIENTE"}, {124, "CEP_CLIENTE"}, {146, "DATA_SAIDA"}}),
+      campos(15, {{1, "CIDADE_CLIENTE"}, {66, "FONE_CLIENTE"}, {97, "UF_CLIENTE"}, {106, "INSCRICAO_CLIENTE"}}),
+  });
   l.linhaAntesDosItens = 18;
   l.item = {
       numero(0, 2, "CODIGO_PRODUTO", QString(), Alinhamento::Pad, 7),
@@ -82,10 +70,7 @@ LayoutAvulsa monta() {
       numero(0, 146, "IPI", QStringLiteral("#0.0")),
       numero(0, 150, "IPI_VALOR", kValor, Alinhamento::Pad, 8),
   };
-  l.colunaDescricao = 14;
-  l.larguraDescricao = 40;
-  l.quantasDescricao = 5;
-  l.observacaoGrupo = {152, 3, 1, 0};
+  l.colunaDescricao = 14, l.larguraDescricao = 40, l.quantasDescricao = 5, l.observacaoGrupo = {152, 3, 1, 0};
   l.linhaObservacaoGrupo = 37;
 
   Transporte& t = l.transporte;
@@ -107,46 +92,33 @@ LayoutAvulsa monta() {
                      fixo(51, 20, QStringLiteral("*****")), fixo(51, 116, QStringLiteral("*******")),
                      fixo(51, 142, QStringLiteral("*******"))});
 
-  l.rodape = {
-      numero(42, 12, "BASE_ICMS", kValor),
-      numero(42, 44, "IMPOSTO_ICMS", kValor),
-      fixo(42, 80, QStringLiteral("0,00")),
-      fixo(42, 110, QStringLiteral("0,00")),
-      numero(42, 138, "TOTAL_PRODUTOS", kValor),
-      numero(44, 12, "FRETE", kValor),
-      fixo(44, 44, QStringLiteral("0,00")),
-      numero(44, 80, "DESPESAS_ACESSORIAS", kValor),
-      numero(44, 110, "VALOR_TOTAL_IPI", kValor),
-      numero(44, 138, "VALOR_TOTAL", kValor),
-      campo(47, 1, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(47, 94, "TIPO_FRETE"),
-      comEstilo(campo(47, 102, "PLACA_VEICULO"), TTipoFonte::comp12),
-      calculo(47, 128,
-              [](const Registro& r) {
-                return documentoTransportadoraAvulsa(r.texto(QStringLiteral("CGC_TRANSPORTADORA")),
-                                                     r.texto(QStringLiteral("TIPO_PESSOA_TRANSP")));
-              }),
-      campo(49, 1, "ENDERECO_TRANSPORTADORA"),
-      campo(49, 82, "CIDADE_TRANSPORTADORA"),
-      campo(49, 120, "UF_TRANSPORTADORA"),
-      campo(49, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(51, 5, "QUANTIDADE_VOLUMES"),
-      campo(51, 20, "ESPECIE_VOLUMES"),
-      numero(51, 116, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(51, 142, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
-  l.linhaResumo = 54;
-  l.colunasResumo = {2, 11, 24, 49, 66};
+  l.rodape = junta({
+      valores(42, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr},
+                   {138, "TOTAL_PRODUTOS"}}, kValor),
+      valores(44, {{12, "FRETE"}, {44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"},
+                   {138, "VALOR_TOTAL"}}, kValor),
+      {
+        campo(47, 1, "RAZAO_SOCIAL_TRANSPORTADORA"),
+        campo(47, 94, "TIPO_FRETE"),
+        comEstilo(campo(47, 102, "PLACA_VEICULO"), TTipoFonte::comp12),
+        calculo(47, 128,
+                [](const Registro& r) {
+                  return documentoTransportadoraAvulsa(r.texto(QStringLiteral("CGC_TRANSPORTADORA")),
+                                                       r.texto(QStringLiteral("TIPO_PESSOA_TRANSP")));
+                }),
+      },
+      campos(49, {{1, "ENDERECO_TRANSPORTADORA"}, {82, "CIDADE_TRANSPORTADORA"}, {120, "UF_TRANSPORTADORA"},
+                  {128, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      volumes(51, {5, 20, 116, 142}, QStringLiteral("###.000")),
+  });
+  l.linhaResumo = 54, l.colunasResumo = {2, 11, 24, 49, 66};
   l.tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
   l.observacaoAdicional = {79, 5, 1, 0, 4, 59};  // the fifth slice only above line 59
   l.observacaoAdicional.semAcentos = true;
   l.classificacoes = {{59, 1}, {59, 18}, {59, 34}, {59, 50}, {60, 1}, {60, 18}, {60, 34}, {60, 50}};
   l.canhoto = {
       campo(63, 40, "NOME_CLIENTE", 60),
-      calculo(63, 105,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      valorTotalDoCanhoto(63, 105, kValor),
       comEstilo(campo(63, 144, "NUMERO_TEXTO"), TTipoFonte::expandido),
   };
   l.canhotoEmCadaPagina = true;

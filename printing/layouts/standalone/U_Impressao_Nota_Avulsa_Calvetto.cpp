@@ -28,10 +28,7 @@ Celula direita(int linha, int coluna, const char* nome, int largura) {
 LayoutAvulsa monta(const Linhas& n) {
   LayoutAvulsa l;
   l.procedimento = n.procedimento;
-  l.linhas = 100;
-  l.colunas = 165;
-  l.redirecoes = {{3, &ImprimeNotaAvulsaTessik}};
-  l.itensDaLinha = true;
+  l.linhas = 100, l.colunas = 165, l.redirecoes = {{3, &ImprimeNotaAvulsaTessik}}, l.itensDaLinha = true;
   l.cabecalho = {
       comEstilo(campo(n.numero, n.colunaNumero, "NUMERO_TEXTO"), TTipoFonte::comp12),
       campo(n.natureza, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
@@ -65,11 +62,8 @@ LayoutAvulsa monta(const Linhas& n) {
       numero(0, 145, "VALOR_TOTAL", kValor, Alinhamento::Pad, 10),
       numero(0, 157, "ICMS", QStringLiteral("#0.0")),
   };
-  l.colunaDescricao = 20;
-  l.larguraDescricao = 45;
-  l.observacaoCorpo = {133, 2, 20, 0};
-  l.observacaoGrupo = {133, 3, 20, 0};
-  l.limiteItens = 20;
+  l.colunaDescricao = 20, l.larguraDescricao = 45, l.observacaoCorpo = {133, 2, 20, 0};
+  l.observacaoGrupo = {133, 3, 20, 0}, l.limiteItens = 20;
   const int t = n.totais, c = n.transportadora, e = n.enderecoTransportadora, v = n.volumes;
   l.rodape = {
       numero(t, 23, "BASE_ICMS", kValor),
@@ -99,9 +93,7 @@ LayoutAvulsa monta(const Linhas& n) {
   // observation (which ends at column 81).
   l.linhaResumo = n.resumo;
   l.tituloResumo = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
-  l.colunaTituloResumo = 97;
-  l.colunasResumo = {98, 104, 117, 135, 152};
-  l.observacaoAdicional = {70, 6, 12, 0};
+  l.colunaTituloResumo = 97, l.colunasResumo = {98, 104, 117, 135, 152}, l.observacaoAdicional = {70, 6, 12, 0};
   l.linhaObservacaoAdicional = n.adicional;
   for (int linha : {n.classificacoes, n.classificacoes + 1})
     for (int coluna : {91, 107, 123, 139})

@@ -161,15 +161,9 @@ void rodapeProprio(ContextoAvulsa& c) {
 
 LayoutAvulsa monta() {
   LayoutAvulsa l;
-  l.procedimento = "ImprimeNotaAvulsaCrestiva";
-  l.geometriaDoHost = true;
-  l.preview = true;
-  l.confirmacao = LayoutAvulsa::Confirmacao::Primeiro;
-  l.setup = false;
-  l.numeracao.sorteada = true;
-  l.numeracao.marca = kMarca;
-  l.marca = kMarca;
-  l.nomeSubstituicaoImposto = true;
+  l.procedimento = "ImprimeNotaAvulsaCrestiva", l.geometriaDoHost = true, l.preview = true;
+  l.confirmacao = LayoutAvulsa::Confirmacao::Primeiro, l.setup = false, l.numeracao.sorteada = true;
+  l.numeracao.marca = kMarca, l.marca = kMarca, l.nomeSubstituicaoImposto = true;
   l.semTransportadora = QStringLiteral("O PROPRIO");
   l.trocasNoCabecalho = {
       {QStringLiteral("       NOTA_SAIDA.PLACA_VEICULO,\n"),
@@ -177,9 +171,7 @@ LayoutAvulsa monta() {
       {QStringLiteral("   AND CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE\n"),
        QStringLiteral("   AND CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE(+)\n")},
   };
-  l.itensProprios = {kItens, "SEQ_NOTA"};
-  l.preparaNota = parametros;
-  l.cabecalho = cabecalho();
+  l.itensProprios = {kItens, "SEQ_NOTA"}, l.preparaNota = parametros, l.cabecalho = cabecalho();
 
   l.linhaAntesDosItens = 27;
   const auto codigo = numero(0, 5, "CODIGO_PRODUTO", QString(), Alinhamento::Pad, 7);
@@ -207,9 +199,7 @@ LayoutAvulsa monta() {
       numero(0, 147, "VALOR_TOTAL", kValor, Alinhamento::Pad, 10),
       numero(0, 159, "ICMS", QStringLiteral("##0.00")),
   };
-  l.colunaDescricao = 15;
-  l.larguraDescricao = 53;
-  l.quantasDescricao = 4;
+  l.colunaDescricao = 15, l.larguraDescricao = 53, l.quantasDescricao = 4;
 
   Transporte& t = l.transporte;
   t.capacidade = 14;
@@ -256,34 +246,26 @@ LayoutAvulsa monta() {
   };
   const auto [st1, st2] = ipi(45, "IMPOSTO_ICMS_SUBSTITUICAO");
   const auto [ipi1, ipi2] = ipi(47, "VALOR_TOTAL_IPI");
-  l.rodape = {
-      observacao(41),
-      observacao(42),
-      icms(26, "BASE_ICMS"),
-      icms(60, "IMPOSTO_ICMS"),
-      numero(45, 85, "BASE_ICMS_SUBSTITUICAO", kValor),
-      st1,
-      st2,
-      numero(45, 148, "TOTAL_PRODUTOS", kValor),
-      numero(47, 26, "FRETE", kValor),
-      fixo(47, 60, QStringLiteral("0,00")),
-      numero(47, 85, "DESPESAS_ACESSORIAS", kValor),
-      ipi1,
-      ipi2,
-      numero(47, 148, "VALOR_TOTAL", kValor),
-      campo(50, 9, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(50, 94, "TIPO_FRETE"),
-      comEstilo(campo(50, 103, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(50, 138, "CGC_TRANSPORTADORA"),
-      campo(52, 9, "ENDERECO_TRANSPORTADORA"),
-      campo(52, 79, "CIDADE_TRANSPORTADORA"),
-      campo(52, 122, "UF_TRANSPORTADORA"),
-      campo(52, 138, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(54, 20, "QUANTIDADE_VOLUMES"),
-      campo(54, 34, "ESPECIE_VOLUMES"),
-      numero(54, 130, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(54, 152, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
+  l.rodape = junta({
+      {
+        observacao(41),
+        observacao(42),
+        icms(26, "BASE_ICMS"),
+        icms(60, "IMPOSTO_ICMS"),
+        numero(45, 85, "BASE_ICMS_SUBSTITUICAO", kValor),
+        st1,
+        st2,
+        numero(45, 148, "TOTAL_PRODUTOS", kValor),
+      },
+      valores(47, {{26, "FRETE"}, {60, nullptr}, {85, "DESPESAS_ACESSORIAS"}}, kValor),
+      {
+        ipi1,
+        ipi2,
+        numero(47, 148, "VALOR_TOTAL", kValor),
+      },
+      transportadora(50, {9, 94, 103, 138}, 52, {9, 79, 122, 138}),
+      volumes(54, {20, 34, 130, 152}, QStringLiteral("###.000")),
+  });
   l.secaoPropria = rodapeProprio;
   return l;
 }

@@ -202,31 +202,16 @@ namespace {
 
 LayoutAvulsa montaDravonne() {
   dravonne::Pontos p;
-  p.procedimento = "ImprimeNotaAvulsaDravonne";
-  p.colunas = 96;
-  p.fontes = true;
-  p.seisDigitos = true;
-  p.marca = {3, 60};
-  p.numero = {3, 86};
-  p.numeroRodape = {61, 86};
-  p.linhaNatureza = 8;
-  p.naturezaComCodigo = true;
-  p.corteNatureza = 25;
-  p.colunaCodigoNatureza = 30;
-  p.linhaNome = 11;
-  p.colunaEmissao = 85;
-  p.linhaEndereco = 13;
-  p.colunaBairro = 53;
-  p.linhaCidade = 15;
-  p.colunaFone = 38;
-  p.colunaUf = 57;
+  p.procedimento = "ImprimeNotaAvulsaDravonne", p.colunas = 96, p.fontes = true, p.seisDigitos = true;
+  p.marca = {3, 60}, p.numero = {3, 86}, p.numeroRodape = {61, 86};
+  p.linhaNatureza = 8, p.naturezaComCodigo = true, p.corteNatureza = 25, p.colunaCodigoNatureza = 30;
+  p.linhaNome = 11, p.colunaEmissao = 85;
+  p.linhaEndereco = 13, p.colunaBairro = 53;
+  p.linhaCidade = 15, p.colunaFone = 38, p.colunaUf = 57;
   p.capacidade = 14;
   p.primeiraLinhaItem = 19;
-  p.linhasTotais = {41, 43};
-  p.colunasTotais = {8, 24, 50, 70, 82};
-  p.linhaTransportadora = 46;
-  p.colunasTransportadora1 = {2, 56, 59, 75};
-  p.colunasTransportadora2 = {2, 48, 71, 75};
+  p.linhasTotais = {41, 43}, p.colunasTotais = {8, 24, 50, 70, 82};
+  p.linhaTransportadora = 46, p.colunasTransportadora1 = {2, 56, 59, 75}, p.colunasTransportadora2 = {2, 48, 71, 75};
   p.corteCidadeTransportadora = 18;
   p.linhaVolumes = 50;
   return dravonne::monta(p);
@@ -235,8 +220,7 @@ LayoutAvulsa montaDravonne() {
 }  // namespace
 
 const LayoutAvulsa& layoutDravonne() {
-  static const LayoutAvulsa l = montaDravonne();
-  return l;
+  return descrito<LayoutAvulsa, montaDravonne>();
 }
 
 void ImprimeNotaAvulsaDravonne(ui::TComponent* owner, printing::TRDprint* impressora) {

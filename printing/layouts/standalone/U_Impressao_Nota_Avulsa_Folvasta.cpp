@@ -13,28 +13,21 @@ const QString kValor = QStringLiteral("###,###,##0.00");
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaFolvasta";
-  l.linhas = 100;
-  l.colunas = 165;
-  l.redirecoes = {{3, &ImprimeNotaAvulsaTessik}};
-  l.semTransportadora = QStringLiteral(" ");
-  l.baseZeroSemImposto = true;
-  l.itensDaLinha = true;
-  l.cabecalho = {
-      comEstilo(campo(7, 106, "NUMERO_TEXTO"), TTipoFonte::comp12),
-      campo(13, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  l.linhas = 100, l.colunas = 165, l.redirecoes = {{3, &ImprimeNotaAvulsaTessik}};
+  l.semTransportadora = QStringLiteral(" "), l.baseZeroSemImposto = true, l.itensDaLinha = true;
+  l.cabecalho = junta({
+      {
+        comEstilo(campo(7, 106, "NUMERO_TEXTO"), TTipoFonte::comp12),
+        campo(13, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(13, 58, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(17, 12, "NOME_CLIENTE"),
-      campo(17, 110, "CNPJ_CPF_CLIENTE"),
-      campo(17, 149, "DATA_EMISSAO"),
-      campo(19, 149, "DATA_SAIDA"),
-      campo(20, 12, "ENDERECO_CLIENTE"),
-      campo(20, 86, "BAIRRO_CLIENTE"),
-      campo(20, 120, "CEP_CLIENTE"),
-      campo(22, 12, "CIDADE_CLIENTE"),
-      campo(22, 66, "FONE_CLIENTE"),
-      campo(22, 97, "UF_CLIENTE"),
-      campo(22, 104, "INSCRICAO_CLIENTE"),
-  };
+      },
+      campos(17, {{12, "NOME_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {149, "DATA_EMISSAO"}}),
+      {
+        campo(19, 149, "DATA_SAIDA"),
+      },
+      campos(20, {{12, "ENDERECO_CLIENTE"}, {86, "BAIRRO_CLIENTE"}, {120, "CEP_CLIENTE"}}),
+      campos(22, {{12, "CIDADE_CLIENTE"}, {66, "FONE_CLIENTE"}, {97, "UF_CLIENTE"}, {104, "INSCRICAO_CLIENTE"}}),
+  });
   // Four titles side by side: number on 27, due date on 29, value on 30.
   for (int c : {59, 85, 113, 139})
     l.titulos.vagas.push_back({27, {c, c, c}});
@@ -64,35 +57,18 @@ LayoutAvulsa monta() {
       numero(0, 145, "VALOR_TOTAL", kValor, Alinhamento::Pad, 10),
       numero(0, 157, "ICMS", QStringLiteral("#0.0")),
   };
-  l.colunaDescricao = 20;
-  l.larguraDescricao = 45;
-  l.observacaoCorpo = {133, 2, 20, 0};
-  l.observacaoGrupo = {133, 3, 20, 0};
-  l.limiteItens = 20;
-  l.rodape = {
-      numero(60, 23, "BASE_ICMS", kValor),
-      numero(60, 52, "IMPOSTO_ICMS", kValor),
-      fixo(60, 83, QStringLiteral("0,00")),
-      fixo(60, 111, QStringLiteral("0,00")),
-      numero(60, 141, "TOTAL_PRODUTOS", kValor),
-      campo(63, 23, "FRETE_IMPRESSO"),
-      fixo(63, 52, QStringLiteral("0,00")),
-      numero(63, 83, "DESPESAS_ACESSORIAS", kValor),
-      numero(63, 111, "VALOR_TOTAL_IPI", kValor),
-      numero(63, 141, "VALOR_TOTAL", kValor),
-      campo(67, 12, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(67, 99, "TIPO_FRETE"),
-      comEstilo(campo(67, 104, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(67, 133, "CGC_TRANSPORTADORA"),
-      campo(70, 12, "ENDERECO_TRANSPORTADORA"),
-      campo(70, 87, "CIDADE_TRANSPORTADORA"),
-      campo(70, 127, "UF_TRANSPORTADORA"),
-      campo(70, 133, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(72, 15, "QUANTIDADE_VOLUMES"),
-      campo(72, 45, "ESPECIE_VOLUMES"),
-      numero(72, 120, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(72, 141, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
+  l.colunaDescricao = 20, l.larguraDescricao = 45, l.observacaoCorpo = {133, 2, 20, 0};
+  l.observacaoGrupo = {133, 3, 20, 0}, l.limiteItens = 20;
+  l.rodape = junta({
+      valores(60, {{23, "BASE_ICMS"}, {52, "IMPOSTO_ICMS"}, {83, nullptr}, {111, nullptr},
+                   {141, "TOTAL_PRODUTOS"}}, kValor),
+      {
+        campo(63, 23, "FRETE_IMPRESSO"),
+      },
+      valores(63, {{52, nullptr}, {83, "DESPESAS_ACESSORIAS"}, {111, "VALOR_TOTAL_IPI"}, {141, "VALOR_TOTAL"}}, kValor),
+      transportadora(67, {12, 99, 104, 133}, 70, {12, 87, 127, 133}),
+      volumes(72, {15, 45, 120, 141}, QStringLiteral("###.000")),
+  });
   l.observacaoAdicional = {70, 6, 12, 0};
   l.linhaObservacaoAdicional = 79;
   return l;

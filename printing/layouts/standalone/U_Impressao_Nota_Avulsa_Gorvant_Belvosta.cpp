@@ -13,40 +13,24 @@ using namespace celulas;
 
 Pontos belvosta() {
   Pontos p = continuo();
-  p.procedimento = "ImprimeNotaAvulsaGorvantBelvosta";
-  p.marca = {2, 102};
-  p.numero = {3, 147};
-  p.canhotoNumero = {83, 147};
-  p.natureza = {9, 3};
-  p.operacao = {9, 55};
-  p.cliente1 = 12;
-  p.cliente2 = 14;
-  p.cliente3 = 16;
-  p.extensoLinha = 19;
-  p.primeiroTitulo = 19;
-  p.titulos = 6;
-  p.reinicio = 26;
-  p.limite = 25;
+  p.procedimento = "ImprimeNotaAvulsaGorvantBelvosta", p.marca = {2, 102}, p.numero = {3, 147};
+  p.canhotoNumero = {83, 147}, p.natureza = {9, 3}, p.operacao = {9, 55}, p.cliente1 = 12, p.cliente2 = 14;
+  p.cliente3 = 16, p.extensoLinha = 19;
+  p.primeiroTitulo = 19, p.titulos = 6;
+  p.reinicio = 26, p.limite = 25;
   p.colunasItem[10] = 0;  // no IPI column
   p.linhaImpostos = 52;
   p.linhaFrete = 54;
   p.linhaTransportadora1 = 58;
   p.linhaTransportadora2 = 60;
   p.linhaVolumes = 62;
-  p.inutiliza = asteriscos({{52, 19, nullptr}, {52, 50, nullptr}, {52, 85, nullptr}, {52, 115, nullptr}, {52, 145, nullptr},
-                            {54, 19, nullptr}, {54, 50, nullptr}, {54, 85, nullptr}, {54, 115, nullptr}, {54, 145, nullptr},
-                            {58, 3, nullptr}, {58, 99, "*"}, {58, 107, nullptr}, {58, 133, nullptr},
-                            {60, 3, nullptr}, {60, 96, nullptr}, {60, 126, "**"}, {60, 133, nullptr},
-                            {62, 11, nullptr}, {62, 23, nullptr}, {62, 125, nullptr}, {62, 149, nullptr}});
+  p.inutiliza = asteriscos({52, {19, 50, 85, 115, 145}}, {54, {19, 50, 85, 115, 145}},
+                          {58, {3, 99, 107, 133}}, {60, {3, 96, 126, 133}}, {62, {11, 23, 125, 149}});
   p.linhaProduzido = 64;
   p.linhaObservacao = 66;
-  p.linhaResumo = 68;
-  p.colunasResumo = {3, 12, 26, 46, 65};
-  p.linhaClassificacoes = 71;
-  p.colunasClassificacoes = {3};
-  p.linhaCanhoto = 84;
-  p.colunaCliente = 40;
-  p.colunaValor = 108;
+  p.linhaResumo = 68, p.colunasResumo = {3, 12, 26, 46, 65};
+  p.linhaClassificacoes = 71, p.colunasClassificacoes = {3};
+  p.linhaCanhoto = 84, p.colunaCliente = 40, p.colunaValor = 108;
   return p;
 }
 

@@ -18,10 +18,18 @@ const QString kAsteriscos = QStringLiteral("********");
 
 }  // namespace
 
-Tabela asteriscos(std::initializer_list<std::tuple<int, int, const char*>> marcas) {
+Tabela asteriscos(const Riscos& impostos, const Riscos& frete, const Riscos& transportadora1,
+                  const Riscos& transportadora2, const Riscos& volumes) {
   Tabela t;
-  for (const auto& [linha, coluna, marca] : marcas)
-    t.push_back(fixo(linha, coluna, marca ? QString::fromLatin1(marca) : kAsteriscos));
+  const auto linha = [&t](const Riscos& r, int marcada, const QString& marca) {
+    for (int i = 0; i < int(r.colunas.size()); ++i)
+      t.push_back(fixo(r.linha, r.colunas[i], i == marcada ? marca : kAsteriscos));
+  };
+  linha(impostos, -1, QString());
+  linha(frete, -1, QString());
+  linha(transportadora1, 1, QStringLiteral("*"));
+  linha(transportadora2, 2, QStringLiteral("**"));
+  linha(volumes, -1, QString());
   return t;
 }
 
@@ -135,60 +143,32 @@ LayoutAvulsa monta(const Pontos& p) {
   l.linhaClassificacoes = p.linhaClassificacoes;
   l.colunasClassificacoes = p.colunasClassificacoes;
   l.canhoto = {
-      calculo(p.linhaCanhoto, p.colunaCliente,
-              [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); }),
-      calculo(p.linhaCanhoto, p.colunaValor,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      clienteDoCanhoto(p.linhaCanhoto, p.colunaCliente),
+      valorTotalDoCanhoto(p.linhaCanhoto, p.colunaValor, kValor),
   };
   return l;
 }
 
 Pontos continuo() {
   Pontos p;
-  p.procedimento = "ImprimeNotaAvulsaGorvantContinuo";
-  p.marca = {3, 103};
-  p.numero = {4, 149};
-  p.canhotoNumero = {85, 149};
-  p.natureza = {10, 3};
-  p.operacao = {10, 55};
-  p.cliente1 = 13;
-  p.cliente2 = 15;
-  p.cliente3 = 17;
-  p.extensoLinha = 20;
-  p.primeiroTitulo = 21;
-  p.titulos = 4;
-  p.colunasTitulos = {107, 130, 149};
-  p.reinicio = 27;
-  p.limite = 25;
-  p.colunasItem = {2, 14, 61, 71, 79, 89, 100, 120, 140, 153, 157};
-  p.colunaGrupo = 14;
-  p.colunaFrete = 11;
-  p.linhaImpostos = 57;
-  p.colunasImpostos = {19, 50, 85, 115, 145};
-  p.linhaFrete = 59;
-  p.colunasFrete = {19, 50, 85, 115, 145};
-  p.linhaTransportadora1 = 63;
-  p.colunasTransportadora1 = {3, 99, 107, 133};
-  p.linhaTransportadora2 = 65;
-  p.colunasTransportadora2 = {3, 96, 127, 130};
-  p.linhaVolumes = 67;
-  p.colunasVolumes = {11, 23, 125, 149};
-  p.inutiliza = asteriscos({{57, 19, nullptr}, {57, 50, nullptr}, {57, 85, nullptr}, {57, 115, nullptr}, {57, 145, nullptr},
-                            {59, 19, nullptr}, {59, 50, nullptr}, {59, 85, nullptr}, {59, 115, nullptr}, {59, 145, nullptr},
-                            {63, 3, nullptr}, {63, 99, "*"}, {63, 107, nullptr}, {63, 133, nullptr},
-                            {65, 3, nullptr}, {65, 96, nullptr}, {65, 126, "**"}, {65, 133, nullptr},
-                            {67, 5, nullptr}, {67, 23, nullptr}, {67, 128, nullptr}, {67, 151, nullptr}});
+  p.procedimento = "ImprimeNotaAvulsaGorvantContinuo", p.marca = {3, 103}, p.numero = {4, 149};
+  p.canhotoNumero = {85, 149}, p.natureza = {10, 3}, p.operacao = {10, 55}, p.cliente1 = 13, p.cliente2 = 15;
+  p.cliente3 = 17, p.extensoLinha = 20;
+  p.primeiroTitulo = 21, p.titulos = 4, p.colunasTitulos = {107, 130, 149};
+  p.reinicio = 27, p.limite = 25;
+  p.colunasItem = {2, 14, 61, 71, 79, 89, 100, 120, 140, 153, 157}, p.colunaGrupo = 14, p.colunaFrete = 11;
+  p.linhaImpostos = 57, p.colunasImpostos = {19, 50, 85, 115, 145};
+  p.linhaFrete = 59, p.colunasFrete = {19, 50, 85, 115, 145};
+  p.linhaTransportadora1 = 63, p.colunasTransportadora1 = {3, 99, 107, 133};
+  p.linhaTransportadora2 = 65, p.colunasTransportadora2 = {3, 96, 127, 130};
+  p.linhaVolumes = 67, p.colunasVolumes = {11, 23, 125, 149};
+  p.inutiliza = asteriscos({57, {19, 50, 85, 115, 145}}, {59, {19, 50, 85, 115, 145}},
+                          {63, {3, 99, 107, 133}}, {65, {3, 96, 126, 133}}, {67, {5, 23, 128, 151}});
   p.linhaProduzido = 71;
   p.linhaObservacao = 72;
-  p.linhaResumo = 71;
-  p.colunasResumo = {87, 93, 110, 125, 143};
-  p.linhaClassificacoes = 76;
-  p.colunasClassificacoes = {88, 104, 120, 136};
-  p.linhaCanhoto = 85;
-  p.colunaCliente = 40;
-  p.colunaValor = 108;
+  p.linhaResumo = 71, p.colunasResumo = {87, 93, 110, 125, 143};
+  p.linhaClassificacoes = 76, p.colunasClassificacoes = {88, 104, 120, 136};
+  p.linhaCanhoto = 85, p.colunaCliente = 40, p.colunaValor = 108;
   return p;
 }
 

@@ -13,49 +13,22 @@ using namespace celulas;
 
 Pontos pentrova() {
   Pontos p = continuo();
-  p.procedimento = "ImprimeNotaAvulsaGorvantPentrova";
-  p.marca = {3, 104};
-  p.numero = {1, 147};
-  p.canhotoNumero = {81, 147};
-  p.natureza = {9, 2};
-  p.naturezaComp20 = true;
-  p.operacao = {9, 48};
-  p.cliente1 = 13;
-  p.cliente2 = 16;
-  p.cliente3 = 19;
-  p.extensoLinha = 0;
-  p.primeiroTitulo = 22;
-  p.titulos = 4;
-  p.colunasTitulos = {22, 34, 63};
-  p.reinicio = 27;
-  p.limite = 24;
-  p.colunasItem = {1, 10, 53, 64, 70, 75, 79, 88, 110, 132, 136};
-  p.colunaGrupo = 10;
-  p.colunaFrete = 0;
-  p.linhaImpostos = 53;
-  p.colunasImpostos = {18, 45, 80, 110, 145};
-  p.linhaFrete = 56;
-  p.colunasFrete = {19, 45, 80, 110, 145};
-  p.linhaTransportadora1 = 60;
-  p.colunasTransportadora1 = {3, 92, 98, 133};
-  p.linhaTransportadora2 = 62;
-  p.colunasTransportadora2 = {3, 80, 119, 133};
-  p.linhaVolumes = 65;
-  p.colunasVolumes = {11, 23, 117, 145};
-  p.inutiliza = asteriscos({{53, 18, nullptr}, {53, 45, nullptr}, {53, 80, nullptr}, {53, 110, nullptr}, {53, 145, nullptr},
-                            {56, 19, nullptr}, {56, 45, nullptr}, {56, 80, nullptr}, {56, 110, nullptr}, {56, 145, nullptr},
-                            {60, 2, nullptr}, {60, 92, "*"}, {60, 98, nullptr}, {60, 133, nullptr},
-                            {62, 3, nullptr}, {62, 80, nullptr}, {62, 119, "**"}, {62, 133, nullptr},
-                            {65, 5, nullptr}, {65, 23, nullptr}, {65, 117, nullptr}, {65, 145, nullptr}});
-  p.linhaProduzido = 68;
-  p.linhaObservacao = 70;
-  p.linhaResumo = 70;
-  p.colunasResumo = {3, 10, 26, 44, 60};
-  p.linhaClassificacoes = 73;
-  p.colunasClassificacoes = {3};
-  p.linhaCanhoto = 84;
-  p.colunaCliente = 2;
-  p.colunaValor = 68;
+  // as the general form: the first client line, four titles, the items restarting after line 27
+  p.procedimento = "ImprimeNotaAvulsaGorvantPentrova", p.marca = {3, 104}, p.numero = {1, 147};
+  p.canhotoNumero = {81, 147}, p.natureza = {9, 2}, p.naturezaComp20 = true, p.operacao = {9, 48};
+  p.cliente2 = 16, p.cliente3 = 19, p.extensoLinha = 0, p.primeiroTitulo = 22, p.colunasTitulos = {22, 34, 63};
+  p.limite = 24, p.colunasItem = {1, 10, 53, 64, 70, 75, 79, 88, 110, 132, 136}, p.colunaGrupo = 10, p.colunaFrete = 0;
+  p.linhaImpostos = 53, p.colunasImpostos = {18, 45, 80, 110, 145};
+  p.linhaFrete = 56, p.colunasFrete = {19, 45, 80, 110, 145};
+  p.linhaTransportadora1 = 60, p.colunasTransportadora1 = {3, 92, 98, 133};
+  p.linhaTransportadora2 = 62, p.colunasTransportadora2 = {3, 80, 119, 133};
+  p.linhaVolumes = 65, p.colunasVolumes = {11, 23, 117, 145};
+  p.inutiliza = asteriscos({53, {18, 45, 80, 110, 145}}, {56, {19, 45, 80, 110, 145}},
+                          {60, {2, 92, 98, 133}}, {62, {3, 80, 119, 133}}, {65, {5, 23, 117, 145}});
+  p.linhaProduzido = 68, p.linhaObservacao = 70;
+  p.linhaResumo = 70, p.colunasResumo = {3, 10, 26, 44, 60};
+  p.linhaClassificacoes = 73, p.colunasClassificacoes = {3};
+  p.linhaCanhoto = 84, p.colunaCliente = 2, p.colunaValor = 68;
   return p;
 }
 

@@ -27,26 +27,19 @@ QString cliente52(const Registro& r) {
 // The Sorvalde form.
 LayoutAvulsa base() {
   LayoutAvulsa l;
-  l.linhas = 96;
-  l.colunas = 150;
-  l.cabecalho = {
-      fixo(3, 87, QStringLiteral("XX")),
-      comEstilo(campo(3, 120, "NUMERO_TEXTO"), TTipoFonte::comp12),
-      campo(8, 5, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  l.linhas = 96, l.colunas = 150;
+  l.cabecalho = junta({
+      {
+        fixo(3, 87, QStringLiteral("XX")),
+        comEstilo(campo(3, 120, "NUMERO_TEXTO"), TTipoFonte::comp12),
+        campo(8, 5, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(8, 48, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(11, 5, "NOME_CLIENTE"),
-      campo(11, 92, "CNPJ_CPF_CLIENTE"),
-      campo(11, 123, "DATA_EMISSAO"),
-      campo(13, 5, "ENDERECO_CLIENTE"),
-      campo(13, 81, "BAIRRO_CLIENTE"),
-      campo(13, 104, "CEP_CLIENTE"),
-      campo(13, 123, "DATA_SAIDA"),
-      campo(15, 5, "CIDADE_CLIENTE"),
-      campo(15, 61, "FONE_CLIENTE"),
-      campo(15, 83, "UF_CLIENTE"),
-      campo(15, 123, "HORA_SAIDA"),
-      campo(15, 92, "INSCRICAO_CLIENTE"),
-  };
+      },
+      campos(11, {{5, "NOME_CLIENTE"}, {92, "CNPJ_CPF_CLIENTE"}, {123, "DATA_EMISSAO"}}),
+      campos(13, {{5, "ENDERECO_CLIENTE"}, {81, "BAIRRO_CLIENTE"}, {104, "CEP_CLIENTE"}, {123, "DATA_SAIDA"}}),
+      campos(15, {{5, "CIDADE_CLIENTE"}, {61, "FONE_CLIENTE"}, {83, "UF_CLIENTE"}, {123, "HORA_SAIDA"},
+                  {92, "INSCRICAO_CLIENTE"}}),
+  });
   l.titulos.vagas = {{17, {12, 38, 57}}, {17, {79, 104, 123}}, {18, {12, 38, 57}}, {18, {79, 104, 123}}, {19, {79, 104, 123}}};
   l.titulos.celulas = {campo(0, 0, "numero_titulo"), campo(0, 0, "data_vencimento"),
                        numero(0, 0, "valor", kValor, Alinhamento::Direita, 10)};
@@ -61,48 +54,25 @@ LayoutAvulsa base() {
       numero(0, 122, "VALOR_TOTAL", kValor, Alinhamento::Pad, 10),
       numero(0, 134, "ICMS", QStringLiteral("#0.0")),
   };
-  l.colunaDescricao = 16;
-  l.observacaoCorpo = {122, 2, 16, 0};
-  l.observacaoGrupo = {122, 3, 16, 11};
-  l.colunaFrete = 16;
-  l.rodape = {
-      numero(43, 21, "BASE_ICMS", kValor),
-      numero(43, 46, "IMPOSTO_ICMS", kValor),
-      numero(43, 75, "BASE_ICMS_SUBSTITUICAO", kValor),
-      numero(43, 101, "IMPOSTO_ICMS_SUBSTITUICAO", kValor),
-      numero(43, 126, "TOTAL_PRODUTOS", kValor),
-      campo(45, 21, "FRETE_IMPRESSO"),
-      fixo(45, 46, QStringLiteral("0,00")),
-      numero(45, 75, "DESPESAS_ACESSORIAS", kValor),
-      numero(45, 101, "VALOR_TOTAL_IPI", kValor),
-      numero(45, 126, "VALOR_TOTAL", kValor),
-      campo(48, 5, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(48, 89, "TIPO_FRETE"),
-      comEstilo(campo(48, 92, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(48, 120, "CGC_TRANSPORTADORA"),
-      campo(50, 5, "ENDERECO_TRANSPORTADORA"),
-      campo(50, 74, "CIDADE_TRANSPORTADORA"),
-      campo(50, 102, "UF_TRANSPORTADORA"),
-      campo(50, 120, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(52, 11, "QUANTIDADE_VOLUMES"),
-      campo(52, 32, "ESPECIE_VOLUMES"),
-      numero(52, 100, "PESO_BRUTO", QStringLiteral("###.00")),
-      numero(52, 120, "PESO_LIQUIDO", QStringLiteral("###.00")),
-  };
-  l.produzidoLinha = 55;
-  l.produzidoColuna = 5;
-  l.produzidoFatiado = Fatiado{48, 3, 5, 0};
+  l.colunaDescricao = 16, l.observacaoCorpo = {122, 2, 16, 0}, l.observacaoGrupo = {122, 3, 16, 11}, l.colunaFrete = 16;
+  l.rodape = junta({
+      valores(43, {{21, "BASE_ICMS"}, {46, "IMPOSTO_ICMS"}, {75, "BASE_ICMS_SUBSTITUICAO"},
+                   {101, "IMPOSTO_ICMS_SUBSTITUICAO"}, {126, "TOTAL_PRODUTOS"}}, kValor),
+      {
+        campo(45, 21, "FRETE_IMPRESSO"),
+      },
+      valores(45, {{46, nullptr}, {75, "DESPESAS_ACESSORIAS"}, {101, "VALOR_TOTAL_IPI"}, {126, "VALOR_TOTAL"}}, kValor),
+      transportadora(48, {5, 89, 92, 120}, 50, {5, 74, 102, 120}),
+      volumes(52, {11, 32, 100, 120}, QStringLiteral("###.00")),
+  });
+  l.produzidoLinha = 55, l.produzidoColuna = 5, l.produzidoFatiado = Fatiado{48, 3, 5, 0};
   l.observacaoAdicional = {48, 6, 5, 0};
-  l.linhaResumo = 54;
-  l.colunasResumo = {54, 63, 76, 95, 111};
+  l.linhaResumo = 54, l.colunasResumo = {54, 63, 76, 95, 111};
   l.classificacoes = {{62, 54}, {62, 70}, {62, 86}, {62, 102}, {63, 54}, {63, 70}, {63, 86}, {63, 102}};
   l.canhoto = {
       campo(66, 20, "DATA_EMISSAO"),
       calculo(66, 36, cliente52),
-      calculo(66, 90,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      valorTotalDoCanhoto(66, 90, kValor),
       comEstilo(campo(66, 118, "NUMERO_TEXTO"), TTipoFonte::comp12),
   };
   return l;
@@ -148,8 +118,7 @@ void moveLinha(Tabela& t, int de, int para) {
 
 LayoutAvulsa sorvalde() {
   LayoutAvulsa l = base();
-  l.procedimento = "ImprimeNotaAvulsaGorvantSorvalde";
-  l.nomeSubstituicaoImposto = true;
+  l.procedimento = "ImprimeNotaAvulsaGorvantSorvalde", l.nomeSubstituicaoImposto = true;
   l.secaoPropria = &secaoSorvalde;
   return l;
 }
@@ -157,8 +126,7 @@ LayoutAvulsa sorvalde() {
 // The Quintaro form: the base table at its own positions, four title slots, every statement tagged.
 LayoutAvulsa quintaro() {
   LayoutAvulsa l = base();
-  l.procedimento = "ImprimeNotaAvulsaGorvantQuintaro";
-  l.marca = QStringLiteral("/*PRG#7919*/");
+  l.procedimento = "ImprimeNotaAvulsaGorvantQuintaro", l.marca = QStringLiteral("/*PRG#7919*/");
   move(l.cabecalho, {{{3, 87}, {2, 85}}, {{3, 120}, {2, 120}}, {{8, 5}, {7, 5}}, {{8, 48}, {7, 47}}, {{11, 5}, {10, 5}},
                      {{11, 92}, {11, 88}}, {{13, 5}, {12, 5}}, {{13, 104}, {13, 103}}, {{15, 5}, {14, 5}},
                      {{15, 83}, {15, 81}}});

@@ -234,14 +234,8 @@ void marcaImpressa(const Registro& nota) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaGuelvara";
-  l.linhas = 88;
-  l.colunas = 166;
-  l.lpp = printing::TLinha::Oito;
-  l.fonte = printing::TSize::S12cpp;
-  l.preview = true;
-  l.setup = false;
-  l.confirmacao = LayoutAvulsa::Confirmacao::Primeiro;
-  l.zeraTag = true;
+  l.linhas = 88, l.colunas = 166, l.lpp = printing::TLinha::Oito, l.fonte = printing::TSize::S12cpp, l.preview = true;
+  l.setup = false, l.confirmacao = LayoutAvulsa::Confirmacao::Primeiro, l.zeraTag = true;
   l.trocasNoCabecalho = {
       {QStringLiteral("ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME NOME_CLIENTE,"),
        QStringLiteral("ENTIDADE.NOME NOME_CLIENTE, CP.DESCRICAO DESCRICAO_PAGAMENTO,")},
@@ -334,34 +328,22 @@ LayoutAvulsa monta() {
   iss.condicao = comServicos;
   Celula servicos = direita(53, 84, "VALOR_TOTAL_SERVICO", kValor, 10);
   servicos.condicao = comServicos;
-  l.rodape = {
-      iss,
-      servicos,
-      numero(58, 8, "BASE_ICMS", kValor),
-      numero(58, 24, "IMPOSTO_ICMS", kValor),
-      fixo(58, 50, QStringLiteral("0,00")),
-      fixo(58, 70, QStringLiteral("0,00")),
-      numero(58, 82, "VALOR_TOTAL_PRODUTO", kValor),
-      numero(60, 8, "FRETE", kValor),
-      fixo(60, 24, QStringLiteral("0,00")),
-      numero(60, 50, "DESPESAS_ACESSORIAS", kValor),
-      numero(60, 70, "VALOR_TOTAL_IPI", kValor),
-      numero(60, 82, "VALOR_TOTAL", kValor),
-      campo(63, 4, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(63, 56, "TIPO_FRETE"),
-      campo(63, 60, "PLACA_VEICULO"),
-      campo(63, 75, "CGC_TRANSPORTADORA"),
-      campo(65, 4, "ENDERECO_TRANSPORTADORA"),
-      campo(65, 48, "CIDADE_TRANSPORTADORA"),
-      campo(65, 70, "UF_TRANSPORTADORA"),
-      campo(65, 75, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(67, 10, "QUANTIDADE_VOLUMES"),
-      campo(67, 20, "ESPECIE_VOLUMES"),
-      numero(67, 72, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(67, 85, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
-  l.secaoPropria = rodapeProprio;
-  l.marcaImpressa = marcaImpressa;
+  l.rodape = junta({
+      {
+        iss,
+        servicos,
+      },
+      valores(58, {{8, "BASE_ICMS"}, {24, "IMPOSTO_ICMS"}, {50, nullptr}, {70, nullptr},
+                   {82, "VALOR_TOTAL_PRODUTO"}}, kValor),
+      valores(60, {{8, "FRETE"}, {24, nullptr}, {50, "DESPESAS_ACESSORIAS"}, {70, "VALOR_TOTAL_IPI"},
+                   {82, "VALOR_TOTAL"}}, kValor),
+      campos(63, {{4, "RAZAO_SOCIAL_TRANSPORTADORA"}, {56, "TIPO_FRETE"}, {60, "PLACA_VEICULO"},
+                  {75, "CGC_TRANSPORTADORA"}}),
+      campos(65, {{4, "ENDERECO_TRANSPORTADORA"}, {48, "CIDADE_TRANSPORTADORA"}, {70, "UF_TRANSPORTADORA"},
+                  {75, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      volumes(67, {10, 20, 72, 85}, QStringLiteral("###.000")),
+  });
+  l.secaoPropria = rodapeProprio, l.marcaImpressa = marcaImpressa;
   return l;
 }
 

@@ -158,32 +158,34 @@ Celula taxa(int coluna, const char* nome, int largura) {
 }
 
 Tabela cabecalho(bool continuacao) {
-  Tabela t = {
-      fixo(3, 104, QStringLiteral("X")),
-      calculo(3, 130, numeroImpresso),
-      campo(8, 24, "DESCRICAO_NATUREZA_OPERACAO", 25),
-      campo(8, 50, "CODIGO_NATUREZA_OPERACAO"),
-      calculo(11, 24,
-              [](const Registro& r) {
-                return r.texto(QStringLiteral("CODIGO_CLIENTE")) + QStringLiteral("- ") + r.texto(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
-              }),
-      campo(11, 101, "CGC_CLIENTE"),
-      campo(11, 126, "DATA_EMISSAO"),
-      campo(13, 24, "ENDERECO_CLIENTE"),
-      campo(13, 81, "BAIRRO_CLIENTE"),
-      continuacao ? calculo(13, 109,
-                            [](const Registro& r) {
-                              const QString cep = r.texto(QStringLiteral("CEP_CLIENTE"));
-                              return cep.mid(0, 5) + u'-' + cep.mid(5, 3);
-                            })
-                  : campo(13, 109, "CEP_CLIENTE"),
-      campo(13, 126, "DATA_SAIDA", 10),
-      campo(15, 24, "CIDADE_CLIENTE"),
-      campo(15, 75, "FONE_CLIENTE"),
-      campo(15, 92, "UF_CLIENTE"),
-      campo(15, 102, "INSCRICAO_ESTADUAL_CLIENTE"),
-      calculo(15, 126, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).mid(10, 20); }),
-  };
+  Tabela t = junta({
+      {
+        fixo(3, 104, QStringLiteral("X")),
+        calculo(3, 130, numeroImpresso),
+        campo(8, 24, "DESCRICAO_NATUREZA_OPERACAO", 25),
+        campo(8, 50, "CODIGO_NATUREZA_OPERACAO"),
+        calculo(11, 24,
+                [](const Registro& r) {
+                  return r.texto(QStringLiteral("CODIGO_CLIENTE")) + QStringLiteral("- ") + r.texto(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+                }),
+        campo(11, 101, "CGC_CLIENTE"),
+        campo(11, 126, "DATA_EMISSAO"),
+        campo(13, 24, "ENDERECO_CLIENTE"),
+        campo(13, 81, "BAIRRO_CLIENTE"),
+        continuacao ? calculo(13, 109,
+                              [](const Registro& r) {
+                                const QString cep = r.texto(QStringLiteral("CEP_CLIENTE"));
+                                return cep.mid(0, 5) + u'-' + cep.mid(5, 3);
+                              })
+                    : campo(13, 109, "CEP_CLIENTE"),
+        campo(13, 126, "DATA_SAIDA", 10),
+      },
+      campos(15, {{24, "CIDADE_CLIENTE"}, {75, "FONE_CLIENTE"}, {92, "UF_CLIENTE"},
+                  {102, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+      {
+        calculo(15, 126, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).mid(10, 20); }),
+      },
+  });
   if (!continuacao)
     t.push_back(calculo(16, 45, linhaDoTitulo));
   return t;
@@ -196,20 +198,12 @@ namespace halvisca {
 LayoutAvulsa monta(bool novo) {
   LayoutAvulsa l;
   l.procedimento = novo ? "ImprimeNotaAvulsaHalviscaNovo" : "ImprimeNotaAvulsaHalvisca";
-  l.linhas = 68;
-  l.colunas = 80;
-  l.lpp = printing::TLinha::Oito;
-  l.fonte = printing::TSize::S17cpp;
-  l.setup = false;
-  l.numeracao.sorteada = true;
-  l.numeracao.pulaSeisZeros = true;
-  l.numeracao.gravaAntes = true;
-  l.cabecalhoProprio = {sqlNotas(), ""};
-  l.parametrosCabecalho = parametrosDaPropriedade;
+  l.linhas = 68, l.colunas = 80, l.lpp = printing::TLinha::Oito, l.fonte = printing::TSize::S17cpp, l.setup = false;
+  l.numeracao.sorteada = true, l.numeracao.pulaSeisZeros = true, l.numeracao.gravaAntes = true;
+  l.cabecalhoProprio = {sqlNotas(), ""}, l.parametrosCabecalho = parametrosDaPropriedade;
   static const QByteArray itens[2] = {sqlItens(false).toUtf8(), sqlItens(true).toUtf8()};
   l.itensProprios = {itens[novo ? 1 : 0].constData(), "sequencial_nota"};
-  l.campoDescricao = QStringLiteral("NOME_PRODUTO");
-  l.cabecalho = cabecalho(false);
+  l.campoDescricao = QStringLiteral("NOME_PRODUTO"), l.cabecalho = cabecalho(false);
 
   l.linhaAntesDosItens = 18;
   l.item = {
@@ -225,13 +219,9 @@ LayoutAvulsa monta(bool novo) {
     l.item.push_back(taxa(127, "ALIQUOTA_IPI", 3));
     l.item.push_back(numero(0, 129, "VALOR_IPI", QStringLiteral("###,##0.00"), Alinhamento::Direita, 9));
   }
-  l.colunaDescricao = 33;
-  l.larguraDescricao = 40;
-  l.quantasDescricao = 5;
-  l.observacaoDaLinha.campo = QStringLiteral("OBSERVACAO");
-  l.observacaoDaLinha.coluna = 24;
-  l.observacaoDaLinha.larguras = {55, 100};
-  l.observacaoDaLinha.estilo = printing::TTipoFonte::comp17;
+  l.colunaDescricao = 33, l.larguraDescricao = 40, l.quantasDescricao = 5;
+  l.observacaoDaLinha.campo = QStringLiteral("OBSERVACAO"), l.observacaoDaLinha.coluna = 24;
+  l.observacaoDaLinha.larguras = {55, 100}, l.observacaoDaLinha.estilo = printing::TTipoFonte::comp17;
 
   Transporte& t = l.transporte;
   t.capacidade = 14;
@@ -260,36 +250,35 @@ LayoutAvulsa monta(bool novo) {
     return [i](const Registro& r) { return framework::TextoEmLinha(r.texto(QStringLiteral("OBSERVACOES_CORPO"))).mid(i * 80, 80); };
   };
   const QString peso = QStringLiteral("#,##0.000");
-  l.rodape = {
-      calculo(35, 33, corpo(0)),
-      calculo(36, 33, corpo(1)),
-      calculo(37, 33, corpo(2)),
-      calculo(38, 33, corpo(3)),
-      numero(41, 24, "BASE_ICMS", kValor, Alinhamento::Direita, 15),
-      numero(41, 41, "IMPOSTO_ICMS", kValor, Alinhamento::Direita, 15),
-      numero(41, 72, "BASE_ICMS_SUBSTITUICAO", kValor, Alinhamento::Direita, 15),
-      numero(41, 102, "IMPOSTO_ICMS_SUBSTITUICAO", kValor, Alinhamento::Direita, 15),
-      numero(41, 105, "TOTAL_PRODUTOS", kValor, Alinhamento::Direita, 21),
-      numero(43, 24, "FRETE", kValor, Alinhamento::Direita, 15),
-      fixo(43, 52, QStringLiteral("0,00")),
-      numero(43, 94, "VALOR_IPI", kValor, Alinhamento::Direita, 12),
-      numero(43, 105, "VALOR_TOTAL", kValor, Alinhamento::Direita, 21),
-      campo(46, 24, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(46, 91, "TIPO_FRETE"),
-      campo(46, 95, "PLACA_VEICULO"),
-      campo(46, 109, "UF_TRANSPORTADORA"),
-      campo(46, 114, "CGC_TRANSPORTADORA"),
-      campo(48, 24, "ENDERECO_TRANSPORTADORA"),
-      campo(48, 81, "CIDADE_TRANSPORTADORA"),
-      campo(48, 114, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(50, 30, "QUANTIDADE_VOLUMES"),
-      campo(50, 46, "ESPECIE_VOLUMES"),
-      fixo(50, 64, QStringLiteral("DIVERSAS")),
-      numero(50, 102, "PESO_BRUTO", peso, Alinhamento::Direita, 9),
-      numero(50, 119, "PESO_LIQUIDO", peso, Alinhamento::Direita, 9),
-      calculo(53, 78, postoFiscal),
-      calculo(64, 124, numeroImpresso),
-  };
+  l.rodape = junta({
+      {
+        calculo(35, 33, corpo(0)),
+        calculo(36, 33, corpo(1)),
+        calculo(37, 33, corpo(2)),
+        calculo(38, 33, corpo(3)),
+        numero(41, 24, "BASE_ICMS", kValor, Alinhamento::Direita, 15),
+        numero(41, 41, "IMPOSTO_ICMS", kValor, Alinhamento::Direita, 15),
+        numero(41, 72, "BASE_ICMS_SUBSTITUICAO", kValor, Alinhamento::Direita, 15),
+        numero(41, 102, "IMPOSTO_ICMS_SUBSTITUICAO", kValor, Alinhamento::Direita, 15),
+        numero(41, 105, "TOTAL_PRODUTOS", kValor, Alinhamento::Direita, 21),
+        numero(43, 24, "FRETE", kValor, Alinhamento::Direita, 15),
+        fixo(43, 52, QStringLiteral("0,00")),
+        numero(43, 94, "VALOR_IPI", kValor, Alinhamento::Direita, 12),
+        numero(43, 105, "VALOR_TOTAL", kValor, Alinhamento::Direita, 21),
+      },
+      campos(46, {{24, "RAZAO_SOCIAL_TRANSPORTADORA"}, {91, "TIPO_FRETE"}, {95, "PLACA_VEICULO"},
+                  {109, "UF_TRANSPORTADORA"}, {114, "CGC_TRANSPORTADORA"}}),
+      campos(48, {{24, "ENDERECO_TRANSPORTADORA"}, {81, "CIDADE_TRANSPORTADORA"}, {114, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      {
+        campo(50, 30, "QUANTIDADE_VOLUMES"),
+        campo(50, 46, "ESPECIE_VOLUMES"),
+        fixo(50, 64, QStringLiteral("DIVERSAS")),
+        numero(50, 102, "PESO_BRUTO", peso, Alinhamento::Direita, 9),
+        numero(50, 119, "PESO_LIQUIDO", peso, Alinhamento::Direita, 9),
+        calculo(53, 78, postoFiscal),
+        calculo(64, 124, numeroImpresso),
+      },
+  });
   return l;
 }
 

@@ -44,23 +44,17 @@ Celula pad(int linha, int coluna, const char* nome, const QString& mascara, int 
 }
 
 Tabela cabecalho() {
-  return {
-      fixo(4, 110, QStringLiteral("XX")),
-      campo(4, 155, "NUMERO_TEXTO"),
-      campo(11, 2, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  return junta({
+      {
+        fixo(4, 110, QStringLiteral("XX")),
+        campo(4, 155, "NUMERO_TEXTO"),
+        campo(11, 2, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(11, 62, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(15, 2, "NOME_CLIENTE"),
-      campo(15, 110, "CNPJ_CPF_CLIENTE"),
-      campo(15, 151, "DATA_EMISSAO"),
-      campo(17, 2, "ENDERECO_CLIENTE"),
-      campo(17, 90, "BAIRRO_CLIENTE"),
-      campo(17, 130, "CEP_CLIENTE"),
-      campo(17, 151, "DATA_SAIDA"),
-      campo(20, 2, "CIDADE_CLIENTE"),
-      campo(20, 75, "FONE_CLIENTE"),
-      campo(20, 103, "UF_CLIENTE"),
-      campo(20, 115, "INSCRICAO_CLIENTE"),
-  };
+      },
+      campos(15, {{2, "NOME_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {151, "DATA_EMISSAO"}}),
+      campos(17, {{2, "ENDERECO_CLIENTE"}, {90, "BAIRRO_CLIENTE"}, {130, "CEP_CLIENTE"}, {151, "DATA_SAIDA"}}),
+      campos(20, {{2, "CIDADE_CLIENTE"}, {75, "FONE_CLIENTE"}, {103, "UF_CLIENTE"}, {115, "INSCRICAO_CLIENTE"}}),
+  });
 }
 
 Tabela canhoto() {
@@ -87,16 +81,9 @@ void adicional(ContextoAvulsa& c) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaNuvalta";
-  l.linhas = 96;
-  l.colunas = 175;
-  l.lpp = printing::TLinha::Oito;
-  l.fonte = printing::TSize::S20cpp;
-  l.gerenciador = true;
-  l.preview = true;
-  l.setup = true;
-  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
-  l.botaoImprimir = LayoutAvulsa::BotaoImprimir::Ativo;
-  l.gravaSoSemPreview = true;
+  l.linhas = 96, l.colunas = 175, l.lpp = printing::TLinha::Oito, l.fonte = printing::TSize::S20cpp;
+  l.gerenciador = true, l.preview = true, l.setup = true, l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
+  l.botaoImprimir = LayoutAvulsa::BotaoImprimir::Ativo, l.gravaSoSemPreview = true;
   l.trocasNoCabecalho = {{QStringLiteral("CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,"),
                           QStringLiteral("CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA, CATEGORIA_PEDIDO.VENDA_ORGAO_PUBLICO,")}};
   l.cabecalho = cabecalho();
@@ -107,8 +94,7 @@ LayoutAvulsa monta() {
   t.largura = 10;
   t.campoVencimento = QStringLiteral("data_vencimento");
   t.campoValor = QStringLiteral("valor");
-  l.titulosPorLinha = t;
-  l.preparaNota = totalProdutos;
+  l.titulosPorLinha = t, l.preparaNota = totalProdutos;
 
   DuasAreas& d = l.duasAreas;
   static const QByteArray produtos =
@@ -153,35 +139,32 @@ LayoutAvulsa monta() {
       calculo(20, 152, [](const Registro&) { return framework::RetornaDataServidor().toString(QStringLiteral("HH:mm:ss")); }));
 
   // The observations after the goods, each a line of the goods area (a full area turns the page).
-  l.observacoesNaAreaDeProdutos = true;
-  l.marcaGrupo = QStringLiteral("/*PRG#7962*/");
-  l.observacaoCorpo = {150, kTodasAsFatias, 1, 0};
-  l.observacaoGrupo = {145, kTodasAsFatias, 1, 0};
+  l.observacoesNaAreaDeProdutos = true, l.marcaGrupo = QStringLiteral("/*PRG#7962*/");
+  l.observacaoCorpo = {150, kTodasAsFatias, 1, 0}, l.observacaoGrupo = {145, kTodasAsFatias, 1, 0};
   l.limiteItens = std::numeric_limits<int>::max();
-  l.rodape = {
-      pad(60, 3, "BASE_ICMS", kValor, 10),
-      pad(60, 40, "IMPOSTO_ICMS", kValor, 10),
-      pad(60, 145, "VALOR_TOTAL_PRODUTO", kValor, 10),
-      pad(63, 3, "FRETE", kValor, 10),
-      pad(63, 60, "DESPESAS_ACESSORIAS", kValor, 10),
-      pad(63, 110, "VALOR_TOTAL_IPI", kValor, 10),
-      pad(63, 145, "VALOR_TOTAL", kValor, 10),
-      campo(67, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(67, 89, "TIPO_FRETE"),
-      campo(67, 105, "PLACA_VEICULO"),
-      calculo(67, 135, [](const Registro& r) { return cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))); }),
-      campo(69, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(69, 75, "CIDADE_TRANSPORTADORA"),
-      campo(69, 124, "UF_TRANSPORTADORA"),
-      campo(69, 135, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(72, 6, "QUANTIDADE_VOLUMES"),
-      campo(72, 30, "ESPECIE_VOLUMES"),
-      campo(72, 50, "MARCA"),
-      pad(72, 90, "PESO_BRUTO", QStringLiteral("###.00"), 10),
-      pad(72, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
-  };
-  l.canhoto = canhoto();
-  l.secaoPropria = adicional;
+  l.rodape = junta({
+      {
+        pad(60, 3, "BASE_ICMS", kValor, 10),
+        pad(60, 40, "IMPOSTO_ICMS", kValor, 10),
+        pad(60, 145, "VALOR_TOTAL_PRODUTO", kValor, 10),
+        pad(63, 3, "FRETE", kValor, 10),
+        pad(63, 60, "DESPESAS_ACESSORIAS", kValor, 10),
+        pad(63, 110, "VALOR_TOTAL_IPI", kValor, 10),
+        pad(63, 145, "VALOR_TOTAL", kValor, 10),
+      },
+      campos(67, {{2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {89, "TIPO_FRETE"}, {105, "PLACA_VEICULO"}}),
+      {
+        calculo(67, 135, [](const Registro& r) { return cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))); }),
+      },
+      campos(69, {{2, "ENDERECO_TRANSPORTADORA"}, {75, "CIDADE_TRANSPORTADORA"}, {124, "UF_TRANSPORTADORA"},
+                  {135, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      campos(72, {{6, "QUANTIDADE_VOLUMES"}, {30, "ESPECIE_VOLUMES"}, {50, "MARCA"}}),
+      {
+        pad(72, 90, "PESO_BRUTO", QStringLiteral("###.00"), 10),
+        pad(72, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
+      },
+  });
+  l.canhoto = canhoto(), l.secaoPropria = adicional;
   return l;
 }
 

@@ -137,15 +137,9 @@ void marca(const Registro& nota) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaPandrosa";
-  l.linhas = 66;
-  l.colunas = 140;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S17cpp;
-  l.setup = false;
-  l.cabecalhoProprio = {sqlNotas(), ""};
-  l.itensProprios = {sqlItens(), "sequencial_nota"};
-  l.titulosProprios = {sqlTitulos(), "SEQUENCIAL_NOTA_SAIDA"};
-  l.campoDescricao = QStringLiteral("NOME_PRODUTO");
+  l.linhas = 66, l.colunas = 140, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S17cpp, l.setup = false;
+  l.cabecalhoProprio = {sqlNotas(), ""}, l.itensProprios = {sqlItens(), "sequencial_nota"};
+  l.titulosProprios = {sqlTitulos(), "SEQUENCIAL_NOTA_SAIDA"}, l.campoDescricao = QStringLiteral("NOME_PRODUTO");
   l.cabecalho = cabecalho(25);
 
   TitulosPorLinha titulos;
@@ -155,29 +149,27 @@ LayoutAvulsa monta() {
   l.titulosPorLinha = titulos;
 
   l.linhaAntesDosItens = 20;
-  l.item = {
-      numero(0, 1, "CODIGO_PRODUTO", QString(), Alinhamento::Direita, 8),
-      campo(0, 62, "CODIGO_CLASSIFICACAO"),
-      campo(0, 67, "CODIGO_SITUACAO_TRIBUTARIA"),
-      campo(0, 74, "CODIGO_UNIDADE_MEDIDA"),
-      numero(0, 84, "QUANTIDADE", QStringLiteral(",0.00"), Alinhamento::Direita, 6),
-      numero(0, 95, "VALOR_UNITARIO", QStringLiteral("#,##0.00####"), Alinhamento::Direita, 12),
-      numero(0, 115, "VALOR_TOTAL_PRODUTO", kValor, Alinhamento::Direita, 14),
-      // A null rate prints its mask without digits: the percent sign alone.
-      alinhada(calculo(0, 132,
-                       [](const Registro& r) {
-                         const QVariant v = r.valor(QStringLiteral("ALIQUOTA_ICMS"));
-                         return v.isNull() ? QStringLiteral("%") : printing::formatNumber(v.toDouble(), QStringLiteral("0%"));
-                       }),
-               Alinhamento::Direita, 5),
-  };
-  l.colunaDescricao = 10;
-  l.larguraDescricao = 50;
-  l.quantasDescricao = 4;
-  l.observacaoDaLinha.campo = QStringLiteral("OBSERVACAO");
-  l.observacaoDaLinha.coluna = 7;
-  l.observacaoDaLinha.larguras = {55, 100};
-  l.observacaoDaLinha.estilo = printing::TTipoFonte::comp17;
+  l.item = junta({
+      {
+        numero(0, 1, "CODIGO_PRODUTO", QString(), Alinhamento::Direita, 8),
+      },
+      campos(0, {{62, "CODIGO_CLASSIFICACAO"}, {67, "CODIGO_SITUACAO_TRIBUTARIA"}, {74, "CODIGO_UNIDADE_MEDIDA"}}),
+      {
+        numero(0, 84, "QUANTIDADE", QStringLiteral(",0.00"), Alinhamento::Direita, 6),
+        numero(0, 95, "VALOR_UNITARIO", QStringLiteral("#,##0.00####"), Alinhamento::Direita, 12),
+        numero(0, 115, "VALOR_TOTAL_PRODUTO", kValor, Alinhamento::Direita, 14),
+        // A null rate prints its mask without digits: the percent sign alone.
+        alinhada(calculo(0, 132,
+                         [](const Registro& r) {
+                           const QVariant v = r.valor(QStringLiteral("ALIQUOTA_ICMS"));
+                           return v.isNull() ? QStringLiteral("%") : printing::formatNumber(v.toDouble(), QStringLiteral("0%"));
+                         }),
+                 Alinhamento::Direita, 5),
+      },
+  });
+  l.colunaDescricao = 10, l.larguraDescricao = 50, l.quantasDescricao = 4;
+  l.observacaoDaLinha.campo = QStringLiteral("OBSERVACAO"), l.observacaoDaLinha.coluna = 7;
+  l.observacaoDaLinha.larguras = {55, 100}, l.observacaoDaLinha.estilo = printing::TTipoFonte::comp17;
 
   Transporte& t = l.transporte;
   t.capacidade = 14;
@@ -205,34 +197,34 @@ LayoutAvulsa monta() {
     return [de](const Registro& r) { return Fatias(r.texto(QStringLiteral("OBSERVACOES_CORPO")), 90, 4).value(de); };
   };
   const QString peso = QStringLiteral("#,##0.000");
-  l.rodape = {
-      calculo(36, 7, corpo(0)),
-      calculo(37, 7, corpo(1)),
-      calculo(38, 7, corpo(2)),
-      calculo(39, 7, corpo(3)),
-      numero(42, 10, "BASE_ICMS", kValor, Alinhamento::Direita, 15),
-      numero(42, 35, "IMPOSTO_ICMS", kValor, Alinhamento::Direita, 15),
-      fixo(42, 72, QStringLiteral("0,00")),
-      fixo(42, 99, QStringLiteral("0,00")),
-      numero(42, 114, "TOTAL_PRODUTOS", kValor, Alinhamento::Direita, 21),
-      numero(44, 10, "FRETE", kValor, Alinhamento::Direita, 15),
-      fixo(44, 72, QStringLiteral("0,00")),
-      numero(44, 91, "VALOR_IPI", kValor, Alinhamento::Direita, 12),
-      numero(44, 114, "VALOR_TOTAL", kValor, Alinhamento::Direita, 21),
-      campo(47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(47, 81, "TIPO_FRETE"),
-      campo(47, 85, "PLACA_VEICULO"),
-      campo(47, 107, "CGC_TRANSPORTADORA"),
-      campo(49, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(49, 64, "CIDADE_TRANSPORTADORA"),
-      campo(49, 101, "UF_TRANSPORTADORA"),
-      campo(49, 107, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(51, 4, "QUANTIDADE_VOLUMES"),
-      campo(51, 21, "ESPECIE_VOLUMES"),
-      numero(51, 103, "PESO_BRUTO", peso, Alinhamento::Direita, 9),
-      numero(51, 126, "PESO_LIQUIDO", peso, Alinhamento::Direita, 9),
-      calculo(63, 124, numeroImpresso),
-  };
+  l.rodape = junta({
+      {
+        calculo(36, 7, corpo(0)),
+        calculo(37, 7, corpo(1)),
+        calculo(38, 7, corpo(2)),
+        calculo(39, 7, corpo(3)),
+        numero(42, 10, "BASE_ICMS", kValor, Alinhamento::Direita, 15),
+        numero(42, 35, "IMPOSTO_ICMS", kValor, Alinhamento::Direita, 15),
+        fixo(42, 72, QStringLiteral("0,00")),
+        fixo(42, 99, QStringLiteral("0,00")),
+        numero(42, 114, "TOTAL_PRODUTOS", kValor, Alinhamento::Direita, 21),
+        numero(44, 10, "FRETE", kValor, Alinhamento::Direita, 15),
+        fixo(44, 72, QStringLiteral("0,00")),
+        numero(44, 91, "VALOR_IPI", kValor, Alinhamento::Direita, 12),
+        numero(44, 114, "VALOR_TOTAL", kValor, Alinhamento::Direita, 21),
+      },
+      campos(47, {{2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {81, "TIPO_FRETE"}, {85, "PLACA_VEICULO"},
+                  {107, "CGC_TRANSPORTADORA"}}),
+      campos(49, {{2, "ENDERECO_TRANSPORTADORA"}, {64, "CIDADE_TRANSPORTADORA"}, {101, "UF_TRANSPORTADORA"},
+                  {107, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      {
+        campo(51, 4, "QUANTIDADE_VOLUMES"),
+        campo(51, 21, "ESPECIE_VOLUMES"),
+        numero(51, 103, "PESO_BRUTO", peso, Alinhamento::Direita, 9),
+        numero(51, 126, "PESO_LIQUIDO", peso, Alinhamento::Direita, 9),
+        calculo(63, 124, numeroImpresso),
+      },
+  });
   l.marcaImpressa = marca;
   return l;
 }

@@ -12,6 +12,7 @@
 #include "platform/printing/rdprint.h"
 
 #include <QTime>
+#include <array>
 
 namespace zorda::layouts::avulsa {
 
@@ -261,22 +262,21 @@ LayoutAvulsa montaTavrelli() {
   l.trocasNoCabecalho = trocasDoCabecalho(true, false);
   static const QByteArray itens = sqlItens(false).toUtf8();
   l.itensProprios = {itens.constData(), "SEQ_NOTA"};
-  l.cabecalho = {
-      fixo(2, 63, QStringLiteral("XX")),
-      campo(7, 1, "DESCRICAO_NATUREZA_OPERACAO", 25),
-      campo(7, 33, "CODIGO_NATUREZA_OPERACAO"),
-      campo(10, 2, "NOME_CLIENTE"),
-      calculo(10, 63, cnpjCpf),
-      campo(10, 86, "DATA_EMISSAO"),
-      campo(12, 2, "ENDERECO_CLIENTE"),
-      campo(12, 48, "BAIRRO_CLIENTE"),
-      campo(12, 73, "CEP_CLIENTE"),
-      campo(12, 86, "DATA_SAIDA"),
-      campo(14, 2, "CIDADE_CLIENTE"),
-      campo(14, 45, "FONE_CLIENTE"),
-      campo(14, 59, "UF_CLIENTE"),
-      calculo(14, 63, [](const Registro& r) { return inscricaoFormatada(r, kMarca); }),
-  };
+  l.cabecalho = junta({
+      {
+        fixo(2, 63, QStringLiteral("XX")),
+        campo(7, 1, "DESCRICAO_NATUREZA_OPERACAO", 25),
+        campo(7, 33, "CODIGO_NATUREZA_OPERACAO"),
+        campo(10, 2, "NOME_CLIENTE"),
+        calculo(10, 63, cnpjCpf),
+        campo(10, 86, "DATA_EMISSAO"),
+      },
+      campos(12, {{2, "ENDERECO_CLIENTE"}, {48, "BAIRRO_CLIENTE"}, {73, "CEP_CLIENTE"}, {86, "DATA_SAIDA"}}),
+      campos(14, {{2, "CIDADE_CLIENTE"}, {45, "FONE_CLIENTE"}, {59, "UF_CLIENTE"}}),
+      {
+        calculo(14, 63, [](const Registro& r) { return inscricaoFormatada(r, kMarca); }),
+      },
+  });
   titulosDe166(l);
   l.linhaAntesDosItens = 21;
   l.item = itemDe166();
@@ -291,16 +291,15 @@ LayoutAvulsa montaTavrelli() {
 
   for (int i = 0; i < 4; ++i)
     l.rodape.push_back(fatia(36 + i, 7, "OBSERVACOES_CORPO", i, 90, false));
-  l.rodape.insert(l.rodape.end(),
-                  {numero(42, 8, "BASE_ICMS", kValor), numero(42, 24, "IMPOSTO_ICMS", kValor), fixo(42, 50, QStringLiteral("0,00")),
-                   fixo(42, 70, QStringLiteral("0,00")), numero(42, 82, "TOTAL_PRODUTOS", kValor), numero(44, 8, "FRETE", kValor),
-                   fixo(44, 24, QStringLiteral("0,00")), numero(44, 50, "DESPESAS_ACESSORIAS", kValor),
-                   numero(44, 70, "VALOR_TOTAL_IPI", kValor), numero(44, 82, "VALOR_TOTAL", kValor),
-                   campo(47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"), campo(47, 58, "TIPO_FRETE"), campo(47, 60, "PLACA_VEICULO"),
-                   campo(47, 75, "CGC_TRANSPORTADORA"), campo(49, 4, "ENDERECO_TRANSPORTADORA"), campo(49, 48, "CIDADE_TRANSPORTADORA"),
-                   campo(49, 71, "UF_TRANSPORTADORA"), campo(49, 75, "INSCRICAO_ESTADUAL_TRANSP"), campo(51, 10, "QUANTIDADE_VOLUMES"),
-                   campo(51, 20, "ESPECIE_VOLUMES"), numero(51, 72, "PESO_BRUTO", QStringLiteral("###.000")),
-                   numero(51, 85, "PESO_LIQUIDO", QStringLiteral("###.000"))});
+  l.rodape = junta({
+      l.rodape,
+      valores(42, {{8, "BASE_ICMS"}, {24, "IMPOSTO_ICMS"}, {50, nullptr}, {70, nullptr},
+                   {82, "TOTAL_PRODUTOS"}}, kValor),
+      valores(44, {{8, "FRETE"}, {24, nullptr}, {50, "DESPESAS_ACESSORIAS"}, {70, "VALOR_TOTAL_IPI"},
+                   {82, "VALOR_TOTAL"}}, kValor),
+      transportadora(47, {4, 58, 60, 75}, 49, {4, 48, 71, 75}, false),
+      volumes(51, {10, 20, 72, 85}, QStringLiteral("###.000")),
+  });
   l.secaoPropria = linha54;
   return l;
 }
@@ -328,28 +327,36 @@ void retencoes(ContextoAvulsa& c) {
   q->close();
 }
 
+// The client lines of the company forms from `linha`, every second line: name, address, district and
+// city cleaned, the tax id, the registration without the mark and the time of printing computed.
+Tabela clienteDasEmpresas(int linha, const std::array<int, 3>& c1, const std::array<int, 4>& c2,
+                          const std::array<int, 5>& c3) {
+  return {
+      limpo(linha, c1[0], "NOME_CLIENTE"),
+      calculo(linha, c1[1], cnpjCpf),
+      campo(linha, c1[2], "DATA_EMISSAO"),
+      limpo(linha + 2, c2[0], "ENDERECO_CLIENTE"),
+      limpo(linha + 2, c2[1], "BAIRRO_CLIENTE"),
+      campo(linha + 2, c2[2], "CEP_CLIENTE"),
+      campo(linha + 2, c2[3], "DATA_SAIDA"),
+      limpo(linha + 4, c3[0], "CIDADE_CLIENTE"),
+      campo(linha + 4, c3[1], "FONE_CLIENTE"),
+      campo(linha + 4, c3[2], "UF_CLIENTE"),
+      calculo(linha + 4, c3[3], inscricaoSemMarca),
+      calculo(linha + 4, c3[4], horaLocal),
+  };
+}
+
 LayoutAvulsa montaEmpresa3() {
   LayoutAvulsa l = base("ImprimeNotaAvulsaTavrelliEmpresa3", true);
   l.trocasNoCabecalho = trocasDoCabecalho(false, true);
   static const QByteArray itens = sqlItens(true).toUtf8();
   l.itensProprios = {itens.constData(), "SEQ_NOTA"};
-  l.cabecalho = {
-      fixo(2, 63, QStringLiteral("XX")),
-      limpo(7, 1, "DESCRICAO_NATUREZA_OPERACAO", 25),
-      campo(7, 33, "CODIGO_NATUREZA_OPERACAO"),
-      limpo(10, 2, "NOME_CLIENTE"),
-      calculo(10, 63, cnpjCpf),
-      campo(10, 85, "DATA_EMISSAO"),
-      limpo(12, 2, "ENDERECO_CLIENTE"),
-      limpo(12, 48, "BAIRRO_CLIENTE"),
-      campo(12, 73, "CEP_CLIENTE"),
-      campo(12, 85, "DATA_SAIDA"),
-      limpo(14, 2, "CIDADE_CLIENTE"),
-      campo(14, 45, "FONE_CLIENTE"),
-      campo(14, 59, "UF_CLIENTE"),
-      calculo(14, 63, inscricaoSemMarca),
-      calculo(14, 85, horaLocal),
-  };
+  l.cabecalho = junta({
+      {fixo(2, 63, QStringLiteral("XX")), limpo(7, 1, "DESCRICAO_NATUREZA_OPERACAO", 25),
+       campo(7, 33, "CODIGO_NATUREZA_OPERACAO")},
+      clienteDasEmpresas(10, {2, 63, 85}, {2, 48, 73, 85}, {2, 45, 59, 63, 85}),
+  });
   titulosDe166(l);
   l.linhaAntesDosItens = 21;
   l.item = itemDe166();
@@ -415,22 +422,10 @@ LayoutAvulsa montaEmpresa7() {
   static const QByteArray itens = sqlItens(false).toUtf8();
   l.itensProprios = {itens.constData(), "SEQ_NOTA"};
   l.preparaNota = impostoTipo11;
-  l.cabecalho = {
-      limpo(9, 2, "DESCRICAO_NATUREZA_OPERACAO", 25),
-      campo(9, 30, "CODIGO_NATUREZA_OPERACAO"),
-      limpo(12, 2, "NOME_CLIENTE"),
-      calculo(12, 62, cnpjCpf),
-      campo(12, 85, "DATA_EMISSAO"),
-      limpo(14, 2, "ENDERECO_CLIENTE"),
-      limpo(14, 53, "BAIRRO_CLIENTE"),
-      campo(14, 71, "CEP_CLIENTE"),
-      campo(14, 85, "DATA_SAIDA"),
-      limpo(16, 2, "CIDADE_CLIENTE"),
-      campo(16, 39, "FONE_CLIENTE"),
-      campo(16, 58, "UF_CLIENTE"),
-      calculo(16, 63, inscricaoSemMarca),
-      calculo(16, 86, horaLocal),
-  };
+  l.cabecalho = junta({
+      {limpo(9, 2, "DESCRICAO_NATUREZA_OPERACAO", 25), campo(9, 30, "CODIGO_NATUREZA_OPERACAO")},
+      clienteDasEmpresas(12, {2, 62, 85}, {2, 53, 71, 85}, {2, 39, 58, 63, 86}),
+  });
   l.linhaAntesDosItens = 18;
   l.item = {
       numero(0, 57, "QUANTIDADE", QStringLiteral("00#.###"), Alinhamento::Pad, 7),

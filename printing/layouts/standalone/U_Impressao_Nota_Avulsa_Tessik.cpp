@@ -51,23 +51,17 @@ Celula repete(int linha, int coluna, int vezes) {
 }
 
 Tabela cabecalho() {
-  return {
-      comEstilo(campo(5, 100, "NUMERO_TEXTO"), TTipoFonte::expandido),
-      fixo(7, 102, QStringLiteral("XX")),
-      campo(12, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
+  return junta({
+      {
+        comEstilo(campo(5, 100, "NUMERO_TEXTO"), TTipoFonte::expandido),
+        fixo(7, 102, QStringLiteral("XX")),
+        campo(12, 12, "DESCRICAO_NATUREZA_OPERACAO", 40),
       calculo(12, 58, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-      campo(15, 12, "NOME_CLIENTE"),
-      campo(15, 110, "CNPJ_CPF_CLIENTE"),
-      campo(15, 144, "DATA_EMISSAO"),
-      campo(17, 12, "ENDERECO_CLIENTE"),
-      campo(17, 86, "BAIRRO_CLIENTE"),
-      campo(17, 120, "CEP_CLIENTE"),
-      campo(17, 144, "DATA_SAIDA"),
-      campo(19, 12, "CIDADE_CLIENTE"),
-      campo(19, 80, "FONE_CLIENTE"),
-      campo(19, 97, "UF_CLIENTE"),
-      campo(19, 104, "INSCRICAO_CLIENTE"),
-  };
+      },
+      campos(15, {{12, "NOME_CLIENTE"}, {110, "CNPJ_CPF_CLIENTE"}, {144, "DATA_EMISSAO"}}),
+      campos(17, {{12, "ENDERECO_CLIENTE"}, {86, "BAIRRO_CLIENTE"}, {120, "CEP_CLIENTE"}, {144, "DATA_SAIDA"}}),
+      campos(19, {{12, "CIDADE_CLIENTE"}, {80, "FONE_CLIENTE"}, {97, "UF_CLIENTE"}, {104, "INSCRICAO_CLIENTE"}}),
+  });
 }
 
 // The ISS of an invoice with services: the rate and the services' total, and the tax debited.
@@ -98,14 +92,8 @@ void iss(ContextoAvulsa& c) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaTessik";
-  l.linhas = 100;
-  l.colunas = 165;
-  l.lpp = printing::TLinha::Oito;
-  l.fonte = printing::TSize::S20cpp;
-  l.preview = true;
-  l.setup = false;
-  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
-  l.semEmpresa = true;
+  l.linhas = 100, l.colunas = 165, l.lpp = printing::TLinha::Oito, l.fonte = printing::TSize::S20cpp, l.preview = true;
+  l.setup = false, l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho, l.semEmpresa = true;
   l.colunasOmitidas = {QStringLiteral("HORA_SAIDA"), QStringLiteral("BASE_ICMS_SUBSTITUICAO"),
                        QStringLiteral("VALOR_ICMS_SUBSTITUICAO")};
   l.trocasNoCabecalho = {{QStringLiteral("CATEGORIA_PEDIDO.DESCRICAO DESCRICAO_CATEGORIA,"),
@@ -172,39 +160,23 @@ LayoutAvulsa monta() {
   d.cabecalhoContinuacao.push_back(
       calculo(19, 114, [](const Registro&) { return framework::RetornaDataServidor().toString(QStringLiteral("HH:mm:ss")); }));
 
-  l.observacaoCorpo = {133, 2, 16, 0};
-  l.observacaoGrupo = {133, 3, 16, 0};
-  l.limiteItens = 20;
-  l.rodape = {
-      numero(66, 23, "BASE_ICMS", kValor),
-      numero(66, 52, "IMPOSTO_ICMS", kValor),
-      fixo(66, 83, QStringLiteral("0,00")),
-      fixo(66, 111, QStringLiteral("0,00")),
-      numero(66, 141, "TOTAL_PRODUTOS", kValor),
-      campo(68, 23, "FRETE_IMPRESSO"),
-      fixo(68, 52, QStringLiteral("0,00")),
-      numero(68, 83, "DESPESAS_ACESSORIAS", kValor),
-      numero(68, 111, "VALOR_TOTAL_IPI", kValor),
-      numero(68, 141, "VALOR_TOTAL", kValor),
-      campo(71, 12, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(71, 93, "TIPO_FRETE"),
-      campo(71, 98, "PLACA_VEICULO"),
-      campo(71, 130, "CGC_TRANSPORTADORA"),
-      campo(73, 12, "ENDERECO_TRANSPORTADORA"),
-      campo(73, 87, "CIDADE_TRANSPORTADORA"),
-      campo(73, 114, "UF_TRANSPORTADORA"),
-      campo(73, 133, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(75, 15, "QUANTIDADE_VOLUMES"),
-      campo(75, 30, "ESPECIE_VOLUMES"),
-      numero(75, 116, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(75, 141, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
+  l.observacaoCorpo = {133, 2, 16, 0}, l.observacaoGrupo = {133, 3, 16, 0}, l.limiteItens = 20;
+  l.rodape = junta({
+      valores(66, {{23, "BASE_ICMS"}, {52, "IMPOSTO_ICMS"}, {83, nullptr}, {111, nullptr},
+                   {141, "TOTAL_PRODUTOS"}}, kValor),
+      {
+        campo(68, 23, "FRETE_IMPRESSO"),
+      },
+      valores(68, {{52, nullptr}, {83, "DESPESAS_ACESSORIAS"}, {111, "VALOR_TOTAL_IPI"}, {141, "VALOR_TOTAL"}}, kValor),
+      campos(71, {{12, "RAZAO_SOCIAL_TRANSPORTADORA"}, {93, "TIPO_FRETE"}, {98, "PLACA_VEICULO"},
+                  {130, "CGC_TRANSPORTADORA"}}),
+      campos(73, {{12, "ENDERECO_TRANSPORTADORA"}, {87, "CIDADE_TRANSPORTADORA"}, {114, "UF_TRANSPORTADORA"},
+                  {133, "INSCRICAO_ESTADUAL_TRANSP"}}),
+      volumes(75, {15, 30, 116, 141}, QStringLiteral("###.000")),
+  });
   // The tax summary: its caption once on line 79 when it has rows, the rows from line 80.
-  l.linhaResumo = 79;
-  l.tituloResumo = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
-  l.colunaTituloResumo = 92;
-  l.colunasResumo = {93, 97, 111, 129, 146};
-  l.observacaoAdicional = {70, 6, 12, 0};
+  l.linhaResumo = 79, l.tituloResumo = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
+  l.colunaTituloResumo = 92, l.colunasResumo = {93, 97, 111, 129, 146}, l.observacaoAdicional = {70, 6, 12, 0};
   l.linhaObservacaoAdicional = 78;
   for (int linha : {85, 86})
     for (int coluna : {91, 107, 123, 139})

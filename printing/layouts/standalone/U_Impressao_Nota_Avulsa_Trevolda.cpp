@@ -33,13 +33,8 @@ Tabela cabecalho(int colunaBairro) {
 LayoutAvulsa monta() {
   LayoutAvulsa l;
   l.procedimento = "ImprimeNotaAvulsaTrevolda";
-  l.linhas = 66;
-  l.colunas = 166;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S20cpp;
-  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
-  l.setup = false;
-  l.itensDaLinha = true;
+  l.linhas = 66, l.colunas = 166, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S20cpp;
+  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho, l.setup = false, l.itensDaLinha = true;
   l.cabecalho = cabecalho(79);
   l.linhaAntesDosItens = 23;
   l.item = {
@@ -53,10 +48,7 @@ LayoutAvulsa monta() {
       numero(0, 145, "VALOR_TOTAL", kValor, Alinhamento::Pad, 10),
       numero(0, 156, "ICMS", QStringLiteral("#0.0")),
   };
-  l.colunaDescricao = 12;
-  l.larguraDescricao = 40;
-  l.quantasDescricao = 5;
-  l.observacaoGrupo.coluna = 6;
+  l.colunaDescricao = 12, l.larguraDescricao = 40, l.quantasDescricao = 5, l.observacaoGrupo.coluna = 6;
   l.observacaoGrupo.larguras = {139, 159, 152};
   l.linhaObservacaoGrupo = 35;
 
@@ -84,47 +76,27 @@ LayoutAvulsa monta() {
   auto corpo = [](int de) {
     return [de](const Registro& r) { return Fatias(r.texto(QStringLiteral("OBSERVACOES_CORPO")), 150, 2).value(de); };
   };
-  l.rodape = {
-      numero(42, 12, "BASE_ICMS", kValor),
-      numero(42, 44, "IMPOSTO_ICMS", kValor),
-      fixo(42, 80, QStringLiteral("0,00")),
-      fixo(42, 110, QStringLiteral("0,00")),
-      numero(42, 138, "TOTAL_PRODUTOS", kValor),
-      numero(44, 12, "FRETE", kValor),
-      fixo(44, 44, QStringLiteral("0,00")),
-      numero(44, 80, "DESPESAS_ACESSORIAS", kValor),
-      numero(44, 110, "VALOR_TOTAL_IPI", kValor),
-      numero(44, 138, "VALOR_TOTAL", kValor),
-      calculo(38, 2, corpo(0)),
-      calculo(39, 2, corpo(1)),
-      campo(47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(47, 98, "TIPO_FRETE"),
-      comEstilo(campo(47, 102, "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(47, 128, "CGC_TRANSPORTADORA"),
-      campo(49, 2, "ENDERECO_TRANSPORTADORA"),
-      campo(49, 82, "CIDADE_TRANSPORTADORA"),
-      campo(49, 120, "UF_TRANSPORTADORA"),
-      campo(49, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(51, 12, "QUANTIDADE_VOLUMES"),
-      campo(51, 20, "ESPECIE_VOLUMES"),
-      numero(51, 116, "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(51, 142, "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
-  l.linhaResumo = 53;
-  l.colunasResumo = {2, 11, 24, 49, 66};
+  l.rodape = junta({
+      valores(42, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr},
+                   {138, "TOTAL_PRODUTOS"}}, kValor),
+      valores(44, {{12, "FRETE"}, {44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"},
+                   {138, "VALOR_TOTAL"}}, kValor),
+      {
+        calculo(38, 2, corpo(0)),
+        calculo(39, 2, corpo(1)),
+      },
+      transportadora(47, {2, 98, 102, 128}, 49, {2, 82, 120, 128}),
+      volumes(51, {12, 20, 116, 142}, QStringLiteral("###.000")),
+  });
+  l.linhaResumo = 53, l.colunasResumo = {2, 11, 24, 49, 66};
   l.tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
-  l.linhaAposResumo = 59;
-  l.observacaoAdicional = {70, 7, 2, 0, 4, 57};
+  l.linhaAposResumo = 59, l.observacaoAdicional = {70, 7, 2, 0, 4, 57};
   for (int linha : {60, 61})
     for (int coluna : {2, 18, 34, 50})
       l.classificacoes.push_back({linha, coluna});
   l.canhoto = {
-      calculo(64, 30,
-              [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); }),
-      calculo(64, 95,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      clienteDoCanhoto(64, 30),
+      valorTotalDoCanhoto(64, 95, kValor),
       comEstilo(campo(63, 144, "NUMERO_TEXTO"), TTipoFonte::expandido),
   };
   return l;

@@ -72,19 +72,12 @@ bool linhaDeProduto(const Registro& r) {
 LayoutAvulsa monta(const Pontos& p) {
   LayoutAvulsa l;
   l.procedimento = p.empresa6 ? "ImprimeNotaAvulsaYastrenEmpresa6" : "ImprimeNotaAvulsaYastren";
-  l.linhas = 66;
-  l.colunas = 166;
-  l.lpp = printing::TLinha::Seis;
-  l.fonte = printing::TSize::S20cpp;
-  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho;
-  l.setup = !p.empresa6;
+  l.linhas = 66, l.colunas = 166, l.lpp = printing::TLinha::Seis, l.fonte = printing::TSize::S20cpp;
+  l.confirmacao = LayoutAvulsa::Confirmacao::DepoisDoCabecalho, l.setup = !p.empresa6;
   if (!p.empresa6)
     l.marca = QStringLiteral("/*PRG#6201*/");
   l.marcaNoBloco = LayoutAvulsa::MarcaNoBloco::Nenhuma;  // the post-print block goes untagged
-  l.itensDaLinha = true;
-  l.tipoDoItem = !p.empresa6;
-  l.ipiDoItem = p.empresa6;
-  l.regimeRicms = p.empresa6;
+  l.itensDaLinha = true, l.tipoDoItem = !p.empresa6, l.ipiDoItem = p.empresa6, l.regimeRicms = p.empresa6;
   l.cabecalho = {
       comEstilo(fixo(4, p.xx, QStringLiteral("XX")), TTipoFonte::comp12),
       comEstilo(campo(4, 144, "NUMERO_TEXTO"), TTipoFonte::comp12),
@@ -140,10 +133,8 @@ LayoutAvulsa monta(const Pontos& p) {
     l.larguraSemValores = 140;
     l.quantasSemValores = 10;
   }
-  l.observacaoGrupo.coluna = 6;
-  l.observacaoGrupo.larguras = {139, 159, 152};
-  l.linhaObservacaoGrupo = p.empresa6 ? 35 : 32;
-  l.observacaoGrupoSegueAte = p.empresa6 ? 23 : 0;
+  l.observacaoGrupo.coluna = 6, l.observacaoGrupo.larguras = {139, 159, 152};
+  l.linhaObservacaoGrupo = p.empresa6 ? 35 : 32, l.observacaoGrupoSegueAte = p.empresa6 ? 23 : 0;
 
   Transporte& t = l.transporte;
   t.capacidade = p.empresa6 ? 13 : 12;
@@ -169,49 +160,38 @@ LayoutAvulsa monta(const Pontos& p) {
   auto corpo = [](int de) {
     return [de](const Registro& r) { return Fatias(r.texto(QStringLiteral("OBSERVACOES_CORPO")), 150, 2).value(de); };
   };
-  l.rodape = {
-      numero(39, 12, "BASE_ICMS", kValor),
-      numero(39, 44, "IMPOSTO_ICMS", kValor),
-      fixo(39, 80, QStringLiteral("0,00")),
-      fixo(39, 110, QStringLiteral("0,00")),
-      numero(39, 138, "TOTAL_PRODUTOS", kValor),
-      numero(41, 12, "FRETE", kValor),
-      fixo(41, 44, QStringLiteral("0,00")),
-      numero(41, 80, "DESPESAS_ACESSORIAS", kValor),
-      numero(41, 110, "VALOR_TOTAL_IPI", kValor),
-      numero(41, 138, "VALOR_TOTAL", kValor),
-      calculo(35, p.corpo, corpo(0)),
-      calculo(36, p.corpo, corpo(1)),
-      campo(44, p.transportadora[0], "RAZAO_SOCIAL_TRANSPORTADORA"),
-      campo(44, p.transportadora[1], "TIPO_FRETE"),
-      comEstilo(campo(44, p.transportadora[2], "PLACA_VEICULO"), TTipoFonte::comp12),
-      campo(44, p.transportadora[3], "CGC_TRANSPORTADORA"),
-      campo(46, p.endereco2[0], "ENDERECO_TRANSPORTADORA"),
-      campo(46, p.endereco2[1], "CIDADE_TRANSPORTADORA"),
-      campo(46, p.endereco2[2], "UF_TRANSPORTADORA"),
-      campo(46, p.endereco2[3], "INSCRICAO_ESTADUAL_TRANSP"),
-      campo(48, p.volumes[0], "QUANTIDADE_VOLUMES"),
-      campo(48, p.volumes[1], "ESPECIE_VOLUMES"),
-      numero(48, p.volumes[2], "PESO_BRUTO", QStringLiteral("###.000")),
-      numero(48, p.volumes[3], "PESO_LIQUIDO", QStringLiteral("###.000")),
-  };
-  l.linhaResumo = p.linhaResumo;
-  l.colunasResumo = {2, 11, 24, 49, 66};
-  l.tituloResumo = kTituloResumo;
+  l.rodape = junta({
+      valores(39, {{12, "BASE_ICMS"}, {44, "IMPOSTO_ICMS"}, {80, nullptr}, {110, nullptr},
+                   {138, "TOTAL_PRODUTOS"}}, kValor),
+      valores(41, {{12, "FRETE"}, {44, nullptr}, {80, "DESPESAS_ACESSORIAS"}, {110, "VALOR_TOTAL_IPI"},
+                   {138, "VALOR_TOTAL"}}, kValor),
+      {
+        calculo(35, p.corpo, corpo(0)),
+        calculo(36, p.corpo, corpo(1)),
+        campo(44, p.transportadora[0], "RAZAO_SOCIAL_TRANSPORTADORA"),
+        campo(44, p.transportadora[1], "TIPO_FRETE"),
+        comEstilo(campo(44, p.transportadora[2], "PLACA_VEICULO"), TTipoFonte::comp12),
+        campo(44, p.transportadora[3], "CGC_TRANSPORTADORA"),
+        campo(46, p.endereco2[0], "ENDERECO_TRANSPORTADORA"),
+        campo(46, p.endereco2[1], "CIDADE_TRANSPORTADORA"),
+        campo(46, p.endereco2[2], "UF_TRANSPORTADORA"),
+        campo(46, p.endereco2[3], "INSCRICAO_ESTADUAL_TRANSP"),
+        campo(48, p.volumes[0], "QUANTIDADE_VOLUMES"),
+        campo(48, p.volumes[1], "ESPECIE_VOLUMES"),
+        numero(48, p.volumes[2], "PESO_BRUTO", QStringLiteral("###.000")),
+        numero(48, p.volumes[3], "PESO_LIQUIDO", QStringLiteral("###.000")),
+      },
+  });
+  l.linhaResumo = p.linhaResumo, l.colunasResumo = {2, 11, 24, 49, 66}, l.tituloResumo = kTituloResumo;
   l.colunaTituloResumo = p.colunaTitulo;
-  l.linhaAposResumo = p.aposResumo;
-  l.observacaoAdicional = {70, 7, p.adicional, 0, 4, 57};
+  l.linhaAposResumo = p.aposResumo, l.observacaoAdicional = {70, 7, p.adicional, 0, 4, 57};
   for (int linha : {57, 58})
     for (int coluna : {p.classificacao, 18, 34, 50})
       l.classificacoes.push_back({linha, coluna});
   const int linhaCliente = p.empresa6 ? 62 : 61;
   l.canhoto = {
-      calculo(linhaCliente, p.empresa6 ? 31 : 30,
-              [](const Registro& r) { return (QStringLiteral("Cliente: ") + r.texto(QStringLiteral("NOME_CLIENTE"))).left(60); }),
-      calculo(linhaCliente, p.empresa6 ? 96 : 95,
-              [](const Registro& r) {
-                return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), kValor);
-              }),
+      clienteDoCanhoto(linhaCliente, p.empresa6 ? 31 : 30),
+      valorTotalDoCanhoto(linhaCliente, p.empresa6 ? 96 : 95, kValor),
       comEstilo(campo(62, 142, "NUMERO_TEXTO"), TTipoFonte::expandido),
   };
   if (p.empresa6)

@@ -4,8 +4,6 @@
 
 #include "printing/layouts/standalone/avulsa.h"
 
-#include <initializer_list>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,8 +42,16 @@ struct Pontos {
   int linhaCanhoto = 0, colunaCliente = 0, colunaValor = 0;
 };
 
-// Asterisks at each (line, column), the mark given or eight.
-Tabela asteriscos(std::initializer_list<std::tuple<int, int, const char*>> marcas);
+// A line of value slots of the form: its line and the slots' columns.
+struct Riscos {
+  int linha = 0;
+  std::vector<int> colunas;
+};
+// The asterisks over the value slots of a form the carry-forward closes: eight at every slot of the
+// taxes, freight, carrier and volumes lines, but one on the carrier's freight type (second slot of
+// its first line) and two on its state (third slot of its second line).
+Tabela asteriscos(const Riscos& impostos, const Riscos& frete, const Riscos& transportadora1,
+                  const Riscos& transportadora2, const Riscos& volumes);
 
 // The form at the points given.
 LayoutAvulsa monta(const Pontos& p);
