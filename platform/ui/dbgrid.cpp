@@ -606,14 +606,29 @@ void DBGridModel::layoutChanged(Field*) {
   grid_->footer_->update();
 }
 
-void DBGridModel::recordChanged(Field*) {
+void DBGridModel::recordChanged(Field* f) {
   DataSet* ds = dataSet();
   const int row = !ds ? -1
                   : grid_->pendingShown_ && ds->state() == zorda::data::DataSetState::Insert
                       ? grid_->pendingLine()
                       : grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
-  if (row >= 0)
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+  if (row >= 0) {
+    int first = 0;
+    int last = columnCount() - 1;
+    // One field's change redraws its own cells of the row; a draw or text event may show the row's
+    // other fields in any cell, and then the whole row is drawn again.
+    if (f && !grid_->drawCell_ && !grid_->OnGetCellText) {
+      first = -1;
+      for (int c = 0; c < columnCount(); ++c)
+        if (grid_->columnField(c) == f) {
+          if (first < 0)
+            first = c;
+          last = c;
+        }
+    }
+    if (first >= 0)
+      emit dataChanged(index(row, first), index(row, last));
+  }
   grid_->footer_->update();
 }
 
