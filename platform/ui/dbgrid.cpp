@@ -619,12 +619,32 @@ void DBGridModel::recordChanged(Field* f) {
     // other fields in any cell, and then the whole row is drawn again.
     if (f && !grid_->drawCell_ && !grid_->OnGetCellText) {
       first = -1;
-      for (int c = 0; c < columnCount(); ++c)
-        if (grid_->columnField(c) == f) {
-          if (first < 0)
-            first = c;
-          last = c;
+      // One walk over the columns: a column shows f when its name finds f (the same name in any case).
+      const QString& name = f->fieldName();
+      int c = -1;
+      if (!grid_->Columns.empty()) {
+        for (const TColumn& column : grid_->Columns) {
+          if (!column.Visible)
+            continue;
+          ++c;
+          if (column.FieldName.size() == name.size() && column.FieldName.compare(name, Qt::CaseInsensitive) == 0 &&
+              ds->findField(column.FieldName) == f) {
+            if (first < 0)
+              first = c;
+            last = c;
+          }
         }
+      } else {
+        for (Field* shown : ds->fields()) {
+          if (!shown->visible())
+            continue;
+          ++c;
+          if (shown == f) {
+            first = last = c;
+            break;
+          }
+        }
+      }
     }
     if (first >= 0)
       emit dataChanged(index(row, first), index(row, last));
