@@ -26,6 +26,22 @@ Walk* outermostWalk(const DataSource* s) {
   return nullptr;
 }
 
+// One walk of a source over its links, from its start to its end: when the outermost walk of the
+// source ends, the slots the detached links left go.
+struct Pass {
+  DataSource& source;
+  const std::size_t at;
+  explicit Pass(DataSource& s) : source(s), at(walks.size()) { walks.push_back({&s, false, false}); }
+  ~Pass() {
+    const Walk w = walks.back();
+    walks.pop_back();
+    if (!w.gone && w.holes && !outermostWalk(&source))
+      source.removeLink(nullptr);
+  }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+};
+
 }  // namespace
 
 struct DataSource::FieldIndex {
@@ -149,19 +165,8 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
   if (!enabled_ && e != DataEvent::ActiveChanged)
     return;
   // The links attached when the event starts hear it, but none that a handler detaches meanwhile.
-  const std::size_t at = walks.size();
-  walks.push_back({this, false, false});
-  struct Pass {
-    DataSource& s;
-    ~Pass() {
-      const Walk w = walks.back();
-      walks.pop_back();
-      if (!w.gone && w.holes && !outermostWalk(&s)) {
-        s.links_.removeAll(nullptr);
-        s.index_.reset();
-      }
-    }
-  } pass{*this};
+  const Pass pass(*this);
+  const std::size_t at = pass.at;
   switch (e) {
     case DataEvent::StateChanged:
       if (onStateChange)
@@ -260,19 +265,8 @@ bool DataSource::passFieldChange(Field* f, std::size_t at, qsizetype attached) {
 void DataSource::fieldsChanged(const std::vector<Field*>& fields) {
   if (!enabled_)
     return;
-  const std::size_t at = walks.size();
-  walks.push_back({this, false, false});
-  struct Pass {
-    DataSource& s;
-    ~Pass() {
-      const Walk w = walks.back();
-      walks.pop_back();
-      if (!w.gone && w.holes && !outermostWalk(&s)) {
-        s.links_.removeAll(nullptr);
-        s.index_.reset();
-      }
-    }
-  } pass{*this};
+  const Pass pass(*this);
+  const std::size_t at = pass.at;
   if (onDataChange)
     onDataChange(*this, nullptr);
   if (walks[at].gone)
