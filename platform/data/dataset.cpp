@@ -228,11 +228,20 @@ void DataSet::setFieldValue(Field& f, const QVariant& converted) {
     }
   }
   modified_ = true;
-  if (hasCalc_ && buffer_)
+  // The calculated and lookup fields the change moved are told too: their controls show them.
+  std::vector<std::pair<Field*, QVariant>> derived;
+  if (hasCalc_ && buffer_) {
+    for (Field* d : fields_)
+      if (d->fieldKind() == FieldKind::Calculated || d->fieldKind() == FieldKind::Lookup)
+        derived.emplace_back(d, buffer_->values[d->index_]);
     computeCalcFields(*buffer_);
+  }
   if (f.onChange)
     f.onChange(f);
   notify(DataEvent::RecordChanged, &f);
+  for (const auto& [d, before] : derived)
+    if (buffer_ && d->index_ < int(buffer_->values.size()) && buffer_->values[d->index_] != before)
+      notify(DataEvent::RecordChanged, d);
 }
 
 void DataSet::computeCalcFields(Row& row) {
@@ -946,8 +955,15 @@ void DataSet::gotoBookmark(const Bookmark& b) {
 
 void DataSet::enableControls() {
   if (disableCount_ > 0 && --disableCount_ == 0) {
+    std::vector<Field*> fields = std::exchange(fieldsChangedWhileDisabled_, {});
+    const bool more = std::exchange(moreChangedWhileDisabled_, false);
     if (std::exchange(activeChangedWhileDisabled_, false)) {
       notify(DataEvent::ActiveChanged);
+      return;
+    }
+    if (!more && !fields.empty() && state_ == stateWhenDisabled_) {
+      for (DataSource* s : QList<DataSource*>(sources_))
+        s->fieldsChanged(fields);
       return;
     }
     if (state_ != stateWhenDisabled_)
@@ -960,6 +976,13 @@ void DataSet::notify(DataEvent e, Field* f) {
   if (disableCount_ > 0) {
     if (e == DataEvent::ActiveChanged)
       activeChangedWhileDisabled_ = true;
+    if (e == DataEvent::RecordChanged && f) {
+      if (std::find(fieldsChangedWhileDisabled_.begin(), fieldsChangedWhileDisabled_.end(), f) ==
+          fieldsChangedWhileDisabled_.end())
+        fieldsChangedWhileDisabled_.push_back(f);
+    } else if (e != DataEvent::UpdateData) {
+      moreChangedWhileDisabled_ = true;
+    }
     return;
   }
   for (DataSource* s : QList<DataSource*>(sources_))

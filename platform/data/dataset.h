@@ -161,7 +161,9 @@ class ZORDA_DATA_EXPORT DataSet {
   // ---- controls
   // While disabled, controls hear nothing; enabling tells them once: the data set was closed or
   // opened in between (as a close and reopen would), or else its data changed, preceded by its new
-  // state when that differs from the state it had when first disabled.
+  // state when that differs from the state it had when first disabled. When nothing but fields of the
+  // record being edited changed in between, the controls that show fields hear only those fields'
+  // changes, each once (a routine that sets many fields redraws only what it changed).
   void disableControls() {
     if (disableCount_++ == 0)
       stateWhenDisabled_ = state_;
@@ -303,6 +305,10 @@ class ZORDA_DATA_EXPORT DataSet {
   quint64 changeSeq_ = 0;
   int disableCount_ = 0;
   bool activeChangedWhileDisabled_ = false;
+  // While disabled: the fields whose changes the controls did not hear, in the order of their first
+  // change, and whether anything else happened that they did not hear.
+  std::vector<Field*> fieldsChangedWhileDisabled_;
+  bool moreChangedWhileDisabled_ = false;
   DataSetState stateWhenDisabled_ = DataSetState::Inactive;
   QList<DataSource*> sources_;
 

@@ -8,6 +8,8 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zorda::data {
 
@@ -29,6 +31,18 @@ class ZORDA_DATA_EXPORT DataLink {
   virtual void updateData() {}
   // How field f shows changed (its display format); its value did not.
   virtual void layoutChanged(Field*) {}
+
+  // The one field whose changes the link shows, by name (a data-aware control): the change of another
+  // field of the record does not reach it. Empty: every field's change reaches it (grids, details).
+  virtual QString linkedField() const { return {}; }
+  // Whether, when the data set's controls are enabled again and only fields of its current record
+  // changed while they were disabled, the link hears those fields' changes (recordChanged for each)
+  // instead of dataSetChanged: true for links that show the record's fields and nothing else of it.
+  virtual bool showsFieldsOnly() const { return false; }
+
+ protected:
+  // To call when what linkedField() answers changed.
+  void linkedFieldChanged();
 
  private:
   DataSource* source_ = nullptr;
@@ -57,15 +71,29 @@ class ZORDA_DATA_EXPORT DataSource {
 
   // Called by the dataset.
   void dataEvent(DataEvent e, Field* f);
+  // Its controls enabled again after only these fields of the current record changed (each once, in
+  // the order of their first change): onDataChange hears one change of the data set, the links that
+  // show fields only hear each field's change, the others dataSetChanged.
+  void fieldsChanged(const std::vector<Field*>& fields);
   void dataSetGone(DataSet* ds);
   void addLink(DataLink* l);
   void removeLink(DataLink* l);
 
  private:
+  friend class DataLink;
+  struct FieldIndex;
+  const FieldIndex& fieldIndex();
+  // Passes field f's change to the links that show it and to those that hear every field, in the
+  // order they were attached; false when the source went away meanwhile.
+  bool passFieldChange(Field* f, std::size_t walk, qsizetype attached);
+
   DataSet* dataSet_ = nullptr;
   bool enabled_ = true;
   bool autoEdit_ = true;
   QList<DataLink*> links_;
+  // Which links (by their place in links_) show which field; made again when links come, go or change
+  // their field, or the data set's fields change.
+  std::shared_ptr<FieldIndex> index_;
 };
 
 }  // namespace zorda::data

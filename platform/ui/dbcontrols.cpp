@@ -43,26 +43,33 @@ class LookupOnce {
 
 FieldT* FieldLink::field() const {
   DataSet* ds = dataSet();
-  if (!ds || !ds->isActive() || fieldName.isEmpty())
+  if (!ds || !ds->isActive() || fieldName_.isEmpty())
     return nullptr;
-  if (foundField.link == this && foundField.field && foundField.dataSet == ds && foundField.name == fieldName) {
+  if (foundField.link == this && foundField.field && foundField.dataSet == ds && foundField.name == fieldName_) {
     FieldT* f = foundField.field;
     foundField = {};  // one reuse: the lookup after it searches again
     return f;
   }
-  if (kept_ && keptIn_ == ds && keptStamp_ == ds->fieldsStamp() && keptName_ == fieldName)
+  if (kept_ && keptIn_ == ds && keptStamp_ == ds->fieldsStamp() && keptName_ == fieldName_)
     return kept_;
-  FieldT* f = ds->findField(fieldName);
+  FieldT* f = ds->findField(fieldName_);
   kept_ = f;
   keptIn_ = ds;
   keptStamp_ = ds->fieldsStamp();
-  keptName_ = fieldName;
+  keptName_ = fieldName_;
   if (foundField.link == this) {
     foundField.dataSet = ds;
-    foundField.name = fieldName;
+    foundField.name = fieldName_;
     foundField.field = f;
   }
   return f;
+}
+
+void FieldLink::setFieldName(const QString& name) {
+  if (name == fieldName_)
+    return;
+  fieldName_ = name;
+  linkedFieldChanged();
 }
 
 bool FieldLink::active() const {
@@ -124,7 +131,7 @@ void FieldLink::activeChanged() {
 void FieldLink::recordChanged(FieldT* f) {
   // The field this link finds carries the link's name, in one case or another: a field of another
   // name is not this control's, and needs no lookup.
-  if (f && (f->fieldName().size() != fieldName.size() || f->fieldName().compare(fieldName, Qt::CaseInsensitive) != 0))
+  if (f && (f->fieldName().size() != fieldName_.size() || f->fieldName().compare(fieldName_, Qt::CaseInsensitive) != 0))
     return;
   const LookupOnce once(this);
   if (!f || f == field())
@@ -544,7 +551,7 @@ void TDBRadioGroup::setDataSource(zorda::data::DataSource* s) {
 }
 
 void TDBRadioGroup::setDataField(const QString& name) {
-  link_.fieldName = name;
+  link_.setFieldName(name);
   showField();
 }
 

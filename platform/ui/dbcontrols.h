@@ -26,7 +26,8 @@ namespace zorda::ui {
 
 class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
  public:
-  QString fieldName;
+  const QString& fieldName() const { return fieldName_; }
+  void setFieldName(const QString& name);
   bool controlReadOnly = false;
   bool modified = false;
   std::function<void()> onReload;  // show the field's value (or nothing)
@@ -49,6 +50,9 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   void recordChanged(zorda::data::Field* f) override;
   void stateChanged() override;
   void updateData() override { updateRecord(); }
+  // A control hears its own field's changes only.
+  QString linkedField() const override { return fieldName_; }
+  bool showsFieldsOnly() const override { return true; }
   // The field's new display format: shown again, unless the user is changing the value.
   void layoutChanged(zorda::data::Field* f) override {
     if (f == field() && !modified)
@@ -56,6 +60,7 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   }
 
  private:
+  QString fieldName_;
   bool writing_ = false;
   // The field last found, while its data set keeps the same fields and the link the same name: a
   // control shows its field at every event of its data source.
@@ -86,9 +91,9 @@ class TDBControl : public TEventControl<QBase> {
     syncState();
     link_.reload();
   }
-  QString DataField() const { return link_.fieldName; }
+  QString DataField() const { return link_.fieldName(); }
   void setDataField(const QString& name) {
-    link_.fieldName = name;
+    link_.setFieldName(name);
     syncState();
     link_.reload();
   }
@@ -296,7 +301,7 @@ class ZORDA_UI_EXPORT TDBRadioGroup : public TRadioGroup {
   const char* className() const override { return "TDBRadioGroup"; }
   zorda::data::DataSource* DataSource() const { return link_.dataSource(); }
   void setDataSource(zorda::data::DataSource* s);
-  QString DataField() const { return link_.fieldName; }
+  QString DataField() const { return link_.fieldName(); }
   void setDataField(const QString& name);
   QStringList Values;
   void setItems(const QStringList& items);

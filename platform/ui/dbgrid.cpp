@@ -606,14 +606,49 @@ void DBGridModel::layoutChanged(Field*) {
   grid_->footer_->update();
 }
 
-void DBGridModel::recordChanged(Field*) {
+void DBGridModel::recordChanged(Field* f) {
   DataSet* ds = dataSet();
   const int row = !ds ? -1
                   : grid_->pendingShown_ && ds->state() == zorda::data::DataSetState::Insert
                       ? grid_->pendingLine()
                       : grid_->modelRowOfRow(grid_->rowOfRecNo(ds->recNo()));
-  if (row >= 0)
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+  if (row >= 0) {
+    int first = 0;
+    int last = columnCount() - 1;
+    // One field's change redraws its own cells of the row; a draw or text event may show the row's
+    // other fields in any cell, and then the whole row is drawn again.
+    if (f && !grid_->drawCell_ && !grid_->OnGetCellText) {
+      first = -1;
+      // One walk over the columns: a column shows f when its name finds f (the same name in any case).
+      const QString& name = f->fieldName();
+      int c = -1;
+      if (!grid_->Columns.empty()) {
+        for (const TColumn& column : grid_->Columns) {
+          if (!column.Visible)
+            continue;
+          ++c;
+          if (column.FieldName.size() == name.size() && column.FieldName.compare(name, Qt::CaseInsensitive) == 0 &&
+              ds->findField(column.FieldName) == f) {
+            if (first < 0)
+              first = c;
+            last = c;
+          }
+        }
+      } else {
+        for (Field* shown : ds->fields()) {
+          if (!shown->visible())
+            continue;
+          ++c;
+          if (shown == f) {
+            first = last = c;
+            break;
+          }
+        }
+      }
+    }
+    if (first >= 0)
+      emit dataChanged(index(row, first), index(row, last));
+  }
   grid_->footer_->update();
 }
 

@@ -171,6 +171,8 @@ class ZORDA_UI_EXPORT DBGridModel : public QAbstractTableModel, public zorda::da
   void dataSetScrolled() override;
   void recordChanged(zorda::data::Field*) override;
   void layoutChanged(zorda::data::Field*) override;
+  // A change of fields made while the controls were disabled redraws those fields' cells.
+  bool showsFieldsOnly() const override { return true; }
 
  private:
   TCustomDBGrid* grid_;

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <tuple>
 
 using namespace zorda::data;
 
@@ -121,3 +122,118 @@ TEST(DataSourceLinks, ASourceDestroyedDuringItsEventStopsPassingItOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link that shows one field (empty: every field) and writes what it hears.
+struct Campo : DataLink {
+  QString nome;
+  QString campo;
+  bool soCampos = true;
+  QStringList* log = nullptr;
+  std::function<void()> aoMudar;
+  QString linkedField() const override { return campo; }
+  void mudaCampo(const QString& c) {
+    campo = c;
+    linkedFieldChanged();
+  }
+  bool showsFieldsOnly() const override { return soCampos; }
+  void recordChanged(Field* f) override {
+    *log << nome + QLatin1Char(':') + (f ? f->fieldName() : QStringLiteral("-"));
+    if (aoMudar)
+      aoMudar();
+  }
+  void dataSetChanged() override { *log << nome + QStringLiteral(":tudo"); }
+};
+
+std::unique_ptr<MemTable> tabelaDeTres() {
+  auto t = std::make_unique<MemTable>();
+  t->addField(FieldType::Integer, QStringLiteral("CODIGO"));
+  t->addField(FieldType::String, QStringLiteral("NOME"), 20);
+  t->addField(FieldType::Float, QStringLiteral("PESO"));
+  t->open();
+  t->appendRecord({1, QStringLiteral("Boi"), 450.0});
+  t->first();
+  return t;
+}
+
+}  // namespace
+
+// A field's change reaches the links of that field, in any case of its name, and the links of every
+// field, in the order they were attached, also when a link changes its field or comes and goes.
+TEST(DataSourceLinks, AFieldsChangeReachesOnlyItsLinksAndThoseOfEveryField) {
+  auto t = tabelaDeTres();
+  DataSource fonte(t.get());
+  QStringList log;
+  Campo nome, grade, peso, codigo;
+  for (auto [o, n, c] : {std::tuple{&nome, "nome", "nome"}, {&grade, "grade", ""}, {&peso, "peso", "PESO"}, {&codigo, "codigo", "CODIGO"}}) {
+    o->nome = QString::fromLatin1(n);
+    o->campo = QString::fromLatin1(c);
+    o->log = &log;
+    o->setDataSource(&fonte);
+  }
+  t->edit();
+  t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Vaca"));
+  t->fieldByName(QStringLiteral("PESO")).setAsFloat(380);
+  EXPECT_EQ(log, (QStringList{QStringLiteral("nome:NOME"), QStringLiteral("grade:NOME"), QStringLiteral("grade:PESO"),
+                              QStringLiteral("peso:PESO")}));
+  // The weight's link now shows the name; the name's link, detached and attached again, comes last.
+  log.clear();
+  peso.mudaCampo(QStringLiteral("NOME"));
+  nome.setDataSource(nullptr);
+  nome.setDataSource(&fonte);
+  t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Novilha"));
+  t->fieldByName(QStringLiteral("PESO")).setAsFloat(300);
+  EXPECT_EQ(log, (QStringList{QStringLiteral("grade:NOME"), QStringLiteral("peso:NOME"), QStringLiteral("nome:NOME"),
+                              QStringLiteral("grade:PESO")}));
+  // A link that detaches another of the same field during the change: the other hears nothing of it.
+  log.clear();
+  grade.aoMudar = [&] { codigo.setDataSource(nullptr); };
+  t->fieldByName(QStringLiteral("CODIGO")).setValue(2);
+  EXPECT_EQ(log, QStringList{QStringLiteral("grade:CODIGO")});
+  grade.aoMudar = nullptr;
+  t->cancel();
+}
+
+// Enabled again after a routine set only fields of the record: the source's handler hears one change
+// of the data set, each field link its own fields' changes once, a link of every field that shows
+// fields only each changed field, the others the data set's change; after anything else, all hear it.
+TEST(DataSourceLinks, EnablingAfterOnlyFieldChangesTellsEachLinkWhatChangedOnce) {
+  auto t = tabelaDeTres();
+  DataSource fonte(t.get());
+  QStringList log;
+  Campo nome, grade, detalhe, peso;
+  detalhe.soCampos = false;
+  for (auto [o, n, c] : {std::tuple{&nome, "nome", "NOME"}, {&grade, "grade", ""}, {&detalhe, "detalhe", ""}, {&peso, "peso", "PESO"}}) {
+    o->nome = QString::fromLatin1(n);
+    o->campo = QString::fromLatin1(c);
+    o->log = &log;
+    o->setDataSource(&fonte);
+  }
+  int avisos = 0;
+  fonte.onDataChange = [&](DataSource&, Field* f) {
+    log << (f ? QStringLiteral("fonte:") + f->fieldName() : QStringLiteral("fonte:tudo"));
+    ++avisos;
+  };
+  t->edit();
+  log.clear();
+  t->disableControls();
+  t->disableControls();
+  t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Vaca"));
+  t->fieldByName(QStringLiteral("CODIGO")).setValue(7);
+  t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Novilha"));
+  t->enableControls();
+  EXPECT_EQ(log, QStringList{});
+  t->enableControls();
+  EXPECT_EQ(log, (QStringList{QStringLiteral("fonte:tudo"), QStringLiteral("nome:NOME"), QStringLiteral("grade:NOME"),
+                              QStringLiteral("grade:CODIGO"), QStringLiteral("detalhe:tudo")}));
+  EXPECT_EQ(avisos, 1);
+  log.clear();
+  t->disableControls();
+  t->fieldByName(QStringLiteral("PESO")).setAsFloat(1);
+  t->post();
+  t->enableControls();
+  EXPECT_EQ(log, (QStringList{QStringLiteral("fonte:tudo"), QStringLiteral("nome:tudo"), QStringLiteral("grade:tudo"),
+                              QStringLiteral("detalhe:tudo"), QStringLiteral("peso:tudo")}));
+  fonte.onDataChange = nullptr;
+}

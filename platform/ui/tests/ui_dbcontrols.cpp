@@ -672,3 +672,108 @@ TEST_F(DBControls, ClosingTheCalendarReportsCloseUpAfterTheChosenDate) {
   form->hide();
   data->setDataSource(nullptr);
 }
+
+// A calculated field and a lookup field show what a change of the fields they come from made of them.
+TEST_F(DBControls, CalculatedAndLookupFieldsShowTheValueAChangeOfTheirFieldsMadeOfThem) {
+  MemTable ufs;
+  ufs.addField(FieldType::String, QStringLiteral("UF"), 2);
+  ufs.addField(FieldType::String, QStringLiteral("NOME_UF"), 30);
+  ufs.open();
+  ufs.appendRecord({QStringLiteral("SC"), QStringLiteral("Santa Catarina")});
+  ufs.appendRecord({QStringLiteral("RS"), QStringLiteral("Rio Grande do Sul")});
+  MemTable t;
+  t.addField(FieldType::Float, QStringLiteral("QTDE"));
+  t.addField(FieldType::Float, QStringLiteral("PRECO"));
+  t.addField(FieldType::String, QStringLiteral("UF"), 2);
+  t.addField(FieldType::Float, QStringLiteral("TOTAL"), 0, FieldKind::Calculated);
+  Field& nomeUf = t.addField(FieldType::String, QStringLiteral("NOME_UF"), 30, FieldKind::Lookup);
+  nomeUf.lookupDataSet = &ufs;
+  nomeUf.keyFields = QStringLiteral("UF");
+  nomeUf.lookupKeyFields = QStringLiteral("UF");
+  nomeUf.lookupResultField = QStringLiteral("NOME_UF");
+  t.onCalcFields = [](DataSet& d) {
+    d.fieldByName(QStringLiteral("TOTAL")).setValue(d.fieldByName(QStringLiteral("QTDE")).asFloat() *
+                                                    d.fieldByName(QStringLiteral("PRECO")).asFloat());
+  };
+  t.open();
+  t.appendRecord({2.0, 3.5, QStringLiteral("SC")});
+  t.first();
+  DataSource fonte(&t);
+  auto ligado = [&](const char* campo) {
+    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + QLatin1String(campo));
+    e->setDataSource(&fonte);
+    e->setDataField(QLatin1String(campo));
+    return e;
+  };
+  TDBEdit* total = ligado("TOTAL");
+  TDBEdit* estado = ligado("NOME_UF");
+  EXPECT_EQ(total->Text(), QStringLiteral("7"));
+  EXPECT_EQ(estado->Text(), QStringLiteral("Santa Catarina"));
+  t.edit();
+  t.fieldByName(QStringLiteral("QTDE")).setAsFloat(4);
+  EXPECT_EQ(total->Text(), QStringLiteral("14"));
+  t.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("RS"));
+  EXPECT_EQ(estado->Text(), QStringLiteral("Rio Grande do Sul"));
+  EXPECT_EQ(total->Text(), QStringLiteral("14"));
+  t.cancel();
+  EXPECT_EQ(total->Text(), QStringLiteral("7"));
+  EXPECT_EQ(estado->Text(), QStringLiteral("Santa Catarina"));
+}
+
+// A routine that sets fields with the controls disabled: enabling them shows each changed field once
+// and leaves the other controls as they stand, the one the user is in with its cursor where it was;
+// the grid stays on its row, its changed cell showing the new value.
+TEST_F(DBControls, EnablingControlsAfterARoutineSetFieldsShowsOnlyWhatItChanged) {
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  TDBEdit* limite = edit(QStringLiteral("LIMITE"));
+  TDBEdit* cep = edit(QStringLiteral("CEP"));
+  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
+  grid->setColumns({TColumn{QStringLiteral("ID"), QStringLiteral("Código")}, TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")},
+                    TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}});
+  grid->setDataSource(&ds);
+  form->resize(600, 400);
+  grid->setGeometry(0, 100, 500, 200);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const int linha = grid->currentIndex().row();
+  int avisos = 0;
+  ds.onDataChange = [&](DataSource&, Field* f) { avisos += f ? 0 : 1; };
+  q->edit();
+  cep->setFocus();
+  ASSERT_TRUE(cep->hasFocus());
+  cep->setCursorPosition(1);  // the user moved the cursor; nothing typed
+  QSignalSpy pintura(grid->model(), &QAbstractItemModel::dataChanged);
+  avisos = 0;
+  q->disableControls();
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Acougue Leste"));
+  q->fieldByName(QStringLiteral("LIMITE")).setAsFloat(2500);
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Acougue Oeste"));
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  q->enableControls();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Acougue Oeste"));
+  EXPECT_EQ(limite->Text(), QStringLiteral("2.500,00"));
+  EXPECT_EQ(cep->cursorPosition(), 1);
+  EXPECT_TRUE(cep->hasFocus());
+  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(grid->currentIndex().row(), linha);
+  EXPECT_EQ(grid->model()->data(grid->model()->index(linha, 1), Qt::DisplayRole).toString(), QStringLiteral("Acougue Oeste"));
+  // Only the two changed cells of the row are drawn again.
+  ASSERT_EQ(pintura.count(), 2);
+  for (const QList<QVariant>& sinal : pintura) {
+    const auto de = sinal.at(0).value<QModelIndex>();
+    const auto ate = sinal.at(1).value<QModelIndex>();
+    EXPECT_EQ(de.row(), linha);
+    EXPECT_EQ(ate.row(), linha);
+    EXPECT_EQ(de.column(), ate.column());
+    EXPECT_NE(de.column(), 0);
+  }
+  // A routine that also scrolls, posts or cancels tells every control once, as before.
+  q->disableControls();
+  q->fieldByName(QStringLiteral("CEP")).setAsString(QStringLiteral("89700000"));
+  q->cancel();
+  q->enableControls();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("88000100"));
+  EXPECT_EQ(grid->currentIndex().row(), linha);
+  ds.onDataChange = nullptr;
+}
