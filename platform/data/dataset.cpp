@@ -108,9 +108,19 @@ DataSet::RowValues& DataSet::RowValues::operator=(const RowValues& o) {
     return *this;
   clear();
   resize(o.count_);
-  for (int i = 0; i < o.count_; ++i)
-    if (o.block_[i] != std::byte(kNull))
-      store(i, o.at(i), false);
+  for (int i = 0; i < o.count_; ++i) {
+    const Kind k = Kind(o.block_[i]);
+    const std::byte* from = o.block_ + kindBytes(o.room_) + size_t(i) * kSlot;
+    void* to = block_ + kindBytes(room_) + size_t(i) * kSlot;
+    switch (k) {
+      case kNull: continue;
+      case kDateTime: new (to) QDateTime(*reinterpret_cast<const QDateTime*>(from)); break;
+      case kText: new (to) QString(*reinterpret_cast<const QString*>(from)); break;
+      case kBoxed: *static_cast<QVariant**>(to) = new QVariant(**reinterpret_cast<QVariant* const*>(from)); break;
+      default: std::memcpy(to, from, kSlot); break;  // numbers, QDate, QTime and texts in the slot
+    }
+    block_[i] = std::byte(k);
+  }
   return *this;
 }
 
