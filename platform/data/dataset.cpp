@@ -144,7 +144,8 @@ size_t DataSet::RowValues::allocatedBytes() const { return room_ ? kindBytes(roo
 
 void DataSet::RowValues::resize(int n) {
   for (int i = n; i < count_; ++i)
-    release(i);
+    if (block_[i] != std::byte(kNull))
+      release(i);
   if (n > room_) {
     auto* grown = static_cast<std::byte*>(::operator new(kindBytes(n) + size_t(n) * kSlot, std::align_val_t(8)));
     std::memset(grown, kNull, kindBytes(n));
@@ -157,14 +158,17 @@ void DataSet::RowValues::resize(int n) {
     block_ = grown;
     room_ = n;
   }
-  for (int i = count_; i < n; ++i)
-    block_[i] = std::byte(kNull);
+  if (n > count_)
+    std::memset(block_ + count_, kNull, size_t(n - count_));
   count_ = n;
 }
 
 void DataSet::RowValues::clear() {
+  // Only a text, a date and time and a boxed value hold anything to let go of.
   for (int i = 0; i < count_; ++i)
-    release(i);
+    if (const Kind k = Kind(block_[i]); k == kDateTime || k == kText || k == kBoxed)
+      release(i);
+  std::memset(block_, kNull, size_t(count_));
   count_ = 0;
 }
 
@@ -212,23 +216,28 @@ bool DataSet::RowValues::isNull(int i) const {
 }
 
 void DataSet::RowValues::set(int i, const QVariant& v) {
-  release(i);
+  if (block_[i] != std::byte(kNull))
+    release(i);
   store(i, v, false);
 }
 
 void DataSet::RowValues::set(int i, QVariant&& v) {
-  release(i);
+  if (block_[i] != std::byte(kNull))
+    release(i);
   store(i, v, true);
 }
 
 // `unshared`: the caller lets go of v, so a text only it holds may be copied into the slot.
 void DataSet::RowValues::store(int i, const QVariant& v, bool unshared) {
   std::byte* slot = block_ + kindBytes(room_) + size_t(i) * kSlot;
+  // The type and the null mark as the variant holds them (every value of a list passes here).
+  const QVariant::Private& d = v.data_ptr();
+  const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
   Kind k = kBoxed;
-  if (!v.isValid()) {
+  if (!type) {
     k = kNull;
-  } else if (!v.isNull()) {
-    switch (v.typeId()) {
+  } else if (!d.is_null) {
+    switch (type->typeId.loadRelaxed()) {
       case QMetaType::Int: new (slot) int(*static_cast<const int*>(v.constData())); k = kInt; break;
       case QMetaType::LongLong: new (slot) qlonglong(*static_cast<const qlonglong*>(v.constData())); k = kLongLong; break;
       case QMetaType::Double: new (slot) double(*static_cast<const double*>(v.constData())); k = kDouble; break;
@@ -243,12 +252,12 @@ void DataSet::RowValues::store(int i, const QVariant& v, bool unshared) {
         // moves into the slot. A null text keeps its null-ness in place.
         if (unshared && n > 0 && n <= kLatin1Max && s.isDetached()) {
           const auto* u = reinterpret_cast<const char16_t*>(s.constData());
-          bool latin1 = true;
-          for (qsizetype c = 0; c < n && latin1; ++c)
-            latin1 = u[c] < 0x100;
-          if (latin1) {
-            for (qsizetype c = 0; c < n; ++c)
-              slot[c] = std::byte(u[c]);
+          char16_t high = 0;
+          for (qsizetype c = 0; c < n; ++c) {
+            slot[c] = std::byte(u[c]);
+            high |= u[c];
+          }
+          if (high < 0x100) {
             slot[kSlot - 1] = std::byte(n);
             k = kLatin1;
             break;
