@@ -168,7 +168,8 @@ void DataSet::RowValues::clear() {
   for (int i = 0; i < count_; ++i)
     if (const Kind k = Kind(block_[i]); k == kDateTime || k == kText || k == kBoxed)
       release(i);
-  std::memset(block_, kNull, size_t(count_));
+  if (count_)
+    std::memset(block_, kNull, size_t(count_));
   count_ = 0;
 }
 
