@@ -232,7 +232,6 @@ double Registro::numero(const QString& campo, const PosicaoDoCampo* posicao) con
   const QVariant* proprio = extra(campo);
   if (!proprio && !ds_)
     return 0;
-  // The row's own value is read where it stands, not copied.
   const QVariant& v = proprio ? *proprio : ds_->fieldValue(campoDaLinha(campo, posicao));
   if (!v.isValid() || v.isNull())
     return 0;

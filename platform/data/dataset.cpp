@@ -3,20 +3,21 @@
 #include "platform/data/datasource.h"
 #include "platform/data/filterexpression.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QStringList>
+#include <QTime>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <new>
+#include <numeric>
 #include <utility>
 
 namespace zorda::data {
 
 namespace {
-
-const QVariant& nullVariant() {
-  static const QVariant v;
-  return v;
-}
 
 bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
@@ -34,15 +35,252 @@ QVariantList toValueList(const QVariant& values, int n) {
   return {values};
 }
 
-// Restores the dataset's read override and state when a scope ends, also on error.
-struct ReadScope {
-  ReadScope(DataSetState& state, DataSetState newState) : st(state), saved(state) { st = newState; }
-  ~ReadScope() { st = saved; }
-  DataSetState& st;
-  DataSetState saved;
+}  // namespace
+
+// Marks, for the scope that holds it, whether the data set was freed meanwhile.
+struct DataSet::LifeGuard {
+  explicit LifeGuard(DataSet& d) : ds(&d), outer(d.guards_) { d.guards_ = this; }
+  ~LifeGuard() {
+    if (!gone)
+      ds->guards_ = outer;
+  }
+  LifeGuard(const LifeGuard&) = delete;
+  LifeGuard& operator=(const LifeGuard&) = delete;
+  DataSet* ds;
+  LifeGuard* outer;
+  bool gone = false;
 };
 
+namespace {
+
+// Restores the dataset's state when a scope ends, also on error, unless the data set is gone.
+struct ReadScope {
+  ReadScope(DataSetState& state, DataSetState newState, const bool& gone) : st(state), saved(state), gone(gone) {
+    st = newState;
+  }
+  ~ReadScope() {
+    if (!gone)
+      st = saved;
+  }
+  DataSetState& st;
+  DataSetState saved;
+  const bool& gone;
+};
+
+// ---------------------------------------------------------------- compact row values
+
+constexpr int kSlot = 24;
+
+enum Kind : unsigned char {
+  kNull,     // no value (an invalid QVariant)
+  kInt,
+  kLongLong,
+  kDouble,
+  kBool,
+  kDateTime,
+  kDate,
+  kTime,
+  kText,     // a QString in place
+  kLatin1,   // up to 23 Latin-1 letters in the slot, the count in its last byte
+  kUtf16,    // up to 11 UTF-16 units in the slot, the count in its last byte
+  kBoxed,    // any other QVariant, on its own
+};
+
+constexpr int kLatin1Max = kSlot - 1;
+constexpr int kUtf16Max = (kSlot - 1) / 2;
+
+static_assert(sizeof(QString) <= kSlot && sizeof(QDateTime) <= kSlot && sizeof(QDate) <= kSlot &&
+              sizeof(QTime) <= kSlot && sizeof(QVariant*) <= kSlot);
+
+size_t kindBytes(int room) { return (size_t(room) + 7) & ~size_t(7); }
+
 }  // namespace
+
+static_assert(alignof(QString) <= 8 && alignof(QDateTime) <= 8, "slots are 8-byte aligned");
+
+DataSet::RowValues::RowValues(const RowValues& o) { *this = o; }
+
+DataSet::RowValues::RowValues(RowValues&& o) noexcept
+    : block_(std::exchange(o.block_, nullptr)), count_(std::exchange(o.count_, 0)), room_(std::exchange(o.room_, 0)) {}
+
+DataSet::RowValues& DataSet::RowValues::operator=(const RowValues& o) {
+  if (this == &o)
+    return *this;
+  clear();
+  resize(o.count_);
+  for (int i = 0; i < o.count_; ++i) {
+    const Kind k = Kind(o.block_[i]);
+    const std::byte* from = o.block_ + kindBytes(o.room_) + size_t(i) * kSlot;
+    void* to = block_ + kindBytes(room_) + size_t(i) * kSlot;
+    switch (k) {
+      case kNull: continue;
+      case kDateTime: new (to) QDateTime(*reinterpret_cast<const QDateTime*>(from)); break;
+      case kText: new (to) QString(*reinterpret_cast<const QString*>(from)); break;
+      case kBoxed: *static_cast<QVariant**>(to) = new QVariant(**reinterpret_cast<QVariant* const*>(from)); break;
+      default: std::memcpy(to, from, kSlot); break;  // numbers, QDate, QTime and texts in the slot
+    }
+    block_[i] = std::byte(k);
+  }
+  return *this;
+}
+
+DataSet::RowValues& DataSet::RowValues::operator=(RowValues&& o) noexcept {
+  if (this != &o) {
+    clear();
+    ::operator delete(block_, std::align_val_t(8));
+    block_ = std::exchange(o.block_, nullptr);
+    count_ = std::exchange(o.count_, 0);
+    room_ = std::exchange(o.room_, 0);
+  }
+  return *this;
+}
+
+DataSet::RowValues::~RowValues() {
+  clear();
+  ::operator delete(block_, std::align_val_t(8));
+}
+
+size_t DataSet::RowValues::allocatedBytes() const { return room_ ? kindBytes(room_) + size_t(room_) * kSlot : 0; }
+
+void DataSet::RowValues::resize(int n) {
+  for (int i = n; i < count_; ++i)
+    if (block_[i] != std::byte(kNull))
+      release(i);
+  if (n > room_) {
+    auto* grown = static_cast<std::byte*>(::operator new(kindBytes(n) + size_t(n) * kSlot, std::align_val_t(8)));
+    std::memset(grown, kNull, kindBytes(n));
+    if (block_) {
+      // Every kind kept in a slot may move by its bytes (Qt's shared types are relocatable).
+      std::memcpy(grown, block_, size_t(count_));
+      std::memcpy(grown + kindBytes(n), block_ + kindBytes(room_), size_t(count_) * kSlot);
+      ::operator delete(block_, std::align_val_t(8));
+    }
+    block_ = grown;
+    room_ = n;
+  }
+  if (n > count_)
+    std::memset(block_ + count_, kNull, size_t(n - count_));
+  count_ = n;
+}
+
+void DataSet::RowValues::clear() {
+  // Only a text, a date and time and a boxed value hold anything to let go of.
+  for (int i = 0; i < count_; ++i)
+    if (const Kind k = Kind(block_[i]); k == kDateTime || k == kText || k == kBoxed)
+      release(i);
+  if (count_)
+    std::memset(block_, kNull, size_t(count_));
+  count_ = 0;
+}
+
+void DataSet::RowValues::release(int i) {
+  void* slot = block_ + kindBytes(room_) + size_t(i) * kSlot;
+  switch (Kind(block_[i])) {
+    case kDateTime: static_cast<QDateTime*>(slot)->~QDateTime(); break;
+    case kText: static_cast<QString*>(slot)->~QString(); break;
+    case kBoxed: delete *static_cast<QVariant**>(slot); break;
+    default: break;
+  }
+  block_[i] = std::byte(kNull);
+}
+
+QVariant DataSet::RowValues::at(int i) const {
+  if (i < 0 || i >= count_)
+    return {};
+  const std::byte* slot = block_ + kindBytes(room_) + size_t(i) * kSlot;
+  switch (Kind(block_[i])) {
+    case kNull: return {};
+    case kInt: return *reinterpret_cast<const int*>(slot);
+    case kLongLong: return *reinterpret_cast<const qlonglong*>(slot);
+    case kDouble: return *reinterpret_cast<const double*>(slot);
+    case kBool: return *reinterpret_cast<const bool*>(slot);
+    case kDateTime: return *reinterpret_cast<const QDateTime*>(slot);
+    case kDate: return *reinterpret_cast<const QDate*>(slot);
+    case kTime: return *reinterpret_cast<const QTime*>(slot);
+    case kText: return *reinterpret_cast<const QString*>(slot);
+    case kLatin1:
+      return QString::fromLatin1(reinterpret_cast<const char*>(slot), qsizetype(slot[kSlot - 1]));
+    case kUtf16:
+      return QString(reinterpret_cast<const QChar*>(slot), qsizetype(slot[kSlot - 1]));
+    case kBoxed: return **reinterpret_cast<QVariant* const*>(slot);
+  }
+  return {};
+}
+
+bool DataSet::RowValues::isNull(int i) const {
+  if (i < 0 || i >= count_ || block_[i] == std::byte(kNull))
+    return true;
+  if (block_[i] != std::byte(kBoxed))
+    return false;
+  const QVariant* v = *reinterpret_cast<QVariant* const*>(block_ + kindBytes(room_) + size_t(i) * kSlot);
+  return v->isNull();
+}
+
+void DataSet::RowValues::set(int i, const QVariant& v) {
+  if (block_[i] != std::byte(kNull))
+    release(i);
+  store(i, v, false);
+}
+
+void DataSet::RowValues::set(int i, QVariant&& v) {
+  if (block_[i] != std::byte(kNull))
+    release(i);
+  store(i, v, true);
+}
+
+// `unshared`: the caller lets go of v, so a text only it holds may be copied into the slot.
+void DataSet::RowValues::store(int i, const QVariant& v, bool unshared) {
+  std::byte* slot = block_ + kindBytes(room_) + size_t(i) * kSlot;
+  // The type and the null mark as the variant holds them (every value of a list passes here).
+  const QVariant::Private& d = v.data_ptr();
+  const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
+  Kind k = kBoxed;
+  if (!type) {
+    k = kNull;
+  } else if (!d.is_null) {
+    switch (type->typeId.loadRelaxed()) {
+      case QMetaType::Int: new (slot) int(*static_cast<const int*>(v.constData())); k = kInt; break;
+      case QMetaType::LongLong: new (slot) qlonglong(*static_cast<const qlonglong*>(v.constData())); k = kLongLong; break;
+      case QMetaType::Double: new (slot) double(*static_cast<const double*>(v.constData())); k = kDouble; break;
+      case QMetaType::Bool: new (slot) bool(*static_cast<const bool*>(v.constData())); k = kBool; break;
+      case QMetaType::QDateTime: new (slot) QDateTime(*static_cast<const QDateTime*>(v.constData())); k = kDateTime; break;
+      case QMetaType::QDate: new (slot) QDate(*static_cast<const QDate*>(v.constData())); k = kDate; break;
+      case QMetaType::QTime: new (slot) QTime(*static_cast<const QTime*>(v.constData())); k = kTime; break;
+      case QMetaType::QString: {
+        const QString& s = *static_cast<const QString*>(v.constData());
+        const qsizetype n = s.size();
+        // A text shared with others (a column's repeated value) stays shared; a short one of its own
+        // moves into the slot. A null text keeps its null-ness in place.
+        if (unshared && n > 0 && n <= kLatin1Max && s.isDetached()) {
+          const auto* u = reinterpret_cast<const char16_t*>(s.constData());
+          char16_t high = 0;
+          for (qsizetype c = 0; c < n; ++c) {
+            slot[c] = std::byte(u[c]);
+            high |= u[c];
+          }
+          if (high < 0x100) {
+            slot[kSlot - 1] = std::byte(n);
+            k = kLatin1;
+            break;
+          }
+          if (n <= kUtf16Max) {
+            std::memcpy(slot, u, size_t(n) * sizeof(char16_t));
+            slot[kSlot - 1] = std::byte(n);
+            k = kUtf16;
+            break;
+          }
+        }
+        new (slot) QString(s);
+        k = kText;
+        break;
+      }
+      default: break;
+    }
+  }
+  if (k == kBoxed)
+    *reinterpret_cast<QVariant**>(slot) = new QVariant(v);
+  block_[i] = std::byte(k);
+}
 
 quint64 DataSet::newFieldsStamp() {
   static std::atomic<quint64> last{0};
@@ -52,6 +290,8 @@ quint64 DataSet::newFieldsStamp() {
 DataSet::DataSet() : settings_(std::make_shared<FormatSettings>(FormatSettings::brazilian())) {}
 
 DataSet::~DataSet() {
+  for (LifeGuard* g = guards_; g; g = g->outer)
+    g->gone = true;
   for (DataSource* s : QList<DataSource*>(sources_))
     s->dataSetGone(this);
   for (auto& f : fieldStore_)
@@ -186,11 +426,9 @@ DataSet::Row* DataSet::storedRow() const {
   return nullptr;
 }
 
-const QVariant& DataSet::fieldValue(const Field& f) const {
+QVariant DataSet::fieldValue(const Field& f) const {
   const Row* r = currentRow();
-  if (!r || f.index_ < 0 || f.index_ >= int(r->values.size()))
-    return nullVariant();
-  return r->values[f.index_];
+  return r ? r->values.at(f.index_) : QVariant();
 }
 
 QVariant DataSet::fieldOldValue(const Field& f) const {
@@ -198,15 +436,15 @@ QVariant DataSet::fieldOldValue(const Field& f) const {
   if (!r || r->status == UpdateStatus::Inserted || f.index_ < 0)
     return {};
   if (!r->old.empty())
-    return f.index_ < int(r->old.size()) ? r->old[f.index_] : QVariant();
-  return f.index_ < int(r->values.size()) ? r->values[f.index_] : QVariant();
+    return r->old.at(f.index_);
+  return r->values.at(f.index_);
 }
 
 void DataSet::setFieldValue(Field& f, const QVariant& converted) {
   checkActive();
   if (state_ == DataSetState::CalcFields || state_ == DataSetState::Filter) {
     if (state_ == DataSetState::CalcFields && f.isCalculated() && readOverride_) {
-      readOverride_->values[f.index_] = converted;
+      readOverride_->values.set(f.index_, converted);
       return;
     }
     throw DataError(QStringLiteral("O campo '%1' não pode ser modificado").arg(f.displayLabel()));
@@ -215,15 +453,14 @@ void DataSet::setFieldValue(Field& f, const QVariant& converted) {
     throw DataError(QStringLiteral("O dataset não está em modo de edição ou inserção"));
   if (f.readOnly() || f.fieldKind() != FieldKind::Data)
     throw DataError(QStringLiteral("O campo '%1' não pode ser modificado").arg(f.displayLabel()));
-  QVariant& slot = buffer_->values[f.index_];
-  const QVariant previous = slot;
-  slot = converted;
+  const QVariant previous = buffer_->values.at(f.index_);
+  buffer_->values.set(f.index_, converted);
   if (f.onValidate) {
     try {
       f.onValidate(f);
     } catch (...) {
       if (buffer_)
-        buffer_->values[f.index_] = previous;
+        buffer_->values.set(f.index_, previous);
       throw;
     }
   }
@@ -244,16 +481,17 @@ void DataSet::setFieldValue(Field& f, const QVariant& converted) {
       notify(DataEvent::RecordChanged, d);
 }
 
-void DataSet::computeCalcFields(Row& row) {
+bool DataSet::computeCalcFields(Row& row) {
   if (!hasCalc_)
-    return;
+    return true;
+  LifeGuard guard(*this);
   Row* savedOverride = readOverride_;
   readOverride_ = &row;
-  ReadScope scope(state_, DataSetState::CalcFields);
+  ReadScope scope(state_, DataSetState::CalcFields, guard.gone);
   try {
     for (Field* f : fields_) {
       if (f->fieldKind() == FieldKind::Calculated) {
-        row.values[f->index_] = QVariant();
+        row.values.set(f->index_, QVariant());
       } else if (f->fieldKind() == FieldKind::Lookup) {
         QVariant v;
         if (f->lookupDataSet && f->lookupDataSet->isActive()) {
@@ -261,24 +499,28 @@ void DataSet::computeCalcFields(Row& row) {
           QVariantList keyValues;
           bool anyNull = false;
           for (Field* k : keys) {
-            keyValues << row.values[k->index_];
-            anyNull = anyNull || isNullValue(row.values[k->index_]);
+            keyValues << row.values.at(k->index_);
+            anyNull = anyNull || row.values.isNull(k->index_);
           }
           if (!anyNull)
             v = f->lookupDataSet->lookup(f->lookupKeyFields,
                                          keyValues.size() == 1 ? keyValues.first() : QVariant(keyValues),
                                          f->lookupResultField);
         }
-        row.values[f->index_] = v;
+        row.values.set(f->index_, std::move(v));
       }
     }
     if (onCalcFields)
       onCalcFields(*this);
   } catch (...) {
-    readOverride_ = savedOverride;
+    if (!guard.gone)
+      readOverride_ = savedOverride;
     throw;
   }
+  if (guard.gone)
+    return false;
   readOverride_ = savedOverride;
+  return true;
 }
 
 void DataSet::resync() {
@@ -290,11 +532,11 @@ QVariant DataSet::valueAt(int row, int fieldIndex) {
   if (row < 0 || row >= int(view_.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
     return {};
   if (row == cur_ && (state_ == DataSetState::Edit))
-    return buffer_->values[fieldIndex];
+    return buffer_->values.at(fieldIndex);
   Row& r = *view_[row];
-  if (fields_[fieldIndex]->isCalculated())
-    computeCalcFields(r);
-  return r.values[fieldIndex];
+  if (fields_[fieldIndex]->isCalculated() && !computeCalcFields(r))
+    return {};
+  return r.values.at(fieldIndex);
 }
 
 // ---------------------------------------------------------------- open and close
@@ -326,9 +568,10 @@ void DataSet::open() {
   std::vector<std::unique_ptr<Row>>().swap(spare_);
   hasCalc_ = std::any_of(fields_.begin(), fields_.end(), [](Field* f) { return f->isCalculated(); });
   for (auto& r : rows_)
-    if (r->values.size() < fields_.size())
-      r->values.resize(fields_.size());
-  rebuildView();
+    if (r->values.size() < int(fields_.size()))
+      r->values.resize(int(fields_.size()));
+  if (!rebuildView())
+    return;
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
@@ -343,6 +586,10 @@ void DataSet::open() {
 void DataSet::close() {
   if (!isActive())
     return;
+  if (rebuilding_ > 0) {
+    closeAfterRebuild_ = true;
+    return;
+  }
   callEvent(beforeClose);
   doClose();
   state_ = DataSetState::Inactive;
@@ -362,10 +609,11 @@ void DataSet::close() {
 namespace {
 
 // A row's key as one text: its key fields' values, each with its type so that 1 and '1' differ.
-QString keyOf(const std::vector<QVariant>& values, const std::vector<int>& columns) {
+template <typename Values>
+QString keyOf(const Values& values, const std::vector<int>& columns) {
   QString key;
   for (int c : columns) {
-    const QVariant& v = c < int(values.size()) ? values[c] : QVariant();
+    const QVariant v = values.at(c);
     key += QString::number(v.isNull() ? -1 : v.typeId()) + u':' + v.toString() + u'\x1f';
   }
   return key;
@@ -422,44 +670,92 @@ bool DataSet::needsView() const { return filtered_ || !sortFields_.empty(); }
 bool DataSet::rowPasses(Row& row) {
   if (!filtered_ || (!filterExpr_ && !onFilterRecord))
     return true;
-  if (hasCalc_)
-    computeCalcFields(row);
+  if (hasCalc_ && !computeCalcFields(row))
+    return false;
+  LifeGuard guard(*this);
   Row* savedOverride = readOverride_;
   readOverride_ = &row;
   bool accept = true;
   try {
-    ReadScope scope(state_, DataSetState::Filter);
+    ReadScope scope(state_, DataSetState::Filter, guard.gone);
     if (filterExpr_)
       accept = filterExpr_->evaluate(*this, filterOptions_);
     if (accept && onFilterRecord)
       onFilterRecord(*this, accept);
   } catch (...) {
-    readOverride_ = savedOverride;
+    if (!guard.gone)
+      readOverride_ = savedOverride;
     throw;
   }
+  if (guard.gone)
+    return false;
   readOverride_ = savedOverride;
   return accept;
 }
 
-void DataSet::rebuildView() {
+bool DataSet::rebuildView() {
+  LifeGuard guard(*this);
+  // A close asked for by a handler stops the walk at that row; the outermost rebuild then closes.
+  auto closeIfAsked = [this] {
+    if (--rebuilding_ > 0 || !closeAfterRebuild_)
+      return !closeAfterRebuild_;
+    closeAfterRebuild_ = false;
+    view_.clear();
+    close();
+    return false;
+  };
+  ++rebuilding_;
   view_.clear();
-  view_.reserve(rows_.size());
-  for (auto& r : rows_)
-    if (rowPasses(*r))
-      view_.push_back(r.get());
-  if (!sortFields_.empty()) {
-    std::stable_sort(view_.begin(), view_.end(), [this](const Row* a, const Row* b) {
-      for (size_t i = 0; i < sortFields_.size(); ++i) {
-        const int idx = sortFields_[i];
-        int c = compareValues(a->values[idx], b->values[idx]);
-        if (sortDescending_[i])
+  try {
+    view_.reserve(rows_.size());
+    // By position: a handler may add rows while the walk runs.
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      Row* r = rows_[i].get();
+      const bool passes = rowPasses(*r);
+      if (guard.gone)
+        return false;
+      if (closeAfterRebuild_)
+        break;
+      if (passes)
+        view_.push_back(r);
+    }
+  } catch (...) {
+    if (!guard.gone && closeAfterRebuild_ && rebuilding_ == 1) {
+      // The error is the one to report; the close asked for still happens.
+      try {
+        closeIfAsked();
+      } catch (...) {
+      }
+    } else if (!guard.gone) {
+      --rebuilding_;
+    }
+    throw;
+  }
+  if (!closeAfterRebuild_ && !sortFields_.empty()) {
+    // Each row's sort values are read once, not at every comparison.
+    const size_t keys = sortFields_.size();
+    std::vector<QVariant> values(view_.size() * keys);
+    for (size_t r = 0; r < view_.size(); ++r)
+      for (size_t k = 0; k < keys; ++k)
+        values[r * keys + k] = view_[r]->values.at(sortFields_[k]);
+    std::vector<size_t> order(view_.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      for (size_t k = 0; k < keys; ++k) {
+        int c = compareValues(values[a * keys + k], values[b * keys + k]);
+        if (sortDescending_[k])
           c = -c;
         if (c != 0)
           return c < 0;
       }
       return false;
     });
+    std::vector<Row*> sorted(view_.size());
+    for (size_t r = 0; r < order.size(); ++r)
+      sorted[r] = view_[order[r]];
+    view_ = std::move(sorted);
   }
+  return closeIfAsked();
 }
 
 int DataSet::viewIndexOf(quint64 id) const {
@@ -480,13 +776,16 @@ int DataSet::rowsIndexOf(const Row* row) const {
   return -1;
 }
 
-void DataSet::placeInView(Row* row, int preferred) {
+bool DataSet::placeInView(Row* row, int preferred) {
   if (needsView()) {
-    rebuildView();
-    cur_ = viewIndexOf(row->id);
+    const quint64 id = row->id;
+    if (!rebuildView())
+      return false;
+    cur_ = viewIndexOf(id);
     if (cur_ < 0)
       cur_ = std::min(preferred, int(view_.size()) - 1);
   }
+  return true;
 }
 
 void DataSet::setFilter(const QString& text) {
@@ -497,8 +796,8 @@ void DataSet::setFilter(const QString& text) {
   filterExpr_ = expr;
   if (filtered_ && isActive()) {
     checkBrowseMode();
-    rebuildView();
-    first();
+    if (rebuildView())
+      first();
   }
 }
 
@@ -508,18 +807,16 @@ void DataSet::setFiltered(bool f) {
   if (isActive())
     checkBrowseMode();
   filtered_ = f;
-  if (isActive()) {
-    rebuildView();
+  if (isActive() && rebuildView())
     first();
-  }
 }
 
 void DataSet::setFilterOptions(FilterOptions o) {
   filterOptions_ = o;
   if (filtered_ && isActive()) {
     checkBrowseMode();
-    rebuildView();
-    first();
+    if (rebuildView())
+      first();
   }
 }
 
@@ -624,7 +921,7 @@ void DataSet::beginInsert(bool append) {
   callEvent(beforeInsert);
   callEvent(beforeScroll);
   buffer_ = std::make_unique<Row>();
-  buffer_->values.resize(fields_.size());
+  buffer_->values.resize(int(fields_.size()));
   buffer_->id = nextRowId_++;
   buffer_->status = UpdateStatus::Inserted;
   savedCur_ = cur_;
@@ -680,9 +977,10 @@ void DataSet::post() {
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
     return;  // a handler posted or cancelled already
   for (Field* f : fields_)
-    if (f->fieldKind() == FieldKind::Data && f->required() && isNullValue(buffer_->values[f->index_]))
+    if (f->fieldKind() == FieldKind::Data && f->required() && buffer_->values.isNull(f->index_))
       throw DataError(QStringLiteral("Campo '%1' deve ter um valor").arg(f->displayLabel()));
-  postNow();
+  if (!postNow())
+    return;  // a handler closed or freed the data set while the row took its place
   buffer_.reset();
   state_ = DataSetState::Browse;
   modified_ = false;
@@ -693,7 +991,7 @@ void DataSet::post() {
   callEvent(afterPost);
 }
 
-void DataSet::postNow() {
+bool DataSet::postNow() {
   const bool atOnce = !cachedUpdates_ && appliesAtOnce();
   if (state_ == DataSetState::Insert) {
     auto row = std::make_unique<Row>(*buffer_);
@@ -708,13 +1006,11 @@ void DataSet::postNow() {
       changed_.push_back(raw);
     const int rowsPos = insertPos_ < int(view_.size()) ? rowsIndexOf(view_[insertPos_]) : int(rows_.size());
     rows_.insert(rows_.begin() + (rowsPos < 0 ? int(rows_.size()) : rowsPos), std::move(row));
-    if (needsView()) {
-      placeInView(raw, insertPos_);
-    } else {
-      view_.insert(view_.begin() + insertPos_, raw);
-      cur_ = insertPos_;
-    }
-    return;
+    if (needsView())
+      return placeInView(raw, insertPos_);
+    view_.insert(view_.begin() + insertPos_, raw);
+    cur_ = insertPos_;
+    return true;
   }
   Row* stored = view_[cur_];
   Row next = *stored;
@@ -733,7 +1029,7 @@ void DataSet::postNow() {
   *stored = std::move(next);
   if (nowChanged)
     changed_.push_back(stored);
-  placeInView(stored, cur_);
+  return placeInView(stored, cur_);
 }
 
 void DataSet::keepEditAsStored() {
@@ -750,7 +1046,8 @@ void DataSet::keepEditAsStored() {
   state_ = DataSetState::Browse;
   modified_ = false;
   bof_ = eof_ = false;
-  placeInView(stored, cur_);
+  if (!placeInView(stored, cur_))
+    return;
   resync();
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
@@ -847,7 +1144,7 @@ bool DataSet::matches(Row& row, const std::vector<Field*>& keys, const QVariantL
       computeCalcFields(row);
       calcDone = true;
     }
-    const QVariant& v = row.values[f->index_];
+    const QVariant v = row.values.at(f->index_);
     const QVariant key = i < size_t(values.size()) ? values.at(int(i)) : QVariant();
     const bool vn = isNullValue(v), kn = isNullValue(key);
     if (vn || kn) {
@@ -903,13 +1200,14 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariant& keyValues, co
   const QVariantList values = toValueList(keyValues, int(keys.size()));
   for (Row* r : view_) {
     if (matches(*r, keys, values, {})) {
-      if (std::any_of(results.begin(), results.end(), [](Field* f) { return f->isCalculated(); }))
-        computeCalcFields(*r);
+      if (std::any_of(results.begin(), results.end(), [](Field* f) { return f->isCalculated(); }) &&
+          !computeCalcFields(*r))
+        return {};
       if (results.size() == 1)
-        return r->values[results[0]->index_];
+        return r->values.at(results[0]->index_);
       QVariantList out;
       for (Field* f : results)
-        out << r->values[f->index_];
+        out << r->values.at(f->index_);
       return out;
     }
   }
@@ -1093,8 +1391,7 @@ void DataSet::cancelUpdates() {
   std::sort(deleted_.begin(), deleted_.end(), [](const auto& a, const auto& b) { return a->changeSeq > b->changeSeq; });
   for (auto& r : deleted_) {
     const int at = std::clamp(r->deletedAt, 0, int(rows_.size()));
-    r->values = r->old;
-    r->old.clear();
+    r->values = std::move(r->old);
     r->status = UpdateStatus::Unmodified;
     rows_.insert(rows_.begin() + at, std::move(r));
   }
@@ -1105,12 +1402,12 @@ void DataSet::cancelUpdates() {
               rows_.end());
   for (auto& r : rows_) {
     if (r->status == UpdateStatus::Modified) {
-      r->values = r->old;
-      r->old.clear();
+      r->values = std::move(r->old);
       r->status = UpdateStatus::Unmodified;
     }
   }
-  rebuildView();
+  if (!rebuildView())
+    return;
   int idx = currentId ? viewIndexOf(currentId) : -1;
   if (idx < 0)
     idx = view_.empty() ? -1 : std::clamp(cur_, 0, int(view_.size()) - 1);
@@ -1133,14 +1430,16 @@ UpdateStatus DataSet::updateStatus() const {
   return r ? r->status : UpdateStatus::Unmodified;
 }
 
-void DataSet::resort() {
+bool DataSet::resort() {
   const quint64 id = cur_ >= 0 && cur_ < int(view_.size()) ? view_[cur_]->id : 0;
-  rebuildView();
+  if (!rebuildView())
+    return false;
   const int idx = id ? viewIndexOf(id) : -1;
   cur_ = idx >= 0 ? idx : (view_.empty() ? -1 : 0);
   bof_ = eof_ = view_.empty();
   resync();
   notify(DataEvent::DataSetChanged);
+  return true;
 }
 
 void DataSet::clearRows() {
@@ -1172,10 +1471,10 @@ void DataSet::keepSpareRows() {
     r->values.clear();
     r->old.clear();
     bytes += sizeof(Row) + kAllocatorHead + sizeof(std::unique_ptr<Row>);
-    if (r->values.capacity())
-      bytes += r->values.capacity() * sizeof(QVariant) + kAllocatorHead;
-    if (r->old.capacity())
-      bytes += r->old.capacity() * sizeof(QVariant) + kAllocatorHead;
+    if (const size_t b = r->values.allocatedBytes())
+      bytes += b + kAllocatorHead;
+    if (const size_t b = r->old.allocatedBytes())
+      bytes += b + kAllocatorHead;
     if (bytes > kSpareBytes)
       break;
     spare_.push_back(std::move(r));
@@ -1192,7 +1491,7 @@ DataSet::Row& DataSet::appendFetchedRow() {
     *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
   }
   Row& r = *rows_.back();
-  r.values.resize(fields_.size());
+  r.values.resize(int(fields_.size()));
   r.id = nextRowId_++;
   return r;
 }

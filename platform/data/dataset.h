@@ -199,7 +199,7 @@ class ZORDA_DATA_EXPORT DataSet {
   QVariant valueAt(int row, int fieldIndex);
 
   // ---- used by fields and data sources
-  const QVariant& fieldValue(const Field& f) const;
+  QVariant fieldValue(const Field& f) const;
   QVariant fieldOldValue(const Field& f) const;
   void setFieldValue(Field& f, const QVariant& converted);
   void addDataSource(DataSource* s);
@@ -207,12 +207,44 @@ class ZORDA_DATA_EXPORT DataSet {
   virtual void connectionGone() {}
 
  protected:
+  // A row's values in one block: a kind byte per value, then a slot of 24 bytes per value holding it
+  // in place (numbers, dates, a text; a text of a few letters no longer shared with anything is kept
+  // in its slot itself, its own block let go). A value of another kind is kept boxed. Read back, every
+  // value is the QVariant that was stored: same type, same null-ness, same text.
+  class ZORDA_DATA_EXPORT RowValues {
+   public:
+    RowValues() = default;
+    RowValues(const RowValues& o);
+    RowValues(RowValues&& o) noexcept;
+    RowValues& operator=(const RowValues& o);
+    RowValues& operator=(RowValues&& o) noexcept;
+    ~RowValues();
+    int size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Values added are null; the block keeps its room when the count shrinks.
+    void resize(int n);
+    // Every value released, the room kept for the next row read into it.
+    void clear();
+    size_t allocatedBytes() const;
+    QVariant at(int i) const;  // null outside the values
+    bool isNull(int i) const;  // no value, or a value marked null
+    void set(int i, const QVariant& v);
+    void set(int i, QVariant&& v);
+
+   private:
+    void release(int i);
+    void store(int i, const QVariant& v, bool unshared);
+    std::byte* block_ = nullptr;
+    int count_ = 0;
+    int room_ = 0;
+  };
+
   struct Row {
-    std::vector<QVariant> values;
-    std::vector<QVariant> old;  // as read, while the row is modified in the cache
+    RowValues values;
+    RowValues old;  // as read, while the row is modified in the cache
     quint64 id = 0;
-    UpdateStatus status = UpdateStatus::Unmodified;
     quint64 changeSeq = 0;
+    UpdateStatus status = UpdateStatus::Unmodified;
     int deletedAt = -1;  // position in rows_ when deleted
   };
 
@@ -234,8 +266,9 @@ class ZORDA_DATA_EXPORT DataSet {
   void reserveRows(size_t n) { rows_.reserve(n); }
   void notify(DataEvent e, Field* f = nullptr);
   void checkActive() const;
-  // Rebuilds the visible rows after a change of order, keeping the current record.
-  void resort();
+  // Rebuilds the visible rows after a change of order, keeping the current record. False when a
+  // handler closed or freed the data set meanwhile: the caller returns at once.
+  bool resort();
   // Drops every row without events of the change log (memory tables).
   void clearRows();
   void callEvent(const Notify& n) {
@@ -250,17 +283,20 @@ class ZORDA_DATA_EXPORT DataSet {
   Row* currentRow() const;
   Row* storedRow() const;
   void resync();
-  void computeCalcFields(Row& row);
-  void rebuildView();
+  // The three below answer false when a handler freed the data set (or, for the rebuild and the
+  // placing, closed it): the caller then returns without touching it.
+  bool computeCalcFields(Row& row);
+  bool rebuildView();
+  bool placeInView(Row* row, int preferred);
+  // Whether the row passes the filter; false too when a handler freed the data set.
   bool rowPasses(Row& row);
   bool needsView() const;
-  void placeInView(Row* row, int preferred);
   int viewIndexOf(quint64 id) const;
   int rowsIndexOf(const Row* row) const;
   bool matches(Row& row, const std::vector<Field*>& keys, const QVariantList& values, LocateOptions o);
   void applyOne(Row& row, UpdateKind kind);
   std::vector<Field*> fieldList(const QString& names) const;
-  void postNow();
+  bool postNow();
 
  protected:
   std::vector<std::unique_ptr<Row>> rows_;  // live rows in their natural order
@@ -297,6 +333,13 @@ class ZORDA_DATA_EXPORT DataSet {
   void keepSpareRows();
   int insertPos_ = 0;
   Row* readOverride_ = nullptr;
+  // Handlers run while the view is rebuilt may close the data set or free it. A close asked for then
+  // is done once the rebuild is over; each scope that runs a handler keeps a guard the destructor
+  // marks, so that nothing of a freed data set is touched after its handler returns.
+  struct LifeGuard;
+  LifeGuard* guards_ = nullptr;
+  int rebuilding_ = 0;
+  bool closeAfterRebuild_ = false;
   DataSetState state_ = DataSetState::Inactive;
   DataSetState savedState_ = DataSetState::Inactive;
   bool modified_ = false;

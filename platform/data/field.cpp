@@ -38,10 +38,7 @@ Field::~Field() = default;
 
 const FormatSettings& Field::settings() const { return dataSet_ ? dataSet_->settings() : fallbackSettings(); }
 
-const QVariant& Field::ref() const {
-  static const QVariant none;
-  return dataSet_ ? dataSet_->fieldValue(*this) : none;
-}
+QVariant Field::ref() const { return dataSet_ ? dataSet_->fieldValue(*this) : QVariant(); }
 
 QVariant Field::value() const { return ref(); }
 

@@ -113,8 +113,8 @@ class ZORDA_DATA_EXPORT Field {
  protected:
   Field(FieldType type, const QString& name, int size);
   const FormatSettings& settings() const;
-  // The stored value without a copy (null when there is no record).
-  const QVariant& ref() const;
+  // The stored value (null when there is no record).
+  QVariant ref() const;
 
  private:
   friend class DataSet;

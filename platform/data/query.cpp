@@ -223,7 +223,7 @@ void Query::doOpen() {
       for (const Slot& s : fetch) {
         QVariant v = result_->value(s.column, s.type);
         if (v.isValid())
-          r.values[s.field] = std::move(v);
+          r.values.set(s.field, std::move(v));
       }
     }
   } catch (...) {
