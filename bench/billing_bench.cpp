@@ -16,7 +16,7 @@
 #include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/summary.h"
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "database/database.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"

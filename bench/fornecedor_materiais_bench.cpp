@@ -10,8 +10,8 @@
 #include "bench/planta.h"
 #include "bench/program.h"
 #include "bench/summary.h"
-#include "entities/U_Entidade2_Detalhe.h"
-#include "entities/U_Entidade2_Fornecedor.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
+#include "entities/supplier/U_Entidade2_Fornecedor.h"
 #include "platform/engine/session_internal.h"
 #include "platform/ui/scripted.h"
 

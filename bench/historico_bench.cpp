@@ -13,7 +13,7 @@
 #include "bench/sessaohost.h"
 #include "bench/summary.h"
 #include "database/database.h"
-#include "entities/U_Historico_Entidade.h"
+#include "entities/master/U_Historico_Entidade.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"

@@ -9,8 +9,8 @@
 #include "bench/planta.h"
 #include "bench/program.h"
 #include "bench/summary.h"
-#include "entities/U_Entidade2_Detalhe.h"
-#include "entities/U_Entidade2_Funcionario.h"
+#include "entities/employee/U_Entidade2_Funcionario.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
 #include "platform/ui/scripted.h"
 
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "bench/tamanho.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 #include "platform/data/query.h"
 
 #include <QDir>

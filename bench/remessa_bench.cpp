@@ -12,7 +12,7 @@
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "bench/tamanho.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Armazem.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Armazem.h"
 #include "platform/data/query.h"
 
 #include <benchmark/benchmark.h>

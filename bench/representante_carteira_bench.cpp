@@ -10,9 +10,9 @@
 #include "bench/planta.h"
 #include "bench/program.h"
 #include "bench/summary.h"
-#include "entities/U_Entidade2_Detalhe.h"
-#include "entities/U_Entidade2_Representante.h"
-#include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
+#include "entities/salesagent/U_Entidade2_Representante.h"
+#include "entities/salesagent/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "platform/engine/session_internal.h"
 #include "platform/ui/scripted.h"
 

@@ -55,8 +55,10 @@ function(_zorda_absolute out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# zorda_library(<target> [SHARED|STATIC] SOURCES ... PUBLIC_HEADERS ... [LIBS ...] [PUBLIC_LIBS ...])
+# zorda_library(<target> [SHARED|STATIC] [SUBFOLDERS] SOURCES ... PUBLIC_HEADERS ... [LIBS ...] [PUBLIC_LIBS ...])
 #
+# SUBFOLDERS: the library's units are grouped in subfolders of its folder; the headers of its
+#   folder and of its folder's tests/ are the library's too.
 # PUBLIC_HEADERS: the headers other targets may include (globs allowed); every other header of the
 #   folders of SOURCES stays private to the library and its tests.
 # LIBS are linked PRIVATE; PUBLIC_LIBS are the libraries whose headers a public header includes.
@@ -66,7 +68,7 @@ endfunction()
 # into <target>_objects, which the library is linked from; the library's own tests link those object
 # files instead of the library (zorda_test INTERNALS_OF), so they reach its internals.
 function(zorda_library target)
-  cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;LIBS;PUBLIC_LIBS;PUBLIC_HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;STATIC;SUBFOLDERS" "" "SOURCES;LIBS;PUBLIC_LIBS;PUBLIC_HEADERS" ${ARGN})
   set(kind STATIC)
   if(ARG_SHARED)
     set(kind SHARED)
@@ -84,7 +86,8 @@ function(zorda_library target)
   endforeach()
   list(REMOVE_DUPLICATES public_headers)
 
-  # Private headers: every header of the folders the sources are in, and of their tests/ folders.
+  # Private headers: every header of the folders the sources are in, and of their tests/ folders
+  # (with SUBFOLDERS, of the library's own folder and its tests/ as well).
   set(folders)
   foreach(s IN LISTS sources)
     get_filename_component(d ${s} DIRECTORY)
@@ -92,6 +95,9 @@ function(zorda_library target)
   endforeach()
   list(REMOVE_DUPLICATES folders)
   set(all_headers ${public_headers})
+  if(ARG_SUBFOLDERS)
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   foreach(d IN LISTS folders)
     file(GLOB found CONFIGURE_DEPENDS ${d}/*.h ${d}/tests/*.h)
     list(APPEND all_headers ${found})

@@ -6,7 +6,7 @@
 
 #include "patch_transporte/PatchTransporte.h"
 
-#include "entities/U_VeiculoTransportadora.h"
+#include "entities/vehicles/U_VeiculoTransportadora.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/EntradaBiblioteca.h"

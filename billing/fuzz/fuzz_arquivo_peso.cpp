@@ -3,7 +3,7 @@
 // their positions, the box number is the line's when it has one and otherwise made of the product and
 // the weight, and the batch identifier starts with the box number. Blank lines are skipped, as the
 // import skips them.
-#include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 
 #include <QStringList>
 

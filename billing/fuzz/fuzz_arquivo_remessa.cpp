@@ -3,7 +3,7 @@
 // weight 17-24, bar code 25-36) and by the same layout without its quantity. A line reads or fails
 // with the data error of a non-numeric order or product; never a crash. An order read is the number
 // the file writes; the bar code is the line's own characters; a quantity the layout lacks is 1.
-#include "billing/U_Faturamento_Detalhe_Romaneio_Armazem.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Armazem.h"
 
 #include "platform/data/dataerror.h"
 

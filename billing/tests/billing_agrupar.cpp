@@ -2,7 +2,7 @@
 // the lowest one in one transaction.
 #include "billingtest.h"
 
-#include "billing/U_Faturamento_Agrupar_Romaneios.h"
+#include "billing/screen/U_Faturamento_Agrupar_Romaneios.h"
 #include "platform/ui/scripted.h"
 
 #include <QApplication>

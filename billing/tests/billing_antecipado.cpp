@@ -2,9 +2,9 @@
 // consultation before billing.
 #include "billingtest.h"
 
-#include "billing/U_DocumentosInconsistentes.h"
-#include "billing/U_FaturamentoAntecipadoContainer.h"
-#include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/screen/U_DocumentosInconsistentes.h"
+#include "billing/screen/U_FaturamentoAntecipadoContainer.h"
+#include "billing/screen/U_Faturamento_Consulta_Pedidos.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 

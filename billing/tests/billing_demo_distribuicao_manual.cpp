@@ -3,8 +3,8 @@
 // in "Gera Nota Fiscal"; "&Detalhes" shows the invoices in "Notas Faturadas".
 #include "billingtest.h"
 
-#include "billing/U_Gera_Nota_Saida.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/manualinvoice/U_Gera_Nota_Saida.h"
 
 #include <QApplication>
 

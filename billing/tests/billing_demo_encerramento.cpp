@@ -1,7 +1,7 @@
 // "F&echamento" on the demo plant: load 1450 closed and reopened, load 1460 importing the warehouse's
 // return file kept beside the demo data, load 1470 listing its export order for the batch-formation link.
 #include "billingtest.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "framework/DetailGridBase.h"
 #include "platform/ui/screenregistry.h"

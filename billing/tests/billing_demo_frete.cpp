@@ -2,7 +2,7 @@
 // and its per-order grid; the load of the company with manual freight shares the typed rate over its
 // orders and retains ICMS on the interstate one.
 #include "billingtest.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
 
 #include <QApplication>
 #include <functional>

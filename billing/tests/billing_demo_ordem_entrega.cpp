@@ -2,7 +2,7 @@
 // shows "&Ordem Entrega", and the range of its two billed loads previews one group per load.
 #include "billingtest.h"
 
-#include "billing/U_Ordem_Carregamento.h"
+#include "billing/screen/U_Ordem_Carregamento.h"
 #include "platform/printing/printdialogs.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // asking for an agronomist and prints its page.
 #include "billingtest.h"
 
-#include "billing/U_Receituarios.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_Receituarios.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
 

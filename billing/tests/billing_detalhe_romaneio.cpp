@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/scripted.h"

@@ -3,7 +3,7 @@
 // the distributions without items.
 #include "billingtest.h"
 
-#include "billing/U_DistribuicaoZudozira.h"
+#include "billing/distribution/U_DistribuicaoZudozira.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"

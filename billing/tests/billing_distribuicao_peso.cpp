@@ -3,7 +3,7 @@
 // species check, and "Dis&tribuir" of a company distributing by weight.
 #include "billingtest.h"
 
-#include "billing/U_DistribuicaoZudoziraPeso.h"
+#include "billing/distribution/U_DistribuicaoZudoziraPeso.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/scripted.h"

@@ -3,10 +3,10 @@
 // "&Ordem Entrega" open with the list's refresh timer stopped and restored afterwards.
 #include "billingtest.h"
 
-#include "billing/U_Faturamento_Detalhe.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/U_Gera_Nota_Saida.h"
-#include "billing/U_Ordem_Carregamento.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/manualinvoice/U_Gera_Nota_Saida.h"
+#include "billing/screen/U_Faturamento_Detalhe.h"
+#include "billing/screen/U_Ordem_Carregamento.h"
 #include "platform/ui/scripted.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"

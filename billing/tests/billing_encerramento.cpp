@@ -5,13 +5,13 @@
 #include "billingtest.h"
 
 #include <QApplication>
-#include "billing/U_ControlePallet.h"
-#include "billing/U_FaturamentoRemessaFormacaoLote.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
-#include "billing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/loadeditor/U_ControlePallet.h"
+#include "billing/loadeditor/U_FaturamentoRemessaFormacaoLote.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
 
 #include "platform/ui/scripted.h"
 

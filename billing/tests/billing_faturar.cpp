@@ -1,8 +1,8 @@
 // Billing a load: the checks of "&Faturar" and their messages, the billing transaction with its own
 // commits, the renumbering of titles, the order export procedures and the audit note.
-#include "billing/U_Faturamento_Faturar.h"
+#include "billing/screen/U_Faturamento_Faturar.h"
 #include "billingtest.h"
-#include "billing/U_Gera_Nota_Saida.h"
+#include "billing/manualinvoice/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc.h"
 #include "framework/PrintDispatch.h"
 #include "framework/services/U_ExpedicaoLogin.h"

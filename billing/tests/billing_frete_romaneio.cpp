@@ -1,8 +1,8 @@
 // The load editor in freight mode ("Fre&te", Ctrl+T): the buttons by modality and the user's right,
 // calculating the automatic freight, closing and reopening it, and the container's freight question.
 #include "billingtest.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "framework/services/U_Login_Confirmacao.h"
 
 #include "platform/ui/scripted.h"

@@ -3,8 +3,8 @@
 
 #include "billingtest.h"
 
-#include "billing/U_Gera_Nota_Saida.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/manualinvoice/U_Gera_Nota_Saida.h"
 #include "framework/U_ZORDA.h"
 
 #include <QApplication>

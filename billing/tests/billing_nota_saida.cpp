@@ -4,9 +4,9 @@
 
 #include "billingtest.h"
 
-#include "billing/U_Faturamento_Nota_Saida.h"
-#include "billing/U_Faturamento_Nota_Saida_Item.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_Faturamento_Nota_Saida.h"
+#include "billing/invoices/U_Faturamento_Nota_Saida_Item.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
 #include "platform/printing/report.h"
 

@@ -3,8 +3,8 @@
 
 #include "billingtest.h"
 
-#include "billing/U_Ordem_Carregamento.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/screen/U_Ordem_Carregamento.h"
 #include "framework/U_ZORDA.h"
 #include "platform/printing/printdialogs.h"
 

@@ -2,7 +2,7 @@
 #include "billingtest.h"
 
 #include <QApplication>
-#include "billing/U_Faturamento_Detalhe_Romaneio_PedidoFrete.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_PedidoFrete.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // login and justification, the release of the weighing's loads and the mail to the superiors.
 #include "billingtest.h"
 
-#include "billing/U_PesagemJustificativaDivergenciaCarregamento.h"
-#include "billing/U_VerificaPeso.h"
-#include "billing/U_Verifica_Senha.h"
+#include "billing/screen/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "billing/screen/U_VerificaPeso.h"
+#include "billing/screen/U_Verifica_Senha.h"
 #include "platform/net/testing/stubsmtpserver.h"
 #include "platform/net/testing/testcertificates.h"
 

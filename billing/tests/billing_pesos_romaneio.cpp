@@ -3,7 +3,7 @@
 // written, the files before it staying committed; each order's file is one transaction, and
 // importing it again replaces the boxes stored before.
 #include "billingtest.h"
-#include "billing/U_Faturamento_Detalhe_Romaneio_Pesos.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 
 #include "platform/ui/scripted.h"
 

@@ -4,8 +4,8 @@
 
 #include "billingtest.h"
 
-#include "billing/U_Receituarios.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_Receituarios.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
 #include "platform/printing/matrixoutput.h"

@@ -2,7 +2,7 @@
 // The billing screen on a fresh schema: the test's own companies, loads, orders and invoices, the
 // server's clock pinned to a Monday.
 
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "framework/tests/librarytest.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The road from the billing screen on the demo plant: a billed load ticked, "&eDoc", its NF-e on
 // the Romaneio tab and the stub's environment and mode after "Atualiza"; with the stub stopped the
 // failure panel shows.
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"

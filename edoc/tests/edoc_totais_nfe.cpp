@@ -1,7 +1,7 @@
 // The tax loads of the demo plant billed and sent to the stub middleware, which checks the notes'
 // values as the tax authority does: each note is authorised and its text carries the totals of its
 // items. Then the stub's own refusals, one rule at a time, with the authority's code and text.
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "edoc/testing/ValidacaoTotaisNFe.h"
 #include "edoc/tests/edoctest.h"
 #include "framework/U_ZORDA.h"

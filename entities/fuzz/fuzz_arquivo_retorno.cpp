@@ -3,7 +3,7 @@
 // an absolute http or https address with a host and no credentials; the file it is saved to is a
 // plain name inside the private temporary folder (no folder part, no "..", never empty), whatever
 // the bytes.
-#include "entities/ArquivoPecuarista.h"
+#include "entities/rancher/ArquivoPecuarista.h"
 #include "framework/globallib/Sistema.h"
 
 #include <QCoreApplication>

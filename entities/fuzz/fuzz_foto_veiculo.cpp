@@ -2,7 +2,7 @@
 // JPEG, through the loader the vehicle editor uses: the blob gets a JPEG or the loader refuses with
 // an error, never a crash, a hang or another exception. The same bytes as a stored photo name give
 // a plain file name part (no folder, no hidden name, never empty).
-#include "entities/U_Entidade_Rotinas.h"
+#include "entities/master/U_Entidade_Rotinas.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/component.h"

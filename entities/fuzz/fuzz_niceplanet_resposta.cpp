@@ -3,7 +3,7 @@
 // rest is the answer. Any text either reads or fails with ErroNicePlanet, never crashes; a file's
 // address and a result's PDF address never keep a backslash; the state descriptions are one of the
 // tables' texts or empty.
-#include "entities/tNicePlanetAPI.h"
+#include "entities/ruralproperty/tNicePlanetAPI.h"
 
 #include <cstddef>
 #include <cstdint>

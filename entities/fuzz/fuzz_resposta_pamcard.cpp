@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the card provider's answer to "execute". The reader hands back the
 // pairs it found, in order, or refuses the text with an error; never a crash.
-#include "entities/WS_PamCard.h"
+#include "entities/carrier/WS_PamCard.h"
 
 #include <QCoreApplication>
 

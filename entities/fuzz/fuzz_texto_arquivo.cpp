@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes of a file the user attaches to a customer's occurrence, turned into
 // the text the occurrence keeps beside the bytes: UTF-8 when they are, else one character per byte,
 // so that no byte is lost; never a crash. The file's name gives a plain name part.
-#include "entities/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
+#include "entities/customer/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
 #include "framework/globallib/Sistema.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The postal-code registry (list, editor, report, and the master editor's "Cadastrar Cep"), the
 // change history over ZORDA.PARAMETRO_LOG and the same-address dialog.
 
-#include "entities/U_CepCadastro.h"
-#include "entities/U_Detail_Form.h"
-#include "entities/U_Entidade2_Cliente_EnderecoR.h"
-#include "entities/U_Historico_Entidade.h"
+#include "entities/master/U_CepCadastro.h"
+#include "entities/master/U_Detail_Form.h"
+#include "entities/master/U_Entidade2_Cliente_EnderecoR.h"
+#include "entities/master/U_Historico_Entidade.h"
 #include "entities/tests/entitiestest.h"
 #include "platform/printing/printdialogs.h"
 #include "platform/printing/reportpage.h"

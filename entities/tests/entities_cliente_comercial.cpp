@@ -1,14 +1,14 @@
 // The customer form's commercial classification, price tables, preference lists and credit tab on
 // the customer 8501: what each exit, button and check writes, refuses and shows.
 
-#include "entities/U_Entidade2_Cliente.h"
-#include "entities/U_Entidade2_ClienteCateg.h"
-#include "entities/U_Entidade2_ClienteLinha.h"
-#include "entities/U_Entidade2_Cliente_Credito_Editores.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Entidade2_ClienteCateg.h"
+#include "entities/customer/U_Entidade2_ClienteLinha.h"
+#include "entities/customer/U_Entidade2_Cliente_Credito_Editores.h"
 #include "platform/data/dataerror.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menus.h"
-#include "entities/U_Tipo_Tabela.h"
+#include "entities/customer/U_Tipo_Tabela.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // postal-code service on a stub peer), the situation locked on an established customer, the region
 // and account searches, and the automatic analytic account under a synthetic one.
 
-#include "entities/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/tests/entitiestest.h"
 #include "platform/data/dataerror.h"
 #include "platform/net/testing/stubhttpserver.h"

@@ -1,7 +1,7 @@
 // The master entity row's save checks on a fresh schema: each refusal with its exact text, the
 // column that gets the focus, and nothing written.
 
-#include "entities/U_Entidade2_Checagem.h"
+#include "entities/master/U_Entidade2_Checagem.h"
 #include "framework/tests/librarytest.h"
 
 #include <map>

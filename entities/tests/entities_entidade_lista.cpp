@@ -1,9 +1,9 @@
 // The entity list: the role and active-state filters, the search with its bound value, the title
 // sort, the delete of an entity, the role-type dialog, and the vehicle screen's driver entry.
 
-#include "entities/U_Entidade2_Terceiro.h"
+#include "entities/thirdparty/U_Entidade2_Terceiro.h"
 #include "entities/tests/entitiestest.h"
-#include "entities/U_Pesquisa_Entidade2.h"
+#include "entities/master/U_Pesquisa_Entidade2.h"
 #include "platform/data/memtable.h"
 
 #include <QApplication>

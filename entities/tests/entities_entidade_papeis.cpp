@@ -3,7 +3,7 @@
 // and third party, the role forms not in this system), the close of a new entity without a role,
 // and the role-form save that every role form shares.
 
-#include "entities/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The master data record and its copy into the role rows.
 
-#include "entities/U_Entidade2_Registro.h"
+#include "entities/master/U_Entidade2_Registro.h"
 #include "framework/tests/librarytest.h"
 
 using namespace zorda::entities;

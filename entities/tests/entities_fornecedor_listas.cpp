@@ -2,13 +2,13 @@
 // and materials (delete guard, the bulk dialog, the bulk add and the multi-selection delete), the
 // accounts per entry category and per company, occurrences and warehouses.
 
-#include "entities/U_Entidade2_Fornecedor.h"
-#include "entities/U_Entidade2_FornecedorArmazemDetalhe.h"
-#include "entities/U_Entidade2_Fornecedor_Conta_Categoria.h"
-#include "entities/U_Entidade2_Fornecedor_Grupo.h"
-#include "entities/U_Entidade2_Fornecedor_Ocorrencia.h"
-#include "entities/U_Unidade_Medida.h"
-#include "entities/U_Unidade_Medida_Detalhe.h"
+#include "entities/supplier/U_Entidade2_Fornecedor.h"
+#include "entities/supplier/U_Entidade2_FornecedorArmazemDetalhe.h"
+#include "entities/supplier/U_Entidade2_Fornecedor_Conta_Categoria.h"
+#include "entities/supplier/U_Entidade2_Fornecedor_Grupo.h"
+#include "entities/supplier/U_Entidade2_Fornecedor_Ocorrencia.h"
+#include "entities/supplier/U_Unidade_Medida.h"
+#include "entities/supplier/U_Unidade_Medida_Detalhe.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/ui/keys.h"

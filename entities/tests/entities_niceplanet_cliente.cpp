@@ -3,7 +3,7 @@
 // rows (never the password), the record operations' answer rules, the lookups and the monitoring
 // request and consultation.
 
-#include "entities/tNicePlanetAPI.h"
+#include "entities/ruralproperty/tNicePlanetAPI.h"
 #include "entities/tests/niceplanettest.h"
 #include "framework/tests/librarytest.h"
 #include "platform/net/testing/stubhttpserver.h"

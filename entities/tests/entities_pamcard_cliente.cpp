@@ -3,8 +3,8 @@
 // sent, the answers read (three pairs, none, a result code that is not a number), a refused
 // connection, and the refusal before any call when the provider is not configured.
 
-#include "entities/U_ComunicacaoPamCard.h"
-#include "entities/WS_PamCard.h"
+#include "entities/carrier/U_ComunicacaoPamCard.h"
+#include "entities/carrier/WS_PamCard.h"
 #include "platform/net/neterror.h"
 #include "platform/net/testing/stubhttpserver.h"
 #include "platform/ui/component.h"

@@ -4,7 +4,7 @@
 // an inactive entity gives a read-only form with only "Sair"; the closing question's three answers;
 // the code lookups over F_PesquisaGlobal2; the roles without a form keep their refusal.
 
-#include "entities/U_Entidade2_AssessorPecuario.h"
+#include "entities/livestockadvisor/U_Entidade2_AssessorPecuario.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 

@@ -4,8 +4,8 @@
 // close obligations by registration type and registration date.
 
 #include "sales/returns/limitecredito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
-#include "entities/U_Entidade2_Cliente.h"
-#include "entities/U_Entidade2_Cliente_EnderecoR.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/master/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/tests/varredura.h"
 

@@ -2,7 +2,7 @@
 // data, the leaf-account check on save, the header read from the master when the entity list is not
 // open, and the save inside the master's transaction.
 
-#include "entities/U_Entidade2_Cooperado.h"
+#include "entities/cooperativemember/U_Entidade2_Cooperado.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 

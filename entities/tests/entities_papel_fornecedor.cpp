@@ -2,8 +2,8 @@
 // before the row is posted (text, tab, focus, nothing written), the PIX key entry, the receiving
 // mode's models, blocking purchases, the inactive entity, and the bank accounts' editor.
 
-#include "entities/U_Entidade2_Fornecedor.h"
-#include "entities/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "entities/supplier/U_Entidade2_Fornecedor.h"
+#include "entities/supplier/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>

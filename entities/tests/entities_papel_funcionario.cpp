@@ -2,7 +2,7 @@
 // renumbering, the checks before a post with their texts, the post that writes and commits at once
 // (the master's transaction with it), the row an entity opens on and the closing rules.
 
-#include "entities/U_Entidade2_Funcionario.h"
+#include "entities/employee/U_Entidade2_Funcionario.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
 

@@ -3,11 +3,11 @@
 // companies and cost objects written at once, the per-company list, the dismissal history and the
 // re-admission; and the PIS check the form asks the database for.
 
-#include "entities/U_Entidade2_Detalhe_Funcionario_Empresa.h"
-#include "entities/U_Entidade2_Funcionario.h"
-#include "entities/U_Entidade2_Funcionario_Dependente.h"
-#include "entities/U_Entidade2_Funcionario_Empresa.h"
-#include "entities/U_Entidade2_Funcionario_Subordinado.h"
+#include "entities/employee/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "entities/employee/U_Entidade2_Funcionario.h"
+#include "entities/employee/U_Entidade2_Funcionario_Dependente.h"
+#include "entities/employee/U_Entidade2_Funcionario_Empresa.h"
+#include "entities/employee/U_Entidade2_Funcionario_Subordinado.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"

@@ -4,9 +4,9 @@
 // and lawsuits lists; the result file of the rural-monitoring service from a stub on 127.0.0.1; and
 // the master's check step that passes a changed document to the rancher row.
 
-#include "entities/ArquivoPecuarista.h"
-#include "entities/U_Entidade2_Pecuarista.h"
-#include "entities/U_EntidadePecuaristaDocumentos.h"
+#include "entities/rancher/ArquivoPecuarista.h"
+#include "entities/rancher/U_Entidade2_Pecuarista.h"
+#include "entities/rancher/U_EntidadePecuaristaDocumentos.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/globallib/Sistema.h"

@@ -3,10 +3,10 @@
 // with their texts; the agent-kind rule; the closing checks (the payment split per company, the
 // region and grouping the company requires); an inactive entity read-only.
 
-#include "entities/U_Entidade2_Representante.h"
-#include "entities/U_CriterioPagamentoComissao.h"
-#include "entities/U_Entidade2_Representante_Adiciona_Cliente.h"
-#include "entities/U_Entidade2_Representante_Detalhe.h"
+#include "entities/salesagent/U_Entidade2_Representante.h"
+#include "entities/salesagent/U_CriterioPagamentoComissao.h"
+#include "entities/salesagent/U_Entidade2_Representante_Adiciona_Cliente.h"
+#include "entities/salesagent/U_Entidade2_Representante_Detalhe.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 

@@ -3,10 +3,10 @@
 // the post that commits at once, the next numeric reference as the first gap, the photo's name rule
 // and the closing warnings of a vehicle owner without references.
 
-#include "entities/U_Entidade2_Funcionario_Empresa.h"
-#include "entities/U_Entidade2_Funcionario_Referencias.h"
-#include "entities/U_Entidade2_Terceiro.h"
+#include "entities/employee/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/tests/entitiestest.h"
+#include "entities/thirdparty/U_Entidade2_Funcionario_Referencias.h"
+#include "entities/thirdparty/U_Entidade2_Terceiro.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
 #include "platform/printing/desktoplauncher.h"

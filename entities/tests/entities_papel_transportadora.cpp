@@ -3,7 +3,7 @@
 // NULL) and its link without committing; the checks before the post stop the save in their order
 // with their messages; the manager must be a natural person; a company without its row refuses.
 
-#include "entities/U_Entidade2_Transportadora.h"
+#include "entities/carrier/U_Entidade2_Transportadora.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 

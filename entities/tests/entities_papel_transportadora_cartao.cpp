@@ -4,7 +4,7 @@
 // against the stub provider: each gate stopping before any call, a lookup storing the card's status
 // with one log row, a short answer, and the holder registration's pairs.
 
-#include "entities/U_Entidade2_Transportadora.h"
+#include "entities/carrier/U_Entidade2_Transportadora.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/net/testing/stubhttpserver.h"

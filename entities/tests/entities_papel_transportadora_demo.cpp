@@ -2,8 +2,8 @@
 // its series per company saves every check through; the natural person pays by current account; the
 // legal person's card is looked up at the demo's card provider, which stores its status and logs once.
 
-#include "entities/U_Entidade2_PapelForm.h"
-#include "entities/U_Entidade2_Transportadora.h"
+#include "entities/carrier/U_Entidade2_Transportadora.h"
+#include "entities/master/U_Entidade2_PapelForm.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/hostlibrary.h"
 #include "platform/net/testing/stubhttpserver.h"

@@ -4,10 +4,10 @@
 // policies under their permission, dates and overlap check, and the CND with its validity 30 days
 // ahead. Each dialog's save writes its row at once.
 
-#include "entities/U_Entidade2_Transportadora.h"
-#include "entities/U_Entidade2_Transportadora_CND.h"
-#include "entities/U_Entidade2_Transportadora_Seguro.h"
-#include "entities/U_Entidade2_Transportadora_Serie.h"
+#include "entities/carrier/U_Entidade2_Transportadora.h"
+#include "entities/carrier/U_Entidade2_Transportadora_CND.h"
+#include "entities/carrier/U_Entidade2_Transportadora_Seguro.h"
+#include "entities/carrier/U_Entidade2_Transportadora_Serie.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 

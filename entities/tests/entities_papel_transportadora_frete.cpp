@@ -3,7 +3,7 @@
 // second species writing the row), the sales-freight grid dropping a row without company, adding on
 // a new carrier saving it first, and the monitoring fee and e-mail switches clearing their columns.
 
-#include "entities/U_Entidade2_Transportadora.h"
+#include "entities/carrier/U_Entidade2_Transportadora.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/C_PesquisaGlobal.h"
 

@@ -2,7 +2,7 @@
 // content, carrying a row out through the package into the master editor, a package error, and the
 // cancellation with its reason dialog.
 
-#include "entities/U_ConsultaPreCadastroEntidade.h"
+#include "entities/master/U_ConsultaPreCadastroEntidade.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // that list (its own row, the labels, the ADEPARA rule, the postal code, the distances, the save back
 // into the list row), its documents and its monitoring history against the rural-monitoring stub.
 
-#include "entities/U_Entidade2_Cliente.h"
-#include "entities/U_Entidade2_Cliente_Informacao.h"
-#include "entities/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
-#include "entities/U_PropriedadeRuralDetalhe.h"
-#include "entities/U_PropriedadeRuralDetalheDocumentos.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Entidade2_Cliente_Informacao.h"
+#include "entities/ruralproperty/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "entities/ruralproperty/U_PropriedadeRuralDetalhe.h"
+#include "entities/ruralproperty/U_PropriedadeRuralDetalheDocumentos.h"
 #include "entities/tests/entitiestest.h"
 #include "entities/tests/niceplanettest.h"
 #include "framework/C_PesquisaGlobal.h"

@@ -1,7 +1,7 @@
 // The registry's free routines: e-mail syntax, state registrations, the export layout's flag, the
 // CPF digits and the phone checks.
 
-#include "entities/U_Entidade_Rotinas.h"
+#include "entities/master/U_Entidade_Rotinas.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/memtable.h"
 #include "platform/ui/component.h"

@@ -1,9 +1,9 @@
 // The credit simulator: a value in the quantity of a crop at a base date, in hectares and kilograms,
 // opened from a credit request of an agribusiness company.
 
-#include "entities/U_Entidade2_Cliente.h"
-#include "entities/U_Entidade2_Cliente_Credito_Editores.h"
-#include "entities/U_Simulador_Credito.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Entidade2_Cliente_Credito_Editores.h"
+#include "entities/customer/U_Simulador_Credito.h"
 #include "entities/tests/entitiestest.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // the demo driver; its picture with the five tabs is saved in the build folder. Vehicle 106 has no
 // photo: its save asks for one, which the demo's photo folder gives.
 
-#include "entities/U_Entidade2_Detalhe.h"
-#include "entities/U_VeiculoTransportadora.h"
-#include "entities/U_VeiculoTransportadoraDetalhe.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
+#include "entities/vehicles/U_VeiculoTransportadora.h"
+#include "entities/vehicles/U_VeiculoTransportadoraDetalhe.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/hostlibrary.h"
 

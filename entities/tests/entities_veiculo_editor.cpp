@@ -1,8 +1,8 @@
 // The vehicle editor opened from the list: its code lookups, the denomination's types, the save with
 // its photo rule and the list's checks, the composition, the driver, the photos and the histories.
 
-#include "entities/U_VeiculoTransportadoraDetalhe.h"
-#include "entities/U_Entidade2_Detalhe.h"
+#include "entities/vehicles/U_VeiculoTransportadoraDetalhe.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
 #include "entities/tests/entitiestest.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"

@@ -1,9 +1,9 @@
 // The hired carriers' vehicle list: what it shows before and after Localiza, the filter lookups and
 // their labels, the editor openings, the delete guard and delete, the spreadsheet export.
 
-#include "entities/U_Entidade2_Detalhe.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
 #include "entities/tests/entitiestest.h"
-#include "entities/U_VeiculoTransportadoraDetalhe.h"
+#include "entities/vehicles/U_VeiculoTransportadoraDetalhe.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // The vehicle list on a fresh schema: the fleet's registries, owners (carriers, persons, employees)
 // and vehicles built by small named builders; the list form shown as the entry export shows it.
 
-#include "entities/U_VeiculoTransportadora.h"
+#include "entities/vehicles/U_VeiculoTransportadora.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 
@@ -113,8 +113,8 @@ class VeiculoTest : public LibraryTest {
 // The entity registry on a fresh schema: the role types (keys unlike the codes), a customer, a
 // supplier, an inactive entity and a hired driver, the connected user's role rights, and the master
 // editor as the entity list opens it.
-#include "entities/U_Entidade2.h"
-#include "entities/U_Entidade2_Detalhe.h"
+#include "entities/master/U_Entidade2.h"
+#include "entities/master/U_Entidade2_Detalhe.h"
 #include "platform/ui/scripted.h"
 
 class EntidadeTest : public LibraryTest {

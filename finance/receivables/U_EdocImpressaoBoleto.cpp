@@ -2,8 +2,8 @@
 // the boleto PDFs.
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_Faturamento_Faturar.h"
+#include "billing/screen/U_Faturamento.h"
+#include "billing/screen/U_Faturamento_Faturar.h"
 #include "edoc/U_eDoc.h"
 #include "finance/receivables/U_EdocImpressaoBoleto_sql.h"
 #include "finance/receivables/U_HomologacaoBoleto.h"

@@ -2,7 +2,7 @@
 #include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "finance/receivables/U_HomologacaoBoleto.h"
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"

@@ -1,7 +1,7 @@
 // The host's steps around the library on the demo plant: the hand-over ends committed, the library
 // then works in autocommit, so what a screen did stays after the screen closes and the host exits.
 
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "database/database.h"
 #include "framework/tests/librarytest.h"
 #include "host/hostsession.h"

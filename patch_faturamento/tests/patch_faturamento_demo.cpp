@@ -4,7 +4,7 @@
 // creates a demo database and opens the same screen.
 
 #include "framework/tests/hostlibrary.h"
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "database/database.h"
 
 #include <QApplication>

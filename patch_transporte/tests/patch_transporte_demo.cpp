@@ -5,7 +5,7 @@
 
 #include "framework/tests/hostlibrary.h"
 #include "database/database.h"
-#include "entities/U_VeiculoTransportadora.h"
+#include "entities/vehicles/U_VeiculoTransportadora.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

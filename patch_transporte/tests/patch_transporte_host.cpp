@@ -3,7 +3,7 @@
 // rows; the clock check of the modal entry; nothing thrown crosses an export.
 
 #include "framework/tests/hostlibrary.h"
-#include "entities/U_VeiculoTransportadora.h"
+#include "entities/vehicles/U_VeiculoTransportadora.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/EntradaBiblioteca.h"
 #include "framework/U_Erro.h"

@@ -1,6 +1,6 @@
 #include "printing/forms/U_Nota_Faturada_Detalhe_Impressao.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "finance/receivables/U_EdocImpressaoBoleto.h"
 #include "framework/globallib/HomologacaoBoleto.h"
 #include "framework/C_PesquisaGlobal.h"

@@ -1,6 +1,6 @@
 // Boleto generation: billing the demo load 1025 from the billing screen, and the generation form's runs
 // over invoices handed over under key 9: what is drawn, stored, printed or refused.
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "finance/receivables/tests/receivablestest.h"
 #include "framework/globallib/Sistema.h"
 #include "framework/tests/outrasessao.h"

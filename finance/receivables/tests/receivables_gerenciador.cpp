@@ -1,7 +1,7 @@
 // The boleto form behind the e-document manager on the demo plant: load 1025 (one order paid by a
 // Bradesco boleto) billed, sent from the manager to the stub middleware, its boleto generated right
 // after the authorisation; "Documentos" then shows the stored boleto without drawing another number.
-#include "billing/U_Faturamento.h"
+#include "billing/screen/U_Faturamento.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/testing/stubmanageredoc.h"
 #include "finance/receivables/tests/receivablestest.h"

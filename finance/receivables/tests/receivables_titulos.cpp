@@ -7,7 +7,7 @@
 #include "finance/receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "sales/returns/TituloReceberDevolucao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"

@@ -2,7 +2,7 @@
 
 #include "printing/layouts/duplicates/clientes.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"

@@ -4,7 +4,7 @@
 #include "printing/layouts/duplicates/clientes.h"
 #include "platform/data/currency.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/field.h"

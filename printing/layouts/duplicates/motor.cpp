@@ -1,6 +1,6 @@
 #include "printing/layouts/duplicates/motor.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/Sistema.h"
 #include "framework/rotinas/ErroRotina.h"

@@ -1,6 +1,6 @@
 #include "printing/layouts/outgoing/U_ImpressaoNotaSaidaQuorvel.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/printing/displayformat.h"

@@ -1,6 +1,6 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Dravonne.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 
 namespace zorda::layouts::saida {
 

@@ -1,7 +1,7 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Halvisca.h"
 
-#include "billing/U_nota_faturada.h"
-#include "billing/U_nota_faturada_impressao_sql.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada_impressao_sql.h"
 #include "framework/LibrarySettings.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "platform/data/field.h"

@@ -1,6 +1,6 @@
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Tavrelli.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/LibrarySettings.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"

@@ -1,7 +1,7 @@
 #include "printing/layouts/outgoing/motor.h"
 
-#include "billing/U_nota_faturada.h"
-#include "billing/U_nota_faturada_impressao_sql.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada_impressao_sql.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"

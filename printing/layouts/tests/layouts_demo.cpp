@@ -3,8 +3,8 @@
 // records every invoice; load 1032's invoice of 21 item lines stops with the limit message. The same
 // road with each form of the Calvetto design configured in turn.
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/screen/U_Faturamento.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/PrintDispatch.h"
 #include "framework/U_ZORDA.h"
 #include "framework/tests/librarytest.h"

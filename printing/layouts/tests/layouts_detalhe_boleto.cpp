@@ -4,8 +4,8 @@
 
 #include "billing/tests/billingtest.h"
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/screen/U_Faturamento.h"
 #include "framework/PrintDispatch.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"

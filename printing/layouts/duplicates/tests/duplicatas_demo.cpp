@@ -4,8 +4,8 @@
 // The clients' members on load 1061: the index-linked duplicate, the invoice without titles, the sale
 // to a rural property.
 
-#include "billing/U_Faturamento.h"
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
+#include "billing/screen/U_Faturamento.h"
 #include "framework/PrintDispatch.h"
 #include "framework/tests/librarytest.h"
 #include "platform/printing/matrixoutput.h"

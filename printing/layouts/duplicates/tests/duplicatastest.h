@@ -6,7 +6,7 @@
 
 #include "billing/tests/billingtest.h"
 
-#include "billing/U_nota_faturada.h"
+#include "billing/invoices/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
 #include "platform/printing/matrixoutput.h"
 #include "platform/printing/printdialogs.h"
