@@ -11,8 +11,8 @@
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 
 #include <QFile>
-#include <functional>
 #include <QStringList>
+#include <functional>
 
 using namespace zorda::purchasing::xmlimport;
 
