@@ -811,9 +811,11 @@ QStringList TF_Nota_Entrada_DE_PARA_Produtos::ordensDoMemo() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(ui::TComponent*) {
+  // The order as its year, slash and number (the list's first column): the form in which the memo,
+  // the items of "Itens Compra" and every statement of the listed orders name it. "Documento" is the
+  // order's own document number and matches none of them.
   const QVariant escolhido = PesquisaOrdensCompra(this, Origem.CodigoEmpresa, CNPJEmitente,
-                                                  edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 2);
-  // The list's first column is the order as year, slash and number.
+                                                  edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 1);
   if (!escolhido.isValid() || escolhido.isNull() || escolhido.toString().trimmed().isEmpty()) return;
   QStringList linhas = Memo_OrdemCompra->Lines();
   linhas << escolhido.toString().trimmed();

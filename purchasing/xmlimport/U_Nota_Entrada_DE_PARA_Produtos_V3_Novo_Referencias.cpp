@@ -286,8 +286,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(ui::TComponent*)
 }
 
 QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaOrdens() {
-  // The order's key, column 2 of the list.
-  return PesquisaOrdensCompra(this, CodigoEmpresa, CNPJEmitente, edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 2);
+  // The order's key, year "/" number, the list's first column: the order is read back by it and the
+  // memo holds it. "Documento" is the order's own document number, not its key.
+  return PesquisaOrdensCompra(this, CodigoEmpresa, CNPJEmitente, edt_DataVazia ? std::nullopt : std::optional(edt_Data->Date()), 1);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_exclui_ordemClick(ui::TComponent*) {

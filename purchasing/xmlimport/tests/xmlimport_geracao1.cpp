@@ -634,7 +634,7 @@ TEST_F(Geracao1, AChosenOrderReachesTheRowAfterItsItemsAreListed) {
   exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Obras', 1)");
   exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
        " CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, VALOR_TOTAL)"
-       " VALUES (40, 2011, 15, '2011/15', 1, 'S', 1, 10, DATE '2011-06-20', DATE '2011-06-25', 100)");
+       " VALUES (40, 2011, 15, 'OC-15', 1, 'S', 1, 10, DATE '2011-06-20', DATE '2011-06-25', 100)");
   exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
        " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (1, 40, 2011, 15, 501, 10, 0, 10, 100, 1)");
   exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO)"
@@ -668,6 +668,63 @@ TEST_F(Geracao1, AChosenOrderReachesTheRowAfterItsItemsAreListed) {
   t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(QStringLiteral("501"));
   t.first();
   EXPECT_EQ(linha(), "1,4");
+}
+
+// Orders carry a document number of their own (order 2011/5041 is "OC-5041"), as the registered ones
+// do. The order the user chooses in the lookup is listed as its year and number: its items show on
+// "Itens Compra", the material lookup offers them under the order, the material chosen there takes the
+// purchase request's direct application and warehouse 4, and the posting shares the item's value by
+// the request's commitment and delivers the order.
+TEST_F(Geracao1, AnOrderWithItsOwnDocumentNumberIsFollowedFromTheLookupToThePosting) {
+  exec("INSERT INTO ZORDA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, NOME, CODIGO_EMPRESA) VALUES (4, 'Obras', 1)");
+  exec("INSERT INTO ZORDA_MAT.ESTOQUE (CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (4, 501)");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, ANO, NUMERO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, VALOR_TOTAL, DIRETA)"
+       " VALUES (5041, 2011, 5041, 'OC-5041', 1, 'S', 1, 10, DATE '2011-06-20', DATE '2011-06-25', 1000, 0)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL,"
+       " QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO) VALUES (1, 5041, 2011, 5041, 501, 2000, 0, 0.5, 1000, 1)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO)"
+       " VALUES (1, 1, 2, 4, 4100)");
+  prepara(kNFe, 0);
+  ScriptedMessages msgs;
+  QStringList oferecidas;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), escolheOrdem(oferecidas));
+  form->B_OrdemCompra->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(oferecidas, QStringList{QStringLiteral("2011/5041|OC-5041")});
+  EXPECT_EQ(form->Memo_OrdemCompra->Lines(), QStringList{QStringLiteral("2011/5041")});
+  // "Itens Compra" as its grid shows it.
+  EXPECT_EQ(linhasMostradas(form->grdItensCompra), QStringList{QStringLiteral("2011/5041|501|Sal grosso|2.000,00|KG|0,50|1.000,00")});
+
+  // F3 on the first row's material: the order's material comes first, under its order.
+  auto* g = form->cxGrid1DBBandedTableView1;
+  zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&app);
+  QStringList materiais;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal5"), [&materiais](zorda::ui::TForm&) {
+    auto& q = zorda::framework::F_PesquisaGlobal5->Query;
+    for (q.first(); !q.eof(); q.next()) materiais << q.field(0).asString() + QLatin1Char('|') + q.field(1).asString();
+    q.first();
+    zorda::framework::F_PesquisaGlobal5->B_OK->Click();
+  });
+  g->pressCellKey(0, g->columnOfField(QStringLiteral("ProdutoPara")), zorda::ui::VK_F3);
+  EXPECT_EQ(msgs.verify(), QString());
+  auto* pesquisa = zorda::framework::F_PesquisaGlobal5.get();
+  zorda::framework::F_PesquisaGlobal5 = nullptr;
+  pesquisa->Free();
+  ASSERT_FALSE(materiais.isEmpty());
+  EXPECT_EQ(materiais.first(), "501|2011/5041");
+  EXPECT_EQ(grade({"ProdutoPara", "AplicacaoDireta", "CodigoAlmoxarifado"}), "501,1,4 502,0,3 502,0,3");
+
+  grava({kSucesso, QStringLiteral("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                                  "deverá ser informado a distribuição de custos do item.")});
+  EXPECT_EQ(item(501, "APLICACAO_DIRETA || ',' || CODIGO_ALMOXARIFADO"), "1,4");
+  EXPECT_EQ(scalar("SELECT LISTAGG(CODIGO_MATERIAL || ',' || CODIGO_ALMOXARIFADO || ',' || CODIGO_EMPENHO || ',' || VALOR, ' ')"
+                   " WITHIN GROUP (ORDER BY CODIGO_EMPENHO) FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "501,4,4100,60");
+  EXPECT_EQ(scalar("SELECT LISTAGG(ID_ORDEM_COMPRA, ' ') WITHIN GROUP (ORDER BY ID_ORDEM_COMPRA) FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = " + QString::number(form->SequencialNotaEntrada, 'f', 0)),
+            "5041");
+  EXPECT_EQ(scalar("SELECT QUANTIDADE_RECEBIDA FROM ZORDA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 1"), "50");
 }
 
 // The hidden first toolbar button previews today's import divergences of the source dialog's company.

@@ -901,6 +901,51 @@ TEST_F(Gravacao, TheUnattendedDriverStopsOnAnInvoiceTheCteCarriesThatIsNotPosted
   EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.getIn(&app), nullptr);
 }
 
+// Orders carry a document number of their own (order 2026/5041 is "OC-5041"), as the registered ones
+// do. The order the user chooses in the lookup joins the order list with its commitment, the
+// direct-application row of its material takes its cost lines from the order's purchase request, and
+// the posting stores those lines and delivers the order.
+TEST_F(Gravacao, AnOrderWithItsOwnDocumentNumberIsFollowedFromTheLookupToThePosting) {
+  exec("INSERT INTO ZORDA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (4100, 'Insumos')");
+  exec("UPDATE ZORDA_MAT.MATERIAL SET APLICACAO_DIRETA = 1, CODIGO_ALMOXARIFADO = 3 WHERE CODIGO_MATERIAL = 501");
+  exec("INSERT INTO ZORDA_MAT.ORDEM_COMPRA (ID_ORDEM_COMPRA, NUMERO, ANO, NUMERO_ORDEM, ENVIADA, APROVADO, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, DATA_EMISSAO, VALOR_TOTAL, CODIGO_EMPENHO, DIRETA)"
+       " VALUES (5041, 5041, 2026, 'OC-5041', 1, 'S', 1, 10, DATE '2026-12-01', 1000, 4100, 0)");
+  exec("INSERT INTO ZORDA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ID_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, APROVADO)"
+       " VALUES (1, 5041, 2026, 5041, 501, 100, 0, 10, 1000, 1)");
+  exec("INSERT INTO ZORDA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+       " VALUES (1, 1, 4100, 77)");
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
+  form->RxMTitulos.emptyTable();
+  linha({"AplicacaoDireta=0"});
+  zorda::ui::ScriptedMessages msgs;
+  QStringList oferecidas;
+  msgs.expectModal(QStringLiteral("TF_PesquisaGlobal"), escolheOrdem(oferecidas));
+  form->b_add_ordem->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(oferecidas, QStringList{QStringLiteral("2026/5041|OC-5041")});
+  EXPECT_EQ(linhasMostradas(form->view_OC), QStringList{QStringLiteral("2026|5041|4100|")});
+  // The row follows its material's direct application and takes its cost line from the order's
+  // purchase request.
+  EXPECT_EQ(form->RxMemoryData.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger(), 1);
+  EXPECT_EQ(form->RxMemoryData.fieldByName(QStringLiteral("CodigoAlmoxarifado")).asInteger(), 3);
+  EXPECT_EQ(linhasMostradas(form->grdDistribuicao), QStringList{QStringLiteral("4100|Insumos|77||100")});
+
+  msgs.expectMessage(kSucesso);
+  liberaChaveDosLancados();
+  EXPECT_EQ(importa(), QString());
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(valores(QStringLiteral("SELECT CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR"
+                                   " FROM ZORDA_MAT.OBJETO_CUSTO_ITEM_ENTRADA")),
+            QStringLiteral("501,4100,77,100"));
+  EXPECT_EQ(valores(QStringLiteral("SELECT ID_ORDEM_COMPRA FROM ZORDA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = %1")
+                        .arg(form->SequencialNotaEntrada, 0, 'f', 0)),
+            QStringLiteral("5041"));
+  EXPECT_EQ(valores(QStringLiteral("SELECT QUANTIDADE_RECEBIDA FROM ZORDA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 1")),
+            QStringLiteral("10"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -3,14 +3,16 @@
 // fixtures (58147036000182, code 10, entity 910) and the carrier (33669912000100, code 30, entity 930),
 // entry category 1; the fixtures beside the tests read by name; tax rules built by small named builders.
 
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/tests/librarytest.h"
 #include "platform/data/memtable.h"
-#include "platform/data/memtable.h"
+#include "platform/ui/dbgrid.h"
 #include "purchasing/xmlimport/DocumentoFornecedor.h"
 #include "purchasing/xmlimport/U_RegraImpostoEntrada.h"
 
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 using namespace zorda::purchasing::xmlimport;
 
@@ -19,6 +21,29 @@ inline QByteArray fixture(const QString& nome) {
   QFile f(qEnvironmentVariable("ZORDA_SOURCE_DIR") + QStringLiteral("/purchasing/xmlimport/tests/fixtures/") + nome);
   if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "fixture " << nome.toStdString() << " missing";
   return f.readAll();
+}
+
+// The rows a grid shows, each as its cells' texts joined by "|".
+inline QStringList linhasMostradas(const zorda::ui::TCustomDBGrid* g) {
+  QStringList linhas;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    QStringList celulas;
+    for (int c = 0; c < g->columnCount(); ++c) celulas << g->rowText(r, c);
+    linhas << celulas.join(QLatin1Char('|'));
+  }
+  return linhas;
+}
+
+// The purchase-order lookup as the user answers it: every row offered noted as its "Ordem Compra" and
+// "Documento" joined by "|", the current (first) row chosen.
+inline std::function<void(zorda::ui::TForm&)> escolheOrdem(QStringList& oferecidas) {
+  return [&oferecidas](zorda::ui::TForm& f) {
+    auto& p = dynamic_cast<zorda::framework::TF_PesquisaGlobal&>(f);
+    for (int r = 0; r < p.DBGrid1->rowCount(); ++r)
+      oferecidas << p.DBGrid1->rowText(r, p.DBGrid1->columnOfField(QStringLiteral("Ordem Compra"))) + QLatin1Char('|') +
+                        p.DBGrid1->rowText(r, p.DBGrid1->columnOfField(QStringLiteral("Documento")));
+    p.B_OK->Click();
+  };
 }
 
 inline DocumentoFornecedor leFixture(const QString& nome, TipoDocumento tipo) {
