@@ -89,7 +89,7 @@ TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
 // connection to: "&Título Pagar" opens the return's new title, of the return's amount, in the payables
 // editor; discarded there, nothing is stored. The freight
 // platform's "Resolve" has its CT-e import while the library is loaded. After the library's exit the
-// wizard holds no opener into it.
+// wizard holds no opener into it, and the next session's DBSync gives it back.
 TEST_F(DemoTest, TheReturnWizardOpensItsPayableTitleInTheLoadedLibrary) {
   namespace returns = zorda::sales::returns;
   namespace integrations = zorda::transport::integrations;
@@ -132,6 +132,11 @@ TEST_F(DemoTest, TheReturnWizardOpensItsPayableTitleInTheLoadedLibrary) {
   q.sql().setText(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE VALOR = 150"));
   q.open();
   EXPECT_EQ(q.field(0).asString(), QStringLiteral("0"));
+  lib.libExit();
+  EXPECT_FALSE(bool(returns::abreTituloPagarDevolucao));
+  // The host's next session: the first DBSync after the exit installs it again.
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  EXPECT_TRUE(bool(returns::abreTituloPagarDevolucao));
   lib.libExit();
   EXPECT_FALSE(bool(returns::abreTituloPagarDevolucao));
   dlclose(lib.handle);
