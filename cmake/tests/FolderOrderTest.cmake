@@ -1,6 +1,7 @@
 # The order check of the subsystem folders on a small tree (cmake/tests/folder_order: high/ above low/,
-# low/sobe.cpp including a header of high/, and the same include from low's tests/, fuzz/ and testing/
-# folders), and on the source tree itself with the build's order.
+# low/sobe.cpp including a header of high/, low/angulo.cpp the same in brackets, low/relativo.h by a path
+# from its own folder, and the same include from low's tests/, fuzz/ and testing/ folders), and on the
+# source tree itself with the build's order.
 #   cmake -DSOURCE=<source root> -DORDER=<a,b,...> -DFOLDERS=<a/x,b,...> -P FolderOrderTest.cmake
 cmake_minimum_required(VERSION 3.25)
 set(check ${CMAKE_CURRENT_LIST_DIR}/../ZordaFolderOrder.cmake)
@@ -37,7 +38,11 @@ function(caso name root order folders expect count)
 endfunction()
 
 caso(upward ${fixture} "low,high" "low,high"
-     "low/sobe.cpp: #include \"high/tela.h\" names high/, which stands above low/ in the order of the folders (ZORDA_LAYER_ORDER)" 1)
+     "low/sobe.cpp: #include \"high/tela.h\" names high/, which stands above low/ in the order of the folders (ZORDA_LAYER_ORDER)" 3)
+caso(upward_in_brackets ${fixture} "low,high" "low,high"
+     "low/angulo.cpp: #include <high/tela.h> names high/, which stands above low/ in the order of the folders (ZORDA_LAYER_ORDER)" 3)
+caso(upward_from_its_own_folder ${fixture} "low,high" "low,high"
+     "low/relativo.h: #include \"../high/tela.h\" names high/, which stands above low/ in the order of the folders (ZORDA_LAYER_ORDER)" 3)
 caso(the_other_way ${fixture} "high,low" "low,high"
      "high/tela.h: #include \"low/base.h\" names low/, which stands above high/ in the order of the folders (ZORDA_LAYER_ORDER)" 2)
 caso(built_folder_out_of_the_order ${fixture} "high" "high,low/sub,bench"

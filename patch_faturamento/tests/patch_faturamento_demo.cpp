@@ -6,6 +6,12 @@
 #include "framework/tests/hostlibrary.h"
 #include "billing/screen/U_Faturamento.h"
 #include "database/database.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "patch_faturamento/PatchFaturamento.h"
+#include "platform/ui/screenregistry.h"
+#include "sales/returns/TituloPagarDevolucao.h"
+#include "sales/returns/U_DevolucaoMercadoriaAssistente.h"
+#include "transport/integrations/ImportacaoCTeMultiCTe.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -77,6 +83,63 @@ TEST_F(DemoTest, BillingScreenOnTheDemoPlant) {
   const QImage image(shot);
   EXPECT_GE(image.width(), 1200);  // maximised on the wide display
   EXPECT_GE(image.height(), 700);
+}
+
+// The goods-return wizard reached as a user reaches it, in the library the host loaded and handed its
+// connection to: "&Título Pagar" opens the return's new title, of the return's amount, in the payables
+// editor; discarded there, nothing is stored. The freight
+// platform's "Resolve" has its CT-e import while the library is loaded. After the library's exit the
+// wizard holds no opener into it, and the next session's DBSync gives it back.
+TEST_F(DemoTest, TheReturnWizardOpensItsPayableTitleInTheLoadedLibrary) {
+  namespace returns = zorda::sales::returns;
+  namespace integrations = zorda::transport::integrations;
+  const Loaded lib = loadLibrary("PatchFaturamento", "executa_faturamento");
+  ASSERT_TRUE(lib.handle && lib.dbSync && lib.libExit);
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  std::optional<integrations::ImportacaoCTeMultiCTe> importacao = integrations::RegistraImportacaoCTeMultiCTe(std::nullopt);
+  EXPECT_TRUE(importacao.has_value());
+  integrations::RegistraImportacaoCTeMultiCTe(importacao);
+  importacao.reset();
+  ScriptedMessages script;
+  bool editor = false;
+  double titulo = 0;
+  script.expectModal(QStringLiteral("TF_DevolucaoMercadoriaAssistente"), [&](TForm& form) {
+    auto& w = dynamic_cast<returns::TF_DevolucaoMercadoriaAssistente&>(form);
+    w.B_TituloPagar9->OnClick(w.B_TituloPagar9);
+    titulo = w.gerou_titulo;
+    form.setModalResult(mrCancel);
+  });
+  script.expectModal(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& f) {
+    auto& e = dynamic_cast<zorda::finance::payables::TF_Titulo_Pagar_Detalhe&>(f);
+    editor = true;
+    e.FormShow(&e);
+    EXPECT_EQ(e.MainTable->fieldByName(QStringLiteral("VALOR")).asString(), QStringLiteral("150"));
+    ScriptedMessages pergunta;
+    pergunta.expectMessage(TMsgDlgType::mtConfirmation, QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    e.setModalResult(mrCancel);
+    EXPECT_EQ(pergunta.verify(), QString());
+  });
+  {
+    TApplication::Scope inLibrary(zorda::patch_faturamento::application());
+    const ScreenEntry* assistente = ScreenRegistry::instance().find(QStringLiteral("TF_DevolucaoMercadoriaAssistente"));
+    ASSERT_NE(assistente, nullptr);
+    assistente->open(assistente->demoKeys);
+  }
+  EXPECT_TRUE(editor);
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(titulo, 0);
+  zorda::data::Query q(&host);
+  q.sql().setText(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.TITULO_PAGAR WHERE VALOR = 150"));
+  q.open();
+  EXPECT_EQ(q.field(0).asString(), QStringLiteral("0"));
+  lib.libExit();
+  EXPECT_FALSE(bool(returns::abreTituloPagarDevolucao));
+  // The host's next session: the first DBSync after the exit installs it again.
+  lib.dbSync(nullptr, host.handle(), nullptr);
+  EXPECT_TRUE(bool(returns::abreTituloPagarDevolucao));
+  lib.libExit();
+  EXPECT_FALSE(bool(returns::abreTituloPagarDevolucao));
+  dlclose(lib.handle);
 }
 
 // The host program on a database of its own: created with the schema and the demo data, the billing

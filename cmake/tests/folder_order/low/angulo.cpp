@@ -1,0 +1,3 @@
+#include <high/tela.h>
+
+int angulo() { return 0; }
