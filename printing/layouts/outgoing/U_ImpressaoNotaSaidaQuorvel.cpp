@@ -17,25 +17,28 @@ const QString kValor = QStringLiteral("###,###,##0.00");
 const Tabela& cabecalho() {
   static const Tabela t = junta({
       {
-        fixo(4, 96, QStringLiteral("XX")),
-        comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::expandido),
-        comEstilo(campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
-      calculo(9, 52, [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
-        campo(12, 1, "NOME_CLIENTE"),
-        calculo(12, 96,
-                [](const Registro& r) {
-                  return DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")));
-                }),
-        campo(12, 138, "DATA_EMISSAO"),
+          fixo(4, 96, QStringLiteral("XX")),
+          comEstilo(campo(4, 128, "NUMERO_TEXTO"), TTipoFonte::expandido),
+          comEstilo(campo(9, 1, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
+          calculo(9, 52,
+                  [](const Registro& r) { return TextoCfop(r.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO"))); }),
+          campo(12, 1, "NOME_CLIENTE"),
+          calculo(12, 96,
+                  [](const Registro& r) {
+                    return DocumentoDoCliente(r.texto(QStringLiteral("CGC_CLIENTE")),
+                                              r.texto(QStringLiteral("TIPO_PESSOA")));
+                  }),
+          campo(12, 138, "DATA_EMISSAO"),
       },
       campos(14, {{1, "ENDERECO_CLIENTE"}, {83, "BAIRRO_CLIENTE"}, {111, "CEP_CLIENTE"}, {138, "DATA_SAIDA"}}),
       campos(16, {{1, "CIDADE_CLIENTE"}, {68, "FONE_CLIENTE"}, {90, "UF_CLIENTE"}}),
       {
-        calculo(16, 96,
-                [](const Registro& r) {
-                  return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E") ? QStringLiteral("ISENTO")
-                                                                                      : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
-                }),
+          calculo(16, 96,
+                  [](const Registro& r) {
+                    return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E")
+                               ? QStringLiteral("ISENTO")
+                               : r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"));
+                  }),
       },
   });
   return t;

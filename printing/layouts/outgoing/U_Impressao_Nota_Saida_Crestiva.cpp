@@ -37,23 +37,27 @@ void cabecalho(Execucao& e) {
     e.rd.Imp(8, 105, QStringLiteral("XX"));
   static const Tabela t = junta({
       {
-        comEstilo(campo(7, 148, "NUMERO_TEXTO"), TTipoFonte::expandido),
-        comEstilo(campo(14, 5, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
-        campo(14, 48, "CODIGO_NATUREZA_OPERACAO"),
-        campo(17, 5, "NOME_CLIENTE"),
-        calculo(17, 115,
-                [](const Registro& r) { return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA"))); }),
-        campo(17, 150, "DATA_EMISSAO"),
+          comEstilo(campo(7, 148, "NUMERO_TEXTO"), TTipoFonte::expandido),
+          comEstilo(campo(14, 5, "DESCRICAO_NATUREZA_OPERACAO", 40), TTipoFonte::comp17),
+          campo(14, 48, "CODIGO_NATUREZA_OPERACAO"),
+          campo(17, 5, "NOME_CLIENTE"),
+          calculo(17, 115,
+                  [](const Registro& r) {
+                    return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")),
+                                          r.texto(QStringLiteral("TIPO_PESSOA")));
+                  }),
+          campo(17, 150, "DATA_EMISSAO"),
       },
       campos(19, {{5, "ENDERECO_CLIENTE"}, {85, "BAIRRO_CLIENTE"}, {128, "CEP_CLIENTE"}, {150, "DATA_SAIDA"}}),
       campos(21, {{5, "CIDADE_CLIENTE"}, {70, "FONE_CLIENTE"}, {98, "UF_CLIENTE"}}),
       {
-        calculo(21, 120,
-                [](const Registro& r) {
-                  return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J") ? r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"))
-                                                                                      : QStringLiteral("ISENTO");
-                }),
-        fixo(26, 65, QStringLiteral("NCM")),
+          calculo(21, 120,
+                  [](const Registro& r) {
+                    return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J")
+                               ? r.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE"))
+                               : QStringLiteral("ISENTO");
+                  }),
+          fixo(26, 65, QStringLiteral("NCM")),
       },
   });
   imprimeTabela(e.rd, t, n);

@@ -28,14 +28,17 @@ void cabecalho(Execucao& e) {
   const Registro n = e.nota();
   static const Tabela t = junta({
       {
-        fixo(2, 61, QStringLiteral("XX")),
-        campo(2, 88, "NUMERO_TEXTO"),
-        campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO", 28),
-        campo(7, 31, "CODIGO_NATUREZA_OPERACAO"),
-        campo(10, 2, "NOME_ENTIDADE_CLIENTE"),
-        calculo(10, 62,
-                [](const Registro& r) { return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA"))); }),
-        campo(10, 86, "DATA_EMISSAO"),
+          fixo(2, 61, QStringLiteral("XX")),
+          campo(2, 88, "NUMERO_TEXTO"),
+          campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO", 28),
+          campo(7, 31, "CODIGO_NATUREZA_OPERACAO"),
+          campo(10, 2, "NOME_ENTIDADE_CLIENTE"),
+          calculo(10, 62,
+                  [](const Registro& r) {
+                    return MascaraCnpjCpf(r.texto(QStringLiteral("CGC_CLIENTE")),
+                                          r.texto(QStringLiteral("TIPO_PESSOA")));
+                  }),
+          campo(10, 86, "DATA_EMISSAO"),
       },
       campos(12, {{2, "ENDERECO_CLIENTE"}, {53, "BAIRRO_CLIENTE"}, {73, "CEP_CLIENTE"}, {86, "DATA_SAIDA"}}),
       campos(14, {{2, "CIDADE_CLIENTE"}, {37, "FONE_CLIENTE"}, {57, "UF_CLIENTE"}}),

@@ -27,18 +27,19 @@ void cabecalho(Execucao& e) {
   e.rd.Imp(3, 124, e.numeroTexto());
   static const Tabela t = junta({
       {
-        campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
-        campo(7, 47, "CODIGO_NATUREZA_OPERACAO"),
-        campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
-        calculo(10, 90,
-                [](const Registro& r) {
-                  return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
-                }),
-        campo(10, 125, "DATA_EMISSAO"),
+          campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
+          campo(7, 47, "CODIGO_NATUREZA_OPERACAO"),
+          campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
+          calculo(10, 90,
+                  [](const Registro& r) {
+                    return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")),
+                                               r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
+                  }),
+          campo(10, 125, "DATA_EMISSAO"),
       },
       campos(12, {{2, "ENDERECO_CLIENTE"}, {65, "BAIRRO_CLIENTE"}, {104, "CEP_CLIENTE"}}),
       {
-        calculo(12, 125, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
+          calculo(12, 125, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
       },
       campos(14, {{2, "CIDADE_CLIENTE"}, {84, "UF_CLIENTE"}, {90, "INSCRICAO_ESTADUAL_CLIENTE"}}),
   });

@@ -32,19 +32,20 @@ QString inscricao() { return framework::LibrarySettings::layoutSetting(QStringLi
 void cabecalho(Execucao& e) {
   static const Tabela t = junta({
       {
-        fixo(2, 63, QStringLiteral("XX")),
-        campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
-        campo(7, 34, "CODIGO_NATUREZA_OPERACAO"),
-        campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
-        calculo(10, 64,
-                [](const Registro& r) {
-                  return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")), r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
-                }),
-        campo(10, 87, "DATA_EMISSAO"),
+          fixo(2, 63, QStringLiteral("XX")),
+          campo(7, 2, "DESCRICAO_NATUREZA_OPERACAO"),
+          campo(7, 34, "CODIGO_NATUREZA_OPERACAO"),
+          campo(10, 2, "RAZAO_SOCIAL_CLIENTE"),
+          calculo(10, 64,
+                  [](const Registro& r) {
+                    return documentoPorPosicao(r.texto(QStringLiteral("CGC_CLIENTE")),
+                                               r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("J"));
+                  }),
+          campo(10, 87, "DATA_EMISSAO"),
       },
       campos(12, {{2, "ENDERECO_CLIENTE"}, {48, "BAIRRO_CLIENTE"}, {73, "CEP_CLIENTE"}}),
       {
-        calculo(12, 87, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
+          calculo(12, 87, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).left(10); }),
       },
       campos(14, {{2, "CIDADE_CLIENTE"}, {60, "UF_CLIENTE"}, {64, "INSCRICAO_ESTADUAL_CLIENTE"}}),
   });

@@ -8,6 +8,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/printerports.h"
 #include "platform/printing/printerror.h"
@@ -157,8 +158,9 @@ void Execucao::imprimePautaFiscal(const PautaFiscal& p) {
     pauta.open();
     if (pauta.eof())
       continue;
-    const double preco = pauta.fieldByName(QStringLiteral("PRECO")).asFloat();
-    if (!(preco > unitario.asFloat()))
+    // Both prices on their decimals, as the database holds them.
+    const ora::Exact preco = ora::Exact::fromNumber(pauta.fieldByName(QStringLiteral("PRECO")).asFloat());
+    if (!(preco > ora::Exact::fromNumber(unitario.asFloat())))
       continue;
     ++entradas;
     if (linha >= p.ultima || entradas > 12)
@@ -171,7 +173,7 @@ void Execucao::imprimePautaFiscal(const PautaFiscal& p) {
     }
     rd.Imp(linha, colunaCodigo, rotinas::AlinhaDireita(codigo.asString(), 7));
     rd.Imp(linha, colunaPreco,
-           rotinas::AlinhaDireita(printing::formatNumber(preco, QStringLiteral("#,###,##0.00")), 12));
+           rotinas::AlinhaDireita(CentavosExatos(preco, QStringLiteral("#,###,##0.00")), 12));
     if (linha + 1 > p.ultima) {
       linha = p.cabeca;
       colunaCodigo += p.passo;

@@ -160,30 +160,31 @@ Celula taxa(int coluna, const char* nome, int largura) {
 Tabela cabecalho(bool continuacao) {
   Tabela t = junta({
       {
-        fixo(3, 104, QStringLiteral("X")),
-        calculo(3, 130, numeroImpresso),
-        campo(8, 24, "DESCRICAO_NATUREZA_OPERACAO", 25),
-        campo(8, 50, "CODIGO_NATUREZA_OPERACAO"),
-        calculo(11, 24,
-                [](const Registro& r) {
-                  return r.texto(QStringLiteral("CODIGO_CLIENTE")) + QStringLiteral("- ") + r.texto(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
-                }),
-        campo(11, 101, "CGC_CLIENTE"),
-        campo(11, 126, "DATA_EMISSAO"),
-        campo(13, 24, "ENDERECO_CLIENTE"),
-        campo(13, 81, "BAIRRO_CLIENTE"),
-        continuacao ? calculo(13, 109,
-                              [](const Registro& r) {
-                                const QString cep = r.texto(QStringLiteral("CEP_CLIENTE"));
-                                return cep.mid(0, 5) + u'-' + cep.mid(5, 3);
-                              })
-                    : campo(13, 109, "CEP_CLIENTE"),
-        campo(13, 126, "DATA_SAIDA", 10),
+          fixo(3, 104, QStringLiteral("X")),
+          calculo(3, 130, numeroImpresso),
+          campo(8, 24, "DESCRICAO_NATUREZA_OPERACAO", 25),
+          campo(8, 50, "CODIGO_NATUREZA_OPERACAO"),
+          calculo(11, 24,
+                  [](const Registro& r) {
+                    return r.texto(QStringLiteral("CODIGO_CLIENTE")) + QStringLiteral("- ") +
+                           r.texto(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+                  }),
+          campo(11, 101, "CGC_CLIENTE"),
+          campo(11, 126, "DATA_EMISSAO"),
+          campo(13, 24, "ENDERECO_CLIENTE"),
+          campo(13, 81, "BAIRRO_CLIENTE"),
+          continuacao ? calculo(13, 109,
+                                [](const Registro& r) {
+                                  const QString cep = r.texto(QStringLiteral("CEP_CLIENTE"));
+                                  return cep.mid(0, 5) + u'-' + cep.mid(5, 3);
+                                })
+                      : campo(13, 109, "CEP_CLIENTE"),
+          campo(13, 126, "DATA_SAIDA", 10),
       },
-      campos(15, {{24, "CIDADE_CLIENTE"}, {75, "FONE_CLIENTE"}, {92, "UF_CLIENTE"},
-                  {102, "INSCRICAO_ESTADUAL_CLIENTE"}}),
+      campos(15,
+             {{24, "CIDADE_CLIENTE"}, {75, "FONE_CLIENTE"}, {92, "UF_CLIENTE"}, {102, "INSCRICAO_ESTADUAL_CLIENTE"}}),
       {
-        calculo(15, 126, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).mid(10, 20); }),
+          calculo(15, 126, [](const Registro& r) { return r.texto(QStringLiteral("DATA_SAIDA")).mid(10, 20); }),
       },
   });
   if (!continuacao)

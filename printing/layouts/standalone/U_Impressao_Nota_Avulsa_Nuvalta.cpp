@@ -144,24 +144,28 @@ LayoutAvulsa monta() {
   l.limiteItens = std::numeric_limits<int>::max();
   l.rodape = junta({
       {
-        pad(60, 3, "BASE_ICMS", kValor, 10),
-        pad(60, 40, "IMPOSTO_ICMS", kValor, 10),
-        pad(60, 145, "VALOR_TOTAL_PRODUTO", kValor, 10),
-        pad(63, 3, "FRETE", kValor, 10),
-        pad(63, 60, "DESPESAS_ACESSORIAS", kValor, 10),
-        pad(63, 110, "VALOR_TOTAL_IPI", kValor, 10),
-        pad(63, 145, "VALOR_TOTAL", kValor, 10),
+          pad(60, 3, "BASE_ICMS", kValor, 10),
+          pad(60, 40, "IMPOSTO_ICMS", kValor, 10),
+          pad(60, 145, "VALOR_TOTAL_PRODUTO", kValor, 10),
+          pad(63, 3, "FRETE", kValor, 10),
+          pad(63, 60, "DESPESAS_ACESSORIAS", kValor, 10),
+          pad(63, 110, "VALOR_TOTAL_IPI", kValor, 10),
+          pad(63, 145, "VALOR_TOTAL", kValor, 10),
       },
       campos(67, {{2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {89, "TIPO_FRETE"}, {105, "PLACA_VEICULO"}}),
       {
-        calculo(67, 135, [](const Registro& r) { return cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))); }),
+          calculo(
+              67, 135,
+              [](const Registro& r) { return cnpjDaTransportadora(r.texto(QStringLiteral("CGC_TRANSPORTADORA"))); }),
       },
-      campos(69, {{2, "ENDERECO_TRANSPORTADORA"}, {75, "CIDADE_TRANSPORTADORA"}, {124, "UF_TRANSPORTADORA"},
+      campos(69, {{2, "ENDERECO_TRANSPORTADORA"},
+                  {75, "CIDADE_TRANSPORTADORA"},
+                  {124, "UF_TRANSPORTADORA"},
                   {135, "INSCRICAO_ESTADUAL_TRANSP"}}),
       campos(72, {{6, "QUANTIDADE_VOLUMES"}, {30, "ESPECIE_VOLUMES"}, {50, "MARCA"}}),
       {
-        pad(72, 90, "PESO_BRUTO", QStringLiteral("###.00"), 10),
-        pad(72, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
+          pad(72, 90, "PESO_BRUTO", QStringLiteral("###.00"), 10),
+          pad(72, 150, "PESO_LIQUIDO", QStringLiteral("###.00"), 10),
       },
   });
   l.canhoto = canhoto(), l.secaoPropria = adicional;

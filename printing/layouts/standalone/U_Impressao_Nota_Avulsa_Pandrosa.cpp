@@ -151,20 +151,21 @@ LayoutAvulsa monta() {
   l.linhaAntesDosItens = 20;
   l.item = junta({
       {
-        numero(0, 1, "CODIGO_PRODUTO", QString(), Alinhamento::Direita, 8),
+          numero(0, 1, "CODIGO_PRODUTO", QString(), Alinhamento::Direita, 8),
       },
       campos(0, {{62, "CODIGO_CLASSIFICACAO"}, {67, "CODIGO_SITUACAO_TRIBUTARIA"}, {74, "CODIGO_UNIDADE_MEDIDA"}}),
       {
-        numero(0, 84, "QUANTIDADE", QStringLiteral(",0.00"), Alinhamento::Direita, 6),
-        numero(0, 95, "VALOR_UNITARIO", QStringLiteral("#,##0.00####"), Alinhamento::Direita, 12),
-        numero(0, 115, "VALOR_TOTAL_PRODUTO", kValor, Alinhamento::Direita, 14),
-        // A null rate prints its mask without digits: the percent sign alone.
-        alinhada(calculo(0, 132,
-                         [](const Registro& r) {
-                           const QVariant v = r.valor(QStringLiteral("ALIQUOTA_ICMS"));
-                           return v.isNull() ? QStringLiteral("%") : printing::formatNumber(v.toDouble(), QStringLiteral("0%"));
-                         }),
-                 Alinhamento::Direita, 5),
+          numero(0, 84, "QUANTIDADE", QStringLiteral(",0.00"), Alinhamento::Direita, 6),
+          numero(0, 95, "VALOR_UNITARIO", QStringLiteral("#,##0.00####"), Alinhamento::Direita, 12),
+          numero(0, 115, "VALOR_TOTAL_PRODUTO", kValor, Alinhamento::Direita, 14),
+          // A null rate prints its mask without digits: the percent sign alone.
+          alinhada(calculo(0, 132,
+                           [](const Registro& r) {
+                             const QVariant v = r.valor(QStringLiteral("ALIQUOTA_ICMS"));
+                             return v.isNull() ? QStringLiteral("%")
+                                               : printing::formatNumber(v.toDouble(), QStringLiteral("0%"));
+                           }),
+                   Alinhamento::Direita, 5),
       },
   });
   l.colunaDescricao = 10, l.larguraDescricao = 50, l.quantasDescricao = 4;

@@ -191,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(Casos, GorvantLimite,
                                            CasoLimite{19, true, true, 52},   // no blank line at 19
                                            CasoLimite{20, true, false, 0})); // the freight line makes 21
 
+// A client's name longer than the stub: "Cliente: " and the name cut to 60 characters together.
+TEST_F(Gorvant, NomeLongoNoCanhotoCortadoEm60) {
+  notaDaPagina(7001, 1234);
+  const QString nome = QStringLiteral("SUPERMERCADO BOM PRECO COMERCIO DE ALIMENTOS E CARNES DO NORTE DO PARANA LTDA");
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET NOME = :n"), {{QStringLiteral("n"), nome}});
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = :n"), {{QStringLiteral("n"), nome}});
+  ASSERT_TRUE(imprime(ImprimeNotaAvulsaGorvant, {7001}));
+  QStringList canhoto;
+  for (const QString& t : pagina())
+    if (t.startsWith(QLatin1String("86,36 ")))
+      canhoto << t;
+  EXPECT_EQ(canhoto,
+            QStringList{QStringLiteral("86,36 [normal] Cliente: 1 - SUPERMERCADO BOM PRECO COMERCIO DE ALIMENTOS E ")});
+}
+
 TEST_F(Gorvant, ValorPorExtensoEmDuasLinhasDesceOsTitulos) {
   nota(7001, 1234, 1, QStringLiteral("G"), 987654.32);
   for (int t = 1; t <= 6; ++t)

@@ -127,6 +127,22 @@ TEST_F(Plantas, Quintaro) {
             QStringLiteral("1234"));
 }
 
+// A client's name longer than the stub: the plants' forms cut "Cliente: " and the name to 52
+// characters together, where the general Gorvant form keeps 60.
+TEST_F(Plantas, NomeLongoNoCanhotoCortadoEm52) {
+  const QString nome = QStringLiteral("SUPERMERCADO BOM PRECO COMERCIO DE ALIMENTOS E CARNES DO NORTE DO PARANA LTDA");
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET NOME = :n"), {{QStringLiteral("n"), nome}});
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CLIENTE SET RAZAO_SOCIAL = :n"), {{QStringLiteral("n"), nome}});
+  for (const auto& [layout, linha] : {std::pair{&ImprimeNotaAvulsaGorvantSorvalde, 66},
+                                      std::pair{&ImprimeNotaAvulsaGorvantQuintaro, 64}}) {
+    SCOPED_TRACE(linha);
+    captura.clear();
+    exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET SITUACAO = 'G'"));
+    ASSERT_TRUE(imprime(layout, {7001}));
+    EXPECT_TRUE(pagina().contains(em(linha, 36, "Cliente: 1 - SUPERMERCADO BOM PRECO COMERCIO DE ALIM")));
+  }
+}
+
 // Without a SIF the additional observation starts at the produced-by block's first line.
 TEST_F(Plantas, SemSifAObservacaoAdicionalComecaNaLinhaDoBloco) {
   exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET SIF = NULL"));

@@ -178,6 +178,19 @@ TEST_F(DevolucaoCrestiva, MaisDeTrezeLinhasRecusaADevolucao) {
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1000"));
 }
 
+// An inbound invoice without ICMS credit lines: the title alone on line 57, nothing under it down to
+// the foot's number.
+TEST_F(DevolucaoCrestiva, CreditosDeIcmsSemLinhasSoOTitulo) {
+  itens(1);
+  ASSERT_TRUE(imprimeAs({1}));
+  QStringList pe;
+  for (const QString& t : pagina())
+    if (t.section(u',', 0, 0).toInt() >= 55)
+      pe << t;
+  EXPECT_EQ(pe, QStringList({em(57, 10, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
+                             em(68, 107, "1000", "expandido")}));
+}
+
 // The observation: up to 120 characters on line 41; longer, 150 there and the rest (to 300) on 42.
 TEST_F(DevolucaoCrestiva, ObservacaoEmDuasLinhas) {
   itens(1);

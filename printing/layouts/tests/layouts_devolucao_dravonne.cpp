@@ -123,6 +123,19 @@ TEST_F(DevolucaoDravonne, DuasDevolucoesNumerosSeguidos) {
   EXPECT_EQ(sequenciaDaEmpresa1(), QStringLiteral("1001"));
 }
 
+// An inbound invoice without ICMS credit lines: the summary's title alone on line 52, nothing under it
+// down to the foot's number.
+TEST_F(DevolucaoDravonne, ResumoDoIcmsSemLinhasSoOTitulo) {
+  itens(1);
+  ASSERT_TRUE(imprimeAs({1}));
+  QStringList pe;
+  for (const QString& t : pagina())
+    if (t.section(u',', 0, 0).toInt() >= 50)
+      pe << t;
+  EXPECT_EQ(pe, QStringList({em(52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"),
+                             em(61, 142, "1000", "expandido")}));
+}
+
 // The observation: up to 120 characters on line 36; longer, 150 there and the rest (to 300) on 37.
 TEST_F(DevolucaoDravonne, ObservacaoEmDuasLinhas) {
   itens(1);

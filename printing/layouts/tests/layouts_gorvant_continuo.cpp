@@ -312,6 +312,85 @@ INSTANTIATE_TEST_SUITE_P(Formas, Continuos,
 
 namespace {
 
+// The fiscal price list over all its columns: prices whose binary form lies just below their
+// decimal, a product priced at its unit price (no entry) and a thirteenth entry that is counted and
+// not printed.
+struct PrecoDePauta {
+  int codigo;
+  const char* pauta;
+  const char* unitario;
+};
+
+const PrecoDePauta kPautas[] = {
+    {301, "4.35", "4.35"},  {302, "0.57", "0.56"},  {303, "1.13", "1.12"},  {304, "4.35", "4.34"},
+    {305, "2.675", "2.67"}, {306, "1.005", "1"},    {307, "8.2", "8.19"},   {308, "0.29", "0.28"},
+    {309, "1.15", "1.14"},  {310, "4.35", "4.3"},   {311, "0.57", "0.5"},   {312, "1.13", "1.1"},
+    {313, "1234.57", "1"},  {314, "9.99", "1"},
+};
+
+}  // namespace
+
+TEST_F(SaidaTest, PautaFiscalDoContinuoNasTresColunas) {
+  notaSaida(10, 10);
+  int seq = 300;
+  for (const PrecoDePauta& p : kPautas) {
+    ++seq;
+    produto(seq, p.codigo, QStringLiteral("PRODUTO %1").arg(p.codigo));
+    // The decimals as literals of the statement: the database holds them as written.
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO)"
+                        " VALUES (7, :s, %1)")
+             .arg(QString::fromLatin1(p.pauta)),
+         {{QStringLiteral("s"), seq}});
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+                        " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO)"
+                        " VALUES (ZORDA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, 10, :s, :c, 1, %1, 1)")
+             .arg(QString::fromLatin1(p.unitario)),
+         {{QStringLiteral("s"), seq}, {QStringLiteral("c"), p.codigo}});
+  }
+  ASSERT_TRUE(imprime(&ImprimeNotaSaidaGorvantContinuo, {10}));
+  ASSERT_EQ(captura.documents().size(), 1);
+  ASSERT_EQ(captura.documents().at(0).document.pages.size(), 1);
+  QStringList lista;
+  for (const QString& t : captura.documents().at(0).document.pages.at(0).placedTexts()) {
+    const int linha = t.section(u',', 0, 0).toInt(), coluna = t.section(u',', 1).section(u' ', 0, 0).toInt();
+    if (linha >= 72 && linha <= 77 && coluna < 87)
+      lista << t;
+  }
+  const QStringList esperado = {
+      "72,3 [normal] Pauta Fiscal:",
+      "73,3 [normal] Produto   Valor Pauta",
+      "74,3 [normal]     302",
+      "74,11 [normal]         0,57",
+      "75,3 [normal]     303",
+      "75,11 [normal]         1,13",
+      "76,3 [normal]     304",
+      "76,11 [normal]         4,35",
+      "77,3 [normal]     305",
+      "77,11 [normal]         2,68",
+      "73,27 [normal] Produto   Valor Pauta",
+      "74,27 [normal]     306",
+      "74,35 [normal]         1,01",
+      "75,27 [normal]     307",
+      "75,35 [normal]         8,20",
+      "76,27 [normal]     308",
+      "76,35 [normal]         0,29",
+      "77,27 [normal]     309",
+      "77,35 [normal]         1,15",
+      "73,51 [normal] Produto   Valor Pauta",
+      "74,51 [normal]     310",
+      "74,59 [normal]         4,35",
+      "75,51 [normal]     311",
+      "75,59 [normal]         0,57",
+      "76,51 [normal]     312",
+      "76,59 [normal]         1,13",
+      "77,51 [normal]     313",
+      "77,59 [normal]     1.234,57",
+  };
+  EXPECT_EQ(emOrdem(lista), emOrdem(esperado));
+}
+
+namespace {
+
 // One carry case: the invoice's rows, the sheets they take, texts each sheet must hold and texts that
 // must not print on it.
 struct Transporta {
