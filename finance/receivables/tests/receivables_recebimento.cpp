@@ -702,6 +702,39 @@ TEST_F(Recebimento, ConversaoDeUmSoCliente) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
 }
 
+// The percentage discount of a work row is the decimal product of open value and rate, rounded by the
+// work table's two places: 47,50 at 8,2 % is 3,895 and 92,50 is 7,585, written 3,90 and 7,59 (in
+// binary 3,8949999… and 7,5849999…, which were written 3,89 and 7,58).
+TEST_F(Recebimento, ODescontoDaLinhaDeTrabalhoEhOProdutoDecimal) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+                          "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
+                          "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (11, 'Outro Cliente', 51)",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 11 WHERE SEQUENCIAL_TITULO_RECEBER = 2",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET DESCONTO = 8.2, DATA_DESCONTO = TRUNC(SYSDATE) + 10",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 47.5 WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 92.5 WHERE SEQUENCIAL_TITULO_RECEBER = 2",
+                          "UPDATE ZORDA_FIN.PARAMETROS SET REC_DESCONTO1_DESCONTO_ATE = 1, REC_DESCONTO2_DESCONTO_ATE = 1"})
+    host.execute(QString::fromUtf8(sql));
+  abreTela();
+  digitaChave(1);
+  digitaChave(2);
+  tela->Edit3->setText(QStringLiteral("7"));
+  tela->Edit3Exit();
+  tela->DBGrid3->selectRow(0, true);
+  tela->DBGrid3->selectRow(1, true);
+  ScriptedMessages msgs;
+  // Two clients stop the conversion with the work rows written.
+  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+  try {
+    tela->B_BaixarClick(tela->B_Baixar);
+  } catch (const EAbort&) {
+  }
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || VALOR_BRUTO || '/' || DESCONTO1 || '/' || DESCONTO2, ';')"
+                                  " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM WORK_RECEBIMENTO")),
+            QStringLiteral("1:47,5/3,9/3,9;2:92,5/7,59/7,59"));
+}
+
 // A bank type without a history of its own keeps the company's receipt history, checked as it is handed
 // over: its description and its movement species are shown.
 TEST_F(Recebimento, BancoComOHistoricoDaEmpresa) {
