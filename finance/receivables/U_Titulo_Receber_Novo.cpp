@@ -559,16 +559,6 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, const QDate& Data, int 
 
 // ---------------------------------------------------------------- export and boleto batch
 
-namespace {
-
-QString valorCsv(const ora::Exact& v) {
-  if (const auto unidades = v.unitsAt(v.scale()))
-    return zorda::printing::formatScaled(*unidades, v.scale(), QStringLiteral("0.00"), QLatin1Char('.'));
-  return zorda::data::Currency::fromExact(v, zorda::data::Currency::Rounding::HalfUp, 2).format(QStringLiteral("0.00"), QLatin1Char('.'));
-}
-
-}  // namespace
-
 QString textoCsvTitulos(DataSet& q, const zorda::data::FormatSettings& formato) {
   auto celula = [&q, &formato](const char* nome, bool valor) {
     zorda::data::Field* f = q.findField(QLatin1String(nome));
@@ -587,7 +577,7 @@ QString textoCsvTitulos(DataSet& q, const zorda::data::FormatSettings& formato) 
       case zorda::data::FieldType::Bcd:
         // The values with the mask "0.00" and a decimal point, their two places taken from every
         // decimal the NUMBER holds, halves away from zero (1.005 is 1.01).
-        t = valor ? valorCsv(ora::Exact::fromNumber(f->asFloat())) : formato.floatToText(f->asFloat());
+        t = valor ? zorda::data::formatDecimal(ora::Exact::fromNumber(f->asFloat()), QStringLiteral("0.00"), QLatin1Char('.')) : formato.floatToText(f->asFloat());
         break;
       default:
         t = f->asString();

@@ -9,6 +9,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/extenso.h"
 #include "platform/printing/printdialogs.h"
 #include "finance/receivables/LeitorCheque.h"
@@ -443,6 +444,32 @@ TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
   });
   tela->B_BaixarClick(tela->B_Baixar);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+}
+
+// The record dialog's net and gross amounts on the decimals: 100,10 + 0,57 - 1,13 is 99,54 (in binary
+// 99,53999999999999) and 99,54 back is 100,10 (100,10000000000001).
+TEST_F(Recebimento, DetalheBrutoLiquidoNosDecimais) {
+  abreTela();
+  digitaChave(1);
+  tela->Edit3->setText(QStringLiteral("1"));
+  tela->Edit3Exit();
+  ScriptedMessages msgs;
+  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+    zorda::data::Query& w = *d.MainTable;
+    auto decimal = [&w](const char* n) { return ora::Exact::fromNumber(w.fieldByName(QLatin1String(n)).asFloat()).toString(); };
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(100.10);
+    w.fieldByName(QStringLiteral("ACRESCIMO1")).setValue(0.57);
+    w.fieldByName(QStringLiteral("DESCONTO1")).setValue(1.13);
+    d.recalcula();
+    EXPECT_EQ(decimal("VALOR_LIQUIDO"), QStringLiteral("99.54"));
+    d.RB_Liquido->setChecked(true);
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(0.0);
+    d.recalcula();
+    EXPECT_EQ(decimal("VALOR_BRUTO"), QStringLiteral("100.1"));
+    d.setModalResult(mrCancel);
+  });
+  tela->B_BaixarClick(tela->B_Baixar);
 }
 
 // Returns mode, bank road: "Cancela" undoes only the dialog's work (the caller's pending change stays,
