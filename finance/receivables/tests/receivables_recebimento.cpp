@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -172,6 +173,20 @@ class Recebimento : public LibraryTest {
   void digitaChave(int k) {
     tela->Edit1->setText(QString::number(k));
     tela->insereTitulo();
+  }
+  // Title 1 settled in cash: `dentro` works the record dialog, which is then cancelled.
+  void detalheDoTitulo1(const std::function<void(TF_Recebimento_Titulo_Banco_Detalhe&)>& dentro) {
+    abreTela();
+    digitaChave(1);
+    tela->Edit3->setText(QStringLiteral("1"));
+    tela->Edit3Exit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      dentro(d);
+      d.setModalResult(mrCancel);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
   }
   // The return screen's open-titles text (its selectors stand on 0), as the goods return hands it over.
   static void consultaDaDevolucao() {
@@ -417,13 +432,7 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
 // The record dialog's amounts: "Bruto" 1000 + 20 - 5 gives the net 1015, and "Líquido" 1015 back gives
 // 1000; an addition without its account is refused.
 TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
-  abreTela();
-  digitaChave(1);
-  tela->Edit3->setText(QStringLiteral("1"));
-  tela->Edit3Exit();
-  ScriptedMessages msgs;
-  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
-    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+  detalheDoTitulo1([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
     zorda::data::Query& w = *d.MainTable;
     auto v = [&w](const char* n) { return w.fieldByName(QLatin1String(n)).asFloat(); };
     w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(1000.0);
@@ -440,22 +449,14 @@ TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
     dentro.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Falta Conta Desconto 1 !"));
     EXPECT_THROW(d.B_GravaClick(d.B_Grava), EAbort);
     EXPECT_EQ(dentro.verify(), QString());
-    d.setModalResult(mrCancel);
   });
-  tela->B_BaixarClick(tela->B_Baixar);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
 }
 
 // The record dialog's net and gross amounts on the decimals: 100,10 + 0,57 - 1,13 is 99,54 (in binary
 // 99,53999999999999) and 99,54 back is 100,10 (100,10000000000001).
 TEST_F(Recebimento, DetalheBrutoLiquidoNosDecimais) {
-  abreTela();
-  digitaChave(1);
-  tela->Edit3->setText(QStringLiteral("1"));
-  tela->Edit3Exit();
-  ScriptedMessages msgs;
-  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
-    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+  detalheDoTitulo1([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
     zorda::data::Query& w = *d.MainTable;
     auto decimal = [&w](const char* n) { return ora::Exact::fromNumber(w.fieldByName(QLatin1String(n)).asFloat()).toString(); };
     w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(100.10);
@@ -467,9 +468,7 @@ TEST_F(Recebimento, DetalheBrutoLiquidoNosDecimais) {
     w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(0.0);
     d.recalcula();
     EXPECT_EQ(decimal("VALOR_BRUTO"), QStringLiteral("100.1"));
-    d.setModalResult(mrCancel);
   });
-  tela->B_BaixarClick(tela->B_Baixar);
 }
 
 // Returns mode, bank road: "Cancela" undoes only the dialog's work (the caller's pending change stays,
