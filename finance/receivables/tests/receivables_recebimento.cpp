@@ -174,6 +174,20 @@ class Recebimento : public LibraryTest {
     tela->Edit1->setText(QString::number(k));
     tela->insereTitulo();
   }
+  // The two listed titles selected for the settlement type `tipo`, which shows the message `texto`.
+  void baixaDosDois(const char* tipo, const QString& texto, TMsgDlgType kind) {
+    tela->Edit3->setText(QLatin1String(tipo));
+    tela->Edit3Exit();
+    tela->DBGrid3->selectRow(0, true);
+    tela->DBGrid3->selectRow(1, true);
+    ScriptedMessages msgs;
+    msgs.expectMessage(kind, texto);
+    try {
+      tela->B_BaixarClick(tela->B_Baixar);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(msgs.verify(), QString()) << tipo;
+  }
   // Title 1 settled in cash: `dentro` works the record dialog, which is then cancelled.
   void detalheDoTitulo1(const std::function<void(TF_Recebimento_Titulo_Banco_Detalhe&)>& dentro) {
     abreTela();
@@ -711,20 +725,7 @@ TEST_F(Recebimento, ConversaoDeUmSoCliente) {
   abreTela();
   digitaChave(1);
   digitaChave(2);
-  auto baixa = [this](const char* tipo, const QString& texto, TMsgDlgType kind) {
-    tela->Edit3->setText(QLatin1String(tipo));
-    tela->Edit3Exit();
-    tela->DBGrid3->selectRow(0, true);
-    tela->DBGrid3->selectRow(1, true);
-    ScriptedMessages msgs;
-    msgs.expectMessage(kind, texto);
-    try {
-      tela->B_BaixarClick(tela->B_Baixar);
-    } catch (const EAbort&) {
-    }
-    EXPECT_EQ(msgs.verify(), QString()) << tipo;
-  };
-  baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
+  baixaDosDois("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
 }
 
@@ -744,18 +745,8 @@ TEST_F(Recebimento, ODescontoDaLinhaDeTrabalhoEhOProdutoDecimal) {
   abreTela();
   digitaChave(1);
   digitaChave(2);
-  tela->Edit3->setText(QStringLiteral("7"));
-  tela->Edit3Exit();
-  tela->DBGrid3->selectRow(0, true);
-  tela->DBGrid3->selectRow(1, true);
-  ScriptedMessages msgs;
   // Two clients stop the conversion with the work rows written.
-  msgs.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
-  try {
-    tela->B_BaixarClick(tela->B_Baixar);
-  } catch (const EAbort&) {
-  }
-  EXPECT_EQ(msgs.verify(), QString());
+  baixaDosDois("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
   EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || VALOR_BRUTO || '/' || DESCONTO1 || '/' || DESCONTO2, ';')"
                                   " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM WORK_RECEBIMENTO")),
             QStringLiteral("1:47,5/3,9/3,9;2:92,5/7,59/7,59"));
